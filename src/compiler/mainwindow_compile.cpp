@@ -1,0 +1,13 @@
+// Compile commands of the main window; they do nothing until the compiler is built.
+#include "mainwindow.h"
+
+void MainWindow::StartCompileThread() {}
+
+void MainWindow::SignalCompileEnd() {}
+
+void MainWindow::writeLogoBitmap() {}
+
+void MainWindow::writeSheetBitmap(int index) { Q_UNUSED(index) }
+
+void MainWindow::RenderWidget(QItemGroup *item, int a, int b, bool c) { Q_UNUSED(item) Q_UNUSED(a) Q_UNUSED(b) Q_UNUSED(c) }
+

@@ -1,0 +1,5 @@
+#include "globals.h"
+
+MainWindow *pwnd = nullptr;
+bool englishUi = false;
+QTranslator *appTranslator = nullptr;

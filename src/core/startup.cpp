@@ -1,0 +1,149 @@
+#include "startup.h"
+
+#include "apppaths.h"
+#include "globals.h"
+#include "mainwindow.h"
+#include "msgtype.h"
+#include "qmystyle.h"
+#include "vtldialogs.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QSettings>
+#include <QSplashScreen>
+#include <QTemporaryFile>
+#include <QTextCodec>
+#include <QThread>
+#include <QTranslator>
+
+namespace Startup {
+namespace {
+std::function<bool()> g_elevationCheck;
+std::function<void(int)> g_splashWait;
+
+bool folderIsWritable(const QString &folder)
+{
+    QFileInfo info(folder);
+    if (!info.exists() || !info.isDir())
+        return false;
+    // A real write answers for every case (permissions, read-only mounts, ACLs).
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vtl_write_probe_XXXXXX")));
+    return probe.open();
+}
+
+bool realElevationCheck()
+{
+    const QString program = AppPaths::programFolder();
+    if (!folderIsWritable(program))
+        return false;
+    const QString compile = QDir(program).filePath(QStringLiteral("compile"));
+    if (QFileInfo::exists(compile))
+        return folderIsWritable(compile);
+    return true;
+}
+} // namespace
+
+bool readLanguageIni(const QString &iniPath)
+{
+    bool english = false;
+    if (!QFileInfo::exists(iniPath))
+        return english;
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("language"));
+    const QStringList keys = ini.childKeys();
+    qDebug() << keys.size();
+    for (const QString &key : keys) {
+        const QString value = ini.value(key).toString();
+        qDebug() << key << "str = " + value;
+        english = !(value == QLatin1String("chinese") || value == QLatin1String("ChineseTrad"));
+    }
+    ini.endGroup();
+    return english;
+}
+
+bool isProcessElevated()
+{
+    return g_elevationCheck ? g_elevationCheck() : realElevationCheck();
+}
+
+void setElevationCheck(std::function<bool()> check) { g_elevationCheck = std::move(check); }
+
+void showAdministratorMessage()
+{
+    QMessageBox box(QMessageBox::Information,
+                    englishUi ? QCoreApplication::translate("main", "Tips")
+                              : QCoreApplication::translate("main", "提示"),
+                    QStringLiteral("VantrelStudio")
+                        + (englishUi ? QCoreApplication::translate("main", " Need To Run As Administrator")
+                                     : QCoreApplication::translate("main", " 需要以管理员身份运行")),
+                    QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(englishUi ? QCoreApplication::translate("main", "OK")
+                                                   : QCoreApplication::translate("main", "确定"));
+    VtlDialogs::execBox(box);
+}
+
+void setSplashWait(std::function<void(int)> wait) { g_splashWait = std::move(wait); }
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
+}
+
+int runStudio(int argc, char **argv)
+{
+    qDebug() << "VERSION" << kProjectVersion;
+
+    QApplication app(argc, argv);
+    // The working folder is the program's folder, wherever it was started from.
+    QDir::setCurrent(AppPaths::programFolder());
+    // Qt 6 styles need the application object.
+    QApplication::setStyle(new QMyStyleXP);
+
+    // Qt 6 reads translatable source texts as UTF-8; GB2312 stays the codec of the
+    // compiled files, so make sure it is there.
+    if (!QTextCodec::codecForName("GB2312"))
+        qWarning() << "GB2312 codec missing";
+    QCoreApplication::setOrganizationName(QStringLiteral("VantrelStudio"));
+    QCoreApplication::setApplicationName(QStringLiteral("recent pro files"));
+    appTranslator = new QTranslator(&app);
+
+    englishUi = readLanguageIni(AppPaths::inProgramFolder(QStringLiteral("language.ini")));
+
+    if (!isProcessElevated()) {
+        showAdministratorMessage();
+        return 0;
+    }
+
+    auto *splash = new QSplashScreen(QPixmap(QStringLiteral(":/standardtool/images/standardtool/setup_mervita.jpg")));
+    splash->show();
+    const QString version = englishUi
+        ? QCoreApplication::translate("main", "Versions") + QCoreApplication::translate("main", "  ")
+              + QLatin1String(kVersionText)
+        : QCoreApplication::translate("main", "版本") + QCoreApplication::translate("main", "  ")
+              + QLatin1String(kVersionText);
+    splash->showMessage(version, Qt::AlignBottom | Qt::AlignVCenter, Qt::white);
+    if (g_splashWait)
+        g_splashWait(3000);
+    else
+        QThread::msleep(3000);
+
+    registerMetaTypes();
+
+    int result = 0;
+    {
+        MainWindow window(nullptr);
+        if (argc > 1)
+            window.createopenprodlg(QString::fromLocal8Bit(argv[1]));
+        window.show();
+        window.showMaximized();
+        splash->finish(&window);
+        delete splash;
+        result = app.exec();
+    }
+    return result;
+}
+
+} // namespace Startup

@@ -1,0 +1,47 @@
+#include "vtldialogs.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+
+namespace VtlDialogs {
+namespace {
+BoxAnswerer g_boxAnswerer;
+DialogAnswerer g_dialogAnswerer;
+}
+
+int execBox(QMessageBox &box)
+{
+    if (g_boxAnswerer) {
+        BoxRequest request;
+        request.title = box.windowTitle();
+        request.text = box.text();
+        request.icon = box.icon();
+        request.buttons = box.standardButtons();
+        const auto buttons = box.buttons();
+        for (QAbstractButton *b : buttons)
+            request.buttonTexts << b->text();
+        return g_boxAnswerer(request);
+    }
+    return box.exec();
+}
+
+int execDialog(QDialog &dialog)
+{
+    if (g_dialogAnswerer)
+        return g_dialogAnswerer(dialog);
+    return dialog.exec();
+}
+
+int ask(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+        QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return execBox(box);
+}
+
+void setBoxAnswerer(BoxAnswerer answerer) { g_boxAnswerer = std::move(answerer); }
+void setDialogAnswerer(DialogAnswerer answerer) { g_dialogAnswerer = std::move(answerer); }
+
+} // namespace VtlDialogs

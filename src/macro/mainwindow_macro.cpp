@@ -1,0 +1,13 @@
+// Macro commands of the main window; they do nothing until the macro subsystem is built.
+#include "mainwindow.h"
+
+void MainWindow::slotOpenMacro() {}
+
+void MainWindow::on_action_macro_find_triggered() {}
+
+void MainWindow::on_action_macro_admin_triggered() {}
+
+void MainWindow::on_action_GlobalMacro_triggered() {}
+
+void MainWindow::on_action_InitMacro_triggered() {}
+

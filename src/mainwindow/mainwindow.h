@@ -1,0 +1,332 @@
+#pragma once
+#include "globals.h"
+#include "macrorecord.h"
+#include "msgtype.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QVector>
+
+class QCloseEvent;
+class QComboBox;
+class QGraphicsView;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProcess;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+class QTreeWidgetItem;
+class QUndoStack;
+
+class CompileThrd;
+class downloadTrd;
+class SerialDownLoadTrd;
+class QTreeCtrlNewScreenDlg;
+class QNewWindowDlg;
+class QCopyScreenDlg;
+class QCopyWindowDlg;
+class MidifyLogo;
+class myDockWidget;
+class QItemGroup;
+class VtlDrawScene;
+class SystemSettings;
+class SystemParams;
+class ProjectInfo;
+class Ui_MainWindow;
+
+// The studio's one top-level window and the owner of the whole open project.
+// Its frame lives in mainwindow/; each slot that belongs to another subsystem lives in
+// that subsystem's folder, in a source named mainwindow_<topic>.cpp.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // --- project data ---
+    SystemSettings *systemSettings = nullptr;
+    SystemParams *systemParams = nullptr;
+    ProjectInfo *projectInfo = nullptr;
+    QVector<VtlDrawScene *> scenes;
+    int currentScene = 0;
+    QTreeWidgetItem *sceneTreeItems[200] = {};
+    QTreeWidgetItem *screenBranch = nullptr;
+    QTreeWidgetItem *windowBranch = nullptr;
+    QVector<MacroRecord> macros;
+    QVector<MacroVariable> macroVariableList;
+    int projectVersion = kProjectVersion;
+
+    // --- window state ---
+    bool noProject = true;
+    bool saved = false;
+    bool needsCompile = true;
+    bool compiling = false;
+    bool languageSwitchOn = false;   // guard of the toolbar's language combo
+    QItemGroup *pendingControl = nullptr;
+    QGraphicsView *currentView = nullptr;
+    int zoomPercent = 100;
+    bool gridOn = false;
+    QProcess *simulatorProcess = nullptr;
+    QString openFolder;
+    QUndoStack *undoStack = nullptr;
+    QTabBar *screenTabs = nullptr;
+    Ui_MainWindow *ui = nullptr;
+
+    // --- kept dialogs ---
+    QTreeCtrlNewScreenDlg *screenDialog = nullptr;
+    MidifyLogo *logoDialog = nullptr;
+    QNewWindowDlg *windowDialog = nullptr;
+    QCopyScreenDlg *copyScreenDialog = nullptr;
+    QCopyWindowDlg *copyWindowDialog = nullptr;
+
+    // --- worker threads ---
+    CompileThrd *compileThread = nullptr;
+    downloadTrd *usbDownloadThread = nullptr;
+    SerialDownLoadTrd *serialDownloadThread = nullptr;
+
+    // --- the compiler's working buffers, kept for the whole run ---
+    QByteArray compileBuffers[5];
+
+    QVector<VtlDrawScene *> libraryScenes;
+
+    // --- message panel ---
+    myDockWidget *messageDock = nullptr;
+    QTableWidget *messageTable = nullptr;
+    QMap<int, MsgOutPut *> messageLocations;
+    QMenu *messageMenu = nullptr;
+
+    // --- frame pieces made in code ---
+    QComboBox *stateCombo = nullptr;
+    QLabel *stateLabel = nullptr;
+    QComboBox *languageCombo = nullptr;
+    QLabel *languageLabel = nullptr;
+    QComboBox *screenCombo = nullptr;
+    myDockWidget *projectDock = nullptr;
+    myDockWidget *toolboxDock = nullptr;
+    QLabel *controlNameField = nullptr;
+    QLineEdit *itemXEdit = nullptr;
+    QLineEdit *itemYEdit = nullptr;
+    QLineEdit *itemWEdit = nullptr;
+    QLineEdit *itemHEdit = nullptr;
+    QLabel *controlCountField = nullptr;
+    QLabel *pageMemoryField = nullptr;
+    QMenu *spacingMenu = nullptr;
+    QMenu *alignMenu = nullptr;
+    QMenu *orderMenu = nullptr;
+
+    // --- helpers used across subsystems ---
+    void enableProjectActions();
+    // Saves the open project to its file; false when it could not be saved.
+    bool saveProject();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+signals:
+    void InitScreenDlg();
+    void ModifyLogoScreenDlg();
+    void InitWindowDlg();
+    void InitScreenPropertyDlg();
+    void InitWindowPropertyDlg();
+    void newscreen_Assign();
+    void newwindow_Assign();
+    void screenProperty_assign();
+    void windowProperty_assign();
+    void copyScreen();
+    void copyWindow();
+    void deleteScreen();
+    void deleteWindow();
+    void showNumDlg(QString, QTreeWidgetItem *);
+    void upDate_treeScreenItem();
+    void reTreeScreenAndWindow();
+    void openProreTreeCtl();
+    void SignalInformation(QString, MSG_TYPE);
+
+public slots:
+    // message panel (mainwindow/)
+    void MessageOut(QString text, MSG_TYPE type);
+    void MessageOutEx(QString text, MSG_TYPE type, MsgOutPut *location);
+    void clearMessage();
+    void show_contextmenu(const QPoint &point);
+    void MsgOutputListDoubleClicked(int row, int column);
+
+    // frame, view toggles and docks (mainwindow/)
+    void dockWidgetClose(int id);
+    void on_action_36_triggered();
+    void on_action_37_triggered();
+    void on_action_38_triggered();
+    void on_action_39_triggered();
+    void on_action_40_triggered();
+    void on_action_41_triggered();
+    void on_action_42_triggered();
+    void on_action_tool_triggered();
+    void on_action_information_output_triggered();
+    void on_action_project_manager_triggered();
+    void on_action_quit_triggered();
+    void RunAboutDlg();
+    void VersionDlg();
+    void LoadProjectHelp();
+    void ChangetoEnglish();
+    void ChangetoChinese();
+
+    // view (mainwindow/)
+    void OnSetZoomEnlarge();
+    void OnSetZoomFit();
+    void OnSetZoomSmall();
+    void OnSetSceneGrid();
+    void OnSetDagViewModel();
+    void OnSetDagViewModelArrow();
+
+    // project files (project/)
+    void createprodlg();
+    void createopenprodlg();
+    void createopenprodlg(QString fileName);
+    void createsavedlg();
+    void closeProject();
+    void openRecentFile();
+    void on_action_save_as_triggered();
+    void on_actionCompress_triggered();
+
+    // compiler (compiler/)
+    void StartCompileThread();
+    void SignalCompileEnd();
+    void writeLogoBitmap();
+    void writeSheetBitmap(int index);
+    void RenderWidget(QItemGroup *item, int a, int b, bool c);
+
+    // transfer (transfer/)
+    void ExecuteOffLineMonitor();
+    void USB_DownLoad();
+    void UpGrade();
+    void setUsbDriver();
+    void OnCreatUploadDlg();
+    void StartDownload();
+    void StartSimulator_off();
+    void on_action_online_simulation_triggered();
+
+    // project tree, screens and windows (mainwindow/)
+    void tree_digitAlarm();
+    void handleCondAlarm();
+    void handleCreateRecipe();
+    void handleCreateHisdatalog();
+    void OnAddNewScreen();
+    void OnSetTheFrontScreen();
+    void OnSetTheNextScreen();
+    void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem *item);
+    void upDatetreeScreenItem();
+    void reTree_ScreenAndWindow();
+    void openPro_reTreeCtl();
+    void onScreenChange(int index);
+    void pTabScreenChange(int index);
+
+    // macros (macro/)
+    void slotOpenMacro();
+    void on_action_macro_find_triggered();
+    void on_action_macro_admin_triggered();
+    void on_action_GlobalMacro_triggered();
+    void on_action_InitMacro_triggered();
+
+    // controls (editor/)
+    void createbitbtndlg();
+    void createMFbtndlg();
+    void createstaticpicturedlg();
+    void createtrendchartdlg();
+    void createalarmcontroldlg();
+    void createdynalarmbar();
+    void createhisalarm();
+    void createchart();
+    void createvalue();
+    void createimage();
+    void createhisrecord();
+    void createmsgdisplay();
+    void createflowblock();
+    void createXYtrend();
+    void createHisTrenddlg();
+    void createDataGroupdlg();
+    void createDropListdlg();
+    void createMoveTrack();
+    void OnCreateTable();
+    void OnCreateScales();
+    void on_btn_HisTrend_clicked();
+
+    // drawing tools (editor/)
+    void OnDrawRect();
+    void OnDrawLine();
+    void OnDrawEllipse();
+    void OnDrawPolygon();
+    void OnDrawFoldLine();
+    void OnDrawFreeLine();
+    void onDrawBlightCircle();
+    void onDrawText();
+    void OnCreateRoundedRect();
+    void OnCreateArc();
+
+    // editing (editor/)
+    void SlecetALL();
+    void Reverse_selection();
+    void OnGroupItem();
+    void OnDisGroupItem();
+    void OnDeleteItem();
+    void OnCopyItem();
+    void OnCutItem();
+    void OnPasteItem();
+    void OnLockItem();
+    void OnUnLockItem();
+    void SetONState();
+    void SetOFFState();
+    void MultiCopyDlg();
+    void OnOpenPropertyDlg();
+    void onWidthSame();
+    void onHeightSame();
+    void onWidthHeightSame();
+    void OnSetHSpacingAlign();
+    void OnSetVSpacingAlign();
+    void OnSetLeft();
+    void OnSetRight();
+    void OnSetTop();
+    void OnSetButtom();
+    void OnSetHCenter();
+    void OnSetVCenter();
+    void OnSetHMirror();
+    void OnSetVMirror();
+    void on_action_bringtop_triggered();
+    void on_action_sengtoback_triggered();
+    void on_action_bringforward_triggered();
+    void on_action_bringback_triggered();
+    void changeItem_x();
+    void changeItem_y();
+    void changeItem_w();
+    void changeItem_h();
+    void RedrawItemChange(QItemGroup *item, int a, int b);
+    void RedrawItemPicChange(QItemGroup *item, int a, int b);
+    void onFrmStatecmbChange(int index);
+    void onFrmLanguageChange(int index);
+    void HandleRedoUndo();
+
+    // PLC tools (plc/)
+    void OnFindAddressDlg();
+    void OnTextViewDlg();
+    void OnDisplayAddrUseDlg();
+    void OnFindItemsDlg();
+
+private:
+    // construction steps
+    void createUndoRedoActions();
+    void addMenuActions();
+    void createToolbarCombos();
+    void createStatusBar();
+    void buildProjectTree();
+    void createMessageDock();
+    void initCompileBuffers();
+    void createDocks();
+    void makeToolButtonsFlat();
+    void createAlignMenus();
+    void loadLibraryScenes(const QString &fileName);
+    void loadSerialCatalogue();
+    void wireActions();
+    void writeLanguageIni();
+};

@@ -1,0 +1,59 @@
+#include "startup.h"
+#include "testenv.h"
+
+#include <QFile>
+#include <QtTest>
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void languageIni_data();
+    void languageIni();
+    void elevationNeedsWritableCompileFolder();
+};
+
+void TestStartup::languageIni_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("chinese") << QByteArray("[language]\nlanguage=chinese\n") << false;
+    QTest::newRow("ChineseTrad") << QByteArray("[language]\nlanguage=ChineseTrad\n") << false;
+    QTest::newRow("english") << QByteArray("[language]\nlanguage=english\n") << true;
+    QTest::newRow("exact case") << QByteArray("[language]\nlanguage=Chinese\n") << true;
+    QTest::newRow("empty value") << QByteArray("[language]\nlanguage=\n") << true;
+    QTest::newRow("empty group") << QByteArray("[language]\n") << false;
+    QTest::newRow("other group") << QByteArray("[other]\nlanguage=english\n") << false;
+    // Keys are listed sorted by name, so "b" is read after "a" whatever the file order.
+    QTest::newRow("last sorted key decides") << QByteArray("[language]\nb=chinese\na=english\n") << false;
+    QTest::newRow("last sorted key decides 2") << QByteArray("[language]\nb=english\na=chinese\n") << true;
+}
+
+void TestStartup::languageIni()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, english);
+    TestEnv env;
+    const QString ini = env.path("language.ini");
+    if (!content.isNull()) {
+        QFile f(ini);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QCOMPARE(Startup::readLanguageIni(ini), english);
+}
+
+void TestStartup::elevationNeedsWritableCompileFolder()
+{
+    TestEnv env;
+    QVERIFY(Startup::isProcessElevated());
+    // A plain file where compile/ belongs cannot take the compiled files, even as root.
+    QFile blocker(env.path("compile"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(!Startup::isProcessElevated());
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
