@@ -4,7 +4,7 @@
 #include <QAtomicInt>
 #include <QThread>
 
-class QItemGroup;
+#include "qitemgroup.h"
 
 // The project compiler's worker thread. The compile passes come with the compiler; the
 // thread already supports a cooperative stop, so that closing the studio never kills a

@@ -29,7 +29,7 @@ class QCopyScreenDlg;
 class QCopyWindowDlg;
 class MidifyLogo;
 class myDockWidget;
-class QItemGroup;
+#include "qitemgroup.h"
 class VtlDrawScene;
 class SystemSettings;
 class SystemParams;
@@ -329,4 +329,6 @@ private:
     void loadSerialCatalogue();
     void wireActions();
     void writeLanguageIni();
+    // Code-built texts of the frame in the language in force.
+    void retranslateFrame();
 };

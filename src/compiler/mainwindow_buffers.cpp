@@ -1,0 +1,14 @@
+// The compiler's working buffers, allocated once when the main window is built.
+#include "mainwindow.h"
+
+#include <QDebug>
+#include <lzo/lzo1x.h>
+
+void MainWindow::initCompileBuffers()
+{
+    static const int sizes[5] = {12000, 849840, 26237880, 3075000, 819200};
+    for (int i = 0; i < 5; ++i)
+        compileBuffers[i] = QByteArray(sizes[i], '\0');
+    if (lzo_init() != LZO_E_OK)
+        qDebug() << "lzo_init failed";
+}

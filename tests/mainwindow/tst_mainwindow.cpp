@@ -1,0 +1,239 @@
+#include "compilethrd.h"
+#include "globals.h"
+#include "mainwindow.h"
+#include "mydockwidget.h"
+#include "startup.h"
+#include "testenv.h"
+#include "ui_mainwindow.h"
+#include "vtldialogs.h"
+
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFile>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolBar>
+#include <QtTest>
+
+namespace {
+// A compile that runs until it is asked to stop.
+class EndlessCompile : public CompileThrd
+{
+protected:
+    void run() override
+    {
+        while (!stopWasRequested())
+            msleep(2);
+    }
+};
+
+QString iniLanguage(const TestEnv &env)
+{
+    if (!QFile::exists(env.path("language.ini")))
+        return QString();
+    QSettings ini(env.path("language.ini"), QSettings::IniFormat);
+    return ini.value("language/language").toString();
+}
+
+bool closeWindow(MainWindow &w)
+{
+    QCloseEvent event;
+    QCoreApplication::sendEvent(&w, &event);
+    return event.isAccepted();
+}
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void constructionState();
+    void startFilesPrepared();
+    void formTextsFollowLanguage();
+    void closeDecisions_data();
+    void closeDecisions();
+    void closeDuringCompile();
+    void administratorMessage();
+
+private:
+    QStringList asked;
+    QList<int> answers;
+};
+
+void TestMainWindow::init()
+{
+    englishUi = false;
+    asked.clear();
+    answers.clear();
+    Startup::registerMetaTypes();
+    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+        asked << r.title + "|" + r.text;
+        return answers.isEmpty() ? int(QMessageBox::Cancel) : answers.takeFirst();
+    });
+}
+
+void TestMainWindow::cleanup()
+{
+    VtlDialogs::setBoxAnswerer({});
+}
+
+void TestMainWindow::constructionState()
+{
+    TestEnv env;
+    MainWindow w;
+    QCOMPARE(pwnd, &w);
+    QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
+    QVERIFY(w.noProject);
+    QVERIFY(!w.saved);
+    QVERIFY(w.needsCompile);
+    QCOMPARE(w.projectVersion, 113);
+    QCOMPARE(w.zoomPercent, 100);
+    for (QAction *a : {w.ui->action_36, w.ui->action_37, w.ui->action_38, w.ui->action_39, w.ui->action_40,
+                       w.ui->action_41, w.ui->action_42}) {
+        QVERIFY2(a->isCheckable() && a->isChecked(), qPrintable(a->objectName()));
+    }
+    QVERIFY(w.ui->action_tool->isCheckable() && !w.ui->action_tool->isChecked());
+    QVERIFY(w.ui->action_chinese->isChecked() != w.ui->action_english->isChecked());
+
+    // With no project the editing actions are off and the project commands stay on.
+    for (QAction *a : {w.ui->action_save, w.ui->action_copy, w.ui->action_rect, w.ui->action_compile,
+                       w.ui->action_bitbutton, w.ui->action_split, w.ui->action_zoonbig})
+        QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+    for (QAction *a : {w.ui->action_new_pro, w.ui->action_open_pro, w.ui->action_quit, w.ui->action_H})
+        QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    w.noProject = false;
+    w.enableProjectActions();
+    QVERIFY(w.ui->action_save->isEnabled());
+    QVERIFY(!w.ui->action_split->isEnabled());
+
+    // Menus and toolbars of the form.
+    QCOMPARE(w.menuBar()->actions().size(), 8);
+    QCOMPARE(w.menuBar()->actions().first()->text(), QString("文件(&F)"));
+    QCOMPARE(w.ui->mapToolBar->actions().size(), 10);
+    QCOMPARE(w.ui->toolBar_2->actions().size(), 5);
+    QCOMPARE(w.toolBarArea(w.ui->toolBar_5), Qt::TopToolBarArea);
+    QVERIFY(w.toolBarBreak(w.ui->toolBar) && w.toolBarBreak(w.ui->toolBar_5));
+    QVERIFY(!w.ui->action_new_pro->icon().isNull());
+    QVERIFY(w.ui->action_stateon->icon().pixmap(16).isNull());   // its picture does not exist
+    QVERIFY(!w.ui->btn_switch->icon().isNull());
+    QCOMPARE(w.ui->action_tool->shortcut(), QKeySequence("Ctrl+B"));
+}
+
+void TestMainWindow::startFilesPrepared()
+{
+    TestEnv env;
+    QFile marker(env.path("gEKip"));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    QVERIFY(!QFileInfo::exists(env.path("compile")));
+    MainWindow w;
+    QVERIFY(!QFile::exists(env.path("gEKip")));
+    QVERIFY(QFileInfo(env.path("compile")).isDir());
+}
+
+void TestMainWindow::formTextsFollowLanguage()
+{
+    TestEnv env;
+    englishUi = true;
+    MainWindow w;
+    QVERIFY(w.ui->action_english->isChecked());
+    QCOMPARE(w.ui->action_paste->text(), QString("Pase(&P)"));
+    QCOMPARE(w.ui->action_paste->toolTip(), QString("Pase(P)"));
+    QCOMPARE(w.ui->action_zoonbig->text(), QString("放大"));
+    QCOMPARE(w.ui->action_zoonbig->statusTip(), QString("Zoom In"));
+    QCOMPARE(w.ui->label_19->text(), QString("数据群组"));
+    QCOMPARE(w.messageDock->windowTitle(), QString("InfoOutput"));
+    w.ChangetoChinese();
+    QCOMPARE(w.ui->action_paste->text(), QString("粘贴(&P)"));
+    QCOMPARE(w.ui->action_TextView->text(), QString("文本\n一览表"));
+    QCOMPARE(w.ui->action_TextView->shortcut(), QKeySequence("Ctrl+T"));
+    QVERIFY(!englishUi);
+}
+
+void TestMainWindow::closeDecisions_data()
+{
+    QTest::addColumn<bool>("project");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("ini");
+    QTest::newRow("no project") << false << false << false << 0 << true << "chinese";
+    QTest::newRow("no project, english") << false << false << true << 0 << true << "english";
+    QTest::newRow("saved project") << true << true << false << 0 << true << "chinese";
+    QTest::newRow("unsaved, cancel") << true << false << false << int(QMessageBox::Cancel) << false << "";
+    QTest::newRow("unsaved, no") << true << false << false << int(QMessageBox::No) << true << "chinese";
+    // The save cannot succeed here, so OK must keep the window and the project.
+    QTest::newRow("unsaved, ok, save fails") << true << false << false << int(QMessageBox::Ok) << false << "";
+}
+
+void TestMainWindow::closeDecisions()
+{
+    QFETCH(bool, project);
+    QFETCH(bool, saved);
+    QFETCH(bool, english);
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(QString, ini);
+    TestEnv env;
+    englishUi = english;
+    MainWindow w;
+    w.noProject = !project;
+    w.saved = saved;
+    answers << answer;
+    QCOMPARE(closeWindow(w), closes);
+    QCOMPARE(iniLanguage(env), ini);
+    if (project && !saved)
+        QCOMPARE(asked, QStringList{"提示|是否保存当前工程"});
+    else
+        QVERIFY(asked.isEmpty());
+}
+
+void TestMainWindow::closeDuringCompile()
+{
+    TestEnv env;
+    MainWindow w;
+    delete w.compileThread;
+    auto *compile = new EndlessCompile;
+    w.compileThread = compile;
+    w.noProject = false;
+    w.saved = false;
+    compile->start();
+
+    answers << int(QMessageBox::No);
+    QVERIFY(!closeWindow(w));
+    QVERIFY(compile->isRunning());
+    QCOMPARE(asked, QStringList{"提示|编译正在进行中，是否强制关闭"});
+
+    // OK stops the compile and waits for it, then asks about the unsaved project.
+    asked.clear();
+    answers << int(QMessageBox::Ok) << int(QMessageBox::No);
+    QVERIFY(closeWindow(w));
+    QVERIFY(compile->isFinished());
+    QCOMPARE(asked, (QStringList{"提示|编译正在进行中，是否强制关闭", "提示|是否保存当前工程"}));
+    QCOMPARE(iniLanguage(env), QString("chinese"));
+    delete compile;
+    w.compileThread = nullptr;
+}
+
+void TestMainWindow::administratorMessage()
+{
+    QStringList buttons;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        asked << r.title + "|" + r.text;
+        buttons = r.buttonTexts;
+        return int(QMessageBox::Ok);
+    });
+    englishUi = false;
+    Startup::showAdministratorMessage();
+    englishUi = true;
+    Startup::showAdministratorMessage();
+    QCOMPARE(asked, (QStringList{"提示|VantrelStudio 需要以管理员身份运行",
+                                 "Tips|VantrelStudio Need To Run As Administrator"}));
+    QCOMPARE(buttons, QStringList{"OK"});
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
