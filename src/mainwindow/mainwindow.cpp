@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
 
     QDir().mkpath(AppPaths::inProgramFolder(QStringLiteral("compile")));
+    loadSerialCatalogue();
     setWindowTitle(QStringLiteral("VantrelStudio"));
 }
 
@@ -79,7 +80,6 @@ void MainWindow::createDocks() {}
 void MainWindow::makeToolButtonsFlat() {}
 void MainWindow::createAlignMenus() {}
 void MainWindow::loadLibraryScenes(const QString &) {}
-void MainWindow::loadSerialCatalogue() {}
 void MainWindow::wireActions() {}
 
 void MainWindow::dockWidgetClose(int) {}
