@@ -15,6 +15,7 @@ private slots:
     void rebuildShowAddr();
     void compileTexts_data();
     void compileTexts();
+    void compileInternalNumberNotDecimal();
     void compilePlcTable();
     void compileWithoutLibraryOrDevice();
     void multiCopyInternal_data();
@@ -151,7 +152,9 @@ void TestPlcAddress::compileTexts()
     PlcAddress a;
     QCOMPARE(AddressText::parse(&a, text, kind, context.links), code);
     if (code != 1) {
-        QVERIFY(!AddressText::message(code).isEmpty());
+        static const QMap<int, QString> messages = {{5, "地址值超出范围！"}, {6, "寄存器类型与地址要求不匹配！"},
+                                                    {9, "没有添加该协议！"}, {10, "输入格式错误！"}};
+        QCOMPARE(AddressText::message(code), messages.value(code));
         QVERIFY(a == PlcAddress());
         return;
     }
@@ -166,6 +169,21 @@ void TestPlcAddress::compileTexts()
     out[3] = 0;
     QCOMPARE(blockHex(out), block);
     QCOMPARE(context.table.size(), a.nConnect ? 1 : 0);
+}
+
+void TestPlcAddress::compileInternalNumberNotDecimal()
+{
+    LocalAddressContext context;
+    PlcAddress a;
+    a.bWordAddr = 1;
+    a.sShowAddr = "LW1";
+    a.sAddrNum = "1A";
+    a.cNumBase = 'd';
+    compiled_addr out;
+    out.setAddressNumber(77);
+    a.compile(out, AddrUseInfo{1, 0, 0, 0, 8}, context);
+    QCOMPARE(blockHex(out), expectedBlock(0, 'W', 'd', 0));
+    QVERIFY(context.table.isEmpty());
 }
 
 void TestPlcAddress::compilePlcTable()
