@@ -1,7 +1,10 @@
 #pragma once
+#include "compiledaddr.h"
 #include "globals.h"
 #include "macrorecord.h"
 #include "msgtype.h"
+#include "plcaddress.h"
+#include "serialcatalogue.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -59,6 +62,12 @@ public:
     QVector<MacroRecord> macros;
     QVector<MacroVariable> macroVariableList;
     int projectVersion = kProjectVersion;
+
+    // --- PLC addresses and the serial driver catalogue ---
+    PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
+    QVector<PlcRegisterList> plcDrivers;
+    QMap<QString, SerialManufacturer> manufacturers;
+    QMap<QString, QString> protocolNames;
 
     // --- window state ---
     bool noProject = true;
@@ -122,6 +131,13 @@ public:
     void enableProjectActions();
     // Saves the open project to its file; false when it could not be saved.
     bool saveProject();
+
+    // address texts (plc/)
+    int parseAddressText(PlcAddress *address, QString text, int kind);
+    int parsePlcAddressText(PlcAddress *address, QString text, int kind);
+    bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind);
+    PlcAddress defaultAddress(bool bit);
+    QString defaultAddressText(int kind);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
