@@ -57,7 +57,7 @@ void TestModelCatalogue::shippedListsCoverEveryFamilyAndSize()
     QVERIFY(ModelCatalogue::instance().isLoaded());
     const QMap<QString, ModelInfo> &models = catalogue.models();
 
-    const char *const required[] = {"VTL035", "VTL035H", "VTL043", "VTL070", "RMX024", "RMX028",
+    const char *const required[] = {"VTL035", "VTL035H", "VTL035W01", "VTL043", "VTL070", "RMX024", "RMX028",
                                     "RMX032", "RMX035", "RMX043", "RMX043N", "RMX043S", "RMX050",
                                     "RMX050H", "RMX070", "MOVA035", "MOVA043", "MOVA070",
                                     "GX4028F", "GX4035F", "GX4043F", "GX4070F", "PD301-3.5A",
