@@ -99,6 +99,8 @@ private slots:
     void dataLogUploadCountResizes();
     void truncatedBlocksAreRefused_data();
     void truncatedBlocksAreRefused();
+    void damagedBytesAreHandled_data() { truncatedBlocksAreRefused_data(); }
+    void damagedBytesAreHandled();
     void badCountsAreRefused_data();
     void badCountsAreRefused();
     void operatorsUseTheVersionInForce();
@@ -396,6 +398,50 @@ void TestRecordStreams::truncatedBlocksAreRefused()
     for (int length = 0; length < full.size(); ++length) {
         if (!readUnchanged(full.left(length)))
             QFAIL(qPrintable(QStringLiteral("a block cut at byte %1 of %2 was taken").arg(length).arg(full.size())));
+    }
+}
+
+// A block with any one byte damaged reads without a crash: it is taken, or refused with
+// the record as it was.
+void TestRecordStreams::damagedBytesAreHandled()
+{
+    QFETCH(int, block);
+    QFETCH(int, version);
+    QByteArray full;
+    std::function<bool(const QByteArray &)> readCleanly;
+    switch (block) {
+    case Params:
+        full = paramsBytes(populatedParams(), version);
+        readCleanly = [version](const QByteArray &bytes) {
+            SystemParams p;
+            return readParams(bytes, p, version) || p == SystemParams();
+        };
+        break;
+    case Settings:
+        full = settingsBytes(populatedSettings(), version);
+        readCleanly = [version](const QByteArray &bytes) {
+            SystemSettings r;
+            return readSettings(bytes, r, version) || r == SystemSettings();
+        };
+        break;
+    default:
+        full = infoBytes(populatedInfo());
+        readCleanly = [](const QByteArray &bytes) {
+            ProjectInfo info;
+            QDataStream s(bytes);
+            pinStreamVersion(s);
+            s >> info;
+            return s.status() == QDataStream::Ok || info == ProjectInfo();
+        };
+        break;
+    }
+    for (int i = 0; i < full.size(); ++i) {
+        for (char value : {char(0xFF), char(0x80), char(0x7F)}) {
+            QByteArray damaged = full;
+            damaged[i] = value;
+            if (!readCleanly(damaged))
+                QFAIL(qPrintable(QStringLiteral("byte %1 set to %2 left a half-read record").arg(i).arg(uchar(value))));
+        }
     }
 }
 
