@@ -1,6 +1,8 @@
 #include "mainwindow.h"
 
+#include "addresscontext.h"
 #include "apppaths.h"
+#include "systemparams.h"
 #include "compilethrd.h"
 #include "downloadtrd.h"
 #include "midifylogo.h"
@@ -128,6 +130,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     languageSwitchOn = true;
     loadSerialCatalogue();
+    // Addresses compiled through the main window find their devices in the open project.
+    AddressCompileContext::setLinkSource([this] {
+        return systemParams ? systemParams->plcLinks : QVector<PlcLink>();
+    });
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
 }

@@ -5,12 +5,14 @@
 #include "msgtype.h"
 #include "plcaddress.h"
 #include "serialcatalogue.h"
+#include "reciperecords.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QVector>
 
 class QCloseEvent;
+class QColor;
 class QComboBox;
 class QGraphicsView;
 class QLabel;
@@ -62,6 +64,12 @@ public:
     QVector<MacroRecord> macros;
     QVector<MacroVariable> macroVariableList;
     int projectVersion = kProjectVersion;
+    // Working records of the recipe and data-collection dialogs; the second of each
+    // holds the copy that the delete commands restore.
+    RecipeProperty recipeRecord;
+    RecipeProperty lastRecipe;
+    HisdatalogProperty hisdatalogRecord;
+    HisdatalogProperty lastHisdatalog;
 
     // --- PLC addresses and the serial driver catalogue ---
     PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
@@ -128,6 +136,11 @@ public:
     QMenu *orderMenu = nullptr;
 
     // --- helpers used across subsystems ---
+    // Colour texts and the shared combo boxes (core/).
+    static QString colorToString(const QColor &color);
+    static QColor stringToColor(const QString &text);
+    void fillPatternCombo(QComboBox *combo);
+    bool fillFontSizeCombo(QComboBox *combo);
     void enableProjectActions();
     // Saves the open project to its file; false when it could not be saved.
     bool saveProject();
