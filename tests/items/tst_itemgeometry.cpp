@@ -469,8 +469,6 @@ void TestItemGeometry::clonesCoverTheSameSceneArea()
 
     QSimpleTextItem text(QRectF(0, 0, 100, 30), QStringLiteral("T"));
     text.setPos(50, 40);
-    QFont weighty = text.font();
-    text.setBold(false);
     std::unique_ptr<QGraphicsItem> tc(text.Clone());
     QCOMPARE(static_cast<QSimpleTextItem *>(tc.get())->rect(), QRectF(50, 40, 100, 30));
     QCOMPARE(tc->pos(), QPointF(0, 0));
@@ -611,7 +609,6 @@ void TestItemGeometry::arcAngleOf()
     arc.setRect(QRectF(10, 10, 100, 100));
     arc.setWidth(200);
     QCOMPARE(arc.rect(), QRectF(10, 10, 200, 100));
-    QCOMPARE(arc.outline().elementAt(0), QPainterPath::Element(arc.outline().elementAt(0)));
     QCOMPARE(QPointF(arc.outline().elementAt(0)), QPointF(110, 60));
 }
 
@@ -629,13 +626,6 @@ void TestItemGeometry::textAlignmentAndBold()
     text.setAlignment(7);
     QCOMPARE(text.alignmentFlags(), Qt::AlignBottom | Qt::AlignLeft);
 
-    QFont f = text.font();
-    f.setWeight(QFont::DemiBold); // the old 63
-    QByteArray bytes;
-    {
-        QDataStream s(&bytes, QIODevice::WriteOnly);
-        s << f;
-    }
     text.setBold(true);
     QVERIFY(text.isBold());
     std::unique_ptr<QGraphicsItem> copy(text.Clone());
