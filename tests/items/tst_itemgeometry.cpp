@@ -18,6 +18,7 @@
 
 #include <QGraphicsScene>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -56,6 +57,9 @@ private slots:
     void resizeByHandle_data();
     void resizeByHandle();
     void normalizeRect();
+    void boxShapesFollowTheirHandles_data();
+    void boxShapesFollowTheirHandles();
+    void lineHitAreas();
 
     void arrowHead_data();
     void arrowHead();
@@ -155,6 +159,93 @@ void TestItemGeometry::normalizeRect()
     r = QRectF(5, 5, -10, -10);
     QCOMPARE(VtlDrawItemBase::normalizeRect(r), 17);
     QCOMPARE(r, QRectF(-5, -5, 10, 10));
+}
+
+void TestItemGeometry::boxShapesFollowTheirHandles_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("handle");
+    const char *names[] = {"rect", "ellipse", "text", "rounded rect", "arc"};
+    for (int shape = 0; shape < 5; ++shape)
+        for (int handle = 1; handle <= 8; ++handle)
+            QTest::addRow("%s %d", names[shape], handle) << shape << handle;
+}
+
+void TestItemGeometry::boxShapesFollowTheirHandles()
+{
+    QFETCH(int, shape);
+    QFETCH(int, handle);
+    const QRectF start(10, 20, 60, 40);
+    std::unique_ptr<QGraphicsItem> item;
+    VtlDrawItemBase *base = nullptr;
+    std::function<void(const QRectF &)> setRect;
+    std::function<QRectF()> rectOf;
+    switch (shape) {
+    case 0: {
+        auto *r = new QRectItem(start, nullptr);
+        item.reset(r); base = r;
+        setRect = [r](const QRectF &x) { r->setRect(x); };
+        rectOf = [r] { return r->rect(); };
+        break;
+    }
+    case 1: {
+        auto *e = new QElipseItem(start);
+        item.reset(e); base = e;
+        setRect = [e](const QRectF &x) { e->setRect(x); };
+        rectOf = [e] { return e->rect(); };
+        break;
+    }
+    case 2: {
+        auto *t = new QSimpleTextItem(start, QStringLiteral("T"));
+        item.reset(t); base = t;
+        setRect = [t](const QRectF &x) { t->setRect(x); };
+        rectOf = [t] { return t->rect(); };
+        break;
+    }
+    case 3: {
+        auto *r = new QRoundedRect;
+        r->setRect(start);
+        item.reset(r); base = r;
+        setRect = [r](const QRectF &x) { r->setRect(x); };
+        rectOf = [r] { return QRectF(r->rectX(), r->rectY(), r->width(), r->height()); };
+        break;
+    }
+    default: {
+        auto *a = new QArcItem;
+        a->setRect(start);
+        item.reset(a); base = a;
+        setRect = [a](const QRectF &x) { a->setRect(x); };
+        rectOf = [a] { return a->rect(); };
+        break;
+    }
+    }
+    QCOMPARE(rectOf(), start);
+    // Drag the handle by (+10, +7): only the edges it sits on follow.
+    const QPointF grabbed = base->handlePos(handle, start);
+    QCOMPARE(base->hitHandle(grabbed, start, true), handle);
+    QRectF moved = base->resizeByHandle(handle, grabbed + QPointF(10, 7), start, false);
+    VtlDrawItemBase::normalizeRect(moved);
+    setRect(moved);
+    const QRectF r = rectOf();
+    const bool left = handle == 1 || handle == 7 || handle == 8;
+    const bool right = handle == 3 || handle == 4 || handle == 5;
+    const bool top = handle == 1 || handle == 2 || handle == 3;
+    const bool bottom = handle == 5 || handle == 6 || handle == 7;
+    QCOMPARE(r.left(), start.left() + (left ? 10 : 0));
+    QCOMPARE(r.right(), start.right() + (right ? 10 : 0));
+    QCOMPARE(r.top(), start.top() + (top ? 7 : 0));
+    QCOMPARE(r.bottom(), start.bottom() + (bottom ? 7 : 0));
+}
+
+void TestItemGeometry::lineHitAreas()
+{
+    // The straight line is hit within a 7-wide stroke; the polyline only on its own pen.
+    const QPainterPath path = polyline({QPointF(0, 0), QPointF(100, 0)});
+    QLineItem line(path, nullptr);
+    QVERIFY(line.contains(QPointF(50, 3)));
+    QVERIFY(!line.contains(QPointF(50, 5)));
+    QFoldLineItem fold(path, nullptr);
+    QVERIFY(!fold.contains(QPointF(50, 3)));
 }
 
 void TestItemGeometry::arrowHead_data()

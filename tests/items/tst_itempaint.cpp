@@ -12,6 +12,7 @@
 #include "qsimpletextitem.h"
 #include "testenv.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
@@ -174,6 +175,23 @@ void TestItemPaint::text()
     text.setFrameVisible(false);
     image = render(&text);
     PROBE(image, 0, 50, Qt::yellow);
+
+    // A line interval of 2 puts two empty lines at each break.
+    QSimpleTextItem lines(QRectF(0, 0, 100, 100), QStringLiteral("A\nB"));
+    lines.setPixelSize(12);
+    lines.setAlignment(1);
+    lines.setFrameVisible(false);
+    const QFontMetrics metrics(lines.font());
+    auto lastInkRow = [](const QImage &im) {
+        for (int y = 99; y >= 0; --y)
+            if (inkIn(im, QRect(0, y, 100, 1)) > 0)
+                return y;
+        return -1;
+    };
+    const int tight = lastInkRow(render(&lines));
+    lines.setLineInterval(2);
+    const int spaced = lastInkRow(render(&lines));
+    QVERIFY(qAbs(spaced - tight - 2 * metrics.lineSpacing()) <= 1);
 
     // Fit size stretches the text over the whole rect.
     text.setPixelSize(10);
