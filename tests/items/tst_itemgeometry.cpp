@@ -79,6 +79,7 @@ private slots:
     void arcAngleHandles();
     void arcAngleOf();
     void textAlignmentAndBold();
+    void ownBoundingRectsFollowInTheScene();
 
     void fillPatterns_data();
     void fillPatterns();
@@ -728,6 +729,35 @@ void TestItemGeometry::textAlignmentAndBold()
     text.setRect(QRectF(0, 0, 200, 100));
     text.setPattern(12);
     QCOMPARE(text.radialGradient().radius(), 100.0);
+}
+
+void TestItemGeometry::ownBoundingRectsFollowInTheScene()
+{
+    // The ellipse, the text and the arc answer their own rect as bounding rect, pen or not;
+    // the scene must find them where that rect now is.
+    QGraphicsScene scene;
+    auto *arc = new QArcItem;
+    arc->setLineWidth(10);
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 50, 50), QStringLiteral("T"));
+    auto *ellipse = new QElipseItem(QRectF(0, 0, 50, 50));
+    ellipse->setLineWidth(10);
+    QRectItem rect(QRectF(0, 0, 50, 50), nullptr);
+    rect.setLineWidth(10);
+    QCOMPARE(rect.boundingRect(), QRectF(-5, -5, 60, 60));
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(arc), static_cast<QGraphicsItem *>(text),
+                                static_cast<QGraphicsItem *>(ellipse)}) {
+        scene.addItem(item);
+        QCOMPARE(item->boundingRect().topLeft(), QPointF(0, 0));
+        scene.items(); // build the index
+    }
+    arc->setRect(QRectF(500, 500, 100, 100));
+    text->setRect(QRectF(800, 100, 40, 40));
+    ellipse->setRect(QRectF(100, 800, 40, 40));
+    QCOMPARE(arc->boundingRect(), QRectF(500, 500, 100, 100));
+    QVERIFY(scene.items(QRectF(540, 510, 20, 20)).contains(arc));
+    QVERIFY(scene.items(QRectF(810, 110, 5, 5)).contains(text));
+    QVERIFY(scene.items(QRectF(110, 810, 5, 5), Qt::IntersectsItemBoundingRect).contains(ellipse));
+    QVERIFY(!scene.items(QRectF(10, 10, 5, 5), Qt::IntersectsItemBoundingRect).contains(arc));
 }
 
 void TestItemGeometry::fillPatterns_data()
