@@ -132,7 +132,7 @@ private:
 
 void TestItemStreams::encodingsAtVersion12()
 {
-    // A colour is spec, alpha, red, green, blue, pad, each 16-bit channel the 8-bit value twice.
+    // A colour is its model (1, RGB), alpha, red, green, blue, pad, each 16-bit channel the 8-bit value twice.
     QCOMPARE(bytesOf([](QDataStream &s) { s << QColor(10, 20, 30, 128); }).toHex(),
              QByteArray("0180800a0a14141e1e0000"));
     // A float is written as an 8-byte double.
