@@ -23,6 +23,8 @@ struct PlcProtocol
     qint32 nExtraValue2 = 0;
     QString sExtraText2;
 
+    bool operator==(const PlcProtocol &o) const;
+    bool operator!=(const PlcProtocol &o) const { return !(*this == o); }
 };
 
 // One PLC connection of the project.
@@ -46,4 +48,18 @@ struct PlcLink
     qint32 nIpPort = 12345;
     QVector<PlcProtocol> protocols;
 
+    bool operator==(const PlcLink &o) const;
+    bool operator!=(const PlcLink &o) const { return !(*this == o); }
 };
+
+class QDataStream;
+
+// The stream forms of a link (with its devices) and of one device, as the system
+// parameters carry them. Of the driver description only the saved members travel;
+// reading leaves the others as the record held them. A device count outside
+// 0..kMaxPlcDevices puts the stream into its ReadCorruptData state.
+constexpr qint32 kMaxPlcDevices = 256;
+QDataStream &operator<<(QDataStream &stream, const PlcProtocol &device);
+QDataStream &operator>>(QDataStream &stream, PlcProtocol &device);
+QDataStream &operator<<(QDataStream &stream, const PlcLink &link);
+QDataStream &operator>>(QDataStream &stream, PlcLink &link);

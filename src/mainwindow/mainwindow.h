@@ -2,12 +2,14 @@
 #include "globals.h"
 #include "macrorecord.h"
 #include "msgtype.h"
+#include "reciperecords.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QVector>
 
 class QCloseEvent;
+class QColor;
 class QComboBox;
 class QGraphicsView;
 class QLabel;
@@ -59,6 +61,12 @@ public:
     QVector<MacroRecord> macros;
     QVector<MacroVariable> macroVariableList;
     int projectVersion = kProjectVersion;
+    // Working records of the recipe and data-collection dialogs; the second of each
+    // holds the copy that the delete commands restore.
+    RecipeProperty recipeRecord;
+    RecipeProperty lastRecipe;
+    HisdatalogProperty hisdatalogRecord;
+    HisdatalogProperty lastHisdatalog;
 
     // --- window state ---
     bool noProject = true;
@@ -119,6 +127,11 @@ public:
     QMenu *orderMenu = nullptr;
 
     // --- helpers used across subsystems ---
+    // Colour texts and the shared combo boxes (core/).
+    static QString colorToString(const QColor &color);
+    static QColor stringToColor(const QString &text);
+    void fillPatternCombo(QComboBox *combo);
+    bool fillFontSizeCombo(QComboBox *combo);
     void enableProjectActions();
     // Saves the open project to its file; false when it could not be saved.
     bool saveProject();

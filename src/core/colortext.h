@@ -1,0 +1,22 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+class QComboBox;
+class QObject;
+
+// Colours travel through records and files as the text "red+green+blue"; alpha is lost.
+namespace ColorText {
+
+QString colorToString(const QColor &color);
+// Fewer than three parts give opaque black; a part that is not a number counts as 0.
+QColor stringToColor(const QString &text);
+
+// Appends the thirteen fill kinds (index = stored fill kind) and selects solid.
+void fillPatternCombo(QComboBox *combo);
+// Appends the font sizes 5 to 256 to an empty combo box, makes it editable with a
+// validator owned by validatorOwner, and selects 15 for a 7-inch model (its size text
+// holds "7.0") or 21 otherwise. False when no combo box is given.
+bool fillFontSizeCombo(QComboBox *combo, const QString &modelSizeText, QObject *validatorOwner);
+
+} // namespace ColorText

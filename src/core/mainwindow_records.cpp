@@ -1,0 +1,23 @@
+#include "colortext.h"
+#include "mainwindow.h"
+#include "systemparams.h"
+
+QString MainWindow::colorToString(const QColor &color)
+{
+    return ColorText::colorToString(color);
+}
+
+QColor MainWindow::stringToColor(const QString &text)
+{
+    return ColorText::stringToColor(text);
+}
+
+void MainWindow::fillPatternCombo(QComboBox *combo)
+{
+    ColorText::fillPatternCombo(combo);
+}
+
+bool MainWindow::fillFontSizeCombo(QComboBox *combo)
+{
+    return ColorText::fillFontSizeCombo(combo, systemParams ? systemParams->sSizeText : QString(), this);
+}
