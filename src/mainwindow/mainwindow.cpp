@@ -434,7 +434,6 @@ void MainWindow::createDocks() {}
 void MainWindow::makeToolButtonsFlat() {}
 void MainWindow::createAlignMenus() {}
 void MainWindow::loadLibraryScenes(const QString &) {}
-void MainWindow::loadSerialCatalogue() {}
 
 void MainWindow::dockWidgetClose(int) {}
 void MainWindow::on_action_36_triggered() {}

@@ -1,8 +1,11 @@
 #pragma once
+#include "compiledaddr.h"
 #include "globals.h"
 #include "macrorecord.h"
 #include "msgtype.h"
+#include "plcaddress.h"
 #include "reciperecords.h"
+#include "serialcatalogue.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -67,6 +70,12 @@ public:
     RecipeProperty lastRecipe;
     HisdatalogProperty hisdatalogRecord;
     HisdatalogProperty lastHisdatalog;
+
+    // --- PLC addresses and the serial driver catalogue ---
+    PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
+    QVector<PlcRegisterList> plcDrivers;
+    QMap<QString, SerialManufacturer> manufacturers;
+    QMap<QString, QString> protocolNames;
 
     // --- window state ---
     bool noProject = true;
@@ -135,6 +144,13 @@ public:
     void enableProjectActions();
     // Saves the open project to its file; false when it could not be saved.
     bool saveProject();
+
+    // address texts (plc/)
+    int parseAddressText(PlcAddress *address, QString text, int kind);
+    int parsePlcAddressText(PlcAddress *address, QString text, int kind);
+    bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind);
+    PlcAddress defaultAddress(bool bit);
+    QString defaultAddressText(int kind);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

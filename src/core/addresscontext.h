@@ -1,0 +1,48 @@
+#pragma once
+#include "compiledaddr.h"
+#include "msgtype.h"
+#include "plclink.h"
+
+#include <QVector>
+#include <functional>
+
+// What compiling an address needs of the open project: its PLC links, the PLC address table
+// that compiled addresses enter, and the message panel.
+class AddressCompileContext
+{
+public:
+    virtual ~AddressCompileContext() = default;
+    virtual QVector<PlcLink> plcLinks() const = 0;
+    virtual PlcAddrTable *plcAddrTable() = 0;
+    virtual void message(const QString &text, MSG_TYPE type) = 0;
+
+    // The context compile uses when none is passed: an installed one, else the main window's.
+    static AddressCompileContext &current();
+    static void install(AddressCompileContext *context);
+
+    // Where the main window's context takes the project's links from.
+    using LinkSource = std::function<QVector<PlcLink>()>;
+    static void setLinkSource(LinkSource source);
+};
+
+// A context of its own, for tests and for compiles outside the open project.
+class LocalAddressContext : public AddressCompileContext
+{
+public:
+    QVector<PlcLink> links;
+    PlcAddrTable table;
+    QStringList messages;
+
+    QVector<PlcLink> plcLinks() const override { return links; }
+    PlcAddrTable *plcAddrTable() override { return &table; }
+    void message(const QString &text, MSG_TYPE) override { messages << text; }
+};
+
+// The compile thread and the USB download thread both compile addresses into the one
+// plcAddrTable; the GUI thread claims the main window's compiling flag before it starts
+// either and releases it when the thread has finished.
+namespace CompilingClaim {
+bool tryClaim();
+void release();
+bool isClaimed();
+} // namespace CompilingClaim

@@ -1,0 +1,23 @@
+#pragma once
+#include "plcaddress.h"
+#include "plclink.h"
+
+#include <QString>
+#include <QVector>
+
+// The one parser of typed address texts: internal LB, LW and RWI addresses by their own
+// rules, PLC addresses ("[device]D100") through the address library.
+namespace AddressText {
+
+// Kind 0 bit, 1 word. Returns 1 and fills the record, or a refusal code (5 range, 6 kind,
+// 8 empty, 9 no device or no library, 10 format) and leaves it unchanged.
+int parse(PlcAddress *address, const QString &text, int kind, const QVector<PlcLink> &links);
+int parsePlc(PlcAddress *address, const QString &text, int kind, const QVector<PlcLink> &links);
+
+// The message the checking operation shows for a refusal code.
+QString message(int code);
+
+PlcAddress defaultAddress(bool bit);
+QString defaultAddressText(int kind);
+
+} // namespace AddressText
