@@ -78,7 +78,6 @@ bool SysFilesCompiler::compileCollect()
     HisdatalogProperty &log = settings.vHisdatalog.first();
     QByteArray file(kSize, '\0');
     const LeBuffer out(file);
-    out.putU8(2, quint32(log.nSampleLen));
     out.putU8(3, quint32(log.nSampleType));
     out.putU8(4, log.bFullStop ? 1 : 0);
     out.putU8(5, log.bFullNotic ? 1 : 0);
@@ -91,7 +90,8 @@ bool SysFilesCompiler::compileCollect()
     out.putAddr(68, compileAddr(log.sDataAddr, 2, 16, addresses));
     out.putAddr(104, compileAddr(log.sFullNoticAddr, 2, 16, addresses));
 
-    const int channels = qMin(log.nSampleLen, kChannelCapacity);
+    const int channels = qBound(0, log.nSampleLen, kChannelCapacity);
+    out.putU8(2, quint32(channels));
     for (int i = 0; i < channels && i < log.vData.size(); ++i) {
         const HisdatalogData &data = log.vData.at(i);
         const LeBuffer record = out.sub(kChannels + kChannelSize * i, kChannelSize);

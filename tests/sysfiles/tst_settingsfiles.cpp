@@ -74,6 +74,13 @@ void TestSettingsFiles::bitAlarms()
         QCOMPARE(decodeGb2312(field), expected.at(i));
         QCOMPARE(field, GbText::fixedField(expected.at(i), 50));
     }
+
+    // Fewer entries than the alarms need: the missing ones compile empty, with a warning.
+    f.settings.bitAlarm.vAlarm.resize(3);
+    QVERIFY(f.compile());
+    QCOMPARE(f.read("AlarmMuti.dat").size(), 300);
+    QVERIFY(allZero(f.read("AlarmPara.dat"), 44 + 2 * 76 + 24, 50));
+    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 1);
 }
 
 void TestSettingsFiles::conditionAlarm()
@@ -196,6 +203,18 @@ void TestSettingsFiles::collectFile()
     QCOMPARE(decodeGb2312(c.mid(220 + 20, 20)), QString("温度通道2"));
     QVERIFY(allZero(c, 140 + 3 * 40, 29 * 40));
     QCOMPARE(i32(c, 1420), 1);
+    QVERIFY(f.rows.isEmpty());
+
+    // More channels than the file has records for: the first 32, and a warning.
+    f.settings.vHisdatalog[0].nSampleLen = 40;
+    f.settings.vHisdatalog[0].vData = QVector<HisdatalogData>(40);
+    QVERIFY(f.compile());
+    const QByteArray full = f.read("Collect.dat");
+    QCOMPARE(full.size(), 1424);
+    QCOMPARE(u8(full, 2), quint8(32));
+    QCOMPARE(u8(full, 140 + 31 * 40 + 1), quint8(4));
+    QCOMPARE(i32(full, 1420), 1);
+    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 1);
 }
 
 void TestSettingsFiles::recipeFile()
