@@ -37,5 +37,10 @@ private:
     QString why;
 };
 
+struct PlcLink;
+struct PlcProtocol;
+void readPlcLink(BlockReader &in, PlcLink &link);
+void readPlcProtocol(BlockReader &in, PlcProtocol &device);
+
 // Project-file version in force: the main window's, or the current one without it.
 int projectVersionInForce();

@@ -55,9 +55,8 @@ QDataStream &operator<<(QDataStream &s, const PlcProtocol &p)
     return s;
 }
 
-QDataStream &operator>>(QDataStream &s, PlcProtocol &p)
+void readPlcProtocol(BlockReader &in, PlcProtocol &p)
 {
-    BlockReader in(s);
     PlcDriverInfo &d = p.driver;
     in >> d.DefaultIntervalTime >> d.DefaultMaxRwLen >> d.DefaultStation >> d.DefaultTimeout
         >> d.DefaultRetryTimes;
@@ -66,7 +65,23 @@ QDataStream &operator>>(QDataStream &s, PlcProtocol &p)
     in >> p.nExtraValue2 >> p.sExtraText2 >> p.nInterval >> p.nMaxLength >> p.nStation >> p.nTimeout
         >> p.nRetry >> p.sMaker >> p.sDeviceName >> p.sProtocol >> p.nCycleTime >> p.sExtraText1
         >> p.nExtraValue1 >> p.bExtraFlag;
-    return s;
+}
+
+void readPlcLink(BlockReader &in, PlcLink &l)
+{
+    in >> l.bLinkFlag >> l.nPort >> l.nLinkValue1 >> l.nLinkNo >> l.nBaudRate >> l.nParity >> l.nDataBits
+        >> l.nIpPort >> l.nPanelStation >> l.nStopBits >> l.nRsMode >> l.sLinkName >> l.sIpAddress
+        >> l.nLinkValue2 >> l.nLinkValue3 >> l.nLinkValue4;
+    qint32 n = 0;
+    if (!in.count(n, kMaxPlcDevices, "PLC device"))
+        return;
+    // In place: the unsaved members of a device's driver keep what the entry held.
+    l.protocols.resize(n);
+    for (PlcProtocol &p : l.protocols) {
+        if (!in.ok())
+            return;
+        readPlcProtocol(in, p);
+    }
 }
 
 QDataStream &operator<<(QDataStream &s, const PlcLink &l)
@@ -80,21 +95,16 @@ QDataStream &operator<<(QDataStream &s, const PlcLink &l)
     return s;
 }
 
+QDataStream &operator>>(QDataStream &s, PlcProtocol &p)
+{
+    BlockReader in(s);
+    readPlcProtocol(in, p);
+    return s;
+}
+
 QDataStream &operator>>(QDataStream &s, PlcLink &l)
 {
     BlockReader in(s);
-    in >> l.bLinkFlag >> l.nPort >> l.nLinkValue1 >> l.nLinkNo >> l.nBaudRate >> l.nParity >> l.nDataBits
-        >> l.nIpPort >> l.nPanelStation >> l.nStopBits >> l.nRsMode >> l.sLinkName >> l.sIpAddress
-        >> l.nLinkValue2 >> l.nLinkValue3 >> l.nLinkValue4;
-    qint32 n = 0;
-    if (!in.count(n, kMaxPlcDevices, "PLC device"))
-        return s;
-    // In place: the unsaved members of a device's driver keep what the entry held.
-    l.protocols.resize(n);
-    for (PlcProtocol &p : l.protocols) {
-        if (!in.ok())
-            break;
-        s >> p;
-    }
+    readPlcLink(in, l);
     return s;
 }

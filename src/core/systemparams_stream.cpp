@@ -179,8 +179,11 @@ bool readSystemParams(QDataStream &stream, SystemParams &params, int version, QS
     if (in.count(links, kLinks, "PLC link")) {
         // In place, so the devices' unsaved driver members keep what they held.
         p.plcLinks.resize(links);
-        for (PlcLink &link : p.plcLinks)
-            in >> link;
+        for (PlcLink &link : p.plcLinks) {
+            if (!in.ok())
+                break;
+            readPlcLink(in, link);
+        }
     }
     qint32 variables = 0;
     if (in.count(variables, kVariables, "variable")) {
