@@ -83,6 +83,20 @@ int checkAddrCorrect(const QString &maker, const QString &protocol, const AddrLi
     return fn(Param(maker, protocol).get(), address, kindCode);
 }
 
+int checkAddrCorrect(const QString &maker, const QString &protocol, const QString &regName,
+                     const QString &number, qint32 station, int kindCode)
+{
+    const QByteArray reg = regName.toLatin1(), value = number.toLatin1();
+    if (reg.size() > 31 || value.size() > 31)
+        return BadFormat;
+    AddrLibAddress address;
+    address.nLength = 1;
+    address.nStation = station;
+    AddrLibAddress::setText(address.sRegName, reg);
+    AddrLibAddress::setText(address.sAddrValue, value);
+    return checkAddrCorrect(maker, protocol, address, kindCode);
+}
+
 bool registerCode(const QString &maker, const QString &protocol, const AddrLibAddress &address,
                   quint8 *code)
 {

@@ -17,9 +17,12 @@ QString libraryPath();
 // Splits a typed PLC address text into register and number; kindCode 1 bit, 2 word.
 int checkStrAddr(const QString &maker, const QString &protocol, const QString &text, int kindCode,
                  QString *regName, QString *number);
-// Checks a register and number given apart.
+// Checks a register and number given apart. Texts longer than the record's 31 bytes are
+// refused as a format error rather than cut into another address.
 int checkAddrCorrect(const QString &maker, const QString &protocol, const AddrLibAddress &address,
                      int kindCode);
+int checkAddrCorrect(const QString &maker, const QString &protocol, const QString &regName,
+                     const QString &number, qint32 station, int kindCode);
 // False when the library, its function or the register is missing.
 bool registerCode(const QString &maker, const QString &protocol, const AddrLibAddress &address,
                   quint8 *code);

@@ -7,13 +7,14 @@
 // knows them.
 struct PlcDriverInfo
 {
-    QString sManufacturer;          // first text (not saved)
-    QString sDriverName;            // second text (saved)
+    QString sManufacturer;          // first text (not saved): the maker key, its catalogue folder
+    QString sDriverName;            // second text (saved): DriverName, also the protocol's name
     QStringList registerNames;      // ALL_ADDR_REG (saved)
     QStringList bitRegisters;       // BIT_ADDR_REG
     QStringList wordRegisters;      // WORT_ADDR_REG
     QStringList registerRadix;      // ALL_ADDR_RADIX: "O" octal, "H" hexadecimal, else decimal
-    QStringList registerRanges;     // ADDR_RANGE
+                                    // ("D.D" word.bit, "DH" decimal word and one hex bit digit)
+    QStringList registerRanges;     // ADDR_RANGE: "low-high" in the register's notation
     QStringList extraList1;
     QStringList extraList2;
     qint32 DefaultStation = 0;
@@ -27,6 +28,6 @@ struct PlcDriverInfo
     qint32 DataBits = 8;
     qint32 StopBits = 1;
     qint32 WorkMode = 0;            // 0 RS232, 1 RS485, 2 RS422
-    qint32 nLastValue = 0;
+    qint32 nLastValue = 0;          // LinkKinds: 1 serial, 2 Ethernet, 3 both
 
 };
