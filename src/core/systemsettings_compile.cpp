@@ -2,6 +2,7 @@
 // time, and writing the files.
 #include "addresscontext.h"
 #include "apppaths.h"
+#include "filewrite.h"
 #include "mainwindow.h"
 #include "sysfilescompiler.h"
 #include "systemparams.h"
@@ -10,7 +11,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QRegularExpression>
 
 SysFilesCompiler::SysFilesCompiler(SystemSettings &settings, SystemParams &params, QByteArray &sysParaImage,
@@ -190,16 +190,10 @@ bool SysFilesCompiler::writeSysParaFile()
 
 bool SysFilesCompiler::writeFile(const QString &fileName, const QByteArray &bytes)
 {
-    QFile file(QDir(compileFolder).filePath(fileName));
-    // Unbuffered, so that a short write shows in the count rather than at close.
-    bool ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
-    if (ok) {
-        ok = file.write(bytes) == bytes.size();
-        file.close();
-        ok = ok && file.error() == QFileDevice::NoError;
-    }
+    const QString path = QDir(compileFolder).filePath(fileName);
+    const bool ok = writeBytesToFile(bytes.constData(), int(bytes.size()), path, true);
     if (!ok)
-        error(tr("文件%1写入失败，编译停止！").arg(QDir::toNativeSeparators(file.fileName())));
+        error(tr("文件%1写入失败，编译停止！").arg(QDir::toNativeSeparators(path)));
     return ok;
 }
 

@@ -1,3 +1,4 @@
+#include "filewrite.h"
 #include "sysfilesfixture.h"
 
 #include <QtTest>
@@ -17,6 +18,7 @@ private slots:
     void recipeOverflow();
     void writeFailureStopsCompile_data();
     void writeFailureStopsCompile();
+    void fileWriter();
 };
 
 namespace {
@@ -366,6 +368,23 @@ void TestSettingsFiles::writeFailureStopsCompile()
     QVERIFY(!g.compile());
     QCOMPARE(g.rowsOf(MSG_ERROR).size(), 1);
     QVERIFY(!g.compiler().writeSysPara());
+}
+
+void TestSettingsFiles::fileWriter()
+{
+    TestEnv env;
+    const QString path = env.path("out.bin");
+    QVERIFY(writeBytesToFile("abcdef", 6, path, true));
+    QVERIFY(writeBytesToFile("gh", 2, path, false));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("abcdefgh"));
+    f.close();
+    QVERIFY(writeBytesToFile("xy", 2, path, true));     // a longer file ends up with exactly the new bytes
+    QCOMPARE(QFileInfo(path).size(), 2);
+    QVERIFY(!writeBytesToFile("xy", 2, env.path("no/such/folder/out.bin"), true));
+    if (QFileInfo::exists("/dev/full"))
+        QVERIFY(!writeBytesToFile("xy", 2, "/dev/full", false));
 }
 
 QTEST_MAIN(TestSettingsFiles)
