@@ -137,6 +137,15 @@ public:
 
     bool operator==(const SystemSettings &o) const;
     bool operator!=(const SystemSettings &o) const { return !(*this == o); }
+
+    // The system files of compile/ from the open project (systemsettings_compile.cpp);
+    // false when the compile stopped, with the reason in the message panel.
+    bool compile();
+    // Refreshes system_parameter and the time in the main window's image and writes
+    // SysPara.dat again, just before a download.
+    bool writeSysPara();
+    // Position of the first scene of the open project named so, ignoring case; -1 if none.
+    static int sceneIndexByName(const QString &name);
 };
 
 // Limits of the stored lists: a count beyond them marks a damaged block.

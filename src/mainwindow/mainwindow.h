@@ -4,8 +4,9 @@
 #include "macrorecord.h"
 #include "msgtype.h"
 #include "plcaddress.h"
-#include "serialcatalogue.h"
 #include "reciperecords.h"
+#include "serialcatalogue.h"
+#include "sysparafile.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -107,6 +108,10 @@ public:
 
     // --- the compiler's working buffers, kept for the whole run ---
     QByteArray compileBuffers[5];
+    // The image of the compiled SysPara.dat, kept between compiles, and the compiled
+    // data-transfer records that Curve.dat carries.
+    QByteArray sysParaImage = QByteArray(SysPara::kSize, '\0');
+    CompiledDataTransArea dataTransArea;
 
     QVector<VtlDrawScene *> libraryScenes;
 

@@ -1,0 +1,117 @@
+// AlarmPara.dat (the panel's alarm blocks, first language) and AlarmMuti.dat (the texts
+// of every language).
+#include "addresscontext.h"
+#include "gbtext.h"
+#include "sysfilescompiler.h"
+#include "systemsettings.h"
+
+#include <QDebug>
+
+namespace {
+
+compiled_addr compileReadAddr(PlcAddress &address, AddressCompileContext &context)
+{
+    AddrUseInfo use;
+    use.nUseKind = 3;
+    use.nDataCode = 9;
+    compiled_addr out;
+    address.compile(out, use, context);
+    return out;
+}
+
+double decimalOrZero(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+} // namespace
+
+bool SysFilesCompiler::compileAlarms()
+{
+    using namespace AlarmPara;
+    QByteArray file(kSize, '\0');
+    QByteArray texts;
+    bool entriesMissing = false;
+
+    BitAlarmProperty &bit = settings.bitAlarm;
+    if (bit.nReadLen > 0) {
+        const LeBuffer block = LeBuffer(file).sub(kBitBlock, kCondBlock);
+        const int count = qMin(bit.nReadLen, kBitCapacity);
+        block.putU8(0, 1);
+        block.putU8(1, quint32(bit.nScanTime));
+        block.putU8(3, quint32(bit.BitAlarmType));
+        block.putI16(4, count);
+        block.putAddr(8, compileReadAddr(bit.sReadAddr, addresses));
+        block.putI32(kBitUpload, bit.nIsUpLoad ? 1 : 0);
+        for (int i = 0; i < count && bit.nLanCount > 0; ++i) {
+            for (int k = 0; k < bit.nLanCount; ++k) {
+                const qsizetype index = qsizetype(i) * bit.nLanCount + k;
+                if (index >= bit.vAlarm.size()) {
+                    entriesMissing = true;
+                    texts.append(QByteArray(kTextSize, '\0'));
+                    continue;
+                }
+                const BitAlarmEntry &entry = bit.vAlarm.at(index);
+                const QByteArray text = GbText::fixedField(entry.sMessage, kTextSize);
+                if (k == 0) {
+                    const LeBuffer record = block.sub(kBitRecords + kBitRecordSize * i, kBitRecordSize);
+                    const QString jump = i < bit.vJumpScreen.size() ? bit.vJumpScreen.at(i) : unusedScreenText();
+                    const QString back = i < bit.vBackScreen.size() ? bit.vBackScreen.at(i) : unusedScreenText();
+                    record.putU8(0, entry.bUse ? 1 : 0);
+                    record.putI16(2, sceneIndexByName(jump));
+                    record.putI16(4, sceneIndexByName(back));
+                    record.putBytes(24, text);
+                    const QByteArray raw = GbText::encode(entry.sMessage);
+                    qDebug() << "alarmdata.sMessage" << entry.sMessage << raw << raw.size();
+                }
+                texts.append(text);
+            }
+        }
+        if (bit.nReadLen > count)
+            warn(tr("位报警最多%1条：第%2至%3条未编译！").arg(count).arg(count + 1).arg(bit.nReadLen));
+    }
+
+    CondAlarmProperty &cond = settings.condAlarm;
+    if (cond.nReadLen > 0) {
+        const LeBuffer block = LeBuffer(file).sub(kCondBlock, kSize - kCondBlock);
+        const int count = qMin(cond.nReadLen, kCondCapacity);
+        block.putU8(0, 1);
+        block.putU8(1, quint32(count));
+        block.putU8(2, quint32(cond.nScanTime));
+        block.putAddr(8, compileReadAddr(cond.sReadAddr, addresses));
+        block.putI32(kCondUpload, cond.nIsUpLoad ? 1 : 0);
+        for (int i = 0; i < count && cond.nLanCount > 0; ++i) {
+            for (int k = 0; k < cond.nLanCount; ++k) {
+                const qsizetype index = qsizetype(i) * cond.nLanCount + k;
+                if (index >= cond.vAlarm.size()) {
+                    entriesMissing = true;
+                    texts.append(QByteArray(CondAlarmEntry::kLevelCount * kTextSize, '\0'));
+                    continue;
+                }
+                const CondAlarmEntry &entry = cond.vAlarm.at(index);
+                for (int l = 0; l < CondAlarmEntry::kLevelCount; ++l) {
+                    const CondAlarmLevel &level = entry.levels[l];
+                    const QByteArray text = GbText::fixedField(level.sMessage, kTextSize);
+                    if (k == 0) {
+                        const LeBuffer out = block.sub(kCondRecords + kCondRecordSize * i + 20 + kCondLevelSize * l,
+                                                       kCondLevelSize);
+                        out.putU8(0, level.bUse ? 1 : 0);
+                        out.putU8(1, quint32(level.nLevelCode));
+                        out.putF64(4, decimalOrZero(level.sLimit));
+                        out.putBytes(12, text);
+                    }
+                    texts.append(text);
+                }
+            }
+        }
+        if (cond.nReadLen > count)
+            warn(tr("条件报警最多%1条：第%2至%3条未编译！").arg(count).arg(count + 1).arg(cond.nReadLen));
+    }
+
+    if (entriesMissing)
+        warn(tr("报警信息不全：缺少的报警按空信息编译！"));
+    qDebug() << "alarm file fize" << texts.size() + kSize;
+    return writeFile(QStringLiteral("AlarmMuti.dat"), texts) && writeFile(QStringLiteral("AlarmPara.dat"), file);
+}

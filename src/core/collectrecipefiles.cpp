@@ -1,0 +1,159 @@
+// Collect.dat (the first data collection) and Recipe.dat (the first recipe set).
+#include "addresscontext.h"
+#include "gbtext.h"
+#include "sysfilescompiler.h"
+#include "systemsettings.h"
+
+#include <QDebug>
+
+namespace {
+
+compiled_addr compileAddr(PlcAddress &address, int useKind, int dataCode, AddressCompileContext &context)
+{
+    AddrUseInfo use;
+    use.nUseKind = useKind;
+    use.nDataCode = dataCode;
+    compiled_addr out;
+    address.compile(out, use, context);
+    return out;
+}
+
+double decimalOrZero(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
+int wordsPerValue(int dataType)
+{
+    return dataType == 1 || dataType == 3 || dataType == 4 ? 2 : 1;
+}
+
+// One recipe value as the panel stores it, by the set's data type. The unsigned types
+// take their whole range; a negative text keeps its two's complement as before.
+quint32 recipeValue(const QString &text, int dataType)
+{
+    bool ok = false;
+    switch (dataType) {
+    case 0: {
+        const quint16 u = text.toUShort(&ok);
+        if (ok)
+            return u;
+        const qint16 s = text.toShort(&ok);
+        return ok ? quint16(s) : 0;
+    }
+    case 1: {
+        const quint32 u = text.toUInt(&ok);
+        if (ok)
+            return u;
+        const qint32 s = text.toInt(&ok);
+        return ok ? quint32(s) : 0;
+    }
+    case 3: {
+        const qint32 s = text.toInt(&ok);
+        return ok ? quint32(s) : 0;
+    }
+    case 4: {
+        const float f = text.toFloat(&ok);
+        quint32 bits = 0;
+        if (ok)
+            std::memcpy(&bits, &f, 4);
+        return bits;
+    }
+    default: {
+        const qint16 s = text.toShort(&ok);
+        return ok ? quint16(s) : 0;
+    }
+    }
+}
+
+} // namespace
+
+bool SysFilesCompiler::compileCollect()
+{
+    using namespace CollectFile;
+    if (settings.vHisdatalog.isEmpty())
+        return true;
+    HisdatalogProperty &log = settings.vHisdatalog.first();
+    QByteArray file(kSize, '\0');
+    const LeBuffer out(file);
+    out.putU8(3, quint32(log.nSampleType));
+    out.putU8(4, log.bFullStop ? 1 : 0);
+    out.putU8(5, log.bFullNotic ? 1 : 0);
+    out.putU8(6, log.bValid ? 1 : 0);
+    out.putI16(12, log.nTimeInterval);
+    out.putI16(14, log.nTriggerTime);
+    out.putI16(16, log.nFullNoticPercent);
+    out.putI32(20, log.nSampleSize);
+    out.putAddr(32, compileAddr(log.sTriggerAddr, 2, 16, addresses));
+    out.putAddr(68, compileAddr(log.sDataAddr, 2, 16, addresses));
+    out.putAddr(104, compileAddr(log.sFullNoticAddr, 2, 16, addresses));
+
+    const int channels = qBound(0, log.nSampleLen, kChannelCapacity);
+    out.putU8(2, quint32(channels));
+    for (int i = 0; i < channels && i < log.vData.size(); ++i) {
+        const HisdatalogData &data = log.vData.at(i);
+        const LeBuffer record = out.sub(kChannels + kChannelSize * i, kChannelSize);
+        record.putU8(0, quint32(data.nDataType));
+        record.putU8(1, quint32(data.nDataLen));
+        record.putU8(2, quint32(data.nDataPointLen));
+        record.putU8(3, data.bZoom ? 1 : 0);
+        record.putF64(4, decimalOrZero(data.sZoomStr));
+        record.putF64(12, decimalOrZero(data.sOffsetStr));
+        record.putBytes(20, GbText::fixedField(data.sAddrName, 20));
+    }
+    if (log.nSampleLen > channels)
+        warn(tr("数据采集%1最多%2个通道：第%3至%4个通道未编译！")
+                 .arg(log.sHisdatalogName).arg(channels).arg(channels + 1).arg(log.nSampleLen));
+    out.putI32(kUpload, log.nIsUpLoad ? 1 : 0);
+    return writeFile(QStringLiteral("Collect.dat"), file);
+}
+
+bool SysFilesCompiler::compileRecipe()
+{
+    using namespace RecipeFile;
+    if (settings.vRecipe.isEmpty())
+        return true;
+    RecipeProperty &recipe = settings.vRecipe.first();
+    QByteArray file(kSize, '\0');
+    const LeBuffer out(file);
+    out.putU8(0, recipe.bValid ? 1 : 0);
+    out.putU8(3, quint32(recipe.nDataType));
+    out.putU8(4, recipe.bWRecipeToPlc ? 1 : 0);
+    out.putU8(5, recipe.bRRecipeFromPlc ? 1 : 0);
+    out.putU8(6, recipe.bRaddrSameWaddr ? 1 : 0);
+    out.putI16(8, recipe.nRecipeLen);
+    out.putBytes(10, GbText::fixedField(recipe.sRecipeName, kNameSize));
+    out.putAddr(32, compileAddr(recipe.sWRecipeAddr, 5, 12, addresses));
+    out.putAddr(68, compileAddr(recipe.sRRecipeAddr, 5, 12, addresses));
+
+    // Recipes are packed one after another; a recipe that no longer fits the name table
+    // or the data area is left out whole, with every one after it.
+    const int words = wordsPerValue(recipe.nDataType);
+    const int names = int(recipe.sRowHeadName.size());
+    const LeBuffer data = out.sub(kData, 2 * kDataWords);
+    int position = 0;
+    int compiled = 0;
+    for (; compiled < names && compiled < kNameCapacity; ++compiled) {
+        const QStringList row = compiled < recipe.sRecipeData.size() ? recipe.sRecipeData.at(compiled) : QStringList();
+        if (position + qint64(row.size()) * words > kDataWords)
+            break;
+        out.putBytes(kNames + kNameSize * compiled, GbText::fixedField(recipe.sRowHeadName.at(compiled), kNameSize));
+        for (const QString &text : row) {
+            const quint32 value = recipeValue(text, recipe.nDataType);
+            data.putI16(2 * position, qint32(value & 0xFFFF));
+            if (words == 2)
+                data.putI16(2 * position + 2, qint32(value >> 16));
+            position += words;
+        }
+    }
+    int count = recipe.nRecipeTotalNum;
+    if (compiled < names) {
+        warn(tr("配方%1的第%2至%3个配方超出配方存储区，未编译！").arg(recipe.sRecipeName).arg(compiled + 1).arg(names));
+        count = compiled;
+    }
+    out.putU8(2, quint32(qMin(count, kNameCapacity)));
+    qDebug() << "recipe file fize" << kSize;
+    return writeFile(QStringLiteral("Recipe.dat"), file);
+}

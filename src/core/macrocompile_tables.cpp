@@ -1,0 +1,89 @@
+// The global and init macro tables of SysPara.dat: macro names resolved to positions in
+// the project's macro list.
+#include "addresscontext.h"
+#include "sysfilescompiler.h"
+#include "systemparams.h"
+
+#include <QDebug>
+
+void SysFilesCompiler::compileGlobalMacros()
+{
+    const LeBuffer table = image().sub(SysPara::kGlobalMacros, SysPara::kInitMacros - SysPara::kGlobalMacros);
+    const LeBuffer control = image().sub(SysPara::kGlobalMacroControl,
+                                         SysPara::kGlobalMacroCapacity * SysPara::kGlobalMacroControlSize);
+    table.zero();
+    control.zero();
+    QVector<GlobalScript> &macros = params.globalMacros;
+    int k = int(macros.size());
+    if (k == 0)
+        return;
+    if (k > SysPara::kGlobalMacroCapacity) {
+        QStringList dropped;
+        for (int j = SysPara::kGlobalMacroCapacity; j < k; ++j)
+            dropped << macros.at(j).sMacroName;
+        warn(tr("全局宏最多%1个，未编译：%2").arg(SysPara::kGlobalMacroCapacity).arg(dropped.join(QStringLiteral("，"))));
+        k = SysPara::kGlobalMacroCapacity;
+    }
+    int n = 0;
+    for (int j = 0; j < k; ++j) {
+        GlobalScript &script = macros[j];
+        const int position = int(macroNames.indexOf(script.sMacroName));
+        if (position < 0)
+            continue;
+        const LeBuffer entry = table.sub(4 + SysPara::kGlobalMacroEntrySize * n, SysPara::kGlobalMacroEntrySize);
+        entry.putU8(0, quint32(position));
+        entry.putU8(1, quint32(script.nRunRate));
+        entry.putI32(8, script.nRunCount);
+        AddrUseInfo use;
+        use.nUseKind = 4;
+        use.nDataCode = 12;
+        compiled_addr addr;
+        script.controlAddr.compile(addr, use, addresses);
+        const LeBuffer record = control.sub(SysPara::kGlobalMacroControlSize * n, SysPara::kGlobalMacroControlSize);
+        record.putI16(0, script.bAddrControl ? 1 : 0);
+        record.putAddr(4, addr);
+        qDebug() << "script.iRunRate" << script.nRunRate;
+        ++n;
+    }
+    table.putU8(0, quint32(n));
+    table.putU8(1, 0);
+    if (n < k) {
+        warn(tr("全局宏部分被删掉"));
+        if (n != 0 && messages)
+            messages(tr("本组态工程使用全局宏......."), MSG_INFO);
+    } else if (messages) {
+        messages(tr("本组态工程使用全局宏......."), MSG_INFO);
+    }
+}
+
+void SysFilesCompiler::compileInitMacros()
+{
+    const LeBuffer table = image().sub(SysPara::kInitMacros, SysPara::kComConfig1 - SysPara::kInitMacros);
+    table.zero();
+    const QVector<InitScript> &macros = params.initMacros;
+    int k = int(macros.size());
+    if (k == 0) {
+        table.putU8(2, 1);
+        return;
+    }
+    if (k > SysPara::kInitMacroCapacity) {
+        QStringList dropped;
+        for (int j = SysPara::kInitMacroCapacity; j < k; ++j)
+            dropped << macros.at(j).sMacroName;
+        warn(tr("初始化宏最多%1个，未编译：%2").arg(SysPara::kInitMacroCapacity).arg(dropped.join(QStringLiteral("，"))));
+        k = SysPara::kInitMacroCapacity;
+    }
+    int m = 0;
+    for (int j = 0; j < k; ++j) {
+        const int position = int(macroNames.indexOf(macros.at(j).sMacroName));
+        if (position < 0)
+            continue;
+        table.putU8(24 + m, quint32(position));
+        ++m;
+    }
+    table.putU8(0, quint32(m));
+    if (m < k)
+        warn(tr("初始化宏部分被删掉"));
+    if (messages)
+        messages(tr("本组态工程使用初始化宏......."), MSG_INFO);
+}

@@ -1,0 +1,391 @@
+#include "filewrite.h"
+#include "sysfilesfixture.h"
+
+#include <QtTest>
+
+class TestSettingsFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bitAlarms();
+    void conditionAlarm();
+    void alarmTextsCut();
+    void alarmOverflow();
+    void collectFile();
+    void recipeFile();
+    void recipeValues_data();
+    void recipeValues();
+    void recipeOverflow();
+    void writeFailureStopsCompile_data();
+    void writeFailureStopsCompile();
+    void fileWriter();
+};
+
+namespace {
+
+void addBitAlarms(SystemSettings &s, int count, int languages)
+{
+    s.bitAlarm.nReadLen = count;
+    s.bitAlarm.nLanCount = languages;
+    s.bitAlarm.nScanTime = 2;
+    s.bitAlarm.BitAlarmType = 1;
+    s.bitAlarm.nIsUpLoad = true;
+    for (int i = 0; i < count; ++i) {
+        s.bitAlarm.vJumpScreen << (i == 1 ? QStringLiteral("窗口1") : unusedScreenText());
+        s.bitAlarm.vBackScreen << (i == 1 ? QStringLiteral("ALARM") : unusedScreenText());
+        for (int k = 0; k < languages; ++k) {
+            BitAlarmEntry e;
+            e.bUse = i != 2;
+            e.sMessage = k == 0 ? QStringLiteral("温度过高%1").arg(i) : QStringLiteral("Overheat %1").arg(i);
+            s.bitAlarm.vAlarm << e;
+        }
+    }
+}
+
+} // namespace
+
+void TestSettingsFiles::bitAlarms()
+{
+    SysFilesFixture f;
+    addBitAlarms(f.settings, 3, 2);
+    f.settings.bitAlarm.sReadAddr.sAddrNum = "16";
+    QVERIFY(f.compile());
+    const QByteArray para = f.read("AlarmPara.dat");
+    const QByteArray muti = f.read("AlarmMuti.dat");
+    QCOMPARE(para.size(), 47840);
+    QCOMPARE(muti.size(), 300);
+
+    QCOMPARE(para.left(4).toHex(), QByteArray("01020001"));
+    QCOMPARE(u16(para, 4), quint16(3));
+    QCOMPARE(u8(para, 8 + 1), quint8('B'));
+    QCOMPARE(i32(para, 8 + 8), 16);
+    QCOMPARE(i32(para, 38956), 1);
+    QCOMPARE(u8(para, 44), quint8(1));
+    QCOMPARE(u16(para, 44 + 2), quint16(0xFFFF));            // "未使用"
+    QCOMPARE(u16(para, 44 + 76 + 2), quint16(2));
+    QCOMPARE(u16(para, 44 + 76 + 4), quint16(1));            // case ignored
+    QCOMPARE(u8(para, 44 + 152), quint8(0));                 // alarm 2 unused
+    QCOMPARE(decodeGb2312(para.mid(44 + 76 + 24, 50)), QString("温度过高1"));
+    QVERIFY(allZero(para, 44 + 3 * 76, 38956 - 44 - 3 * 76));
+    QVERIFY(allZero(para, 38960, 8880));
+
+    // Alarm by alarm, every language.
+    const QStringList expected{"温度过高0", "Overheat 0", "温度过高1", "Overheat 1", "温度过高2", "Overheat 2"};
+    for (int i = 0; i < 6; ++i) {
+        const QByteArray field = muti.mid(50 * i, 50);
+        QCOMPARE(decodeGb2312(field), expected.at(i));
+        QCOMPARE(field, GbText::fixedField(expected.at(i), 50));
+    }
+
+    // Fewer entries than the alarms need: the missing ones compile empty, with a warning.
+    f.settings.bitAlarm.vAlarm.resize(3);
+    QVERIFY(f.compile());
+    QCOMPARE(f.read("AlarmMuti.dat").size(), 300);
+    QVERIFY(allZero(f.read("AlarmPara.dat"), 44 + 2 * 76 + 24, 50));
+    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 1);
+}
+
+void TestSettingsFiles::conditionAlarm()
+{
+    SysFilesFixture f;
+    CondAlarmProperty &c = f.settings.condAlarm;
+    c.nReadLen = 1;
+    c.nLanCount = 1;
+    c.nScanTime = 5;
+    CondAlarmEntry e;
+    const char *limits[4] = {"12.5", "-3", "x", ""};
+    for (int l = 0; l < 4; ++l) {
+        e.levels[l].nLevelCode = l + 1;
+        e.levels[l].sLimit = limits[l];
+        e.levels[l].sMessage = QStringLiteral("压力%1级").arg(l);
+    }
+    e.levels[3].bUse = false;
+    c.vAlarm = {e};
+    QVERIFY(f.compile());
+    const QByteArray para = f.read("AlarmPara.dat");
+    const QByteArray muti = f.read("AlarmMuti.dat");
+    QCOMPARE(muti.size(), 200);
+    QVERIFY(allZero(para, 0, 38960));
+    const int block = 38960;
+    QCOMPARE(para.mid(block, 3).toHex(), QByteArray("010105"));
+    QCOMPARE(u8(para, block + 8 + 1), quint8('B'));       // default LW0 is a bit-form record
+    const int level0 = block + 44 + 20;
+    QCOMPARE(u8(para, level0), quint8(1));
+    QCOMPARE(u8(para, level0 + 1), quint8(1));
+    QCOMPARE(f64(para, level0 + 4), 12.5);
+    QCOMPARE(f64(para, level0 + 64 + 4), -3.0);
+    QCOMPARE(f64(para, level0 + 128 + 4), 0.0);
+    QCOMPARE(u8(para, level0 + 192), quint8(0));
+    QCOMPARE(decodeGb2312(para.mid(level0 + 64 + 12, 50)), QString("压力1级"));
+    QCOMPARE(decodeGb2312(muti.mid(150, 50)), QString("压力3级"));
+    QVERIFY(allZero(para, block + 44 + 276, 8880 - 44 - 276));
+}
+
+void TestSettingsFiles::alarmTextsCut()
+{
+    SysFilesFixture f;
+    addBitAlarms(f.settings, 2, 1);
+    f.settings.bitAlarm.vAlarm[0].sMessage = QString(60, 'a');
+    // 49 ASCII bytes, then a two-byte character across the 50-byte boundary.
+    f.settings.bitAlarm.vAlarm[1].sMessage = QString(49, 'b') + QStringLiteral("温");
+    QVERIFY(f.compile());
+    const QByteArray para = f.read("AlarmPara.dat");
+    const QByteArray muti = f.read("AlarmMuti.dat");
+    QCOMPARE(para.mid(44 + 24, 50), QByteArray(50, 'a'));
+    QCOMPARE(u8(para, 44 + 74), quint8(0));
+    QCOMPARE(muti.left(50), QByteArray(50, 'a'));
+    QCOMPARE(muti.mid(50, 49), QByteArray(49, 'b'));
+    QCOMPARE(u8(muti, 99), quint8(GbText::encode(QStringLiteral("温")).at(0)));
+    QCOMPARE(muti.size(), 100);
+}
+
+void TestSettingsFiles::alarmOverflow()
+{
+    SysFilesFixture f;
+    addBitAlarms(f.settings, 600, 1);
+    CondAlarmProperty &c = f.settings.condAlarm;
+    c.nReadLen = 40;
+    c.nLanCount = 1;
+    c.vAlarm = QVector<CondAlarmEntry>(40);
+    c.nIsUpLoad = true;
+    QVERIFY(f.compile());
+    const QByteArray para = f.read("AlarmPara.dat");
+    QCOMPARE(para.size(), 47840);
+    QCOMPARE(u16(para, 4), quint16(512));
+    QCOMPARE(decodeGb2312(para.mid(44 + 511 * 76 + 24, 50)), QString("温度过高511"));
+    QCOMPARE(i32(para, 38956), 1);                   // the last records spill nowhere
+    QCOMPARE(u8(para, 38960), quint8(1));
+    QCOMPARE(u8(para, 38960 + 1), quint8(32));
+    QCOMPARE(u8(para, 38960 + 44 + 31 * 276 + 20), quint8(1));
+    QCOMPARE(i32(para, 38960 + 8876), 1);
+    QCOMPARE(f.read("AlarmMuti.dat").size(), 50 * (512 + 4 * 32));
+    const QStringList warnings = f.rowsOf(MSG_WARNING);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(warnings.at(0).contains("513") && warnings.at(0).contains("600"));
+    QVERIFY(warnings.at(1).contains("33") && warnings.at(1).contains("40"));
+}
+
+void TestSettingsFiles::collectFile()
+{
+    SysFilesFixture f;
+    HisdatalogProperty log;
+    log.bValid = true;
+    log.bFullStop = true;
+    log.nSampleLen = 3;
+    log.nSampleSize = 100000;
+    log.nSampleType = 2;
+    log.nTimeInterval = 5;
+    log.nTriggerTime = 30;
+    log.nIsUpLoad = true;
+    log.sDataAddr.sAddrNum = "200";
+    for (int i = 0; i < 3; ++i) {
+        HisdatalogData d;
+        d.nDataType = i;
+        d.nDataLen = 6;
+        d.nDataPointLen = 2;
+        d.bZoom = i == 0;
+        d.sZoomStr = i == 0 ? "1.5" : "";
+        d.sOffsetStr = i == 1 ? "-0.25" : "";
+        d.sAddrName = QStringLiteral("温度通道%1").arg(i);
+        log.vData << d;
+    }
+    f.settings.vHisdatalog = {log, HisdatalogProperty()};
+    QVERIFY(f.compile());
+    const QByteArray c = f.read("Collect.dat");
+    QCOMPARE(c.size(), 1424);
+    QCOMPARE(c.left(8).toHex(), QByteArray("0000030201000100"));
+    QCOMPARE(c.mid(12, 6).toHex(), QByteArray("05001e005a00"));
+    QCOMPARE(i32(c, 20), 100000);
+    QCOMPARE(i32(c, 68 + 8), 200);
+    QCOMPARE(u8(c, 104 + 1), quint8('B'));
+    QCOMPARE(c.mid(140, 4).toHex(), QByteArray("00060201"));
+    QCOMPARE(f64(c, 140 + 4), 1.5);
+    QCOMPARE(f64(c, 140 + 12), 0.0);
+    QCOMPARE(f64(c, 180 + 12), -0.25);
+    QCOMPARE(decodeGb2312(c.mid(220 + 20, 20)), QString("温度通道2"));
+    QVERIFY(allZero(c, 140 + 3 * 40, 29 * 40));
+    QCOMPARE(i32(c, 1420), 1);
+    QVERIFY(f.rows.isEmpty());
+
+    // More channels than the file has records for: the first 32, and a warning.
+    f.settings.vHisdatalog[0].nSampleLen = 40;
+    f.settings.vHisdatalog[0].vData = QVector<HisdatalogData>(40);
+    QVERIFY(f.compile());
+    const QByteArray full = f.read("Collect.dat");
+    QCOMPARE(full.size(), 1424);
+    QCOMPARE(u8(full, 2), quint8(32));
+    QCOMPARE(u8(full, 140 + 31 * 40 + 1), quint8(4));
+    QCOMPARE(i32(full, 1420), 1);
+    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 1);
+}
+
+void TestSettingsFiles::recipeFile()
+{
+    SysFilesFixture f;
+    RecipeProperty r;
+    r.nDataType = 3;
+    r.nRecipeLen = 3;
+    r.nRecipeTotalNum = 2;
+    r.bWRecipeToPlc = true;
+    r.sRecipeName = QStringLiteral("配方名称超过二十个字节的长名字");   // 30 bytes in GB2312
+    r.sRowHeadName = {QStringLiteral("第一号"), QString(20, 'n')};
+    r.sRecipeData = {{"1", "-1", "70000"}, {"2", "3", "4"}};
+    r.sWRecipeAddr.sAddrNum = "100";
+    f.settings.vRecipe = {r};
+    QVERIFY(f.compile());
+    const QByteArray d = f.read("Recipe.dat");
+    QCOMPARE(d.size(), 208904);
+    QCOMPARE(d.left(10).toHex(), QByteArray("01000203010001000300"));
+    QCOMPARE(d.mid(10, 20), GbText::encode(r.sRecipeName).left(20));
+    QCOMPARE(decodeGb2312(d.mid(10, 20)), QStringLiteral("配方名称超过二十个字"));
+    QCOMPARE(i32(d, 32 + 8), 100);
+    QCOMPARE(decodeGb2312(d.mid(104, 20)), QStringLiteral("第一号"));
+    QCOMPARE(d.mid(124, 20), QByteArray(20, 'n'));          // no terminator at 20 bytes
+    QVERIFY(allZero(d, 144, 4104 - 144));
+    const quint16 words[12] = {1, 0, 0xFFFF, 0xFFFF, 0x1170, 0x0001, 2, 0, 3, 0, 4, 0};
+    for (int i = 0; i < 12; ++i)
+        QCOMPARE(u16(d, 4104 + 2 * i), words[i]);
+    QVERIFY(allZero(d, 4104 + 24, 208904 - 4104 - 24));
+}
+
+void TestSettingsFiles::recipeValues_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("u16 full range") << 0 << "65535" << QByteArray::fromHex("ffff");
+    QTest::newRow("u16 negative kept") << 0 << "-2" << QByteArray::fromHex("feff");
+    QTest::newRow("u16 too big") << 0 << "65536" << QByteArray::fromHex("0000");
+    QTest::newRow("u32 full range") << 1 << "4294967295" << QByteArray::fromHex("ffffffff");
+    QTest::newRow("u32 above signed") << 1 << "3000000000" << QByteArray::fromHex("005ed0b2");
+    QTest::newRow("s16") << 2 << "-2" << QByteArray::fromHex("feff");
+    QTest::newRow("s16 above range") << 2 << "40000" << QByteArray::fromHex("0000");
+    QTest::newRow("s32 above range") << 3 << "3000000000" << QByteArray::fromHex("00000000");
+    QTest::newRow("float") << 4 << "0.5" << QByteArray::fromHex("0000003f");
+    QTest::newRow("not a number") << 1 << "abc" << QByteArray::fromHex("00000000");
+}
+
+void TestSettingsFiles::recipeValues()
+{
+    QFETCH(int, dataType);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    SysFilesFixture f;
+    RecipeProperty r;
+    r.nDataType = dataType;
+    r.nRecipeLen = 2;
+    r.sRowHeadName = {"a"};
+    r.sRecipeData = {{text, "7"}};
+    f.settings.vRecipe = {r};
+    QVERIFY(f.compile());
+    const QByteArray d = f.read("Recipe.dat");
+    QCOMPARE(d.mid(4104, bytes.size()).toHex(), bytes.toHex());
+    // The next value is packed right after.
+    const QByteArray seven = dataType == 4 ? QByteArray::fromHex("0000e040")
+                                           : QByteArray::fromHex("07000000").left(bytes.size());
+    QCOMPARE(d.mid(4104 + bytes.size(), seven.size()).toHex(), seven.toHex());
+}
+
+void TestSettingsFiles::recipeOverflow()
+{
+    SysFilesFixture f;
+    RecipeProperty names;
+    names.nRecipeLen = 1;
+    names.nRecipeTotalNum = 250;
+    for (int i = 0; i < 250; ++i) {
+        names.sRowHeadName << QString("r%1").arg(i);
+        names.sRecipeData << QStringList{QString::number(i)};
+    }
+    f.settings.vRecipe = {names};
+    QVERIFY(f.compile());
+    QByteArray d = f.read("Recipe.dat");
+    QCOMPARE(d.size(), 208904);
+    QCOMPARE(u8(d, 2), quint8(200));
+    QCOMPARE(d.mid(104 + 199 * 20, 4), QByteArray("r199"));
+    QCOMPARE(u16(d, 4104 + 2 * 199), quint16(199));
+    QVERIFY(allZero(d, 4104 + 400, 2 * 102400 - 400));
+    QStringList warnings = f.rowsOf(MSG_WARNING);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().contains("201") && warnings.first().contains("250"));
+
+    // Recipes of 30000 double words: the second no longer fits the 102400 words, and
+    // the third goes with it.
+    f.rows.clear();
+    RecipeProperty words;
+    words.nDataType = 1;
+    words.nRecipeLen = 30000;
+    words.nRecipeTotalNum = 3;
+    words.sRowHeadName = {"first", "second", "third"};
+    words.sRecipeData = {QStringList(30000, "1"), QStringList(30000, "2"), QStringList(30000, "3")};
+    f.settings.vRecipe = {words};
+    QVERIFY(f.compile());
+    d = f.read("Recipe.dat");
+    QCOMPARE(d.size(), 208904);
+    QCOMPARE(u8(d, 2), quint8(1));
+    QCOMPARE(u16(d, 4104 + 4 * 29999), quint16(1));
+    QVERIFY(allZero(d, 4104 + 4 * 30000, 2 * 102400 - 4 * 30000));
+    QVERIFY(allZero(d, 124, 40));                   // names of the dropped recipes
+    warnings = f.rowsOf(MSG_WARNING);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(warnings.first().contains("2") && warnings.first().contains("3"));
+}
+
+void TestSettingsFiles::writeFailureStopsCompile_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::addColumn<QStringList>("written");
+    QTest::newRow("Collect.dat") << "Collect.dat" << QStringList();
+    QTest::newRow("AlarmMuti.dat") << "AlarmMuti.dat" << QStringList{"Collect.dat"};
+    QTest::newRow("AlarmPara.dat") << "AlarmPara.dat" << QStringList{"AlarmMuti.dat", "Collect.dat"};
+    QTest::newRow("Recipe.dat") << "Recipe.dat" << QStringList{"AlarmMuti.dat", "AlarmPara.dat", "Collect.dat"};
+    QTest::newRow("SysPara.dat")
+        << "SysPara.dat" << QStringList{"AlarmMuti.dat", "AlarmPara.dat", "Collect.dat", "Recipe.dat"};
+}
+
+void TestSettingsFiles::writeFailureStopsCompile()
+{
+    QFETCH(QString, blocked);
+    QFETCH(QStringList, written);
+    if (!QFileInfo::exists("/dev/full"))
+        QSKIP("needs /dev/full for a short write");
+    SysFilesFixture f;
+    f.settings.vHisdatalog = {HisdatalogProperty()};
+    f.settings.vRecipe = {RecipeProperty()};
+    addBitAlarms(f.settings, 1, 1);
+    // Every write to /dev/full fails for lack of room: a short write, not a refused open.
+    QVERIFY(QFile::link("/dev/full", f.file(blocked)));
+    QVERIFY(!f.compile());
+    const QStringList errors = f.rowsOf(MSG_ERROR);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(blocked), qPrintable(errors.first()));
+    QStringList files = QDir(f.folder()).entryList(QDir::Files | QDir::System);
+    files.removeAll(blocked);
+    QCOMPARE(files, written);
+
+    // A folder that cannot be opened for writing fails the same way.
+    SysFilesFixture g;
+    QVERIFY(QDir(g.folder()).mkdir("SysPara.dat"));
+    QVERIFY(!g.compile());
+    QCOMPARE(g.rowsOf(MSG_ERROR).size(), 1);
+    QVERIFY(!g.compiler().writeSysPara());
+}
+
+void TestSettingsFiles::fileWriter()
+{
+    TestEnv env;
+    const QString path = env.path("out.bin");
+    QVERIFY(writeBytesToFile("abcdef", 6, path, true));
+    QVERIFY(writeBytesToFile("gh", 2, path, false));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("abcdefgh"));
+    f.close();
+    QVERIFY(writeBytesToFile("xy", 2, path, true));     // a longer file ends up with exactly the new bytes
+    QCOMPARE(QFileInfo(path).size(), 2);
+    QVERIFY(!writeBytesToFile("xy", 2, env.path("no/such/folder/out.bin"), true));
+    if (QFileInfo::exists("/dev/full"))
+        QVERIFY(!writeBytesToFile("xy", 2, "/dev/full", false));
+}
+
+QTEST_MAIN(TestSettingsFiles)
+#include "tst_settingsfiles.moc"

@@ -1,0 +1,110 @@
+// The entry points on the open project: SystemSettings::compile and writeSysPara take the
+// main window's records, scenes and macros and report into its message panel.
+#include "globals.h"
+#include "mainwindow.h"
+#include "startup.h"
+#include "sysfilesfixture.h"
+#include "vtldrawscene.h"
+
+#include <QTableWidget>
+#include <QThread>
+#include <QtTest>
+
+class TestSystemSettingsCompile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { Startup::registerMetaTypes(); }
+    void compilesOpenProject();
+    void failureRowsFromCompileThread();
+};
+
+namespace {
+
+struct OpenProject
+{
+    TestEnv env;
+    MainWindow w;
+    OpenProject()
+    {
+        w.systemSettings = new SystemSettings;
+        w.systemParams = new SystemParams;
+        for (const char *name : {"画面1", "Pump"}) {
+            auto *scene = new VtlDrawScene(&w);
+            scene->sceneName = QString::fromUtf8(name);
+            w.scenes << scene;
+        }
+        w.macros = {MacroRecord{"lib", {}}, MacroRecord{"Init", {}}};
+    }
+    ~OpenProject()
+    {
+        delete w.systemSettings;
+        delete w.systemParams;
+        w.systemSettings = nullptr;
+        w.systemParams = nullptr;
+    }
+    QByteArray sysPara() const
+    {
+        QFile f(env.path("compile/SysPara.dat"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList rows(const QColor &colour) const
+    {
+        QStringList texts;
+        for (int r = 0; r < w.messageTable->rowCount(); ++r) {
+            const QTableWidgetItem *item = w.messageTable->item(r, 0);
+            if (item && item->foreground().color() == colour)
+                texts << item->text();
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+void TestSystemSettingsCompile::compilesOpenProject()
+{
+    OpenProject p;
+    p.w.systemSettings->sFirstScene = "PUMP";
+    InitScript init;
+    init.sMacroName = "Init";
+    p.w.systemParams->initMacros = {init};
+    DataTransProperty d;
+    p.w.systemSettings->vDataTrans = {d, d};
+    QCOMPARE(SystemSettings::sceneIndexByName("pump"), 1);
+    QCOMPARE(SystemSettings::sceneIndexByName("none"), -1);
+
+    QVERIFY(p.w.systemSettings->compile());
+    const QByteArray sp = p.sysPara();
+    QCOMPARE(sp.size(), 4990);
+    QCOMPARE(sp, p.w.sysParaImage);
+    QCOMPARE(u8(sp, 2), quint8(1));
+    QCOMPARE(u8(sp, 18), quint8(2));
+    QCOMPARE(u8(sp, 2084 + 24), quint8(1));
+    QCOMPARE(int(p.w.dataTransArea.count), 2);
+    QCOMPARE(p.w.messageTable->rowCount(), 1);
+    QCOMPARE(p.w.messageTable->item(0, 0)->text(), QString("本组态工程使用初始化宏......."));
+
+    // The image outlives the compile: a refresh keeps what the compile put there.
+    p.w.systemParams->initMacros.clear();
+    QVERIFY(p.w.systemSettings->writeSysPara());
+    QCOMPARE(u8(p.sysPara(), 2084 + 24), quint8(1));
+}
+
+void TestSystemSettingsCompile::failureRowsFromCompileThread()
+{
+    OpenProject p;
+    p.w.systemSettings->vUserPWD[4] = "12x";
+    bool result = true;
+    QThread *thread = QThread::create([&result] { result = pwnd->systemSettings->compile(); });
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    QVERIFY(!result);
+    QTRY_COMPARE(p.rows(Qt::red).size(), 1);
+    QVERIFY(p.rows(Qt::red).first().contains("sUser5PWD"));
+    QVERIFY(!QFile::exists(p.env.path("compile/SysPara.dat")));
+}
+
+QTEST_MAIN(TestSystemSettingsCompile)
+#include "tst_systemsettingscompile.moc"
