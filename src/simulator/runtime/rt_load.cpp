@@ -272,8 +272,19 @@ const uint8_t *read_sheet_pixel(int screen) {
 
 namespace {
 uint8_t control_pictures[CONTROL_PICTURE_BUF_SIZE];
+uint32_t control_pictures_used;  // high-water mark, so a reset clears only what was written
 uint32_t chunk_len[PICLEN_CHUNKS_MAX];
+
+void mark_used(uint64_t end) {
+  if (end > control_pictures_used) control_pictures_used = (uint32_t)end;
+}
 }  // namespace
+
+void load_reset(void) {
+  memset(control_pictures, 0, control_pictures_used);
+  control_pictures_used = 0;
+  memset(chunk_len, 0, sizeof chunk_len);
+}
 
 void load_raw_control_pictures(void) {
   uint64_t total = 0;
@@ -288,6 +299,7 @@ void load_raw_control_pictures(void) {
     if (size < 0 || stated > (uint64_t)size || total + stated > CONTROL_PICTURE_BUF_SIZE) break;
     if (rt_read_file_range(name, 0, control_pictures + total, stated) != stated) break;
     total += stated;
+    mark_used(total);
     rt.raw_pictures_loaded = i + 1;
     rt.raw_picture_offset[i + 1] = (uint32_t)total;
   }
@@ -326,11 +338,15 @@ const uint8_t *load_screen_pictures(int screen) {
     uint32_t clen = chunk_len[c];
     if (clen == 0 || clen > len - in) break;
     long got = unpack(rt.flash_buf + in, clen, control_pictures + out, CONTROL_PICTURE_BUF_SIZE - out);
-    if (got < 0) break;
+    if (got < 0) {
+      mark_used(CONTROL_PICTURE_BUF_SIZE);  // a failed unpack may have written anywhere in its room
+      break;
+    }
     in += clen;
     out += (uint32_t)got;
   }
   rt.control_picture_len = out;
+  mark_used(out);
   return control_pictures;
 }
 

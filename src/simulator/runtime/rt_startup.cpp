@@ -133,6 +133,7 @@ void rt_reset(void) {
   os_reset();
   gui_reset();
   memset(&rt, 0, sizeof rt);
+  load_reset();
   rt.loaded_screen = -1;
 }
 

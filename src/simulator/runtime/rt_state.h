@@ -241,6 +241,7 @@ void show_start_logo(void);
 const uint8_t *read_sheet_pixel(int screen);
 const uint8_t *load_screen_pictures(int screen);
 void load_raw_control_pictures(void);
+void load_reset(void);  // the loaders' own buffers back to zero
 int screen_width(int screen);
 int screen_height(int screen);
 int orientation_portrait(void);
