@@ -653,6 +653,67 @@ SIM_TEST(touch_through_kit_pointer_reaches_runtime_window) {
   CHECK_EQ(g_touches.size(), 4);
 }
 
+namespace {
+std::vector<std::pair<int, int>> g_notes;  // (id of the source, notification)
+void screen_window(gui_message *m) {
+  if (m->id == GUI_MSG_NOTIFY_PARENT) g_notes.push_back({gui_win_get_id(m->src), m->notification});
+}
+void touch_at(int x, int y) {
+  gui_pointer_state p = {x, y, 1}, r = {-1, -1, 0};
+  gui_store_pointer(&p);
+  os_advance(25);
+  gui_store_pointer(&r);
+  os_advance(25);
+}
+}  // namespace
+
+SIM_TEST(kit_widgets_button_frame_and_dropdown) {
+  g_notes.clear();
+  boot();
+  gui_handle screen = gui_win_create(0, 0, 480, 272, 0, GUI_WF_SHOW, screen_window);
+  std::vector<uint8_t> up = picture(40, 20, 0x0100), down = picture(40, 20, 0x0800);
+  gui_handle b = gui_button_create(100, 50, 40, 20, screen, 2048 + 3, GUI_WF_SHOW);
+  gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, 40, 20, up.data());
+  gui_button_set_bitmap(b, GUI_BUTTON_PRESSED, 40, 20, down.data());
+  CHECK_EQ(gui_win_get_dialog_item(screen, 2048 + 3), b);
+  os_advance(25);
+  CHECK_EQ(fb(100, 50), lcd_color_to_pixel((uint16_t)(up[0] | (up[1] << 8))));
+  gui_pointer_state p = {110, 60, 1}, r = {-1, -1, 0};
+  gui_store_pointer(&p);
+  os_advance(25);
+  CHECK_EQ(gui_button_is_pressed(b), 1);
+  CHECK_EQ(fb(100, 50), lcd_color_to_pixel((uint16_t)(down[0] | (down[1] << 8))));
+  gui_store_pointer(&r);
+  os_advance(25);
+  CHECK(g_notes == (std::vector<std::pair<int, int>>{{2051, GUI_NOTIFY_CLICKED}, {2051, GUI_NOTIFY_RELEASED}}));
+  CHECK_EQ(gui_button_is_pressed(b), 0);
+
+  // A frame window with a title bar and a close button over the screen.
+  gui_handle frame = gui_frame_create(200, 100, 160, 100, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, "T", screen_window, 20, 1);
+  gui_handle client = gui_frame_get_client(frame);
+  gui_rect cr;
+  gui_win_get_rect(client, &cr);
+  CHECK_EQ(cr.y0, 120);
+  CHECK_EQ(cr.y1, 199);
+  os_advance(25);
+  touch_at(200 + 160 - 5, 105);  // the close button
+  CHECK(!gui_win_is_valid(frame));
+  CHECK(!gui_win_is_valid(client));
+
+  // A drop-down list opens below itself; a touch on an item selects it.
+  g_notes.clear();
+  gui_handle d = gui_dropdown_create(10, 10, 60, 20, screen, 7, GUI_WF_SHOW, 0);
+  gui_dropdown_add_item(d, "a");
+  gui_dropdown_add_item(d, "b");
+  gui_dropdown_add_item(d, "c");
+  touch_at(20, 15);
+  CHECK_EQ(gui_dropdown_is_open(d), 1);
+  touch_at(20, 30 + 20 * 2 + 5);  // item 2
+  CHECK_EQ(gui_dropdown_is_open(d), 0);
+  CHECK_EQ(gui_dropdown_get_sel(d), 2);
+  CHECK(g_notes == (std::vector<std::pair<int, int>>{{7, GUI_NOTIFY_SEL_CHANGED}}));
+}
+
 // ---- project loading ---------------------------------------------------------------------
 
 SIM_TEST(load_limits_counts_from_files) {

@@ -1,5 +1,6 @@
 #include "gui.h"
 
+#include <math.h>
 #include <pthread.h>
 #include <string.h>
 
@@ -25,6 +26,7 @@ struct gui_window {
   int enabled;
   int invalid;
   unsigned z;
+  int id;
 };
 
 struct kit_state {
@@ -299,7 +301,10 @@ const gui_font gui_font_digits48 = {mono_disp_char, mono_advance, 48, 48, 1, 1, 
 void gui_set_driver(const gui_driver *driver) { S.driver = driver; }
 const gui_driver *gui_get_driver(void) { return S.driver; }
 
+void gui_widgets_reset(void);
+
 void gui_reset(void) {
+  gui_widgets_reset();
   const gui_driver *d = S.driver;
   memset(&S, 0, sizeof S);
   memset(&gui_ctx, 0, sizeof gui_ctx);
@@ -594,7 +599,9 @@ gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int fla
     nw->visible = (flags & GUI_WF_SHOW) ? 1 : 0;
     nw->enabled = 1;
     nw->invalid = 1;
-    nw->z = ++S.z_counter + ((flags & GUI_WF_STAYONTOP) ? 0x40000000u : 0);
+    // Children stay above their parent, also when the parent stays on top.
+    bool on_top = (flags & GUI_WF_STAYONTOP) || (pw && (pw->z & 0x40000000u));
+    nw->z = ++S.z_counter + (on_top ? 0x40000000u : 0);
     send(i, GUI_MSG_CREATE, nullptr);
     return i;
   }
@@ -726,11 +733,101 @@ int gui_exec(void) {
       }
     }
     if (!next) break;
+    // What lies above it in the same place is painted again after it.
+    const gui_rect &nr = S.win[next].rect;
+    for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+      gui_window *w = &S.win[i];
+      if (w->used && w->z > z && w->rect.x0 <= nr.x1 && w->rect.x1 >= nr.x0 && w->rect.y0 <= nr.y1 &&
+          w->rect.y1 >= nr.y0)
+        w->invalid = 1;
+    }
     S.win[next].invalid = 0;
     send(next, GUI_MSG_PAINT, nullptr);
     did = 1;
   }
   return did;
+}
+
+gui_handle gui_win_get_parent(gui_handle h) {
+  gui_window *w = window(h);
+  return w ? w->parent : 0;
+}
+
+void gui_win_set_id(gui_handle h, int id) {
+  gui_window *w = window(h);
+  if (w) w->id = id;
+}
+
+int gui_win_get_id(gui_handle h) {
+  gui_window *w = window(h);
+  return w ? w->id : 0;
+}
+
+gui_handle gui_win_get_dialog_item(gui_handle parent, int id) {
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+    if (!S.win[i].used || S.win[i].id != id) continue;
+    for (gui_handle p = S.win[i].parent; p; p = S.win[p].parent)
+      if (p == parent) return i;
+  }
+  return 0;
+}
+
+void gui_win_get_rect(gui_handle h, gui_rect *r) {
+  gui_window *w = window(h);
+  if (!r) return;
+  if (w) {
+    *r = w->rect;
+  } else {
+    r->x0 = r->y0 = 0;
+    r->x1 = r->y1 = -1;
+  }
+}
+
+int gui_win_is_visible(gui_handle h) { return shown(h) ? 1 : 0; }
+int gui_win_is_enabled(gui_handle h) { return enabled_chain(h) ? 1 : 0; }
+
+void gui_win_move_to(gui_handle h, int x, int y) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (!w || h == 1) return;
+  gui_window *p = window(w->parent);
+  int nx = (p ? p->rect.x0 : 0) + x, ny = (p ? p->rect.y0 : 0) + y;
+  int dx = nx - w->rect.x0, dy = ny - w->rect.y0;
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+    bool inside = i == h;
+    for (gui_handle q = S.win[i].parent; !inside && q; q = S.win[q].parent) inside = q == h;
+    if (!S.win[i].used || !inside) continue;
+    S.win[i].rect.x0 += dx;
+    S.win[i].rect.x1 += dx;
+    S.win[i].rect.y0 += dy;
+    S.win[i].rect.y1 += dy;
+    S.win[i].invalid = 1;
+  }
+}
+
+void gui_draw_arc(int xc, int yc, int rx, int ry, int a0, int a1) {
+  lock_guard g;
+  if (rx < 0 || ry < 0) return;
+  if (a1 < a0) a1 += 360;
+  int steps = (rx > ry ? rx : ry) * 8 + 8;
+  int px = 0, py = 0;
+  for (int i = 0; i <= steps; ++i) {
+    double a = (a0 + (double)(a1 - a0) * i / steps) * 3.14159265358979323846 / 180.0;
+    int x = xc + (int)lround(rx * cos(a)), y = yc - (int)lround(ry * sin(a));
+    if (i == 0 || x != px || y != py) dot_screen(x + gui_ctx.org_x, y + gui_ctx.org_y);
+    px = x;
+    py = y;
+  }
+}
+
+void gui_draw_circle(int xc, int yc, int r) { gui_draw_arc(xc, yc, r, r, 0, 360); }
+
+void gui_fill_circle(int xc, int yc, int r) {
+  lock_guard g;
+  for (int dy = -r; dy <= r; ++dy) {
+    int dx = (int)sqrt((double)r * r - (double)dy * dy);
+    fill_screen_rect(xc - dx + gui_ctx.org_x, yc + dy + gui_ctx.org_y, xc + dx + gui_ctx.org_x, yc + dy + gui_ctx.org_y);
+  }
 }
 
 void gui_save_context(gui_context *saved) {

@@ -156,6 +156,10 @@ void gui_draw_hline(int y, int x0, int x1);
 void gui_draw_vline(int x, int y0, int y1);
 void gui_draw_line(int x0, int y0, int x1, int y1);
 void gui_draw_polyline(const int *xy, int points, int x0, int y0);
+// Arc of the ellipse around (xc, yc), angles in degrees counter-clockwise from 3 o'clock.
+void gui_draw_arc(int xc, int yc, int rx, int ry, int a0, int a1);
+void gui_draw_circle(int xc, int yc, int r);
+void gui_fill_circle(int xc, int yc, int r);
 uint16_t gui_get_pixel_index(int x, int y);
 void gui_draw_bitmap(int x, int y, int w, int h, int bpp, int bytes_per_line, const uint8_t *data,
                      const uint16_t *colors, int xmag, int ymag);
@@ -202,8 +206,53 @@ void gui_win_get_client_rect(gui_handle win, gui_rect *r);
 void gui_win_set_create_flags(int flags);
 void gui_win_set_desktop_flags(int flags);
 void gui_win_send_message(gui_handle win, gui_message *msg);
+gui_handle gui_win_get_parent(gui_handle win);
+void gui_win_set_id(gui_handle win, int id);
+int gui_win_get_id(gui_handle win);
+gui_handle gui_win_get_dialog_item(gui_handle parent, int id);  // a child (at any depth) by id
+void gui_win_get_rect(gui_handle win, gui_rect *r);              // screen coordinates
+int gui_win_is_visible(gui_handle win);
+int gui_win_is_enabled(gui_handle win);
+void gui_win_move_to(gui_handle win, int x, int y);  // relative to the parent
 // Executes pending window-manager work (touches, paints); returns 1 when it did some.
 int gui_exec(void);
+
+// Widgets. A button tells its parent GUI_NOTIFY_CLICKED when pressed and
+// GUI_NOTIFY_RELEASED when let go (GUI_MSG_NOTIFY_PARENT, src the button, notification the code).
+enum {
+  GUI_NOTIFY_CLICKED = 1,
+  GUI_NOTIFY_RELEASED = 2,
+  GUI_NOTIFY_SEL_CHANGED = 3,
+  GUI_BUTTON_UNPRESSED = 0,
+  GUI_BUTTON_PRESSED = 1,
+  GUI_BUTTON_DISABLED = 2
+};
+gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int id, int flags);
+void gui_button_set_text(gui_handle b, const char *text);
+void gui_button_set_font(gui_handle b, const gui_font *font);
+void gui_button_set_text_color(gui_handle b, int state, uint32_t bgr);
+void gui_button_set_bk_color(gui_handle b, int state, uint32_t bgr);
+// A 16-bit picture per state, drawn at the button's top left; the data stays the caller's.
+void gui_button_set_bitmap(gui_handle b, int state, int w, int h, const uint8_t *data565);
+int gui_button_is_pressed(gui_handle b);
+void gui_button_set_pressed(gui_handle b, int pressed);
+
+// Frame window: a title bar with its title and, on demand, a close button, over a client
+// window that gets the callback. Deleting the frame deletes the client.
+gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int flags, const char *title,
+                            gui_callback client_cb, int title_height, int close_button);
+gui_handle gui_frame_get_client(gui_handle frame);
+void gui_frame_set_title(gui_handle frame, const char *title);
+
+// Drop-down list: a closed field showing the selection; a touch opens the item list below it
+// (or above), a touch on an item selects it and closes the list.
+gui_handle gui_dropdown_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int open_up);
+void gui_dropdown_add_item(gui_handle d, const char *text);
+int gui_dropdown_get_sel(gui_handle d);
+void gui_dropdown_set_sel(gui_handle d, int sel);
+void gui_dropdown_set_colors(gui_handle d, uint32_t bk, uint32_t text);
+void gui_dropdown_set_font(gui_handle d, const gui_font *font);
+int gui_dropdown_is_open(gui_handle d);
 
 // Saved drawing contexts.
 void gui_save_context(gui_context *saved);
