@@ -84,6 +84,9 @@ void write_project(const std::vector<uint8_t> &sys, const std::vector<sheet> &sh
   write_file("compile/upLoad.vtr", "PK", 2);
   write_file("compile/SysPara.dat", sys);
   write_file("compile/SheetPara.dat", sheet_para(sheets));
+  size_t records = 0;
+  for (const sheet &s : sheets) records += (size_t)s.controls;
+  write_file("compile/ControlPara.dat", std::vector<uint8_t>(records * CONTROL_RECORD_SIZE, 0));
 }
 
 // Start-up as the shell's GUI thread runs it, then the kernel on virtual time.
@@ -467,6 +470,18 @@ SIM_TEST(kernel_priorities_mailbox_time_out_and_kit_lock) {
   os_advance(10);
   CHECK(g_trace == (std::vector<int>{1, 2, 3}));  // the waiter outranks the holder
   CHECK_EQ(gui_lock_nesting(), 0);
+
+  // A task deleted while it holds the lock does not block the kit for ever.
+  g_trace.clear();
+  os_task_del(11);
+  os_task_del(12);
+  os_task_create(t_lock_holder, nullptr, 12, 256, 0);
+  os_advance(2);
+  CHECK_EQ(gui_lock_owner(), 12);
+  os_task_del(12);
+  os_task_create(t_lock_taker, nullptr, 11, 256, 0);
+  os_advance(5);
+  CHECK(g_trace == (std::vector<int>{1, 3}));
 }
 
 // ---- start-up and task set -------------------------------------------------------------
@@ -539,15 +554,16 @@ SIM_TEST(startup_screen_count_limits) {
     int screens;
     int start;
     int backlight;
+    int project;
     int loaded;
     int backlight_after;
   } rows[] = {
-      {"RMX_043", 200, 199, 0, 199, 0},   // the studio's maximum starts
-      {"RMX_043", 201, 3, 50, -1, 50},    // beyond the screen limit nothing is loaded
-      {"RMX_043", 0, 0, 50, -1, 50},
-      {"RMX_035", 1, 0, 0, 0, 80},        // only the 3.5-inch panel corrects its backlight
-      {"RMX_035", 1, 0, 101, 0, 80},
-      {"RMX_070", 1, 0, 0, 0, 0},
+      {"RMX_043", 200, 199, 0, 1, 199, 0},  // the studio's maximum starts
+      {"RMX_043", 201, 3, 50, 0, -1, 50},   // more screens than any project has: damaged
+      {"RMX_043", 0, 0, 50, 0, -1, 50},
+      {"RMX_035", 1, 0, 0, 1, 0, 80},       // only the 3.5-inch panel corrects its backlight
+      {"RMX_035", 1, 0, 101, 1, 0, 80},
+      {"RMX_070", 1, 0, 0, 1, 0, 0},
   };
   for (const row &r : rows) {
     rt_reset();
@@ -557,10 +573,10 @@ SIM_TEST(startup_screen_count_limits) {
     sys[22] = (uint8_t)r.backlight;
     std::vector<sheet> sheets((size_t)r.screens, sheet{480, 272, 1});
     write_project(sys, sheets);
-    boot();
+    CHECK_EQ(boot(), r.project);
     CHECK_EQ(rt.loaded_screen, r.loaded);
     CHECK_EQ(rt.system_parameter[22], r.backlight_after);
-    CHECK_EQ(rt.system_parameter[19], r.start);
+    if (r.project) CHECK_EQ(rt.system_parameter[19], r.start);
   }
 }
 
@@ -868,7 +884,7 @@ void patch32(const char *name, size_t at, uint32_t value) {
   write_file(name, v);
 }
 
-enum expect { EXPECT_STARTS, EXPECT_BOOT_SCREEN, EXPECT_NO_BACKGROUND, EXPECT_NO_CONTROL_PICTURES };
+enum expect { EXPECT_DAMAGED, EXPECT_STARTS, EXPECT_BOOT_SCREEN, EXPECT_NO_BACKGROUND, EXPECT_NO_CONTROL_PICTURES };
 
 struct corrupt_case {
   const char *name;
@@ -892,9 +908,9 @@ void raw_fixture() {
 }
 
 const corrupt_case kCorrupt[] = {
-    {"SysPara.dat truncated", "RMX_043", [] { truncate_file("compile/SysPara.dat", 10); }, EXPECT_STARTS},
-    {"SysPara.dat empty", "RMX_043", [] { truncate_file("compile/SysPara.dat", 0); }, EXPECT_STARTS},
-    {"SheetPara.dat truncated", "RMX_043", [] { truncate_file("compile/SheetPara.dat", 70); }, EXPECT_STARTS},
+    {"SysPara.dat truncated", "RMX_043", [] { truncate_file("compile/SysPara.dat", 10); }, EXPECT_DAMAGED},
+    {"SysPara.dat empty", "RMX_043", [] { truncate_file("compile/SysPara.dat", 0); }, EXPECT_DAMAGED},
+    {"SheetPara.dat truncated", "RMX_043", [] { truncate_file("compile/SheetPara.dat", 70); }, EXPECT_DAMAGED},
     {"screen count 255", "RMX_043",
      [] {
        std::vector<uint8_t> s = read_all("compile/SysPara.dat");
@@ -902,7 +918,23 @@ const corrupt_case kCorrupt[] = {
        s[2] = 254;
        write_file("compile/SysPara.dat", s);
      },
-     EXPECT_STARTS},
+     EXPECT_DAMAGED},
+    {"ControlPara.dat shorter than its records", "RMX_043", [] { truncate_file("compile/ControlPara.dat", 1000); },
+     EXPECT_DAMAGED},
+    {"control records beyond the record area", "RMX_043",
+     [] {
+       std::vector<uint8_t> p = read_all("compile/SheetPara.dat");
+       for (int s = 0; s < 3; ++s) p[s * SHEET_RECORD_SIZE + 1] = 255;
+       write_file("compile/SheetPara.dat", p);
+       std::vector<uint8_t> sys = read_all("compile/SysPara.dat");
+       sys[18] = 20;
+       write_file("compile/SysPara.dat", sys);
+       std::vector<uint8_t> more(20 * SHEET_RECORD_SIZE, 0);
+       for (int s = 0; s < 20; ++s) more[s * SHEET_RECORD_SIZE + 1] = 255;
+       write_file("compile/SheetPara.dat", more);
+       write_file("compile/ControlPara.dat", std::vector<uint8_t>(20 * 255 * 640, 0));
+     },
+     EXPECT_DAMAGED},
     {"Curve.dat counts", "RMX_043",
      [] {
        std::vector<uint8_t> c(600, 0xFF);
@@ -1016,7 +1048,7 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
     unlink("Firmware/HZ.bin");
     write_compressed(3);
     c.damage();
-    CHECK_EQ(boot(), 1);
+    CHECK_EQ(boot(), c.outcome == EXPECT_DAMAGED ? 0 : 1);
     os_advance(50);
     bool any_background = false, any_control = false;
     for (int s = 0; s < 256; ++s) {
@@ -1027,6 +1059,11 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
       any_control |= rt.control_picture_len > 0;
     }
     switch (c.outcome) {
+      case EXPECT_DAMAGED:
+        CHECK_EQ(fb(0, 0), kBlue);
+        CHECK(running_priorities() == priorities_of({8, 5, 21, 23, 0}));
+        CHECK_EQ(rt.loaded_screen, -1);
+        break;
       case EXPECT_STARTS:
         break;
       case EXPECT_BOOT_SCREEN:

@@ -45,6 +45,7 @@ struct kit_state {
   int lock_owner;
   int lock_nest;
   int lock_waiters;
+  int lock_borrowed;
   // pointer, written by the shell thread
   gui_pointer_state last;
   gui_pointer_state queue[kPointerQueue];
@@ -345,6 +346,12 @@ void gui_lock(void) {
     return;
   }
   while (S.lock_owner != kNoOwner && me != kHostOwner && S.lock_sem) {
+    if (S.lock_owner != kHostOwner && !os_task_exists((uint8_t)S.lock_owner)) break;  // its owner was deleted
+    if (os_sched_locked()) {
+      // A task that holds the scheduler cannot wait; it draws inside the owner's lock.
+      ++S.lock_borrowed;
+      return;
+    }
     ++S.lock_waiters;
     os_sem_pend(S.lock_sem, 0);
     --S.lock_waiters;
@@ -356,6 +363,10 @@ void gui_lock(void) {
 void gui_unlock(void) {
   int me = os_current_prio();
   if (me < 0) me = kHostOwner;
+  if (S.lock_owner != me && S.lock_borrowed > 0) {
+    --S.lock_borrowed;
+    return;
+  }
   if (S.lock_owner != me || S.lock_nest <= 0) return;
   if (--S.lock_nest == 0) {
     S.lock_owner = kNoOwner;

@@ -114,6 +114,20 @@ int project_present(void) {
   return 1;
 }
 
+int project_intact(void) {
+  if (rt_file_size("compile/SysPara.dat") < SYSPARA_SIZE) return 0;
+  int count = rt.system_parameter[18];
+  if (count < 1 || count > rt.screen_limit) return 0;
+  uint8_t sheets[SCREEN_LIMIT * SHEET_RECORD_SIZE];
+  uint32_t want = (uint32_t)count * SHEET_RECORD_SIZE;
+  if (rt_read_file_range("compile/SheetPara.dat", 0, sheets, want) != want) return 0;
+  uint32_t records = 0;
+  for (int s = 0; s < count; ++s) records += sheets[s * SHEET_RECORD_SIZE + 1];
+  if ((uint64_t)records * CONTROL_RECORD_SIZE > CONTROL_AREA_SIZE) return 0;
+  if (records > 0 && rt_file_size("compile/ControlPara.dat") < (int64_t)records * CONTROL_RECORD_SIZE) return 0;
+  return 1;
+}
+
 int unpack_system_parameter(void) {
   const uint8_t *img = rt.sys_image;
   memcpy(rt.system_parameter, img, 92);

@@ -175,6 +175,13 @@ int runtime_init(void) {
     return 0;
   }
   read_system_parameter();
+  if (!project_intact()) {
+    // A damaged project is treated as none: the panel asks for a new download.
+    debug_printf("project damaged\r\n");
+    show_no_project_screen();
+    set_touch_calibration_defaults();
+    return 0;
+  }
   if (rt.system_parameter[14] == 1 && load_start_logo())
     show_start_logo();
   else

@@ -227,6 +227,8 @@ int task_priority(int id);
 
 // Project loading.
 int project_present(void);
+// The files a project cannot run without are complete and agree with each other.
+int project_intact(void);
 void load_project(void);
 void read_system_parameter(void);
 int unpack_system_parameter(void);
