@@ -861,6 +861,44 @@ SIM_TEST(pictures_of_the_raw_family) {
   CHECK_EQ(rt.control_picture_len, 0);
 }
 
+SIM_TEST(writes_reach_internal_memory_and_com_queues) {
+  auto addr = [](int connection, char device, uint32_t n, int words) {
+    std::vector<uint8_t> a(36, 0);
+    a[0] = (uint8_t)connection;
+    a[1] = (uint8_t)device;
+    a[2] = 1;
+    a[3] = (uint8_t)words;
+    a[4] = 9;
+    put32(a, 8, n);
+    return a;
+  };
+  auto value = [](uint32_t v) {
+    for (int i = 0; i < 4; ++i) rt.write_value_bytes[i] = (uint8_t)(v >> (8 * i));
+  };
+  value(1);
+  write_address_value(addr(0, 'B', 5, 1).data(), 0, 3);
+  CHECK_EQ(rt.internal_bits[5], 1);
+  value(0x12345678);
+  write_address_value(addr(0, 'W', 10, 2).data(), 0, 3);
+  CHECK_EQ(rt.internal_words_w[10], 0x5678);
+  CHECK_EQ(rt.internal_words_w[11], 0x1234);
+  write_address_value(addr(0, 'Z', 4095, 2).data(), 1, 4);  // the second word would lie outside
+  CHECK_EQ(rt.internal_words_z[4095], 0x5678);
+  CHECK_EQ(rt.momentary_count, 1);
+  CHECK_EQ(rt.momentary[0].slot, 4);
+  CHECK_EQ(rt.momentary_pending, 1);
+  write_address_value(addr(0, 'W', 70000, 1).data(), 0, 3);  // outside: nothing
+  write_address_value(addr(3, 'W', 1, 1).data(), 1, 3);      // no such connection: nothing
+  CHECK_EQ(rt.momentary_count, 1);
+  for (int i = 0; i < COM_QUEUE_MAX + 5; ++i) write_address_value(addr(2, 'D', 100 + i, 1).data(), 0, 3);
+  CHECK_EQ(rt.com_queue_count[1], COM_QUEUE_MAX);  // a full queue drops the write
+  CHECK_EQ(rt.com_queue[1][0].address, 100);
+  CHECK_EQ(rt.com_queue[1][0].device, 'D');
+  CHECK_EQ(rt.com_queue[1][0].aux, 9);
+  CHECK_EQ(rt.com_queue[1][0].data[3], 0x12);
+  CHECK_EQ(rt.com_queue_count[0], 0);
+}
+
 // ---- corrupt and truncated compiled files ------------------------------------------------
 
 namespace {

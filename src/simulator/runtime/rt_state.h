@@ -86,6 +86,25 @@ struct port_engine {
   uint8_t bit_group;       // 8 or 16
 };
 
+enum { COM_QUEUE_MAX = 200, MOMENTARY_MAX = 200, SLOT_NONE = 300 };
+
+struct com_write_entry {
+  uint8_t device;
+  uint8_t station;
+  uint32_t address;
+  uint16_t words;
+  double aux;
+  uint8_t data[64];
+};
+
+struct momentary_entry {
+  uint8_t device;
+  uint8_t station;
+  uint32_t address;
+  uint16_t slot;
+  uint8_t port;  // 0 internal, 1 COM1, 2 COM2
+};
+
 struct runtime_state {
   // display
   uint32_t frame_buffer[FB_MAX_W * FB_MAX_W];
@@ -161,6 +180,14 @@ struct runtime_state {
   uint8_t setup_chinese_layout;
   uint8_t setup_second_layout;
   uint8_t transfer_message_state;
+
+  // writes of controls
+  uint8_t write_value_bytes[4];
+  com_write_entry com_queue[2][COM_QUEUE_MAX];
+  uint32_t com_queue_count[2];
+  momentary_entry momentary[MOMENTARY_MAX];
+  uint8_t momentary_count;
+  uint8_t momentary_pending;
 
   // kernel meeting points
   int project_flag;
@@ -247,6 +274,11 @@ void load_reset(void);  // the loaders' own buffers back to zero
 int screen_width(int screen);
 int screen_height(int screen);
 int orientation_portrait(void);
+
+// Writes of controls: the four bytes of write_value_bytes go to a compiled address (36 bytes).
+void write_address_value(const uint8_t *addr, int mode, int slot);
+void write_internal_memory(const uint8_t *addr, int slot);
+void user_logout(void);
 
 // Neighbouring services the start-up and loading use; their own parts fill them in.
 int is_low_byte_first_protocol(int protocol);
