@@ -302,8 +302,6 @@ const gui_font gui_font_digits48 = {mono_disp_char, mono_advance, 48, 48, 1, 1, 
 void gui_set_driver(const gui_driver *driver) { S.driver = driver; }
 const gui_driver *gui_get_driver(void) { return S.driver; }
 
-void gui_widgets_reset(void);
-
 void gui_reset(void) {
   gui_widgets_reset();
   const gui_driver *d = S.driver;

@@ -127,6 +127,7 @@ const gui_driver *gui_get_driver(void);
 
 // Life cycle.
 void gui_reset(void);  // all kit state back to program start
+void gui_widgets_reset(void);
 void gui_init(void);
 void gui_set_time_base(uint32_t ms);
 void gui_set_decimal_point(char c);

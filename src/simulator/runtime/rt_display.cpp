@@ -169,7 +169,7 @@ const font_range *find_range(const gui_font *font, uint16_t code) {
 // Fills glyph with the bitmap of code, or leaves it blank when the section holds no glyph
 // for the code (codes below the space, first bytes before the section's first row, rows
 // past its end) or the font file is missing or short.
-void read_glyph(const font_range *r, int height, uint16_t code, uint8_t *glyph, int g) {
+void read_glyph(const font_range *r, uint16_t code, uint8_t *glyph, int g) {
   memset(glyph, 0, (size_t)g);
   long number;
   if (r->first == 0x00) {
@@ -178,7 +178,6 @@ void read_glyph(const font_range *r, int height, uint16_t code, uint8_t *glyph, 
     int f = code & 0xFF, s = code >> 8;
     number = (long)(f - r->row_base) * 94 + (s - 161);
   }
-  (void)height;
   if (number < 0 || (uint64_t)(number + 1) * (uint64_t)g > r->section->size) return;
   read_block_range(BLOCK_FONT, r->section->start + (uint32_t)number * (uint32_t)g, glyph, (uint32_t)g);
 }
@@ -189,7 +188,7 @@ void file_disp_char(const gui_font *font, uint16_t code) {
   int g = r->bytes_per_line * font->ysize;
   if (g > 1024) g = 1024;
   uint8_t glyph[1044];
-  read_glyph(r, font->ysize, code, glyph, g);
+  read_glyph(r, code, glyph, g);
   int mode = gui_ctx.draw_mode;
   uint16_t colors[2] = {gui_ctx.bg_index, gui_ctx.fg_index};
   if (mode & GUI_DM_REV) {
