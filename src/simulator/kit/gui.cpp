@@ -1,0 +1,848 @@
+#include "gui.h"
+
+#include <math.h>
+#include <pthread.h>
+#include <string.h>
+
+#include "gui_fontdata.h"
+#include "os_kernel.h"
+
+gui_context gui_ctx;
+
+namespace {
+
+const char kLockName[] = "GUI Simulation - Mutex";
+const int kHostOwner = 1000;  // the thread that runs before the kernel starts
+const int kNoOwner = -1;
+const int kPointerQueue = 16;
+
+struct gui_window {
+  int used;
+  gui_rect rect;  // screen coordinates
+  gui_handle parent;
+  int flags;
+  gui_callback cb;
+  int visible;
+  int enabled;
+  int invalid;
+  unsigned z;
+  int id;
+};
+
+struct kit_state {
+  const gui_driver *driver;
+  gui_window win[GUI_MAX_WINDOWS + 1];
+  unsigned z_counter;
+  int create_flags;
+  int desktop_flags;
+  gui_handle capture;
+  uint32_t time_base;
+  char decimal_point;
+  const gui_encoding *encoding;
+  // lock
+  os_event *lock_sem;
+  const char *lock_name;
+  int lock_owner;
+  int lock_nest;
+  int lock_waiters;
+  int lock_borrowed;
+  // pointer, written by the shell thread
+  gui_pointer_state last;
+  gui_pointer_state queue[kPointerQueue];
+  int q_head, q_count;
+};
+
+kit_state S;
+pthread_mutex_t pointer_mutex = PTHREAD_MUTEX_INITIALIZER;
+
+struct lock_guard {
+  lock_guard() { gui_lock(); }
+  ~lock_guard() { gui_unlock(); }
+};
+
+int imax(int a, int b) { return a > b ? a : b; }
+int imin(int a, int b) { return a < b ? a : b; }
+
+gui_rect screen_rect() {
+  if (S.driver && S.driver->physical_rect) return S.driver->physical_rect();
+  gui_rect r = {0, 0, -1, -1};
+  return r;
+}
+
+bool clip_to(gui_rect *r) {
+  r->x0 = imax(r->x0, gui_ctx.clip.x0);
+  r->y0 = imax(r->y0, gui_ctx.clip.y0);
+  r->x1 = imin(r->x1, gui_ctx.clip.x1);
+  r->y1 = imin(r->y1, gui_ctx.clip.y1);
+  return r->x0 <= r->x1 && r->y0 <= r->y1;
+}
+
+void fill_screen_rect(int x0, int y0, int x1, int y1) {
+  gui_rect r = {imin(x0, x1), imin(y0, y1), imax(x0, x1), imax(y0, y1)};
+  if (!S.driver || !clip_to(&r)) return;
+  S.driver->fill_rect(r.x0, r.y0, r.x1, r.y1);
+}
+
+void pixel_screen(int x, int y) {
+  if (!S.driver) return;
+  if (x < gui_ctx.clip.x0 || x > gui_ctx.clip.x1 || y < gui_ctx.clip.y0 || y > gui_ctx.clip.y1) return;
+  if (gui_ctx.draw_mode & GUI_DM_XOR)
+    S.driver->xor_pixel(x, y);
+  else
+    S.driver->set_pixel(x, y, gui_ctx.fg_index);
+}
+
+void dot_screen(int x, int y) {
+  int p = gui_ctx.pen_size;
+  if (p <= 1) {
+    pixel_screen(x, y);
+  } else {
+    int h = (p - 1) / 2;
+    fill_screen_rect(x - h, y - h, x - h + p - 1, y - h + p - 1);
+  }
+}
+
+void line_screen(int x0, int y0, int x1, int y1) {
+  if (gui_ctx.pen_size <= 1 && y0 == y1) {
+    fill_screen_rect(x0, y0, x1, y1);
+    return;
+  }
+  if (gui_ctx.pen_size <= 1 && x0 == x1) {
+    fill_screen_rect(x0, y0, x1, y1);
+    return;
+  }
+  int dx = x1 > x0 ? x1 - x0 : x0 - x1;
+  int dy = y1 > y0 ? y0 - y1 : y1 - y0;
+  int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+  int err = dx + dy;
+  for (;;) {
+    dot_screen(x0, y0);
+    if (x0 == x1 && y0 == y1) break;
+    int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
+  }
+}
+
+// One bitmap line in screen coordinates, clipped.
+void bitmap_line_screen(int x, int y, int bpp, const uint8_t *line, int count, const uint16_t *colors) {
+  if (!S.driver || y < gui_ctx.clip.y0 || y > gui_ctx.clip.y1) return;
+  int skip = gui_ctx.clip.x0 > x ? gui_ctx.clip.x0 - x : 0;
+  int last = imin(x + count - 1, gui_ctx.clip.x1);
+  int n = last - (x + skip) + 1;
+  if (n <= 0) return;
+  int bit = skip * bpp;
+  S.driver->draw_bitmap_line(x + skip, y, bpp, line + bit / 8, bit % 8, n, colors);
+}
+
+void bitmap_screen(int x, int y, int w, int h, int bpp, int bpl, const uint8_t *data, const uint16_t *colors,
+                   int xmag, int ymag) {
+  if (!data || w <= 0 || h <= 0) return;
+  if (xmag < 1) xmag = 1;
+  if (ymag < 1) ymag = 1;
+  if (xmag == 1) {
+    for (int row = 0; row < h; ++row)
+      for (int m = 0; m < ymag; ++m) bitmap_line_screen(x, y + row * ymag + m, bpp, data + row * bpl, w, colors);
+    return;
+  }
+  if (bpp != 1) return;  // magnification exists for 1-bit glyphs only
+  uint8_t wide[256];
+  int ww = w * xmag;
+  if (ww > (int)sizeof wide * 8) ww = (int)sizeof wide * 8;
+  for (int row = 0; row < h; ++row) {
+    memset(wide, 0, sizeof wide);
+    const uint8_t *src = data + row * bpl;
+    for (int px = 0; px < ww; ++px) {
+      int sp = px / xmag;
+      if (src[sp / 8] & (0x80 >> (sp % 8))) wide[px / 8] |= (uint8_t)(0x80 >> (px % 8));
+    }
+    for (int m = 0; m < ymag; ++m) bitmap_line_screen(x, y + row * ymag + m, 1, wide, ww, colors);
+  }
+}
+
+void text_colors(uint16_t colors[2]) {
+  colors[0] = gui_ctx.bg_index;
+  colors[1] = gui_ctx.fg_index;
+}
+
+// Built-in fixed-width fonts.
+void mono_disp_char(const gui_font *font, uint16_t code) {
+  const gui_mono_font_data *d = (const gui_mono_font_data *)font->data;
+  int adv = d->width * font->xmag;
+  if (code >= d->first && code <= d->last) {
+    uint16_t colors[2];
+    text_colors(colors);
+    if (gui_ctx.draw_mode & GUI_DM_REV) {
+      uint16_t t = colors[0];
+      colors[0] = colors[1];
+      colors[1] = t;
+    }
+    const uint8_t *g = d->bits + (size_t)(code - d->first) * d->bytes_per_line * d->height;
+    bitmap_screen(gui_ctx.disp_x, gui_ctx.disp_y, d->width, d->height, 1, d->bytes_per_line, g, colors,
+                  font->xmag, font->ymag);
+    gui_ctx.disp_x += adv;
+  }
+}
+
+int mono_advance(const gui_font *font, uint16_t code) {
+  const gui_mono_font_data *d = (const gui_mono_font_data *)font->data;
+  return (code >= d->first && code <= d->last) ? d->width * font->xmag : 0;
+}
+
+uint16_t default_get_code(const uint8_t *p) { return p[0]; }
+int default_char_size(const uint8_t *) { return 1; }
+int default_code_size(uint16_t) { return 1; }
+int default_encode(uint8_t *p, uint16_t code) {
+  p[0] = (uint8_t)code;
+  return 1;
+}
+const gui_encoding kDefaultEncoding = {default_get_code, default_char_size, default_code_size, default_encode};
+
+const gui_encoding *enc() { return S.encoding ? S.encoding : &kDefaultEncoding; }
+
+gui_window *window(gui_handle h) {
+  if (h < 1 || h > GUI_MAX_WINDOWS || !S.win[h].used) return nullptr;
+  return &S.win[h];
+}
+
+// A window shows only while it and all its parents are visible.
+bool shown(gui_handle h) {
+  for (int guard = 0; h && guard < GUI_MAX_WINDOWS; ++guard) {
+    gui_window *w = window(h);
+    if (!w || !w->visible) return false;
+    h = w->parent;
+  }
+  return true;
+}
+
+void select_window(gui_handle h) {
+  gui_window *w = window(h);
+  if (!w) w = window(1);
+  if (!w) return;
+  gui_ctx.selected = (gui_handle)(w - S.win);
+  gui_ctx.org_x = w->rect.x0;
+  gui_ctx.org_y = w->rect.y0;
+  gui_rect r = w->rect;
+  gui_rect s = screen_rect();
+  r.x0 = imax(r.x0, s.x0);
+  r.y0 = imax(r.y0, s.y0);
+  r.x1 = imin(r.x1, s.x1);
+  r.y1 = imin(r.y1, s.y1);
+  gui_ctx.clip = r;
+}
+
+gui_handle window_at(int x, int y) {
+  gui_handle best = 0;
+  unsigned best_z = 0;
+  for (int h = 2; h <= GUI_MAX_WINDOWS; ++h) {
+    gui_window *w = &S.win[h];
+    if (!w->used || !w->cb || !shown(h)) continue;
+    if (x < w->rect.x0 || x > w->rect.x1 || y < w->rect.y0 || y > w->rect.y1) continue;
+    if (w->z >= best_z) {
+      best = h;
+      best_z = w->z;
+    }
+  }
+  return best;
+}
+
+bool enabled_chain(gui_handle h) {
+  for (int guard = 0; h && guard < GUI_MAX_WINDOWS; ++guard) {
+    gui_window *w = window(h);
+    if (!w || !w->enabled) return false;
+    h = w->parent;
+  }
+  return true;
+}
+
+void send(gui_handle h, int id, const gui_pointer_state *touch) {
+  gui_window *w = window(h);
+  if (!w || !w->cb) return;
+  gui_context saved;
+  gui_save_context(&saved);
+  select_window(h);
+  gui_message m;
+  memset(&m, 0, sizeof m);
+  m.id = id;
+  m.win = h;
+  m.touch = touch;
+  w->cb(&m);
+  gui_restore_context(&saved);
+}
+
+bool pop_pointer(gui_pointer_state *st) {
+  pthread_mutex_lock(&pointer_mutex);
+  bool got = S.q_count > 0;
+  if (got) {
+    *st = S.queue[S.q_head];
+    S.q_head = (S.q_head + 1) % kPointerQueue;
+    --S.q_count;
+  }
+  pthread_mutex_unlock(&pointer_mutex);
+  return got;
+}
+
+}  // namespace
+
+// Fonts of the kit.
+const gui_font gui_font_ascii16 = {mono_disp_char, mono_advance, 16, 16, 1, 1, &gui_data_ascii16};
+const gui_font gui_font_ascii24 = {mono_disp_char, mono_advance, 24, 24, 1, 1, &gui_data_ascii24};
+const gui_font gui_font_digits10 = {mono_disp_char, mono_advance, 10, 10, 1, 1, &gui_data_digits10};
+const gui_font gui_font_digits16 = {mono_disp_char, mono_advance, 16, 16, 1, 1, &gui_data_digits16};
+const gui_font gui_font_digits32 = {mono_disp_char, mono_advance, 32, 32, 1, 1, &gui_data_digits32};
+const gui_font gui_font_digits40 = {mono_disp_char, mono_advance, 40, 40, 1, 1, &gui_data_digits40};
+const gui_font gui_font_digits48 = {mono_disp_char, mono_advance, 48, 48, 1, 1, &gui_data_digits48};
+
+void gui_set_driver(const gui_driver *driver) { S.driver = driver; }
+const gui_driver *gui_get_driver(void) { return S.driver; }
+
+void gui_reset(void) {
+  gui_widgets_reset();
+  const gui_driver *d = S.driver;
+  memset(&S, 0, sizeof S);
+  memset(&gui_ctx, 0, sizeof gui_ctx);
+  S.driver = d;
+  S.lock_owner = kNoOwner;
+  S.last.x = -1;
+  S.last.y = -1;
+}
+
+void gui_init(void) {
+  S.lock_name = kLockName;
+  if (!S.lock_sem) S.lock_sem = os_sem_create(0);
+  S.lock_owner = kNoOwner;
+  if (S.driver && S.driver->init) S.driver->init();
+  gui_window *desk = &S.win[1];
+  memset(desk, 0, sizeof *desk);
+  desk->used = 1;
+  desk->rect = screen_rect();
+  desk->visible = 1;
+  desk->enabled = 1;
+  gui_ctx.fg_index = 0xFFFF;
+  gui_ctx.bg_index = 0;
+  gui_ctx.draw_mode = GUI_DM_NORMAL;
+  gui_ctx.pen_size = 1;
+  gui_ctx.font = &gui_font_ascii16;
+  select_window(1);
+  gui_clear();
+}
+
+void gui_set_time_base(uint32_t ms) { S.time_base = ms; }
+void gui_set_decimal_point(char c) { S.decimal_point = c; }
+
+void gui_lock(void) {
+  int me = os_current_prio();
+  if (me < 0) me = kHostOwner;
+  if (S.lock_owner == me) {
+    ++S.lock_nest;
+    return;
+  }
+  while (S.lock_owner != kNoOwner && me != kHostOwner && S.lock_sem) {
+    if (S.lock_owner != kHostOwner && !os_task_exists((uint8_t)S.lock_owner)) break;  // its owner was deleted
+    if (os_sched_locked()) {
+      // A task that holds the scheduler cannot wait; it draws inside the owner's lock.
+      ++S.lock_borrowed;
+      return;
+    }
+    ++S.lock_waiters;
+    os_sem_pend(S.lock_sem, 0);
+    --S.lock_waiters;
+  }
+  S.lock_owner = me;
+  S.lock_nest = 1;
+}
+
+void gui_unlock(void) {
+  int me = os_current_prio();
+  if (me < 0) me = kHostOwner;
+  if (S.lock_owner != me && S.lock_borrowed > 0) {
+    --S.lock_borrowed;
+    return;
+  }
+  if (S.lock_owner != me || S.lock_nest <= 0) return;
+  if (--S.lock_nest == 0) {
+    S.lock_owner = kNoOwner;
+    if (S.lock_waiters > 0) os_sem_post(S.lock_sem);
+  }
+}
+
+int gui_lock_owner(void) { return S.lock_owner; }
+int gui_lock_nesting(void) { return S.lock_nest; }
+
+uint16_t gui_color_to_index(uint32_t bgr) {
+  uint32_t r = bgr & 0xFF, g = (bgr >> 8) & 0xFF, b = (bgr >> 16) & 0xFF;
+  return (uint16_t)(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+void gui_set_color(uint32_t bgr) { gui_ctx.fg_index = gui_color_to_index(bgr); }
+void gui_set_bk_color(uint32_t bgr) { gui_ctx.bg_index = gui_color_to_index(bgr); }
+void gui_set_color_index(uint16_t index) { gui_ctx.fg_index = index; }
+void gui_set_bk_color_index(uint16_t index) { gui_ctx.bg_index = index; }
+
+int gui_set_draw_mode(int mode) {
+  int old = gui_ctx.draw_mode;
+  gui_ctx.draw_mode = mode;
+  return old;
+}
+
+int gui_set_pen_size(int size) {
+  int old = gui_ctx.pen_size;
+  gui_ctx.pen_size = size < 1 ? 1 : size;
+  return old;
+}
+
+void gui_clear(void) {
+  lock_guard g;
+  gui_rect r = gui_ctx.clip;
+  uint16_t fg = gui_ctx.fg_index;
+  int mode = gui_ctx.draw_mode;
+  gui_ctx.fg_index = gui_ctx.bg_index;
+  gui_ctx.draw_mode = GUI_DM_NORMAL;
+  fill_screen_rect(r.x0, r.y0, r.x1, r.y1);
+  gui_ctx.fg_index = fg;
+  gui_ctx.draw_mode = mode;
+  gui_ctx.disp_x = gui_ctx.org_x;
+  gui_ctx.disp_y = gui_ctx.org_y;
+}
+
+void gui_clear_rect(int x0, int y0, int x1, int y1) {
+  lock_guard g;
+  uint16_t fg = gui_ctx.fg_index;
+  int mode = gui_ctx.draw_mode;
+  gui_ctx.fg_index = gui_ctx.bg_index;
+  gui_ctx.draw_mode = GUI_DM_NORMAL;
+  fill_screen_rect(x0 + gui_ctx.org_x, y0 + gui_ctx.org_y, x1 + gui_ctx.org_x, y1 + gui_ctx.org_y);
+  gui_ctx.fg_index = fg;
+  gui_ctx.draw_mode = mode;
+}
+
+void gui_fill_rect(int x0, int y0, int x1, int y1) {
+  lock_guard g;
+  fill_screen_rect(x0 + gui_ctx.org_x, y0 + gui_ctx.org_y, x1 + gui_ctx.org_x, y1 + gui_ctx.org_y);
+}
+
+void gui_draw_rect(int x0, int y0, int x1, int y1) {
+  lock_guard g;
+  gui_draw_hline(y0, x0, x1);
+  gui_draw_hline(y1, x0, x1);
+  gui_draw_vline(x0, y0 + 1, y1 - 1);
+  gui_draw_vline(x1, y0 + 1, y1 - 1);
+}
+
+void gui_draw_pixel(int x, int y) {
+  lock_guard g;
+  dot_screen(x + gui_ctx.org_x, y + gui_ctx.org_y);
+}
+
+void gui_draw_hline(int y, int x0, int x1) {
+  lock_guard g;
+  fill_screen_rect(x0 + gui_ctx.org_x, y + gui_ctx.org_y, x1 + gui_ctx.org_x, y + gui_ctx.org_y);
+}
+
+void gui_draw_vline(int x, int y0, int y1) {
+  lock_guard g;
+  if (y1 < y0) return;
+  fill_screen_rect(x + gui_ctx.org_x, y0 + gui_ctx.org_y, x + gui_ctx.org_x, y1 + gui_ctx.org_y);
+}
+
+void gui_draw_line(int x0, int y0, int x1, int y1) {
+  lock_guard g;
+  line_screen(x0 + gui_ctx.org_x, y0 + gui_ctx.org_y, x1 + gui_ctx.org_x, y1 + gui_ctx.org_y);
+}
+
+void gui_draw_polyline(const int *xy, int points, int x0, int y0) {
+  lock_guard g;
+  for (int i = 1; i < points; ++i)
+    gui_draw_line(xy[2 * i - 2] + x0, xy[2 * i - 1] + y0, xy[2 * i] + x0, xy[2 * i + 1] + y0);
+}
+
+uint16_t gui_get_pixel_index(int x, int y) {
+  lock_guard g;
+  x += gui_ctx.org_x;
+  y += gui_ctx.org_y;
+  gui_rect s = screen_rect();
+  if (!S.driver || x < s.x0 || x > s.x1 || y < s.y0 || y > s.y1) return 0;
+  return S.driver->get_pixel(x, y);
+}
+
+void gui_draw_bitmap(int x, int y, int w, int h, int bpp, int bytes_per_line, const uint8_t *data,
+                     const uint16_t *colors, int xmag, int ymag) {
+  lock_guard g;
+  bitmap_screen(x + gui_ctx.org_x, y + gui_ctx.org_y, w, h, bpp, bytes_per_line, data, colors, xmag, ymag);
+}
+
+void gui_draw_bitmap565(int x, int y, int w, int h, const uint8_t *data) {
+  gui_draw_bitmap(x, y, w, h, 16, w * 2, data, nullptr, 1, 1);
+}
+
+void gui_set_font(const gui_font *font) {
+  lock_guard g;
+  if (font) gui_ctx.font = font;
+}
+
+const gui_font *gui_get_font(void) { return gui_ctx.font; }
+
+void gui_set_encoding(const gui_encoding *e) { S.encoding = e; }
+
+void gui_goto_xy(int x, int y) {
+  gui_ctx.disp_x = x + gui_ctx.org_x;
+  gui_ctx.disp_y = y + gui_ctx.org_y;
+}
+
+void gui_disp_string(const char *s) {
+  lock_guard g;
+  const gui_font *f = gui_ctx.font;
+  if (!s || !f) return;
+  int line_x = gui_ctx.disp_x;
+  const uint8_t *p = (const uint8_t *)s;
+  while (*p) {
+    if (*p == '\n') {
+      gui_ctx.disp_x = line_x;
+      gui_ctx.disp_y += f->ydist * f->ymag;
+      ++p;
+      continue;
+    }
+    int n = enc()->char_size(p);
+    if (n == 2 && !p[1]) break;  // a lead byte at the end of the text
+    uint16_t code = enc()->get_code(p);
+    f->disp_char(f, code);
+    p += n;
+  }
+}
+
+void gui_disp_string_at(const char *s, int x, int y) {
+  lock_guard g;
+  gui_goto_xy(x, y);
+  gui_disp_string(s);
+}
+
+int gui_get_string_width(const char *s) {
+  lock_guard g;
+  const gui_font *f = gui_ctx.font;
+  if (!s || !f) return 0;
+  int w = 0;
+  const uint8_t *p = (const uint8_t *)s;
+  while (*p && *p != '\n') {
+    int n = enc()->char_size(p);
+    if (n == 2 && !p[1]) break;
+    w += f->advance(f, enc()->get_code(p));
+    p += n;
+  }
+  return w;
+}
+
+int gui_get_font_ysize(void) { return gui_ctx.font ? gui_ctx.font->ysize * gui_ctx.font->ymag : 0; }
+
+void gui_disp_string_hcenter_at(const char *s, int x, int y) {
+  lock_guard g;
+  gui_disp_string_at(s, x - gui_get_string_width(s) / 2, y);
+}
+
+void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align) {
+  lock_guard g;
+  if (!s || !r) return;
+  int w = gui_get_string_width(s);
+  int h = gui_get_font_ysize();
+  int x = r->x0, y = r->y0;
+  if (align & GUI_TA_HCENTER)
+    x = r->x0 + (r->x1 - r->x0 + 1 - w) / 2;
+  else if (align & GUI_TA_RIGHT)
+    x = r->x1 - w + 1;
+  if (align & GUI_TA_VCENTER)
+    y = r->y0 + (r->y1 - r->y0 + 1 - h) / 2;
+  else if (align & GUI_TA_BOTTOM)
+    y = r->y1 - h + 1;
+  gui_rect saved = gui_ctx.clip;
+  gui_rect c = {r->x0 + gui_ctx.org_x, r->y0 + gui_ctx.org_y, r->x1 + gui_ctx.org_x, r->y1 + gui_ctx.org_y};
+  if (clip_to(&c)) {
+    gui_ctx.clip = c;
+    gui_disp_string_at(s, x, y);
+  }
+  gui_ctx.clip = saved;
+}
+
+void gui_store_pointer(const gui_pointer_state *st) {
+  if (!st) return;
+  pthread_mutex_lock(&pointer_mutex);
+  if (st->x != S.last.x || st->y != S.last.y || st->pressed != S.last.pressed) {
+    S.last = *st;
+    if (S.q_count == kPointerQueue) {  // keep the newest changes
+      S.q_head = (S.q_head + 1) % kPointerQueue;
+      --S.q_count;
+    }
+    S.queue[(S.q_head + S.q_count) % kPointerQueue] = *st;
+    ++S.q_count;
+  }
+  pthread_mutex_unlock(&pointer_mutex);
+}
+
+void gui_get_pointer(gui_pointer_state *st) {
+  if (!st) return;
+  pthread_mutex_lock(&pointer_mutex);
+  *st = S.last;
+  pthread_mutex_unlock(&pointer_mutex);
+}
+
+gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int flags, gui_callback cb) {
+  lock_guard g;
+  gui_window *pw = window(parent ? parent : 1);
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+    gui_window *nw = &S.win[i];
+    if (nw->used) continue;
+    memset(nw, 0, sizeof *nw);
+    nw->used = 1;
+    int ox = pw ? pw->rect.x0 : 0, oy = pw ? pw->rect.y0 : 0;
+    nw->rect.x0 = ox + x;
+    nw->rect.y0 = oy + y;
+    nw->rect.x1 = ox + x + w - 1;
+    nw->rect.y1 = oy + y + h - 1;
+    nw->parent = pw ? (gui_handle)(pw - S.win) : 0;
+    nw->flags = flags | S.create_flags;
+    nw->cb = cb;
+    nw->visible = (flags & GUI_WF_SHOW) ? 1 : 0;
+    nw->enabled = 1;
+    nw->invalid = 1;
+    // Children stay above their parent, also when the parent stays on top.
+    bool on_top = (flags & GUI_WF_STAYONTOP) || (pw && (pw->z & 0x40000000u));
+    nw->z = ++S.z_counter + (on_top ? 0x40000000u : 0);
+    send(i, GUI_MSG_CREATE, nullptr);
+    return i;
+  }
+  return 0;
+}
+
+void gui_win_delete(gui_handle h) {
+  lock_guard g;
+  if (h <= 1 || !window(h)) return;
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i)
+    if (S.win[i].used && S.win[i].parent == h) gui_win_delete(i);
+  send(h, GUI_MSG_DELETE, nullptr);
+  memset(&S.win[h], 0, sizeof S.win[h]);
+  if (S.capture == h) S.capture = 0;
+  if (gui_ctx.selected == h) select_window(1);
+  // repaint what lay under it
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i)
+    if (S.win[i].used) S.win[i].invalid = 1;
+}
+
+gui_handle gui_win_select(gui_handle h) {
+  lock_guard g;
+  gui_handle old = gui_ctx.selected;
+  select_window(h);
+  return old;
+}
+
+gui_handle gui_win_get_desktop(void) { return 1; }
+
+void gui_win_show(gui_handle h) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (w) {
+    w->visible = 1;
+    w->invalid = 1;
+  }
+}
+
+void gui_win_hide(gui_handle h) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (w) w->visible = 0;
+}
+
+void gui_win_invalidate(gui_handle h) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (w) w->invalid = 1;
+}
+
+void gui_win_enable(gui_handle h) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (w) w->enabled = 1;
+}
+
+void gui_win_disable(gui_handle h) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (w) w->enabled = 0;
+}
+
+int gui_win_is_valid(gui_handle h) { return window(h) != nullptr; }
+
+void gui_win_set_callback(gui_handle h, gui_callback cb) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (w) w->cb = cb;
+}
+
+void gui_win_get_client_rect(gui_handle h, gui_rect *r) {
+  gui_window *w = window(h);
+  if (!r) return;
+  if (!w) {
+    r->x0 = r->y0 = 0;
+    r->x1 = r->y1 = -1;
+    return;
+  }
+  r->x0 = 0;
+  r->y0 = 0;
+  r->x1 = w->rect.x1 - w->rect.x0;
+  r->y1 = w->rect.y1 - w->rect.y0;
+}
+
+void gui_win_set_create_flags(int flags) { S.create_flags = flags; }
+void gui_win_set_desktop_flags(int flags) {
+  S.desktop_flags = flags;
+  S.win[1].flags = flags;
+}
+
+void gui_win_send_message(gui_handle h, gui_message *msg) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (!w || !w->cb || !msg) return;
+  gui_context saved;
+  gui_save_context(&saved);
+  select_window(h);
+  msg->win = h;
+  w->cb(msg);
+  gui_restore_context(&saved);
+}
+
+int gui_exec(void) {
+  lock_guard g;
+  int did = 0;
+  gui_pointer_state st;
+  while (pop_pointer(&st)) {
+    did = 1;
+    gui_handle target;
+    if (st.pressed) {
+      target = window_at(st.x, st.y);
+      if (target && !enabled_chain(target)) target = 0;
+      S.capture = target;
+    } else {
+      target = S.capture;
+      S.capture = 0;
+    }
+    if (target) send(target, GUI_MSG_TOUCH, &st);
+  }
+  // paint invalid windows from the bottom up
+  for (;;) {
+    gui_handle next = 0;
+    unsigned z = ~0u;
+    for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+      gui_window *w = &S.win[i];
+      if (w->used && w->invalid && shown(i) && w->z < z) {
+        next = i;
+        z = w->z;
+      }
+    }
+    if (!next) break;
+    // What lies above it in the same place is painted again after it.
+    const gui_rect &nr = S.win[next].rect;
+    for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+      gui_window *w = &S.win[i];
+      if (w->used && w->z > z && w->rect.x0 <= nr.x1 && w->rect.x1 >= nr.x0 && w->rect.y0 <= nr.y1 &&
+          w->rect.y1 >= nr.y0)
+        w->invalid = 1;
+    }
+    S.win[next].invalid = 0;
+    send(next, GUI_MSG_PAINT, nullptr);
+    did = 1;
+  }
+  return did;
+}
+
+gui_handle gui_win_get_parent(gui_handle h) {
+  gui_window *w = window(h);
+  return w ? w->parent : 0;
+}
+
+void gui_win_set_id(gui_handle h, int id) {
+  gui_window *w = window(h);
+  if (w) w->id = id;
+}
+
+int gui_win_get_id(gui_handle h) {
+  gui_window *w = window(h);
+  return w ? w->id : 0;
+}
+
+gui_handle gui_win_get_dialog_item(gui_handle parent, int id) {
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+    if (!S.win[i].used || S.win[i].id != id) continue;
+    for (gui_handle p = S.win[i].parent; p; p = S.win[p].parent)
+      if (p == parent) return i;
+  }
+  return 0;
+}
+
+void gui_win_get_rect(gui_handle h, gui_rect *r) {
+  gui_window *w = window(h);
+  if (!r) return;
+  if (w) {
+    *r = w->rect;
+  } else {
+    r->x0 = r->y0 = 0;
+    r->x1 = r->y1 = -1;
+  }
+}
+
+int gui_win_is_visible(gui_handle h) { return shown(h) ? 1 : 0; }
+int gui_win_is_enabled(gui_handle h) { return enabled_chain(h) ? 1 : 0; }
+
+void gui_win_move_to(gui_handle h, int x, int y) {
+  lock_guard g;
+  gui_window *w = window(h);
+  if (!w || h == 1) return;
+  gui_window *p = window(w->parent);
+  int nx = (p ? p->rect.x0 : 0) + x, ny = (p ? p->rect.y0 : 0) + y;
+  int dx = nx - w->rect.x0, dy = ny - w->rect.y0;
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+    bool inside = i == h;
+    for (gui_handle q = S.win[i].parent; !inside && q; q = S.win[q].parent) inside = q == h;
+    if (!S.win[i].used || !inside) continue;
+    S.win[i].rect.x0 += dx;
+    S.win[i].rect.x1 += dx;
+    S.win[i].rect.y0 += dy;
+    S.win[i].rect.y1 += dy;
+    S.win[i].invalid = 1;
+  }
+}
+
+void gui_draw_arc(int xc, int yc, int rx, int ry, int a0, int a1) {
+  lock_guard g;
+  if (rx < 0 || ry < 0) return;
+  if (a1 < a0) a1 += 360;
+  int steps = (rx > ry ? rx : ry) * 8 + 8;
+  int px = 0, py = 0;
+  for (int i = 0; i <= steps; ++i) {
+    double a = (a0 + (double)(a1 - a0) * i / steps) * 3.14159265358979323846 / 180.0;
+    int x = xc + (int)lround(rx * cos(a)), y = yc - (int)lround(ry * sin(a));
+    if (i == 0 || x != px || y != py) dot_screen(x + gui_ctx.org_x, y + gui_ctx.org_y);
+    px = x;
+    py = y;
+  }
+}
+
+void gui_draw_circle(int xc, int yc, int r) { gui_draw_arc(xc, yc, r, r, 0, 360); }
+
+void gui_fill_circle(int xc, int yc, int r) {
+  lock_guard g;
+  for (int dy = -r; dy <= r; ++dy) {
+    int dx = (int)sqrt((double)r * r - (double)dy * dy);
+    fill_screen_rect(xc - dx + gui_ctx.org_x, yc + dy + gui_ctx.org_y, xc + dx + gui_ctx.org_x, yc + dy + gui_ctx.org_y);
+  }
+}
+
+void gui_save_context(gui_context *saved) {
+  if (saved) *saved = gui_ctx;
+}
+
+void gui_restore_context(const gui_context *saved) {
+  if (saved) gui_ctx = *saved;
+}

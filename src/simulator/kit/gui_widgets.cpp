@@ -1,0 +1,357 @@
+// Widgets of the kit: buttons, frame windows and drop-down lists, each a window of the
+// window manager with its own callback and its state in a table by handle.
+#include <string.h>
+
+#include "gui.h"
+
+namespace {
+
+enum { kTextMax = 64, kItemsMax = 16, kItemTextMax = 32, kCloseId = 3 };
+
+struct button_state {
+  int used;
+  char text[kTextMax];
+  const gui_font *font;
+  uint16_t text_color[3];
+  uint16_t bk_color[3];
+  int bmp_w[3], bmp_h[3];
+  const uint8_t *bmp[3];
+  int pressed;
+};
+
+struct frame_state {
+  int used;
+  char title[kTextMax];
+  int title_height;
+  gui_handle client;
+  gui_handle close;
+};
+
+struct dropdown_state {
+  int used;
+  char items[kItemsMax][kItemTextMax];
+  int count;
+  int sel;
+  int open_up;
+  gui_handle list;
+  uint16_t bk, text;
+  const gui_font *font;
+};
+
+button_state buttons[GUI_MAX_WINDOWS + 1];
+frame_state frames[GUI_MAX_WINDOWS + 1];
+dropdown_state dropdowns[GUI_MAX_WINDOWS + 1];
+gui_handle list_owner[GUI_MAX_WINDOWS + 1];  // drop-down of an open item list
+
+struct lock_guard {
+  lock_guard() { gui_lock(); }
+  ~lock_guard() { gui_unlock(); }
+};
+
+bool valid(gui_handle h) { return h > 0 && h <= GUI_MAX_WINDOWS && gui_win_is_valid(h); }
+
+void copy_text(char *dst, const char *src, size_t cap) {
+  if (!src) src = "";
+  size_t n = strlen(src);
+  if (n >= cap) n = cap - 1;
+  memcpy(dst, src, n);
+  dst[n] = 0;
+}
+
+void notify_parent(gui_handle src, int code) {
+  gui_handle parent = gui_win_get_parent(src);
+  if (!parent) return;
+  gui_message m;
+  memset(&m, 0, sizeof m);
+  m.id = GUI_MSG_NOTIFY_PARENT;
+  m.src = src;
+  m.notification = code;
+  gui_win_send_message(parent, &m);
+}
+
+void draw_centered_text(const char *text, const gui_font *font, uint16_t color, const gui_rect &r) {
+  if (!text[0]) return;
+  if (font) gui_set_font(font);
+  gui_set_color_index(color);
+  int mode = gui_set_draw_mode(GUI_DM_TRANS);
+  gui_disp_string_in_rect(text, &r, GUI_TA_HCENTER | GUI_TA_VCENTER);
+  gui_set_draw_mode(mode);
+}
+
+void button_cb(gui_message *m) {
+  gui_handle h = m->win;
+  button_state &b = buttons[h];
+  switch (m->id) {
+    case GUI_MSG_PAINT: {
+      int state = !gui_win_is_enabled(h) ? GUI_BUTTON_DISABLED : b.pressed ? GUI_BUTTON_PRESSED : GUI_BUTTON_UNPRESSED;
+      gui_rect r;
+      gui_win_get_client_rect(h, &r);
+      int pic = b.bmp[state] ? state : (b.bmp[0] ? 0 : -1);
+      if (pic >= 0) {
+        gui_draw_bitmap565(0, 0, b.bmp_w[pic], b.bmp_h[pic], b.bmp[pic]);
+      } else {
+        gui_set_color_index(b.bk_color[state]);
+        gui_fill_rect(r.x0, r.y0, r.x1, r.y1);
+        gui_set_color_index(0x8410);
+        gui_draw_rect(r.x0, r.y0, r.x1, r.y1);
+      }
+      draw_centered_text(b.text, b.font, b.text_color[state], r);
+      break;
+    }
+    case GUI_MSG_TOUCH:
+      if (m->touch->pressed) {
+        if (!b.pressed) {
+          b.pressed = 1;
+          gui_win_invalidate(h);
+          notify_parent(h, GUI_NOTIFY_CLICKED);
+        }
+      } else if (b.pressed) {
+        b.pressed = 0;
+        gui_win_invalidate(h);
+        notify_parent(h, GUI_NOTIFY_RELEASED);
+      }
+      break;
+    case GUI_MSG_DELETE:
+      memset(&b, 0, sizeof b);
+      break;
+  }
+}
+
+void frame_cb(gui_message *m) {
+  gui_handle h = m->win;
+  frame_state &f = frames[h];
+  switch (m->id) {
+    case GUI_MSG_PAINT: {
+      gui_rect r;
+      gui_win_get_client_rect(h, &r);
+      if (f.title_height <= 0) break;
+      gui_set_color(0x8B4513);
+      gui_fill_rect(r.x0, r.y0, r.x1, r.y0 + f.title_height - 1);
+      gui_rect t = {r.x0 + 3, r.y0, r.x1 - f.title_height, r.y0 + f.title_height - 1};
+      gui_set_color(GUI_WHITE);
+      int mode = gui_set_draw_mode(GUI_DM_TRANS);
+      gui_disp_string_in_rect(f.title, &t, GUI_TA_LEFT | GUI_TA_VCENTER);
+      gui_set_draw_mode(mode);
+      break;
+    }
+    case GUI_MSG_NOTIFY_PARENT:
+      if (m->src == f.close && m->notification == GUI_NOTIFY_RELEASED) gui_win_delete(h);
+      break;
+    case GUI_MSG_DELETE:
+      memset(&f, 0, sizeof f);
+      break;
+  }
+}
+
+void close_list(dropdown_state &d) {
+  if (d.list && valid(d.list)) {
+    list_owner[d.list] = 0;
+    gui_win_delete(d.list);
+  }
+  d.list = 0;
+}
+
+void list_cb(gui_message *m) {
+  gui_handle h = m->win;
+  gui_handle owner = list_owner[h];
+  if (!owner) return;
+  dropdown_state &d = dropdowns[owner];
+  gui_rect r;
+  gui_win_get_rect(owner, &r);
+  int item_h = r.y1 - r.y0 + 1;
+  switch (m->id) {
+    case GUI_MSG_PAINT: {
+      gui_rect c;
+      gui_win_get_client_rect(h, &c);
+      gui_set_color_index(d.bk);
+      gui_fill_rect(c.x0, c.y0, c.x1, c.y1);
+      for (int i = 0; i < d.count; ++i) {
+        gui_rect ir = {c.x0, i * item_h, c.x1, i * item_h + item_h - 1};
+        if (i == d.sel) {
+          gui_set_color_index((uint16_t)~d.bk);
+          gui_fill_rect(ir.x0, ir.y0, ir.x1, ir.y1);
+        }
+        draw_centered_text(d.items[i], d.font, i == d.sel ? (uint16_t)~d.text : d.text, ir);
+      }
+      gui_set_color_index(d.text);
+      gui_draw_rect(c.x0, c.y0, c.x1, c.y1);
+      break;
+    }
+    case GUI_MSG_TOUCH:
+      if (m->touch->pressed) {
+        gui_rect lr;
+        gui_win_get_rect(h, &lr);
+        int i = (m->touch->y - lr.y0) / (item_h > 0 ? item_h : 1);
+        if (i >= 0 && i < d.count) d.sel = i;
+        close_list(d);
+        gui_win_invalidate(owner);
+        notify_parent(owner, GUI_NOTIFY_SEL_CHANGED);
+      }
+      break;
+  }
+}
+
+void dropdown_cb(gui_message *m) {
+  gui_handle h = m->win;
+  dropdown_state &d = dropdowns[h];
+  switch (m->id) {
+    case GUI_MSG_PAINT: {
+      gui_rect r;
+      gui_win_get_client_rect(h, &r);
+      gui_set_color_index(d.bk);
+      gui_fill_rect(r.x0, r.y0, r.x1, r.y1);
+      gui_set_color_index(d.text);
+      gui_draw_rect(r.x0, r.y0, r.x1, r.y1);
+      if (d.sel >= 0 && d.sel < d.count) draw_centered_text(d.items[d.sel], d.font, d.text, r);
+      break;
+    }
+    case GUI_MSG_TOUCH:
+      if (!m->touch->pressed) break;
+      if (d.list) {
+        close_list(d);
+        break;
+      }
+      if (d.count > 0) {
+        gui_rect r;
+        gui_win_get_rect(h, &r);
+        int w = r.x1 - r.x0 + 1, ih = r.y1 - r.y0 + 1, lh = ih * d.count;
+        int y = d.open_up ? r.y0 - lh : r.y1 + 1;
+        d.list = gui_win_create(r.x0, y, w, lh, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, list_cb);
+        if (d.list) list_owner[d.list] = h;
+      }
+      break;
+    case GUI_MSG_DELETE:
+      close_list(d);
+      memset(&d, 0, sizeof d);
+      break;
+  }
+}
+
+}  // namespace
+
+void gui_widgets_reset(void) {
+  memset(buttons, 0, sizeof buttons);
+  memset(frames, 0, sizeof frames);
+  memset(dropdowns, 0, sizeof dropdowns);
+  memset(list_owner, 0, sizeof list_owner);
+}
+
+gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int id, int flags) {
+  lock_guard g;
+  gui_handle b = gui_win_create(x, y, w, h, parent, flags, button_cb);
+  if (!b) return 0;
+  button_state &s = buttons[b];
+  memset(&s, 0, sizeof s);
+  s.used = 1;
+  s.bk_color[0] = s.bk_color[2] = 0xC618;
+  s.bk_color[1] = 0x8410;
+  s.text_color[2] = 0x8410;
+  gui_win_set_id(b, id);
+  return b;
+}
+
+void gui_button_set_text(gui_handle b, const char *text) {
+  lock_guard g;
+  if (!valid(b)) return;
+  copy_text(buttons[b].text, text, kTextMax);
+  gui_win_invalidate(b);
+}
+
+void gui_button_set_font(gui_handle b, const gui_font *font) {
+  if (valid(b)) buttons[b].font = font;
+}
+
+void gui_button_set_text_color(gui_handle b, int state, uint32_t bgr) {
+  if (valid(b) && state >= 0 && state < 3) buttons[b].text_color[state] = gui_color_to_index(bgr);
+}
+
+void gui_button_set_bk_color(gui_handle b, int state, uint32_t bgr) {
+  if (valid(b) && state >= 0 && state < 3) buttons[b].bk_color[state] = gui_color_to_index(bgr);
+}
+
+void gui_button_set_bitmap(gui_handle b, int state, int w, int h, const uint8_t *data565) {
+  if (!valid(b) || state < 0 || state >= 3) return;
+  buttons[b].bmp[state] = data565;
+  buttons[b].bmp_w[state] = w;
+  buttons[b].bmp_h[state] = h;
+  gui_win_invalidate(b);
+}
+
+int gui_button_is_pressed(gui_handle b) { return valid(b) ? buttons[b].pressed : 0; }
+
+void gui_button_set_pressed(gui_handle b, int pressed) {
+  if (!valid(b)) return;
+  buttons[b].pressed = pressed ? 1 : 0;
+  gui_win_invalidate(b);
+}
+
+gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int flags, const char *title,
+                            gui_callback client_cb, int title_height, int close_button) {
+  lock_guard g;
+  gui_handle f = gui_win_create(x, y, w, h, parent, flags, frame_cb);
+  if (!f) return 0;
+  frame_state &s = frames[f];
+  memset(&s, 0, sizeof s);
+  s.used = 1;
+  s.title_height = title_height < 0 ? 0 : title_height;
+  copy_text(s.title, title, kTextMax);
+  s.client = gui_win_create(0, s.title_height, w, h - s.title_height, f, GUI_WF_SHOW, client_cb);
+  if (close_button && s.title_height > 0) {
+    int side = s.title_height - 2;
+    s.close = gui_button_create(w - side - 1, 1, side, side, f, kCloseId, GUI_WF_SHOW);
+    gui_button_set_text(s.close, "X");
+  }
+  return f;
+}
+
+gui_handle gui_frame_get_client(gui_handle frame) { return valid(frame) ? frames[frame].client : 0; }
+
+void gui_frame_set_title(gui_handle frame, const char *title) {
+  lock_guard g;
+  if (!valid(frame)) return;
+  copy_text(frames[frame].title, title, kTextMax);
+  gui_win_invalidate(frame);
+}
+
+gui_handle gui_dropdown_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int open_up) {
+  lock_guard g;
+  gui_handle d = gui_win_create(x, y, w, h, parent, flags, dropdown_cb);
+  if (!d) return 0;
+  dropdown_state &s = dropdowns[d];
+  memset(&s, 0, sizeof s);
+  s.used = 1;
+  s.open_up = open_up;
+  s.bk = 0xFFFF;
+  s.text = 0;
+  gui_win_set_id(d, id);
+  return d;
+}
+
+void gui_dropdown_add_item(gui_handle d, const char *text) {
+  lock_guard g;
+  if (!valid(d) || dropdowns[d].count >= kItemsMax) return;
+  dropdown_state &s = dropdowns[d];
+  copy_text(s.items[s.count++], text, kItemTextMax);
+  gui_win_invalidate(d);
+}
+
+int gui_dropdown_get_sel(gui_handle d) { return valid(d) ? dropdowns[d].sel : -1; }
+
+void gui_dropdown_set_sel(gui_handle d, int sel) {
+  lock_guard g;
+  if (!valid(d) || sel < 0 || sel >= dropdowns[d].count) return;
+  dropdowns[d].sel = sel;
+  gui_win_invalidate(d);
+}
+
+void gui_dropdown_set_colors(gui_handle d, uint32_t bk, uint32_t text) {
+  if (!valid(d)) return;
+  dropdowns[d].bk = gui_color_to_index(bk);
+  dropdowns[d].text = gui_color_to_index(text);
+}
+
+void gui_dropdown_set_font(gui_handle d, const gui_font *font) {
+  if (valid(d)) dropdowns[d].font = font;
+}
+
+int gui_dropdown_is_open(gui_handle d) { return valid(d) && dropdowns[d].list != 0; }

@@ -1,0 +1,264 @@
+// Display back end: the kit's pixel operations on the 32-bit frame buffer the shell shows,
+// the GB2312 two-byte encoding, and the file fonts of Firmware/HZ.bin.
+#include <string.h>
+
+#include "rt_state.h"
+
+uint32_t lcd_color_to_pixel(uint16_t v) {
+  return ((uint32_t)((v >> 11) & 31) << 19) | ((uint32_t)((v >> 5) & 63) << 10) | ((uint32_t)(v & 31) << 3);
+}
+
+uint16_t lcd_pixel_to_color(uint32_t p) {
+  return (uint16_t)((((p >> 19) & 31) << 11) | (((p >> 10) & 63) << 5) | ((p >> 3) & 31));
+}
+
+namespace {
+
+inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.W && y < rt.W; }
+
+void lcd_set_pixel(int x, int y, uint16_t index) {
+  if (inside(x, y)) rt.frame_buffer[y * rt.W + x] = lcd_color_to_pixel(index);
+}
+
+uint16_t lcd_get_pixel(int x, int y) { return inside(x, y) ? lcd_pixel_to_color(rt.frame_buffer[y * rt.W + x]) : 0; }
+
+void lcd_xor_pixel(int x, int y) {
+  if (inside(x, y)) lcd_set_pixel(x, y, (uint16_t)(0xFFFF - lcd_get_pixel(x, y)));
+}
+
+void lcd_fill_rect(int x0, int y0, int x1, int y1) {
+  if (x0 < 0) x0 = 0;
+  if (y0 < 0) y0 = 0;
+  if (x1 >= rt.W) x1 = rt.W - 1;
+  if (y1 >= rt.W) y1 = rt.W - 1;
+  if (gui_ctx.draw_mode & GUI_DM_XOR) {
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) lcd_xor_pixel(x, y);
+    return;
+  }
+  uint32_t p = lcd_color_to_pixel(gui_ctx.fg_index);
+  for (int y = y0; y <= y1; ++y) {
+    uint32_t *row = &rt.frame_buffer[y * rt.W];
+    for (int x = x0; x <= x1; ++x) row[x] = p;
+  }
+}
+
+void lcd_draw_hline(int x0, int y, int x1) { lcd_fill_rect(x0, y, x1, y); }
+void lcd_draw_vline(int x, int y0, int y1) { lcd_fill_rect(x, y0, x, y1); }
+
+void lcd_draw_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_bit, int count,
+                          const uint16_t *colors) {
+  int mode = gui_ctx.draw_mode;
+  bool trans = (mode & GUI_DM_TRANS) != 0, xr = (mode & GUI_DM_XOR) != 0;
+  int bit = first_bit;
+  const uint8_t *p = data;
+  for (int i = 0; i < count; ++i, ++x) {
+    unsigned v;
+    if (bpp == 16) {
+      v = (unsigned)p[0] | ((unsigned)p[1] << 8);
+      p += 2;
+    } else if (bpp == 8) {
+      v = *p++;
+    } else if (bpp == 1 || bpp == 2 || bpp == 4) {
+      v = (*p >> (8 - bpp - bit)) & ((1u << bpp) - 1);
+      bit += bpp;
+      if (bit >= 8) {
+        bit = 0;
+        ++p;
+      }
+    } else {
+      return;
+    }
+    switch (bpp) {
+      case 1:
+        if (xr) {
+          if (v) lcd_xor_pixel(x, y);
+        } else if (v) {
+          lcd_set_pixel(x, y, colors ? colors[1] : gui_ctx.fg_index);
+        } else if (!trans) {
+          lcd_set_pixel(x, y, colors ? colors[0] : gui_ctx.bg_index);
+        }
+        break;
+      case 2:
+      case 4:
+        if (xr || (trans && v == 0)) break;
+        lcd_set_pixel(x, y, colors ? colors[v] : (uint16_t)v);
+        break;
+      case 8:
+        if (trans && v == 0) break;
+        lcd_set_pixel(x, y, colors ? colors[v] : (uint16_t)v);
+        break;
+      case 16:
+        if (trans && v == 0) break;
+        lcd_set_pixel(x, y, (uint16_t)v);
+        break;
+    }
+  }
+}
+
+gui_rect lcd_physical_rect() {
+  gui_rect r = {0, 0, rt.W - 1, rt.W - 1};
+  return r;
+}
+
+void lcd_init() {
+  const sim_model *m = sim_current_model();
+  rt.W = m->W;
+}
+
+const gui_driver kDriver = {lcd_init,       lcd_set_pixel,        lcd_get_pixel,      lcd_xor_pixel,
+                            lcd_draw_hline, lcd_draw_vline,       lcd_fill_rect,      lcd_draw_bitmap_line,
+                            lcd_physical_rect};
+
+// GB2312 two-byte encoding: the lead byte comes first in the text and is the low byte of
+// the code.
+uint16_t gb_get_code(const uint8_t *p) { return (p[0] & 0x80) ? (uint16_t)(p[1] * 256 + p[0]) : p[0]; }
+int gb_char_size(const uint8_t *p) { return p[0] > 0xA0 ? 2 : 1; }
+int gb_code_size(uint16_t code) { return code > 0xA0A0 ? 2 : 1; }
+int gb_encode(uint8_t *p, uint16_t code) {
+  if (code < 0xA0A1) {
+    p[0] = (uint8_t)code;
+    return 1;
+  }
+  p[0] = (uint8_t)(code & 0xFF);
+  p[1] = (uint8_t)(code >> 8);
+  return 2;
+}
+const gui_encoding kGb2312 = {gb_get_code, gb_char_size, gb_code_size, gb_encode};
+
+struct font_section {
+  const char *name;
+  uint32_t start;
+  uint32_t size;
+};
+
+const font_section kAsc6x12 = {"ASC6x12.bin", 0, 1140};
+const font_section kAsc8x16 = {"ASC8x16.bin", 1140, 1520};
+const font_section kAsc12x24 = {"ASC12x24.bin", 2660, 4560};
+const font_section kAsc24x48 = {"ASC24x48.bin", 7220, 13680};
+const font_section kHz12 = {"HZ12x12.bin", 20900, 196272};
+const font_section kHz16 = {"HZ16x16.bin", 217172, 267616};
+const font_section kHz24 = {"HZ24x24.bin", 484788, 487296};
+const font_section kHz48 = {"HZ48x48.bin", 972084, 1949184};
+
+struct font_range {
+  uint16_t first, last;
+  int width;
+  int advance;
+  int bytes_per_line;
+  const font_section *section;
+  int row_base;  // first GB2312 row of a two-byte section
+};
+
+struct file_font_data {
+  font_range range[2];
+};
+
+const file_font_data kFont12 = {{{0x00, 0x7F, 6, 6, 1, &kAsc6x12, 0}, {0xA1A1, 0xFEFE, 12, 12, 2, &kHz12, 161}}};
+const file_font_data kFont16 = {{{0x00, 0x7F, 8, 8, 1, &kAsc8x16, 0}, {0xA1A1, 0xFEFE, 16, 16, 2, &kHz16, 161}}};
+const file_font_data kFont24 = {{{0x00, 0x7F, 12, 12, 2, &kAsc12x24, 0}, {0xA1A1, 0xFEFE, 24, 24, 3, &kHz24, 176}}};
+const file_font_data kFont48 = {{{0x00, 0x7F, 24, 24, 3, &kAsc24x48, 0}, {0xA1A1, 0xFEFE, 48, 48, 6, &kHz48, 176}}};
+
+const font_range *find_range(const gui_font *font, uint16_t code) {
+  const file_font_data *d = (const file_font_data *)font->data;
+  for (const font_range &r : d->range)
+    if (code >= r.first && code <= r.last) return &r;
+  return nullptr;
+}
+
+// Fills glyph with the bitmap of code, or leaves it blank when the section holds no glyph
+// for the code (codes below the space, first bytes before the section's first row, rows
+// past its end) or the font file is missing or short.
+void read_glyph(const font_range *r, uint16_t code, uint8_t *glyph, int g) {
+  memset(glyph, 0, (size_t)g);
+  long number;
+  if (r->first == 0x00) {
+    number = (long)code - 32;
+  } else {
+    int f = code & 0xFF, s = code >> 8;
+    number = (long)(f - r->row_base) * 94 + (s - 161);
+  }
+  if (number < 0 || (uint64_t)(number + 1) * (uint64_t)g > r->section->size) return;
+  read_block_range(BLOCK_FONT, r->section->start + (uint32_t)number * (uint32_t)g, glyph, (uint32_t)g);
+}
+
+void file_disp_char(const gui_font *font, uint16_t code) {
+  const font_range *r = find_range(font, code);
+  if (!r) return;
+  int g = r->bytes_per_line * font->ysize;
+  if (g > 1024) g = 1024;
+  uint8_t glyph[1044];
+  read_glyph(r, code, glyph, g);
+  int mode = gui_ctx.draw_mode;
+  uint16_t colors[2] = {gui_ctx.bg_index, gui_ctx.fg_index};
+  if (mode & GUI_DM_REV) {
+    colors[0] = gui_ctx.fg_index;
+    colors[1] = gui_ctx.bg_index;
+  }
+  int x = gui_ctx.disp_x - gui_ctx.org_x, y = gui_ctx.disp_y - gui_ctx.org_y;
+  gui_draw_bitmap(x, y, r->width, font->ysize, 1, r->bytes_per_line, glyph, colors, font->xmag, font->ymag);
+  if (font->ydist > font->ysize && !(mode & GUI_DM_TRANS)) {
+    uint16_t fg = gui_ctx.fg_index;
+    gui_ctx.fg_index = colors[0];
+    gui_ctx.draw_mode = GUI_DM_NORMAL;
+    gui_fill_rect(x, y + font->ysize * font->ymag, x + r->width * font->xmag - 1, y + font->ydist * font->ymag - 1);
+    gui_ctx.fg_index = fg;
+    gui_ctx.draw_mode = mode;
+  }
+  gui_ctx.disp_x += r->advance * font->xmag;
+}
+
+int file_advance(const gui_font *font, uint16_t code) {
+  const font_range *r = find_range(font, code);
+  return r ? r->advance * font->xmag : 0;
+}
+
+struct gui_guard {
+  gui_guard() { gui_lock(); }
+  ~gui_guard() { gui_unlock(); }
+};
+
+}  // namespace
+
+const gui_font font_file12 = {file_disp_char, file_advance, 12, 12, 1, 1, &kFont12};
+const gui_font font_file16 = {file_disp_char, file_advance, 16, 16, 1, 1, &kFont16};
+const gui_font font_file32 = {file_disp_char, file_advance, 16, 32, 2, 2, &kFont16};
+const gui_font font_file64 = {file_disp_char, file_advance, 16, 64, 4, 4, &kFont16};
+const gui_font font_file24 = {file_disp_char, file_advance, 24, 24, 1, 1, &kFont24};
+const gui_font font_file48 = {file_disp_char, file_advance, 48, 48, 1, 1, &kFont48};
+const gui_font font_file96 = {file_disp_char, file_advance, 48, 96, 2, 2, &kFont48};
+const gui_font font_file192 = {file_disp_char, file_advance, 48, 192, 4, 4, &kFont48};
+
+void display_init(void) {
+  gui_set_driver(&kDriver);
+  gui_set_encoding(&kGb2312);
+}
+
+const gui_encoding *gb2312_encoding(void) { return &kGb2312; }
+
+void set_font_by_size(int size) {
+  gui_guard g;
+  switch (size) {
+    case 12: gui_set_font(&font_file12); break;
+    case 24: gui_set_font(&font_file24); break;
+    case 48: gui_set_font(&font_file48); break;
+    case 64: gui_set_font(&font_file64); break;
+    case 96: gui_set_font(&font_file96); break;
+    case 192: gui_set_font(&font_file192); break;
+    default: gui_set_font(&font_file16); break;
+  }
+}
+
+void set_number_font_by_size(int size) {
+  gui_guard g;
+  switch (size) {
+    case 8: gui_set_font(&gui_font_digits10); break;
+    case 12: gui_set_font(&font_file12); break;
+    case 16: gui_set_font(&gui_font_ascii16); break;
+    case 24: gui_set_font(&gui_font_ascii24); break;
+    case 32: gui_set_font(&gui_font_digits32); break;
+    case 40: gui_set_font(&gui_font_digits40); break;
+    case 48: gui_set_font(&gui_font_digits48); break;
+    default: gui_set_font(&gui_font_digits16); break;
+  }
+}

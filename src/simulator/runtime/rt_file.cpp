@@ -1,0 +1,133 @@
+// Flash blocks of the panel mapped onto the compiled files under the current directory.
+#include <stdarg.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+#include "rt_state.h"
+
+namespace {
+
+struct block_range {
+  uint16_t first;
+  uint16_t last;
+  const char *name;
+};
+
+// The control-picture file spans the blocks up to the next file; blocks listed nowhere
+// name no file.
+const block_range kBlocks[] = {
+    {BLOCK_CONTROL_PIXEL, 860, "compile/ControlPixel.dat"},
+    {BLOCK_SIMLIST_MESSAGE, BLOCK_SIMLIST_MESSAGE, "compile/SimListMessage.dat"},
+    {BLOCK_CONTROL_PARA, BLOCK_CONTROL_PARA, "compile/ControlPara.dat"},
+    {BLOCK_SHEET_PARA, BLOCK_SHEET_PARA, "compile/SheetPara.dat"},
+    {BLOCK_SIM_MESSAGE, BLOCK_SIM_MESSAGE, "compile/SimMessage.dat"},
+    {BLOCK_ALARM_PARA, BLOCK_ALARM_PARA, "compile/AlarmPara.dat"},
+    {BLOCK_LOGO_PIXEL, BLOCK_LOGO_PIXEL, "compile/LogoPixel.dat"},
+    {BLOCK_CURVE, BLOCK_CURVE, "compile/Curve.dat"},
+    {BLOCK_SYSPARA, BLOCK_SYSPARA, "compile/SysPara.dat"},
+    {BLOCK_COLLECT, BLOCK_COLLECT, "compile/Collect.dat"},
+    {BLOCK_RECIPE, BLOCK_RECIPE, "compile/Recipe.dat"},
+    {BLOCK_ADDR_PARA, 974, "compile/AddrPara.dat"},
+    {BLOCK_PICLEN_PARA, 979, "compile/PicLenPara.dat"},
+    {BLOCK_FONT, 0xFFFF, "Firmware/HZ.bin"},
+};
+
+const block_range *find_block(uint16_t block) {
+  for (const block_range &r : kBlocks)
+    if (block >= r.first && block <= r.last) return &r;
+  return nullptr;
+}
+
+bool is_zero_block(uint16_t block) {
+  return block == BLOCK_MACRO_HEADER || block == BLOCK_MACRO_917 || block == BLOCK_MACRO_RECORDS;
+}
+
+FILE *open_relative(const char *relative) {
+  char *path = rt_path(relative);
+  if (!path) return nullptr;
+  FILE *f = fopen(path, "rb");
+  free(path);
+  return f;
+}
+
+int64_t size_of(FILE *f) {
+  if (fseeko(f, 0, SEEK_END) != 0) return -1;
+  off_t n = ftello(f);
+  return n < 0 ? -1 : (int64_t)n;
+}
+
+// Reads at most len bytes at offset; never past the end of the file.
+uint32_t read_at(FILE *f, uint64_t offset, void *buf, uint32_t len) {
+  int64_t size = size_of(f);
+  if (size < 0 || offset >= (uint64_t)size) return 0;
+  uint64_t avail = (uint64_t)size - offset;
+  if (len > avail) len = (uint32_t)avail;
+  if (fseeko(f, (off_t)offset, SEEK_SET) != 0) return 0;
+  return (uint32_t)fread(buf, 1, len, f);
+}
+
+}  // namespace
+
+char *rt_path(const char *relative) {
+  char *cwd = getcwd(nullptr, 0);
+  if (!cwd) return nullptr;
+  size_t n = strlen(cwd) + 1 + strlen(relative) + 1;
+  char *path = (char *)malloc(n);
+  if (path) snprintf(path, n, "%s/%s", cwd, relative);
+  free(cwd);
+  return path;
+}
+
+int64_t rt_file_size(const char *relative) {
+  FILE *f = open_relative(relative);
+  if (!f) return -1;
+  int64_t n = size_of(f);
+  fclose(f);
+  return n;
+}
+
+uint32_t rt_read_file_range(const char *relative, uint64_t offset, void *buf, uint32_t len) {
+  if (!buf || len == 0) return 0;
+  FILE *f = open_relative(relative);
+  if (!f) return 0;
+  uint32_t n = read_at(f, offset, buf, len);
+  fclose(f);
+  return n;
+}
+
+void read_block_file(uint16_t block, void *buf, uint32_t len) {
+  if (!buf) return;
+  if (is_zero_block(block)) {
+    memset(buf, 0, len < 65536 ? len : 65536);
+    return;
+  }
+  const block_range *r = find_block(block);
+  if (!r) return;
+  rt_read_file_range(r->name, (uint64_t)(block - r->first) * FLASH_BLOCK_SIZE, buf, len);
+}
+
+uint32_t read_block_range(uint16_t block, uint32_t offset, void *buf, uint32_t len) {
+  if (!buf || is_zero_block(block)) return 0;
+  const block_range *r = find_block(block);
+  if (!r) return 0;
+  return rt_read_file_range(r->name, (uint64_t)(block - r->first) * FLASH_BLOCK_SIZE + offset, buf, len);
+}
+
+int64_t block_file_size(uint16_t block) {
+  const block_range *r = find_block(block);
+  if (!r || is_zero_block(block)) return -1;
+  return rt_file_size(r->name);
+}
+
+void debug_printf(const char *fmt, ...) {
+  static int enabled = -1;
+  if (enabled < 0) enabled = getenv("VTL_SIM_TRACE") != nullptr;
+  char text[1000];
+  va_list ap;
+  va_start(ap, fmt);
+  vsnprintf(text, sizeof text, fmt, ap);
+  va_end(ap);
+  if (enabled) fputs(text, stderr);
+}

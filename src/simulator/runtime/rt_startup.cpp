@@ -1,0 +1,277 @@
+// Runtime start-up on the GUI thread, the kernel start and the task set.
+#include <locale.h>
+#include <string.h>
+#include <time.h>
+
+#include "os_kernel.h"
+#include "rt_state.h"
+
+runtime_state rt;
+
+namespace {
+
+rt_clock_fn clock_source = nullptr;
+rt_ms_fn ms_source = nullptr;
+
+struct task_row {
+  int id;
+  uint32_t stack_entries;
+  os_task_fn fn;
+};
+
+void task_idle_long(void *) {
+  for (;;) os_time_dly(2000);
+}
+
+void task_idle_short(void *) {
+  for (;;) os_time_dly(1000);
+}
+
+// Task bodies whose duties belong to the runtime services: they exist, hold their
+// priority and wait on the kernel.
+void task_waiting(void *) {
+  for (;;) os_time_dly(100);
+}
+
+// The UI task runs the kit, so touches reach their windows.
+void task_ui(void *) {
+  for (;;) {
+    while (gui_exec()) {
+    }
+    os_time_dly(rt.transfer_message_state ? 100 : 20);
+  }
+}
+
+// The request dispatcher: a deleter of tasks waits for the end of its cycle.
+void task_dispatcher(void *) {
+  for (;;) {
+    rt.dispatcher_busy = 1;
+    rt.dispatcher_busy = 0;
+    if (rt.dispatcher_wait) os_sem_post(rt.dispatcher_sem);
+    os_time_dly(100);
+  }
+}
+
+// No macro is ever configured in the simulator, so the macro task ends at once.
+void task_macros(void *) {
+  macro_load_config();
+  os_task_del(OS_PRIO_SELF);
+}
+
+const task_row kTasks[] = {
+    {0, 2048, task_idle_long},   {1, 2048, task_waiting},    {2, 2048, task_waiting},
+    {3, 2048, task_waiting},     {4, 2048, task_waiting},    {5, 8192, task_ui},
+    {8, 8192, task_dispatcher},  {15, 256, task_idle_short}, {16, 2048, task_waiting},
+    {18, 2048, task_waiting},    {19, 2048, task_waiting},   {20, 2048, task_macros},
+    {21, 2048, task_waiting},    {22, 2048, task_waiting},   {23, 2048, task_waiting},
+};
+
+void refresh_panel_clock() {
+  panel_clock_t c;
+  rt_read_host_clock(&c);
+  rt.panel_clock = c;
+}
+
+void start_task(void *) {
+  static const int with_project[] = {15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 20, 19};
+  static const int without_project[] = {8, 5, 21, 23, 0};
+  if (rt.project_flag) {
+    for (int id : with_project) create_task(id);
+  } else {
+    for (int id : without_project) create_task(id);
+  }
+  os_stat_init();
+  for (;;) {
+    refresh_panel_clock();
+    os_time_dly(800);
+  }
+}
+
+// A deleter of tasks waits until the dispatcher has finished its cycle.
+void wait_for_dispatcher() {
+  if (!rt.dispatcher_busy || os_current_prio() == task_priority(8)) return;
+  rt.dispatcher_wait = 1;
+  os_sem_pend(rt.dispatcher_sem, 0);
+  rt.dispatcher_wait = 0;
+}
+
+void delete_priorities(const int *prios, int n) {
+  wait_for_dispatcher();
+  for (int i = 0; i < n; ++i) os_task_del((uint8_t)prios[i]);
+}
+
+}  // namespace
+
+void rt_set_clock_source(rt_clock_fn fn) { clock_source = fn; }
+void rt_set_ms_source(rt_ms_fn fn) { ms_source = fn; }
+
+void rt_read_host_clock(panel_clock_t *out) {
+  if (clock_source) {
+    clock_source(out);
+    return;
+  }
+  time_t now = time(nullptr);
+  struct tm tm;
+  localtime_r(&now, &tm);
+  out->second = tm.tm_sec;
+  out->minute = tm.tm_min;
+  out->hour = tm.tm_hour;
+  out->weekday = tm.tm_wday;
+  out->day = tm.tm_mday;
+  out->month = tm.tm_mon + 1;
+  out->year = tm.tm_year + 1900;
+}
+
+uint32_t rt_ms_counter(void) {
+  if (ms_source) return ms_source();
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return (uint32_t)(ts.tv_sec * 1000u + ts.tv_nsec / 1000000);
+}
+
+void rt_reset(void) {
+  os_reset();
+  gui_reset();
+  memset(&rt, 0, sizeof rt);
+  load_reset();
+  rt.loaded_screen = -1;
+}
+
+int task_priority(int id) { return id + 2; }
+
+int create_task(int id) {
+  for (const task_row &row : kTasks)
+    if (row.id == id)
+      return os_task_create(row.fn, nullptr, (uint8_t)task_priority(id), row.stack_entries,
+                            OS_TASK_OPT_STK_CHK | OS_TASK_OPT_STK_CLR);
+  return OS_ERR_PRIO_INVALID;
+}
+
+int runtime_init(void) {
+  for (int i = 0; i < DISPLAY_CACHE_ENTRIES; ++i) {
+    memset(rt.display_value_cache[i], 0, DISPLAY_CACHE_ENTRY_SIZE);
+    rt.display_value_cache[i][0] = (uint8_t)i;
+  }
+  memset(rt.port, 0, sizeof rt.port);
+  rt.keypad_open = 0;
+  rt.alarm_counters[0] = 0;
+  rt.transfer_message_state = 0;
+  rt.screen_rebuilding = 1;
+  setlocale(LC_NUMERIC, "C");
+  rt.screen_limit = SCREEN_LIMIT;
+
+  display_init();
+  gui_set_decimal_point('.');
+  gui_init();
+  gui_set_time_base(rt_ms_counter());
+  gui_lock();
+  gui_win_set_create_flags(GUI_WF_MEMDEV);
+  gui_win_set_desktop_flags(GUI_WF_MEMDEV);
+  gui_unlock();
+
+  if (!project_present()) {
+    show_no_project_screen();
+    set_touch_calibration_defaults();
+    return 0;
+  }
+  read_system_parameter();
+  if (!project_intact()) {
+    // A damaged project is treated as none: the panel asks for a new download.
+    debug_printf("project damaged\r\n");
+    show_no_project_screen();
+    set_touch_calibration_defaults();
+    return 0;
+  }
+  if (rt.system_parameter[14] == 1 && load_start_logo())
+    show_start_logo();
+  else
+    show_boot_screen();
+  load_project();
+
+  memset(rt.window_request, 0, sizeof rt.window_request);
+  rt.system_parameter[26] = 0;
+
+  uint8_t *sp = rt.system_parameter;
+  if (sp[2] >= sp[18]) sp[2] = 0;
+  sp[19] = sp[2];
+  sp[32] = sp[2];
+  sp[28] = rt.sheet_s[sp[2] * SHEET_RECORD_SIZE + 1];
+  // The studio allows as many screens as the screen limit.
+  if (sp[18] >= 1 && sp[18] <= rt.screen_limit) load_screen(sp[2], 0);
+
+  if (sim_current_model()->size_code == 35 && (sp[22] == 0 || sp[22] > 100)) sp[22] = 80;
+
+  for (port_engine &p : rt.port) {
+    p.awaiting_reply = 0;
+    p.start_pending = 1;
+    p.counter = 1;
+  }
+  rt.transfer_message_state = 0;
+  rt.startup_reports_armed = 1;
+  return 1;
+}
+
+void start_kernel(int project_flag) {
+  os_init();
+  rt.project_flag = project_flag;
+  rt.dispatcher_sem = os_sem_create(0);
+  os_task_create(start_task, nullptr, 0, 256, OS_TASK_OPT_STK_CHK | OS_TASK_OPT_STK_CLR);
+  os_start();
+}
+
+int open_keypad(void) {
+  if (rt.keypad_open == 1) return 0;
+  wait_for_dispatcher();
+  gui_win_disable(rt.base_window);
+  message_window_close();
+  rt.keypad_pending = 0;
+  rt.keypad_open = 1;
+  rt.saved_screen_request[0] = rt.system_parameter[30];
+  rt.saved_screen_request[1] = rt.system_parameter[31];
+  if (rt.system_parameter[26] == 1) {
+    popup_window_close();
+    rt.popup_reopen = 1;
+  }
+  os_task_del((uint8_t)task_priority(16));
+  os_task_del((uint8_t)task_priority(4));
+  return 1;
+}
+
+void close_keypad(void) {
+  if (rt.keypad_open != 1) return;
+  uint8_t *sp = rt.system_parameter;
+  prepare_base_window();
+  bool reopen = rt.popup_reopen != 0;
+  if (reopen) {
+    screen_change_request(3, sp[27]);
+    rt.popup_reopen = 0;
+  } else {
+    screen_change_request(1, sp[19]);
+  }
+  rt.window_request[6] = 1;
+  if (rt.keypad_pending) rt.window_request[10] = 1;
+  create_task(4);
+  create_task(16);
+  rt.keypad_open = 0;
+  rt.keypad_window = 0;
+  gui_win_enable(rt.base_window);
+  if (!reopen && rt.saved_screen_request[0]) {
+    sp[30] = rt.saved_screen_request[0];
+    sp[31] = rt.saved_screen_request[1];
+  }
+}
+
+void stop_runtime_tasks(void) {
+  static const int prios[] = {3, 4, 5, 6, 10, 17, 18, 20, 21, 22};
+  delete_priorities(prios, (int)(sizeof prios / sizeof prios[0]));
+}
+
+void stop_screen_tasks(void) {
+  static const int prios[] = {5, 6, 10, 18, 22, 25};
+  delete_priorities(prios, (int)(sizeof prios / sizeof prios[0]));
+}
+
+void restart_screen_tasks(void) {
+  static const int ids[] = {3, 4, 8, 16, 23, 20};
+  for (int id : ids) create_task(id);
+}

@@ -1,0 +1,1122 @@
+// Headless tests of the panel runtime: file reader, display back end and fonts, start-up
+// and task set, project loading with its screens and pictures, touch input, and survival
+// of corrupt compiled files.
+#include <lzo/lzo1x.h>
+
+#include <algorithm>
+#include <string>
+
+#include "simtest.h"
+
+namespace {
+
+const uint32_t kBlue = 0x000000F8;   // index 0x001F
+const uint32_t kWhite = 0x00F8FCF8;  // index 0xFFFF
+
+uint32_t fb(int x, int y) { return rt.frame_buffer[y * rt.W + x]; }
+
+int count_pixels(int x0, int y0, int x1, int y1, uint32_t value) {
+  int n = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) n += fb(x, y) == value;
+  return n;
+}
+
+void put16(std::vector<uint8_t> &v, size_t at, uint16_t x) {
+  v[at] = (uint8_t)x;
+  v[at + 1] = (uint8_t)(x >> 8);
+}
+
+void put32(std::vector<uint8_t> &v, size_t at, uint32_t x) {
+  for (int i = 0; i < 4; ++i) v[at + i] = (uint8_t)(x >> (8 * i));
+}
+
+std::vector<uint8_t> lzo_pack(const std::vector<uint8_t> &in) {
+  static bool init = lzo_init() == LZO_E_OK;
+  (void)init;
+  std::vector<uint8_t> out(in.size() + in.size() / 16 + 64 + 3);
+  std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
+  lzo_uint n = out.size();
+  lzo1x_1_compress(in.data(), in.size(), out.data(), &n, work.data());
+  out.resize(n);
+  return out;
+}
+
+// RGB565 picture whose pixel (x, y) is a function of its place.
+std::vector<uint8_t> picture(int w, int h, uint16_t seed) {
+  std::vector<uint8_t> p((size_t)w * h * 2);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) put16(p, ((size_t)y * w + x) * 2, (uint16_t)(seed + x * 7 + y * 131));
+  return p;
+}
+
+std::vector<uint8_t> syspara(int screens, int start, int logo) {
+  std::vector<uint8_t> s(SYSPARA_SIZE, 0);
+  s[2] = (uint8_t)start;
+  s[14] = (uint8_t)logo;
+  s[18] = (uint8_t)screens;
+  s[22] = 50;
+  s[2125] = 3;  // COM1 settings present
+  s[2124 + 4] = 40;
+  s[2124 + 7] = 5;
+  s[2124 + 10] = 2;
+  put16(s, 2166, 1);
+  return s;
+}
+
+struct sheet {
+  int w, h, controls;
+};
+
+std::vector<uint8_t> sheet_para(const std::vector<sheet> &sheets) {
+  std::vector<uint8_t> s(sheets.size() * SHEET_RECORD_SIZE, 0);
+  for (size_t i = 0; i < sheets.size(); ++i) {
+    uint8_t *r = &s[i * SHEET_RECORD_SIZE];
+    r[1] = (uint8_t)sheets[i].controls;
+    r[3] = (uint8_t)i;
+    put16(s, i * SHEET_RECORD_SIZE + 46, (uint16_t)sheets[i].w);
+    put16(s, i * SHEET_RECORD_SIZE + 48, (uint16_t)sheets[i].h);
+  }
+  return s;
+}
+
+void write_project(const std::vector<uint8_t> &sys, const std::vector<sheet> &sheets) {
+  write_file("compile/upLoad.vtr", "PK", 2);
+  write_file("compile/SysPara.dat", sys);
+  write_file("compile/SheetPara.dat", sheet_para(sheets));
+  size_t records = 0;
+  for (const sheet &s : sheets) records += (size_t)s.controls;
+  write_file("compile/ControlPara.dat", std::vector<uint8_t>(records * CONTROL_RECORD_SIZE, 0));
+}
+
+// Start-up as the shell's GUI thread runs it, then the kernel on virtual time.
+int boot() {
+  int project = runtime_init();
+  start_kernel(project);
+  return project;
+}
+
+std::vector<int> running_priorities() {
+  std::vector<int> p;
+  for (int i = 0; i <= OS_LOWEST_PRIO; ++i)
+    if (os_task_exists((uint8_t)i)) p.push_back(i);
+  return p;
+}
+
+// Priorities of the task ids, with the start task (priority 0) that keeps the clock.
+std::vector<int> priorities_of(std::initializer_list<int> ids) {
+  std::vector<int> p = {0};
+  for (int id : ids) p.push_back(task_priority(id));
+  std::sort(p.begin(), p.end());
+  return p;
+}
+
+std::string program_dir() {
+  const char *d = getenv("VTL_PROGRAM_DIR");
+  return d ? d : "";
+}
+
+std::vector<uint8_t> read_all(const std::string &path) {
+  std::vector<uint8_t> v;
+  FILE *f = fopen(path.c_str(), "rb");
+  if (!f) return v;
+  fseek(f, 0, SEEK_END);
+  v.resize((size_t)ftell(f));
+  fseek(f, 0, SEEK_SET);
+  if (fread(v.data(), 1, v.size(), f) != v.size()) v.clear();
+  fclose(f);
+  return v;
+}
+
+void use_real_font() {
+  std::string src = program_dir() + "/Firmware/HZ.bin";
+  if (symlink(src.c_str(), "Firmware/HZ.bin") != 0) abort();
+}
+
+// Kit set up on the frame buffer, as the start-up does, without a project.
+void kit_only() {
+  display_init();
+  gui_init();
+}
+
+}  // namespace
+
+// ---- file reader -------------------------------------------------------------------------
+
+SIM_TEST(reader_maps_every_listed_block_to_its_file) {
+  struct row {
+    const char *file;
+    uint16_t block;
+    uint32_t offset;  // where in the file the block starts
+  };
+  const row rows[] = {
+      {"compile/ControlPixel.dat", 480, 0},     {"compile/ControlPixel.dat", 481, 131072},
+      {"compile/ControlPixel.dat", 860, 380u * 131072}, {"compile/SimListMessage.dat", 861, 0},
+      {"compile/ControlPara.dat", 865, 0},      {"compile/SheetPara.dat", 927, 0},
+      {"compile/SimMessage.dat", 930, 0},       {"compile/AlarmPara.dat", 933, 0},
+      {"compile/LogoPixel.dat", 938, 0},        {"compile/Curve.dat", 946, 0},
+      {"compile/SysPara.dat", 949, 0},          {"compile/Collect.dat", 958, 0},
+      {"compile/Recipe.dat", 961, 0},           {"compile/AddrPara.dat", 973, 0},
+      {"compile/AddrPara.dat", 974, 131072},    {"compile/PicLenPara.dat", 975, 0},
+      {"compile/PicLenPara.dat", 979, 4u * 131072}, {"Firmware/HZ.bin", 980, 0},
+      {"Firmware/HZ.bin", 981, 131072},
+  };
+  // Each file holds at each block start the block number, so a read shows where it landed.
+  for (const row &r : rows) {
+    std::vector<uint8_t> v = read_all(r.file);
+    if (v.size() < r.offset + 8) v.resize(r.offset + 8, 0);
+    put16(v, r.offset, r.block);
+    put16(v, r.offset + 2, 0xBEEF);
+    write_file(r.file, v);
+  }
+  for (const row &r : rows) {
+    uint8_t buf[8];
+    memset(buf, 0xAA, sizeof buf);
+    read_block_file(r.block, buf, 4);
+    CHECK_EQ(buf[0] | (buf[1] << 8), r.block);
+    CHECK_EQ(buf[2] | (buf[3] << 8), 0xBEEF);
+    CHECK_EQ(buf[4], 0xAA);  // nothing beyond the length asked
+  }
+  // The reader keeps no fixed limit and reads only what the file has.
+  uint8_t tail[16];
+  memset(tail, 0x55, sizeof tail);
+  CHECK_EQ(read_block_range(949, 2, tail, 16), 6);
+  CHECK_EQ(tail[0] | (tail[1] << 8), 0xBEEF);
+  CHECK_EQ(tail[6], 0x55);
+}
+
+SIM_TEST(reader_blocks_without_file) {
+  // Unlisted blocks name no file: the backup copy of the system parameters, the flash
+  // areas of alarms and collected data, and everything below the control pictures.
+  std::vector<uint8_t> big(700u * 131072, 0x11);
+  write_file("compile/ControlPixel.dat", big);
+  const uint16_t unlisted[] = {100, 479, 862, 905, 908, 926, 929, 952, 955, 964};
+  for (uint16_t b : unlisted) {
+    uint8_t buf[4] = {1, 2, 3, 4};
+    read_block_file(b, buf, 4);
+    CHECK_EQ(buf[0], 1);
+    CHECK_EQ(buf[3], 4);
+    CHECK_EQ(block_file_size(b), -1);
+  }
+  // Macro blocks read as zeros, 65536 bytes at most, and touch no file.
+  std::vector<uint8_t> buf(655360, 0x77);
+  read_block_file(894, buf.data(), (uint32_t)buf.size());
+  CHECK_EQ(buf[0], 0);
+  CHECK_EQ(buf[65535], 0);
+  CHECK_EQ(buf[65536], 0x77);
+  uint8_t small[8];
+  memset(small, 0x77, sizeof small);
+  read_block_file(924, small, 4);  // a short request clears only what was asked
+  CHECK_EQ(small[3], 0);
+  CHECK_EQ(small[4], 0x77);
+  // With compile/ gone every read leaves its buffer as it was.
+  remove_tree("compile");
+  uint8_t keep[4] = {9, 9, 9, 9};
+  read_block_file(949, keep, 4);
+  CHECK_EQ(keep[0], 9);
+}
+
+// ---- display back end and fonts ----------------------------------------------------------
+
+SIM_TEST(display_pixels_modes_and_depths) {
+  kit_only();
+  CHECK_EQ(rt.W, 480);
+  gui_set_color_index(0xF800);
+  gui_draw_pixel(0, 0);
+  CHECK_EQ(fb(0, 0), 0x00F80000);
+  CHECK_EQ(gui_get_pixel_index(0, 0), 0xF800);
+  gui_set_color_index(0xFFFF);
+  gui_fill_rect(10, 10, 12, 12);
+  CHECK_EQ(fb(11, 11), kWhite);
+  gui_set_draw_mode(GUI_DM_XOR);
+  gui_fill_rect(10, 10, 12, 12);
+  CHECK_EQ(fb(11, 11), 0);
+  gui_fill_rect(10, 10, 12, 12);
+  CHECK_EQ(fb(11, 11), kWhite);
+  gui_set_draw_mode(GUI_DM_NORMAL);
+
+  // 1 bit: normal, transparent, XOR over a red background
+  const uint8_t bits[1] = {0xA0};  // pixels 1 0 1
+  const uint16_t colors[2] = {0x001F, 0x07E0};
+  struct {
+    int mode;
+    uint32_t px0, px1;
+  } cases[] = {{GUI_DM_NORMAL, lcd_color_to_pixel(0x07E0), lcd_color_to_pixel(0x001F)},
+               {GUI_DM_TRANS, lcd_color_to_pixel(0x07E0), lcd_color_to_pixel(0xF800)},
+               {GUI_DM_XOR, lcd_color_to_pixel(0xFFFF - 0xF800), lcd_color_to_pixel(0xF800)}};
+  for (auto &c : cases) {
+    gui_set_draw_mode(GUI_DM_NORMAL);
+    gui_set_color_index(0xF800);
+    gui_fill_rect(100, 100, 110, 100);
+    gui_set_draw_mode(c.mode);
+    gui_draw_bitmap(100, 100, 3, 1, 1, 1, bits, colors, 1, 1);
+    CHECK_EQ(fb(100, 100), c.px0);
+    CHECK_EQ(fb(101, 100), c.px1);
+    CHECK_EQ(fb(102, 100), c.px0);
+  }
+  // 16 bit: transparent skips 0; 4 bit through a table, where XOR draws nothing
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  gui_set_color_index(0xF800);
+  gui_fill_rect(100, 100, 110, 100);
+  gui_set_draw_mode(GUI_DM_TRANS);
+  const uint8_t p16[4] = {0x00, 0x00, 0x1F, 0x00};
+  gui_draw_bitmap565(100, 100, 2, 1, p16);
+  CHECK_EQ(fb(100, 100), lcd_color_to_pixel(0xF800));
+  CHECK_EQ(fb(101, 100), kBlue);
+  const uint16_t table[16] = {0, 0x1111, 0x2222, 0x3333};
+  const uint8_t p4[1] = {0x23};
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  gui_draw_bitmap(104, 100, 2, 1, 4, 1, p4, table, 1, 1);
+  CHECK_EQ(fb(104, 100), lcd_color_to_pixel(0x2222));
+  CHECK_EQ(fb(105, 100), lcd_color_to_pixel(0x3333));
+  gui_set_draw_mode(GUI_DM_XOR);
+  const uint8_t p4b[1] = {0x11};
+  gui_draw_bitmap(104, 100, 2, 1, 4, 1, p4b, table, 1, 1);
+  CHECK_EQ(fb(104, 100), lcd_color_to_pixel(0x2222));
+  // Nothing is written outside the physical rectangle.
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  gui_fill_rect(470, 470, 600, 600);
+  CHECK_EQ(fb(479, 479), lcd_color_to_pixel(0xF800));
+}
+
+namespace {
+
+// Draws one character and compares every pixel of its cell with the glyph's bits in the
+// font file at the place the file's layout gives.
+int glyph_mismatches(const std::vector<uint8_t> &hz, const gui_font *font, const char *text, uint32_t offset,
+                     int w, int h, int bpl, int *set_bits) {
+  gui_set_font(font);
+  gui_set_bk_color(GUI_BLUE);
+  gui_set_color(GUI_WHITE);
+  gui_clear();
+  gui_disp_string_at(text, 20, 30);
+  int bad = 0;
+  *set_bits = 0;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      bool bit = hz[offset + y * bpl + x / 8] & (0x80 >> (x % 8));
+      *set_bits += bit;
+      bad += fb(20 + x, 30 + y) != (bit ? kWhite : kBlue);
+    }
+  }
+  return bad;
+}
+
+}  // namespace
+
+SIM_TEST(hz_font_file_layout_and_glyphs_at_their_place) {
+  std::vector<uint8_t> hz = read_all(program_dir() + "/Firmware/HZ.bin");
+  CHECK_EQ(hz.size(), 2921268);
+  if (hz.size() != 2921268) return;
+  use_real_font();
+  kit_only();
+  struct row {
+    const gui_font *font;
+    const char *text;
+    uint32_t offset;
+    int w, h, bpl;
+  } rows[] = {
+      {&font_file12, "A", 0 + 33 * 12, 6, 12, 1},
+      {&font_file16, "A", 1140 + 33 * 16, 8, 16, 1},
+      {&font_file24, "A", 2660 + 33 * 48, 12, 24, 2},
+      {&font_file48, "A", 7220 + 33 * 144, 24, 48, 3},
+      {&font_file12, "\xB0\xA1", 20900 + 1410 * 24, 12, 12, 2},
+      {&font_file16, "\xB0\xA1", 217172 + 1410 * 32, 16, 16, 2},
+      {&font_file24, "\xB0\xA1", 484788, 24, 24, 3},
+      {&font_file48, "\xB0\xA1", 972084, 48, 48, 6},
+      {&font_file48, "\xD6\xD0", 972084 + ((0xD6 - 176) * 94 + (0xD0 - 161)) * 288, 48, 48, 6},
+  };
+  for (const row &r : rows) {
+    int set = 0;
+    CHECK_EQ(glyph_mismatches(hz, r.font, r.text, r.offset, r.w, r.h, r.bpl, &set), 0);
+    CHECK(set > 4);  // the generated font is not blank
+  }
+}
+
+SIM_TEST(font_codes_outside_their_section_draw_blank) {
+  // A synthetic font whose every bit is set: any glyph read shows as a full cell.
+  std::vector<uint8_t> hz(2921268, 0xFF);
+  write_file("Firmware/HZ.bin", hz);
+  kit_only();
+  struct row {
+    const gui_font *font;
+    const char *text;
+    int w, h;
+    bool drawn;
+  } rows[] = {
+      {&font_file12, "\x7F", 6, 12, false},          // one past the ASCII section
+      {&font_file12, "\x1F", 6, 12, false},          // below the space
+      {&font_file12, "~", 6, 12, true},
+      {&font_file24, "\xA1\xA1", 24, 24, false},     // before the first hanzi row
+      {&font_file24, "\xB0\xA1", 24, 24, true},
+      {&font_file12, "\xF7\xFE", 12, 12, true},      // the section's last glyph
+      {&font_file12, "\xF8\xA1", 12, 12, false},     // past the section's end
+      {&font_file48, "\xF7\xFE", 48, 48, true},      // the file's last glyph
+      {&font_file48, "\xF8\xA1", 48, 48, false},
+      {&font_file16, "\xFE\xFE", 16, 16, false},
+  };
+  for (const row &r : rows) {
+    gui_set_font(r.font);
+    gui_set_bk_color(GUI_BLUE);
+    gui_set_color(GUI_WHITE);
+    gui_clear();
+    gui_disp_string_at(r.text, 10, 10);
+    int white = count_pixels(10, 10, 10 + r.w - 1, 10 + r.h - 1, kWhite);
+    CHECK_EQ(white, r.drawn ? r.w * r.h : 0);
+    CHECK_EQ(gui_ctx.disp_x, 10 + r.w);  // the cursor advances either way
+  }
+  // Magnified fonts and selection by size.
+  gui_set_font(&font_file64);
+  CHECK_EQ(gui_get_string_width("A"), 32);
+  CHECK_EQ(gui_get_string_width("\xB0\xA1"), 64);
+  gui_clear();
+  gui_disp_string_at("A", 0, 0);
+  CHECK_EQ(count_pixels(0, 0, 31, 63, kWhite), 32 * 64);
+  set_font_by_size(20);
+  CHECK(gui_get_font() == &font_file16);
+  set_font_by_size(192);
+  CHECK(gui_get_font() == &font_file192);
+  set_number_font_by_size(8);
+  CHECK(gui_get_font() == &gui_font_digits10);
+  set_number_font_by_size(24);
+  CHECK(gui_get_font() == &gui_font_ascii24);
+}
+
+SIM_TEST(font_file_missing_or_short_gives_blank_glyphs) {
+  kit_only();
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) write_file("Firmware/HZ.bin", std::vector<uint8_t>(230000, 0xFF));  // ends inside HZ16x16
+    gui_set_font(&font_file16);
+    gui_set_bk_color(GUI_BLUE);
+    gui_set_color(GUI_WHITE);
+    gui_clear();
+    gui_disp_string_at("\xD6\xD0", 0, 0);
+    CHECK_EQ(count_pixels(0, 0, 15, 15, kWhite), 0);
+    CHECK_EQ(count_pixels(0, 0, 15, 15, kBlue), 256);
+    CHECK_EQ(gui_ctx.disp_x, 16);
+  }
+}
+
+// ---- kernel and kit lock ----------------------------------------------------------------
+
+namespace {
+os_event *g_mbox;
+std::vector<int> g_trace;
+
+void t_mbox_waiter(void *) {
+  int err;
+  void *m = os_mbox_pend(g_mbox, 5, &err);
+  g_trace.push_back(err == OS_ERR_TIMEOUT ? -1 : (int)(intptr_t)m);
+  m = os_mbox_pend(g_mbox, 0, &err);
+  g_trace.push_back((int)(intptr_t)m);
+  for (;;) os_time_dly(1000);
+}
+
+void t_poster(void *) {
+  os_time_dly(10);
+  g_trace.push_back(100);
+  os_mbox_post(g_mbox, (void *)(intptr_t)7);  // the waiter outranks us and runs first
+  g_trace.push_back(101);
+  for (;;) os_time_dly(1000);
+}
+
+void t_lock_holder(void *) {
+  gui_lock();
+  gui_lock();
+  g_trace.push_back(1);
+  os_time_dly(10);  // held across a delay
+  gui_unlock();
+  g_trace.push_back(2);
+  gui_unlock();
+  for (;;) os_time_dly(1000);
+}
+
+void t_lock_taker(void *) {
+  os_time_dly(1);
+  gui_lock();
+  g_trace.push_back(3);
+  gui_unlock();
+  for (;;) os_time_dly(1000);
+}
+}  // namespace
+
+SIM_TEST(kernel_priorities_mailbox_time_out_and_kit_lock) {
+  g_trace.clear();
+  os_init();
+  g_mbox = os_mbox_create(nullptr);
+  os_task_create(t_mbox_waiter, nullptr, 3, 256, 0);
+  os_task_create(t_poster, nullptr, 9, 256, 0);
+  os_start();
+  os_advance(4);
+  CHECK(g_trace.empty());
+  os_advance(1);
+  CHECK_EQ(g_trace.size(), 1);
+  os_advance(10);
+  CHECK(g_trace == (std::vector<int>{-1, 100, 7, 101}));
+  CHECK_EQ(os_task_create(t_poster, nullptr, 9, 256, 0), OS_ERR_PRIO_EXIST);
+  CHECK_EQ(os_task_del(9), OS_ERR_NONE);
+  CHECK(!os_task_exists(9));
+  CHECK_EQ(os_task_del(9), OS_ERR_TASK_NOT_EXIST);
+
+  // The kit's lock is recursive, owned by a task and held across a delay.
+  g_trace.clear();
+  gui_init();
+  os_task_create(t_lock_holder, nullptr, 12, 256, 0);
+  os_task_create(t_lock_taker, nullptr, 11, 256, 0);
+  os_run();
+  os_advance(5);
+  CHECK(g_trace == (std::vector<int>{1}));
+  CHECK_EQ(gui_lock_owner(), 12);
+  os_advance(10);
+  CHECK(g_trace == (std::vector<int>{1, 2, 3}));  // the waiter outranks the holder
+  CHECK_EQ(gui_lock_nesting(), 0);
+
+  // A task deleted while it holds the lock does not block the kit for ever.
+  g_trace.clear();
+  os_task_del(11);
+  os_task_del(12);
+  os_task_create(t_lock_holder, nullptr, 12, 256, 0);
+  os_advance(2);
+  CHECK_EQ(gui_lock_owner(), 12);
+  os_task_del(12);
+  os_task_create(t_lock_taker, nullptr, 11, 256, 0);
+  os_advance(5);
+  CHECK(g_trace == (std::vector<int>{1, 3}));
+}
+
+// ---- start-up and task set -------------------------------------------------------------
+
+SIM_TEST(startup_without_project_shows_no_project_screen) {
+  // Every other compiled file exists; only upLoad.vtr decides.
+  write_file("compile/SysPara.dat", syspara(3, 0, 0));
+  write_file("compile/SheetPara.dat", sheet_para({{480, 272, 0}}));
+  use_real_font();
+  CHECK_EQ(boot(), 0);
+  CHECK(running_priorities() == priorities_of({8, 5, 21, 23, 0}));
+  CHECK_EQ(fb(0, 0), kBlue);
+  CHECK_EQ(fb(479, 271), kBlue);
+  // The two lines of the message, in white, at their place.
+  CHECK(count_pixels(140, 126, 140 + 12 * 16 - 1, 141, kWhite) > 100);
+  CHECK(count_pixels(140, 146, 140 + 5 * 16 - 1, 161, kWhite) > 40);
+  CHECK_EQ(count_pixels(0, 0, 139, 125, kWhite), 0);
+  CHECK_EQ(rt.cal_coef[0], -16283);  // calibration defaults of the panel
+  os_advance(3000);
+  CHECK(running_priorities() == priorities_of({8, 5, 21, 23, 0}));
+}
+
+SIM_TEST(startup_with_project_creates_task_set_and_boot_screen) {
+  write_project(syspara(3, 5, 0), {{480, 272, 2}, {480, 272, 4}, {480, 272, 1}});
+  CHECK_EQ(boot(), 1);
+  // The macro task ends itself: no macro is configured in the simulator.
+  CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19}));
+  const uint8_t *sp = rt.system_parameter;
+  CHECK_EQ(sp[2], 0);  // a start screen beyond the count starts on screen 0
+  CHECK_EQ(sp[19], 0);
+  CHECK_EQ(sp[32], 0);
+  CHECK_EQ(sp[28], 2);
+  CHECK_EQ(sp[20], 1);
+  CHECK_EQ(rt.loaded_screen, 0);
+  CHECK_EQ(rt.com_config[0][4], 16);  // protocol 2: at most 16 words a request
+  CHECK_EQ(rt.com_config[0][7], 12);
+  CHECK_EQ(rt.port[0].start_pending, 1);
+  CHECK_EQ(rt.port[0].counter, 1);
+  // "Booting..." in white on blue.
+  CHECK_EQ(fb(0, 0), kBlue);
+  CHECK(count_pixels(220, 126, 220 + 10 * 12 - 1, 149, kWhite) > 60);
+  CHECK_EQ(count_pixels(0, 0, 219, 125, kWhite), 0);
+  // The panel clock, weekday included, comes from the host clock.
+  CHECK_EQ(rt.panel_clock.weekday, 3);
+  CHECK_EQ(rt.panel_clock.year, 2026);
+  CHECK_EQ(rt.panel_clock.second, 30);
+}
+
+namespace {
+panel_clock_t g_clock;
+void moving_clock(panel_clock_t *c) { *c = g_clock; }
+}  // namespace
+
+SIM_TEST(panel_clock_follows_host_every_800_ticks) {
+  fixture_clock(&g_clock);
+  rt_set_clock_source(moving_clock);
+  boot();
+  g_clock.weekday = 4;
+  g_clock.second = 31;
+  os_advance(799);
+  CHECK_EQ(rt.panel_clock.weekday, 3);
+  os_advance(1);
+  CHECK_EQ(rt.panel_clock.weekday, 4);
+  CHECK_EQ(rt.panel_clock.second, 31);
+}
+
+SIM_TEST(startup_screen_count_limits) {
+  struct row {
+    const char *model;
+    int screens;
+    int start;
+    int backlight;
+    int project;
+    int loaded;
+    int backlight_after;
+  } rows[] = {
+      {"RMX_043", 200, 199, 0, 1, 199, 0},  // the studio's maximum starts
+      {"RMX_043", 201, 3, 50, 0, -1, 50},   // more screens than any project has: damaged
+      {"RMX_043", 0, 0, 50, 0, -1, 50},
+      {"RMX_035", 1, 0, 0, 1, 0, 80},       // only the 3.5-inch panel corrects its backlight
+      {"RMX_035", 1, 0, 101, 1, 0, 80},
+      {"RMX_070", 1, 0, 0, 1, 0, 0},
+  };
+  for (const row &r : rows) {
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name(r.model));
+    std::vector<uint8_t> sys = syspara(r.screens, r.start, 0);
+    sys[22] = (uint8_t)r.backlight;
+    std::vector<sheet> sheets((size_t)r.screens, sheet{480, 272, 1});
+    write_project(sys, sheets);
+    CHECK_EQ(boot(), r.project);
+    CHECK_EQ(rt.loaded_screen, r.loaded);
+    CHECK_EQ(rt.system_parameter[22], r.backlight_after);
+    if (r.project) CHECK_EQ(rt.system_parameter[19], r.start);
+  }
+}
+
+SIM_TEST(startup_shows_start_logo) {
+  for (int portrait = 0; portrait < 2; ++portrait) {
+    rt_reset();
+    os_set_virtual_time(1);
+    int w = portrait ? 272 : 480, h = portrait ? 480 : 272;
+    std::vector<uint8_t> pic = picture(w, h, 0x1234);
+    std::vector<uint8_t> sys = syspara(1, 0, 1);
+    sys[1] = (uint8_t)portrait;
+    write_project(sys, {{w, h, 0}});
+    write_file("compile/LogoPixel.dat", lzo_pack(pic));
+    boot();
+    const int probes[][2] = {{0, 0}, {w - 1, 0}, {17, 33}, {w - 1, h - 1}, {w / 2, h / 2}};
+    for (auto &p : probes) {
+      uint16_t v = (uint16_t)(pic[((size_t)p[1] * w + p[0]) * 2] | (pic[((size_t)p[1] * w + p[0]) * 2 + 1] << 8));
+      CHECK_EQ(fb(p[0], p[1]), lcd_color_to_pixel(v));
+    }
+  }
+}
+
+SIM_TEST(keypad_open_close_and_task_groups) {
+  write_project(syspara(2, 0, 0), {{480, 272, 1}, {480, 272, 1}});
+  boot();
+  os_advance(10);
+  CHECK_EQ(open_keypad(), 1);
+  CHECK(!os_task_exists((uint8_t)task_priority(16)));
+  CHECK(!os_task_exists((uint8_t)task_priority(4)));
+  CHECK_EQ(open_keypad(), 0);  // a second keypad changes nothing
+  close_keypad();
+  CHECK_EQ(rt.keypad_open, 0);
+  CHECK(os_task_exists((uint8_t)task_priority(16)));
+  CHECK(os_task_exists((uint8_t)task_priority(4)));
+  CHECK_EQ(rt.window_request[6], 1);
+
+  stop_screen_tasks();
+  for (int id : {3, 4, 8, 16, 20, 23}) CHECK(!os_task_exists((uint8_t)task_priority(id)));
+  CHECK(os_task_exists((uint8_t)task_priority(5)));
+  restart_screen_tasks();
+  os_advance(5);
+  for (int id : {3, 4, 8, 16, 23}) CHECK(os_task_exists((uint8_t)task_priority(id)));
+  stop_runtime_tasks();
+  CHECK(running_priorities() == priorities_of({5, 22, 23}));
+}
+
+// ---- touch -------------------------------------------------------------------------------
+
+namespace {
+std::vector<gui_pointer_state> g_touches;
+void touch_window(gui_message *m) {
+  if (m->id == GUI_MSG_TOUCH) g_touches.push_back(*m->touch);
+}
+}  // namespace
+
+SIM_TEST(touch_through_kit_pointer_reaches_runtime_window) {
+  g_touches.clear();
+  boot();
+  gui_handle win = gui_win_create(0, 0, 480, 272, 0, GUI_WF_SHOW, touch_window);
+  gui_pointer_state press = {10, 20, 1}, release = {-1, -1, 0};
+  gui_store_pointer(&press);
+  gui_store_pointer(&press);  // the same state again is ignored
+  os_advance(25);             // the UI task runs the kit
+  CHECK_EQ(g_touches.size(), 1);
+  if (g_touches.size() == 1) {
+    CHECK_EQ(g_touches[0].x, 10);
+    CHECK_EQ(g_touches[0].y, 20);
+    CHECK_EQ(g_touches[0].pressed, 1);
+  }
+  gui_pointer_state now;
+  gui_get_pointer(&now);
+  CHECK_EQ(now.pressed, 1);
+  gui_store_pointer(&release);
+  os_advance(25);
+  CHECK_EQ(g_touches.size(), 2);
+  if (g_touches.size() == 2) {
+    CHECK_EQ(g_touches[1].x, -1);
+    CHECK_EQ(g_touches[1].pressed, 0);
+  }
+  // A press and release within one kit cycle both arrive; a disabled window gets none.
+  gui_pointer_state p2 = {30, 40, 1};
+  gui_store_pointer(&p2);
+  gui_store_pointer(&release);
+  os_advance(25);
+  CHECK_EQ(g_touches.size(), 4);
+  gui_win_disable(win);
+  gui_store_pointer(&press);
+  gui_store_pointer(&release);
+  os_advance(25);
+  CHECK_EQ(g_touches.size(), 4);
+}
+
+namespace {
+std::vector<std::pair<int, int>> g_notes;  // (id of the source, notification)
+void screen_window(gui_message *m) {
+  if (m->id == GUI_MSG_NOTIFY_PARENT) g_notes.push_back({gui_win_get_id(m->src), m->notification});
+}
+void touch_at(int x, int y) {
+  gui_pointer_state p = {x, y, 1}, r = {-1, -1, 0};
+  gui_store_pointer(&p);
+  os_advance(25);
+  gui_store_pointer(&r);
+  os_advance(25);
+}
+}  // namespace
+
+SIM_TEST(kit_widgets_button_frame_and_dropdown) {
+  g_notes.clear();
+  boot();
+  gui_handle screen = gui_win_create(0, 0, 480, 272, 0, GUI_WF_SHOW, screen_window);
+  std::vector<uint8_t> up = picture(40, 20, 0x0100), down = picture(40, 20, 0x0800);
+  gui_handle b = gui_button_create(100, 50, 40, 20, screen, 2048 + 3, GUI_WF_SHOW);
+  gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, 40, 20, up.data());
+  gui_button_set_bitmap(b, GUI_BUTTON_PRESSED, 40, 20, down.data());
+  CHECK_EQ(gui_win_get_dialog_item(screen, 2048 + 3), b);
+  os_advance(25);
+  CHECK_EQ(fb(100, 50), lcd_color_to_pixel((uint16_t)(up[0] | (up[1] << 8))));
+  gui_pointer_state p = {110, 60, 1}, r = {-1, -1, 0};
+  gui_store_pointer(&p);
+  os_advance(25);
+  CHECK_EQ(gui_button_is_pressed(b), 1);
+  CHECK_EQ(fb(100, 50), lcd_color_to_pixel((uint16_t)(down[0] | (down[1] << 8))));
+  gui_store_pointer(&r);
+  os_advance(25);
+  CHECK(g_notes == (std::vector<std::pair<int, int>>{{2051, GUI_NOTIFY_CLICKED}, {2051, GUI_NOTIFY_RELEASED}}));
+  CHECK_EQ(gui_button_is_pressed(b), 0);
+
+  // A frame window with a title bar and a close button over the screen.
+  gui_handle frame = gui_frame_create(200, 100, 160, 100, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, "T", screen_window, 20, 1);
+  gui_handle client = gui_frame_get_client(frame);
+  gui_rect cr;
+  gui_win_get_rect(client, &cr);
+  CHECK_EQ(cr.y0, 120);
+  CHECK_EQ(cr.y1, 199);
+  os_advance(25);
+  touch_at(200 + 160 - 5, 105);  // the close button
+  CHECK(!gui_win_is_valid(frame));
+  CHECK(!gui_win_is_valid(client));
+
+  // A drop-down list opens below itself; a touch on an item selects it.
+  g_notes.clear();
+  gui_handle d = gui_dropdown_create(10, 10, 60, 20, screen, 7, GUI_WF_SHOW, 0);
+  gui_dropdown_add_item(d, "a");
+  gui_dropdown_add_item(d, "b");
+  gui_dropdown_add_item(d, "c");
+  touch_at(20, 15);
+  CHECK_EQ(gui_dropdown_is_open(d), 1);
+  touch_at(20, 30 + 20 * 2 + 5);  // item 2
+  CHECK_EQ(gui_dropdown_is_open(d), 0);
+  CHECK_EQ(gui_dropdown_get_sel(d), 2);
+  CHECK(g_notes == (std::vector<std::pair<int, int>>{{7, GUI_NOTIFY_SEL_CHANGED}}));
+}
+
+// ---- project loading ---------------------------------------------------------------------
+
+SIM_TEST(load_limits_counts_from_files) {
+  std::vector<uint8_t> sys = syspara(1, 0, 0);
+  put16(sys, 2164, 3);
+  put16(sys, 2166, 12);  // more than 10 languages: one language, language 0
+  sys[2144 + 4] = 40;
+  sys[2144 + 10] = 2;
+  sys[2144 + 7] = 20;
+  put16(sys, 42, 10);
+  sys[25] = 1;
+  write_project(sys, {{480, 272, 3}});
+  std::vector<uint8_t> curve(262144, 0);
+  curve[0] = 9;
+  curve[500] = 11;
+  write_file("compile/Curve.dat", curve);
+  std::vector<uint8_t> recipe(210904, 0x5A);
+  recipe[0] = 0;
+  write_file("compile/Recipe.dat", recipe);
+  boot();
+  CHECK_EQ(rt.nTotalLan, 1);
+  CHECK_EQ(rt.nCurLan, 0);
+  CHECK_EQ(rt.internal_words_w[4003], 0);
+  CHECK_EQ(rt.curve_count, 4);
+  CHECK_EQ(rt.data_trans_count, 0);
+  CHECK_EQ(rt.recipe_block[5], 0);
+  CHECK_EQ(rt.com_config[1][4], 16);
+  CHECK_EQ(rt.com_config[1][7], 20);
+  CHECK_EQ(rt.system_parameter[42], 0);
+  CHECK_EQ(rt.setup_chinese_layout, 1);
+  CHECK_EQ(rt.control_count[0], 3);
+}
+
+SIM_TEST(load_keeps_parameters_when_com1_settings_are_blank) {
+  // Blank COM1 settings ask for the backup copy, which has no file: the image stays.
+  std::vector<uint8_t> sys = syspara(2, 1, 0);
+  memset(&sys[2124], 0, 4);
+  write_project(sys, {{480, 272, 1}, {480, 272, 5}});
+  boot();
+  CHECK_EQ(rt.system_parameter[18], 2);
+  CHECK_EQ(rt.loaded_screen, 1);
+  CHECK_EQ(rt.system_parameter[28], 5);
+  // The image goes back unchanged apart from the live fields.
+  save_system_parameter();
+  CHECK_EQ(rt.flash_buf[18], 2);
+  CHECK_EQ(rt.flash_buf[2125], 0);
+}
+
+namespace {
+
+struct compressed_fixture {
+  std::vector<std::vector<uint8_t>> backgrounds;
+  std::vector<std::vector<uint8_t>> control_streams;  // unpacked, per screen
+};
+
+// Three screens with backgrounds and control pictures in the compressed layout.
+compressed_fixture write_compressed(int screens) {
+  compressed_fixture fx;
+  std::vector<uint8_t> sheet_pixel, control_pixel, piclen(2400 + 200 * 4000, 0);
+  for (int s = 0; s < screens; ++s) {
+    fx.backgrounds.push_back(picture(480, 272, (uint16_t)(s * 1000)));
+    std::vector<uint8_t> packed = lzo_pack(fx.backgrounds.back());
+    put32(piclen, s * 4, (uint32_t)packed.size());
+    sheet_pixel.insert(sheet_pixel.end(), packed.begin(), packed.end());
+    std::vector<uint8_t> stream;
+    uint32_t total = 0;
+    int chunks = s + 1;
+    for (int c = 0; c < chunks; ++c) {
+      std::vector<uint8_t> frame = picture(40, 30, (uint16_t)(s * 77 + c));
+      stream.insert(stream.end(), frame.begin(), frame.end());
+      std::vector<uint8_t> pc = lzo_pack(frame);
+      put32(piclen, 2400 + s * 4000 + c * 4, (uint32_t)pc.size());
+      control_pixel.insert(control_pixel.end(), pc.begin(), pc.end());
+      total += (uint32_t)pc.size();
+    }
+    put32(piclen, 800 + s * 4, total);
+    put32(piclen, 1600 + s * 4, (uint32_t)chunks);
+    fx.control_streams.push_back(stream);
+  }
+  write_project(syspara(screens, 0, 0), std::vector<sheet>((size_t)screens, sheet{480, 272, 1}));
+  write_file("compile/SheetPixel.dat", sheet_pixel);
+  write_file("compile/ControlPixel.dat", control_pixel);
+  write_file("compile/PicLenPara.dat", piclen);
+  return fx;
+}
+
+bool same_bytes(const uint8_t *p, const std::vector<uint8_t> &v) { return p && memcmp(p, v.data(), v.size()) == 0; }
+
+}  // namespace
+
+SIM_TEST(pictures_of_the_compressed_family) {
+  compressed_fixture fx = write_compressed(3);
+  boot();
+  for (int s = 2; s >= 0; --s) {
+    CHECK(same_bytes(read_sheet_pixel(s), fx.backgrounds[s]));
+    rt.picture_reload = 1;
+    const uint8_t *stream = load_screen_pictures(s);
+    CHECK_EQ(rt.control_picture_len, fx.control_streams[s].size());
+    CHECK(same_bytes(stream, fx.control_streams[s]));
+  }
+  // Without the reload flag the last stream is kept.
+  CHECK_EQ(load_screen_pictures(2)[0], fx.control_streams[0][0]);
+  CHECK(read_sheet_pixel(3) == nullptr);
+}
+
+SIM_TEST(pictures_of_the_raw_family) {
+  sim_set_model(sim_model_by_name("PanelRun_043"));
+  std::vector<sheet> sheets = {{480, 272, 1}, {200, 100, 1}, {480, 272, 1}, {480, 272, 1}};
+  std::vector<uint8_t> sys = syspara(4, 0, 0);
+  write_project(sys, sheets);
+  std::vector<uint8_t> para = sheet_para(sheets), sheet_pixel;
+  std::vector<std::vector<uint8_t>> bg, ctl;
+  for (int s = 0; s < 4; ++s) {
+    bg.push_back(picture(sheets[s].w, sheets[s].h, (uint16_t)(s * 3)));
+    sheet_pixel.insert(sheet_pixel.end(), bg[s].begin(), bg[s].end());
+    ctl.push_back(picture(10, 10 + s, (uint16_t)(s + 9)));
+    put32(para, s * SHEET_RECORD_SIZE + 56, (uint32_t)ctl[s].size());
+    if (s != 2) write_file("compile/ControlPixel" + std::to_string(s) + ".dat", ctl[s]);
+  }
+  write_file("compile/SheetPara.dat", para);
+  write_file("compile/SheetPixel.dat", sheet_pixel);
+  boot();
+  for (int s = 0; s < 4; ++s) CHECK(same_bytes(read_sheet_pixel(s), bg[s]));
+  // A missing picture file of screen 2 stops the loading of screens 2 and later.
+  CHECK_EQ(rt.raw_pictures_loaded, 2);
+  CHECK(same_bytes(load_screen_pictures(1), ctl[1]));
+  CHECK_EQ(rt.control_picture_len, ctl[1].size());
+  load_screen_pictures(3);
+  CHECK_EQ(rt.control_picture_len, 0);
+}
+
+SIM_TEST(writes_reach_internal_memory_and_com_queues) {
+  auto addr = [](int connection, char device, uint32_t n, int words) {
+    std::vector<uint8_t> a(36, 0);
+    a[0] = (uint8_t)connection;
+    a[1] = (uint8_t)device;
+    a[2] = 1;
+    a[3] = (uint8_t)words;
+    a[4] = 9;
+    put32(a, 8, n);
+    return a;
+  };
+  auto value = [](uint32_t v) {
+    for (int i = 0; i < 4; ++i) rt.write_value_bytes[i] = (uint8_t)(v >> (8 * i));
+  };
+  value(1);
+  write_address_value(addr(0, 'B', 5, 1).data(), 0, 3);
+  CHECK_EQ(rt.internal_bits[5], 1);
+  value(0x12345678);
+  write_address_value(addr(0, 'W', 10, 2).data(), 0, 3);
+  CHECK_EQ(rt.internal_words_w[10], 0x5678);
+  CHECK_EQ(rt.internal_words_w[11], 0x1234);
+  write_address_value(addr(0, 'Z', 4095, 2).data(), 1, 4);  // the second word would lie outside
+  CHECK_EQ(rt.internal_words_z[4095], 0x5678);
+  CHECK_EQ(rt.momentary_count, 1);
+  CHECK_EQ(rt.momentary[0].slot, 4);
+  CHECK_EQ(rt.momentary_pending, 1);
+  write_address_value(addr(0, 'W', 70000, 1).data(), 0, 3);  // outside: nothing
+  write_address_value(addr(3, 'W', 1, 1).data(), 1, 3);      // no such connection: nothing
+  CHECK_EQ(rt.momentary_count, 1);
+  for (int i = 0; i < COM_QUEUE_MAX + 5; ++i) write_address_value(addr(2, 'D', 100 + i, 1).data(), 0, 3);
+  CHECK_EQ(rt.com_queue_count[1], COM_QUEUE_MAX);  // a full queue drops the write
+  CHECK_EQ(rt.com_queue[1][0].address, 100);
+  CHECK_EQ(rt.com_queue[1][0].device, 'D');
+  CHECK_EQ(rt.com_queue[1][0].aux, 9);
+  CHECK_EQ(rt.com_queue[1][0].data[3], 0x12);
+  CHECK_EQ(rt.com_queue_count[0], 0);
+}
+
+// ---- corrupt and truncated compiled files ------------------------------------------------
+
+namespace {
+
+void truncate_file(const char *name, long size) {
+  std::vector<uint8_t> v = read_all(name);
+  if ((long)v.size() > size) v.resize((size_t)size);
+  write_file(name, v);
+}
+
+void garble_file(const char *name) {
+  std::vector<uint8_t> v = read_all(name);
+  for (size_t i = 0; i < v.size(); ++i) v[i] = (uint8_t)(i * 37 + 11);
+  write_file(name, v);
+}
+
+void patch32(const char *name, size_t at, uint32_t value) {
+  std::vector<uint8_t> v = read_all(name);
+  if (v.size() < at + 4) v.resize(at + 4, 0);
+  put32(v, at, value);
+  write_file(name, v);
+}
+
+enum expect { EXPECT_DAMAGED, EXPECT_STARTS, EXPECT_BOOT_SCREEN, EXPECT_NO_BACKGROUND, EXPECT_NO_CONTROL_PICTURES };
+
+struct corrupt_case {
+  const char *name;
+  const char *model;
+  void (*damage)();
+  expect outcome;
+};
+
+void raw_fixture() {
+  std::vector<sheet> sheets = {{480, 272, 1}, {480, 272, 1}};
+  write_project(syspara(2, 0, 0), sheets);
+  std::vector<uint8_t> para = sheet_para(sheets), sp;
+  for (int s = 0; s < 2; ++s) {
+    std::vector<uint8_t> p = picture(480, 272, 5);
+    sp.insert(sp.end(), p.begin(), p.end());
+    put32(para, s * SHEET_RECORD_SIZE + 56, 600);
+    write_file("compile/ControlPixel" + std::to_string(s) + ".dat", std::vector<uint8_t>(600, 1));
+  }
+  write_file("compile/SheetPara.dat", para);
+  write_file("compile/SheetPixel.dat", sp);
+}
+
+const corrupt_case kCorrupt[] = {
+    {"SysPara.dat truncated", "RMX_043", [] { truncate_file("compile/SysPara.dat", 10); }, EXPECT_DAMAGED},
+    {"SysPara.dat empty", "RMX_043", [] { truncate_file("compile/SysPara.dat", 0); }, EXPECT_DAMAGED},
+    {"SheetPara.dat truncated", "RMX_043", [] { truncate_file("compile/SheetPara.dat", 70); }, EXPECT_DAMAGED},
+    {"screen count 255", "RMX_043",
+     [] {
+       std::vector<uint8_t> s = read_all("compile/SysPara.dat");
+       s[18] = 255;
+       s[2] = 254;
+       write_file("compile/SysPara.dat", s);
+     },
+     EXPECT_DAMAGED},
+    {"ControlPara.dat shorter than its records", "RMX_043", [] { truncate_file("compile/ControlPara.dat", 1000); },
+     EXPECT_DAMAGED},
+    {"control records beyond the record area", "RMX_043",
+     [] {
+       std::vector<uint8_t> p = read_all("compile/SheetPara.dat");
+       for (int s = 0; s < 3; ++s) p[s * SHEET_RECORD_SIZE + 1] = 255;
+       write_file("compile/SheetPara.dat", p);
+       std::vector<uint8_t> sys = read_all("compile/SysPara.dat");
+       sys[18] = 20;
+       write_file("compile/SysPara.dat", sys);
+       std::vector<uint8_t> more(20 * SHEET_RECORD_SIZE, 0);
+       for (int s = 0; s < 20; ++s) more[s * SHEET_RECORD_SIZE + 1] = 255;
+       write_file("compile/SheetPara.dat", more);
+       write_file("compile/ControlPara.dat", std::vector<uint8_t>(20 * 255 * 640, 0));
+     },
+     EXPECT_DAMAGED},
+    {"Curve.dat counts", "RMX_043",
+     [] {
+       std::vector<uint8_t> c(600, 0xFF);
+       write_file("compile/Curve.dat", c);
+     },
+     EXPECT_STARTS},
+    {"AlarmPara.dat count and length", "RMX_043",
+     [] {
+       std::vector<uint8_t> a(100, 0xFF);
+       a[0] = 1;
+       write_file("compile/AlarmPara.dat", a);
+     },
+     EXPECT_STARTS},
+    {"Recipe.dat truncated", "RMX_043", [] { write_file("compile/Recipe.dat", "\x01", 1); }, EXPECT_STARTS},
+    {"Collect.dat and SimMessage.dat oversize", "RMX_043",
+     [] {
+       write_file("compile/Collect.dat", std::vector<uint8_t>(5000, 0xFF));
+       write_file("compile/SimMessage.dat", std::vector<uint8_t>(300000, 0xFF));
+       write_file("compile/ControlPara.dat", std::vector<uint8_t>(3000000, 0xFF));
+     },
+     EXPECT_STARTS},
+    {"PicLenPara.dat lengths huge", "RMX_043",
+     [] {
+       for (int s = 0; s < 3; ++s) {
+         patch32("compile/PicLenPara.dat", s * 4, 0xFFFFFFF0u);
+         patch32("compile/PicLenPara.dat", 800 + s * 4, 0xFFFFFFF0u);
+       }
+     },
+     EXPECT_NO_BACKGROUND},
+    {"PicLenPara.dat chunk count and chunk lengths", "RMX_043",
+     [] {
+       for (int s = 0; s < 3; ++s) {
+         patch32("compile/PicLenPara.dat", 1600 + s * 4, 5000);
+         for (int c = 0; c < 1000; ++c) patch32("compile/PicLenPara.dat", 2400 + s * 4000 + c * 4, 7);
+       }
+     },
+     EXPECT_STARTS},
+    {"PicLenPara.dat truncated", "RMX_043", [] { truncate_file("compile/PicLenPara.dat", 0); }, EXPECT_NO_BACKGROUND},
+    {"SheetPixel.dat garbage", "RMX_043", [] { garble_file("compile/SheetPixel.dat"); }, EXPECT_NO_BACKGROUND},
+    {"SheetPixel.dat truncated", "RMX_043", [] { truncate_file("compile/SheetPixel.dat", 100); }, EXPECT_NO_BACKGROUND},
+    {"ControlPixel.dat truncated", "RMX_043", [] { truncate_file("compile/ControlPixel.dat", 50); },
+     EXPECT_NO_CONTROL_PICTURES},
+    {"ControlPixel.dat garbage", "RMX_043", [] { garble_file("compile/ControlPixel.dat"); },
+     EXPECT_NO_CONTROL_PICTURES},
+    {"LogoPixel.dat garbage", "RMX_043",
+     [] {
+       std::vector<uint8_t> s = read_all("compile/SysPara.dat");
+       s[14] = 1;
+       write_file("compile/SysPara.dat", s);
+       write_file("compile/LogoPixel.dat", std::vector<uint8_t>(4000, 0x33));
+     },
+     EXPECT_BOOT_SCREEN},
+    {"LogoPixel.dat truncated", "RMX_043",
+     [] {
+       std::vector<uint8_t> s = read_all("compile/SysPara.dat");
+       s[14] = 1;
+       write_file("compile/SysPara.dat", s);
+       std::vector<uint8_t> logo = lzo_pack(picture(480, 272, 1));
+       logo.resize(logo.size() / 2);
+       write_file("compile/LogoPixel.dat", logo);
+     },
+     EXPECT_BOOT_SCREEN},
+    {"LogoPixel.dat larger than the screen buffer", "RMX_043",
+     [] {
+       std::vector<uint8_t> s = read_all("compile/SysPara.dat");
+       s[14] = 1;
+       write_file("compile/SysPara.dat", s);
+       write_file("compile/LogoPixel.dat", lzo_pack(std::vector<uint8_t>(BACKGROUND_BUF_SIZE + 4096, 0)));
+     },
+     EXPECT_BOOT_SCREEN},
+    {"HZ.bin truncated", "RMX_043", [] { write_file("Firmware/HZ.bin", std::vector<uint8_t>(3000, 0xFF)); },
+     EXPECT_STARTS},
+    {"raw ControlPixel size beyond file", "PanelRun_043",
+     [] {
+       raw_fixture();
+       std::vector<uint8_t> para = read_all("compile/SheetPara.dat");
+       put32(para, 56, 0x7FFFFFFF);
+       write_file("compile/SheetPara.dat", para);
+     },
+     EXPECT_NO_CONTROL_PICTURES},
+    {"raw screen size huge", "PanelRun_043",
+     [] {
+       raw_fixture();
+       std::vector<uint8_t> para = read_all("compile/SheetPara.dat");
+       for (int s = 0; s < 2; ++s) {
+         put16(para, s * SHEET_RECORD_SIZE + 46, 0xFFFF);
+         put16(para, s * SHEET_RECORD_SIZE + 48, 0xFFFF);
+       }
+       write_file("compile/SheetPara.dat", para);
+     },
+     EXPECT_NO_BACKGROUND},
+    {"raw SheetPixel.dat truncated", "PanelRun_043",
+     [] {
+       raw_fixture();
+       truncate_file("compile/SheetPixel.dat", 1000);
+     },
+     EXPECT_NO_BACKGROUND},
+};
+
+}  // namespace
+
+SIM_TEST(corrupt_compiled_files_are_survived) {
+  for (const corrupt_case &c : kCorrupt) {
+    fprintf(stderr, "  case: %s\n", c.name);
+    rt_reset();
+    os_set_virtual_time(1);
+    rt_set_clock_source(fixture_clock);
+    sim_set_model(sim_model_by_name(c.model));
+    remove_tree("compile");
+    mkdir("compile", 0755);
+    unlink("Firmware/HZ.bin");
+    write_compressed(3);
+    c.damage();
+    CHECK_EQ(boot(), c.outcome == EXPECT_DAMAGED ? 0 : 1);
+    os_advance(50);
+    bool any_background = false, any_control = false;
+    for (int s = 0; s < 256; ++s) {
+      const uint8_t *bg = read_sheet_pixel(s);
+      any_background |= bg != nullptr;
+      rt.picture_reload = 1;
+      load_screen_pictures(s);
+      any_control |= rt.control_picture_len > 0;
+    }
+    switch (c.outcome) {
+      case EXPECT_DAMAGED:
+        CHECK_EQ(fb(0, 0), kBlue);
+        CHECK(running_priorities() == priorities_of({8, 5, 21, 23, 0}));
+        CHECK_EQ(rt.loaded_screen, -1);
+        break;
+      case EXPECT_STARTS:
+        break;
+      case EXPECT_BOOT_SCREEN:
+        CHECK_EQ(fb(0, 0), kBlue);
+        CHECK(count_pixels(220, 126, 339, 149, kWhite) > 60);
+        break;
+      case EXPECT_NO_BACKGROUND:
+        CHECK(!any_background);
+        break;
+      case EXPECT_NO_CONTROL_PICTURES:
+        CHECK(!any_control);
+        break;
+    }
+    CHECK(rt.system_parameter[18] <= 200 || rt.loaded_screen == -1);
+  }
+}
+
+int main(int argc, char **argv) { return sim_run_all(argc, argv); }
