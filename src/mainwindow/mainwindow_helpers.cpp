@@ -1,0 +1,84 @@
+// Small services of the main window that the whole studio calls.
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#if __has_include("systemparams.h")
+#include "systemparams.h"
+#define VTL_HAVE_SYSTEM_PARAMS 1
+#endif
+
+void MainWindow::setModified()
+{
+    saved = false;
+    needsCompile = true;
+    ui->action_save->setEnabled(true);
+}
+
+bool MainWindow::writeToFile(const char *data, int length, const QString &fileName, bool truncate)
+{
+    QFile file(fileName);
+    const QIODevice::OpenMode mode =
+        QIODevice::WriteOnly | (truncate ? QIODevice::Truncate : QIODevice::Append);
+    if (!file.open(mode))
+        return false;
+    // The compiled files' writers only need to know that the file was reachable.
+    if (length > 0 && data)
+        file.write(data, length);
+    file.close();
+    return true;
+}
+
+int MainWindow::modelFamily(const QString &modelName)
+{
+    auto has = [&](const char *part) { return modelName.contains(QLatin1String(part), Qt::CaseSensitive); };
+    if (has("RMX") || has("MWP"))
+        return 1;
+    if (has("MOVA"))
+        return 2;
+    if (has("GX4028F") || has("GX4035F") || has("GX4043F") || has("GX4070F"))
+        return 3;
+    if (has("PD301"))
+        return 4;
+    if (has("PLW"))
+        return 5;
+    if (has("Q7"))
+        return 6;
+    if (has("HTB"))
+        return 7;
+    return 0;
+}
+
+int MainWindow::isNewPlatformModel() const
+{
+#ifdef VTL_HAVE_SYSTEM_PARAMS
+    return modelFamily(systemParams ? systemParams->sModelName : QString());
+#else
+    return 0;
+#endif
+}
+
+void MainWindow::deleteFilesInFolder(const QFileInfo &info)
+{
+    // A link is removed as itself, never followed into a folder elsewhere.
+    if (info.isDir() && !info.isSymLink()) {
+        const QFileInfoList entries = QDir(info.absoluteFilePath()).entryInfoList();
+        if (entries.size() <= 2)
+            return;
+        for (const QFileInfo &entry : entries) {
+            if (entry.fileName() != QLatin1String(".") && entry.fileName() != QLatin1String(".."))
+                deleteFilesInFolder(entry);
+        }
+        return;
+    }
+    QFile::remove(info.absoluteFilePath());
+}
+
+void MainWindow::sendInformation(const QString &text, MSG_TYPE type)
+{
+    emit SignalInformation(text, type);
+}
