@@ -198,6 +198,7 @@ void MainWindow::createDocks()
     // The project tree comes from its own builder; the dock keeps a place for it.
     if (!projectTree)
         projectTree = new mytreeWidget;
+    projectTree->setHeaderHidden(true);
     auto *pageLayout = new QVBoxLayout(projectPage);
     pageLayout->addWidget(projectTree);
     auto *frameLayout = new QVBoxLayout(projectFrame);
