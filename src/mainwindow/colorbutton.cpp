@@ -74,12 +74,12 @@ ColorButton::ColorButton(QWidget *parent) : QToolButton(parent), pickCursor(make
     setAutoFillBackground(true);
     setPopupMode(QToolButton::MenuButtonPopup);
     createPaletteMenu();
-    setMenu(menu);
+    setMenu(colorMenu);
     setColor(Qt::black);
     colorChosen = false;
     connect(this, &QToolButton::clicked, this, &ColorButton::showColorDialog);
-    connect(menu, &QMenu::aboutToShow, this, &ColorButton::handleShowColorPicker);
-    connect(menu, &QMenu::aboutToHide, this, &ColorButton::handleHideColorPicker);
+    connect(colorMenu, &QMenu::aboutToShow, this, &ColorButton::handleShowColorPicker);
+    connect(colorMenu, &QMenu::aboutToHide, this, &ColorButton::handleHideColorPicker);
 }
 
 ColorButton::~ColorButton()
@@ -118,8 +118,8 @@ void ColorButton::setColor(const QColor &colour)
 
 void ColorButton::showColorDialog()
 {
-    if (menu->isVisible())
-        menu->close();
+    if (colorMenu->isVisible())
+        colorMenu->close();
     const QColor chosen = runColorDialog(currentColor, this);
     if (chosen.isValid()) {
         colorChosen = true;
@@ -170,13 +170,13 @@ void ColorButton::createPaletteMenu()
     column->addWidget(panel);
     column->addLayout(nameRow);
 
-    menu = new QMenu(this);
-    menu->setLayout(column);
+    colorMenu = new QMenu(this);
+    colorMenu->setLayout(column);
 }
 
 void ColorButton::handleColorSelected()
 {
-    menu->close();
+    colorMenu->close();
     if (auto *action = qobject_cast<QAction *>(sender()))
         setColor(action->data().value<QColor>());
 }
@@ -195,7 +195,7 @@ void ColorButton::showColorName(const QColor &colour)
 
 void ColorButton::handleColorNameFinalChanged()
 {
-    menu->close();
+    colorMenu->close();
     auto *name = findChild<QLineEdit *>(QStringLiteral("ColorName"));
     if (!name)
         return;
@@ -226,7 +226,7 @@ bool ColorButton::eventFilter(QObject *watched, QEvent *event)
         return QToolButton::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove) {
         const QPoint global = static_cast<QMouseEvent *>(event)->globalPosition().toPoint();
-        if (menu->frameGeometry().contains(global)) {
+        if (colorMenu->frameGeometry().contains(global)) {
             QApplication::changeOverrideCursor(Qt::ArrowCursor);
             auto *button = qobject_cast<QToolButton *>(QApplication::widgetAt(global));
             if (button && button->defaultAction() && button->defaultAction()->data().value<QColor>().isValid())
@@ -240,12 +240,12 @@ bool ColorButton::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonPress) {
         auto *press = static_cast<QMouseEvent *>(event);
         if (press->button() == Qt::LeftButton) {
-            if (!menu->frameGeometry().contains(press->globalPosition().toPoint())) {
+            if (!colorMenu->frameGeometry().contains(press->globalPosition().toPoint())) {
                 handleColorNameFinalChanged();
                 return true;
             }
         } else {
-            menu->close();
+            colorMenu->close();
         }
     }
     return QToolButton::eventFilter(watched, event);

@@ -31,7 +31,7 @@ public:
     static void setColorDialogRunner(ColorDialogRunner runner);
     static void setScreenPixelReader(ScreenPixelReader reader);
 
-    QMenu *paletteMenu() const { return menu; }
+    QMenu *paletteMenu() const { return colorMenu; }
 
 signals:
     void colorChanged(QColor colour);
@@ -60,5 +60,5 @@ private:
     bool pickerActive = false;
     bool colorChosen = false;
     QCursor pickCursor;
-    QMenu *menu = nullptr;
+    QMenu *colorMenu = nullptr;
 };
