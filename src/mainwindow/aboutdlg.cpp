@@ -22,7 +22,7 @@ AboutDlg::AboutDlg(QWidget *parent) : QDialog(parent), ui(new Ui_AboutDlg)
     ui->linkLabel->setText(QStringLiteral("<a href=\"https://www.vantrel.example/\">www.vantrel.example</a>"));
 
     if (englishUi) {
-        ui->label_2->setText(tr("Copyright (C) Vantrel Technology. All rights reserved."));
+        ui->label_2->setText(tr("(C) Vantrel Technology. All rights reserved."));
         ui->textEdit->setText(tr("Warning: this program is protected by copyright law. Copying it in whole or "
                                  "in part without authorisation is prohibited."));
     } else {

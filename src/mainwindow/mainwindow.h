@@ -151,7 +151,7 @@ public:
 
     // The project's languages and cloud choice as the multi-language and cloud dialogs
     // leave them, until the system-parameter record holds them.
-    MultiLanguageSettings projectLanguages;
+    MultiLanguageSettings projectLanguages{1, 0, {QStringLiteral("中文")}};
     int cloudMode = 0;
 
     // --- helpers used across subsystems ---

@@ -335,7 +335,17 @@ void TestFrame::languageSwitchAtRunTime()
     TestEnv env;
     MainWindow w;
     w.setWindowTitle("VantrelStudio--/p/a.sm--Screen1");
+    // The screen dialog's fill-style list is refilled whatever was selected.
+    auto *styles = new QComboBox(w.screenDialog);
+    styles->setObjectName("newscreen_style_combobox");
+    styles->addItems({"a", "b", "c"});
+    styles->setCurrentIndex(2);
     w.ui->action_english->trigger();
+    QCOMPARE(styles->count(), 13);
+    QCOMPARE(styles->currentIndex(), 1);
+    QCOMPARE(styles->itemText(0), QString("Transition"));
+    QCOMPARE(styles->itemText(10), QString("top left-Spoke"));
+    styles->setCurrentIndex(5);
     QVERIFY(englishUi);
     QVERIFY(w.ui->action_english->isChecked() && !w.ui->action_chinese->isChecked());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio--/p/a.sm--Screen1"));
@@ -377,6 +387,8 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.copyScreenDialog->ui->pushButton_ok->text(), QString(" 确定 "));
     QCOMPARE(w.copyWindowDialog->windowTitle(), QString("复制到当前窗口"));
     QCOMPARE(w.screenDialog->windowTitle(), QString("新建画面"));
+    QCOMPARE(styles->itemText(12), QString("中心辐射"));
+    QCOMPARE(styles->currentIndex(), 1);
     // The toolkit's own texts follow too.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("取消"));
     QCOMPARE(w.windowTitle(), QString("VantrelStudio--/p/a.sm--Screen1"));
