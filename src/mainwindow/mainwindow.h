@@ -149,10 +149,9 @@ public:
     QAction *redoAction = nullptr;
     QAction *recentFileActions[4] = {};
 
-    // The project's languages and cloud choice as the multi-language and cloud dialogs
-    // leave them, until the system-parameter record holds them.
+    // The project's languages as the multi-language dialog leaves them, until the
+    // system-parameter record holds them.
     MultiLanguageSettings projectLanguages{1, 0, {QStringLiteral("中文")}};
-    int cloudMode = 0;
 
     // --- helpers used across subsystems ---
     void enableProjectActions();
