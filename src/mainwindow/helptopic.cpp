@@ -66,9 +66,8 @@ void runHelpCommand(const QString &commandLine)
     if (parts.isEmpty())
         return;
     const QString program = parts.takeFirst();
-    QString viewer = QStandardPaths::findExecutable(program);
-    if (viewer.isEmpty() && program.endsWith(QLatin1String(".exe")))
-        viewer = QStandardPaths::findExecutable(program.chopped(4));
+    // Only the viewer itself: a Linux "hh" is an unrelated program.
+    const QString viewer = QStandardPaths::findExecutable(program);
     if (!viewer.isEmpty()) {
         launch(viewer, parts);
         return;

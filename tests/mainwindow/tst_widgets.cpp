@@ -125,6 +125,7 @@ void TestWidgets::colourButtonStart()
     QCOMPARE(button.popupMode(), QToolButton::MenuButtonPopup);
     QCOMPARE(button.menu(), button.paletteMenu());
     QCOMPARE(button.paletteMenu()->parent(), &button);
+    QVERIFY(!QPixmap(":/btn/images/pick.gif").isNull());   // the picker cursor's picture
 }
 
 void TestWidgets::colourDialog()
