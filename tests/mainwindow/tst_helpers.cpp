@@ -61,6 +61,7 @@ private slots:
     void helpLibraryMissing();
     void helpOpensLocalPage();
     void helpPageStaysInHelpFolder();
+    void helpViewerWhenInstalled();
 };
 
 void TestHelpers::setModifiedEnablesSave()
@@ -255,6 +256,26 @@ void TestHelpers::helpPageStaysInHelpFolder()
     QCOMPARE(HelpTopic::localHelpPage(kBase + "../secret.htm"), env.path("help/Interface/Interface.htm"));
     QCOMPARE(HelpTopic::localHelpPage(kBase + "Missing/Page.htm"), env.path("help/Interface/Interface.htm"));
     QCOMPARE(HelpTopic::localHelpPage("hh.exe"), env.path("help/Interface/Interface.htm"));
+}
+
+void TestHelpers::helpViewerWhenInstalled()
+{
+    TestEnv env;
+    const QString viewer = env.path("bin/hh.exe");
+    QVERIFY(writeFile(viewer, "#!/bin/sh\n"));
+    QVERIFY(QFile::setPermissions(viewer, QFile::ReadOwner | QFile::ExeOwner));
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(env.path("bin")) + ":" + oldPath);
+    QStringList launched;
+    int opened = 0;
+    HelpTopic::setLauncher([&](const QString &program, const QStringList &args) {
+        return launched << program << args, true;
+    });
+    HelpTopic::setOpener([&](const QUrl &) { return ++opened, true; });
+    HelpTopic::runHelpCommand(kBase + "Switch/Switch.htm");
+    qputenv("PATH", oldPath);
+    QCOMPARE(launched, (QStringList{viewer, "mk:@MSITStore:VantrelStudio.chm::/Switch/Switch.htm"}));
+    QCOMPARE(opened, 0);
 }
 
 QTEST_MAIN(TestHelpers)
