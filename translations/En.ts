@@ -943,5 +943,215 @@
         <source>信息输出</source>
         <translation>InfoOutput</translation>
     </message>
+    <message>
+        <source>撤销</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>恢复</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>撤销所做操作</source>
+        <translation>Undo Ths Last Operation</translation>
+    </message>
+    <message>
+        <source>恢复撤销操作</source>
+        <translation>Redo Ths Last Operation</translation>
+    </message>
+    <message>
+        <source>窗口</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>ToolBar</translation>
+    </message>
+    <message>
+        <source>系统参数</source>
+        <translation>System Parameters</translation>
+    </message>
+    <message>
+        <source>控件</source>
+        <translation> Control</translation>
+    </message>
+    <message>
+        <source>就绪</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>移到最上层</source>
+        <translation>Moved To The Top</translation>
+    </message>
+    <message>
+        <source>移到下一层</source>
+        <translation>Send Behind</translation>
+    </message>
+</context>
+<context>
+    <name>QCopyScreenDlg</name>
+    <message>
+        <source>复制到当前画面</source>
+        <translation>Copy To Current Screen</translation>
+    </message>
+    <message>
+        <source>画面名称：</source>
+        <translation>Screen Name:</translation>
+    </message>
+    <message>
+        <source> 确定 </source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>QCopyWindowDlg</name>
+    <message>
+        <source>复制到当前窗口</source>
+        <translation>Copy To Current Window</translation>
+    </message>
+    <message>
+        <source>窗口名称：</source>
+        <translation>Window Name：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>名称:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>QTreeCtrlNewScreenDlg</name>
+    <message>
+        <source>新建画面</source>
+        <translation>New Screen</translation>
+    </message>
+</context>
+<context>
+    <name>QNewWindowDlg</name>
+    <message>
+        <source>新建窗口</source>
+        <translation>New Window</translation>
+    </message>
+</context>
+<context>
+    <name>MidifyLogo</name>
+    <message>
+        <source>Dialog</source>
+        <translation>MidifyLogo</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>About VantrelStudio</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TextViewer</name>
+    <message>
+        <source>Dialog</source>
+        <translation>TextViewer</translation>
+    </message>
+    <message>
+        <source>导出</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>导入</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl_MulLanguageDlg</name>
+    <message>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>语言总数：</source>
+        <translation>total:</translation>
+    </message>
+    <message>
+        <source>当前语言：</source>
+        <translation>current:</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
+    </message>
+</context>
+<context>
+    <name>Vtl_CloudPropertyDlg</name>
+    <message>
+        <source>云端设置</source>
+        <translation>cloud</translation>
+    </message>
+    <message>
+        <source>云端协议：</source>
+        <translation>protocol:</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>云协议1</source>
+        <translation>protocol 1</translation>
+    </message>
+    <message>
+        <source>云协议2</source>
+        <translation>protocol 2</translation>
+    </message>
+    <message>
+        <source>云协议3</source>
+        <translation>protocol 3</translation>
+    </message>
+    <message>
+        <source>云协议4</source>
+        <translation>protocol 4</translation>
+    </message>
+    <message>
+        <source>云协议5</source>
+        <translation>protocol 5</translation>
+    </message>
+    <message>
+        <source>云协议6</source>
+        <translation>protocol 6</translation>
+    </message>
+</context>
+<context>
+    <name>ColorButton</name>
+    <message>
+        <source>更多颜色…</source>
+        <translation>More Color</translation>
+    </message>
 </context>
 </TS>

@@ -120,7 +120,13 @@ int main(int argc, char **argv)
             image = drawSplash();
         else
             image = drawIcon(resourcePath, suffix == QLatin1String("ico") ? 32 : 24);
-        QImageWriter writer(file, suffix == QLatin1String("jpg") ? "jpeg" : suffix.toLatin1());
+        // Qt writes no GIF: such pictures hold PNG data, which readers detect by content.
+        QByteArray format = suffix.toLatin1();
+        if (suffix == QLatin1String("jpg"))
+            format = "jpeg";
+        else if (suffix == QLatin1String("gif"))
+            format = "png";
+        QImageWriter writer(file, format);
         if (!writer.write(image)) {
             fprintf(stderr, "icongen: cannot write %s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
             return 1;

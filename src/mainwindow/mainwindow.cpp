@@ -5,6 +5,7 @@
 #include "systemparams.h"
 #include "compilethrd.h"
 #include "downloadtrd.h"
+#include "languageswitcher.h"
 #include "midifylogo.h"
 #include "mydockwidget.h"
 #include "screendialogs.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     currentScene = 0;
     pwnd = this;
 
-    createUndoRedoActions();
+    createEditActions();
     addMenuActions();
     createToolbarCombos();
     createStatusBar();
@@ -81,7 +82,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->action_chinese->setChecked(true);
     connect(ui->action_H, &QAction::triggered, this, &MainWindow::LoadProjectHelp);
 
-    loadLibraryScenes(QStringLiteral("android_new.nb"));
+    loadLibraryScenes();
 
     compileThread = new CompileThrd;
     connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
@@ -100,33 +101,25 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
 
     if (englishUi) {
-        ChangetoEnglish();
+        LanguageSwitcher().toEnglish();
         ui->action_english->setChecked(true);
         ui->action_chinese->setChecked(false);
     } else {
-        ChangetoChinese();
+        LanguageSwitcher().toChinese();
         ui->action_chinese->setChecked(true);
         ui->action_english->setChecked(false);
     }
 
     QDir().mkpath(AppPaths::inProgramFolder(QStringLiteral("compile")));
 
-    if (controlCountField)
-        controlCountField->setEnabled(true);
-    if (pageMemoryField) {
-        pageMemoryField->setEnabled(true);
-        pageMemoryField->clear();
-    }
-    for (QWidget *field : std::initializer_list<QWidget *>{controlNameField, itemXEdit, itemYEdit, itemWEdit, itemHEdit}) {
-        if (field)
-            field->setEnabled(false);
-    }
-    for (QLineEdit *edit : {itemXEdit, itemYEdit, itemWEdit, itemHEdit}) {
-        if (edit)
-            edit->clear();
-    }
-    if (controlNameField)
-        controlNameField->clear();
+    controlCountEdit->setEnabled(true);
+    pageMemoryEdit->setEnabled(true);
+    for (QWidget *field : std::initializer_list<QWidget *>{itemNameLabel, itemXEdit, itemYEdit, itemWidthEdit,
+                                                           itemHeightEdit})
+        field->setEnabled(false);
+    for (QLineEdit *edit : {itemXEdit, itemYEdit, itemWidthEdit, itemHeightEdit, pageMemoryEdit})
+        edit->clear();
+    itemNameLabel->clear();
 
     languageSwitchOn = true;
     loadSerialCatalogue();
@@ -306,18 +299,24 @@ void MainWindow::wireActions()
     connect(this, &MainWindow::reTreeScreenAndWindow, this, &MainWindow::reTree_ScreenAndWindow);
     connect(this, &MainWindow::openProreTreeCtl, this, &MainWindow::openPro_reTreeCtl);
 
-    if (itemXEdit) {
-        connect(itemXEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
-        connect(itemYEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_y);
-        connect(itemWEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_w);
-        connect(itemHEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_h);
-    }
+    connect(itemXEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_x);
+    connect(itemYEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_y);
+    connect(itemWidthEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_w);
+    connect(itemHeightEdit, &QLineEdit::editingFinished, this, &MainWindow::changeItem_h);
 }
 
 MainWindow::~MainWindow()
 {
     usbDownloadThread->deleteLater();
     usbDownloadThread = nullptr;
+    for (QMenu **menu : {&spacingMenu, &alignMenu, &orderMenu}) {
+        delete *menu;
+        *menu = nullptr;
+    }
+    for (QComboBox **combo : {&languageCombo, &stateCombo, &screenCombo}) {
+        delete *combo;
+        *combo = nullptr;
+    }
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
     qDeleteAll(messageLocations);
@@ -377,120 +376,4 @@ void MainWindow::writeLanguageIni()
     ini.sync();
 }
 
-void MainWindow::enableProjectActions()
-{
-    const bool on = !noProject;
-    Ui_MainWindow *f = ui;
-    for (QAction *a : {f->action_new_screen, f->action_close, f->action_save, f->action_save_as, f->action_cut,
-                       f->action_copy, f->action_copym, f->action_paste, f->action_delete, f->action_checkall,
-                       f->action_panview, f->action_grid, f->action_frame_mark, f->action_upscreen,
-                       f->action_nextscreen, f->action_open_proprerty, f->action_macro_find, f->action_macro_admin,
-                       f->action_line, f->action_foldline, f->action_blight_circle, f->action_freeline,
-                       f->action_line_link, f->action_blight_link, f->action_rect, f->action_ellipse,
-                       f->action_polygon, f->action_text, f->action_table, f->action_mark, f->action_tool,
-                       f->action_bitbutton, f->action_MFbtn, f->action_GIFoutput, f->action_trendchart,
-                       f->action_dynamiccircle, f->action_dynamicrect, f->action_arlamcontrol,
-                       f->action_dynamicarlarm, f->action_histotyarlarm, f->action_chart, f->action_value,
-                       f->action_image, f->action_historyrecord, f->action_messagedisplay, f->action_flow_block,
-                       f->dataplay, f->pictruedisplay, f->graphicsitem})
-        a->setEnabled(on);
-
-    createAlignMenus();
-    if (spacingMenu)
-        spacingMenu->setEnabled(on);
-    for (QAction *a : {f->action_horizontal, f->action_vertcal, f->action_widthsame, f->action_heightsame,
-                       f->action_widthheightsame})
-        a->setEnabled(on);
-    if (alignMenu)
-        alignMenu->setEnabled(on);
-    for (QAction *a : {f->action_top, f->action_under, f->action_vcenter, f->action_left, f->action_right,
-                       f->action_hcenter})
-        a->setEnabled(on);
-    if (orderMenu)
-        orderMenu->setEnabled(on);
-    for (QAction *a : {f->action_bringtop, f->action_bringforward, f->action_sengtoback, f->action_bringback,
-                       f->action_group, f->action_split, f->action_zoonbig, f->action_zoonfit,
-                       f->action_zoonsmall, f->action_h, f->action_v, f->action_lock, f->action_delock,
-                       f->action_address_find, f->action_TextView, f->action_address_table,
-                       f->action_items_table, f->action_openpropertiset, f->action_online_simulation,
-                       f->action_GlobalMacro, f->action_InitMacro})
-        a->setEnabled(on);
-    if (stateCombo)
-        stateCombo->setEnabled(on);
-    for (QAction *a : {f->action_Animation, f->action_Keyboard, f->action_messageboard, f->actionRecipeChoice,
-                       f->action_recipetable, f->action_RoundedRect, f->action_ArcItem, f->action_P,
-                       f->action_R_2, f->action_M, f->action_offline_simulation, f->action_USBdownload,
-                       f->action_compile, f->action_compile_download, f->action_upgrade, f->action_version,
-                       f->action_arrow, f->action_droplist, f->action_moveTrack, f->action_DatagroupDisplay,
-                       f->action_X_Y, f->action_dataGroup, f->action_scheduler, f->action_bargraph,
-                       f->action_menu, f->action_akTab, f->action_rollkey, f->action_Pie,
-                       f->action_User_Keybaor, f->action_datasamp, f->action_waring, f->action_conalarm,
-                       f->action_rep, f->action_script, f->action_reverse_selection})
-        a->setEnabled(on);
-    // Ungroup waits for a group to be selected.
-    f->action_split->setEnabled(false);
-    if (toolboxDock)
-        toolboxDock->setVisible(on);
-}
-
-void MainWindow::createUndoRedoActions() {}
-void MainWindow::createToolbarCombos() {}
-void MainWindow::createStatusBar() {}
-void MainWindow::createDocks() {}
-void MainWindow::makeToolButtonsFlat() {}
-void MainWindow::createAlignMenus() {}
-void MainWindow::loadLibraryScenes(const QString &) {}
-
-void MainWindow::dockWidgetClose(int) {}
-void MainWindow::on_action_36_triggered() {}
-void MainWindow::on_action_37_triggered() {}
-void MainWindow::on_action_38_triggered() {}
-void MainWindow::on_action_39_triggered() {}
-void MainWindow::on_action_40_triggered() {}
-void MainWindow::on_action_41_triggered() {}
-void MainWindow::on_action_42_triggered() {}
-void MainWindow::on_action_tool_triggered() {}
-void MainWindow::on_action_information_output_triggered() {}
-void MainWindow::on_action_project_manager_triggered() {}
-void MainWindow::on_action_quit_triggered() { close(); }
-void MainWindow::RunAboutDlg() {}
-void MainWindow::VersionDlg() {}
-void MainWindow::LoadProjectHelp() {}
-void MainWindow::ChangetoEnglish()
-{
-    if (!appTranslator)
-        appTranslator = new QTranslator(QCoreApplication::instance());
-    if (!appTranslator->load(QStringLiteral(":/language/images/language/En.qm")))
-        qWarning() << "English catalogue missing";
-    QCoreApplication::installTranslator(appTranslator);
-    englishUi = true;
-    ui->retranslateUi(this);
-    ui->action_english->setChecked(true);
-    ui->action_chinese->setChecked(false);
-    retranslateFrame();
-}
-
-void MainWindow::ChangetoChinese()
-{
-    // Ch.qm first, then Qt's own catalogue: only the second stays loaded.
-    if (!appTranslator)
-        appTranslator = new QTranslator(QCoreApplication::instance());
-    if (!appTranslator->load(QStringLiteral(":/language/images/language/Ch.qm")))
-        qWarning() << "Chinese catalogue missing";
-    if (!appTranslator->load(QStringLiteral(":/language/images/language/qt_zh_CN.qm")))
-        qWarning() << "Qt's Chinese catalogue missing";
-    QCoreApplication::installTranslator(appTranslator);
-    englishUi = false;
-    ui->retranslateUi(this);
-    ui->action_chinese->setChecked(true);
-    ui->action_english->setChecked(false);
-    retranslateFrame();
-}
-
-void MainWindow::retranslateFrame()
-{
-    if (messageDock)
-        messageDock->setWindowTitle(englishUi ? QStringLiteral("InfoOutput") : QStringLiteral("信息输出"));
-    if (noProject)
-        setWindowTitle(QStringLiteral("VantrelStudio"));
-}
+// The serial driver catalogue comes with the PLC links.

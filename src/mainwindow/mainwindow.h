@@ -7,6 +7,8 @@
 #include "reciperecords.h"
 #include "serialcatalogue.h"
 #include "sysparafile.h"
+#include "projecttreenodes.h"
+#include "multilanguagesettings.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -14,13 +16,18 @@
 
 class QCloseEvent;
 class QColor;
+class QDataStream;
+class QFileInfo;
+class QFrame;
+class QScrollArea;
+class QTabWidget;
+class QPushButton;
 class QComboBox;
 class QGraphicsView;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QProcess;
-class QPushButton;
 class QTabBar;
 class QTableWidget;
 class QTreeWidgetItem;
@@ -35,6 +42,7 @@ class QCopyScreenDlg;
 class QCopyWindowDlg;
 class MidifyLogo;
 class myDockWidget;
+class mytreeWidget;
 #include "qitemgroup.h"
 class VtlDrawScene;
 class SystemSettings;
@@ -128,17 +136,45 @@ public:
     QLabel *languageLabel = nullptr;
     QComboBox *screenCombo = nullptr;
     myDockWidget *projectDock = nullptr;
+    QFrame *projectFrame = nullptr;
+    QTabWidget *projectTabs = nullptr;
+    QWidget *projectPage = nullptr;
+    mytreeWidget *projectTree = nullptr;
+    ProjectTreeNodes treeNodes;
     myDockWidget *toolboxDock = nullptr;
-    QLabel *controlNameField = nullptr;
+    QTabWidget *toolboxTabs = nullptr;
+    QScrollArea *toolboxScroll = nullptr;
+
+    // status-bar fields
+    QLabel *pageMemoryLabel = nullptr;
+    QLineEdit *pageMemoryEdit = nullptr;
+    QLabel *controlCountLabel = nullptr;
+    QLineEdit *controlCountEdit = nullptr;
+    QLabel *resolutionLabel = nullptr;
+    QLineEdit *resolutionEdit = nullptr;
+    QLabel *itemNameLabel = nullptr;
+    QLabel *positionLabel = nullptr;
+    QLabel *leftLabel = nullptr;
     QLineEdit *itemXEdit = nullptr;
+    QLabel *topLabel = nullptr;
     QLineEdit *itemYEdit = nullptr;
-    QLineEdit *itemWEdit = nullptr;
-    QLineEdit *itemHEdit = nullptr;
-    QLabel *controlCountField = nullptr;
-    QLabel *pageMemoryField = nullptr;
+    QLabel *sizeLabel = nullptr;
+    QLabel *widthLabel = nullptr;
+    QLineEdit *itemWidthEdit = nullptr;
+    QLabel *heightLabel = nullptr;
+    QLineEdit *itemHeightEdit = nullptr;
+
     QMenu *spacingMenu = nullptr;
     QMenu *alignMenu = nullptr;
     QMenu *orderMenu = nullptr;
+    QAction *undoAction = nullptr;
+    QAction *redoAction = nullptr;
+    QAction *recentFileActions[4] = {};
+
+    // The project's panel languages, kept in the system parameters (one Chinese language
+    // while no project is open).
+    MultiLanguageSettings projectLanguages() const;
+    void setProjectLanguages(const MultiLanguageSettings &languages);
 
     // --- helpers used across subsystems ---
     // Colour texts and the shared combo boxes (core/).
@@ -149,6 +185,23 @@ public:
     void enableProjectActions();
     // Saves the open project to its file; false when it could not be saved.
     bool saveProject();
+    // After every edit: the project differs from its file and needs a compile.
+    void setModified();
+    // Writes a block of bytes to a file; false only when the file cannot be opened.
+    bool writeToFile(const char *data, int length, const QString &fileName, bool truncate);
+    // The panel-model family of the project (0 to 7); non-zero selects the newer panels.
+    int isNewPlatformModel() const;
+    static int modelFamily(const QString &modelName);
+    // Deletes the files of a folder tree and leaves its folders in place.
+    void deleteFilesInFolder(const QFileInfo &info);
+    // Sends a line to the message panel from any thread.
+    void sendInformation(const QString &text, MSG_TYPE type);
+    // The title with its screen part replaced by the given screen name.
+    void composeWindowTitle(QString &title, const QString &screenName) const;
+    // Makes the view show the background grid on every scene as gridOn says.
+    void applySceneGrid();
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // address texts (plc/)
     int parseAddressText(PlcAddress *address, QString text, int kind);
@@ -349,7 +402,7 @@ public slots:
 
 private:
     // construction steps
-    void createUndoRedoActions();
+    void createEditActions();
     void addMenuActions();
     void createToolbarCombos();
     void createStatusBar();
@@ -358,11 +411,13 @@ private:
     void initCompileBuffers();
     void createDocks();
     void makeToolButtonsFlat();
+    void addFlatHoverMachine(QPushButton *button);
     void createAlignMenus();
-    void loadLibraryScenes(const QString &fileName);
+    void loadLibraryScenes();
+    // Reads one scene block of the shape library's stream into the scene.
+    void readLibraryScene(QDataStream &in, VtlDrawScene *scene);
     void loadSerialCatalogue();
     void wireActions();
     void writeLanguageIni();
-    // Code-built texts of the frame in the language in force.
-    void retranslateFrame();
+    friend class LanguageSwitcher;
 };

@@ -28,7 +28,7 @@ void MainWindow::createMessageDock()
     addDockWidget(Qt::BottomDockWidgetArea, messageDock, Qt::Horizontal);
 
     messageTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    messageDock->dockId = 2;
+    messageDock->dockNumber = 2;
     connect(messageDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
     messageTable->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(messageTable, &QWidget::customContextMenuRequested, this, &MainWindow::show_contextmenu);

@@ -1,15 +1,80 @@
-// View commands of the main window: zoom, grid and drag modes.
+// View commands of the main window: zoom in fixed steps, the grid over every scene and
+// the two drag modes of the editing view.
 #include "mainwindow.h"
 
-void MainWindow::OnSetZoomEnlarge() {}
+#include "vtldrawscene.h"
 
-void MainWindow::OnSetZoomFit() {}
+#include <QGraphicsView>
 
-void MainWindow::OnSetZoomSmall() {}
+namespace {
+constexpr int kZoomStep = 25;
+constexpr int kZoomMin = 25;
+constexpr int kZoomMax = 300;
 
-void MainWindow::OnSetSceneGrid() {}
+// The scale is always set afresh from the percentage, so steps never accumulate
+// rounding; only the translation of the view survives.
+void rescale(QGraphicsView *view, qreal s)
+{
+    if (!view)
+        return;
+    const QTransform current = view->transform();
+    const qreal dx = current.dx();
+    const qreal dy = current.dy();
+    view->resetTransform();
+    view->setTransform(QTransform::fromTranslate(dx, dy), true);
+    view->scale(s, s);
+}
+} // namespace
 
-void MainWindow::OnSetDagViewModel() {}
+void MainWindow::OnSetZoomEnlarge()
+{
+    zoomPercent += kZoomStep;
+    if (zoomPercent > kZoomMax) {
+        zoomPercent = kZoomMax;
+        return;
+    }
+    rescale(currentView, zoomPercent / 100.0);
+}
 
-void MainWindow::OnSetDagViewModelArrow() {}
+void MainWindow::OnSetZoomFit()
+{
+    zoomPercent = 100;
+    rescale(currentView, 1.0);
+}
 
+void MainWindow::OnSetZoomSmall()
+{
+    zoomPercent -= kZoomStep;
+    if (zoomPercent < kZoomMin) {
+        zoomPercent = kZoomMin;
+        return;
+    }
+    rescale(currentView, zoomPercent / 100.0);
+}
+
+void MainWindow::OnSetSceneGrid()
+{
+    gridOn = !gridOn;
+    applySceneGrid();
+}
+
+void MainWindow::applySceneGrid()
+{
+    for (VtlDrawScene *scene : std::as_const(scenes)) {
+        QBrush brush = scene->backgroundBrush();
+        brush.setStyle(gridOn ? Qt::Dense7Pattern : Qt::NoBrush);
+        scene->setBackgroundBrush(brush);
+    }
+}
+
+void MainWindow::OnSetDagViewModel()
+{
+    if (currentView)
+        currentView->setDragMode(QGraphicsView::ScrollHandDrag);
+}
+
+void MainWindow::OnSetDagViewModelArrow()
+{
+    if (currentView)
+        currentView->setDragMode(QGraphicsView::RubberBandDrag);
+}

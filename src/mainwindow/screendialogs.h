@@ -9,7 +9,9 @@ class QTreeCtrlNewScreenDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit QTreeCtrlNewScreenDlg(QWidget *parent = nullptr) : QDialog(parent) {}
+    explicit QTreeCtrlNewScreenDlg(QWidget *parent = nullptr) : QDialog(parent) { retranslateUi(); }
+    // The texts of the dialog's form in the language in force.
+    void retranslateUi() { setWindowTitle(tr("新建画面")); }
 public slots:
     void InitScreenDlg() {}
     void InitScreenPropertyDlg() {}
@@ -24,7 +26,9 @@ class QNewWindowDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit QNewWindowDlg(QWidget *parent = nullptr) : QDialog(parent) {}
+    explicit QNewWindowDlg(QWidget *parent = nullptr) : QDialog(parent) { retranslateUi(); }
+    // The texts of the dialog's form in the language in force.
+    void retranslateUi() { setWindowTitle(tr("新建窗口")); }
 public slots:
     void InitWindowDlg() {}
     void InitWindowPropertyDlg() {}

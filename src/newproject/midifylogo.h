@@ -7,7 +7,9 @@ class MidifyLogo : public QDialog
 {
     Q_OBJECT
 public:
-    explicit MidifyLogo(QWidget *parent = nullptr) : QDialog(parent) {}
+    explicit MidifyLogo(QWidget *parent = nullptr) : QDialog(parent) { retranslateUi(); }
+    // The texts of the dialog's form in the language in force.
+    void retranslateUi() { setWindowTitle(tr("Dialog")); }
 public slots:
     void ModifyLogoScreenDlg() {}
 };

@@ -1,11 +1,17 @@
-// Find and table commands of the main window; they do nothing until their subsystem is built.
+// Find and table commands of the main window; the finds do nothing until their subsystem is built.
 #include "mainwindow.h"
+
+#include "textviewer.h"
+#include "vtldialogs.h"
 
 void MainWindow::OnFindAddressDlg() {}
 
-void MainWindow::OnTextViewDlg() {}
+void MainWindow::OnTextViewDlg()
+{
+    TextViewer viewer(this);
+    VtlDialogs::execDialog(viewer);
+}
 
 void MainWindow::OnDisplayAddrUseDlg() {}
 
 void MainWindow::OnFindItemsDlg() {}
-

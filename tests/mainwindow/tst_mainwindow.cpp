@@ -111,8 +111,10 @@ void TestMainWindow::constructionState()
     // Menus and toolbars of the form.
     QCOMPARE(w.menuBar()->actions().size(), 8);
     QCOMPARE(w.menuBar()->actions().first()->text(), QString("文件(&F)"));
-    QCOMPARE(w.ui->mapToolBar->actions().size(), 10);
-    QCOMPARE(w.ui->toolBar_2->actions().size(), 5);
+    // The extended toolbar also holds the spacing, alignment and order menus; the edit
+    // toolbar ends with the combos' container.
+    QCOMPARE(w.ui->mapToolBar->actions().size(), 13);
+    QCOMPARE(w.ui->toolBar_2->actions().size(), 6);
     QCOMPARE(w.toolBarArea(w.ui->toolBar_5), Qt::TopToolBarArea);
     QVERIFY(w.toolBarBreak(w.ui->toolBar) && w.toolBarBreak(w.ui->toolBar_5));
     QVERIFY(!w.ui->action_new_pro->icon().isNull());
@@ -145,7 +147,7 @@ void TestMainWindow::formTextsFollowLanguage()
     QCOMPARE(w.ui->action_zoonbig->statusTip(), QString("Zoom In"));
     QCOMPARE(w.ui->label_19->text(), QString("数据群组"));
     QCOMPARE(w.messageDock->windowTitle(), QString("InfoOutput"));
-    w.ChangetoChinese();
+    w.ui->action_chinese->trigger();   // the menu entry toggles its check mark first
     QCOMPARE(w.ui->action_paste->text(), QString("粘贴(&P)"));
     QCOMPARE(w.ui->action_TextView->text(), QString("文本\n一览表"));
     QCOMPARE(w.ui->action_TextView->shortcut(), QKeySequence("Ctrl+T"));

@@ -1,0 +1,266 @@
+#include "languageswitcher.h"
+
+#include "globals.h"
+#include "mainwindow.h"
+#include "midifylogo.h"
+#include "mydockwidget.h"
+#include "screendialogs.h"
+#include "ui_mainwindow.h"
+#include "ui_qcopyscreendlg.h"
+#include "ui_qcopywindowdlg.h"
+#include "vtldrawscene.h"
+
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QDebug>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTranslator>
+#include <QTreeWidgetItem>
+#include <QUndoStack>
+
+namespace {
+
+// Literals of the main window's code-built texts pass through the catalogue under "mw";
+// the English catalogue leaves them as they are.
+QString mw(const char *text) { return QCoreApplication::translate("mw", text); }
+
+QString pick(bool english, const char *chinese, const char *englishText)
+{
+    return mw(english ? englishText : chinese);
+}
+
+void setMenuTexts(QMenu *menu, bool english, const char *const title[2], const char *const (*entries)[2], int count)
+{
+    if (!menu)
+        return;
+    menu->setTitle(pick(english, title[0], title[1]));
+    const QList<QAction *> actions = menu->actions();
+    for (int i = 0; i < count && i < actions.size(); ++i)
+        actions.at(i)->setText(pick(english, entries[i][0], entries[i][1]));
+}
+
+// The thirteen fill patterns of the screen dialog's style list, in list order.
+struct FillPattern { const char *chinese; const char *english; const char *icon; };
+const FillPattern kFillPatterns[] = {
+    {"透明", "Transition", "1"},
+    {"纯色", "Solid", "1"},
+    {"横向过度", "Horizontal Transition", "15"},
+    {"横向对称过度", "Horizontal Symmetry", "16"},
+    {"纵向过度", "Vertical Transition", "17"},
+    {"纵向对称过度", "Vertical Symmetry", "18"},
+    {"斜上过渡", "Rap On the transition", "19"},
+    {"斜上对称过渡", "Skew Symmetric", "20"},
+    {"斜下过渡", "Rap Under the transition", "21"},
+    {"斜下对称过渡", "Skew-Symmetric", "22"},
+    {"右上角辐射", "top left-Spoke", "24"},
+    {"左上角辐射", "top right-Spoke", "23"},
+    {"中心辐射", "Hub-Spoke", "25"},
+};
+
+void refillStyleList(QComboBox *combo, bool english)
+{
+    if (!combo)
+        return;
+    combo->clear();
+    for (const FillPattern &p : kFillPatterns) {
+        const QString text = QCoreApplication::translate("MainWindow", english ? p.english : p.chinese);
+        combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.ico").arg(QLatin1String(p.icon))), text);
+    }
+    combo->setCurrentIndex(1);
+}
+
+} // namespace
+
+void LanguageSwitcher::loadCatalogue(const char *const *files, int count)
+{
+    if (!appTranslator)
+        appTranslator = new QTranslator(QCoreApplication::instance());
+    // Each load replaces what the translator held; a missing catalogue leaves the
+    // source texts in force.
+    for (int i = 0; i < count; ++i) {
+        if (!appTranslator->load(QString::fromLatin1(files[i])))
+            qDebug() << "translation catalogue not loaded:" << files[i];
+    }
+    QCoreApplication::installTranslator(appTranslator);
+}
+
+void LanguageSwitcher::toChinese()
+{
+    static const char *const files[] = {":/language/images/language/Ch.qm",
+                                        ":/language/images/language/qt_zh_CN.qm"};
+    loadCatalogue(files, 2);
+    pwnd->ui->retranslateUi(pwnd);
+    setChineseTexts(pwnd);
+    retranslateKeptDialogs(pwnd, false);
+    englishUi = false;
+}
+
+void LanguageSwitcher::toEnglish()
+{
+    static const char *const files[] = {":/language/images/language/En.qm"};
+    loadCatalogue(files, 1);
+    pwnd->ui->retranslateUi(pwnd);
+    setEnglishTexts(pwnd);
+    retranslateKeptDialogs(pwnd, true);
+    englishUi = true;
+}
+
+void LanguageSwitcher::retranslateKeptDialogs(MainWindow *w, bool english)
+{
+    if (w->screenDialog)
+        w->screenDialog->retranslateUi();
+    if (w->logoDialog)
+        w->logoDialog->retranslateUi();
+    w->windowDialog->retranslateUi();
+
+    if (w->screenDialog)
+        refillStyleList(w->screenDialog->findChild<QComboBox *>(QStringLiteral("newscreen_style_combobox")),
+                        english);
+
+    auto tr = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
+    QCopyScreenDlg *cs = w->copyScreenDialog;
+    cs->setWindowTitle(tr("QCopyScreenDlg", "复制到当前画面"));
+    cs->ui->label->setText(tr("QCopyScreenDlg", "画面名称："));
+    cs->ui->pushButton_ok->setText(tr("QCopyScreenDlg", " 确定 "));
+    cs->ui->pushButton_cancle->setText(tr("QCopyScreenDlg", "取消"));
+    QCopyWindowDlg *cw = w->copyWindowDialog;
+    cw->setWindowTitle(tr("QCopyWindowDlg", "复制到当前窗口"));
+    cw->ui->label->setText(tr("QCopyWindowDlg", "窗口名称："));
+    cw->ui->pushButton_ok->setText(tr("QCopyWindowDlg", "确定"));
+    cw->ui->pushButton_cancle->setText(tr("QCopyWindowDlg", "取消"));
+}
+
+void LanguageSwitcher::setChineseTexts(MainWindow *w) { setFrameTexts(w, false); }
+
+void LanguageSwitcher::setEnglishTexts(MainWindow *w) { setFrameTexts(w, true); }
+
+void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
+{
+    w->projectDock->setWindowTitle(pick(e, "窗口", "Window"));
+    w->projectPage->setWindowTitle(pick(e, "系统参数", "System Parameters"));
+    w->projectTabs->setTabText(0, pick(e, "系统参数", "System Parameters"));
+    w->toolboxDock->setWindowTitle(pick(e, "工具栏", "ToolBar"));
+    w->toolboxTabs->setTabText(0, pick(e, "控件", " Control"));
+    w->messageDock->setWindowTitle(pick(e, "信息输出", "InfoOutput"));
+    w->undoAction->setText(pick(e, "撤销", "Undo"));
+    w->undoAction->setStatusTip(pick(e, "撤销所做操作", "Undo Ths Last Operation"));
+    w->redoAction->setText(pick(e, "恢复", "Redo"));
+    w->redoAction->setStatusTip(pick(e, "恢复撤销操作", "Redo Ths Last Operation"));
+    w->itemNameLabel->setText(pick(e, "按钮名称", "Contrl Name"));
+    w->positionLabel->setText(pick(e, "控件坐标:", "Coordinates:"));
+    w->topLabel->setText(pick(e, "上:", "Top:"));
+    w->leftLabel->setText(pick(e, "左:", "Left:"));
+    w->sizeLabel->setText(pick(e, "控件大小:", "Size:"));
+    w->widthLabel->setText(pick(e, "宽:", "Width:"));
+    w->heightLabel->setText(pick(e, "高:", "Height:"));
+    w->ui->statusBar->showMessage(pick(e, "就绪", "Ready"));
+    w->stateLabel->setText(pick(e, " 状态", "State"));
+    w->languageLabel->setText(pick(e, " 语言", "Languge"));
+
+    static const char *const spacingTitle[2] = {"间距", "Spacing"};
+    static const char *const spacing[][2] = {{"宽度相同", "Make Same Width"},
+                                             {"高度相同", "Make Same Height"},
+                                             {"宽度高度都相同", "Make Same Width And Height"},
+                                             {"水平等间距", "Horizontal Equal Inteval"},
+                                             {"垂直等间距", "Vertical Equal Inteval"}};
+    static const char *const alignTitle[2] = {"对齐", "Align"};
+    static const char *const align[][2] = {{"左对齐", "Left"},          {"右对齐", "Right"},
+                                           {"上对齐", "Top"},           {"下对齐", "Bottom"},
+                                           {"水平居中", "Horizontal Center"}, {"垂直居中", "Vertical Center"}};
+    static const char *const orderTitle[2] = {"层次", "Layer"};
+    static const char *const order[][2] = {{"移到最上层", "Moved To The Top"},
+                                           {"移到最下层", "Send To Bottom"},
+                                           {"移到上一层", "Bring Forward"},
+                                           {"移到下一层", "Send Behind"}};
+    setMenuTexts(w->spacingMenu, e, spacingTitle, spacing, 5);
+    setMenuTexts(w->alignMenu, e, alignTitle, align, 6);
+    setMenuTexts(w->orderMenu, e, orderTitle, order, 4);
+
+    const ProjectTreeNodes &n = w->treeNodes;
+    const struct { QTreeWidgetItem *node; const char *chinese; const char *english; } nodes[] = {
+        {n.settings, "设置", "Settings"},
+        {n.links, "连接设置", "Connection Settings"},
+        {n.screens, "画面", "Screen"},
+        {n.windows, "窗口", "Window"},
+        {n.startScreen, "启动画面", "StartScreen"},
+        {n.systemSettings, "系统设置", "System Settings"},
+        {n.systemParameters, "参数设置", "sysProp"},
+        {n.panelStatus, "HMI状态", "HMI Status"},
+        {n.plcControl, "PLC控制", "plcCtrl"},
+        {n.clock, "时钟", " clockSetting"},
+        {n.fileProtection, "文件保护", " File Protect"},
+        {n.language, "语言设置", " Language"},
+        {n.cloud, "无线设置", " WIFI"},
+        {n.dataCollection, "数据采集", "Data Collection"},
+        {n.alarmLogin, "报警登录", "Alarm Login"},
+        {n.bitAlarms, "数位地址报警", "bitAlarm"},
+        {n.conditionAlarms, "条件报警", "condAlarm"},
+        {n.macros, "宏指令", "Macro"},
+        {n.globalMacro, "全局宏", "GlobalMacro"},
+        {n.initMacro, "初始化宏", "InitMacro"},
+        {n.recipes, "配方", "Recipe"},
+        {n.dataTransfer, "资料传输", "Data Transfer"},
+    };
+    for (const auto &node : nodes) {
+        if (node.node)
+            node.node->setText(0, pick(e, node.chinese, node.english));
+    }
+    if (n.links && n.links->childCount() == 5) {
+        n.links->child(3)->setText(0, pick(e, "以太网", "Ethernet"));
+        n.links->child(4)->setText(0, pick(e, "CAN总线", "CAN Bus"));
+    }
+}
+
+// --- the two entries of the language menu ---
+
+void MainWindow::ChangetoChinese()
+{
+    const QString title = windowTitle();
+    LanguageSwitcher switcher;
+    if (ui->action_chinese->isChecked()) {
+        ui->action_english->setChecked(false);
+        switcher.toChinese();
+        undoAction->setText(tr("撤销"));
+        undoAction->setIconText(tr("撤销"));
+        redoAction->setText(tr("恢复"));
+        redoAction->setIconText(tr("恢复"));
+    } else {
+        // The entry of the language in force was clicked again: switch to the other one.
+        ui->action_english->setChecked(true);
+        switcher.toEnglish();
+        undoAction->setText(tr("Undo"));
+        undoAction->setIconText(tr("Undo"));
+        redoAction->setText(tr("Redo"));
+        redoAction->setIconText(tr("Redo"));
+    }
+    setWindowTitle(title);
+    if (!scenes.isEmpty() && currentScene >= 0 && currentScene < scenes.size())
+        scenes.at(currentScene)->selItemsChanged();
+}
+
+void MainWindow::ChangetoEnglish()
+{
+    const QString title = windowTitle();
+    LanguageSwitcher switcher;
+    if (ui->action_english->isChecked()) {
+        ui->action_chinese->setChecked(false);
+        switcher.toEnglish();
+        undoAction->setText(tr("Undo"));
+        undoAction->setIconText(tr("Undo"));
+        redoAction->setText(tr("Redo"));
+        redoAction->setIconText(tr("Redo"));
+    } else {
+        ui->action_chinese->setChecked(true);
+        switcher.toChinese();
+        undoAction->setText(tr("撤销"));
+        undoAction->setIconText(tr("撤销"));
+        redoAction->setText(tr("恢复"));
+        redoAction->setIconText(tr("恢复"));
+    }
+    setWindowTitle(title);
+    if (!scenes.isEmpty() && currentScene >= 0 && currentScene < scenes.size())
+        scenes.at(currentScene)->selItemsChanged();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class MainWindow;
+
+// Switches the studio's interface language at run time: loads the catalogue into the one
+// application translator, retranslates the main window's form, sets the texts the window
+// builds in code and retranslates the dialogs the window keeps. Made on the stack for one
+// call; it reaches the window through pwnd.
+class LanguageSwitcher
+{
+public:
+    void toChinese();
+    void toEnglish();
+    void setChineseTexts(MainWindow *w);
+    void setEnglishTexts(MainWindow *w);
+
+private:
+    void loadCatalogue(const char *const *files, int count);
+    void retranslateKeptDialogs(MainWindow *w, bool english);
+    // Sets every code-built text of the window; `english` picks the literal.
+    void setFrameTexts(MainWindow *w, bool english);
+};

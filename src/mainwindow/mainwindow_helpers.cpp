@@ -1,0 +1,90 @@
+// Small services of the main window that the whole studio calls.
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "filewrite.h"
+#include "systemparams.h"
+
+void MainWindow::setModified()
+{
+    saved = false;
+    needsCompile = true;
+    ui->action_save->setEnabled(true);
+}
+
+bool MainWindow::writeToFile(const char *data, int length, const QString &fileName, bool truncate)
+{
+    // A short write (a full disk) is a failure, never reported as written.
+    return writeBytesToFile(data, length, fileName, truncate);
+}
+
+int MainWindow::modelFamily(const QString &modelName)
+{
+    auto has = [&](const char *part) { return modelName.contains(QLatin1String(part), Qt::CaseSensitive); };
+    if (has("RMX") || has("MWP"))
+        return 1;
+    if (has("MOVA"))
+        return 2;
+    if (has("GX4028F") || has("GX4035F") || has("GX4043F") || has("GX4070F"))
+        return 3;
+    if (has("PD301"))
+        return 4;
+    if (has("PLW"))
+        return 5;
+    if (has("Q7"))
+        return 6;
+    if (has("HTB"))
+        return 7;
+    return 0;
+}
+
+int MainWindow::isNewPlatformModel() const
+{
+    return modelFamily(systemParams ? systemParams->sModelName : QString());
+}
+
+void MainWindow::deleteFilesInFolder(const QFileInfo &info)
+{
+    // A link is removed as itself, never followed into a folder elsewhere.
+    if (info.isDir() && !info.isSymLink()) {
+        const QFileInfoList entries = QDir(info.absoluteFilePath()).entryInfoList();
+        if (entries.size() <= 2)
+            return;
+        for (const QFileInfo &entry : entries) {
+            if (entry.fileName() != QLatin1String(".") && entry.fileName() != QLatin1String(".."))
+                deleteFilesInFolder(entry);
+        }
+        return;
+    }
+    QFile::remove(info.absoluteFilePath());
+}
+
+void MainWindow::sendInformation(const QString &text, MSG_TYPE type)
+{
+    emit SignalInformation(text, type);
+}
+
+MultiLanguageSettings MainWindow::projectLanguages() const
+{
+    if (!systemParams)
+        return MultiLanguageSettings{1, 0, {QStringLiteral("中文")}};
+    MultiLanguageSettings languages;
+    languages.nLanguageCount = systemParams->nLanguageCount;
+    languages.nCurrentLanguage = systemParams->nCurrentLanguage;
+    languages.languageNames = QStringList(systemParams->languageNames.begin(), systemParams->languageNames.end());
+    return languages;
+}
+
+void MainWindow::setProjectLanguages(const MultiLanguageSettings &languages)
+{
+    if (!systemParams)
+        return;
+    systemParams->nLanguageCount = qint16(languages.nLanguageCount);
+    systemParams->nCurrentLanguage = qint16(languages.nCurrentLanguage);
+    systemParams->languageNames = QVector<QString>(languages.languageNames.begin(), languages.languageNames.end());
+}

@@ -1,0 +1,15 @@
+#include "mygraphicsview.h"
+
+#include "vtldrawscene.h"
+
+#include <QKeyEvent>
+
+bool myGraphicsView::event(QEvent *e)
+{
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(e)->key() == Qt::Key_Tab) {
+        if (auto *drawScene = qobject_cast<VtlDrawScene *>(scene()))
+            drawScene->keyPressEvent(static_cast<QKeyEvent *>(e));
+        return true;
+    }
+    return QGraphicsView::event(e);
+}
