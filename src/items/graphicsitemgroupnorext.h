@@ -1,0 +1,9 @@
+#pragma once
+#include <QGraphicsItemGroup>
+#include "vtldrawitembase.h"
+
+class GraphicsItemGroupNorExt : public QGraphicsItemGroup, public VtlDrawItemBase
+{
+public:
+    explicit GraphicsItemGroupNorExt(QGraphicsItem *parent) : QGraphicsItemGroup(parent) {}
+};

@@ -1,0 +1,23 @@
+#pragma once
+#include <QGraphicsPolygonItem>
+#include "vtldrawitembase.h"
+
+class QGraphicsScene;
+
+// Base of the polygon: one handle per polygon point.
+class GraphicsPolygonItemNorExt : public QGraphicsPolygonItem, public VtlDrawItemBase
+{
+public:
+    GraphicsPolygonItemNorExt() = default;
+    GraphicsPolygonItemNorExt(const QPolygonF &polygon, QGraphicsItem *parent)
+        : QGraphicsPolygonItem(polygon, parent) {}
+
+    int handleCount() const override;
+    QPointF handlePos(int handle, const QRectF &rect) const override;
+    QCursor handleCursor(int handle) const override;
+    virtual QRectF moveVertex(int index, QPointF scenePos);
+
+    void createVertexTrackers(QGraphicsScene *scene);
+    void updateVertexTrackers(QGraphicsScene *scene);
+    void moveVertexTracker(const int &index, const QPointF &scenePos);
+};

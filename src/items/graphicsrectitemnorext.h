@@ -1,0 +1,11 @@
+#pragma once
+#include <QGraphicsRectItem>
+#include "vtldrawitembase.h"
+
+class GraphicsRectItemNorExt : public QGraphicsRectItem, public VtlDrawItemBase
+{
+public:
+    GraphicsRectItemNorExt() = default;
+    GraphicsRectItemNorExt(const QRectF &rect, QGraphicsItem *parent)
+        : QGraphicsRectItem(rect, parent) {}
+};

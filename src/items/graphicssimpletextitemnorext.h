@@ -1,0 +1,9 @@
+#pragma once
+#include <QGraphicsItem>
+#include "vtldrawitembase.h"
+
+class GraphicsSimpleTextItemNorExt : public QGraphicsItem, public VtlDrawItemBase
+{
+public:
+    explicit GraphicsSimpleTextItemNorExt(QGraphicsItem *parent) : QGraphicsItem(parent) {}
+};

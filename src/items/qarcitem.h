@@ -1,0 +1,84 @@
+#pragma once
+#include <QColor>
+#include <QGraphicsPathItem>
+
+#include "vtldrawitembase.h"
+
+class QDataStream;
+
+// A sector of the ellipse in its rect, between a start and a span angle in degrees, with two
+// extra handles that drag the angles.
+class QArcItem : public QGraphicsPathItem, public VtlDrawItemBase
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 27 };
+
+    QArcItem();
+
+    QRectF boundingRect() const override { return m_rect; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    int type() const override { return Type; }
+
+    int handleCount() const override { return 10; }
+    QPointF handlePos(int handle, const QRectF &rect) const override;
+    QRectF resizeByHandle(int handle, QPointF pos, const QRectF &rect, bool square) override;
+    QCursor handleCursor(int handle) const override;
+    QGraphicsItem *Clone() override;
+    void compileItem(int, void *, int) {}
+
+    double startAngle() const { return m_startAngle; }
+    double spanAngle() const { return m_spanAngle; }
+    double width() const { return m_rect.width(); }
+    double height() const { return m_rect.height(); }
+    QRectF rect() const { return m_rect; }
+    QPainterPath outline() const { return m_outline; }
+    int pattern() const { return m_pattern; }
+    int lineType() const { return m_lineType; }
+    int drawType() const { return m_drawType; }
+    QColor backColor() const { return m_backColor; }
+    QColor frontColor() const { return m_frontColor; }
+    QColor lineColor() const { return pen().color(); }
+    int lineWidth() const;
+    int alpha() const { return m_frontColor.alpha(); }
+    QString name() const;
+
+    void setRect(const QRectF &rect);
+    void setWidth(double width);
+    void setHeight(double height);
+    void setStartAngle(double degrees);
+    void setSpanAngle(double degrees);
+    void setBackColor(const QColor &color);
+    void setFrontColor(const QColor &color);
+    void setAlpha(int alpha);
+    void setPattern(int code);
+    void setLineColor(const QColor &color);
+    void setLineWidth(int width);
+    void setLineType(int code);
+    void setName(const QString &name);
+    void setDrawType(int type);
+
+    void updatePath();
+    static double angleOf(double dx, double dy);
+
+    // Called when an angle drag changed the project; the main window sets it to its own
+    // "modified" step. Tests and the shape library leave it empty.
+    static void (*markModified)();
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QArcItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QArcItem *item);
+    bool outlinePolygon(QPolygonF *polygon) const;
+
+    QPainterPath m_outline;
+    double m_startAngle = 45;
+    double m_spanAngle = 90;
+    QColor m_backColor = QColor(255, 255, 255, 255);
+    QColor m_frontColor = QColor(0, 0, 0, 255);
+    int m_pattern = 1;
+    int m_lineType = 1;
+    QRectF m_rect = QRectF(0, 0, 100, 100);
+    int m_drawType = 0;
+};
+
+QDataStream &operator<<(QDataStream &stream, QArcItem *item);
+QDataStream &operator>>(QDataStream &stream, QArcItem *item);

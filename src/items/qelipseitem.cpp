@@ -1,0 +1,291 @@
+#include "qelipseitem.h"
+#include "vtlfillpattern.h"
+#include "vtlitemdata.h"
+
+#include <QDataStream>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+QElipseItem::QElipseItem(const QRectF &rect)
+    : GraphicsEllipseItemNorExt(rect, nullptr)
+{
+    init();
+}
+
+QElipseItem::QElipseItem()
+{
+    QGraphicsEllipseItem::setRect(QRectF(0, 0, 100, 100));
+    init();
+}
+
+void QElipseItem::init()
+{
+    setPen(vtlDefaultPen());
+    m_backColor = QColor(255, 255, 255, 255);
+    m_frontColor = QColor(0, 0, 0, 255);
+    m_pattern = 1;
+    setPattern(1);
+    m_lineType = 1;
+    m_gradientRatio = 0;
+    setLineType(1);
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setFlag(QGraphicsItem::ItemIsSelectable);
+}
+
+void QElipseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    const int span = QGraphicsEllipseItem::spanAngle();
+    if (span != 0 && qAbs(span) % 5760 == 0)
+        painter->drawEllipse(rect());
+    else
+        painter->drawPie(rect(), QGraphicsEllipseItem::startAngle(), span);
+    if (option->state & QStyle::State_Selected)
+        highlightSelected(this, painter, option);
+}
+
+void QElipseItem::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    setPattern(m_pattern);
+}
+
+void QElipseItem::setFrontColor(const QColor &color)
+{
+    m_frontColor = color;
+    setPattern(m_pattern);
+}
+
+void QElipseItem::setPattern(int code)
+{
+    m_pattern = code;
+    QBrush b;
+    if (VtlFillPattern::brushFor(code, rect(), m_frontColor, m_backColor, brush(),
+                                 VtlFillPattern::OutOfTable::Ring, m_gradientRatio, &b))
+        setBrush(b);
+}
+
+void QElipseItem::setAlpha(int alpha)
+{
+    m_frontColor.setAlpha(alpha);
+    m_backColor.setAlpha(alpha);
+    setPattern(m_pattern);
+    QPen p = pen();
+    QColor c = p.color();
+    c.setAlpha(alpha);
+    p.setColor(c);
+    setPen(p);
+}
+
+void QElipseItem::setLineType(int code)
+{
+    m_lineType = code;
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(code, &style)) {
+        QPen p = pen();
+        p.setStyle(style);
+        setPen(p);
+    }
+}
+
+void QElipseItem::setLineWidth(int width)
+{
+    QPen p = pen();
+    p.setWidth(vtlStoredPenWidth(width));
+    setPen(p);
+}
+
+int QElipseItem::lineWidth() const
+{
+    return vtlReportedPenWidth(pen());
+}
+
+void QElipseItem::setLineColor(const QColor &color)
+{
+    QPen p = pen();
+    p.setColor(color);
+    setPen(p);
+}
+
+void QElipseItem::setName(const QString &name)
+{
+    setData(VtlItemData::Name, name);
+}
+
+QString QElipseItem::name() const
+{
+    return VtlItemData::name(this);
+}
+
+void QElipseItem::setGradientPattern(float ratio, int code)
+{
+    m_gradientRatio = ratio;
+    setPattern(code);
+}
+
+void QElipseItem::setRect(const QRectF &r)
+{
+    QGraphicsEllipseItem::setRect(r);
+    setPattern(m_pattern);
+}
+
+void QElipseItem::setWidth(double width)
+{
+    QRectF r = rect();
+    r.setWidth(width);
+    setRect(r);
+}
+
+void QElipseItem::setHeight(double height)
+{
+    QRectF r = rect();
+    r.setHeight(height);
+    setRect(r);
+}
+
+void QElipseItem::setLeft(double left)
+{
+    QRectF r = rect();
+    r.setLeft(left);
+    QGraphicsEllipseItem::setRect(r);
+}
+
+void QElipseItem::setTop(double top)
+{
+    QRectF r = rect();
+    r.setTop(top);
+    QGraphicsEllipseItem::setRect(r);
+}
+
+void QElipseItem::setStartAngle(int degrees)
+{
+    QGraphicsEllipseItem::setStartAngle(degrees * 16);
+}
+
+void QElipseItem::setSpanAngle(int degrees)
+{
+    QGraphicsEllipseItem::setSpanAngle(degrees * 16);
+}
+
+int QElipseItem::startAngle() const
+{
+    return QGraphicsEllipseItem::startAngle() / 16;
+}
+
+int QElipseItem::spanAngle() const
+{
+    return QGraphicsEllipseItem::spanAngle() / 16;
+}
+
+void QElipseItem::rotateAboutCentre(double degrees)
+{
+    const QRectF r = rect();
+    const QPointF c(r.x() + r.width() / 2, r.y() + r.height() / 2);
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(degrees);
+    t.translate(-c.x(), -c.y());
+    setTransform(t, false);
+}
+
+void QElipseItem::setExtraInt(int value)
+{
+    setData(VtlItemData::Extra, value);
+}
+
+int QElipseItem::extraInt() const
+{
+    return data(VtlItemData::Extra).toInt();
+}
+
+void QElipseItem::setAddressList(const QStringList &list)
+{
+    setData(VtlItemData::Addresses, list);
+}
+
+QStringList QElipseItem::addressList() const
+{
+    return VtlItemData::addresses(this);
+}
+
+QGraphicsItem *QElipseItem::Clone()
+{
+    QElipseItem *copy;
+    if (spanAngle() == 360) {
+        copy = new QElipseItem(mapRectToScene(rect()));
+    } else {
+        copy = new QElipseItem(rect());
+        copy->setSpanAngle(spanAngle());
+        copy->setStartAngle(startAngle());
+        copy->setPos(mapRectToScene(rect()).topLeft() - copy->boundingRect().topLeft());
+    }
+    copy->setPen(pen());
+    copy->setBackColor(m_backColor);
+    copy->setFrontColor(m_frontColor);
+    copy->setPattern(m_pattern);
+    copy->setName(name());
+    copy->setLineType(m_lineType);
+    copy->m_gradientRatio = m_gradientRatio;
+    copy->setPattern(m_pattern);
+    copy->itemId = itemId;
+    copy->setFlag(QGraphicsItem::ItemIsSelectable);
+    copy->setFlag(QGraphicsItem::ItemIsMovable);
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &stream, QElipseItem *item)
+{
+    const QRectF r = item->rect();
+    const QStringList addresses = item->addressList();
+    stream << item->pen().color() << qint32(item->pen().width());
+    stream << r.topLeft() << QPointF(r.x() + r.width(), r.y() + r.height());
+    stream << item->name() << qint32(item->extraInt());
+    stream << qint32(item->m_pattern) << qint32(item->m_lineType);
+    stream << double(item->rotation());
+    stream << item->m_backColor << item->m_frontColor;
+    stream << qint32(item->spanAngle()) << qint32(item->startAngle());
+    stream << addresses;
+    stream << item->scenePos() << item->isVisible() << qint32(VtlItemData::kind(item));
+    stream << addresses;
+    stream << item->m_gradientRatio;
+    stream << qint32(item->itemId);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
+{
+    QColor penColor;
+    qint32 penWidth = 0, extra = 0, pattern = 0, lineType = 0, span = 0, start = 0, kind = 0, id = 0;
+    QPointF topLeft, bottomRight, pos;
+    QString name;
+    double angle = 0;
+    QStringList first, second;
+    bool visible = false;
+    float ratio = 0;
+    stream >> penColor >> penWidth >> topLeft >> bottomRight >> name >> extra;
+    stream >> pattern >> lineType >> angle >> item->m_backColor >> item->m_frontColor;
+    stream >> span >> start >> first >> pos >> visible >> kind >> second >> ratio >> id;
+
+    QPen pen = vtlDefaultPen();
+    pen.setColor(penColor);
+    pen.setWidth(penWidth);
+    item->QGraphicsEllipseItem::setRect(QRectF(topLeft, bottomRight));
+    item->setName(name);
+    item->setExtraInt(extra);
+    item->setPattern(pattern);
+    item->setPen(pen);
+    item->setLineType(lineType);
+    item->rotateAboutCentre(angle);
+    item->setSpanAngle(span);
+    item->setStartAngle(start);
+    item->setAddressList(first);
+    item->setPos(pos);
+    item->setVisible(visible);
+    item->setData(VtlItemData::Kind, int(kind));
+    item->setAddressList(second);
+    item->m_gradientRatio = ratio;
+    item->setPattern(pattern);
+    item->itemId = id;
+    return stream;
+}

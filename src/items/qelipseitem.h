@@ -1,0 +1,74 @@
+#pragma once
+#include "graphicsellipseitemnorext.h"
+
+#include <QColor>
+
+class QDataStream;
+
+class QElipseItem : public GraphicsEllipseItemNorExt
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 16 };
+
+    explicit QElipseItem(const QRectF &rect);
+    QElipseItem();
+
+    QRectF boundingRect() const override { return rect(); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return m_backColor; }
+    void setFrontColor(const QColor &color);
+    QColor frontColor() const { return m_frontColor; }
+    void setPattern(int code);
+    int pattern() const { return m_pattern; }
+    void setAlpha(int alpha);
+    int alpha() const { return m_frontColor.alpha(); }
+    void setLineType(int code);
+    int lineType() const { return m_lineType; }
+    void setLineWidth(int width);
+    int lineWidth() const;
+    void setLineColor(const QColor &color);
+    QColor lineColor() const { return pen().color(); }
+    void setName(const QString &name);
+    QString name() const;
+
+    void setGradientPattern(float ratio, int code);
+    float gradientRatio() const { return m_gradientRatio; }
+    void setRect(const QRectF &rect);
+    void setWidth(double width);
+    void setHeight(double height);
+    void setLeft(double left);
+    void setTop(double top);
+    double width() const { return rect().width(); }
+    double height() const { return rect().height(); }
+    // Whole degrees; the library's namesakes work in sixteenths.
+    void setStartAngle(int degrees);
+    void setSpanAngle(int degrees);
+    int startAngle() const;
+    int spanAngle() const;
+    void rotateAboutCentre(double degrees);
+
+    void setExtraInt(int value);
+    int extraInt() const;
+    void setAddressList(const QStringList &list);
+    QStringList addressList() const;
+
+    void compileItem(int, void *, int) {}
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QElipseItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QElipseItem *item);
+    void init();
+
+    QColor m_backColor;
+    QColor m_frontColor;
+    int m_pattern = 1;
+    int m_lineType = 1;
+    float m_gradientRatio = 0.0f;
+};
+
+QDataStream &operator<<(QDataStream &stream, QElipseItem *item);
+QDataStream &operator>>(QDataStream &stream, QElipseItem *item);

@@ -1,0 +1,121 @@
+#include "qlinecircleitem.h"
+#include "vtllinestream.h"
+
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+QLineCircleItem::QLineCircleItem(const QPainterPath &path, QGraphicsItem *parent)
+    : GraphicsMultiPathItem(path, parent)
+{
+    m_lineType = 1;
+    m_endShape = 0;
+    setLineType(1);
+    setLineWidth(1);
+}
+
+QLineCircleItem::QLineCircleItem()
+    : QLineCircleItem(QPainterPath(), nullptr)
+{
+}
+
+void QLineCircleItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setPen(pen());
+    QList<QPolygonF> subs = path().toSubpathPolygons(QTransform());
+    QPolygonF head;
+    if (hasArrowHead(VtlDrawItemBase::endArrow) && !subs.isEmpty())
+        head = subs.takeLast();
+    QPainterPath body;
+    for (const QPolygonF &poly : qAsConst(subs))
+        body.addPolygon(poly);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(body);
+    if (!head.isEmpty()) {
+        QPen solid = pen();
+        solid.setStyle(Qt::SolidLine);
+        solid.setJoinStyle(Qt::MiterJoin);
+        painter->setBrush(QBrush(pen().color(), Qt::SolidPattern));
+        painter->setPen(solid);
+        painter->drawPolygon(head);
+    }
+    if (option->state & QStyle::State_Selected)
+        highlightSelected(this, painter, option);
+}
+
+QGraphicsItem *QLineCircleItem::Clone()
+{
+    auto *copy = new QLineCircleItem(mapToScene(path()), nullptr);
+    copy->setPen(pen());
+    copy->setLineType(m_lineType);
+    copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
+    copy->itemId = itemId;
+    return copy;
+}
+
+void QLineCircleItem::setLineColor(const QColor &color)
+{
+    QPen p = pen();
+    p.setColor(color);
+    setPen(p);
+}
+
+void QLineCircleItem::setLineWidth(int width)
+{
+    QPen p = pen();
+    p.setWidth(vtlStoredPenWidth(width));
+    setPen(p);
+}
+
+int QLineCircleItem::lineWidth() const
+{
+    return vtlReportedPenWidth(pen());
+}
+
+void QLineCircleItem::setLineType(int code)
+{
+    m_lineType = code;
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(code, &style)) {
+        QPen p = pen();
+        p.setStyle(style);
+        setPen(p);
+    }
+}
+
+void QLineCircleItem::setAlpha(int alpha)
+{
+    QPen p = pen();
+    QColor c = p.color();
+    c.setAlpha(alpha);
+    p.setColor(c);
+    setPen(p);
+}
+
+void QLineCircleItem::setName(const QString &name)
+{
+    setData(VtlItemData::Name, name);
+}
+
+QString QLineCircleItem::name() const
+{
+    return VtlItemData::name(this);
+}
+
+QDataStream &operator<<(QDataStream &stream, QLineCircleItem *item)
+{
+    VtlLineStream::write(stream, item);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QLineCircleItem *item)
+{
+    const VtlLineStream::Fields f = VtlLineStream::read(stream);
+    VtlLineStream::applyFirst(item, f);
+    // The stored path carries its head already: with the code in place first, the rebuild
+    // takes that head off before it puts the new one on.
+    item->VtlDrawItemBase::endArrow = f.endArrow;
+    item->setEndArrow(f.endArrow);
+    item->setEndShape(f.endShape);
+    VtlLineStream::applyLast(item, f);
+    return stream;
+}

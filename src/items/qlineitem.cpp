@@ -1,0 +1,158 @@
+#include "qlineitem.h"
+#include "vtllinestream.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
+
+QLineItem::QLineItem(const QPainterPath &path, QGraphicsItem *parent)
+    : GraphicsPathItemExt(path, parent)
+{
+    m_lineType = 1;
+    m_endShape = 0;
+    setLineType(1);
+    setLineWidth(1);
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setFlag(QGraphicsItem::ItemIsSelectable);
+}
+
+QLineItem::QLineItem()
+    : QLineItem(QPainterPath(), nullptr)
+{
+}
+
+QPainterPath QLineItem::shape() const
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(7);
+    return stroker.createStroke(path());
+}
+
+void QLineItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    paintLine(painter, option);
+}
+
+QRectF QLineItem::moveVertex(int index, QPointF scenePos)
+{
+    QPainterPath p = path();
+    if (index < 1 || index > p.elementCount())
+        return QRectF();
+    const QPointF m = mapFromScene(scenePos);
+    QPointF target = m;
+    if (axisSnap) {
+        const QPointF first = p.elementAt(0);
+        const double t = qAtan2(m.y() - first.y(), m.x() - first.x()) * 6 / 3.14159265;
+        qDebug() << "ang = " << t;
+        if ((t > -1 && t < 1) || (t > 5 && t < 6) || (t > -6 && t < -5))
+            target = QPointF(m.x(), first.y());
+        else if ((t > 2 && t < 4) || (t > -4 && t < -2))
+            target = QPointF(first.x(), m.y());
+    }
+    p.setElementPositionAt(index - 1, target.x(), target.y());
+    setPath(p);
+    return QRectF();
+}
+
+QGraphicsItem *QLineItem::Clone()
+{
+    auto *copy = new QLineItem();
+    copy->setPath(mapToScene(path()));
+    copy->setPen(pen());
+    copy->setLineType(m_lineType);
+    copy->setLineWidth(lineWidth());
+    copy->setName(name());
+    copy->setPos(mapFromScene(scenePos()));
+    copy->setFlag(QGraphicsItem::ItemIsSelectable);
+    copy->setFlag(QGraphicsItem::ItemIsMovable);
+    copy->setVisible(isVisible());
+    copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
+    copy->itemId = itemId;
+    return copy;
+}
+
+void QLineItem::setLineColor(const QColor &color)
+{
+    QPen p = pen();
+    p.setColor(color);
+    setPen(p);
+}
+
+void QLineItem::setLineWidth(int width)
+{
+    QPen p = pen();
+    p.setWidth(vtlStoredPenWidth(width));
+    setPen(p);
+}
+
+int QLineItem::lineWidth() const
+{
+    return vtlReportedPenWidth(pen());
+}
+
+void QLineItem::setLineType(int code)
+{
+    m_lineType = code;
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(code, &style)) {
+        QPen p = pen();
+        p.setStyle(style);
+        setPen(p);
+    }
+}
+
+void QLineItem::setEndShape(int code)
+{
+    m_endShape = code;
+    QPen p = pen();
+    p.setCapStyle(code == 1 ? Qt::RoundCap : code == 2 ? Qt::SquareCap : Qt::FlatCap);
+    setPen(p);
+}
+
+int QLineItem::endShape()
+{
+    // Read back from the cap the pen really has, so a written line comes back with it.
+    switch (pen().capStyle()) {
+    case Qt::RoundCap: m_endShape = 1; break;
+    case Qt::SquareCap: m_endShape = 2; break;
+    default: m_endShape = 0; break;
+    }
+    return m_endShape;
+}
+
+void QLineItem::setAlpha(int alpha)
+{
+    QPen p = pen();
+    QColor c = p.color();
+    c.setAlpha(alpha);
+    p.setColor(c);
+    setPen(p);
+}
+
+void QLineItem::setName(const QString &name)
+{
+    setData(VtlItemData::Name, name);
+}
+
+QString QLineItem::name() const
+{
+    return VtlItemData::name(this);
+}
+
+QDataStream &operator<<(QDataStream &stream, QLineItem *item)
+{
+    VtlLineStream::write(stream, item);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QLineItem *item)
+{
+    const VtlLineStream::Fields f = VtlLineStream::read(stream);
+    VtlLineStream::applyFirst(item, f);
+    item->setEndArrow(f.endArrow);
+    item->setEndShape(f.endShape);
+    VtlLineStream::applyLast(item, f);
+    return stream;
+}

@@ -1,0 +1,100 @@
+#include "qpixmapitem.h"
+#include "vtlitemdata.h"
+
+#include <QDataStream>
+
+static QPixmap scaledPicture(const QPixmap &source, int width, int height)
+{
+    if (source.isNull() || width <= 0 || height <= 0)
+        return QPixmap();
+    return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QPixmapItem::QPixmapItem(const QPixmap &picture, const QSize &size)
+{
+    setPixmap(scaledPicture(picture, size.width(), size.height()));
+    m_sceneRect = sceneBoundingRect();
+    m_source = pixmap();
+}
+
+QPixmapItem::QPixmapItem() = default;
+
+void QPixmapItem::showScaled(int width, int height)
+{
+    setPixmap(scaledPicture(m_source, width, height));
+}
+
+void QPixmapItem::setSourcePixmap(const QPixmap &picture)
+{
+    m_source = picture;
+    setPixmap(m_source);
+}
+
+void QPixmapItem::setPixmapSize(const QRectF &rect)
+{
+    m_sceneRect.setSize(rect.size());
+    showScaled(qRound(rect.width()), qRound(rect.height()));
+}
+
+void QPixmapItem::placeInSceneRect(const QRectF &sceneRect)
+{
+    setPos(mapToParent(mapFromScene(sceneRect.topLeft())));
+    showScaled(qRound(sceneRect.width()), qRound(sceneRect.height()));
+}
+
+void QPixmapItem::setSceneRect(const QRectF &sceneRect)
+{
+    m_sceneRect = sceneRect;
+    placeInSceneRect(sceneRect);
+}
+
+QString QPixmapItem::name() const
+{
+    return VtlItemData::name(this);
+}
+
+void QPixmapItem::setName(const QString &name)
+{
+    setData(VtlItemData::Name, name);
+}
+
+QPixmapItem *QPixmapItem::Clone() const
+{
+    const QRectF bounds = sceneBoundingRect();
+    auto *copy = new QPixmapItem(m_source, QSize(int(bounds.width()), int(bounds.height())));
+    copy->setPos(bounds.topLeft());
+    copy->setSceneRect(bounds);
+    copy->setName(name());
+    copy->setZValue(zValue());
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &stream, QPixmapItem *item)
+{
+    stream << double(item->zValue()) << item->m_sceneRect << item->m_source;
+    stream << item->scenePos() << item->isVisible() << item->name();
+    stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
+{
+    double z = 0;
+    QRectF rect;
+    QPixmap picture;
+    QPointF pos;
+    bool visible = false;
+    QString name;
+    qint32 kind = 0;
+    QStringList addresses;
+    stream >> z >> rect >> picture >> pos >> visible >> name >> kind >> addresses;
+    item->setZValue(z);
+    item->setSourcePixmap(picture);
+    item->setPixmapSize(rect);
+    item->setPos(pos);
+    item->setVisible(visible);
+    item->setName(name);
+    item->setData(VtlItemData::Kind, int(kind));
+    item->setData(VtlItemData::Addresses, addresses);
+    return stream;
+}

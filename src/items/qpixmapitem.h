@@ -1,0 +1,41 @@
+#pragma once
+#include <QGraphicsPixmapItem>
+#include <QPixmap>
+
+class QDataStream;
+
+// A picture that keeps its source and shows a copy scaled to the asked size, so every
+// resize starts again from the source rather than from the last scaled copy.
+class QPixmapItem : public QGraphicsPixmapItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 24 };
+
+    QPixmapItem(const QPixmap &picture, const QSize &size);
+    QPixmapItem();
+
+    int type() const override { return Type; }
+
+    void setSourcePixmap(const QPixmap &picture);
+    QPixmap sourcePixmap() const { return m_source; }
+    void setPixmapSize(const QRectF &rect);
+    void placeInSceneRect(const QRectF &sceneRect);
+    void setSceneRect(const QRectF &sceneRect);
+    QRectF storedSceneRect() const { return m_sceneRect; }
+    QString name() const;
+    void setName(const QString &name);
+    QPixmapItem *Clone() const;
+
+    void compileItem(int, void *, int) {}
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QPixmapItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QPixmapItem *item);
+    void showScaled(int width, int height);
+
+    QRectF m_sceneRect;
+    QPixmap m_source;
+};
+
+QDataStream &operator<<(QDataStream &stream, QPixmapItem *item);
+QDataStream &operator>>(QDataStream &stream, QPixmapItem *item);

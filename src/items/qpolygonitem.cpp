@@ -1,0 +1,167 @@
+#include "qpolygonitem.h"
+#include "vtlfillpattern.h"
+#include "vtlitemdata.h"
+
+#include <QDataStream>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+QPolygonItem::QPolygonItem(const QPolygonF &polygon)
+    : GraphicsPolygonItemNorExt(polygon, nullptr)
+{
+    init();
+}
+
+QPolygonItem::QPolygonItem()
+{
+    init();
+}
+
+void QPolygonItem::init()
+{
+    setPen(vtlDefaultPen());
+    m_lineType = 1;
+    m_backColor = QColor(0, 0, 0, 255);
+    m_frontColor = QColor(255, 255, 255, 255);
+    setPattern(1);
+    setLineType(1);
+}
+
+void QPolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawPolygon(polygon(), fillRule());
+    if (option->state & QStyle::State_Selected)
+        highlightSelected(this, painter, option);
+}
+
+void QPolygonItem::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    setPattern(m_pattern);
+}
+
+void QPolygonItem::setFrontColor(const QColor &color)
+{
+    m_frontColor = color;
+    setPattern(m_pattern);
+}
+
+void QPolygonItem::setPattern(int code)
+{
+    m_pattern = code;
+    QBrush b;
+    if (VtlFillPattern::brushFor(code, boundingRect(), m_frontColor, m_backColor, brush(),
+                                 VtlFillPattern::OutOfTable::Unchanged, 0, &b))
+        setBrush(b);
+}
+
+void QPolygonItem::setAlpha(int alpha)
+{
+    m_frontColor.setAlpha(alpha);
+    m_backColor.setAlpha(alpha);
+    setPattern(m_pattern);
+    QPen p = pen();
+    QColor c = p.color();
+    c.setAlpha(alpha);
+    p.setColor(c);
+    setPen(p);
+}
+
+void QPolygonItem::setLineColor(const QColor &color)
+{
+    QPen p = pen();
+    p.setColor(color);
+    setPen(p);
+}
+
+void QPolygonItem::setLineWidth(int width)
+{
+    QPen p = pen();
+    p.setWidth(vtlStoredPenWidth(width));
+    setPen(p);
+}
+
+int QPolygonItem::lineWidth() const
+{
+    return vtlReportedPenWidth(pen());
+}
+
+void QPolygonItem::setLineType(int code)
+{
+    m_lineType = code;
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(code, &style)) {
+        QPen p = pen();
+        p.setStyle(style);
+        setPen(p);
+    }
+}
+
+void QPolygonItem::setName(const QString &name)
+{
+    setData(VtlItemData::Name, name);
+}
+
+QString QPolygonItem::name() const
+{
+    return VtlItemData::name(this);
+}
+
+QGraphicsItem *QPolygonItem::Clone()
+{
+    auto *copy = new QPolygonItem();
+    copy->setName(name());
+    copy->setPolygon(mapToScene(polygon()));
+    copy->setPen(pen());
+    copy->setLineType(m_lineType);
+    copy->setBackColor(m_backColor);
+    copy->setFrontColor(m_frontColor);
+    copy->setPattern(m_pattern);
+    copy->setFlag(QGraphicsItem::ItemIsSelectable);
+    copy->setFlag(QGraphicsItem::ItemIsMovable);
+    copy->itemId = itemId;
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &stream, QPolygonItem *item)
+{
+    stream << item->name() << item->polygon() << qint32(item->alpha()) << qint32(item->lineType());
+    stream << qint32(item->lineWidth()) << item->lineColor() << item->backColor();
+    stream << item->frontColor() << qint32(item->pattern()) << item->scenePos();
+    stream << item->isVisible() << qint32(VtlItemData::kind(item));
+    stream << VtlItemData::addresses(item) << qint32(item->itemId);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QPolygonItem *item)
+{
+    QString name;
+    QPolygonF polygon;
+    qint32 alpha = 0, lineType = 0, lineWidth = 0, pattern = 0, kind = 0, id = 0;
+    QColor lineColor, back, front;
+    QPointF pos;
+    bool visible = false;
+    QStringList addresses;
+    stream >> name >> polygon >> alpha >> lineType >> lineWidth >> lineColor >> back >> front;
+    stream >> pattern >> pos >> visible >> kind >> addresses >> id;
+
+    item->setName(name);
+    item->setPolygon(polygon);
+    item->m_pattern = pattern;
+    item->setAlpha(alpha);
+    item->setLineType(lineType);
+    item->setLineWidth(lineWidth);
+    item->setLineColor(lineColor);
+    // The colours as read carry their own alpha; the item-wide alpha must not overwrite it.
+    item->m_backColor = back;
+    item->m_frontColor = front;
+    item->setPattern(pattern);
+    item->setPos(pos);
+    item->setVisible(visible);
+    item->setData(VtlItemData::Kind, int(kind));
+    item->setData(VtlItemData::Addresses, addresses);
+    item->itemId = id;
+    return stream;
+}

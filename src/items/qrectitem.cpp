@@ -1,0 +1,235 @@
+#include "qrectitem.h"
+#include "vtlfillpattern.h"
+#include "vtlitemdata.h"
+
+#include <QDataStream>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+QRectItem::QRectItem(const QRectF &rect, QGraphicsItem *parent)
+    : GraphicsRectItemNorExt(rect, parent)
+{
+    init();
+}
+
+QRectItem::QRectItem()
+{
+    QGraphicsRectItem::setRect(QRectF(0, 0, 100, 100));
+    init();
+}
+
+void QRectItem::init()
+{
+    setPen(vtlDefaultPen());
+    m_backColor = QColor(255, 255, 255, 255);
+    m_frontColor = QColor(0, 0, 0, 255);
+    m_pattern = 1;
+    m_lineType = 1;
+    setLineType(1);
+    setPattern(1);
+    setJoinType(0);
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setFlag(QGraphicsItem::ItemIsSelectable);
+}
+
+void QRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawRect(rect());
+    if (option->state & QStyle::State_Selected)
+        highlightSelected(this, painter, option);
+}
+
+void QRectItem::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    setPattern(m_pattern);
+}
+
+void QRectItem::setFrontColor(const QColor &color)
+{
+    m_frontColor = color;
+    setPattern(m_pattern);
+}
+
+void QRectItem::setPattern(int code)
+{
+    m_pattern = code;
+    QBrush b;
+    if (VtlFillPattern::brushFor(code, rect(), m_frontColor, m_backColor, brush(),
+                                 VtlFillPattern::OutOfTable::DiagonalOrPrevious, 0, &b))
+        setBrush(b);
+}
+
+void QRectItem::setAlpha(int alpha)
+{
+    m_frontColor.setAlpha(alpha);
+    m_backColor.setAlpha(alpha);
+    setPattern(m_pattern);
+    QPen p = pen();
+    QColor c = p.color();
+    c.setAlpha(alpha);
+    p.setColor(c);
+    setPen(p);
+}
+
+void QRectItem::setLineType(int code)
+{
+    m_lineType = code;
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(code, &style)) {
+        QPen p = pen();
+        p.setStyle(style);
+        setPen(p);
+    }
+}
+
+void QRectItem::setLineWidth(int width)
+{
+    QPen p = pen();
+    p.setWidth(vtlStoredPenWidth(width));
+    setPen(p);
+}
+
+int QRectItem::lineWidth() const
+{
+    return vtlReportedPenWidth(pen());
+}
+
+void QRectItem::setLineColor(const QColor &color)
+{
+    QPen p = pen();
+    p.setColor(color);
+    setPen(p);
+}
+
+void QRectItem::setJoinType(int code)
+{
+    QPen p = pen();
+    p.setJoinStyle(code == 1 ? Qt::BevelJoin : code == 2 ? Qt::RoundJoin : Qt::MiterJoin);
+    setPen(p);
+}
+
+int QRectItem::joinType() const
+{
+    switch (pen().joinStyle()) {
+    case Qt::BevelJoin: return 1;
+    case Qt::RoundJoin: return 2;
+    default: return 0;
+    }
+}
+
+void QRectItem::setName(const QString &name)
+{
+    setData(VtlItemData::Name, name);
+}
+
+QString QRectItem::name() const
+{
+    return VtlItemData::name(this);
+}
+
+void QRectItem::setRect(const QRectF &outer)
+{
+    QRectF r = outer;
+    const int p = pen().width();
+    if (p > 0) {
+        const double h = p / 2.0;
+        r.adjust(h, h, -h, -h);
+    }
+    QGraphicsRectItem::setRect(r);
+    setPattern(m_pattern);
+}
+
+void QRectItem::setWidth(double width)
+{
+    QRectF r = rect();
+    r.setWidth(width);
+    QGraphicsRectItem::setRect(r);
+    setPattern(m_pattern);
+}
+
+void QRectItem::setHeight(double height)
+{
+    QRectF r = rect();
+    r.setHeight(height);
+    QGraphicsRectItem::setRect(r);
+    setPattern(m_pattern);
+}
+
+void QRectItem::setLeft(double left)
+{
+    QRectF r = rect();
+    r.setLeft(left);
+    QGraphicsRectItem::setRect(r);
+}
+
+void QRectItem::setTop(double top)
+{
+    QRectF r = rect();
+    r.setTop(top);
+    QGraphicsRectItem::setRect(r);
+}
+
+QGraphicsItem *QRectItem::Clone()
+{
+    auto *copy = new QRectItem();
+    copy->QGraphicsRectItem::setRect(mapRectToScene(rect()));
+    copy->setBackColor(m_backColor);
+    copy->setFrontColor(m_frontColor);
+    copy->setPattern(m_pattern);
+    copy->setLineType(m_lineType);
+    copy->setFlag(QGraphicsItem::ItemIsSelectable);
+    copy->setFlag(QGraphicsItem::ItemIsMovable);
+    copy->setName(name());
+    copy->setLineColor(lineColor());
+    copy->setLineWidth(lineWidth());
+    copy->setJoinType(joinType());
+    copy->itemId = itemId;
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &stream, QRectItem *item)
+{
+    const QRectF r = item->rect();
+    stream << r.topLeft() << QPointF(r.x() + r.width(), r.y() + r.height());
+    stream << item->pen().color() << qint32(item->pen().width());
+    stream << item->m_backColor << item->m_frontColor << qint32(item->m_pattern);
+    stream << item->scenePos() << qint32(item->m_lineType) << item->isVisible();
+    stream << item->name() << qint32(item->joinType());
+    stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item);
+    stream << qint32(item->itemId);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QRectItem *item)
+{
+    QPointF topLeft, bottomRight, pos;
+    QColor penColor;
+    qint32 penWidth = 0, pattern = 0, lineType = 0, join = 0, kind = 0, id = 0;
+    bool visible = false;
+    QString name;
+    QStringList addresses;
+    stream >> topLeft >> bottomRight >> penColor >> penWidth;
+    stream >> item->m_backColor >> item->m_frontColor >> pattern;
+    stream >> pos >> lineType >> visible >> name >> join >> kind >> addresses >> id;
+    item->m_pattern = pattern;
+    item->m_lineType = lineType;
+
+    QPen pen = vtlDefaultPen();
+    pen.setColor(penColor);
+    pen.setWidth(penWidth);
+    item->setPen(pen);
+    item->QGraphicsRectItem::setRect(QRectF(topLeft, bottomRight));
+    item->setPattern(pattern);
+    item->setPos(pos);
+    item->setLineType(lineType);
+    item->setName(name);
+    item->setVisible(visible);
+    item->setJoinType(join);
+    item->setData(VtlItemData::Kind, int(kind));
+    item->setData(VtlItemData::Addresses, addresses);
+    item->itemId = id;
+    return stream;
+}

@@ -1,0 +1,194 @@
+#include "qroundedrect.h"
+#include "vtlfillpattern.h"
+#include "vtlitemdata.h"
+
+#include <QDataStream>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+QRoundedRect::QRoundedRect()
+{
+    setPen(vtlDefaultPen());
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, 100, 100), 10, 10, Qt::AbsoluteSize);
+    setPath(outline);
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setFlag(QGraphicsItem::ItemIsSelectable);
+}
+
+void QRoundedRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+{
+    painter->setPen(pen());
+    painter->setBrush(brush());
+    painter->drawPath(path());
+    if (option->state & QStyle::State_Selected)
+        highlightSelected(this, painter, option, Outline::Dashed);
+}
+
+int QRoundedRect::lineWidth() const
+{
+    return vtlReportedPenWidth(pen());
+}
+
+QString QRoundedRect::name() const
+{
+    return VtlItemData::name(this);
+}
+
+void QRoundedRect::setLineColor(const QColor &color)
+{
+    QPen p = pen();
+    p.setColor(color);
+    setPen(p);
+}
+
+void QRoundedRect::setLineWidth(int width)
+{
+    QPen p = pen();
+    p.setWidth(vtlStoredPenWidth(width));
+    setPen(p);
+}
+
+void QRoundedRect::setLineType(int code)
+{
+    m_lineType = code;
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(code, &style)) {
+        QPen p = pen();
+        p.setStyle(style);
+        setPen(p);
+    }
+}
+
+void QRoundedRect::setName(const QString &name)
+{
+    setData(VtlItemData::Name, name);
+}
+
+void QRoundedRect::setBackColor(const QColor &color)
+{
+    m_backColor = color;
+    setPattern(m_pattern);
+}
+
+void QRoundedRect::setFrontColor(const QColor &color)
+{
+    m_frontColor = color;
+    setPattern(m_pattern);
+}
+
+void QRoundedRect::setAlpha(int alpha)
+{
+    m_frontColor.setAlpha(alpha);
+    m_backColor.setAlpha(alpha);
+    setPattern(m_pattern);
+    QPen p = pen();
+    QColor c = p.color();
+    c.setAlpha(alpha);
+    p.setColor(c);
+    setPen(p);
+}
+
+void QRoundedRect::setPattern(int code)
+{
+    m_pattern = code;
+    QBrush b;
+    if (VtlFillPattern::brushFor(code, QRectF(m_rectX, m_rectY, m_width, m_height), m_frontColor,
+                                 m_backColor, brush(),
+                                 VtlFillPattern::OutOfTable::DiagonalOrPrevious, 0, &b))
+        setBrush(b);
+}
+
+void QRoundedRect::setRect(const QRectF &rect)
+{
+    QRectF r = rect;
+    const int pw = pen().width();
+    if (pw > 0) {
+        const double h = pw / 2.0;
+        r.adjust(h, h, -h, -h);
+    }
+    m_rectX = r.x();
+    m_rectY = r.y();
+    m_width = r.width();
+    m_height = r.height();
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(m_rectX, m_rectY, m_width, m_height), m_xRadius, m_yRadius,
+                           Qt::AbsoluteSize);
+    setPath(outline);
+    setPattern(m_pattern);
+}
+
+void QRoundedRect::rebuildAtOrigin()
+{
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(0, 0, m_width, m_height), m_xRadius, m_yRadius, Qt::AbsoluteSize);
+    setPath(outline);
+    setPattern(m_pattern);
+}
+
+void QRoundedRect::setWidth(double width) { m_width = width; rebuildAtOrigin(); }
+void QRoundedRect::setHeight(double height) { m_height = height; rebuildAtOrigin(); }
+void QRoundedRect::setXRadius(double radius) { m_xRadius = radius; rebuildAtOrigin(); }
+void QRoundedRect::setYRadius(double radius) { m_yRadius = radius; rebuildAtOrigin(); }
+
+QGraphicsItem *QRoundedRect::Clone()
+{
+    auto *copy = new QRoundedRect();
+    const QRectF sceneRect = sceneBoundingRect();
+    copy->setXRadius(m_xRadius);
+    copy->setYRadius(m_yRadius);
+    copy->setBackColor(m_backColor);
+    copy->setFrontColor(m_frontColor);
+    copy->setPattern(m_pattern);
+    copy->setLineType(m_lineType);
+    copy->setFlag(QGraphicsItem::ItemIsMovable);
+    copy->setFlag(QGraphicsItem::ItemIsSelectable);
+    copy->setName(name());
+    copy->setLineColor(lineColor());
+    copy->setLineWidth(lineWidth());
+    copy->setHeight(m_height);
+    copy->setWidth(m_width);
+    copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());
+    copy->setAlpha(m_frontColor.alpha());
+    copy->itemId = itemId;
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &stream, QRoundedRect *item)
+{
+    stream << item->path() << item->m_width << item->m_height << item->m_xRadius << item->m_yRadius;
+    stream << item->pen().color() << qint32(item->pen().width());
+    stream << item->m_backColor << item->m_frontColor << qint32(item->m_pattern);
+    stream << item->scenePos() << qint32(item->m_lineType) << item->name() << item->isVisible();
+    stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item) << qint32(item->itemId);
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QRoundedRect *item)
+{
+    QPainterPath path;
+    QColor penColor;
+    qint32 penWidth = 0, pattern = 0, lineType = 0, kind = 0, id = 0;
+    QPointF pos;
+    QString name;
+    bool visible = false;
+    QStringList addresses;
+    stream >> path >> item->m_width >> item->m_height >> item->m_xRadius >> item->m_yRadius;
+    stream >> penColor >> penWidth >> item->m_backColor >> item->m_frontColor >> pattern;
+    stream >> pos >> lineType >> name >> visible >> kind >> addresses >> id;
+
+    QPen pen = vtlDefaultPen();
+    pen.setColor(penColor);
+    pen.setWidth(penWidth);
+    item->setPath(path);
+    item->setPen(pen);
+    item->setPattern(pattern);
+    item->setPos(pos);
+    item->setLineType(lineType);
+    item->setName(name);
+    item->setVisible(visible);
+    item->setData(VtlItemData::Kind, int(kind));
+    item->setData(VtlItemData::Addresses, addresses);
+    item->itemId = id;
+    return stream;
+}

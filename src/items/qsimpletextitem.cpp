@@ -1,0 +1,254 @@
+#include "qsimpletextitem.h"
+#include "vtlfillpattern.h"
+#include "vtlitemdata.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QTextOption>
+
+QSimpleTextItem::QSimpleTextItem(const QRectF &rect, const QString &text)
+    : GraphicsSimpleTextItemNorExt(nullptr), m_rect(rect), m_text(text)
+{
+    init();
+}
+
+QSimpleTextItem::QSimpleTextItem()
+    : QSimpleTextItem(QRectF(0, 0, 100, 100), QStringLiteral("Text"))
+{
+}
+
+void QSimpleTextItem::init()
+{
+    m_textColor = QColor(0, 0, 0, 255);
+    m_backColor = QColor(255, 0, 0, 255);
+    m_frontColor = QColor(0, 0, 255, 255);
+    m_linear.setSpread(QGradient::PadSpread);
+    setAlignment(5);
+    setPattern(0);
+    m_frameVisible = true;
+    m_frameColor = QColor(Qt::blue);
+    m_lineInterval = 0;
+    m_font = QFont();
+    m_font.setFamily(QCoreApplication::translate("QObject", "宋体"));
+    m_font.setPixelSize(16);
+    m_font.setWeight(QFont::Normal);
+    m_font.setStyle(QFont::StyleNormal);
+    m_font.setUnderline(false);
+    m_font.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    setFlag(QGraphicsItem::ItemIsMovable);
+    setFlag(QGraphicsItem::ItemIsSelectable);
+    m_fitSize = false;
+}
+
+void QSimpleTextItem::setText(const QString &text) { m_text = text; update(m_rect); }
+void QSimpleTextItem::setTextColor(const QColor &c) { m_textColor = c; update(m_rect); }
+void QSimpleTextItem::setBackColor(const QColor &c) { m_backColor = c; setPattern(m_pattern); }
+void QSimpleTextItem::setFrontColor(const QColor &c) { m_frontColor = c; setPattern(m_pattern); }
+void QSimpleTextItem::setFrameColor(const QColor &c) { m_frameColor = c; update(m_rect); }
+void QSimpleTextItem::setFrameVisible(bool on) { m_frameVisible = on; update(m_rect); }
+
+void QSimpleTextItem::setAlpha(int alpha)
+{
+    m_backColor.setAlpha(alpha);
+    m_frontColor.setAlpha(alpha);
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setPattern(int code)
+{
+    m_pattern = code;
+    m_linear = QLinearGradient(m_rect.topLeft(), m_rect.bottomRight());
+    m_linear.setSpread(QGradient::PadSpread);
+    m_radial = QRadialGradient(m_rect.center(), m_rect.width() / 2, m_rect.center());
+    m_brush.setColor(m_frontColor);
+    if (code == 0) {
+        m_brush.setStyle(Qt::NoBrush);
+    } else if (code == 1) {
+        m_brush = QBrush(m_backColor, Qt::SolidPattern);
+    } else if (code >= 2 && code <= 11) {
+        VtlFillPattern::prepareLinear(code, m_rect, m_frontColor, m_backColor, &m_linear);
+    } else if (code == 12 || code == 13) {
+        VtlFillPattern::prepareRadial(code, m_rect, m_frontColor, m_backColor, &m_radial);
+    }
+    update(m_rect);
+}
+
+void QSimpleTextItem::setRect(const QRectF &rect)
+{
+    prepareGeometryChange();
+    m_rect = rect;
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setWidth(int width)
+{
+    prepareGeometryChange();
+    m_rect.setWidth(width);
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setHeight(int height)
+{
+    prepareGeometryChange();
+    m_rect.setHeight(height);
+    setPattern(m_pattern);
+}
+
+void QSimpleTextItem::setAlignment(int code)
+{
+    m_alignCode = code;
+    static const Qt::Alignment rows[3] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    static const Qt::Alignment columns[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    if (code >= 1 && code <= 9)
+        m_alignFlags = rows[(code - 1) / 3] | columns[(code - 1) % 3];
+    update(m_rect);
+}
+
+void QSimpleTextItem::setLineInterval(int lines) { m_lineInterval = lines; update(m_rect); }
+
+void QSimpleTextItem::setLetterSpacing(int pixels)
+{
+    m_font.setLetterSpacing(QFont::AbsoluteSpacing, pixels);
+    update(m_rect);
+}
+
+int QSimpleTextItem::letterSpacing() const
+{
+    return int(m_font.letterSpacing());
+}
+
+void QSimpleTextItem::setUnderline(bool on) { m_font.setUnderline(on); update(m_rect); }
+
+void QSimpleTextItem::setItalic(bool on)
+{
+    m_font.setStyle(on ? QFont::StyleItalic : QFont::StyleNormal);
+    update(m_rect);
+}
+
+bool QSimpleTextItem::isItalic() const
+{
+    return m_font.style() != QFont::StyleNormal;
+}
+
+void QSimpleTextItem::setBold(bool on)
+{
+    // Qt 6 weights: Bold and Normal are the old 75 and 50, which the stream still holds.
+    m_font.setWeight(on ? QFont::Bold : QFont::Normal);
+    update(m_rect);
+}
+
+bool QSimpleTextItem::isBold() const
+{
+    return m_font.weight() > QFont::Normal;
+}
+
+void QSimpleTextItem::setFontFamily(const QString &family) { m_font.setFamily(family); update(m_rect); }
+void QSimpleTextItem::setPixelSize(int pixels) { m_font.setPixelSize(pixels); update(m_rect); }
+void QSimpleTextItem::setFitSize(bool fit) { m_fitSize = fit; }
+void QSimpleTextItem::setName(const QString &name) { setData(VtlItemData::Name, name); }
+QString QSimpleTextItem::name() const { return VtlItemData::name(this); }
+
+void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    QString shown = m_text;
+    if (m_lineInterval > 0)
+        shown.replace(QLatin1Char('\n'), QString(m_lineInterval + 1, QLatin1Char('\n')));
+
+    QBrush fill = Qt::NoBrush;
+    if (m_pattern == 0 || m_pattern == 1)
+        fill = m_brush;
+    else if (m_pattern >= 2 && m_pattern <= 11)
+        fill = QBrush(m_linear);
+    else if (m_pattern == 12 || m_pattern == 13)
+        fill = QBrush(m_radial);
+    const QPen frame = m_frameVisible ? QPen(m_frameColor, 0, Qt::SolidLine) : QPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->setPen(frame);
+    painter->drawRect(m_rect);
+
+    painter->setFont(m_font);
+    painter->setPen(QPen(m_textColor));
+    if (!m_fitSize) {
+        painter->drawText(m_rect, int(m_alignFlags), shown);
+        return;
+    }
+    const QSize natural = QFontMetrics(m_font).size(Qt::TextDontClip, shown);
+    if (natural.width() == 0 || natural.height() == 0)
+        return;
+    painter->save();
+    painter->translate(m_rect.topLeft());
+    painter->scale(m_rect.width() / natural.width(), m_rect.height() / natural.height());
+    painter->drawText(QRectF(0, 0, m_rect.width(), m_rect.height()), shown, QTextOption());
+    painter->restore();
+}
+
+QGraphicsItem *QSimpleTextItem::Clone()
+{
+    auto *copy = new QSimpleTextItem(mapRectToScene(m_rect), m_text);
+    copy->setTextColor(m_textColor);
+    copy->setFrameColor(m_frameColor);
+    copy->setBackColor(m_backColor);
+    copy->setFrontColor(m_frontColor);
+    copy->setPixelSize(m_font.pixelSize());
+    copy->setFontFamily(m_font.family());
+    copy->setBold(isBold());
+    copy->setItalic(isItalic());
+    copy->setUnderline(m_font.underline());
+    copy->setLetterSpacing(letterSpacing());
+    copy->setFrameVisible(m_frameVisible);
+    copy->setLineInterval(m_lineInterval);
+    copy->setFlag(QGraphicsItem::ItemIsMovable);
+    copy->setFlag(QGraphicsItem::ItemIsSelectable);
+    copy->setName(name());
+    copy->setText(m_text);
+    copy->setAlignment(m_alignCode);
+    copy->setVisible(isVisible());
+    copy->setPattern(m_pattern);
+    copy->setFitSize(m_fitSize);
+    copy->setZValue(zValue());
+    copy->itemId = itemId;
+    return copy;
+}
+
+QDataStream &operator<<(QDataStream &stream, QSimpleTextItem *item)
+{
+    stream << item->m_rect << item->m_text << item->m_font << item->m_textColor;
+    stream << item->m_backColor << item->m_frontColor << qint32(item->m_alignCode);
+    stream << qint32(item->m_pattern) << item->m_frameVisible << item->m_frameColor;
+    stream << qint32(item->m_lineInterval) << item->name();
+    stream << qint32(item->data(VtlItemData::Extra).toInt());
+    stream << item->scenePos() << item->isVisible() << qint32(VtlItemData::kind(item));
+    stream << VtlItemData::addresses(item) << item->m_fitSize << double(item->zValue());
+    return stream;
+}
+
+QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
+{
+    qint32 align = 0, pattern = 0, interval = 0, extra = 0, kind = 0;
+    QString name;
+    QPointF pos;
+    bool visible = false;
+    QStringList addresses;
+    double z = 0;
+    stream >> item->m_rect >> item->m_text >> item->m_font >> item->m_textColor;
+    stream >> item->m_backColor >> item->m_frontColor >> align >> pattern;
+    stream >> item->m_frameVisible >> item->m_frameColor >> interval >> name >> extra;
+    stream >> pos >> visible >> kind >> addresses >> item->m_fitSize >> z;
+    item->m_alignCode = align;
+    item->m_pattern = pattern;
+    item->m_lineInterval = interval;
+
+    item->setAlignment(align);
+    item->setPattern(pattern);
+    item->setName(name);
+    item->setData(VtlItemData::Extra, int(extra));
+    item->setPos(pos);
+    item->setVisible(visible);
+    item->setData(VtlItemData::Kind, int(kind));
+    item->setData(VtlItemData::Addresses, addresses);
+    item->setZValue(z);
+    return stream;
+}

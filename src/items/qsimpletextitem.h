@@ -1,0 +1,96 @@
+#pragma once
+#include "graphicssimpletextitemnorext.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+class QDataStream;
+
+class QSimpleTextItem : public GraphicsSimpleTextItemNorExt
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 22 };
+
+    QSimpleTextItem(const QRectF &rect, const QString &text);
+    QSimpleTextItem();
+
+    QRectF boundingRect() const override { return m_rect; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+
+    void setText(const QString &text);
+    QString text() const { return m_text; }
+    void setTextColor(const QColor &color);
+    QColor textColor() const { return m_textColor; }
+    void setBackColor(const QColor &color);
+    QColor backColor() const { return m_backColor; }
+    void setFrontColor(const QColor &color);
+    QColor frontColor() const { return m_frontColor; }
+    void setFrameColor(const QColor &color);
+    QColor frameColor() const { return m_frameColor; }
+    void setFrameVisible(bool visible);
+    bool frameVisible() const { return m_frameVisible; }
+    void setAlpha(int alpha);
+    void setPattern(int code);
+    int pattern() const { return m_pattern; }
+    void setRect(const QRectF &rect);
+    QRectF rect() const { return m_rect; }
+    void setWidth(int width);
+    void setHeight(int height);
+    void setAlignment(int code);
+    int alignment() const { return m_alignCode; }
+    Qt::Alignment alignmentFlags() const { return m_alignFlags; }
+    void setLineInterval(int lines);
+    int lineInterval() const { return m_lineInterval; }
+    void setLetterSpacing(int pixels);
+    int letterSpacing() const;
+    void setUnderline(bool on);
+    bool isUnderline() const { return m_font.underline(); }
+    void setItalic(bool on);
+    bool isItalic() const;
+    void setBold(bool on);
+    bool isBold() const;
+    void setFontFamily(const QString &family);
+    void setPixelSize(int pixels);
+    QFont font() const { return m_font; }
+    void setFitSize(bool fit);
+    bool fitSize() const { return m_fitSize; }
+    void setName(const QString &name);
+    QString name() const;
+
+    // The prepared fill, as the painting picks it.
+    QBrush fillBrush() const { return m_brush; }
+    QLinearGradient linearGradient() const { return m_linear; }
+    QRadialGradient radialGradient() const { return m_radial; }
+
+    void compileItem(int, void *, int) {}
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QSimpleTextItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item);
+    void init();
+
+    QRectF m_rect;
+    QString m_text;
+    QColor m_textColor;
+    QColor m_backColor;
+    QColor m_frontColor;
+    int m_alignCode = 5;
+    Qt::Alignment m_alignFlags = Qt::AlignHCenter | Qt::AlignVCenter;
+    QBrush m_brush;
+    QLinearGradient m_linear;
+    QRadialGradient m_radial;
+    int m_pattern = 0;
+    bool m_frameVisible = true;
+    QColor m_frameColor;
+    int m_lineInterval = 0;
+    QFont m_font;
+    bool m_fitSize = false;
+};
+
+QDataStream &operator<<(QDataStream &stream, QSimpleTextItem *item);
+QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item);

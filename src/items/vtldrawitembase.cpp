@@ -1,0 +1,276 @@
+#include "vtldrawitembase.h"
+
+#include <QApplication>
+#include <QGraphicsItem>
+#include <QGraphicsRectItem>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
+
+static void initItemResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(items);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+VtlDrawItemBase::VtlDrawItemBase() = default;
+
+VtlDrawItemBase::~VtlDrawItemBase()
+{
+    // The scene owns the handles; the lock picture is the item's own.
+    delete lockIcon;
+}
+
+int VtlDrawItemBase::handleCount() const
+{
+    return 8;
+}
+
+QPointF VtlDrawItemBase::handlePos(int handle, const QRectF &r) const
+{
+    const qreal x = r.x(), y = r.y(), w = r.width(), h = r.height();
+    switch (handle) {
+    case 1: return QPointF(x, y);
+    case 2: return QPointF(x + w / 2, y);
+    case 3: return QPointF(x + w, y);
+    case 4: return QPointF(x + w, y + h / 2);
+    case 5: return QPointF(x + w, y + h);
+    case 6: return QPointF(x + w / 2, y + h);
+    case 7: return QPointF(x, y + h);
+    case 8: return QPointF(x, y + h / 2);
+    default: return QPointF(0, 0);
+    }
+}
+
+QCursor VtlDrawItemBase::handleCursor(int handle) const
+{
+    switch (handle) {
+    case 1: case 5: return QCursor(Qt::SizeFDiagCursor);
+    case 2: case 6: return QCursor(Qt::SizeVerCursor);
+    case 3: case 7: return QCursor(Qt::SizeBDiagCursor);
+    case 4: case 8: return QCursor(Qt::SizeHorCursor);
+    default: return QCursor(Qt::ArrowCursor);
+    }
+}
+
+QRectF VtlDrawItemBase::handleRect(int handle, const QRectF &rect) const
+{
+    const QPointF p = handlePos(handle, rect);
+    return QRectF(p.x() - 3, p.y() - 3, 5, 5).normalized();
+}
+
+int VtlDrawItemBase::hitHandle(QPointF pos, const QRectF &rect, bool handleMode) const
+{
+    if (!handlesEnabled)
+        return 0;
+    if (handleMode) {
+        const int n = handleCount();
+        for (int i = 1; i <= n; ++i) {
+            const QRectF r = handleRect(i, rect);
+            if (r.x() <= pos.x() && pos.x() <= r.x() + r.width()
+                && r.y() <= pos.y() && pos.y() <= r.y() + r.height())
+                return i;
+        }
+        return 0;
+    }
+    return (rect.x() <= pos.x() && pos.x() < rect.x() + rect.width()
+            && rect.y() <= pos.y() && pos.y() < rect.y() + rect.height()) ? 1 : 0;
+}
+
+QRectF VtlDrawItemBase::resizeByHandle(int handle, QPointF pos, const QRectF &rect, bool square)
+{
+    qreal x = rect.x(), y = rect.y(), w = rect.width(), h = rect.height();
+    const qreal px = pos.x(), py = pos.y();
+    switch (handle) {
+    case 1:
+        w -= px - x; x = px;
+        h -= py - y; y = py;
+        if (square) {
+            if (w < h) { x -= h - w; w = h; }
+            else if (w > h) { y -= w - h; h = w; }
+        }
+        break;
+    case 2:
+        h -= py - y; y = py;
+        if (square) w = h;
+        break;
+    case 3:
+        w = px - x;
+        h -= py - y; y = py;
+        if (square) {
+            if (w < h) w = h;
+            else if (w > h) { y -= w - h; h = w; }
+        }
+        break;
+    case 4:
+        w = px - x;
+        if (square) h = w;
+        break;
+    case 5:
+        w = px - x; h = py - y;
+        if (square) {
+            if (w < h) w = h;
+            else if (w > h) h = w;
+        }
+        break;
+    case 6:
+        h = py - y;
+        if (square) w = h;
+        break;
+    case 7:
+        w -= px - x; x = px;
+        h = py - y;
+        if (square) {
+            if (w < h) { x -= h - w; w = h; }
+            else if (w > h) h = w;
+        }
+        break;
+    case 8:
+        w -= px - x; x = px;
+        if (square) h = w;
+        break;
+    default:
+        break;
+    }
+    return QRectF(x, y, w, h);
+}
+
+int VtlDrawItemBase::normalizeRect(QRectF &rect)
+{
+    int flags = 0;
+    if (rect.width() < 0) {
+        rect = QRectF(rect.x() + rect.width(), rect.y(), -rect.width(), rect.height());
+        flags = 1;
+    }
+    if (rect.height() < 0) {
+        rect = QRectF(rect.x(), rect.y() + rect.height(), rect.width(), -rect.height());
+        flags += 16;
+    }
+    return flags;
+}
+
+double VtlDrawItemBase::aspectRatio() const
+{
+    return 1.0;
+}
+
+void VtlDrawItemBase::lineEquation(QPointF p1, QPointF p2, double &k, double &b, double &sx, double &sy)
+{
+    k = 0;
+    b = 0;
+    sx = p2.x() >= p1.x() ? 1 : -1;
+    sy = p2.y() >= p1.y() ? 1 : -1;
+    const double dx = p1.x() - p2.x();
+    if (dx >= -0.5 && dx <= 0.5) {
+        k = 99999;
+        return;
+    }
+    b = (p1.x() * p2.y() - p2.x() * p1.y()) / dx;
+    const double dy = p1.y() - p2.y();
+    if (dy >= -0.5 && dy <= 0.5)
+        return;
+    k = dy / dx;
+}
+
+void VtlDrawItemBase::arrowPoints(const double &k, const QPointF &end, QPointF out[6], double sx, double sy)
+{
+    const double a = qAtan(k);
+    const QPointF p0(end.x() - 12 * qCos(a) * sx, end.y() - 12 * qAbs(qSin(a)) * sy);
+    const double b = qAtan(-1 / k);
+    const QPointF n(qCos(b), qSin(b));
+    const QPointF m = (p0 + end) / 2;
+    out[0] = p0;
+    out[1] = p0 - 6 * n;
+    out[2] = p0 + 6 * n;
+    out[3] = m - 12 * n;
+    out[4] = m + 12 * n;
+    out[5] = (p0 + m) / 2;
+}
+
+QPainterPath VtlDrawItemBase::arrowHead(int code, QPointF p1, QPointF p2, int penWidth)
+{
+    QPainterPath head;
+    if (!hasArrowHead(code))
+        return head;
+    double k, b, sx, sy;
+    lineEquation(p1, p2, k, b, sx, sy);
+    QPointF a, w1, w2;
+    if (k >= 99999) {
+        a = QPointF(p2.x(), p2.y() - 12 * sy);
+        w1 = QPointF(p2.x() + 6, a.y());
+        w2 = QPointF(p2.x() - 6, a.y());
+    } else if (k == 0 || qAbs(k) < 0.01) {
+        a = QPointF(p2.x() - 12 * sx, p2.y());
+        w1 = QPointF(a.x(), p2.y() - 6);
+        w2 = QPointF(a.x(), p2.y() + 6);
+    } else {
+        QPointF pts[6];
+        arrowPoints(k, p2, pts, sx, sy);
+        a = pts[0];
+        w1 = pts[1];
+        w2 = pts[2];
+    }
+    const QPointF notch = (3 * a + p2) / 4;
+    switch (code) {
+    case 1: head.addPolygon(QPolygonF({p2, w1, w2, p2})); break;
+    case 2: head.addPolygon(QPolygonF({p2, w1, p2, w2, p2})); break;
+    case 3: head.addPolygon(QPolygonF({w1, p2, w2, notch, w1})); break;
+    case 4: head.addPolygon(QPolygonF({p2, w1, w1 + w2 - p2, w2, p2})); break;
+    case 5: {
+        const double r = 0.5 * penWidth + 6;
+        head.addEllipse(QRectF(p2.x() - r, p2.y() - r, 2 * r, 2 * r));
+        break;
+    }
+    default: break;
+    }
+    return head;
+}
+
+void VtlDrawItemBase::highlightSelected(QGraphicsItem *item, QPainter *painter,
+                                        const QStyleOptionGraphicsItem *option, Outline outline)
+{
+    const QRectF murect = painter->transform().mapRect(QRectF(0, 0, 1, 1));
+    if (qFuzzyIsNull(qMax(murect.width(), murect.height())))
+        return;
+    const QRectF mbrect = painter->transform().mapRect(item->boundingRect());
+    if (qMin(mbrect.width(), mbrect.height()) < qreal(1.0))
+        return;
+    if (outline == Outline::Hidden)
+        return; // the shapes of this kind show their selection by the editor's handles only
+    const qreal pad = 0.5;
+    const QColor fgcolor = option->palette.windowText().color();
+    const QColor bgcolor(fgcolor.red() > 127 ? 0 : 255, fgcolor.green() > 127 ? 0 : 255,
+                         fgcolor.blue() > 127 ? 0 : 255);
+    const QRectF r = item->boundingRect().adjusted(pad, pad, -pad, -pad);
+    painter->setPen(QPen(bgcolor, 0, Qt::SolidLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(r);
+    painter->setPen(QPen(option->palette.windowText(), 0, Qt::DashLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(r);
+}
+
+QCursor VtlDrawItemBase::sizeAllCursor()
+{
+    initItemResources();
+    return QCursor(QPixmap(QStringLiteral(":cursor/images/cursor/sizeall.ico")), -1, -1);
+}
+
+void VtlDrawItemBase::colourVertexHandle(QGraphicsItem *handle) const
+{
+    auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(handle);
+    if (!shape)
+        return;
+    const QColor fill = anchor ? QColor(Qt::black) : QColor(Qt::green);
+    const QColor line = anchor ? QColor(Qt::white) : QColor(Qt::black);
+    if (shape->brush().color() == fill)
+        return;
+    QPen pen = shape->pen();
+    pen.setColor(line);
+    shape->setPen(pen);
+    shape->setBrush(QBrush(fill));
+}

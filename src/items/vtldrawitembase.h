@@ -1,0 +1,66 @@
+#pragma once
+#include <QCursor>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QVector>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class QPainter;
+class QStyleOptionGraphicsItem;
+
+// The drawing mix-in: the second base of every drawn shape, group and control beside its Qt
+// item. It answers the editor's handle questions and holds the handle list, the end-arrow
+// code of line-like shapes, the lock picture and the item ID. The screen editor extends it.
+class VtlDrawItemBase
+{
+public:
+    VtlDrawItemBase();
+    virtual ~VtlDrawItemBase();
+
+    virtual int handleCount() const;
+    virtual QPointF handlePos(int handle, const QRectF &rect) const;
+    virtual QCursor handleCursor(int handle) const;
+    virtual int hitHandle(QPointF pos, const QRectF &rect, bool handleMode) const;
+    virtual QRectF resizeByHandle(int handle, QPointF pos, const QRectF &rect, bool square);
+    virtual QGraphicsItem *Clone() = 0;
+    virtual double aspectRatio() const;
+
+    QRectF handleRect(int handle, const QRectF &rect) const;
+    static int normalizeRect(QRectF &rect);
+
+    // Codes 1 to 5 put a head on a line; every other code means none.
+    static bool hasArrowHead(int code) { return code >= 1 && code <= 5; }
+    // The head of a code at the end p2 of the segment p1-p2; empty for codes without one.
+    static QPainterPath arrowHead(int code, QPointF p1, QPointF p2, int penWidth);
+
+    static void lineEquation(QPointF p1, QPointF p2, double &k, double &b, double &sx, double &sy);
+    static void arrowPoints(const double &k, const QPointF &end, QPointF out[6], double sx, double sy);
+
+    enum class Outline { Hidden, Dashed };
+    // The selection outline of a selected shape, drawn from its paint.
+    static void highlightSelected(QGraphicsItem *item, QPainter *painter,
+                                  const QStyleOptionGraphicsItem *option,
+                                  Outline outline = Outline::Hidden);
+
+    // The handle cursor picture of the point-based shapes.
+    static QCursor sizeAllCursor();
+
+    QVector<QGraphicsItem *> handles;
+    int endArrow = 0;
+    QGraphicsItem *lockIcon = nullptr;
+    bool handlesEnabled = true;
+    bool anchor = false;
+    bool lockIconEnabled = true;
+    int itemId = 0;
+
+protected:
+    // Colours a vertex handle: green with black outline, inverted on the anchor item; written
+    // only when the fill differs, so an update that changes nothing repaints nothing.
+    void colourVertexHandle(QGraphicsItem *handle) const;
+
+private:
+    VtlDrawItemBase(const VtlDrawItemBase &) = delete;
+    VtlDrawItemBase &operator=(const VtlDrawItemBase &) = delete;
+};

@@ -1,0 +1,12 @@
+#include "vtldrawtackerrect.h"
+
+#include <QBrush>
+
+VtlDrawTackerRect::VtlDrawTackerRect(QPointF centre, QGraphicsItem *parent)
+    : QGraphicsRectItem(QRectF(centre.x() - 3, centre.y() - 3, 5, 5), parent)
+{
+    setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    setFlag(QGraphicsItem::ItemIsSelectable, false);
+    setFlag(QGraphicsItem::ItemIsMovable, false);
+    setZValue(9999);
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <QDataStream>
+#include <QPainterPath>
+#include <QPen>
+
+#include "vtlitemdata.h"
+
+// The line item stream that the straight line, the polyline, the free-hand line and the curve
+// line share. Each class supplies its own end-shape reading and applying.
+namespace VtlLineStream {
+
+template <class Line>
+void write(QDataStream &stream, Line *item)
+{
+    stream << item->path() << qint32(item->pen().color().alpha()) << qint32(item->pen().width());
+    stream << item->pen().color() << item->scenePos() << item->isVisible() << item->name();
+    stream << qint32(item->lineType()) << qint32(item->endArrow()) << qint32(item->endShape());
+    stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item) << qint32(item->itemId);
+}
+
+struct Fields
+{
+    QPainterPath path;
+    qint32 alpha = 0;
+    qint32 penWidth = 0;
+    QColor penColor;
+    QPointF pos;
+    bool visible = false;
+    QString name;
+    qint32 lineType = 0;
+    qint32 endArrow = 0;
+    qint32 endShape = 0;
+    qint32 kind = 0;
+    QStringList addresses;
+    qint32 itemId = 0;
+};
+
+inline Fields read(QDataStream &stream)
+{
+    Fields f;
+    stream >> f.path >> f.alpha >> f.penWidth >> f.penColor >> f.pos >> f.visible >> f.name;
+    stream >> f.lineType >> f.endArrow >> f.endShape >> f.kind >> f.addresses >> f.itemId;
+    return f;
+}
+
+// Steps 1 to 4 of every reader: pen, path, alpha, position, visibility, name, line type.
+template <class Line>
+void applyFirst(Line *item, const Fields &f)
+{
+    QPen pen = vtlDefaultPen();
+    pen.setColor(f.penColor);
+    pen.setWidth(f.penWidth);
+    item->setPath(f.path);
+    item->setPen(pen);
+    item->setAlpha(f.alpha);
+    item->setPos(f.pos);
+    item->setVisible(f.visible);
+    item->setName(f.name);
+    item->setLineType(f.lineType);
+}
+
+template <class Line>
+void applyLast(Line *item, const Fields &f)
+{
+    item->setData(VtlItemData::Kind, int(f.kind));
+    item->setData(VtlItemData::Addresses, f.addresses);
+    item->itemId = f.itemId;
+}
+
+}
