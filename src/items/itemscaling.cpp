@@ -73,14 +73,22 @@ void scalePolygon(QPolygonItem *polygon, int anchor, const QRectF &r, double sx,
 void scaleCurve(GraphicsMultiPathItem *curve, int anchor, const QRectF &r, double sx, double sy)
 {
     QList<QPolygonF> polygons = curve->path().toSubpathPolygons(QTransform());
-    if (curve->VtlDrawItemBase::endArrow != 0 && !polygons.isEmpty())
-        polygons.removeLast();
+    // The old head stays last while the points move: re-applying the arrow takes the last
+    // subpath off as the head, and must not take a piece of the line instead.
+    QPolygonF head;
+    if (VtlDrawItemBase::hasArrowHead(curve->VtlDrawItemBase::endArrow) && polygons.size() > 1)
+        head = polygons.takeLast();
     QPainterPath rebuilt;
     for (QPolygonF &polygon : polygons) {
         for (QPointF &p : polygon)
             p = scaleThroughScene(curve, p, anchor, r, sx, sy);
         QPainterPath part;
         part.addPolygon(polygon);
+        rebuilt.addPath(part);
+    }
+    if (!head.isEmpty()) {
+        QPainterPath part;
+        part.addPolygon(head);
         rebuilt.addPath(part);
     }
     curve->setPath(rebuilt);
@@ -92,8 +100,12 @@ static void scaleChild(QGraphicsItem *child, int anchor, const QRectF &oldRect, 
     const int type = child->type();
     QRectF r;
     if (type == QPixmapItem::Type) {
+        // The kept size, at the place the picture shows now: the kept rect's corner is stale
+        // once the group has moved or the picture was read from a stream.
         auto *picture = dynamic_cast<QPixmapItem *>(child);
-        r = picture ? picture->storedSceneRect() : child->sceneBoundingRect();
+        r = child->sceneBoundingRect();
+        if (picture && !picture->storedSceneRect().size().isEmpty())
+            r.setSize(picture->storedSceneRect().size());
     } else if (type == QArcItem::Type || type == QArcBasicItem::Type) {
         auto *arc = dynamic_cast<QArcItem *>(child);
         r = arc ? child->mapRectToScene(arc->rect()) : child->sceneBoundingRect();

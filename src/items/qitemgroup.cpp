@@ -100,8 +100,10 @@ void QItemGroup::save(QDataStream &stream)
     const int groupKind = VtlItemData::kind(this);
     stream << qint32(groupKind) << VtlItemData::name(this);
     if (groupKind == 100 || groupKind == 101) {
+        // x, y, width and height, not the left, top, right and bottom of a streamed QRect.
         const QRectF r = sceneBoundingRect();
-        stream << QRect(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height()));
+        stream << qint32(qRound(r.x())) << qint32(qRound(r.y())) << qint32(qRound(r.width()))
+               << qint32(qRound(r.height()));
     }
     stream << qint32(itemId);
 }
@@ -139,8 +141,8 @@ void QItemGroup::load(QDataStream &stream)
     if (stream.status() == QDataStream::Ok) {
         stream >> groupKind >> name;
         if (groupKind == 100 || groupKind == 101) {
-            QRect stored;
-            stream >> stored;
+            qint32 x = 0, y = 0, w = 0, h = 0;
+            stream >> x >> y >> w >> h;
         }
         stream >> id;
     }
