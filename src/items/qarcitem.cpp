@@ -35,7 +35,6 @@ void QArcItem::updatePath()
     p.moveTo(m);
     p.arcTo(r, m_startAngle, m_spanAngle);
     m_outline = p;
-    prepareGeometryChange();
     setPath(p);
     setPattern(m_pattern);
 }
@@ -129,16 +128,24 @@ QString QArcItem::name() const
     return VtlItemData::name(this);
 }
 
-void QArcItem::setRect(const QRectF &rect) { m_rect = rect; updatePath(); }
+void QArcItem::setRect(const QRectF &rect)
+{
+    // The bounding rect is the rect: announce the change before it happens.
+    prepareGeometryChange();
+    m_rect = rect;
+    updatePath();
+}
 
 void QArcItem::setWidth(double width)
 {
+    prepareGeometryChange();
     m_rect.setWidth(width);
     updatePath();
 }
 
 void QArcItem::setHeight(double height)
 {
+    prepareGeometryChange();
     m_rect.setHeight(height);
     updatePath();
 }
@@ -220,6 +227,7 @@ QGraphicsItem *QArcItem::Clone()
     auto *copy = new QArcItem();
     const QRectF sceneRect = mapRectToScene(m_rect);
     copy->setPath(m_outline);
+    copy->prepareGeometryChange();
     copy->m_rect = m_rect;
     copy->m_startAngle = m_startAngle;
     copy->updatePath();

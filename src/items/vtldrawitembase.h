@@ -1,5 +1,7 @@
 #pragma once
+#include <QBrush>
 #include <QCursor>
+#include <QPen>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>

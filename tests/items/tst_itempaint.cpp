@@ -1,0 +1,348 @@
+// Painting: each shape rendered into a 100 x 100 picture, probed at the pixels that show its
+// fill, its outline width and its arrow head.
+#include "qarcitem.h"
+#include "qelipseitem.h"
+#include "qfoldlineitem.h"
+#include "qfreelineitem.h"
+#include "qlineitem.h"
+#include "qpixmapitem.h"
+#include "qpolygonitem.h"
+#include "qrectitem.h"
+#include "qroundedrect.h"
+#include "qsimpletextitem.h"
+#include "testenv.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+#include <QtTest>
+
+namespace {
+
+QImage render(QGraphicsItem *item, bool selected = false)
+{
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionGraphicsItem option;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    item->paint(&painter, &option, nullptr);
+    return image;
+}
+
+QColor at(const QImage &image, int x, int y)
+{
+    return QColor::fromRgba(image.pixel(x, y));
+}
+
+bool isColour(const QImage &image, int x, int y, const QColor &c, int tolerance = 8)
+{
+    const QColor p = at(image, x, y);
+    return qAbs(p.red() - c.red()) <= tolerance && qAbs(p.green() - c.green()) <= tolerance
+        && qAbs(p.blue() - c.blue()) <= tolerance;
+}
+
+// Dark pixels inside a rect of the picture.
+int inkIn(const QImage &image, const QRect &r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(image.pixel(x, y)) < 100;
+    return n;
+}
+
+QPainterPath line(QPointF a, QPointF b)
+{
+    QPainterPath p;
+    p.moveTo(a);
+    p.lineTo(b);
+    return p;
+}
+
+} // namespace
+
+#define PROBE(image, x, y, colour) \
+    QVERIFY2(isColour(image, x, y, colour), \
+             qPrintable(QStringLiteral("(%1, %2) is %3, not %4").arg(x).arg(y) \
+                            .arg(at(image, x, y).name(), QColor(colour).name())))
+
+class TestItemPaint : public QObject
+{
+    Q_OBJECT
+private slots:
+    void rectangle();
+    void ellipse();
+    void text();
+    void picture();
+    void lineArrows_data();
+    void lineArrows();
+    void lineWidth();
+    void polygon();
+    void roundedRect();
+    void arc();
+
+private:
+    TestEnv env;
+};
+
+void TestItemPaint::rectangle()
+{
+    QRectItem rect(QRectF(10, 10, 80, 80), nullptr);
+    rect.setBackColor(Qt::red);
+    rect.setLineColor(Qt::blue);
+    rect.setLineWidth(5);
+    QImage image = render(&rect);
+    PROBE(image, 50, 50, Qt::red);
+    PROBE(image, 14, 50, Qt::red);
+    PROBE(image, 10, 50, Qt::blue);
+    PROBE(image, 8, 50, Qt::blue);
+    PROBE(image, 5, 50, Qt::white);
+    // Selection shows by the handles: painting selected changes nothing.
+    QCOMPARE(render(&rect, true), image);
+
+    rect.setPattern(0);
+    image = render(&rect);
+    PROBE(image, 50, 50, Qt::white);
+    PROBE(image, 10, 50, Qt::blue);
+
+    rect.setPattern(1);
+    rect.setLineType(0);
+    image = render(&rect);
+    PROBE(image, 10, 50, Qt::red);
+    PROBE(image, 8, 50, Qt::white);
+
+    // Symmetric horizontal gradient: front at both edges, back in the middle.
+    rect.setFrontColor(Qt::black);
+    rect.setBackColor(Qt::white);
+    rect.setPattern(3);
+    image = render(&rect);
+    QVERIFY(qGray(image.pixel(12, 50)) < 30);
+    QVERIFY(qGray(image.pixel(50, 50)) > 225);
+    QVERIFY(qGray(image.pixel(88, 50)) < 30);
+    QCOMPARE(image.pixel(30, 20), image.pixel(30, 80));
+}
+
+void TestItemPaint::ellipse()
+{
+    QElipseItem ellipse(QRectF(0, 0, 100, 100));
+    ellipse.setBackColor(Qt::green);
+    QImage image = render(&ellipse);
+    PROBE(image, 50, 50, Qt::green);
+    PROBE(image, 3, 3, Qt::white);
+    PROBE(image, 50, 0, Qt::black);
+
+    ellipse.setSpanAngle(90); // counter-clockwise from three o'clock: the upper right quarter
+    image = render(&ellipse);
+    PROBE(image, 75, 25, Qt::green);
+    PROBE(image, 25, 25, Qt::white);
+    PROBE(image, 25, 75, Qt::white);
+    PROBE(image, 75, 75, Qt::white);
+
+    ellipse.setSpanAngle(-360); // whole turns draw the full ellipse
+    image = render(&ellipse);
+    PROBE(image, 25, 75, Qt::green);
+
+    ellipse.setSpanAngle(360);
+    ellipse.setLineType(0);
+    ellipse.setGradientPattern(0.5f, 27);
+    image = render(&ellipse);
+    PROBE(image, 50, 50, Qt::white); // the hole out to a quarter of the width
+    PROBE(image, 50, 30, Qt::white);
+    PROBE(image, 50, 20, Qt::green);
+    PROBE(image, 50, 5, Qt::green);
+}
+
+void TestItemPaint::text()
+{
+    QSimpleTextItem text(QRectF(0, 0, 100, 100), QStringLiteral("W"));
+    text.setPixelSize(40);
+    QImage image = render(&text);
+    PROBE(image, 0, 50, Qt::blue);     // the one-pixel frame
+    PROBE(image, 50, 3, Qt::white);    // no fill
+    QVERIFY(inkIn(image, QRect(30, 30, 40, 40)) > 20); // centred
+    QCOMPARE(inkIn(image, QRect(2, 2, 20, 20)), 0);
+
+    text.setPattern(1);
+    text.setBackColor(Qt::yellow);
+    text.setAlignment(1);
+    image = render(&text);
+    PROBE(image, 90, 90, Qt::yellow);
+    QVERIFY(inkIn(image, QRect(1, 1, 49, 49)) > 20);
+    QCOMPARE(inkIn(image, QRect(60, 60, 38, 38)), 0);
+
+    text.setFrameVisible(false);
+    image = render(&text);
+    PROBE(image, 0, 50, Qt::yellow);
+
+    // A line interval of 2 puts two empty lines at each break.
+    QSimpleTextItem lines(QRectF(0, 0, 100, 100), QStringLiteral("A\nB"));
+    lines.setPixelSize(12);
+    lines.setAlignment(1);
+    lines.setFrameVisible(false);
+    const QFontMetrics metrics(lines.font());
+    auto lastInkRow = [](const QImage &im) {
+        for (int y = 99; y >= 0; --y)
+            if (inkIn(im, QRect(0, y, 100, 1)) > 0)
+                return y;
+        return -1;
+    };
+    const int tight = lastInkRow(render(&lines));
+    lines.setLineInterval(2);
+    const int spaced = lastInkRow(render(&lines));
+    QVERIFY(qAbs(spaced - tight - 2 * metrics.lineSpacing()) <= 1);
+
+    // Fit size stretches the text over the whole rect.
+    text.setPixelSize(10);
+    text.setFitSize(true);
+    image = render(&text);
+    QVERIFY(inkIn(image, QRect(80, 0, 19, 40)) > 0);
+    QVERIFY(inkIn(image, QRect(0, 60, 20, 39)) > 0);
+}
+
+void TestItemPaint::picture()
+{
+    QImage source(64, 32, QImage::Format_RGB32);
+    source.fill(Qt::red);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 32; x < 64; ++x)
+            source.setPixel(x, y, qRgb(0, 255, 0));
+    QPixmapItem item(QPixmap::fromImage(source), QSize(100, 100));
+    QStyleOptionGraphicsItem option;
+    QImage image(100, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter, &option, nullptr);
+    painter.end();
+    PROBE(image, 25, 90, Qt::red);
+    PROBE(image, 75, 10, Qt::green);
+}
+
+void TestItemPaint::lineArrows_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<int>("lineType");
+    QTest::addColumn<bool>("headShown");
+    for (int kind = 0; kind < 3; ++kind) {
+        const char *name = kind == 0 ? "line" : kind == 1 ? "polyline" : "free line";
+        QTest::addRow("%s no arrow", name) << kind << 0 << 1 << false;
+        QTest::addRow("%s triangle", name) << kind << 1 << 1 << true;
+        QTest::addRow("%s diamond", name) << kind << 4 << 1 << true;
+        QTest::addRow("%s circle", name) << kind << 5 << 1 << true;
+        QTest::addRow("%s dashed triangle", name) << kind << 1 << 2 << true;
+        QTest::addRow("%s code 9", name) << kind << 9 << 1 << false;
+    }
+}
+
+void TestItemPaint::lineArrows()
+{
+    QFETCH(int, kind);
+    QFETCH(int, arrow);
+    QFETCH(int, lineType);
+    QFETCH(bool, headShown);
+    std::unique_ptr<GraphicsPathItemExt> item;
+    const QPainterPath path = line(QPointF(10, 50), QPointF(90, 50));
+    if (kind == 0)
+        item.reset(new QLineItem(path, nullptr));
+    else if (kind == 1)
+        item.reset(new QFoldLineItem(path, nullptr));
+    else
+        item.reset(new QFreeLineItem(path, nullptr));
+    QPen pen = item->pen();
+    pen.setWidth(0);
+    pen.setColor(Qt::red);
+    pen.setStyle(lineType == 2 ? Qt::DashLine : Qt::SolidLine);
+    item->setPen(pen);
+    item->setEndArrow(arrow);
+    const QImage image = render(item.get());
+    PROBE(image, 12, 50, Qt::red); // the line itself
+    // Inside every head, 5 back from the tip and 2 across; beside the bare line.
+    if (headShown) {
+        PROBE(image, 85, 48, Qt::red);
+        PROBE(image, 85, 52, Qt::red);
+    } else {
+        PROBE(image, 85, 48, Qt::white);
+        PROBE(image, 85, 52, Qt::white);
+    }
+}
+
+void TestItemPaint::lineWidth()
+{
+    QLineItem item(line(QPointF(10, 50), QPointF(90, 50)), nullptr);
+    item.setLineColor(Qt::blue);
+    item.setLineWidth(7);
+    item.setEndShape(0); // flat: the line ends at its end points
+    QImage image = render(&item);
+    PROBE(image, 50, 47, Qt::blue);
+    PROBE(image, 50, 53, Qt::blue);
+    PROBE(image, 50, 55, Qt::white);
+    PROBE(image, 7, 50, Qt::white);
+    item.setEndShape(2); // square: half the width beyond the ends
+    image = render(&item);
+    PROBE(image, 7, 50, Qt::blue);
+}
+
+void TestItemPaint::polygon()
+{
+    QPolygonItem poly(QPolygonF({QPointF(10, 10), QPointF(90, 10), QPointF(10, 90)}));
+    QImage image = render(&poly);
+    PROBE(image, 30, 30, Qt::black); // a new polygon is solid black
+    poly.setBackColor(Qt::blue);
+    poly.setLineColor(Qt::red);
+    image = render(&poly);
+    PROBE(image, 30, 30, Qt::blue);
+    PROBE(image, 80, 80, Qt::white);
+    PROBE(image, 50, 10, Qt::red);
+    poly.setLineWidth(5);
+    image = render(&poly);
+    PROBE(image, 50, 8, Qt::red);
+    PROBE(image, 50, 12, Qt::red);
+    PROBE(image, 50, 15, Qt::blue);
+    poly.setPattern(0);
+    image = render(&poly);
+    PROBE(image, 30, 30, Qt::white);
+}
+
+void TestItemPaint::roundedRect()
+{
+    QRoundedRect item;
+    item.setXRadius(20);
+    item.setYRadius(20);
+    item.setRect(QRectF(10, 10, 80, 80));
+    item.setBackColor(Qt::red);
+    item.setLineColor(Qt::blue);
+    QImage image = render(&item);
+    PROBE(image, 50, 50, Qt::red);
+    PROBE(image, 12, 12, Qt::white); // the corner is rounded off
+    PROBE(image, 50, 10, Qt::blue);
+    PROBE(image, 50, 5, Qt::white);
+    item.setLineWidth(6);
+    item.setRect(QRectF(10, 10, 80, 80)); // the stroke stays inside the asked rect
+    image = render(&item);
+    PROBE(image, 50, 11, Qt::blue);
+    PROBE(image, 50, 15, Qt::blue);
+    PROBE(image, 50, 8, Qt::white);
+    // Its selection outline is the dashed frame of the standard items.
+    const QImage selected = render(&item, true);
+    QVERIFY(selected != image);
+}
+
+void TestItemPaint::arc()
+{
+    QArcItem item;
+    PROBE(render(&item), 50, 20, Qt::red); // red until its fill is built
+    item.setBackColor(Qt::green);
+    QImage image = render(&item);
+    PROBE(image, 50, 20, Qt::green); // the sector from 45 to 135 degrees
+    PROBE(image, 50, 80, Qt::white);
+    PROBE(image, 80, 50, Qt::white);
+    PROBE(image, 0, 50, Qt::white);
+    QCOMPARE(inkIn(image, QRect(0, 0, 2, 100)), 0);
+    image = render(&item, true); // the dashed frame of the standard items
+    QVERIFY(inkIn(image, QRect(0, 0, 2, 100)) > 20);
+}
+
+QTEST_MAIN(TestItemPaint)
+#include "tst_itempaint.moc"

@@ -1,0 +1,863 @@
+// Item streams: golden bytes of one fully set item per class, and round trips of tables
+// of items that cover every fill pattern, line type and end arrow.
+#include "qarcitem.h"
+#include "qelipseitem.h"
+#include "qfoldlineitem.h"
+#include "qfreelineitem.h"
+#include "qlinecircleitem.h"
+#include "qlineitem.h"
+#include "qpixmapitem.h"
+#include "qpolygonitem.h"
+#include "qrectitem.h"
+#include "qroundedrect.h"
+#include "qsimpletextitem.h"
+#include "testenv.h"
+#include "vtlitemdata.h"
+#include "vtlstream.h"
+
+#include <QPainter>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+QByteArray bytesOf(const std::function<void(QDataStream &)> &write)
+{
+    QByteArray bytes;
+    QDataStream s(&bytes, QIODevice::WriteOnly);
+    pinStreamVersion(s);
+    write(s);
+    return bytes;
+}
+
+template <class Item>
+QByteArray streamOf(Item *item)
+{
+    return bytesOf([item](QDataStream &s) { s << item; });
+}
+
+template <class Item>
+void readInto(const QByteArray &bytes, Item *item)
+{
+    QDataStream s(bytes);
+    pinStreamVersion(s);
+    s >> item;
+    QCOMPARE(s.status(), QDataStream::Ok);
+    QVERIFY(s.atEnd());
+}
+
+void setData(QGraphicsItem *item, int kind, const QStringList &addresses)
+{
+    item->setData(VtlItemData::Kind, kind);
+    item->setData(VtlItemData::Addresses, addresses);
+}
+
+const QStringList kAddresses{QStringLiteral("LW0"), QStringLiteral("LB1")};
+
+QPainterPath polyline(std::initializer_list<QPointF> points)
+{
+    QPainterPath p;
+    p.addPolygon(QPolygonF(points));
+    return p;
+}
+
+bool samePath(const QPainterPath &a, const QPainterPath &b)
+{
+    if (a.elementCount() != b.elementCount())
+        return false;
+    for (int i = 0; i < a.elementCount(); ++i) {
+        if (a.elementAt(i).type != b.elementAt(i).type || QPointF(a.elementAt(i)) != QPointF(b.elementAt(i)))
+            return false;
+    }
+    return true;
+}
+
+// The three attributes of a table row, spread over the codes so that every fill pattern,
+// every line type and every end arrow appears.
+struct Variant
+{
+    int pattern, lineType, arrow, width, alpha;
+};
+
+Variant variant(int row)
+{
+    return Variant{row % 14, row % 8, row % 7 == 6 ? 9 : row % 7, 1 + row % 4, 255 - 10 * row};
+}
+
+} // namespace
+
+class TestItemStreams : public QObject
+{
+    Q_OBJECT
+private slots:
+    void encodingsAtVersion12();
+    void rectGoldenBytes();
+    void ellipseGoldenBytes();
+    void textGoldenBytes();
+    void pictureGoldenBytes();
+    void lineGoldenBytes_data();
+    void lineGoldenBytes();
+    void polygonGoldenBytes();
+    void roundedRectGoldenBytes();
+    void arcGoldenBytes();
+
+    void rectRoundTrip_data();
+    void rectRoundTrip();
+    void ellipseRoundTrip_data();
+    void ellipseRoundTrip();
+    void textRoundTrip_data();
+    void textRoundTrip();
+    void pictureRoundTrip();
+    void lineRoundTrip_data();
+    void lineRoundTrip();
+    void polylineRoundTrip_data();
+    void polylineRoundTrip();
+    void curveLineRoundTrip_data();
+    void curveLineRoundTrip();
+    void polygonRoundTrip_data();
+    void polygonRoundTrip();
+    void roundedRectRoundTrip_data();
+    void roundedRectRoundTrip();
+    void arcRoundTrip_data();
+    void arcRoundTrip();
+
+    void endShapeSurvivesTheStream_data();
+    void endShapeSurvivesTheStream();
+    void polygonKeepsTheColoursAlphaAsRead();
+    void shortStreamLeavesItemInvisible();
+
+private:
+    TestEnv env;
+};
+
+void TestItemStreams::encodingsAtVersion12()
+{
+    // A colour is its model (1, RGB), alpha, red, green, blue, pad, each 16-bit channel the 8-bit value twice.
+    QCOMPARE(bytesOf([](QDataStream &s) { s << QColor(10, 20, 30, 128); }).toHex(),
+             QByteArray("0180800a0a14141e1e0000"));
+    // A float is written as an 8-byte double.
+    QCOMPARE(bytesOf([](QDataStream &s) { s << 0.5f; }).toHex(), QByteArray("3fe0000000000000"));
+    // A font keeps the old weight numbers: bold is 75, after family, point and pixel size,
+    // style hint, strategy and the old character-set byte.
+    QFont font(QStringLiteral("A"));
+    font.setPixelSize(16);
+    font.setWeight(QFont::Bold);
+    const QByteArray f = bytesOf([&font](QDataStream &s) { s << font; });
+    QCOMPARE(quint8(f.at(4 + 2 + 8 + 4 + 1 + 1 + 1)), quint8(75));
+}
+
+void TestItemStreams::rectGoldenBytes()
+{
+    QRectItem item;
+    item.setLineWidth(4);
+    item.setRect(QRectF(0, 0, 100, 50));
+    item.setLineColor(QColor(10, 20, 30));
+    item.setBackColor(QColor(200, 100, 50, 128));
+    item.setFrontColor(QColor(1, 2, 3));
+    item.setPattern(7);
+    item.setPos(20, 30);
+    item.setLineType(3);
+    item.setVisible(false);
+    item.setName(QStringLiteral("mBackRect"));
+    item.setJoinType(2);
+    setData(&item, 199, kAddresses);
+    item.itemId = 42;
+
+    const QByteArray golden = QByteArray::fromHex(
+        "4000000000000000" "4000000000000000"           // top-left (2, 2)
+        "4058800000000000" "4048000000000000"           // bottom-right (98, 48)
+        "01ffff0a0a14141e1e0000" "00000004"             // pen colour, width
+        "018080c8c864643232" "0000"                     // back colour
+        "01ffff010102020303" "0000"                     // front colour
+        "00000007"                                      // pattern
+        "4034000000000000" "403e000000000000"           // scene position (20, 30)
+        "00000003" "00"                                 // line type, visible
+        "00000012" "006d004200610063006b0052006500630074" // "mBackRect"
+        "00000002" "000000c7"                           // join, kind
+        "00000002" "00000006004c00570030" "00000006004c00420031" // addresses
+        "0000002a");                                    // item ID
+    QCOMPARE(streamOf(&item).toHex(), golden.toHex());
+}
+
+void TestItemStreams::ellipseGoldenBytes()
+{
+    QElipseItem item(QRectF(5, 6, 70, 40));
+    item.setLineColor(QColor(9, 8, 7));
+    item.setLineWidth(3);
+    item.setName(QStringLiteral("mEllipse"));
+    item.setExtraInt(77);
+    item.setLineType(2);
+    item.setBackColor(QColor(0, 128, 0));
+    item.setFrontColor(QColor(0, 0, 255, 100));
+    item.setSpanAngle(90);
+    item.setStartAngle(45);
+    item.setGradientPattern(0.25f, 27);
+    setData(&item, 5, kAddresses);
+    item.setPos(3, 4);
+    item.itemId = 7;
+
+    const QByteArray expected = bytesOf([](QDataStream &s) {
+        s << QColor(9, 8, 7) << qint32(3) << QPointF(5, 6) << QPointF(75, 46);
+        s << QStringLiteral("mEllipse") << qint32(77) << qint32(27) << qint32(2) << 0.0;
+        s << QColor(0, 128, 0) << QColor(0, 0, 255, 100) << qint32(90) << qint32(45) << kAddresses;
+        s << QPointF(3, 4) << true << qint32(5) << kAddresses << 0.25 << qint32(7);
+    });
+    QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+}
+
+void TestItemStreams::textGoldenBytes()
+{
+    QSimpleTextItem item(QRectF(1, 2, 80, 30), QStringLiteral("温度\nT"));
+    item.setTextColor(QColor(1, 1, 1));
+    item.setBackColor(QColor(2, 2, 2));
+    item.setFrontColor(QColor(3, 3, 3));
+    item.setAlignment(9);
+    item.setPattern(12);
+    item.setFrameVisible(false);
+    item.setFrameColor(QColor(4, 4, 4));
+    item.setLineInterval(2);
+    item.setName(QStringLiteral("mText"));
+    item.setData(VtlItemData::Extra, 3);
+    item.setPos(10, 20);
+    setData(&item, 8, kAddresses);
+    item.setFitSize(true);
+    item.setZValue(4.5);
+    item.setBold(true);
+    item.setPixelSize(20);
+
+    const QFont font = item.font();
+    const QByteArray expected = bytesOf([&font](QDataStream &s) {
+        s << QRectF(1, 2, 80, 30) << QStringLiteral("温度\nT") << font << QColor(1, 1, 1);
+        s << QColor(2, 2, 2) << QColor(3, 3, 3) << qint32(9) << qint32(12) << false;
+        s << QColor(4, 4, 4) << qint32(2) << QStringLiteral("mText") << qint32(3);
+        s << QPointF(10, 20) << true << qint32(8) << kAddresses << true << 4.5;
+    });
+    QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+}
+
+void TestItemStreams::pictureGoldenBytes()
+{
+    QPixmap picture(4, 2);
+    picture.fill(Qt::red);
+    QPixmapItem item(picture, QSize(8, 4));
+    item.setZValue(2);
+    item.setPos(5, 6);
+    item.setName(QStringLiteral("mPic"));
+    setData(&item, 1, kAddresses);
+    const QPixmap source = item.sourcePixmap();
+
+    const QByteArray expected = bytesOf([&source](QDataStream &s) {
+        s << 2.0 << QRectF(0, 0, 8, 4) << source << QPointF(5, 6) << true;
+        s << QStringLiteral("mPic") << qint32(1) << kAddresses;
+    });
+    QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+}
+
+void TestItemStreams::lineGoldenBytes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("endShapeWritten");
+    // The straight line reads the cap back (round 1), the others the join (round 1).
+    QTest::newRow("line") << 0 << 1;
+    QTest::newRow("polyline") << 1 << 1;
+    QTest::newRow("free line") << 2 << 1;
+    QTest::newRow("curve line") << 3 << 1;
+}
+
+void TestItemStreams::lineGoldenBytes()
+{
+    QFETCH(int, kind);
+    QFETCH(int, endShapeWritten);
+    const QPainterPath path = polyline({QPointF(0, 0), QPointF(50, 0), QPointF(50, 40)});
+    auto fill = [&](auto *item) {
+        item->setLineColor(QColor(1, 2, 3));
+        item->setLineWidth(3);
+        item->setAlpha(99);
+        item->setPos(7, 8);
+        item->setName(QStringLiteral("mLine"));
+        item->setLineType(4);
+        item->setEndArrow(2);
+        item->setEndShape(1);
+        setData(item, 12, kAddresses);
+        item->itemId = 31;
+        return streamOf(item);
+    };
+    QByteArray actual;
+    QPainterPath written;
+    switch (kind) {
+    case 0: { QLineItem i(path, nullptr); actual = fill(&i); written = i.path(); break; }
+    case 1: { QFoldLineItem i(path, nullptr); actual = fill(&i); written = i.path(); break; }
+    case 2: { QFreeLineItem i(path, nullptr); actual = fill(&i); written = i.path(); break; }
+    default: { QLineCircleItem i(path, nullptr); actual = fill(&i); written = i.path(); break; }
+    }
+    QCOMPARE(written.toSubpathPolygons().size(), 2); // line and head
+    const QByteArray expected = bytesOf([&](QDataStream &s) {
+        s << written << qint32(99) << qint32(3) << QColor(1, 2, 3, 99) << QPointF(7, 8) << true;
+        s << QStringLiteral("mLine") << qint32(4) << qint32(2) << qint32(endShapeWritten);
+        s << qint32(12) << kAddresses << qint32(31);
+    });
+    QCOMPARE(actual.toHex(), expected.toHex());
+}
+
+void TestItemStreams::polygonGoldenBytes()
+{
+    const QPolygonF poly({QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)});
+    QPolygonItem item(poly);
+    item.setName(QStringLiteral("mPoly"));
+    item.setAlpha(100);
+    item.setBackColor(QColor(10, 10, 10)); // opaque: its own alpha
+    item.setLineType(5);
+    item.setLineWidth(1);
+    item.setLineColor(QColor(20, 20, 20, 50));
+    item.setPattern(9);
+    item.setPos(3, 3);
+    setData(&item, 2, kAddresses);
+    item.itemId = 11;
+
+    const QByteArray expected = bytesOf([&poly](QDataStream &s) {
+        s << QStringLiteral("mPoly") << poly << qint32(100) << qint32(5) << qint32(1);
+        s << QColor(20, 20, 20, 50) << QColor(10, 10, 10) << QColor(255, 255, 255, 100);
+        s << qint32(9) << QPointF(3, 3) << true << qint32(2) << kAddresses << qint32(11);
+    });
+    QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+}
+
+void TestItemStreams::roundedRectGoldenBytes()
+{
+    QRoundedRect item;
+    item.setXRadius(6);
+    item.setYRadius(4);
+    item.setLineWidth(2);
+    item.setRect(QRectF(0, 0, 60, 40));
+    item.setLineColor(QColor(5, 5, 5));
+    item.setBackColor(QColor(6, 6, 6));
+    item.setFrontColor(QColor(7, 7, 7));
+    item.setPattern(12);
+    item.setPos(1, 2);
+    item.setLineType(2);
+    item.setName(QStringLiteral("mRound"));
+    setData(&item, 3, kAddresses);
+    item.itemId = 9;
+    const QPainterPath path = item.path();
+
+    const QByteArray expected = bytesOf([&path](QDataStream &s) {
+        s << path << 58.0 << 38.0 << 6.0 << 4.0 << QColor(5, 5, 5) << qint32(2);
+        s << QColor(6, 6, 6) << QColor(7, 7, 7) << qint32(12) << QPointF(1, 2) << qint32(2);
+        s << QStringLiteral("mRound") << true << qint32(3) << kAddresses << qint32(9);
+    });
+    QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+}
+
+void TestItemStreams::arcGoldenBytes()
+{
+    QArcItem item;
+    item.setRect(QRectF(10, 10, 80, 60));
+    item.setStartAngle(30);
+    item.setSpanAngle(200);
+    item.setLineColor(QColor(1, 1, 1));
+    item.setLineWidth(5);
+    item.setBackColor(QColor(2, 2, 2));
+    item.setFrontColor(QColor(3, 3, 3));
+    item.setPattern(4);
+    item.setPos(6, 6);
+    item.setLineType(5);
+    item.setAlpha(120);
+    item.setName(QStringLiteral("mDonut"));
+    setData(&item, 4, kAddresses);
+    item.itemId = 13;
+    const QPainterPath path = item.path();
+
+    const QByteArray expected = bytesOf([&path](QDataStream &s) {
+        s << path << QRectF(10, 10, 80, 60) << 30.0 << 200.0 << QColor(1, 1, 1, 120) << qint32(5);
+        s << QColor(2, 2, 2, 120) << QColor(3, 3, 3, 120) << qint32(4) << QPointF(6, 6);
+        s << qint32(5) << qint32(120) << QStringLiteral("mDonut") << true << qint32(4);
+        s << kAddresses << qint32(13);
+    });
+    QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+}
+
+static void addVariantRows(int count)
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < count; ++i) {
+        const Variant v = variant(i);
+        QTest::addRow("pattern %d line %d arrow %d", v.pattern, v.lineType, v.arrow) << i;
+    }
+}
+
+void TestItemStreams::rectRoundTrip_data() { addVariantRows(16); }
+
+void TestItemStreams::rectRoundTrip()
+{
+    QFETCH(int, row);
+    const Variant v = variant(row);
+    QRectItem item;
+    item.setLineWidth(v.width);
+    item.setRect(QRectF(row, 2 * row, 100, 40));
+    item.setLineColor(QColor(row, 0, 0));
+    item.setBackColor(QColor(0, row, 0));
+    item.setFrontColor(QColor(0, 0, row));
+    item.setPattern(v.pattern);
+    item.setLineType(v.lineType);
+    item.setJoinType(row % 3);
+    item.setAlpha(v.alpha);
+    item.setPos(row, -row);
+    item.setVisible(row % 2);
+    item.setName(QStringLiteral("r%1").arg(row));
+    setData(&item, row, kAddresses);
+    item.itemId = 1000 + row;
+
+    QRectItem back;
+    readInto(streamOf(&item), &back);
+    QCOMPARE(back.rect(), item.rect());
+    QCOMPARE(back.lineColor(), item.lineColor());
+    QCOMPARE(back.pen().width(), item.pen().width());
+    QCOMPARE(back.lineWidth(), v.width);
+    QCOMPARE(back.backColor(), item.backColor());
+    QCOMPARE(back.frontColor(), item.frontColor());
+    QCOMPARE(back.pattern(), v.pattern);
+    QCOMPARE(back.lineType(), v.lineType);
+    QCOMPARE(back.pen().style(), item.pen().style());
+    QCOMPARE(back.joinType(), row % 3);
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.pos(), QPointF(row, -row));
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+    QCOMPARE(back.itemId, 1000 + row);
+    QCOMPARE(back.brush(), item.brush());
+}
+
+void TestItemStreams::ellipseRoundTrip_data()
+{
+    addVariantRows(14);
+    QTest::newRow("ring") << 100;
+}
+
+void TestItemStreams::ellipseRoundTrip()
+{
+    QFETCH(int, row);
+    const Variant v = row == 100 ? Variant{27, 1, 0, 2, 200} : variant(row);
+    QElipseItem item(QRectF(row, row, 90, 60));
+    item.setLineWidth(v.width);
+    item.setLineColor(QColor(row, 1, 2));
+    item.setBackColor(QColor(3, row, 4));
+    item.setFrontColor(QColor(5, 6, row));
+    item.setGradientPattern(0.3f, v.pattern);
+    item.setLineType(v.lineType);
+    item.setAlpha(v.alpha);
+    item.setSpanAngle(row == 100 ? 360 : 10 * row);
+    item.setStartAngle(row);
+    item.setExtraInt(row + 1);
+    item.setName(QStringLiteral("e%1").arg(row));
+    item.setPos(-row, row);
+    item.setVisible(row % 3);
+    setData(&item, row, kAddresses);
+    item.itemId = row + 5;
+
+    QElipseItem back;
+    readInto(streamOf(&item), &back);
+    QCOMPARE(back.rect(), item.rect());
+    QCOMPARE(back.pen(), item.pen());
+    QCOMPARE(back.backColor(), item.backColor());
+    QCOMPARE(back.frontColor(), item.frontColor());
+    QCOMPARE(back.pattern(), v.pattern);
+    QCOMPARE(back.lineType(), v.lineType);
+    QCOMPARE(back.spanAngle(), item.spanAngle());
+    QCOMPARE(back.startAngle(), item.startAngle());
+    QCOMPARE(back.gradientRatio(), 0.3f);
+    QCOMPARE(back.extraInt(), row + 1);
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.pos(), item.pos());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.addressList(), kAddresses);
+    QCOMPARE(back.itemId, row + 5);
+    QCOMPARE(back.brush(), item.brush());
+}
+
+void TestItemStreams::textRoundTrip_data() { addVariantRows(14); }
+
+void TestItemStreams::textRoundTrip()
+{
+    QFETCH(int, row);
+    const Variant v = variant(row);
+    QSimpleTextItem item(QRectF(0, 0, 50 + row, 20), QStringLiteral("行%1\n2").arg(row));
+    item.setTextColor(QColor(row, 0, 0));
+    item.setBackColor(QColor(0, row, 0));
+    item.setFrontColor(QColor(0, 0, row));
+    item.setAlpha(v.alpha);
+    item.setPattern(v.pattern);
+    item.setAlignment(row % 11);
+    item.setFrameVisible(row % 2);
+    item.setFrameColor(QColor(row, row, 0));
+    item.setLineInterval(row % 3);
+    item.setLetterSpacing(row % 4);
+    item.setUnderline(row % 2);
+    item.setItalic(row % 3 == 0);
+    item.setBold(row % 4 == 0);
+    item.setPixelSize(10 + row);
+    item.setFontFamily(QStringLiteral("WenQuanYi Micro Hei"));
+    item.setFitSize(row % 5 == 0);
+    item.setName(QStringLiteral("t%1").arg(row));
+    item.setData(VtlItemData::Extra, row);
+    item.setPos(row, 1);
+    item.setVisible(row != 3);
+    item.setZValue(row / 2.0);
+    setData(&item, row, kAddresses);
+
+    QSimpleTextItem back;
+    readInto(streamOf(&item), &back);
+    QCOMPARE(back.rect(), item.rect());
+    QCOMPARE(back.text(), item.text());
+    QCOMPARE(back.font(), item.font());
+    QCOMPARE(back.isBold(), row % 4 == 0);
+    QCOMPARE(back.textColor(), item.textColor());
+    QCOMPARE(back.backColor(), item.backColor());
+    QCOMPARE(back.frontColor(), item.frontColor());
+    QCOMPARE(back.alignment(), row % 11);
+    QCOMPARE(back.alignmentFlags(), item.alignmentFlags());
+    QCOMPARE(back.pattern(), v.pattern);
+    QCOMPARE(back.fillBrush(), item.fillBrush());
+    QCOMPARE(back.linearGradient().stops(), item.linearGradient().stops());
+    QCOMPARE(back.radialGradient().stops(), item.radialGradient().stops());
+    QCOMPARE(back.frameVisible(), item.frameVisible());
+    QCOMPARE(back.frameColor(), item.frameColor());
+    QCOMPARE(back.lineInterval(), row % 3);
+    QCOMPARE(back.fitSize(), item.fitSize());
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.data(VtlItemData::Extra).toInt(), row);
+    QCOMPARE(back.pos(), item.pos());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.zValue(), item.zValue());
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+}
+
+void TestItemStreams::pictureRoundTrip()
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QPixmapItem item(QPixmap::fromImage(image), QSize(100, 100));
+    item.setSceneRect(QRectF(50, 60, 80, 40));
+    item.setZValue(3);
+    item.setVisible(false);
+    item.setName(QStringLiteral("mPic"));
+    setData(&item, 2, kAddresses);
+
+    QPixmapItem back;
+    readInto(streamOf(&item), &back);
+    // The stored rect keeps the new item's top-left and takes the size read.
+    QCOMPARE(back.storedSceneRect(), QRectF(0, 0, 80, 40));
+    QCOMPARE(back.sourcePixmap().toImage(), item.sourcePixmap().toImage());
+    QCOMPARE(back.pixmap().size(), QSize(80, 40));
+    QCOMPARE(back.pos(), QPointF(50, 60));
+    QCOMPARE(back.isVisible(), false);
+    QCOMPARE(back.zValue(), 3.0);
+    QCOMPARE(back.name(), QStringLiteral("mPic"));
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), 2);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+}
+
+template <class Line>
+static void checkLineRoundTrip(int row, bool straight)
+{
+    const Variant v = variant(row);
+    Line item(polyline({QPointF(0, 0), QPointF(40, row), QPointF(80, 3 * row)}), nullptr);
+    item.setLineColor(QColor(row, 10, 20));
+    item.setLineWidth(v.width);
+    item.setLineType(v.lineType);
+    item.setAlpha(v.alpha);
+    item.setEndArrow(v.arrow);
+    item.setEndShape(row % 3);
+    item.setPos(row, 2);
+    item.setVisible(row % 2);
+    item.setName(QStringLiteral("l%1").arg(row));
+    setData(&item, row, kAddresses);
+    item.itemId = 50 + row;
+
+    Line back;
+    readInto(streamOf(&item), &back);
+    QVERIFY(samePath(back.path(), item.path()));
+    QCOMPARE(back.lineColor(), item.lineColor());
+    QCOMPARE(back.alpha(), v.alpha);
+    QCOMPARE(back.lineWidth(), v.width);
+    QCOMPARE(back.lineType(), v.lineType);
+    QCOMPARE(back.pen().style(), item.pen().style());
+    QCOMPARE(back.endArrow(), v.arrow);
+    QCOMPARE(back.endShape(), row % 3);
+    QCOMPARE(back.pen().capStyle(), item.pen().capStyle());
+    if (!straight)
+        QCOMPARE(back.pen().joinStyle(), item.pen().joinStyle());
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.pos(), item.pos());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+    QCOMPARE(back.itemId, 50 + row);
+}
+
+void TestItemStreams::lineRoundTrip_data() { addVariantRows(16); }
+void TestItemStreams::lineRoundTrip()
+{
+    QFETCH(int, row);
+    checkLineRoundTrip<QLineItem>(row, true);
+}
+
+void TestItemStreams::polylineRoundTrip_data() { addVariantRows(16); }
+void TestItemStreams::polylineRoundTrip()
+{
+    QFETCH(int, row);
+    checkLineRoundTrip<QFoldLineItem>(row, false);
+    checkLineRoundTrip<QFreeLineItem>(row, false);
+}
+
+void TestItemStreams::curveLineRoundTrip_data() { addVariantRows(16); }
+
+void TestItemStreams::curveLineRoundTrip()
+{
+    QFETCH(int, row);
+    const Variant v = variant(row);
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(100, 0);
+    path.moveTo(100, 0);
+    path.cubicTo(QPointF(100, 0), QPointF(150, 50 + row), QPointF(200, 0));
+    QLineCircleItem item(path, nullptr);
+    item.setLineColor(QColor(row, 1, 1));
+    item.setLineWidth(v.width);
+    item.setLineType(v.lineType);
+    item.setAlpha(v.alpha);
+    item.setEndArrow(v.arrow);
+    item.setEndShape(row % 4);
+    item.setPos(row, row);
+    item.setVisible(row % 2);
+    item.setName(QStringLiteral("c%1").arg(row));
+    setData(&item, row, kAddresses);
+    item.itemId = 70 + row;
+
+    QLineCircleItem back;
+    readInto(streamOf(&item), &back);
+    // Exactly one head comes back: the stored head is replaced, not doubled.
+    QCOMPARE(back.path().toSubpathPolygons().size(), item.path().toSubpathPolygons().size());
+    QCOMPARE(back.path().toSubpathPolygons().size(), VtlDrawItemBase::hasArrowHead(v.arrow) ? 3 : 2);
+    QCOMPARE(back.segmentNodes().size(), 2);
+    QCOMPARE(back.lineColor(), item.lineColor());
+    QCOMPARE(back.lineWidth(), v.width);
+    QCOMPARE(back.lineType(), v.lineType);
+    QCOMPARE(back.endArrow(), v.arrow);
+    QCOMPARE(back.endShape(), row % 4);
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.pos(), item.pos());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+    QCOMPARE(back.itemId, 70 + row);
+}
+
+void TestItemStreams::polygonRoundTrip_data()
+{
+    addVariantRows(14);
+    QTest::newRow("pattern 14") << 200;
+    QTest::newRow("pattern -1") << 201;
+}
+
+void TestItemStreams::polygonRoundTrip()
+{
+    QFETCH(int, row);
+    Variant v = row >= 200 ? Variant{row == 200 ? 14 : -1, 1, 0, 3, 255} : variant(row);
+    QPolygonItem item(QPolygonF({QPointF(0, 0), QPointF(60 + row, 0), QPointF(0, 30)}));
+    item.setLineType(v.lineType);
+    item.setLineWidth(v.width);
+    item.setBackColor(QColor(row % 256, 1, 2));
+    item.setFrontColor(QColor(3, 4, row % 256));
+    item.setAlpha(v.alpha);
+    item.setLineColor(QColor(9, 9, 9, 77));
+    item.setPattern(v.pattern);
+    item.setName(QStringLiteral("p%1").arg(row));
+    item.setPos(row, 0);
+    item.setVisible(row % 2);
+    setData(&item, row, kAddresses);
+    item.itemId = row;
+
+    QPolygonItem back;
+    readInto(streamOf(&item), &back);
+    QCOMPARE(back.polygon(), item.polygon());
+    QCOMPARE(back.backColor(), item.backColor());
+    QCOMPARE(back.frontColor(), item.frontColor());
+    QCOMPARE(back.alpha(), v.alpha);
+    QCOMPARE(back.lineType(), v.lineType);
+    QCOMPARE(back.lineWidth(), v.width);
+    QCOMPARE(back.lineColor(), QColor(9, 9, 9, 77));
+    QCOMPARE(back.pattern(), v.pattern);
+    if (v.pattern >= 0 && v.pattern <= 13)
+        QCOMPARE(back.brush(), item.brush());
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.pos(), item.pos());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+    QCOMPARE(back.itemId, row);
+}
+
+void TestItemStreams::roundedRectRoundTrip_data() { addVariantRows(14); }
+
+void TestItemStreams::roundedRectRoundTrip()
+{
+    QFETCH(int, row);
+    const Variant v = variant(row);
+    QRoundedRect item;
+    item.setXRadius(row);
+    item.setYRadius(2 * row);
+    item.setLineWidth(v.width);
+    item.setWidth(80 + row);
+    item.setHeight(40);
+    item.setLineColor(QColor(1, row, 1));
+    item.setBackColor(QColor(2, 2, row));
+    item.setFrontColor(QColor(row, 3, 3));
+    item.setAlpha(v.alpha);
+    item.setPattern(v.pattern);
+    item.setLineType(v.lineType);
+    item.setPos(row, 3);
+    item.setVisible(row % 2);
+    item.setName(QStringLiteral("rr%1").arg(row));
+    setData(&item, row, kAddresses);
+    item.itemId = row * 3;
+
+    QRoundedRect back;
+    readInto(streamOf(&item), &back);
+    QVERIFY(samePath(back.path(), item.path()));
+    QCOMPARE(back.width(), item.width());
+    QCOMPARE(back.height(), 40.0);
+    QCOMPARE(back.xRadius(), double(row));
+    QCOMPARE(back.yRadius(), 2.0 * row);
+    QCOMPARE(back.lineColor(), item.lineColor());
+    QCOMPARE(back.lineWidth(), v.width);
+    QCOMPARE(back.backColor(), item.backColor());
+    QCOMPARE(back.frontColor(), item.frontColor());
+    QCOMPARE(back.pattern(), v.pattern);
+    QCOMPARE(back.brush(), item.brush());
+    QCOMPARE(back.lineType(), v.lineType);
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.pos(), item.pos());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+    QCOMPARE(back.itemId, row * 3);
+    QCOMPARE(back.rectX(), 0.0);
+}
+
+void TestItemStreams::arcRoundTrip_data() { addVariantRows(14); }
+
+void TestItemStreams::arcRoundTrip()
+{
+    QFETCH(int, row);
+    const Variant v = variant(row);
+    QArcItem item;
+    item.setRect(QRectF(row, row, 90, 70));
+    item.setStartAngle(10 * row);
+    item.setSpanAngle(20 + 15 * row);
+    item.setLineColor(QColor(row, 0, 9));
+    item.setLineWidth(v.width);
+    item.setBackColor(QColor(9, row, 0));
+    item.setFrontColor(QColor(0, 9, row));
+    item.setPattern(v.pattern);
+    item.setLineType(v.lineType);
+    item.setAlpha(v.alpha);
+    item.setDrawType(1);
+    item.setPos(2, row);
+    item.setVisible(row % 2);
+    item.setName(QStringLiteral("a%1").arg(row));
+    setData(&item, row, kAddresses);
+    item.itemId = row + 100;
+
+    QArcItem back;
+    readInto(streamOf(&item), &back);
+    QCOMPARE(back.rect(), item.rect());
+    QCOMPARE(back.startAngle(), 10.0 * row);
+    QCOMPARE(back.spanAngle(), 20.0 + 15 * row);
+    QVERIFY(samePath(back.outline(), item.outline()));
+    QVERIFY(samePath(back.path(), item.path()));
+    QCOMPARE(back.lineColor(), item.lineColor());
+    QCOMPARE(back.lineWidth(), v.width);
+    QCOMPARE(back.backColor(), item.backColor());
+    QCOMPARE(back.frontColor(), item.frontColor());
+    QCOMPARE(back.pattern(), v.pattern);
+    QCOMPARE(back.brush(), item.brush());
+    QCOMPARE(back.lineType(), v.lineType);
+    QCOMPARE(back.pen().style(), item.pen().style());
+    QCOMPARE(back.name(), item.name());
+    QCOMPARE(back.pos(), item.pos());
+    QCOMPARE(back.isVisible(), item.isVisible());
+    QCOMPARE(back.data(VtlItemData::Kind).toInt(), row);
+    QCOMPARE(back.data(VtlItemData::Addresses).toStringList(), kAddresses);
+    QCOMPARE(back.itemId, row + 100);
+    QCOMPARE(back.drawType(), 0);
+}
+
+void TestItemStreams::endShapeSurvivesTheStream_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("endShape");
+    QTest::addColumn<int>("cap");
+    for (int shape = 0; shape <= 2; ++shape) {
+        const int cap = shape == 1 ? Qt::RoundCap : shape == 2 ? Qt::SquareCap : Qt::FlatCap;
+        QTest::addRow("line %d", shape) << 0 << shape << cap;
+        QTest::addRow("polyline %d", shape) << 1 << shape << cap;
+        QTest::addRow("free line %d", shape) << 2 << shape << cap;
+    }
+}
+
+void TestItemStreams::endShapeSurvivesTheStream()
+{
+    QFETCH(int, kind);
+    QFETCH(int, endShape);
+    QFETCH(int, cap);
+    const QPainterPath path = polyline({QPointF(0, 0), QPointF(30, 30)});
+    auto check = [&](auto *item, auto *back) {
+        item->setEndShape(endShape);
+        readInto(streamOf(item), back);
+        QCOMPARE(back->endShape(), endShape);
+        QCOMPARE(int(back->pen().capStyle()), cap);
+        QCOMPARE(back->pen().capStyle(), item->pen().capStyle());
+    };
+    if (kind == 0) {
+        QLineItem item(path, nullptr), back;
+        check(&item, &back);
+    } else if (kind == 1) {
+        QFoldLineItem item(path, nullptr), back;
+        check(&item, &back);
+    } else {
+        QFreeLineItem item(path, nullptr), back;
+        check(&item, &back);
+    }
+}
+
+void TestItemStreams::polygonKeepsTheColoursAlphaAsRead()
+{
+    QPolygonItem item(QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)}));
+    item.setAlpha(100);
+    item.setBackColor(QColor(10, 20, 30)); // brings its own, opaque alpha
+    QCOMPARE(item.alpha(), 100);
+    QPolygonItem back;
+    readInto(streamOf(&item), &back);
+    QCOMPARE(back.backColor(), QColor(10, 20, 30, 255));
+    QCOMPARE(back.frontColor().alpha(), 100);
+    QCOMPARE(back.brush().color(), QColor(10, 20, 30, 255));
+}
+
+void TestItemStreams::shortStreamLeavesItemInvisible()
+{
+    QRectItem item;
+    QByteArray bytes = streamOf(&item);
+    bytes.truncate(40);
+    QRectItem back;
+    QDataStream s(bytes);
+    pinStreamVersion(s);
+    s >> &back;
+    QCOMPARE(s.status(), QDataStream::ReadPastEnd);
+    QVERIFY(!back.isVisible());
+}
+
+QTEST_MAIN(TestItemStreams)
+#include "tst_itemstreams.moc"
