@@ -109,7 +109,7 @@ void ItemPropertyEditor::resize(double sx, double sy, double size, bool height)
                 arc->setWidth(sx * r.width());
         }
         break;
-    case 13:
+    case QGraphicsSvgItem::Type:
         // About the item's own origin, not about the corner.
         item->setTransform(QTransform::fromScale(sx, sy), true);
         break;

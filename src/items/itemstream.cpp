@@ -31,7 +31,7 @@ namespace {
 thread_local int readDepth = 0;
 
 enum : int {
-    SvgCode = 13,
+    SvgCode = QGraphicsSvgItem::Type,
     RectCode = QRectItem::Type,
     EllipseCode = QElipseItem::Type,
     LineCode = QLineItem::Type,

@@ -48,7 +48,7 @@ QGraphicsItem *QItemGroup::Clone()
         if (type == QPixmapItem::Type) {
             if (auto *picture = dynamic_cast<QPixmapItem *>(child))
                 part = picture->Clone();
-        } else if (type == 13) {
+        } else if (type == QGraphicsSvgItem::Type) {
             copy->setPicturePath(picturePath());
             const QString path = ItemStream::svgSourcePath(child, this);
             QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
@@ -89,8 +89,8 @@ void QItemGroup::save(QDataStream &stream)
     }
     stream << qint32(children.size());
     for (QGraphicsItem *child : children) {
-        if (child->type() == 13) {
-            stream << qint32(13);
+        if (child->type() == QGraphicsSvgItem::Type) {
+            stream << qint32(QGraphicsSvgItem::Type);
             ItemStream::writeSvgRecord(stream, child, this);
         } else {
             stream << qint32(ItemStream::recordCode(child));
@@ -130,7 +130,7 @@ void QItemGroup::load(QDataStream &stream)
         stream >> code;
         if (stream.status() != QDataStream::Ok)
             break;
-        QGraphicsItem *child = code == 13 ? ItemStream::readSvgRecord(stream, this)
+        QGraphicsItem *child = code == QGraphicsSvgItem::Type ? ItemStream::readSvgRecord(stream, this)
                                           : ItemStream::readItem(stream, code);
         if (!child)
             break;
@@ -226,7 +226,7 @@ QGraphicsItem *QItemGroup::pictureItem() const
                 return child;
             continue;
         }
-        if (type == QPixmapItem::Type || type == 13)
+        if (type == QPixmapItem::Type || type == QGraphicsSvgItem::Type)
             return child;
         bool isNumber = false;
         if (child->data(VtlItemData::Name).toString().toInt(&isNumber) == 1000 && isNumber)

@@ -101,6 +101,19 @@ void TestBasicShapes::typeCodes()
         types << item->type();
     }
     QCOMPARE(types, kTypes);
+
+    // The whole table: every class of a screen reports its own code; 65557 and 65577 none.
+    QList<int> all;
+    for (QGraphicsItem *item : everyShape(0)) {
+        all << item->type();
+        delete item;
+    }
+    QItemGroup group;
+    all << group.type();
+    std::sort(all.begin(), all.end());
+    QList<int> expected{65551, 65552, 65553, 65554, 65555, 65556, 65558, 65559, 65560, 65561, 65562, 65563};
+    expected << kTypes;
+    QCOMPARE(all, expected);
 }
 
 void TestBasicShapes::streamHoldsTheAccessBlockBeforeTheItemId()

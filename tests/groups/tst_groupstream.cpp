@@ -297,6 +297,7 @@ void TestGroupStream::streamCutAtEveryByteIsRefused()
         group.reset(groupOf({svg}, 100, QStringLiteral("s"), 2));
     }
     const QByteArray bytes = saved(group.data());
+    // A picture cut short makes libpng print a read error on stderr for each such cut.
     for (int cut = 0; cut < bytes.size(); ++cut) {
         const QByteArray part = bytes.left(cut);
         QDataStream in(part);
