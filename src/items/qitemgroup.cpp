@@ -203,7 +203,7 @@ void QItemGroup::setAlignment(int code)
     t->update();
 }
 
-void QItemGroup::changePicture(const QString &, int, int, const QColor &) { pictureItem(); }
+void QItemGroup::changePicture(const QString &, int, int, const QColor &) {}
 
 void QItemGroup::setSecurityInfo(const SecurityInfo &) {}
 
