@@ -241,6 +241,14 @@ void TestGroupStream::damagedStreamsAreRefused_data()
     QTest::newRow("whole") << threeRecords(3, QRectItem::Type) << true;
     for (qint32 code : {65557, 65564, 65570, 65577, 0, -1, 99, 66535})
         QTest::newRow(qPrintable(QStringLiteral("unknown code %1").arg(code))) << threeRecords(3, code) << false;
+    QTest::newRow("unknown code inside a nested group")
+        << bytesOf([](QDataStream &s) {
+               QRectItem rect(QRectF(0, 0, 5, 5), nullptr);
+               s << qint32(2) << qint32(100);
+               s.writeRawData(threeRecords(3, 65557).constData(), threeRecords(3, 65557).size());
+               s << qint32(QRectItem::Type) << &rect << qint32(199) << QString() << qint32(1);
+           })
+        << false;
     QTest::newRow("negative count") << threeRecords(-1, QRectItem::Type) << false;
     QTest::newRow("count beyond the data") << threeRecords(0x7fffffff, QRectItem::Type) << false;
     QTest::newRow("count of one more") << threeRecords(4, QRectItem::Type) << false;
