@@ -116,14 +116,19 @@ void QItemGroup::load(QDataStream &stream)
 
     // The children join the group only when the whole stream has been read, so a damaged
     // stream leaves nothing half built.
-    QList<QGraphicsItem *> children;
-    auto dropChildren = [&children]() {
-        qDeleteAll(children);
-        children.clear();
+    // A group cut short is as damaged as one with a wrong code (a set status sticks).
+    auto markDamaged = [&stream]() {
+        if (stream.status() == QDataStream::ReadPastEnd) {
+            stream.resetStatus();
+            stream.setStatus(QDataStream::ReadCorruptData);
+        }
     };
+    QList<QGraphicsItem *> children;
     qint32 count = 0;
-    if (!ItemStream::readCount(stream, &count, int(sizeof(qint32))))
+    if (!ItemStream::readCount(stream, &count, int(sizeof(qint32)))) {
+        markDamaged();
         return;
+    }
     const QString oldPicturePath = sPicturePath;
     for (qint32 i = 0; i < count; ++i) {
         qint32 code = 0;
@@ -131,7 +136,7 @@ void QItemGroup::load(QDataStream &stream)
         if (stream.status() != QDataStream::Ok)
             break;
         QGraphicsItem *child = code == QGraphicsSvgItem::Type ? ItemStream::readSvgRecord(stream, this)
-                                          : ItemStream::readItem(stream, code);
+                                                              : ItemStream::readItem(stream, code);
         if (!child)
             break;
         children << child;
@@ -147,9 +152,8 @@ void QItemGroup::load(QDataStream &stream)
         stream >> id;
     }
     if (stream.status() != QDataStream::Ok) {
-        if (stream.status() == QDataStream::ReadPastEnd)
-            stream.setStatus(QDataStream::ReadCorruptData);
-        dropChildren();
+        markDamaged();
+        qDeleteAll(children);
         sPicturePath = oldPicturePath;
         return;
     }

@@ -311,7 +311,7 @@ void TestGroupStream::streamCutAtEveryByteIsRefused()
         QDataStream in(part);
         pinStreamVersion(in);
         QScopedPointer<QGraphicsItem> back(ItemStream::readItem(in, 100));
-        if (back || in.status() == QDataStream::Ok)
+        if (back || in.status() != QDataStream::ReadCorruptData)
             QFAIL(qPrintable(QStringLiteral("a stream cut after %1 of %2 bytes was accepted").arg(cut).arg(bytes.size())));
     }
 }
