@@ -1,12 +1,76 @@
 #pragma once
-#include <QGraphicsItemGroup>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
 
-// The item group: base of composite figures and of every panel control. The drawing item
-// model completes it.
-class QItemGroup : public QGraphicsItemGroup
+#include "addressref.h"
+#include "graphicsitemgroupnorext.h"
+#include "itemtextlist.h"
+#include "plcaddress.h"
+
+class QDataStream;
+struct SecurityInfo;
+
+// The item group: composite figures made with the group command, and through the control
+// base the picture of every panel control, a group of named parts. docs/item-group.md maps
+// the operation names that other parts of the design use to the ones here.
+class QItemGroup : public GraphicsItemGroupNorExt
 {
 public:
-    using QGraphicsItemGroup::QGraphicsItemGroup;
-    enum { Type = UserType + 23 };
+    enum { Type = QGraphicsItem::UserType + 23 };
+
+    explicit QItemGroup(QGraphicsItem *parent = nullptr);
+    ~QItemGroup() override;
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     int type() const override { return Type; }
+
+    virtual int kind() const;
+    double aspectRatio() const override;
+    QGraphicsItem *Clone() override;
+    virtual void compileItem(int screenIndex, int *compileCounter, int controlIndex);
+    virtual void save(QDataStream &stream);
+    // Reads a group stream into a group just made. On a damaged stream it leaves the group
+    // without children and the stream's status not Ok; the caller then drops the whole block.
+    virtual void load(QDataStream &stream);
+    virtual void setText(const QString &text);
+    virtual void setPixelSize(int pixels);
+    virtual void setFontFamily(const QString &family);
+    virtual void setAlignment(int code);
+    virtual void changePicture(const QString &path, int pictureType, int alpha, const QColor &color);
+    virtual void setSecurityInfo(const SecurityInfo &info);
+    virtual QGraphicsItem *textItem() const;
+    virtual QGraphicsItem *pictureItem() const;
+    virtual QList<PlcAddress> multiCopyAddresses() const;
+    virtual void setMultiCopyAddresses(const QList<PlcAddress> &addresses);
+    virtual void setBold(bool on);
+    virtual void setItalic(bool on);
+    virtual void setUnderline(bool on);
+    virtual void setTextColor(const QColor &color);
+    virtual void changeLanguage(int language);
+    virtual void setLanguageCount(int count);
+    virtual void changeState(int state, int language);
+    virtual void changeStatePicture(int state, int language);
+    virtual int currentState() const;
+    virtual int currentLanguage() const;
+    virtual int checkMacro(QString &macroName);
+    virtual QString typeName() const;
+    virtual QStringList stateNames() const;
+    virtual QStringList extraStrings() const;
+    virtual void idleHook();
+    virtual QVector<AddressRef> addressList();
+    virtual ItemTextList textList();
+    virtual void setStateText(int state, int language, const QString &text);
+    virtual void setPicturePath(const QString &path);
+    virtual QString picturePath() const;
+
+    QGraphicsItem *mFrameItem = nullptr;
+    QGraphicsItem *mPictureItem = nullptr;
+    QGraphicsItem *mTextItem = nullptr;
+    QString sPicturePath;
+
+private:
+    class QSimpleTextItem *textPart() const;
 };

@@ -43,6 +43,8 @@ public:
     void setHeight(int height);
     void setAlignment(int code);
     int alignment() const { return m_alignCode; }
+    // Keeps the code but not its placement: a group stores codes it does not apply.
+    void setAlignmentCode(int code) { m_alignCode = code; }
     Qt::Alignment alignmentFlags() const { return m_alignFlags; }
     void setLineInterval(int lines);
     int lineInterval() const { return m_lineInterval; }

@@ -1,0 +1,307 @@
+#include "itempropertyeditor.h"
+
+#include <QGraphicsSvgItem>
+#include <QStringList>
+
+#include "itemscaling.h"
+#include "qarcbasicitem.h"
+#include "qelipsebasicitem.h"
+#include "qfoldlinebasicitem.h"
+#include "qfreelinebasicitem.h"
+#include "qitemgroup.h"
+#include "qlinebasicitem.h"
+#include "qlinecirclebasicitem.h"
+#include "qpixmapitem.h"
+#include "qpolygonbasicitem.h"
+#include "qrectbasicitem.h"
+#include "qroundedrectbasic.h"
+#include "qsimpletextitem.h"
+#include "vtlitemdata.h"
+
+ItemPropertyEditor::ItemPropertyEditor(QGraphicsItem *item) : m_item(item) {}
+
+void ItemPropertyEditor::setHeight(double height)
+{
+    const QRectF r = m_item->sceneBoundingRect();
+    if (!(r.height() > 0))
+        return;
+    resize(1.0, height / r.height(), height, true);
+}
+
+void ItemPropertyEditor::setWidth(double width)
+{
+    const QRectF r = m_item->sceneBoundingRect();
+    if (!(r.width() > 0))
+        return;
+    resize(width / r.width(), 1.0, width, false);
+}
+
+void ItemPropertyEditor::resize(double sx, double sy, double size, bool height)
+{
+    QGraphicsItem *item = m_item;
+    const QRectF r = item->sceneBoundingRect();
+    const QRectF s(r.topLeft(), QSizeF(r.width() * sx, r.height() * sy));
+    const int topLeft = 1;
+
+    switch (item->type()) {
+    case QRectItem::Type: case QRectBasicItem::Type:
+        if (auto *rect = dynamic_cast<QRectItem *>(item))
+            rect->setRect(item->mapRectFromScene(s));
+        break;
+    case QElipseItem::Type: case QElipseBasicItem::Type:
+        if (auto *ellipse = dynamic_cast<QElipseItem *>(item))
+            ellipse->setRect(item->mapRectFromScene(s));
+        break;
+    case QLineItem::Type: case QLineBasicItem::Type:
+    case QFoldLineItem::Type: case QFoldLineBasicItem::Type:
+    case QFreeLineItem::Type: case QFreeLineBasicItem::Type:
+        if (auto *line = dynamic_cast<GraphicsPathItemExt *>(item))
+            ItemScaling::scaleLine(line, topLeft, r, sx, sy);
+        break;
+    case QPolygonItem::Type: case QPolygonBasicItem::Type:
+        if (auto *polygon = dynamic_cast<QPolygonItem *>(item))
+            ItemScaling::scalePolygon(polygon, topLeft, r, sx, sy);
+        break;
+    case QSimpleTextItem::Type:
+        if (auto *text = dynamic_cast<QSimpleTextItem *>(item)) {
+            if (height)
+                text->setHeight(int(sy * r.height()));
+            else
+                text->setWidth(int(sx * r.width()));
+        }
+        break;
+    case QItemGroup::Type:
+        // Handle 5 keeps the top-left corner fixed.
+        ItemScaling::scaleChildItems(item, r, sx, sy, 5);
+        break;
+    case QPixmapItem::Type:
+        if (auto *picture = dynamic_cast<QPixmapItem *>(item)) {
+            QRectF target = item->sceneBoundingRect();
+            if (height)
+                target.setHeight(size);
+            else
+                target.setWidth(size);
+            picture->placeInSceneRect(target);
+            picture->setPixmapSize(target);
+        }
+        break;
+    case QLineCircleItem::Type: case QLineCircleBasicItem::Type:
+        if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(item))
+            ItemScaling::scaleCurve(curve, topLeft, r, sx, sy);
+        break;
+    case QRoundedRect::Type:
+        if (auto *rounded = dynamic_cast<QRoundedRect *>(item)) {
+            if (height)
+                rounded->setHeight(sy * r.height());
+            else
+                rounded->setRect(item->mapRectFromScene(s));
+        }
+        break;
+    case QRoundedRectBasic::Type:
+        if (auto *rounded = dynamic_cast<QRoundedRect *>(item))
+            rounded->setRect(item->mapRectFromScene(s));
+        break;
+    case QArcItem::Type: case QArcBasicItem::Type:
+        if (auto *arc = dynamic_cast<QArcItem *>(item)) {
+            if (height)
+                arc->setHeight(sy * r.height());
+            else
+                arc->setWidth(sx * r.width());
+        }
+        break;
+    case QGraphicsSvgItem::Type:
+        // About the item's own origin, not about the corner.
+        item->setTransform(QTransform::fromScale(sx, sy), true);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// A colour text "r+g+b"; fewer than three parts give black.
+QColor colourOf(const QVariant &value)
+{
+    const QStringList parts = value.toString().split(QLatin1Char('+'), Qt::SkipEmptyParts);
+    if (parts.size() < 3)
+        return QColor(0, 0, 0, 255);
+    int rgb[3];
+    for (int i = 0; i < 3; ++i)
+        rgb[i] = qBound(0, parts.at(i).toInt(), 255);
+    return QColor(rgb[0], rgb[1], rgb[2], 255);
+}
+
+bool is(const QString &name, const char *upper, const char *lower)
+{
+    return name == QLatin1String(upper) || name == QLatin1String(lower);
+}
+
+void applyToRect(QRectItem *item, const QString &p, const QVariant &v)
+{
+    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
+    else if (is(p, "FrontColor", "frontcolor")) item->setFrontColor(colourOf(v));
+    else if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
+    else if (is(p, "Height", "height")) item->setHeight(v.toInt());
+    else if (is(p, "Width", "width")) item->setWidth(v.toInt());
+    else if (is(p, "Left", "left")) item->setLeft(v.toInt());
+    else if (is(p, "Top", "top")) item->setTop(v.toInt());
+    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
+    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
+    else if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+}
+
+void applyToEllipse(QElipseItem *item, const QString &p, const QVariant &v)
+{
+    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
+    else if (is(p, "FrontColor", "frontcolor")) item->setFrontColor(colourOf(v));
+    else if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
+    else if (is(p, "Height", "height")) item->setHeight(v.toInt());
+    else if (is(p, "Width", "width")) item->setWidth(v.toInt());
+    else if (is(p, "Left", "left")) item->setLeft(v.toInt());
+    else if (is(p, "Top", "top")) item->setTop(v.toInt());
+    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
+    else if (is(p, "SpanAngle", "spanangle")) item->setSpanAngle(v.toInt());
+    else if (is(p, "StartAngle", "startangle")) item->setStartAngle(v.toInt());
+    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
+}
+
+void applyToRounded(QRoundedRect *item, const QString &p, const QVariant &v)
+{
+    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
+    else if (is(p, "FrontColor", "frontcolor")) item->setFrontColor(colourOf(v));
+    else if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
+    else if (is(p, "Height", "height")) item->setHeight(v.toInt());
+    else if (is(p, "Width", "width")) item->setWidth(v.toInt());
+    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
+    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
+    else if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+}
+
+void applyToLine(QLineItem *item, const QString &p, const QVariant &v)
+{
+    if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
+    else if (is(p, "Visible", "visible")) item->setVisible(v.toBool());
+    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
+}
+
+void applyToPolygon(QPolygonItem *item, const QString &p, const QVariant &v)
+{
+    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
+}
+
+void applyToText(QSimpleTextItem *item, const QString &p, const QVariant &v)
+{
+    if (is(p, "Text", "text")) item->setText(v.toString());
+    else if (is(p, "FontSize", "fontsize")) item->setPixelSize(v.toInt());
+    else if (is(p, "Font", "font")) item->setFontFamily(v.toString());
+    else if (is(p, "FontColor", "fontcolor")) item->setTextColor(colourOf(v));
+    else if (is(p, "FontBold", "fontbold")) item->setBold(v.toBool());
+    else if (is(p, "FontItalic", "fontitalic")) item->setItalic(v.toBool());
+    else if (is(p, "WordInterval", "wordinterval")) item->setLetterSpacing(v.toInt());
+    else if (is(p, "UnderLine", "underline")) item->setUnderline(v.toBool());
+    else if (is(p, "Alignment", "alignment")) item->setAlignment(v.toInt());
+    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
+    else if (is(p, "LineInterval", "lineinterval")) item->setLineInterval(v.toInt());
+    else if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+    else if (is(p, "BFitSize", "bFitSize")) item->setFitSize(v.toBool());
+    else if (is(p, "Visible", "visible")) item->setVisible(v.toBool());
+}
+
+// Applies the property by the part's table; false when the part's kind has none.
+bool applyByKind(QGraphicsItem *part, const QString &p, const QVariant &v, bool withRounded)
+{
+    switch (part->type()) {
+    case QRectItem::Type:
+        if (auto *item = dynamic_cast<QRectItem *>(part)) { applyToRect(item, p, v); return true; }
+        return false;
+    case QElipseItem::Type:
+        if (auto *item = dynamic_cast<QElipseItem *>(part)) { applyToEllipse(item, p, v); return true; }
+        return false;
+    case QLineItem::Type:
+        if (auto *item = dynamic_cast<QLineItem *>(part)) { applyToLine(item, p, v); return true; }
+        return false;
+    case QPolygonItem::Type:
+        if (auto *item = dynamic_cast<QPolygonItem *>(part)) { applyToPolygon(item, p, v); return true; }
+        return false;
+    case QSimpleTextItem::Type:
+        if (auto *item = dynamic_cast<QSimpleTextItem *>(part)) { applyToText(item, p, v); return true; }
+        return false;
+    case QRoundedRect::Type:
+        if (!withRounded)
+            return false;
+        if (auto *item = dynamic_cast<QRoundedRect *>(part)) { applyToRounded(item, p, v); return true; }
+        return false;
+    default:
+        return false;
+    }
+}
+
+}
+
+void ItemPropertyEditor::setProperty(const QString &path, const QVariant &value)
+{
+    const QStringList parts = path.split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    const int n = parts.size();
+    if (n != 2 && n != 3)
+        return;
+    const QList<QGraphicsItem *> children = m_item->childItems();
+    for (QGraphicsItem *child : children) {
+        if (VtlItemData::name(child) != parts.at(0))
+            continue;
+        if (n == 2) {
+            // The first part of a kind with a table takes it, known property or not.
+            if (applyByKind(child, parts.at(1), value, true))
+                return;
+            continue;
+        }
+        const QList<QGraphicsItem *> subparts = child->childItems();
+        for (QGraphicsItem *sub : subparts) {
+            if (VtlItemData::name(sub) == parts.at(1)) {
+                applyByKind(sub, parts.at(2), value, false);
+                break;
+            }
+        }
+    }
+}
+
+void ItemPropertyEditor::setUnitPattern(int pattern)
+{
+    QGraphicsItem *unit = nullptr;
+    for (QGraphicsItem *child : m_item->childItems()) {
+        if (VtlItemData::name(child) == QLatin1String("mUnit")) {
+            unit = child;
+            break;
+        }
+    }
+    if (!unit)
+        return;
+    for (QGraphicsItem *part : unit->childItems()) {
+        switch (part->type()) {
+        case QRectItem::Type: case QRectBasicItem::Type:
+            if (auto *item = dynamic_cast<QRectItem *>(part)) item->setPattern(pattern);
+            break;
+        case QElipseItem::Type: case QElipseBasicItem::Type:
+            if (auto *item = dynamic_cast<QElipseItem *>(part)) item->setPattern(pattern);
+            break;
+        case QPolygonItem::Type: case QPolygonBasicItem::Type:
+            if (auto *item = dynamic_cast<QPolygonItem *>(part)) item->setPattern(pattern);
+            break;
+        case QSimpleTextItem::Type:
+            if (auto *item = dynamic_cast<QSimpleTextItem *>(part)) item->setPattern(pattern);
+            break;
+        case QRoundedRect::Type: case QRoundedRectBasic::Type:
+            if (auto *item = dynamic_cast<QRoundedRect *>(part)) item->setPattern(pattern);
+            break;
+        // Lines have no fill: the code becomes their line type.
+        case QLineItem::Type: case QLineBasicItem::Type:
+            if (auto *item = dynamic_cast<QLineItem *>(part)) item->setLineType(pattern);
+            break;
+        case QFoldLineItem::Type: case QFoldLineBasicItem::Type:
+            if (auto *item = dynamic_cast<QFoldLineItem *>(part)) item->setLineType(pattern);
+            break;
+        default:
+            break;
+        }
+    }
+}

@@ -1,0 +1,292 @@
+#include "itemstream.h"
+
+#include <QDataStream>
+#include <QFileInfo>
+#include <QGraphicsSvgItem>
+#include <QIODevice>
+#include <QObject>
+#include <QStringList>
+#include <type_traits>
+
+#include "globals.h"
+#include "itemkinds.h"
+#include "qarcbasicitem.h"
+#include "qelipsebasicitem.h"
+#include "qfoldlinebasicitem.h"
+#include "qfreelinebasicitem.h"
+#include "qitemgroup.h"
+#include "qlinebasicitem.h"
+#include "qlinecirclebasicitem.h"
+#include "qpixmapitem.h"
+#include "qpolygonbasicitem.h"
+#include "qrectbasicitem.h"
+#include "qroundedrectbasic.h"
+#include "qsimpletextitem.h"
+#include "vtlitemdata.h"
+
+namespace ItemStream {
+
+namespace {
+
+thread_local int readDepth = 0;
+
+enum : int {
+    SvgCode = QGraphicsSvgItem::Type,
+    RectCode = QRectItem::Type,
+    EllipseCode = QElipseItem::Type,
+    LineCode = QLineItem::Type,
+    PolygonCode = QPolygonItem::Type,
+    FoldLineCode = QFoldLineItem::Type,
+    FreeLineCode = QFreeLineItem::Type,
+    TextCode = QSimpleTextItem::Type,
+    GroupCode = QItemGroup::Type,
+    PixmapCode = QPixmapItem::Type,
+    LineCircleCode = QLineCircleItem::Type,
+    RoundedRectCode = QRoundedRect::Type,
+    ArcCode = QArcItem::Type,
+    RectBasicCode = QRectBasicItem::Type,
+    EllipseBasicCode = QElipseBasicItem::Type,
+    LineBasicCode = QLineBasicItem::Type,
+    PolygonBasicCode = QPolygonBasicItem::Type,
+    FoldLineBasicCode = QFoldLineBasicItem::Type,
+    FreeLineBasicCode = QFreeLineBasicItem::Type,
+    LineCircleBasicCode = QLineCircleBasicItem::Type,
+    RoundedRectBasicCode = QRoundedRectBasic::Type,
+    ArcBasicCode = QArcBasicItem::Type,
+};
+
+template <class T>
+QGraphicsItem *readShape(QDataStream &in)
+{
+    auto *item = new T();
+    in >> item;
+    if (in.status() != QDataStream::Ok) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+template <class T>
+bool writeShape(QDataStream &out, QGraphicsItem *item)
+{
+    T *shape = dynamic_cast<T *>(item);
+    if (!shape)
+        return false;
+    out << shape;
+    return true;
+}
+
+// Writes the shape's stream when out is given; says whether the item is the class its type
+// code names, so counting and writing agree on which children go into a stream.
+bool writeShapeByType(QDataStream *out, QGraphicsItem *item)
+{
+    auto w = [out, item](auto *tag) -> bool {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        return out ? writeShape<T>(*out, item) : dynamic_cast<T *>(item) != nullptr;
+    };
+    switch (item->type()) {
+    case RectCode: return w((QRectItem *)nullptr);
+    case EllipseCode: return w((QElipseItem *)nullptr);
+    case LineCode: return w((QLineItem *)nullptr);
+    case PolygonCode: return w((QPolygonItem *)nullptr);
+    case FoldLineCode: return w((QFoldLineItem *)nullptr);
+    case FreeLineCode: return w((QFreeLineItem *)nullptr);
+    case TextCode: return w((QSimpleTextItem *)nullptr);
+    case PixmapCode: return w((QPixmapItem *)nullptr);
+    case LineCircleCode: return w((QLineCircleItem *)nullptr);
+    case RoundedRectCode: return w((QRoundedRect *)nullptr);
+    case ArcCode: return w((QArcItem *)nullptr);
+    case RectBasicCode: return w((QRectBasicItem *)nullptr);
+    case EllipseBasicCode: return w((QElipseBasicItem *)nullptr);
+    case LineBasicCode: return w((QLineBasicItem *)nullptr);
+    case PolygonBasicCode: return w((QPolygonBasicItem *)nullptr);
+    case FoldLineBasicCode: return w((QFoldLineBasicItem *)nullptr);
+    case FreeLineBasicCode: return w((QFreeLineBasicItem *)nullptr);
+    case LineCircleBasicCode: return w((QLineCircleBasicItem *)nullptr);
+    case RoundedRectBasicCode: return w((QRoundedRectBasic *)nullptr);
+    case ArcBasicCode: return w((QArcBasicItem *)nullptr);
+    default: return false;
+    }
+}
+
+QGraphicsItem *readShapeByCode(QDataStream &in, int code)
+{
+    switch (code) {
+    case RectCode: return readShape<QRectItem>(in);
+    case EllipseCode: return readShape<QElipseItem>(in);
+    case LineCode: return readShape<QLineItem>(in);
+    case PolygonCode: return readShape<QPolygonItem>(in);
+    case FoldLineCode: return readShape<QFoldLineItem>(in);
+    case FreeLineCode: return readShape<QFreeLineItem>(in);
+    case TextCode: return readShape<QSimpleTextItem>(in);
+    case PixmapCode: return readShape<QPixmapItem>(in);
+    case LineCircleCode: return readShape<QLineCircleItem>(in);
+    case RoundedRectCode: return readShape<QRoundedRect>(in);
+    case ArcCode: return readShape<QArcItem>(in);
+    case RectBasicCode: return readShape<QRectBasicItem>(in);
+    case EllipseBasicCode: return readShape<QElipseBasicItem>(in);
+    case LineBasicCode: return readShape<QLineBasicItem>(in);
+    case PolygonBasicCode: return readShape<QPolygonBasicItem>(in);
+    case FoldLineBasicCode: return readShape<QFoldLineBasicItem>(in);
+    case FreeLineBasicCode: return readShape<QFreeLineBasicItem>(in);
+    case LineCircleBasicCode: return readShape<QLineCircleBasicItem>(in);
+    case RoundedRectBasicCode: return readShape<QRoundedRectBasic>(in);
+    case ArcBasicCode: return readShape<QArcBasicItem>(in);
+    default: return nullptr;
+    }
+}
+
+}
+
+bool isShapeCode(int code)
+{
+    return (code >= RectCode && code <= FreeLineCode) || code == TextCode
+        || (code >= PixmapCode && code <= ArcCode) || (code >= RectBasicCode && code <= FreeLineBasicCode)
+        || (code >= LineCircleBasicCode && code <= ArcBasicCode);
+}
+
+bool isStreamedType(int type) { return isShapeCode(type) || type == SvgCode || type == GroupCode; }
+
+DepthGuard::DepthGuard(QDataStream &in) : m_ok(readDepth < kMaxDepth)
+{
+    ++readDepth;
+    if (!m_ok)
+        in.setStatus(QDataStream::ReadCorruptData);
+}
+
+DepthGuard::~DepthGuard() { --readDepth; }
+
+bool readCount(QDataStream &in, qint32 *count, int minRecordSize)
+{
+    qint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    bool ok = n >= 0 && n <= kMaxCount;
+    const QIODevice *device = in.device();
+    if (ok && device && !device->isSequential())
+        ok = qint64(n) * minRecordSize <= device->bytesAvailable();
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    *count = n;
+    return true;
+}
+
+int recordCode(QGraphicsItem *item)
+{
+    if (item->type() == GroupCode) {
+        if (auto *group = dynamic_cast<QItemGroup *>(item))
+            return group->kind();
+    }
+    return item->type();
+}
+
+void writeItem(QDataStream &out, QGraphicsItem *item)
+{
+    if (item->type() == GroupCode) {
+        if (auto *group = dynamic_cast<QItemGroup *>(item))
+            group->save(out);
+        return;
+    }
+    writeShapeByType(&out, item);
+}
+
+// Whether a child goes into its group's stream: the class must be the one its type names.
+bool isStreamable(QGraphicsItem *item)
+{
+    switch (item->type()) {
+    case SvgCode: return dynamic_cast<QGraphicsSvgItem *>(item) != nullptr;
+    case GroupCode: return dynamic_cast<QItemGroup *>(item) != nullptr;
+    default: return writeShapeByType(nullptr, item);
+    }
+}
+
+QGraphicsItem *readItem(QDataStream &in, int code)
+{
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+    if (isShapeCode(code))
+        return readShapeByCode(in, code);
+    QItemGroup *group = ItemKinds::create(code);
+    if (!group) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return nullptr;
+    }
+    group->load(in);
+    if (in.status() != QDataStream::Ok) {
+        delete group;
+        return nullptr;
+    }
+    return group;
+}
+
+QString svgSourcePath(const QGraphicsItem *svg, const QItemGroup *group)
+{
+    const QVariant own = svg->data(kSvgSourceKey);
+    if (own.isValid())
+        return own.toString();
+    return group ? group->picturePath() : QString();
+}
+
+void writeSvgRecord(QDataStream &out, QGraphicsItem *svg, const QItemGroup *group)
+{
+    out << svgSourcePath(svg, group) << double(svg->zValue()) << svg->sceneBoundingRect() << svg->scenePos()
+        << svg->isVisible() << qint32(VtlItemData::kind(svg));
+    const QStringList addresses = VtlItemData::addresses(svg);
+    out << qint32(addresses.size());
+    for (const QString &a : addresses)
+        out << a;
+}
+
+QGraphicsSvgItem *makeSvgItem(const QString &path)
+{
+    // Only a plain file: a path from the clipboard could name a device that never ends.
+    auto *item = QFileInfo(path).isFile() ? new QGraphicsSvgItem(path) : new QGraphicsSvgItem();
+    item->setData(kSvgSourceKey, path);
+    return item;
+}
+
+QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
+{
+    QString path;
+    double z = 0;
+    QRectF rect;
+    QPointF pos;
+    bool visible = false;
+    qint32 kind = 0, count = 0;
+    in >> path >> z >> rect >> pos >> visible >> kind;
+    if (!readCount(in, &count, 4))
+        return nullptr;
+    QStringList addresses;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        QString a;
+        in >> a;
+        addresses << a;
+    }
+    if (in.status() != QDataStream::Ok)
+        return nullptr;
+
+    group->setPicturePath(path);
+    QGraphicsSvgItem *item = makeSvgItem(path);
+    item->setZValue(z);
+    const QRectF natural = item->sceneBoundingRect();
+    // A picture that cannot be drawn has no size of its own and keeps scale 1.
+    if (natural.width() > 0 && natural.height() > 0)
+        item->setTransform(QTransform::fromScale(rect.width() / natural.width(), rect.height() / natural.height()), true);
+    item->setPos(pos);
+    item->setVisible(visible);
+    item->setData(VtlItemData::Kind, int(kind));
+    item->setData(VtlItemData::Addresses, addresses);
+    return item;
+}
+
+QString damagedMessage()
+{
+    return englishUi ? QObject::tr("The drawing data is damaged and cannot be read.")
+                     : QObject::tr("图形数据已损坏，无法读取。");
+}
+
+}

@@ -1,0 +1,86 @@
+#include "itemtools.h"
+
+#include "qarcbasicitem.h"
+#include "qelipsebasicitem.h"
+#include "qfoldlinebasicitem.h"
+#include "qfreelinebasicitem.h"
+#include "qitemgroup.h"
+#include "qlinebasicitem.h"
+#include "qlinecirclebasicitem.h"
+#include "qpixmapitem.h"
+#include "qpolygonbasicitem.h"
+#include "qrectbasicitem.h"
+#include "qroundedrectbasic.h"
+#include "qsimpletextitem.h"
+#include "vtlitemdata.h"
+
+namespace {
+
+template <class T>
+QGraphicsItem *cloneAs(QGraphicsItem *src)
+{
+    T *item = dynamic_cast<T *>(src);
+    return item ? item->Clone() : nullptr;
+}
+
+QGraphicsItem *clonePlain(QGraphicsItem *src)
+{
+    switch (src->type()) {
+    case QRectItem::Type: return cloneAs<QRectItem>(src);
+    case QElipseItem::Type: return cloneAs<QElipseItem>(src);
+    case QLineItem::Type: return cloneAs<QLineItem>(src);
+    case QPolygonItem::Type: return cloneAs<QPolygonItem>(src);
+    case QFoldLineItem::Type: return cloneAs<QFoldLineItem>(src);
+    case QFreeLineItem::Type: return cloneAs<QFreeLineItem>(src);
+    case QSimpleTextItem::Type: return cloneAs<QSimpleTextItem>(src);
+    case QItemGroup::Type: return cloneAs<QItemGroup>(src);
+    case QPixmapItem::Type: return cloneAs<QPixmapItem>(src);
+    case QLineCircleItem::Type: return cloneAs<QLineCircleItem>(src);
+    case QRoundedRect::Type: return cloneAs<QRoundedRect>(src);
+    case QArcItem::Type: return cloneAs<QArcItem>(src);
+    default: return nullptr;
+    }
+}
+
+QGraphicsItem *cloneBasic(QGraphicsItem *src)
+{
+    switch (src->type()) {
+    case QRectBasicItem::Type: return cloneAs<QRectBasicItem>(src);
+    case QElipseBasicItem::Type: return cloneAs<QElipseBasicItem>(src);
+    case QLineBasicItem::Type: return cloneAs<QLineBasicItem>(src);
+    case QPolygonBasicItem::Type: return cloneAs<QPolygonBasicItem>(src);
+    case QFoldLineBasicItem::Type: return cloneAs<QFoldLineBasicItem>(src);
+    case QFreeLineBasicItem::Type: return cloneAs<QFreeLineBasicItem>(src);
+    case QLineCircleBasicItem::Type: return cloneAs<QLineCircleBasicItem>(src);
+    case QRoundedRectBasic::Type: return cloneAs<QRoundedRectBasic>(src);
+    case QArcBasicItem::Type: return cloneAs<QArcBasicItem>(src);
+    default: return nullptr;
+    }
+}
+
+// The three slots mirror the source, whatever the class's Clone put there.
+void finish(QGraphicsItem *out, QGraphicsItem *src)
+{
+    out->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    out->setData(VtlItemData::Addresses, src->data(VtlItemData::Addresses));
+    out->setData(VtlItemData::Kind, src->data(VtlItemData::Kind));
+    out->setData(VtlItemData::Name, src->data(VtlItemData::Name));
+}
+
+}
+
+void ItemTools::cloneItem(QGraphicsItem *&out, QGraphicsItem *src)
+{
+    out = clonePlain(src);
+    if (!out)
+        out = cloneBasic(src);
+    if (out)
+        finish(out, src);
+}
+
+void ItemTools::clonePartItem(QGraphicsItem *&out, QGraphicsItem *src)
+{
+    out = clonePlain(src);
+    if (out)
+        finish(out, src);
+}

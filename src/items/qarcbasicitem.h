@@ -1,0 +1,22 @@
+#pragma once
+#include "qarcitem.h"
+#include "qbasicgraphicsitem.h"
+
+class QArcBasicItem : public QArcItem, public QBasicGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 44 };
+
+    QArcBasicItem();
+
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int a, void *b, int c) override;
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QArcBasicItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QArcBasicItem *item);
+};
+
+QDataStream &operator<<(QDataStream &stream, QArcBasicItem *item);
+QDataStream &operator>>(QDataStream &stream, QArcBasicItem *item);

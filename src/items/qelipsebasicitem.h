@@ -1,0 +1,23 @@
+#pragma once
+#include "qelipseitem.h"
+#include "qbasicgraphicsitem.h"
+
+class QElipseBasicItem : public QElipseItem, public QBasicGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 36 };
+
+    explicit QElipseBasicItem(const QRectF &rect);
+    QElipseBasicItem();
+
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int a, void *b, int c) override;
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QElipseBasicItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QElipseBasicItem *item);
+};
+
+QDataStream &operator<<(QDataStream &stream, QElipseBasicItem *item);
+QDataStream &operator>>(QDataStream &stream, QElipseBasicItem *item);

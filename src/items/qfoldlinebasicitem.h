@@ -1,0 +1,23 @@
+#pragma once
+#include "qfoldlineitem.h"
+#include "qbasicgraphicsitem.h"
+
+class QFoldLineBasicItem : public QFoldLineItem, public QBasicGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 39 };
+
+    QFoldLineBasicItem(const QPainterPath &path, QGraphicsItem *parent);
+    QFoldLineBasicItem();
+
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int a, void *b, int c) override;
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QFoldLineBasicItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QFoldLineBasicItem *item);
+};
+
+QDataStream &operator<<(QDataStream &stream, QFoldLineBasicItem *item);
+QDataStream &operator>>(QDataStream &stream, QFoldLineBasicItem *item);

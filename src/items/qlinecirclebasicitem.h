@@ -1,0 +1,23 @@
+#pragma once
+#include "qlinecircleitem.h"
+#include "qbasicgraphicsitem.h"
+
+class QLineCircleBasicItem : public QLineCircleItem, public QBasicGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 42 };
+
+    QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent);
+    QLineCircleBasicItem();
+
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int a, void *b, int c) override;
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QLineCircleBasicItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QLineCircleBasicItem *item);
+};
+
+QDataStream &operator<<(QDataStream &stream, QLineCircleBasicItem *item);
+QDataStream &operator>>(QDataStream &stream, QLineCircleBasicItem *item);

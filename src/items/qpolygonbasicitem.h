@@ -1,0 +1,23 @@
+#pragma once
+#include "qpolygonitem.h"
+#include "qbasicgraphicsitem.h"
+
+class QPolygonBasicItem : public QPolygonItem, public QBasicGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 38 };
+
+    explicit QPolygonBasicItem(const QPolygonF &polygon);
+    QPolygonBasicItem();
+
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int a, void *b, int c) override;
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QPolygonBasicItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QPolygonBasicItem *item);
+};
+
+QDataStream &operator<<(QDataStream &stream, QPolygonBasicItem *item);
+QDataStream &operator>>(QDataStream &stream, QPolygonBasicItem *item);

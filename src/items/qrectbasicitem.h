@@ -1,0 +1,23 @@
+#pragma once
+#include "qrectitem.h"
+#include "qbasicgraphicsitem.h"
+
+class QRectBasicItem : public QRectItem, public QBasicGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 35 };
+
+    QRectBasicItem(const QRectF &rect, QGraphicsItem *parent);
+    QRectBasicItem();
+
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int a, void *b, int c) override;
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QRectBasicItem *item);
+    friend QDataStream &operator>>(QDataStream &stream, QRectBasicItem *item);
+};
+
+QDataStream &operator<<(QDataStream &stream, QRectBasicItem *item);
+QDataStream &operator>>(QDataStream &stream, QRectBasicItem *item);

@@ -1,0 +1,22 @@
+#pragma once
+#include "qroundedrect.h"
+#include "qbasicgraphicsitem.h"
+
+class QRoundedRectBasic : public QRoundedRect, public QBasicGraphicsItem
+{
+public:
+    enum { Type = QGraphicsItem::UserType + 43 };
+
+    QRoundedRectBasic();
+
+    int type() const override { return Type; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int a, void *b, int c) override;
+
+private:
+    friend QDataStream &operator<<(QDataStream &stream, QRoundedRectBasic *item);
+    friend QDataStream &operator>>(QDataStream &stream, QRoundedRectBasic *item);
+};
+
+QDataStream &operator<<(QDataStream &stream, QRoundedRectBasic *item);
+QDataStream &operator>>(QDataStream &stream, QRoundedRectBasic *item);

@@ -1,0 +1,320 @@
+// Group streams: golden bytes, round trips of every child kind nested two deep, controls
+// made by their kind code, SVG pictures with their own files, and damaged streams refused
+// whole. Built twice: plain and with AddressSanitizer.
+#include "groupfixtures.h"
+#include "itemstream.h"
+#include "testenv.h"
+
+#include <QFile>
+#include <QGraphicsSvgItem>
+#include <QtTest>
+
+using namespace fixtures;
+
+class TestGroupStream : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { registerTestControl(); }
+    void goldenBytes_data();
+    void goldenBytes();
+    void rectOfKind100IsRounded();
+    void everyKindNestedTwoDeepRoundTrips();
+    void controlsAreMadeByKindCode();
+    void svgChildrenKeepTheirOwnFiles();
+    void damagedStreamsAreRefused_data();
+    void damagedStreamsAreRefused();
+    void streamCutAtEveryByteIsRefused_data();
+    void streamCutAtEveryByteIsRefused();
+
+private:
+    TestEnv env;
+};
+
+static QByteArray hex(const char *text) { return QByteArray::fromHex(QByteArray(text).replace(' ', "")); }
+
+void TestGroupStream::goldenBytes_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("empty group") << 0 << hex("00000000 000000c7 ffffffff 00000007");
+    QTest::newRow("nested group and svg picture")
+        << 1
+        << hex("00000002"
+               "00000064 00000000 000000c7 ffffffff 00000003"
+               "0000000d 0000000a 0061002e007300760067 4000000000000000"
+               "4024000000000000 4034000000000000 0000000000000000 0000000000000000"
+               "4024000000000000 4034000000000000 01 0000000f 00000001 00000006 004c00570031"
+               "000000c7 00000002 0067 00000005");
+}
+
+void TestGroupStream::goldenBytes()
+{
+    QFETCH(int, which);
+    QFETCH(QByteArray, expected);
+    QItemGroup group;
+    group.setData(VtlItemData::Kind, 199);
+    if (which == 0) {
+        group.itemId = 7;
+    } else {
+        group.setData(VtlItemData::Name, QStringLiteral("g"));
+        group.itemId = 5;
+        auto *inner = new QItemGroup();
+        inner->setData(VtlItemData::Kind, 199);
+        inner->itemId = 3;
+        group.addToGroup(inner);
+        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(QStringLiteral("a.svg"));
+        svg->setPos(10, 20);
+        svg->setZValue(2);
+        svg->setData(VtlItemData::Kind, 15);
+        svg->setData(VtlItemData::Addresses, QStringList{QStringLiteral("LW1")});
+        group.addToGroup(svg);
+    }
+    const QByteArray bytes = saved(&group);
+    QCOMPARE(bytes.toHex(' '), expected.toHex(' '));
+
+    QItemGroup back;
+    QDataStream in(bytes);
+    pinStreamVersion(in);
+    back.load(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(saved(&back).toHex(' '), expected.toHex(' '));
+}
+
+void TestGroupStream::rectOfKind100IsRounded()
+{
+    auto *rect = new QRectItem();
+    rect->setLineType(0);
+    rect->QGraphicsRectItem::setRect(QRectF(10.4, 20.5, 99.6, 50.5));
+    QItemGroup group;
+    group.addToGroup(rect);
+    group.setData(VtlItemData::Kind, 100);
+    group.setData(VtlItemData::Name, QStringLiteral("n"));
+    group.itemId = 9;
+    const QByteArray bytes = saved(&group);
+    const QByteArray tail = hex("00000064 00000002 006e 0000000a 00000015 00000064 00000033 00000009");
+    QCOMPARE(bytes.right(tail.size()).toHex(' '), tail.toHex(' '));
+
+    group.setData(VtlItemData::Kind, 199);
+    QVERIFY(saved(&group).endsWith(hex("000000c7 00000002 006e 00000009")));
+}
+
+// Each child of the copy is of the same class, at the same place, and writes the same bytes.
+static void compareGroups(QItemGroup *a, QItemGroup *b)
+{
+    const QList<QGraphicsItem *> ca = a->childItems(), cb = b->childItems();
+    QCOMPARE(cb.size(), ca.size());
+    for (int i = 0; i < ca.size(); ++i) {
+        QCOMPARE(cb[i]->type(), ca[i]->type());
+        QCOMPARE(typeid(*cb[i]).name(), typeid(*ca[i]).name());
+        QCOMPARE(cb[i]->scenePos(), ca[i]->scenePos());
+        QVERIFY(!(cb[i]->flags() & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable)));
+        const auto write = [](QGraphicsItem *item) { return bytesOf([item](QDataStream &s) { ItemStream::writeItem(s, item); }); };
+        QCOMPARE(write(cb[i]), write(ca[i]));
+        if (auto *basic = dynamic_cast<QBasicGraphicsItem *>(ca[i]))
+            QVERIFY(dynamic_cast<QBasicGraphicsItem *>(cb[i])->securityInfo() == basic->securityInfo());
+        if (ca[i]->type() == QItemGroup::Type)
+            compareGroups(static_cast<QItemGroup *>(ca[i]), static_cast<QItemGroup *>(cb[i]));
+    }
+    QCOMPARE(VtlItemData::kind(b), VtlItemData::kind(a));
+    QCOMPARE(VtlItemData::name(b), VtlItemData::name(a));
+    QCOMPARE(b->itemId, a->itemId);
+}
+
+void TestGroupStream::everyKindNestedTwoDeepRoundTrips()
+{
+    QScopedPointer<QItemGroup> group(nestedEveryShape());
+    const QByteArray bytes = saved(group.data());
+    QDataStream in(bytes);
+    pinStreamVersion(in);
+    QScopedPointer<QGraphicsItem> back(ItemStream::readItem(in, 100));
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QVERIFY(back);
+    QCOMPARE(back->type(), int(QItemGroup::Type));
+    compareGroups(group.data(), static_cast<QItemGroup *>(back.data()));
+    QCOMPARE(saved(static_cast<QItemGroup *>(back.data())), bytes);
+}
+
+void TestGroupStream::controlsAreMadeByKindCode()
+{
+    auto *control = new TestControl();
+    control->extra = 77;
+    control->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+    auto *text = new QSimpleTextItem(QRectF(0, 20, 40, 20), QStringLiteral("t"));
+    QItemGroup group;
+    group.addToGroup(control);
+    group.addToGroup(text);
+    const QByteArray bytes = saved(&group);
+    QCOMPARE(bytes.mid(4, 4), hex("00000016"));
+
+    for (int code : {100, int(QItemGroup::Type)}) {
+        QDataStream in(bytes);
+        pinStreamVersion(in);
+        QScopedPointer<QGraphicsItem> back(ItemStream::readItem(in, code));
+        QVERIFY(back);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        auto *read = dynamic_cast<TestControl *>(back->childItems().value(0));
+        QVERIFY(read);
+        QCOMPARE(read->extra, qint32(77));
+        QCOMPARE(read->childItems().size(), 1);
+    }
+}
+
+void TestGroupStream::svgChildrenKeepTheirOwnFiles()
+{
+    auto writeSvg = [this](const QString &name, int w, int h) {
+        QFile f(env.path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='%2'>"
+                               "<rect width='%1' height='%2' fill='red'/></svg>").arg(w).arg(h).toUtf8());
+        return f.fileName();
+    };
+    const QString first = writeSvg(QStringLiteral("one.svg"), 40, 20);
+    const QString second = writeSvg(QStringLiteral("two.svg"), 10, 30);
+
+    QItemGroup group;
+    group.setPicturePath(second);
+    QGraphicsSvgItem *a = ItemStream::makeSvgItem(first);
+    a->setTransform(QTransform::fromScale(2, 2));
+    a->setPos(5, 6);
+    a->setZValue(3);
+    QGraphicsSvgItem *b = ItemStream::makeSvgItem(second);
+    b->setPos(100, 0);
+    b->setVisible(false);
+    group.addToGroup(a);
+    group.addToGroup(b);
+
+    const QByteArray bytes = saved(&group);
+    QItemGroup back;
+    QDataStream in(bytes);
+    pinStreamVersion(in);
+    back.load(in);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    // Children come in stacking order: the one with the higher z value last.
+    const QList<QGraphicsItem *> children = back.childItems();
+    QCOMPARE(children.size(), 2);
+    QCOMPARE(group.childItems().value(1), a);
+    QCOMPARE(ItemStream::svgSourcePath(children[1], &back), first);
+    QCOMPARE(ItemStream::svgSourcePath(children[0], &back), second);
+    QCOMPARE(children[1]->sceneBoundingRect(), QRectF(5, 6, 80, 40));
+    QCOMPARE(children[1]->zValue(), 3.0);
+    QVERIFY(!children[0]->isVisible());
+    QCOMPARE(back.picturePath(), first);
+
+    QScopedPointer<QGraphicsItem> copy(group.Clone());
+    QVERIFY(copy);
+    const QList<QGraphicsItem *> copied = copy->childItems();
+    QCOMPARE(copied.size(), 2);
+    QCOMPARE(ItemStream::svgSourcePath(copied[1], nullptr), first);
+    QCOMPARE(ItemStream::svgSourcePath(copied[0], nullptr), second);
+    QCOMPARE(copied[1]->sceneBoundingRect(), a->sceneBoundingRect());
+}
+
+// A group of three rectangles whose middle record carries the given code and count.
+static QByteArray threeRecords(qint32 count, qint32 middleCode)
+{
+    return bytesOf([&](QDataStream &s) {
+        s << count;
+        for (int i = 0; i < 3; ++i) {
+            QRectItem rect(QRectF(i * 10, 0, 5, 5), nullptr);
+            s << qint32(i == 1 ? middleCode : QRectItem::Type) << &rect;
+        }
+        s << qint32(199) << QString() << qint32(1);
+    });
+}
+
+static QByteArray nestedEmptyGroups(int depth)
+{
+    QByteArray bytes = hex("00000000 000000c7 ffffffff 00000000");
+    for (int i = 1; i < depth; ++i)
+        bytes = hex("00000001 00000064") + bytes + hex("000000c7 ffffffff 00000000");
+    return bytes;
+}
+
+void TestGroupStream::damagedStreamsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("whole") << threeRecords(3, QRectItem::Type) << true;
+    for (qint32 code : {65557, 65564, 65570, 65577, 0, -1, 99, 66535})
+        QTest::newRow(qPrintable(QStringLiteral("unknown code %1").arg(code))) << threeRecords(3, code) << false;
+    QTest::newRow("unknown code inside a nested group")
+        << bytesOf([](QDataStream &s) {
+               QRectItem rect(QRectF(0, 0, 5, 5), nullptr);
+               s << qint32(2) << qint32(100);
+               s.writeRawData(threeRecords(3, 65557).constData(), threeRecords(3, 65557).size());
+               s << qint32(QRectItem::Type) << &rect << qint32(199) << QString() << qint32(1);
+           })
+        << false;
+    QTest::newRow("negative count") << threeRecords(-1, QRectItem::Type) << false;
+    QTest::newRow("count beyond the data") << threeRecords(0x7fffffff, QRectItem::Type) << false;
+    QTest::newRow("count of one more") << threeRecords(4, QRectItem::Type) << false;
+    QTest::newRow("deep but allowed") << nestedEmptyGroups(ItemStream::kMaxDepth) << true;
+    QTest::newRow("nested too deep") << nestedEmptyGroups(ItemStream::kMaxDepth + 1) << false;
+    QTest::newRow("svg with a huge address count")
+        << hex("00000001 0000000d ffffffff 0000000000000000"
+               "0000000000000000 0000000000000000 0000000000000000 0000000000000000"
+               "0000000000000000 0000000000000000 01 00000000 7fffffff 00000000")
+        << false;
+}
+
+void TestGroupStream::damagedStreamsAreRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, accepted);
+    QDataStream in(bytes);
+    pinStreamVersion(in);
+    QScopedPointer<QGraphicsItem> back(ItemStream::readItem(in, 100));
+    QCOMPARE(bool(back), accepted);
+    QCOMPARE(in.status() == QDataStream::Ok, accepted);
+    if (!accepted)
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+
+    // A group that reads a damaged stream itself is left without any child.
+    QItemGroup group;
+    QDataStream again(bytes);
+    pinStreamVersion(again);
+    group.load(again);
+    QCOMPARE(group.childItems().isEmpty(), !accepted);
+}
+
+void TestGroupStream::streamCutAtEveryByteIsRefused_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("every shape nested two deep") << 0;
+    QTest::newRow("control inside a group") << 1;
+    QTest::newRow("svg picture") << 2;
+}
+
+void TestGroupStream::streamCutAtEveryByteIsRefused()
+{
+    QFETCH(int, which);
+    QScopedPointer<QItemGroup> group;
+    if (which == 0) {
+        group.reset(nestedEveryShape());
+    } else if (which == 1) {
+        auto *control = new TestControl();
+        control->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+        group.reset(groupOf({control, new QSimpleTextItem(QRectF(0, 0, 9, 9), QStringLiteral("x"))}, 199, {}, 4));
+    } else {
+        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(QStringLiteral("missing.svg"));
+        svg->setData(VtlItemData::Addresses, QStringList{QStringLiteral("LW1"), QStringLiteral("LW2")});
+        group.reset(groupOf({svg}, 100, QStringLiteral("s"), 2));
+    }
+    const QByteArray bytes = saved(group.data());
+    // A picture cut short makes libpng print a read error on stderr for each such cut.
+    for (int cut = 0; cut < bytes.size(); ++cut) {
+        const QByteArray part = bytes.left(cut);
+        QDataStream in(part);
+        pinStreamVersion(in);
+        QScopedPointer<QGraphicsItem> back(ItemStream::readItem(in, 100));
+        if (back || in.status() != QDataStream::ReadCorruptData)
+            QFAIL(qPrintable(QStringLiteral("a stream cut after %1 of %2 bytes was accepted").arg(cut).arg(bytes.size())));
+    }
+}
+
+QTEST_MAIN(TestGroupStream)
+#include "tst_groupstream.moc"

@@ -1,0 +1,220 @@
+// The item group: its parts, aspect ratio, text operations, states, cloning and lifetime.
+#include "globals.h"
+#include "groupfixtures.h"
+#include "testenv.h"
+
+#include <QGraphicsSvgItem>
+#include <QtTest>
+
+using namespace fixtures;
+
+class TestItemGroup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newGroup();
+    void partsAreFound();
+    void aspectRatio_data();
+    void aspectRatio();
+    void alignment();
+    void textOperationsWithoutTextPart();
+    void cloneCopiesEveryChildInPlace();
+    void cloneOfNothingCopyableIsNull();
+    void changeStateKeepsEachControlsOwnState();
+    void deletingAGroupDeletesItsParts();
+
+private:
+    TestEnv env;
+};
+
+void TestItemGroup::newGroup()
+{
+    QItemGroup group;
+    QCOMPARE(group.type(), 65559);
+    QCOMPARE(group.kind(), 100);
+    QVERIFY(group.childItems().isEmpty());
+    QVERIFY(!(group.flags() & (QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable)));
+    QCOMPARE(group.currentState(), -1);
+    QCOMPARE(group.currentLanguage(), -1);
+    QCOMPARE(group.typeName(), QStringLiteral("组合图形"));
+    englishUi = true;
+    QCOMPARE(group.typeName(), QStringLiteral("Composite figure"));
+    englishUi = false;
+    TestControl control;
+    QCOMPARE(control.type(), 65559);
+}
+
+void TestItemGroup::partsAreFound()
+{
+    QItemGroup a;
+    auto *rect = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    rect->setData(VtlItemData::Name, QStringLiteral("1000"));
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 10, 10), QStringLiteral("t"));
+    a.addToGroup(rect);
+    a.addToGroup(text);
+    QCOMPARE(a.pictureItem(), rect);
+    QCOMPARE(a.textItem(), text);
+
+    QItemGroup b;
+    auto *pixmap = new QPixmapItem(picture(4, 4), QSize(4, 4));
+    auto *named = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    named->setData(VtlItemData::Name, QStringLiteral("1000"));
+    b.addToGroup(pixmap);
+    b.addToGroup(named);
+    QCOMPARE(b.pictureItem(), pixmap);
+    QCOMPARE(b.textItem(), nullptr);
+
+    // A nested group counts as the picture only by its kind, never by its name.
+    QItemGroup c;
+    auto *plain = new QItemGroup();
+    plain->setData(VtlItemData::Kind, 100);
+    plain->setData(VtlItemData::Name, QStringLiteral("1000"));
+    c.addToGroup(plain);
+    QCOMPARE(c.pictureItem(), nullptr);
+    auto *user = new QItemGroup();
+    user->setData(VtlItemData::Kind, 199);
+    c.addToGroup(user);
+    QCOMPARE(c.pictureItem(), user);
+}
+
+void TestItemGroup::aspectRatio_data()
+{
+    QTest::addColumn<int>("part");
+    QTest::addColumn<double>("ratio");
+    QTest::newRow("200 x 100 picture") << 0 << 2.0;
+    QTest::newRow("svg picture") << 1 << 1.0;
+    QTest::newRow("rectangle named 1000") << 2 << 1.0;
+    QTest::newRow("no picture part") << 3 << 1.0;
+}
+
+void TestItemGroup::aspectRatio()
+{
+    QFETCH(int, part);
+    QFETCH(double, ratio);
+    QItemGroup group;
+    if (part == 0) {
+        group.addToGroup(new QPixmapItem(picture(200, 100), QSize(200, 100)));
+    } else if (part == 1) {
+        group.addToGroup(new QGraphicsSvgItem());
+    } else if (part == 2) {
+        auto *rect = new QRectItem(QRectF(0, 0, 300, 10), nullptr);
+        rect->setData(VtlItemData::Name, QStringLiteral("1000"));
+        group.addToGroup(rect);
+    }
+    QCOMPARE(group.aspectRatio(), ratio);
+}
+
+void TestItemGroup::alignment()
+{
+    QItemGroup group;
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 40), QStringLiteral("t"));
+    group.addToGroup(text);
+    group.mTextItem = text;
+    QCOMPARE(text->alignment(), 5);
+    group.setAlignment(6);
+    QCOMPARE(text->alignment(), 6);
+    QCOMPARE(text->alignmentFlags(), Qt::AlignRight | Qt::AlignVCenter);
+    group.setAlignment(1);
+    QCOMPARE(text->alignment(), 1);
+    QCOMPARE(text->alignmentFlags(), Qt::AlignRight | Qt::AlignVCenter);
+
+    group.setText(QStringLiteral("new"));
+    group.setPixelSize(30);
+    group.setBold(true);
+    QCOMPARE(text->text(), QStringLiteral("new"));
+    QCOMPARE(text->font().pixelSize(), 30);
+    QVERIFY(text->isBold());
+}
+
+void TestItemGroup::textOperationsWithoutTextPart()
+{
+    QItemGroup group;
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 40), QStringLiteral("old"));
+    group.addToGroup(text);
+    // The text part is the one a control names, not any text child.
+    group.setText(QStringLiteral("new"));
+    group.setAlignment(4);
+    group.setTextColor(Qt::red);
+    QCOMPARE(text->text(), QStringLiteral("old"));
+    QCOMPARE(text->alignment(), 5);
+    group.mTextItem = new QRectItem(QRectF(0, 0, 1, 1), &group);
+    group.setText(QStringLiteral("new"));
+    QCOMPARE(text->text(), QStringLiteral("old"));
+}
+
+void TestItemGroup::cloneCopiesEveryChildInPlace()
+{
+    QGraphicsScene scene;
+    auto *rect = new QRectItem(QRectF(10, 10, 40, 20), nullptr);
+    auto *text = new QSimpleTextItem(QRectF(60, 10, 40, 20), QStringLiteral("t"));
+    auto *nested = groupOf({new QRectItem(QRectF(0, 50, 10, 10), nullptr)}, 199, QStringLiteral("n"), 4);
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(rect), static_cast<QGraphicsItem *>(text),
+                                static_cast<QGraphicsItem *>(nested)})
+        item->setFlag(QGraphicsItem::ItemIsSelectable);
+    QItemGroup *group = groupOf({rect, text, nested}, 199, QStringLiteral("g"), 8);
+    scene.addItem(group);
+    group->setPos(5, 7);
+
+    QScopedPointer<QGraphicsItem> copy(group->Clone());
+    QVERIFY(copy);
+    QCOMPARE(copy->type(), 65559);
+    QCOMPARE(copy->parentItem(), nullptr);
+    QCOMPARE(VtlItemData::name(copy.data()), QStringLiteral("g"));
+    QCOMPARE(VtlItemData::kind(copy.data()), 199);
+    QCOMPARE(static_cast<QItemGroup *>(copy.data())->itemId, 8);
+    const QList<QGraphicsItem *> from = group->childItems(), to = copy->childItems();
+    QCOMPARE(to.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(to[i]->type(), from[i]->type());
+        QCOMPARE(to[i]->sceneBoundingRect(), from[i]->sceneBoundingRect());
+        QVERIFY(!(to[i]->flags() & QGraphicsItem::ItemIsSelectable));
+    }
+}
+
+void TestItemGroup::cloneOfNothingCopyableIsNull()
+{
+    QItemGroup group;
+    group.addToGroup(new QGraphicsRectItem(0, 0, 10, 10));
+    QCOMPARE(group.Clone(), nullptr);
+    QItemGroup empty;
+    QCOMPARE(empty.Clone(), nullptr);
+}
+
+void TestItemGroup::changeStateKeepsEachControlsOwnState()
+{
+    QItemGroup group;
+    auto *a = new TestControl();
+    auto *b = new TestControl();
+    b->state = 0;
+    b->language = 3;
+    group.addToGroup(a);
+    group.addToGroup(b);
+    group.changeState(3, 1);
+    QCOMPARE(a->changedTo, (QList<QPair<int, int>>{{2, 1}}));
+    QCOMPARE(b->changedTo, (QList<QPair<int, int>>{{0, 3}}));
+}
+
+// A rectangle that reports its own destruction.
+class CountedRect : public QRectItem
+{
+public:
+    explicit CountedRect(int *count) : count(count) {}
+    ~CountedRect() override { ++*count; }
+    int *count;
+};
+
+void TestItemGroup::deletingAGroupDeletesItsParts()
+{
+    int deleted = 0;
+    auto *group = new QItemGroup();
+    auto *inner = new QItemGroup();
+    inner->addToGroup(new CountedRect(&deleted));
+    group->addToGroup(new CountedRect(&deleted));
+    group->addToGroup(inner);
+    delete group;
+    QCOMPARE(deleted, 2);
+}
+
+QTEST_MAIN(TestItemGroup)
+#include "tst_itemgroup.moc"

@@ -1,0 +1,235 @@
+// Resizing about the top-left corner and named properties of a control's parts.
+#include "groupfixtures.h"
+#include "itempropertyeditor.h"
+#include "itemscaling.h"
+#include "itemstream.h"
+#include "testenv.h"
+
+#include <QtTest>
+
+using namespace fixtures;
+
+class TestItemPropertyEditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scalePoint();
+    void zeroSizeIsLeftAlone();
+    void textHeightIsWhole();
+    void rectangleKeepsItsTopLeft();
+    void lineWidthMovesPointsAndArrow();
+    void pictureHeightSurvivesSaving();
+    void groupScalesAboutItsTopLeft();
+    void sameSizeAgainChangesNothing();
+    void curveKeepsOneArrowHead();
+    void setProperty_data();
+    void setProperty();
+    void threePartPathsVisitEveryNamedPart();
+    void unitPattern();
+
+private:
+    TestEnv env;
+};
+
+void TestItemPropertyEditor::scalePoint()
+{
+    const QRectF r(0, 0, 100, 100);
+    QCOMPARE(ItemScaling::scalePointByHandle(5, QPointF(10, 10), r, 2, 2), QPointF(-80, -80));
+    QCOMPARE(ItemScaling::scalePointByHandle(1, QPointF(10, 10), r, 2, 2), QPointF(20, 20));
+    QCOMPARE(ItemScaling::scalePointByHandle(2, QPointF(10, 10), r, 2, 2), QPointF(0, 0));
+}
+
+void TestItemPropertyEditor::zeroSizeIsLeftAlone()
+{
+    QLineItem line(polyline({QPointF(0, 10), QPointF(50, 10)}), nullptr);
+    line.setPen(vtlDefaultPen());
+    const QPainterPath before = line.path();
+    ItemPropertyEditor(&line).setHeight(30);
+    QCOMPARE(line.path(), before);
+    QLineItem vertical(polyline({QPointF(10, 0), QPointF(10, 50)}), nullptr);
+    vertical.setPen(vtlDefaultPen());
+    ItemPropertyEditor(&vertical).setWidth(30);
+    QCOMPARE(vertical.path(), polyline({QPointF(10, 0), QPointF(10, 50)}));
+}
+
+void TestItemPropertyEditor::textHeightIsWhole()
+{
+    QSimpleTextItem text(QRectF(0, 0, 40, 20), QStringLiteral("t"));
+    ItemPropertyEditor(&text).setHeight(12.7);
+    QCOMPARE(text.sceneBoundingRect().height(), 12.0);
+}
+
+void TestItemPropertyEditor::rectangleKeepsItsTopLeft()
+{
+    QRectItem rect(QRectF(10, 20, 40, 30), nullptr);
+    const QRectF before = rect.sceneBoundingRect();
+    ItemPropertyEditor(&rect).setHeight(60);
+    const QRectF after = rect.sceneBoundingRect();
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(after.width(), before.width());
+    QCOMPARE(after.height(), 60.0);
+}
+
+void TestItemPropertyEditor::lineWidthMovesPointsAndArrow()
+{
+    QLineItem line(polyline({QPointF(0, 0), QPointF(40, 40)}), nullptr);
+    line.setEndArrow(1);
+    const QRectF r = line.sceneBoundingRect();
+    ItemPropertyEditor(&line).setWidth(r.width() * 2);
+    const QPainterPath path = line.path();
+    const QList<QPolygonF> parts = path.toSubpathPolygons(QTransform());
+    QCOMPARE(parts.size(), 2);
+    QCOMPARE(parts[0].first(), QPointF(r.left() + (0 - r.left()) * 2, 0));
+    QCOMPARE(parts[0].last(), QPointF(r.left() + (40 - r.left()) * 2, 40));
+    QVERIFY(QLineF(parts[1].boundingRect().center(), parts[0].last()).length() < 12);
+}
+
+void TestItemPropertyEditor::pictureHeightSurvivesSaving()
+{
+    QPixmapItem picture(fixtures::picture(40, 20), QSize(40, 20));
+    picture.setSceneRect(QRectF(5, 6, 40, 20));
+    ItemPropertyEditor(&picture).setHeight(50);
+    QCOMPARE(picture.sceneBoundingRect(), QRectF(5, 6, 40, 50));
+    const QByteArray bytes = bytesOf([&picture](QDataStream &s) { s << &picture; });
+    QPixmapItem back;
+    QDataStream in(bytes);
+    pinStreamVersion(in);
+    in >> &back;
+    QCOMPARE(back.sceneBoundingRect(), QRectF(5, 6, 40, 50));
+}
+
+void TestItemPropertyEditor::groupScalesAboutItsTopLeft()
+{
+    auto *rect = new QRectItem(QRectF(10, 10, 20, 20), nullptr);
+    rect->setLineType(0);
+    auto *inner = groupOf({new QPolygonItem(QPolygonF({QPointF(10, 30), QPointF(30, 30), QPointF(10, 50)}))}, 199, {}, 1);
+    QScopedPointer<QItemGroup> group(groupOf({rect, inner}, 199, {}, 2));
+    const QRectF before = group->sceneBoundingRect();
+    ItemPropertyEditor(group.data()).setHeight(before.height() * 2);
+    const QRectF after = group->sceneBoundingRect();
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(after.height(), before.height() * 2);
+    QCOMPARE(after.width(), before.width());
+    QCOMPARE(rect->sceneBoundingRect().top(), before.top());
+    QCOMPARE(rect->sceneBoundingRect().height(), 40.0);
+    QCOMPARE(group->childItems().size(), 2);
+}
+
+void TestItemPropertyEditor::sameSizeAgainChangesNothing()
+{
+    QRectItem rect(QRectF(10, 20, 40, 30), nullptr);
+    QLineItem line(polyline({QPointF(0, 0), QPointF(40, 30)}), nullptr);
+    const QRectF r1 = rect.sceneBoundingRect();
+    const QPainterPath p1 = line.path();
+    ItemPropertyEditor(&rect).setHeight(r1.height());
+    ItemPropertyEditor(&line).setWidth(line.sceneBoundingRect().width());
+    QCOMPARE(rect.sceneBoundingRect(), r1);
+    QCOMPARE(line.path(), p1);
+}
+
+void TestItemPropertyEditor::curveKeepsOneArrowHead()
+{
+    QPainterPath curve;
+    curve.moveTo(0, 0);
+    curve.cubicTo(10, -10, 20, 10, 30, 0);
+    QLineCircleItem item(curve, nullptr);
+    item.setEndArrow(2);
+    const int before = item.path().toSubpathPolygons(QTransform()).size();
+    ItemPropertyEditor(&item).setHeight(item.sceneBoundingRect().height() * 2);
+    ItemPropertyEditor(&item).setWidth(item.sceneBoundingRect().width() * 3);
+    QCOMPARE(item.path().toSubpathPolygons(QTransform()).size(), before);
+}
+
+void TestItemPropertyEditor::setProperty_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("colour") << "mBackRect.BackColor" << QVariant("255+0+0") << "back" << QVariant(QColor(255, 0, 0));
+    QTest::newRow("lower case") << "mBackRect.backcolor" << QVariant("255+0+0") << "back" << QVariant(QColor(255, 0, 0));
+    QTest::newRow("upper case") << "mBackRect.BACKCOLOR" << QVariant("255+0+0") << "back" << QVariant(QColor(Qt::white));
+    QTest::newRow("doubled dot") << "mText..FontSize" << QVariant(20) << "size" << QVariant(20);
+    QTest::newRow("one element") << "Text" << QVariant("x") << "text" << QVariant("first");
+    QTest::newRow("four elements") << "a.mText.Text.x" << QVariant("x") << "text" << QVariant("first");
+    QTest::newRow("two colour parts") << "mBackRect.BackColor" << QVariant("10+20") << "back" << QVariant(QColor(0, 0, 0));
+    QTest::newRow("part no number") << "mBackRect.BackColor" << QVariant("10+x+30") << "back" << QVariant(QColor(10, 0, 30));
+    QTest::newRow("first text only") << "mText.Text" << QVariant("new") << "texts" << QVariant("new|second");
+    QTest::newRow("unknown property") << "mText.Colour" << QVariant("1+2+3") << "texts" << QVariant("first|second");
+    QTest::newRow("picture passed over") << "mPic.Text" << QVariant("x") << "texts" << QVariant("first|second");
+    QTest::newRow("rounded rectangle") << "mRound.Height" << QVariant(33) << "rounded" << QVariant(33.0);
+}
+
+void TestItemPropertyEditor::setProperty()
+{
+    QFETCH(QString, path);
+    QFETCH(QVariant, value);
+    QFETCH(QString, check);
+    QFETCH(QVariant, expected);
+    QItemGroup control;
+    auto *pic = new QPixmapItem(picture(4, 4), QSize(4, 4));
+    pic->setData(VtlItemData::Name, QStringLiteral("mText"));
+    auto *back = new QRectItem(QRectF(0, 0, 50, 20), nullptr);
+    back->setData(VtlItemData::Name, QStringLiteral("mBackRect"));
+    auto *first = new QSimpleTextItem(QRectF(0, 0, 50, 20), QStringLiteral("first"));
+    first->setData(VtlItemData::Name, QStringLiteral("mText"));
+    auto *second = new QSimpleTextItem(QRectF(0, 30, 50, 20), QStringLiteral("second"));
+    second->setData(VtlItemData::Name, QStringLiteral("mText"));
+    auto *rounded = new QRoundedRect();
+    rounded->setData(VtlItemData::Name, QStringLiteral("mRound"));
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(pic), static_cast<QGraphicsItem *>(back),
+                                static_cast<QGraphicsItem *>(first), static_cast<QGraphicsItem *>(second),
+                                static_cast<QGraphicsItem *>(rounded)})
+        control.addToGroup(item);
+
+    ItemPropertyEditor(&control).setProperty(path, value);
+    if (check == QLatin1String("back")) {
+        QCOMPARE(back->backColor(), expected.value<QColor>());
+        QCOMPARE(back->backColor().alpha(), 255);
+    } else if (check == QLatin1String("size")) {
+        QCOMPARE(first->font().pixelSize(), expected.toInt());
+    } else if (check == QLatin1String("text")) {
+        QCOMPARE(first->text(), expected.toString());
+    } else if (check == QLatin1String("texts")) {
+        QCOMPARE(first->text() + QLatin1Char('|') + second->text(), expected.toString());
+    } else if (check == QLatin1String("rounded")) {
+        QCOMPARE(rounded->height(), expected.toDouble());
+    }
+}
+
+void TestItemPropertyEditor::threePartPathsVisitEveryNamedPart()
+{
+    QItemGroup control;
+    QList<QRectItem *> rects;
+    for (int i = 0; i < 2; ++i) {
+        auto *rect = new QRectItem(QRectF(0, i * 30, 10, 10), nullptr);
+        rect->setData(VtlItemData::Name, QStringLiteral("mRect"));
+        rects << rect;
+        auto *unit = groupOf({rect}, 199, QStringLiteral("mUnit"), i);
+        control.addToGroup(unit);
+    }
+    ItemPropertyEditor(&control).setProperty(QStringLiteral("mUnit.mRect.BackColor"), QStringLiteral("0+0+255"));
+    QCOMPARE(rects[0]->backColor(), QColor(0, 0, 255));
+    QCOMPARE(rects[1]->backColor(), QColor(0, 0, 255));
+}
+
+void TestItemPropertyEditor::unitPattern()
+{
+    QItemGroup control;
+    auto *rect = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    auto *line = new QLineItem(polyline({QPointF(0, 0), QPointF(9, 9)}), nullptr);
+    control.addToGroup(groupOf({rect, line}, 199, QStringLiteral("mUnit"), 1));
+    ItemPropertyEditor(&control).setUnitPattern(3);
+    QCOMPARE(rect->pattern(), 3);
+    QCOMPARE(line->lineType(), 3);
+
+    QItemGroup without;
+    auto *lone = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+    without.addToGroup(lone);
+    ItemPropertyEditor(&without).setUnitPattern(3);
+    QCOMPARE(lone->pattern(), 1);
+}
+
+QTEST_MAIN(TestItemPropertyEditor)
+#include "tst_itempropertyeditor.moc"
