@@ -1,4 +1,5 @@
 #include "qarcitem.h"
+#include "boundedread.h"
 #include "vtlfillpattern.h"
 #include "vtlitemdata.h"
 
@@ -270,9 +271,9 @@ QDataStream &operator>>(QDataStream &stream, QArcItem *item)
     QString name;
     bool visible = false;
     QStringList addresses;
-    stream >> path >> rect >> start >> span >> penColor >> penWidth;
+    stream >> bounded(path) >> rect >> start >> span >> penColor >> penWidth;
     stream >> item->m_backColor >> item->m_frontColor >> pattern >> pos >> lineType;
-    stream >> alpha >> name >> visible >> kind >> addresses >> id;
+    stream >> alpha >> name >> visible >> kind >> bounded(addresses) >> id;
     item->m_lineType = lineType;
 
     item->setRect(rect);

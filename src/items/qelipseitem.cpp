@@ -1,4 +1,5 @@
 #include "qelipseitem.h"
+#include "boundedread.h"
 #include "vtlfillpattern.h"
 #include "vtlitemdata.h"
 
@@ -265,7 +266,7 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
     float ratio = 0;
     stream >> penColor >> penWidth >> topLeft >> bottomRight >> name >> extra;
     stream >> pattern >> lineType >> angle >> item->m_backColor >> item->m_frontColor;
-    stream >> span >> start >> first >> pos >> visible >> kind >> second >> ratio >> id;
+    stream >> span >> start >> bounded(first) >> pos >> visible >> kind >> bounded(second) >> ratio >> id;
 
     QPen pen = vtlDefaultPen();
     pen.setColor(penColor);

@@ -1,4 +1,5 @@
 #include "qpixmapitem.h"
+#include "boundedread.h"
 #include "vtlitemdata.h"
 
 #include <QDataStream>
@@ -87,7 +88,7 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
     QString name;
     qint32 kind = 0;
     QStringList addresses;
-    stream >> z >> rect >> picture >> pos >> visible >> name >> kind >> addresses;
+    stream >> z >> rect >> picture >> pos >> visible >> name >> kind >> bounded(addresses);
     item->setZValue(z);
     item->setSourcePixmap(picture);
     item->setPixmapSize(rect);

@@ -1,4 +1,5 @@
 #include "qpolygonitem.h"
+#include "boundedread.h"
 #include "vtlfillpattern.h"
 #include "vtlitemdata.h"
 
@@ -144,8 +145,8 @@ QDataStream &operator>>(QDataStream &stream, QPolygonItem *item)
     QPointF pos;
     bool visible = false;
     QStringList addresses;
-    stream >> name >> polygon >> alpha >> lineType >> lineWidth >> lineColor >> back >> front;
-    stream >> pattern >> pos >> visible >> kind >> addresses >> id;
+    stream >> name >> bounded(polygon) >> alpha >> lineType >> lineWidth >> lineColor >> back >> front;
+    stream >> pattern >> pos >> visible >> kind >> bounded(addresses) >> id;
 
     item->setName(name);
     item->setPolygon(polygon);

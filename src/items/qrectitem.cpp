@@ -1,4 +1,5 @@
 #include "qrectitem.h"
+#include "boundedread.h"
 #include "vtlfillpattern.h"
 #include "vtlitemdata.h"
 
@@ -213,7 +214,7 @@ QDataStream &operator>>(QDataStream &stream, QRectItem *item)
     QStringList addresses;
     stream >> topLeft >> bottomRight >> penColor >> penWidth;
     stream >> item->m_backColor >> item->m_frontColor >> pattern;
-    stream >> pos >> lineType >> visible >> name >> join >> kind >> addresses >> id;
+    stream >> pos >> lineType >> visible >> name >> join >> kind >> bounded(addresses) >> id;
     item->m_pattern = pattern;
     item->m_lineType = lineType;
 

@@ -1,4 +1,5 @@
 #include "qroundedrect.h"
+#include "boundedread.h"
 #include "vtlfillpattern.h"
 #include "vtlitemdata.h"
 
@@ -173,9 +174,9 @@ QDataStream &operator>>(QDataStream &stream, QRoundedRect *item)
     QString name;
     bool visible = false;
     QStringList addresses;
-    stream >> path >> item->m_width >> item->m_height >> item->m_xRadius >> item->m_yRadius;
+    stream >> bounded(path) >> item->m_width >> item->m_height >> item->m_xRadius >> item->m_yRadius;
     stream >> penColor >> penWidth >> item->m_backColor >> item->m_frontColor >> pattern;
-    stream >> pos >> lineType >> name >> visible >> kind >> addresses >> id;
+    stream >> pos >> lineType >> name >> visible >> kind >> bounded(addresses) >> id;
 
     QPen pen = vtlDefaultPen();
     pen.setColor(penColor);

@@ -1,4 +1,5 @@
 #include "qsimpletextitem.h"
+#include "boundedread.h"
 #include "vtlfillpattern.h"
 #include "vtlitemdata.h"
 
@@ -236,7 +237,7 @@ QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
     stream >> item->m_rect >> item->m_text >> item->m_font >> item->m_textColor;
     stream >> item->m_backColor >> item->m_frontColor >> align >> pattern;
     stream >> item->m_frameVisible >> item->m_frameColor >> interval >> name >> extra;
-    stream >> pos >> visible >> kind >> addresses >> item->m_fitSize >> z;
+    stream >> pos >> visible >> kind >> bounded(addresses) >> item->m_fitSize >> z;
     item->m_alignCode = align;
     item->m_pattern = pattern;
     item->m_lineInterval = interval;

@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include "vtlitemdata.h"
+#include "boundedread.h"
 
 // The line item stream that the straight line, the polyline, the free-hand line and the curve
 // line share. Each class supplies its own end-shape reading and applying.
@@ -38,8 +39,8 @@ struct Fields
 inline Fields read(QDataStream &stream)
 {
     Fields f;
-    stream >> f.path >> f.alpha >> f.penWidth >> f.penColor >> f.pos >> f.visible >> f.name;
-    stream >> f.lineType >> f.endArrow >> f.endShape >> f.kind >> f.addresses >> f.itemId;
+    stream >> bounded(f.path) >> f.alpha >> f.penWidth >> f.penColor >> f.pos >> f.visible >> f.name;
+    stream >> f.lineType >> f.endArrow >> f.endShape >> f.kind >> bounded(f.addresses) >> f.itemId;
     return f;
 }
 

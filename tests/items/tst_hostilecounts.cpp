@@ -1,0 +1,108 @@
+// Item streams arrive from files and from the clipboard: a count that the bytes cannot hold
+// must be refused before anything is allocated for it.
+#include <QPen>
+
+#include "qarcitem.h"
+#include "qfoldlineitem.h"
+#include "qfreelineitem.h"
+#include "qlineitem.h"
+#include "qpolygonitem.h"
+#include "qrectitem.h"
+#include "qroundedrect.h"
+#include "vtlstream.h"
+
+#include <QBuffer>
+#include <QtEndian>
+#include <QtTest>
+#include <functional>
+
+namespace {
+template <typename Item>
+QByteArray written(Item *item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    pinStreamVersion(out);
+    out << item;
+    return bytes;
+}
+
+template <typename Item>
+QDataStream::Status readBack(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    pinStreamVersion(in);
+    Item item;
+    in >> &item;
+    return in.status();
+}
+
+void putCount(QByteArray &bytes, int offset, quint32 count)
+{
+    qToBigEndian(count, bytes.data() + offset);
+}
+
+using Case = std::function<QDataStream::Status(quint32 count)>;
+
+// The address list is the second-to-last field of these streams (the item id follows).
+template <typename Item>
+Case addressCountBeforeId()
+{
+    return [](quint32 count) {
+        Item source;
+        QByteArray bytes = written(&source);
+        putCount(bytes, bytes.size() - 8, count);
+        return readBack<Item>(bytes);
+    };
+}
+
+// The line streams begin with their path.
+template <typename Item>
+Case leadingPathCount()
+{
+    return [](quint32 count) {
+        Item source;
+        QByteArray bytes = written(&source);
+        putCount(bytes, 0, count);
+        return readBack<Item>(bytes);
+    };
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Case)
+
+class TestHostileCounts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void refused_data();
+    void refused();
+};
+
+void TestHostileCounts::refused_data()
+{
+    QTest::addColumn<Case>("corrupt");
+    QTest::newRow("rectangle addresses") << addressCountBeforeId<QRectItem>();
+    QTest::newRow("polygon addresses") << addressCountBeforeId<QPolygonItem>();
+    QTest::newRow("line addresses") << addressCountBeforeId<QLineItem>();
+    QTest::newRow("polyline addresses") << addressCountBeforeId<QFoldLineItem>();
+    QTest::newRow("rounded rectangle addresses") << addressCountBeforeId<QRoundedRect>();
+    QTest::newRow("arc addresses") << addressCountBeforeId<QArcItem>();
+    QTest::newRow("line path") << leadingPathCount<QLineItem>();
+    QTest::newRow("free line path") << leadingPathCount<QFreeLineItem>();
+}
+
+void TestHostileCounts::refused()
+{
+    QFETCH(Case, corrupt);
+    // An honest empty list still reads; counts beyond the data are refused, not allocated.
+    QCOMPARE(corrupt(0), QDataStream::Ok);
+    for (quint32 count : {0x7fffffffu, 0xfffffffeu, 50000000u})
+        QCOMPARE(corrupt(count), QDataStream::ReadCorruptData);
+}
+
+QTEST_MAIN(TestHostileCounts)
+#include "tst_hostilecounts.moc"
