@@ -156,6 +156,12 @@ void QArcItem::setDrawType(int type)
 QGraphicsItem *QArcItem::Clone()
 {
     auto *copy = new QArcItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QArcItem::cloneInto(QArcItem *copy) const
+{
     const QRectF sceneRect = mapRectToScene(m_rect);
     copy->setPath(m_outline);
     copy->prepareGeometryChange();
@@ -176,7 +182,6 @@ QGraphicsItem *QArcItem::Clone()
     copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());
     copy->setAlpha(m_frontColor.alpha());
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QArcItem *item)

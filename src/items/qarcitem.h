@@ -47,6 +47,10 @@ public:
     // "modified" step. Tests and the shape library leave it empty.
     static void (*markModified)();
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QArcItem *copy) const;
+
 private:
     friend QDataStream &operator<<(QDataStream &stream, QArcItem *item);
     friend QDataStream &operator>>(QDataStream &stream, QArcItem *item);

@@ -142,11 +142,19 @@ QStringList QElipseItem::addressList() const
 
 QGraphicsItem *QElipseItem::Clone()
 {
-    QElipseItem *copy;
-    if (spanAngle() == 360) {
-        copy = new QElipseItem(mapRectToScene(rect()));
-    } else {
-        copy = new QElipseItem(rect());
+    auto *copy = new QElipseItem(cloneRect());
+    cloneInto(copy);
+    return copy;
+}
+
+QRectF QElipseItem::cloneRect() const
+{
+    return spanAngle() == 360 ? mapRectToScene(rect()) : rect();
+}
+
+void QElipseItem::cloneInto(QElipseItem *copy) const
+{
+    if (spanAngle() != 360) {
         copy->setSpanAngle(spanAngle());
         copy->setStartAngle(startAngle());
         copy->setPos(mapRectToScene(rect()).topLeft() - copy->boundingRect().topLeft());
@@ -162,7 +170,6 @@ QGraphicsItem *QElipseItem::Clone()
     copy->itemId = itemId;
     copy->setFlag(QGraphicsItem::ItemIsSelectable);
     copy->setFlag(QGraphicsItem::ItemIsMovable);
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QElipseItem *item)

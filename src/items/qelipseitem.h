@@ -41,6 +41,12 @@ public:
 
     void compileItem(int, void *, int) {}
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QElipseItem *copy) const;
+    // The rect a copy is made with: the scene rect for a whole ellipse, the own one for a sector.
+    QRectF cloneRect() const;
+
 private:
     friend QDataStream &operator<<(QDataStream &stream, QElipseItem *item);
     friend QDataStream &operator>>(QDataStream &stream, QElipseItem *item);

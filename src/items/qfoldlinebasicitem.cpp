@@ -7,14 +7,8 @@ QGraphicsItem *QFoldLineBasicItem::Clone()
 {
     auto *copy = new QFoldLineBasicItem();
     copy->setName(name());
-    copy->setPath(mapToScene(path()));
-    copy->setPen(pen());
-    copy->setLineType(lineType());
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
+    cloneInto(copy);
     copy->setSecurityInfo(m_security);
-    copy->itemId = itemId;
     return copy;
 }
 

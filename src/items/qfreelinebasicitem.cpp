@@ -6,14 +6,8 @@ QFreeLineBasicItem::QFreeLineBasicItem() = default;
 QGraphicsItem *QFreeLineBasicItem::Clone()
 {
     auto *copy = new QFreeLineBasicItem();
-    copy->setPath(mapToScene(path()));
-    copy->setPen(pen());
-    copy->setLineType(lineType());
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
+    cloneInto(copy);
     copy->setSecurityInfo(m_security);
-    copy->itemId = itemId;
     return copy;
 }
 

@@ -6,19 +6,8 @@ QLineBasicItem::QLineBasicItem() = default;
 QGraphicsItem *QLineBasicItem::Clone()
 {
     auto *copy = new QLineBasicItem();
-    copy->setPath(mapToScene(path()));
-    copy->setPen(pen());
-    copy->setLineType(lineType());
-    copy->setLineWidth(lineWidth());
-    copy->setName(name());
-    copy->setPos(mapFromScene(scenePos()));
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setVisible(isVisible());
-    // The copied path carries the arrow head already.
-    copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
+    cloneInto(copy);
     copy->setSecurityInfo(m_security);
-    copy->itemId = itemId;
     return copy;
 }
 

@@ -6,11 +6,8 @@ QLineCircleBasicItem::QLineCircleBasicItem() = default;
 QGraphicsItem *QLineCircleBasicItem::Clone()
 {
     auto *copy = new QLineCircleBasicItem(mapToScene(path()), nullptr);
-    copy->setPen(pen());
-    copy->setLineType(lineType());
-    copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
+    cloneInto(copy);
     copy->setSecurityInfo(m_security);
-    copy->itemId = itemId;
     return copy;
 }
 

@@ -43,11 +43,16 @@ void QLineCircleItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 QGraphicsItem *QLineCircleItem::Clone()
 {
     auto *copy = new QLineCircleItem(mapToScene(path()), nullptr);
+    cloneInto(copy);
+    return copy;
+}
+
+void QLineCircleItem::cloneInto(QLineCircleItem *copy) const
+{
     copy->setPen(pen());
     copy->setLineType(m_lineType);
     copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QLineCircleItem *item)

@@ -20,6 +20,10 @@ public:
     void setEndShape(int code) { m_endShape = code; }
     int endShape() const { return m_endShape; }
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QLineCircleItem *copy) const;
+
 private:
     int m_endShape = 0;
 };

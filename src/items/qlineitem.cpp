@@ -57,6 +57,12 @@ QRectF QLineItem::moveVertex(int index, QPointF scenePos)
 QGraphicsItem *QLineItem::Clone()
 {
     auto *copy = new QLineItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QLineItem::cloneInto(QLineItem *copy) const
+{
     copy->setPath(mapToScene(path()));
     copy->setPen(pen());
     copy->setLineType(m_lineType);
@@ -66,9 +72,9 @@ QGraphicsItem *QLineItem::Clone()
     copy->setFlag(QGraphicsItem::ItemIsSelectable);
     copy->setFlag(QGraphicsItem::ItemIsMovable);
     copy->setVisible(isVisible());
+    // The copied path carries the arrow head already.
     copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
     copy->itemId = itemId;
-    return copy;
 }
 
 void QLineItem::setEndShape(int code)

@@ -25,6 +25,10 @@ public:
     // Set by the select tool around a vertex drag with Shift held.
     bool axisSnap = false;
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QLineItem *copy) const;
+
 private:
     int m_endShape = 0;
 };

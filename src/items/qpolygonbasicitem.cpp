@@ -6,17 +6,8 @@ QPolygonBasicItem::QPolygonBasicItem() = default;
 QGraphicsItem *QPolygonBasicItem::Clone()
 {
     auto *copy = new QPolygonBasicItem();
-    copy->setName(name());
-    copy->setPolygon(mapToScene(polygon()));
-    copy->setPen(pen());
-    copy->setLineType(lineType());
-    copy->setBackColor(backColor());
-    copy->setFrontColor(frontColor());
-    copy->setPattern(pattern());
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
+    cloneInto(copy);
     copy->setSecurityInfo(m_security);
-    copy->itemId = itemId;
     return copy;
 }
 

@@ -43,6 +43,12 @@ void QPolygonItem::setPattern(int code)
 QGraphicsItem *QPolygonItem::Clone()
 {
     auto *copy = new QPolygonItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QPolygonItem::cloneInto(QPolygonItem *copy) const
+{
     copy->setName(name());
     copy->setPolygon(mapToScene(polygon()));
     copy->setPen(pen());
@@ -53,7 +59,6 @@ QGraphicsItem *QPolygonItem::Clone()
     copy->setFlag(QGraphicsItem::ItemIsSelectable);
     copy->setFlag(QGraphicsItem::ItemIsMovable);
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QPolygonItem *item)

@@ -19,6 +19,10 @@ public:
 
     void setPattern(int code);
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QPolygonItem *copy) const;
+
 private:
     friend QDataStream &operator>>(QDataStream &stream, QPolygonItem *item);
     void init();

@@ -6,19 +6,8 @@ QRectBasicItem::QRectBasicItem() = default;
 QGraphicsItem *QRectBasicItem::Clone()
 {
     auto *copy = new QRectBasicItem();
-    copy->QGraphicsRectItem::setRect(mapRectToScene(rect()));
-    copy->setBackColor(backColor());
-    copy->setFrontColor(frontColor());
-    copy->setPattern(pattern());
-    copy->setLineType(lineType());
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setName(name());
-    copy->setLineColor(lineColor());
-    copy->setLineWidth(lineWidth());
-    copy->setJoinType(joinType());
+    cloneInto(copy);
     copy->setSecurityInfo(m_security);
-    copy->itemId = itemId;
     return copy;
 }
 

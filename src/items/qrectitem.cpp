@@ -106,6 +106,12 @@ void QRectItem::setTop(double top)
 QGraphicsItem *QRectItem::Clone()
 {
     auto *copy = new QRectItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QRectItem::cloneInto(QRectItem *copy) const
+{
     copy->QGraphicsRectItem::setRect(mapRectToScene(rect()));
     copy->setBackColor(m_backColor);
     copy->setFrontColor(m_frontColor);
@@ -118,7 +124,6 @@ QGraphicsItem *QRectItem::Clone()
     copy->setLineWidth(lineWidth());
     copy->setJoinType(joinType());
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QRectItem *item)

@@ -30,6 +30,10 @@ public:
 
     void compileItem(int, void *, int) {}
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QRectItem *copy) const;
+
 private:
     friend QDataStream &operator<<(QDataStream &stream, QRectItem *item);
     friend QDataStream &operator>>(QDataStream &stream, QRectItem *item);

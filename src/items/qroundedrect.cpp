@@ -65,6 +65,12 @@ void QRoundedRect::setYRadius(double radius) { m_yRadius = radius; rebuildAtOrig
 QGraphicsItem *QRoundedRect::Clone()
 {
     auto *copy = new QRoundedRect();
+    cloneInto(copy);
+    return copy;
+}
+
+void QRoundedRect::cloneInto(QRoundedRect *copy) const
+{
     const QRectF sceneRect = sceneBoundingRect();
     copy->setXRadius(m_xRadius);
     copy->setYRadius(m_yRadius);
@@ -82,7 +88,6 @@ QGraphicsItem *QRoundedRect::Clone()
     copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());
     copy->setAlpha(m_frontColor.alpha());
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QRoundedRect *item)

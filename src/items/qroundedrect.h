@@ -30,6 +30,10 @@ public:
     void setXRadius(double radius);
     void setYRadius(double radius);
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QRoundedRect *copy) const;
+
 private:
     friend QDataStream &operator<<(QDataStream &stream, QRoundedRect *item);
     friend QDataStream &operator>>(QDataStream &stream, QRoundedRect *item);
