@@ -170,15 +170,7 @@ void QArcItem::cloneInto(QArcItem *copy) const
     copy->updatePath();
     copy->m_spanAngle = m_spanAngle;
     copy->updatePath();
-    copy->setBackColor(m_backColor);
-    copy->setFrontColor(m_frontColor);
-    copy->setPattern(m_pattern);
-    copy->setLineType(m_lineType);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setName(name());
-    copy->setLineColor(lineColor());
-    copy->setLineWidth(lineWidth());
+    copyFillTo(copy);
     copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());
     copy->setAlpha(m_frontColor.alpha());
     copy->itemId = itemId;

@@ -113,15 +113,7 @@ QGraphicsItem *QRectItem::Clone()
 void QRectItem::cloneInto(QRectItem *copy) const
 {
     copy->QGraphicsRectItem::setRect(mapRectToScene(rect()));
-    copy->setBackColor(m_backColor);
-    copy->setFrontColor(m_frontColor);
-    copy->setPattern(m_pattern);
-    copy->setLineType(m_lineType);
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setName(name());
-    copy->setLineColor(lineColor());
-    copy->setLineWidth(lineWidth());
+    copyFillTo(copy);
     copy->setJoinType(joinType());
     copy->itemId = itemId;
 }

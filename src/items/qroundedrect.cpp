@@ -74,15 +74,7 @@ void QRoundedRect::cloneInto(QRoundedRect *copy) const
     const QRectF sceneRect = sceneBoundingRect();
     copy->setXRadius(m_xRadius);
     copy->setYRadius(m_yRadius);
-    copy->setBackColor(m_backColor);
-    copy->setFrontColor(m_frontColor);
-    copy->setPattern(m_pattern);
-    copy->setLineType(m_lineType);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setName(name());
-    copy->setLineColor(lineColor());
-    copy->setLineWidth(lineWidth());
+    copyFillTo(copy);
     copy->setHeight(m_height);
     copy->setWidth(m_width);
     copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());

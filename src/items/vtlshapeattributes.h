@@ -122,6 +122,21 @@ protected:
             this->setBrush(b);
     }
 
+    // The part of a clone the rectangle, the rounded rectangle and the arc share: colours,
+    // pattern, line and name, and the copy movable and selectable.
+    void copyFillTo(Shape *copy) const
+    {
+        copy->setBackColor(m_backColor);
+        copy->setFrontColor(m_frontColor);
+        copy->setPattern(m_pattern);
+        copy->setLineType(this->m_lineType);
+        copy->setFlag(QGraphicsItem::ItemIsMovable);
+        copy->setFlag(QGraphicsItem::ItemIsSelectable);
+        copy->setName(this->name());
+        copy->setLineColor(this->lineColor());
+        copy->setLineWidth(this->lineWidth());
+    }
+
     QColor m_backColor = QColor(255, 255, 255, 255);
     QColor m_frontColor = QColor(0, 0, 0, 255);
     int m_pattern = 1;
