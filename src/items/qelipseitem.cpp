@@ -6,7 +6,7 @@
 #include <QStyleOptionGraphicsItem>
 
 QElipseItem::QElipseItem(const QRectF &rect)
-    : VtlFillAttributes(rect, nullptr)
+    : VtlRectSides(rect, nullptr)
 {
     init();
 }
@@ -59,34 +59,6 @@ void QElipseItem::setRect(const QRectF &r)
 {
     QGraphicsEllipseItem::setRect(r);
     setPattern(m_pattern);
-}
-
-void QElipseItem::setWidth(double width)
-{
-    QRectF r = rect();
-    r.setWidth(width);
-    setRect(r);
-}
-
-void QElipseItem::setHeight(double height)
-{
-    QRectF r = rect();
-    r.setHeight(height);
-    setRect(r);
-}
-
-void QElipseItem::setLeft(double left)
-{
-    QRectF r = rect();
-    r.setLeft(left);
-    QGraphicsEllipseItem::setRect(r);
-}
-
-void QElipseItem::setTop(double top)
-{
-    QRectF r = rect();
-    r.setTop(top);
-    QGraphicsEllipseItem::setRect(r);
 }
 
 void QElipseItem::setStartAngle(int degrees)

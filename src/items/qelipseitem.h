@@ -4,7 +4,7 @@
 
 class QDataStream;
 
-class QElipseItem : public VtlFillAttributes<QElipseItem, GraphicsEllipseItemNorExt>
+class QElipseItem : public VtlRectSides<QElipseItem, GraphicsEllipseItemNorExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 16 };
@@ -21,12 +21,6 @@ public:
     void setGradientPattern(float ratio, int code);
     float gradientRatio() const { return m_gradientRatio; }
     void setRect(const QRectF &rect);
-    void setWidth(double width);
-    void setHeight(double height);
-    void setLeft(double left);
-    void setTop(double top);
-    double width() const { return rect().width(); }
-    double height() const { return rect().height(); }
     // Whole degrees; the library's namesakes work in sixteenths.
     void setStartAngle(int degrees);
     void setSpanAngle(int degrees);

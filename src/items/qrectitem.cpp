@@ -6,7 +6,7 @@
 #include <QStyleOptionGraphicsItem>
 
 QRectItem::QRectItem(const QRectF &rect, QGraphicsItem *parent)
-    : VtlFillAttributes(rect, parent)
+    : VtlRectSides(rect, parent)
 {
     init();
 }
@@ -71,36 +71,6 @@ void QRectItem::setRect(const QRectF &outer)
     }
     QGraphicsRectItem::setRect(r);
     setPattern(m_pattern);
-}
-
-void QRectItem::setWidth(double width)
-{
-    QRectF r = rect();
-    r.setWidth(width);
-    QGraphicsRectItem::setRect(r);
-    setPattern(m_pattern);
-}
-
-void QRectItem::setHeight(double height)
-{
-    QRectF r = rect();
-    r.setHeight(height);
-    QGraphicsRectItem::setRect(r);
-    setPattern(m_pattern);
-}
-
-void QRectItem::setLeft(double left)
-{
-    QRectF r = rect();
-    r.setLeft(left);
-    QGraphicsRectItem::setRect(r);
-}
-
-void QRectItem::setTop(double top)
-{
-    QRectF r = rect();
-    r.setTop(top);
-    QGraphicsRectItem::setRect(r);
 }
 
 QGraphicsItem *QRectItem::Clone()

@@ -4,7 +4,7 @@
 
 class QDataStream;
 
-class QRectItem : public VtlFillAttributes<QRectItem, GraphicsRectItemNorExt>
+class QRectItem : public VtlRectSides<QRectItem, GraphicsRectItemNorExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 15 };
@@ -21,12 +21,6 @@ public:
     int joinType() const;
 
     void setRect(const QRectF &outer);
-    void setWidth(double width);
-    void setHeight(double height);
-    void setLeft(double left);
-    void setTop(double top);
-    double width() const { return rect().width(); }
-    double height() const { return rect().height(); }
 
     void compileItem(int, void *, int) {}
 

@@ -141,6 +141,43 @@ protected:
     QColor m_frontColor = QColor(0, 0, 0, 255);
     int m_pattern = 1;
 
-private:
     Shape *shape() { return static_cast<Shape *>(this); }
+};
+
+// The sides of the filled shapes drawn in a Qt item's rect (the rectangle and the ellipse):
+// a new width or height redraws the fill over the new rect, a new left or top does not.
+template <class Shape, class Base>
+class VtlRectSides : public VtlFillAttributes<Shape, Base>
+{
+public:
+    using VtlFillAttributes<Shape, Base>::VtlFillAttributes;
+
+    void setWidth(double width)
+    {
+        QRectF r = this->rect();
+        r.setWidth(width);
+        Base::setRect(r);
+        this->shape()->setPattern(this->m_pattern);
+    }
+    void setHeight(double height)
+    {
+        QRectF r = this->rect();
+        r.setHeight(height);
+        Base::setRect(r);
+        this->shape()->setPattern(this->m_pattern);
+    }
+    void setLeft(double left)
+    {
+        QRectF r = this->rect();
+        r.setLeft(left);
+        Base::setRect(r);
+    }
+    void setTop(double top)
+    {
+        QRectF r = this->rect();
+        r.setTop(top);
+        Base::setRect(r);
+    }
+    double width() const { return this->rect().width(); }
+    double height() const { return this->rect().height(); }
 };
