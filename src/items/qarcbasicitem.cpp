@@ -10,12 +10,6 @@ QGraphicsItem *QArcBasicItem::Clone()
     return copy;
 }
 
-void QArcBasicItem::compileItem(int a, void *b, int c)
-{
-    QArcItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
-}
-
 QDataStream &operator<<(QDataStream &stream, QArcBasicItem *item)
 {
     QBasicGraphicsItem::writeStream<QArcItem>(stream, item);

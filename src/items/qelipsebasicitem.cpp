@@ -1,6 +1,6 @@
 #include "qelipsebasicitem.h"
 
-QElipseBasicItem::QElipseBasicItem(const QRectF &rect) : QElipseItem(rect) {}
+QElipseBasicItem::QElipseBasicItem(const QRectF &rect) : VtlBasicShape(rect) {}
 QElipseBasicItem::QElipseBasicItem() = default;
 
 QGraphicsItem *QElipseBasicItem::Clone()
@@ -9,12 +9,6 @@ QGraphicsItem *QElipseBasicItem::Clone()
     cloneInto(copy);
     copy->setSecurityInfo(m_security);
     return copy;
-}
-
-void QElipseBasicItem::compileItem(int a, void *b, int c)
-{
-    QElipseItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QElipseBasicItem *item)

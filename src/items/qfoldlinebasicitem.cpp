@@ -1,6 +1,6 @@
 #include "qfoldlinebasicitem.h"
 
-QFoldLineBasicItem::QFoldLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QFoldLineItem(path, parent) {}
+QFoldLineBasicItem::QFoldLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QFoldLineBasicItem::QFoldLineBasicItem() = default;
 
 QGraphicsItem *QFoldLineBasicItem::Clone()
@@ -10,12 +10,6 @@ QGraphicsItem *QFoldLineBasicItem::Clone()
     cloneInto(copy);
     copy->setSecurityInfo(m_security);
     return copy;
-}
-
-void QFoldLineBasicItem::compileItem(int a, void *b, int c)
-{
-    QFoldLineItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QFoldLineBasicItem *item)

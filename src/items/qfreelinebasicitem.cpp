@@ -1,6 +1,6 @@
 #include "qfreelinebasicitem.h"
 
-QFreeLineBasicItem::QFreeLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QFreeLineItem(path, parent) {}
+QFreeLineBasicItem::QFreeLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QFreeLineBasicItem::QFreeLineBasicItem() = default;
 
 QGraphicsItem *QFreeLineBasicItem::Clone()
@@ -9,12 +9,6 @@ QGraphicsItem *QFreeLineBasicItem::Clone()
     cloneInto(copy);
     copy->setSecurityInfo(m_security);
     return copy;
-}
-
-void QFreeLineBasicItem::compileItem(int a, void *b, int c)
-{
-    QFreeLineItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QFreeLineBasicItem *item)

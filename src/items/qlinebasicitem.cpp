@@ -1,6 +1,6 @@
 #include "qlinebasicitem.h"
 
-QLineBasicItem::QLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineItem(path, parent) {}
+QLineBasicItem::QLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QLineBasicItem::QLineBasicItem() = default;
 
 QGraphicsItem *QLineBasicItem::Clone()
@@ -9,12 +9,6 @@ QGraphicsItem *QLineBasicItem::Clone()
     cloneInto(copy);
     copy->setSecurityInfo(m_security);
     return copy;
-}
-
-void QLineBasicItem::compileItem(int a, void *b, int c)
-{
-    QLineItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QLineBasicItem *item)

@@ -1,6 +1,6 @@
 #include "qlinecirclebasicitem.h"
 
-QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineCircleItem(path, parent) {}
+QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QLineCircleBasicItem::QLineCircleBasicItem() = default;
 
 QGraphicsItem *QLineCircleBasicItem::Clone()
@@ -9,12 +9,6 @@ QGraphicsItem *QLineCircleBasicItem::Clone()
     cloneInto(copy);
     copy->setSecurityInfo(m_security);
     return copy;
-}
-
-void QLineCircleBasicItem::compileItem(int a, void *b, int c)
-{
-    QLineCircleItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QLineCircleBasicItem *item)

@@ -1,6 +1,6 @@
 #include "qpolygonbasicitem.h"
 
-QPolygonBasicItem::QPolygonBasicItem(const QPolygonF &polygon) : QPolygonItem(polygon) {}
+QPolygonBasicItem::QPolygonBasicItem(const QPolygonF &polygon) : VtlBasicShape(polygon) {}
 QPolygonBasicItem::QPolygonBasicItem() = default;
 
 QGraphicsItem *QPolygonBasicItem::Clone()
@@ -9,12 +9,6 @@ QGraphicsItem *QPolygonBasicItem::Clone()
     cloneInto(copy);
     copy->setSecurityInfo(m_security);
     return copy;
-}
-
-void QPolygonBasicItem::compileItem(int a, void *b, int c)
-{
-    QPolygonItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QPolygonBasicItem *item)

@@ -1,6 +1,6 @@
 #include "qrectbasicitem.h"
 
-QRectBasicItem::QRectBasicItem(const QRectF &rect, QGraphicsItem *parent) : QRectItem(rect, parent) {}
+QRectBasicItem::QRectBasicItem(const QRectF &rect, QGraphicsItem *parent) : VtlBasicShape(rect, parent) {}
 QRectBasicItem::QRectBasicItem() = default;
 
 QGraphicsItem *QRectBasicItem::Clone()
@@ -9,12 +9,6 @@ QGraphicsItem *QRectBasicItem::Clone()
     cloneInto(copy);
     copy->setSecurityInfo(m_security);
     return copy;
-}
-
-void QRectBasicItem::compileItem(int a, void *b, int c)
-{
-    QRectItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QRectBasicItem *item)

@@ -10,12 +10,6 @@ QGraphicsItem *QRoundedRectBasic::Clone()
     return copy;
 }
 
-void QRoundedRectBasic::compileItem(int a, void *b, int c)
-{
-    QRoundedRect::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
-}
-
 QDataStream &operator<<(QDataStream &stream, QRoundedRectBasic *item)
 {
     QBasicGraphicsItem::writeStream<QRoundedRect>(stream, item);
