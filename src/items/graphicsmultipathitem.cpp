@@ -348,24 +348,12 @@ void GraphicsMultiPathItem::updateVertexTrackers(QGraphicsScene *scene)
         createVertexTrackers(1, scene);
         return;
     }
-    const int n = qMin(handles.size(), int(points.size()));
-    for (int i = 0; i < n; ++i) {
-        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i));
-        if (!handle)
-            continue;
-        const QPointF &p = points.at(i);
-        handle->setRect(mapRectToScene(QRectF(p.x() - 3, p.y() - 3, 5, 5)));
-        colourVertexHandle(handle);
-    }
+    placeVertexHandles(this, points);
 }
 
 void GraphicsMultiPathItem::moveVertexTracker(const int &index, const QPointF &scenePos)
 {
-    if (index < 0 || index >= handles.size())
-        return;
-    auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index));
-    if (handle)
-        handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));
+    moveVertexHandle(index, scenePos);
 }
 
 void GraphicsMultiPathItem::applyEndArrow(int code)

@@ -1,5 +1,4 @@
 #include "graphicspathitemext.h"
-#include "vtldrawtackerrect.h"
 
 #include <QGraphicsScene>
 #include <QPainter>
@@ -53,13 +52,8 @@ void GraphicsPathItemExt::createVertexTrackers(QGraphicsScene *scene)
     if (!scene)
         return;
     const QList<QPolygonF> subs = path().toSubpathPolygons(QTransform());
-    if (subs.isEmpty())
-        return;
-    for (const QPointF &p : subs.first()) {
-        auto *handle = new VtlDrawTackerRect(mapToScene(p));
-        scene->addItem(handle);
-        handles.append(handle);
-    }
+    if (!subs.isEmpty())
+        addVertexHandles(this, scene, subs.first());
 }
 
 void GraphicsPathItemExt::updateVertexTrackers(QGraphicsScene *scene)
@@ -74,23 +68,12 @@ void GraphicsPathItemExt::updateVertexTrackers(QGraphicsScene *scene)
     }
     if (handles.size() != points.size())
         return;
-    for (int i = 0; i < points.size(); ++i) {
-        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i));
-        if (!handle)
-            continue;
-        const QPointF &p = points.at(i);
-        handle->setRect(mapRectToScene(QRectF(p.x() - 3, p.y() - 3, 5, 5)));
-        colourVertexHandle(handle);
-    }
+    placeVertexHandles(this, points);
 }
 
 void GraphicsPathItemExt::moveVertexTracker(const int &index, const QPointF &scenePos)
 {
-    if (index < 1 || index > handles.size())
-        return;
-    auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index - 1));
-    if (handle)
-        handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));
+    moveVertexHandle(index - 1, scenePos);
 }
 
 void GraphicsPathItemExt::setEndArrow(int code)

@@ -1,7 +1,4 @@
 #include "graphicspolygonitemnorext.h"
-#include "vtldrawtackerrect.h"
-
-#include <QGraphicsScene>
 
 int GraphicsPolygonItemNorExt::handleCount() const
 {
@@ -33,13 +30,8 @@ QRectF GraphicsPolygonItemNorExt::moveVertex(int index, QPointF scenePos)
 
 void GraphicsPolygonItemNorExt::createVertexTrackers(QGraphicsScene *scene)
 {
-    if (!scene)
-        return;
-    for (const QPointF &p : polygon()) {
-        auto *handle = new VtlDrawTackerRect(mapToScene(p));
-        scene->addItem(handle);
-        handles.append(handle);
-    }
+    if (scene)
+        addVertexHandles(this, scene, polygon());
 }
 
 void GraphicsPolygonItemNorExt::updateVertexTrackers(QGraphicsScene *scene)
@@ -53,21 +45,10 @@ void GraphicsPolygonItemNorExt::updateVertexTrackers(QGraphicsScene *scene)
     }
     if (handles.size() < poly.size())
         return;
-    for (int i = 0; i < poly.size(); ++i) {
-        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i));
-        if (!handle)
-            continue;
-        const QPointF &p = poly.at(i);
-        handle->setRect(mapRectToScene(QRectF(p.x() - 3, p.y() - 3, 5, 5)));
-        colourVertexHandle(handle);
-    }
+    placeVertexHandles(this, poly);
 }
 
 void GraphicsPolygonItemNorExt::moveVertexTracker(const int &index, const QPointF &scenePos)
 {
-    if (index < 1 || index > handles.size())
-        return;
-    auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index - 1));
-    if (handle)
-        handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));
+    moveVertexHandle(index - 1, scenePos);
 }

@@ -137,45 +137,53 @@ bool is(const QString &name, const char *upper, const char *lower)
     return name == QLatin1String(upper) || name == QLatin1String(lower);
 }
 
-void applyToRect(QRectItem *item, const QString &p, const QVariant &v)
+// The properties the rectangle, the ellipse and the rounded rectangle all take; false when
+// the name is none of them.
+template <class Shape>
+bool applyToFilled(Shape *item, const QString &p, const QVariant &v)
 {
     if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
     else if (is(p, "FrontColor", "frontcolor")) item->setFrontColor(colourOf(v));
     else if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
     else if (is(p, "Height", "height")) item->setHeight(v.toInt());
     else if (is(p, "Width", "width")) item->setWidth(v.toInt());
-    else if (is(p, "Left", "left")) item->setLeft(v.toInt());
-    else if (is(p, "Top", "top")) item->setTop(v.toInt());
     else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
     else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
-    else if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+    else return false;
+    return true;
 }
 
+// Left and top: the rectangle and the ellipse.
+template <class Shape>
+bool applyCorner(Shape *item, const QString &p, const QVariant &v)
+{
+    if (is(p, "Left", "left")) item->setLeft(v.toInt());
+    else if (is(p, "Top", "top")) item->setTop(v.toInt());
+    else return false;
+    return true;
+}
+
+void applyToRect(QRectItem *item, const QString &p, const QVariant &v)
+{
+    if (applyToFilled(item, p, v) || applyCorner(item, p, v))
+        return;
+    if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+}
+
+// The ellipse has angles and no alpha property.
 void applyToEllipse(QElipseItem *item, const QString &p, const QVariant &v)
 {
-    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
-    else if (is(p, "FrontColor", "frontcolor")) item->setFrontColor(colourOf(v));
-    else if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
-    else if (is(p, "Height", "height")) item->setHeight(v.toInt());
-    else if (is(p, "Width", "width")) item->setWidth(v.toInt());
-    else if (is(p, "Left", "left")) item->setLeft(v.toInt());
-    else if (is(p, "Top", "top")) item->setTop(v.toInt());
-    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
-    else if (is(p, "SpanAngle", "spanangle")) item->setSpanAngle(v.toInt());
+    if (applyToFilled(item, p, v) || applyCorner(item, p, v))
+        return;
+    if (is(p, "SpanAngle", "spanangle")) item->setSpanAngle(v.toInt());
     else if (is(p, "StartAngle", "startangle")) item->setStartAngle(v.toInt());
-    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
 }
 
 void applyToRounded(QRoundedRect *item, const QString &p, const QVariant &v)
 {
-    if (is(p, "BackColor", "backcolor")) item->setBackColor(colourOf(v));
-    else if (is(p, "FrontColor", "frontcolor")) item->setFrontColor(colourOf(v));
-    else if (is(p, "LineColor", "linecolor")) item->setLineColor(colourOf(v));
-    else if (is(p, "Height", "height")) item->setHeight(v.toInt());
-    else if (is(p, "Width", "width")) item->setWidth(v.toInt());
-    else if (is(p, "Pattern", "pattern")) item->setPattern(v.toInt());
-    else if (is(p, "LineType", "linetype")) item->setLineType(v.toInt());
-    else if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
+    if (applyToFilled(item, p, v))
+        return;
+    if (is(p, "Alpha", "alpha")) item->setAlpha(v.toInt());
 }
 
 void applyToLine(QLineItem *item, const QString &p, const QVariant &v)
@@ -208,32 +216,43 @@ void applyToText(QSimpleTextItem *item, const QString &p, const QVariant &v)
     else if (is(p, "Visible", "visible")) item->setVisible(v.toBool());
 }
 
+// Applies the property with a kind's table; false when the part is not of the table's class.
+template <class Shape>
+bool applyAs(QGraphicsItem *part, void (*apply)(Shape *, const QString &, const QVariant &),
+             const QString &p, const QVariant &v)
+{
+    auto *item = dynamic_cast<Shape *>(part);
+    if (!item)
+        return false;
+    apply(item, p, v);
+    return true;
+}
+
+template <class Shape>
+void setPatternAs(QGraphicsItem *part, int pattern)
+{
+    if (auto *item = dynamic_cast<Shape *>(part))
+        item->setPattern(pattern);
+}
+
+template <class Line>
+void setLineTypeAs(QGraphicsItem *part, int code)
+{
+    if (auto *item = dynamic_cast<Line *>(part))
+        item->setLineType(code);
+}
+
 // Applies the property by the part's table; false when the part's kind has none.
 bool applyByKind(QGraphicsItem *part, const QString &p, const QVariant &v, bool withRounded)
 {
     switch (part->type()) {
-    case QRectItem::Type:
-        if (auto *item = dynamic_cast<QRectItem *>(part)) { applyToRect(item, p, v); return true; }
-        return false;
-    case QElipseItem::Type:
-        if (auto *item = dynamic_cast<QElipseItem *>(part)) { applyToEllipse(item, p, v); return true; }
-        return false;
-    case QLineItem::Type:
-        if (auto *item = dynamic_cast<QLineItem *>(part)) { applyToLine(item, p, v); return true; }
-        return false;
-    case QPolygonItem::Type:
-        if (auto *item = dynamic_cast<QPolygonItem *>(part)) { applyToPolygon(item, p, v); return true; }
-        return false;
-    case QSimpleTextItem::Type:
-        if (auto *item = dynamic_cast<QSimpleTextItem *>(part)) { applyToText(item, p, v); return true; }
-        return false;
-    case QRoundedRect::Type:
-        if (!withRounded)
-            return false;
-        if (auto *item = dynamic_cast<QRoundedRect *>(part)) { applyToRounded(item, p, v); return true; }
-        return false;
-    default:
-        return false;
+    case QRectItem::Type: return applyAs(part, applyToRect, p, v);
+    case QElipseItem::Type: return applyAs(part, applyToEllipse, p, v);
+    case QLineItem::Type: return applyAs(part, applyToLine, p, v);
+    case QPolygonItem::Type: return applyAs(part, applyToPolygon, p, v);
+    case QSimpleTextItem::Type: return applyAs(part, applyToText, p, v);
+    case QRoundedRect::Type: return withRounded && applyAs(part, applyToRounded, p, v);
+    default: return false;
     }
 }
 
@@ -279,26 +298,26 @@ void ItemPropertyEditor::setUnitPattern(int pattern)
     for (QGraphicsItem *part : unit->childItems()) {
         switch (part->type()) {
         case QRectItem::Type: case QRectBasicItem::Type:
-            if (auto *item = dynamic_cast<QRectItem *>(part)) item->setPattern(pattern);
+            setPatternAs<QRectItem>(part, pattern);
             break;
         case QElipseItem::Type: case QElipseBasicItem::Type:
-            if (auto *item = dynamic_cast<QElipseItem *>(part)) item->setPattern(pattern);
+            setPatternAs<QElipseItem>(part, pattern);
             break;
         case QPolygonItem::Type: case QPolygonBasicItem::Type:
-            if (auto *item = dynamic_cast<QPolygonItem *>(part)) item->setPattern(pattern);
+            setPatternAs<QPolygonItem>(part, pattern);
             break;
         case QSimpleTextItem::Type:
-            if (auto *item = dynamic_cast<QSimpleTextItem *>(part)) item->setPattern(pattern);
+            setPatternAs<QSimpleTextItem>(part, pattern);
             break;
         case QRoundedRect::Type: case QRoundedRectBasic::Type:
-            if (auto *item = dynamic_cast<QRoundedRect *>(part)) item->setPattern(pattern);
+            setPatternAs<QRoundedRect>(part, pattern);
             break;
         // Lines have no fill: the code becomes their line type.
         case QLineItem::Type: case QLineBasicItem::Type:
-            if (auto *item = dynamic_cast<QLineItem *>(part)) item->setLineType(pattern);
+            setLineTypeAs<QLineItem>(part, pattern);
             break;
         case QFoldLineItem::Type: case QFoldLineBasicItem::Type:
-            if (auto *item = dynamic_cast<QFoldLineItem *>(part)) item->setLineType(pattern);
+            setLineTypeAs<QFoldLineItem>(part, pattern);
             break;
         default:
             break;

@@ -2,7 +2,7 @@
 #include "qarcitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QArcBasicItem : public QArcItem, public QBasicGraphicsItem
+class QArcBasicItem : public VtlBasicShape<QArcItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 44 };
@@ -11,7 +11,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QArcBasicItem *item);

@@ -1,7 +1,5 @@
 #include "qarcitem.h"
 #include "boundedread.h"
-#include "vtlfillpattern.h"
-#include "vtlitemdata.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -119,16 +117,6 @@ QCursor QArcItem::handleCursor(int handle) const
     return VtlDrawItemBase::handleCursor(handle);
 }
 
-int QArcItem::lineWidth() const
-{
-    return vtlReportedPenWidth(pen());
-}
-
-QString QArcItem::name() const
-{
-    return VtlItemData::name(this);
-}
-
 void QArcItem::setRect(const QRectF &rect)
 {
     // The bounding rect is the rect: announce the change before it happens.
@@ -154,67 +142,9 @@ void QArcItem::setHeight(double height)
 void QArcItem::setStartAngle(double degrees) { m_startAngle = degrees; updatePath(); }
 void QArcItem::setSpanAngle(double degrees) { m_spanAngle = degrees; updatePath(); }
 
-void QArcItem::setBackColor(const QColor &color)
-{
-    m_backColor = color;
-    setPattern(m_pattern);
-}
-
-void QArcItem::setFrontColor(const QColor &color)
-{
-    m_frontColor = color;
-    setPattern(m_pattern);
-}
-
-void QArcItem::setAlpha(int alpha)
-{
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
-    setPattern(m_pattern);
-    QPen p = pen();
-    QColor c = p.color();
-    c.setAlpha(alpha);
-    p.setColor(c);
-    setPen(p);
-}
-
 void QArcItem::setPattern(int code)
 {
-    m_pattern = code;
-    QBrush b;
-    if (VtlFillPattern::brushFor(code, m_rect, m_frontColor, m_backColor, brush(),
-                                 VtlFillPattern::OutOfTable::DiagonalOrPrevious, 0, &b))
-        setBrush(b);
-}
-
-void QArcItem::setLineColor(const QColor &color)
-{
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
-}
-
-void QArcItem::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(vtlStoredPenWidth(width));
-    setPen(p);
-}
-
-void QArcItem::setLineType(int code)
-{
-    m_lineType = code;
-    Qt::PenStyle style;
-    if (vtlPenStyleForLineType(code, &style)) {
-        QPen p = pen();
-        p.setStyle(style);
-        setPen(p);
-    }
-}
-
-void QArcItem::setName(const QString &name)
-{
-    setData(VtlItemData::Name, name);
+    applyPattern(code, m_rect, VtlFillPattern::OutOfTable::DiagonalOrPrevious);
 }
 
 void QArcItem::setDrawType(int type)
@@ -226,6 +156,12 @@ void QArcItem::setDrawType(int type)
 QGraphicsItem *QArcItem::Clone()
 {
     auto *copy = new QArcItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QArcItem::cloneInto(QArcItem *copy) const
+{
     const QRectF sceneRect = mapRectToScene(m_rect);
     copy->setPath(m_outline);
     copy->prepareGeometryChange();
@@ -234,19 +170,10 @@ QGraphicsItem *QArcItem::Clone()
     copy->updatePath();
     copy->m_spanAngle = m_spanAngle;
     copy->updatePath();
-    copy->setBackColor(m_backColor);
-    copy->setFrontColor(m_frontColor);
-    copy->setPattern(m_pattern);
-    copy->setLineType(m_lineType);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setName(name());
-    copy->setLineColor(lineColor());
-    copy->setLineWidth(lineWidth());
+    copyFillTo(copy);
     copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());
     copy->setAlpha(m_frontColor.alpha());
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QArcItem *item)

@@ -1,14 +1,12 @@
 #pragma once
-#include <QColor>
-#include <QGraphicsPathItem>
-
-#include "vtldrawitembase.h"
+#include "graphicspathitemnorext.h"
+#include "vtlshapeattributes.h"
 
 class QDataStream;
 
 // A sector of the ellipse in its rect, between a start and a span angle in degrees, with two
 // extra handles that drag the angles.
-class QArcItem : public QGraphicsPathItem, public VtlDrawItemBase
+class QArcItem : public VtlFillAttributes<QArcItem, GraphicsPathItemNorExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 27 };
@@ -32,29 +30,14 @@ public:
     double height() const { return m_rect.height(); }
     QRectF rect() const { return m_rect; }
     QPainterPath outline() const { return m_outline; }
-    int pattern() const { return m_pattern; }
-    int lineType() const { return m_lineType; }
     int drawType() const { return m_drawType; }
-    QColor backColor() const { return m_backColor; }
-    QColor frontColor() const { return m_frontColor; }
-    QColor lineColor() const { return pen().color(); }
-    int lineWidth() const;
-    int alpha() const { return m_frontColor.alpha(); }
-    QString name() const;
 
     void setRect(const QRectF &rect);
     void setWidth(double width);
     void setHeight(double height);
     void setStartAngle(double degrees);
     void setSpanAngle(double degrees);
-    void setBackColor(const QColor &color);
-    void setFrontColor(const QColor &color);
-    void setAlpha(int alpha);
     void setPattern(int code);
-    void setLineColor(const QColor &color);
-    void setLineWidth(int width);
-    void setLineType(int code);
-    void setName(const QString &name);
     void setDrawType(int type);
 
     void updatePath();
@@ -64,6 +47,10 @@ public:
     // "modified" step. Tests and the shape library leave it empty.
     static void (*markModified)();
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QArcItem *copy) const;
+
 private:
     friend QDataStream &operator<<(QDataStream &stream, QArcItem *item);
     friend QDataStream &operator>>(QDataStream &stream, QArcItem *item);
@@ -72,10 +59,6 @@ private:
     QPainterPath m_outline;
     double m_startAngle = 45;
     double m_spanAngle = 90;
-    QColor m_backColor = QColor(255, 255, 255, 255);
-    QColor m_frontColor = QColor(0, 0, 0, 255);
-    int m_pattern = 1;
-    int m_lineType = 1;
     QRectF m_rect = QRectF(0, 0, 100, 100);
     int m_drawType = 0;
 };

@@ -69,3 +69,19 @@ void QBasicGraphicsItem::readStream(QDataStream &in, Basic *item)
         return;
     item->readAfterPlain(in, &item->itemId);
 }
+
+// A plain shape joined with the access mix-in: the base of each stand-alone shape, which adds
+// only its type code, its Clone and its streams.
+template <class Plain>
+class VtlBasicShape : public Plain, public QBasicGraphicsItem
+{
+public:
+    using Plain::Plain;
+
+    // One function replaces both the plain shape's compile hook and the mix-in's.
+    void compileItem(int a, void *b, int c) override
+    {
+        Plain::compileItem(a, b, c);
+        QBasicGraphicsItem::compileItem(a, b, c);
+    }
+};

@@ -2,7 +2,7 @@
 #include "qelipseitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QElipseBasicItem : public QElipseItem, public QBasicGraphicsItem
+class QElipseBasicItem : public VtlBasicShape<QElipseItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 36 };
@@ -12,7 +12,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QElipseBasicItem *item);

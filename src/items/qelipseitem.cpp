@@ -1,14 +1,12 @@
 #include "qelipseitem.h"
 #include "boundedread.h"
-#include "vtlfillpattern.h"
-#include "vtlitemdata.h"
 
 #include <QDataStream>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 QElipseItem::QElipseItem(const QRectF &rect)
-    : GraphicsEllipseItemNorExt(rect, nullptr)
+    : VtlRectSides(rect, nullptr)
 {
     init();
 }
@@ -46,77 +44,9 @@ void QElipseItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *optio
         highlightSelected(this, painter, option);
 }
 
-void QElipseItem::setBackColor(const QColor &color)
-{
-    m_backColor = color;
-    setPattern(m_pattern);
-}
-
-void QElipseItem::setFrontColor(const QColor &color)
-{
-    m_frontColor = color;
-    setPattern(m_pattern);
-}
-
 void QElipseItem::setPattern(int code)
 {
-    m_pattern = code;
-    QBrush b;
-    if (VtlFillPattern::brushFor(code, rect(), m_frontColor, m_backColor, brush(),
-                                 VtlFillPattern::OutOfTable::Ring, m_gradientRatio, &b))
-        setBrush(b);
-}
-
-void QElipseItem::setAlpha(int alpha)
-{
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
-    setPattern(m_pattern);
-    QPen p = pen();
-    QColor c = p.color();
-    c.setAlpha(alpha);
-    p.setColor(c);
-    setPen(p);
-}
-
-void QElipseItem::setLineType(int code)
-{
-    m_lineType = code;
-    Qt::PenStyle style;
-    if (vtlPenStyleForLineType(code, &style)) {
-        QPen p = pen();
-        p.setStyle(style);
-        setPen(p);
-    }
-}
-
-void QElipseItem::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(vtlStoredPenWidth(width));
-    setPen(p);
-}
-
-int QElipseItem::lineWidth() const
-{
-    return vtlReportedPenWidth(pen());
-}
-
-void QElipseItem::setLineColor(const QColor &color)
-{
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
-}
-
-void QElipseItem::setName(const QString &name)
-{
-    setData(VtlItemData::Name, name);
-}
-
-QString QElipseItem::name() const
-{
-    return VtlItemData::name(this);
+    applyPattern(code, rect(), VtlFillPattern::OutOfTable::Ring, m_gradientRatio);
 }
 
 void QElipseItem::setGradientPattern(float ratio, int code)
@@ -129,34 +59,6 @@ void QElipseItem::setRect(const QRectF &r)
 {
     QGraphicsEllipseItem::setRect(r);
     setPattern(m_pattern);
-}
-
-void QElipseItem::setWidth(double width)
-{
-    QRectF r = rect();
-    r.setWidth(width);
-    setRect(r);
-}
-
-void QElipseItem::setHeight(double height)
-{
-    QRectF r = rect();
-    r.setHeight(height);
-    setRect(r);
-}
-
-void QElipseItem::setLeft(double left)
-{
-    QRectF r = rect();
-    r.setLeft(left);
-    QGraphicsEllipseItem::setRect(r);
-}
-
-void QElipseItem::setTop(double top)
-{
-    QRectF r = rect();
-    r.setTop(top);
-    QGraphicsEllipseItem::setRect(r);
 }
 
 void QElipseItem::setStartAngle(int degrees)
@@ -212,11 +114,19 @@ QStringList QElipseItem::addressList() const
 
 QGraphicsItem *QElipseItem::Clone()
 {
-    QElipseItem *copy;
-    if (spanAngle() == 360) {
-        copy = new QElipseItem(mapRectToScene(rect()));
-    } else {
-        copy = new QElipseItem(rect());
+    auto *copy = new QElipseItem(cloneRect());
+    cloneInto(copy);
+    return copy;
+}
+
+QRectF QElipseItem::cloneRect() const
+{
+    return spanAngle() == 360 ? mapRectToScene(rect()) : rect();
+}
+
+void QElipseItem::cloneInto(QElipseItem *copy) const
+{
+    if (spanAngle() != 360) {
         copy->setSpanAngle(spanAngle());
         copy->setStartAngle(startAngle());
         copy->setPos(mapRectToScene(rect()).topLeft() - copy->boundingRect().topLeft());
@@ -232,7 +142,6 @@ QGraphicsItem *QElipseItem::Clone()
     copy->itemId = itemId;
     copy->setFlag(QGraphicsItem::ItemIsSelectable);
     copy->setFlag(QGraphicsItem::ItemIsMovable);
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QElipseItem *item)

@@ -1,11 +1,10 @@
 #pragma once
 #include "graphicsellipseitemnorext.h"
-
-#include <QColor>
+#include "vtlshapeattributes.h"
 
 class QDataStream;
 
-class QElipseItem : public GraphicsEllipseItemNorExt
+class QElipseItem : public VtlRectSides<QElipseItem, GraphicsEllipseItemNorExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 16 };
@@ -18,32 +17,10 @@ public:
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
 
-    void setBackColor(const QColor &color);
-    QColor backColor() const { return m_backColor; }
-    void setFrontColor(const QColor &color);
-    QColor frontColor() const { return m_frontColor; }
     void setPattern(int code);
-    int pattern() const { return m_pattern; }
-    void setAlpha(int alpha);
-    int alpha() const { return m_frontColor.alpha(); }
-    void setLineType(int code);
-    int lineType() const { return m_lineType; }
-    void setLineWidth(int width);
-    int lineWidth() const;
-    void setLineColor(const QColor &color);
-    QColor lineColor() const { return pen().color(); }
-    void setName(const QString &name);
-    QString name() const;
-
     void setGradientPattern(float ratio, int code);
     float gradientRatio() const { return m_gradientRatio; }
     void setRect(const QRectF &rect);
-    void setWidth(double width);
-    void setHeight(double height);
-    void setLeft(double left);
-    void setTop(double top);
-    double width() const { return rect().width(); }
-    double height() const { return rect().height(); }
     // Whole degrees; the library's namesakes work in sixteenths.
     void setStartAngle(int degrees);
     void setSpanAngle(int degrees);
@@ -58,15 +35,17 @@ public:
 
     void compileItem(int, void *, int) {}
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QElipseItem *copy) const;
+    // The rect a copy is made with: the scene rect for a whole ellipse, the own one for a sector.
+    QRectF cloneRect() const;
+
 private:
     friend QDataStream &operator<<(QDataStream &stream, QElipseItem *item);
     friend QDataStream &operator>>(QDataStream &stream, QElipseItem *item);
     void init();
 
-    QColor m_backColor;
-    QColor m_frontColor;
-    int m_pattern = 1;
-    int m_lineType = 1;
     float m_gradientRatio = 0.0f;
 };
 

@@ -2,7 +2,7 @@
 #include "qfoldlineitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QFoldLineBasicItem : public QFoldLineItem, public QBasicGraphicsItem
+class QFoldLineBasicItem : public VtlBasicShape<QFoldLineItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 39 };
@@ -12,7 +12,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QFoldLineBasicItem *item);

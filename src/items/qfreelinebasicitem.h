@@ -2,7 +2,7 @@
 #include "qfreelineitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QFreeLineBasicItem : public QFreeLineItem, public QBasicGraphicsItem
+class QFreeLineBasicItem : public VtlBasicShape<QFreeLineItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 40 };
@@ -12,7 +12,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QFreeLineBasicItem *item);

@@ -2,7 +2,7 @@
 #include "qlineitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QLineBasicItem : public QLineItem, public QBasicGraphicsItem
+class QLineBasicItem : public VtlBasicShape<QLineItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 37 };
@@ -12,8 +12,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    // One function replaces both the line's compile hook and the mix-in's.
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QLineBasicItem *item);

@@ -1,23 +1,14 @@
 #include "qlinecirclebasicitem.h"
 
-QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : QLineCircleItem(path, parent) {}
+QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QLineCircleBasicItem::QLineCircleBasicItem() = default;
 
 QGraphicsItem *QLineCircleBasicItem::Clone()
 {
     auto *copy = new QLineCircleBasicItem(mapToScene(path()), nullptr);
-    copy->setPen(pen());
-    copy->setLineType(lineType());
-    copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
+    cloneInto(copy);
     copy->setSecurityInfo(m_security);
-    copy->itemId = itemId;
     return copy;
-}
-
-void QLineCircleBasicItem::compileItem(int a, void *b, int c)
-{
-    QLineCircleItem::compileItem(a, b, c);
-    QBasicGraphicsItem::compileItem(a, b, c);
 }
 
 QDataStream &operator<<(QDataStream &stream, QLineCircleBasicItem *item)

@@ -2,7 +2,7 @@
 #include "qlinecircleitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QLineCircleBasicItem : public QLineCircleItem, public QBasicGraphicsItem
+class QLineCircleBasicItem : public VtlBasicShape<QLineCircleItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 42 };
@@ -12,7 +12,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QLineCircleBasicItem *item);

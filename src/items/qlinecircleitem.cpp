@@ -5,10 +5,8 @@
 #include <QStyleOptionGraphicsItem>
 
 QLineCircleItem::QLineCircleItem(const QPainterPath &path, QGraphicsItem *parent)
-    : GraphicsMultiPathItem(path, parent)
+    : VtlLineAttributes(path, parent)
 {
-    m_lineType = 1;
-    m_endShape = 0;
     setLineType(1);
     setLineWidth(1);
 }
@@ -45,60 +43,16 @@ void QLineCircleItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *o
 QGraphicsItem *QLineCircleItem::Clone()
 {
     auto *copy = new QLineCircleItem(mapToScene(path()), nullptr);
+    cloneInto(copy);
+    return copy;
+}
+
+void QLineCircleItem::cloneInto(QLineCircleItem *copy) const
+{
     copy->setPen(pen());
     copy->setLineType(m_lineType);
     copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
     copy->itemId = itemId;
-    return copy;
-}
-
-void QLineCircleItem::setLineColor(const QColor &color)
-{
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
-}
-
-void QLineCircleItem::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(vtlStoredPenWidth(width));
-    setPen(p);
-}
-
-int QLineCircleItem::lineWidth() const
-{
-    return vtlReportedPenWidth(pen());
-}
-
-void QLineCircleItem::setLineType(int code)
-{
-    m_lineType = code;
-    Qt::PenStyle style;
-    if (vtlPenStyleForLineType(code, &style)) {
-        QPen p = pen();
-        p.setStyle(style);
-        setPen(p);
-    }
-}
-
-void QLineCircleItem::setAlpha(int alpha)
-{
-    QPen p = pen();
-    QColor c = p.color();
-    c.setAlpha(alpha);
-    p.setColor(c);
-    setPen(p);
-}
-
-void QLineCircleItem::setName(const QString &name)
-{
-    setData(VtlItemData::Name, name);
-}
-
-QString QLineCircleItem::name() const
-{
-    return VtlItemData::name(this);
 }
 
 QDataStream &operator<<(QDataStream &stream, QLineCircleItem *item)

@@ -8,10 +8,8 @@
 #include <QtMath>
 
 QLineItem::QLineItem(const QPainterPath &path, QGraphicsItem *parent)
-    : GraphicsPathItemExt(path, parent)
+    : VtlLineAttributes(path, parent)
 {
-    m_lineType = 1;
-    m_endShape = 0;
     setLineType(1);
     setLineWidth(1);
     setFlag(QGraphicsItem::ItemIsMovable);
@@ -59,6 +57,12 @@ QRectF QLineItem::moveVertex(int index, QPointF scenePos)
 QGraphicsItem *QLineItem::Clone()
 {
     auto *copy = new QLineItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QLineItem::cloneInto(QLineItem *copy) const
+{
     copy->setPath(mapToScene(path()));
     copy->setPen(pen());
     copy->setLineType(m_lineType);
@@ -68,39 +72,9 @@ QGraphicsItem *QLineItem::Clone()
     copy->setFlag(QGraphicsItem::ItemIsSelectable);
     copy->setFlag(QGraphicsItem::ItemIsMovable);
     copy->setVisible(isVisible());
+    // The copied path carries the arrow head already.
     copy->VtlDrawItemBase::endArrow = VtlDrawItemBase::endArrow;
     copy->itemId = itemId;
-    return copy;
-}
-
-void QLineItem::setLineColor(const QColor &color)
-{
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
-}
-
-void QLineItem::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(vtlStoredPenWidth(width));
-    setPen(p);
-}
-
-int QLineItem::lineWidth() const
-{
-    return vtlReportedPenWidth(pen());
-}
-
-void QLineItem::setLineType(int code)
-{
-    m_lineType = code;
-    Qt::PenStyle style;
-    if (vtlPenStyleForLineType(code, &style)) {
-        QPen p = pen();
-        p.setStyle(style);
-        setPen(p);
-    }
 }
 
 void QLineItem::setEndShape(int code)
@@ -122,25 +96,6 @@ int QLineItem::endShape()
     return m_endShape;
 }
 
-void QLineItem::setAlpha(int alpha)
-{
-    QPen p = pen();
-    QColor c = p.color();
-    c.setAlpha(alpha);
-    p.setColor(c);
-    setPen(p);
-}
-
-void QLineItem::setName(const QString &name)
-{
-    setData(VtlItemData::Name, name);
-}
-
-QString QLineItem::name() const
-{
-    return VtlItemData::name(this);
-}
-
 QDataStream &operator<<(QDataStream &stream, QLineItem *item)
 {
     VtlLineStream::write(stream, item);
@@ -149,10 +104,6 @@ QDataStream &operator<<(QDataStream &stream, QLineItem *item)
 
 QDataStream &operator>>(QDataStream &stream, QLineItem *item)
 {
-    const VtlLineStream::Fields f = VtlLineStream::read(stream);
-    VtlLineStream::applyFirst(item, f);
-    item->setEndArrow(f.endArrow);
-    item->setEndShape(f.endShape);
-    VtlLineStream::applyLast(item, f);
+    VtlLineStream::readInto(stream, item);
     return stream;
 }

@@ -1,9 +1,10 @@
 #pragma once
 #include "graphicspathitemext.h"
+#include "vtlshapeattributes.h"
 
 class QDataStream;
 
-class QLineItem : public GraphicsPathItemExt
+class QLineItem : public VtlLineAttributes<GraphicsPathItemExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 17 };
@@ -18,26 +19,17 @@ public:
     QGraphicsItem *Clone() override;
     virtual void compileItem(int, void *, int) {}
 
-    void setLineColor(const QColor &color);
-    QColor lineColor() const { return pen().color(); }
-    void setLineWidth(int width);
-    int lineWidth() const;
-    void setLineType(int code);
-    int lineType() const { return m_lineType; }
     void setEndShape(int code);
     int endShape();
-    void setEndArrow(int code) { GraphicsPathItemExt::setEndArrow(code); }
-    int endArrow() const { return VtlDrawItemBase::endArrow; }
-    void setAlpha(int alpha);
-    int alpha() const { return pen().color().alpha(); }
-    void setName(const QString &name);
-    QString name() const;
 
     // Set by the select tool around a vertex drag with Shift held.
     bool axisSnap = false;
 
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QLineItem *copy) const;
+
 private:
-    int m_lineType = 1;
     int m_endShape = 0;
 };
 

@@ -2,7 +2,7 @@
 #include "qpolygonitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QPolygonBasicItem : public QPolygonItem, public QBasicGraphicsItem
+class QPolygonBasicItem : public VtlBasicShape<QPolygonItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 38 };
@@ -12,7 +12,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QPolygonBasicItem *item);

@@ -1,14 +1,12 @@
 #include "qpolygonitem.h"
 #include "boundedread.h"
-#include "vtlfillpattern.h"
-#include "vtlitemdata.h"
 
 #include <QDataStream>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 QPolygonItem::QPolygonItem(const QPolygonF &polygon)
-    : GraphicsPolygonItemNorExt(polygon, nullptr)
+    : VtlFillAttributes(polygon, nullptr)
 {
     init();
 }
@@ -37,82 +35,20 @@ void QPolygonItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
         highlightSelected(this, painter, option);
 }
 
-void QPolygonItem::setBackColor(const QColor &color)
-{
-    m_backColor = color;
-    setPattern(m_pattern);
-}
-
-void QPolygonItem::setFrontColor(const QColor &color)
-{
-    m_frontColor = color;
-    setPattern(m_pattern);
-}
-
 void QPolygonItem::setPattern(int code)
 {
-    m_pattern = code;
-    QBrush b;
-    if (VtlFillPattern::brushFor(code, boundingRect(), m_frontColor, m_backColor, brush(),
-                                 VtlFillPattern::OutOfTable::Unchanged, 0, &b))
-        setBrush(b);
-}
-
-void QPolygonItem::setAlpha(int alpha)
-{
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
-    setPattern(m_pattern);
-    QPen p = pen();
-    QColor c = p.color();
-    c.setAlpha(alpha);
-    p.setColor(c);
-    setPen(p);
-}
-
-void QPolygonItem::setLineColor(const QColor &color)
-{
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
-}
-
-void QPolygonItem::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(vtlStoredPenWidth(width));
-    setPen(p);
-}
-
-int QPolygonItem::lineWidth() const
-{
-    return vtlReportedPenWidth(pen());
-}
-
-void QPolygonItem::setLineType(int code)
-{
-    m_lineType = code;
-    Qt::PenStyle style;
-    if (vtlPenStyleForLineType(code, &style)) {
-        QPen p = pen();
-        p.setStyle(style);
-        setPen(p);
-    }
-}
-
-void QPolygonItem::setName(const QString &name)
-{
-    setData(VtlItemData::Name, name);
-}
-
-QString QPolygonItem::name() const
-{
-    return VtlItemData::name(this);
+    applyPattern(code, boundingRect(), VtlFillPattern::OutOfTable::Unchanged);
 }
 
 QGraphicsItem *QPolygonItem::Clone()
 {
     auto *copy = new QPolygonItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QPolygonItem::cloneInto(QPolygonItem *copy) const
+{
     copy->setName(name());
     copy->setPolygon(mapToScene(polygon()));
     copy->setPen(pen());
@@ -123,7 +59,6 @@ QGraphicsItem *QPolygonItem::Clone()
     copy->setFlag(QGraphicsItem::ItemIsSelectable);
     copy->setFlag(QGraphicsItem::ItemIsMovable);
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QPolygonItem *item)

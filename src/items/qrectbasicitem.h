@@ -2,7 +2,7 @@
 #include "qrectitem.h"
 #include "qbasicgraphicsitem.h"
 
-class QRectBasicItem : public QRectItem, public QBasicGraphicsItem
+class QRectBasicItem : public VtlBasicShape<QRectItem>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 35 };
@@ -12,7 +12,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QRectBasicItem *item);

@@ -1,14 +1,12 @@
 #include "qrectitem.h"
 #include "boundedread.h"
-#include "vtlfillpattern.h"
-#include "vtlitemdata.h"
 
 #include <QDataStream>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 QRectItem::QRectItem(const QRectF &rect, QGraphicsItem *parent)
-    : GraphicsRectItemNorExt(rect, parent)
+    : VtlRectSides(rect, parent)
 {
     init();
 }
@@ -42,67 +40,9 @@ void QRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
         highlightSelected(this, painter, option);
 }
 
-void QRectItem::setBackColor(const QColor &color)
-{
-    m_backColor = color;
-    setPattern(m_pattern);
-}
-
-void QRectItem::setFrontColor(const QColor &color)
-{
-    m_frontColor = color;
-    setPattern(m_pattern);
-}
-
 void QRectItem::setPattern(int code)
 {
-    m_pattern = code;
-    QBrush b;
-    if (VtlFillPattern::brushFor(code, rect(), m_frontColor, m_backColor, brush(),
-                                 VtlFillPattern::OutOfTable::DiagonalOrPrevious, 0, &b))
-        setBrush(b);
-}
-
-void QRectItem::setAlpha(int alpha)
-{
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
-    setPattern(m_pattern);
-    QPen p = pen();
-    QColor c = p.color();
-    c.setAlpha(alpha);
-    p.setColor(c);
-    setPen(p);
-}
-
-void QRectItem::setLineType(int code)
-{
-    m_lineType = code;
-    Qt::PenStyle style;
-    if (vtlPenStyleForLineType(code, &style)) {
-        QPen p = pen();
-        p.setStyle(style);
-        setPen(p);
-    }
-}
-
-void QRectItem::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(vtlStoredPenWidth(width));
-    setPen(p);
-}
-
-int QRectItem::lineWidth() const
-{
-    return vtlReportedPenWidth(pen());
-}
-
-void QRectItem::setLineColor(const QColor &color)
-{
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
+    applyPattern(code, rect(), VtlFillPattern::OutOfTable::DiagonalOrPrevious);
 }
 
 void QRectItem::setJoinType(int code)
@@ -121,16 +61,6 @@ int QRectItem::joinType() const
     }
 }
 
-void QRectItem::setName(const QString &name)
-{
-    setData(VtlItemData::Name, name);
-}
-
-QString QRectItem::name() const
-{
-    return VtlItemData::name(this);
-}
-
 void QRectItem::setRect(const QRectF &outer)
 {
     QRectF r = outer;
@@ -143,52 +73,19 @@ void QRectItem::setRect(const QRectF &outer)
     setPattern(m_pattern);
 }
 
-void QRectItem::setWidth(double width)
-{
-    QRectF r = rect();
-    r.setWidth(width);
-    QGraphicsRectItem::setRect(r);
-    setPattern(m_pattern);
-}
-
-void QRectItem::setHeight(double height)
-{
-    QRectF r = rect();
-    r.setHeight(height);
-    QGraphicsRectItem::setRect(r);
-    setPattern(m_pattern);
-}
-
-void QRectItem::setLeft(double left)
-{
-    QRectF r = rect();
-    r.setLeft(left);
-    QGraphicsRectItem::setRect(r);
-}
-
-void QRectItem::setTop(double top)
-{
-    QRectF r = rect();
-    r.setTop(top);
-    QGraphicsRectItem::setRect(r);
-}
-
 QGraphicsItem *QRectItem::Clone()
 {
     auto *copy = new QRectItem();
+    cloneInto(copy);
+    return copy;
+}
+
+void QRectItem::cloneInto(QRectItem *copy) const
+{
     copy->QGraphicsRectItem::setRect(mapRectToScene(rect()));
-    copy->setBackColor(m_backColor);
-    copy->setFrontColor(m_frontColor);
-    copy->setPattern(m_pattern);
-    copy->setLineType(m_lineType);
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setName(name());
-    copy->setLineColor(lineColor());
-    copy->setLineWidth(lineWidth());
+    copyFillTo(copy);
     copy->setJoinType(joinType());
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QRectItem *item)

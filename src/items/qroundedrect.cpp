@@ -1,7 +1,5 @@
 #include "qroundedrect.h"
 #include "boundedread.h"
-#include "vtlfillpattern.h"
-#include "vtlitemdata.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -26,78 +24,10 @@ void QRoundedRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *opti
         highlightSelected(this, painter, option, Outline::Dashed);
 }
 
-int QRoundedRect::lineWidth() const
-{
-    return vtlReportedPenWidth(pen());
-}
-
-QString QRoundedRect::name() const
-{
-    return VtlItemData::name(this);
-}
-
-void QRoundedRect::setLineColor(const QColor &color)
-{
-    QPen p = pen();
-    p.setColor(color);
-    setPen(p);
-}
-
-void QRoundedRect::setLineWidth(int width)
-{
-    QPen p = pen();
-    p.setWidth(vtlStoredPenWidth(width));
-    setPen(p);
-}
-
-void QRoundedRect::setLineType(int code)
-{
-    m_lineType = code;
-    Qt::PenStyle style;
-    if (vtlPenStyleForLineType(code, &style)) {
-        QPen p = pen();
-        p.setStyle(style);
-        setPen(p);
-    }
-}
-
-void QRoundedRect::setName(const QString &name)
-{
-    setData(VtlItemData::Name, name);
-}
-
-void QRoundedRect::setBackColor(const QColor &color)
-{
-    m_backColor = color;
-    setPattern(m_pattern);
-}
-
-void QRoundedRect::setFrontColor(const QColor &color)
-{
-    m_frontColor = color;
-    setPattern(m_pattern);
-}
-
-void QRoundedRect::setAlpha(int alpha)
-{
-    m_frontColor.setAlpha(alpha);
-    m_backColor.setAlpha(alpha);
-    setPattern(m_pattern);
-    QPen p = pen();
-    QColor c = p.color();
-    c.setAlpha(alpha);
-    p.setColor(c);
-    setPen(p);
-}
-
 void QRoundedRect::setPattern(int code)
 {
-    m_pattern = code;
-    QBrush b;
-    if (VtlFillPattern::brushFor(code, QRectF(m_rectX, m_rectY, m_width, m_height), m_frontColor,
-                                 m_backColor, brush(),
-                                 VtlFillPattern::OutOfTable::DiagonalOrPrevious, 0, &b))
-        setBrush(b);
+    applyPattern(code, QRectF(m_rectX, m_rectY, m_width, m_height),
+                 VtlFillPattern::OutOfTable::DiagonalOrPrevious);
 }
 
 void QRoundedRect::setRect(const QRectF &rect)
@@ -135,24 +65,21 @@ void QRoundedRect::setYRadius(double radius) { m_yRadius = radius; rebuildAtOrig
 QGraphicsItem *QRoundedRect::Clone()
 {
     auto *copy = new QRoundedRect();
+    cloneInto(copy);
+    return copy;
+}
+
+void QRoundedRect::cloneInto(QRoundedRect *copy) const
+{
     const QRectF sceneRect = sceneBoundingRect();
     copy->setXRadius(m_xRadius);
     copy->setYRadius(m_yRadius);
-    copy->setBackColor(m_backColor);
-    copy->setFrontColor(m_frontColor);
-    copy->setPattern(m_pattern);
-    copy->setLineType(m_lineType);
-    copy->setFlag(QGraphicsItem::ItemIsMovable);
-    copy->setFlag(QGraphicsItem::ItemIsSelectable);
-    copy->setName(name());
-    copy->setLineColor(lineColor());
-    copy->setLineWidth(lineWidth());
+    copyFillTo(copy);
     copy->setHeight(m_height);
     copy->setWidth(m_width);
     copy->setPos(sceneRect.topLeft() - copy->boundingRect().topLeft());
     copy->setAlpha(m_frontColor.alpha());
     copy->itemId = itemId;
-    return copy;
 }
 
 QDataStream &operator<<(QDataStream &stream, QRoundedRect *item)

@@ -1,12 +1,10 @@
 #pragma once
-#include <QColor>
-#include <QGraphicsPathItem>
-
-#include "vtldrawitembase.h"
+#include "graphicspathitemnorext.h"
+#include "vtlshapeattributes.h"
 
 class QDataStream;
 
-class QRoundedRect : public QGraphicsPathItem, public VtlDrawItemBase
+class QRoundedRect : public VtlFillAttributes<QRoundedRect, GraphicsPathItemNorExt>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 26 };
@@ -24,28 +22,17 @@ public:
     double yRadius() const { return m_yRadius; }
     double rectX() const { return m_rectX; }
     double rectY() const { return m_rectY; }
-    int pattern() const { return m_pattern; }
-    int lineType() const { return m_lineType; }
-    QColor backColor() const { return m_backColor; }
-    QColor frontColor() const { return m_frontColor; }
-    int alpha() const { return m_frontColor.alpha(); }
-    QColor lineColor() const { return pen().color(); }
-    int lineWidth() const;
-    QString name() const;
 
-    void setLineColor(const QColor &color);
-    void setLineWidth(int width);
-    void setLineType(int code);
-    void setName(const QString &name);
-    void setBackColor(const QColor &color);
-    void setFrontColor(const QColor &color);
-    void setAlpha(int alpha);
     void setPattern(int code);
     void setRect(const QRectF &rect);
     void setWidth(double width);
     void setHeight(double height);
     void setXRadius(double radius);
     void setYRadius(double radius);
+
+protected:
+    // Everything Clone copies onto a fresh item; the stand-alone twin's Clone uses it too.
+    void cloneInto(QRoundedRect *copy) const;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QRoundedRect *item);
@@ -58,10 +45,6 @@ private:
     double m_height = 100;
     double m_rectX = 0;
     double m_rectY = 0;
-    QColor m_backColor = QColor(255, 255, 255, 255);
-    QColor m_frontColor = QColor(0, 0, 0, 255);
-    int m_pattern = 1;
-    int m_lineType = 1;
 };
 
 QDataStream &operator<<(QDataStream &stream, QRoundedRect *item);

@@ -2,7 +2,7 @@
 #include "qroundedrect.h"
 #include "qbasicgraphicsitem.h"
 
-class QRoundedRectBasic : public QRoundedRect, public QBasicGraphicsItem
+class QRoundedRectBasic : public VtlBasicShape<QRoundedRect>
 {
 public:
     enum { Type = QGraphicsItem::UserType + 43 };
@@ -11,7 +11,6 @@ public:
 
     int type() const override { return Type; }
     QGraphicsItem *Clone() override;
-    void compileItem(int a, void *b, int c) override;
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QRoundedRectBasic *item);

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QGraphicsItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
+
+#include "vtldrawtackerrect.h"
 
 static void initItemResources()
 {
@@ -273,4 +276,36 @@ void VtlDrawItemBase::colourVertexHandle(QGraphicsItem *handle) const
     pen.setColor(line);
     shape->setPen(pen);
     shape->setBrush(QBrush(fill));
+}
+
+void VtlDrawItemBase::addVertexHandles(const QGraphicsItem *owner, QGraphicsScene *scene,
+                                       const QPolygonF &points)
+{
+    for (const QPointF &p : points) {
+        auto *handle = new VtlDrawTackerRect(owner->mapToScene(p));
+        scene->addItem(handle);
+        handles.append(handle);
+    }
+}
+
+void VtlDrawItemBase::placeVertexHandles(const QGraphicsItem *owner, const QPolygonF &points) const
+{
+    const int n = qMin(handles.size(), int(points.size()));
+    for (int i = 0; i < n; ++i) {
+        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i));
+        if (!handle)
+            continue;
+        const QPointF &p = points.at(i);
+        handle->setRect(owner->mapRectToScene(QRectF(p.x() - 3, p.y() - 3, 5, 5)));
+        colourVertexHandle(handle);
+    }
+}
+
+void VtlDrawItemBase::moveVertexHandle(int index, QPointF scenePos) const
+{
+    if (index < 0 || index >= handles.size())
+        return;
+    auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index));
+    if (handle)
+        handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));
 }

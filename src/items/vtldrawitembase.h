@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QVector>
 
@@ -61,6 +62,14 @@ protected:
     // Colours a vertex handle: green with black outline, inverted on the anchor item; written
     // only when the fill differs, so an update that changes nothing repaints nothing.
     void colourVertexHandle(QGraphicsItem *handle) const;
+
+    // The vertex handles of the point-based shapes, one square per point; points are in the
+    // owner's coordinates. Adding puts a new handle on each point into the scene.
+    void addVertexHandles(const QGraphicsItem *owner, QGraphicsScene *scene, const QPolygonF &points);
+    // Puts the first handles on the points, as many as there are of both, and colours them.
+    void placeVertexHandles(const QGraphicsItem *owner, const QPolygonF &points) const;
+    // Centres handle index (from 0) on a scene position; an index out of range does nothing.
+    void moveVertexHandle(int index, QPointF scenePos) const;
 
 private:
     VtlDrawItemBase(const VtlDrawItemBase &) = delete;

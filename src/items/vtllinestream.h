@@ -68,4 +68,16 @@ void applyLast(Line *item, const Fields &f)
     item->itemId = f.itemId;
 }
 
+// The whole reader of the lines that rebuild their head from the code (all but the curve
+// line): the end arrow, then the end shape, between the first and the last steps.
+template <class Line>
+void readInto(QDataStream &stream, Line *item)
+{
+    const Fields f = read(stream);
+    applyFirst(item, f);
+    item->setEndArrow(f.endArrow);
+    item->setEndShape(f.endShape);
+    applyLast(item, f);
+}
+
 }

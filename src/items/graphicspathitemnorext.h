@@ -1,0 +1,10 @@
+#pragma once
+#include <QGraphicsPathItem>
+#include "vtldrawitembase.h"
+
+// The plain path item with the drawing mix-in: the base of the rounded rectangle and the arc.
+class GraphicsPathItemNorExt : public QGraphicsPathItem, public VtlDrawItemBase
+{
+public:
+    GraphicsPathItemNorExt() = default;
+};

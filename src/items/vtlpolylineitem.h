@@ -1,0 +1,24 @@
+#pragma once
+#include "graphicspathitemext.h"
+#include "vtlshapeattributes.h"
+
+// The polyline and the free-hand line: one item but for the type code and what a clone
+// copies. Their end shape is the pen's join (with the matching cap).
+class VtlPolylineItem : public VtlLineAttributes<GraphicsPathItemExt>
+{
+public:
+    VtlPolylineItem(const QPainterPath &path, QGraphicsItem *parent);
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+    void compileItem(int, void *, int) {}
+
+    void setEndShape(int code);
+    int endShape();
+
+protected:
+    // Everything a clone copies but the name, in Clone's order.
+    void cloneInto(VtlPolylineItem *copy) const;
+
+private:
+    int m_endShape = 0;
+};
