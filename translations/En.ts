@@ -4,6 +4,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>输入地址不能为空！</source>
+        <translation>Input address can not be empty!</translation>
+    </message>
+    <message>
         <source>新建工程(&amp;N)...</source>
         <translation>New Project(&amp;N)</translation>
     </message>

@@ -1,6 +1,7 @@
 #include "addresstext.h"
 #include "addrtestfixture.h"
 
+#include <QTranslator>
 #include <QtTest>
 
 class TestAddressText : public QObject
@@ -116,6 +117,14 @@ void TestAddressText::messages()
     QCOMPARE(AddressText::message(9), QString("没有添加该协议！"));
     QCOMPARE(AddressText::message(10), QString("输入格式错误！"));
     QCOMPARE(AddressText::message(3), QString("输入格式错误！"));
+
+    // The English catalogue has a twin only for the empty-address message.
+    QTranslator english;
+    QVERIFY(english.load(":/language/images/language/En.qm"));
+    QCoreApplication::installTranslator(&english);
+    QCOMPARE(AddressText::message(8), QString("Input address can not be empty!"));
+    QCOMPARE(AddressText::message(5), QString("地址值超出范围！"));
+    QCoreApplication::removeTranslator(&english);
 }
 
 void TestAddressText::defaults()
