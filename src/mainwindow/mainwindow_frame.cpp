@@ -426,7 +426,9 @@ void MainWindow::loadLibraryScenes()
     libraryScenes.clear();
     qint32 count = 0;
     in >> count;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    // The count comes from the file: a damaged one must not make scenes without end, so
+    // the reading stops where the file does.
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
         auto *scene = new VtlDrawScene;
         readLibraryScene(in, scene);
         scene->bCtrlDragCopy = false;

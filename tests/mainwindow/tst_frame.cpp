@@ -15,6 +15,7 @@
 #include "ui_qcopywindowdlg.h"
 #include "vtldialogs.h"
 #include "vtldrawscene.h"
+#include "vtlstream.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -58,6 +59,7 @@ private slots:
     void clickingCheckedEntrySwitches();
     void treeNodesRenamed();
     void aboutDialog();
+    void damagedShapeLibraryCount();
 };
 
 void TestFrame::toolbarsAndStatusBar()
@@ -462,6 +464,20 @@ void TestFrame::aboutDialog()
     w.ui->action_Vantrel->trigger();
     VtlDialogs::setDialogAnswerer({});
     QCOMPARE(title, QString("关于 VantrelStudio"));
+}
+
+void TestFrame::damagedShapeLibraryCount()
+{
+    // A count far beyond what the file holds makes no scenes past the file's end.
+    TestEnv env;
+    QFile file(env.path("android_new.nb"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    pinStreamVersion(out);
+    out << qint32(0x7FFFFFFF);
+    file.close();
+    MainWindow w;
+    QVERIFY(w.libraryScenes.isEmpty());
 }
 
 QTEST_MAIN(TestFrame)
