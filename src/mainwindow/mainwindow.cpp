@@ -85,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     loadLibraryScenes();
 
     compileThread = new CompileThrd;
+    compileThread->setParent(this);
     connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
     connect(compileThread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
     connect(compileThread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
@@ -95,8 +96,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);
     connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange);
 
-    usbDownloadThread = new downloadTrd;
-    serialDownloadThread = new SerialDownLoadTrd;
+    usbDownloadThread = new downloadTrd(this);
+    serialDownloadThread = new SerialDownLoadTrd(this);
 
     connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
 
@@ -307,8 +308,23 @@ void MainWindow::wireActions()
 
 MainWindow::~MainWindow()
 {
-    usbDownloadThread->deleteLater();
-    usbDownloadThread = nullptr;
+    // The worker threads are the window's children; one destroyed while it runs would
+    // abort the studio, so each is stopped and waited for first.
+    if (compileThread) {
+        compileThread->requestStop();
+        compileThread->wait();
+    }
+    for (QThread *thread : std::initializer_list<QThread *>{usbDownloadThread, serialDownloadThread}) {
+        if (thread)
+            thread->wait();
+    }
+    // Built without a parent; whoever later places them in the tree or a layout owns them.
+    if (screenTabs && !screenTabs->parent())
+        delete screenTabs;
+    for (QTreeWidgetItem *branch : {screenBranch, windowBranch}) {
+        if (branch && !branch->parent() && !branch->treeWidget())
+            delete branch;
+    }
     for (QMenu **menu : {&spacingMenu, &alignMenu, &orderMenu}) {
         delete *menu;
         *menu = nullptr;

@@ -1,4 +1,5 @@
 #include "compilethrd.h"
+#include "downloadtrd.h"
 #include "globals.h"
 #include "mainwindow.h"
 #include "mydockwidget.h"
@@ -8,6 +9,8 @@
 #include "vtldialogs.h"
 
 #include <QCloseEvent>
+#include <QPointer>
+#include <QTabBar>
 #include <QDockWidget>
 #include <QFile>
 #include <QMenuBar>
@@ -56,6 +59,7 @@ private slots:
     void closeDecisions();
     void closeDuringCompile();
     void administratorMessage();
+    void ownedObjectsGoWithTheWindow();
 
 private:
     QStringList asked;
@@ -235,6 +239,25 @@ void TestMainWindow::administratorMessage()
     QCOMPARE(asked, (QStringList{"提示|VantrelStudio 需要以管理员身份运行",
                                  "Tips|VantrelStudio Need To Run As Administrator"}));
     QCOMPARE(buttons, QStringList{"OK"});
+}
+
+void TestMainWindow::ownedObjectsGoWithTheWindow()
+{
+    TestEnv env;
+    QPointer<QThread> compile, usb, serial;
+    QPointer<QTabBar> tabs;
+    {
+        MainWindow w;
+        compile = w.compileThread;
+        usb = w.usbDownloadThread;
+        serial = w.serialDownloadThread;
+        tabs = w.screenTabs;
+        QVERIFY(compile && usb && serial && tabs);
+    }
+    QVERIFY(!compile);
+    QVERIFY(!usb);
+    QVERIFY(!serial);
+    QVERIFY(!tabs);
 }
 
 QTEST_MAIN(TestMainWindow)
