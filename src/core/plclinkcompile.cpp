@@ -38,6 +38,11 @@ void SysFilesCompiler::compileLinks()
 {
     for (int position = 0; position < params.plcLinks.size(); ++position) {
         const PlcLink &link = params.plcLinks.at(position);
+        // The panel keeps two com_config records; a third link would overwrite the second's.
+        if (position >= 2) {
+            warn(tr("连接%1未编译其通讯设置：最多两个连接！").arg(link.sLinkName));
+            continue;
+        }
         // A link without a device has nothing to speak to; the links after it still do.
         if (link.protocols.isEmpty()) {
             warn(tr("连接%1没有设备，未编译其通讯设置！").arg(link.sLinkName));

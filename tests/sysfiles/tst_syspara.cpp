@@ -329,6 +329,20 @@ void TestSysPara::linkEdgeCases()
     QCOMPARE(u16(sp, 4862), quint16(0x205));
     QCOMPARE(u16(sp, 4864), quint16(0x206));
     QCOMPARE(u8(sp, 4860 + 128), quint8(3));
+
+    // A third link leaves the second's record as it is, with a warning naming it.
+    PlcLink extra = three;
+    extra.sLinkName = "NET";
+    extra.nBaudRate = 9600;
+    extra.protocols = {SysFilesFixture::device("D", "DELTA", "DELTA_ES", 9)};
+    f.params.plcLinks = {empty, three, extra};
+    f.rows.clear();
+    QVERIFY(f.compile());
+    const QByteArray again = f.read("SysPara.dat");
+    QCOMPARE(u8(again, 2144 + 1), quint8(7));
+    QCOMPARE(u8(again, 2144 + 6), quint8(4));
+    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 2);
+    QVERIFY(f.rowsOf(MSG_WARNING).last().contains("NET"));
 }
 
 void TestSysPara::tooManyDevices()
