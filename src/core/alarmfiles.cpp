@@ -7,27 +7,6 @@
 
 #include <QDebug>
 
-namespace {
-
-compiled_addr compileReadAddr(PlcAddress &address, AddressCompileContext &context)
-{
-    AddrUseInfo use;
-    use.nUseKind = 3;
-    use.nDataCode = 9;
-    compiled_addr out;
-    address.compile(out, use, context);
-    return out;
-}
-
-double decimalOrZero(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
-} // namespace
-
 bool SysFilesCompiler::compileAlarms()
 {
     using namespace AlarmPara;
@@ -43,7 +22,7 @@ bool SysFilesCompiler::compileAlarms()
         block.putU8(1, quint32(bit.nScanTime));
         block.putU8(3, quint32(bit.BitAlarmType));
         block.putI16(4, count);
-        block.putAddr(8, compileReadAddr(bit.sReadAddr, addresses));
+        block.putAddr(8, compileAddr(bit.sReadAddr, 3, 9));
         block.putI32(kBitUpload, bit.nIsUpLoad ? 1 : 0);
         for (int i = 0; i < count && bit.nLanCount > 0; ++i) {
             for (int k = 0; k < bit.nLanCount; ++k) {
@@ -80,7 +59,7 @@ bool SysFilesCompiler::compileAlarms()
         block.putU8(0, 1);
         block.putU8(1, quint32(count));
         block.putU8(2, quint32(cond.nScanTime));
-        block.putAddr(8, compileReadAddr(cond.sReadAddr, addresses));
+        block.putAddr(8, compileAddr(cond.sReadAddr, 3, 9));
         block.putI32(kCondUpload, cond.nIsUpLoad ? 1 : 0);
         for (int i = 0; i < count && cond.nLanCount > 0; ++i) {
             for (int k = 0; k < cond.nLanCount; ++k) {

@@ -8,23 +8,6 @@
 
 namespace {
 
-compiled_addr compileAddr(PlcAddress &address, int useKind, int dataCode, AddressCompileContext &context)
-{
-    AddrUseInfo use;
-    use.nUseKind = useKind;
-    use.nDataCode = dataCode;
-    compiled_addr out;
-    address.compile(out, use, context);
-    return out;
-}
-
-double decimalOrZero(const QString &text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok ? value : 0.0;
-}
-
 int wordsPerValue(int dataType)
 {
     return dataType == 1 || dataType == 3 || dataType == 4 ? 2 : 1;
@@ -86,9 +69,9 @@ bool SysFilesCompiler::compileCollect()
     out.putI16(14, log.nTriggerTime);
     out.putI16(16, log.nFullNoticPercent);
     out.putI32(20, log.nSampleSize);
-    out.putAddr(32, compileAddr(log.sTriggerAddr, 2, 16, addresses));
-    out.putAddr(68, compileAddr(log.sDataAddr, 2, 16, addresses));
-    out.putAddr(104, compileAddr(log.sFullNoticAddr, 2, 16, addresses));
+    out.putAddr(32, compileAddr(log.sTriggerAddr, 2, 16));
+    out.putAddr(68, compileAddr(log.sDataAddr, 2, 16));
+    out.putAddr(104, compileAddr(log.sFullNoticAddr, 2, 16));
 
     const int channels = qBound(0, log.nSampleLen, kChannelCapacity);
     out.putU8(2, quint32(channels));
@@ -125,8 +108,8 @@ bool SysFilesCompiler::compileRecipe()
     out.putU8(6, recipe.bRaddrSameWaddr ? 1 : 0);
     out.putI16(8, recipe.nRecipeLen);
     out.putBytes(10, GbText::fixedField(recipe.sRecipeName, kNameSize));
-    out.putAddr(32, compileAddr(recipe.sWRecipeAddr, 5, 12, addresses));
-    out.putAddr(68, compileAddr(recipe.sRRecipeAddr, 5, 12, addresses));
+    out.putAddr(32, compileAddr(recipe.sWRecipeAddr, 5, 12));
+    out.putAddr(68, compileAddr(recipe.sRRecipeAddr, 5, 12));
 
     // Recipes are packed one after another; a recipe that no longer fits the name table
     // or the data area is left out whole, with every one after it.

@@ -34,11 +34,7 @@ void SysFilesCompiler::compileGlobalMacros()
         entry.putU8(0, quint32(position));
         entry.putU8(1, quint32(script.nRunRate));
         entry.putI32(8, script.nRunCount);
-        AddrUseInfo use;
-        use.nUseKind = 4;
-        use.nDataCode = 12;
-        compiled_addr addr;
-        script.controlAddr.compile(addr, use, addresses);
+        const compiled_addr addr = compileAddr(script.controlAddr, 4, 12);
         const LeBuffer record = control.sub(SysPara::kGlobalMacroControlSize * n, SysPara::kGlobalMacroControlSize);
         record.putI16(0, script.bAddrControl ? 1 : 0);
         record.putAddr(4, addr);

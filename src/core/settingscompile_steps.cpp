@@ -3,20 +3,6 @@
 #include "sysfilescompiler.h"
 #include "systemsettings.h"
 
-namespace {
-
-compiled_addr compileAddr(PlcAddress &address, int useKind, int dataCode, AddressCompileContext &context)
-{
-    AddrUseInfo use;
-    use.nUseKind = useKind;
-    use.nDataCode = dataCode;
-    compiled_addr out;
-    address.compile(out, use, context);
-    return out;
-}
-
-} // namespace
-
 void SysFilesCompiler::compileClock()
 {
     ClockProperty &clock = settings.clock;
@@ -30,8 +16,8 @@ void SysFilesCompiler::compileClock()
 
     const auto writeRecord = [this](int offset, ClockSyncProperty &half, bool inUse) {
         const int code = inUse ? 12 : 4;
-        compiled_addr data = compileAddr(half.sAddr, 6, code, addresses);
-        const compiled_addr trigger = compileAddr(half.sTriggerAddr, 6, code, addresses);
+        compiled_addr data = compileAddr(half.sAddr, 6, code);
+        const compiled_addr trigger = compileAddr(half.sTriggerAddr, 6, code);
         data[3] = 7;
         const LeBuffer record = image().sub(offset, SysPara::kClockRecordSize);
         record.zero();
@@ -68,9 +54,9 @@ void SysFilesCompiler::compileDataTrans()
         record.putU8(4, quint32(entry.nDataType));
         record.putI16(6, entry.nTimeInterval);
         record.putI16(8, entry.nDataLen);
-        record.putAddr(12, compileAddr(entry.sTriggerAddr, 0, 12, addresses));
-        record.putAddr(48, compileAddr(entry.sSrcAddr, 0, 9, addresses));
-        record.putAddr(84, compileAddr(entry.sDestAddr, 0, 9, addresses));
+        record.putAddr(12, compileAddr(entry.sTriggerAddr, 0, 12));
+        record.putAddr(48, compileAddr(entry.sSrcAddr, 0, 9));
+        record.putAddr(84, compileAddr(entry.sDestAddr, 0, 9));
     }
     if (total > count)
         warn(tr("数据传输最多%1条：第%2至%3条未编译！").arg(count).arg(count + 1).arg(total));

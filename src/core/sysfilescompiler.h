@@ -12,6 +12,7 @@
 #include <functional>
 
 class AddressCompileContext;
+class PlcAddress;
 class SystemParams;
 class SystemSettings;
 
@@ -67,6 +68,8 @@ public:
 
 private:
     LeBuffer image() const { return LeBuffer(sysParaImage); }
+    // The address compiled through this compile's context, for the given use.
+    compiled_addr compileAddr(PlcAddress &address, int useKind, int dataCode);
     void warn(const QString &text) const;
     void error(const QString &text) const;
 
@@ -78,6 +81,9 @@ private:
     QString compileFolder;
     MessageSink messages;
 };
+
+// The value of a decimal text; 0 when the text is not a number.
+double decimalOrZero(const QString &text);
 
 // The decimal value of a password text: digits only, within 32 bits. Empty gives 0 with ok.
 qint32 passwordValue(const QString &text, bool *ok);

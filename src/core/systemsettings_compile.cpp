@@ -35,6 +35,23 @@ void SysFilesCompiler::error(const QString &text) const
         messages(text, MSG_ERROR);
 }
 
+compiled_addr SysFilesCompiler::compileAddr(PlcAddress &address, int useKind, int dataCode)
+{
+    AddrUseInfo use;
+    use.nUseKind = useKind;
+    use.nDataCode = dataCode;
+    compiled_addr out;
+    address.compile(out, use, addresses);
+    return out;
+}
+
+double decimalOrZero(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok ? value : 0.0;
+}
+
 qint32 passwordValue(const QString &text, bool *ok)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]*$"));
@@ -161,11 +178,7 @@ void SysFilesCompiler::compileSystemParameter()
         const LeBuffer area = image().sub(offset, SysPara::kStatusEntryCount * SysPara::kStatusEntrySize);
         area.zero();
         for (int k = 0; k < count; ++k) {
-            AddrUseInfo use;
-            use.nUseKind = 6;
-            use.nDataCode = entries[k].flag ? 12 : 4;
-            compiled_addr addr;
-            entries[k].addr->compile(addr, use, addresses);
+            const compiled_addr addr = compileAddr(*entries[k].addr, 6, entries[k].flag ? 12 : 4);
             area.putU8(k * SysPara::kStatusEntrySize, entries[k].flag ? 1 : 0);
             area.putAddr(k * SysPara::kStatusEntrySize + 4, addr);
         }
