@@ -23,7 +23,9 @@ QColor stringToColor(const QString &text)
     return QColor(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), 255);
 }
 
-void fillPatternCombo(QComboBox *combo)
+void fillPatternCombo(QComboBox *combo) { fillPatternCombo(combo, englishUi); }
+
+void fillPatternCombo(QComboBox *combo, bool english)
 {
     if (!combo)
         return;
@@ -48,7 +50,7 @@ void fillPatternCombo(QComboBox *combo)
         {"中心辐射", "Hub-Spoke", ":/style/images/style/25.ico"},
     };
     for (const Pattern &p : patterns) {
-        const QString text = QCoreApplication::translate("MainWindow", englishUi ? p.english : p.chinese);
+        const QString text = QCoreApplication::translate("MainWindow", english ? p.english : p.chinese);
         combo->addItem(QIcon(QString::fromLatin1(p.icon)), text);
     }
     combo->setCurrentIndex(1);

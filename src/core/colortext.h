@@ -14,6 +14,8 @@ QColor stringToColor(const QString &text);
 
 // Appends the thirteen fill kinds (index = stored fill kind) and selects solid.
 void fillPatternCombo(QComboBox *combo);
+// The same in the given interface language, for a switch that has not set englishUi yet.
+void fillPatternCombo(QComboBox *combo, bool english);
 // Appends the font sizes 5 to 256 to an empty combo box, makes it editable with a
 // validator owned by validatorOwner, and selects 15 for a 7-inch model (its size text
 // holds "7.0") or 21 otherwise. False when no combo box is given.

@@ -1,5 +1,6 @@
 #include "languageswitcher.h"
 
+#include "colortext.h"
 #include "globals.h"
 #include "mainwindow.h"
 #include "midifylogo.h"
@@ -42,34 +43,12 @@ void setMenuTexts(QMenu *menu, bool english, const char *const title[2], const c
         actions.at(i)->setText(pick(english, entries[i][0], entries[i][1]));
 }
 
-// The thirteen fill patterns of the screen dialog's style list, in list order.
-struct FillPattern { const char *chinese; const char *english; const char *icon; };
-const FillPattern kFillPatterns[] = {
-    {"透明", "Transition", "1"},
-    {"纯色", "Solid", "1"},
-    {"横向过度", "Horizontal Transition", "15"},
-    {"横向对称过度", "Horizontal Symmetry", "16"},
-    {"纵向过度", "Vertical Transition", "17"},
-    {"纵向对称过度", "Vertical Symmetry", "18"},
-    {"斜上过渡", "Rap On the transition", "19"},
-    {"斜上对称过渡", "Skew Symmetric", "20"},
-    {"斜下过渡", "Rap Under the transition", "21"},
-    {"斜下对称过渡", "Skew-Symmetric", "22"},
-    {"右上角辐射", "top left-Spoke", "24"},
-    {"左上角辐射", "top right-Spoke", "23"},
-    {"中心辐射", "Hub-Spoke", "25"},
-};
-
 void refillStyleList(QComboBox *combo, bool english)
 {
     if (!combo)
         return;
     combo->clear();
-    for (const FillPattern &p : kFillPatterns) {
-        const QString text = QCoreApplication::translate("MainWindow", english ? p.english : p.chinese);
-        combo->addItem(QIcon(QStringLiteral(":/style/images/style/%1.ico").arg(QLatin1String(p.icon))), text);
-    }
-    combo->setCurrentIndex(1);
+    ColorText::fillPatternCombo(combo, english);
 }
 
 } // namespace
