@@ -202,8 +202,9 @@ bool TextViewer::exportTo(const QString &fileName) const
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    file.write(TextListCsv::encode(text));
-    return true;
+    // A full disk shows in the count or at the flush, never as a written file.
+    const QByteArray bytes = TextListCsv::encode(text);
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 bool TextViewer::importFrom(const QString &fileName)

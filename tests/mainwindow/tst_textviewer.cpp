@@ -279,6 +279,8 @@ void TestTextViewer::exportFormat()
                                                   "4,开关,0,关,\n"
                                                   "4,开关,1,开,\n"));
     QVERIFY(!viewer.exportTo(env.path("no/such/folder/t.csv")));
+    if (QFileInfo::exists("/dev/full"))
+        QVERIFY(!viewer.exportTo("/dev/full"));
     w.scenes.clear();
 }
 
