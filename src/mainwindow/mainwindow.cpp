@@ -308,6 +308,10 @@ void MainWindow::wireActions()
 
 MainWindow::~MainWindow()
 {
+    // Nothing may reach the project through a window that is gone.
+    if (pwnd == this)
+        pwnd = nullptr;
+    AddressCompileContext::setLinkSource({});
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.
     if (compileThread) {

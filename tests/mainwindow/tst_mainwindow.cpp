@@ -1,3 +1,4 @@
+#include "addresscontext.h"
 #include "compilethrd.h"
 #include "downloadtrd.h"
 #include "globals.h"
@@ -59,7 +60,7 @@ private slots:
     void closeDecisions();
     void closeDuringCompile();
     void administratorMessage();
-    void ownedObjectsGoWithTheWindow();
+    void nothingOutlivesTheWindow();
 
 private:
     QStringList asked;
@@ -241,7 +242,7 @@ void TestMainWindow::administratorMessage()
     QCOMPARE(buttons, QStringList{"OK"});
 }
 
-void TestMainWindow::ownedObjectsGoWithTheWindow()
+void TestMainWindow::nothingOutlivesTheWindow()
 {
     TestEnv env;
     QPointer<QThread> compile, usb, serial;
@@ -254,6 +255,8 @@ void TestMainWindow::ownedObjectsGoWithTheWindow()
         tabs = w.screenTabs;
         QVERIFY(compile && usb && serial && tabs);
     }
+    QCOMPARE(pwnd, nullptr);
+    QVERIFY(AddressCompileContext::current().plcLinks().isEmpty());
     QVERIFY(!compile);
     QVERIFY(!usb);
     QVERIFY(!serial);
