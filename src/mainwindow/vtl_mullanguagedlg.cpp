@@ -27,7 +27,13 @@ Vtl_MulLanguageDlg::Vtl_MulLanguageDlg(QWidget *parent, MulLanguageBlock *block)
     initLanguages(block->m_nInit);
 }
 
-Vtl_MulLanguageDlg::~Vtl_MulLanguageDlg() { delete ui; }
+Vtl_MulLanguageDlg::~Vtl_MulLanguageDlg()
+{
+    // Also for a dialog that never finished: the switch must not stay off.
+    if (pwnd)
+        pwnd->languageSwitchOn = true;
+    delete ui;
+}
 
 QStringList Vtl_MulLanguageDlg::defaultNames() const
 {

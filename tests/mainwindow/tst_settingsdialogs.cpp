@@ -96,6 +96,12 @@ void TestSettingsDialogs::firstOpeningFillsDefaults()
     QVERIFY(block.m_nInit);
     QCOMPARE(block.m_nLanNum, 6);
     QCOMPARE(QStringList(block.languageNames.begin(), block.languageNames.end()), kChinese);
+    // A dialog that goes without being finished turns the language switch back on.
+    {
+        Vtl_MulLanguageDlg unfinished(&w, &block);
+        QVERIFY(!w.languageSwitchOn);
+    }
+    QVERIFY(w.languageSwitchOn);
 }
 
 void TestSettingsDialogs::englishDefaults()
