@@ -28,9 +28,7 @@ QValidator::State DoubleValidator::validate(QString &input, int &pos) const
         return Intermediate;
 
     bool ok = false;
-    double value = QLocale().toDouble(input, &ok);
-    if (!ok)
-        value = input.toDouble(&ok);
+    double value = 0;
     switch (numberBase) {
     case 16:
         value = input.toUInt(&ok, 16);
@@ -38,12 +36,10 @@ QValidator::State DoubleValidator::validate(QString &input, int &pos) const
     case 8:
         value = input.toUInt(&ok, 8);
         break;
-    case 10:
+    default:
         value = QLocale().toDouble(input, &ok);
         if (!ok)
             value = input.toDouble(&ok);
-        break;
-    default:
         break;
     }
     if (!ok)
