@@ -177,11 +177,9 @@ void MainWindow::createDocks()
     toolboxDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                              | QDockWidget::DockWidgetFloatable);
     toolboxDock->setWindowTitle(tr("工具栏"));
-    // Its place when the user floats it: the same spot relative to the window's size.
+    // Its place when the user floats it; the window's size cancels out of the old formula.
     toolboxDock->setFloating(true);
-    const int w = width();
-    const int h = height();
-    toolboxDock->move(w > 0 ? w * 1070 / w : 0, h > 0 ? h * 175 / h : 0);
+    toolboxDock->move(width() > 0 ? 1070 : 0, height() > 0 ? 175 : 0);
     toolboxDock->setMaximumWidth(335);
     toolboxDock->setMinimumWidth(235);
     toolboxDock->setMinimumHeight(450);
