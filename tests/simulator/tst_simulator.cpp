@@ -482,6 +482,18 @@ SIM_TEST(kernel_priorities_mailbox_time_out_and_kit_lock) {
   os_task_create(t_lock_taker, nullptr, 11, 256, 0);
   os_advance(5);
   CHECK(g_trace == (std::vector<int>{1, 3}));
+
+  // Nor does one deleted while another task already waits for the lock.
+  g_trace.clear();
+  os_task_del(11);
+  os_task_create(t_lock_holder, nullptr, 12, 256, 0);
+  os_task_create(t_lock_taker, nullptr, 11, 256, 0);
+  os_advance(3);
+  CHECK(g_trace == (std::vector<int>{1}));
+  os_task_del(12);
+  os_advance(3);
+  CHECK(g_trace == (std::vector<int>{1, 3}));
+  CHECK_EQ(gui_lock_owner(), -1);
 }
 
 namespace {
