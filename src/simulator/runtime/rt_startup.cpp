@@ -134,6 +134,7 @@ void rt_reset(void) {
   gui_reset();
   memset(&rt, 0, sizeof rt);
   load_reset();
+  rt_file_reset();
   rt.loaded_screen = -1;
 }
 
