@@ -41,12 +41,39 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QStringList> target)
     return stream;
 }
 
+namespace {
+
+// Qt's path code takes every curve element to be followed by its two data elements and
+// reads past the element list otherwise; its stream reader checks neither that nor the type.
+bool wellFormed(const QPainterPath &path)
+{
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+        const QPainterPath::ElementType type = path.elementAt(i).type;
+        if (type == QPainterPath::MoveToElement || type == QPainterPath::LineToElement)
+            continue;
+        if (type != QPainterPath::CurveToElement || i == 0 || i + 2 >= n
+            || path.elementAt(i + 1).type != QPainterPath::CurveToDataElement
+            || path.elementAt(i + 2).type != QPainterPath::CurveToDataElement)
+            return false;
+        i += 2;
+    }
+    return n == 0 || path.elementAt(0).type == QPainterPath::MoveToElement;
+}
+
+} // namespace
+
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QPainterPath> target)
 {
     target.value = QPainterPath();
     // Each element: a 32-bit type and two doubles; then the start index and fill rule.
-    if (countFits(stream, 4 + 8 + 8, 4 + 4))
-        stream >> target.value;
+    if (!countFits(stream, 4 + 8 + 8, 4 + 4))
+        return stream;
+    stream >> target.value;
+    if (stream.status() == QDataStream::Ok && !wellFormed(target.value)) {
+        target.value = QPainterPath();
+        stream.setStatus(QDataStream::ReadCorruptData);
+    }
     return stream;
 }
 

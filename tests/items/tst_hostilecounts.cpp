@@ -80,6 +80,8 @@ class TestHostileCounts : public QObject
 private slots:
     void refused_data();
     void refused();
+    void malformedPathRefused_data();
+    void malformedPathRefused();
 };
 
 void TestHostileCounts::refused_data()
@@ -102,6 +104,35 @@ void TestHostileCounts::refused()
     QCOMPARE(corrupt(0), QDataStream::Ok);
     for (quint32 count : {0x7fffffffu, 0xfffffffeu, 50000000u})
         QCOMPARE(corrupt(count), QDataStream::ReadCorruptData);
+}
+
+void TestHostileCounts::malformedPathRefused_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<quint32>("type");
+    QTest::newRow("curve without its data") << 2 << quint32(QPainterPath::CurveToElement);
+    QTest::newRow("data without its curve") << 1 << quint32(QPainterPath::CurveToDataElement);
+    QTest::newRow("type out of range") << 1 << 7u;
+    QTest::newRow("first element not a move") << 0 << quint32(QPainterPath::LineToElement);
+}
+
+// Qt's path reader takes element types as they come; a path that Qt's own code would read
+// past (a curve without its two data elements) must not reach the item.
+void TestHostileCounts::malformedPathRefused()
+{
+    QFETCH(int, element);
+    QFETCH(quint32, type);
+    QLineItem source;
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(10, 10);
+    path.lineTo(20, 0);
+    source.setPath(path);
+    QByteArray bytes = written(&source);
+    QCOMPARE(readBack<QLineItem>(bytes), QDataStream::Ok);
+    // The count, then 20 bytes an element: the type and two doubles.
+    putCount(bytes, 4 + element * 20, type);
+    QCOMPARE(readBack<QLineItem>(bytes), QDataStream::ReadCorruptData);
 }
 
 QTEST_MAIN(TestHostileCounts)

@@ -482,6 +482,40 @@ SIM_TEST(kernel_priorities_mailbox_time_out_and_kit_lock) {
   os_task_create(t_lock_taker, nullptr, 11, 256, 0);
   os_advance(5);
   CHECK(g_trace == (std::vector<int>{1, 3}));
+
+  // Nor does one deleted while another task already waits for the lock.
+  g_trace.clear();
+  os_task_del(11);
+  os_task_create(t_lock_holder, nullptr, 12, 256, 0);
+  os_task_create(t_lock_taker, nullptr, 11, 256, 0);
+  os_advance(3);
+  CHECK(g_trace == (std::vector<int>{1}));
+  os_task_del(12);
+  os_advance(3);
+  CHECK(g_trace == (std::vector<int>{1, 3}));
+  CHECK_EQ(gui_lock_owner(), -1);
+}
+
+namespace {
+void t_dispatcher_waiter(void *) {
+  os_sem_pend(rt.dispatcher_sem, 0);
+  g_trace.push_back(9);
+  for (;;) os_time_dly(1000);
+}
+}  // namespace
+
+// The kit's lock and the dispatcher's semaphore are events of one kernel: releasing the
+// lock wakes the task that waits for the lock, never a task that waits for the dispatcher.
+SIM_TEST(kit_lock_release_wakes_only_lock_waiters_after_boot) {
+  g_trace.clear();
+  boot();
+  os_task_create(t_dispatcher_waiter, nullptr, 12, 256, 0);
+  os_task_create(t_lock_taker, nullptr, 13, 256, 0);
+  os_task_create(t_lock_holder, nullptr, 14, 256, 0);
+  os_run();
+  os_advance(15);
+  CHECK(g_trace == (std::vector<int>{1, 2, 3}));
+  CHECK_EQ(gui_lock_owner(), -1);
 }
 
 // ---- start-up and task set -------------------------------------------------------------

@@ -350,8 +350,9 @@ void gui_lock(void) {
       ++S.lock_borrowed;
       return;
     }
+    // Not for ever: an owner deleted while we wait never posts, so look again each tick.
     ++S.lock_waiters;
-    os_sem_pend(S.lock_sem, 0);
+    os_sem_pend(S.lock_sem, 1);
     --S.lock_waiters;
   }
   S.lock_owner = me;

@@ -58,9 +58,8 @@ int64_t size_of(FILE *f) {
   return n < 0 ? -1 : (int64_t)n;
 }
 
-// Reads at most len bytes at offset; never past the end of the file.
-uint32_t read_at(FILE *f, uint64_t offset, void *buf, uint32_t len) {
-  int64_t size = size_of(f);
+// Reads at most len bytes at offset of a file of size bytes; never past its end.
+uint32_t read_at(FILE *f, int64_t size, uint64_t offset, void *buf, uint32_t len) {
   if (size < 0 || offset >= (uint64_t)size) return 0;
   uint64_t avail = (uint64_t)size - offset;
   if (len > avail) len = (uint32_t)avail;
@@ -68,7 +67,26 @@ uint32_t read_at(FILE *f, uint64_t offset, void *buf, uint32_t len) {
   return (uint32_t)fread(buf, 1, len, f);
 }
 
+// Text is drawn a glyph at a time from the font file, so it stays open instead of being
+// opened for every glyph; a missing font file is looked for again on the next read.
+FILE *font_file = nullptr;
+int64_t font_file_size = -1;
+
+FILE *open_font_file(const char *relative) {
+  if (!font_file) {
+    font_file = open_relative(relative);
+    if (font_file) font_file_size = size_of(font_file);
+  }
+  return font_file;
+}
+
 }  // namespace
+
+void rt_file_reset(void) {
+  if (font_file) fclose(font_file);
+  font_file = nullptr;
+  font_file_size = -1;
+}
 
 char *rt_path(const char *relative) {
   char *cwd = getcwd(nullptr, 0);
@@ -92,7 +110,7 @@ uint32_t rt_read_file_range(const char *relative, uint64_t offset, void *buf, ui
   if (!buf || len == 0) return 0;
   FILE *f = open_relative(relative);
   if (!f) return 0;
-  uint32_t n = read_at(f, offset, buf, len);
+  uint32_t n = read_at(f, size_of(f), offset, buf, len);
   fclose(f);
   return n;
 }
@@ -112,7 +130,12 @@ uint32_t read_block_range(uint16_t block, uint32_t offset, void *buf, uint32_t l
   if (!buf || is_zero_block(block)) return 0;
   const block_range *r = find_block(block);
   if (!r) return 0;
-  return rt_read_file_range(r->name, (uint64_t)(block - r->first) * FLASH_BLOCK_SIZE + offset, buf, len);
+  uint64_t at = (uint64_t)(block - r->first) * FLASH_BLOCK_SIZE + offset;
+  if (r->first == BLOCK_FONT) {
+    FILE *f = open_font_file(r->name);
+    return f && len ? read_at(f, font_file_size, at, buf, len) : 0;
+  }
+  return rt_read_file_range(r->name, at, buf, len);
 }
 
 int64_t block_file_size(uint16_t block) {

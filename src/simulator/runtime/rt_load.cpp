@@ -180,7 +180,6 @@ void read_system_parameter(void) {
     // The backup copy has no file of its own here: only a complete copy replaces the image.
     if (read_block_range(BLOCK_SYSPARA_BACKUP, 0, rt.flash_buf, SYSPARA_SIZE) == SYSPARA_SIZE)
       memcpy(rt.sys_image, rt.flash_buf, SYSPARA_SIZE);
-    unpack_system_parameter();
   }
   unpack_system_parameter();
   if (rt.nTotalLan > 10) {

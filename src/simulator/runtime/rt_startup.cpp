@@ -134,6 +134,7 @@ void rt_reset(void) {
   gui_reset();
   memset(&rt, 0, sizeof rt);
   load_reset();
+  rt_file_reset();
   rt.loaded_screen = -1;
 }
 
@@ -148,6 +149,8 @@ int create_task(int id) {
 }
 
 int runtime_init(void) {
+  // The kernel first: the kit's lock semaphore is one of its events.
+  os_init();
   for (int i = 0; i < DISPLAY_CACHE_ENTRIES; ++i) {
     memset(rt.display_value_cache[i], 0, DISPLAY_CACHE_ENTRY_SIZE);
     rt.display_value_cache[i][0] = (uint8_t)i;
@@ -212,7 +215,6 @@ int runtime_init(void) {
 }
 
 void start_kernel(int project_flag) {
-  os_init();
   rt.project_flag = project_flag;
   rt.dispatcher_sem = os_sem_create(0);
   os_task_create(start_task, nullptr, 0, 256, OS_TASK_OPT_STK_CHK | OS_TASK_OPT_STK_CLR);

@@ -229,6 +229,8 @@ int64_t block_file_size(uint16_t block);
 char *rt_path(const char *relative);
 int64_t rt_file_size(const char *relative);
 uint32_t rt_read_file_range(const char *relative, uint64_t offset, void *buf, uint32_t len);
+// Closes the font file the reader keeps open (part of rt_reset).
+void rt_file_reset(void);
 void debug_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // Display back end.
