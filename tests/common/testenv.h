@@ -15,6 +15,10 @@ public:
     // Copies a file or folder of the built program folder (model.dat, Link/...) in.
     bool copyFromProgramDir(const QString &relative) const;
 
+    // Puts every test seam back to the real behaviour (answered boxes, help opener and
+    // launcher, elevation check, splash wait) and the interface language to Chinese.
+    static void resetSeams();
+
     // Where the built program folder and the source tree are (set by CTest).
     static QString builtProgramDir();
     static QString sourceDir();

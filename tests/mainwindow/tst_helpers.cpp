@@ -43,12 +43,7 @@ private slots:
         englishUi = false;
         Startup::registerMetaTypes();
     }
-    void cleanup()
-    {
-        VtlDialogs::setBoxAnswerer({});
-        HelpTopic::setLauncher({});
-        HelpTopic::setOpener({});
-    }
+    void cleanup() { TestEnv::resetSeams(); }
     void setModifiedEnablesSave();
     void writeToFile();
     void modelFamily_data();

@@ -81,7 +81,7 @@ void TestMainWindow::init()
 
 void TestMainWindow::cleanup()
 {
-    VtlDialogs::setBoxAnswerer({});
+    TestEnv::resetSeams();
 }
 
 void TestMainWindow::constructionState()

@@ -52,12 +52,7 @@ private slots:
         englishUi = false;
         Startup::registerMetaTypes();
     }
-    void cleanup()
-    {
-        HelpTopic::setOpener({});
-        HelpTopic::setLauncher({});
-        VtlDialogs::setBoxAnswerer({});
-    }
+    void cleanup() { TestEnv::resetSeams(); }
     void firstOpeningFillsDefaults();
     void englishDefaults();
     void countShowsRows();
