@@ -1,4 +1,4 @@
-#include "compilethrd.h"
+#include "compiler/compilethrd.h"
 
 CompileThrd::CompileThrd()
 {

@@ -1,10 +1,10 @@
 #pragma once
-#include "msgtype.h"
+#include "core/msgtype.h"
 
 #include <QAtomicInt>
 #include <QThread>
 
-#include "qitemgroup.h"
+#include "items/qitemgroup.h"
 
 // The project compiler's worker thread. The compile passes come with the compiler; the
 // thread already supports a cooperative stop, so that closing the studio never kills a

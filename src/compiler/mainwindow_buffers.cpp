@@ -1,5 +1,5 @@
 // The compiler's working buffers, allocated once when the main window is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QDebug>
 #include <lzo/lzo1x.h>

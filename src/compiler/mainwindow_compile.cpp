@@ -1,5 +1,5 @@
 // Compile commands of the main window; they do nothing until the compiler is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 void MainWindow::StartCompileThread() {}
 

@@ -1,4 +1,4 @@
-#include "itemkinds.h"
+#include "items/itemkinds.h"
 
 // The kind codes by which group streams, scene blocks and the clipboard make panel controls:
 // one line per code, for example

@@ -1,7 +1,7 @@
-#include "addresscontext.h"
+#include "core/addresscontext.h"
 
-#include "globals.h"
-#include "mainwindow.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QMetaObject>
 #include <QThread>

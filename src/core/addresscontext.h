@@ -1,7 +1,7 @@
 #pragma once
-#include "compiledaddr.h"
-#include "msgtype.h"
-#include "plclink.h"
+#include "core/compiledaddr.h"
+#include "core/msgtype.h"
+#include "core/plclink.h"
 
 #include <QVector>
 #include <functional>

@@ -1,9 +1,9 @@
 // AlarmPara.dat (the panel's alarm blocks, first language) and AlarmMuti.dat (the texts
 // of every language).
-#include "addresscontext.h"
-#include "gbtext.h"
-#include "sysfilescompiler.h"
-#include "systemsettings.h"
+#include "core/addresscontext.h"
+#include "core/gbtext.h"
+#include "core/sysfilescompiler.h"
+#include "core/systemsettings.h"
 
 #include <QDebug>
 

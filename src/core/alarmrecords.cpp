@@ -1,4 +1,4 @@
-#include "alarmrecords.h"
+#include "core/alarmrecords.h"
 
 bool BitAlarmProperty::operator==(const BitAlarmProperty &o) const
 {

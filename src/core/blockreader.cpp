@@ -1,7 +1,7 @@
-#include "blockreader.h"
+#include "core/blockreader.h"
 
-#include "globals.h"
-#include "mainwindow.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
 
 QString BlockReader::error() const
 {

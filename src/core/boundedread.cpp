@@ -1,4 +1,4 @@
-#include "boundedread.h"
+#include "core/boundedread.h"
 
 #include <QIODevice>
 #include <QtEndian>

@@ -1,8 +1,8 @@
 // Collect.dat (the first data collection) and Recipe.dat (the first recipe set).
-#include "addresscontext.h"
-#include "gbtext.h"
-#include "sysfilescompiler.h"
-#include "systemsettings.h"
+#include "core/addresscontext.h"
+#include "core/gbtext.h"
+#include "core/sysfilescompiler.h"
+#include "core/systemsettings.h"
 
 #include <QDebug>
 

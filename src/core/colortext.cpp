@@ -1,6 +1,6 @@
-#include "colortext.h"
+#include "core/colortext.h"
 
-#include "globals.h"
+#include "core/globals.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

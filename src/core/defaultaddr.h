@@ -1,5 +1,5 @@
 #pragma once
-#include "plcaddress.h"
+#include "core/plcaddress.h"
 
 // The internal default addresses of the settings records: a default address that names
 // the first internal word or bit. Its other fields keep their defaults (so bWordAddr and

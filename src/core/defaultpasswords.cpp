@@ -1,4 +1,4 @@
-#include "defaultpasswords.h"
+#include "core/defaultpasswords.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "gbtext.h"
+#include "core/gbtext.h"
 
 #include <QTextCodec>
 

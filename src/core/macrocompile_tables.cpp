@@ -1,8 +1,8 @@
 // The global and init macro tables of SysPara.dat: macro names resolved to positions in
 // the project's macro list.
-#include "addresscontext.h"
-#include "sysfilescompiler.h"
-#include "systemparams.h"
+#include "core/addresscontext.h"
+#include "core/sysfilescompiler.h"
+#include "core/systemparams.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
-#include "colortext.h"
-#include "mainwindow.h"
-#include "systemparams.h"
+#include "core/colortext.h"
+#include "mainwindow/mainwindow.h"
+#include "core/systemparams.h"
 
 QString MainWindow::colorToString(const QColor &color)
 {

@@ -1,9 +1,9 @@
-#include "modelcatalogue.h"
+#include "core/modelcatalogue.h"
 
-#include "apppaths.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "systemparams.h"
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "core/systemparams.h"
 
 #include <QDebug>
 #include <QFile>

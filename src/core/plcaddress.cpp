@@ -1,4 +1,4 @@
-#include "plcaddress.h"
+#include "core/plcaddress.h"
 
 #include <QDataStream>
 

@@ -1,7 +1,7 @@
 // Compiling an address for the panel and the sequences of multiple copy.
-#include "addresscontext.h"
-#include "addrlibclient.h"
-#include "plcaddress.h"
+#include "core/addresscontext.h"
+#include "plc/addrlibclient.h"
+#include "core/plcaddress.h"
 
 #include <QMutex>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
-#include "plclink.h"
+#include "core/plclink.h"
 
-#include "blockreader.h"
+#include "core/blockreader.h"
 
 #include <QDataStream>
 

@@ -1,8 +1,8 @@
 // The PLC link compile: the two com_config records and the two station tables.
-#include "protocolids.h"
-#include "sysfilescompiler.h"
-#include "systemparams.h"
-#include "systemsettings.h"
+#include "core/protocolids.h"
+#include "core/sysfilescompiler.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
 
 int protocolIdOf(const QString &maker)
 {

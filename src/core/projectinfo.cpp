@@ -1,6 +1,6 @@
-#include "projectinfo.h"
+#include "core/projectinfo.h"
 
-#include "blockreader.h"
+#include "core/blockreader.h"
 
 #include <QDataStream>
 

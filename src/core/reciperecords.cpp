@@ -1,4 +1,4 @@
-#include "reciperecords.h"
+#include "core/reciperecords.h"
 
 bool RecipeProperty::operator==(const RecipeProperty &o) const
 {

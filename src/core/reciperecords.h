@@ -1,5 +1,5 @@
 #pragma once
-#include "defaultaddr.h"
+#include "core/defaultaddr.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,7 +1,7 @@
 // The clock, upload-option and data-transfer steps of the system-settings compile.
-#include "addresscontext.h"
-#include "sysfilescompiler.h"
-#include "systemsettings.h"
+#include "core/addresscontext.h"
+#include "core/sysfilescompiler.h"
+#include "core/systemsettings.h"
 
 void SysFilesCompiler::compileClock()
 {

@@ -1,11 +1,11 @@
-#include "startup.h"
+#include "core/startup.h"
 
-#include "apppaths.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "msgtype.h"
-#include "qmystyle.h"
-#include "vtldialogs.h"
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "core/msgtype.h"
+#include "mainwindow/qmystyle.h"
+#include "core/vtldialogs.h"
 
 #include <QApplication>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
-#include "lebuffer.h"
-#include "msgtype.h"
-#include "sysparafile.h"
+#include "core/lebuffer.h"
+#include "core/msgtype.h"
+#include "core/sysparafile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "systemparams.h"
+#include "core/systemparams.h"
 
-#include "defaultpasswords.h"
-#include "globals.h"
+#include "core/defaultpasswords.h"
+#include "core/globals.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "plcaddress.h"
-#include "plclink.h"
+#include "core/plcaddress.h"
+#include "core/plclink.h"
 
 #include <QColor>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "blockreader.h"
-#include "systemparams.h"
+#include "core/blockreader.h"
+#include "core/systemparams.h"
 
 #include <QDataStream>
 

@@ -1,6 +1,6 @@
-#include "systemsettings.h"
+#include "core/systemsettings.h"
 
-#include "defaultpasswords.h"
+#include "core/defaultpasswords.h"
 
 SystemSettings::SystemSettings()
 {

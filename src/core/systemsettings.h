@@ -1,7 +1,7 @@
 #pragma once
-#include "alarmrecords.h"
-#include "defaultaddr.h"
-#include "reciperecords.h"
+#include "core/alarmrecords.h"
+#include "core/defaultaddr.h"
+#include "core/reciperecords.h"
 
 #include <QString>
 #include <QStringList>

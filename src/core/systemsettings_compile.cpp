@@ -1,13 +1,13 @@
 // The system-settings compile: the order of its passes, system_parameter, the date and
 // time, and writing the files.
-#include "addresscontext.h"
-#include "apppaths.h"
-#include "filewrite.h"
-#include "mainwindow.h"
-#include "sysfilescompiler.h"
-#include "systemparams.h"
-#include "systemsettings.h"
-#include "vtldrawscene.h"
+#include "core/addresscontext.h"
+#include "core/apppaths.h"
+#include "core/filewrite.h"
+#include "mainwindow/mainwindow.h"
+#include "core/sysfilescompiler.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "editor/vtldrawscene.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "blockreader.h"
-#include "defaultpasswords.h"
-#include "systemsettings.h"
+#include "core/blockreader.h"
+#include "core/defaultpasswords.h"
+#include "core/systemsettings.h"
 
 #include <QDataStream>
 #include <QDate>

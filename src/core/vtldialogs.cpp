@@ -1,4 +1,4 @@
-#include "vtldialogs.h"
+#include "core/vtldialogs.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -1,5 +1,5 @@
 // Control-creating commands of the main window; they do nothing until the controls are built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 void MainWindow::createbitbtndlg() {}
 

@@ -1,5 +1,5 @@
 // Drawing tools of the main window; they do nothing until the screen editor is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 void MainWindow::OnDrawRect() {}
 

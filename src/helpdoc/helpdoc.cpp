@@ -1,4 +1,4 @@
-#include "helpdoc.h"
+#include "helpdoc/helpdoc.h"
 
 namespace {
 

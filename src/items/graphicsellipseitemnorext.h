@@ -1,6 +1,6 @@
 #pragma once
 #include <QGraphicsEllipseItem>
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 class GraphicsEllipseItemNorExt : public QGraphicsEllipseItem, public VtlDrawItemBase
 {

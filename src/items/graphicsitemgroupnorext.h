@@ -1,6 +1,6 @@
 #pragma once
 #include <QGraphicsItemGroup>
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 class GraphicsItemGroupNorExt : public QGraphicsItemGroup, public VtlDrawItemBase
 {

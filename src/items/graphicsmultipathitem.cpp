@@ -1,7 +1,7 @@
-#include "graphicsmultipathitem.h"
-#include "vtldrawlineex.h"
-#include "vtldrawlinetackerrect.h"
-#include "vtldrawtackerrect.h"
+#include "items/graphicsmultipathitem.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawlinetackerrect.h"
+#include "items/vtldrawtackerrect.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

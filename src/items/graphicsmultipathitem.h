@@ -4,8 +4,8 @@
 #include <QPolygonF>
 #include <optional>
 
-#include "vtldrawguideowner.h"
-#include "vtldrawitembase.h"
+#include "items/vtldrawguideowner.h"
+#include "items/vtldrawitembase.h"
 
 class QGraphicsScene;
 class VtlDrawLineEx;

@@ -1,4 +1,4 @@
-#include "graphicspathitemext.h"
+#include "items/graphicspathitemext.h"
 
 #include <QGraphicsScene>
 #include <QPainter>

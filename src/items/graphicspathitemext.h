@@ -1,6 +1,6 @@
 #pragma once
 #include <QGraphicsPathItem>
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 class QGraphicsScene;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <QGraphicsPathItem>
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 // The plain path item with the drawing mix-in: the base of the rounded rectangle and the arc.
 class GraphicsPathItemNorExt : public QGraphicsPathItem, public VtlDrawItemBase

@@ -1,4 +1,4 @@
-#include "graphicspolygonitemnorext.h"
+#include "items/graphicspolygonitemnorext.h"
 
 int GraphicsPolygonItemNorExt::handleCount() const
 {

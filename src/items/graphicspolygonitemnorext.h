@@ -1,6 +1,6 @@
 #pragma once
 #include <QGraphicsPolygonItem>
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 class QGraphicsScene;
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <QGraphicsRectItem>
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 class GraphicsRectItemNorExt : public QGraphicsRectItem, public VtlDrawItemBase
 {

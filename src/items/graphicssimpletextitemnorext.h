@@ -1,6 +1,6 @@
 #pragma once
 #include <QGraphicsItem>
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 class GraphicsSimpleTextItemNorExt : public QGraphicsItem, public VtlDrawItemBase
 {

@@ -1,8 +1,8 @@
-#include "itemkinds.h"
+#include "items/itemkinds.h"
 
 #include <QMutex>
 
-#include "qitemgroup.h"
+#include "items/qitemgroup.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "itemscaling.h"
+#include "items/itemscaling.h"
 
 #include <QGraphicsSvgItem>
 
-#include "qarcbasicitem.h"
-#include "qelipsebasicitem.h"
-#include "qfoldlinebasicitem.h"
-#include "qfreelinebasicitem.h"
-#include "qitemgroup.h"
-#include "qlinebasicitem.h"
-#include "qlinecirclebasicitem.h"
-#include "qpixmapitem.h"
-#include "qpolygonbasicitem.h"
-#include "qrectbasicitem.h"
-#include "qroundedrectbasic.h"
-#include "qsimpletextitem.h"
+#include "items/qarcbasicitem.h"
+#include "items/qelipsebasicitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qitemgroup.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qpixmapitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/qroundedrectbasic.h"
+#include "items/qsimpletextitem.h"
 
 namespace ItemScaling {
 

@@ -1,4 +1,4 @@
-#include "itemstream.h"
+#include "items/itemstream.h"
 
 #include <QDataStream>
 #include <QFileInfo>
@@ -8,21 +8,21 @@
 #include <QStringList>
 #include <type_traits>
 
-#include "globals.h"
-#include "itemkinds.h"
-#include "qarcbasicitem.h"
-#include "qelipsebasicitem.h"
-#include "qfoldlinebasicitem.h"
-#include "qfreelinebasicitem.h"
-#include "qitemgroup.h"
-#include "qlinebasicitem.h"
-#include "qlinecirclebasicitem.h"
-#include "qpixmapitem.h"
-#include "qpolygonbasicitem.h"
-#include "qrectbasicitem.h"
-#include "qroundedrectbasic.h"
-#include "qsimpletextitem.h"
-#include "vtlitemdata.h"
+#include "core/globals.h"
+#include "items/itemkinds.h"
+#include "items/qarcbasicitem.h"
+#include "items/qelipsebasicitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qitemgroup.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qpixmapitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/qroundedrectbasic.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtlitemdata.h"
 
 namespace ItemStream {
 

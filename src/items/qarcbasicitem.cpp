@@ -1,4 +1,4 @@
-#include "qarcbasicitem.h"
+#include "items/qarcbasicitem.h"
 
 QArcBasicItem::QArcBasicItem() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "qarcitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qarcitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QArcBasicItem : public VtlBasicShape<QArcItem>
 {

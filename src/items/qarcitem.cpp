@@ -1,5 +1,5 @@
-#include "qarcitem.h"
-#include "boundedread.h"
+#include "items/qarcitem.h"
+#include "core/boundedread.h"
 
 #include <QDataStream>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
-#include "graphicspathitemnorext.h"
-#include "vtlshapeattributes.h"
+#include "items/graphicspathitemnorext.h"
+#include "items/vtlshapeattributes.h"
 
 class QDataStream;
 

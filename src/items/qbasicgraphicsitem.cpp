@@ -1,4 +1,4 @@
-#include "qbasicgraphicsitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 void QBasicGraphicsItem::setSecurityInfo(const SecurityInfo &info) { m_security = info; }
 

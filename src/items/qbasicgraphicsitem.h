@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
-#include "securityinfo.h"
+#include "items/securityinfo.h"
 
 // The access mix-in of the shapes a user draws straight onto a screen: the same access
 // settings every panel control carries. It is the second base of each stand-alone shape and

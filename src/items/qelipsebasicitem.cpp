@@ -1,4 +1,4 @@
-#include "qelipsebasicitem.h"
+#include "items/qelipsebasicitem.h"
 
 QElipseBasicItem::QElipseBasicItem(const QRectF &rect) : VtlBasicShape(rect) {}
 QElipseBasicItem::QElipseBasicItem() = default;

@@ -1,6 +1,6 @@
 #pragma once
-#include "qelipseitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qelipseitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QElipseBasicItem : public VtlBasicShape<QElipseItem>
 {

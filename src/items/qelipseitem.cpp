@@ -1,5 +1,5 @@
-#include "qelipseitem.h"
-#include "boundedread.h"
+#include "items/qelipseitem.h"
+#include "core/boundedread.h"
 
 #include <QDataStream>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
-#include "graphicsellipseitemnorext.h"
-#include "vtlshapeattributes.h"
+#include "items/graphicsellipseitemnorext.h"
+#include "items/vtlshapeattributes.h"
 
 class QDataStream;
 

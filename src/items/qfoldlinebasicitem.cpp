@@ -1,4 +1,4 @@
-#include "qfoldlinebasicitem.h"
+#include "items/qfoldlinebasicitem.h"
 
 QFoldLineBasicItem::QFoldLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QFoldLineBasicItem::QFoldLineBasicItem() = default;

@@ -1,6 +1,6 @@
 #pragma once
-#include "qfoldlineitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QFoldLineBasicItem : public VtlBasicShape<QFoldLineItem>
 {

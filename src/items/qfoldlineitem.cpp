@@ -1,5 +1,5 @@
-#include "qfoldlineitem.h"
-#include "vtllinestream.h"
+#include "items/qfoldlineitem.h"
+#include "items/vtllinestream.h"
 
 QFoldLineItem::QFoldLineItem(const QPainterPath &path, QGraphicsItem *parent)
     : VtlPolylineItem(path, parent)

@@ -1,5 +1,5 @@
 #pragma once
-#include "vtlpolylineitem.h"
+#include "items/vtlpolylineitem.h"
 
 class QDataStream;
 

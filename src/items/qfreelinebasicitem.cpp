@@ -1,4 +1,4 @@
-#include "qfreelinebasicitem.h"
+#include "items/qfreelinebasicitem.h"
 
 QFreeLineBasicItem::QFreeLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QFreeLineBasicItem::QFreeLineBasicItem() = default;

@@ -1,6 +1,6 @@
 #pragma once
-#include "qfreelineitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QFreeLineBasicItem : public VtlBasicShape<QFreeLineItem>
 {

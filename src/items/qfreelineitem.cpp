@@ -1,5 +1,5 @@
-#include "qfreelineitem.h"
-#include "vtllinestream.h"
+#include "items/qfreelineitem.h"
+#include "items/vtllinestream.h"
 
 QFreeLineItem::QFreeLineItem(const QPainterPath &path, QGraphicsItem *parent)
     : VtlPolylineItem(path, parent)

@@ -1,16 +1,16 @@
-#include "qitemgroup.h"
+#include "items/qitemgroup.h"
 
 #include <QDataStream>
 #include <QGraphicsSvgItem>
 #include <QObject>
 #include <QPainter>
 
-#include "globals.h"
-#include "itemstream.h"
-#include "qpixmapitem.h"
-#include "qsimpletextitem.h"
-#include "securityinfo.h"
-#include "vtlitemdata.h"
+#include "core/globals.h"
+#include "items/itemstream.h"
+#include "items/qpixmapitem.h"
+#include "items/qsimpletextitem.h"
+#include "items/securityinfo.h"
+#include "items/vtlitemdata.h"
 
 QItemGroup::QItemGroup(QGraphicsItem *parent) : GraphicsItemGroupNorExt(parent) {}
 

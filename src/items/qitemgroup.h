@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <QVector>
 
-#include "addressref.h"
-#include "graphicsitemgroupnorext.h"
-#include "itemtextlist.h"
-#include "plcaddress.h"
+#include "items/addressref.h"
+#include "items/graphicsitemgroupnorext.h"
+#include "items/itemtextlist.h"
+#include "core/plcaddress.h"
 
 class QDataStream;
 struct SecurityInfo;

@@ -1,4 +1,4 @@
-#include "qlinebasicitem.h"
+#include "items/qlinebasicitem.h"
 
 QLineBasicItem::QLineBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QLineBasicItem::QLineBasicItem() = default;

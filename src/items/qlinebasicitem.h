@@ -1,6 +1,6 @@
 #pragma once
-#include "qlineitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qlineitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QLineBasicItem : public VtlBasicShape<QLineItem>
 {

@@ -1,4 +1,4 @@
-#include "qlinecirclebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
 
 QLineCircleBasicItem::QLineCircleBasicItem(const QPainterPath &path, QGraphicsItem *parent) : VtlBasicShape(path, parent) {}
 QLineCircleBasicItem::QLineCircleBasicItem() = default;

@@ -1,6 +1,6 @@
 #pragma once
-#include "qlinecircleitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QLineCircleBasicItem : public VtlBasicShape<QLineCircleItem>
 {

@@ -1,5 +1,5 @@
-#include "qlinecircleitem.h"
-#include "vtllinestream.h"
+#include "items/qlinecircleitem.h"
+#include "items/vtllinestream.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>

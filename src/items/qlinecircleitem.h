@@ -1,6 +1,6 @@
 #pragma once
-#include "graphicsmultipathitem.h"
-#include "vtlshapeattributes.h"
+#include "items/graphicsmultipathitem.h"
+#include "items/vtlshapeattributes.h"
 
 class QDataStream;
 

@@ -1,5 +1,5 @@
-#include "qlineitem.h"
-#include "vtllinestream.h"
+#include "items/qlineitem.h"
+#include "items/vtllinestream.h"
 
 #include <QDebug>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
-#include "graphicspathitemext.h"
-#include "vtlshapeattributes.h"
+#include "items/graphicspathitemext.h"
+#include "items/vtlshapeattributes.h"
 
 class QDataStream;
 

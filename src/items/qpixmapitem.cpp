@@ -1,6 +1,6 @@
-#include "qpixmapitem.h"
-#include "boundedread.h"
-#include "vtlitemdata.h"
+#include "items/qpixmapitem.h"
+#include "core/boundedread.h"
+#include "items/vtlitemdata.h"
 
 #include <QDataStream>
 

@@ -1,4 +1,4 @@
-#include "qpolygonbasicitem.h"
+#include "items/qpolygonbasicitem.h"
 
 QPolygonBasicItem::QPolygonBasicItem(const QPolygonF &polygon) : VtlBasicShape(polygon) {}
 QPolygonBasicItem::QPolygonBasicItem() = default;

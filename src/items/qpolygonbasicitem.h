@@ -1,6 +1,6 @@
 #pragma once
-#include "qpolygonitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QPolygonBasicItem : public VtlBasicShape<QPolygonItem>
 {

@@ -1,5 +1,5 @@
-#include "qpolygonitem.h"
-#include "boundedread.h"
+#include "items/qpolygonitem.h"
+#include "core/boundedread.h"
 
 #include <QDataStream>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
-#include "graphicspolygonitemnorext.h"
-#include "vtlshapeattributes.h"
+#include "items/graphicspolygonitemnorext.h"
+#include "items/vtlshapeattributes.h"
 
 class QDataStream;
 

@@ -1,4 +1,4 @@
-#include "qrectbasicitem.h"
+#include "items/qrectbasicitem.h"
 
 QRectBasicItem::QRectBasicItem(const QRectF &rect, QGraphicsItem *parent) : VtlBasicShape(rect, parent) {}
 QRectBasicItem::QRectBasicItem() = default;

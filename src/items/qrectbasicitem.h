@@ -1,6 +1,6 @@
 #pragma once
-#include "qrectitem.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qrectitem.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QRectBasicItem : public VtlBasicShape<QRectItem>
 {

@@ -1,5 +1,5 @@
-#include "qrectitem.h"
-#include "boundedread.h"
+#include "items/qrectitem.h"
+#include "core/boundedread.h"
 
 #include <QDataStream>
 #include <QPainter>

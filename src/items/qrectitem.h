@@ -1,6 +1,6 @@
 #pragma once
-#include "graphicsrectitemnorext.h"
-#include "vtlshapeattributes.h"
+#include "items/graphicsrectitemnorext.h"
+#include "items/vtlshapeattributes.h"
 
 class QDataStream;
 

@@ -1,5 +1,5 @@
-#include "qroundedrect.h"
-#include "boundedread.h"
+#include "items/qroundedrect.h"
+#include "core/boundedread.h"
 
 #include <QDataStream>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "qroundedrectbasic.h"
+#include "items/qroundedrectbasic.h"
 
 QRoundedRectBasic::QRoundedRectBasic() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "qroundedrect.h"
-#include "qbasicgraphicsitem.h"
+#include "items/qroundedrect.h"
+#include "items/qbasicgraphicsitem.h"
 
 class QRoundedRectBasic : public VtlBasicShape<QRoundedRect>
 {

@@ -1,7 +1,7 @@
-#include "qsimpletextitem.h"
-#include "boundedread.h"
-#include "vtlfillpattern.h"
-#include "vtlitemdata.h"
+#include "items/qsimpletextitem.h"
+#include "core/boundedread.h"
+#include "items/vtlfillpattern.h"
+#include "items/vtlitemdata.h"
 
 #include <QCoreApplication>
 #include <QDataStream>

@@ -1,5 +1,5 @@
 #pragma once
-#include "graphicssimpletextitemnorext.h"
+#include "items/graphicssimpletextitemnorext.h"
 
 #include <QBrush>
 #include <QColor>

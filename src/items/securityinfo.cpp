@@ -1,4 +1,4 @@
-#include "securityinfo.h"
+#include "items/securityinfo.h"
 
 #include <QDataStream>
 

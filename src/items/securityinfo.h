@@ -1,5 +1,5 @@
 #pragma once
-#include "plcaddress.h"
+#include "core/plcaddress.h"
 
 class QDataStream;
 

@@ -1,4 +1,4 @@
-#include "vtldrawitembase.h"
+#include "items/vtldrawitembase.h"
 
 #include <QApplication>
 #include <QGraphicsItem>
@@ -9,7 +9,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
-#include "vtldrawtackerrect.h"
+#include "items/vtldrawtackerrect.h"
 
 static void initItemResources()
 {

@@ -1,5 +1,5 @@
-#include "vtldrawlineex.h"
-#include "vtldrawguideowner.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawguideowner.h"
 
 #include <QPen>
 

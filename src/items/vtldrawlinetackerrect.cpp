@@ -1,5 +1,5 @@
-#include "vtldrawlinetackerrect.h"
-#include "vtldrawguideowner.h"
+#include "items/vtldrawlinetackerrect.h"
+#include "items/vtldrawguideowner.h"
 
 #include <QBrush>
 

@@ -1,4 +1,4 @@
-#include "vtldrawtackerrect.h"
+#include "items/vtldrawtackerrect.h"
 
 #include <QBrush>
 

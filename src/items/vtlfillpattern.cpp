@@ -1,4 +1,4 @@
-#include "vtlfillpattern.h"
+#include "items/vtlfillpattern.h"
 
 namespace VtlFillPattern {
 

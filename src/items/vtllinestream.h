@@ -3,8 +3,8 @@
 #include <QPainterPath>
 #include <QPen>
 
-#include "vtlitemdata.h"
-#include "boundedread.h"
+#include "items/vtlitemdata.h"
+#include "core/boundedread.h"
 
 // The line item stream that the straight line, the polyline, the free-hand line and the curve
 // line share. Each class supplies its own end-shape reading and applying.

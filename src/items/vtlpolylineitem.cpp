@@ -1,4 +1,4 @@
-#include "vtlpolylineitem.h"
+#include "items/vtlpolylineitem.h"
 
 VtlPolylineItem::VtlPolylineItem(const QPainterPath &path, QGraphicsItem *parent)
     : VtlLineAttributes(path, parent)

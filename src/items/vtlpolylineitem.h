@@ -1,6 +1,6 @@
 #pragma once
-#include "graphicspathitemext.h"
-#include "vtlshapeattributes.h"
+#include "items/graphicspathitemext.h"
+#include "items/vtlshapeattributes.h"
 
 // The polyline and the free-hand line: one item but for the type code and what a clone
 // copies. Their end shape is the pen's join (with the matching cap).

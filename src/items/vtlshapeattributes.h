@@ -5,9 +5,9 @@
 #include <QRectF>
 #include <QString>
 
-#include "vtldrawitembase.h"
-#include "vtlfillpattern.h"
-#include "vtlitemdata.h"
+#include "items/vtldrawitembase.h"
+#include "items/vtlfillpattern.h"
+#include "items/vtlitemdata.h"
 
 // The attributes the lines and the filled shapes have in common, written once over the Qt
 // shape item each of them is (Base has pen(), setPen() and setData()). They sit between the

@@ -1,5 +1,5 @@
 // Macro commands of the main window; they do nothing until the macro subsystem is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 void MainWindow::slotOpenMacro() {}
 

@@ -1,6 +1,6 @@
-#include "aboutdlg.h"
+#include "mainwindow/aboutdlg.h"
 
-#include "globals.h"
+#include "core/globals.h"
 #include "ui_aboutdlg.h"
 
 AboutDlg::AboutDlg(QWidget *parent) : QDialog(parent), ui(new Ui_AboutDlg)

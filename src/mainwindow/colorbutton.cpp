@@ -1,4 +1,4 @@
-#include "colorbutton.h"
+#include "mainwindow/colorbutton.h"
 
 #include <QApplication>
 #include <QColorDialog>

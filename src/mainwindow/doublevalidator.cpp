@@ -1,4 +1,4 @@
-#include "doublevalidator.h"
+#include "mainwindow/doublevalidator.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
-#include "helptopic.h"
+#include "mainwindow/helptopic.h"
 
-#include "apppaths.h"
-#include "globals.h"
-#include "vtldialogs.h"
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "core/vtldialogs.h"
 
 #include <QDesktopServices>
 #include <QDir>

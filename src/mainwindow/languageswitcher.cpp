@@ -1,15 +1,15 @@
-#include "languageswitcher.h"
+#include "mainwindow/languageswitcher.h"
 
-#include "colortext.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "midifylogo.h"
-#include "mydockwidget.h"
-#include "screendialogs.h"
+#include "core/colortext.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "newproject/midifylogo.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
-#include "vtldrawscene.h"
+#include "editor/vtldrawscene.h"
 
 #include <QCoreApplication>
 #include <QComboBox>

@@ -1,16 +1,16 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "addresscontext.h"
-#include "apppaths.h"
-#include "systemparams.h"
-#include "compilethrd.h"
-#include "downloadtrd.h"
-#include "languageswitcher.h"
-#include "midifylogo.h"
-#include "mydockwidget.h"
-#include "screendialogs.h"
+#include "core/addresscontext.h"
+#include "core/apppaths.h"
+#include "core/systemparams.h"
+#include "compiler/compilethrd.h"
+#include "transfer/downloadtrd.h"
+#include "mainwindow/languageswitcher.h"
+#include "newproject/midifylogo.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
-#include "vtldialogs.h"
+#include "core/vtldialogs.h"
 
 #include <QCloseEvent>
 #include <QDebug>

@@ -1,14 +1,14 @@
 #pragma once
-#include "compiledaddr.h"
-#include "globals.h"
-#include "macrorecord.h"
-#include "msgtype.h"
-#include "plcaddress.h"
-#include "reciperecords.h"
-#include "serialcatalogue.h"
-#include "sysparafile.h"
-#include "projecttreenodes.h"
-#include "multilanguagesettings.h"
+#include "core/compiledaddr.h"
+#include "core/globals.h"
+#include "macro/macrorecord.h"
+#include "core/msgtype.h"
+#include "core/plcaddress.h"
+#include "core/reciperecords.h"
+#include "plc/serialcatalogue.h"
+#include "core/sysparafile.h"
+#include "mainwindow/projecttreenodes.h"
+#include "mainwindow/multilanguagesettings.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -43,7 +43,7 @@ class QCopyWindowDlg;
 class MidifyLogo;
 class myDockWidget;
 class mytreeWidget;
-#include "qitemgroup.h"
+#include "items/qitemgroup.h"
 class VtlDrawScene;
 class SystemSettings;
 class SystemParams;

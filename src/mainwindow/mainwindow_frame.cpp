@@ -1,17 +1,17 @@
 // The frame pieces the main window builds in code around its form: toolbar combos, the
 // status-bar fields, the docks, the flat toolbox buttons, the view toggles, the edit
 // actions and menus, and the enabling of actions by whether a project is open.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "aboutdlg.h"
-#include "apppaths.h"
-#include "helptopic.h"
-#include "mydockwidget.h"
-#include "mytreewidget.h"
+#include "mainwindow/aboutdlg.h"
+#include "core/apppaths.h"
+#include "mainwindow/helptopic.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/mytreewidget.h"
 #include "ui_mainwindow.h"
-#include "vtldrawscene.h"
-#include "vtldialogs.h"
-#include "vtlstream.h"
+#include "editor/vtldrawscene.h"
+#include "core/vtldialogs.h"
+#include "core/vtlstream.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>

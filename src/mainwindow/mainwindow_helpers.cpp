@@ -1,5 +1,5 @@
 // Small services of the main window that the whole studio calls.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 #include "ui_mainwindow.h"
 
@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "filewrite.h"
-#include "systemparams.h"
+#include "core/filewrite.h"
+#include "core/systemparams.h"
 
 void MainWindow::setModified()
 {

@@ -1,8 +1,8 @@
 // The message panel: the "信息输出" dock of rows coloured by severity, each row possibly
 // pointing at an item of a scene.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "mydockwidget.h"
+#include "mainwindow/mydockwidget.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -11,8 +11,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "projectinfo.h"
-#include "vtldrawscene.h"
+#include "core/projectinfo.h"
+#include "editor/vtldrawscene.h"
 
 void MainWindow::createMessageDock()
 {

@@ -1,5 +1,5 @@
 // Project tree, screen and window commands of the main window; they do nothing until the project tree is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 void MainWindow::tree_digitAlarm() {}
 

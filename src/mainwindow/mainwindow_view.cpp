@@ -1,8 +1,8 @@
 // View commands of the main window: zoom in fixed steps, the grid over every scene and
 // the two drag modes of the editing view.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "vtldrawscene.h"
+#include "editor/vtldrawscene.h"
 
 #include <QGraphicsView>
 

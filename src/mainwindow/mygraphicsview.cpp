@@ -1,6 +1,6 @@
-#include "mygraphicsview.h"
+#include "mainwindow/mygraphicsview.h"
 
-#include "vtldrawscene.h"
+#include "editor/vtldrawscene.h"
 
 #include <QKeyEvent>
 

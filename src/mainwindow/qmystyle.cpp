@@ -1,4 +1,4 @@
-#include "qmystyle.h"
+#include "mainwindow/qmystyle.h"
 
 #include <QPainter>
 #include <QStyleFactory>

@@ -1,4 +1,4 @@
-#include "screendialogs.h"
+#include "mainwindow/screendialogs.h"
 
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"

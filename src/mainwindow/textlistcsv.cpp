@@ -1,4 +1,4 @@
-#include "textlistcsv.h"
+#include "mainwindow/textlistcsv.h"
 
 #include <QStringDecoder>
 #include <QTextCodec>

@@ -1,11 +1,11 @@
-#include "textviewer.h"
+#include "mainwindow/textviewer.h"
 
-#include "globals.h"
-#include "mainwindow.h"
-#include "qitemgroup.h"
-#include "textlistcsv.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "items/qitemgroup.h"
+#include "mainwindow/textlistcsv.h"
 #include "ui_textviewer.h"
-#include "vtldrawscene.h"
+#include "editor/vtldrawscene.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "vtl_cloudpropertydlg.h"
+#include "mainwindow/vtl_cloudpropertydlg.h"
 
-#include "globals.h"
-#include "helptopic.h"
-#include "mainwindow.h"
+#include "core/globals.h"
+#include "mainwindow/helptopic.h"
+#include "mainwindow/mainwindow.h"
 #include "ui_vtl_cloudpropertydlg.h"
 
 Vtl_CloudPropertyDlg::Vtl_CloudPropertyDlg(QWidget *parent, int *cloudIndex)

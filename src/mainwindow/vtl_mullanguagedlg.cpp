@@ -1,8 +1,8 @@
-#include "vtl_mullanguagedlg.h"
+#include "mainwindow/vtl_mullanguagedlg.h"
 
-#include "globals.h"
-#include "helptopic.h"
-#include "mainwindow.h"
+#include "core/globals.h"
+#include "mainwindow/helptopic.h"
+#include "mainwindow/mainwindow.h"
 #include "ui_vtl_mullanguagedlg.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #pragma once
-#include "multilanguagesettings.h"
+#include "mainwindow/multilanguagesettings.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "addresstext.h"
+#include "plc/addresstext.h"
 
-#include "addrlibclient.h"
+#include "plc/addrlibclient.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

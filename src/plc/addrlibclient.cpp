@@ -1,6 +1,6 @@
-#include "addrlibclient.h"
+#include "plc/addrlibclient.h"
 
-#include "apppaths.h"
+#include "core/apppaths.h"
 
 #include <QLibrary>
 

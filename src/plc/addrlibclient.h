@@ -1,5 +1,5 @@
 #pragma once
-#include "compiledaddr.h"
+#include "core/compiledaddr.h"
 
 #include <QString>
 #include <QVector>

@@ -1,9 +1,9 @@
 // Address text checks of the main window: the parser and the check of an address line edit.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "addresscontext.h"
-#include "addresstext.h"
-#include "vtldialogs.h"
+#include "core/addresscontext.h"
+#include "plc/addresstext.h"
+#include "core/vtldialogs.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

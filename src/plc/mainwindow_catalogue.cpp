@@ -1,7 +1,7 @@
 // The main window's copy of the serial driver catalogue, loaded once at construction.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "serialcatalogue.h"
+#include "plc/serialcatalogue.h"
 
 void MainWindow::loadSerialCatalogue()
 {

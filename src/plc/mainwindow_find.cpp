@@ -1,8 +1,8 @@
 // Find and table commands of the main window; the finds do nothing until their subsystem is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "textviewer.h"
-#include "vtldialogs.h"
+#include "mainwindow/textviewer.h"
+#include "core/vtldialogs.h"
 
 void MainWindow::OnFindAddressDlg() {}
 

@@ -1,6 +1,6 @@
-#include "serialcatalogue.h"
+#include "plc/serialcatalogue.h"
 
-#include "apppaths.h"
+#include "core/apppaths.h"
 
 #include <QDir>
 #include <QFile>

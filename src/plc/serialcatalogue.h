@@ -1,5 +1,5 @@
 #pragma once
-#include "plcdriverinfo.h"
+#include "plc/plcdriverinfo.h"
 
 #include <QMap>
 #include <QString>

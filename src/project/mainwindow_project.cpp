@@ -1,5 +1,5 @@
 // Project file commands of the main window; they do nothing until the project file subsystem is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 void MainWindow::createprodlg() {}
 

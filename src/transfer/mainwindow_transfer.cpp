@@ -1,5 +1,5 @@
 // Transfer commands of the main window; they do nothing until panel transfer is built.
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
 void MainWindow::ExecuteOffLineMonitor() {}
 

@@ -1,6 +1,6 @@
-#include "testenv.h"
+#include "common/testenv.h"
 
-#include "apppaths.h"
+#include "core/apppaths.h"
 
 #include <QDir>
 #include <QDirIterator>

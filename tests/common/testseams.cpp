@@ -1,10 +1,10 @@
 // Kept apart from testenv.cpp, which the sanitizer builds compile without the studio.
-#include "testenv.h"
+#include "common/testenv.h"
 
-#include "globals.h"
-#include "helptopic.h"
-#include "startup.h"
-#include "vtldialogs.h"
+#include "core/globals.h"
+#include "mainwindow/helptopic.h"
+#include "core/startup.h"
+#include "core/vtldialogs.h"
 
 void TestEnv::resetSeams()
 {

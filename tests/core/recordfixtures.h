@@ -1,8 +1,8 @@
 #pragma once
 // Fully populated records, the same as fixtures/make_golden.py encodes by hand.
-#include "projectinfo.h"
-#include "systemparams.h"
-#include "systemsettings.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
 
 inline PlcAddress plcWordAddress()
 {

@@ -1,6 +1,6 @@
-#include "modelcatalogue.h"
-#include "systemparams.h"
-#include "testenv.h"
+#include "core/modelcatalogue.h"
+#include "core/systemparams.h"
+#include "common/testenv.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "../plc/addrtestfixture.h"
-#include "addresstext.h"
-#include "compiledaddr.h"
-#include "plcaddress.h"
-#include "vtlstream.h"
+#include "plc/addresstext.h"
+#include "core/compiledaddr.h"
+#include "core/plcaddress.h"
+#include "core/vtlstream.h"
 
 #include <QtTest>
 

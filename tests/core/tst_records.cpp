@@ -1,10 +1,10 @@
-#include "colortext.h"
-#include "defaultpasswords.h"
-#include "globals.h"
-#include "projectinfo.h"
-#include "systemparams.h"
-#include "systemsettings.h"
-#include "trendrecords.h"
+#include "core/colortext.h"
+#include "core/defaultpasswords.h"
+#include "core/globals.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/trendrecords.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
-#include "recordfixtures.h"
-#include "testenv.h"
+#include "core/recordfixtures.h"
+#include "common/testenv.h"
 
-#include "vtlstream.h"
+#include "core/vtlstream.h"
 
 #include <QFile>
 #include <QtTest>

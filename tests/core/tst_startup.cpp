@@ -1,5 +1,5 @@
-#include "startup.h"
-#include "testenv.h"
+#include "core/startup.h"
+#include "common/testenv.h"
 
 #include <QFile>
 #include <QtTest>

@@ -1,8 +1,8 @@
 // Stand-alone shapes: type codes, the access block inside their streams, its checks on
 // reading, the defaults of a new shape, and cloning with the access settings.
-#include "groupfixtures.h"
-#include "itemstream.h"
-#include "testenv.h"
+#include "groups/groupfixtures.h"
+#include "items/itemstream.h"
+#include "common/testenv.h"
 
 #include <QtTest>
 

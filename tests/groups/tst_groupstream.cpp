@@ -1,9 +1,9 @@
 // Group streams: golden bytes, round trips of every child kind nested two deep, controls
 // made by their kind code, SVG pictures with their own files, and damaged streams refused
 // whole. Built twice: plain and with AddressSanitizer.
-#include "groupfixtures.h"
-#include "itemstream.h"
-#include "testenv.h"
+#include "groups/groupfixtures.h"
+#include "items/itemstream.h"
+#include "common/testenv.h"
 
 #include <QFile>
 #include <QGraphicsSvgItem>

@@ -1,7 +1,7 @@
 // The item group: its parts, aspect ratio, text operations, states, cloning and lifetime.
-#include "globals.h"
-#include "groupfixtures.h"
-#include "testenv.h"
+#include "core/globals.h"
+#include "groups/groupfixtures.h"
+#include "common/testenv.h"
 
 #include <QGraphicsSvgItem>
 #include <QtTest>

@@ -1,9 +1,9 @@
 // Resizing about the top-left corner and named properties of a control's parts.
-#include "groupfixtures.h"
-#include "itempropertyeditor.h"
-#include "itemscaling.h"
-#include "itemstream.h"
-#include "testenv.h"
+#include "groups/groupfixtures.h"
+#include "items/itempropertyeditor.h"
+#include "items/itemscaling.h"
+#include "items/itemstream.h"
+#include "common/testenv.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Cloning by type code: the class, name, kind and address list of every copied kind.
-#include "groupfixtures.h"
-#include "itemtools.h"
-#include "testenv.h"
+#include "groups/groupfixtures.h"
+#include "items/itemtools.h"
+#include "common/testenv.h"
 
 #include <QGraphicsSvgItem>
 #include <QtTest>

@@ -1,11 +1,11 @@
 // The curve line's point editing: segments and nodes, node handles, dragging nodes, the
 // edit guides and their lifetime, and its end arrow.
-#include "qlinecircleitem.h"
-#include "testenv.h"
-#include "vtldrawlineex.h"
-#include "vtldrawlinetackerrect.h"
-#include "vtldrawscene.h"
-#include "vtldrawtackerrect.h"
+#include "items/qlinecircleitem.h"
+#include "common/testenv.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawlinetackerrect.h"
+#include "editor/vtldrawscene.h"
+#include "items/vtldrawtackerrect.h"
 
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>

@@ -2,14 +2,14 @@
 // must be refused before anything is allocated for it.
 #include <QPen>
 
-#include "qarcitem.h"
-#include "qfoldlineitem.h"
-#include "qfreelineitem.h"
-#include "qlineitem.h"
-#include "qpolygonitem.h"
-#include "qrectitem.h"
-#include "qroundedrect.h"
-#include "vtlstream.h"
+#include "items/qarcitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qlineitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectitem.h"
+#include "items/qroundedrect.h"
+#include "core/vtlstream.h"
 
 #include <QBuffer>
 #include <QtEndian>

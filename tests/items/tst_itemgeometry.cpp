@@ -1,20 +1,20 @@
 // Geometry of the shapes: box handles and their resizing, vertex handles, end arrows, the
 // line's axis snap, rect insets, clones, picture scaling, the arc's angle handles and the
 // fill patterns with the line attributes.
-#include "qarcitem.h"
-#include "qelipseitem.h"
-#include "qfoldlineitem.h"
-#include "qfreelineitem.h"
-#include "qlinecircleitem.h"
-#include "qlineitem.h"
-#include "qpixmapitem.h"
-#include "qpolygonitem.h"
-#include "qrectitem.h"
-#include "qroundedrect.h"
-#include "qsimpletextitem.h"
-#include "testenv.h"
-#include "vtldrawtackerrect.h"
-#include "vtlitemdata.h"
+#include "items/qarcitem.h"
+#include "items/qelipseitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
+#include "items/qpixmapitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectitem.h"
+#include "items/qroundedrect.h"
+#include "items/qsimpletextitem.h"
+#include "common/testenv.h"
+#include "items/vtldrawtackerrect.h"
+#include "items/vtlitemdata.h"
 
 #include <QGraphicsScene>
 #include <QtTest>

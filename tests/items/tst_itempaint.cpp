@@ -1,16 +1,16 @@
 // Painting: each shape rendered into a 100 x 100 picture, probed at the pixels that show its
 // fill, its outline width and its arrow head.
-#include "qarcitem.h"
-#include "qelipseitem.h"
-#include "qfoldlineitem.h"
-#include "qfreelineitem.h"
-#include "qlineitem.h"
-#include "qpixmapitem.h"
-#include "qpolygonitem.h"
-#include "qrectitem.h"
-#include "qroundedrect.h"
-#include "qsimpletextitem.h"
-#include "testenv.h"
+#include "items/qarcitem.h"
+#include "items/qelipseitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qlineitem.h"
+#include "items/qpixmapitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectitem.h"
+#include "items/qroundedrect.h"
+#include "items/qsimpletextitem.h"
+#include "common/testenv.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,19 +1,19 @@
 // Item streams: golden bytes of one fully set item per class, and round trips of tables
 // of items that cover every fill pattern, line type and end arrow.
-#include "qarcitem.h"
-#include "qelipseitem.h"
-#include "qfoldlineitem.h"
-#include "qfreelineitem.h"
-#include "qlinecircleitem.h"
-#include "qlineitem.h"
-#include "qpixmapitem.h"
-#include "qpolygonitem.h"
-#include "qrectitem.h"
-#include "qroundedrect.h"
-#include "qsimpletextitem.h"
-#include "testenv.h"
-#include "vtlitemdata.h"
-#include "vtlstream.h"
+#include "items/qarcitem.h"
+#include "items/qelipseitem.h"
+#include "items/qfoldlineitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qlinecircleitem.h"
+#include "items/qlineitem.h"
+#include "items/qpixmapitem.h"
+#include "items/qpolygonitem.h"
+#include "items/qrectitem.h"
+#include "items/qroundedrect.h"
+#include "items/qsimpletextitem.h"
+#include "common/testenv.h"
+#include "items/vtlitemdata.h"
+#include "core/vtlstream.h"
 
 #include <QPainter>
 #include <QtTest>

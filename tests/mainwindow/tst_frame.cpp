@@ -1,21 +1,21 @@
 // The frame the main window builds in code: combos, docks, status bar, view, enabling,
 // edit menus and the run-time language switch.
-#include "aboutdlg.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "midifylogo.h"
-#include "mydockwidget.h"
-#include "mytreewidget.h"
-#include "screendialogs.h"
-#include "startup.h"
-#include "testenv.h"
+#include "mainwindow/aboutdlg.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "newproject/midifylogo.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/screendialogs.h"
+#include "core/startup.h"
+#include "common/testenv.h"
 #include "ui_aboutdlg.h"
 #include "ui_mainwindow.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
-#include "vtldialogs.h"
-#include "vtldrawscene.h"
-#include "vtlstream.h"
+#include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
+#include "core/vtlstream.h"
 
 #include <QComboBox>
 #include <QDockWidget>

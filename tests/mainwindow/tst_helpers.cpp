@@ -1,11 +1,11 @@
 // The main window's helpers and the help lookup through the help library.
-#include "globals.h"
-#include "helptopic.h"
-#include "mainwindow.h"
-#include "startup.h"
-#include "testenv.h"
+#include "core/globals.h"
+#include "mainwindow/helptopic.h"
+#include "mainwindow/mainwindow.h"
+#include "core/startup.h"
+#include "common/testenv.h"
 #include "ui_mainwindow.h"
-#include "vtldialogs.h"
+#include "core/vtldialogs.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,13 +1,13 @@
-#include "addresscontext.h"
-#include "compilethrd.h"
-#include "downloadtrd.h"
-#include "globals.h"
-#include "mainwindow.h"
-#include "mydockwidget.h"
-#include "startup.h"
-#include "testenv.h"
+#include "core/addresscontext.h"
+#include "compiler/compilethrd.h"
+#include "transfer/downloadtrd.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mydockwidget.h"
+#include "core/startup.h"
+#include "common/testenv.h"
 #include "ui_mainwindow.h"
-#include "vtldialogs.h"
+#include "core/vtldialogs.h"
 
 #include <QCloseEvent>
 #include <QPointer>

@@ -1,9 +1,9 @@
-#include "globals.h"
-#include "mainwindow.h"
-#include "projectinfo.h"
-#include "startup.h"
-#include "testenv.h"
-#include "vtldrawscene.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "core/projectinfo.h"
+#include "core/startup.h"
+#include "common/testenv.h"
+#include "editor/vtldrawscene.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsView>

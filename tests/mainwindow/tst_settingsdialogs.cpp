@@ -1,16 +1,16 @@
 // The multi-language and cloud settings dialogs of the project tree.
-#include "globals.h"
-#include "helptopic.h"
-#include "mainwindow.h"
-#include "systemparams.h"
-#include "startup.h"
-#include "testenv.h"
+#include "core/globals.h"
+#include "mainwindow/helptopic.h"
+#include "mainwindow/mainwindow.h"
+#include "core/systemparams.h"
+#include "core/startup.h"
+#include "common/testenv.h"
 #include "ui_mainwindow.h"
 #include "ui_vtl_cloudpropertydlg.h"
 #include "ui_vtl_mullanguagedlg.h"
-#include "vtl_cloudpropertydlg.h"
-#include "vtl_mullanguagedlg.h"
-#include "vtldialogs.h"
+#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "mainwindow/vtl_mullanguagedlg.h"
+#include "core/vtldialogs.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

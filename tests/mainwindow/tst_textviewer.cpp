@@ -1,16 +1,16 @@
 // The text list: rows of every control's texts, editing in place, and the CSV file.
-#include "globals.h"
-#include "mainwindow.h"
-#include "systemparams.h"
-#include "qitemgroup.h"
-#include "startup.h"
-#include "testenv.h"
-#include "textlistcsv.h"
-#include "textviewer.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "core/systemparams.h"
+#include "items/qitemgroup.h"
+#include "core/startup.h"
+#include "common/testenv.h"
+#include "mainwindow/textlistcsv.h"
+#include "mainwindow/textviewer.h"
 #include "ui_mainwindow.h"
 #include "ui_textviewer.h"
-#include "vtldialogs.h"
-#include "vtldrawscene.h"
+#include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The common widgets: number validator, colour button, view, tree, dock and styles.
-#include "colorbutton.h"
-#include "doublevalidator.h"
-#include "globals.h"
-#include "mydockwidget.h"
-#include "mygraphicsview.h"
-#include "mytreewidget.h"
-#include "qmystyle.h"
-#include "vtldrawscene.h"
+#include "mainwindow/colorbutton.h"
+#include "mainwindow/doublevalidator.h"
+#include "core/globals.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/mygraphicsview.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/qmystyle.h"
+#include "editor/vtldrawscene.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,11 +1,11 @@
 #pragma once
 // A program folder with the serial driver catalogue and, unless asked otherwise, the address
 // library, plus builders of links and devices from the catalogue.
-#include "addresscontext.h"
-#include "apppaths.h"
-#include "plclink.h"
-#include "serialcatalogue.h"
-#include "testenv.h"
+#include "core/addresscontext.h"
+#include "core/apppaths.h"
+#include "core/plclink.h"
+#include "plc/serialcatalogue.h"
+#include "common/testenv.h"
 
 #include <QDir>
 #include <QFile>

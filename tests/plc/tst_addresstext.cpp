@@ -1,5 +1,5 @@
-#include "addresstext.h"
-#include "addrtestfixture.h"
+#include "plc/addresstext.h"
+#include "plc/addrtestfixture.h"
 
 #include <QTranslator>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "addrlibclient.h"
-#include "addrtestfixture.h"
+#include "plc/addrlibclient.h"
+#include "plc/addrtestfixture.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "addrtestfixture.h"
-#include "mainwindow.h"
-#include "vtldialogs.h"
+#include "plc/addrtestfixture.h"
+#include "mainwindow/mainwindow.h"
+#include "core/vtldialogs.h"
 
 #include <QLineEdit>
 #include <QTableWidget>

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "os_kernel.h"
-#include "rt_state.h"
+#include "simulator/kernel/os_kernel.h"
+#include "simulator/runtime/rt_state.h"
 
 struct sim_test {
   const char *name;

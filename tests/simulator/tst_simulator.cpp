@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "simtest.h"
+#include "simulator/simtest.h"
 
 namespace {
 

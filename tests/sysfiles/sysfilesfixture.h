@@ -1,12 +1,12 @@
 #pragma once
 // A default project, a compile folder of its own and the rows the compile sends, for
 // compiling the system files without a main window.
-#include "addresscontext.h"
-#include "gbtext.h"
-#include "sysfilescompiler.h"
-#include "systemparams.h"
-#include "systemsettings.h"
-#include "testenv.h"
+#include "core/addresscontext.h"
+#include "core/gbtext.h"
+#include "core/sysfilescompiler.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "common/testenv.h"
 
 #include <QDir>
 #include <QFile>

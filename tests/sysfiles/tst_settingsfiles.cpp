@@ -1,5 +1,5 @@
-#include "filewrite.h"
-#include "sysfilesfixture.h"
+#include "core/filewrite.h"
+#include "sysfiles/sysfilesfixture.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "protocolids.h"
-#include "serialcatalogue.h"
-#include "sysfilesfixture.h"
+#include "core/protocolids.h"
+#include "plc/serialcatalogue.h"
+#include "sysfiles/sysfilesfixture.h"
 
 #include <QtTest>
 

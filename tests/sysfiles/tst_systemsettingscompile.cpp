@@ -1,10 +1,10 @@
 // The entry points on the open project: SystemSettings::compile and writeSysPara take the
 // main window's records, scenes and macros and report into its message panel.
-#include "globals.h"
-#include "mainwindow.h"
-#include "startup.h"
-#include "sysfilesfixture.h"
-#include "vtldrawscene.h"
+#include "core/globals.h"
+#include "mainwindow/mainwindow.h"
+#include "core/startup.h"
+#include "sysfiles/sysfilesfixture.h"
+#include "editor/vtldrawscene.h"
 
 #include <QTableWidget>
 #include <QThread>

@@ -1,4 +1,4 @@
-#include "os_kernel.h"
+#include "simulator/kernel/os_kernel.h"
 
 #include <stdlib.h>
 #include <string.h>

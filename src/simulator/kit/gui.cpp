@@ -1,11 +1,11 @@
-#include "gui.h"
+#include "simulator/kit/gui.h"
 
 #include <math.h>
 #include <pthread.h>
 #include <string.h>
 
-#include "gui_fontdata.h"
-#include "os_kernel.h"
+#include "simulator/kit/gui_fontdata.h"
+#include "simulator/kernel/os_kernel.h"
 
 gui_context gui_ctx;
 

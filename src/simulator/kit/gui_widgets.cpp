@@ -2,7 +2,7 @@
 // window manager with its own callback and its state in a table by handle.
 #include <string.h>
 
-#include "gui.h"
+#include "simulator/kit/gui.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "rt_config.h"
+#include "simulator/runtime/rt_config.h"
 
 #include <string.h>
 

@@ -2,7 +2,7 @@
 // the GB2312 two-byte encoding, and the file fonts of Firmware/HZ.bin.
 #include <string.h>
 
-#include "rt_state.h"
+#include "simulator/runtime/rt_state.h"
 
 uint32_t lcd_color_to_pixel(uint16_t v) {
   return ((uint32_t)((v >> 11) & 31) << 19) | ((uint32_t)((v >> 5) & 63) << 10) | ((uint32_t)(v & 31) << 3);

@@ -5,7 +5,7 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "rt_state.h"
+#include "simulator/runtime/rt_state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "rt_state.h"
+#include "simulator/runtime/rt_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Writes of controls into the panel's internal memory and the COM write queues.
 #include <string.h>
 
-#include "rt_state.h"
+#include "simulator/runtime/rt_state.h"
 
 namespace {
 

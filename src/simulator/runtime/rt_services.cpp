@@ -2,7 +2,7 @@
 // alarm, recipe and data collection services replace these bodies with their own.
 #include <string.h>
 
-#include "rt_state.h"
+#include "simulator/runtime/rt_state.h"
 
 int is_low_byte_first_protocol(int protocol) {
   switch (protocol) {

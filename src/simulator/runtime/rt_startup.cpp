@@ -3,8 +3,8 @@
 #include <string.h>
 #include <time.h>
 
-#include "os_kernel.h"
-#include "rt_state.h"
+#include "simulator/kernel/os_kernel.h"
+#include "simulator/runtime/rt_state.h"
 
 runtime_state rt;
 

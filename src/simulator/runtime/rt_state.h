@@ -3,8 +3,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
-#include "gui.h"
-#include "rt_config.h"
+#include "simulator/kit/gui.h"
+#include "simulator/runtime/rt_config.h"
 
 enum {
   FB_MAX_W = 800,

@@ -1,11 +1,11 @@
-#include "shell.h"
+#include "simulator/shell/shell.h"
 
 #include <SDL.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <unistd.h>
 
-#include "rt_state.h"
+#include "simulator/runtime/rt_state.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Desktop shell of a simulator program: the window "Simulation", the 30 ms copy of the
 // frame buffer and the mouse as touch.
 #pragma once
-#include "rt_config.h"
+#include "simulator/runtime/rt_config.h"
 
 int shell_main(const sim_model *model);
