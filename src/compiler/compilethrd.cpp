@@ -1,15 +1,286 @@
+// The compile thread: the order of the passes, their messages and the state each outcome
+// leaves.
 #include "compiler/compilethrd.h"
+
+#include "compiler/compilefiles.h"
+#include "core/addresscontext.h"
+#include "core/apppaths.h"
+#include "core/compilestate.h"
+#include "core/filewrite.h"
+#include "core/globals.h"
+#include "core/safewrite.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "editor/vtldrawscene.h"
+#include "macro/macrocmptrd.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
+#include <QAction>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QUndoStack>
+#include "core/vtldialogs.h"
+
+#include <memory>
+
+namespace {
+int macroWaitMs = 300000;
+}
+
+void CompileThrd::setMacroWaitMs(int ms) { macroWaitMs = ms; }
 
 CompileThrd::CompileThrd()
 {
+    qRegisterMetaType<QItemGroup *>("QItemGroup*");
+    qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
     connect(this, &QThread::finished, this, &CompileThrd::threadfinished);
+}
+
+CompileThrd::~CompileThrd()
+{
+    requestStop();
+    wait();
+}
+
+QString CompileThrd::tr2(const char *chinese, const char *english) const
+{
+    return QCoreApplication::translate("CompileThrd", englishUi ? english : chinese);
+}
+
+void CompileThrd::info(const QString &chinese, const QString &english)
+{
+    emit message(englishUi ? english : chinese, MSG_INFO);
+}
+
+void CompileThrd::fail(const QString &text)
+{
+    emit message(text, MSG_ERROR);
+}
+
+bool CompileThrd::onGui(std::function<void()> fn)
+{
+    if (stopWasRequested() || !pwnd)
+        return false;
+    // Posted to the main window like the picture requests, so it runs after every request
+    // emitted before it. The GUI thread never waits here: a close that stops the compile
+    // while a request is pending finds the thread leaving within a few milliseconds.
+    struct Request { QSemaphore done; QAtomicInt cancelled; };
+    auto request = std::make_shared<Request>();
+    QMetaObject::invokeMethod(pwnd, [request, fn] {
+        if (!request->cancelled.loadRelaxed())
+            fn();
+        request->done.release();
+    }, Qt::QueuedConnection);
+    while (!request->done.tryAcquire(1, 10)) {
+        if (stopWasRequested()) {
+            request->cancelled.storeRelaxed(1);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CompileThrd::writeCompileFile(const QString &relative, const QByteArray &bytes)
+{
+    QString error;
+    if (safeWriteFile(CompileFiles::path(relative), bytes, &error))
+        return true;
+    fail(tr2("文件写入失败，编译失败：%1", "File write failed, compile failed: %1").arg(error));
+    return false;
+}
+
+void CompileThrd::run()
+{
+    runSucceeded = false;
+    pwnd->needsCompile = true;
+    info(tr2("开始编译...", "Start Compile..."), tr2("开始编译...", "Start Compile..."));
+    const bool ok = compileProject(compileMode == 3);
+    if (ok) {
+        if (compileMode == 2)
+            emit SignalStartDownload();
+        else if (compileMode == 3)
+            emit SignalStartsimulator();
+        pwnd->needsCompile = false;
+    } else if (!stopWasRequested()) {
+        fail(tr2("编译失败...", "Compile Fail..."));
+    }
+    runSucceeded = ok;
+    compileMode = 1;
+}
+
+bool CompileThrd::waitForMacros(MacroCmptrd *macroThread)
+{
+    const QDeadlineTimer deadline(macroWaitMs);
+    while (!macroThread->wait(QDeadlineTimer(qMin<qint64>(50, deadline.remainingTime())))) {
+        if (deadline.hasExpired() || stopWasRequested()) {
+            // Never leave it running behind the compile: it would still be reading the
+            // project (and writing script/) after the compile has ended.
+            macroThread->requestInterruption();
+            macroThread->wait();
+            if (!stopWasRequested())
+                fail(tr2("编译宏指令超时", "Compile Macro Time out"));
+            return false;
+        }
+    }
+    if (!macroThread->resultOk()) {
+        fail(tr2("编译宏指令:%1 出错...", "Compile Macro :%1 Error...").arg(macroThread->failedMacro()));
+        return false;
+    }
+    return true;
+}
+
+bool CompileThrd::compileProject(bool forSimulator)
+{
+    CompileState &state = pwnd->compileState;
+    const QString compileDir = AppPaths::inProgramFolder(QStringLiteral("compile"));
+    if (!QDir(compileDir).exists())
+        QDir().mkpath(compileDir);
+
+    if (pwnd->scenes.size() > VTL_SCENE_LIMIT) {
+        fail(tr2("画面数%1超过最多%2个，编译失败...", "%1 screens exceed the limit of %2, compile failed...")
+                 .arg(pwnd->scenes.size()).arg(VTL_SCENE_LIMIT));
+        return false;
+    }
+    pwnd->plcAddrTable.clear();
+    info(tr2("准备组态数据...", "Configuration data..."), tr2("准备组态数据...", "Configuration data..."));
+    onGui([] {
+        pwnd->packingForCompile = true;
+        pwnd->packProjectForCompile(CompileFiles::path(CompileFiles::UpLoad));
+        pwnd->packingForCompile = false;
+    });
+    pwnd->deleteFilesInFolder(QFileInfo(AppPaths::inProgramFolder(QStringLiteral("resource"))));
+    info(tr2("提取控件数据...", "Extract control data..."), tr2("提取控件数据...", "Extract control data..."));
+
+    std::unique_ptr<MacroCmptrd> macroThread;
+    for (const MacroRecord &macro : qAsConst(pwnd->macros)) {
+        if (macro.isCompiled()) {
+            info(tr2("编译宏指令...", "Compile Macro..."), tr2("编译宏指令...", "Compile Macro..."));
+            macroThread = std::make_unique<MacroCmptrd>();
+            macroThread->startCompileAll(pwnd->macros);
+            break;
+        }
+    }
+
+    // The settings compile writes the system files while the macros compile; its own
+    // failures (a file not written, a password that is no number) stop the compile.
+    const bool settingsOk = pwnd->systemSettings->compile();
+    if (macroThread && !waitForMacros(macroThread.get()))
+        return false;
+    if (!settingsOk)
+        return false;
+    if (pwnd->systemSettings->vDataTrans.size() > VTL_DATA_TRANS_LIMIT) {
+        fail(tr2("数据传输最多%1条，当前%2条，编译失败...", "At most %1 data transfers, the project has %2, compile failed...")
+                 .arg(VTL_DATA_TRANS_LIMIT).arg(pwnd->systemSettings->vDataTrans.size()));
+        return false;
+    }
+
+    if (!compileMacroFile())
+        return false;
+    if (!compileVarTable()) {
+        fail(tr2("单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的LocalWord,LocalBit,编译失败...",
+                 "A macro instruction support 25 addresses most variables,If you use the internal variables of lw, lb, please delete the address variable and use the corresponding LocalWord, LocalBit, compile failed..."));
+        return false;
+    }
+    state.globalPlcAddrUses = pwnd->plcAddrTable;
+
+    state.resetCurvesAndMessages();
+    state.resetPictureTables();
+    state.pictures.clear();
+    addrParaRows.clear();
+    sheetParaBytes.clear();
+    std::fill(std::begin(addrCounts), std::end(addrCounts), quint8(0));
+
+    const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
+    {
+        QFile f(marker);
+        f.open(QIODevice::WriteOnly);
+    }
+
+    const int sceneCount = pwnd->scenes.size();
+    int errors = 0;
+    for (int i = 0; i < sceneCount; ++i) {
+        VtlDrawScene *scene = pwnd->scenes.at(i);
+        pwnd->plcAddrTable.clear();
+        emit WriteScreenMap(i);
+        if (!renderControlPictures(i))
+            return false;
+        if (state.separateControlCount > VTL_SCENE_CONTROL_LIMIT) {
+            QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
+            const QString title = tr2("注意", "Note");
+            const QString text = tr2("一个画面最多只能有100个控件", "One screen can have 100 controls at most");
+            QMetaObject::invokeMethod(pwnd, [title, text, i] {
+                QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
+                VtlDialogs::execBox(box);
+                pwnd->selectSceneForCompile(i);
+            }, Qt::QueuedConnection);
+            return false;
+        }
+        if (!state.pictureFailure.isEmpty()) {
+            fail(state.pictureFailure);
+            return false;
+        }
+        if (!compileItems(scene, i, errors))
+            return false;
+        if (!compileScene(scene, i))
+            return false;
+        for (auto it = state.globalPlcAddrUses.cbegin(); it != state.globalPlcAddrUses.cend(); ++it)
+            pwnd->plcAddrTable.insert(it.key(), it.value());
+        if (!compileScreenAddrList(i))
+            return false;
+    }
+    emit WriteLogoScreenMap();
+    if (!syncGui())
+        return false;
+    if (!state.pictureFailure.isEmpty()) {
+        fail(state.pictureFailure);
+        return false;
+    }
+    if (!writeCompileFile(CompileFiles::SheetPara, sheetParaBytes))
+        return false;
+    if (!writeAddrPara())
+        return false;
+    if (!writeCurveFile())
+        return false;
+    if (!writeSimMessageFile())
+        return false;
+    if (!writePictureFiles())
+        return false;
+    if (pwnd->isNewPlatformModel() && !writePicLenPara())
+        return false;
+    info(tr2("编译成功...", "Compile Success..."), tr2("编译成功...", "Compile Success..."));
+    return true;
 }
 
 void CompileThrd::threadfinished()
 {
     stopRequested.storeRelaxed(0);
-}
-
-void CompileThrd::run()
-{
+    if (!pwnd)
+        return;
+    CompilingClaim::release();
+    if (pwnd->undoStack) {
+        if (pwnd->undoAction)
+            pwnd->undoAction->setEnabled(pwnd->undoStack->canUndo());
+        if (pwnd->redoAction)
+            pwnd->redoAction->setEnabled(pwnd->undoStack->canRedo());
+    }
+    if (isFinished())
+        pwnd->compiledOnce = true;
+    if (!SaveAllParas(CompileFiles::LoadBin) || !SaveAllParasUsb(CompileFiles::UsbLoadBin) || !zipCompileFolder())
+        return;
+    const int n = pwnd->currentScene;
+    if (pwnd->pageMemoryEdit && n >= 0 && n < VTL_SCENE_LIMIT) {
+        if (pwnd->isNewPlatformModel()) {
+            pwnd->pageMemoryEdit->setText(QString::number(pwnd->compileState.screenControlBytes[n] / 1024) + tr2("KB", "KB"));
+        } else {
+            const QFileInfo file(CompileFiles::path(CompileFiles::controlPixelOf(n)));
+            if (file.exists())
+                pwnd->pageMemoryEdit->setText(QString::number(file.size() / 1024) + tr2("KB", "KB"));
+        }
+    }
 }

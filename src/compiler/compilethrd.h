@@ -1,25 +1,73 @@
 #pragma once
+#include "core/compiledaddr.h"
 #include "core/msgtype.h"
+#include "core/plclink.h"
 
 #include <QAtomicInt>
+#include <QStringList>
 #include <QThread>
+
+#include <functional>
 
 #include "items/qitemgroup.h"
 
-// The project compiler's worker thread. The compile passes come with the compiler; the
-// thread already supports a cooperative stop, so that closing the studio never kills a
-// compile half-way through writing compile/.
+class MacroCmptrd;
+class VtlDrawScene;
+
+// One compile of the open project outside the GUI thread: every pass that writes compile/
+// in its fixed order, progress and failure rows through message(), pictures rendered by
+// the GUI thread on request. threadfinished() builds the download packages in the GUI
+// thread when the run has ended.
 class CompileThrd : public QThread
 {
     Q_OBJECT
 public:
     CompileThrd();
+    ~CompileThrd() override;
 
+    // 1 compile only, 2 then download, 3 then the simulator; back to 1 after every run.
     int compileMode = 1;
+    void setMode(int mode) { compileMode = mode; }
 
     // Asks the running compile to stop at its next check point.
     void requestStop() { stopRequested.storeRelaxed(1); }
     bool stopWasRequested() const { return stopRequested.loadRelaxed() != 0; }
+
+    // How long the run waits for the macro compile (tests shorten it).
+    static void setMacroWaitMs(int ms);
+
+    bool compileProject(bool forSimulator);
+
+    // Pictures (compile thread side).
+    bool renderControlPictures(int screenIndex);
+    bool writePicLenPara();
+    bool writePictureFiles();
+
+    // Screen records.
+    bool compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount);
+    bool compileScene(VtlDrawScene *scene, int screenIndex);
+
+    // Address table.
+    bool compileScreenAddrList(int scene);
+    bool writeAddrPara();
+    PlcProtocol findDevice(const QString &connectionName, int *connection) const;
+    QVector<PlcAddrUse> sortAddrList(const PlcProtocol &device, const QVector<PlcAddrUse> &uses) const;
+    void writeAddrEntries(const QVector<PlcAddrUse> &blocks, const PlcProtocol &device, int connection);
+    quint8 addrCounts[200] = {};
+
+    // Curves, messages, macros.
+    bool writeCurveFile();
+    bool writeSimMessageFile();
+    bool compileMacroFile();
+    bool compileVarTable();
+
+    // Download packages (GUI thread, after the run).
+    bool SaveAllParas(const QString &fileName);
+    bool SaveAllParasUsb(const QString &fileName);
+    bool zipCompileFolder();
+    QStringList driverFileList() const;
+    QStringList driverFileNames() const;
+    void copyModelFiles();
 
 signals:
     void SignalStartDownload();
@@ -27,8 +75,8 @@ signals:
     void SignalStartComDownload();
     void message(QString text, MSG_TYPE type);
     void SignalCompileEnd();
-    void WriteLogoScreenMap();
     void WriteScreenMap(int index);
+    void WriteLogoScreenMap();
     void RenderItem(QItemGroup *item, int a, int b, bool c);
     void ItemChangeAll(QItemGroup *item, int a, int b);
     void ItemChangePic(QItemGroup *item, int a, int b);
@@ -40,5 +88,18 @@ protected:
     void run() override;
 
 private:
+    // Runs fn in the GUI thread after the requests emitted before it; false when the
+    // compile was asked to stop meanwhile.
+    bool onGui(std::function<void()> fn);
+    bool syncGui() { return onGui([] {}); }
+    void info(const QString &chinese, const QString &english);
+    void fail(const QString &text);
+    QString tr2(const char *chinese, const char *english) const;
+    bool writeCompileFile(const QString &relative, const QByteArray &bytes);
+    bool waitForMacros(MacroCmptrd *macroThread);
+
     QAtomicInt stopRequested;
+    QByteArray addrParaRows;     // rows of AddrPara.dat after its count table
+    QByteArray sheetParaBytes;
+    bool runSucceeded = false;
 };

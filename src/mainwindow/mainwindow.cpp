@@ -95,6 +95,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget);
     connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);
     connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange);
+    wireCompileActions();
 
     usbDownloadThread = new downloadTrd(this);
     serialDownloadThread = new SerialDownLoadTrd(this);
@@ -149,7 +150,6 @@ void MainWindow::wireActions()
     createAlignMenus();
 
     const Wire more[] = {
-        {ui->action_compile, &MainWindow::StartCompileThread},
         {ui->action_offline_simulation, &MainWindow::ExecuteOffLineMonitor},
         {ui->action_USBdownload, &MainWindow::USB_DownLoad},
         {ui->action_upgrade, &MainWindow::UpGrade},

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/compiledaddr.h"
+#include "core/compilestate.h"
 #include "core/globals.h"
 #include "macro/macrorecord.h"
 #include "core/msgtype.h"
@@ -23,7 +24,9 @@ class QScrollArea;
 class QTabWidget;
 class QPushButton;
 class QComboBox;
+class QGraphicsItem;
 class QGraphicsView;
+class QImage;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -44,6 +47,7 @@ class MidifyLogo;
 class myDockWidget;
 class mytreeWidget;
 #include "items/qitemgroup.h"
+#include "items/addressref.h"
 class VtlDrawScene;
 class SystemSettings;
 class SystemParams;
@@ -116,6 +120,20 @@ public:
 
     // --- the compiler's working buffers, kept for the whole run ---
     QByteArray compileBuffers[5];
+    // What one compile collects between its passes (pictures, curves, messages).
+    CompileState compileState;
+    bool packingForCompile = false;
+    bool compiledOnce = false;
+    int fontOption = 0;            // the download includes the Chinese font
+    // Address uses of the controls and settings, rebuilt before each compile.
+    struct AddressUseRecord
+    {
+        QGraphicsItem *pItem = nullptr;
+        int nSceneIndex = 0;
+        QVector<AddressRef> refs;
+    };
+    QVector<AddressUseRecord> addressUses;
+    void buildAddressUsage();
     // The image of the compiled SysPara.dat, kept between compiles, and the compiled
     // data-transfer records that Curve.dat carries.
     QByteArray sysParaImage = QByteArray(SysPara::kSize, '\0');
@@ -279,11 +297,29 @@ public slots:
     void on_actionCompress_triggered();
 
     // compiler (compiler/)
-    void StartCompileThread();
+    bool StartCompileThread();
     void SignalCompileEnd();
     void writeLogoBitmap();
     void writeSheetBitmap(int index);
     void RenderWidget(QItemGroup *item, int a, int b, bool c);
+
+public:
+    // Pre-compile checks and their located rows (compiler/mainwindow_compile.cpp).
+    bool checkProjectBeforeCompile();
+    bool checkDisplayScreens();
+    bool checkMacroReferences();
+    bool isAddressTextValid(const QString &text, int wordFlag);
+    void addMessageRow(const QString &text, QGraphicsItem *item, int row, int screenIndex);
+    // Makes scene i the current one: index, screen combo and tab bar.
+    void selectSceneForCompile(int index);
+    // The project's archive for the panel's upload (compile/upLoad.vtr).
+    bool packProjectForCompile(const QString &target);
+    // A picture as the panel's RGB565 bytes, and the same compressed for the new platform.
+    static QByteArray imageToRgb565(const QImage &image);
+    static QByteArray compressPicture(const QByteArray &raw);
+    bool isArcDonut(QGraphicsItem *item) const;
+
+public slots:
 
     // transfer (transfer/)
     void ExecuteOffLineMonitor();
@@ -418,6 +454,7 @@ private:
     void readLibraryScene(QDataStream &in, VtlDrawScene *scene);
     void loadSerialCatalogue();
     void wireActions();
+    void wireCompileActions();
     void writeLanguageIni();
     friend class LanguageSwitcher;
 };

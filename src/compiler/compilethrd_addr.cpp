@@ -1,0 +1,86 @@
+// compile/AddrPara.dat: per scene the read blocks of the PLC addresses it polls.
+#include "compiler/compilethrd.h"
+
+#include "compiler/compilefiles.h"
+#include "compiler/sceneaccess.h"
+#include "core/lebuffer.h"
+#include "core/systemparams.h"
+#include "format/addrpara.h"
+#include "mainwindow/mainwindow.h"
+#include "plc/addrlibclient.h"
+
+#include <QDebug>
+
+#include <cstddef>
+
+PlcProtocol CompileThrd::findDevice(const QString &connectionName, int *connection) const
+{
+    for (const PlcLink &link : qAsConst(pwnd->systemParams->plcLinks)) {
+        for (const PlcProtocol &device : link.protocols) {
+            if (device.sDeviceName.compare(connectionName, Qt::CaseInsensitive) == 0) {
+                if (connection)
+                    *connection = link.nPort == 0 ? 1 : link.nPort == 1 ? 2 : link.nPort;
+                return device;
+            }
+        }
+    }
+    return PlcProtocol();
+}
+
+QVector<PlcAddrUse> CompileThrd::sortAddrList(const PlcProtocol &device, const QVector<PlcAddrUse> &uses) const
+{
+    QVector<PlcAddrUse> blocks;
+    if (AddrLib::sortOutAddrList(device.sMaker, device.sProtocol, uses, device.nMaxLength, &blocks))
+        qDebug() << "come in sortOutAddrList" << blocks.size();
+    return blocks;
+}
+
+void CompileThrd::writeAddrEntries(const QVector<PlcAddrUse> &blocks, const PlcProtocol &device, int connection)
+{
+    PlcAddress probe;
+    for (const PlcAddrUse &block : blocks) {
+        QByteArray row(sizeof(addr_entry), '\0');
+        const LeBuffer out(row);
+        out.putU8(offsetof(addr_entry, register_code), quint32(quint8(probe.registerCode(device, block.nRegIndex))));
+        out.putU8(offsetof(addr_entry, connection), quint32(connection));
+        out.putU8(offsetof(addr_entry, station), quint32(block.nStation));
+        out.putI16(offsetof(addr_entry, length), block.nLength >= 0 && block.nLength <= 65535 ? block.nLength : 0);
+        out.putI32(offsetof(addr_entry, start_address), block.nAddress >= 0 ? block.nAddress : 0);
+        addrParaRows += row;
+    }
+}
+
+bool CompileThrd::compileScreenAddrList(int scene)
+{
+    const PlcAddrTable &uses = pwnd->plcAddrTable;
+    const QStringList names = uses.uniqueKeys();
+    int rows = 0;
+    for (const QString &name : names) {
+        int connection = -1;
+        const PlcProtocol device = findDevice(name, &connection);
+        if (device.sDeviceName.isEmpty())
+            continue;
+        const QList<PlcAddrUse> values = uses.values(name);
+        const QVector<PlcAddrUse> blocks = sortAddrList(device, QVector<PlcAddrUse>(values.begin(), values.end()));
+        rows += blocks.size();
+        // The count is one byte: more rows would shift every later scene's rows.
+        if (rows > VTL_ADDR_SCENE_ROW_LIMIT) {
+            fail(tr2("画面%1需要读取的地址块超过%2个，编译失败...", "Screen %1 polls more than %2 address blocks, compile failed...")
+                     .arg(SceneAccess::name(pwnd->scenes.value(scene)))
+                     .arg(VTL_ADDR_SCENE_ROW_LIMIT));
+            return false;
+        }
+        writeAddrEntries(blocks, device, connection);
+    }
+    if (scene >= 0 && scene < VTL_ADDR_COUNT_TABLE)
+        addrCounts[scene] = quint8(rows);
+    return true;
+}
+
+bool CompileThrd::writeAddrPara()
+{
+    QByteArray bytes(VTL_ADDR_COUNT_TABLE, '\0');
+    std::memcpy(bytes.data(), addrCounts, VTL_ADDR_COUNT_TABLE);
+    bytes += addrParaRows;
+    return writeCompileFile(CompileFiles::AddrPara, bytes);
+}

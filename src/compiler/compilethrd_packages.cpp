@@ -1,0 +1,280 @@
+// The download packages (load.bin, Usbload.bin, load.vtl) and the model's firmware, font and
+// driver files that go beside them. They run in the GUI thread after the compile thread.
+#include "compiler/compilethrd.h"
+
+#include "compiler/compilefiles.h"
+#include "compiler/sceneaccess.h"
+#include "core/compilestate.h"
+#include "core/gbtext.h"
+#include "core/globals.h"
+#include "core/lebuffer.h"
+#include "core/safewrite.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtlstream.h"
+#include "editor/vtldrawscene.h"
+#include "format/usbload.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSizeF>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+#include <quazip/quazipnewinfo.h>
+
+#include <cstddef>
+
+namespace {
+
+const QString kTitle = QStringLiteral("VantrelStudio") + QStringLiteral("-V1.0.2");
+
+// The packages carry the upload password as the panel expects it: readable by the owner only.
+bool writePackage(const QString &relative, const QByteArray &bytes, QString *error)
+{
+    const QString path = CompileFiles::path(relative);
+    if (!safeWriteFile(path, bytes, error))
+        return false;
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+bool has(const QString &name, const char *token) { return name.contains(QLatin1String(token), Qt::CaseSensitive); }
+
+struct SizeCode
+{
+    int code = -1;
+    bool smallFont = false;
+};
+
+SizeCode sizeCodeOf(const QString &model, bool newPlatform)
+{
+    if (!newPlatform)
+        return {};
+    struct Row { const char *a; const char *b; int code; bool small; };
+    static const Row rows[] = {{"035", nullptr, 0, true},  {"024", nullptr, 5, true}, {"028", nullptr, 6, true},
+                               {"032", nullptr, 7, true},  {"043", nullptr, 1, true}, {"070", "Q7102", 2, false},
+                               {"050H", nullptr, 3, false}, {"050", nullptr, 4, true}, {"3.5", nullptr, 0, true},
+                               {"4.3", nullptr, 1, true},  {"7.0", nullptr, 2, false}};
+    for (const Row &row : rows) {
+        if (has(model, row.a) || (row.b && has(model, row.b)))
+            return {row.code, row.small};
+    }
+    return {};
+}
+
+void copyIfAbsent(const QString &source, const QString &target)
+{
+    // QFile::copy never replaces an existing target.
+    QFile::copy(CompileFiles::path(source), CompileFiles::path(target));
+}
+
+} // namespace
+
+QStringList CompileThrd::driverFileList() const
+{
+    QStringList out;
+    const QString model = pwnd->systemParams->sModelName;
+    const QString folder = pwnd->isNewPlatformModel() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
+    int n = 0;
+    for (const PlcLink &link : qAsConst(pwnd->systemParams->plcLinks)) {
+        if (link.protocols.isEmpty())
+            break;
+        const PlcProtocol &device = link.protocols.first();
+        const bool small = has(model, "070") || has(model, "7.0") || has(model, "Q7102") || has(model, "050H")
+            || has(model, "5.0H");
+        const QString suffix = QString(small ? QStringLiteral("_Small.vs") : QStringLiteral(".vs")) + (n == 0 ? '1' : '2');
+        out << folder + device.sMaker + QLatin1Char('/') + device.driver.sDriverName + suffix;
+        ++n;
+    }
+    return out;
+}
+
+QStringList CompileThrd::driverFileNames() const
+{
+    QStringList out;
+    for (const QString &path : driverFileList())
+        out << path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return out;
+}
+
+void CompileThrd::copyModelFiles()
+{
+    const QString model = pwnd->systemParams->sModelName;
+    const SizeCode size = sizeCodeOf(model, pwnd->isNewPlatformModel());
+    copyIfAbsent(size.smallFont ? QStringLiteral("Firmware/HZ_Small.bin") : QStringLiteral("Firmware/HZ.bin"),
+                 QStringLiteral("compile/HZ.bin"));
+
+    struct Firmware { const char *target; QStringList candidates; const char *also; };
+    static const Firmware table[] = {
+        {"RMX035.bin", {"RMX035.bin", "MOVA035.bin", "GX4035F.bin", "PLW035.bin", "Q7035E.bin"}, nullptr},
+        {"RMX043.bin", {"RMX043N.bin", "MOVA043.bin", "GX4043F.bin", "RMX043.bin", "PLW043N.bin", "Q7043S.bin"}, "HTB043P.bin"},
+        {"RMX070.bin", {"RMX070.bin", "MOVA070.bin", "GX4070F.bin", "PLW070.bin", "Q7070S.bin"}, "HTB070P.bin"},
+        {"RMX050H.bin", {"RMX050H.bin", "MOVA050H.bin", "GX4050HF.bin", "PLW050H.bin"}, nullptr},
+        {"RMX050.bin", {"RMX050.bin", "MOVA050.bin", "GX4050F.bin", "PLW050.bin"}, nullptr},
+        {"RMX024.bin", {"RMX024.bin", "MOVA024.bin", "GX4024F.bin", "PLW024.bin"}, nullptr},
+        {"RMX028.bin", {"RMX028.bin", "MOVA028.bin", "GX4028F.bin", "PLW028.bin"}, nullptr},
+        {"RMX032.bin", {"RMX032.bin", "MOVA032.bin", "GX4032F.bin", "PLW032.bin"}, nullptr},
+    };
+    if (size.code >= 0 && size.code < 8) {
+        const Firmware &f = table[size.code];
+        for (const QString &candidate : f.candidates)
+            copyIfAbsent(QStringLiteral("Firmware/") + candidate, QStringLiteral("compile/") + QLatin1String(f.target));
+        if (f.also)
+            copyIfAbsent(QStringLiteral("Firmware/") + QLatin1String(f.also), QStringLiteral("compile/") + QLatin1String(f.also));
+    }
+
+    for (const QString &entry : driverFileList())
+        copyIfAbsent(entry, QStringLiteral("compile/") + entry.mid(entry.lastIndexOf(QLatin1Char('/')) + 1));
+}
+
+bool CompileThrd::SaveAllParas(const QString &fileName)
+{
+    const QString path = CompileFiles::path(fileName);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (pwnd->scenes.size() > VTL_SCENE_LIMIT) {
+        fail(tr2("画面数%1超过最多%2个，下载包未生成", "%1 screens exceed the limit of %2, no download package was built")
+                 .arg(pwnd->scenes.size()).arg(VTL_SCENE_LIMIT));
+        return false;
+    }
+    // Project data becomes paths of the copies: a maker key or driver name must stay a name.
+    for (const PlcLink &link : qAsConst(pwnd->systemParams->plcLinks)) {
+        if (link.protocols.isEmpty())
+            break;
+        const PlcProtocol &device = link.protocols.first();
+        if (!CompileFiles::isPlainFileName(device.sMaker) || !CompileFiles::isPlainFileName(device.driver.sDriverName)) {
+            fail(tr2("连接%1的厂商或驱动名称不能作为文件名，下载包未生成",
+                     "The maker or driver name of link %1 cannot name a file, no download package was built")
+                     .arg(link.sLinkName));
+            return false;
+        }
+    }
+    const SystemParams &params = *pwnd->systemParams;
+    const SystemSettings &settings = *pwnd->systemSettings;
+    copyModelFiles();
+
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << kTitle << qint32(kProjectVersion) << params.sModelName << qint32(pwnd->scenes.size());
+    out << params.bStartScreen << params.sStartScreenPicture;
+    out << settings.bUploadPWD << settings.bNeedUpLoad << settings.bHighLevelPWD;
+    out << qint32(pwnd->macros.size()) << qint32(pwnd->macros.size());
+    for (const MacroRecord &macro : qAsConst(pwnd->macros))
+        out << macro.sName + QStringLiteral(".bin");
+    const QStringList drivers = driverFileList();
+    out << qint32(drivers.size());
+    for (const QString &driver : drivers)
+        out << driver;
+    out << qint32(0) << qint32(params.nOrientation) << settings.sUploadPWD << qint32(pwnd->fontOption);
+    out << qint32(params.plcLinks.size()) << qint32(pwnd->compileState.messageCount) << qint32(pwnd->scenes.size());
+    for (const VtlDrawScene *scene : qAsConst(pwnd->scenes)) {
+        const QRectF rect = SceneAccess::screenRect(scene);
+        out << QSizeF(rect.width(), rect.height());
+    }
+    out << qint32(settings.vHisdatalog.size());
+    QString error;
+    if (out.status() != QDataStream::Ok || !writePackage(fileName, bytes, &error)) {
+        qDebug() << "save file error !";
+        fail(tr2("下载包写入失败：%1", "The download package could not be written: %1").arg(error));
+        return false;
+    }
+    return true;
+}
+
+bool CompileThrd::SaveAllParasUsb(const QString &fileName)
+{
+    const SystemParams &params = *pwnd->systemParams;
+    const SystemSettings &settings = *pwnd->systemSettings;
+    QByteArray header(VTL_USBLOAD_BYTES, '\0');
+    const LeBuffer out(header);
+    const auto text = [&](std::size_t offset, const QString &value, int width) {
+        out.putBytes(int(offset), GbText::fixedField(value, width));
+    };
+    out.putU8(offsetof(usbload_header, start_screen), params.bStartScreen ? 1 : 0);
+    out.putU8(offsetof(usbload_header, upload_password), settings.bUploadPWD ? 1 : 0);
+    out.putU8(offsetof(usbload_header, upload_enabled), settings.bNeedUpLoad ? 1 : 0);
+    out.putU8(offsetof(usbload_header, high_level_password), settings.bHighLevelPWD ? 1 : 0);
+    out.putI32(offsetof(usbload_header, font_option), pwnd->fontOption);
+    out.putI32(offsetof(usbload_header, message_count), pwnd->compileState.messageCount);
+    out.putI32(offsetof(usbload_header, version), kProjectVersion);
+    out.putI32(offsetof(usbload_header, scene_count), qMin<int>(pwnd->scenes.size(), 256));
+    out.putI32(offsetof(usbload_header, macro_count), pwnd->macros.size());
+    out.putI32(offsetof(usbload_header, orientation), params.nOrientation);
+    out.putI32(offsetof(usbload_header, link_count), params.plcLinks.size());
+    out.putI32(offsetof(usbload_header, collect_groups), settings.vHisdatalog.size());
+    text(offsetof(usbload_header, model), params.sModelName, 10);
+    if (GbText::encode(settings.sUploadPWD).size() > VTL_USBLOAD_PASSWORD_BYTES)
+        emit message(tr2("上传密码超过10字节，面板只使用前10字节", "The upload password is longer than 10 bytes; the panel uses the first 10"),
+                     MSG_WARNING);
+    text(offsetof(usbload_header, password), settings.sUploadPWD, VTL_USBLOAD_PASSWORD_BYTES);
+    text(offsetof(usbload_header, title), kTitle, 32);
+    text(offsetof(usbload_header, start_screen_name), params.sStartScreenPicture, 128);
+    const auto sizeOf = [](const QString &relative) {
+        const QFileInfo info(CompileFiles::path(relative));
+        return info.isFile() ? qint32(info.size()) : 0;
+    };
+    out.putI32(offsetof(usbload_header, control_pixel_bytes), sizeOf(CompileFiles::controlPixelFile()));
+    out.putI32(offsetof(usbload_header, sheet_pixel_bytes), sizeOf(CompileFiles::SheetPixel));
+    out.putI32(offsetof(usbload_header, addr_para_bytes), sizeOf(CompileFiles::AddrPara));
+    out.putI32(offsetof(usbload_header, pic_len_bytes), sizeOf(CompileFiles::PicLenPara));
+    const QStringList drivers = driverFileNames();
+    for (int i = 0; i < drivers.size() && i < VTL_USBLOAD_DRIVER_SLOTS; ++i)
+        text(offsetof(usbload_header, drivers) + VTL_USBLOAD_DRIVER_BYTES * std::size_t(i), drivers.at(i),
+             VTL_USBLOAD_DRIVER_BYTES);
+    QString error;
+    if (!writePackage(fileName, header, &error)) {
+        fail(tr2("下载包写入失败：%1", "The download package could not be written: %1").arg(error));
+        return false;
+    }
+    return true;
+}
+
+bool CompileThrd::zipCompileFolder()
+{
+    const QDir folder(CompileFiles::path(QStringLiteral("compile")));
+    if (!folder.exists())
+        return false;
+    const QFileInfoList files = folder.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QByteArray archive;
+    QBuffer buffer(&archive);
+    QuaZip zip(&buffer);
+    zip.setFileNameCodec("UTF-8");
+    const auto failed = [this](const QString &what) {
+        fail(tr2("压缩包load.vtl生成失败：%1", "The archive load.vtl could not be built: %1").arg(what));
+        return false;
+    };
+    if (!zip.open(QuaZip::mdCreate))
+        return failed(QStringLiteral("create"));
+    for (const QFileInfo &info : files) {
+        if (info.fileName() == QLatin1String("load.vtl") || !info.exists())
+            continue;
+        QFile source(info.absoluteFilePath());
+        if (!source.open(QIODevice::ReadOnly))
+            return failed(info.fileName());
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(info.fileName(), info.absoluteFilePath()), nullptr, 0,
+                        Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
+            return failed(info.fileName());
+        }
+        const QByteArray content = source.readAll();
+        if (entry.write(content) != content.size() || entry.getZipError() != ZIP_OK)
+            return failed(info.fileName());
+        entry.close();
+        if (entry.getZipError() != ZIP_OK)
+            return failed(info.fileName());
+    }
+    zip.close();
+    if (zip.getZipError() != ZIP_OK)
+        return failed(QStringLiteral("close"));
+    QString error;
+    if (!writePackage(CompileFiles::LoadVtl, archive, &error))
+        return failed(error);
+    return true;
+}

@@ -1,0 +1,281 @@
+// The picture pass: which pictures each control needs (compile thread), and writing the
+// picture files and their length table once the GUI thread has rendered them.
+#include "compiler/compilethrd.h"
+
+#include "compiler/compilefiles.h"
+#include "compiler/compileorder.h"
+#include "controls/picturefacts.h"
+#include "core/apppaths.h"
+#include "core/compilestate.h"
+#include "core/globals.h"
+#include "core/lebuffer.h"
+#include "core/systemparams.h"
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace {
+
+struct Request
+{
+    enum Op { All, Pic, Render } op;
+    int a = 0;
+    int b = 0;
+    bool grow = false;
+};
+
+int marginOf(int kind, const ControlPictureFacts &facts)
+{
+    if (kind == 18 || kind == 20 || kind == 32)
+        return 2;
+    if (kind == 11 && facts.chartType == 3)
+        return facts.donutLineWidth + 1;
+    return 0;
+}
+
+bool flickers(const ControlPictureFacts &facts, int state)
+{
+    return state >= 0 && state < facts.stateFlicker.size() && facts.stateFlicker.at(state) != 0;
+}
+
+void switchPictures(QVector<Request> &r, const ControlPictureFacts &f, int l)
+{
+    const int op = f.switchOperation;
+    const auto all = [&](int s) { r.append(Request{Request::All, s, l}); r.append(Request{Request::Render}); };
+    const auto pic = [&](int s) { r.append(Request{Request::Pic, s, l}); r.append(Request{Request::Render}); };
+    if ((op == 0 || op == 2 || op == 4 || op > 5) && f.monitorMode == 1) {
+        all(1);
+        if (f.stateFlicker.size() >= 2 && flickers(f, 1))
+            pic(1);
+        all(0);
+        if (flickers(f, 0))
+            pic(0);
+    } else if (op == 0 || op == 1 || op == 2 || op == 3) {
+        all(0);
+        if (flickers(f, 0))
+            pic(0);
+    } else if (op == 5) {
+        for (int s = 0; s < f.multiStateCount; ++s)
+            all(s);
+    } else {
+        for (int s = 0; s < f.monitorStateCount; ++s)
+            all(s);
+    }
+}
+
+// The requests of one control in their order; every Render is one picture.
+QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int languages, int current, int state,
+                            int language, const QString &modelName)
+{
+    QVector<Request> r;
+    const auto all = [&](int a, int b) { r.append(Request{Request::All, a, b}); };
+    const auto pic = [&](int a, int b) { r.append(Request{Request::Pic, a, b}); };
+    const auto render = [&](bool grow = false) { r.append(Request{Request::Render, 0, 0, grow}); };
+    switch (kind) {
+    case 10:
+        for (int l = 0; l < languages; ++l)
+            switchPictures(r, f, l);
+        all(state, 0);
+        break;
+    case 11:
+        if (f.chartType == 0) {
+            pic(0, 0); render(); pic(1, 0); render(); all(0, 0);
+        } else if (f.chartType == 3) {
+            pic(0, 0); render(true); pic(1, 0);
+        } else {
+            pic(0, 0); render(); pic(1, 0);
+        }
+        break;
+    case 12:
+        pic(0, 0); render();
+        if (!modelName.contains(QLatin1String("070")) && !modelName.contains(QLatin1String("050H"))) {
+            pic(1, 0); render(); pic(2, 0); render();
+        }
+        all(state, 0);
+        break;
+    case 16: case 17:
+        pic(0, 0); render(); all(state, 0);
+        break;
+    case 14: case 40: case 47: case 113:
+        pic(0, 0); render(); pic(1, 0);
+        break;
+    case 15:
+        if (!f.multiPicture) {
+            all(0, 0); render();
+        } else {
+            for (int s = 0; s < f.pictureStateCount; ++s) {
+                all(s, 0); render();
+            }
+        }
+        all(0, 0);
+        break;
+    case 18: case 20:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render(true);
+        }
+        all(0, current);
+        break;
+    case 19:
+        pic(0, 0); render(); all(0, 0);
+        break;
+    case 21:
+        for (int s = 0; s < 3; ++s) {
+            pic(s, 0); render();
+        }
+        pic(0, 0);
+        break;
+    case 28:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render();
+        }
+        all(state, current);
+        break;
+    case 32:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render(true);
+        }
+        all(0, current);
+        break;
+    case 34:
+        for (int j = 0; j < f.gifFrameCount; ++j) {
+            all(j, 0); render();
+        }
+        all(0, 0);
+        break;
+    case 35:
+        pic(state, language); render(); all(state, current);
+        break;
+    case 38:
+        for (int l = 0; l < languages; ++l) {
+            all(0, l); render(); pic(0, l); render();
+        }
+        all(state, current);
+        break;
+    case 39:
+        render(); all(0, 0);
+        break;
+    case 50:
+        all(0, 0); render();
+        break;
+    default:
+        break;
+    }
+    return r;
+}
+
+} // namespace
+
+bool CompileThrd::renderControlPictures(int screenIndex)
+{
+    CompileState &state = pwnd->compileState;
+    state.resetSceneTables();
+    VtlDrawScene *scene = pwnd->scenes.value(screenIndex);
+    const int languages = pwnd->systemParams->nLanguageCount;
+    const int current = pwnd->systemParams->nCurrentLanguage;
+    const QString modelName = pwnd->systemParams->sModelName;
+    const bool newPlatform = pwnd->isNewPlatformModel();
+    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, languages);
+    quint32 total = 0;
+    int pictures = 0;
+    for (int n = 0; n < controls.size(); ++n) {
+        if (n >= VTL_SCENE_CONTROL_LIMIT)
+            break;
+        QItemGroup *control = controls.at(n);
+        const int kind = control->kind();
+        auto *source = dynamic_cast<ControlPictureSource *>(control);
+        const ControlPictureFacts facts = source ? source->pictureFacts() : ControlPictureFacts();
+
+        QRectF rect = control->sceneBoundingRect();
+        state.controlPictureRects[screenIndex * VTL_SCENE_CONTROL_LIMIT + n] = rect;
+        const int g = marginOf(kind, facts);
+        if (g > 0 && rect.x() - g >= 0 && rect.y() - g >= 0)
+            rect.adjust(-g, -g, g, g);
+        const quint32 width = quint16(int(rect.width() + 0.5));
+        const quint32 height = quint16(int(rect.height() + 0.5));
+        const quint32 pictureBytes = width * height * 2;
+
+        // Read at rest, before the GUI thread changes the control's state.
+        const QVector<Request> requests = requestsOf(kind, facts, languages, current, control->currentState(),
+                                                     control->currentLanguage(), modelName);
+        int count = 0;
+        for (const Request &q : requests)
+            count += q.op == Request::Render;
+        if (newPlatform && pictures + count > VTL_PIC_SCENE_LIST) {
+            fail(tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
+                     "Screen %1 has more than %2 control pictures (control %3), compile failed...")
+                     .arg(pwnd->scenes.at(screenIndex)->sceneName).arg(VTL_PIC_SCENE_LIST).arg(control->typeName()));
+            return false;
+        }
+        pictures += count;
+
+        if (source && (kind == 10 || kind == 28 || kind == 32 || kind == 35 || kind == 38)) {
+            const int flag = kind == 10 ? facts.stateCount : 1;
+            QMetaObject::invokeMethod(pwnd, [source, flag, languages] { source->ensureLanguageEntries(flag, languages); },
+                                      Qt::QueuedConnection);
+        }
+        for (const Request &q : requests) {
+            if (q.op == Request::All)
+                emit ItemChangeAll(control, q.a, q.b);
+            else if (q.op == Request::Pic)
+                emit ItemChangePic(control, q.a, q.b);
+            else
+                emit RenderItem(control, screenIndex, n, q.grow);
+        }
+        state.controlPictureOffsets[n] = total;
+        state.controlPictureSizes[n] = pictureBytes * quint32(count);
+        total += state.controlPictureSizes[n];
+        if (!syncGui())
+            return false;
+    }
+    state.separateControlCount = controls.size();
+    state.screenPictureBytes = total;
+    state.screenControlBytes[screenIndex] = total;
+    return true;
+}
+
+bool CompileThrd::writePictureFiles()
+{
+    const CompileState::PictureStreams &p = pwnd->compileState.pictures;
+    if (!writeCompileFile(CompileFiles::SheetPixel, p.sheet))
+        return false;
+    if (pwnd->isNewPlatformModel()) {
+        if (!writeCompileFile(CompileFiles::controlPixelFile(), p.control))
+            return false;
+    } else {
+        for (auto it = p.controlOf.cbegin(); it != p.controlOf.cend(); ++it) {
+            if (!writeCompileFile(CompileFiles::controlPixelOf(it.key()), it.value()))
+                return false;
+        }
+    }
+    if (p.logoWritten && !writeCompileFile(CompileFiles::LogoPixel, p.logo))
+        return false;
+    return true;
+}
+
+bool CompileThrd::writePicLenPara()
+{
+    const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
+    while (QFile::exists(marker)) {
+        if (stopWasRequested())
+            return false;
+        msleep(3);
+    }
+    const CompileState &state = pwnd->compileState;
+    const int scenes = pwnd->scenes.size();
+    QByteArray bytes(VTL_PIC_HEADER_BYTES + VTL_PIC_SCENE_BYTES * scenes, '\0');
+    const LeBuffer out(bytes);
+    for (int i = 0; i < VTL_PIC_TABLE_ENTRIES; ++i) {
+        out.putI32(4 * i, qint32(state.sheetPictureLength[i]));
+        out.putI32(800 + 4 * i, qint32(state.controlPictureLengthSum[i]));
+        out.putI32(1600 + 4 * i, qint32(state.controlPictureCount[i]));
+    }
+    for (int i = 0; i < scenes; ++i) {
+        for (int k = 0; k < VTL_PIC_SCENE_LIST; ++k)
+            out.putI32(VTL_PIC_HEADER_BYTES + VTL_PIC_SCENE_BYTES * i + 4 * k,
+                       qint32(state.controlPictureLength.at(i * VTL_PIC_SCENE_LIST + k)));
+    }
+    qDebug() << "writeSheetBitmap PicLenPara";
+    return writeCompileFile(CompileFiles::PicLenPara, bytes);
+}

@@ -1,0 +1,158 @@
+// The screen compile: every separately compiled control appends its record to
+// ControlPara.dat, then each screen macro call, then the scene's record of SheetPara.dat.
+#include "compiler/compilethrd.h"
+
+#include "compiler/compilefiles.h"
+#include "compiler/compileorder.h"
+#include "compiler/sceneaccess.h"
+#include "core/addresscontext.h"
+#include "core/compilestate.h"
+#include "core/filewrite.h"
+#include "core/gbtext.h"
+#include "core/globals.h"
+#include "core/lebuffer.h"
+#include "core/systemparams.h"
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <cstddef>
+
+namespace {
+
+QString sceneTr(const char *chinese, const char *english)
+{
+    return QCoreApplication::translate("VtlDrawScene", englishUi ? english : chinese);
+}
+
+} // namespace
+
+bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount)
+{
+    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, pwnd->systemParams->nLanguageCount);
+    const QRectF sceneRect = scene->sceneRect();
+    const QString sceneName = SceneAccess::name(scene);
+    int located = -1;
+    for (int i = 0; i < pwnd->scenes.size(); ++i) {
+        if (SceneAccess::name(pwnd->scenes.at(i)) == sceneName) {
+            located = i;
+            break;
+        }
+    }
+    for (int n = 0; n < controls.size(); ++n) {
+        QItemGroup *control = controls.at(n);
+        control->compileItem(screenIndex, &errorCount, n);
+        const QRectF r = control->sceneBoundingRect();
+        if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1) {
+            const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
+                + QStringLiteral("] ") + sceneTr("超出画面", "Beyond the screen");
+            auto *where = new MsgOutPut{control, located};
+            QMetaObject::invokeMethod(pwnd, [text, where] { pwnd->MessageOutEx(text, MSG_WARNING, where); },
+                                      Qt::QueuedConnection);
+        }
+    }
+    return true;
+}
+
+bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
+{
+    const int kind = SceneAccess::kind(scene);
+    if (kind != 0 && kind != 1)
+        return true;
+    const QString name = SceneAccess::name(scene);
+    if (kind == 0)
+        emit message(sceneTr("开始编译画面：%1", "Start Compile Screen:%1").arg(name), MSG_INFO);
+    else
+        emit message(sceneTr("开始编译窗口：%1", "Start Compile window:%1").arg(name), MSG_INFO);
+
+    const QList<MacroTrigger> triggers = SceneAccess::macroTriggers(scene);
+    const CompileState &state = pwnd->compileState;
+    const int records = state.separateControlCount + triggers.size();
+    if (records > 255) {
+        fail(sceneTr("画面%1的控件和宏调用共%2条，超过最多255条，编译失败...",
+                     "Screen %1 has %2 controls and macro calls, more than 255, compile failed...")
+                 .arg(name).arg(records));
+        return false;
+    }
+
+    QByteArray calls;
+    for (const MacroTrigger &trigger : triggers) {
+        int index = 0;
+        for (int m = 0; m < pwnd->macros.size(); ++m) {
+            if (pwnd->macros.at(m).sName == trigger.sMacroName) {
+                index = m;
+                const MacroRecord &macro = pwnd->macros.at(m);
+                if (macro.bIsMacro && macro.isCompiled()) {
+                    // Only enters the variables' PLC addresses into the polling table.
+                    for (MacroVariable variable : macro.variables()) {
+                        AddrUseInfo use;
+                        use.nUseKind = 4;
+                        use.nDataCode = variable.nAccess == 1 ? 2 : 8;
+                        compiled_addr unused;
+                        variable.addr.compile(unused, use);
+                    }
+                }
+                break;
+            }
+        }
+        QByteArray record(sizeof(macro_call_record), '\0');
+        const LeBuffer out(record);
+        out.putU8(offsetof(macro_call_record, kind), VTL_MACRO_CALL_KIND);
+        out.putI16(offsetof(macro_call_record, macro_index), index);
+        out.putI16(offsetof(macro_call_record, trigger_type), trigger.nTriggerType);
+        out.putI32(offsetof(macro_call_record, run_rate), trigger.nRunRate);
+        out.putI32(offsetof(macro_call_record, run_count), trigger.nRunCount);
+        AddrUseInfo use;
+        use.nUseKind = 4;
+        use.nDataCode = 8;
+        PlcAddress address = trigger.triggerAddr;
+        compiled_addr compiled;
+        address.compile(compiled, use);
+        out.putAddr(offsetof(macro_call_record, trigger_addr), compiled);
+        calls += record;
+    }
+    if (!calls.isEmpty()
+        && !writeBytesToFile(calls.constData(), int(calls.size()), CompileFiles::path(CompileFiles::ControlPara), false)) {
+        fail(sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
+                 .arg(CompileFiles::ControlPara));
+        return false;
+    }
+
+    QByteArray sheet(sizeof(sheet_record), '\0');
+    const LeBuffer out(sheet);
+    const QRectF rect = SceneAccess::screenRect(scene);
+    out.putU8(offsetof(sheet_record, sheet_type), quint32(kind));
+    out.putU8(offsetof(sheet_record, record_count), quint32(records));
+    bool numeric = false;
+    const int number = SceneAccess::number(scene).toInt(&numeric, 10);
+    out.putU8(offsetof(sheet_record, number), numeric ? quint32(number) : 0u);
+    const QByteArray nameBytes = GbText::fixedField(name, VTL_SHEET_NAME_BYTES);
+    std::memcpy(sheet.data() + offsetof(sheet_record, name), nameBytes.constData(), VTL_SHEET_NAME_BYTES);
+    out.putI16(offsetof(sheet_record, width), qint32(rect.width()));
+    out.putI16(offsetof(sheet_record, height), qint32(rect.height()));
+    if (kind == 1) {
+        const bool centred = SceneAccess::centred(scene);
+        out.putU8(offsetof(sheet_record, centred), centred ? 1 : 0);
+        out.putU8(offsetof(sheet_record, title_bar), SceneAccess::titleBar(scene) ? 1 : 0);
+        out.putU8(offsetof(sheet_record, close_button), SceneAccess::closeButton(scene) ? 1 : 0);
+        QPoint pos = SceneAccess::windowPos(scene);
+        if (centred)
+            pos = QPoint(int((pwnd->systemParams->nScreenWidth - rect.width()) * 0.5),
+                         int((pwnd->systemParams->nScreenHeight - rect.height()) * 0.5));
+        out.putI16(offsetof(sheet_record, x), pos.x());
+        out.putI16(offsetof(sheet_record, y), pos.y());
+        qDebug() << "compileWindow " << screenIndex;
+        qDebug() << "Screen.item_count  " << state.separateControlCount;
+        qDebug() << "Screen.IfCloseButton" << (SceneAccess::closeButton(scene) ? "true" : "false");
+    }
+    out.putI32(offsetof(sheet_record, picture_bytes), qint32(state.screenPictureBytes));
+    sheetParaBytes += sheet;
+
+    if (kind == 0)
+        emit message(sceneTr("结束编译画面：%1", "Stop Compile Screen:%1").arg(name), MSG_INFO);
+    else
+        emit message(sceneTr("结束编译窗口：%1", "Stop Compile window:%1").arg(name), MSG_INFO);
+    return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include "macro/macrorecord.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class VtlDrawScene;
+
+// What the compile reads of a scene and the render isolation it needs, in one place, so
+// the passes do not depend on how the scene keeps its settings.
+namespace SceneAccess {
+
+int kind(const VtlDrawScene *scene);            // 0 screen, 1 window, 2 custom keyboard
+QString name(const VtlDrawScene *scene);
+QString number(const VtlDrawScene *scene);
+QRectF screenRect(const VtlDrawScene *scene);
+bool centred(const VtlDrawScene *scene);
+bool titleBar(const VtlDrawScene *scene);
+bool closeButton(const VtlDrawScene *scene);
+QPoint windowPos(const VtlDrawScene *scene);
+QList<MacroTrigger> macroTriggers(const VtlDrawScene *scene);
+// The start (logo) screen of the open project; null when it has none.
+VtlDrawScene *startScene();
+
+// Items without a parent, without the editor's handles, guides and lock pictures, topmost
+// first.
+QList<QGraphicsItem *> topLevelItems(const QGraphicsScene *scene);
+// The item and every top-level item whose bounding rectangle meets it, transitively.
+void collectOverlappingItems(const QGraphicsScene *scene, QGraphicsItem *item, QList<QGraphicsItem *> &out);
+
+// A render of the background: nothing selected, the editor's auxiliary items and the
+// separately compiled controls hidden. restoreAfterRender shows again what was hidden.
+void hideForRender(QGraphicsScene *scene, bool (*isSeparate)(QGraphicsItem *));
+void restoreAfterRender(QGraphicsScene *scene);
+// Only this control shows (on), or the scene is restored (off).
+void isolateItemForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on);
+
+} // namespace SceneAccess

@@ -1,0 +1,84 @@
+#pragma once
+#include "core/compiledaddr.h"
+#include "format/curvefile.h"
+#include "format/messagefile.h"
+#include "format/piclenpara.h"
+#include "format/sheetpara.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QRectF>
+#include <QVector>
+
+#include <algorithm>
+#include <iterator>
+
+// What one compile collects between its passes: the picture bookkeeping that the control
+// records and the download read, and the curve and message tables the controls fill while
+// their scene compiles. The main window holds one (MainWindow::compileState); the compile
+// thread resets it before its per-scene loop.
+struct CompileState
+{
+    // Control picture rectangles, row = screen index x 100 + control index.
+    QVector<QRectF> controlPictureRects = QVector<QRectF>(VTL_SCENE_LIMIT * VTL_SCENE_CONTROL_LIMIT);
+    // Of the scene being compiled: offset of control n in the scene's uncompressed picture
+    // stream and its bytes; the controls copy them into their records.
+    quint32 controlPictureOffsets[VTL_SCENE_CONTROL_LIMIT] = {};
+    quint32 controlPictureSizes[VTL_SCENE_CONTROL_LIMIT] = {};
+    int separateControlCount = 0;
+    quint32 screenPictureBytes = 0;
+    quint32 screenControlBytes[VTL_SCENE_LIMIT] = {};
+
+    // New platform: compressed lengths, written by the picture writers in the GUI thread.
+    quint32 sheetPictureLength[VTL_SCENE_LIMIT] = {};
+    quint32 controlPictureLengthSum[VTL_SCENE_LIMIT] = {};
+    quint32 controlPictureCount[VTL_SCENE_LIMIT] = {};
+    QVector<quint32> controlPictureLength = QVector<quint32>(VTL_SCENE_LIMIT * VTL_PIC_SCENE_LIST);
+    // Set by a picture writer that could not store a picture (a length list full, a file
+    // not written); the compile thread stops with the text.
+    QString pictureFailure;
+
+    // Real-time and history curves (at most 9 records of 52 bytes).
+    QByteArray curveRecords = QByteArray(VTL_CURVE_LIMIT * int(sizeof(curve_record)), '\0');
+    int curveCount = 0;
+    // Message displays: block sizes at 2 + 2 x messageCount.
+    QByteArray messageHeader = QByteArray(VTL_MESSAGE_HEADER_BYTES, '\0');
+    int messageCount = 0;
+
+    PlcAddrTable globalPlcAddrUses;
+
+    // The picture streams as the GUI thread renders them; the compile thread writes the
+    // files once the last picture is in.
+    struct PictureStreams
+    {
+        QByteArray sheet;
+        QByteArray control;                 // new platform: every scene's control pictures
+        QByteArray logo;
+        QMap<int, QByteArray> controlOf;    // old platform: per screen index
+        bool logoWritten = false;
+        void clear() { *this = PictureStreams(); }
+    } pictures;
+
+    void resetPictureTables()
+    {
+        std::fill(std::begin(sheetPictureLength), std::end(sheetPictureLength), 0u);
+        std::fill(std::begin(controlPictureLengthSum), std::end(controlPictureLengthSum), 0u);
+        std::fill(std::begin(controlPictureCount), std::end(controlPictureCount), 0u);
+        controlPictureLength.fill(0);
+        pictureFailure.clear();
+    }
+    void resetSceneTables()
+    {
+        std::fill(std::begin(controlPictureOffsets), std::end(controlPictureOffsets), 0u);
+        std::fill(std::begin(controlPictureSizes), std::end(controlPictureSizes), 0u);
+        separateControlCount = 0;
+        screenPictureBytes = 0;
+    }
+    void resetCurvesAndMessages()
+    {
+        curveRecords.fill('\0');
+        curveCount = 0;
+        messageHeader.fill('\0');
+        messageCount = 0;
+    }
+};
