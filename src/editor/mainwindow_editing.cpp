@@ -71,9 +71,17 @@ void MainWindow::changeItem_w() {}
 
 void MainWindow::changeItem_h() {}
 
-void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b) { Q_UNUSED(item) Q_UNUSED(a) Q_UNUSED(b) }
+void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b)
+{
+    if (item)
+        item->changeState(a, b);
+}
 
-void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b) { Q_UNUSED(item) Q_UNUSED(a) Q_UNUSED(b) }
+void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b)
+{
+    if (item)
+        item->changeStatePicture(a, b);
+}
 
 void MainWindow::onFrmStatecmbChange(int index) { Q_UNUSED(index) }
 

@@ -1,0 +1,282 @@
+// The compile from the command to the packages: what the panel and the simulator read.
+#include "compilefixture.h"
+
+#include <QProcess>
+
+class TstCompiler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newPlatformScreenWithTwoLanguageText();
+    void packages();
+    void refusedStarts_data();
+    void refusedStarts();
+    void secondStartLeavesTheRunningCompileAlone();
+    void failuresStopTheCompile_data();
+    void failuresStopTheCompile();
+    void oldPlatformStoresRawPicturesPerScreen();
+};
+
+void TstCompiler::newPlatformScreenWithTwoLanguageText()
+{
+    CompileFixture f;
+    f.params.nLanguageCount = 2;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    FakeControl *text = f.addControl(scene, 28, QRectF(10, 10, 40, 20), QColor(255, 0, 0));
+    text->languageColors = {QColor(255, 0, 0), QColor(0, 255, 0)};
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    const QByteArray sheet = f.read(QStringLiteral("SheetPara.dat"));
+    QCOMPARE(sheet.size(), 60);
+    QCOMPARE(int(quint8(sheet.at(1))), 1);
+    QCOMPARE(CompileFixture::u32(sheet, 56), quint32(2 * 40 * 20 * 2));
+    const QByteArray controls = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(controls.size(), 640);
+    QCOMPARE(int(quint8(controls.at(0))), 28);
+    QCOMPARE(CompileFixture::u32(controls, 12), quint32(2 * 40 * 20 * 2));
+
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    QCOMPARE(lengths.size(), 6400);
+    QCOMPARE(CompileFixture::u32(lengths, 1600), 2u);   // two control pictures
+    QCOMPARE(CompileFixture::u32(lengths, 1604), 0u);
+
+    const QList<QByteArray> backgrounds = CompileFixture::unpack(f.read(QStringLiteral("SheetPixel.dat")),
+                                                                 {CompileFixture::u32(lengths, 0)}, {480 * 272 * 2});
+    QCOMPARE(backgrounds.size(), 1);
+    // The control is drawn by the panel: its place in the background shows what lies under it.
+    QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 20, 15), QByteArray("\x1f\x00", 2));
+    QCOMPARE(CompileFixture::u32(lengths, 800), CompileFixture::u32(lengths, 2400) + CompileFixture::u32(lengths, 2404));
+    const QList<QByteArray> pictures = CompileFixture::unpack(
+        f.read(QStringLiteral("ControlPixel.dat")), {CompileFixture::u32(lengths, 2400), CompileFixture::u32(lengths, 2404)},
+        {40 * 20 * 2, 40 * 20 * 2});
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(CompileFixture::pixel(pictures.at(0), 40, 5, 5), QByteArray("\x00\xf8", 2));
+    QCOMPARE(CompileFixture::pixel(pictures.at(1), 40, 5, 5), QByteArray("\xe0\x07", 2));
+    // The text is back in the editor's language when the pass is done.
+    QCOMPARE(text->calls, QStringList({"All(0,0)", "All(0,1)", "All(-1,0)"}));
+
+    // No PLC address is polled: the count table alone.
+    QCOMPARE(f.read(QStringLiteral("AddrPara.dat")), QByteArray(200, '\0'));
+    const QByteArray curve = f.read(QStringLiteral("Curve.dat"));
+    QCOMPARE(curve, QByteArray(501, '\0'));
+    QVERIFY(!QFile::exists(f.file(QStringLiteral("SimMessage.dat"))));
+    QVERIFY(!QFile::exists(f.env.path(QStringLiteral("gSingle"))));
+    QCOMPARE(f.w.compileThread->compileMode, 1);
+    QVERIFY(!f.w.needsCompile);
+}
+
+void TstCompiler::packages()
+{
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    f.addScene(QStringLiteral("窗口1"), 1, 200, 100);
+    f.settings.sUploadPWD = QStringLiteral("123456789012");
+    f.settings.bUploadPWD = true;
+    QVERIFY(f.compile());
+    QVERIFY(f.succeeded());
+
+    const QByteArray load = f.read(QStringLiteral("load.bin"));
+    QCOMPARE(CompileFixture::be32(load, 0), 40u);
+    QByteArray title;
+    for (QChar c : QStringLiteral("VantrelStudio-V1.0.2"))
+        title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    QCOMPARE(load.mid(4, 40), title);
+    QCOMPARE(CompileFixture::be32(load, 44), 113u);
+    const QByteArray usb = f.read(QStringLiteral("Usbload.bin"));
+    QCOMPARE(usb.size(), 904);
+    QCOMPARE(CompileFixture::u32(usb, 16), 2u);
+    QCOMPARE(usb.mid(76, 10), QByteArray("1234567890"));
+    QCOMPARE(CompileFixture::u32(usb, 248), quint32(QFileInfo(f.file(QStringLiteral("SheetPixel.dat"))).size()));
+    QCOMPARE(CompileFixture::u32(usb, 260), 6400u + 4000u);
+    for (const QString &name : {QStringLiteral("load.bin"), QStringLiteral("Usbload.bin"), QStringLiteral("load.vtl")})
+        QCOMPARE(QFileInfo(f.file(name)).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+    QVERIFY(f.rows().contains(QStringLiteral("上传密码超过10字节，面板只使用前10字节")));
+    for (const QString &row : f.rows())
+        QVERIFY(!row.contains(f.settings.sUploadPWD));
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-t"), f.file(QStringLiteral("load.vtl"))});
+    QVERIFY(unzip.waitForFinished());
+    QCOMPARE(unzip.exitCode(), 0);
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), f.file(QStringLiteral("load.vtl"))});
+    QVERIFY(unzip.waitForFinished());
+    QStringList listed = QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QStringList present = QDir(f.env.path(QStringLiteral("compile"))).entryList(QDir::Files);
+    present.removeAll(QStringLiteral("load.vtl"));
+    listed.sort();
+    present.sort();
+    QCOMPARE(listed, present);
+}
+
+void TstCompiler::refusedStarts_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("invalid address") << "address" << "error:画面1-测试控件监视地址输入有误" << false;
+    QTest::newRow("101 controls") << "101" << "一个画面控件不能大于100个,请删除一些控件" << true;
+    QTest::newRow("history without collection") << "history"
+                                                << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
+    QTest::newRow("logo screen missing") << "logo" << "工程管理器:显示设置 启动logo画面号错误" << false;
+    QTest::newRow("macro missing") << "macro" << "error:全局宏引用的宏指令m1 不存在" << false;
+}
+
+void TstCompiler::refusedStarts()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, expected);
+    QFETCH(bool, box);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面0"));
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    if (setup == QLatin1String("address")) {
+        FakeControl *c = f.addControl(scene, 10, QRectF(0, 0, 10, 10), Qt::red);
+        PlcAddress bad;
+        bad.bWordAddr = 1;
+        bad.sShowAddr = QStringLiteral("LW5000");
+        c->addresses << bad;
+    } else if (setup == QLatin1String("101")) {
+        for (int i = 0; i < 101; ++i)
+            f.addControl(scene, 15, QRectF(i, 0, 1, 1), Qt::red);
+    } else if (setup == QLatin1String("history")) {
+        f.addControl(scene, 47, QRectF(0, 0, 10, 10), Qt::red);
+    } else if (setup == QLatin1String("logo")) {
+        f.settings.bInitScene = true;
+        f.settings.sFirstScene = QStringLiteral("没有");
+    } else if (setup == QLatin1String("macro")) {
+        GlobalScript g;
+        g.sMacroName = QStringLiteral("m1");
+        f.params.globalMacros << g;
+    }
+    QFile(f.env.path(QStringLiteral("gEKip"))).open(QIODevice::WriteOnly);
+    f.w.compileThread->setMode(3);
+    QVERIFY(!f.w.StartCompileThread());
+    QVERIFY(!f.w.compileThread->isRunning());
+    QVERIFY(!f.w.compiling);
+    QCOMPARE(f.w.compileThread->compileMode, 1);
+    QVERIFY(!QFile::exists(f.file(QStringLiteral("SysPara.dat"))));
+    if (box) {
+        QCOMPARE(f.boxes.size(), 1);
+        QCOMPARE(f.boxes.at(0).text, expected);
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("gEKip"))));
+        QCOMPARE(f.w.currentScene, 1);
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
+    }
+    if (setup == QLatin1String("address")) {
+        QCOMPARE(f.w.messageTable->item(0, 0)->background().color(), QColor(255, 0, 0));
+        QVERIFY(f.w.messageLocations.value(0));
+        QCOMPARE(f.w.messageLocations.value(0)->nSceneIndex, 1);
+    }
+}
+
+void TstCompiler::secondStartLeavesTheRunningCompileAlone()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    FakeControl *c = f.addControl(scene, 10, QRectF(0, 0, 10, 10), Qt::red);
+    QSemaphore inCompile, release;
+    c->onCompile = [&] {
+        inCompile.release();
+        release.acquire();
+    };
+    QFile(f.env.path(QStringLiteral("gEKip"))).open(QIODevice::WriteOnly);
+    f.w.compileThread->setMode(2);
+    QVERIFY(f.w.StartCompileThread());
+    while (!inCompile.tryAcquire(1, 10))
+        QCoreApplication::processEvents();
+    QVERIFY(!f.w.StartCompileThread());
+    QVERIFY(f.w.compiling);
+    QVERIFY(QFile::exists(f.env.path(QStringLiteral("gEKip"))));
+    QCOMPARE(f.w.compileThread->compileMode, 2);
+    release.release();
+    QVERIFY(f.waitDone());
+    QVERIFY(f.succeeded());
+    QVERIFY(!f.w.compiling);
+}
+
+void TstCompiler::failuresStopTheCompile_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("library binary missing") << "library" << "宏指令lib1的编译结果不存在，编译失败...";
+    QTest::newRow("macro binary missing") << "macro" << "编译宏指令:m1 出错...";
+    QTest::newRow("macro name is a path") << "path" << "宏指令名称../m1不能作为文件名，编译失败...";
+    QTest::newRow("26 variables") << "variables"
+                                  << "单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的LocalWord,LocalBit,编译失败...";
+    QTest::newRow("201 scenes") << "scenes" << "画面数201超过最多200个，编译失败...";
+    QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
+    QTest::newRow("load.bin unwritable") << "load" << "";
+}
+
+void TstCompiler::failuresStopTheCompile()
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, expected);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    QDir().mkpath(f.env.path(QStringLiteral("script")));
+    MacroRecord macro;
+    macro.sName = QStringLiteral("m1");
+    if (setup == QLatin1String("library")) {
+        macro.sName = QStringLiteral("lib1");
+        macro.bIsMacro = false;
+        f.w.macros << macro;
+    } else if (setup == QLatin1String("macro")) {
+        macro.bCompiled = true;
+        f.w.macros << macro;
+    } else if (setup == QLatin1String("path")) {
+        macro.sName = QStringLiteral("../m1");
+        f.w.macros << macro;
+    } else if (setup == QLatin1String("variables")) {
+        macro.bCompiled = true;
+        macro.vVariables.resize(26);
+        f.w.macros << macro;
+        QFile bin(f.env.path(QStringLiteral("script/m1.bin")));
+        QVERIFY(bin.open(QIODevice::WriteOnly));
+        bin.write(QByteArray(100, 'x'));
+    } else if (setup == QLatin1String("scenes")) {
+        for (int i = 1; i < 201; ++i)
+            f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
+    } else if (setup == QLatin1String("transfers")) {
+        f.settings.vDataTrans.resize(11);
+    } else if (setup == QLatin1String("load")) {
+        QDir().mkpath(f.file(QStringLiteral("load.bin")));
+    }
+    QVERIFY(f.w.StartCompileThread());
+    QVERIFY(f.waitDone());
+    QVERIFY(!f.w.compiling);
+    if (setup == QLatin1String("load")) {
+        QVERIFY(f.rows().last().startsWith(QStringLiteral("下载包写入失败")));
+        QVERIFY(!QFile::exists(f.file(QStringLiteral("Usbload.bin"))));
+        return;
+    }
+    QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
+    QVERIFY(!f.succeeded());
+    QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
+    QVERIFY(f.w.needsCompile);
+}
+
+void TstCompiler::oldPlatformStoresRawPicturesPerScreen()
+{
+    CompileFixture f;
+    f.params.sModelName = QStringLiteral("VTL043");
+    f.addScene(QStringLiteral("画面0"), 0, 20, 10);
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"), 0, 20, 10);
+    f.addControl(scene, 15, QRectF(2, 2, 4, 3), Qt::white);
+    QVERIFY(f.compile());
+    QVERIFY(f.succeeded());
+    QCOMPARE(f.read(QStringLiteral("SheetPixel.dat")).size(), 2 * 20 * 10 * 2);
+    QVERIFY(!QFile::exists(f.file(QStringLiteral("ControlPixel0.dat"))));
+    QCOMPARE(f.read(QStringLiteral("ControlPixel1.dat")), QByteArray(4 * 3 * 2, char(0xff)));
+    QVERIFY(!QFile::exists(f.file(QStringLiteral("PicLenPara.dat"))));
+    QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("Usbload.bin")), 260), 0u);
+}
+
+QTEST_MAIN(TstCompiler)
+#include "tst_compiler.moc"
