@@ -5,7 +5,7 @@
 #include "compiler/compilefiles.h"
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
-#include "core/compilestate.h"
+#include "controls/compilestate.h"
 #include "core/filewrite.h"
 #include "core/globals.h"
 #include "core/safewrite.h"
@@ -13,7 +13,6 @@
 #include "core/systemsettings.h"
 #include "editor/vtldrawscene.h"
 #include "macro/macrocmptrd.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -21,10 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSemaphore>
-#include <QAction>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QUndoStack>
 #include "core/vtldialogs.h"
 
 #include <memory>
@@ -65,14 +61,14 @@ void CompileThrd::fail(const QString &text)
 
 bool CompileThrd::onGui(std::function<void()> fn)
 {
-    if (stopWasRequested() || !pwnd)
+    if (stopWasRequested() || !project.gui)
         return false;
     // Posted to the main window like the picture requests, so it runs after every request
     // emitted before it. The GUI thread never waits here: a close that stops the compile
     // while a request is pending finds the thread leaving within a few milliseconds.
     struct Request { QSemaphore done; QAtomicInt cancelled; };
     auto request = std::make_shared<Request>();
-    QMetaObject::invokeMethod(pwnd, [request, fn] {
+    QMetaObject::invokeMethod(project.gui, [request, fn] {
         if (!request->cancelled.loadRelaxed())
             fn();
         request->done.release();
@@ -98,7 +94,7 @@ bool CompileThrd::writeCompileFile(const QString &relative, const QByteArray &by
 void CompileThrd::run()
 {
     runSucceeded = false;
-    pwnd->needsCompile = true;
+    *project.needsCompile = true;
     info(tr2("开始编译...", "Start Compile..."), tr2("开始编译...", "Start Compile..."));
     const bool ok = compileProject(compileMode == 3);
     if (ok) {
@@ -106,7 +102,7 @@ void CompileThrd::run()
             emit SignalStartDownload();
         else if (compileMode == 3)
             emit SignalStartsimulator();
-        pwnd->needsCompile = false;
+        *project.needsCompile = false;
     } else if (!stopWasRequested()) {
         fail(tr2("编译失败...", "Compile Fail..."));
     }
@@ -137,46 +133,46 @@ bool CompileThrd::waitForMacros(MacroCmptrd *macroThread)
 
 bool CompileThrd::compileProject(bool forSimulator)
 {
-    CompileState &state = pwnd->compileState;
+    CompileState &state = (*project.state);
     const QString compileDir = AppPaths::inProgramFolder(QStringLiteral("compile"));
     if (!QDir(compileDir).exists())
         QDir().mkpath(compileDir);
 
-    if (pwnd->scenes.size() > VTL_SCENE_LIMIT) {
+    if (project.scenes->size() > VTL_SCENE_LIMIT) {
         fail(tr2("画面数%1超过最多%2个，编译失败...", "%1 screens exceed the limit of %2, compile failed...")
-                 .arg(pwnd->scenes.size()).arg(VTL_SCENE_LIMIT));
+                 .arg(project.scenes->size()).arg(VTL_SCENE_LIMIT));
         return false;
     }
-    pwnd->plcAddrTable.clear();
+    project.plcAddrUses->clear();
     info(tr2("准备组态数据...", "Configuration data..."), tr2("准备组态数据...", "Configuration data..."));
-    onGui([] {
-        pwnd->packingForCompile = true;
-        pwnd->packProjectForCompile(CompileFiles::path(CompileFiles::UpLoad));
-        pwnd->packingForCompile = false;
+    onGui([this] {
+        *project.packingForCompile = true;
+        project.packProject(CompileFiles::path(CompileFiles::UpLoad));
+        *project.packingForCompile = false;
     });
-    pwnd->deleteFilesInFolder(QFileInfo(AppPaths::inProgramFolder(QStringLiteral("resource"))));
+    project.deleteFiles(AppPaths::inProgramFolder(QStringLiteral("resource")));
     info(tr2("提取控件数据...", "Extract control data..."), tr2("提取控件数据...", "Extract control data..."));
 
     std::unique_ptr<MacroCmptrd> macroThread;
-    for (const MacroRecord &macro : qAsConst(pwnd->macros)) {
+    for (const MacroRecord &macro : qAsConst((*project.macros))) {
         if (macro.isCompiled()) {
             info(tr2("编译宏指令...", "Compile Macro..."), tr2("编译宏指令...", "Compile Macro..."));
             macroThread = std::make_unique<MacroCmptrd>();
-            macroThread->startCompileAll(pwnd->macros);
+            macroThread->startCompileAll((*project.macros));
             break;
         }
     }
 
     // The settings compile writes the system files while the macros compile; its own
     // failures (a file not written, a password that is no number) stop the compile.
-    const bool settingsOk = pwnd->systemSettings->compile();
+    const bool settingsOk = project.compileSettings();
     if (macroThread && !waitForMacros(macroThread.get()))
         return false;
     if (!settingsOk)
         return false;
-    if (pwnd->systemSettings->vDataTrans.size() > VTL_DATA_TRANS_LIMIT) {
+    if (project.settings->vDataTrans.size() > VTL_DATA_TRANS_LIMIT) {
         fail(tr2("数据传输最多%1条，当前%2条，编译失败...", "At most %1 data transfers, the project has %2, compile failed...")
-                 .arg(VTL_DATA_TRANS_LIMIT).arg(pwnd->systemSettings->vDataTrans.size()));
+                 .arg(VTL_DATA_TRANS_LIMIT).arg(project.settings->vDataTrans.size()));
         return false;
     }
 
@@ -187,10 +183,12 @@ bool CompileThrd::compileProject(bool forSimulator)
                  "A macro instruction support 25 addresses most variables,If you use the internal variables of lw, lb, please delete the address variable and use the corresponding LocalWord, LocalBit, compile failed..."));
         return false;
     }
-    state.globalPlcAddrUses = pwnd->plcAddrTable;
+    state.globalPlcAddrUses = (*project.plcAddrUses);
 
     state.resetCurvesAndMessages();
     state.resetPictureTables();
+    std::fill(project.sheetPictureLength, project.sheetPictureLength + VTL_SCENE_LIMIT, 0u);
+    std::fill(project.controlPictureLengthSum, project.controlPictureLengthSum + VTL_SCENE_LIMIT, 0u);
     state.pictures.clear();
     addrParaRows.clear();
     sheetParaBytes.clear();
@@ -202,11 +200,11 @@ bool CompileThrd::compileProject(bool forSimulator)
         f.open(QIODevice::WriteOnly);
     }
 
-    const int sceneCount = pwnd->scenes.size();
+    const int sceneCount = project.scenes->size();
     int errors = 0;
     for (int i = 0; i < sceneCount; ++i) {
-        VtlDrawScene *scene = pwnd->scenes.at(i);
-        pwnd->plcAddrTable.clear();
+        VtlDrawScene *scene = project.scenes->at(i);
+        project.plcAddrUses->clear();
         emit WriteScreenMap(i);
         if (!renderControlPictures(i))
             return false;
@@ -214,10 +212,11 @@ bool CompileThrd::compileProject(bool forSimulator)
             QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
             const QString title = tr2("注意", "Note");
             const QString text = tr2("一个画面最多只能有100个控件", "One screen can have 100 controls at most");
-            QMetaObject::invokeMethod(pwnd, [title, text, i] {
+            const auto select = project.selectScene;
+            QMetaObject::invokeMethod(project.gui, [title, text, i, select] {
                 QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
                 VtlDialogs::execBox(box);
-                pwnd->selectSceneForCompile(i);
+                select(i);
             }, Qt::QueuedConnection);
             return false;
         }
@@ -230,7 +229,7 @@ bool CompileThrd::compileProject(bool forSimulator)
         if (!compileScene(scene, i))
             return false;
         for (auto it = state.globalPlcAddrUses.cbegin(); it != state.globalPlcAddrUses.cend(); ++it)
-            pwnd->plcAddrTable.insert(it.key(), it.value());
+            project.plcAddrUses->insert(it.key(), it.value());
         if (!compileScreenAddrList(i))
             return false;
     }
@@ -251,7 +250,7 @@ bool CompileThrd::compileProject(bool forSimulator)
         return false;
     if (!writePictureFiles())
         return false;
-    if (pwnd->isNewPlatformModel() && !writePicLenPara())
+    if (project.newPlatform() && !writePicLenPara())
         return false;
     info(tr2("编译成功...", "Compile Success..."), tr2("编译成功...", "Compile Success..."));
     return true;
@@ -260,27 +259,22 @@ bool CompileThrd::compileProject(bool forSimulator)
 void CompileThrd::threadfinished()
 {
     stopRequested.storeRelaxed(0);
-    if (!pwnd)
-        return;
     CompilingClaim::release();
-    if (pwnd->undoStack) {
-        if (pwnd->undoAction)
-            pwnd->undoAction->setEnabled(pwnd->undoStack->canUndo());
-        if (pwnd->redoAction)
-            pwnd->redoAction->setEnabled(pwnd->undoStack->canRedo());
-    }
+    if (!project.gui)
+        return;
+    project.refreshUndo();
     if (isFinished())
-        pwnd->compiledOnce = true;
+        *project.compiledOnce = true;
     if (!SaveAllParas(CompileFiles::LoadBin) || !SaveAllParasUsb(CompileFiles::UsbLoadBin) || !zipCompileFolder())
         return;
-    const int n = pwnd->currentScene;
-    if (pwnd->pageMemoryEdit && n >= 0 && n < VTL_SCENE_LIMIT) {
-        if (pwnd->isNewPlatformModel()) {
-            pwnd->pageMemoryEdit->setText(QString::number(pwnd->compileState.screenControlBytes[n] / 1024) + tr2("KB", "KB"));
-        } else {
-            const QFileInfo file(CompileFiles::path(CompileFiles::controlPixelOf(n)));
-            if (file.exists())
-                pwnd->pageMemoryEdit->setText(QString::number(file.size() / 1024) + tr2("KB", "KB"));
-        }
+    const int n = project.currentScene();
+    if (n < 0 || n >= VTL_SCENE_LIMIT)
+        return;
+    if (project.newPlatform()) {
+        project.setScreenSize(QString::number(project.screenControlBytes[n] / 1024) + tr2("KB", "KB"));
+    } else {
+        const QFileInfo file(CompileFiles::path(CompileFiles::controlPixelOf(n)));
+        if (file.exists())
+            project.setScreenSize(QString::number(file.size() / 1024) + tr2("KB", "KB"));
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "compiler/compileproject.h"
 #include "core/compiledaddr.h"
 #include "core/msgtype.h"
 #include "core/plclink.h"
@@ -35,6 +36,9 @@ public:
 
     // How long the run waits for the macro compile (tests shorten it).
     static void setMacroWaitMs(int ms);
+
+    // The open project; the main window sets it before the first start.
+    CompileProject project;
 
     bool compileProject(bool forSimulator);
 

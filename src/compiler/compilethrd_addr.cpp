@@ -6,8 +6,10 @@
 #include "core/lebuffer.h"
 #include "core/systemparams.h"
 #include "format/addrpara.h"
-#include "mainwindow/mainwindow.h"
-#include "plc/addrlibclient.h"
+#include "core/systemsettings.h"
+#include "macro/macrorecord.h"
+#include "controls/compilestate.h"
+#include "core/addrlibclient.h"
 
 #include <QDebug>
 
@@ -15,7 +17,7 @@
 
 PlcProtocol CompileThrd::findDevice(const QString &connectionName, int *connection) const
 {
-    for (const PlcLink &link : qAsConst(pwnd->systemParams->plcLinks)) {
+    for (const PlcLink &link : qAsConst(project.params->plcLinks)) {
         for (const PlcProtocol &device : link.protocols) {
             if (device.sDeviceName.compare(connectionName, Qt::CaseInsensitive) == 0) {
                 if (connection)
@@ -52,7 +54,7 @@ void CompileThrd::writeAddrEntries(const QVector<PlcAddrUse> &blocks, const PlcP
 
 bool CompileThrd::compileScreenAddrList(int scene)
 {
-    const PlcAddrTable &uses = pwnd->plcAddrTable;
+    const PlcAddrTable &uses = (*project.plcAddrUses);
     const QStringList names = uses.uniqueKeys();
     int rows = 0;
     for (const QString &name : names) {
@@ -66,7 +68,7 @@ bool CompileThrd::compileScreenAddrList(int scene)
         // The count is one byte: more rows would shift every later scene's rows.
         if (rows > VTL_ADDR_SCENE_ROW_LIMIT) {
             fail(tr2("画面%1需要读取的地址块超过%2个，编译失败...", "Screen %1 polls more than %2 address blocks, compile failed...")
-                     .arg(SceneAccess::name(pwnd->scenes.value(scene)))
+                     .arg(SceneAccess::name(project.scenes->value(scene)))
                      .arg(VTL_ADDR_SCENE_ROW_LIMIT));
             return false;
         }

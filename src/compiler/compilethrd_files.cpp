@@ -2,13 +2,16 @@
 #include "compiler/compilethrd.h"
 
 #include "compiler/compilefiles.h"
-#include "core/compilestate.h"
+#include "controls/compilestate.h"
 #include "core/lebuffer.h"
+#include "core/sysparafile.h"
 #include "core/systemparams.h"
 #include "format/curvefile.h"
 #include "format/macrofiles.h"
 #include "format/messagefile.h"
-#include "mainwindow/mainwindow.h"
+#include "core/systemsettings.h"
+#include "macro/macrorecord.h"
+#include "controls/compilestate.h"
 
 #include <QDebug>
 #include <QFile>
@@ -17,21 +20,21 @@
 
 bool CompileThrd::writeCurveFile()
 {
-    const CompileState &state = pwnd->compileState;
+    const CompileState &state = (*project.state);
     const int curves = qBound(0, state.curveCount, VTL_CURVE_LIMIT);
-    const int transfers = qMin<int>(pwnd->dataTransArea.count, VTL_DATA_TRANS_LIMIT);
+    const int transfers = qMin<int>(project.dataTrans->count, VTL_DATA_TRANS_LIMIT);
     QByteArray bytes(VTL_CURVE_TRANS_OFFSET + 1 + int(sizeof(data_trans_entry)) * transfers, '\0');
     bytes[0] = char(curves);
     std::memcpy(bytes.data() + 1, state.curveRecords.constData(), size_t(curves) * sizeof(curve_record));
     bytes[VTL_CURVE_TRANS_OFFSET] = char(transfers);
-    std::memcpy(bytes.data() + VTL_CURVE_TRANS_OFFSET + 1, pwnd->dataTransArea.records.constData(),
+    std::memcpy(bytes.data() + VTL_CURVE_TRANS_OFFSET + 1, project.dataTrans->records.constData(),
                 size_t(transfers) * sizeof(data_trans_entry));
     return writeCompileFile(CompileFiles::Curve, bytes);
 }
 
 bool CompileThrd::writeSimMessageFile()
 {
-    CompileState &state = pwnd->compileState;
+    CompileState &state = (*project.state);
     if (state.messageCount > VTL_MESSAGE_DISPLAY_LIMIT) {
         fail(tr2("信息显示器共%1个，超过最多%2个，编译失败...", "%1 message displays exceed the limit of %2, compile failed...")
                  .arg(state.messageCount).arg(VTL_MESSAGE_DISPLAY_LIMIT));
@@ -57,7 +60,7 @@ bool CompileThrd::writeSimMessageFile()
 
 bool CompileThrd::compileMacroFile()
 {
-    const QVector<MacroRecord> &macros = pwnd->macros;
+    const QVector<MacroRecord> &macros = (*project.macros);
     if (macros.isEmpty())
         return true;
     if (macros.size() > VTL_MACRO_LIMIT) {
@@ -97,9 +100,9 @@ bool CompileThrd::compileMacroFile()
 
 bool CompileThrd::compileVarTable()
 {
-    const QVector<MacroRecord> &macros = pwnd->macros;
+    const QVector<MacroRecord> &macros = (*project.macros);
     QVector<bool> global(macros.size(), false);
-    const QVector<GlobalScript> &globals = pwnd->systemParams->globalMacros;
+    const QVector<GlobalScript> &globals = project.params->globalMacros;
     for (int g = 0; g < globals.size() && g < 64; ++g) {
         for (int m = 0; m < macros.size(); ++m) {
             if (macros.at(m).sName == globals.at(g).sMacroName) {

@@ -4,7 +4,7 @@
 
 #include "compiler/compilefiles.h"
 #include "compiler/sceneaccess.h"
-#include "core/compilestate.h"
+#include "controls/compilestate.h"
 #include "core/gbtext.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
@@ -14,7 +14,9 @@
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "format/usbload.h"
-#include "mainwindow/mainwindow.h"
+#include "core/systemsettings.h"
+#include "macro/macrorecord.h"
+#include "controls/compilestate.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -78,10 +80,10 @@ void copyIfAbsent(const QString &source, const QString &target)
 QStringList CompileThrd::driverFileList() const
 {
     QStringList out;
-    const QString model = pwnd->systemParams->sModelName;
-    const QString folder = pwnd->isNewPlatformModel() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
+    const QString model = project.params->sModelName;
+    const QString folder = project.newPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
     int n = 0;
-    for (const PlcLink &link : qAsConst(pwnd->systemParams->plcLinks)) {
+    for (const PlcLink &link : qAsConst(project.params->plcLinks)) {
         if (link.protocols.isEmpty())
             break;
         const PlcProtocol &device = link.protocols.first();
@@ -104,8 +106,8 @@ QStringList CompileThrd::driverFileNames() const
 
 void CompileThrd::copyModelFiles()
 {
-    const QString model = pwnd->systemParams->sModelName;
-    const SizeCode size = sizeCodeOf(model, pwnd->isNewPlatformModel());
+    const QString model = project.params->sModelName;
+    const SizeCode size = sizeCodeOf(model, project.newPlatform());
     copyIfAbsent(size.smallFont ? QStringLiteral("Firmware/HZ_Small.bin") : QStringLiteral("Firmware/HZ.bin"),
                  QStringLiteral("compile/HZ.bin"));
 
@@ -136,13 +138,13 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
 {
     const QString path = CompileFiles::path(fileName);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (pwnd->scenes.size() > VTL_SCENE_LIMIT) {
+    if (project.scenes->size() > VTL_SCENE_LIMIT) {
         fail(tr2("画面数%1超过最多%2个，下载包未生成", "%1 screens exceed the limit of %2, no download package was built")
-                 .arg(pwnd->scenes.size()).arg(VTL_SCENE_LIMIT));
+                 .arg(project.scenes->size()).arg(VTL_SCENE_LIMIT));
         return false;
     }
     // Project data becomes paths of the copies: a maker key or driver name must stay a name.
-    for (const PlcLink &link : qAsConst(pwnd->systemParams->plcLinks)) {
+    for (const PlcLink &link : qAsConst(project.params->plcLinks)) {
         if (link.protocols.isEmpty())
             break;
         const PlcProtocol &device = link.protocols.first();
@@ -153,8 +155,8 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
             return false;
         }
     }
-    const SystemParams &params = *pwnd->systemParams;
-    const SystemSettings &settings = *pwnd->systemSettings;
+    const SystemParams &params = *project.params;
+    const SystemSettings &settings = *project.settings;
     copyModelFiles();
 
     QByteArray bytes;
@@ -162,19 +164,19 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     out.setVersion(QDataStream::Qt_4_6);
-    out << kTitle << qint32(kProjectVersion) << params.sModelName << qint32(pwnd->scenes.size());
+    out << kTitle << qint32(kProjectVersion) << params.sModelName << qint32(project.scenes->size());
     out << params.bStartScreen << params.sStartScreenPicture;
     out << settings.bUploadPWD << settings.bNeedUpLoad << settings.bHighLevelPWD;
-    out << qint32(pwnd->macros.size()) << qint32(pwnd->macros.size());
-    for (const MacroRecord &macro : qAsConst(pwnd->macros))
+    out << qint32(project.macros->size()) << qint32(project.macros->size());
+    for (const MacroRecord &macro : qAsConst((*project.macros)))
         out << macro.sName + QStringLiteral(".bin");
     const QStringList drivers = driverFileList();
     out << qint32(drivers.size());
     for (const QString &driver : drivers)
         out << driver;
-    out << qint32(0) << qint32(params.nOrientation) << settings.sUploadPWD << qint32(pwnd->fontOption);
-    out << qint32(params.plcLinks.size()) << qint32(pwnd->compileState.messageCount) << qint32(pwnd->scenes.size());
-    for (const VtlDrawScene *scene : qAsConst(pwnd->scenes)) {
+    out << qint32(0) << qint32(params.nOrientation) << settings.sUploadPWD << qint32(*project.fontOption);
+    out << qint32(params.plcLinks.size()) << qint32(project.state->messageCount) << qint32(project.scenes->size());
+    for (const VtlDrawScene *scene : qAsConst((*project.scenes))) {
         const QRectF rect = SceneAccess::screenRect(scene);
         out << QSizeF(rect.width(), rect.height());
     }
@@ -190,8 +192,8 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
 
 bool CompileThrd::SaveAllParasUsb(const QString &fileName)
 {
-    const SystemParams &params = *pwnd->systemParams;
-    const SystemSettings &settings = *pwnd->systemSettings;
+    const SystemParams &params = *project.params;
+    const SystemSettings &settings = *project.settings;
     QByteArray header(VTL_USBLOAD_BYTES, '\0');
     const LeBuffer out(header);
     const auto text = [&](std::size_t offset, const QString &value, int width) {
@@ -201,11 +203,11 @@ bool CompileThrd::SaveAllParasUsb(const QString &fileName)
     out.putU8(offsetof(usbload_header, upload_password), settings.bUploadPWD ? 1 : 0);
     out.putU8(offsetof(usbload_header, upload_enabled), settings.bNeedUpLoad ? 1 : 0);
     out.putU8(offsetof(usbload_header, high_level_password), settings.bHighLevelPWD ? 1 : 0);
-    out.putI32(offsetof(usbload_header, font_option), pwnd->fontOption);
-    out.putI32(offsetof(usbload_header, message_count), pwnd->compileState.messageCount);
+    out.putI32(offsetof(usbload_header, font_option), *project.fontOption);
+    out.putI32(offsetof(usbload_header, message_count), project.state->messageCount);
     out.putI32(offsetof(usbload_header, version), kProjectVersion);
-    out.putI32(offsetof(usbload_header, scene_count), qMin<int>(pwnd->scenes.size(), 256));
-    out.putI32(offsetof(usbload_header, macro_count), pwnd->macros.size());
+    out.putI32(offsetof(usbload_header, scene_count), qMin<int>(project.scenes->size(), 256));
+    out.putI32(offsetof(usbload_header, macro_count), project.macros->size());
     out.putI32(offsetof(usbload_header, orientation), params.nOrientation);
     out.putI32(offsetof(usbload_header, link_count), params.plcLinks.size());
     out.putI32(offsetof(usbload_header, collect_groups), settings.vHisdatalog.size());

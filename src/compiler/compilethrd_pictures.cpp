@@ -6,12 +6,11 @@
 #include "compiler/compileorder.h"
 #include "controls/picturefacts.h"
 #include "core/apppaths.h"
-#include "core/compilestate.h"
+#include "controls/compilestate.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
 #include "core/systemparams.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QDebug>
 #include <QFile>
@@ -169,13 +168,13 @@ QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int language
 
 bool CompileThrd::renderControlPictures(int screenIndex)
 {
-    CompileState &state = pwnd->compileState;
+    CompileState &state = (*project.state);
     state.resetSceneTables();
-    VtlDrawScene *scene = pwnd->scenes.value(screenIndex);
-    const int languages = pwnd->systemParams->nLanguageCount;
-    const int current = pwnd->systemParams->nCurrentLanguage;
-    const QString modelName = pwnd->systemParams->sModelName;
-    const bool newPlatform = pwnd->isNewPlatformModel();
+    VtlDrawScene *scene = project.scenes->value(screenIndex);
+    const int languages = project.params->nLanguageCount;
+    const int current = project.params->nCurrentLanguage;
+    const QString modelName = project.params->sModelName;
+    const bool newPlatform = project.newPlatform();
     const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, languages);
     quint32 total = 0;
     int pictures = 0;
@@ -205,14 +204,14 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         if (newPlatform && pictures + count > VTL_PIC_SCENE_LIST) {
             fail(tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
                      "Screen %1 has more than %2 control pictures (control %3), compile failed...")
-                     .arg(pwnd->scenes.at(screenIndex)->sceneName).arg(VTL_PIC_SCENE_LIST).arg(control->typeName()));
+                     .arg(project.scenes->at(screenIndex)->sceneName).arg(VTL_PIC_SCENE_LIST).arg(control->typeName()));
             return false;
         }
         pictures += count;
 
         if (source && (kind == 10 || kind == 28 || kind == 32 || kind == 35 || kind == 38)) {
             const int flag = kind == 10 ? facts.stateCount : 1;
-            QMetaObject::invokeMethod(pwnd, [source, flag, languages] { source->ensureLanguageEntries(flag, languages); },
+            QMetaObject::invokeMethod(project.gui, [source, flag, languages] { source->ensureLanguageEntries(flag, languages); },
                                       Qt::QueuedConnection);
         }
         for (const Request &q : requests) {
@@ -231,16 +230,16 @@ bool CompileThrd::renderControlPictures(int screenIndex)
     }
     state.separateControlCount = controls.size();
     state.screenPictureBytes = total;
-    state.screenControlBytes[screenIndex] = total;
+    project.screenControlBytes[screenIndex] = total;
     return true;
 }
 
 bool CompileThrd::writePictureFiles()
 {
-    const CompileState::PictureStreams &p = pwnd->compileState.pictures;
+    const CompileState::PictureStreams &p = project.state->pictures;
     if (!writeCompileFile(CompileFiles::SheetPixel, p.sheet))
         return false;
-    if (pwnd->isNewPlatformModel()) {
+    if (project.newPlatform()) {
         if (!writeCompileFile(CompileFiles::controlPixelFile(), p.control))
             return false;
     } else {
@@ -262,13 +261,13 @@ bool CompileThrd::writePicLenPara()
             return false;
         msleep(3);
     }
-    const CompileState &state = pwnd->compileState;
-    const int scenes = pwnd->scenes.size();
+    const CompileState &state = (*project.state);
+    const int scenes = project.scenes->size();
     QByteArray bytes(VTL_PIC_HEADER_BYTES + VTL_PIC_SCENE_BYTES * scenes, '\0');
     const LeBuffer out(bytes);
     for (int i = 0; i < VTL_PIC_TABLE_ENTRIES; ++i) {
-        out.putI32(4 * i, qint32(state.sheetPictureLength[i]));
-        out.putI32(800 + 4 * i, qint32(state.controlPictureLengthSum[i]));
+        out.putI32(4 * i, qint32(project.sheetPictureLength[i]));
+        out.putI32(800 + 4 * i, qint32(project.controlPictureLengthSum[i]));
         out.putI32(1600 + 4 * i, qint32(state.controlPictureCount[i]));
     }
     for (int i = 0; i < scenes; ++i) {

@@ -6,14 +6,15 @@
 #include "compiler/compileorder.h"
 #include "compiler/sceneaccess.h"
 #include "core/addresscontext.h"
-#include "core/compilestate.h"
+#include "controls/compilestate.h"
 #include "core/filewrite.h"
 #include "core/gbtext.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
 #include "core/systemparams.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/mainwindow.h"
+#include "core/systemsettings.h"
+#include "macro/macrorecord.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -31,12 +32,12 @@ QString sceneTr(const char *chinese, const char *english)
 
 bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount)
 {
-    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, pwnd->systemParams->nLanguageCount);
+    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, project.params->nLanguageCount);
     const QRectF sceneRect = scene->sceneRect();
     const QString sceneName = SceneAccess::name(scene);
     int located = -1;
-    for (int i = 0; i < pwnd->scenes.size(); ++i) {
-        if (SceneAccess::name(pwnd->scenes.at(i)) == sceneName) {
+    for (int i = 0; i < project.scenes->size(); ++i) {
+        if (SceneAccess::name(project.scenes->at(i)) == sceneName) {
             located = i;
             break;
         }
@@ -48,9 +49,10 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
         if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1) {
             const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
                 + QStringLiteral("] ") + sceneTr("超出画面", "Beyond the screen");
-            auto *where = new MsgOutPut{control, located};
-            QMetaObject::invokeMethod(pwnd, [text, where] { pwnd->MessageOutEx(text, MSG_WARNING, where); },
-                                      Qt::QueuedConnection);
+            const auto report = project.locatedMessage;
+            QMetaObject::invokeMethod(project.gui, [report, text, control, located] {
+                report(text, MSG_WARNING, control, located);
+            }, Qt::QueuedConnection);
         }
     }
     return true;
@@ -68,7 +70,7 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         emit message(sceneTr("开始编译窗口：%1", "Start Compile window:%1").arg(name), MSG_INFO);
 
     const QList<MacroTrigger> triggers = SceneAccess::macroTriggers(scene);
-    const CompileState &state = pwnd->compileState;
+    const CompileState &state = (*project.state);
     const int records = state.separateControlCount + triggers.size();
     if (records > 255) {
         fail(sceneTr("画面%1的控件和宏调用共%2条，超过最多255条，编译失败...",
@@ -80,10 +82,10 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
     QByteArray calls;
     for (const MacroTrigger &trigger : triggers) {
         int index = 0;
-        for (int m = 0; m < pwnd->macros.size(); ++m) {
-            if (pwnd->macros.at(m).sName == trigger.sMacroName) {
+        for (int m = 0; m < project.macros->size(); ++m) {
+            if (project.macros->at(m).sName == trigger.sMacroName) {
                 index = m;
-                const MacroRecord &macro = pwnd->macros.at(m);
+                const MacroRecord &macro = project.macros->at(m);
                 if (macro.bIsMacro && macro.isCompiled()) {
                     // Only enters the variables' PLC addresses into the polling table.
                     for (MacroVariable variable : macro.variables()) {
@@ -139,8 +141,8 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         out.putU8(offsetof(sheet_record, close_button), SceneAccess::closeButton(scene) ? 1 : 0);
         QPoint pos = SceneAccess::windowPos(scene);
         if (centred)
-            pos = QPoint(int((pwnd->systemParams->nScreenWidth - rect.width()) * 0.5),
-                         int((pwnd->systemParams->nScreenHeight - rect.height()) * 0.5));
+            pos = QPoint(int((project.params->nScreenWidth - rect.width()) * 0.5),
+                         int((project.params->nScreenHeight - rect.height()) * 0.5));
         out.putI16(offsetof(sheet_record, x), pos.x());
         out.putI16(offsetof(sheet_record, y), pos.y());
         qDebug() << "compileWindow " << screenIndex;

@@ -57,6 +57,43 @@ bool isSeparate(QGraphicsItem *item)
 
 void MainWindow::wireCompileActions()
 {
+    CompileProject &p = compileThread->project;
+    p.gui = this;
+    p.scenes = &scenes;
+    p.macros = &macros;
+    p.plcAddrUses = &plcAddrTable;
+    p.state = &compileState;
+    p.dataTrans = &dataTransArea;
+    p.sheetPictureLength = sheetPictureLength;
+    p.controlPictureLengthSum = controlPictureLengthSum;
+    p.screenControlBytes = screenControlBytes;
+    p.fontOption = &fontOption;
+    p.needsCompile = &needsCompile;
+    p.compiledOnce = &compiledOnce;
+    p.packingForCompile = &packingForCompile;
+    // The records are replaced when a project is opened: read them afresh at each use.
+    p.newPlatform = [this] { return isNewPlatformModel() != 0; };
+    p.compileSettings = [this] { return systemSettings && systemSettings->compile(); };
+    p.packProject = [this](const QString &target) { packProjectForCompile(target); };
+    p.deleteFiles = [this](const QString &folder) { deleteFilesInFolder(QFileInfo(folder)); };
+    p.selectScene = [this](int index) { selectSceneForCompile(index); };
+    p.locatedMessage = [this](const QString &text, MSG_TYPE type, QGraphicsItem *item, int scene) {
+        MessageOutEx(text, type, new MsgOutPut{item, scene});
+    };
+    p.refreshUndo = [this] {
+        if (!undoStack)
+            return;
+        if (undoAction)
+            undoAction->setEnabled(undoStack->canUndo());
+        if (redoAction)
+            redoAction->setEnabled(undoStack->canRedo());
+    };
+    p.currentScene = [this] { return currentScene; };
+    p.setScreenSize = [this](const QString &text) {
+        if (pageMemoryEdit)
+            pageMemoryEdit->setText(text);
+    };
+
     connect(ui->action_compile, &QAction::triggered, this, [this] { StartCompileThread(); });
 }
 
@@ -131,6 +168,8 @@ bool MainWindow::StartCompileThread()
     }
     for (const char *folder : {"compile", "Fonts", "resource"})
         deleteFilesInFolder(QFileInfo(AppPaths::inProgramFolder(QLatin1String(folder))));
+    compileThread->project.params = systemParams;
+    compileThread->project.settings = systemSettings;
     compileThread->start(QThread::InheritPriority);
     return true;
 }
@@ -390,7 +429,7 @@ void MainWindow::writeSheetBitmap(int index)
     const QByteArray raw = imageToRgb565(image);
     if (isNewPlatformModel()) {
         const QByteArray packed = compressPicture(raw);
-        compileState.sheetPictureLength[index] = quint32(packed.size());
+        sheetPictureLength[index] = quint32(packed.size());
         compileState.pictures.sheet += packed;
     } else {
         compileState.pictures.sheet += raw;
@@ -446,7 +485,7 @@ void MainWindow::RenderWidget(QItemGroup *item, int a, int b, bool c)
             return;
         }
         const QByteArray packed = compressPicture(raw);
-        compileState.controlPictureLengthSum[i] += quint32(packed.size());
+        controlPictureLengthSum[i] += quint32(packed.size());
         compileState.controlPictureLength[i * VTL_PIC_SCENE_LIST + int(count)] = quint32(packed.size());
         ++count;
         compileState.pictures.control += packed;

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/compiledaddr.h"
-#include "core/compilestate.h"
+#include "controls/compilestate.h"
 #include "core/globals.h"
 #include "macro/macrorecord.h"
 #include "core/msgtype.h"
@@ -124,7 +124,6 @@ public:
     CompileState compileState;
     bool packingForCompile = false;
     bool compiledOnce = false;
-    int fontOption = 0;            // the download includes the Chinese font
     // Address uses of the controls and settings, rebuilt before each compile.
     struct AddressUseRecord
     {

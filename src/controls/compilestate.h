@@ -27,11 +27,9 @@ struct CompileState
     quint32 controlPictureSizes[VTL_SCENE_CONTROL_LIMIT] = {};
     int separateControlCount = 0;
     quint32 screenPictureBytes = 0;
-    quint32 screenControlBytes[VTL_SCENE_LIMIT] = {};
 
-    // New platform: compressed lengths, written by the picture writers in the GUI thread.
-    quint32 sheetPictureLength[VTL_SCENE_LIMIT] = {};
-    quint32 controlPictureLengthSum[VTL_SCENE_LIMIT] = {};
+    // New platform: the picture writers (GUI thread) count each scene's control pictures
+    // and list their compressed lengths; the per-scene totals are the main window's.
     quint32 controlPictureCount[VTL_SCENE_LIMIT] = {};
     QVector<quint32> controlPictureLength = QVector<quint32>(VTL_SCENE_LIMIT * VTL_PIC_SCENE_LIST);
     // Set by a picture writer that could not store a picture (a length list full, a file
@@ -61,8 +59,6 @@ struct CompileState
 
     void resetPictureTables()
     {
-        std::fill(std::begin(sheetPictureLength), std::end(sheetPictureLength), 0u);
-        std::fill(std::begin(controlPictureLengthSum), std::end(controlPictureLengthSum), 0u);
         std::fill(std::begin(controlPictureCount), std::end(controlPictureCount), 0u);
         controlPictureLength.fill(0);
         pictureFailure.clear();
