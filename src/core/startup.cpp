@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
@@ -87,6 +88,14 @@ void showAdministratorMessage()
 
 void setSplashWait(std::function<void(int)> wait) { g_splashWait = std::move(wait); }
 
+void applyInterfaceFont()
+{
+    QFont font = QApplication::font();
+    // The Latin default would leave CJK glyphs to a taller fallback face and clip them.
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), font.family()});
+    QApplication::setFont(font);
+}
+
 void registerMetaTypes()
 {
     qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
@@ -101,6 +110,7 @@ int runStudio(int argc, char **argv)
     QDir::setCurrent(AppPaths::programFolder());
     // Qt 6 styles need the application object.
     QApplication::setStyle(new QMyStyleXP);
+    applyInterfaceFont();
 
     // Qt 6 reads translatable source texts as UTF-8; GB2312 stays the codec of the
     // compiled files, so make sure it is there.

@@ -1,7 +1,11 @@
 #include "core/startup.h"
 #include "common/testenv.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QtTest>
 
 class TestStartup : public QObject
@@ -11,6 +15,7 @@ private slots:
     void languageIni_data();
     void languageIni();
     void elevationNeedsWritableCompileFolder();
+    void interfaceFontDrawsChinese();
 };
 
 void TestStartup::languageIni_data()
@@ -53,6 +58,18 @@ void TestStartup::elevationNeedsWritableCompileFolder()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(!Startup::isProcessElevated());
+}
+
+void TestStartup::interfaceFontDrawsChinese()
+{
+    const QFont before = QApplication::font();
+    Startup::applyInterfaceFont();
+    QLabel title(QStringLiteral("信息输出"));
+    QCOMPARE(QFontInfo(title.font()).family(), QString("WenQuanYi Micro Hei"));
+    // The face's own height fits its Chinese glyphs, so a title sized by it is not clipped.
+    const QFontMetrics metrics(title.font());
+    QVERIFY(metrics.boundingRect(title.text()).height() <= metrics.height());
+    QApplication::setFont(before);
 }
 
 QTEST_MAIN(TestStartup)
