@@ -2,6 +2,7 @@
 #include "common/testenv.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,6 +17,7 @@ private slots:
     void languageIni();
     void elevationNeedsWritableCompileFolder();
     void interfaceFontDrawsChinese();
+    void relativeProjectIsFromStartFolder();
 };
 
 void TestStartup::languageIni_data()
@@ -70,6 +72,23 @@ void TestStartup::interfaceFontDrawsChinese()
     const QFontMetrics metrics(title.font());
     QVERIFY(metrics.boundingRect(title.text()).height() <= metrics.height());
     QApplication::setFont(before);
+}
+
+void TestStartup::relativeProjectIsFromStartFolder()
+{
+    TestEnv env;
+    QDir().mkpath(env.path("work"));
+    QDir::setCurrent(env.path("work"));
+    Startup::rememberStartFolder();
+    QDir::setCurrent(env.programFolder());   // start-up moves to the program folder
+    char program[] = "VantrelStudio";
+    char relative[] = "plant/line1.sm";
+    char absolute[] = "/data/line2.sm";
+    char *withRelative[] = {program, relative};
+    char *withAbsolute[] = {program, absolute};
+    QCOMPARE(Startup::commandLineProject(2, withRelative), env.path("work/plant/line1.sm"));
+    QCOMPARE(Startup::commandLineProject(2, withAbsolute), QString("/data/line2.sm"));
+    QCOMPARE(Startup::commandLineProject(1, withRelative), QString());
 }
 
 QTEST_MAIN(TestStartup)
