@@ -138,9 +138,9 @@ bool CompileThrd::compileProject(bool forSimulator)
     if (!QDir(compileDir).exists())
         QDir().mkpath(compileDir);
 
-    if (project.scenes->size() > VTL_SCENE_LIMIT) {
+    if (project.scenes->size() > SHEET_SCREEN_LIMIT) {
         fail(tr2("画面数%1超过最多%2个，编译失败...", "%1 screens exceed the limit of %2, compile failed...")
-                 .arg(project.scenes->size()).arg(VTL_SCENE_LIMIT));
+                 .arg(project.scenes->size()).arg(SHEET_SCREEN_LIMIT));
         return false;
     }
     project.plcAddrUses->clear();
@@ -170,9 +170,9 @@ bool CompileThrd::compileProject(bool forSimulator)
         return false;
     if (!settingsOk)
         return false;
-    if (project.settings->vDataTrans.size() > VTL_DATA_TRANS_LIMIT) {
+    if (project.settings->vDataTrans.size() > CURVE_DATA_TRANS_CAPACITY) {
         fail(tr2("数据传输最多%1条，当前%2条，编译失败...", "At most %1 data transfers, the project has %2, compile failed...")
-                 .arg(VTL_DATA_TRANS_LIMIT).arg(project.settings->vDataTrans.size()));
+                 .arg(CURVE_DATA_TRANS_CAPACITY).arg(project.settings->vDataTrans.size()));
         return false;
     }
 
@@ -187,8 +187,8 @@ bool CompileThrd::compileProject(bool forSimulator)
 
     state.resetCurvesAndMessages();
     state.resetPictureTables();
-    std::fill(project.sheetPictureLength, project.sheetPictureLength + VTL_SCENE_LIMIT, 0u);
-    std::fill(project.controlPictureLengthSum, project.controlPictureLengthSum + VTL_SCENE_LIMIT, 0u);
+    std::fill(project.sheetPictureLength, project.sheetPictureLength + SHEET_SCREEN_LIMIT, 0u);
+    std::fill(project.controlPictureLengthSum, project.controlPictureLengthSum + SHEET_SCREEN_LIMIT, 0u);
     state.pictures.clear();
     addrParaRows.clear();
     sheetParaBytes.clear();
@@ -208,7 +208,7 @@ bool CompileThrd::compileProject(bool forSimulator)
         emit WriteScreenMap(i);
         if (!renderControlPictures(i))
             return false;
-        if (state.separateControlCount > VTL_SCENE_CONTROL_LIMIT) {
+        if (state.separateControlCount > SHEET_CONTROL_LIMIT) {
             QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
             const QString title = tr2("注意", "Note");
             const QString text = tr2("一个画面最多只能有100个控件", "One screen can have 100 controls at most");
@@ -268,7 +268,7 @@ void CompileThrd::threadfinished()
     if (!SaveAllParas(CompileFiles::LoadBin) || !SaveAllParasUsb(CompileFiles::UsbLoadBin) || !zipCompileFolder())
         return;
     const int n = project.currentScene();
-    if (n < 0 || n >= VTL_SCENE_LIMIT)
+    if (n < 0 || n >= SHEET_SCREEN_LIMIT)
         return;
     if (project.newPlatform()) {
         project.setScreenSize(QString::number(project.screenControlBytes[n] / 1024) + tr2("KB", "KB"));

@@ -41,13 +41,13 @@ void CompileThrd::writeAddrEntries(const QVector<PlcAddrUse> &blocks, const PlcP
 {
     PlcAddress probe;
     for (const PlcAddrUse &block : blocks) {
-        QByteArray row(sizeof(addr_entry), '\0');
+        QByteArray row(ADDR_ROW_SIZE, '\0');
         const LeBuffer out(row);
-        out.putU8(offsetof(addr_entry, register_code), quint32(quint8(probe.registerCode(device, block.nRegIndex))));
-        out.putU8(offsetof(addr_entry, connection), quint32(connection));
-        out.putU8(offsetof(addr_entry, station), quint32(block.nStation));
-        out.putI16(offsetof(addr_entry, length), block.nLength >= 0 && block.nLength <= 65535 ? block.nLength : 0);
-        out.putI32(offsetof(addr_entry, start_address), block.nAddress >= 0 ? block.nAddress : 0);
+        out.putU8(ADDR_ROW_REGISTER, quint32(quint8(probe.registerCode(device, block.nRegIndex))));
+        out.putU8(ADDR_ROW_CONNECTION, quint32(connection));
+        out.putU8(ADDR_ROW_STATION, quint32(block.nStation));
+        out.putI16(ADDR_ROW_LENGTH, block.nLength >= 0 && block.nLength <= 65535 ? block.nLength : 0);
+        out.putI32(ADDR_ROW_START, block.nAddress >= 0 ? block.nAddress : 0);
         addrParaRows += row;
     }
 }
@@ -66,23 +66,23 @@ bool CompileThrd::compileScreenAddrList(int scene)
         const QVector<PlcAddrUse> blocks = sortAddrList(device, QVector<PlcAddrUse>(values.begin(), values.end()));
         rows += blocks.size();
         // The count is one byte: more rows would shift every later scene's rows.
-        if (rows > VTL_ADDR_SCENE_ROW_LIMIT) {
+        if (rows > ADDR_SCENE_ROW_LIMIT) {
             fail(tr2("画面%1需要读取的地址块超过%2个，编译失败...", "Screen %1 polls more than %2 address blocks, compile failed...")
                      .arg(SceneAccess::name(project.scenes->value(scene)))
-                     .arg(VTL_ADDR_SCENE_ROW_LIMIT));
+                     .arg(ADDR_SCENE_ROW_LIMIT));
             return false;
         }
         writeAddrEntries(blocks, device, connection);
     }
-    if (scene >= 0 && scene < VTL_ADDR_COUNT_TABLE)
+    if (scene >= 0 && scene < ADDR_ROWS)
         addrCounts[scene] = quint8(rows);
     return true;
 }
 
 bool CompileThrd::writeAddrPara()
 {
-    QByteArray bytes(VTL_ADDR_COUNT_TABLE, '\0');
-    std::memcpy(bytes.data(), addrCounts, VTL_ADDR_COUNT_TABLE);
+    QByteArray bytes(ADDR_ROWS, '\0');
+    std::memcpy(bytes.data(), addrCounts, ADDR_ROWS);
     bytes += addrParaRows;
     return writeCompileFile(CompileFiles::AddrPara, bytes);
 }

@@ -6,7 +6,7 @@
 #include "core/lebuffer.h"
 #include "core/sysparafile.h"
 #include "core/systemparams.h"
-#include "format/curvefile.h"
+#include "format/curve.h"
 #include "format/macrofiles.h"
 #include "format/messagefile.h"
 #include "core/systemsettings.h"
@@ -21,23 +21,23 @@
 bool CompileThrd::writeCurveFile()
 {
     const CompileState &state = (*project.state);
-    const int curves = qBound(0, state.curveCount, VTL_CURVE_LIMIT);
-    const int transfers = qMin<int>(project.dataTrans->count, VTL_DATA_TRANS_LIMIT);
-    QByteArray bytes(VTL_CURVE_TRANS_OFFSET + 1 + int(sizeof(data_trans_entry)) * transfers, '\0');
+    const int curves = qBound(0, state.curveCount, int(CURVE_WRITTEN_CAPACITY));
+    const int transfers = qMin<int>(project.dataTrans->count, int(CURVE_DATA_TRANS_CAPACITY));
+    QByteArray bytes(CURVE_DATA_TRANS_COUNT + 1 + int(CURVE_DATA_TRANS_SIZE) * transfers, '\0');
     bytes[0] = char(curves);
-    std::memcpy(bytes.data() + 1, state.curveRecords.constData(), size_t(curves) * sizeof(curve_record));
-    bytes[VTL_CURVE_TRANS_OFFSET] = char(transfers);
-    std::memcpy(bytes.data() + VTL_CURVE_TRANS_OFFSET + 1, project.dataTrans->records.constData(),
-                size_t(transfers) * sizeof(data_trans_entry));
+    std::memcpy(bytes.data() + 1, state.curveRecords.constData(), size_t(curves) * CURVE_RECORD_SIZE);
+    bytes[CURVE_DATA_TRANS_COUNT] = char(transfers);
+    std::memcpy(bytes.data() + CURVE_DATA_TRANS_COUNT + 1, project.dataTrans->records.constData(),
+                size_t(transfers) * CURVE_DATA_TRANS_SIZE);
     return writeCompileFile(CompileFiles::Curve, bytes);
 }
 
 bool CompileThrd::writeSimMessageFile()
 {
     CompileState &state = (*project.state);
-    if (state.messageCount > VTL_MESSAGE_DISPLAY_LIMIT) {
+    if (state.messageCount > SIMMSG_DISPLAY_LIMIT) {
         fail(tr2("信息显示器共%1个，超过最多%2个，编译失败...", "%1 message displays exceed the limit of %2, compile failed...")
-                 .arg(state.messageCount).arg(VTL_MESSAGE_DISPLAY_LIMIT));
+                 .arg(state.messageCount).arg(SIMMSG_DISPLAY_LIMIT));
         return false;
     }
     QFile file(CompileFiles::path(CompileFiles::Message));
@@ -63,15 +63,15 @@ bool CompileThrd::compileMacroFile()
     const QVector<MacroRecord> &macros = (*project.macros);
     if (macros.isEmpty())
         return true;
-    if (macros.size() > VTL_MACRO_LIMIT) {
+    if (macros.size() > MACRO_LIMIT) {
         fail(tr2("宏指令共%1条，超过最多%2条，编译失败...", "%1 macros exceed the limit of %2, compile failed...")
-                 .arg(macros.size()).arg(VTL_MACRO_LIMIT));
+                 .arg(macros.size()).arg(MACRO_LIMIT));
         return false;
     }
-    QByteArray header(VTL_MACRO_RUN_HEADER, '\0');
+    QByteArray header(MACRO_RUN_HEADER_SIZE, '\0');
     const LeBuffer out(header);
-    out.putU8(offsetof(macro_run_header, count), quint32(macros.size()));
-    out.putU8(offsetof(macro_run_header, marker), 0xFF);
+    out.putU8(MACRO_RUN_COUNT, quint32(macros.size()));
+    out.putU8(MACRO_RUN_MARKER, 0xFF);
     QByteArray binaries;
     for (int i = 0; i < macros.size(); ++i) {
         const QString &name = macros.at(i).sName;
@@ -85,13 +85,13 @@ bool CompileThrd::compileMacroFile()
             return false;
         }
         const QByteArray bytes = binary.readAll();
-        if (bytes.size() > VTL_MACRO_BINARY_LIMIT) {
+        if (bytes.size() > MACRO_BINARY_LIMIT) {
             fail(tr2("宏指令%1编译后为%2字节，超过最多65535字节，编译失败...",
                      "The compiled macro %1 has %2 bytes, more than 65535, compile failed...")
                      .arg(name).arg(bytes.size()));
             return false;
         }
-        out.putI16(int(offsetof(macro_run_header, size)) + 2 * i, qint32(bytes.size()));
+        out.putI16(int(MACRO_RUN_SIZES) + 2 * i, qint32(bytes.size()));
         binaries += bytes;
     }
     qDebug() << "compile Macrofile" << binaries.size();
@@ -117,9 +117,9 @@ bool CompileThrd::compileVarTable()
         if (!macro.bIsMacro || !macro.isCompiled())
             continue;
         QVector<MacroVariable> variables = macro.variables();
-        if (variables.size() > VTL_MACRO_VARIABLE_LIMIT)
+        if (variables.size() > MACRO_VAR_LIMIT)
             return false;
-        QByteArray table(sizeof(macro_var_table), '\0');
+        QByteArray table(MACRO_VAR_TABLE_SIZE, '\0');
         const LeBuffer out(table);
         for (int v = 0; v < variables.size(); ++v) {
             MacroVariable &variable = variables[v];
@@ -133,9 +133,9 @@ bool CompileThrd::compileVarTable()
             addr[3] = quint8(variable.nLength * factor);
             addr[5] = quint8(variable.nAccess);
             addr[6] = quint8(t);
-            out.putAddr(int(offsetof(macro_var_table, addr)) + 36 * v, addr);
+            out.putAddr(int(MACRO_VAR_ENTRIES) + 36 * v, addr);
         }
-        out.putU8(offsetof(macro_var_table, count), quint32(variables.size()));
+        out.putU8(MACRO_VAR_COUNT, quint32(variables.size()));
         output += table;
     }
     qDebug() << "compileVarTable" << output.size();

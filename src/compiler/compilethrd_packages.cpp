@@ -138,9 +138,9 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
 {
     const QString path = CompileFiles::path(fileName);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (project.scenes->size() > VTL_SCENE_LIMIT) {
+    if (project.scenes->size() > SHEET_SCREEN_LIMIT) {
         fail(tr2("画面数%1超过最多%2个，下载包未生成", "%1 screens exceed the limit of %2, no download package was built")
-                 .arg(project.scenes->size()).arg(VTL_SCENE_LIMIT));
+                 .arg(project.scenes->size()).arg(SHEET_SCREEN_LIMIT));
         return false;
     }
     // Project data becomes paths of the copies: a maker key or driver name must stay a name.
@@ -194,42 +194,42 @@ bool CompileThrd::SaveAllParasUsb(const QString &fileName)
 {
     const SystemParams &params = *project.params;
     const SystemSettings &settings = *project.settings;
-    QByteArray header(VTL_USBLOAD_BYTES, '\0');
+    QByteArray header(USBLOAD_SIZE, '\0');
     const LeBuffer out(header);
     const auto text = [&](std::size_t offset, const QString &value, int width) {
         out.putBytes(int(offset), GbText::fixedField(value, width));
     };
-    out.putU8(offsetof(usbload_header, start_screen), params.bStartScreen ? 1 : 0);
-    out.putU8(offsetof(usbload_header, upload_password), settings.bUploadPWD ? 1 : 0);
-    out.putU8(offsetof(usbload_header, upload_enabled), settings.bNeedUpLoad ? 1 : 0);
-    out.putU8(offsetof(usbload_header, high_level_password), settings.bHighLevelPWD ? 1 : 0);
-    out.putI32(offsetof(usbload_header, font_option), *project.fontOption);
-    out.putI32(offsetof(usbload_header, message_count), project.state->messageCount);
-    out.putI32(offsetof(usbload_header, version), kProjectVersion);
-    out.putI32(offsetof(usbload_header, scene_count), qMin<int>(project.scenes->size(), 256));
-    out.putI32(offsetof(usbload_header, macro_count), project.macros->size());
-    out.putI32(offsetof(usbload_header, orientation), params.nOrientation);
-    out.putI32(offsetof(usbload_header, link_count), params.plcLinks.size());
-    out.putI32(offsetof(usbload_header, collect_groups), settings.vHisdatalog.size());
-    text(offsetof(usbload_header, model), params.sModelName, 10);
-    if (GbText::encode(settings.sUploadPWD).size() > VTL_USBLOAD_PASSWORD_BYTES)
+    out.putU8(USBLOAD_START_SCREEN, params.bStartScreen ? 1 : 0);
+    out.putU8(USBLOAD_UPLOAD_PASSWORD_ON, settings.bUploadPWD ? 1 : 0);
+    out.putU8(USBLOAD_UPLOAD_ENABLED, settings.bNeedUpLoad ? 1 : 0);
+    out.putU8(USBLOAD_HIGH_LEVEL_PASSWORD, settings.bHighLevelPWD ? 1 : 0);
+    out.putI32(USBLOAD_FONT_OPTION, *project.fontOption);
+    out.putI32(USBLOAD_MESSAGE_COUNT, project.state->messageCount);
+    out.putI32(USBLOAD_VERSION, kProjectVersion);
+    out.putI32(USBLOAD_SCENE_COUNT, qMin<int>(project.scenes->size(), 256));
+    out.putI32(USBLOAD_MACRO_COUNT, project.macros->size());
+    out.putI32(USBLOAD_ORIENTATION, params.nOrientation);
+    out.putI32(USBLOAD_LINK_COUNT, params.plcLinks.size());
+    out.putI32(USBLOAD_COLLECT_GROUPS, settings.vHisdatalog.size());
+    text(USBLOAD_MODEL, params.sModelName, 10);
+    if (GbText::encode(settings.sUploadPWD).size() > USBLOAD_PASSWORD_SIZE)
         emit message(tr2("上传密码超过10字节，面板只使用前10字节", "The upload password is longer than 10 bytes; the panel uses the first 10"),
                      MSG_WARNING);
-    text(offsetof(usbload_header, password), settings.sUploadPWD, VTL_USBLOAD_PASSWORD_BYTES);
-    text(offsetof(usbload_header, title), kTitle, 32);
-    text(offsetof(usbload_header, start_screen_name), params.sStartScreenPicture, 128);
+    text(USBLOAD_PASSWORD, settings.sUploadPWD, USBLOAD_PASSWORD_SIZE);
+    text(USBLOAD_TITLE, kTitle, 32);
+    text(USBLOAD_START_NAME, params.sStartScreenPicture, 128);
     const auto sizeOf = [](const QString &relative) {
         const QFileInfo info(CompileFiles::path(relative));
         return info.isFile() ? qint32(info.size()) : 0;
     };
-    out.putI32(offsetof(usbload_header, control_pixel_bytes), sizeOf(CompileFiles::controlPixelFile()));
-    out.putI32(offsetof(usbload_header, sheet_pixel_bytes), sizeOf(CompileFiles::SheetPixel));
-    out.putI32(offsetof(usbload_header, addr_para_bytes), sizeOf(CompileFiles::AddrPara));
-    out.putI32(offsetof(usbload_header, pic_len_bytes), sizeOf(CompileFiles::PicLenPara));
+    out.putI32(USBLOAD_CONTROL_PIXEL_BYTES, sizeOf(CompileFiles::controlPixelFile()));
+    out.putI32(USBLOAD_SHEET_PIXEL_BYTES, sizeOf(CompileFiles::SheetPixel));
+    out.putI32(USBLOAD_ADDR_PARA_BYTES, sizeOf(CompileFiles::AddrPara));
+    out.putI32(USBLOAD_PIC_LEN_BYTES, sizeOf(CompileFiles::PicLenPara));
     const QStringList drivers = driverFileNames();
-    for (int i = 0; i < drivers.size() && i < VTL_USBLOAD_DRIVER_SLOTS; ++i)
-        text(offsetof(usbload_header, drivers) + VTL_USBLOAD_DRIVER_BYTES * std::size_t(i), drivers.at(i),
-             VTL_USBLOAD_DRIVER_BYTES);
+    for (int i = 0; i < drivers.size() && i < USBLOAD_DRIVER_SLOTS; ++i)
+        text(USBLOAD_DRIVERS + USBLOAD_DRIVER_SIZE * std::size_t(i), drivers.at(i),
+             USBLOAD_DRIVER_SIZE);
     QString error;
     if (!writePackage(fileName, header, &error)) {
         fail(tr2("下载包写入失败：%1", "The download package could not be written: %1").arg(error));

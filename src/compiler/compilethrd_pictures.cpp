@@ -179,7 +179,7 @@ bool CompileThrd::renderControlPictures(int screenIndex)
     quint32 total = 0;
     int pictures = 0;
     for (int n = 0; n < controls.size(); ++n) {
-        if (n >= VTL_SCENE_CONTROL_LIMIT)
+        if (n >= SHEET_CONTROL_LIMIT)
             break;
         QItemGroup *control = controls.at(n);
         const int kind = control->kind();
@@ -187,7 +187,7 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         const ControlPictureFacts facts = source ? source->pictureFacts() : ControlPictureFacts();
 
         QRectF rect = control->sceneBoundingRect();
-        state.controlPictureRects[screenIndex * VTL_SCENE_CONTROL_LIMIT + n] = rect;
+        state.controlPictureRects[screenIndex * SHEET_CONTROL_LIMIT + n] = rect;
         const int g = marginOf(kind, facts);
         if (g > 0 && rect.x() - g >= 0 && rect.y() - g >= 0)
             rect.adjust(-g, -g, g, g);
@@ -201,10 +201,10 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         int count = 0;
         for (const Request &q : requests)
             count += q.op == Request::Render;
-        if (newPlatform && pictures + count > VTL_PIC_SCENE_LIST) {
+        if (newPlatform && pictures + count > PICLEN_CHUNKS_MAX) {
             fail(tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
                      "Screen %1 has more than %2 control pictures (control %3), compile failed...")
-                     .arg(project.scenes->at(screenIndex)->sceneName).arg(VTL_PIC_SCENE_LIST).arg(control->typeName()));
+                     .arg(project.scenes->at(screenIndex)->sceneName).arg(PICLEN_CHUNKS_MAX).arg(control->typeName()));
             return false;
         }
         pictures += count;
@@ -263,17 +263,17 @@ bool CompileThrd::writePicLenPara()
     }
     const CompileState &state = (*project.state);
     const int scenes = project.scenes->size();
-    QByteArray bytes(VTL_PIC_HEADER_BYTES + VTL_PIC_SCENE_BYTES * scenes, '\0');
+    QByteArray bytes(PICLEN_CHUNKS + PICLEN_CHUNK_TABLE_SIZE * scenes, '\0');
     const LeBuffer out(bytes);
-    for (int i = 0; i < VTL_PIC_TABLE_ENTRIES; ++i) {
+    for (int i = 0; i < SHEET_SCREEN_LIMIT; ++i) {
         out.putI32(4 * i, qint32(project.sheetPictureLength[i]));
         out.putI32(800 + 4 * i, qint32(project.controlPictureLengthSum[i]));
         out.putI32(1600 + 4 * i, qint32(state.controlPictureCount[i]));
     }
     for (int i = 0; i < scenes; ++i) {
-        for (int k = 0; k < VTL_PIC_SCENE_LIST; ++k)
-            out.putI32(VTL_PIC_HEADER_BYTES + VTL_PIC_SCENE_BYTES * i + 4 * k,
-                       qint32(state.controlPictureLength.at(i * VTL_PIC_SCENE_LIST + k)));
+        for (int k = 0; k < PICLEN_CHUNKS_MAX; ++k)
+            out.putI32(PICLEN_CHUNKS + PICLEN_CHUNK_TABLE_SIZE * i + 4 * k,
+                       qint32(state.controlPictureLength.at(i * PICLEN_CHUNKS_MAX + k)));
     }
     qDebug() << "writeSheetBitmap PicLenPara";
     return writeCompileFile(CompileFiles::PicLenPara, bytes);

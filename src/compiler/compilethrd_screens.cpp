@@ -7,6 +7,7 @@
 #include "compiler/sceneaccess.h"
 #include "core/addresscontext.h"
 #include "controls/compilestate.h"
+#include "format/controlpara.h"
 #include "core/filewrite.h"
 #include "core/gbtext.h"
 #include "core/globals.h"
@@ -99,20 +100,20 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
                 break;
             }
         }
-        QByteArray record(sizeof(macro_call_record), '\0');
+        QByteArray record(CONTROL_RECORD_SIZE, '\0');
         const LeBuffer out(record);
-        out.putU8(offsetof(macro_call_record, kind), VTL_MACRO_CALL_KIND);
-        out.putI16(offsetof(macro_call_record, macro_index), index);
-        out.putI16(offsetof(macro_call_record, trigger_type), trigger.nTriggerType);
-        out.putI32(offsetof(macro_call_record, run_rate), trigger.nRunRate);
-        out.putI32(offsetof(macro_call_record, run_count), trigger.nRunCount);
+        out.putU8(CTL_KIND, KIND_MACRO);
+        out.putI16(CTL_MACRO_INDEX, index);
+        out.putI16(CTL_MACRO_TRIGGER_TYPE, trigger.nTriggerType);
+        out.putI32(CTL_MACRO_RUN_RATE, trigger.nRunRate);
+        out.putI32(CTL_MACRO_RUN_COUNT, trigger.nRunCount);
         AddrUseInfo use;
         use.nUseKind = 4;
         use.nDataCode = 8;
         PlcAddress address = trigger.triggerAddr;
         compiled_addr compiled;
         address.compile(compiled, use);
-        out.putAddr(offsetof(macro_call_record, trigger_addr), compiled);
+        out.putAddr(CTL_MACRO_TRIGGER_ADDR, compiled);
         calls += record;
     }
     if (!calls.isEmpty()
@@ -122,34 +123,34 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         return false;
     }
 
-    QByteArray sheet(sizeof(sheet_record), '\0');
+    QByteArray sheet(SHEET_RECORD_SIZE, '\0');
     const LeBuffer out(sheet);
     const QRectF rect = SceneAccess::screenRect(scene);
-    out.putU8(offsetof(sheet_record, sheet_type), quint32(kind));
-    out.putU8(offsetof(sheet_record, record_count), quint32(records));
+    out.putU8(SHEET_TYPE, quint32(kind));
+    out.putU8(SHEET_RECORD_COUNT, quint32(records));
     bool numeric = false;
     const int number = SceneAccess::number(scene).toInt(&numeric, 10);
-    out.putU8(offsetof(sheet_record, number), numeric ? quint32(number) : 0u);
-    const QByteArray nameBytes = GbText::fixedField(name, VTL_SHEET_NAME_BYTES);
-    std::memcpy(sheet.data() + offsetof(sheet_record, name), nameBytes.constData(), VTL_SHEET_NAME_BYTES);
-    out.putI16(offsetof(sheet_record, width), qint32(rect.width()));
-    out.putI16(offsetof(sheet_record, height), qint32(rect.height()));
+    out.putU8(SHEET_NUMBER, numeric ? quint32(number) : 0u);
+    const QByteArray nameBytes = GbText::fixedField(name, SHEET_TITLE_SIZE);
+    std::memcpy(sheet.data() + SHEET_TITLE, nameBytes.constData(), SHEET_TITLE_SIZE);
+    out.putI16(SHEET_WIDTH, qint32(rect.width()));
+    out.putI16(SHEET_HEIGHT, qint32(rect.height()));
     if (kind == 1) {
         const bool centred = SceneAccess::centred(scene);
-        out.putU8(offsetof(sheet_record, centred), centred ? 1 : 0);
-        out.putU8(offsetof(sheet_record, title_bar), SceneAccess::titleBar(scene) ? 1 : 0);
-        out.putU8(offsetof(sheet_record, close_button), SceneAccess::closeButton(scene) ? 1 : 0);
+        out.putU8(SHEET_POSITION_MODE, centred ? 1 : 0);
+        out.putU8(SHEET_SECOND_FLAG, SceneAccess::titleBar(scene) ? 1 : 0);
+        out.putU8(SHEET_TITLE_BAR, SceneAccess::closeButton(scene) ? 1 : 0);
         QPoint pos = SceneAccess::windowPos(scene);
         if (centred)
             pos = QPoint(int((project.params->nScreenWidth - rect.width()) * 0.5),
                          int((project.params->nScreenHeight - rect.height()) * 0.5));
-        out.putI16(offsetof(sheet_record, x), pos.x());
-        out.putI16(offsetof(sheet_record, y), pos.y());
+        out.putI16(SHEET_X, pos.x());
+        out.putI16(SHEET_Y, pos.y());
         qDebug() << "compileWindow " << screenIndex;
         qDebug() << "Screen.item_count  " << state.separateControlCount;
         qDebug() << "Screen.IfCloseButton" << (SceneAccess::closeButton(scene) ? "true" : "false");
     }
-    out.putI32(offsetof(sheet_record, picture_bytes), qint32(state.screenPictureBytes));
+    out.putI32(SHEET_PICTURE_BYTES, qint32(state.screenPictureBytes));
     sheetParaBytes += sheet;
 
     if (kind == 0)

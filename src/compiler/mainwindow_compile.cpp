@@ -1,8 +1,9 @@
 // The compile command of the main window: the checks before a compile, its start, and the
 // pictures the compile thread asks the GUI thread to render.
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
-#include "mainwindow/ui_mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "compiler/compilefiles.h"
 #include "compiler/compileorder.h"
@@ -57,45 +58,55 @@ bool isSeparate(QGraphicsItem *item)
 
 void MainWindow::wireCompileActions()
 {
-    CompileProject &p = compileThread->project;
-    p.gui = this;
-    p.scenes = &scenes;
-    p.macros = &macros;
-    p.plcAddrUses = &plcAddrTable;
-    p.state = &compileState;
-    p.dataTrans = &dataTransArea;
-    p.sheetPictureLength = sheetPictureLength;
-    p.controlPictureLengthSum = controlPictureLengthSum;
-    p.screenControlBytes = screenControlBytes;
-    p.fontOption = &fontOption;
-    p.needsCompile = &needsCompile;
-    p.compiledOnce = &compiledOnce;
-    p.packingForCompile = &packingForCompile;
-    // The records are replaced when a project is opened: read them afresh at each use.
-    p.newPlatform = [this] { return isNewPlatformModel() != 0; };
-    p.compileSettings = [this] { return systemSettings && systemSettings->compile(); };
-    p.packProject = [this](const QString &target) { packProjectForCompile(target); };
-    p.deleteFiles = [this](const QString &folder) { deleteFilesInFolder(QFileInfo(folder)); };
-    p.selectScene = [this](int index) { selectSceneForCompile(index); };
-    p.locatedMessage = [this](const QString &text, MSG_TYPE type, QGraphicsItem *item, int scene) {
-        MessageOutEx(text, type, new MsgOutPut{item, scene});
-    };
-    p.refreshUndo = [this] {
-        if (!undoStack)
-            return;
-        if (undoAction)
-            undoAction->setEnabled(undoStack->canUndo());
-        if (redoAction)
-            redoAction->setEnabled(undoStack->canRedo());
-    };
-    p.currentScene = [this] { return currentScene; };
-    p.setScreenSize = [this](const QString &text) {
-        if (pageMemoryEdit)
-            pageMemoryEdit->setText(text);
-    };
-
     connect(ui->action_compile, &QAction::triggered, this, [this] { StartCompileThread(); });
 }
+
+namespace {
+
+// What the compile thread reaches of this window's project.
+void bindCompileProject(MainWindow *w)
+{
+    CompileProject &p = w->compileThread->project;
+    if (p.gui == w)
+        return;
+    p.gui = w;
+    p.scenes = &w->scenes;
+    p.macros = &w->macros;
+    p.plcAddrUses = &w->plcAddrTable;
+    p.state = &w->compileState;
+    p.dataTrans = &w->dataTransArea;
+    p.sheetPictureLength = w->sheetPictureLength;
+    p.controlPictureLengthSum = w->controlPictureLengthSum;
+    p.screenControlBytes = w->screenControlBytes;
+    p.fontOption = &w->fontOption;
+    p.needsCompile = &w->needsCompile;
+    p.compiledOnce = &w->compiledOnce;
+    p.packingForCompile = &w->packingForCompile;
+    // The records are replaced when a project is opened: read them afresh at each use.
+    p.newPlatform = [w] { return w->isNewPlatformModel() != 0; };
+    p.compileSettings = [w] { return w->systemSettings && w->systemSettings->compile(); };
+    p.packProject = [w](const QString &target) { w->packProjectForCompile(target); };
+    p.deleteFiles = [w](const QString &folder) { w->deleteFilesInFolder(QFileInfo(folder)); };
+    p.selectScene = [w](int index) { w->selectSceneForCompile(index); };
+    p.locatedMessage = [w](const QString &text, MSG_TYPE type, QGraphicsItem *item, int scene) {
+        w->MessageOutEx(text, type, new MsgOutPut{item, scene});
+    };
+    p.refreshUndo = [w] {
+        if (!w->undoStack)
+            return;
+        if (w->undoAction)
+            w->undoAction->setEnabled(w->undoStack->canUndo());
+        if (w->redoAction)
+            w->redoAction->setEnabled(w->undoStack->canRedo());
+    };
+    p.currentScene = [w] { return w->currentScene; };
+    p.setScreenSize = [w](const QString &text) {
+        if (w->pageMemoryEdit)
+            w->pageMemoryEdit->setText(text);
+    };
+}
+
+} // namespace
 
 void MainWindow::selectSceneForCompile(int index)
 {
@@ -108,6 +119,7 @@ void MainWindow::selectSceneForCompile(int index)
 
 bool MainWindow::StartCompileThread()
 {
+    bindCompileProject(this);
     const auto refuse = [this] {
         compileThread->compileMode = 1;
         return false;
@@ -140,7 +152,7 @@ bool MainWindow::StartCompileThread()
                 continue;
             ++count;
             QString text;
-            if (count > VTL_SCENE_CONTROL_LIMIT)
+            if (count > SHEET_CONTROL_LIMIT)
                 text = pick("一个画面控件不能大于100个,请删除一些控件", "One screen can't have more than 100 items,please delete some item");
             else if ((kind == 32 || kind == 47) && systemSettings->vHisdatalog.isEmpty())
                 text = pick("数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试",
@@ -440,9 +452,9 @@ void MainWindow::RenderWidget(QItemGroup *item, int a, int b, bool c)
 {
     const int i = a;
     const int n = b;
-    if (!item || i < 0 || i >= VTL_SCENE_LIMIT || n < 0 || n >= VTL_SCENE_CONTROL_LIMIT)
+    if (!item || i < 0 || i >= SHEET_SCREEN_LIMIT || n < 0 || n >= SHEET_CONTROL_LIMIT)
         return;
-    QRectF rect = compileState.controlPictureRects.at(i * VTL_SCENE_CONTROL_LIMIT + n);
+    QRectF rect = compileState.controlPictureRects.at(i * SHEET_CONTROL_LIMIT + n);
     if (c) {
         int g = 0;
         const int kind = item->kind();
@@ -479,14 +491,14 @@ void MainWindow::RenderWidget(QItemGroup *item, int a, int b, bool c)
     const QByteArray raw = imageToRgb565(image);
     if (isNewPlatformModel()) {
         quint32 &count = compileState.controlPictureCount[i];
-        if (count >= VTL_PIC_SCENE_LIST) {
+        if (count >= PICLEN_CHUNKS_MAX) {
             compileState.pictureFailure = pick("画面控件图片超过1000张，编译失败...",
                                                "More than 1000 control pictures on one screen, compile failed...");
             return;
         }
         const QByteArray packed = compressPicture(raw);
         controlPictureLengthSum[i] += quint32(packed.size());
-        compileState.controlPictureLength[i * VTL_PIC_SCENE_LIST + int(count)] = quint32(packed.size());
+        compileState.controlPictureLength[i * PICLEN_CHUNKS_MAX + int(count)] = quint32(packed.size());
         ++count;
         compileState.pictures.control += packed;
     } else {

@@ -1,8 +1,8 @@
 #pragma once
 #include "core/compiledaddr.h"
-#include "format/curvefile.h"
+#include "format/curve.h"
 #include "format/messagefile.h"
-#include "format/piclenpara.h"
+#include "format/piclen.h"
 #include "format/sheetpara.h"
 
 #include <QByteArray>
@@ -20,27 +20,27 @@
 struct CompileState
 {
     // Control picture rectangles, row = screen index x 100 + control index.
-    QVector<QRectF> controlPictureRects = QVector<QRectF>(VTL_SCENE_LIMIT * VTL_SCENE_CONTROL_LIMIT);
+    QVector<QRectF> controlPictureRects = QVector<QRectF>(SHEET_SCREEN_LIMIT * SHEET_CONTROL_LIMIT);
     // Of the scene being compiled: offset of control n in the scene's uncompressed picture
     // stream and its bytes; the controls copy them into their records.
-    quint32 controlPictureOffsets[VTL_SCENE_CONTROL_LIMIT] = {};
-    quint32 controlPictureSizes[VTL_SCENE_CONTROL_LIMIT] = {};
+    quint32 controlPictureOffsets[SHEET_CONTROL_LIMIT] = {};
+    quint32 controlPictureSizes[SHEET_CONTROL_LIMIT] = {};
     int separateControlCount = 0;
     quint32 screenPictureBytes = 0;
 
     // New platform: the picture writers (GUI thread) count each scene's control pictures
     // and list their compressed lengths; the per-scene totals are the main window's.
-    quint32 controlPictureCount[VTL_SCENE_LIMIT] = {};
-    QVector<quint32> controlPictureLength = QVector<quint32>(VTL_SCENE_LIMIT * VTL_PIC_SCENE_LIST);
+    quint32 controlPictureCount[SHEET_SCREEN_LIMIT] = {};
+    QVector<quint32> controlPictureLength = QVector<quint32>(SHEET_SCREEN_LIMIT * PICLEN_CHUNKS_MAX);
     // Set by a picture writer that could not store a picture (a length list full, a file
     // not written); the compile thread stops with the text.
     QString pictureFailure;
 
     // Real-time and history curves (at most 9 records of 52 bytes).
-    QByteArray curveRecords = QByteArray(VTL_CURVE_LIMIT * int(sizeof(curve_record)), '\0');
+    QByteArray curveRecords = QByteArray(CURVE_WRITTEN_CAPACITY * CURVE_RECORD_SIZE, '\0');
     int curveCount = 0;
     // Message displays: block sizes at 2 + 2 x messageCount.
-    QByteArray messageHeader = QByteArray(VTL_MESSAGE_HEADER_BYTES, '\0');
+    QByteArray messageHeader = QByteArray(SIMMSG_HEADER_SIZE, '\0');
     int messageCount = 0;
 
     PlcAddrTable globalPlcAddrUses;

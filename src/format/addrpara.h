@@ -1,23 +1,24 @@
-#pragma once
-/* compile/AddrPara.dat: a 200-byte table of row counts (byte n = rows of scene n), then the
- * 12-byte rows of scene 0, scene 1, ... back to back. Row k of scene n lies at
- * 200 + 12 * (count[0] + ... + count[n-1] + k). Little-endian. */
-#include <stdint.h>
-#include "format/layoutassert.h"
+/* AddrPara.dat: a table of 200 row counts (byte n = rows of screen index n), then the
+ * 12-byte rows of screen 0, screen 1, ... back to back: row k of screen n lies at
+ * ADDR_ROWS + ADDR_ROW_SIZE * (count[0] + ... + count[n-1] + k). Little-endian. */
+#ifndef VTL_FORMAT_ADDRPARA_H
+#define VTL_FORMAT_ADDRPARA_H
+#include "format/format.h"
 
-#define VTL_ADDR_COUNT_TABLE 200
-#define VTL_ADDR_SCENE_ROW_LIMIT 255
+enum {
+  ADDR_COUNTS = 0,
+  ADDR_ROWS = 200,
+  ADDR_ROW_SIZE = 12,
+  ADDR_SCENE_ROW_LIMIT = 255,    /* the count is one byte */
 
-#pragma pack(push, 1)
-typedef struct addr_entry {
-    uint8_t register_code;     /* the address library's code of the block's register */
-    uint8_t connection;        /* 1 first serial port, 2 second */
-    uint8_t request_kind;      /* 0 plain read */
-    uint8_t station;
-    uint16_t length;
-    uint16_t spare;
-    uint32_t start_address;
-} addr_entry;
-#pragma pack(pop)
+  ADDR_ROW_REGISTER = 0,         /* register code of the block's area */
+  ADDR_ROW_CONNECTION = 1,       /* 1 first serial port, 2 second */
+  ADDR_ROW_REQUEST = 2,          /* 0 plain read */
+  ADDR_ROW_STATION = 3,
+  ADDR_ROW_LENGTH = 4,           /* u16 */
+  ADDR_ROW_START = 8             /* u32 */
+};
 
-VTL_LAYOUT_ASSERT(sizeof(addr_entry) == 12, "addr_entry is 12 bytes");
+VTL_FORMAT_ASSERT(ADDR_ROW_START + 4 == ADDR_ROW_SIZE, "a row is 12 bytes");
+
+#endif

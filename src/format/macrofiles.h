@@ -1,31 +1,28 @@
-#pragma once
-/* compile/MarcoRun.dat: a 1024-byte header, then the macro binaries of records 0..n-1 back to
- * back. compile/MarcoVar.dat: one 904-byte variable table per compiled macro (not per
- * function library), in macro-list order, no header. Little-endian. */
-#include <stdint.h>
-#include "format/layoutassert.h"
+/* MarcoRun.dat: a 1024-byte header (count, 0xFF, 100 zero slots, 100 u16 binary sizes),
+ * then the binaries of records 0..n-1 back to back. MarcoVar.dat: one 904-byte table per
+ * compiled macro (not per function library), in macro-list order, no header. Little-endian. */
+#ifndef VTL_FORMAT_MACROFILES_H
+#define VTL_FORMAT_MACROFILES_H
+#include "format/format.h"
 
-#define VTL_MACRO_LIMIT 100
-#define VTL_MACRO_VARIABLE_LIMIT 25
-#define VTL_MACRO_RUN_HEADER 1024
-#define VTL_MACRO_BINARY_LIMIT 65535
+enum {
+  MACRO_RUN_COUNT = 0,
+  MACRO_RUN_MARKER = 1,          /* 0xFF */
+  MACRO_RUN_SIZES = 102,         /* u16 each */
+  MACRO_RUN_HEADER_SIZE = 1024,
+  MACRO_LIMIT = 100,
+  MACRO_BINARY_LIMIT = 65535,
 
-#pragma pack(push, 1)
-typedef struct macro_run_header {
-    uint8_t count;
-    uint8_t marker;            /* 0xFF */
-    uint8_t slot_flags[VTL_MACRO_LIMIT];
-    uint16_t size[VTL_MACRO_LIMIT];
-    uint8_t zero[722];
-} macro_run_header;
+  MACRO_VAR_TABLE_SIZE = 904,
+  MACRO_VAR_COUNT = 2,
+  MACRO_VAR_ENTRIES = 4,         /* compiled addresses of 36 bytes */
+  MACRO_VAR_LIMIT = 25,
+  MACRO_VAR_WORDS = 3,           /* in an entry: 16-bit words of the variable */
+  MACRO_VAR_ACCESS = 5,          /* 0 read, 1 write, 2 read and write */
+  MACRO_VAR_TYPE = 6             /* 0 bit, 1 s16, 2 u16, 3 s32, 4 u32, 5 bcd16, 6 bcd32, 7 float */
+};
 
-typedef struct macro_var_table {
-    uint8_t zero0[2];
-    uint8_t count;
-    uint8_t zero3;
-    uint8_t addr[VTL_MACRO_VARIABLE_LIMIT][36]; /* compiled addresses; byte 3 words, 5 access, 6 data type */
-} macro_var_table;
-#pragma pack(pop)
+VTL_FORMAT_ASSERT(MACRO_RUN_SIZES + 2 * MACRO_LIMIT <= MACRO_RUN_HEADER_SIZE, "the sizes fit the header");
+VTL_FORMAT_ASSERT(MACRO_VAR_ENTRIES + 36 * MACRO_VAR_LIMIT == MACRO_VAR_TABLE_SIZE, "25 addresses fill a table");
 
-VTL_LAYOUT_ASSERT(sizeof(macro_run_header) == VTL_MACRO_RUN_HEADER, "macro_run_header is 1024 bytes");
-VTL_LAYOUT_ASSERT(sizeof(macro_var_table) == 904, "macro_var_table is 904 bytes");
+#endif

@@ -1,49 +1,32 @@
-#pragma once
-/* compile/SheetPara.dat: one 60-byte record per screen and window, in scene order (custom
- * keyboards have none). compile/ControlPara.dat: 640-byte records; the records of the k-th
- * screen record start after the sum of byte 1 (record_count) of the records before it: the
- * screen's control records in control order, then its macro-call records.
- * Every integer is little-endian. */
-#include <stdint.h>
-#include "format/layoutassert.h"
+/* SheetPara.dat: one 60-byte sheet_record a screen or popup window, in scene-list order;
+ * the count is system_parameter's screen count. */
+#ifndef VTL_FORMAT_SHEETPARA_H
+#define VTL_FORMAT_SHEETPARA_H
+#include "format/format.h"
 
-#define VTL_SCENE_LIMIT 200            /* scenes of a project, and entries of per-scene tables */
-#define VTL_SCENE_CONTROL_LIMIT 100    /* separately compiled controls of one scene */
-#define VTL_SHEET_NAME_BYTES 40
-#define VTL_CONTROL_RECORD_SIZE 640
-#define VTL_MACRO_CALL_KIND 127
+enum {
+  SHEET_RECORD_SIZE = 60,
+  SHEET_SCREEN_LIMIT = 200,     /* the studio's and the runtime's most screens */
+  SHEET_CONTROL_LIMIT = 100,    /* separately compiled controls of one screen */
+  SHEET_RECORD_COUNT_LIMIT = 255,
+  SHEET_TYPE = 0,               /* SHEET_BASE or SHEET_POPUP */
+  SHEET_RECORD_COUNT = 1,       /* control records of the screen (controls and macro calls) */
+  SHEET_POSITION_MODE = 2,      /* popup: 1 centred on the screen, 0 at x, y */
+  SHEET_NUMBER = 3,
+  SHEET_SECOND_FLAG = 4,        /* popup: the window's second display flag */
+  SHEET_TITLE_BAR = 5,          /* popup: 1 with a title bar and its close button */
+  SHEET_TITLE = 6,              /* popup title, GB2312, zero-padded */
+  SHEET_TITLE_SIZE = 40,
+  SHEET_WIDTH = 46,             /* u16 */
+  SHEET_HEIGHT = 48,            /* u16 */
+  SHEET_X = 50,                 /* u16 */
+  SHEET_Y = 52,                 /* u16 */
+  SHEET_PICTURE_BYTES = 56      /* u32, raw picture family: bytes of ControlPixel<n>.dat */
+};
 
-#pragma pack(push, 1)
-typedef struct sheet_record {
-    uint8_t sheet_type;        /* 0 screen, 1 window */
-    uint8_t record_count;      /* control records + macro-call records of the scene */
-    uint8_t centred;           /* window shown centred on the panel */
-    uint8_t number;            /* the scene's number modulo 256 */
-    uint8_t title_bar;         /* window's title-bar flag */
-    uint8_t close_button;      /* window has a close button */
-    char name[VTL_SHEET_NAME_BYTES]; /* GB2312, zero-padded, no terminator when full */
-    int16_t width;
-    int16_t height;
-    int16_t x;                 /* window position on the panel */
-    int16_t y;
-    uint8_t pad[2];
-    uint32_t picture_bytes;    /* uncompressed bytes of the scene's control pictures */
-} sheet_record;
+enum { SHEET_BASE = 0, SHEET_POPUP = 1 };
 
-typedef struct macro_call_record {
-    uint8_t kind;              /* VTL_MACRO_CALL_KIND */
-    uint8_t zero1;
-    int16_t macro_index;       /* position in the project's macro list */
-    int16_t trigger_type;      /* 0 unconditional, 1 triggered by trigger_addr */
-    uint8_t pad[2];
-    int32_t zero2[3];
-    int32_t run_rate;          /* units of 100 ms */
-    int32_t run_count;         /* 0 runs for ever */
-    int32_t zero3;
-    uint8_t trigger_addr[36];  /* compiled address */
-    uint8_t rest[572];
-} macro_call_record;
-#pragma pack(pop)
+VTL_FORMAT_ASSERT(SHEET_TITLE + SHEET_TITLE_SIZE == SHEET_WIDTH, "the title ends at the size");
+VTL_FORMAT_ASSERT(SHEET_PICTURE_BYTES + 4 == SHEET_RECORD_SIZE, "a sheet record is 60 bytes");
 
-VTL_LAYOUT_ASSERT(sizeof(sheet_record) == 60, "sheet_record is 60 bytes");
-VTL_LAYOUT_ASSERT(sizeof(macro_call_record) == VTL_CONTROL_RECORD_SIZE, "macro_call_record is 640 bytes");
+#endif

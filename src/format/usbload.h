@@ -1,43 +1,43 @@
-#pragma once
-/* compile/Usbload.bin: the 904-byte package header for the panel. Integers little-endian,
- * texts GB2312 zero-filled to their field and cut at its width. compile/load.bin carries the
- * same description as a Qt data stream (version Qt_4_6). */
-#include <stdint.h>
-#include "format/layoutassert.h"
+/* Usbload.bin: the 904-byte package header for the panel. Integers little-endian, texts
+ * GB2312 zero-filled to their field and cut at its width. load.bin carries the same
+ * description as a Qt data stream (version Qt_4_6). */
+#ifndef VTL_FORMAT_USBLOAD_H
+#define VTL_FORMAT_USBLOAD_H
+#include "format/format.h"
 
-#define VTL_USBLOAD_BYTES 904
-#define VTL_USBLOAD_DRIVER_SLOTS 4
-#define VTL_USBLOAD_DRIVER_BYTES 50
-#define VTL_USBLOAD_PASSWORD_BYTES 10
+enum {
+  USBLOAD_SIZE = 904,
+  USBLOAD_START_SCREEN = 0,
+  USBLOAD_UPLOAD_PASSWORD_ON = 1,
+  USBLOAD_UPLOAD_ENABLED = 2,
+  USBLOAD_HIGH_LEVEL_PASSWORD = 3,
+  USBLOAD_FONT_OPTION = 4,       /* i32 each from here to 32 */
+  USBLOAD_MESSAGE_COUNT = 8,
+  USBLOAD_VERSION = 12,
+  USBLOAD_SCENE_COUNT = 16,      /* capped at 256 */
+  USBLOAD_MACRO_COUNT = 20,
+  USBLOAD_ORIENTATION = 24,
+  USBLOAD_LINK_COUNT = 28,
+  USBLOAD_COLLECT_GROUPS = 32,
+  USBLOAD_MODEL = 66,
+  USBLOAD_MODEL_SIZE = 10,
+  USBLOAD_PASSWORD = 76,
+  USBLOAD_PASSWORD_SIZE = 10,
+  USBLOAD_TITLE = 86,
+  USBLOAD_TITLE_SIZE = 32,
+  USBLOAD_START_NAME = 118,
+  USBLOAD_START_NAME_SIZE = 128,
+  USBLOAD_SHEET_PIXEL_BYTES = 248,  /* u32 file sizes */
+  USBLOAD_CONTROL_PIXEL_BYTES = 252,
+  USBLOAD_ADDR_PARA_BYTES = 256,
+  USBLOAD_PIC_LEN_BYTES = 260,
+  USBLOAD_DRIVERS = 304,
+  USBLOAD_DRIVER_SIZE = 50,
+  USBLOAD_DRIVER_SLOTS = 4
+};
 
-#pragma pack(push, 1)
-typedef struct usbload_header {
-    uint8_t start_screen;
-    uint8_t upload_password;
-    uint8_t upload_enabled;
-    uint8_t high_level_password;
-    int32_t font_option;
-    int32_t message_count;
-    int32_t version;
-    int32_t scene_count;       /* capped at 256 */
-    int32_t macro_count;
-    int32_t orientation;
-    int32_t link_count;
-    int32_t collect_groups;
-    uint8_t reserved36[30];
-    char model[10];
-    char password[VTL_USBLOAD_PASSWORD_BYTES];
-    char title[32];
-    char start_screen_name[128];
-    uint8_t reserved246[2];
-    uint32_t sheet_pixel_bytes;
-    uint32_t control_pixel_bytes;
-    uint32_t addr_para_bytes;
-    uint32_t pic_len_bytes;
-    uint8_t reserved264[40];
-    char drivers[VTL_USBLOAD_DRIVER_SLOTS][VTL_USBLOAD_DRIVER_BYTES];
-    uint8_t reserved504[400];
-} usbload_header;
-#pragma pack(pop)
+VTL_FORMAT_ASSERT(USBLOAD_MODEL + USBLOAD_MODEL_SIZE == USBLOAD_PASSWORD, "model, then password");
+VTL_FORMAT_ASSERT(USBLOAD_START_NAME + USBLOAD_START_NAME_SIZE + 2 == USBLOAD_SHEET_PIXEL_BYTES, "sizes after the name");
+VTL_FORMAT_ASSERT(USBLOAD_DRIVERS + USBLOAD_DRIVER_SIZE * USBLOAD_DRIVER_SLOTS + 400 == USBLOAD_SIZE, "904 bytes");
 
-VTL_LAYOUT_ASSERT(sizeof(usbload_header) == VTL_USBLOAD_BYTES, "usbload_header is 904 bytes");
+#endif
