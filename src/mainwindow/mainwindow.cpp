@@ -28,7 +28,7 @@
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
-    openFolder = QStringLiteral("c:\\");
+    openFolder = QDir::homePath();
     macroVariableList.clear();
     libraryScenes.clear();
     undoStack = new QUndoStack(this);
