@@ -70,7 +70,7 @@ void bindCompileProject(MainWindow *w)
     if (p.gui == w)
         return;
     p.gui = w;
-    p.scenes = &w->scenes;
+    p.scenes = &w->sceneList;
     p.macros = &w->macros;
     p.plcAddrUses = &w->plcAddrTable;
     p.state = &w->compileState;
@@ -99,7 +99,7 @@ void bindCompileProject(MainWindow *w)
         if (w->redoAction)
             w->redoAction->setEnabled(w->undoStack->canRedo());
     };
-    p.currentScene = [w] { return w->currentScene; };
+    p.currentScene = [w] { return w->currentSceneIndex; };
     p.setScreenSize = [w](const QString &text) {
         if (w->pageMemoryEdit)
             w->pageMemoryEdit->setText(text);
@@ -110,7 +110,7 @@ void bindCompileProject(MainWindow *w)
 
 void MainWindow::selectSceneForCompile(int index)
 {
-    currentScene = index;
+    currentSceneIndex = index;
     if (screenCombo)
         screenCombo->setCurrentIndex(index);
     if (screenTabs)
@@ -142,9 +142,9 @@ bool MainWindow::StartCompileThread()
     }
 
     const int languages = systemParams->nLanguageCount;
-    for (int i = 0; i < scenes.size(); ++i) {
+    for (int i = 0; i < sceneList.size(); ++i) {
         int count = 0;
-        for (QGraphicsItem *item : SceneAccess::topLevelItems(scenes.at(i))) {
+        for (QGraphicsItem *item : SceneAccess::topLevelItems(sceneList.at(i))) {
             if (item->type() != QItemGroup::Type)
                 continue;
             const int kind = static_cast<QItemGroup *>(item)->kind();
@@ -214,8 +214,8 @@ bool MainWindow::checkProjectBeforeCompile()
             QString type;
             if (record.pItem) {
                 location = pick("画面", "Screen");
-                if (record.nSceneIndex >= 0 && record.nSceneIndex < scenes.size())
-                    location = SceneAccess::name(scenes.at(record.nSceneIndex));
+                if (record.nSceneIndex >= 0 && record.nSceneIndex < sceneList.size())
+                    location = SceneAccess::name(sceneList.at(record.nSceneIndex));
                 if (record.pItem->type() == QItemGroup::Type)
                     type = static_cast<QItemGroup *>(record.pItem)->typeName();
             } else if (!englishUi) {
@@ -244,7 +244,7 @@ bool MainWindow::checkProjectBeforeCompile()
 bool MainWindow::checkDisplayScreens()
 {
     QStringList screens;
-    for (const VtlDrawScene *scene : qAsConst(scenes)) {
+    for (const VtlDrawScene *scene : qAsConst(sceneList)) {
         if (SceneAccess::kind(scene) == 0)
             screens << SceneAccess::name(scene);
     }
@@ -257,8 +257,8 @@ bool MainWindow::checkDisplayScreens()
         emit SignalInformation(tr("工程管理器:显示设置 待机画面号错误"), MSG_ERROR);
         ok = false;
     }
-    if (systemSettings->sFirstScene.isEmpty() && screenBranch && screenBranch->childCount() > 0) {
-        const QStringList parts = screenBranch->child(0)->text(0).split(QLatin1Char(':'));
+    if (systemSettings->sFirstScene.isEmpty() && screenNode && screenNode->childCount() > 0) {
+        const QStringList parts = screenNode->child(0)->text(0).split(QLatin1Char(':'));
         if (parts.size() > 1)
             systemSettings->sFirstScene = parts.at(1);
     }
@@ -295,8 +295,8 @@ bool MainWindow::checkMacroReferences()
         else if (s < 0)
             report(tr("error:全局宏引用的宏指令%1 不存在").arg(global.sMacroName), nullptr, 0);
     }
-    for (int i = 0; i < scenes.size(); ++i) {
-        VtlDrawScene *scene = scenes.at(i);
+    for (int i = 0; i < sceneList.size(); ++i) {
+        VtlDrawScene *scene = sceneList.at(i);
         const QString sceneName = SceneAccess::name(scene);
         for (const MacroTrigger &trigger : SceneAccess::macroTriggers(scene)) {
             const int s = status(trigger.sMacroName);
@@ -425,9 +425,9 @@ QImage renderScene(QGraphicsScene *scene, const QRectF &target, const QRectF &so
 
 void MainWindow::writeSheetBitmap(int index)
 {
-    if (index < 0 || index >= scenes.size())
+    if (index < 0 || index >= sceneList.size())
         return;
-    VtlDrawScene *scene = scenes.at(index);
+    VtlDrawScene *scene = sceneList.at(index);
     const QRectF rect = SceneAccess::screenRect(scene);
     const int w = int(rect.width());
     const int h = int(rect.height());
@@ -509,7 +509,7 @@ void MainWindow::RenderWidget(QItemGroup *item, int a, int b, bool c)
 void MainWindow::writeLogoBitmap()
 {
     const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
-    VtlDrawScene *scene = SceneAccess::startScene();
+    VtlDrawScene *scene = startScene;
     if (scene) {
         const QRectF rect = SceneAccess::screenRect(scene);
         const int w = int(rect.width());

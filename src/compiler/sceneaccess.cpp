@@ -33,14 +33,13 @@ void hideItem(const QGraphicsScene *scene, QGraphicsItem *item)
 
 int SceneAccess::kind(const VtlDrawScene *scene) { return scene ? scene->nSceneKind : 0; }
 QString SceneAccess::name(const VtlDrawScene *scene) { return scene ? scene->sceneName : QString(); }
-QString SceneAccess::number(const VtlDrawScene *) { return QString(); }
-QRectF SceneAccess::screenRect(const VtlDrawScene *scene) { return scene ? scene->sceneRect() : QRectF(); }
+QString SceneAccess::number(const VtlDrawScene *scene) { return scene ? scene->sceneNumber : QString(); }
+QRectF SceneAccess::screenRect(const VtlDrawScene *scene) { return scene ? scene->screenRect : QRectF(); }
 bool SceneAccess::centred(const VtlDrawScene *) { return false; }
 bool SceneAccess::titleBar(const VtlDrawScene *) { return false; }
 bool SceneAccess::closeButton(const VtlDrawScene *) { return false; }
 QPoint SceneAccess::windowPos(const VtlDrawScene *) { return QPoint(); }
 QList<MacroTrigger> SceneAccess::macroTriggers(const VtlDrawScene *) { return {}; }
-VtlDrawScene *SceneAccess::startScene() { return nullptr; }
 
 QList<QGraphicsItem *> SceneAccess::topLevelItems(const QGraphicsScene *scene)
 {

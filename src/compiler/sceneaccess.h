@@ -22,8 +22,6 @@ bool titleBar(const VtlDrawScene *scene);
 bool closeButton(const VtlDrawScene *scene);
 QPoint windowPos(const VtlDrawScene *scene);
 QList<MacroTrigger> macroTriggers(const VtlDrawScene *scene);
-// The start (logo) screen of the open project; null when it has none.
-VtlDrawScene *startScene();
 
 // Items without a parent, without the editor's handles, guides and lock pictures, topmost
 // first.

@@ -10,8 +10,8 @@
 void MainWindow::buildAddressUsage()
 {
     addressUses.clear();
-    for (int i = 0; i < scenes.size(); ++i) {
-        for (QGraphicsItem *item : SceneAccess::topLevelItems(scenes.at(i))) {
+    for (int i = 0; i < sceneList.size(); ++i) {
+        for (QGraphicsItem *item : SceneAccess::topLevelItems(sceneList.at(i))) {
             if (item->type() != QItemGroup::Type)
                 continue;
             const QVector<AddressRef> refs = static_cast<QItemGroup *>(item)->addressList();

@@ -112,8 +112,8 @@ struct CompileFixture
         auto *scene = new VtlDrawScene(&w);
         scene->sceneName = name;
         scene->nSceneKind = kind;
-        scene->setSceneRect(0, 0, width, height);
-        w.scenes << scene;
+        scene->setScreenRect(QRectF(0, 0, width, height));
+        w.sceneList << scene;
         return scene;
     }
     // A plain background shape that fills the scene.

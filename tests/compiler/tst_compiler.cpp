@@ -163,7 +163,7 @@ void TstCompiler::refusedStarts()
         QCOMPARE(f.boxes.size(), 1);
         QCOMPARE(f.boxes.at(0).text, expected);
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("gEKip"))));
-        QCOMPARE(f.w.currentScene, 1);
+        QCOMPARE(f.w.currentSceneIndex, 1);
     } else {
         QCoreApplication::processEvents();
         QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
