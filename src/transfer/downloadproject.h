@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class MainWindow;
+
+// What a download reads of the open project, taken in the GUI thread before the
+// download thread starts, so the thread never reaches into the main window's records.
+struct DownloadProject
+{
+    struct Screen
+    {
+        QString name;
+        int width = 0;
+        int height = 0;
+        // Figures the last compile left for this screen index.
+        quint32 sheetPictureLength = 0;
+        quint32 controlPictureLengthSum = 0;
+        quint32 screenControlBytes = 0;
+    };
+    // The first device of a PLC link; links without devices are kept with hasDevice false.
+    struct LinkDevice
+    {
+        bool hasDevice = false;
+        QString maker;
+        QString driverName;
+    };
+
+    QString folder;                  // the program folder: compile/, Firmware/, Link/
+    QString modelName;
+    int family = 0;                  // MainWindow::modelFamily; non-zero is the new platform
+    int projectVersion = 113;
+    bool englishUi = false;
+    QVector<Screen> screens;         // screens, windows and custom keyboards in project order
+    QVector<LinkDevice> links;
+    bool hasDataLogs = false;
+    int fontOption = 0;
+    bool startScreen = false;        // start-screen flag set and a picture named
+    bool needUpload = false;
+    bool highLevelPassword = false;
+    bool uploadPassword = false;
+    QString uploadPasswordText;
+    // Rebuilds compile/SysPara.dat from the current settings just before it is sent.
+    std::function<bool()> rewriteSysPara;
+
+    bool isNewPlatform() const { return family != 0; }
+    QString path(const QString &relative) const;
+
+    static DownloadProject fromMainWindow(const MainWindow *window);
+};
