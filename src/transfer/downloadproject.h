@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class MainWindow;
+class QWidget;
 
 // What a download reads of the open project, taken in the GUI thread before the
 // download thread starts, so the thread never reaches into the main window's records.
@@ -48,5 +48,21 @@ struct DownloadProject
     bool isNewPlatform() const { return family != 0; }
     QString path(const QString &relative) const;
 
-    static DownloadProject fromMainWindow(const MainWindow *window);
+    // The open project, through the hooks the main window sets; without them a project
+    // of no model in the program folder.
+    static DownloadProject current();
 };
+
+// What the transfer needs of the studio around it; the main window sets these for its life.
+struct TransferHooks
+{
+    std::function<DownloadProject()> project;
+    std::function<void(int)> setFontOption;
+    // Compiles the system files again; the outcome is not looked at.
+    std::function<void()> compileSettings;
+    // Parent of the boxes that belong to the studio rather than to a dialog.
+    std::function<QWidget *()> mainWindow;
+};
+
+void setTransferHooks(const TransferHooks &hooks);
+const TransferHooks &transferHooks();

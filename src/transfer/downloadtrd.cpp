@@ -13,7 +13,7 @@
 downloadTrd::downloadTrd(QObject *parent)
     : QThread(parent)
 {
-    proj = DownloadProject::fromMainWindow(pwnd);
+    proj = DownloadProject::current();
     // A removable-disk download leaves its packed project behind.
     QFile::remove(proj.path(TransferFiles::packedProject()));
 }
@@ -30,7 +30,7 @@ void downloadTrd::setParams(int mode, const QString &targetFolder, bool flag1, b
     runFolder = targetFolder;
     runFlag1 = flag1;
     runFlag2 = flag2;
-    proj = DownloadProject::fromMainWindow(pwnd);
+    proj = DownloadProject::current();
     stopFlag.storeRelaxed(0);
 }
 
