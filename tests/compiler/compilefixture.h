@@ -103,6 +103,7 @@ struct CompileFixture
             boxes << box;
             return int(QMessageBox::Ok);
         });
+        VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
         CompileThrd::setMacroWaitMs(300000);
     }
     ~CompileFixture() { TestEnv::resetSeams(); }
