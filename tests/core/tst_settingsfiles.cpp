@@ -1,5 +1,5 @@
 #include "core/filewrite.h"
-#include "sysfiles/sysfilesfixture.h"
+#include "core/sysfilesfixture.h"
 
 #include <QtTest>
 
