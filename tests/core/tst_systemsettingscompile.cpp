@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "core/startup.h"
-#include "sysfiles/sysfilesfixture.h"
+#include "core/sysfilesfixture.h"
 #include "editor/vtldrawscene.h"
 
 #include <QTableWidget>
@@ -32,7 +32,7 @@ struct OpenProject
         for (const char *name : {"画面1", "Pump"}) {
             auto *scene = new VtlDrawScene(&w);
             scene->sceneName = QString::fromUtf8(name);
-            w.scenes << scene;
+            w.sceneList << scene;
         }
         w.macros = {MacroRecord{"lib", {}}, MacroRecord{"Init", {}}};
     }
