@@ -1,21 +1,167 @@
 #pragma once
+#include <QColor>
 #include <QGraphicsScene>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QVector>
 
-// The scene of one screen, window or custom keyboard. The screen editor completes it.
+#include "core/msgtype.h"
+
+class QItemGroup;
+class QLineItem;
+class QRectItem;
+class QKeyEvent;
+
+// The scene of one screen, window or custom keyboard: its items in z order with their
+// handles and lock pictures, its background, and the gesture state that the scene's pointer
+// handlers share with the drawing tools (docs/screen-editor.md).
 class VtlDrawScene : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    explicit VtlDrawScene(QObject *parent = nullptr) : QGraphicsScene(parent) {}
+    explicit VtlDrawScene(QObject *parent = nullptr);
+    ~VtlDrawScene() override;
 
+    // --- the screen (streamed by the scene stream) ---
     QString sceneName;
     int nSceneKind = 0;          // 0 screen, 1 window, 2 custom keyboard
-    bool bCtrlDragCopy = true;   // Ctrl+drag copies an item
+    QString number;
+    QRectF screenRect;
+    QColor backColor;
+    QColor frontColor;
+    int backgroundMode = 0;      // 0 colour or gradient, 1 picture, other: none
+    int fillPattern = 0;
+    QString picturePath;
+    bool centered = false;
+    QPoint windowPos;
+    bool closeButton = false;
+
+    // --- working state ---
+    QImage pictureCache;
+    bool pictureDirty = true;
+    QVector<QGraphicsItem *> topItems;
+    bool bCtrlDragCopy = true;   // Ctrl+press on the selected item duplicates it
+
+    // The pointer gesture (press, moves, release).
+    bool buttonDown = false;
+    QPointF pressPos;
+    QPointF gestureStartPos;
+    QPointF releasePos;
+    QPointF lastPointerPos;
+    QPointF pointerPos;
+    QVector<double> pressMargins;
+    QList<QGraphicsItem *> gestureItems;
+    QList<QPointF> gestureOldPositions;
+    QSizeF gestureOldSize;
+    QPointF gestureOldTopLeft;
+    QPainterPath gestureOldPath;
+    QPolygonF gestureOldPolygon;
+    QList<QGraphicsItem *> guideLines;
+
+    // A column or row line of a table-like control dragged in place.
+    struct PartEntry {
+        QGraphicsItem *item = nullptr;
+        QPointF scenePos;
+        bool hit = false;
+    };
+    QItemGroup *editedGroup = nullptr;
+    bool editedGroupWasMovable = false;
+    QRectF editedGroupRect;
+    int lineDragMode = -1;
+    QLineItem *draggedLine = nullptr;
+    QVector<PartEntry> columnLines;
+    QVector<PartEntry> rowLines;
+    QVector<PartEntry> cellTexts;
+    QGraphicsItem *titleRectPart = nullptr;
+    QGraphicsItem *columnRectPart = nullptr;
+    QGraphicsItem *resizedMainPart = nullptr;
+    bool resizedMainWasMovable = false;
+    QList<QRectF> partRectsAtPress;
+
+    // Pasted copies wait for the click that places them.
+    bool pastePending = false;
+
+    // The frame around a pressed multiple selection; one for all scenes.
+    static QRectItem *selectionFrame;
+
+    // --- items ---
+    QList<QGraphicsItem *> topLevelItems() const;
+    void addItemWithZ(QGraphicsItem *item, double z = -1);
+    double topZValue() const;
+    void removeItemAndTrackers(QGraphicsItem *item);
+    void setScreenRect(const QRectF &rect);
+    QGraphicsItem *singleSelectedItem() const;
+    static QGraphicsItem *topAncestor(QGraphicsItem *item);
+    static bool isAnchorItem(QGraphicsItem *item);
+    static void setAnchorItem(QGraphicsItem *item, bool on);
+    // Gives a control a fresh numbered ID text (entry 19 of its string list).
+    static void renewItemId(QGraphicsItem *item);
+
+    // --- handles and status ---
+    void updateTrackers(bool repositionOnly);
+    void repositionTrackers() { updateTrackers(true); }
+    void refreshItemStatus();
+    void showItemGeometry(QGraphicsItem *item);
+
+    // --- rendering for the compiler ---
+    void hideForRender();
+    void restoreAfterRender();
+    void isolateItemForRender(QGraphicsItem *item, bool on);
+    bool isSeparateControl(QGraphicsItem *item) const;
+    void setLockIconHiddenForRender(QGraphicsItem *item, bool on);
+
+    void fitKeyboardToModel();
 
     // The view hands Tab over to the scene's editing keys.
     void keyPressEvent(QKeyEvent *event) override { QGraphicsScene::keyPressEvent(event); }
 
+    // The area a dragged selection is kept in.
+    QRectF containmentArea() const;
+    QGraphicsView *firstView() const;
+
+signals:
+    void itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
+    void itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemDrag(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonDrag(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
+    void key_paste(QGraphicsItem *a, QGraphicsItem *b);
+    void DoubleClickItem(QGraphicsItem *item);
+    void SingleClickItem();
+    void Messageout(QString text, MSG_TYPE type, MsgOutPut *location);
+
 public slots:
     // Refreshes the selection's handles, the state combo and the type name.
-    void selItemsChanged() {}
+    void selItemsChanged();
+    void multiStatus();
+    void Thing_property();
+    void Onkey_paste(QGraphicsItem *a, QGraphicsItem *b);
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void compositePartHit();
+    void recordGestureStart(QGraphicsSceneMouseEvent *event);
+    void commitGesture(QGraphicsSceneMouseEvent *event);
+    void keepSelectionInside();
+    void snapToNeighbour();
+    void showGuideLines();
+    void moveEditedPart(QGraphicsSceneMouseEvent *event);
+    bool clampLine(double &pos, double delta, const QVector<double> &lines, int i, double lo0, double hi0) const;
+    void refitPartPictures(QGraphicsItem *part);
+    QList<QRectF> childRects(QGraphicsItem *item) const;
+    QBrush patternBrush() const;
+    void showSceneMenu();
+    void endLineDrag();
 };
