@@ -245,7 +245,7 @@ bool runOnProject(Run run)
     ProjectAddressContext addresses(*pwnd->systemParams, sendToPanel);
     SysFilesCompiler compiler(*pwnd->systemSettings, *pwnd->systemParams, pwnd->sysParaImage, pwnd->dataTransArea,
                               addresses, AppPaths::inProgramFolder(QStringLiteral("compile")), sendToPanel);
-    for (const VtlDrawScene *scene : qAsConst(pwnd->scenes))
+    for (const VtlDrawScene *scene : qAsConst(pwnd->sceneList))
         compiler.sceneNames << (scene ? scene->sceneName : QString());
     for (const MacroRecord &macro : qAsConst(pwnd->macros))
         compiler.macroNames << macro.sName;
@@ -268,8 +268,8 @@ int SystemSettings::sceneIndexByName(const QString &name)
 {
     if (!pwnd)
         return -1;
-    for (int i = 0; i < pwnd->scenes.size(); ++i) {
-        if (pwnd->scenes.at(i) && pwnd->scenes.at(i)->sceneName.compare(name, Qt::CaseInsensitive) == 0)
+    for (int i = 0; i < pwnd->sceneList.size(); ++i) {
+        if (pwnd->sceneList.at(i) && pwnd->sceneList.at(i)->sceneName.compare(name, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;

@@ -81,3 +81,5 @@ void MainWindow::onFrmLanguageChange(int index) { Q_UNUSED(index) }
 
 void MainWindow::HandleRedoUndo() {}
 
+void MainWindow::OnSingleClickItem() {}
+

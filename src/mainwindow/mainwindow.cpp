@@ -22,24 +22,24 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
-    openFolder = QStringLiteral("c:\\");
+    openFolder = QDir::homePath();
     macroVariableList.clear();
     libraryScenes.clear();
     undoStack = new QUndoStack(this);
-    currentView = nullptr;
-    screenTabs = new QTabBar;
+    editView = nullptr;
+    screenTabs = new QTabWidget;
     screenTabs->setMaximumHeight(20);
-    screenBranch = new QTreeWidgetItem(0);
-    windowBranch = new QTreeWidgetItem(0);
+    screenNodeCopy = new QTreeWidgetItem(0);
+    windowNodeCopy = new QTreeWidgetItem(0);
 
     screenDialog = new QTreeCtrlNewScreenDlg(this);
-    logoDialog = new MidifyLogo(this);
+    startScreenDialog = new MidifyLogo(this);
     windowDialog = new QNewWindowDlg(this);
     copyScreenDialog = new QCopyScreenDlg(this);
     copyWindowDialog = new QCopyWindowDlg(this);
@@ -55,8 +55,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->action_tool->setChecked(false);
 
     noProject = true;
-    currentScene = 0;
+    currentSceneIndex = 0;
     pwnd = this;
+    installEditHost(true);
 
     createEditActions();
     addMenuActions();
@@ -287,7 +288,7 @@ void MainWindow::wireActions()
     connect(this, &MainWindow::screenProperty_assign, screenDialog, &QTreeCtrlNewScreenDlg::screenProperty_assign);
     connect(this, &MainWindow::copyScreen, screenDialog, &QTreeCtrlNewScreenDlg::copyScreen);
     connect(this, &MainWindow::deleteScreen, screenDialog, &QTreeCtrlNewScreenDlg::deleteScreen);
-    connect(this, &MainWindow::ModifyLogoScreenDlg, logoDialog, &MidifyLogo::ModifyLogoScreenDlg);
+    connect(this, &MainWindow::ModifyLogoScreenDlg, startScreenDialog, &MidifyLogo::ModifyLogoScreenDlg);
     connect(this, &MainWindow::InitWindowDlg, windowDialog, &QNewWindowDlg::InitWindowDlg);
     connect(this, &MainWindow::InitWindowPropertyDlg, windowDialog, &QNewWindowDlg::InitWindowPropertyDlg);
     connect(this, &MainWindow::newwindow_Assign, windowDialog, &QNewWindowDlg::newwindow_Assign);
@@ -311,6 +312,7 @@ MainWindow::~MainWindow()
     // Nothing may reach the project through a window that is gone.
     if (pwnd == this)
         pwnd = nullptr;
+    installEditHost(false);
     AddressCompileContext::setLinkSource({});
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.
@@ -325,7 +327,7 @@ MainWindow::~MainWindow()
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())
         delete screenTabs;
-    for (QTreeWidgetItem *branch : {screenBranch, windowBranch}) {
+    for (QTreeWidgetItem *branch : {screenNodeCopy, windowNodeCopy}) {
         if (branch && !branch->parent() && !branch->treeWidget())
             delete branch;
     }

@@ -1,0 +1,111 @@
+#include "core/safewrite.h"
+#include "common/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void plant(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+// Stands in for a full disk: the process may not grow any file past `bytes`.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TstSafeWrite : public QObject
+{
+    Q_OBJECT
+private slots:
+    void writesAndReplaces()
+    {
+        TestEnv env;
+        const QString path = env.path("a.dat");
+        QString error;
+        QVERIFY(safeWriteFile(path, QByteArray("first"), &error));
+        QVERIFY(safeWriteFile(path, QByteArray("second, longer"), &error));
+        QCOMPARE(readAll(path), QByteArray("second, longer"));
+        QVERIFY(safeWriteFile(path, QByteArray(), &error));
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+    }
+
+    void fullDiskKeepsOldFile()
+    {
+        TestEnv env;
+        const QString path = env.path("SysPara.dat");
+        plant(path, QByteArray("old good file"));
+        QString error;
+        bool ok;
+        {
+            FileSizeLimit limit(1024);
+            ok = safeWriteFile(path, QByteArray(64 * 1024, 'x'), &error);
+        }
+        QVERIFY(!ok);
+        QVERIFY(error.contains("SysPara.dat"));
+        QCOMPARE(readAll(path), QByteArray("old good file"));
+        // The temporary file is gone too.
+        QCOMPARE(QDir(env.programFolder()).entryList(QDir::Files), QStringList{"SysPara.dat"});
+    }
+
+    void plantedLinkIsReplacedNotFollowed()
+    {
+        TestEnv env;
+        QDir(env.programFolder()).mkdir("compile");
+        const QString victim = env.path("victim.txt");
+        plant(victim, QByteArray("keep me"));
+        const QString link = env.path("compile/AddrPara.dat");
+        QVERIFY(QFile::link(victim, link));
+        QVERIFY(safeWriteFile(link, QByteArray("compiled")));
+        QCOMPARE(readAll(victim), QByteArray("keep me"));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(link), QByteArray("compiled"));
+    }
+
+    void unwritablePlaceFails()
+    {
+        TestEnv env;
+        plant(env.path("plain"), QByteArray("x"));
+        QString error;
+        QVERIFY(!safeWriteFile(env.path("plain/inside.dat"), QByteArray("data"), &error));
+        QVERIFY(error.contains("inside.dat"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSafeWrite)
+#include "tst_safewrite.moc"
