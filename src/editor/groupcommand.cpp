@@ -8,24 +8,10 @@
 
 namespace {
 
-// New resize handles at the group's rectangle; handles of an earlier life of the group are
-// out of every scene by now and belong to nobody else.
+// New resize handles at the group's rectangle; the group drops those of an earlier life.
 void createGroupTrackers(QItemGroup *group, QGraphicsScene *scene)
 {
-    for (QGraphicsItem *old : std::as_const(group->handles)) {
-        if (old && !old->scene())
-            delete old;
-    }
-    group->handles.clear();
-    if (!group->handlesEnabled)
-        return;
-    const QRectF rect = group->sceneBoundingRect();
-    const int n = group->handleCount();
-    for (int i = 1; i <= n; ++i) {
-        auto *handle = new VtlDrawTackerRect(group->handlePos(i, rect));
-        group->handles << handle;
-        scene->addItem(handle);
-    }
+    group->createTrackers(1, scene, group->sceneBoundingRect());
 }
 
 // A member back on its own: selectable, movable, selected, with its handles.

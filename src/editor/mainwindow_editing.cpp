@@ -9,8 +9,6 @@ void MainWindow::OnGroupItem() {}
 
 void MainWindow::OnDisGroupItem() {}
 
-void MainWindow::OnDeleteItem() {}
-
 void MainWindow::OnCopyItem() {}
 
 void MainWindow::OnCutItem() {}
@@ -63,23 +61,10 @@ void MainWindow::on_action_bringforward_triggered() {}
 
 void MainWindow::on_action_bringback_triggered() {}
 
-void MainWindow::changeItem_x() {}
-
-void MainWindow::changeItem_y() {}
-
-void MainWindow::changeItem_w() {}
-
-void MainWindow::changeItem_h() {}
-
 void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b) { Q_UNUSED(item) Q_UNUSED(a) Q_UNUSED(b) }
 
 void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b) { Q_UNUSED(item) Q_UNUSED(a) Q_UNUSED(b) }
 
-void MainWindow::onFrmStatecmbChange(int index) { Q_UNUSED(index) }
-
-void MainWindow::onFrmLanguageChange(int index) { Q_UNUSED(index) }
-
 void MainWindow::HandleRedoUndo() {}
 
-void MainWindow::OnSingleClickItem() {}
 

@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include "core/msgtype.h"
+#include "items/vtldrawitembase.h"
 
 class QItemGroup;
 class QLineItem;
@@ -30,7 +31,7 @@ public:
     // --- the screen (streamed by the scene stream) ---
     QString sceneName;
     int nSceneKind = 0;          // 0 screen, 1 window, 2 custom keyboard
-    QString number;
+    QString sceneNumber;         // three decimal digits
     QRectF screenRect;
     QColor backColor;
     QColor frontColor;
@@ -97,6 +98,10 @@ public:
     void setScreenRect(const QRectF &rect);
     QGraphicsItem *singleSelectedItem() const;
     static QGraphicsItem *topAncestor(QGraphicsItem *item);
+    // The mix-in part of the item types that carry one; null for every other item.
+    static VtlDrawItemBase *drawBase(QGraphicsItem *item);
+    // Mode 1 bottom, 2 one down, 3 one up, 4 top; then z values n..1 from the top down.
+    void changeItemZOrder(QGraphicsItem *item, int mode);
     static bool isAnchorItem(QGraphicsItem *item);
     static void setAnchorItem(QGraphicsItem *item, bool on);
     // Gives a control a fresh numbered ID text (entry 19 of its string list).

@@ -58,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     currentSceneIndex = 0;
     pwnd = this;
     installEditHost(true);
+    installSceneHost(true);
 
     createEditActions();
     addMenuActions();
@@ -313,6 +314,7 @@ MainWindow::~MainWindow()
     if (pwnd == this)
         pwnd = nullptr;
     installEditHost(false);
+    installSceneHost(false);
     AddressCompileContext::setLinkSource({});
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.
