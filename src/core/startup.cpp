@@ -2,15 +2,14 @@
 
 #include "core/apppaths.h"
 #include "core/globals.h"
-#include "mainwindow/mainwindow.h"
 #include "core/msgtype.h"
-#include "mainwindow/qmystyle.h"
 #include "core/vtldialogs.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
@@ -87,20 +86,47 @@ void showAdministratorMessage()
 
 void setSplashWait(std::function<void(int)> wait) { g_splashWait = std::move(wait); }
 
+void applyInterfaceFont()
+{
+    QFont font = QApplication::font();
+    // The Latin default would leave CJK glyphs to a taller fallback face and clip them.
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), font.family()});
+    QApplication::setFont(font);
+}
+
+namespace {
+QString g_startFolder;
+}
+
+void rememberStartFolder() { g_startFolder = QDir::currentPath(); }
+
+QString commandLineProject(int argc, char **argv)
+{
+    if (argc < 2 || !argv[1] || !*argv[1])
+        return QString();
+    // The working folder has become the program folder by now; a relative name was meant
+    // from where the studio was started.
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const QString base = g_startFolder.isEmpty() ? QDir::currentPath() : g_startFolder;
+    return QDir::cleanPath(QDir(base).absoluteFilePath(name));
+}
+
 void registerMetaTypes()
 {
     qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
 }
 
-int runStudio(int argc, char **argv)
+int runStudio(int argc, char **argv, const StyleStep &makeStyle, const WindowStep &runWindow)
 {
     qDebug() << "VERSION" << kProjectVersion;
 
+    rememberStartFolder();
     QApplication app(argc, argv);
     // The working folder is the program's folder, wherever it was started from.
     QDir::setCurrent(AppPaths::programFolder());
     // Qt 6 styles need the application object.
-    QApplication::setStyle(new QMyStyleXP);
+    QApplication::setStyle(makeStyle());
+    applyInterfaceFont();
 
     // Qt 6 reads translatable source texts as UTF-8; GB2312 stays the codec of the
     // compiled files, so make sure it is there.
@@ -132,18 +158,7 @@ int runStudio(int argc, char **argv)
 
     registerMetaTypes();
 
-    int result = 0;
-    {
-        MainWindow window(nullptr);
-        if (argc > 1)
-            window.createopenprodlg(QString::fromLocal8Bit(argv[1]));
-        window.show();
-        window.showMaximized();
-        splash->finish(&window);
-        delete splash;
-        result = app.exec();
-    }
-    return result;
+    return runWindow(splash, argc, argv);
 }
 
 } // namespace Startup

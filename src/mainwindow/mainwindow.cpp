@@ -8,6 +8,7 @@
 #include "mainwindow/languageswitcher.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/projectadapters.h"
 #include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
 #include "core/vtldialogs.h"
@@ -57,6 +58,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     noProject = true;
     currentSceneIndex = 0;
     pwnd = this;
+    ProjectAdapters::install(this);
     installEditHost(true);
     installSceneHost(true);
 
@@ -126,10 +128,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     languageSwitchOn = true;
     loadSerialCatalogue();
-    // Addresses compiled through the main window find their devices in the open project.
-    AddressCompileContext::setLinkSource([this] {
-        return systemParams ? systemParams->plcLinks : QVector<PlcLink>();
-    });
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
 }
@@ -315,7 +313,7 @@ MainWindow::~MainWindow()
         pwnd = nullptr;
     installEditHost(false);
     installSceneHost(false);
-    AddressCompileContext::setLinkSource({});
+    ProjectAdapters::uninstall(this);
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.
     if (compileThread) {
