@@ -243,3 +243,9 @@ void MainWindow::ChangetoEnglish()
     if (!sceneList.isEmpty() && currentSceneIndex >= 0 && currentSceneIndex < sceneList.size())
         sceneList.at(currentSceneIndex)->selItemsChanged();
 }
+
+void MainWindow::wireLanguageActions()
+{
+    connect(ui->action_english, &QAction::triggered, this, &MainWindow::ChangetoEnglish);
+    connect(ui->action_chinese, &QAction::triggered, this, &MainWindow::ChangetoChinese);
+}

@@ -537,7 +537,19 @@ private:
     // Reads one scene block of the shape library's stream into the scene.
     void readLibraryScene(QDataStream &in, VtlDrawScene *scene);
     void loadSerialCatalogue();
-    void wireActions();
+    // Each connects the actions of its subsystem's mainwindow_<topic>.cpp.
+    void wireProjectActions();
+    void wireCompileActions();
+    void wireTransferActions();
+    void wireFrameActions();
+    void wireLanguageActions();
+    void wireTreeActions();
+    void wireMacroActions();
+    void wireControlActions();
+    void wireDrawingActions();
+    void wireEditingActions();
+    void wireViewActions();
+    void wireFindActions();
     void writeLanguageIni();
     friend class LanguageSwitcher;
 };
