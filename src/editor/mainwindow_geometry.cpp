@@ -81,8 +81,9 @@ static void applyPositionField(MainWindow *w, QLineEdit *edit, bool horizontal)
         v = limit - (horizontal ? b.width() : b.height());
     else if (v < 0)
         v = 0;
-    if (item->type() == QRoundedRect::Type) {
-        const int pen = static_cast<QRoundedRect *>(item)->lineWidth();
+    // Rounded rectangles, plain and stand-alone, are placed by their pen as stored files expect.
+    if (auto *rounded = dynamic_cast<QRoundedRect *>(item)) {
+        const int pen = rounded->lineWidth();
         if (horizontal)
             item->setX(v + pen / 1.958);
         else

@@ -19,16 +19,17 @@ StandAloneHost &standAlone()
     return host;
 }
 
-QUndoStack &standAloneStack()
+} // namespace
+
+QUndoStack *SceneHost::standAloneStack()
 {
     static QUndoStack stack;
-    return stack;
+    return &stack;
 }
-} // namespace
 
 void SceneHost::pushCommand(QUndoCommand *command)
 {
-    standAloneStack().push(command);
+    standAloneStack()->push(command);
 }
 
 static std::function<void(QMenu &)> &menuRunner()

@@ -7,6 +7,7 @@ class QMenu;
 class QGraphicsItem;
 class QGraphicsView;
 class QUndoCommand;
+class QUndoStack;
 class VtlDrawScene;
 
 // What the scene and the drawing tools need of the window that owns the project: the undo
@@ -56,6 +57,9 @@ public:
     // Runs a context menu at the pointer; tests replace the runner, so none waits in a menu.
     static void runMenu(QMenu &menu);
     static void setMenuRunner(std::function<void(QMenu &)> runner);
+
+    // The stack the commands go on while no window is installed.
+    static QUndoStack *standAloneStack();
 
     static SceneHost *current();
     static void install(SceneHost *host);

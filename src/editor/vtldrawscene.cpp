@@ -742,6 +742,7 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         event->accept();
         return;
     }
+    pressDuplicate = nullptr;
     VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType);
     if (tool)
         tool->mousePressEvent(this, event);
@@ -840,6 +841,12 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
 {
     if (editedGroup)
         return;
+    // A shape tool records its own undo step when it makes the shape.
+    if (VtlDrawTool::currentType != VtlDrawTool::Select) {
+        gestureItems.clear();
+        gestureOldPositions.clear();
+        return;
+    }
     gestureItems = selectedItems();
     if (QGraphicsItem *hit = itemAt(event->scenePos(), QTransform()))
         gestureItems.append(hit);
@@ -1017,6 +1024,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     update(QRectF());
     host->previewWindow();
     buttonDown = false;
+    pressDuplicate = nullptr;
 }
 
 void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
@@ -1049,6 +1057,10 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
     const QSizeF size = first->boundingRect().size();
     if (!qFuzzyCompare(size.width(), gestureOldSize.width()) || !qFuzzyCompare(size.height(), gestureOldSize.height())) {
         emit itemResize(this, first, gestureOldSize, gestureOldTopLeft);
+        return;
+    }
+    if (pressDuplicate && pressDuplicate == first) {
+        // Undoing the add takes the copy away wherever it was dragged; redo puts it back there.
         return;
     }
     if (pointsDiffer(newPositions, gestureOldPositions)) {

@@ -63,6 +63,8 @@ public:
     QPainterPath gestureOldPath;
     QPolygonF gestureOldPolygon;
     QList<QGraphicsItem *> guideLines;
+    // The copy a Ctrl-press made: its add step also covers the drag that follows.
+    QGraphicsItem *pressDuplicate = nullptr;
 
     // A column or row line of a table-like control dragged in place.
     struct PartEntry {

@@ -187,6 +187,7 @@ bool VtlDrawSelectTool::tryDuplicate(VtlDrawScene *scene, QGraphicsSceneMouseEve
     selected->setSelected(false);
     copy->setSelected(true);
     host->pushCommand(new addItemToScence(scene, copy, true));
+    scene->pressDuplicate = copy;
     return true;
 }
 

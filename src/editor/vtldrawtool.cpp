@@ -511,6 +511,8 @@ void VtlDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScen
         currentType = Select;
         finish(scene);
         setViewCursor(scene, Qt::ArrowCursor);
+        // Taken, or the view would start a rubber band that drops the finished curve's selection.
+        event->accept();
     }
 }
 
