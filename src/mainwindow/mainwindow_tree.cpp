@@ -1,15 +1,15 @@
 // The project tree: its fixed nodes, its rebuild after new, open and close, and the entries
 // of screens, windows and controls kept in step with the scenes.
 #include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
-#include "newproject/midifylogo.h"
-#include "mainwindow/screendialogs.h"
 
 #include "core/plclink.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mytreewidget.h"
+#include "mainwindow/screendialogs.h"
+#include "newproject/midifylogo.h"
+#include "ui_mainwindow.h"
 
 #include <QHeaderView>
 #include <QIcon>

@@ -1,0 +1,96 @@
+/* ControlPara.dat: one 640-byte control record a control (and a macro call of a screen),
+ * screen after screen; a screen's records start after the record counts of the screens
+ * before it (SHEET_RECORD_COUNT). Little-endian; a record's kind-specific part starts at
+ * CTL_SPECIFIC and its fields are named CTL_<KIND>_<FIELD>. */
+#ifndef VTL_FORMAT_CONTROLPARA_H
+#define VTL_FORMAT_CONTROLPARA_H
+#include "format/compiledaddr.h"
+#include "format/format.h"
+
+enum {
+  CONTROL_RECORD_SIZE = 640,
+  CONTROL_AREA_SIZE = 2621440,  /* the runtime's control record area */
+
+  CTL_KIND = 0,
+  CTL_X = 4,                    /* u16 x, y, width, height */
+  CTL_Y = 6,
+  CTL_WIDTH = 8,
+  CTL_HEIGHT = 10,
+  CTL_PICTURE_OFFSET = 12,      /* u32: first picture frame in the screen's control-picture stream */
+  CTL_PICTURE_BYTES = 16,       /* u32: all its frames */
+  CTL_TOUCH_ENABLED = 20,
+  CTL_SHOW_ENABLED = 21,
+  CTL_NOTICE_ENABLED = 22,
+  CTL_TOUCH_MODE = 24,          /* i32: CTL_MODE_* */
+  CTL_TOUCH_BIT_STATE = 28,     /* i32 */
+  CTL_TOUCH_LEVEL = 32,         /* i32: lowest user level, from 0 */
+  CTL_NOTICE_BIT_STATE = 36,    /* i32 */
+  CTL_SHOW_MODE = 40,           /* i32: CTL_MODE_* */
+  CTL_SHOW_BIT_STATE = 44,      /* i32 */
+  CTL_SHOW_LEVEL = 48,          /* i32 */
+  CTL_TOUCH_ADDR = 52,          /* compiled address */
+  CTL_NOTICE_ADDR = 88,
+  CTL_SHOW_ADDR = 124,
+  CTL_SPECIFIC = 160,
+  CTL_MACRO_TRIGGER_ADDR = 32   /* kind 127: the trigger address */
+};
+
+/* Touch and show modes. */
+enum { CTL_MODE_BIT = 0, CTL_MODE_LEVEL = 1, CTL_MODE_NONE = 2, CTL_MODE_BIT_AND_LEVEL = 3 };
+
+/* Control kinds. */
+enum {
+  KIND_SWITCH = 10,
+  KIND_CHART = 11,
+  KIND_NUMBER = 12,
+  KIND_DATA_GROUP = 14,
+  KIND_PICTURE = 15,
+  KIND_ASCII = 16,
+  KIND_DATETIME = 17,
+  KIND_ALARM = 18,
+  KIND_ALARM_BAR = 19,
+  KIND_ALARM_HISTORY = 20,
+  KIND_FLOW_BLOCK = 21,
+  KIND_STATIC_TEXT = 28,
+  KIND_HISTORY_DATA = 32,
+  KIND_STATIC_PICTURE = 34,
+  KIND_MESSAGE = 35,
+  KIND_MULTIFUNCTION = 38,
+  KIND_DROPDOWN = 39,
+  KIND_XY_CURVE = 40,
+  KIND_HISTORY_TREND = 47,
+  KIND_MOVING_TRACK = 50,
+  KIND_ROLLER = 51,
+  KIND_TREND = 113,
+  KIND_MACRO = 127
+};
+
+/* Kind-specific fields the runtime unpacks. */
+enum {
+  CTL_SWITCH_FRAME = 160,
+  CTL_SWITCH_FRAME_KIND = 161,
+  CTL_SWITCH_FUNCTION = 162,    /* u16: CTL_SWITCH_FN_* */
+  CTL_SWITCH_BIT_ADDR = 180,
+  CTL_SWITCH_WORD_ADDR = 212,
+  CTL_SWITCH_STATE_MONITOR_ADDR = 184,
+  CTL_SWITCH_STATE_WRITE_ADDR = 220,
+  CTL_SWITCH_MONITOR_ADDR = 308,
+  CTL_CHART_TYPE = 160,         /* i32: 0 bar, 2 meter, 3 ring */
+  CTL_DISPLAY_FRAME = 160,      /* u16, number, ASCII and date/time displays */
+  CTL_DISPLAY_FRAME_KIND = 162, /* u16 */
+  CTL_MULTI_STEP_COUNT = 161,
+  CTL_MULTI_STEPS = 168,
+  CTL_MULTI_STEP_SIZE = 52,
+  CTL_MULTI_STEP_TYPE = 0,
+  CTL_MULTI_STEP_BIT_ADDR = 8,
+  CTL_MULTI_STEP_WORD_ADDR = 16
+};
+
+enum { CTL_SWITCH_FN_BIT = 0, CTL_SWITCH_FN_WORD = 1, CTL_SWITCH_FN_SCREEN = 2, CTL_SWITCH_FN_FUNCTION = 3,
+       CTL_SWITCH_FN_LAMP = 4, CTL_SWITCH_FN_MULTI_STATE = 5 };
+
+VTL_FORMAT_ASSERT(CTL_NOTICE_ADDR == CTL_TOUCH_ADDR + CADDR_SIZE, "three addresses back to back");
+VTL_FORMAT_ASSERT(CTL_SHOW_ADDR + CADDR_SIZE == CTL_SPECIFIC, "the specific part follows the show address");
+VTL_FORMAT_ASSERT(CONTROL_AREA_SIZE % CONTROL_RECORD_SIZE == 0, "the area holds whole records");
+
+#endif
