@@ -2,6 +2,7 @@
 
 #include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
+#include "items/vtldrawtackerrect.h"
 
 namespace {
 class NoHost : public EditHost
@@ -74,6 +75,13 @@ void takeTrackersOut(QGraphicsScene *scene, QGraphicsItem *item)
         if (handle && handle->scene() == scene)
             scene->removeItem(handle);
     }
+}
+
+void createTrackers(QGraphicsItem *item, QGraphicsScene *scene)
+{
+    // The item owns its handles: it drops the old set itself.
+    if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item); base && scene)
+        base->createTrackers(1, scene, item->sceneBoundingRect());
 }
 
 } // namespace EditCommand
