@@ -117,7 +117,7 @@ private slots:
         Harness h;
         h.f.writeCompiledProject();
         h.f.panel->connectAfter = 30;
-        PanelTransports::setRetrySleep([](int) { QThread::msleep(10); });
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(40); });
         DownLoadDlg dlg;
         auto *download = child<QPushButton>(dlg, "m_downloadbtn");
         download->click();
@@ -270,7 +270,7 @@ private slots:
         Harness h;
         h.f.writeCompiledProject();
         h.f.panel->connectAfter = -1;
-        PanelTransports::setRetrySleep([](int) { QThread::msleep(10); });
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(50); });
         DownLoadDlg dlg;
         dlg.show();
         child<QPushButton>(dlg, "m_downloadbtn")->click();
