@@ -8,6 +8,7 @@
 #include "mainwindow/languageswitcher.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/projectadapters.h"
 #include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
 #include "core/vtldialogs.h"
@@ -130,6 +131,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     });
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
+    ProjectAdapters::install();
+    wireProjectActions();
 }
 
 void MainWindow::wireActions()
@@ -312,6 +315,7 @@ MainWindow::~MainWindow()
     if (pwnd == this)
         pwnd = nullptr;
     AddressCompileContext::setLinkSource({});
+    ProjectAdapters::uninstall();
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.
     if (compileThread) {

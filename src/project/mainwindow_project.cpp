@@ -23,3 +23,5 @@ bool MainWindow::saveProject()
 {
     return false;   // no project file can be written yet
 }
+
+void MainWindow::wireProjectActions() {}

@@ -1,0 +1,4 @@
+#include "items/itemkinds.h"
+
+// The item sources alone know no panel control.
+void registerControlKinds(ItemKinds::Table &) {}
