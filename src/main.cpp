@@ -1,6 +1,22 @@
 #include "core/startup.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/qmystyle.h"
+
+#include <QApplication>
+#include <QSplashScreen>
 
 int main(int argc, char **argv)
 {
-    return Startup::runStudio(argc, argv);
+    return Startup::runStudio(
+        argc, argv, [] { return new QMyStyleXP; },
+        [](QSplashScreen *splash, int argc, char **argv) {
+            MainWindow window(nullptr);
+            if (argc > 1)
+                window.createopenprodlg(QString::fromLocal8Bit(argv[1]));
+            window.show();
+            window.showMaximized();
+            splash->finish(&window);
+            delete splash;
+            return QApplication::exec();
+        });
 }

@@ -1,69 +1,517 @@
-// Draws the studio's icons and splash picture at their resource paths. Our own simple artwork: a tile coloured by icon family with an
-// abbreviation of the icon's name.
-#include <QCoreApplication>
-#include <QRegularExpression>
+// Draws the studio's icons and splash picture at their resource paths, from a table of
+// "resource path<TAB>source" lines. A source is a Breeze theme icon ("breeze:actions/
+// draw-line", rendered from its SVG), a pictogram of ours for the panel controls the theme
+// has no picture for ("draw:switch"), a fill pattern ("pattern:15") or the splash picture.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
+#include <QSvgRenderer>
 #include <QTextStream>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
 
 namespace {
 
-QString abbreviation(const QString &baseName)
+// One palette and one line width for every pictogram, taken from the theme's own colours
+// so that they sit beside its icons.
+const QColor kInk(0x31, 0x36, 0x3b);
+const QColor kBlue(0x3d, 0xae, 0xe9);
+const QColor kRed(0xda, 0x44, 0x53);
+const QColor kGreen(0x27, 0xae, 0x60);
+const QColor kOrange(0xf6, 0x74, 0x00);
+const QColor kPaper(0xfc, 0xfc, 0xfc);
+const double kLine = 1.5;
+
+QString g_themeRoot;
+
+QPen inkPen(double width = kLine, const QColor &colour = kInk)
 {
-    QString name = baseName;
-    name.remove(QRegularExpression(QStringLiteral("[0-9_]")));
-    if (name.isEmpty())
-        name = baseName;
-    if (name.at(0).unicode() > 0x2E80)   // CJK name: its first two characters
-        return name.left(2);
-    QString abbr;
-    abbr += name.at(0).toUpper();
-    for (int i = 1; i < name.size() && abbr.size() < 3; ++i) {
-        if (name.at(i).isUpper())
-            abbr += name.at(i);
-    }
-    if (abbr.size() == 1 && name.size() > 1)
-        abbr += name.at(1).toLower();
-    return abbr;
+    QPen pen(colour, width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
 }
 
-QColor familyColour(const QString &resourcePath)
+// Pictograms are drawn on a 24 x 24 grid; the painter is scaled to the icon's size.
+void frame(QPainter &p, const QRectF &r, const QColor &fill = kPaper)
 {
-    const uint h = qHash(resourcePath.section(QLatin1Char('/'), 1, 1)) % 360;
-    return QColor::fromHsv(int(h), 150, 175);
+    p.setPen(inkPen());
+    p.setBrush(fill);
+    p.drawRoundedRect(r, 2, 2);
 }
 
-QImage drawIcon(const QString &resourcePath, int size)
+void axes(QPainter &p)
+{
+    p.setPen(inkPen());
+    p.drawLine(QPointF(4, 3), QPointF(4, 20));
+    p.drawLine(QPointF(4, 20), QPointF(21, 20));
+}
+
+void rows(QPainter &p, const QRectF &r, int n, const QColor &head)
+{
+    frame(p, r);
+    const double h = r.height() / n;
+    p.fillRect(QRectF(r.left() + 0.75, r.top() + 0.75, r.width() - 1.5, h - 0.75), head);
+    p.setPen(inkPen(1));
+    for (int i = 1; i < n; ++i)
+        p.drawLine(QPointF(r.left(), r.top() + i * h), QPointF(r.right(), r.top() + i * h));
+}
+
+void digits(QPainter &p, const QRectF &r, const QString &text, const QColor &colour = kInk)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(int(r.height()));
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(r, Qt::AlignCenter, text);
+}
+
+void clockFace(QPainter &p, const QPointF &c, double radius)
+{
+    p.setPen(inkPen());
+    p.setBrush(kPaper);
+    p.drawEllipse(c, radius, radius);
+    p.drawLine(c, c + QPointF(0, -radius * 0.7));
+    p.drawLine(c, c + QPointF(radius * 0.5, 0));
+}
+
+void curve(QPainter &p, const QColor &colour, double phase)
+{
+    QPainterPath path(QPointF(5, 14));
+    for (int x = 5; x <= 21; ++x)
+        path.lineTo(x, 13 - 5 * std::sin((x - 5) / 3.0 + phase));
+    p.setPen(inkPen(kLine, colour));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+using Pictogram = std::function<void(QPainter &)>;
+
+const QHash<QString, Pictogram> &pictograms()
+{
+    static const QHash<QString, Pictogram> table = {
+        {"switch", [](QPainter &p) {   // a toggle, on
+             p.setPen(inkPen());
+             p.setBrush(kGreen);
+             p.drawRoundedRect(QRectF(2, 7, 20, 10), 5, 5);
+             p.setBrush(kPaper);
+             p.drawEllipse(QPointF(16.5, 12), 3.5, 3.5);
+         }},
+        {"multistate", [](QPainter &p) {   // a button with numbered states
+             frame(p, QRectF(2, 5, 20, 14), kBlue.lighter(160));
+             digits(p, QRectF(2, 7, 10, 10), "1");
+             p.setPen(inkPen(1));
+             p.drawLine(QPointF(12, 7), QPointF(12, 17));
+             digits(p, QRectF(12, 7, 10, 10), "2", kBlue.darker(140));
+         }},
+        {"state0", [](QPainter &p) {   // the off state of a control
+             p.setPen(inkPen());
+             p.setBrush(kRed.lighter(150));
+             p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+             digits(p, QRectF(5, 6, 14, 12), "0");
+         }},
+        {"meter", [](QPainter &p) {   // a dial with a pointer
+             p.setPen(inkPen());
+             p.setBrush(kPaper);
+             p.drawPie(QRectF(2, 4, 20, 20), 0, 180 * 16);
+             p.setPen(inkPen(1));
+             for (int i = 0; i <= 4; ++i) {
+                 const double a = M_PI * i / 4;
+                 p.drawLine(QPointF(12 - 8.5 * std::cos(a), 14 - 8.5 * std::sin(a)),
+                            QPointF(12 - 6.5 * std::cos(a), 14 - 6.5 * std::sin(a)));
+             }
+             p.setPen(inkPen(2, kRed));
+             p.drawLine(QPointF(12, 14), QPointF(17, 8));
+             p.setBrush(kInk);
+             p.setPen(Qt::NoPen);
+             p.drawEllipse(QPointF(12, 14), 1.6, 1.6);
+         }},
+        {"trend", [](QPainter &p) {   // a curve on axes
+             axes(p);
+             curve(p, kBlue, 0);
+         }},
+        {"xycurve", [](QPainter &p) {   // points of y over x
+             axes(p);
+             p.setPen(Qt::NoPen);
+             p.setBrush(kOrange);
+             const QPointF pts[] = {{7, 16}, {10, 12}, {13, 13}, {16, 8}, {19, 6}};
+             for (const QPointF &pt : pts)
+                 p.drawEllipse(pt, 1.6, 1.6);
+             p.setPen(inkPen(1, kOrange));
+             p.drawPolyline(pts, 5);
+         }},
+        {"historytrend", [](QPainter &p) {   // a curve with a clock
+             axes(p);
+             curve(p, kBlue, 1.5);
+             clockFace(p, QPointF(17, 6), 4.5);
+         }},
+        {"datagroup", [](QPainter &p) {   // several curves on axes
+             axes(p);
+             curve(p, kBlue, 0);
+             curve(p, kGreen, 2);
+             curve(p, kOrange, 4);
+         }},
+        {"numberdisplay", [](QPainter &p) {   // a field showing a number
+             frame(p, QRectF(2, 6, 20, 12), Qt::black);
+             digits(p, QRectF(3, 7, 18, 10), "123", kGreen.lighter(140));
+         }},
+        {"datadisplay", [](QPainter &p) {   // a number entry field
+             frame(p, QRectF(2, 6, 20, 12));
+             digits(p, QRectF(3, 7, 14, 10), "12");
+             p.setPen(inkPen(1, kBlue));
+             p.drawLine(QPointF(18, 8.5), QPointF(18, 15.5));
+         }},
+        {"historydata", [](QPainter &p) {   // a table of logged values with a clock
+             rows(p, QRectF(2, 4, 16, 17), 4, kBlue.lighter(150));
+             clockFace(p, QPointF(17.5, 16.5), 4.5);
+         }},
+        {"historyalarm", [](QPainter &p) {   // an alarm table with a clock
+             rows(p, QRectF(2, 4, 16, 17), 4, kRed.lighter(150));
+             clockFace(p, QPointF(17.5, 16.5), 4.5);
+         }},
+        {"alarmtable", [](QPainter &p) {   // a table of active alarms
+             rows(p, QRectF(2, 3, 20, 18), 4, kRed.lighter(150));
+             p.setPen(Qt::NoPen);
+             p.setBrush(kRed);
+             for (int i = 1; i < 4; ++i)
+                 p.drawEllipse(QPointF(5, 3 + 18.0 / 4 * (i + 0.5)), 1.3, 1.3);
+         }},
+        {"alarmbar", [](QPainter &p) {   // a scrolling alarm text
+             frame(p, QRectF(1, 8, 22, 8), kRed.lighter(160));
+             p.setPen(inkPen(1.2, kRed.darker(130)));
+             for (int x = 4; x < 18; x += 3)
+                 p.drawLine(QPointF(x, 12), QPointF(x + 1.5, 12));
+             p.setPen(inkPen(1.2));
+             p.drawLine(QPointF(18, 10), QPointF(21, 12));
+             p.drawLine(QPointF(21, 12), QPointF(18, 14));
+         }},
+        {"messagedisplay", [](QPainter &p) {   // a panel with lines of text
+             frame(p, QRectF(2, 4, 20, 16));
+             p.setPen(inkPen(1.2, kBlue.darker(120)));
+             for (int y = 8; y <= 16; y += 4)
+                 p.drawLine(QPointF(5, y), QPointF(y == 16 ? 13 : 19, y));
+         }},
+        {"messageboard", [](QPainter &p) {   // a board with a pen
+             frame(p, QRectF(2, 3, 17, 18), kOrange.lighter(170));
+             p.setPen(inkPen(1.2));
+             p.drawLine(QPointF(5, 8), QPointF(15, 8));
+             p.drawLine(QPointF(5, 12), QPointF(12, 12));
+             p.setPen(inkPen(2.2, kBlue));
+             p.drawLine(QPointF(13, 19), QPointF(21, 10));
+         }},
+        {"flowblock", [](QPainter &p) {   // a pipe with moving blocks
+             p.setPen(inkPen());
+             p.setBrush(kPaper);
+             p.drawRect(QRectF(1.5, 8, 21, 8));
+             p.setPen(Qt::NoPen);
+             p.setBrush(kBlue);
+             for (int x = 3; x < 21; x += 5)
+                 p.drawRect(QRectF(x, 10, 3, 4));
+         }},
+        {"movetrack", [](QPainter &p) {   // a dot moving along a track
+             QPainterPath path(QPointF(3, 19));
+             path.cubicTo(QPointF(8, 2), QPointF(14, 22), QPointF(21, 5));
+             QPen dashed = inkPen(1.2);
+             dashed.setDashPattern({2, 2});
+             p.setPen(dashed);
+             p.setBrush(Qt::NoBrush);
+             p.drawPath(path);
+             p.setPen(inkPen());
+             p.setBrush(kOrange);
+             p.drawEllipse(path.pointAtPercent(0.62), 3, 3);
+         }},
+        {"animation", [](QPainter &p) {   // frames in motion
+             p.setPen(inkPen(1, kInk));
+             p.setBrush(kBlue.lighter(170));
+             p.drawRect(QRectF(2, 10, 7, 7));
+             p.setBrush(kBlue.lighter(130));
+             p.drawRect(QRectF(8, 7, 7, 7));
+             p.setBrush(kBlue);
+             p.drawRect(QRectF(14, 4, 7, 7));
+             p.setPen(inkPen(1.2));
+             p.drawLine(QPointF(4, 21), QPointF(20, 21));
+             p.drawLine(QPointF(17, 19), QPointF(20, 21));
+         }},
+        {"gif", [](QPainter &p) {   // a film strip
+             frame(p, QRectF(2, 4, 20, 16), kInk);
+             p.setPen(Qt::NoPen);
+             p.setBrush(kPaper);
+             for (int x = 4; x < 21; x += 4) {
+                 p.drawRect(QRectF(x, 5.5, 2, 2));
+                 p.drawRect(QRectF(x, 16.5, 2, 2));
+             }
+             p.setBrush(kBlue);
+             p.drawRect(QRectF(5, 9, 6, 6));
+             p.setBrush(kOrange);
+             p.drawRect(QRectF(13, 9, 6, 6));
+         }},
+        {"picturedisplay", [](QPainter &p) {   // stacked pictures, one per state
+             frame(p, QRectF(6, 2, 16, 13), kBlue.lighter(170));
+             frame(p, QRectF(2, 8, 16, 13));
+             p.setPen(Qt::NoPen);
+             p.setBrush(kGreen);
+             QPainterPath hill(QPointF(3.5, 20));
+             hill.lineTo(8, 14);
+             hill.lineTo(11, 17);
+             hill.lineTo(13, 15);
+             hill.lineTo(16.5, 20);
+             p.drawPath(hill);
+             p.setBrush(kOrange);
+             p.drawEllipse(QPointF(13.5, 11.5), 1.6, 1.6);
+         }},
+        {"sector", [](QPainter &p) {   // a sector of a circle
+             p.setPen(inkPen());
+             p.setBrush(kBlue.lighter(150));
+             p.drawPie(QRectF(2, 2, 20, 20), 20 * 16, 110 * 16);
+             p.setBrush(Qt::NoBrush);
+             QPen dashed = inkPen(1);
+             dashed.setDashPattern({2, 2});
+             p.setPen(dashed);
+             p.drawArc(QRectF(2, 2, 20, 20), 130 * 16, 250 * 16);
+         }},
+        {"scale", [](QPainter &p) {   // a ruler of tick marks
+             p.setPen(inkPen());
+             p.drawLine(QPointF(2, 18), QPointF(22, 18));
+             for (int i = 0; i <= 8; ++i) {
+                 const double x = 3 + i * 2.25;
+                 p.drawLine(QPointF(x, 18), QPointF(x, i % 4 == 0 ? 9 : (i % 2 == 0 ? 12 : 14.5)));
+             }
+         }},
+        {"scrollarrow", [](QPainter &p) {   // up and down scroll arrows
+             p.setPen(inkPen());
+             p.setBrush(kBlue);
+             const QPointF up[] = {{12, 2}, {19, 10}, {5, 10}};
+             const QPointF down[] = {{12, 22}, {19, 14}, {5, 14}};
+             p.drawPolygon(up, 3);
+             p.drawPolygon(down, 3);
+         }},
+        {"samewidth", [](QPainter &p) {
+             p.setPen(inkPen(1));
+             p.setBrush(kBlue.lighter(160));
+             p.drawRect(QRectF(4, 3, 16, 6));
+             p.drawRect(QRectF(4, 14, 16, 7));
+             p.setPen(inkPen(1.4, kRed));
+             p.drawLine(QPointF(4, 11.5), QPointF(20, 11.5));
+         }},
+        {"sameheight", [](QPainter &p) {
+             p.setPen(inkPen(1));
+             p.setBrush(kBlue.lighter(160));
+             p.drawRect(QRectF(3, 4, 6, 16));
+             p.drawRect(QRectF(14, 4, 7, 16));
+             p.setPen(inkPen(1.4, kRed));
+             p.drawLine(QPointF(11.5, 4), QPointF(11.5, 20));
+         }},
+        {"samesize", [](QPainter &p) {
+             p.setPen(inkPen(1));
+             p.setBrush(kBlue.lighter(160));
+             p.drawRect(QRectF(3, 3, 8, 8));
+             p.drawRect(QRectF(13, 13, 8, 8));
+             p.setPen(inkPen(1.4, kRed));
+             p.drawLine(QPointF(11, 11), QPointF(13, 13));
+         }},
+        {"keykey", [](QPainter &p) {   // one key of a keyboard
+             frame(p, QRectF(3, 3, 18, 18), kPaper);
+             p.setPen(inkPen(1));
+             p.setBrush(kBlue.lighter(170));
+             p.drawRoundedRect(QRectF(6, 6, 12, 11), 1.5, 1.5);
+             digits(p, QRectF(6, 7, 12, 9), "A");
+         }},
+        {"droplist", [](QPainter &p) {   // a drop-down list
+             frame(p, QRectF(2, 4, 20, 7));
+             p.setPen(Qt::NoPen);
+             p.setBrush(kInk);
+             const QPointF arrow[] = {{16, 6.5}, {20, 6.5}, {18, 9}};
+             p.drawPolygon(arrow, 3);
+             rows(p, QRectF(2, 12, 16, 9), 3, kBlue.lighter(150));
+         }},
+        {"functionselect", [](QPainter &p) {   // a button that opens a list of functions
+             frame(p, QRectF(2, 3, 20, 8), kBlue.lighter(160));
+             p.setPen(inkPen(1.2));
+             p.drawLine(QPointF(5, 7), QPointF(14, 7));
+             p.setPen(inkPen(1));
+             p.setBrush(kPaper);
+             p.drawRect(QRectF(6, 12, 16, 9));
+             p.drawLine(QPointF(6, 15), QPointF(22, 15));
+             p.drawLine(QPointF(6, 18), QPointF(22, 18));
+         }},
+        {"dyncircle", [](QPainter &p) {   // a circle whose size follows a value
+             QPen dashed = inkPen(1);
+             dashed.setDashPattern({2, 2});
+             p.setPen(dashed);
+             p.setBrush(Qt::NoBrush);
+             p.drawEllipse(QPointF(12, 12), 10, 10);
+             p.setPen(inkPen());
+             p.setBrush(kOrange);
+             p.drawEllipse(QPointF(12, 12), 6, 6);
+         }},
+        {"dynrect", [](QPainter &p) {   // a rectangle whose size follows a value
+             QPen dashed = inkPen(1);
+             dashed.setDashPattern({2, 2});
+             p.setPen(dashed);
+             p.setBrush(Qt::NoBrush);
+             p.drawRect(QRectF(2, 2, 20, 20));
+             p.setPen(inkPen());
+             p.setBrush(kOrange);
+             p.drawRect(QRectF(2, 9, 13, 13));
+         }},
+        {"slider", [](QPainter &p) {   // a slider with its knob
+             p.setPen(inkPen(2.5, kInk));
+             p.drawLine(QPointF(3, 12), QPointF(21, 12));
+             p.setPen(inkPen(2.5, kBlue));
+             p.drawLine(QPointF(3, 12), QPointF(13, 12));
+             p.setPen(inkPen());
+             p.setBrush(kPaper);
+             p.drawRoundedRect(QRectF(11, 6, 5, 12), 1.5, 1.5);
+         }},
+        {"rotaryknob", [](QPainter &p) {   // a knob turned by the finger
+             p.setPen(inkPen());
+             p.setBrush(kBlue.lighter(150));
+             p.drawEllipse(QPointF(12, 12), 8, 8);
+             p.setPen(inkPen(2, kInk));
+             p.drawLine(QPointF(12, 12), QPointF(16.5, 6.5));
+             p.setPen(inkPen(1.2, kOrange));
+             p.setBrush(Qt::NoBrush);
+             p.drawArc(QRectF(1, 1, 22, 22), 200 * 16, -110 * 16);
+         }},
+        {"recipe", [](QPainter &p) {   // a sheet of ingredients
+             frame(p, QRectF(4, 2, 16, 20));
+             p.setPen(Qt::NoPen);
+             p.setBrush(kGreen);
+             for (int y = 6; y <= 16; y += 5)
+                 p.drawEllipse(QPointF(7.5, y + 0.5), 1.3, 1.3);
+             p.setPen(inkPen(1.2));
+             for (int y = 6; y <= 16; y += 5)
+                 p.drawLine(QPointF(10, y + 0.5), QPointF(17, y + 0.5));
+         }},
+        {"recipetable", [](QPainter &p) {   // a table of recipe values
+             rows(p, QRectF(2, 3, 20, 18), 4, kGreen.lighter(150));
+             p.setPen(inkPen(1));
+             p.drawLine(QPointF(9, 3), QPointF(9, 21));
+         }},
+        {"recipeselect", [](QPainter &p) {   // a choice among recipes
+             frame(p, QRectF(4, 6, 16, 16));
+             p.setPen(inkPen(1.2));
+             p.drawLine(QPointF(7, 12), QPointF(17, 12));
+             p.drawLine(QPointF(7, 17), QPointF(14, 17));
+             p.setPen(inkPen(2, kGreen));
+             p.drawLine(QPointF(8, 4), QPointF(11, 7));
+             p.drawLine(QPointF(11, 7), QPointF(17, 1.5));
+         }},
+        {"datalog", [](QPainter &p) {   // samples going into a store
+             p.setPen(inkPen());
+             p.setBrush(kBlue.lighter(160));
+             p.drawEllipse(QRectF(5, 3, 14, 5));
+             p.drawLine(QPointF(5, 5.5), QPointF(5, 18));
+             p.drawLine(QPointF(19, 5.5), QPointF(19, 18));
+             p.drawArc(QRectF(5, 15.5, 14, 5), 180 * 16, 180 * 16);
+             p.setPen(inkPen(1.2, kBlue.darker(140)));
+             p.drawArc(QRectF(5, 9.5, 14, 5), 180 * 16, 180 * 16);
+         }},
+    };
+    return table;
+}
+
+QImage blank(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(1, 1, size - 2, size - 2), size / 6.0, size / 6.0);
-    const QColor base = familyColour(resourcePath);
-    QLinearGradient g(0, 0, 0, size);
-    g.setColorAt(0, base.lighter(130));
-    g.setColorAt(1, base.darker(120));
-    p.fillPath(tile, g);
-    p.setPen(QPen(base.darker(160), 1));
-    p.drawPath(tile);
-    const QString text = abbreviation(QFileInfo(resourcePath).completeBaseName());
-    QFont font(QStringLiteral("WenQuanYi Micro Hei"));
-    font.setBold(true);
-    font.setPixelSize(text.size() >= 3 ? size * 9 / 24 : size / 2);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(image.rect(), Qt::AlignCenter, text);
     return image;
+}
+
+bool drawTheme(const QString &name, int size, QImage *out)
+{
+    const QString category = name.section(QLatin1Char('/'), 0, 0);
+    const QString icon = name.section(QLatin1Char('/'), 1);
+    // The nearest drawn size gives the crispest picture; the SVG scales to the rest.
+    const QList<int> sizes = size <= 16 ? QList<int>{16, 22, 32} : QList<int>{22, 32, 16};
+    for (int s : sizes) {
+        const QString file = QStringLiteral("%1/%2/%3/%4.svg").arg(g_themeRoot, category).arg(s).arg(icon);
+        QSvgRenderer renderer(file);
+        if (!renderer.isValid())
+            continue;
+        *out = blank(size);
+        QPainter p(out);
+        renderer.render(&p, QRectF(0, 0, size, size));
+        return true;
+    }
+    fprintf(stderr, "icongen: no theme icon %s under %s\n", qPrintable(name), qPrintable(g_themeRoot));
+    return false;
+}
+
+bool drawPictogram(const QString &name, int size, QImage *out)
+{
+    const auto it = pictograms().constFind(name);
+    if (it == pictograms().constEnd()) {
+        fprintf(stderr, "icongen: no pictogram %s\n", qPrintable(name));
+        return false;
+    }
+    *out = blank(size);
+    QPainter p(out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    it.value()(p);
+    return true;
+}
+
+// The fill patterns of the shape dialogs: each shows its gradient from white to blue.
+bool drawPattern(int number, int size, QImage *out)
+{
+    *out = blank(size);
+    QPainter p(out);
+    const QRectF r(1, 1, size - 2, size - 2);
+    const QColor a(Qt::white), b(0x1d, 0x6f, 0xb8);
+    QBrush brush;
+    auto linear = [&](QPointF from, QPointF to, bool symmetric) {
+        QLinearGradient g(from, to);
+        g.setColorAt(0, a);
+        if (symmetric) {
+            g.setColorAt(0.5, b);
+            g.setColorAt(1, a);
+        } else {
+            g.setColorAt(1, b);
+        }
+        brush = QBrush(g);
+    };
+    auto radial = [&](QPointF centre) {
+        QRadialGradient g(centre, size);
+        g.setColorAt(0, a);
+        g.setColorAt(1, b);
+        brush = QBrush(g);
+    };
+    switch (number) {
+    case 1: brush = QBrush(b); break;
+    case 15: linear(r.topLeft(), r.topRight(), false); break;
+    case 16: linear(r.topLeft(), r.topRight(), true); break;
+    case 17: linear(r.topLeft(), r.bottomLeft(), false); break;
+    case 18: linear(r.topLeft(), r.bottomLeft(), true); break;
+    case 19: linear(r.bottomLeft(), r.topRight(), false); break;
+    case 20: linear(r.bottomLeft(), r.topRight(), true); break;
+    case 21: linear(r.topLeft(), r.bottomRight(), false); break;
+    case 22: linear(r.topLeft(), r.bottomRight(), true); break;
+    case 23: radial(r.topLeft()); break;
+    case 24: radial(r.topRight()); break;
+    case 25: radial(r.center()); break;
+    default:
+        fprintf(stderr, "icongen: no fill pattern %d\n", number);
+        return false;
+    }
+    p.setPen(QPen(kInk, 1));
+    p.setBrush(brush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    return true;
 }
 
 QImage drawSplash()
@@ -75,21 +523,37 @@ QImage drawSplash()
     g.setColorAt(0, QColor(32, 82, 160));
     g.setColorAt(1, QColor(8, 30, 70));
     p.fillRect(image.rect(), g);
-    p.setPen(QPen(QColor(255, 255, 255, 60), 2));
-    for (int i = 0; i < 6; ++i)
-        p.drawRoundedRect(QRectF(360 + i * 18, 60 + i * 14, 160, 110), 10, 10);
+    // A panel outline with a small trend on it.
+    p.setPen(QPen(QColor(255, 255, 255, 150), 3));
+    p.setBrush(QColor(255, 255, 255, 25));
+    p.drawRoundedRect(QRectF(360, 70, 170, 120), 12, 12);
+    p.drawRect(QRectF(375, 85, 140, 90));
+    QPainterPath trend(QPointF(380, 160));
+    for (int x = 0; x <= 130; x += 5)
+        trend.lineTo(380 + x, 140 - 25 * std::sin(x / 20.0));
+    p.setPen(QPen(kBlue.lighter(130), 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(trend);
     QFont title(QStringLiteral("WenQuanYi Micro Hei"));
     title.setPixelSize(46);
     title.setBold(true);
     p.setFont(title);
     p.setPen(Qt::white);
-    p.drawText(QRect(40, 150, 520, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VantrelStudio"));
+    p.drawText(QRect(40, 210, 520, 60), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VantrelStudio"));
     QFont sub(QStringLiteral("WenQuanYi Micro Hei"));
     sub.setPixelSize(20);
     p.setFont(sub);
-    p.drawText(QRect(42, 215, 520, 30), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("触摸屏组态软件"));
+    p.drawText(QRect(42, 272, 520, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("触摸屏组态软件"));
     return image;
+}
+
+int sizeOf(const QString &resourcePath, const QString &suffix)
+{
+    if (resourcePath.contains(QLatin1String("16_ico")))
+        return 16;
+    if (resourcePath.contains(QLatin1String("24_ico")) || suffix != QLatin1String("ico"))
+        return 24;
+    return 32;
 }
 
 } // namespace
@@ -98,28 +562,45 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        fprintf(stderr, "usage: icongen LIST OUTDIR\n");
+    if (argc != 4) {
+        fprintf(stderr, "usage: icongen LIST OUTDIR THEMEDIR\n");
         return 2;
     }
     QFile list(QString::fromLocal8Bit(argv[1]));
-    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fprintf(stderr, "icongen: cannot read %s\n", argv[1]);
         return 1;
+    }
     const QDir out(QString::fromLocal8Bit(argv[2]));
+    g_themeRoot = QString::fromLocal8Bit(argv[3]);
     QTextStream in(&list);
     while (!in.atEnd()) {
-        const QString resourcePath = in.readLine().trimmed();
+        const QStringList fields = in.readLine().split(QLatin1Char('\t'));
+        const QString resourcePath = fields.value(0).trimmed();
+        const QString source = fields.value(1).trimmed();
         if (!resourcePath.startsWith(QLatin1String(":/")))
             continue;
         const QString relative = resourcePath.mid(2);
         const QString file = out.filePath(relative);
         QDir().mkpath(QFileInfo(file).absolutePath());
         const QString suffix = QFileInfo(relative).suffix().toLower();
+        const int size = sizeOf(resourcePath, suffix);
         QImage image;
-        if (suffix == QLatin1String("jpg"))
+        bool ok = false;
+        if (source == QLatin1String("splash")) {
             image = drawSplash();
-        else
-            image = drawIcon(resourcePath, suffix == QLatin1String("ico") ? 32 : 24);
+            ok = true;
+        } else if (source.startsWith(QLatin1String("breeze:"))) {
+            ok = drawTheme(source.mid(7), size, &image);
+        } else if (source.startsWith(QLatin1String("draw:"))) {
+            ok = drawPictogram(source.mid(5), size, &image);
+        } else if (source.startsWith(QLatin1String("pattern:"))) {
+            ok = drawPattern(source.mid(8).toInt(), size, &image);
+        } else {
+            fprintf(stderr, "icongen: %s has no source\n", qPrintable(resourcePath));
+        }
+        if (!ok)
+            return 1;
         // Qt writes no GIF: such pictures hold PNG data, which readers detect by content.
         QByteArray format = suffix.toLatin1();
         if (suffix == QLatin1String("jpg"))

@@ -1,52 +1,39 @@
 #include "core/addresscontext.h"
 
-#include "core/globals.h"
-#include "mainwindow/mainwindow.h"
-
-#include <QMetaObject>
-#include <QThread>
 #include <QCoreApplication>
+#include <QThread>
 
 namespace {
 
-// Reaches the open project through the main window.
-class MainWindowAddressContext : public AddressCompileContext
+// Without an open project addresses find no device and go nowhere.
+class NoProjectContext : public AddressCompileContext
 {
 public:
-    AddressCompileContext::LinkSource linkSource;
-
-    QVector<PlcLink> plcLinks() const override { return linkSource ? linkSource() : QVector<PlcLink>(); }
-    PlcAddrTable *plcAddrTable() override { return pwnd ? &pwnd->plcAddrTable : nullptr; }
-    void message(const QString &text, MSG_TYPE type) override
-    {
-        // Queued when compiling in a worker thread, as the panel is the GUI thread's.
-        if (pwnd)
-            QMetaObject::invokeMethod(pwnd, "MessageOut", Qt::AutoConnection, Q_ARG(QString, text),
-                                      Q_ARG(MSG_TYPE, type));
-    }
+    QVector<PlcLink> plcLinks() const override { return {}; }
+    PlcAddrTable *plcAddrTable() override { return nullptr; }
+    void message(const QString &, MSG_TYPE) override {}
 };
 
-MainWindowAddressContext &mainWindowContext()
-{
-    static MainWindowAddressContext context;
-    return context;
-}
-
 AddressCompileContext *g_installed = nullptr;
+AddressCompileContext *g_project = nullptr;
 bool g_claimWithoutWindow = false;
+bool *g_projectFlag = nullptr;
 
-bool &claimFlag() { return pwnd ? pwnd->compiling : g_claimWithoutWindow; }
+bool &claimFlag() { return g_projectFlag ? *g_projectFlag : g_claimWithoutWindow; }
 
 } // namespace
 
 AddressCompileContext &AddressCompileContext::current()
 {
-    return g_installed ? *g_installed : mainWindowContext();
+    static NoProjectContext none;
+    if (g_installed)
+        return *g_installed;
+    return g_project ? *g_project : none;
 }
 
 void AddressCompileContext::install(AddressCompileContext *context) { g_installed = context; }
 
-void AddressCompileContext::setLinkSource(LinkSource source) { mainWindowContext().linkSource = std::move(source); }
+void AddressCompileContext::setProjectContext(AddressCompileContext *context) { g_project = context; }
 
 namespace CompilingClaim {
 
@@ -63,5 +50,7 @@ bool tryClaim()
 void release() { claimFlag() = false; }
 
 bool isClaimed() { return claimFlag(); }
+
+void setProjectFlag(bool *flag) { g_projectFlag = flag; }
 
 } // namespace CompilingClaim

@@ -4,7 +4,6 @@
 #include "core/plclink.h"
 
 #include <QVector>
-#include <functional>
 
 // What compiling an address needs of the open project: its PLC links, the PLC address table
 // that compiled addresses enter, and the message panel.
@@ -16,13 +15,12 @@ public:
     virtual PlcAddrTable *plcAddrTable() = 0;
     virtual void message(const QString &text, MSG_TYPE type) = 0;
 
-    // The context compile uses when none is passed: an installed one, else the main window's.
+    // The context compile uses when none is passed: an installed one, else the open
+    // project's, else one with no links, no table and no panel.
     static AddressCompileContext &current();
     static void install(AddressCompileContext *context);
-
-    // Where the main window's context takes the project's links from.
-    using LinkSource = std::function<QVector<PlcLink>()>;
-    static void setLinkSource(LinkSource source);
+    // The open project's context; the main window sets it for its lifetime.
+    static void setProjectContext(AddressCompileContext *context);
 };
 
 // A context of its own, for tests and for compiles outside the open project.
@@ -45,4 +43,6 @@ namespace CompilingClaim {
 bool tryClaim();
 void release();
 bool isClaimed();
+// The flag claimed: the main window's while it exists, else one of the claim's own.
+void setProjectFlag(bool *flag);
 } // namespace CompilingClaim

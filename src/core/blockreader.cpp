@@ -1,7 +1,6 @@
 #include "core/blockreader.h"
 
 #include "core/globals.h"
-#include "mainwindow/mainwindow.h"
 
 QString BlockReader::error() const
 {
@@ -57,7 +56,13 @@ bool BlockReader::stringList(QStringList &list, qint32 limit, const char *what)
     return true;
 }
 
+namespace {
+std::function<int()> g_projectVersion;
+}
+
 int projectVersionInForce()
 {
-    return pwnd ? pwnd->projectVersion : kProjectVersion;
+    return g_projectVersion ? g_projectVersion() : kProjectVersion;
 }
+
+void setProjectVersionSource(std::function<int()> source) { g_projectVersion = std::move(source); }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Reads a record block of the project file with every stored count checked against a
 // limit before it is used. A damaged block is refused as a whole: the first fault puts
 // the stream into an error state (ReadPastEnd when the data ran out, ReadCorruptData
@@ -42,5 +44,8 @@ struct PlcProtocol;
 void readPlcLink(BlockReader &in, PlcLink &link);
 void readPlcProtocol(BlockReader &in, PlcProtocol &device);
 
-// Project-file version in force: the main window's, or the current one without it.
+// Project-file version in force: the open project's, or the current one without it.
 int projectVersionInForce();
+// Where the version in force comes from; the main window sets it for its lifetime, and
+// empty goes back to the current version.
+void setProjectVersionSource(std::function<int()> source);

@@ -2,7 +2,6 @@
 
 #include "core/apppaths.h"
 #include "core/globals.h"
-#include "mainwindow/mainwindow.h"
 #include "core/systemparams.h"
 
 #include <QDebug>
@@ -164,12 +163,6 @@ bool ModelCatalogue::readFile(const QString &fileName)
         return false;
     }
     return true;
-}
-
-void loadModelFilesForProject()
-{
-    if (pwnd && pwnd->systemParams)
-        loadModelFilesForProject(*pwnd->systemParams);
 }
 
 void loadModelFilesForProject(const SystemParams &params)

@@ -61,7 +61,5 @@ private:
 
 class SystemParams;
 
-// Tries the project's series files in order until the catalogue knows its model: those
-// of the main window's system parameters, or of the given ones.
-void loadModelFilesForProject();
+// Tries the project's series files in order until the catalogue knows its model.
 void loadModelFilesForProject(const SystemParams &params);

@@ -1,6 +1,6 @@
 // Compiling an address for the panel and the sequences of multiple copy.
 #include "core/addresscontext.h"
-#include "plc/addrlibclient.h"
+#include "core/addrlibclient.h"
 #include "core/plcaddress.h"
 
 #include <QMutex>

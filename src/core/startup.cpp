@@ -2,9 +2,7 @@
 
 #include "core/apppaths.h"
 #include "core/globals.h"
-#include "mainwindow/mainwindow.h"
 #include "core/msgtype.h"
-#include "mainwindow/qmystyle.h"
 #include "core/vtldialogs.h"
 
 #include <QApplication>
@@ -92,7 +90,7 @@ void registerMetaTypes()
     qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
 }
 
-int runStudio(int argc, char **argv)
+int runStudio(int argc, char **argv, const StyleStep &makeStyle, const WindowStep &runWindow)
 {
     qDebug() << "VERSION" << kProjectVersion;
 
@@ -100,7 +98,7 @@ int runStudio(int argc, char **argv)
     // The working folder is the program's folder, wherever it was started from.
     QDir::setCurrent(AppPaths::programFolder());
     // Qt 6 styles need the application object.
-    QApplication::setStyle(new QMyStyleXP);
+    QApplication::setStyle(makeStyle());
 
     // Qt 6 reads translatable source texts as UTF-8; GB2312 stays the codec of the
     // compiled files, so make sure it is there.
@@ -132,18 +130,7 @@ int runStudio(int argc, char **argv)
 
     registerMetaTypes();
 
-    int result = 0;
-    {
-        MainWindow window(nullptr);
-        if (argc > 1)
-            window.createopenprodlg(QString::fromLocal8Bit(argv[1]));
-        window.show();
-        window.showMaximized();
-        splash->finish(&window);
-        delete splash;
-        result = app.exec();
-    }
-    return result;
+    return runWindow(splash, argc, argv);
 }
 
 } // namespace Startup

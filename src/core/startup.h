@@ -2,6 +2,9 @@
 #include <QString>
 #include <functional>
 
+class QSplashScreen;
+class QStyle;
+
 // Program start-up of the studio, split into steps that tests can run one by one.
 namespace Startup {
 
@@ -25,7 +28,14 @@ void setSplashWait(std::function<void(int ms)> wait);
 // Registers MSG_TYPE and the other types that cross threads in queued signals.
 void registerMetaTypes();
 
-// The whole start-up and event loop; returns the exit code.
-int runStudio(int argc, char **argv);
+// The application style, made once the application object exists (as Qt 6 needs).
+using StyleStep = std::function<QStyle *()>;
+// Builds and shows the main window, finishes and deletes the splash, runs the event loop
+// and returns its exit code; argv[1], when given, is a project to open.
+using WindowStep = std::function<int(QSplashScreen *splash, int argc, char **argv)>;
+
+// The whole start-up around the two steps the studio's top level gives it; returns the
+// exit code.
+int runStudio(int argc, char **argv, const StyleStep &makeStyle, const WindowStep &runWindow);
 
 } // namespace Startup

@@ -19,7 +19,7 @@ class SystemSettings;
 // Compiles the project-wide settings into the system files of compile/ (SysPara.dat,
 // AlarmPara.dat, AlarmMuti.dat, Collect.dat, Recipe.dat) and the data-transfer area.
 // It works on what it is given, not on the main window, so that it runs in tests;
-// SystemSettings::compile and writeSysPara hand it the open project.
+// SystemSettings::compile and writeSysPara hand it the open project through SysFilesProject.
 //
 // Steps that write a file return false when the file could not be written in full; the
 // compile then stops there, after a red row naming the file. Counts beyond the room of a
@@ -80,6 +80,21 @@ private:
     AddressCompileContext &addresses;
     QString compileFolder;
     MessageSink messages;
+};
+
+// The open project as the system-files entry points (SystemSettings::compile, writeSysPara,
+// sceneIndexByName) reach it; the main window installs one for its lifetime.
+class SysFilesProject
+{
+public:
+    virtual ~SysFilesProject() = default;
+    // Runs the step on a compiler over the open project; false when there is none.
+    virtual bool run(const std::function<bool(SysFilesCompiler &)> &step) = 0;
+    // Position of the first scene so named, ignoring case; -1 if none.
+    virtual int sceneIndexByName(const QString &name) const = 0;
+
+    static SysFilesProject *installed();
+    static void install(SysFilesProject *project);
 };
 
 // The value of a decimal text; 0 when the text is not a number.

@@ -3,11 +3,9 @@
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
 #include "core/filewrite.h"
-#include "mainwindow/mainwindow.h"
 #include "core/sysfilescompiler.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
-#include "editor/vtldrawscene.h"
 
 #include <QDebug>
 #include <QDir>
@@ -213,64 +211,24 @@ bool SysFilesCompiler::writeFile(const QString &fileName, const QByteArray &byte
 // --- the entry points on the open project ---
 
 namespace {
-
-// The open project's links, its PLC address table and the message panel, for the
-// addresses the settings compile.
-class ProjectAddressContext : public AddressCompileContext
-{
-public:
-    ProjectAddressContext(const SystemParams &params, SysFilesCompiler::MessageSink sink)
-        : params(params), sink(std::move(sink)) {}
-    QVector<PlcLink> plcLinks() const override { return params.plcLinks; }
-    PlcAddrTable *plcAddrTable() override { return pwnd ? &pwnd->plcAddrTable : nullptr; }
-    void message(const QString &text, MSG_TYPE type) override { sink(text, type); }
-
-private:
-    const SystemParams &params;
-    SysFilesCompiler::MessageSink sink;
-};
-
-// Rows reach the panel through the main window's signal, queued from a worker thread.
-void sendToPanel(const QString &text, MSG_TYPE type)
-{
-    if (pwnd)
-        emit pwnd->SignalInformation(text, type);
+SysFilesProject *g_project = nullptr;
 }
 
-template<typename Run>
-bool runOnProject(Run run)
-{
-    if (!pwnd || !pwnd->systemSettings || !pwnd->systemParams)
-        return false;
-    ProjectAddressContext addresses(*pwnd->systemParams, sendToPanel);
-    SysFilesCompiler compiler(*pwnd->systemSettings, *pwnd->systemParams, pwnd->sysParaImage, pwnd->dataTransArea,
-                              addresses, AppPaths::inProgramFolder(QStringLiteral("compile")), sendToPanel);
-    for (const VtlDrawScene *scene : qAsConst(pwnd->scenes))
-        compiler.sceneNames << (scene ? scene->sceneName : QString());
-    for (const MacroRecord &macro : qAsConst(pwnd->macros))
-        compiler.macroNames << macro.sName;
-    return run(compiler);
-}
+SysFilesProject *SysFilesProject::installed() { return g_project; }
 
-} // namespace
+void SysFilesProject::install(SysFilesProject *project) { g_project = project; }
 
 bool SystemSettings::compile()
 {
-    return runOnProject([](SysFilesCompiler &c) { return c.compile(); });
+    return g_project && g_project->run([](SysFilesCompiler &c) { return c.compile(); });
 }
 
 bool SystemSettings::writeSysPara()
 {
-    return runOnProject([](SysFilesCompiler &c) { return c.writeSysPara(); });
+    return g_project && g_project->run([](SysFilesCompiler &c) { return c.writeSysPara(); });
 }
 
 int SystemSettings::sceneIndexByName(const QString &name)
 {
-    if (!pwnd)
-        return -1;
-    for (int i = 0; i < pwnd->scenes.size(); ++i) {
-        if (pwnd->scenes.at(i) && pwnd->scenes.at(i)->sceneName.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
+    return g_project ? g_project->sceneIndexByName(name) : -1;
 }

@@ -59,22 +59,23 @@ QString localHelpPage(const QString &commandLine)
     return QString();
 }
 
-void runHelpCommand(const QString &commandLine)
+bool runHelpCommand(const QString &commandLine, QString *failedPage)
 {
     // The command is the program and one argument, split at the blank.
     QStringList parts = commandLine.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (parts.isEmpty())
-        return;
+        return true;
     const QString program = parts.takeFirst();
     // Only the viewer itself: a Linux "hh" is an unrelated program.
     const QString viewer = QStandardPaths::findExecutable(program);
-    if (!viewer.isEmpty()) {
-        launch(viewer, parts);
-        return;
-    }
+    if (!viewer.isEmpty() && launch(viewer, parts))
+        return true;
     const QString page = localHelpPage(commandLine);
-    if (!page.isEmpty())
-        open(QUrl::fromLocalFile(page));
+    if (!page.isEmpty() && open(QUrl::fromLocalFile(page)))
+        return true;
+    if (failedPage)
+        *failedPage = page.isEmpty() ? AppPaths::inProgramFolder(kHelpFolder + QLatin1Char('/') + kDefaultPage) : page;
+    return false;
 }
 
 } // namespace HelpTopic
@@ -82,7 +83,7 @@ void runHelpCommand(const QString &commandLine)
 void showHelpTopic(QWidget *parent, int topic)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"), QString(), QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.addButton(englishUi ? QStringLiteral("OK") : QStringLiteral("确定"), QMessageBox::AcceptRole);
 
     QLibrary library(AppPaths::inProgramFolder(QStringLiteral("VantrelStudio_HelpDoc")));
     if (!library.load()) {
@@ -95,5 +96,12 @@ void showHelpTopic(QWidget *parent, int topic)
     auto helpDoc = reinterpret_cast<HelpDocFunction>(library.resolve("VantrelStudio_HelpDoc"));
     if (!helpDoc)
         return;
-    HelpTopic::runHelpCommand(helpDoc(topic, englishUi ? 1 : 0));
+    QString page;
+    if (HelpTopic::runHelpCommand(helpDoc(topic, englishUi ? 1 : 0), &page))
+        return;
+    // With no desktop opener nothing would show at all: say where the page is.
+    box.setIcon(QMessageBox::Information);
+    box.setText(englishUi ? QStringLiteral("The help page could not be opened:\n%1").arg(page)
+                          : QStringLiteral("无法打开帮助页面：\n%1").arg(page));
+    VtlDialogs::execBox(box);
 }

@@ -21,7 +21,8 @@ void setLauncher(Launcher launcher);
 void setOpener(Opener opener);
 
 // Runs a help command line: the viewer when it is installed, else the matching page.
-void runHelpCommand(const QString &commandLine);
+// False when neither could be started; failedPage then names the page that was meant.
+bool runHelpCommand(const QString &commandLine, QString *failedPage = nullptr);
 // The local page a help command names ("help/..." in the program folder), or an empty
 // text when the command names none that exists.
 QString localHelpPage(const QString &commandLine);

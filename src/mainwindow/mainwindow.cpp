@@ -8,6 +8,7 @@
 #include "mainwindow/languageswitcher.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/controladapters.h"
 #include "mainwindow/projectadapters.h"
 #include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
@@ -29,7 +30,7 @@
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
-    openFolder = QStringLiteral("c:\\");
+    openFolder = QDir::homePath();
     macroVariableList.clear();
     libraryScenes.clear();
     undoStack = new QUndoStack(this);
@@ -58,6 +59,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     noProject = true;
     currentScene = 0;
     pwnd = this;
+    ProjectAdapters::install(this);
 
     createEditActions();
     addMenuActions();
@@ -125,13 +127,9 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     languageSwitchOn = true;
     loadSerialCatalogue();
-    // Addresses compiled through the main window find their devices in the open project.
-    AddressCompileContext::setLinkSource([this] {
-        return systemParams ? systemParams->plcLinks : QVector<PlcLink>();
-    });
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
-    ProjectAdapters::install();
+    ControlAdapters::install();
     wireProjectActions();
 }
 
@@ -314,8 +312,8 @@ MainWindow::~MainWindow()
     // Nothing may reach the project through a window that is gone.
     if (pwnd == this)
         pwnd = nullptr;
-    AddressCompileContext::setLinkSource({});
-    ProjectAdapters::uninstall();
+    ProjectAdapters::uninstall(this);
+    ControlAdapters::uninstall();
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.
     if (compileThread) {

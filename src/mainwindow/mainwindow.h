@@ -120,6 +120,13 @@ public:
     // data-transfer records that Curve.dat carries.
     QByteArray sysParaImage = QByteArray(SysPara::kSize, '\0');
     CompiledDataTransArea dataTransArea;
+    // Per-screen figures of the last compile's pictures, by screen index (new platform:
+    // compressed lengths); the download holds them against the panel's limits.
+    quint32 sheetPictureLength[200] = {};
+    quint32 controlPictureLengthSum[200] = {};
+    quint32 screenControlBytes[200] = {};
+    // 1 when the next download includes the Chinese font library.
+    int fontOption = 0;
 
     QVector<VtlDrawScene *> libraryScenes;
 

@@ -218,6 +218,8 @@ void MainWindow::createDocks()
     toolboxTabs->setFocusPolicy(Qt::NoFocus);
     toolboxDock->setWidget(toolboxTabs);
     addDockWidget(Qt::RightDockWidgetArea, toolboxDock, Qt::Horizontal);
+    // Un-floating before the dock belongs to the window's layout does not take; here it does.
+    toolboxDock->setFloating(false);
     toolboxDock->dockNumber = 3;
     connect(toolboxDock, &myDockWidget::dockWidgetClose, this, &MainWindow::dockWidgetClose);
 }

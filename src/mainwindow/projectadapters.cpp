@@ -1,106 +1,121 @@
 #include "mainwindow/projectadapters.h"
 
-#include "controls/controlcontext.h"
+#include "core/addresscontext.h"
+#include "core/apppaths.h"
+#include "core/blockreader.h"
+#include "core/globals.h"
+#include "core/sysfilescompiler.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
-#include "items/qitemgroup.h"
+#include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/textviewer.h"
 
-#include <typeinfo>
+#include <QMetaObject>
 
 namespace {
 
-class OpenProjectControls : public ControlContext
+// Reaches the open project through the main window.
+class MainWindowAddressContext : public AddressCompileContext
 {
 public:
-    QStringList macroNames() const override
-    {
-        QStringList names;
-        if (pwnd) {
-            for (const MacroRecord &macro : qAsConst(pwnd->macros))
-                names << macro.sName;
-        }
-        return names;
-    }
-    bool macroCompiled(int index) const override
-    {
-        return pwnd && index >= 0 && index < pwnd->macros.size() && pwnd->macros.at(index).bCompiled;
-    }
-    quint32 pictureOffset(int i) const override { return pwnd && i >= 0 && i < 100 ? pwnd->controlPictureOffsets[i] : 0; }
-    quint32 pictureSize(int i) const override { return pwnd && i >= 0 && i < 100 ? pwnd->controlPictureSizes[i] : 0; }
-    int languageCount() const override
-    {
-        return pwnd && pwnd->systemParams ? pwnd->systemParams->nLanguageCount : 1;
-    }
-    QString modelSizeText() const override
-    {
-        return pwnd && pwnd->systemParams ? pwnd->systemParams->sSizeText : QString();
-    }
-    int loadedVersion() const override { return pwnd ? pwnd->loadedVersion : ControlContext::loadedVersion(); }
-    int sceneIndexByName(const QString &name) const override { return SystemSettings::sceneIndexByName(name); }
-};
+    ProjectAdapters::LinkSource linkSource;
 
-// The text list reaches a control's texts through the group's own text operations.
-class GroupTexts : public TextControlAccess
-{
-public:
-    static QItemGroup *group(QGraphicsItem *item)
+    QVector<PlcLink> plcLinks() const override { return linkSource ? linkSource() : QVector<PlcLink>(); }
+    PlcAddrTable *plcAddrTable() override { return pwnd ? &pwnd->plcAddrTable : nullptr; }
+    void message(const QString &text, MSG_TYPE type) override
     {
-        return item && item->type() == QItemGroup::Type ? dynamic_cast<QItemGroup *>(item) : nullptr;
-    }
-    int itemId(QGraphicsItem *control) const override
-    {
-        QItemGroup *g = group(control);
-        return g ? g->itemId : 0;
-    }
-    ControlTexts textList(QGraphicsItem *control) const override
-    {
-        ControlTexts texts;
-        if (QItemGroup *g = group(control)) {
-            const ItemTextList list = g->textList();
-            texts.name = list.sName;
-            texts.languageIndex = list.languageIndexes;
-            texts.stateIndex = list.stateIndexes;
-            texts.texts = list.texts;
-        }
-        return texts;
-    }
-    QString typeName(QGraphicsItem *control) const override
-    {
-        QItemGroup *g = group(control);
-        return g ? g->typeName() : TextControlAccess::typeName(control);
-    }
-    void setTextEntry(QGraphicsItem *control, int language, int state, const QString &text) const override
-    {
-        if (QItemGroup *g = group(control))
-            g->setStateText(state, language, text);
-    }
-    void changeLanguage(QGraphicsItem *control, int language) const override
-    {
-        if (QItemGroup *g = group(control))
-            g->changeLanguage(language);
+        // Queued when compiling in a worker thread, as the panel is the GUI thread's.
+        if (pwnd)
+            QMetaObject::invokeMethod(pwnd, "MessageOut", Qt::AutoConnection, Q_ARG(QString, text),
+                                      Q_ARG(MSG_TYPE, type));
     }
 };
 
-OpenProjectControls g_controls;
-GroupTexts g_texts;
+// The open project's links, its PLC address table and the message panel, for the
+// addresses the settings compile.
+class ProjectAddressContext : public AddressCompileContext
+{
+public:
+    ProjectAddressContext(const SystemParams &params, SysFilesCompiler::MessageSink sink)
+        : params(params), sink(std::move(sink)) {}
+    QVector<PlcLink> plcLinks() const override { return params.plcLinks; }
+    PlcAddrTable *plcAddrTable() override { return pwnd ? &pwnd->plcAddrTable : nullptr; }
+    void message(const QString &text, MSG_TYPE type) override { sink(text, type); }
+
+private:
+    const SystemParams &params;
+    SysFilesCompiler::MessageSink sink;
+};
+
+// Rows reach the panel through the main window's signal, queued from a worker thread.
+void sendToPanel(const QString &text, MSG_TYPE type)
+{
+    if (pwnd)
+        emit pwnd->SignalInformation(text, type);
+}
+
+class MainWindowSysFiles : public SysFilesProject
+{
+public:
+    bool run(const std::function<bool(SysFilesCompiler &)> &step) override
+    {
+        if (!pwnd || !pwnd->systemSettings || !pwnd->systemParams)
+            return false;
+        ProjectAddressContext addresses(*pwnd->systemParams, sendToPanel);
+        SysFilesCompiler compiler(*pwnd->systemSettings, *pwnd->systemParams, pwnd->sysParaImage,
+                                  pwnd->dataTransArea, addresses,
+                                  AppPaths::inProgramFolder(QStringLiteral("compile")), sendToPanel);
+        for (const VtlDrawScene *scene : qAsConst(pwnd->scenes))
+            compiler.sceneNames << (scene ? scene->sceneName : QString());
+        for (const MacroRecord &macro : qAsConst(pwnd->macros))
+            compiler.macroNames << macro.sName;
+        return step(compiler);
+    }
+
+    int sceneIndexByName(const QString &name) const override
+    {
+        if (!pwnd)
+            return -1;
+        for (int i = 0; i < pwnd->scenes.size(); ++i) {
+            if (pwnd->scenes.at(i) && pwnd->scenes.at(i)->sceneName.compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+};
+
+MainWindowAddressContext g_addresses;
+MainWindowSysFiles g_sysFiles;
+MainWindow *g_owner = nullptr;
 
 } // namespace
 
-// A context or access installed before the window (a test's) stays in force.
-void ProjectAdapters::install()
+namespace ProjectAdapters {
+
+void install(MainWindow *window)
 {
-    if (typeid(ControlContext::current()) == typeid(ControlContext))
-        ControlContext::install(&g_controls);
-    if (typeid(TextControlAccess::current()) == typeid(TextControlAccess))
-        TextControlAccess::install(&g_texts);
+    g_owner = window;
+    g_addresses.linkSource = [window] {
+        return window->systemParams ? window->systemParams->plcLinks : QVector<PlcLink>();
+    };
+    AddressCompileContext::setProjectContext(&g_addresses);
+    CompilingClaim::setProjectFlag(&window->compiling);
+    setProjectVersionSource([window] { return window->projectVersion; });
+    SysFilesProject::install(&g_sysFiles);
 }
 
-void ProjectAdapters::uninstall()
+void uninstall(MainWindow *window)
 {
-    if (&ControlContext::current() == &g_controls)
-        ControlContext::install(nullptr);
-    if (&TextControlAccess::current() == &g_texts)
-        TextControlAccess::install(nullptr);
+    if (g_owner != window)
+        return;
+    g_owner = nullptr;
+    g_addresses.linkSource = {};
+    AddressCompileContext::setProjectContext(nullptr);
+    CompilingClaim::setProjectFlag(nullptr);
+    setProjectVersionSource({});
+    SysFilesProject::install(nullptr);
 }
+
+void setLinkSource(LinkSource source) { g_addresses.linkSource = std::move(source); }
+
+} // namespace ProjectAdapters

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -30,8 +31,11 @@ const TextControlAccess g_defaultAccess;
 const TextControlAccess *g_access = &g_defaultAccess;
 TextViewer::FileChooser g_fileChooser;
 
-QString chooseFile(bool save, QWidget *parent, const QString &title, const QString &folder, const QString &filter)
+QString chooseFile(bool save, QWidget *parent, const QString &title, const QString &lastFolder,
+                   const QString &filter)
 {
+    // A folder that is gone would open the dialog at the file system's root.
+    const QString folder = !lastFolder.isEmpty() && QDir(lastFolder).exists() ? lastFolder : QDir::homePath();
     if (g_fileChooser)
         return g_fileChooser(save, parent, title, folder, filter);
     if (save)

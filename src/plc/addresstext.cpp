@@ -1,6 +1,6 @@
 #include "plc/addresstext.h"
 
-#include "plc/addrlibclient.h"
+#include "core/addrlibclient.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #pragma once
-#include "plc/plcdriverinfo.h"
+#include "core/plcdriverinfo.h"
 
 #include <QMap>
 #include <QString>

@@ -111,6 +111,16 @@ void TestFrame::docksAndToggles()
     QCOMPARE(w.projectTabs->currentIndex(), 0);
     QCOMPARE(w.toolboxScroll->widget(), w.ui->m_toolwidgetCtl);
     QCOMPARE(w.toolboxDock->maximumWidth(), 335);
+    // Shown with a project, the toolbox sits docked on the right, not in a window of its own.
+    w.noProject = false;
+    w.enableProjectActions();
+    QVERIFY(w.toolboxDock->isVisible());
+    QVERIFY(!w.toolboxDock->isFloating());
+    QVERIFY(!w.toolboxDock->isWindow());
+    QCOMPARE(w.dockWidgetArea(w.toolboxDock), Qt::RightDockWidgetArea);
+    QVERIFY(w.toolboxDock->geometry().left() > w.width() / 2);
+    w.noProject = true;
+    w.enableProjectActions();
 
     // Closing a dock by its button unchecks its toggle; the toggle shows it again.
     w.projectDock->close();

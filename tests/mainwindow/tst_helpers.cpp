@@ -54,6 +54,7 @@ private slots:
     void helpLibraryTopics();
     void helpLibraryMissing_data();
     void helpLibraryMissing();
+    void helpWithoutOpenerSaysWhere();
     void helpOpensLocalPage();
     void helpPageStaysInHelpFolder();
     void helpViewerWhenInstalled();
@@ -193,14 +194,16 @@ void TestHelpers::helpLibraryMissing_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("text");
-    QTest::newRow("chinese") << false << "VantrelStudio_HelpDoc.dll未找到！";
-    QTest::newRow("english") << true << "VantrelStudio_HelpDoc.dll is not found!";
+    QTest::addColumn<QString>("button");
+    QTest::newRow("chinese") << false << "VantrelStudio_HelpDoc.dll未找到！" << "确定";
+    QTest::newRow("english") << true << "VantrelStudio_HelpDoc.dll is not found!" << "OK";
 }
 
 void TestHelpers::helpLibraryMissing()
 {
     QFETCH(bool, english);
     QFETCH(QString, text);
+    QFETCH(QString, button);
     TestEnv env;   // a program folder without the help library
     englishUi = english;
     QStringList shown;
@@ -212,7 +215,7 @@ void TestHelpers::helpLibraryMissing()
     HelpTopic::setLauncher([&](const QString &, const QStringList &) { return ++started, true; });
     HelpTopic::setOpener([&](const QUrl &) { return ++started, true; });
     showHelpTopic(nullptr, 10);
-    QCOMPARE(shown, QStringList{"VantrelStudio|" + text + "|确定"});
+    QCOMPARE(shown, QStringList{"VantrelStudio|" + text + "|" + button});
     QCOMPARE(started, 0);
 }
 
@@ -241,6 +244,21 @@ void TestHelpers::helpOpensLocalPage()
     QCOMPARE(opened.last(), QUrl::fromLocalFile(env.path("help/Interface/Interface.htm")));
     QVERIFY(launched.isEmpty());
     QVERIFY(readFile(env.path("help/Interface/Interface.htm")).contains("VantrelStudio help"));
+}
+
+void TestHelpers::helpWithoutOpenerSaysWhere()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("libVantrelStudio_HelpDoc.so"));
+    QVERIFY(env.copyFromProgramDir("help"));
+    HelpTopic::setOpener([](const QUrl &) { return false; });   // no desktop opener
+    QStringList shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+    englishUi = false;
+    showHelpTopic(nullptr, 23);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(shown.first().startsWith("无法打开帮助页面"));
+    QVERIFY(shown.first().contains(env.path("help/KeyBoard/KeyBoard .htm")));
 }
 
 void TestHelpers::helpPageStaysInHelpFolder()

@@ -362,6 +362,8 @@ void TestTextViewer::buttonsUseFileDialogs()
     MainWindow w;
     makeProject(w, 1);
     addControl(FakeControl{1, "静态文本", 1, {{"one"}}});
+    // A new studio starts its file dialogs in the user's home folder.
+    QCOMPARE(w.openFolder, QDir::homePath());
     w.openFolder = env.path("");
     QStringList asked;
     QString answer = env.path("sub/out.csv");

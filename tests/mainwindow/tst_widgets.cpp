@@ -309,6 +309,19 @@ void TestWidgets::menuFrameColour()
         xp.baseStyle()->drawPrimitive(QStyle::PE_FrameLineEdit, &option, &p);
     }
     QCOMPARE(mine, fusion);
+
+    // A real pop-up menu shows the frame around its items.
+    for (QStyle *style : std::initializer_list<QStyle *>{&xp, &vista}) {
+        QMenu menu;
+        menu.setStyle(style);
+        menu.addAction(QStringLiteral("新建工程"));
+        menu.addAction(QStringLiteral("打开工程"));
+        menu.adjustSize();
+        const QImage shot = menu.grab().toImage();
+        QCOMPARE(shot.pixelColor(0, 0), QColor(102, 123, 142));
+        QCOMPARE(shot.pixelColor(shot.width() - 1, shot.height() / 2), QColor(102, 123, 142));
+        QVERIFY(shot.pixelColor(shot.width() / 2, shot.height() / 2) != QColor(102, 123, 142));
+    }
 }
 
 QTEST_MAIN(TestWidgets)

@@ -1,4 +1,4 @@
-#include "plc/addrlibclient.h"
+#include "core/addrlibclient.h"
 #include "plc/addrtestfixture.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "plc/addrlibclient.h"
+#include "core/addrlibclient.h"
 
 #include "core/apppaths.h"
 

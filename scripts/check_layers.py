@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""Holds the folder graph of src/: every include must point down the layers or stay in its
+own folder. Run as `check_layers.py <source root>`; lists each include that breaks the graph
+and exits 1 if there is one.
+
+The studio's layers, bottom first (a folder may include its own files and those of the
+layers below it, never a folder of its own layer or above):
+    format, core        the floor: records, streams, compiled layouts, services
+    items               the drawing items
+    editor, controls, plc, project, dialogs, macro
+    compiler, transfer, newproject
+    mainwindow, app     the top, with src/main.cpp
+plc sits in the third layer but needs only the floor, and may include nothing else.
+A `mainwindow_<topic>.cpp` is a MainWindow slot kept in its subsystem's folder: it belongs
+to the top layer wherever it lives.
+
+Apart from the studio: simulator/ includes only simulator/ and format/ (format holds the
+compiled files' layouts both sides read); helpdoc/ and plc/addrlib/ are libraries loaded
+by name and include only themselves. Nothing in the studio includes any of the three.
+
+Every studio include names its folder ("core/plcaddress.h"), never a bare file name.
+"""
+import os
+import re
+import sys
+
+LAYERS = [
+    {"format", "core"},
+    {"items"},
+    {"editor", "controls", "plc", "project", "dialogs", "macro"},
+    {"compiler", "transfer", "newproject"},
+    {"mainwindow", "app"},
+]
+# Folders that may include less than their layer allows.
+ONLY = {
+    "format": {"format"},
+    "plc": {"plc", "core", "format"},
+}
+# Edges between folders of one layer; add one only where it keeps the graph free of cycles.
+# The scene stream and the picture walk of project/ build scenes and read the controls.
+PEER_EDGES = {("project", "editor"), ("project", "controls")}
+
+APART = {
+    "simulator": {"simulator", "format"},
+    "helpdoc": {"helpdoc"},
+    "plc/addrlib": {"plc/addrlib"},
+}
+TOP = "mainwindow"
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCE_SUFFIXES = (".h", ".hpp", ".c", ".cpp")
+
+
+def layer_of(folder):
+    for index, layer in enumerate(LAYERS):
+        if folder in layer:
+            return index
+    return None
+
+
+def unit_of(src_root, path):
+    """The folder a file of src/ belongs to for the graph: 'plc/addrlib', 'simulator', a
+    studio folder, or TOP for main.cpp and the mainwindow_<topic>.cpp files."""
+    rel = os.path.relpath(path, src_root).replace(os.sep, "/")
+    parts = rel.split("/")
+    if len(parts) == 1:
+        return TOP
+    if rel.startswith("plc/addrlib/"):
+        return "plc/addrlib"
+    name = parts[-1]
+    if parts[0] in LAYERS[-1] or parts[0] in APART:
+        return parts[0]
+    if name.startswith("mainwindow_") and name.endswith(".cpp"):
+        return TOP
+    return parts[0]
+
+
+def target_unit(src_root, path):
+    rel = os.path.relpath(path, src_root).replace(os.sep, "/")
+    if rel.startswith("plc/addrlib/"):
+        return "plc/addrlib"
+    parts = rel.split("/")
+    return TOP if len(parts) == 1 else parts[0]
+
+
+def resolve(src_root, including, name, quoted, unit):
+    """The file an include names, searched as the compiler does; None for generated or
+    outside headers."""
+    roots = []
+    if quoted:
+        roots.append(os.path.dirname(including))
+    roots.append(src_root)
+    if unit == "simulator":
+        roots.append(os.path.join(src_root, "simulator"))
+    for root in roots:
+        candidate = os.path.normpath(os.path.join(root, name))
+        if os.path.isfile(candidate):
+            return candidate
+    return None
+
+
+def allowed(unit, target):
+    if unit == target:
+        return True
+    if unit in APART or target in APART:
+        return unit in APART and target in APART[unit]
+    if unit in ONLY:
+        return target in ONLY[unit]
+    unit_layer, target_layer = layer_of(unit), layer_of(target)
+    if unit_layer is None or target_layer is None:
+        return False
+    if target_layer < unit_layer:
+        return True
+    return target_layer == unit_layer and (unit, target) in PEER_EDGES
+
+
+def check(src_root):
+    src_root = os.path.abspath(src_root)
+    faults = []
+    for folder, _dirs, files in os.walk(src_root):
+        for file in sorted(files):
+            if not file.endswith(SOURCE_SUFFIXES):
+                continue
+            path = os.path.join(folder, file)
+            unit = unit_of(src_root, path)
+            rel = os.path.relpath(path, src_root)
+            with open(path, encoding="utf-8", errors="replace") as text:
+                for number, line in enumerate(text, 1):
+                    match = INCLUDE.match(line)
+                    if not match:
+                        continue
+                    quoted, name = match.group(1) == '"', match.group(2)
+                    found = resolve(src_root, path, name, quoted, unit)
+                    if not found or not found.startswith(src_root + os.sep):
+                        continue
+                    target = target_unit(src_root, found)
+                    where = f"src/{rel}:{number}: {match.group(0).strip()}"
+                    if not allowed(unit, target):
+                        faults.append(f"{where}: {unit} may not include {target}")
+                    elif "/" not in name and unit not in APART:
+                        faults.append(f"{where}: name the header's folder")
+    return faults
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    faults = check(sys.argv[1])
+    for fault in faults:
+        print(fault)
+    if faults:
+        print(f"{len(faults)} include(s) break the folder graph (see scripts/check_layers.py)")
+        return 1
+    print("The includes of src/ keep to the folder graph.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,53 @@
+#include "common/testenv.h"
+
+#include <QFile>
+#include <QHash>
+#include <QIcon>
+#include <QImage>
+#include <QTextStream>
+#include <QtTest>
+
+// Every picture the studio names at a resource path is there, shows something, and tells
+// its action apart: two paths share a picture only where the icon table gives them one
+// source on purpose.
+class TstIcons : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyIconIsDrawnAndDistinct()
+    {
+        QFile table(TestEnv::sourceDir() + "/resources/mainwindow_icons.txt");
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream in(&table);
+        QHash<QByteArray, QString> sourceOfPicture;
+        int count = 0;
+        while (!in.atEnd()) {
+            const QStringList fields = in.readLine().split('\t');
+            const QString path = fields.value(0).trimmed();
+            const QString source = fields.value(1).trimmed();
+            if (!path.startsWith(":/"))
+                continue;
+            ++count;
+            QVERIFY2(!source.isEmpty(), qPrintable(path));
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+            QImage image = QIcon(path).pixmap(24, 24).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!image.isNull(), qPrintable(path));
+            // Not blank: some pixel differs from the first one.
+            const QRgb first = image.pixel(0, 0);
+            bool inked = false;
+            for (int y = 0; y < image.height() && !inked; ++y)
+                for (int x = 0; x < image.width() && !inked; ++x)
+                    inked = image.pixel(x, y) != first;
+            QVERIFY2(inked, qPrintable(path));
+            const QByteArray bytes(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
+            const auto seen = sourceOfPicture.constFind(bytes);
+            if (seen != sourceOfPicture.constEnd())
+                QVERIFY2(seen.value() == source, qPrintable(path + " looks like another icon"));
+            sourceOfPicture.insert(bytes, source);
+        }
+        QVERIFY(count > 100);
+    }
+};
+
+QTEST_MAIN(TstIcons)
+#include "tst_icons.moc"
