@@ -11,8 +11,9 @@ int main(int argc, char **argv)
         argc, argv, [] { return new QMyStyleXP; },
         [](QSplashScreen *splash, int argc, char **argv) {
             MainWindow window(nullptr);
-            if (argc > 1)
-                window.createopenprodlg(QString::fromLocal8Bit(argv[1]));
+            const QString project = Startup::commandLineProject(argc, argv);
+            if (!project.isEmpty())
+                window.createopenprodlg(project);
             window.show();
             window.showMaximized();
             splash->finish(&window);

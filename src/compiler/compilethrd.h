@@ -24,7 +24,6 @@ public:
 signals:
     void SignalStartDownload();
     void SignalStartsimulator();
-    void SignalStartComDownload();
     void message(QString text, MSG_TYPE type);
     void SignalCompileEnd();
     void WriteLogoScreenMap();

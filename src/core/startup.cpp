@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QPixmap>
 #include <QSettings>
 #include <QSplashScreen>
@@ -85,6 +86,31 @@ void showAdministratorMessage()
 
 void setSplashWait(std::function<void(int)> wait) { g_splashWait = std::move(wait); }
 
+void applyInterfaceFont()
+{
+    QFont font = QApplication::font();
+    // The Latin default would leave CJK glyphs to a taller fallback face and clip them.
+    font.setFamilies({QStringLiteral("WenQuanYi Micro Hei"), font.family()});
+    QApplication::setFont(font);
+}
+
+namespace {
+QString g_startFolder;
+}
+
+void rememberStartFolder() { g_startFolder = QDir::currentPath(); }
+
+QString commandLineProject(int argc, char **argv)
+{
+    if (argc < 2 || !argv[1] || !*argv[1])
+        return QString();
+    // The working folder has become the program folder by now; a relative name was meant
+    // from where the studio was started.
+    const QString name = QString::fromLocal8Bit(argv[1]);
+    const QString base = g_startFolder.isEmpty() ? QDir::currentPath() : g_startFolder;
+    return QDir::cleanPath(QDir(base).absoluteFilePath(name));
+}
+
 void registerMetaTypes()
 {
     qRegisterMetaType<MSG_TYPE>("MSG_TYPE");
@@ -94,11 +120,13 @@ int runStudio(int argc, char **argv, const StyleStep &makeStyle, const WindowSte
 {
     qDebug() << "VERSION" << kProjectVersion;
 
+    rememberStartFolder();
     QApplication app(argc, argv);
     // The working folder is the program's folder, wherever it was started from.
     QDir::setCurrent(AppPaths::programFolder());
     // Qt 6 styles need the application object.
     QApplication::setStyle(makeStyle());
+    applyInterfaceFont();
 
     // Qt 6 reads translatable source texts as UTF-8; GB2312 stays the codec of the
     // compiled files, so make sure it is there.

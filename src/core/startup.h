@@ -15,7 +15,7 @@ constexpr const char *kVersionText = " V2.0.003";
 bool readLanguageIni(const QString &iniPath);
 
 // Whether the studio may run: on Linux, whether the program folder and its compile
-// folder are writable (what administrator rights guarded on the original platform).
+// folder are writable: that is what running as administrator is for.
 bool isProcessElevated();
 void setElevationCheck(std::function<bool()> check);   // test seam; empty restores the real check
 
@@ -24,6 +24,16 @@ void showAdministratorMessage();
 
 // The splash's three-second wait; tests replace it.
 void setSplashWait(std::function<void(int ms)> wait);
+
+// Makes a CJK-capable face (WenQuanYi Micro Hei) the interface's default, so Chinese texts
+// are measured with the face that draws them; fonts named by items keep their own face.
+void applyInterfaceFont();
+
+// The project named on the command line, as an absolute path resolved against the folder
+// the studio was started from (remembered by rememberStartFolder before the working folder
+// becomes the program folder); empty when none is named.
+void rememberStartFolder();
+QString commandLineProject(int argc, char **argv);
 
 // Registers MSG_TYPE and the other types that cross threads in queued signals.
 void registerMetaTypes();

@@ -1,5 +1,6 @@
 // Macro commands of the main window; they do nothing until the macro subsystem is built.
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 void MainWindow::slotOpenMacro() {}
 
@@ -11,3 +12,7 @@ void MainWindow::on_action_GlobalMacro_triggered() {}
 
 void MainWindow::on_action_InitMacro_triggered() {}
 
+void MainWindow::wireMacroActions()
+{
+    connect(ui->action_script, &QAction::triggered, this, &MainWindow::slotOpenMacro);
+}

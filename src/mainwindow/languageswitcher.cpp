@@ -243,3 +243,9 @@ void MainWindow::ChangetoEnglish()
     if (!scenes.isEmpty() && currentScene >= 0 && currentScene < scenes.size())
         scenes.at(currentScene)->selItemsChanged();
 }
+
+void MainWindow::wireLanguageActions()
+{
+    connect(ui->action_english, &QAction::triggered, this, &MainWindow::ChangetoEnglish);
+    connect(ui->action_chinese, &QAction::triggered, this, &MainWindow::ChangetoChinese);
+}

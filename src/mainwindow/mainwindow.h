@@ -458,8 +458,19 @@ private:
     // Reads one scene block of the shape library's stream into the scene.
     void readLibraryScene(QDataStream &in, VtlDrawScene *scene);
     void loadSerialCatalogue();
-    void wireActions();
+    // Each connects the actions of its subsystem's mainwindow_<topic>.cpp.
     void wireProjectActions();
+    void wireCompileActions();
+    void wireTransferActions();
+    void wireFrameActions();
+    void wireLanguageActions();
+    void wireTreeActions();
+    void wireMacroActions();
+    void wireControlActions();
+    void wireDrawingActions();
+    void wireEditingActions();
+    void wireViewActions();
+    void wireFindActions();
     // Reads a project file into fresh records; adopts them only when the whole file was read.
     bool readProjectFile(const QString &fileName);
     // Drops every scene and record of the open project.

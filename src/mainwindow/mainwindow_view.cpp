@@ -1,6 +1,7 @@
 // View commands of the main window: zoom in fixed steps, the grid over every scene and
 // the two drag modes of the editing view.
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 #include "editor/vtldrawscene.h"
 
@@ -77,4 +78,14 @@ void MainWindow::OnSetDagViewModelArrow()
 {
     if (currentView)
         currentView->setDragMode(QGraphicsView::RubberBandDrag);
+}
+
+void MainWindow::wireViewActions()
+{
+    connect(ui->action_zoonbig, &QAction::triggered, this, &MainWindow::OnSetZoomEnlarge);
+    connect(ui->action_zoonfit, &QAction::triggered, this, &MainWindow::OnSetZoomFit);
+    connect(ui->action_zoonsmall, &QAction::triggered, this, &MainWindow::OnSetZoomSmall);
+    connect(ui->action_grid, &QAction::triggered, this, &MainWindow::OnSetSceneGrid);
+    connect(ui->action_panview, &QAction::triggered, this, &MainWindow::OnSetDagViewModel);
+    connect(ui->action_arrow, &QAction::triggered, this, &MainWindow::OnSetDagViewModelArrow);
 }

@@ -1,5 +1,6 @@
 // Project file commands of the main window; they do nothing until the project file subsystem is built.
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 
 void MainWindow::createprodlg() {}
 
@@ -24,4 +25,10 @@ bool MainWindow::saveProject()
     return false;   // no project file can be written yet
 }
 
-void MainWindow::wireProjectActions() {}
+void MainWindow::wireProjectActions()
+{
+    connect(ui->action_new_pro, &QAction::triggered, this, &MainWindow::createprodlg);
+    connect(ui->action_open_pro, &QAction::triggered, this, qOverload<>(&MainWindow::createopenprodlg));
+    connect(ui->action_save, &QAction::triggered, this, &MainWindow::createsavedlg);
+    connect(ui->action_close, &QAction::triggered, this, &MainWindow::closeProject);
+}

@@ -1,7 +1,12 @@
 #include "core/startup.h"
 #include "common/testenv.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QtTest>
 
 class TestStartup : public QObject
@@ -11,6 +16,8 @@ private slots:
     void languageIni_data();
     void languageIni();
     void elevationNeedsWritableCompileFolder();
+    void interfaceFontDrawsChinese();
+    void relativeProjectIsFromStartFolder();
 };
 
 void TestStartup::languageIni_data()
@@ -53,6 +60,35 @@ void TestStartup::elevationNeedsWritableCompileFolder()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(!Startup::isProcessElevated());
+}
+
+void TestStartup::interfaceFontDrawsChinese()
+{
+    const QFont before = QApplication::font();
+    Startup::applyInterfaceFont();
+    QLabel title(QStringLiteral("信息输出"));
+    QCOMPARE(QFontInfo(title.font()).family(), QString("WenQuanYi Micro Hei"));
+    // The face's own height fits its Chinese glyphs, so a title sized by it is not clipped.
+    const QFontMetrics metrics(title.font());
+    QVERIFY(metrics.boundingRect(title.text()).height() <= metrics.height());
+    QApplication::setFont(before);
+}
+
+void TestStartup::relativeProjectIsFromStartFolder()
+{
+    TestEnv env;
+    QDir().mkpath(env.path("work"));
+    QDir::setCurrent(env.path("work"));
+    Startup::rememberStartFolder();
+    QDir::setCurrent(env.programFolder());   // start-up moves to the program folder
+    char program[] = "VantrelStudio";
+    char relative[] = "plant/line1.sm";
+    char absolute[] = "/data/line2.sm";
+    char *withRelative[] = {program, relative};
+    char *withAbsolute[] = {program, absolute};
+    QCOMPARE(Startup::commandLineProject(2, withRelative), env.path("work/plant/line1.sm"));
+    QCOMPARE(Startup::commandLineProject(2, withAbsolute), QString("/data/line2.sm"));
+    QCOMPARE(Startup::commandLineProject(1, withRelative), QString());
 }
 
 QTEST_MAIN(TestStartup)
