@@ -5,7 +5,8 @@ and exits 1 if there is one.
 
 The studio's layers, bottom first (a folder may include its own files and those of the
 layers below it, never a folder of its own layer or above):
-    format, core        the floor: records, streams, compiled layouts, services
+    format              the compiled files' layouts (plain C), included by both sides
+    core                the floor of the studio: records, streams, services
     items               the drawing items
     editor, controls, plc, project, dialogs, macro
     compiler, transfer, newproject
@@ -25,7 +26,8 @@ import re
 import sys
 
 LAYERS = [
-    {"format", "core"},
+    {"format"},
+    {"core"},
     {"items"},
     {"editor", "controls", "plc", "project", "dialogs", "macro"},
     {"compiler", "transfer", "newproject"},

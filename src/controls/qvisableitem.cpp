@@ -67,31 +67,31 @@ int QVisableItem::macroIndex(const QString &macroName)
 
 QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const QString &macroName)
 {
-    QByteArray record(CONTROL_PARA_RECORD_SIZE, '\0');
+    QByteArray record(CONTROL_RECORD_SIZE, '\0');
     const LeBuffer r(record);
     const QRectF box = sceneBoundingRect();
-    r.putU8(offsetof(ControlParaHeader, kind), quint32(kind()));
-    r.putU8(offsetof(ControlParaHeader, macroFlag), macroFlag ? 1 : 0);
-    r.putU8(offsetof(ControlParaHeader, macroIndex), macroFlag ? quint32(macroIndex(macroName)) : 0);
-    r.putI16(offsetof(ControlParaHeader, x), recordCoordinate(box.x()));
-    r.putI16(offsetof(ControlParaHeader, y), recordCoordinate(box.y()));
-    r.putI16(offsetof(ControlParaHeader, width), recordSize(box.width()));
-    r.putI16(offsetof(ControlParaHeader, height), recordSize(box.height()));
-    if (controlIndex >= 0 && controlIndex < CONTROL_PARA_MAX_PER_SCREEN) {
+    r.putU8(CTL_KIND, quint32(kind()));
+    r.putU8(CTL_MACRO_FLAG, macroFlag ? 1 : 0);
+    r.putU8(CTL_MACRO_INDEX, macroFlag ? quint32(macroIndex(macroName)) : 0);
+    r.putI16(CTL_X, recordCoordinate(box.x()));
+    r.putI16(CTL_Y, recordCoordinate(box.y()));
+    r.putI16(CTL_WIDTH, recordSize(box.width()));
+    r.putI16(CTL_HEIGHT, recordSize(box.height()));
+    if (controlIndex >= 0 && controlIndex < CTL_MAX_PER_SCREEN) {
         const ControlContext &project = ControlContext::current();
-        r.putI32(offsetof(ControlParaHeader, pictureOffset), qint32(project.pictureOffset(controlIndex)));
-        r.putI32(offsetof(ControlParaHeader, pictureSize), qint32(project.pictureSize(controlIndex)));
+        r.putI32(CTL_PICTURE_OFFSET, qint32(project.pictureOffset(controlIndex)));
+        r.putI32(CTL_PICTURE_BYTES, qint32(project.pictureSize(controlIndex)));
     }
-    r.putU8(offsetof(ControlParaHeader, touchEnabled), m_security.bTouchEnabled);
-    r.putU8(offsetof(ControlParaHeader, showEnabled), m_security.bShowEnabled);
-    r.putU8(offsetof(ControlParaHeader, noticeEnabled), m_security.bNoticeEnabled);
-    r.putI32(offsetof(ControlParaHeader, touchMode), m_security.nTouchMode);
-    r.putI32(offsetof(ControlParaHeader, touchBitState), m_security.nTouchBitState);
-    r.putI32(offsetof(ControlParaHeader, touchLevel), m_security.nTouchLevel);
-    r.putI32(offsetof(ControlParaHeader, noticeBitState), m_security.nNoticeBitState);
-    r.putI32(offsetof(ControlParaHeader, showMode), m_security.nShowMode);
-    r.putI32(offsetof(ControlParaHeader, showBitState), m_security.nShowBitState);
-    r.putI32(offsetof(ControlParaHeader, showLevel), m_security.nShowLevel);
+    r.putU8(CTL_TOUCH_ENABLED, m_security.bTouchEnabled);
+    r.putU8(CTL_SHOW_ENABLED, m_security.bShowEnabled);
+    r.putU8(CTL_NOTICE_ENABLED, m_security.bNoticeEnabled);
+    r.putI32(CTL_TOUCH_MODE, m_security.nTouchMode);
+    r.putI32(CTL_TOUCH_BIT_STATE, m_security.nTouchBitState);
+    r.putI32(CTL_TOUCH_LEVEL, m_security.nTouchLevel);
+    r.putI32(CTL_NOTICE_BIT_STATE, m_security.nNoticeBitState);
+    r.putI32(CTL_SHOW_MODE, m_security.nShowMode);
+    r.putI32(CTL_SHOW_BIT_STATE, m_security.nShowBitState);
+    r.putI32(CTL_SHOW_LEVEL, m_security.nShowLevel);
 
     AddrUseInfo use;
     use.nUseKind = 1;
@@ -100,10 +100,10 @@ QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const Q
     m_security.addrTouch.compile(touch, use);
     m_security.addrNotice.compile(notice, use);
     m_security.addrShow.compile(show, use);
-    notice[5] = 1;
-    r.putAddr(offsetof(ControlParaHeader, addrTouch), touch);
-    r.putAddr(offsetof(ControlParaHeader, addrNotice), notice);
-    r.putAddr(offsetof(ControlParaHeader, addrShow), show);
+    notice[CADDR_FLAG] = 1;
+    r.putAddr(CTL_TOUCH_ADDR, touch);
+    r.putAddr(CTL_NOTICE_ADDR, notice);
+    r.putAddr(CTL_SHOW_ADDR, show);
     return record;
 }
 

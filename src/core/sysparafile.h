@@ -2,90 +2,80 @@
 #include <QByteArray>
 #include <QtGlobal>
 
-// The fixed layouts of the system files of compile/, as the panel runtime reads them.
-// All numbers little-endian; every byte no field names is 0.
+#include "format/alarmpara.h"
+#include "format/collect.h"
+#include "format/recipe.h"
+#include "format/syspara.h"
+
+// The system files of compile/ as the studio writes them. Their layouts live once, in the
+// plain C headers of src/format/ that the panel runtime reads them with; these are the
+// studio's names for the same numbers.
 namespace SysPara {
-constexpr int kSize = 4990;
+constexpr int kSize = SYSPARA_FILE_SIZE;
 
-constexpr int kSystemParameter = 0;      // system_parameter, 92 bytes
-constexpr int kSystemParameterSize = 92;
-constexpr int kPasswords = 60;           // 8 x i32 user-level passwords
-constexpr int kClock = 92;               // clock exchange, 224 bytes
-constexpr int kClockWriteRecord = 140;
-constexpr int kClockReadRecord = 228;
-constexpr int kClockRecordSize = 88;
-constexpr int kDateTime = 316;           // 7 x i32: second .. year
-constexpr int kDateTimeSize = 28;
-constexpr int kPanelStatus = 344;        // 10 entries of 40 bytes
-constexpr int kPlcControl = 744;         // 10 entries of 40 bytes
-constexpr int kStatusEntrySize = 40;
-constexpr int kStatusEntryCount = 10;
-constexpr int kUploadFlags = 1300;       // 12 bytes
-constexpr int kGlobalMacros = 1312;      // 772 bytes: count, then 64 x 12
-constexpr int kGlobalMacroEntrySize = 12;
-constexpr int kGlobalMacroCapacity = 64;
-constexpr int kInitMacros = 2084;        // 40 bytes: count, flags, 16 positions at 24
-constexpr int kInitMacroCapacity = 16;
-constexpr int kComConfig1 = 2124;        // com_config of COM1, 20 bytes
-constexpr int kComConfig2 = 2144;        // com_config of COM2, 20 bytes
-constexpr int kComConfigSize = 20;
-constexpr int kSystemLan = 2164;         // i16 current language (0), i16 language count
-constexpr int kSystemCloud = 2168;       // i16 cloud protocol
-constexpr int kGlobalMacroControl = 2170; // 64 records of 40 bytes
-constexpr int kGlobalMacroControlSize = 40;
-constexpr int kStationTable1 = 4730;     // 64 x u16 stations, u8 count, u8 0
-constexpr int kStationTable2 = 4860;
-constexpr int kStationTableSize = 130;
-constexpr int kStationCapacity = 64;
-
-static_assert(kClock == kSystemParameter + kSystemParameterSize, "clock follows system_parameter");
-static_assert(kClockReadRecord + kClockRecordSize == kDateTime, "clock block is 224 bytes");
-static_assert(kPlcControl + kStatusEntryCount * kStatusEntrySize == 1144, "control entries end at 1144");
-static_assert(kGlobalMacros + 4 + kGlobalMacroCapacity * kGlobalMacroEntrySize == kInitMacros, "global table is 772 bytes");
-static_assert(kInitMacros + 24 + kInitMacroCapacity == kComConfig1, "init table is 40 bytes");
-static_assert(kGlobalMacroControl + kGlobalMacroCapacity * kGlobalMacroControlSize == kStationTable1,
-              "control table is 2560 bytes");
-static_assert(kStationTable2 + kStationTableSize == kSize, "SysPara.dat is 4990 bytes");
+constexpr int kSystemParameter = SYSPARA_SYSTEM_PARAMETER;
+constexpr int kSystemParameterSize = SYSPARA_SYSTEM_PARAMETER_SIZE;
+constexpr int kPasswords = SP_PASSWORDS;
+constexpr int kClock = SYSPARA_CLOCK_SYNC;
+constexpr int kClockWriteRecord = SYSPARA_CLOCK_WRITE_RECORD;
+constexpr int kClockReadRecord = SYSPARA_CLOCK_READ_RECORD;
+constexpr int kClockRecordSize = SYSPARA_CLOCK_RECORD_SIZE;
+constexpr int kDateTime = SYSPARA_COMPILE_TIME;
+constexpr int kDateTimeSize = SYSPARA_COMPILE_TIME_SIZE;
+constexpr int kPanelStatus = SYSPARA_REPORTS;
+constexpr int kPlcControl = SYSPARA_PLC_CONTROL;
+constexpr int kStatusEntrySize = SYSPARA_ENTRY_SIZE;
+constexpr int kStatusEntryCount = SYSPARA_ENTRY_COUNT;
+constexpr int kUploadFlags = SYSPARA_UPLOAD_FLAGS;
+constexpr int kGlobalMacros = SYSPARA_GLOBAL_MACROS;
+constexpr int kGlobalMacroEntrySize = SYSPARA_GLOBAL_MACRO_ENTRY_SIZE;
+constexpr int kGlobalMacroCapacity = SYSPARA_GLOBAL_MACRO_CAPACITY;
+constexpr int kInitMacros = SYSPARA_INIT_MACROS;
+constexpr int kInitMacroCapacity = SYSPARA_INIT_MACRO_CAPACITY;
+constexpr int kComConfig1 = SYSPARA_COM_CONFIG1;
+constexpr int kComConfig2 = SYSPARA_COM_CONFIG2;
+constexpr int kComConfigSize = SYSPARA_COM_CONFIG_SIZE;
+constexpr int kSystemLan = SYSPARA_SYSTEM_LAN;
+constexpr int kSystemCloud = SYSPARA_SYSTEM_CLOUD;
+constexpr int kGlobalMacroControl = SYSPARA_GLOBAL_MACRO_CONTROL;
+constexpr int kGlobalMacroControlSize = SYSPARA_GLOBAL_MACRO_CONTROL_SIZE;
+constexpr int kStationTable1 = SYSPARA_STATION_TABLE1;
+constexpr int kStationTable2 = SYSPARA_STATION_TABLE2;
+constexpr int kStationTableSize = SYSPARA_STATION_TABLE_SIZE;
+constexpr int kStationCapacity = SYSPARA_STATION_CAPACITY;
 } // namespace SysPara
 
 namespace AlarmPara {
-constexpr int kSize = 47840;
-constexpr int kTextSize = 50;
-constexpr int kBitBlock = 0;             // Alarm_Digital, 38960 bytes
-constexpr int kBitRecords = 44;
-constexpr int kBitRecordSize = 76;
-constexpr int kBitCapacity = 512;
-constexpr int kBitUpload = 38956;
-constexpr int kCondBlock = 38960;        // the word-alarm block, 8880 bytes
-constexpr int kCondRecords = 44;
-constexpr int kCondRecordSize = 276;
-constexpr int kCondLevelSize = 64;
-constexpr int kCondCapacity = 32;
-constexpr int kCondUpload = 8876;
-static_assert(kBitRecords + kBitCapacity * kBitRecordSize + 4 == kCondBlock, "bit block is 38960 bytes");
-static_assert(kCondBlock + kCondRecords + kCondCapacity * kCondRecordSize + 4 == kSize, "AlarmPara.dat size");
-static_assert(kCondUpload == kCondRecords + kCondCapacity * kCondRecordSize, "upload flag ends the block");
-static_assert(20 + 4 * kCondLevelSize == kCondRecordSize, "four levels per record");
+constexpr int kSize = ALARMPARA_FILE_SIZE;
+constexpr int kTextSize = ALARMPARA_TEXT_SIZE;
+constexpr int kBitBlock = ALARMPARA_BIT_BLOCK;
+constexpr int kBitRecords = ALARMPARA_BIT_RECORDS;
+constexpr int kBitRecordSize = ALARMPARA_BIT_RECORD_SIZE;
+constexpr int kBitCapacity = ALARMPARA_BIT_CAPACITY;
+constexpr int kBitUpload = ALARMPARA_BIT_UPLOAD;
+constexpr int kCondBlock = ALARMPARA_COND_BLOCK;
+constexpr int kCondRecords = ALARMPARA_COND_RECORDS;
+constexpr int kCondRecordSize = ALARMPARA_COND_RECORD_SIZE;
+constexpr int kCondLevelSize = ALARMPARA_COND_LEVEL_SIZE;
+constexpr int kCondCapacity = ALARMPARA_COND_CAPACITY;
+constexpr int kCondUpload = ALARMPARA_COND_UPLOAD;
 } // namespace AlarmPara
 
 namespace CollectFile {
-constexpr int kSize = 1424;
-constexpr int kChannels = 140;
-constexpr int kChannelSize = 40;
-constexpr int kChannelCapacity = 32;
-constexpr int kUpload = 1420;
-static_assert(kChannels + kChannelCapacity * kChannelSize == kUpload, "Collect.dat layout");
+constexpr int kSize = COLLECT_FILE_SIZE;
+constexpr int kChannels = COLLECT_CHANNELS;
+constexpr int kChannelSize = COLLECT_CHANNEL_SIZE;
+constexpr int kChannelCapacity = COLLECT_CHANNEL_CAPACITY;
+constexpr int kUpload = COLLECT_UPLOAD;
 } // namespace CollectFile
 
 namespace RecipeFile {
-constexpr int kSize = 208904;
-constexpr int kNameSize = 20;
-constexpr int kNames = 104;
-constexpr int kNameCapacity = 200;
-constexpr int kData = 4104;
-constexpr int kDataWords = 102400;
-static_assert(kNames + kNameCapacity * kNameSize == kData, "name table is 4000 bytes");
-static_assert(kData + 2 * kDataWords == kSize, "Recipe.dat is 208904 bytes");
+constexpr int kSize = RECIPE_FILE_SIZE;
+constexpr int kNameSize = RECIPE_NAME_SIZE;
+constexpr int kNames = RECIPE_NAMES;
+constexpr int kNameCapacity = RECIPE_NAME_CAPACITY;
+constexpr int kData = RECIPE_DATA;
+constexpr int kDataWords = RECIPE_DATA_WORDS;
 } // namespace RecipeFile
 
 // The main window's data-transfer area: the count and the compiled records that the

@@ -5,7 +5,7 @@
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
 #include "core/vtlstream.h"
-#include "format/switchpara.h"
+#include "format/controlpara.h"
 #include "items/itemstream.h"
 #include "items/qsimpletextitem.h"
 #include "mainwindow/mainwindow.h"
@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QGraphicsSvgItem>
 #include <QtTest>
+#include <QtEndian>
 #include <cstring>
 
 namespace {
@@ -107,12 +108,25 @@ struct VersionGuard
     LocalControlContext context;
 };
 
-SwitchPara readRecord(const QByteArray &record)
+// Reads a compiled record at the offsets of format/controlpara.h.
+struct Record
 {
-    SwitchPara p;
-    std::memcpy(&p, record.constData(), sizeof p);
-    return p;
-}
+    QByteArray b;
+    int u8(int o) const { return quint8(b.at(o)); }
+    int i16(int o) const { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
+    qint32 i32(int o) const { return qint32(qFromLittleEndian<quint32>(b.constData() + o)); }
+    quint32 u32(int o) const { return qFromLittleEndian<quint32>(b.constData() + o); }
+    double f64(int o) const
+    {
+        const quint64 bits = qFromLittleEndian<quint64>(b.constData() + o);
+        double d;
+        std::memcpy(&d, &bits, 8);
+        return d;
+    }
+    QByteArray bytes(int o, int n) const { return b.mid(o, n); }
+};
+
+Record readRecord(const QByteArray &record) { return Record{record}; }
 
 } // namespace
 
@@ -240,26 +254,26 @@ void TestSwitch::headerCarriesAccessPicturesAndMacro()
     project.sizes[2] = 5678;
     ControlContext::install(&project);
     std::unique_ptr<SwitchItem> s(fullSwitch(4));
-    const SwitchPara p = readRecord(s->compileRecord(2));
-    QCOMPARE(int(p.header.kind), 10);
-    QCOMPARE(int(p.header.macroFlag), 1);
-    QCOMPARE(int(p.header.macroIndex), 2);
-    QCOMPARE(p.header.pictureOffset, 1234u);
-    QCOMPARE(p.header.pictureSize, 5678u);
-    QCOMPARE(int(p.header.x), 10);
-    QCOMPARE(int(p.header.y), 20);
-    QCOMPARE(int(p.header.width), 100);
-    QCOMPARE(int(p.header.touchEnabled), 1);
-    QCOMPARE(int(p.header.noticeEnabled), 1);
-    QCOMPARE(p.header.touchMode, 0);
-    QCOMPARE(p.header.noticeBitState, 1);
-    QCOMPARE(p.header.showMode, 2);
-    QCOMPARE(int(p.header.addrNotice[5]), 1);
-    QCOMPARE(int(p.header.addrTouch[5]), 0);
-    QCOMPARE(int(p.header.addrShow[5]), 0);
-    QCOMPARE(int(p.header.addrTouch[1]), int('B'));
+    const Record p = readRecord(s->compileRecord(2));
+    QCOMPARE(p.u8(CTL_KIND), 10);
+    QCOMPARE(p.u8(CTL_MACRO_FLAG), 1);
+    QCOMPARE(p.u8(CTL_MACRO_INDEX), 2);
+    QCOMPARE(p.u32(CTL_PICTURE_OFFSET), 1234u);
+    QCOMPARE(p.u32(CTL_PICTURE_BYTES), 5678u);
+    QCOMPARE(p.i16(CTL_X), 10);
+    QCOMPARE(p.i16(CTL_Y), 20);
+    QCOMPARE(p.i16(CTL_WIDTH), 100);
+    QCOMPARE(p.u8(CTL_TOUCH_ENABLED), 1);
+    QCOMPARE(p.u8(CTL_NOTICE_ENABLED), 1);
+    QCOMPARE(p.i32(CTL_TOUCH_MODE), 0);
+    QCOMPARE(p.i32(CTL_NOTICE_BIT_STATE), 1);
+    QCOMPARE(p.i32(CTL_SHOW_MODE), 2);
+    QCOMPARE(p.u8(CTL_NOTICE_ADDR + CADDR_FLAG), 1);
+    QCOMPARE(p.u8(CTL_TOUCH_ADDR + CADDR_FLAG), 0);
+    QCOMPARE(p.u8(CTL_SHOW_ADDR + CADDR_FLAG), 0);
+    QCOMPARE(p.u8(CTL_TOUCH_ADDR + CADDR_DEVICE), int('B'));
     s->sMacroName = "gone";
-    QCOMPARE(int(readRecord(s->compileRecord(0)).header.macroIndex), 3);
+    QCOMPARE(readRecord(s->compileRecord(0)).u8(CTL_MACRO_INDEX), 3);
 }
 
 void TestSwitch::defaultPictureAndStateNames()
@@ -496,41 +510,42 @@ void TestSwitch::compiledRecord()
     s->bitOp.nOperation = operation;
     s->wordOp.nOperation = operation;
     const QByteArray record = s->compileRecord(0);
-    QCOMPARE(record.size(), CONTROL_PARA_RECORD_SIZE);
-    const SwitchPara p = readRecord(record);
-    QCOMPARE(int(p.operationType), type);
-    QCOMPARE(int(p.cloudUpload), 1);
-    QCOMPARE(int(p.effect3D), 1);
-    QCOMPARE(int(p.flicker0), 1);
-    QCOMPARE(int(p.flicker1), 2);
-    for (int i = 344; i < CONTROL_PARA_RECORD_SIZE; ++i)
+    QCOMPARE(record.size(), int(CONTROL_RECORD_SIZE));
+    const Record p = readRecord(record);
+    QCOMPARE(p.i16(CTL_SWITCH_FUNCTION), type);
+    QCOMPARE(p.u8(CTL_SWITCH_CLOUD_UPLOAD), 1);
+    QCOMPARE(p.u8(CTL_SWITCH_3D), 1);
+    QCOMPARE(p.u8(CTL_SWITCH_FLICKER0), 1);
+    QCOMPARE(p.u8(CTL_SWITCH_FLICKER1), 2);
+    for (int i = CTL_SWITCH_END; i < CONTROL_RECORD_SIZE; ++i)
         QCOMPARE(int(record.at(i)), 0);
     const bool monitorPart = type == 0 || type == 2 || type == 4 || type == 5;
-    QCOMPARE(p.monitor.mode, monitorPart ? 2 : 0);
-    QCOMPARE(p.monitor.stateCount, monitorPart ? s->monitor.nStateCount : 0);
+    QCOMPARE(p.i32(CTL_SWITCH_MONITOR_MODE), monitorPart ? 2 : 0);
+    QCOMPARE(p.i32(CTL_SWITCH_MONITOR_STATES), monitorPart ? s->monitor.nStateCount : 0);
     switch (type) {
     case 0:
-        QCOMPARE(p.op.bit.operation, operation);
-        QCOMPARE(int(p.op.bit.addrWrite[5]), operation == 3 ? 1 : 0);
+        QCOMPARE(p.i32(CTL_SWITCH_BIT_OPERATION), operation);
+        QCOMPARE(p.u8(CTL_SWITCH_BIT_ADDR + CADDR_FLAG), operation == 3 ? 1 : 0);
+        QCOMPARE(p.i32(CTL_SWITCH_BIT_ADDR + CADDR_NUMBER), 7);
         break;
     case 1:
         QCOMPARE(s->wordOp.addrWrite.nLength, 2);   // 32-bit float
-        QCOMPARE(p.op.word.constant, 2.5);
-        QCOMPARE(p.op.word.totalDigits, 5);
-        QCOMPARE(int(p.op.word.addrWrite[5]), operation == 3 ? 0 : 1);
-        QCOMPARE(int(p.op.word.secondAddr), 1);
+        QCOMPARE(p.f64(CTL_SWITCH_WORD_CONSTANT), 2.5);
+        QCOMPARE(p.i32(CTL_SWITCH_WORD_DIGITS), 5);
+        QCOMPARE(p.u8(CTL_SWITCH_WORD_ADDR + CADDR_FLAG), operation == 3 ? 0 : 1);
+        QCOMPARE(p.u8(CTL_SWITCH_WORD_SECOND_FLAG), 1);
         break;
     case 2:
-        QCOMPARE(p.op.screen.screenIndex, 1);
-        QCOMPARE(QByteArray(p.op.screen.screenName, 10), QByteArray("main\0\0\0\0\0\0", 10));
-        QCOMPARE(p.op.screen.newLevel, 3);
+        QCOMPARE(p.i32(CTL_SWITCH_SCREEN_INDEX), 1);
+        QCOMPARE(p.bytes(CTL_SWITCH_SCREEN_NAME, 10), QByteArray("main\0\0\0\0\0\0", 10));
+        QCOMPARE(p.i32(CTL_SWITCH_SCREEN_LEVEL), 3);
         s->screenOp.sScreenName = "0123456789ab";
-        QCOMPARE(QByteArray(readRecord(s->compileRecord(0)).op.screen.screenName, 10), QByteArray("0123456789"));
-        QCOMPARE(readRecord(s->compileRecord(0)).op.screen.screenIndex, -1);
+        QCOMPARE(readRecord(s->compileRecord(0)).bytes(CTL_SWITCH_SCREEN_NAME, 10), QByteArray("0123456789"));
+        QCOMPARE(readRecord(s->compileRecord(0)).i32(CTL_SWITCH_SCREEN_INDEX), -1);
         break;
-    case 3: QCOMPARE(p.op.function.function, 4); break;
+    case 3: QCOMPARE(p.i32(CTL_SWITCH_FUNCTION_CODE), 4); break;
     case 5:
-        QCOMPARE(p.op.multiState.stateCount, 3);
+        QCOMPARE(p.i32(CTL_SWITCH_STATE_COUNT), 3);
         s->multiOp.nDataType = 1;
         s->multiOp.bSameAddress = true;
         s->multiOp.addrMonitor.sShowAddr = "LW3";

@@ -6,14 +6,16 @@
 #include <algorithm>
 #include <string>
 
+#include "simulator/runtime/rt_bytes.h"
 #include "simulator/simtest.h"
+#include "simulator/studio_files.h"
 
 namespace {
 
 const uint32_t kBlue = 0x000000F8;   // index 0x001F
 const uint32_t kWhite = 0x00F8FCF8;  // index 0xFFFF
 
-uint32_t fb(int x, int y) { return rt.frame_buffer[y * rt.W + x]; }
+uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
 
 int count_pixels(int x0, int y0, int x1, int y1, uint32_t value) {
   int n = 0;
@@ -50,17 +52,15 @@ std::vector<uint8_t> picture(int w, int h, uint16_t seed) {
   return p;
 }
 
+// The studio's SysPara.dat of a project with one COM1 link (Siemens, 40 words a request,
+// polling interval 5).
 std::vector<uint8_t> syspara(int screens, int start, int logo) {
-  std::vector<uint8_t> s(SYSPARA_SIZE, 0);
-  s[2] = (uint8_t)start;
-  s[14] = (uint8_t)logo;
-  s[18] = (uint8_t)screens;
-  s[22] = 50;
-  s[2125] = 3;  // COM1 settings present
-  s[2124 + 4] = 40;
-  s[2124 + 7] = 5;
-  s[2124 + 10] = 2;
-  put16(s, 2166, 1);
+  studio_project p;
+  p.screens = screens;
+  p.start_screen = start;
+  p.start_logo = logo != 0;
+  std::vector<uint8_t> s = studio_syspara(p);
+  if (s.size() != SYSPARA_FILE_SIZE) abort();
   return s;
 }
 
@@ -72,10 +72,10 @@ std::vector<uint8_t> sheet_para(const std::vector<sheet> &sheets) {
   std::vector<uint8_t> s(sheets.size() * SHEET_RECORD_SIZE, 0);
   for (size_t i = 0; i < sheets.size(); ++i) {
     uint8_t *r = &s[i * SHEET_RECORD_SIZE];
-    r[1] = (uint8_t)sheets[i].controls;
-    r[3] = (uint8_t)i;
-    put16(s, i * SHEET_RECORD_SIZE + 46, (uint16_t)sheets[i].w);
-    put16(s, i * SHEET_RECORD_SIZE + 48, (uint16_t)sheets[i].h);
+    r[SHEET_RECORD_COUNT] = (uint8_t)sheets[i].controls;
+    r[SHEET_NUMBER] = (uint8_t)i;
+    put16(s, i * SHEET_RECORD_SIZE + SHEET_WIDTH, (uint16_t)sheets[i].w);
+    put16(s, i * SHEET_RECORD_SIZE + SHEET_HEIGHT, (uint16_t)sheets[i].h);
   }
   return s;
 }
@@ -220,7 +220,7 @@ SIM_TEST(reader_blocks_without_file) {
 
 SIM_TEST(display_pixels_modes_and_depths) {
   kit_only();
-  CHECK_EQ(rt.W, 480);
+  CHECK_EQ(rt.display.W, 480);
   gui_set_color_index(0xF800);
   gui_draw_pixel(0, 0);
   CHECK_EQ(fb(0, 0), 0x00F80000);
@@ -498,7 +498,7 @@ SIM_TEST(kernel_priorities_mailbox_time_out_and_kit_lock) {
 
 namespace {
 void t_dispatcher_waiter(void *) {
-  os_sem_pend(rt.dispatcher_sem, 0);
+  os_sem_pend(rt.tasks.dispatcher_sem, 0);
   g_trace.push_back(9);
   for (;;) os_time_dly(1000);
 }
@@ -520,6 +520,36 @@ SIM_TEST(kit_lock_release_wakes_only_lock_waiters_after_boot) {
 
 // ---- start-up and task set -------------------------------------------------------------
 
+SIM_TEST(contract_studio_compile_folder_starts) {
+  // The system files exactly as the studio's compile writes them: SysPara.dat is 4990
+  // bytes, which the runtime reads into its 8192-byte block.
+  studio_project project;
+  project.screens = 2;
+  project.start_screen = 1;
+  CHECK(studio_write_system_files(project));
+  CHECK_EQ(rt_file_size("compile/SysPara.dat"), SYSPARA_FILE_SIZE);
+  CHECK_EQ(rt_file_size("compile/AlarmPara.dat"), ALARMPARA_FILE_SIZE);
+  // The project archive (presence only) and the screen table with its control records.
+  write_file("compile/upLoad.vtr", "PK", 2);
+  write_file("compile/SheetPara.dat", sheet_para({{480, 272, 1}, {480, 272, 2}}));
+  write_file("compile/ControlPara.dat", std::vector<uint8_t>(3 * CONTROL_RECORD_SIZE, 0));
+  CHECK_EQ(project_present(), 1);
+  CHECK_EQ(boot(), 1);
+  CHECK_EQ(project_intact(), 1);
+  CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19}));
+  const uint8_t *sp = rt.sys.system_parameter;
+  CHECK_EQ(sp[SP_SCREEN_COUNT], 2);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(sp[SP_CONTROL_COUNT], 2);
+  CHECK_EQ(rt.screens.loaded_screen, 1);
+  CHECK_EQ(rt.sys.nTotalLan, 1);
+  CHECK_EQ(rt.sys.com_config[0][COM_PROTOCOL], 2);  // the studio's Siemens link
+  CHECK_EQ(rt.sys.com_config[0][COM_MAX_WORDS], 16);
+  // Nothing from byte 4990 on is read: the block past the file is zero.
+  for (int i = SYSPARA_FILE_SIZE; i < SYSPARA_IMAGE_SIZE; ++i)
+    if (rt.sys.sys_image[i]) CHECK_EQ(i, -1);
+}
+
 SIM_TEST(startup_without_project_shows_no_project_screen) {
   // Every other compiled file exists; only upLoad.vtr decides.
   write_file("compile/SysPara.dat", syspara(3, 0, 0));
@@ -533,7 +563,7 @@ SIM_TEST(startup_without_project_shows_no_project_screen) {
   CHECK(count_pixels(140, 126, 140 + 12 * 16 - 1, 141, kWhite) > 100);
   CHECK(count_pixels(140, 146, 140 + 5 * 16 - 1, 161, kWhite) > 40);
   CHECK_EQ(count_pixels(0, 0, 139, 125, kWhite), 0);
-  CHECK_EQ(rt.cal_coef[0], -16283);  // calibration defaults of the panel
+  CHECK_EQ(rt.calib.cal_coef[0], -16283);  // calibration defaults of the panel
   os_advance(3000);
   CHECK(running_priorities() == priorities_of({8, 5, 21, 23, 0}));
 }
@@ -543,25 +573,25 @@ SIM_TEST(startup_with_project_creates_task_set_and_boot_screen) {
   CHECK_EQ(boot(), 1);
   // The macro task ends itself: no macro is configured in the simulator.
   CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19}));
-  const uint8_t *sp = rt.system_parameter;
+  const uint8_t *sp = rt.sys.system_parameter;
   CHECK_EQ(sp[2], 0);  // a start screen beyond the count starts on screen 0
   CHECK_EQ(sp[19], 0);
   CHECK_EQ(sp[32], 0);
   CHECK_EQ(sp[28], 2);
   CHECK_EQ(sp[20], 1);
-  CHECK_EQ(rt.loaded_screen, 0);
-  CHECK_EQ(rt.com_config[0][4], 16);  // protocol 2: at most 16 words a request
-  CHECK_EQ(rt.com_config[0][7], 12);
-  CHECK_EQ(rt.port[0].start_pending, 1);
-  CHECK_EQ(rt.port[0].counter, 1);
+  CHECK_EQ(rt.screens.loaded_screen, 0);
+  CHECK_EQ(rt.sys.com_config[0][COM_MAX_WORDS], 16);  // protocol 2: at most 16 words a request
+  CHECK_EQ(rt.sys.com_config[0][COM_CYCLE], 12);
+  CHECK_EQ(rt.services.port[0].start_pending, 1);
+  CHECK_EQ(rt.services.port[0].counter, 1);
   // "Booting..." in white on blue.
   CHECK_EQ(fb(0, 0), kBlue);
   CHECK(count_pixels(220, 126, 220 + 10 * 12 - 1, 149, kWhite) > 60);
   CHECK_EQ(count_pixels(0, 0, 219, 125, kWhite), 0);
   // The panel clock, weekday included, comes from the host clock.
-  CHECK_EQ(rt.panel_clock.weekday, 3);
-  CHECK_EQ(rt.panel_clock.year, 2026);
-  CHECK_EQ(rt.panel_clock.second, 30);
+  CHECK_EQ(rt.tasks.panel_clock.weekday, 3);
+  CHECK_EQ(rt.tasks.panel_clock.year, 2026);
+  CHECK_EQ(rt.tasks.panel_clock.second, 30);
 }
 
 namespace {
@@ -576,10 +606,10 @@ SIM_TEST(panel_clock_follows_host_every_800_ticks) {
   g_clock.weekday = 4;
   g_clock.second = 31;
   os_advance(799);
-  CHECK_EQ(rt.panel_clock.weekday, 3);
+  CHECK_EQ(rt.tasks.panel_clock.weekday, 3);
   os_advance(1);
-  CHECK_EQ(rt.panel_clock.weekday, 4);
-  CHECK_EQ(rt.panel_clock.second, 31);
+  CHECK_EQ(rt.tasks.panel_clock.weekday, 4);
+  CHECK_EQ(rt.tasks.panel_clock.second, 31);
 }
 
 SIM_TEST(startup_screen_count_limits) {
@@ -604,13 +634,13 @@ SIM_TEST(startup_screen_count_limits) {
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name(r.model));
     std::vector<uint8_t> sys = syspara(r.screens, r.start, 0);
-    sys[22] = (uint8_t)r.backlight;
+    sys[SP_BACKLIGHT] = (uint8_t)r.backlight;
     std::vector<sheet> sheets((size_t)r.screens, sheet{480, 272, 1});
     write_project(sys, sheets);
     CHECK_EQ(boot(), r.project);
-    CHECK_EQ(rt.loaded_screen, r.loaded);
-    CHECK_EQ(rt.system_parameter[22], r.backlight_after);
-    if (r.project) CHECK_EQ(rt.system_parameter[19], r.start);
+    CHECK_EQ(rt.screens.loaded_screen, r.loaded);
+    CHECK_EQ(rt.sys.system_parameter[22], r.backlight_after);
+    if (r.project) CHECK_EQ(rt.sys.system_parameter[19], r.start);
   }
 }
 
@@ -621,7 +651,7 @@ SIM_TEST(startup_shows_start_logo) {
     int w = portrait ? 272 : 480, h = portrait ? 480 : 272;
     std::vector<uint8_t> pic = picture(w, h, 0x1234);
     std::vector<uint8_t> sys = syspara(1, 0, 1);
-    sys[1] = (uint8_t)portrait;
+    sys[SP_ORIENTATION] = (uint8_t)portrait;
     write_project(sys, {{w, h, 0}});
     write_file("compile/LogoPixel.dat", lzo_pack(pic));
     boot();
@@ -642,10 +672,10 @@ SIM_TEST(keypad_open_close_and_task_groups) {
   CHECK(!os_task_exists((uint8_t)task_priority(4)));
   CHECK_EQ(open_keypad(), 0);  // a second keypad changes nothing
   close_keypad();
-  CHECK_EQ(rt.keypad_open, 0);
+  CHECK_EQ(rt.tasks.keypad_open, 0);
   CHECK(os_task_exists((uint8_t)task_priority(16)));
   CHECK(os_task_exists((uint8_t)task_priority(4)));
-  CHECK_EQ(rt.window_request[6], 1);
+  CHECK_EQ(rt.screens.window_request[6], 1);
 
   stop_screen_tasks();
   for (int id : {3, 4, 8, 16, 20, 23}) CHECK(!os_task_exists((uint8_t)task_priority(id)));
@@ -767,14 +797,15 @@ SIM_TEST(kit_widgets_button_frame_and_dropdown) {
 // ---- project loading ---------------------------------------------------------------------
 
 SIM_TEST(load_limits_counts_from_files) {
-  std::vector<uint8_t> sys = syspara(1, 0, 0);
-  put16(sys, 2164, 3);
-  put16(sys, 2166, 12);  // more than 10 languages: one language, language 0
-  sys[2144 + 4] = 40;
-  sys[2144 + 10] = 2;
-  sys[2144 + 7] = 20;
-  put16(sys, 42, 10);
-  sys[25] = 1;
+  studio_project project;
+  project.languages = 12;  // more than 10 languages: one language, language 0
+  studio_link com2;
+  com2.cycle = 20;
+  project.links.push_back(com2);
+  std::vector<uint8_t> sys = studio_syspara(project);
+  put16(sys, SYSPARA_SYSTEM_LAN, 3);
+  CHECK_EQ(le16(&sys[SP_CLOSE_BUTTON_HEIGHT]), 10);
+  CHECK_EQ(sys[SP_DEFAULT_LEVEL], 1);
   write_project(sys, {{480, 272, 3}});
   std::vector<uint8_t> curve(262144, 0);
   curve[0] = 9;
@@ -784,32 +815,32 @@ SIM_TEST(load_limits_counts_from_files) {
   recipe[0] = 0;
   write_file("compile/Recipe.dat", recipe);
   boot();
-  CHECK_EQ(rt.nTotalLan, 1);
-  CHECK_EQ(rt.nCurLan, 0);
-  CHECK_EQ(rt.internal_words_w[4003], 0);
-  CHECK_EQ(rt.curve_count, 4);
-  CHECK_EQ(rt.data_trans_count, 0);
-  CHECK_EQ(rt.recipe_block[5], 0);
-  CHECK_EQ(rt.com_config[1][4], 16);
-  CHECK_EQ(rt.com_config[1][7], 20);
-  CHECK_EQ(rt.system_parameter[42], 0);
-  CHECK_EQ(rt.setup_chinese_layout, 1);
-  CHECK_EQ(rt.control_count[0], 3);
+  CHECK_EQ(rt.sys.nTotalLan, 1);
+  CHECK_EQ(rt.sys.nCurLan, 0);
+  CHECK_EQ(rt.memory.internal_words_w[4003], 0);
+  CHECK_EQ(rt.services.curve_count, 4);
+  CHECK_EQ(rt.services.data_trans_count, 0);
+  CHECK_EQ(rt.services.recipe_block[5], 0);
+  CHECK_EQ(rt.sys.com_config[1][COM_MAX_WORDS], 16);
+  CHECK_EQ(rt.sys.com_config[1][COM_CYCLE], 20);
+  CHECK_EQ(rt.sys.system_parameter[42], 0);
+  CHECK_EQ(rt.services.setup_chinese_layout, 1);
+  CHECK_EQ(rt.screens.control_count[0], 3);
 }
 
 SIM_TEST(load_keeps_parameters_when_com1_settings_are_blank) {
   // Blank COM1 settings ask for the backup copy, which has no file: the image stays.
   std::vector<uint8_t> sys = syspara(2, 1, 0);
-  memset(&sys[2124], 0, 4);
+  memset(&sys[SYSPARA_COM_CONFIG1], 0, 4);
   write_project(sys, {{480, 272, 1}, {480, 272, 5}});
   boot();
-  CHECK_EQ(rt.system_parameter[18], 2);
-  CHECK_EQ(rt.loaded_screen, 1);
-  CHECK_EQ(rt.system_parameter[28], 5);
+  CHECK_EQ(rt.sys.system_parameter[18], 2);
+  CHECK_EQ(rt.screens.loaded_screen, 1);
+  CHECK_EQ(rt.sys.system_parameter[28], 5);
   // The image goes back unchanged apart from the live fields.
   save_system_parameter();
-  CHECK_EQ(rt.flash_buf[18], 2);
-  CHECK_EQ(rt.flash_buf[2125], 0);
+  CHECK_EQ(rt.file.flash_buf[18], 2);
+  CHECK_EQ(rt.file.flash_buf[SYSPARA_COM_CONFIG1 + COM_BAUD], 0);
 }
 
 namespace {
@@ -859,9 +890,9 @@ SIM_TEST(pictures_of_the_compressed_family) {
   boot();
   for (int s = 2; s >= 0; --s) {
     CHECK(same_bytes(read_sheet_pixel(s), fx.backgrounds[s]));
-    rt.picture_reload = 1;
+    rt.pictures.picture_reload = 1;
     const uint8_t *stream = load_screen_pictures(s);
-    CHECK_EQ(rt.control_picture_len, fx.control_streams[s].size());
+    CHECK_EQ(rt.pictures.control_picture_len, fx.control_streams[s].size());
     CHECK(same_bytes(stream, fx.control_streams[s]));
   }
   // Without the reload flag the last stream is kept.
@@ -888,11 +919,11 @@ SIM_TEST(pictures_of_the_raw_family) {
   boot();
   for (int s = 0; s < 4; ++s) CHECK(same_bytes(read_sheet_pixel(s), bg[s]));
   // A missing picture file of screen 2 stops the loading of screens 2 and later.
-  CHECK_EQ(rt.raw_pictures_loaded, 2);
+  CHECK_EQ(rt.pictures.raw_pictures_loaded, 2);
   CHECK(same_bytes(load_screen_pictures(1), ctl[1]));
-  CHECK_EQ(rt.control_picture_len, ctl[1].size());
+  CHECK_EQ(rt.pictures.control_picture_len, ctl[1].size());
   load_screen_pictures(3);
-  CHECK_EQ(rt.control_picture_len, 0);
+  CHECK_EQ(rt.pictures.control_picture_len, 0);
 }
 
 SIM_TEST(writes_reach_internal_memory_and_com_queues) {
@@ -907,30 +938,30 @@ SIM_TEST(writes_reach_internal_memory_and_com_queues) {
     return a;
   };
   auto value = [](uint32_t v) {
-    for (int i = 0; i < 4; ++i) rt.write_value_bytes[i] = (uint8_t)(v >> (8 * i));
+    for (int i = 0; i < 4; ++i) rt.memory.write_value_bytes[i] = (uint8_t)(v >> (8 * i));
   };
   value(1);
   write_address_value(addr(0, 'B', 5, 1).data(), 0, 3);
-  CHECK_EQ(rt.internal_bits[5], 1);
+  CHECK_EQ(rt.memory.internal_bits[5], 1);
   value(0x12345678);
   write_address_value(addr(0, 'W', 10, 2).data(), 0, 3);
-  CHECK_EQ(rt.internal_words_w[10], 0x5678);
-  CHECK_EQ(rt.internal_words_w[11], 0x1234);
+  CHECK_EQ(rt.memory.internal_words_w[10], 0x5678);
+  CHECK_EQ(rt.memory.internal_words_w[11], 0x1234);
   write_address_value(addr(0, 'Z', 4095, 2).data(), 1, 4);  // the second word would lie outside
-  CHECK_EQ(rt.internal_words_z[4095], 0x5678);
-  CHECK_EQ(rt.momentary_count, 1);
-  CHECK_EQ(rt.momentary[0].slot, 4);
-  CHECK_EQ(rt.momentary_pending, 1);
+  CHECK_EQ(rt.memory.internal_words_z[4095], 0x5678);
+  CHECK_EQ(rt.memory.momentary_count, 1);
+  CHECK_EQ(rt.memory.momentary[0].slot, 4);
+  CHECK_EQ(rt.memory.momentary_pending, 1);
   write_address_value(addr(0, 'W', 70000, 1).data(), 0, 3);  // outside: nothing
   write_address_value(addr(3, 'W', 1, 1).data(), 1, 3);      // no such connection: nothing
-  CHECK_EQ(rt.momentary_count, 1);
+  CHECK_EQ(rt.memory.momentary_count, 1);
   for (int i = 0; i < COM_QUEUE_MAX + 5; ++i) write_address_value(addr(2, 'D', 100 + i, 1).data(), 0, 3);
-  CHECK_EQ(rt.com_queue_count[1], COM_QUEUE_MAX);  // a full queue drops the write
-  CHECK_EQ(rt.com_queue[1][0].address, 100);
-  CHECK_EQ(rt.com_queue[1][0].device, 'D');
-  CHECK_EQ(rt.com_queue[1][0].aux, 9);
-  CHECK_EQ(rt.com_queue[1][0].data[3], 0x12);
-  CHECK_EQ(rt.com_queue_count[0], 0);
+  CHECK_EQ(rt.memory.com_queue_count[1], COM_QUEUE_MAX);  // a full queue drops the write
+  CHECK_EQ(rt.memory.com_queue[1][0].address, 100);
+  CHECK_EQ(rt.memory.com_queue[1][0].device, 'D');
+  CHECK_EQ(rt.memory.com_queue[1][0].aux, 9);
+  CHECK_EQ(rt.memory.com_queue[1][0].data[3], 0x12);
+  CHECK_EQ(rt.memory.com_queue_count[0], 0);
 }
 
 // ---- corrupt and truncated compiled files ------------------------------------------------
@@ -986,8 +1017,8 @@ const corrupt_case kCorrupt[] = {
     {"screen count 255", "RMX_043",
      [] {
        std::vector<uint8_t> s = read_all("compile/SysPara.dat");
-       s[18] = 255;
-       s[2] = 254;
+       s[SP_SCREEN_COUNT] = 255;
+       s[SP_START_SCREEN] = 254;
        write_file("compile/SysPara.dat", s);
      },
      EXPECT_DAMAGED},
@@ -996,13 +1027,13 @@ const corrupt_case kCorrupt[] = {
     {"control records beyond the record area", "RMX_043",
      [] {
        std::vector<uint8_t> p = read_all("compile/SheetPara.dat");
-       for (int s = 0; s < 3; ++s) p[s * SHEET_RECORD_SIZE + 1] = 255;
+       for (int s = 0; s < 3; ++s) p[s * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT] = 255;
        write_file("compile/SheetPara.dat", p);
        std::vector<uint8_t> sys = read_all("compile/SysPara.dat");
-       sys[18] = 20;
+       sys[SP_SCREEN_COUNT] = 20;
        write_file("compile/SysPara.dat", sys);
        std::vector<uint8_t> more(20 * SHEET_RECORD_SIZE, 0);
-       for (int s = 0; s < 20; ++s) more[s * SHEET_RECORD_SIZE + 1] = 255;
+       for (int s = 0; s < 20; ++s) more[s * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT] = 255;
        write_file("compile/SheetPara.dat", more);
        write_file("compile/ControlPara.dat", std::vector<uint8_t>(20 * 255 * 640, 0));
      },
@@ -1054,7 +1085,7 @@ const corrupt_case kCorrupt[] = {
     {"LogoPixel.dat garbage", "RMX_043",
      [] {
        std::vector<uint8_t> s = read_all("compile/SysPara.dat");
-       s[14] = 1;
+       s[SP_START_LOGO] = 1;
        write_file("compile/SysPara.dat", s);
        write_file("compile/LogoPixel.dat", std::vector<uint8_t>(4000, 0x33));
      },
@@ -1062,7 +1093,7 @@ const corrupt_case kCorrupt[] = {
     {"LogoPixel.dat truncated", "RMX_043",
      [] {
        std::vector<uint8_t> s = read_all("compile/SysPara.dat");
-       s[14] = 1;
+       s[SP_START_LOGO] = 1;
        write_file("compile/SysPara.dat", s);
        std::vector<uint8_t> logo = lzo_pack(picture(480, 272, 1));
        logo.resize(logo.size() / 2);
@@ -1072,7 +1103,7 @@ const corrupt_case kCorrupt[] = {
     {"LogoPixel.dat larger than the screen buffer", "RMX_043",
      [] {
        std::vector<uint8_t> s = read_all("compile/SysPara.dat");
-       s[14] = 1;
+       s[SP_START_LOGO] = 1;
        write_file("compile/SysPara.dat", s);
        write_file("compile/LogoPixel.dat", lzo_pack(std::vector<uint8_t>(BACKGROUND_BUF_SIZE + 4096, 0)));
      },
@@ -1126,15 +1157,15 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
     for (int s = 0; s < 256; ++s) {
       const uint8_t *bg = read_sheet_pixel(s);
       any_background |= bg != nullptr;
-      rt.picture_reload = 1;
+      rt.pictures.picture_reload = 1;
       load_screen_pictures(s);
-      any_control |= rt.control_picture_len > 0;
+      any_control |= rt.pictures.control_picture_len > 0;
     }
     switch (c.outcome) {
       case EXPECT_DAMAGED:
         CHECK_EQ(fb(0, 0), kBlue);
         CHECK(running_priorities() == priorities_of({8, 5, 21, 23, 0}));
-        CHECK_EQ(rt.loaded_screen, -1);
+        CHECK_EQ(rt.screens.loaded_screen, -1);
         break;
       case EXPECT_STARTS:
         break;
@@ -1149,7 +1180,7 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
         CHECK(!any_control);
         break;
     }
-    CHECK(rt.system_parameter[18] <= 200 || rt.loaded_screen == -1);
+    CHECK(rt.sys.system_parameter[18] <= 200 || rt.screens.loaded_screen == -1);
   }
 }
 

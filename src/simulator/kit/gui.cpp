@@ -55,11 +55,6 @@ struct kit_state {
 kit_state S;
 pthread_mutex_t pointer_mutex = PTHREAD_MUTEX_INITIALIZER;
 
-struct lock_guard {
-  lock_guard() { gui_lock(); }
-  ~lock_guard() { gui_unlock(); }
-};
-
 int imax(int a, int b) { return a > b ? a : b; }
 int imin(int a, int b) { return a < b ? a : b; }
 
@@ -399,7 +394,7 @@ int gui_set_pen_size(int size) {
 }
 
 void gui_clear(void) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_rect r = gui_ctx.clip;
   uint16_t fg = gui_ctx.fg_index;
   int mode = gui_ctx.draw_mode;
@@ -413,7 +408,7 @@ void gui_clear(void) {
 }
 
 void gui_clear_rect(int x0, int y0, int x1, int y1) {
-  lock_guard g;
+  gui_lock_guard g;
   uint16_t fg = gui_ctx.fg_index;
   int mode = gui_ctx.draw_mode;
   gui_ctx.fg_index = gui_ctx.bg_index;
@@ -424,12 +419,12 @@ void gui_clear_rect(int x0, int y0, int x1, int y1) {
 }
 
 void gui_fill_rect(int x0, int y0, int x1, int y1) {
-  lock_guard g;
+  gui_lock_guard g;
   fill_screen_rect(x0 + gui_ctx.org_x, y0 + gui_ctx.org_y, x1 + gui_ctx.org_x, y1 + gui_ctx.org_y);
 }
 
 void gui_draw_rect(int x0, int y0, int x1, int y1) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_draw_hline(y0, x0, x1);
   gui_draw_hline(y1, x0, x1);
   gui_draw_vline(x0, y0 + 1, y1 - 1);
@@ -437,34 +432,34 @@ void gui_draw_rect(int x0, int y0, int x1, int y1) {
 }
 
 void gui_draw_pixel(int x, int y) {
-  lock_guard g;
+  gui_lock_guard g;
   dot_screen(x + gui_ctx.org_x, y + gui_ctx.org_y);
 }
 
 void gui_draw_hline(int y, int x0, int x1) {
-  lock_guard g;
+  gui_lock_guard g;
   fill_screen_rect(x0 + gui_ctx.org_x, y + gui_ctx.org_y, x1 + gui_ctx.org_x, y + gui_ctx.org_y);
 }
 
 void gui_draw_vline(int x, int y0, int y1) {
-  lock_guard g;
+  gui_lock_guard g;
   if (y1 < y0) return;
   fill_screen_rect(x + gui_ctx.org_x, y0 + gui_ctx.org_y, x + gui_ctx.org_x, y1 + gui_ctx.org_y);
 }
 
 void gui_draw_line(int x0, int y0, int x1, int y1) {
-  lock_guard g;
+  gui_lock_guard g;
   line_screen(x0 + gui_ctx.org_x, y0 + gui_ctx.org_y, x1 + gui_ctx.org_x, y1 + gui_ctx.org_y);
 }
 
 void gui_draw_polyline(const int *xy, int points, int x0, int y0) {
-  lock_guard g;
+  gui_lock_guard g;
   for (int i = 1; i < points; ++i)
     gui_draw_line(xy[2 * i - 2] + x0, xy[2 * i - 1] + y0, xy[2 * i] + x0, xy[2 * i + 1] + y0);
 }
 
 uint16_t gui_get_pixel_index(int x, int y) {
-  lock_guard g;
+  gui_lock_guard g;
   x += gui_ctx.org_x;
   y += gui_ctx.org_y;
   gui_rect s = screen_rect();
@@ -474,7 +469,7 @@ uint16_t gui_get_pixel_index(int x, int y) {
 
 void gui_draw_bitmap(int x, int y, int w, int h, int bpp, int bytes_per_line, const uint8_t *data,
                      const uint16_t *colors, int xmag, int ymag) {
-  lock_guard g;
+  gui_lock_guard g;
   bitmap_screen(x + gui_ctx.org_x, y + gui_ctx.org_y, w, h, bpp, bytes_per_line, data, colors, xmag, ymag);
 }
 
@@ -483,7 +478,7 @@ void gui_draw_bitmap565(int x, int y, int w, int h, const uint8_t *data) {
 }
 
 void gui_set_font(const gui_font *font) {
-  lock_guard g;
+  gui_lock_guard g;
   if (font) gui_ctx.font = font;
 }
 
@@ -497,7 +492,7 @@ void gui_goto_xy(int x, int y) {
 }
 
 void gui_disp_string(const char *s) {
-  lock_guard g;
+  gui_lock_guard g;
   const gui_font *f = gui_ctx.font;
   if (!s || !f) return;
   int line_x = gui_ctx.disp_x;
@@ -518,13 +513,13 @@ void gui_disp_string(const char *s) {
 }
 
 void gui_disp_string_at(const char *s, int x, int y) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_goto_xy(x, y);
   gui_disp_string(s);
 }
 
 int gui_get_string_width(const char *s) {
-  lock_guard g;
+  gui_lock_guard g;
   const gui_font *f = gui_ctx.font;
   if (!s || !f) return 0;
   int w = 0;
@@ -541,12 +536,12 @@ int gui_get_string_width(const char *s) {
 int gui_get_font_ysize(void) { return gui_ctx.font ? gui_ctx.font->ysize * gui_ctx.font->ymag : 0; }
 
 void gui_disp_string_hcenter_at(const char *s, int x, int y) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_disp_string_at(s, x - gui_get_string_width(s) / 2, y);
 }
 
 void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align) {
-  lock_guard g;
+  gui_lock_guard g;
   if (!s || !r) return;
   int w = gui_get_string_width(s);
   int h = gui_get_font_ysize();
@@ -591,7 +586,7 @@ void gui_get_pointer(gui_pointer_state *st) {
 }
 
 gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int flags, gui_callback cb) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *pw = window(parent ? parent : 1);
   for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
     gui_window *nw = &S.win[i];
@@ -619,7 +614,7 @@ gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int fla
 }
 
 void gui_win_delete(gui_handle h) {
-  lock_guard g;
+  gui_lock_guard g;
   if (h <= 1 || !window(h)) return;
   for (int i = 2; i <= GUI_MAX_WINDOWS; ++i)
     if (S.win[i].used && S.win[i].parent == h) gui_win_delete(i);
@@ -633,7 +628,7 @@ void gui_win_delete(gui_handle h) {
 }
 
 gui_handle gui_win_select(gui_handle h) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_handle old = gui_ctx.selected;
   select_window(h);
   return old;
@@ -642,7 +637,7 @@ gui_handle gui_win_select(gui_handle h) {
 gui_handle gui_win_get_desktop(void) { return 1; }
 
 void gui_win_show(gui_handle h) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (w) {
     w->visible = 1;
@@ -651,25 +646,25 @@ void gui_win_show(gui_handle h) {
 }
 
 void gui_win_hide(gui_handle h) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (w) w->visible = 0;
 }
 
 void gui_win_invalidate(gui_handle h) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (w) w->invalid = 1;
 }
 
 void gui_win_enable(gui_handle h) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (w) w->enabled = 1;
 }
 
 void gui_win_disable(gui_handle h) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (w) w->enabled = 0;
 }
@@ -677,7 +672,7 @@ void gui_win_disable(gui_handle h) {
 int gui_win_is_valid(gui_handle h) { return window(h) != nullptr; }
 
 void gui_win_set_callback(gui_handle h, gui_callback cb) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (w) w->cb = cb;
 }
@@ -703,7 +698,7 @@ void gui_win_set_desktop_flags(int flags) {
 }
 
 void gui_win_send_message(gui_handle h, gui_message *msg) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (!w || !w->cb || !msg) return;
   gui_context saved;
@@ -715,7 +710,7 @@ void gui_win_send_message(gui_handle h, gui_message *msg) {
 }
 
 int gui_exec(void) {
-  lock_guard g;
+  gui_lock_guard g;
   int did = 0;
   gui_pointer_state st;
   while (pop_pointer(&st)) {
@@ -797,7 +792,7 @@ int gui_win_is_visible(gui_handle h) { return shown(h) ? 1 : 0; }
 int gui_win_is_enabled(gui_handle h) { return enabled_chain(h) ? 1 : 0; }
 
 void gui_win_move_to(gui_handle h, int x, int y) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_window *w = window(h);
   if (!w || h == 1) return;
   gui_window *p = window(w->parent);
@@ -816,7 +811,7 @@ void gui_win_move_to(gui_handle h, int x, int y) {
 }
 
 void gui_draw_arc(int xc, int yc, int rx, int ry, int a0, int a1) {
-  lock_guard g;
+  gui_lock_guard g;
   if (rx < 0 || ry < 0) return;
   if (a1 < a0) a1 += 360;
   int steps = (rx > ry ? rx : ry) * 8 + 8;
@@ -833,7 +828,7 @@ void gui_draw_arc(int xc, int yc, int rx, int ry, int a0, int a1) {
 void gui_draw_circle(int xc, int yc, int r) { gui_draw_arc(xc, yc, r, r, 0, 360); }
 
 void gui_fill_circle(int xc, int yc, int r) {
-  lock_guard g;
+  gui_lock_guard g;
   for (int dy = -r; dy <= r; ++dy) {
     int dx = (int)sqrt((double)r * r - (double)dy * dy);
     fill_screen_rect(xc - dx + gui_ctx.org_x, yc + dy + gui_ctx.org_y, xc + dx + gui_ctx.org_x, yc + dy + gui_ctx.org_y);

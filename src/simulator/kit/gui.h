@@ -137,6 +137,13 @@ void gui_lock(void);
 void gui_unlock(void);
 int gui_lock_owner(void);
 int gui_lock_nesting(void);
+// The lock for one scope.
+struct gui_lock_guard {
+  gui_lock_guard() { gui_lock(); }
+  ~gui_lock_guard() { gui_unlock(); }
+  gui_lock_guard(const gui_lock_guard &) = delete;
+  gui_lock_guard &operator=(const gui_lock_guard &) = delete;
+};
 
 // Colours and modes.
 uint16_t gui_color_to_index(uint32_t bgr);

@@ -43,11 +43,6 @@ frame_state frames[GUI_MAX_WINDOWS + 1];
 dropdown_state dropdowns[GUI_MAX_WINDOWS + 1];
 gui_handle list_owner[GUI_MAX_WINDOWS + 1];  // drop-down of an open item list
 
-struct lock_guard {
-  lock_guard() { gui_lock(); }
-  ~lock_guard() { gui_unlock(); }
-};
-
 bool valid(gui_handle h) { return h > 0 && h <= GUI_MAX_WINDOWS && gui_win_is_valid(h); }
 
 void copy_text(char *dst, const char *src, size_t cap) {
@@ -237,7 +232,7 @@ void gui_widgets_reset(void) {
 }
 
 gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int id, int flags) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_handle b = gui_win_create(x, y, w, h, parent, flags, button_cb);
   if (!b) return 0;
   button_state &s = buttons[b];
@@ -251,7 +246,7 @@ gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int 
 }
 
 void gui_button_set_text(gui_handle b, const char *text) {
-  lock_guard g;
+  gui_lock_guard g;
   if (!valid(b)) return;
   copy_text(buttons[b].text, text, kTextMax);
   gui_win_invalidate(b);
@@ -287,7 +282,7 @@ void gui_button_set_pressed(gui_handle b, int pressed) {
 
 gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int flags, const char *title,
                             gui_callback client_cb, int title_height, int close_button) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_handle f = gui_win_create(x, y, w, h, parent, flags, frame_cb);
   if (!f) return 0;
   frame_state &s = frames[f];
@@ -307,14 +302,14 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
 gui_handle gui_frame_get_client(gui_handle frame) { return valid(frame) ? frames[frame].client : 0; }
 
 void gui_frame_set_title(gui_handle frame, const char *title) {
-  lock_guard g;
+  gui_lock_guard g;
   if (!valid(frame)) return;
   copy_text(frames[frame].title, title, kTextMax);
   gui_win_invalidate(frame);
 }
 
 gui_handle gui_dropdown_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int open_up) {
-  lock_guard g;
+  gui_lock_guard g;
   gui_handle d = gui_win_create(x, y, w, h, parent, flags, dropdown_cb);
   if (!d) return 0;
   dropdown_state &s = dropdowns[d];
@@ -328,7 +323,7 @@ gui_handle gui_dropdown_create(int x, int y, int w, int h, gui_handle parent, in
 }
 
 void gui_dropdown_add_item(gui_handle d, const char *text) {
-  lock_guard g;
+  gui_lock_guard g;
   if (!valid(d) || dropdowns[d].count >= kItemsMax) return;
   dropdown_state &s = dropdowns[d];
   copy_text(s.items[s.count++], text, kItemTextMax);
@@ -338,7 +333,7 @@ void gui_dropdown_add_item(gui_handle d, const char *text) {
 int gui_dropdown_get_sel(gui_handle d) { return valid(d) ? dropdowns[d].sel : -1; }
 
 void gui_dropdown_set_sel(gui_handle d, int sel) {
-  lock_guard g;
+  gui_lock_guard g;
   if (!valid(d) || sel < 0 || sel >= dropdowns[d].count) return;
   dropdowns[d].sel = sel;
   gui_win_invalidate(d);

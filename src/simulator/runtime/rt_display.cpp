@@ -2,6 +2,7 @@
 // the GB2312 two-byte encoding, and the file fonts of Firmware/HZ.bin.
 #include <string.h>
 
+#include "format/hzfont.h"
 #include "simulator/runtime/rt_state.h"
 
 uint32_t lcd_color_to_pixel(uint16_t v) {
@@ -14,13 +15,13 @@ uint16_t lcd_pixel_to_color(uint32_t p) {
 
 namespace {
 
-inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.W && y < rt.W; }
+inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
 
 void lcd_set_pixel(int x, int y, uint16_t index) {
-  if (inside(x, y)) rt.frame_buffer[y * rt.W + x] = lcd_color_to_pixel(index);
+  if (inside(x, y)) rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
 }
 
-uint16_t lcd_get_pixel(int x, int y) { return inside(x, y) ? lcd_pixel_to_color(rt.frame_buffer[y * rt.W + x]) : 0; }
+uint16_t lcd_get_pixel(int x, int y) { return inside(x, y) ? lcd_pixel_to_color(rt.display.frame_buffer[y * rt.display.W + x]) : 0; }
 
 void lcd_xor_pixel(int x, int y) {
   if (inside(x, y)) lcd_set_pixel(x, y, (uint16_t)(0xFFFF - lcd_get_pixel(x, y)));
@@ -29,8 +30,8 @@ void lcd_xor_pixel(int x, int y) {
 void lcd_fill_rect(int x0, int y0, int x1, int y1) {
   if (x0 < 0) x0 = 0;
   if (y0 < 0) y0 = 0;
-  if (x1 >= rt.W) x1 = rt.W - 1;
-  if (y1 >= rt.W) y1 = rt.W - 1;
+  if (x1 >= rt.display.W) x1 = rt.display.W - 1;
+  if (y1 >= rt.display.W) y1 = rt.display.W - 1;
   if (gui_ctx.draw_mode & GUI_DM_XOR) {
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) lcd_xor_pixel(x, y);
@@ -38,7 +39,7 @@ void lcd_fill_rect(int x0, int y0, int x1, int y1) {
   }
   uint32_t p = lcd_color_to_pixel(gui_ctx.fg_index);
   for (int y = y0; y <= y1; ++y) {
-    uint32_t *row = &rt.frame_buffer[y * rt.W];
+    uint32_t *row = &rt.display.frame_buffer[y * rt.display.W];
     for (int x = x0; x <= x1; ++x) row[x] = p;
   }
 }
@@ -97,13 +98,13 @@ void lcd_draw_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_
 }
 
 gui_rect lcd_physical_rect() {
-  gui_rect r = {0, 0, rt.W - 1, rt.W - 1};
+  gui_rect r = {0, 0, rt.display.W - 1, rt.display.W - 1};
   return r;
 }
 
 void lcd_init() {
   const sim_model *m = sim_current_model();
-  rt.W = m->W;
+  rt.display.W = m->W;
 }
 
 const gui_driver kDriver = {lcd_init,       lcd_set_pixel,        lcd_get_pixel,      lcd_xor_pixel,
@@ -132,14 +133,14 @@ struct font_section {
   uint32_t size;
 };
 
-const font_section kAsc6x12 = {"ASC6x12.bin", 0, 1140};
-const font_section kAsc8x16 = {"ASC8x16.bin", 1140, 1520};
-const font_section kAsc12x24 = {"ASC12x24.bin", 2660, 4560};
-const font_section kAsc24x48 = {"ASC24x48.bin", 7220, 13680};
-const font_section kHz12 = {"HZ12x12.bin", 20900, 196272};
-const font_section kHz16 = {"HZ16x16.bin", 217172, 267616};
-const font_section kHz24 = {"HZ24x24.bin", 484788, 487296};
-const font_section kHz48 = {"HZ48x48.bin", 972084, 1949184};
+const font_section kAsc6x12 = {"ASC6x12.bin", HZ_ASC6X12, HZ_ASC6X12_SIZE};
+const font_section kAsc8x16 = {"ASC8x16.bin", HZ_ASC8X16, HZ_ASC8X16_SIZE};
+const font_section kAsc12x24 = {"ASC12x24.bin", HZ_ASC12X24, HZ_ASC12X24_SIZE};
+const font_section kAsc24x48 = {"ASC24x48.bin", HZ_ASC24X48, HZ_ASC24X48_SIZE};
+const font_section kHz12 = {"HZ12x12.bin", HZ_HZ12, HZ_HZ12_SIZE};
+const font_section kHz16 = {"HZ16x16.bin", HZ_HZ16, HZ_HZ16_SIZE};
+const font_section kHz24 = {"HZ24x24.bin", HZ_HZ24, HZ_HZ24_SIZE};
+const font_section kHz48 = {"HZ48x48.bin", HZ_HZ48, HZ_HZ48_SIZE};
 
 struct font_range {
   uint16_t first, last;
@@ -154,10 +155,10 @@ struct file_font_data {
   font_range range[2];
 };
 
-const file_font_data kFont12 = {{{0x00, 0x7F, 6, 6, 1, &kAsc6x12, 0}, {0xA1A1, 0xFEFE, 12, 12, 2, &kHz12, 161}}};
-const file_font_data kFont16 = {{{0x00, 0x7F, 8, 8, 1, &kAsc8x16, 0}, {0xA1A1, 0xFEFE, 16, 16, 2, &kHz16, 161}}};
-const file_font_data kFont24 = {{{0x00, 0x7F, 12, 12, 2, &kAsc12x24, 0}, {0xA1A1, 0xFEFE, 24, 24, 3, &kHz24, 176}}};
-const file_font_data kFont48 = {{{0x00, 0x7F, 24, 24, 3, &kAsc24x48, 0}, {0xA1A1, 0xFEFE, 48, 48, 6, &kHz48, 176}}};
+const file_font_data kFont12 = {{{0x00, 0x7F, 6, 6, 1, &kAsc6x12, 0}, {0xA1A1, 0xFEFE, 12, 12, 2, &kHz12, HZ_FIRST_ROW_SMALL}}};
+const file_font_data kFont16 = {{{0x00, 0x7F, 8, 8, 1, &kAsc8x16, 0}, {0xA1A1, 0xFEFE, 16, 16, 2, &kHz16, HZ_FIRST_ROW_SMALL}}};
+const file_font_data kFont24 = {{{0x00, 0x7F, 12, 12, 2, &kAsc12x24, 0}, {0xA1A1, 0xFEFE, 24, 24, 3, &kHz24, HZ_FIRST_ROW_LARGE}}};
+const file_font_data kFont48 = {{{0x00, 0x7F, 24, 24, 3, &kAsc24x48, 0}, {0xA1A1, 0xFEFE, 48, 48, 6, &kHz48, HZ_FIRST_ROW_LARGE}}};
 
 const font_range *find_range(const gui_font *font, uint16_t code) {
   const file_font_data *d = (const file_font_data *)font->data;
@@ -173,10 +174,10 @@ void read_glyph(const font_range *r, uint16_t code, uint8_t *glyph, int g) {
   memset(glyph, 0, (size_t)g);
   long number;
   if (r->first == 0x00) {
-    number = (long)code - 32;
+    number = (long)code - HZ_ASCII_FIRST;
   } else {
     int f = code & 0xFF, s = code >> 8;
-    number = (long)(f - r->row_base) * 94 + (s - 161);
+    number = (long)(f - r->row_base) * HZ_CELLS_A_ROW + (s - 0xA1);
   }
   if (number < 0 || (uint64_t)(number + 1) * (uint64_t)g > r->section->size) return;
   read_block_range(BLOCK_FONT, r->section->start + (uint32_t)number * (uint32_t)g, glyph, (uint32_t)g);
@@ -213,11 +214,6 @@ int file_advance(const gui_font *font, uint16_t code) {
   return r ? r->advance * font->xmag : 0;
 }
 
-struct gui_guard {
-  gui_guard() { gui_lock(); }
-  ~gui_guard() { gui_unlock(); }
-};
-
 }  // namespace
 
 const gui_font font_file12 = {file_disp_char, file_advance, 12, 12, 1, 1, &kFont12};
@@ -237,7 +233,7 @@ void display_init(void) {
 const gui_encoding *gb2312_encoding(void) { return &kGb2312; }
 
 void set_font_by_size(int size) {
-  gui_guard g;
+  gui_lock_guard g;
   switch (size) {
     case 12: gui_set_font(&font_file12); break;
     case 24: gui_set_font(&font_file24); break;
@@ -250,7 +246,7 @@ void set_font_by_size(int size) {
 }
 
 void set_number_font_by_size(int size) {
-  gui_guard g;
+  gui_lock_guard g;
   switch (size) {
     case 8: gui_set_font(&gui_font_digits10); break;
     case 12: gui_set_font(&font_file12); break;

@@ -3,6 +3,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "simulator/runtime/rt_state.h"
@@ -44,11 +46,23 @@ bool is_zero_block(uint16_t block) {
   return block == BLOCK_MACRO_HEADER || block == BLOCK_MACRO_917 || block == BLOCK_MACRO_RECORDS;
 }
 
+// Only a regular file is opened: a FIFO or a device in place of a compiled file would
+// block start-up or never end. Opened without blocking, checked on the open descriptor.
 FILE *open_relative(const char *relative) {
   char *path = rt_path(relative);
   if (!path) return nullptr;
-  FILE *f = fopen(path, "rb");
+  int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   free(path);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  FILE *f = fdopen(fd, "rb");
+  if (!f) close(fd);
   return f;
 }
 

@@ -1,5 +1,5 @@
-// Services of neighbouring parts that start-up and loading call. The screen layer, the
-// alarm, recipe and data collection services replace these bodies with their own.
+// Services that start-up and loading call. The alarm, recipe and data collection services
+// and the screen change fill in these bodies with their own.
 #include <string.h>
 
 #include "simulator/runtime/rt_state.h"
@@ -21,21 +21,21 @@ void collect_history_restore(void) {}
 
 // Macro configuration blocks read as zeros: no macro is configured.
 void macro_load_config(void) {
-  read_block_file(BLOCK_MACRO_HEADER, rt.flash_buf, 655360);
-  read_block_file(BLOCK_MACRO_RECORDS, rt.flash_buf, 131072);
+  read_block_file(BLOCK_MACRO_HEADER, rt.file.flash_buf, 655360);
+  read_block_file(BLOCK_MACRO_RECORDS, rt.file.flash_buf, 131072);
 }
 
 void load_screen(int screen, int mode) {
-  if (mode == 0) rt.loaded_screen = screen;
+  if (mode == 0) rt.screens.loaded_screen = screen;
 }
 
 void message_window_close(void) {}
-void popup_window_close(void) { rt.system_parameter[26] = 0; }
-void prepare_base_window(void) { rt.screen_rebuilding = 1; }
+void popup_window_close(void) { rt.sys.system_parameter[SP_POPUP_OPEN] = 0; }
+void prepare_base_window(void) { rt.screens.screen_rebuilding = 1; }
 
 void screen_change_request(int kind, int screen) {
-  rt.system_parameter[30] = (uint8_t)kind;
-  rt.system_parameter[31] = (uint8_t)screen;
+  rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND] = (uint8_t)kind;
+  rt.sys.system_parameter[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)screen;
 }
 
 namespace {
@@ -62,8 +62,8 @@ void set_touch_calibration_defaults(void) {
   int code = sim_current_model()->size_code, portrait = orientation_portrait();
   for (const calibration_defaults &c : kCalibration) {
     if (c.size_code != code || c.portrait != portrait) continue;
-    memcpy(rt.cal_cross, c.cross, sizeof rt.cal_cross);
-    memcpy(rt.cal_coef, c.coef, sizeof c.coef);
-    rt.cal_coef[6] = 65536;
+    memcpy(rt.calib.cal_cross, c.cross, sizeof rt.calib.cal_cross);
+    memcpy(rt.calib.cal_coef, c.coef, sizeof c.coef);
+    rt.calib.cal_coef[6] = 65536;
   }
 }

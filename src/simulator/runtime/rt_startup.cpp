@@ -38,16 +38,16 @@ void task_ui(void *) {
   for (;;) {
     while (gui_exec()) {
     }
-    os_time_dly(rt.transfer_message_state ? 100 : 20);
+    os_time_dly(rt.services.transfer_message_state ? 100 : 20);
   }
 }
 
 // The request dispatcher: a deleter of tasks waits for the end of its cycle.
 void task_dispatcher(void *) {
   for (;;) {
-    rt.dispatcher_busy = 1;
-    rt.dispatcher_busy = 0;
-    if (rt.dispatcher_wait) os_sem_post(rt.dispatcher_sem);
+    rt.tasks.dispatcher_busy = 1;
+    rt.tasks.dispatcher_busy = 0;
+    if (rt.tasks.dispatcher_wait) os_sem_post(rt.tasks.dispatcher_sem);
     os_time_dly(100);
   }
 }
@@ -69,13 +69,13 @@ const task_row kTasks[] = {
 void refresh_panel_clock() {
   panel_clock_t c;
   rt_read_host_clock(&c);
-  rt.panel_clock = c;
+  rt.tasks.panel_clock = c;
 }
 
 void start_task(void *) {
   static const int with_project[] = {15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 20, 19};
   static const int without_project[] = {8, 5, 21, 23, 0};
-  if (rt.project_flag) {
+  if (rt.tasks.project_flag) {
     for (int id : with_project) create_task(id);
   } else {
     for (int id : without_project) create_task(id);
@@ -89,10 +89,10 @@ void start_task(void *) {
 
 // A deleter of tasks waits until the dispatcher has finished its cycle.
 void wait_for_dispatcher() {
-  if (!rt.dispatcher_busy || os_current_prio() == task_priority(8)) return;
-  rt.dispatcher_wait = 1;
-  os_sem_pend(rt.dispatcher_sem, 0);
-  rt.dispatcher_wait = 0;
+  if (!rt.tasks.dispatcher_busy || os_current_prio() == task_priority(8)) return;
+  rt.tasks.dispatcher_wait = 1;
+  os_sem_pend(rt.tasks.dispatcher_sem, 0);
+  rt.tasks.dispatcher_wait = 0;
 }
 
 void delete_priorities(const int *prios, int n) {
@@ -135,7 +135,7 @@ void rt_reset(void) {
   memset(&rt, 0, sizeof rt);
   load_reset();
   rt_file_reset();
-  rt.loaded_screen = -1;
+  rt.screens.loaded_screen = -1;
 }
 
 int task_priority(int id) { return id + 2; }
@@ -152,16 +152,16 @@ int runtime_init(void) {
   // The kernel first: the kit's lock semaphore is one of its events.
   os_init();
   for (int i = 0; i < DISPLAY_CACHE_ENTRIES; ++i) {
-    memset(rt.display_value_cache[i], 0, DISPLAY_CACHE_ENTRY_SIZE);
-    rt.display_value_cache[i][0] = (uint8_t)i;
+    memset(rt.screens.display_value_cache[i], 0, DISPLAY_CACHE_ENTRY_SIZE);
+    rt.screens.display_value_cache[i][0] = (uint8_t)i;
   }
-  memset(rt.port, 0, sizeof rt.port);
-  rt.keypad_open = 0;
-  rt.alarm_counters[0] = 0;
-  rt.transfer_message_state = 0;
-  rt.screen_rebuilding = 1;
+  memset(rt.services.port, 0, sizeof rt.services.port);
+  rt.tasks.keypad_open = 0;
+  rt.services.alarm_counters[0] = 0;
+  rt.services.transfer_message_state = 0;
+  rt.screens.screen_rebuilding = 1;
   setlocale(LC_NUMERIC, "C");
-  rt.screen_limit = SCREEN_LIMIT;
+  rt.screens.screen_limit = SCREEN_LIMIT;
 
   display_init();
   gui_set_decimal_point('.');
@@ -185,54 +185,54 @@ int runtime_init(void) {
     set_touch_calibration_defaults();
     return 0;
   }
-  if (rt.system_parameter[14] == 1 && load_start_logo())
+  if (rt.sys.system_parameter[SP_START_LOGO] == 1 && load_start_logo())
     show_start_logo();
   else
     show_boot_screen();
   load_project();
 
-  memset(rt.window_request, 0, sizeof rt.window_request);
-  rt.system_parameter[26] = 0;
+  memset(rt.screens.window_request, 0, sizeof rt.screens.window_request);
+  rt.sys.system_parameter[SP_POPUP_OPEN] = 0;
 
-  uint8_t *sp = rt.system_parameter;
-  if (sp[2] >= sp[18]) sp[2] = 0;
-  sp[19] = sp[2];
-  sp[32] = sp[2];
-  sp[28] = rt.sheet_s[sp[2] * SHEET_RECORD_SIZE + 1];
+  uint8_t *sp = rt.sys.system_parameter;
+  if (sp[SP_START_SCREEN] >= sp[SP_SCREEN_COUNT]) sp[SP_START_SCREEN] = 0;
+  sp[SP_CURRENT_SHEET] = sp[SP_START_SCREEN];
+  sp[SP_PRE_SHEET] = sp[SP_START_SCREEN];
+  sp[SP_CONTROL_COUNT] = rt.screens.sheet_s[sp[SP_START_SCREEN] * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT];
   // The studio allows as many screens as the screen limit.
-  if (sp[18] >= 1 && sp[18] <= rt.screen_limit) load_screen(sp[2], 0);
+  if (sp[SP_SCREEN_COUNT] >= 1 && sp[SP_SCREEN_COUNT] <= rt.screens.screen_limit) load_screen(sp[SP_START_SCREEN], 0);
 
-  if (sim_current_model()->size_code == 35 && (sp[22] == 0 || sp[22] > 100)) sp[22] = 80;
+  if (sim_current_model()->size_code == 35 && (sp[SP_BACKLIGHT] == 0 || sp[SP_BACKLIGHT] > 100)) sp[SP_BACKLIGHT] = 80;
 
-  for (port_engine &p : rt.port) {
+  for (port_engine &p : rt.services.port) {
     p.awaiting_reply = 0;
     p.start_pending = 1;
     p.counter = 1;
   }
-  rt.transfer_message_state = 0;
-  rt.startup_reports_armed = 1;
+  rt.services.transfer_message_state = 0;
+  rt.screens.startup_reports_armed = 1;
   return 1;
 }
 
 void start_kernel(int project_flag) {
-  rt.project_flag = project_flag;
-  rt.dispatcher_sem = os_sem_create(0);
+  rt.tasks.project_flag = project_flag;
+  rt.tasks.dispatcher_sem = os_sem_create(0);
   os_task_create(start_task, nullptr, 0, 256, OS_TASK_OPT_STK_CHK | OS_TASK_OPT_STK_CLR);
   os_start();
 }
 
 int open_keypad(void) {
-  if (rt.keypad_open == 1) return 0;
+  if (rt.tasks.keypad_open == 1) return 0;
   wait_for_dispatcher();
-  gui_win_disable(rt.base_window);
+  gui_win_disable(rt.tasks.base_window);
   message_window_close();
-  rt.keypad_pending = 0;
-  rt.keypad_open = 1;
-  rt.saved_screen_request[0] = rt.system_parameter[30];
-  rt.saved_screen_request[1] = rt.system_parameter[31];
-  if (rt.system_parameter[26] == 1) {
+  rt.tasks.keypad_pending = 0;
+  rt.tasks.keypad_open = 1;
+  rt.tasks.saved_screen_request[0] = rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND];
+  rt.tasks.saved_screen_request[1] = rt.sys.system_parameter[SP_SCREEN_REQUEST_SCREEN];
+  if (rt.sys.system_parameter[SP_POPUP_OPEN] == 1) {
     popup_window_close();
-    rt.popup_reopen = 1;
+    rt.tasks.popup_reopen = 1;
   }
   os_task_del((uint8_t)task_priority(16));
   os_task_del((uint8_t)task_priority(4));
@@ -240,26 +240,26 @@ int open_keypad(void) {
 }
 
 void close_keypad(void) {
-  if (rt.keypad_open != 1) return;
-  uint8_t *sp = rt.system_parameter;
+  if (rt.tasks.keypad_open != 1) return;
+  uint8_t *sp = rt.sys.system_parameter;
   prepare_base_window();
-  bool reopen = rt.popup_reopen != 0;
+  bool reopen = rt.tasks.popup_reopen != 0;
   if (reopen) {
-    screen_change_request(3, sp[27]);
-    rt.popup_reopen = 0;
+    screen_change_request(3, sp[SP_POPUP_SCREEN]);
+    rt.tasks.popup_reopen = 0;
   } else {
-    screen_change_request(1, sp[19]);
+    screen_change_request(1, sp[SP_CURRENT_SHEET]);
   }
-  rt.window_request[6] = 1;
-  if (rt.keypad_pending) rt.window_request[10] = 1;
+  rt.screens.window_request[6] = 1;
+  if (rt.tasks.keypad_pending) rt.screens.window_request[10] = 1;
   create_task(4);
   create_task(16);
-  rt.keypad_open = 0;
-  rt.keypad_window = 0;
-  gui_win_enable(rt.base_window);
-  if (!reopen && rt.saved_screen_request[0]) {
-    sp[30] = rt.saved_screen_request[0];
-    sp[31] = rt.saved_screen_request[1];
+  rt.tasks.keypad_open = 0;
+  rt.tasks.keypad_window = 0;
+  gui_win_enable(rt.tasks.base_window);
+  if (!reopen && rt.tasks.saved_screen_request[0]) {
+    sp[SP_SCREEN_REQUEST_KIND] = rt.tasks.saved_screen_request[0];
+    sp[SP_SCREEN_REQUEST_SCREEN] = rt.tasks.saved_screen_request[1];
   }
 }
 

@@ -28,7 +28,7 @@ struct shell_window {
 void copy_frame(shell_window &s) {
   int w = 0, h = 0;
   SDL_GetWindowSize(s.window, &w, &h);
-  SDL_UpdateTexture(s.texture, nullptr, rt.frame_buffer, s.W * 4);
+  SDL_UpdateTexture(s.texture, nullptr, rt.display.frame_buffer, s.W * 4);
   // The window shows the top-left corner of the buffer; the rest is clipped.
   SDL_Rect area = {0, 0, w < s.W ? w : s.W, h < s.W ? h : s.W};
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);

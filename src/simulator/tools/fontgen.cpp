@@ -10,6 +10,8 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include "format/hzfont.h"
+
 #include <cstdio>
 #include <vector>
 
@@ -80,11 +82,11 @@ int writeHz(const QString &path) {
   appendAscii(file, 8, 16, 32, 126, 15);
   appendAscii(file, 12, 24, 32, 126, 22);
   appendAscii(file, 24, 48, 32, 126, 44);
-  appendHanzi(file, 12, 0xA1, 196272, codec);
-  appendHanzi(file, 16, 0xA1, 267616, codec);
-  appendHanzi(file, 24, 0xB0, 487296, codec);
-  appendHanzi(file, 48, 0xB0, 1949184, codec);
-  if (file.size() != 2921268) {
+  appendHanzi(file, 12, HZ_FIRST_ROW_SMALL, HZ_HZ12_SIZE, codec);
+  appendHanzi(file, 16, HZ_FIRST_ROW_SMALL, HZ_HZ16_SIZE, codec);
+  appendHanzi(file, 24, HZ_FIRST_ROW_LARGE, HZ_HZ24_SIZE, codec);
+  appendHanzi(file, 48, HZ_FIRST_ROW_LARGE, HZ_HZ48_SIZE, codec);
+  if (file.size() != HZ_FILE_SIZE) {
     std::fprintf(stderr, "fontgen: HZ.bin has %lld bytes\n", (long long)file.size());
     return 1;
   }

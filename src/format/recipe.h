@@ -1,0 +1,21 @@
+/* Recipe.dat: the recipe block (names and data words). The runtime reads the block and,
+ * behind it, a name table the studio does not write (zeros). */
+#ifndef VTL_FORMAT_RECIPE_H
+#define VTL_FORMAT_RECIPE_H
+#include "format/format.h"
+
+enum {
+  RECIPE_FILE_SIZE = 208904,
+  RECIPE_ENABLED = 0,               /* 1: recipes compiled */
+  RECIPE_NAME_SIZE = 20,
+  RECIPE_NAMES = 104,
+  RECIPE_NAME_CAPACITY = 200,
+  RECIPE_DATA = 4104,
+  RECIPE_DATA_WORDS = 102400,
+  RECIPE_NAME_TABLE_SIZE = 2000     /* runtime table behind the block */
+};
+
+VTL_FORMAT_ASSERT(RECIPE_NAMES + RECIPE_NAME_CAPACITY * RECIPE_NAME_SIZE == RECIPE_DATA, "the name table is 4000 bytes");
+VTL_FORMAT_ASSERT(RECIPE_DATA + 2 * RECIPE_DATA_WORDS == RECIPE_FILE_SIZE, "Recipe.dat is 208904 bytes");
+
+#endif

@@ -1,0 +1,22 @@
+// Display back end: the kit's pixel operations on the 32-bit frame buffer the shell shows,
+// the GB2312 two-byte encoding, and the file fonts of Firmware/HZ.bin.
+#pragma once
+#include <stdint.h>
+
+#include "simulator/kit/gui.h"
+
+enum { FB_MAX_W = 800 };
+
+struct display_state {
+  uint32_t frame_buffer[FB_MAX_W * FB_MAX_W];  // W x W pixels 0x00RRGGBB, row y at y * W
+  int W;
+};
+
+void display_init(void);
+const gui_encoding *gb2312_encoding(void);
+extern const gui_font font_file12, font_file16, font_file24, font_file32, font_file48, font_file64,
+    font_file96, font_file192;
+void set_font_by_size(int size);
+void set_number_font_by_size(int size);
+uint32_t lcd_color_to_pixel(uint16_t index);
+uint16_t lcd_pixel_to_color(uint32_t pixel);

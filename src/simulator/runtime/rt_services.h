@@ -1,0 +1,69 @@
+// The runtime services start-up and loading reach: recipes, alarms, data collection,
+// trends, messages, the port engines and the setup windows' layout. Their own issues fill
+// in the bodies; here they hold what loading puts into them.
+#pragma once
+#include <stdint.h>
+
+#include "format/alarmpara.h"
+#include "format/collect.h"
+#include "format/curve.h"
+#include "format/recipe.h"
+#include "simulator/runtime/rt_file.h"
+
+enum {
+  ALARM_ACTIVE_SIZE = 49282,
+  CURVE_SAMPLE_BUF = 1024,
+  MESSAGE_AREA1_SIZE = 262144,
+  MESSAGE_AREA2_SIZE = 131072,
+  MESSAGE_TEXT_SIZE = 126976
+};
+
+struct port_engine {
+  uint8_t awaiting_reply;
+  uint8_t start_pending;
+  uint16_t counter;
+  uint8_t state;
+  uint8_t request_state;
+  uint32_t replies;
+  uint8_t failed;
+  uint8_t answering_mode;  // runs as the answering side instead of polling
+  uint8_t bit_group;       // 8 or 16
+};
+
+struct services_state {
+  uint8_t recipe_block[RECIPE_FILE_SIZE];
+  uint8_t recipe_names[RECIPE_NAME_TABLE_SIZE];
+  uint8_t alarm_digital[ALARMPARA_BIT_BLOCK_SIZE];
+  uint8_t alarm_word_block[ALARMPARA_COND_BLOCK_SIZE];
+  uint8_t alarm_texts[FLASH_BLOCK_SIZE];
+  uint8_t alarm_active[ALARM_ACTIVE_SIZE];
+  uint32_t alarm_counters[4];
+  uint8_t alarms_present;
+  uint8_t collect_config[COLLECT_CONFIG_SIZE];
+  int curve_count;
+  uint8_t curves[CURVE_CAPACITY * CURVE_RECORD_SIZE];
+  uint8_t curve_samples[CURVE_CAPACITY][8][CURVE_SAMPLE_BUF];
+  uint8_t curve_flags[CURVE_CAPACITY][8];
+  int data_trans_count;
+  uint8_t data_trans[CURVE_DATA_TRANS_CAPACITY * CURVE_DATA_TRANS_SIZE];
+  uint8_t message_area1[MESSAGE_AREA1_SIZE];
+  uint8_t message_area2[MESSAGE_AREA2_SIZE];
+  uint8_t message_text[MESSAGE_TEXT_SIZE];
+  port_engine port[2];
+  uint8_t engine_table1[1800];
+  uint8_t engine_table2[900];
+  uint8_t setup_chinese_layout;
+  uint8_t setup_second_layout;
+  uint8_t transfer_message_state;
+};
+
+int is_low_byte_first_protocol(int protocol);
+void recipe_init_memory(void);
+void alarm_history_restore(void);
+void collect_history_restore(void);
+void macro_load_config(void);
+void load_screen(int screen, int mode);
+void message_window_close(void);
+void popup_window_close(void);
+void prepare_base_window(void);
+void screen_change_request(int kind, int screen);

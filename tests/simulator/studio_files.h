@@ -1,0 +1,32 @@
+// Compiled files of compile/ written by the studio's own writers, for the runtime's tests:
+// the two sides share the layouts of src/format/, and the runtime is tested on what the
+// studio really writes. Plain C++ here; the studio (Qt) stays inside studio_files.cpp.
+#pragma once
+#include <stdint.h>
+
+#include <string>
+#include <vector>
+
+struct studio_link {
+  std::string maker = "SIEMENS";
+  std::string protocol = "Siemens_S7_200";
+  int max_words = 40;  // words a request
+  int cycle = 5;       // polling interval
+  int baud = 9600;
+};
+
+struct studio_project {
+  int screens = 1;            // scenes, named "screen 0", "screen 1", ...
+  int start_screen = 0;       // a number beyond the scenes names none
+  bool start_logo = false;
+  bool portrait = false;
+  int languages = 1;
+  std::vector<studio_link> links = {studio_link()};  // COM1, COM2
+};
+
+// The system files (SysPara.dat, AlarmPara.dat, AlarmMuti.dat, ...) as the studio's
+// system-file compile writes them into compile/ of the current directory; false when the
+// compile failed.
+bool studio_write_system_files(const studio_project &project);
+// The studio's SysPara.dat of the project, without writing anything.
+std::vector<uint8_t> studio_syspara(const studio_project &project);
