@@ -35,7 +35,7 @@ def s7_300():
     return [("I", "B", "D.D", "0.0-127.7"), ("Q", "B", "D.D", "0.0-127.7"),
             ("M", "B", "D.D", "0.0-255.7"), ("T", "BW", "D", "0-255"), ("C", "BW", "D", "0-255"),
             ("IW", "W", "D", "0-126"), ("QW", "W", "D", "0-126"), ("MW", "W", "D", "0-254"),
-            ("DB", "W", "D.D", "1.0-255.65534")]
+            ("DB", "W", "D.W", "1.0-255.65534")]
 
 def panasonic():
     return [("X", "B", "DH", "0-109F"), ("Y", "B", "DH", "0-109F"), ("R", "B", "DH", "0-886F"),
@@ -92,9 +92,10 @@ def haiwell(x, m, t, c, v):
             ("AI", "W", "D", "0-255"), ("AQ", "W", "D", "0-255"), ("V", "W", "D", v),
             ("TV", "W", "D", t), ("CV", "W", "D", c), ("SV", "W", "D", "0-900")]
 
+# KEYENCE relays are a channel and a bit 00-15.
 def keyence(r, mr, dm, t):
-    return [("R", "B", "D", r), ("MR", "B", "D", mr), ("LR", "B", "D", "0-99915"),
-            ("CR", "B", "D", "0-3915"), ("T", "BW", "D", t), ("C", "BW", "D", t),
+    return [("R", "B", "D.D", r), ("MR", "B", "D.D", mr), ("LR", "B", "D.D", "0.00-999.15"),
+            ("CR", "B", "D.D", "0.00-39.15"), ("T", "BW", "D", t), ("C", "BW", "D", t),
             ("DM", "W", "D", dm), ("EM", "W", "D", "0-65534"), ("TM", "W", "D", "0-511")]
 
 def lg(p, m, k, l, f, d, t="0-255"):
@@ -170,9 +171,9 @@ CATALOGUE = {
         ("Haiwell_N", "N 系列", S_MB, haiwell("0-1023", "0-15359", "0-1023", "0-255", "0-14847")),
         ("Haiwell_S", "S 系列", S_MB, haiwell("0-127", "0-1535", "0-255", "0-255", "0-2047"))]),
     "KEYENCE": ("基恩士", [
-        ("KV", "KV 系列（KV-10/16/24/40）", (0, 9600, 8, 1, 2, 0), keyence("0-59915", "0-9915", "0-9999", "0-63")),
-        ("KV1000", "KV-1000", (0, 115200, 8, 1, 2, 0), keyence("0-59915", "0-99915", "0-65534", "0-3999")),
-        ("KV3000", "KV-3000/5000", (0, 115200, 8, 1, 2, 0), keyence("0-99915", "0-99915", "0-65534", "0-3999"))]),
+        ("KV", "KV 系列（KV-10/16/24/40）", (0, 9600, 8, 1, 2, 0), keyence("0.00-599.15", "0.00-99.15", "0-9999", "0-63")),
+        ("KV1000", "KV-1000", (0, 115200, 8, 1, 2, 0), keyence("0.00-599.15", "0.00-999.15", "0-65534", "0-3999")),
+        ("KV3000", "KV-3000/5000", (0, 115200, 8, 1, 2, 0), keyence("0.00-999.15", "0.00-999.15", "0-65534", "0-3999"))]),
     "LG": ("LG", [
         ("LG_K10S", "MASTER-K10S", S_232N8, lg("0-3F", "0-15F", "0-7F", "0-15F", "0-15F", "0-63", "0-63")),
         ("LG_K10S1", "MASTER-K10S1", S_232N8, lg("0-3F", "0-15F", "0-7F", "0-15F", "0-15F", "0-63", "0-63")),
@@ -229,7 +230,9 @@ def main():
         for proto, desc, ser, regs in drivers:
             mode, baud, bits, stop, parity, station = ser
             for r in regs:
-                assert r[1] in ("B", "W", "BW") and r[2] in ("D", "O", "H", "D.D", "DH"), r
+                assert r[1] in ("B", "W", "BW") and r[2] in ("D", "O", "H", "D.D", "D.W", "DH"), r
+                # a D.D register's last bit is that of a byte or a word
+                assert r[2] != "D.D" or r[3].split("-")[1].split(".")[1] in ("7", "15"), r
             lines = ["[Driver]", "DriverName=" + proto, "Description=" + desc,
                      "WorkMode=%d" % mode, "Baud=%d" % baud, "DataBits=%d" % bits,
                      "StopBits=%d" % stop, "Parity=%d" % parity, "DefaultStation=%d" % station,

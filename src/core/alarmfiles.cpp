@@ -7,6 +7,17 @@
 
 #include <QDebug>
 
+namespace {
+
+// The languages of an alarm block as the panel takes them; a stored count beyond the panel's
+// languages would only add empty texts for languages that do not exist.
+int panelLanguages(qint32 stored)
+{
+    return qBound(0, stored, SettingsLimits::kPanelLanguages);
+}
+
+} // namespace
+
 bool SysFilesCompiler::compileAlarms()
 {
     using namespace AlarmPara;
@@ -15,6 +26,12 @@ bool SysFilesCompiler::compileAlarms()
     bool entriesMissing = false;
 
     BitAlarmProperty &bit = settings.bitAlarm;
+    const int bitLanguages = panelLanguages(bit.nLanCount);
+    if (bit.nReadLen < 0)
+        warn(tr("位报警数量%1无效，位报警未编译！").arg(bit.nReadLen));
+    if (bit.nReadLen > 0 && bitLanguages != bit.nLanCount)
+        warn(tr("位报警的语言数%1超出面板的%2种语言，按%3种编译！")
+                 .arg(bit.nLanCount).arg(SettingsLimits::kPanelLanguages).arg(bitLanguages));
     if (bit.nReadLen > 0) {
         const LeBuffer block = LeBuffer(file).sub(kBitBlock, kCondBlock);
         const int count = qMin(bit.nReadLen, kBitCapacity);
@@ -24,8 +41,8 @@ bool SysFilesCompiler::compileAlarms()
         block.putI16(4, count);
         block.putAddr(8, compileAddr(bit.sReadAddr, 3, 9));
         block.putI32(kBitUpload, bit.nIsUpLoad ? 1 : 0);
-        for (int i = 0; i < count && bit.nLanCount > 0; ++i) {
-            for (int k = 0; k < bit.nLanCount; ++k) {
+        for (int i = 0; i < count && bitLanguages > 0; ++i) {
+            for (int k = 0; k < bitLanguages; ++k) {
                 const qsizetype index = qsizetype(i) * bit.nLanCount + k;
                 if (index >= bit.vAlarm.size()) {
                     entriesMissing = true;
@@ -33,7 +50,7 @@ bool SysFilesCompiler::compileAlarms()
                     continue;
                 }
                 const BitAlarmEntry &entry = bit.vAlarm.at(index);
-                const QByteArray text = GbText::fixedField(entry.sMessage, kTextSize);
+                const QByteArray text = textField(entry.sMessage, kTextSize, tr("位报警%1的信息").arg(i + 1));
                 if (k == 0) {
                     const LeBuffer record = block.sub(kBitRecords + kBitRecordSize * i, kBitRecordSize);
                     const QString jump = i < bit.vJumpScreen.size() ? bit.vJumpScreen.at(i) : unusedScreenText();
@@ -53,6 +70,12 @@ bool SysFilesCompiler::compileAlarms()
     }
 
     CondAlarmProperty &cond = settings.condAlarm;
+    const int condLanguages = panelLanguages(cond.nLanCount);
+    if (cond.nReadLen < 0)
+        warn(tr("条件报警数量%1无效，条件报警未编译！").arg(cond.nReadLen));
+    if (cond.nReadLen > 0 && condLanguages != cond.nLanCount)
+        warn(tr("条件报警的语言数%1超出面板的%2种语言，按%3种编译！")
+                 .arg(cond.nLanCount).arg(SettingsLimits::kPanelLanguages).arg(condLanguages));
     if (cond.nReadLen > 0) {
         const LeBuffer block = LeBuffer(file).sub(kCondBlock, kSize - kCondBlock);
         const int count = qMin(cond.nReadLen, kCondCapacity);
@@ -61,8 +84,8 @@ bool SysFilesCompiler::compileAlarms()
         block.putU8(2, quint32(cond.nScanTime));
         block.putAddr(8, compileAddr(cond.sReadAddr, 3, 9));
         block.putI32(kCondUpload, cond.nIsUpLoad ? 1 : 0);
-        for (int i = 0; i < count && cond.nLanCount > 0; ++i) {
-            for (int k = 0; k < cond.nLanCount; ++k) {
+        for (int i = 0; i < count && condLanguages > 0; ++i) {
+            for (int k = 0; k < condLanguages; ++k) {
                 const qsizetype index = qsizetype(i) * cond.nLanCount + k;
                 if (index >= cond.vAlarm.size()) {
                     entriesMissing = true;
@@ -72,7 +95,8 @@ bool SysFilesCompiler::compileAlarms()
                 const CondAlarmEntry &entry = cond.vAlarm.at(index);
                 for (int l = 0; l < CondAlarmEntry::kLevelCount; ++l) {
                     const CondAlarmLevel &level = entry.levels[l];
-                    const QByteArray text = GbText::fixedField(level.sMessage, kTextSize);
+                    const QByteArray text =
+                        textField(level.sMessage, kTextSize, tr("条件报警%1第%2级的信息").arg(i + 1).arg(l + 1));
                     if (k == 0) {
                         const LeBuffer out = block.sub(kCondRecords + kCondRecordSize * i + 20 + kCondLevelSize * l,
                                                        kCondLevelSize);

@@ -73,9 +73,12 @@ bool SysFilesCompiler::compileCollect()
     out.putAddr(68, compileAddr(log.sDataAddr, 2, 16));
     out.putAddr(104, compileAddr(log.sFullNoticAddr, 2, 16));
 
-    const int channels = qBound(0, log.nSampleLen, kChannelCapacity);
+    // The channels that are both declared and defined; the count byte must not promise
+    // records that were never filled.
+    const int defined = int(qMin<qsizetype>(log.vData.size(), kChannelCapacity));
+    const int channels = qBound(0, qMin(log.nSampleLen, defined), kChannelCapacity);
     out.putU8(2, quint32(channels));
-    for (int i = 0; i < channels && i < log.vData.size(); ++i) {
+    for (int i = 0; i < channels; ++i) {
         const HisdatalogData &data = log.vData.at(i);
         const LeBuffer record = out.sub(kChannels + kChannelSize * i, kChannelSize);
         record.putU8(0, quint32(data.nDataType));
@@ -84,11 +87,14 @@ bool SysFilesCompiler::compileCollect()
         record.putU8(3, data.bZoom ? 1 : 0);
         record.putF64(4, decimalOrZero(data.sZoomStr));
         record.putF64(12, decimalOrZero(data.sOffsetStr));
-        record.putBytes(20, GbText::fixedField(data.sAddrName, 20));
+        record.putBytes(20, textField(data.sAddrName, 20, tr("数据采集%1通道%2的名称").arg(log.sHisdatalogName).arg(i + 1)));
     }
-    if (log.nSampleLen > channels)
+    if (log.nSampleLen > kChannelCapacity && log.vData.size() >= kChannelCapacity)
         warn(tr("数据采集%1最多%2个通道：第%3至%4个通道未编译！")
-                 .arg(log.sHisdatalogName).arg(channels).arg(channels + 1).arg(log.nSampleLen));
+                 .arg(log.sHisdatalogName).arg(kChannelCapacity).arg(kChannelCapacity + 1).arg(log.nSampleLen));
+    else if (log.nSampleLen != log.vData.size())
+        warn(tr("数据采集%1设定%2个通道，定义了%3个：按%4个编译！")
+                 .arg(log.sHisdatalogName).arg(log.nSampleLen).arg(log.vData.size()).arg(channels));
     out.putI32(kUpload, log.nIsUpLoad ? 1 : 0);
     return writeFile(QStringLiteral("Collect.dat"), file);
 }
@@ -107,7 +113,7 @@ bool SysFilesCompiler::compileRecipe()
     out.putU8(5, recipe.bRRecipeFromPlc ? 1 : 0);
     out.putU8(6, recipe.bRaddrSameWaddr ? 1 : 0);
     out.putI16(8, recipe.nRecipeLen);
-    out.putBytes(10, GbText::fixedField(recipe.sRecipeName, kNameSize));
+    out.putBytes(10, textField(recipe.sRecipeName, kNameSize, tr("配方名称")));
     out.putAddr(32, compileAddr(recipe.sWRecipeAddr, 5, 12));
     out.putAddr(68, compileAddr(recipe.sRRecipeAddr, 5, 12));
 
@@ -122,7 +128,8 @@ bool SysFilesCompiler::compileRecipe()
         const QStringList row = compiled < recipe.sRecipeData.size() ? recipe.sRecipeData.at(compiled) : QStringList();
         if (position + qint64(row.size()) * words > kDataWords)
             break;
-        out.putBytes(kNames + kNameSize * compiled, GbText::fixedField(recipe.sRowHeadName.at(compiled), kNameSize));
+        out.putBytes(kNames + kNameSize * compiled,
+                     textField(recipe.sRowHeadName.at(compiled), kNameSize, tr("配方%1第%2个配方的名称").arg(recipe.sRecipeName).arg(compiled + 1)));
         for (const QString &text : row) {
             const quint32 value = recipeValue(text, recipe.nDataType);
             data.putI16(2 * position, qint32(value & 0xFFFF));
@@ -131,12 +138,14 @@ bool SysFilesCompiler::compileRecipe()
             position += words;
         }
     }
-    int count = recipe.nRecipeTotalNum;
-    if (compiled < names) {
+    if (compiled < names)
         warn(tr("配方%1的第%2至%3个配方超出配方存储区，未编译！").arg(recipe.sRecipeName).arg(compiled + 1).arg(names));
-        count = compiled;
-    }
-    out.putU8(2, quint32(qMin(count, kNameCapacity)));
+    // The count is of the recipes compiled: a larger stored total would send the panel to
+    // names and values that are not there.
+    if (recipe.nRecipeTotalNum != names)
+        warn(tr("配方%1设定%2个配方，定义了%3个：按%4个编译！")
+                 .arg(recipe.sRecipeName).arg(recipe.nRecipeTotalNum).arg(names).arg(compiled));
+    out.putU8(2, quint32(compiled));
     qDebug() << "recipe file fize" << kSize;
     return writeFile(QStringLiteral("Recipe.dat"), file);
 }

@@ -1,16 +1,25 @@
 #include "core/filewrite.h"
 
-#include <QFile>
+#include "core/safewrite.h"
 
-bool writeBytesToFile(const char *data, int size, const QString &fileName, bool truncate)
+#include <QFile>
+#include <QFileInfo>
+
+bool writeBytesToFile(const char *data, int size, const QString &fileName, bool truncate, QString *errorText)
 {
-    QFile file(fileName);
-    // Unbuffered, so that a short write shows in the count rather than at close.
-    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Unbuffered
-        | (truncate ? QIODevice::Truncate : QIODevice::Append);
-    if (!file.open(mode))
-        return false;
-    bool ok = size <= 0 || file.write(data, size) == size;
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    const QByteArray added = size > 0 ? QByteArray(data, size) : QByteArray();
+    if (truncate)
+        return safeWriteFile(fileName, added, errorText);
+    // Appending rewrites the whole file, so a failure cannot leave it cut inside the old part.
+    QByteArray whole;
+    if (QFileInfo::exists(fileName)) {
+        QFile old(fileName);
+        if (!QFileInfo(fileName).isFile() || !old.open(QIODevice::ReadOnly)) {
+            if (errorText)
+                *errorText = QStringLiteral("%1: %2").arg(fileName, old.errorString());
+            return false;
+        }
+        whole = old.readAll();
+    }
+    return safeWriteFile(fileName, whole + added, errorText);
 }

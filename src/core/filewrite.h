@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
-// Writes bytes to a file, truncating it first or appending to it; true only when the file
-// opened and every byte reached it (a short write, e.g. a full disk, is a failure).
-bool writeBytesToFile(const char *data, int size, const QString &fileName, bool truncate);
+// Writes bytes to a file, replacing it or appending to it, through the one safe write: the
+// file is either the new whole or left as it was. True only when every byte reached it.
+bool writeBytesToFile(const char *data, int size, const QString &fileName, bool truncate,
+                      QString *errorText = nullptr);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -72,6 +73,9 @@ private:
     compiled_addr compileAddr(PlcAddress &address, int useKind, int dataCode);
     void warn(const QString &text) const;
     void error(const QString &text) const;
+    // A text of the project as a fixed GB2312 field; a text with characters the panel's
+    // fonts lack warns once per compile, naming the text and the field.
+    QByteArray textField(const QString &text, int width, const QString &field);
 
     SystemSettings &settings;
     SystemParams &params;
@@ -80,6 +84,7 @@ private:
     AddressCompileContext &addresses;
     QString compileFolder;
     MessageSink messages;
+    QSet<QString> lossyTexts;
 };
 
 // The open project as the system-files entry points (SystemSettings::compile, writeSysPara,

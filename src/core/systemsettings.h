@@ -152,6 +152,7 @@ public:
 namespace SettingsLimits {
 constexpr qint32 kUserPasswords = 8;
 constexpr qint32 kLanguages = 16;
+constexpr qint32 kPanelLanguages = 6;       // the languages a panel shows
 constexpr qint32 kRecipes = 256;
 constexpr qint32 kDataLogs = 256;
 constexpr qint32 kDataTrans = 255;          // the compiled count is one byte

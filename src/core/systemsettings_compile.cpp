@@ -2,7 +2,8 @@
 // time, and writing the files.
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
-#include "core/filewrite.h"
+#include "core/gbtext.h"
+#include "core/safewrite.h"
 #include "core/sysfilescompiler.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -31,6 +32,17 @@ void SysFilesCompiler::error(const QString &text) const
 {
     if (messages)
         messages(text, MSG_ERROR);
+}
+
+QByteArray SysFilesCompiler::textField(const QString &text, int width, const QString &field)
+{
+    bool lossless = true;
+    const QByteArray bytes = GbText::fixedField(text, width, &lossless);
+    if (!lossless && !lossyTexts.contains(text)) {
+        lossyTexts.insert(text);
+        warn(tr("%1“%2”含有面板字库（GB2312）没有的字符，已按“?”编译！").arg(field, text));
+    }
+    return bytes;
 }
 
 compiled_addr SysFilesCompiler::compileAddr(PlcAddress &address, int useKind, int dataCode)
@@ -93,6 +105,7 @@ int SysFilesCompiler::sceneIndexByName(const QString &name) const
 
 bool SysFilesCompiler::compile()
 {
+    lossyTexts.clear();
     if (!checkPasswords())
         return false;
     image().zero();
@@ -202,10 +215,13 @@ bool SysFilesCompiler::writeSysParaFile()
 bool SysFilesCompiler::writeFile(const QString &fileName, const QByteArray &bytes)
 {
     const QString path = QDir(compileFolder).filePath(fileName);
-    const bool ok = writeBytesToFile(bytes.constData(), int(bytes.size()), path, true);
-    if (!ok)
-        error(tr("文件%1写入失败，编译停止！").arg(QDir::toNativeSeparators(path)));
-    return ok;
+    // The earlier file stays whole when this one cannot be written in full.
+    QString reason;
+    if (safeWriteFile(path, bytes, &reason))
+        return true;
+    qWarning() << reason;
+    error(tr("文件%1写入失败，编译停止！").arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 // --- the entry points on the open project ---

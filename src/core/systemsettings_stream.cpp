@@ -307,6 +307,10 @@ bool readSystemSettings(QDataStream &stream, SystemSettings &settings, int versi
             *error = in.error();
         return false;
     }
+    // A language count beyond what a panel shows cannot be a setting: each language of
+    // each alarm would cost a text in the compile.
+    bit.nLanCount = qBound(0, bit.nLanCount, kPanelLanguages);
+    cond.nLanCount = qBound(0, cond.nLanCount, kPanelLanguages);
     completeOlderBlock(r, version);
     settings = r;
     return true;

@@ -13,6 +13,8 @@ private slots:
     void checkStrAddrSplitsText();
     void registerCodeAndNumber_data();
     void registerCodeAndNumber();
+    void addressNumberFailsWhereTheCheckFails_data();
+    void addressNumberFailsWhereTheCheckFails();
     void multiCopyStepsInTheRegistersBase_data();
     void multiCopyStepsInTheRegistersBase();
     void sortOutAddrListMergesBlocks();
@@ -65,6 +67,12 @@ void TestAddrLib::checkAddrCorrect_data()
     QTest::newRow("decimal word hex bit") << "PANASONIC" << "Panasonic_FP" << "R" << "886F" << 1 << 1;
     QTest::newRow("decimal word hex bit past range") << "PANASONIC" << "Panasonic_FP" << "R" << "887F" << 1 << 5;
     QTest::newRow("no registers") << "Custom" << "Custom_Null" << "D" << "1" << 2 << 10;
+    QTest::newRow("relay channel.bit") << "KEYENCE" << "KV1000" << "R" << "599.15" << 1 << 1;
+    QTest::newRow("relay bit 16") << "KEYENCE" << "KV1000" << "R" << "0.16" << 1 << 10;
+    QTest::newRow("relay without channel") << "KEYENCE" << "KV" << "R" << "16" << 1 << 10;
+    QTest::newRow("data block last word") << "SIEMENS" << "Siemens_S7_300_MPI" << "DB" << "255.65534" << 2 << 1;
+    QTest::newRow("data block word past block") << "SIEMENS" << "Siemens_S7_300_MPI" << "DB" << "1.65535" << 2 << 5;
+    QTest::newRow("data block 0") << "SIEMENS" << "Siemens_S7_300_MPI" << "DB" << "0.5" << 2 << 5;
 }
 
 void TestAddrLib::checkAddrCorrect()
@@ -133,6 +141,8 @@ void TestAddrLib::registerCodeAndNumber_data()
     QTest::newRow("S7 V byte.bit") << "SIEMENS" << "Siemens_S7_200" << "V" << "10.3" << 5 << 83;
     QTest::newRow("CP1H word.bit") << "OMRON" << "OMRON_CP1H" << "CIO" << "2.01" << 1 << 33;
     QTest::newRow("FP R") << "PANASONIC" << "Panasonic_FP" << "R" << "10F" << 3 << 175;
+    QTest::newRow("KV relay channel.bit") << "KEYENCE" << "KV" << "R" << "1.15" << 1 << 31;
+    QTest::newRow("S7-300 data block") << "SIEMENS" << "Siemens_S7_300_MPI" << "DB" << "2.100" << 9 << 2 * 65536 + 100;
 }
 
 void TestAddrLib::registerCodeAndNumber()
@@ -153,6 +163,36 @@ void TestAddrLib::registerCodeAndNumber()
     QCOMPARE(gotNumber, number);
 }
 
+// A number that the check refuses has no address number either: the conversion fails as it
+// does for a malformed text, and the compiled address takes 0.
+void TestAddrLib::addressNumberFailsWhereTheCheckFails_data()
+{
+    QTest::addColumn<QString>("maker");
+    QTest::addColumn<QString>("protocol");
+    QTest::addColumn<QString>("reg");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("octal X past range") << "MITSUBISHI" << "Mitsubishi_Fx2n" << "X" << "400";
+    QTest::newRow("D past range") << "MITSUBISHI" << "Mitsubishi_Fx2n" << "D" << "8000";
+    QTest::newRow("hex bit past range") << "PANASONIC" << "Panasonic_FP" << "R" << "887F";
+    QTest::newRow("relay bit 16") << "KEYENCE" << "KV" << "R" << "0.16";
+    QTest::newRow("data block offset past block") << "SIEMENS" << "Siemens_S7_300_MPI" << "DB" << "1.65535";
+    QTest::newRow("malformed") << "MITSUBISHI" << "Mitsubishi_Fx2n" << "X" << "8";
+    QTest::newRow("empty") << "MITSUBISHI" << "Mitsubishi_Fx2n" << "D" << "";
+}
+
+void TestAddrLib::addressNumberFailsWhereTheCheckFails()
+{
+    QFETCH(QString, maker);
+    QFETCH(QString, protocol);
+    QFETCH(QString, reg);
+    QFETCH(QString, value);
+    AddrFixture f;
+    QVERIFY(f.ready);
+    qint32 number = -1;
+    QVERIFY(!AddrLib::addressNumber(maker, protocol, block(reg, value), &number));
+    QCOMPARE(number, -1);
+}
+
 void TestAddrLib::multiCopyStepsInTheRegistersBase_data()
 {
     QTest::addColumn<QString>("maker");
@@ -168,6 +208,9 @@ void TestAddrLib::multiCopyStepsInTheRegistersBase_data()
     QTest::newRow("byte.bit") << "SIEMENS" << "Siemens_S7_200" << "V" << "0.6" << 1 << QStringList{"0.7", "1.0", "1.1"};
     QTest::newRow("word.bit two digits") << "OMRON" << "OMRON_CP1H" << "CIO" << "0.14" << 1 << QStringList{"0.15", "1.00", "1.01"};
     QTest::newRow("decimal word hex bit") << "PANASONIC" << "Panasonic_FP" << "R" << "E" << 1 << QStringList{"F", "10", "11"};
+    QTest::newRow("relay channel.bit") << "KEYENCE" << "KV3000" << "R" << "0.14" << 1 << QStringList{"0.15", "1.00", "1.01"};
+    QTest::newRow("data block words") << "SIEMENS" << "Siemens_S7_300_MPI" << "DB" << "2.0" << 2 << QStringList{"2.2", "2.4", "2.6"};
+    QTest::newRow("data block stops at its end") << "SIEMENS" << "Siemens_S7_300_MPI" << "DB" << "1.65532" << 1 << QStringList{"1.65533", "1.65534"};
 }
 
 void TestAddrLib::multiCopyStepsInTheRegistersBase()

@@ -89,6 +89,9 @@ void TestSerialCatalogue::everyRegisterRangeIsValidForTheLibrary()
                 const int kind = d.bitRegisters.contains(reg) ? 1 : 2;
                 const QStringList ends = d.registerRanges.at(i).split('-');
                 QCOMPARE(ends.size(), 2);
+                // The high end of a word.bit range names the last bit of a byte or a word.
+                if (d.registerRadix.at(i) == "D.D")
+                    QVERIFY2(ends.at(1).endsWith(".7") || ends.at(1).endsWith(".15"), qPrintable(where + " " + reg));
                 for (const QString &end : ends) {
                     AddrLibAddress a;
                     a.setRegName(reg);

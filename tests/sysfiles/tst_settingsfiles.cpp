@@ -1,7 +1,11 @@
 #include "core/filewrite.h"
+#include "core/vtlstream.h"
 #include "sysfiles/sysfilesfixture.h"
 
 #include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 class TestSettingsFiles : public QObject
 {
@@ -11,6 +15,12 @@ private slots:
     void conditionAlarm();
     void alarmTextsCut();
     void alarmOverflow();
+    void alarmLanguagesBounded();
+    void textsOutsideGb2312_data();
+    void textsOutsideGb2312();
+    void gb2312TableMatchesAnIndependentCodec();
+    void declaredCountsFollowWhatIsDefined();
+    void settingsAddressesAreNotPolled();
     void collectFile();
     void recipeFile();
     void recipeValues_data();
@@ -18,10 +28,34 @@ private slots:
     void recipeOverflow();
     void writeFailureStopsCompile_data();
     void writeFailureStopsCompile();
+    void plantedLinkIsReplaced();
     void fileWriter();
 };
 
 namespace {
+
+// Stands in for a full disk: the process may not grow any file past the given size.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old);
+        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old;
+        lim.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+    }
+
+private:
+    rlimit old{};
+    void (*oldHandler)(int) = nullptr;
+};
 
 void addBitAlarms(SystemSettings &s, int count, int languages)
 {
@@ -90,7 +124,7 @@ void TestSettingsFiles::conditionAlarm()
     SysFilesFixture f;
     CondAlarmProperty &c = f.settings.condAlarm;
     c.nReadLen = 1;
-    c.nLanCount = 1;
+    c.nLanCount = 2;
     c.nScanTime = 5;
     CondAlarmEntry e;
     const char *limits[4] = {"12.5", "-3", "x", ""};
@@ -100,11 +134,19 @@ void TestSettingsFiles::conditionAlarm()
         e.levels[l].sMessage = QStringLiteral("压力%1级").arg(l);
     }
     e.levels[3].bUse = false;
-    c.vAlarm = {e};
+    CondAlarmEntry english = e;
+    for (int l = 0; l < 4; ++l) {
+        english.levels[l].sMessage = QStringLiteral("Pressure %1").arg(l);
+        english.levels[l].sLimit = "99";
+    }
+    c.vAlarm = {e, english};
     QVERIFY(f.compile());
     const QByteArray para = f.read("AlarmPara.dat");
     const QByteArray muti = f.read("AlarmMuti.dat");
-    QCOMPARE(muti.size(), 200);
+    // The record takes the first language; the texts of both follow one another.
+    QCOMPARE(muti.size(), 400);
+    QCOMPARE(decodeGb2312(muti.mid(200, 50)), QString("Pressure 0"));
+    QCOMPARE(decodeGb2312(muti.mid(350, 50)), QString("Pressure 3"));
     QVERIFY(allZero(para, 0, 38960));
     const int block = 38960;
     QCOMPARE(para.mid(block, 3).toHex(), QByteArray("010105"));
@@ -143,6 +185,7 @@ void TestSettingsFiles::alarmOverflow()
 {
     SysFilesFixture f;
     addBitAlarms(f.settings, 600, 1);
+    f.settings.bitAlarm.nIsUpLoad = false;
     CondAlarmProperty &c = f.settings.condAlarm;
     c.nReadLen = 40;
     c.nLanCount = 1;
@@ -153,7 +196,7 @@ void TestSettingsFiles::alarmOverflow()
     QCOMPARE(para.size(), 47840);
     QCOMPARE(u16(para, 4), quint16(512));
     QCOMPARE(decodeGb2312(para.mid(44 + 511 * 76 + 24, 50)), QString("温度过高511"));
-    QCOMPARE(i32(para, 38956), 1);                   // the last records spill nowhere
+    QCOMPARE(i32(para, 38956), 0);                   // the last records spill nowhere
     QCOMPARE(u8(para, 38960), quint8(1));
     QCOMPARE(u8(para, 38960 + 1), quint8(32));
     QCOMPARE(u8(para, 38960 + 44 + 31 * 276 + 20), quint8(1));
@@ -163,6 +206,196 @@ void TestSettingsFiles::alarmOverflow()
     QCOMPARE(warnings.size(), 2);
     QVERIFY(warnings.at(0).contains("513") && warnings.at(0).contains("600"));
     QVERIFY(warnings.at(1).contains("33") && warnings.at(1).contains("40"));
+}
+
+// A stored language count far beyond the panel's languages is bounded when the settings are
+// read and again when they are compiled, not turned into a text per missing language.
+void TestSettingsFiles::alarmLanguagesBounded()
+{
+    SysFilesFixture f;
+    addBitAlarms(f.settings, 1, 1);
+    f.settings.bitAlarm.nLanCount = 100000000;
+    f.settings.condAlarm.nReadLen = 1;
+    f.settings.condAlarm.nLanCount = 100000000;
+    f.settings.condAlarm.vAlarm = QVector<CondAlarmEntry>(1);
+
+    QByteArray block;
+    {
+        QDataStream out(&block, QIODevice::WriteOnly);
+        pinStreamVersion(out);
+        writeSystemSettings(out, f.settings, 113);
+    }
+    SystemSettings back;
+    QDataStream in(block);
+    pinStreamVersion(in);
+    QVERIFY(readSystemSettings(in, back, 113));
+    QCOMPARE(back.bitAlarm.nLanCount, 6);
+    QCOMPARE(back.condAlarm.nLanCount, 6);
+
+    QVERIFY(f.compile());
+    QCOMPARE(f.read("AlarmMuti.dat").size(), 6 * 50 + 6 * 4 * 50);
+    QCOMPARE(decodeGb2312(f.read("AlarmMuti.dat").left(50)), QString("温度过高0"));
+    const QStringList warnings = f.rowsOf(MSG_WARNING);
+    QVERIFY(warnings.size() >= 2);
+    QVERIFY(warnings.at(0).contains("100000000"));
+    QVERIFY(warnings.at(1).contains("100000000"));
+
+    // Negative counts write nothing, and say so.
+    SysFilesFixture g;
+    addBitAlarms(g.settings, 1, 1);
+    g.settings.bitAlarm.nReadLen = -1;
+    g.settings.condAlarm.nReadLen = -3;
+    QVERIFY(g.compile());
+    QCOMPARE(g.read("AlarmPara.dat"), QByteArray(47840, '\0'));
+    const QStringList negative = g.rowsOf(MSG_WARNING);
+    QCOMPARE(negative.size(), 2);
+    QVERIFY(negative.at(0).contains("-1") && negative.at(1).contains("-3"));
+}
+
+void TestSettingsFiles::textsOutsideGb2312_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("GB2312") << QStringLiteral("温度 OK") << GbText::encode(QStringLiteral("温度")) + " OK";
+    QTest::newRow("emoji") << QStringLiteral("a\U0001F600b") << QByteArray("a?b");
+    QTest::newRow("Arabic") << QStringLiteral("\u0645\u0631") << QByteArray("??");
+    QTest::newRow("sharp s") << QStringLiteral("Stra\u00DFe") << QByteArray("Stra?e");
+    QTest::newRow("euro, GBK only") << QStringLiteral("5\u20AC") << QByteArray("5?");
+    QTest::newRow("traditional, GBK only") << QStringLiteral("\u9AD4") << QByteArray("?");
+    QTest::newRow("small roman numeral, GBK only") << QStringLiteral("\u2170") << QByteArray("?");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << QByteArray("?");
+}
+
+// The panel's fonts hold GB2312 only: any other character is compiled as "?", and the user
+// is told which text of which field, once per text.
+void TestSettingsFiles::textsOutsideGb2312()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    SysFilesFixture f;
+    addBitAlarms(f.settings, 3, 1);
+    f.settings.bitAlarm.vAlarm[0].sMessage = text;
+    f.settings.bitAlarm.vAlarm[2].sMessage = text;
+    HisdatalogProperty log;
+    log.nSampleLen = 1;
+    log.vData = {HisdatalogData()};
+    log.vData[0].sAddrName = text;
+    f.settings.vHisdatalog = {log};
+    QVERIFY(f.compile());
+    const QByteArray para = f.read("AlarmPara.dat");
+    QCOMPARE(para.mid(44 + 24, 50), bytes + QByteArray(50 - bytes.size(), '\0'));
+    QCOMPARE(f.read("AlarmMuti.dat").left(bytes.size()), bytes);
+    QCOMPARE(f.read("Collect.dat").mid(140 + 20, bytes.size()), bytes);
+    QVERIFY(!decodeGb2312(para.mid(44 + 24, 50)).isNull());
+    const QStringList warnings = f.rowsOf(MSG_WARNING);
+    const bool lossless = bytes == GbText::encode(QStringLiteral("温度")) + " OK";
+    QCOMPARE(warnings.size(), lossless ? 0 : 1);
+    if (!lossless) {
+        QVERIFY2(warnings.first().contains(text), qPrintable(warnings.first()));
+        // The first field the text is compiled in: the collection's channel.
+        QVERIFY2(warnings.first().contains(QStringLiteral("通道1")), qPrintable(warnings.first()));
+    }
+}
+
+// Every two-byte cell the table accepts is one Python's strict gb2312 codec decodes, and no
+// other; GBK's extra cells are not among them.
+void TestSettingsFiles::gb2312TableMatchesAnIndependentCodec()
+{
+    QByteArray cells;
+    for (int lead = 0xA1; lead <= 0xF7; ++lead)
+        for (int trail = 0xA1; trail <= 0xFE; ++trail)
+            cells += char(lead), cells += char(trail);
+    QProcess python;
+    python.start("python3", {"-c", "import sys\nd=sys.stdin.buffer.read()\n"
+                                   "out=[]\n"
+                                   "for i in range(0,len(d),2):\n"
+                                   "  try: d[i:i+2].decode('gb2312'); out.append('1')\n"
+                                   "  except UnicodeDecodeError: out.append('0')\n"
+                                   "sys.stdout.write(''.join(out))"});
+    QVERIFY(python.waitForStarted());
+    python.write(cells);
+    python.closeWriteChannel();
+    QVERIFY(python.waitForFinished());
+    const QByteArray verdicts = python.readAllStandardOutput();
+    QCOMPARE(verdicts.size(), cells.size() / 2);
+    for (int i = 0; i < verdicts.size(); ++i) {
+        const uchar lead = uchar(cells.at(2 * i)), trail = uchar(cells.at(2 * i + 1));
+        QVERIFY2(GbText::isGb2312Cell(lead, trail) == (verdicts.at(i) == '1'),
+                 qPrintable(QString::number(lead << 8 | trail, 16)));
+    }
+    QVERIFY(!GbText::isGb2312Cell(0x81, 0x40));
+    QVERIFY(!GbText::isGb2312Cell(0xA1, 0xFF));
+}
+
+// The count bytes say what was written: declared numbers that the defined entries do not
+// match compile what is defined, with a warning.
+void TestSettingsFiles::declaredCountsFollowWhatIsDefined()
+{
+    SysFilesFixture f;
+    HisdatalogProperty log;
+    log.sHisdatalogName = "log";
+    log.nSampleLen = 5;
+    log.vData = QVector<HisdatalogData>(2);
+    log.vData[1].nDataLen = 4;
+    f.settings.vHisdatalog = {log};
+    RecipeProperty r;
+    r.sRecipeName = "rcp";
+    r.nRecipeLen = 1;
+    r.nRecipeTotalNum = 300;
+    r.sRowHeadName = {"a", "b"};
+    r.sRecipeData = {{"1"}, {"2"}};
+    f.settings.vRecipe = {r};
+    QVERIFY(f.compile());
+    const QByteArray c = f.read("Collect.dat");
+    QCOMPARE(u8(c, 2), quint8(2));
+    QCOMPARE(u8(c, 140 + 40 + 1), quint8(4));
+    QVERIFY(allZero(c, 140 + 2 * 40, 30 * 40));
+    const QByteArray d = f.read("Recipe.dat");
+    QCOMPARE(u8(d, 2), quint8(2));
+    const QStringList warnings = f.rowsOf(MSG_WARNING);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(warnings.at(0).contains("log") && warnings.at(0).contains("5") && warnings.at(0).contains("2"));
+    QVERIFY(warnings.at(1).contains("rcp") && warnings.at(1).contains("300"));
+
+    // Matching numbers compile without a word.
+    f.rows.clear();
+    f.settings.vHisdatalog[0].nSampleLen = 2;
+    f.settings.vRecipe[0].nRecipeTotalNum = 2;
+    QVERIFY(f.compile());
+    QVERIFY(f.rowsOf(MSG_WARNING).isEmpty());
+}
+
+// The alarm, collect and recipe addresses are read by their own tasks on the panel and stay
+// out of the polling table.
+void TestSettingsFiles::settingsAddressesAreNotPolled()
+{
+    SysFilesFixture f;
+    f.params.plcLinks = {PlcLink()};
+    f.params.plcLinks[0].protocols = {SysFilesFixture::device("PLC1", "MODBUS", "Modbus_RTU", 1)};
+    addBitAlarms(f.settings, 1, 1);
+    f.settings.bitAlarm.sReadAddr = SysFilesFixture::plcWord("PLC1", 1);
+    f.settings.condAlarm.nReadLen = 1;
+    f.settings.condAlarm.vAlarm = QVector<CondAlarmEntry>(1);
+    f.settings.condAlarm.sReadAddr = SysFilesFixture::plcWord("PLC1", 2);
+    HisdatalogProperty log;
+    log.vData = {HisdatalogData()};
+    log.sTriggerAddr = SysFilesFixture::plcWord("PLC1", 3);
+    log.sDataAddr = SysFilesFixture::plcWord("PLC1", 4);
+    log.sFullNoticAddr = SysFilesFixture::plcWord("PLC1", 5);
+    f.settings.vHisdatalog = {log};
+    RecipeProperty r;
+    r.sRowHeadName = {"a"};
+    r.sRecipeData = {{"1"}};
+    r.sWRecipeAddr = SysFilesFixture::plcWord("PLC1", 6);
+    r.sRRecipeAddr = SysFilesFixture::plcWord("PLC1", 7);
+    f.settings.vRecipe = {r};
+    QVERIFY(f.compile());
+    QVERIFY(f.addresses.table.values("PLC1").isEmpty());
+    // The same device is polled for an address that asks for it.
+    f.settings.panelStatus.bCurSceneId = true;
+    f.settings.panelStatus.sSceneAddr = SysFilesFixture::plcWord("PLC1", 8);
+    QVERIFY(f.compile());
+    QCOMPARE(f.addresses.table.values("PLC1").size(), 1);
 }
 
 void TestSettingsFiles::collectFile()
@@ -178,6 +411,7 @@ void TestSettingsFiles::collectFile()
     log.nTriggerTime = 30;
     log.nIsUpLoad = true;
     log.sDataAddr.sAddrNum = "200";
+    log.sTriggerAddr.sAddrNum = "7";
     for (int i = 0; i < 3; ++i) {
         HisdatalogData d;
         d.nDataType = i;
@@ -196,6 +430,7 @@ void TestSettingsFiles::collectFile()
     QCOMPARE(c.left(8).toHex(), QByteArray("0000030201000100"));
     QCOMPARE(c.mid(12, 6).toHex(), QByteArray("05001e005a00"));
     QCOMPARE(i32(c, 20), 100000);
+    QCOMPARE(i32(c, 32 + 8), 7);
     QCOMPARE(i32(c, 68 + 8), 200);
     QCOMPARE(u8(c, 104 + 1), quint8('B'));
     QCOMPARE(c.mid(140, 4).toHex(), QByteArray("00060201"));
@@ -231,6 +466,7 @@ void TestSettingsFiles::recipeFile()
     r.sRowHeadName = {QStringLiteral("第一号"), QString(20, 'n')};
     r.sRecipeData = {{"1", "-1", "70000"}, {"2", "3", "4"}};
     r.sWRecipeAddr.sAddrNum = "100";
+    r.sRRecipeAddr.sAddrNum = "300";
     f.settings.vRecipe = {r};
     QVERIFY(f.compile());
     const QByteArray d = f.read("Recipe.dat");
@@ -239,6 +475,7 @@ void TestSettingsFiles::recipeFile()
     QCOMPARE(d.mid(10, 20), GbText::encode(r.sRecipeName).left(20));
     QCOMPARE(decodeGb2312(d.mid(10, 20)), QStringLiteral("配方名称超过二十个字"));
     QCOMPARE(i32(d, 32 + 8), 100);
+    QCOMPARE(i32(d, 68 + 8), 300);
     QCOMPARE(decodeGb2312(d.mid(104, 20)), QStringLiteral("第一号"));
     QCOMPARE(d.mid(124, 20), QByteArray(20, 'n'));          // no terminator at 20 bytes
     QVERIFY(allZero(d, 144, 4104 - 144));
@@ -330,44 +567,83 @@ void TestSettingsFiles::recipeOverflow()
     QVERIFY(warnings.first().contains("2") && warnings.first().contains("3"));
 }
 
+// A full disk in the middle of a compile: the file that does not fit stops the compile
+// with a red row, the files before it are new, and it and every file after it are still the
+// last compile's, whole.
 void TestSettingsFiles::writeFailureStopsCompile_data()
 {
     QTest::addColumn<QString>("blocked");
-    QTest::addColumn<QStringList>("written");
-    QTest::newRow("Collect.dat") << "Collect.dat" << QStringList();
-    QTest::newRow("AlarmMuti.dat") << "AlarmMuti.dat" << QStringList{"Collect.dat"};
-    QTest::newRow("AlarmPara.dat") << "AlarmPara.dat" << QStringList{"AlarmMuti.dat", "Collect.dat"};
-    QTest::newRow("Recipe.dat") << "Recipe.dat" << QStringList{"AlarmMuti.dat", "AlarmPara.dat", "Collect.dat"};
-    QTest::newRow("SysPara.dat")
-        << "SysPara.dat" << QStringList{"AlarmMuti.dat", "AlarmPara.dat", "Collect.dat", "Recipe.dat"};
+    QTest::addColumn<int>("room");
+    QTest::addColumn<QStringList>("renewed");
+    QTest::newRow("Collect.dat") << "Collect.dat" << 1000 << QStringList();
+    QTest::newRow("AlarmPara.dat") << "AlarmPara.dat" << 40000 << QStringList{"AlarmMuti.dat", "Collect.dat"};
+    QTest::newRow("Recipe.dat") << "Recipe.dat" << 100000
+                                << QStringList{"AlarmMuti.dat", "AlarmPara.dat", "Collect.dat"};
 }
 
 void TestSettingsFiles::writeFailureStopsCompile()
 {
     QFETCH(QString, blocked);
-    QFETCH(QStringList, written);
-    if (!QFileInfo::exists("/dev/full"))
-        QSKIP("needs /dev/full for a short write");
+    QFETCH(int, room);
+    QFETCH(QStringList, renewed);
     SysFilesFixture f;
     f.settings.vHisdatalog = {HisdatalogProperty()};
     f.settings.vRecipe = {RecipeProperty()};
+    f.settings.vRecipe[0].sRowHeadName = {"r"};
+    f.settings.vRecipe[0].sRecipeData = {{"1"}};
     addBitAlarms(f.settings, 1, 1);
-    // Every write to /dev/full fails for lack of room: a short write, not a refused open.
-    QVERIFY(QFile::link("/dev/full", f.file(blocked)));
-    QVERIFY(!f.compile());
+    QVERIFY(f.compile());
+    const QStringList names{"AlarmMuti.dat", "AlarmPara.dat", "Collect.dat", "Recipe.dat", "SysPara.dat"};
+    QMap<QString, QByteArray> before;
+    for (const QString &name : names)
+        before[name] = f.read(name);
+
+    // Every file changes in the second compile.
+    f.settings.vHisdatalog[0].nSampleType = 2;
+    f.settings.vRecipe[0].sRecipeData = {{"2"}};
+    f.settings.bitAlarm.nScanTime = 9;
+    f.settings.bitAlarm.vAlarm[0].sMessage = "changed";
+    bool ok = true;
+    {
+        FileSizeLimit limit(room);
+        ok = f.compile();
+    }
+    QVERIFY(!ok);
     const QStringList errors = f.rowsOf(MSG_ERROR);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(blocked), qPrintable(errors.first()));
-    QStringList files = QDir(f.folder()).entryList(QDir::Files | QDir::System);
-    files.removeAll(blocked);
-    QCOMPARE(files, written);
+    for (const QString &name : names) {
+        const QByteArray now = f.read(name);
+        QCOMPARE(now.size(), before[name].size());
+        QVERIFY2((now != before[name]) == renewed.contains(name), qPrintable(name));
+    }
+    QCOMPARE(QDir(f.folder()).entryList(QDir::Files | QDir::Hidden | QDir::System), names);
 
-    // A folder that cannot be opened for writing fails the same way.
+    // A place that cannot take the file fails the same way.
     SysFilesFixture g;
     QVERIFY(QDir(g.folder()).mkdir("SysPara.dat"));
     QVERIFY(!g.compile());
     QCOMPARE(g.rowsOf(MSG_ERROR).size(), 1);
     QVERIFY(!g.compiler().writeSysPara());
+}
+
+// A link planted in compile/ is replaced by the file, never written through.
+void TestSettingsFiles::plantedLinkIsReplaced()
+{
+    SysFilesFixture f;
+    const QString victim = f.env.path("victim.txt");
+    {
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("keep me");
+    }
+    QVERIFY(QFile::link(victim, f.file("SysPara.dat")));
+    QVERIFY(f.compile());
+    QVERIFY(!QFileInfo(f.file("SysPara.dat")).isSymLink());
+    QCOMPARE(f.read("SysPara.dat").size(), 4990);
+    QFile v(victim);
+    QVERIFY(v.open(QIODevice::ReadOnly));
+    QCOMPARE(v.readAll(), QByteArray("keep me"));
 }
 
 void TestSettingsFiles::fileWriter()
@@ -383,8 +659,16 @@ void TestSettingsFiles::fileWriter()
     QVERIFY(writeBytesToFile("xy", 2, path, true));     // a longer file ends up with exactly the new bytes
     QCOMPARE(QFileInfo(path).size(), 2);
     QVERIFY(!writeBytesToFile("xy", 2, env.path("no/such/folder/out.bin"), true));
-    if (QFileInfo::exists("/dev/full"))
-        QVERIFY(!writeBytesToFile("xy", 2, "/dev/full", false));
+    // An append that does not fit leaves the file as it was, not cut.
+    QVERIFY(writeBytesToFile(QByteArray(3000, 'a').constData(), 3000, path, true));
+    bool ok = true;
+    {
+        FileSizeLimit limit(4096);
+        ok = writeBytesToFile(QByteArray(3000, 'b').constData(), 3000, path, false);
+    }
+    QVERIFY(!ok);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray(3000, 'a'));
 }
 
 QTEST_MAIN(TestSettingsFiles)

@@ -83,8 +83,17 @@ void TestSysPara::systemParameterBytes()
     f.settings.nDefautUser = 5;
     f.settings.vUserPWD[0] = "0042";
     f.settings.vUserPWD[1] = "";
+    f.settings.m_nCloudIndex = 3;
+    f.settings.mullanproperty.m_nCurLan = 2;    // the file always starts in language 0
+    f.params.nLanguageCount = 4;
+    for (int i = 0; i < 297; ++i)               // 300 scenes: the count keeps its low 8 bits
+        f.sceneNames << QString("s%1").arg(i);
     QVERIFY(f.compile());
     const QByteArray sp = f.read("SysPara.dat");
+    QCOMPARE(u8(sp, 18), quint8(44));
+    QCOMPARE(u16(sp, 2164), quint16(0));
+    QCOMPARE(u16(sp, 2166), quint16(4));
+    QCOMPARE(u16(sp, 2168), quint16(3));
     QCOMPARE(u8(sp, 1), quint8(1));
     QCOMPARE(u8(sp, 2), quint8(1));
     QCOMPARE(u8(sp, 3), quint8(44));
@@ -241,23 +250,48 @@ void TestSysPara::protocolIds_data()
     QTest::addColumn<QString>("protocol");
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("subType");
-    // Every entry of the table, in another letter case, since the match ignores case.
-    for (int id = 0; id < VTL_PROTOCOL_MAKER_COUNT; ++id) {
-        const QString maker = QString::fromLatin1(vtlProtocolMakers[id].maker);
-        const char *const *series = vtlProtocolMakers[id].series;
-        if (!series[0])
-            QTest::addRow("%s", qPrintable(maker)) << maker.toLower() << "AnyName" << id << 0;
-        for (int s = 0; series[s]; ++s)
-            QTest::addRow("%s/%s", qPrintable(maker), series[s])
-                << maker.toLower() << QString::fromLatin1(series[s]).toUpper() << id << s;
+    // The numbers the panel runtime knows, written out: a reordered table fails here. The
+    // match ignores case, so makers and series are given in other cases.
+    const QVector<QPair<QString, QStringList>> makers = {
+        {"custom", {"CUSTOM_NULL", "CUSTOM_PENETRATE"}},
+        {"modbus", {"MODBUS_ASCII", "MODBUS_ASCII_SLAVER", "MODBUS_RTU", "MODBUS_RTU_SLAVER", "MODBUS_MOVA"}},
+        {"siemens", {"SIEMENS_S7_200", "SIEMENS_S7_300_MPI"}},
+        {"panasonic", {}},
+        {"mitsubishi", {"MITSUBISHI_FX", "MITSUBISHI_FX2N", "MITSUBISHI_FX3U", "MITSUBISHI_FX485BD",
+                        "MITSUBISHI_Q00J", "MITSUBISHI_QC24N"}},
+        {"fatek", {}},
+        {"hollysys", {}},
+        {"delta", {"DELTA_DVP", "DELTA_ES"}},
+        {"omron", {"OMRON_CP1H", "OMRON_CPM"}},
+        {"vigor", {"VIGOR_M", "VIGOR_VB", "VIGOR_VH", "VIGOR_VS"}},
+        {"xinjie", {"XINJIE_XC", "XINJIE_XCM", "XINJIE_XD"}},
+        {"fuji", {}},
+        {"haiwell", {"HAIWELL_N", "HAIWELL_S"}},
+        {"keyence", {"kv", "kv1000", "kv3000"}},
+        {"lg", {"LG_K10S", "LG_K10S1", "LG_K120S", "LG_K200S", "LG_K300S", "LG_K30S", "LG_K60S", "LG_K80S",
+                "LG_XGB_CNET"}},
+        {"emerson", {"EMERSON_EC10", "EMERSON_EC20"}},
+        {"yuanda", {"YUANDA_X"}},
+        {"graphic", {"GRAPHIC_VS"}},
+        {"letrun", {"LETRUN_LC", "LETRUN_LCH", "LETRUN_LC485BD"}},
+        {"powtran", {"POWTRAN_ASCII"}},
+        {"kewei", {"kewei"}},
+        {"quanqiao", {"quanqiao"}},
+        {"huixiang", {"huixiang"}},
+        {"xikong", {"xikong"}},
+        {"yitian", {}},
+        {"YOULI", {"YOULI"}},
+        {"aibus", {"aibus"}},
+        {"VANTREL", {"VANTREL_VTL"}},
+    };
+    for (int id = 0; id < makers.size(); ++id) {
+        const QString maker = makers.at(id).first;
+        const QStringList series = makers.at(id).second;
+        if (series.isEmpty())
+            QTest::addRow("%s", qPrintable(maker)) << maker << "AnyName" << id << 0;
+        for (int s = 0; s < series.size(); ++s)
+            QTest::addRow("%s/%s", qPrintable(maker), qPrintable(series.at(s))) << maker << series.at(s) << id << s;
     }
-    // Pinned numbers of the runtime contract: a reordered table fails here.
-    QTest::newRow("contract MODBUS RTU") << "MODBUS" << "Modbus_RTU" << 1 << 2;
-    QTest::newRow("contract Mitsubishi QC24N") << "MITSUBISHI" << "Mitsubishi_QC24N" << 4 << 5;
-    QTest::newRow("contract LG XGB") << "LG" << "LG_XGB_CNET" << 14 << 8;
-    QTest::newRow("contract Panasonic") << "PANASONIC" << "Panasonic_FP" << 3 << 0;
-    QTest::newRow("contract AIBUS") << "AIBUS" << "AIBUS" << 26 << 0;
-    QTest::newRow("contract Vantrel") << "Vantrel" << "Vantrel_VTL" << 27 << 0;
     QTest::newRow("unknown series") << "DELTA" << "DELTA_XX" << 7 << 0;
 }
 
@@ -419,6 +453,19 @@ void TestSysPara::globalAndInitMacros()
     QCOMPARE(u8(f.read("SysPara.dat"), 1312), quint8(0));
     QCOMPARE(f.rows.size(), 1);
     QCOMPARE(f.rows.at(0).second, MSG_WARNING);
+
+    // Every init macro gone: an empty table that does not claim "no init macro", the
+    // warning, and the info row all the same.
+    f.rows.clear();
+    f.params.globalMacros.clear();
+    InitScript lost;
+    lost.sMacroName = "init";
+    f.params.initMacros = {lost, lost};
+    QVERIFY(f.compile());
+    QVERIFY(allZero(f.read("SysPara.dat"), 2084, 40));
+    QCOMPARE(f.rows.size(), 2);
+    QCOMPARE(f.rows.at(0), qMakePair(QString("初始化宏部分被删掉"), MSG_WARNING));
+    QCOMPARE(f.rows.at(1), qMakePair(QString("本组态工程使用初始化宏......."), MSG_INFO));
 }
 
 void TestSysPara::macroOverflow()
@@ -495,7 +542,7 @@ void TestSysPara::dataTransfers()
         DataTransProperty d;
         d.nDataType = 1;
         d.nDataLen = 10 + i;
-        d.nTriggerType = 1;
+        d.nTriggerType = 2;
         d.nTimeInterval = 500;
         d.sSrcAddr.sAddrNum = QString::number(i);
         f.settings.vDataTrans << d;
@@ -504,7 +551,7 @@ void TestSysPara::dataTransfers()
     QCOMPARE(int(f.dataTrans.count), 3);
     QCOMPARE(f.dataTrans.curveTail().size(), 1 + 360);      // Curve.dat: 500 + 361 = 861 bytes
     const QByteArray r = f.dataTrans.records;
-    QCOMPARE(r.mid(0, 12).toHex(), QByteArray("000000010100f4010a000000"));
+    QCOMPARE(r.mid(0, 12).toHex(), QByteArray("000000020100f4010a000000"));
     QCOMPARE(i32(r, 120 + 48 + 8), 1);
     QCOMPARE(u16(r, 240 + 8), quint16(12));
     QVERIFY(allZero(r, 360, 7 * 120));

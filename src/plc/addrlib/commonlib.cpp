@@ -57,7 +57,7 @@ namespace {
 
 enum Code { kOk = 1, kRange = 5, kKind = 6, kEmpty = 8, kNoDriver = 9, kFormat = 10 };
 
-enum class Radix { Dec, Oct, Hex, WordBit, DecHexBit };
+enum class Radix { Dec, Oct, Hex, WordBit, DecHexBit, BlockWord };
 
 struct Reg
 {
@@ -69,7 +69,12 @@ struct Reg
     int64_t hi = std::numeric_limits<int32_t>::max();
     int64_t bitsPerWord = 16;   // WordBit: the bit part runs 0 .. bitsPerWord-1
     int bitDigits = 2;          // WordBit: digits of the bit part when written
+    int64_t offsetLast = 65535; // BlockWord: the last offset within a block
 };
+
+// BlockWord numbers a block's offsets in a fixed stride, so that a block's linear numbers
+// never depend on the range's last offset.
+constexpr int64_t kBlockStride = 65536;
 
 struct Driver
 {
@@ -196,6 +201,25 @@ Parse parseNumber(const Reg &r, const std::string &s, int64_t *value)
         *value = v;
         return Parse::Ok;
     }
+    case Radix::BlockWord: {
+        const auto dot = s.find('.');
+        if (dot == std::string::npos)
+            return Parse::Format;
+        int64_t block = 0, offset = 0;
+        Parse p = plain(s.substr(0, dot), 10, &block);
+        if (p != Parse::Ok)
+            return p;
+        p = plain(s.substr(dot + 1), 10, &offset);
+        if (p != Parse::Ok)
+            return p;
+        if (offset > r.offsetLast)
+            return Parse::TooLarge;
+        const int64_t v = block * kBlockStride + offset;
+        if (v > std::numeric_limits<int32_t>::max())
+            return Parse::TooLarge;
+        *value = v;
+        return Parse::Ok;
+    }
     case Radix::DecHexBit: {
         if (s.empty() || digitValue(s.back()) >= 16)
             return Parse::Format;
@@ -237,6 +261,8 @@ std::string formatNumber(const Reg &r, int64_t v)
             bit.insert(bit.begin(), '0');
         return plain(v / r.bitsPerWord, 10) + "." + bit;
     }
+    case Radix::BlockWord:
+        return plain(v / kBlockStride, 10) + "." + plain(v % kBlockStride, 10);
     case Radix::DecHexBit: {
         const std::string bit(1, digits[v % 16]);
         return v / 16 ? plain(v / 16, 10) + bit : bit;
@@ -255,6 +281,8 @@ Radix radixOf(const std::string &code)
         return Radix::WordBit;
     if (code == "DH")
         return Radix::DecHexBit;
+    if (code == "D.W")
+        return Radix::BlockWord;
     return Radix::Dec;
 }
 
@@ -275,6 +303,12 @@ void applyRange(Reg &r, const std::string &range)
             return;
         r.bitsPerWord = bitHi + 1;
         r.bitDigits = static_cast<int>(hi.size() - dot - 1);
+    } else if (r.radix == Radix::BlockWord) {
+        const auto dot = hi.find('.');
+        int64_t offsetHi = 0;
+        if (dot == std::string::npos || !parsePlain(hi.substr(dot + 1), 10, &offsetHi) || offsetHi >= kBlockStride)
+            return;
+        r.offsetLast = offsetHi;
     }
     int64_t l = 0, h = 0;
     if (parseNumber(r, lo, &l) == Parse::Ok && parseNumber(r, hi, &h) == Parse::Ok && l <= h) {
@@ -475,7 +509,8 @@ ADDRLIB_EXPORT bool addrStringToInt(AddrLibParam param, AddrLibAddress address, 
         return false;
     int64_t value = 0;
     const std::string number(address.sAddrValue, strnlen(address.sAddrValue, 32));
-    if (parseNumber(d.regs[i], number, &value) != Parse::Ok)
+    // A number the register does not hold fails like a malformed one.
+    if (checkNumber(d.regs[i], number, &value) != kOk)
         return false;
     std::memset(result, 0, 20);
     result[2] = static_cast<unsigned char>(i & 0xff);
@@ -504,6 +539,9 @@ ADDRLIB_EXPORT int addrsMutilCopy(AddrLibParam param, AddrLibAddress source, Add
     for (int k = 1; k <= count; ++k) {
         const int64_t v = start + static_cast<int64_t>(k) * step;
         if (v < r.lo || v > r.hi)
+            break;
+        // A block's offsets end within the block: the next block is not its continuation.
+        if (r.radix == Radix::BlockWord && v % kBlockStride > r.offsetLast)
             break;
         AddrLibAddress next = source;
         setText32(next.sAddrValue, formatNumber(r, v));
