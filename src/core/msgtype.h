@@ -7,7 +7,7 @@ class QGraphicsItem;
 enum MSG_TYPE { MSG_INFO = 0, MSG_WARNING = 1, MSG_ERROR = 2 };
 Q_DECLARE_METATYPE(MSG_TYPE)
 
-// Where a message points: an item and the index of its scene in MainWindow::scenes.
+// Where a message points: an item and the index of its scene in MainWindow::sceneList.
 struct MsgOutPut
 {
     QGraphicsItem *pItem = nullptr;

@@ -82,6 +82,8 @@ void MainWindow::onFrmLanguageChange(int index) { Q_UNUSED(index) }
 
 void MainWindow::HandleRedoUndo() {}
 
+void MainWindow::OnSingleClickItem() {}
+
 void MainWindow::wireEditingActions()
 {
     connect(ui->action_checkall, &QAction::triggered, this, &MainWindow::SlecetALL);

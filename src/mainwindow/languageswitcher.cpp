@@ -91,8 +91,8 @@ void LanguageSwitcher::retranslateKeptDialogs(MainWindow *w, bool english)
 {
     if (w->screenDialog)
         w->screenDialog->retranslateUi();
-    if (w->logoDialog)
-        w->logoDialog->retranslateUi();
+    if (w->startScreenDialog)
+        w->startScreenDialog->retranslateUi();
     w->windowDialog->retranslateUi();
 
     if (w->screenDialog)
@@ -158,38 +158,38 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
     setMenuTexts(w->alignMenu, e, alignTitle, align, 6);
     setMenuTexts(w->orderMenu, e, orderTitle, order, 4);
 
-    const ProjectTreeNodes &n = w->treeNodes;
+    MainWindow *n = w;
     const struct { QTreeWidgetItem *node; const char *chinese; const char *english; } nodes[] = {
-        {n.settings, "设置", "Settings"},
-        {n.links, "连接设置", "Connection Settings"},
-        {n.screens, "画面", "Screen"},
-        {n.windows, "窗口", "Window"},
-        {n.startScreen, "启动画面", "StartScreen"},
-        {n.systemSettings, "系统设置", "System Settings"},
-        {n.systemParameters, "参数设置", "sysProp"},
-        {n.panelStatus, "HMI状态", "HMI Status"},
-        {n.plcControl, "PLC控制", "plcCtrl"},
-        {n.clock, "时钟", " clockSetting"},
-        {n.fileProtection, "文件保护", " File Protect"},
-        {n.language, "语言设置", " Language"},
-        {n.cloud, "无线设置", " WIFI"},
-        {n.dataCollection, "数据采集", "Data Collection"},
-        {n.alarmLogin, "报警登录", "Alarm Login"},
-        {n.bitAlarms, "数位地址报警", "bitAlarm"},
-        {n.conditionAlarms, "条件报警", "condAlarm"},
-        {n.macros, "宏指令", "Macro"},
-        {n.globalMacro, "全局宏", "GlobalMacro"},
-        {n.initMacro, "初始化宏", "InitMacro"},
-        {n.recipes, "配方", "Recipe"},
-        {n.dataTransfer, "资料传输", "Data Transfer"},
+        {n->rootNode, "设置", "Settings"},
+        {n->linkNode, "连接设置", "Connection Settings"},
+        {n->screenNode, "画面", "Screen"},
+        {n->windowNode, "窗口", "Window"},
+        {n->startScreenNode, "启动画面", "StartScreen"},
+        {n->systemSettingsNode, "系统设置", "System Settings"},
+        {n->systemParamNode, "参数设置", "sysProp"},
+        {n->panelStatusNode, "HMI状态", "HMI Status"},
+        {n->plcControlNode, "PLC控制", "plcCtrl"},
+        {n->clockNode, "时钟", " clockSetting"},
+        {n->fileProtectionNode, "文件保护", " File Protect"},
+        {n->languageNode, "语言设置", " Language"},
+        {n->cloudNode, "无线设置", " WIFI"},
+        {n->hisdatalogNode, "数据采集", "Data Collection"},
+        {n->alarmNode, "报警登录", "Alarm Login"},
+        {n->bitAlarmNode, "数位地址报警", "bitAlarm"},
+        {n->condAlarmNode, "条件报警", "condAlarm"},
+        {n->macroNode, "宏指令", "Macro"},
+        {n->globalMacroNode, "全局宏", "GlobalMacro"},
+        {n->initMacroNode, "初始化宏", "InitMacro"},
+        {n->recipeNode, "配方", "Recipe"},
+        {n->dataTransferNode, "资料传输", "Data Transfer"},
     };
     for (const auto &node : nodes) {
         if (node.node)
             node.node->setText(0, pick(e, node.chinese, node.english));
     }
-    if (n.links && n.links->childCount() == 5) {
-        n.links->child(3)->setText(0, pick(e, "以太网", "Ethernet"));
-        n.links->child(4)->setText(0, pick(e, "CAN总线", "CAN Bus"));
+    if (n->linkNode && n->linkNode->childCount() == 5) {
+        n->linkNode->child(3)->setText(0, pick(e, "以太网", "Ethernet"));
+        n->linkNode->child(4)->setText(0, pick(e, "CAN总线", "CAN Bus"));
     }
 }
 
@@ -216,8 +216,8 @@ void MainWindow::ChangetoChinese()
         redoAction->setIconText(tr("Redo"));
     }
     setWindowTitle(title);
-    if (!scenes.isEmpty() && currentScene >= 0 && currentScene < scenes.size())
-        scenes.at(currentScene)->selItemsChanged();
+    if (!sceneList.isEmpty() && currentSceneIndex >= 0 && currentSceneIndex < sceneList.size())
+        sceneList.at(currentSceneIndex)->selItemsChanged();
 }
 
 void MainWindow::ChangetoEnglish()
@@ -240,8 +240,8 @@ void MainWindow::ChangetoEnglish()
         redoAction->setIconText(tr("恢复"));
     }
     setWindowTitle(title);
-    if (!scenes.isEmpty() && currentScene >= 0 && currentScene < scenes.size())
-        scenes.at(currentScene)->selItemsChanged();
+    if (!sceneList.isEmpty() && currentSceneIndex >= 0 && currentSceneIndex < sceneList.size())
+        sceneList.at(currentSceneIndex)->selItemsChanged();
 }
 
 void MainWindow::wireLanguageActions()

@@ -24,7 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
-#include <QTabBar>
+#include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
 
@@ -34,14 +34,14 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     macroVariableList.clear();
     libraryScenes.clear();
     undoStack = new QUndoStack(this);
-    currentView = nullptr;
-    screenTabs = new QTabBar;
+    editView = nullptr;
+    screenTabs = new QTabWidget;
     screenTabs->setMaximumHeight(20);
-    screenBranch = new QTreeWidgetItem(0);
-    windowBranch = new QTreeWidgetItem(0);
+    screenNodeCopy = new QTreeWidgetItem(0);
+    windowNodeCopy = new QTreeWidgetItem(0);
 
     screenDialog = new QTreeCtrlNewScreenDlg(this);
-    logoDialog = new MidifyLogo(this);
+    startScreenDialog = new MidifyLogo(this);
     windowDialog = new QNewWindowDlg(this);
     copyScreenDialog = new QCopyScreenDlg(this);
     copyWindowDialog = new QCopyWindowDlg(this);
@@ -57,9 +57,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->action_tool->setChecked(false);
 
     noProject = true;
-    currentScene = 0;
+    currentSceneIndex = 0;
     pwnd = this;
     ProjectAdapters::install(this);
+    installEditHost(true);
 
     createEditActions();
     addMenuActions();
@@ -151,6 +152,7 @@ MainWindow::~MainWindow()
     // Nothing may reach the project through a window that is gone.
     if (pwnd == this)
         pwnd = nullptr;
+    installEditHost(false);
     ProjectAdapters::uninstall(this);
     ControlAdapters::uninstall();
     // The worker threads are the window's children; one destroyed while it runs would
@@ -166,7 +168,7 @@ MainWindow::~MainWindow()
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())
         delete screenTabs;
-    for (QTreeWidgetItem *branch : {screenBranch, windowBranch}) {
+    for (QTreeWidgetItem *branch : {screenNodeCopy, windowNodeCopy}) {
         if (branch && !branch->parent() && !branch->treeWidget())
             delete branch;
     }

@@ -7,7 +7,6 @@
 #include "core/reciperecords.h"
 #include "plc/serialcatalogue.h"
 #include "core/sysparafile.h"
-#include "mainwindow/projecttreenodes.h"
 #include "mainwindow/multilanguagesettings.h"
 
 #include <QMainWindow>
@@ -29,6 +28,9 @@ class QLineEdit;
 class QMenu;
 class QProcess;
 class QTabBar;
+class QVBoxLayout;
+class QGraphicsItem;
+class QGraphicsScene;
 class QTableWidget;
 class QTreeWidgetItem;
 class QUndoStack;
@@ -65,11 +67,54 @@ public:
     SystemSettings *systemSettings = nullptr;
     SystemParams *systemParams = nullptr;
     ProjectInfo *projectInfo = nullptr;
-    QVector<VtlDrawScene *> scenes;
-    int currentScene = 0;
-    QTreeWidgetItem *sceneTreeItems[200] = {};
-    QTreeWidgetItem *screenBranch = nullptr;
-    QTreeWidgetItem *windowBranch = nullptr;
+    // --- the screen list: screens, windows and custom keyboards in creation order ---
+    // The index in sceneList is the scene index used by the tree, the undo commands, the
+    // project file and the compiler.
+    static constexpr int kMaxScenes = 200;
+    QVector<VtlDrawScene *> sceneList;
+    int currentSceneIndex = 0;
+    VtlDrawScene *startScene = nullptr;          // the start (logo) screen, outside sceneList
+    QGraphicsView *editView = nullptr;           // the one editing view, made with the first scene
+    QVBoxLayout *editLayout = nullptr;           // tab bar above the view, on "centralWidget"
+    QTabWidget *screenTabs = nullptr;            // one empty page per combo entry
+    QMap<QString, int> screenIndexMap;           // combo entry name -> scene index
+    QList<int> itemIdList;                       // item IDs in use
+    bool compileDone = false;
+    QVector<int> compiledPictureBytes;           // per scene index, written by the compiler
+    // Tree state saved by the property operations and restored by the next combo change.
+    bool treeRestorePending = false;
+    int savedTreeScroll = 0;
+    bool savedNodeExpanded[5] = {};
+
+    // --- the project tree (fixed nodes live as long as the window) ---
+    QTreeWidgetItem *rootNode = nullptr;
+    QTreeWidgetItem *linkNode = nullptr;
+    QTreeWidgetItem *screenNode = nullptr;       // hidden after the first refresh
+    QTreeWidgetItem *windowNode = nullptr;       // hidden after the first refresh
+    QTreeWidgetItem *startScreenNode = nullptr;
+    QTreeWidgetItem *systemSettingsNode = nullptr;
+    QTreeWidgetItem *systemParamNode = nullptr;
+    QTreeWidgetItem *panelStatusNode = nullptr;
+    QTreeWidgetItem *plcControlNode = nullptr;
+    QTreeWidgetItem *clockNode = nullptr;
+    QTreeWidgetItem *fileProtectionNode = nullptr;
+    QTreeWidgetItem *languageNode = nullptr;
+    QTreeWidgetItem *cloudNode = nullptr;
+    QTreeWidgetItem *hisdatalogNode = nullptr;
+    QTreeWidgetItem *alarmNode = nullptr;
+    QTreeWidgetItem *bitAlarmNode = nullptr;
+    QTreeWidgetItem *condAlarmNode = nullptr;
+    QTreeWidgetItem *macroNode = nullptr;
+    QTreeWidgetItem *globalMacroNode = nullptr;
+    QTreeWidgetItem *initMacroNode = nullptr;
+    QTreeWidgetItem *recipeNode = nullptr;
+    QTreeWidgetItem *dataTransferNode = nullptr;
+    QTreeWidgetItem *sceneEntries[kMaxScenes] = {};  // slot i: scene i's entry under screenNode/windowNode
+    QTreeWidgetItem *screenNodeCopy = nullptr;   // the shown copies of the two hidden branches
+    QTreeWidgetItem *windowNodeCopy = nullptr;
+    QTreeWidgetItem *startScreenEntry = nullptr;
+    QList<QTreeWidgetItem *> controlEntries;     // hidden entries of the controls, existing ones only
+    QVector<QGraphicsItem *> regroupList;        // leaves of a copied group until it is regrouped
     QVector<MacroRecord> macros;
     QVector<MacroVariable> macroVariableList;
     int projectVersion = kProjectVersion;
@@ -93,18 +138,16 @@ public:
     bool compiling = false;
     bool languageSwitchOn = false;   // guard of the toolbar's language combo
     QItemGroup *pendingControl = nullptr;
-    QGraphicsView *currentView = nullptr;
     int zoomPercent = 100;
     bool gridOn = false;
     QProcess *simulatorProcess = nullptr;
     QString openFolder;
     QUndoStack *undoStack = nullptr;
-    QTabBar *screenTabs = nullptr;
     Ui_MainWindow *ui = nullptr;
 
     // --- kept dialogs ---
     QTreeCtrlNewScreenDlg *screenDialog = nullptr;
-    MidifyLogo *logoDialog = nullptr;
+    MidifyLogo *startScreenDialog = nullptr;
     QNewWindowDlg *windowDialog = nullptr;
     QCopyScreenDlg *copyScreenDialog = nullptr;
     QCopyWindowDlg *copyWindowDialog = nullptr;
@@ -181,7 +224,6 @@ public:
     QTabWidget *projectTabs = nullptr;
     QWidget *projectPage = nullptr;
     mytreeWidget *projectTree = nullptr;
-    ProjectTreeNodes treeNodes;
     myDockWidget *toolboxDock = nullptr;
     QTabWidget *toolboxTabs = nullptr;
     QScrollArea *toolboxScroll = nullptr;
@@ -243,6 +285,38 @@ public:
     void applySceneGrid();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- screen list, scenes and views (mainwindow/mainwindow_screens.cpp) ---
+    void createSceneAndView(int orientation, int width, int height);
+    void createStartSceneAndView(int orientation, int width, int height);
+    void createScreenOfModelSize();
+    void createLogoScreenOfModelSize();
+    void createWindowOfDialogSize();
+    int nextItemId();
+    bool reserveItemId(int id, bool listIsCurrent);
+    void refreshScreenTabs();
+    int sceneIndexOfEntry(const QString &entryText) const;
+    static int treeChildIndex(QTreeWidgetItem *parent, QTreeWidgetItem *child);
+    // Puts the scene into the editing view with both scroll bars at 0.
+    void showSceneInView(VtlDrawScene *scene);
+    VtlDrawScene *currentDrawScene() const;
+
+    // --- project tree and its synchronisation (mainwindow/mainwindow_tree.cpp) ---
+    void refreshScreenTree();
+    void setCurrentScene(QGraphicsScene *scene);
+    void addItemToTree(QGraphicsItem *item);
+    // The same under the entry of a given scene (the undo commands run for any scene).
+    void addItemToSceneTree(QGraphicsItem *item, int sceneIndex);
+    void removeItemFromTree(QGraphicsItem *item);
+    void removeItemsFromTree(const QList<QGraphicsItem *> &items);
+    void addGroupChildrenToTree(QGraphicsItem *group);
+    void addControlEntry(QGraphicsItem *item, int sceneIndex);
+
+    // --- screen and window operations (mainwindow/mainwindow_screenops.cpp) ---
+    bool isSceneNameTaken(const QString &name);
+    void renameScreenReferences(const QString &oldName, const QString &newName);
+    void fixScreenSwitchTargets();
+    void fixScreenNumbersAfterDelete();
 
     // address texts (plc/)
     int parseAddressText(PlcAddress *address, QString text, int kind);
@@ -350,6 +424,21 @@ public slots:
     void openPro_reTreeCtl();
     void onScreenChange(int index);
     void pTabScreenChange(int index);
+    void clearTree();
+    void PreviewWindow();
+    void newscreen_open();
+    void newswindow_open();
+    void tree_newscreen();
+    void tree_newWindow();
+    void newscreen_copy();
+    void newswindow_copy();
+    void newscreen_delete();
+    void newswindow_delete();
+    void newscreen_property();
+    void newswindow_property();
+    void tree_modifylogoscreen();
+    void treeItemLDclick(QTreeWidgetItem *item, int column);
+    void SlotItemClicked(QTreeWidgetItem *item, int column);
 
     // macros (macro/)
     void slotOpenMacro();
@@ -434,6 +523,7 @@ public slots:
     void onFrmStatecmbChange(int index);
     void onFrmLanguageChange(int index);
     void HandleRedoUndo();
+    void OnSingleClickItem();
 
     // PLC tools (plc/)
     void OnFindAddressDlg();
@@ -442,6 +532,8 @@ public slots:
     void OnFindItemsDlg();
 
 private:
+    // The window is the host of the undo commands while it exists.
+    void installEditHost(bool on);
     // construction steps
     void createEditActions();
     void addMenuActions();

@@ -104,7 +104,7 @@ void MainWindow::createToolbarCombos()
     connect(stateCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmStatecmbChange);
     connect(languageCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmLanguageChange);
     connect(screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
-    connect(screenTabs, &QTabBar::currentChanged, this, &MainWindow::pTabScreenChange);
+    connect(screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
 }
 
 void MainWindow::createStatusBar()
@@ -296,7 +296,7 @@ void MainWindow::on_action_project_manager_triggered() { projectDock->setVisible
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Ctrl+wheel zooms the scene; it must not scroll the view as well.
-    if (currentView && watched == currentView->verticalScrollBar() && event->type() == QEvent::Wheel
+    if (editView && watched == editView->verticalScrollBar() && event->type() == QEvent::Wheel
         && static_cast<QWheelEvent *>(event)->modifiers() == Qt::ControlModifier)
         return true;
     return QMainWindow::eventFilter(watched, event);
@@ -426,7 +426,7 @@ void MainWindow::loadLibraryScenes()
     libraryScenes.clear();
     qint32 count = 0;
     in >> count;
-    // The count comes from the file: a damaged one must not make scenes without end, so
+    // The count comes from the file: a damaged one must not make sceneList without end, so
     // the reading stops where the file does.
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
         auto *scene = new VtlDrawScene;

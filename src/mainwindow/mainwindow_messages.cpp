@@ -106,12 +106,12 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 
     const MsgOutPut *location = messageLocations.value(row, nullptr);
     if (location && location->pItem) {
-        if (location->nSceneIndex < 0 || location->nSceneIndex >= scenes.size())
+        if (location->nSceneIndex < 0 || location->nSceneIndex >= sceneList.size())
             return;
-        currentScene = location->nSceneIndex;
-        VtlDrawScene *scene = scenes[currentScene];
-        if (currentView)
-            currentView->setScene(scene);
+        currentSceneIndex = location->nSceneIndex;
+        VtlDrawScene *scene = sceneList[currentSceneIndex];
+        if (editView)
+            editView->setScene(scene);
         scene->clearSelection();
         // The item may have been deleted since the message was written: select it only
         // while it still belongs to the scene.
@@ -120,11 +120,11 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
         scene->update();
     }
 
-    if (currentScene < 0 || currentScene >= scenes.size())
+    if (currentSceneIndex < 0 || currentSceneIndex >= sceneList.size())
         return;
-    VtlDrawScene *current = scenes[currentScene];
-    if (currentView)
-        currentView->setScene(current);
+    VtlDrawScene *current = sceneList[currentSceneIndex];
+    if (editView)
+        editView->setScene(current);
 
     const int kind = current->nSceneKind;
     if (kind == 0 || kind == 1) {

@@ -34,13 +34,13 @@ void MainWindow::OnSetZoomEnlarge()
         zoomPercent = kZoomMax;
         return;
     }
-    rescale(currentView, zoomPercent / 100.0);
+    rescale(editView, zoomPercent / 100.0);
 }
 
 void MainWindow::OnSetZoomFit()
 {
     zoomPercent = 100;
-    rescale(currentView, 1.0);
+    rescale(editView, 1.0);
 }
 
 void MainWindow::OnSetZoomSmall()
@@ -50,7 +50,7 @@ void MainWindow::OnSetZoomSmall()
         zoomPercent = kZoomMin;
         return;
     }
-    rescale(currentView, zoomPercent / 100.0);
+    rescale(editView, zoomPercent / 100.0);
 }
 
 void MainWindow::OnSetSceneGrid()
@@ -61,7 +61,7 @@ void MainWindow::OnSetSceneGrid()
 
 void MainWindow::applySceneGrid()
 {
-    for (VtlDrawScene *scene : std::as_const(scenes)) {
+    for (VtlDrawScene *scene : std::as_const(sceneList)) {
         QBrush brush = scene->backgroundBrush();
         brush.setStyle(gridOn ? Qt::Dense7Pattern : Qt::NoBrush);
         scene->setBackgroundBrush(brush);
@@ -70,14 +70,14 @@ void MainWindow::applySceneGrid()
 
 void MainWindow::OnSetDagViewModel()
 {
-    if (currentView)
-        currentView->setDragMode(QGraphicsView::ScrollHandDrag);
+    if (editView)
+        editView->setDragMode(QGraphicsView::ScrollHandDrag);
 }
 
 void MainWindow::OnSetDagViewModelArrow()
 {
-    if (currentView)
-        currentView->setDragMode(QGraphicsView::RubberBandDrag);
+    if (editView)
+        editView->setDragMode(QGraphicsView::RubberBandDrag);
 }
 
 void MainWindow::wireViewActions()

@@ -65,7 +65,7 @@ public:
         SysFilesCompiler compiler(*pwnd->systemSettings, *pwnd->systemParams, pwnd->sysParaImage,
                                   pwnd->dataTransArea, addresses,
                                   AppPaths::inProgramFolder(QStringLiteral("compile")), sendToPanel);
-        for (const VtlDrawScene *scene : qAsConst(pwnd->scenes))
+        for (const VtlDrawScene *scene : qAsConst(pwnd->sceneList))
             compiler.sceneNames << (scene ? scene->sceneName : QString());
         for (const MacroRecord &macro : qAsConst(pwnd->macros))
             compiler.macroNames << macro.sName;
@@ -76,8 +76,8 @@ public:
     {
         if (!pwnd)
             return -1;
-        for (int i = 0; i < pwnd->scenes.size(); ++i) {
-            if (pwnd->scenes.at(i) && pwnd->scenes.at(i)->sceneName.compare(name, Qt::CaseInsensitive) == 0)
+        for (int i = 0; i < pwnd->sceneList.size(); ++i) {
+            if (pwnd->sceneList.at(i) && pwnd->sceneList.at(i)->sceneName.compare(name, Qt::CaseInsensitive) == 0)
                 return i;
         }
         return -1;

@@ -137,7 +137,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
         return fail(in);
     }
 
-    scene->setSceneRect(screenRect);
+    scene->setScreenRect(screenRect);
     scene->backColor = back;
     scene->frontColor = front;
     scene->backgroundMode = mode;
@@ -160,13 +160,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
         e.item->setFlag(QGraphicsItem::ItemIsMovable, e.movable);
         e.item->setFlag(QGraphicsItem::ItemIsSelectable, true);
         refreshBeforeAdd(e.code, e.item, library);
-        scene->addItem(e.item);
-        if (e.z == -1.0) {
-            scene->topZ += 1.0;
-            e.item->setZValue(scene->topZ);
-        } else {
-            e.item->setZValue(e.z);
-        }
+        scene->addItemWithZ(e.item, e.z);
         if (e.code == 15) {
             if (auto *group = dynamic_cast<QItemGroup *>(e.item))
                 group->changeState(group->currentState(), 0);
@@ -179,7 +173,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
 
 void writeScene(QDataStream &out, VtlDrawScene *scene)
 {
-    out << scene->sceneRect() << scene->backColor << scene->frontColor << qint32(scene->backgroundMode)
+    out << scene->screenRect << scene->backColor << scene->frontColor << qint32(scene->backgroundMode)
         << qint32(scene->fillPattern) << scene->picturePath << scene->centered << scene->windowFlag
         << scene->windowPos << qint8(scene->nSceneKind) << scene->sceneName << scene->sceneNumber
         << scene->sceneFlag;

@@ -176,12 +176,12 @@ void TestFrame::ctrlWheelOnScrollBar()
     TestEnv env;
     MainWindow w;
     QGraphicsView view;
-    w.currentView = &view;
+    w.editView = &view;
     QWheelEvent wheel(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, 120), Qt::NoButton,
                       Qt::KeyboardModifiers(modifiers), Qt::NoScrollPhase, false);
     QCOMPARE(w.eventFilter(view.verticalScrollBar(), &wheel), swallowed);
     QVERIFY(!w.eventFilter(view.horizontalScrollBar(), &wheel));
-    w.currentView = nullptr;
+    w.editView = nullptr;
 }
 
 void TestFrame::zoomSteps()
@@ -206,7 +206,7 @@ void TestFrame::zoomOnView()
     TestEnv env;
     MainWindow w;
     QGraphicsView view;
-    w.currentView = &view;
+    w.editView = &view;
     view.setTransform(QTransform::fromTranslate(7, -3));
     w.OnSetZoomEnlarge();
     w.OnSetZoomEnlarge();
@@ -225,7 +225,7 @@ void TestFrame::zoomOnView()
     w.OnSetZoomFit();
     QCOMPARE(view.transform().m11(), 1.0);
     QCOMPARE(view.transform().dx(), 0.0);   // the last matrix set had no translation
-    w.currentView = nullptr;
+    w.editView = nullptr;
 }
 
 void TestFrame::gridOnEveryScene()
@@ -236,21 +236,21 @@ void TestFrame::gridOnEveryScene()
     window.nSceneKind = 1;
     keyboard.nSceneKind = 2;
     screen.setBackgroundBrush(QColor(10, 20, 30));
-    w.scenes = {&screen, &window};
+    w.sceneList = {&screen, &window};
     w.OnSetSceneGrid();
     QVERIFY(w.gridOn);
     QCOMPARE(screen.backgroundBrush().style(), Qt::Dense7Pattern);
     QCOMPARE(screen.backgroundBrush().color(), QColor(10, 20, 30));
     QCOMPARE(window.backgroundBrush().style(), Qt::Dense7Pattern);
     // A scene added later follows the setting once its creation applies the grid.
-    w.scenes << &keyboard;
+    w.sceneList << &keyboard;
     w.applySceneGrid();
     QCOMPARE(keyboard.backgroundBrush().style(), Qt::Dense7Pattern);
     w.OnSetSceneGrid();
     for (VtlDrawScene *s : {&screen, &window, &keyboard})
         QCOMPARE(s->backgroundBrush().style(), Qt::NoBrush);
     QCOMPARE(screen.backgroundBrush().color(), QColor(10, 20, 30));
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestFrame::dragModes()
@@ -259,12 +259,12 @@ void TestFrame::dragModes()
     MainWindow w;
     w.OnSetDagViewModel();   // no view: nothing happens
     QGraphicsView view;
-    w.currentView = &view;
+    w.editView = &view;
     w.OnSetDagViewModel();
     QCOMPARE(view.dragMode(), QGraphicsView::ScrollHandDrag);
     w.OnSetDagViewModelArrow();
     QCOMPARE(view.dragMode(), QGraphicsView::RubberBandDrag);
-    w.currentView = nullptr;
+    w.editView = nullptr;
 }
 
 void TestFrame::enablingFollowsNoProject()
@@ -384,7 +384,7 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.copyWindowDialog->ui->pushButton_cancle->text(), QString("Cancel"));
     QCOMPARE(w.screenDialog->windowTitle(), QString("New Screen"));
     QCOMPARE(w.windowDialog->windowTitle(), QString("New Window"));
-    QCOMPARE(w.logoDialog->windowTitle(), QString("MidifyLogo"));
+    QCOMPARE(w.startScreenDialog->windowTitle(), QString("MidifyLogo"));
 
     w.ui->action_chinese->trigger();
     QVERIFY(!englishUi);
@@ -426,9 +426,9 @@ void TestFrame::treeNodesRenamed()
     QTreeWidgetItem settings, links, language;
     for (int i = 0; i < 5; ++i)
         new QTreeWidgetItem(&links, QStringList{QString::number(i)});
-    w.treeNodes.settings = &settings;
-    w.treeNodes.links = &links;
-    w.treeNodes.language = &language;
+    w.rootNode = &settings;
+    w.linkNode = &links;
+    w.languageNode = &language;
     w.ui->action_english->trigger();
     QCOMPARE(settings.text(0), QString("Settings"));
     QCOMPARE(language.text(0), QString(" Language"));
@@ -440,7 +440,7 @@ void TestFrame::treeNodesRenamed()
     w.ui->action_chinese->trigger();
     QCOMPARE(links.text(0), QString("连接设置"));
     QCOMPARE(links.child(3)->text(0), QString("Ethernet"));
-    w.treeNodes = ProjectTreeNodes();
+    w.rootNode = w.linkNode = w.languageNode = nullptr;
 }
 
 void TestFrame::aboutDialog()

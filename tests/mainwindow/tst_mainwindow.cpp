@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QPointer>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QDockWidget>
 #include <QFile>
 #include <QMenuBar>
@@ -246,7 +247,7 @@ void TestMainWindow::nothingOutlivesTheWindow()
 {
     TestEnv env;
     QPointer<QThread> compile, usb, serial;
-    QPointer<QTabBar> tabs;
+    QPointer<QTabWidget> tabs;
     {
         MainWindow w;
         compile = w.compileThread;

@@ -86,17 +86,17 @@ struct Fixture
         onKeyboard->setFlag(QGraphicsItem::ItemIsSelectable);
         window->addItem(onWindow);
         keyboard->addItem(onKeyboard);
-        w.scenes = {screen, window, keyboard};
-        w.currentView = &view;
+        w.sceneList = {screen, window, keyboard};
+        w.editView = &view;
         w.projectInfo = new ProjectInfo;
         w.projectInfo->sProjectFolder = "D:/work/";
         w.projectInfo->sProjectName = "plant";
     }
     ~Fixture()
     {
-        w.currentView = nullptr;
-        qDeleteAll(w.scenes);
-        w.scenes.clear();
+        w.editView = nullptr;
+        qDeleteAll(w.sceneList);
+        w.sceneList.clear();
         delete w.projectInfo;
         w.projectInfo = nullptr;
     }
@@ -112,7 +112,7 @@ void TestMessagePanel::doubleClickSelectsLocatedItem()
     Fixture f;
     f.located("out of screen", f.onWindow, 1);
     f.w.MsgOutputListDoubleClicked(0, 0);
-    QCOMPARE(f.w.currentScene, 1);
+    QCOMPARE(f.w.currentSceneIndex, 1);
     QCOMPARE(f.view.scene(), f.window);
     QVERIFY(f.onWindow->isSelected());
     QCOMPARE(f.w.windowTitle(), QString("VantrelStudio--D:\\work\\plant.sm--pop"));

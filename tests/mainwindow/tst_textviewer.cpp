@@ -132,7 +132,7 @@ void TestTextViewer::makeProject(MainWindow &w, int languages)
 {
     delete scene;
     scene = new VtlDrawScene;
-    w.scenes = {scene};
+    w.sceneList = {scene};
     w.noProject = false;
     w.saved = true;
     w.systemParams = &params;
@@ -227,7 +227,7 @@ void TestTextViewer::rowsAndTable()
     QVERIFY(!t->verticalHeader()->isVisible());
     // Building the list writes nothing back.
     QVERIFY(w.saved);
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestTextViewer::noTexts()
@@ -244,7 +244,7 @@ void TestTextViewer::noTexts()
     QCOMPARE(viewer.ui->tableWidget->horizontalHeaderItem(2)->text(), QString("Serial number"));
     QVERIFY(viewer.exportTo(env.path("t.csv")));
     QCOMPARE(readText(env.path("t.csv")), QString("Id,Name,Serial number,中文,English\n"));
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestTextViewer::editWritesBackAndMarksModified()
@@ -261,7 +261,7 @@ void TestTextViewer::editWritesBackAndMarksModified()
     QCOMPARE(access.controls[lamp].redrawnIn, QList<int>{1});
     QVERIFY(!w.saved);
     QVERIFY(w.ui->action_save->isEnabled());
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestTextViewer::exportFormat()
@@ -281,7 +281,7 @@ void TestTextViewer::exportFormat()
     QVERIFY(!viewer.exportTo(env.path("no/such/folder/t.csv")));
     if (QFileInfo::exists("/dev/full"))
         QVERIFY(!viewer.exportTo("/dev/full"));
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestTextViewer::exportImportRoundTrip()
@@ -312,7 +312,7 @@ void TestTextViewer::exportImportRoundTrip()
     QCOMPARE(access.controls[b].texts[2][0], QString("z"));
     QVERIFY(!w.saved);   // the import marks the project modified
     QCOMPARE(viewer.ui->tableWidget->item(0, 3)->text(), QString("a,b"));
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestTextViewer::importByPosition()
@@ -338,7 +338,7 @@ void TestTextViewer::importByPosition()
     QCOMPARE(access.controls[first].texts, (QVector<QStringList>{{""}, {"Text"}}));
     QCOMPARE(access.controls[second].texts, (QVector<QStringList>{{"two"}, {"zwei"}}));
     QCOMPARE(access.controls[third].texts, (QVector<QStringList>{{"drei!"}, {"three!"}}));
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestTextViewer::importMissingFile()
@@ -353,7 +353,7 @@ void TestTextViewer::importMissingFile()
     QCOMPARE(access.controls[c].texts[0][0], QString("one"));
     QCOMPARE(access.controls[c].redrawnIn.size(), 1);
     QVERIFY(w.saved);
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 void TestTextViewer::buttonsUseFileDialogs()
@@ -391,7 +391,7 @@ void TestTextViewer::buttonsUseFileDialogs()
     QCOMPARE(asked.at(1), "0|选择文件|" + env.path("sub/") + "|CSV (*.csv )");
     QCOMPARE(w.openFolder, env.path("sub/"));
     QVERIFY(QFile::exists(env.path("sub/out.csv")));
-    w.scenes.clear();
+    w.sceneList.clear();
 }
 
 QTEST_MAIN(TestTextViewer)

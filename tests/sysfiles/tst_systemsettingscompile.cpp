@@ -32,7 +32,7 @@ struct OpenProject
         for (const char *name : {"画面1", "Pump"}) {
             auto *scene = new VtlDrawScene(&w);
             scene->sceneName = QString::fromUtf8(name);
-            w.scenes << scene;
+            w.sceneList << scene;
         }
         w.macros = {MacroRecord{"lib", {}}, MacroRecord{"Init", {}}};
     }

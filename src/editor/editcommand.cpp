@@ -1,0 +1,97 @@
+#include "editor/editcommand.h"
+
+#include "editor/edithost.h"
+#include "editor/vtldrawscene.h"
+
+namespace {
+class NoHost : public EditHost
+{
+public:
+    void setModified() override {}
+    void showScene(VtlDrawScene *) override {}
+    void setCurrentScene(VtlDrawScene *) override {}
+    void addItemToTree(QGraphicsItem *, VtlDrawScene *) override {}
+    void removeItemsFromTree(const QList<QGraphicsItem *> &) override {}
+    void refreshTree() override {}
+    void repaintWindow() override {}
+    void selectionClicked() override {}
+    void enableUngroup() override {}
+};
+
+NoHost noHost;
+EditHost *installedHost = nullptr;
+} // namespace
+
+EditHost *EditHost::current() { return installedHost ? installedHost : &noHost; }
+
+void EditHost::install(EditHost *host) { installedHost = host; }
+
+namespace EditCommand {
+
+void repositionAndUpdate(VtlDrawScene *scene)
+{
+    if (!scene)
+        return;
+    scene->repositionTrackers();
+    scene->update(QRectF());
+}
+
+void markModified() { EditHost::current()->setModified(); }
+
+void finish(VtlDrawScene *scene)
+{
+    EditHost *host = EditHost::current();
+    host->setModified();
+    host->showScene(scene);
+    host->setCurrentScene(scene);
+}
+
+bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == 199; }
+
+void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
+{
+    if (!item)
+        return;
+    // Removal walks user groups at every depth, so putting back must too.
+    if (isUserGroup(item)) {
+        const QList<QGraphicsItem *> members = item->childItems();
+        for (QGraphicsItem *member : members)
+            addTreeEntries(member, scene);
+        return;
+    }
+    EditHost *host = EditHost::current();
+    host->addItemToTree(item, scene);
+    host->refreshTree();
+    host->repaintWindow();
+}
+
+void takeTrackersOut(QGraphicsScene *scene, QGraphicsItem *item)
+{
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    if (!scene || !base)
+        return;
+    for (QGraphicsItem *handle : std::as_const(base->handles)) {
+        if (handle && handle->scene() == scene)
+            scene->removeItem(handle);
+    }
+}
+
+} // namespace EditCommand
+
+void addItemTrackers(QGraphicsScene *scene, QGraphicsItem *item)
+{
+    if (!scene || !item)
+        return;
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    if (!base)
+        return;
+    auto *drawScene = qobject_cast<VtlDrawScene *>(scene);
+    for (QGraphicsItem *handle : std::as_const(base->handles)) {
+        if (!handle || handle->scene() == scene)
+            continue;
+        if (drawScene)
+            drawScene->addItemWithZ(handle, -1);
+        else
+            scene->addItem(handle);
+    }
+}

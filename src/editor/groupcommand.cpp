@@ -1,0 +1,140 @@
+#include "editor/groupcommand.h"
+
+#include "editor/editcommand.h"
+#include "editor/edithost.h"
+#include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
+#include "items/vtldrawtackerrect.h"
+
+namespace {
+
+// New resize handles at the group's rectangle; handles of an earlier life of the group are
+// out of every scene by now and belong to nobody else.
+void createGroupTrackers(QItemGroup *group, QGraphicsScene *scene)
+{
+    for (QGraphicsItem *old : std::as_const(group->handles)) {
+        if (old && !old->scene())
+            delete old;
+    }
+    group->handles.clear();
+    if (!group->handlesEnabled)
+        return;
+    const QRectF rect = group->sceneBoundingRect();
+    const int n = group->handleCount();
+    for (int i = 1; i <= n; ++i) {
+        auto *handle = new VtlDrawTackerRect(group->handlePos(i, rect));
+        group->handles << handle;
+        scene->addItem(handle);
+    }
+}
+
+// A member back on its own: selectable, movable, selected, with its handles.
+void releaseMember(VtlDrawScene *scene, QItemGroup *group, QGraphicsItem *member, double z)
+{
+    group->removeFromGroup(member);
+    scene->addItemWithZ(member, z);
+    addItemTrackers(scene, member);
+    member->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    member->setFlag(QGraphicsItem::ItemIsMovable, true);
+    member->setSelected(true);
+}
+
+} // namespace
+
+groupCommand::groupCommand(VtlDrawScene *scene) : group(new QItemGroup), scene(scene)
+{
+    if (scene)
+        items = scene->selectedItems();
+}
+
+groupCommand::~groupCommand() = default;
+
+void groupCommand::finishGroup(VtlDrawScene *scene, QItemGroup *group)
+{
+    group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    group->setFlag(QGraphicsItem::ItemIsMovable, true);
+    createGroupTrackers(group, scene);
+    group->setSelected(true);
+    group->setData(66536, 199);
+    EditHost::current()->enableUngroup();
+    EditCommand::finish(scene);
+}
+
+void groupCommand::redo()
+{
+    if (items.size() < 2 || !scene) {
+        EditCommand::markModified();
+        return;
+    }
+    for (QGraphicsItem *item : std::as_const(items))
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene->updateTrackers(false);
+    scene->clearSelection();
+    for (QGraphicsItem *item : std::as_const(items)) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        // A member's handles would stay behind as loose scene items.
+        EditCommand::takeTrackersOut(scene, item);
+        group->addToGroup(item);
+    }
+    scene->addItemWithZ(group, -1);
+    finishGroup(scene, group);
+}
+
+void groupCommand::undo()
+{
+    if (items.size() < 2 || !scene) {
+        EditCommand::markModified();
+        return;
+    }
+    scene->removeItemAndTrackers(group);
+    scene->clearSelection();
+    const QList<QGraphicsItem *> members = group->childItems();
+    for (QGraphicsItem *member : members)
+        releaseMember(scene, group, member, member->zValue());
+    EditCommand::finish(scene);
+}
+
+disgroupCommand::disgroupCommand(VtlDrawScene *scene) : scene(scene)
+{
+    if (!scene)
+        return;
+    items = scene->selectedItems();
+    if (items.size() == 1 && EditCommand::isUserGroup(items.first()) && items.first()->type() == QItemGroup::Type) {
+        group = static_cast<QItemGroup *>(items.first());
+        groupZ = group->zValue();
+    }
+}
+
+disgroupCommand::~disgroupCommand() = default;
+
+void disgroupCommand::redo()
+{
+    if (!group || !scene) {
+        EditCommand::markModified();
+        return;
+    }
+    scene->removeItemAndTrackers(group);
+    scene->clearSelection();
+    children = group->childItems();
+    for (QGraphicsItem *member : std::as_const(children))
+        releaseMember(scene, group, member, -1);
+    EditCommand::finish(scene);
+}
+
+void disgroupCommand::undo()
+{
+    if (items.size() != 1 || !group || !scene) {
+        EditCommand::markModified();
+        return;
+    }
+    scene->clearSelection();
+    if (children.size() < 2)
+        return;
+    for (QGraphicsItem *member : std::as_const(children)) {
+        member->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        EditCommand::takeTrackersOut(scene, member);
+        group->addToGroup(member);
+    }
+    scene->addItemWithZ(group, groupZ);
+    groupCommand::finishGroup(scene, group);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QList>
+#include <QUndoCommand>
+
+class QGraphicsItem;
+class QGraphicsScene;
+class QItemGroup;
+class VtlDrawScene;
+
+// Makes the selected items the members of one new user group (kind 199).
+class groupCommand : public QUndoCommand
+{
+public:
+    explicit groupCommand(VtlDrawScene *scene);
+    ~groupCommand() override;
+    void undo() override;
+    void redo() override;
+
+    // The group's part after its members went in: selectable, movable, own resize handles,
+    // selected, kind 199, and the Ungroup action on.
+    static void finishGroup(VtlDrawScene *scene, QItemGroup *group);
+
+    QList<QGraphicsItem *> items;
+    QItemGroup *group;
+    VtlDrawScene *scene;
+};
+
+// Takes a user group apart again.
+class disgroupCommand : public QUndoCommand
+{
+public:
+    explicit disgroupCommand(VtlDrawScene *scene);
+    ~disgroupCommand() override;
+    void undo() override;
+    void redo() override;
+
+    QList<QGraphicsItem *> items;
+    QList<QGraphicsItem *> children;
+    VtlDrawScene *scene;
+    QItemGroup *group = nullptr;
+    double groupZ = 0;
+};

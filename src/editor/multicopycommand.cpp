@@ -1,0 +1,41 @@
+#include "editor/multicopycommand.h"
+
+#include "editor/editcommand.h"
+#include "editor/edithost.h"
+#include "editor/vtldrawscene.h"
+
+multiCopyCommand::multiCopyCommand(VtlDrawScene *scene, const QList<QGraphicsItem *> &copies,
+                                   QGraphicsItem *source, bool skipRedo)
+    : scene(scene), copies(copies), skipRedo(skipRedo)
+{
+    Q_UNUSED(source)
+}
+
+multiCopyCommand::~multiCopyCommand() = default;
+
+void multiCopyCommand::redo()
+{
+    if (skipRedo || !scene) {
+        skipRedo = false;
+        EditCommand::markModified();
+        return;
+    }
+    for (QGraphicsItem *copy : std::as_const(copies)) {
+        scene->addItemWithZ(copy, -1);
+        addItemTrackers(scene, copy);
+        // A copied user group gets its members' entries back, as undo removed them.
+        EditCommand::addTreeEntries(copy, scene);
+    }
+    EditCommand::finish(scene);
+}
+
+void multiCopyCommand::undo()
+{
+    if (scene) {
+        for (QGraphicsItem *copy : std::as_const(copies))
+            scene->removeItemAndTrackers(copy);
+    }
+    EditHost::current()->removeItemsFromTree(copies);
+    EditHost::current()->repaintWindow();
+    EditCommand::finish(scene);
+}
