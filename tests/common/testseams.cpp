@@ -5,6 +5,7 @@
 #include "mainwindow/helptopic.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
+#include "transfer/paneltransport.h"
 
 void TestEnv::resetSeams()
 {
@@ -14,5 +15,8 @@ void TestEnv::resetSeams()
     HelpTopic::setOpener({});
     Startup::setElevationCheck({});
     Startup::setSplashWait({});
+    PanelTransports::setTransport(PanelTransports::NewPlatform, nullptr);
+    PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
+    PanelTransports::setRetrySleep({});
     englishUi = false;
 }

@@ -1,0 +1,338 @@
+#include "transfer/downloaddlg.h"
+#include "ui_downloaddlg.h"
+
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "core/safewrite.h"
+#include "core/vtldialogs.h"
+#include "transfer/downloadtrd.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
+
+namespace {
+
+QString markerFile()
+{
+    return AppPaths::inProgramFolder(QStringLiteral("gEKip"));
+}
+
+} // namespace
+
+DownLoadDlg::DownLoadDlg(QWidget *parent)
+    : QDialog(parent), ui(new Ui::DownLoadDlg)
+{
+    ui->setupUi(this);
+    setWindowTitle(pick(tr("下载"), tr("DownLoad")));
+    setFixedSize(600, 464);
+    fillPortList();
+
+    ui->buttonGroup->addButton(ui->radioPort);
+    ui->buttonGroup->setId(ui->radioUSB, 0);
+    ui->buttonGroup->setId(ui->radioUdisk, 2);
+    ui->buttonGroup->setId(ui->radioPort, 3);
+    connect(ui->buttonGroup, &QButtonGroup::idClicked, this, &DownLoadDlg::ShowIpEdit);
+
+    ui->m_progress->setRange(0, 100);
+    ui->m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->m_table->horizontalHeader()->hide();
+    ui->m_table->verticalHeader()->hide();
+
+    ui->radioUSB->setChecked(true);
+    for (QWidget *unused : std::initializer_list<QWidget *>{ui->Iplabel, ui->m_stopbtn, ui->m_downloadbtn_2,
+                                                            ui->label, ui->label_2, ui->label_3, ui->lineEdit,
+                                                            ui->lineEdit_2})
+        unused->hide();
+
+    usb.reset(new downloadTrd);
+    connect(usb.get(), &downloadTrd::information, this, &DownLoadDlg::information);
+    connect(usb.get(), &downloadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
+    connect(usb.get(), &downloadTrd::downloadErrInfo, this, &DownLoadDlg::ErrInfo);
+    serial.reset(new SerialDownLoadTrd);
+    connect(serial.get(), &SerialDownLoadTrd::information, this, &DownLoadDlg::information);
+    connect(serial.get(), &SerialDownLoadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
+
+    ShowIpEdit(0);
+    ui->isDownLoadWord->setChecked(false);
+    if (transferHooks().setFontOption)
+        transferHooks().setFontOption(0);
+}
+
+DownLoadDlg::~DownLoadDlg()
+{
+    // Each thread stops at its next check point and is waited for before it goes.
+    usb->requestStop();
+    usb->wait();
+    serial->requestInterruption();
+    serial->wait();
+}
+
+QString DownLoadDlg::pick(const QString &chinese, const QString &english) const
+{
+    return englishUi ? english : chinese;
+}
+
+QWidget *DownLoadDlg::mainWindow() const
+{
+    return transferHooks().mainWindow ? transferHooks().mainWindow() : nullptr;
+}
+
+void DownLoadDlg::fillPortList()
+{
+    for (int i = 0; i < 20; ++i)
+        ui->Port_Com->addItem(QStringLiteral("COM%1").arg(i + 1), i);
+}
+
+void DownLoadDlg::ShowIpEdit(int id)
+{
+    ui->edit_path->setVisible(id == 2);
+    ui->btn_destDir->setVisible(id == 2);
+    ui->port_label->setVisible(id == 3);
+    ui->Port_Com->setVisible(id == 3);
+}
+
+void DownLoadDlg::resetLog()
+{
+    ui->m_table->clear();
+    ui->m_table->setRowCount(0);
+    ui->m_table->setColumnCount(1);
+    ui->m_table->setColumnWidth(0, ui->m_table->width());
+    information(pick(tr("下载组态工程"), tr("DownLoad Project")));
+    ui->m_progress->setValue(0);
+}
+
+void DownLoadDlg::information(const QString &text)
+{
+    const int row = ui->m_table->rowCount();
+    ui->m_table->insertRow(row);
+    ui->m_table->setRowHeight(row, 20);
+    ui->m_table->setAutoScroll(true);
+    ui->m_table->setItem(row, 0, new QTableWidgetItem(text));
+    ui->m_table->setCurrentCell(row, 0);
+}
+
+void DownLoadDlg::SetProgress(int value)
+{
+    ui->m_progress->setValue(value);
+}
+
+void DownLoadDlg::showDiskRefusal()
+{
+    VtlDialogs::ask(nullptr, QMessageBox::Information, pick(tr("下载失败"), tr("Download failed")),
+                    pick(tr("VTL系列不支持U盘下载，请确认型号！"),
+                         tr("VTL series does not support U disk download, please confirm the model!")),
+                    QMessageBox::Ok);
+}
+
+void DownLoadDlg::showSerialRefusal()
+{
+    VtlDialogs::ask(nullptr, QMessageBox::Warning, pick(tr("错误"), tr("Error")),
+                    pick(tr("暂不支持串口下载！"), tr("Do not support serial download!")), QMessageBox::Ok);
+}
+
+void DownLoadDlg::on_radioUdisk_clicked()
+{
+    if (DownloadProject::current().isNewPlatform())
+        return;
+    ui->edit_path->setEnabled(false);
+    ui->btn_destDir->setEnabled(false);
+    showDiskRefusal();
+    ui->radioUdisk->setEnabled(false);
+}
+
+void DownLoadDlg::on_radioPort_clicked()
+{
+    ui->port_label->setEnabled(false);
+    ui->Port_Com->setEnabled(false);
+    ui->radioPort->setEnabled(false);
+    showSerialRefusal();
+}
+
+void DownLoadDlg::on_isDownLoadWord_clicked(bool checked)
+{
+    if (transferHooks().setFontOption)
+        transferHooks().setFontOption(checked ? 1 : 0);
+}
+
+void DownLoadDlg::on_btn_destDir_clicked()
+{
+    const QString current = ui->edit_path->text();
+    const QString start = !current.isEmpty() && QDir(current).exists() ? current : QStringLiteral("/home");
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("选择要存储的位置"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!folder.isEmpty())
+        ui->edit_path->setText(QDir::toNativeSeparators(folder));
+}
+
+void DownLoadDlg::busyNotice()
+{
+    if (!QFile::exists(markerFile()))
+        return;
+    VtlDialogs::ask(this, QMessageBox::Information, pick(tr("提示"), tr("prompt")),
+                    pick(tr("有其他组态正在编译中，继续可能会造成文件冲突"),
+                         tr("There are other configurations are being compiled, continue to be possible to cause the file conflict, whether to continue?")),
+                    QMessageBox::Cancel);
+}
+
+void DownLoadDlg::on_m_downloadbtn_clicked()
+{
+    if (ui->radioPort->isChecked()) {
+        // The serial choice is refused: it starts nothing.
+        showSerialRefusal();
+        return;
+    }
+    if (ui->radioUSB->isChecked()) {
+        if (usb->isRunning()) {
+            busyNotice();
+            return;
+        }
+        if (transferHooks().compileSettings)
+            transferHooks().compileSettings();
+        resetLog();
+        usb->setParams(0, QString(), false, false);
+        usb->start();
+        return;
+    }
+    if (ui->radioUdisk->isChecked()) {
+        if (!ui->radioUdisk->isEnabled()) {
+            showDiskRefusal();
+            return;
+        }
+        exportToFolder();
+    }
+}
+
+void DownLoadDlg::exportToFolder()
+{
+    const QString source = AppPaths::inProgramFolder(QStringLiteral("compile"));
+    const QString destination = ui->edit_path->text();
+    if (destination.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("VantrelStudio"), tr("路径有误，请输入正确的路径"),
+                        QMessageBox::Yes | QMessageBox::No, mainWindow());
+        box.button(QMessageBox::Yes)->setText(tr("是"));
+        box.button(QMessageBox::No)->setText(tr("否"));
+        VtlDialogs::execBox(box);
+        return;
+    }
+    if (!QFileInfo(source).isDir())
+        return;
+    const QString target = QDir(destination).filePath(QStringLiteral("compile"));
+    // Emptying a target that is the compile folder itself would delete what is to be copied.
+    const QString canonicalTarget = QFileInfo(target).canonicalFilePath();
+    if (!canonicalTarget.isEmpty() && canonicalTarget == QFileInfo(source).canonicalFilePath()) {
+        VtlDialogs::ask(nullptr, QMessageBox::Critical, tr("下载失败"),
+                        pick(tr("目标文件夹就是编译文件夹，请选择其他位置"),
+                             tr("The destination is the compile folder itself, please choose another folder")),
+                        QMessageBox::Ok);
+        return;
+    }
+    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+
+    QDir targetDir(target);
+    if (!targetDir.exists()) {
+        QDir().mkpath(target);
+    } else {
+        for (const QFileInfo &entry : targetDir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                                              | QDir::NoDotAndDotDot)) {
+            if (entry.isDir() && !entry.isSymLink())
+                targetDir.rmdir(entry.fileName());   // only an empty one goes
+            else
+                targetDir.remove(entry.fileName());
+        }
+    }
+
+    auto fail = [this] {
+        VtlDialogs::ask(nullptr, QMessageBox::Critical, tr("下载失败"), tr("文件下载失败，请重新下载"),
+                        QMessageBox::Ok);
+    };
+    if (files.isEmpty())
+        return fail();
+    for (const QFileInfo &file : files) {
+        const QString to = targetDir.filePath(file.fileName());
+        QFile in(file.absoluteFilePath());
+        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink() || !in.open(QIODevice::ReadOnly))
+            return fail();
+        const QByteArray data = in.readAll();
+        if (in.error() != QFileDevice::NoError || !safeWriteFile(to, data))
+            return fail();
+    }
+    VtlDialogs::ask(nullptr, QMessageBox::Information, tr("下载成功"), tr("文件下载成功"), QMessageBox::Ok);
+}
+
+void DownLoadDlg::ErrInfo(const QString &projectModel, int panelCode)
+{
+    struct Name { bool newPlatform; int code; const char *model; };
+    static const Name names[] = {
+        {true, 10, "RMX032"}, {true, 11, "RMX043"}, {true, 14, "RMX035"}, {true, 15, "RMX070"},
+        {true, 16, "RMX050"}, {true, 17, "RMX050H"}, {true, 18, "RMX024"}, {true, 19, "RMX028"},
+        {false, 104, "VTL035W01"}, {false, 110, "VTL043"}, {false, 115, "VTL070"},
+    };
+    const bool newPlatform = usb->project().isNewPlatform();
+    QString panelModel;
+    for (const Name &name : names) {
+        if (name.newPlatform == newPlatform && name.code == panelCode)
+            panelModel = QLatin1String(name.model);
+    }
+    const QString title = pick(tr("下载出错"), tr("Download error"));
+    const QString sentence = pick(tr("组态型号和触摸屏型号不一致，请确认型号，重新下载！"),
+                                  tr("Configuration model and touch screen model are inconsistent, please confirm the model and download again!"));
+    QString text = sentence;
+    if (!panelModel.isEmpty()) {
+        text = englishUi ? tr("Current configuration model:") + projectModel + tr(" ,HMI model:") + panelModel
+                               + QStringLiteral(". \n") + sentence
+                         : tr("当前组态型号为：") + projectModel + tr("，触摸屏型号为：") + panelModel
+                               + QStringLiteral("。\n") + sentence;
+    }
+    QFile::remove(markerFile());
+    // The thread reports only its final mismatch, so the box always shows; the thread has
+    // ended or is about to, and the panel is told to restart once it has.
+    VtlDialogs::ask(mainWindow(), QMessageBox::Critical, title, text, QMessageBox::Ok);
+    usb->requestStop();
+    usb->wait();
+    usb->sendReboot();
+    QDialog::reject();
+}
+
+bool DownLoadDlg::finishClosing()
+{
+    QFile::remove(markerFile());
+    if (usb->isRunning()) {
+        const int answer = VtlDialogs::ask(mainWindow(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
+                                           pick(tr("下载中，是否强制结束？"), tr("DownLoading,is it mandatory to end?")),
+                                           QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        // Stopped at its next check point; every read is bounded, so the wait ends.
+        usb->requestStop();
+        usb->wait();
+    }
+    if (serial->isRunning()) {
+        serial->requestInterruption();
+        serial->wait();
+    }
+    return true;
+}
+
+void DownLoadDlg::reject()
+{
+    if (finishClosing())
+        QDialog::reject();
+}
+
+void DownLoadDlg::closeEvent(QCloseEvent *event)
+{
+    if (!finishClosing()) {
+        event->ignore();
+        return;
+    }
+    QDialog::reject();
+    event->accept();
+}
+
+void DownLoadDlg::on_m_closebtn_clicked()
+{
+    reject();
+}

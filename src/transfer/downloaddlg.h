@@ -1,0 +1,56 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+class downloadTrd;
+class SerialDownLoadTrd;
+class QCloseEvent;
+namespace Ui { class DownLoadDlg; }
+
+// The download: over USB, over a serial line, or a copy of compile/ into a folder (a
+// removable disk); the log of the running download and the font-library choice.
+class DownLoadDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit DownLoadDlg(QWidget *parent = nullptr);
+    ~DownLoadDlg() override;
+
+    downloadTrd *usbThread() const { return usb.get(); }
+    SerialDownLoadTrd *serialThread() const { return serial.get(); }
+
+public slots:
+    void ShowIpEdit(int id);
+    void information(const QString &text);
+    void SetProgress(int value);
+    void ErrInfo(const QString &projectModel, int panelCode);
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void on_radioUdisk_clicked();
+    void on_radioPort_clicked();
+    void on_isDownLoadWord_clicked(bool checked);
+    void on_btn_destDir_clicked();
+    void on_m_downloadbtn_clicked();
+    void on_m_closebtn_clicked();
+
+private:
+    void fillPortList();
+    void resetLog();
+    void showSerialRefusal();
+    void showDiskRefusal();
+    void busyNotice();
+    void exportToFolder();
+    // The closing steps; false when the user keeps the running download.
+    bool finishClosing();
+    QString pick(const QString &chinese, const QString &english) const;
+    QWidget *mainWindow() const;
+
+    std::unique_ptr<Ui::DownLoadDlg> ui;
+    std::unique_ptr<downloadTrd> usb;
+    std::unique_ptr<SerialDownLoadTrd> serial;
+};

@@ -1,0 +1,92 @@
+// The decisions a download takes from the project's model name alone.
+#include "transfer/downloadtrd.h"
+
+#include <initializer_list>
+
+namespace {
+
+bool containsAny(const QString &name, std::initializer_list<const char *> tokens)
+{
+    for (const char *token : tokens) {
+        if (name.contains(QLatin1String(token)))
+            return true;
+    }
+    return false;
+}
+
+struct ModelRow
+{
+    std::initializer_list<const char *> tokens;
+    std::initializer_list<int> codes;
+};
+
+} // namespace
+
+bool downloadTrd::checkModelCode(int panelCode, const QString &mismatchText, bool report)
+{
+    // The first row whose token the name holds decides; a name no row covers is not compared.
+    static const ModelRow newRows[] = {
+        {{"RMX035", "035"}, {10, 12, 14}},
+        {{"RMX024", "024"}, {18}},
+        {{"RMX028", "028"}, {19}},
+        {{"RMX032", "032"}, {10}},
+        {{"RMX043", "043"}, {11}},
+        {{"RMX070", "7.0"}, {15}},
+        {{"RMX050H", "5.0H"}, {17}},
+        {{"RMX050", "5.0"}, {16}},
+    };
+    static const ModelRow oldRows[] = {
+        {{"VTL035", "035"}, {100, 104, 105}},
+        {{"VTL043", "043"}, {110}},
+        {{"VTL070", "070", "7.0"}, {115}},
+    };
+    const QString &name = proj.modelName;
+    const ModelRow *begin = newPlatform() ? std::begin(newRows) : std::begin(oldRows);
+    const ModelRow *end = newPlatform() ? std::end(newRows) : std::end(oldRows);
+    for (const ModelRow *row = begin; row != end; ++row) {
+        if (!containsAny(name, row->tokens))
+            continue;
+        for (int code : row->codes) {
+            if (code == panelCode)
+                return false;
+        }
+        if (report) {
+            emit downloadErrInfo(name, panelCode);
+            emit information(mismatchText + QString::number(panelCode));
+        }
+        return true;
+    }
+    return false;
+}
+
+QStringList downloadTrd::driverFileList() const
+{
+    QStringList files;
+    const QString &name = proj.modelName;
+    const bool small = containsAny(name, {"070", "7.0", "Q7102", "050H", "5.0H"});
+    const QString folder = newPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
+    for (const DownloadProject::LinkDevice &link : proj.links) {
+        if (!link.hasDevice)
+            break;
+        const bool second = !files.isEmpty();
+        const QString suffix = small ? (second ? QStringLiteral("_Small.vs2") : QStringLiteral("_Small.vs1"))
+                                     : (second ? QStringLiteral(".vs2") : QStringLiteral(".vs1"));
+        files << folder + link.maker + QLatin1Char('/') + link.driverName + suffix;
+    }
+    return files;
+}
+
+int downloadTrd::maxScreensForModel() const
+{
+    return isLargeScreenModel() ? 67 : 200;
+}
+
+bool downloadTrd::isLargeScreenModel() const
+{
+    return containsAny(proj.modelName, {"070", "7.0", "Q7102"});
+}
+
+bool downloadTrd::isSmallScreenModel() const
+{
+    return containsAny(proj.modelName, {"024", "028", "032", "035"});
+}

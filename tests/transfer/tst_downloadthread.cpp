@@ -1,0 +1,292 @@
+#include "downloadfixture.h"
+
+#include "format/transferblock.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Whole downloads through run(), against the fake panel.
+class TestDownloadThread : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        QStringList infos;
+        QList<int> progress;
+        int errInfos = 0;
+        int finishedSignals = 0;
+        downloadTrd::Outcome outcome = downloadTrd::NotRun;
+    };
+
+    static Run download(const DownloadProject &project, std::function<void(downloadTrd &)> duringRun = {})
+    {
+        Run result;
+        downloadTrd thread;
+        thread.setProject(project);
+        QObject::connect(&thread, &downloadTrd::information, &thread,
+                         [&](const QString &text) { result.infos << text; }, Qt::DirectConnection);
+        QObject::connect(&thread, &downloadTrd::signalProgress, &thread,
+                         [&](int value) { result.progress << value; }, Qt::DirectConnection);
+        QObject::connect(&thread, &downloadTrd::downloadErrInfo, &thread,
+                         [&](const QString &, int) { ++result.errInfos; }, Qt::DirectConnection);
+        QObject::connect(&thread, &QThread::finished, &thread, [&] { ++result.finishedSignals; },
+                         Qt::DirectConnection);
+        thread.start();
+        if (duringRun)
+            duringRun(thread);
+        if (!thread.wait(60000))
+            qFatal("download did not end");
+        result.outcome = thread.outcome();
+        return result;
+    }
+
+private slots:
+    void init() { TestEnv::resetSeams(); }
+
+    void fullDownloadSendsEveryFileInOrder()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        const Run run = download(f.project());
+
+        QCOMPARE(f.panel->errors, QStringList());
+        QCOMPARE(run.outcome, downloadTrd::Finished);
+        QCOMPARE(run.infos.last(), QStringLiteral("下载完成"));
+        QCOMPARE(run.progress, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+        const QList<quint8> order{0x31, 0x53, 0x34, 0x0a, 0x0b, 0x1f, 0x0c, 0x36, 0x1d, 0x0e, 0x16, 0x17,
+                                  0x15, 0x19, 0x12, 0x14, 0x0d, 0x1e, 0x10, 0x0f, 0x11, 0x18, 0x1b, 0x1a};
+        QCOMPARE(f.panel->commandOrder(), order);
+
+        const struct { quint8 command; const char *file; } plain[] = {
+            {0x0a, "compile/SysPara.dat"}, {0x0c, "compile/SheetPara.dat"}, {0x36, "compile/MarcoVar.dat"},
+            {0x1d, "compile/MarcoRun.dat"}, {0x0e, "compile/AlarmPara.dat"}, {0x16, "compile/AlarmMuti.dat"},
+            {0x17, "compile/SimMessage.dat"}, {0x15, "compile/Collect.dat"}, {0x19, "compile/Recipe.dat"},
+            {0x12, "compile/AddrPara.dat"}, {0x14, "compile/PicLenPara.dat"}, {0x0d, "compile/Curve.dat"},
+            {0x0b, "compile/ControlPara.dat"}, {0x1f, "compile/LogoPixel.dat"}, {0x10, "compile/ControlPixel.dat"},
+            {0x0f, "compile/SheetPixel.dat"}, {0x11, "Link/serial_asp/Maker/Drv.vs1"},
+            {0x18, "Firmware/HZ_Small.bin"},
+        };
+        for (const auto &p : plain) {
+            QVERIFY2(f.panel->payload(p.command) == f.file(QLatin1String(p.file)), p.file);
+            for (const FakePanel::Part &part : f.panel->partsOf(p.command))
+                QVERIFY(part.closed);
+        }
+
+        // The archive: its length big-endian, then the file, in 524,288-byte segments.
+        const QByteArray archive = f.file(QStringLiteral("compile/upLoad.vtr"));
+        QCOMPARE(f.panel->payload(0x1e), QByteArray::fromHex("00081650") + archive);
+        const auto archiveParts = f.panel->partsOf(0x1e);
+        QCOMPARE(archiveParts.size(), 2);
+        QCOMPARE(archiveParts[0].writeSizes, QList<int>{524288});
+        QCOMPARE(archiveParts[1].writeSizes, QList<int>{530004 - 524288});
+        QCOMPARE(archiveParts[1].block.mid(18, 2), QByteArray::fromHex("0001"));
+
+        // Pictures carry their chunk length big-endian at bytes 20-23.
+        const auto sheets = f.panel->partsOf(0x0f);
+        QCOMPARE(sheets.size(), 2);
+        QCOMPARE(sheets[0].block.mid(18, 6), QByteArray::fromHex("000000080000"));
+        QCOMPARE(sheets[1].block.mid(18, 6), QByteArray::fromHex("00010002ae60"));
+        QCOMPARE(f.panel->partsOf(0x10)[0].block.mid(20, 4), QByteArray::fromHex("000186a0"));
+        // Start screen: the total length little-endian, then the segment digits.
+        QCOMPARE(f.panel->partsOf(0x1f)[0].block.mid(18, 6), QByteArray::fromHex("d20200000000"));
+        QCOMPARE(f.panel->partsOf(0x11)[0].block.mid(18, 4), QByteArray::fromHex("88130000"));
+        QCOMPARE(f.panel->partsOf(0x18).size(), 2);
+        QCOMPARE(f.panel->partsOf(0x0b)[1].writeSizes, QList<int>{600000 - 524288});
+    }
+
+    void oldPlatformReadsNoAcknowledgement()
+    {
+        DownloadFixture f(false);
+        f.writeCompiledProject();
+        f.put(QStringLiteral("compile/upLoad.vtr"), 100, 3);
+        f.put(QStringLiteral("compile/SheetPixel.dat"), 480 * 272 * 2 * 2, 5);
+        f.put(QStringLiteral("compile/ControlPixel1.dat"), 3000, 8);
+        f.put(QStringLiteral("Link/serial/Maker/Drv_Small.vs1"), 300, 9);
+        f.put(QStringLiteral("Firmware/HZ.bin"), 1000, 6);
+        f.panel->modelCodes = {115};
+        const Run run = download(f.project(QStringLiteral("VTL070")));
+
+        QCOMPARE(f.panel->errors, QStringList());
+        QCOMPARE(run.outcome, downloadTrd::Finished);
+        QCOMPARE(f.panel->ackReads, 0);
+        QVERIFY(f.panel->partsOf(0x14).isEmpty());
+        QCOMPARE(f.panel->partsOf(0x0b)[0].block.at(18), char(2));
+        // Archive in 256-byte pieces: 9 of them for 100 bytes, the prefix and the file first.
+        const auto archive = f.panel->partsOf(0x1e)[0];
+        QCOMPARE(archive.writeSizes, QList<int>(9, 256));
+        QCOMPARE(archive.data.left(104), QByteArray::fromHex("00000064") + f.file(QStringLiteral("compile/upLoad.vtr")));
+        QCOMPARE(archive.data.mid(104), QByteArray(2304 - 104, '\0'));
+        // One part per screen for backgrounds and control pictures.
+        QCOMPARE(f.panel->partsOf(0x0f).size(), 2);
+        QCOMPARE(f.panel->partsOf(0x0f)[1].data.size(), 480 * 272 * 2 + 8192);
+        const auto controls = f.panel->partsOf(0x10);
+        QCOMPARE(controls.size(), 2);
+        QVERIFY(controls[0].data.isEmpty());
+        QCOMPARE(controls[1].block.mid(18, 6), QByteArray::fromHex("000100000bb8"));
+        QCOMPARE(f.panel->payload(0x18), f.file(QStringLiteral("Firmware/HZ.bin")));
+    }
+
+    void modelMismatchIsReportedOnceAfterTheRepeat()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.panel->modelCodes = {12};
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, downloadTrd::ModelMismatch);
+        QCOMPARE(run.errInfos, 1);
+        QCOMPARE(run.infos.filter(QStringLiteral("上下位型号不一致")),
+                 QStringList{QStringLiteral("上下位型号不一致，请确认型号，重新下载12")});
+        QCOMPARE(f.panel->disconnectCalls, 2);
+        QCOMPARE(f.panel->commandOrder(), (QList<quint8>{0x31}));
+        QVERIFY(!run.infos.contains(QStringLiteral("下载完成")));
+    }
+
+    void wrongModelOnceThenRightGoesOn()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.panel->modelCodes = {12, 11};
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, downloadTrd::Finished);
+        QCOMPARE(run.errInfos, 0);
+        QCOMPARE(run.infos.filter(QStringLiteral("上下位型号不一致")).size(), 0);
+    }
+
+    void versionMismatchEndsOnce()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.panel->version = 112;
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, downloadTrd::VersionMismatch);
+        QCOMPARE(run.finishedSignals, 1);
+        QVERIFY(run.infos.last().startsWith(QStringLiteral("上下位版本不一致")));
+        QCOMPARE(f.panel->commandOrder(), (QList<quint8>{0x31, 0x53}));
+    }
+
+    void tooLargeArchiveStopsAtFifty()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.put(QStringLiteral("compile/upLoad.vtr"), 3 * 1024 * 1024, 3);
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, downloadTrd::Failed);
+        QVERIFY(run.infos.contains(QStringLiteral("组态过大，下位无法支持，请适当删除")));
+        QCOMPARE(run.progress.last(), 50);
+        QVERIFY(f.panel->partsOf(0x1e).isEmpty());
+        QVERIFY(!run.infos.contains(QStringLiteral("下载完成")));
+    }
+
+    void faultsEndWithAnError_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("occurrence");
+        QTest::newRow("refused ack of the screen records") << int(FakePanel::RefuseAck) << 0x0c << 1;
+        QTest::newRow("no ack of the address table") << int(FakePanel::NoReply) << 0x12 << 1;
+        QTest::newRow("cut archive segment") << int(FakePanel::CutData) << 0x1e << 2;
+        QTest::newRow("refused end of segment") << int(FakePanel::RefuseAck) << 0x35 << 5;
+        QTest::newRow("system parameters refused") << int(FakePanel::RefuseAck) << 0x0a << 1;
+        QTest::newRow("end of download refused") << int(FakePanel::RefuseAck) << 0x1b << 1;
+        QTest::newRow("reboot not acknowledged") << int(FakePanel::NoReply) << 0x1a << 1;
+        QTest::newRow("font chunk write fails") << int(FakePanel::FailBlockWrite) << 0x18 << 2;
+    }
+
+    void faultsEndWithAnError()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, command);
+        QFETCH(int, occurrence);
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.panel->injectFault(FakePanel::Fault(fault), quint8(command), occurrence);
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, downloadTrd::Failed);
+        QVERIFY(!run.infos.contains(QStringLiteral("下载完成")));
+        QCOMPARE(run.infos.last(), QStringLiteral("下载出错"));
+        QVERIFY(run.progress.last() < 100);
+        // Nothing goes out after the failed step.
+        const QByteArray last = f.panel->blocks.last();
+        QVERIFY(quint8(last.at(17)) == command || quint8(last.at(17)) == 0x35 || fault == FakePanel::FailBlockWrite);
+        if (command != 0x0a)
+            return;
+        QVERIFY(f.panel->partsOf(0x0b).isEmpty());
+    }
+
+    void missingFilesAndEmptyDriverList()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        QFile::remove(f.env.path(QStringLiteral("compile/AddrPara.dat")));
+        Run run = download(f.project());
+        QCOMPARE(run.outcome, downloadTrd::Failed);
+        QVERIFY(run.infos.filter(QStringLiteral("compile/AddrPara.dat")).size() == 1);
+        QVERIFY(f.panel->partsOf(0x12).isEmpty());
+
+        DownloadFixture g;
+        g.writeCompiledProject();
+        QFile::remove(g.env.path(QStringLiteral("compile/MarcoVar.dat")));
+        DownloadProject project = g.project();
+        project.links.first().hasDevice = false;
+        project.startScreen = false;
+        project.fontOption = 0;
+        run = download(project);
+        QCOMPARE(run.outcome, downloadTrd::Finished);
+        QVERIFY(run.infos.contains(QStringLiteral("没有宏指令变量表")));
+        QVERIFY(g.panel->partsOf(0x11).isEmpty());
+        QVERIFY(g.panel->partsOf(0x1f).isEmpty());
+        QVERIFY(g.panel->partsOf(0x18).isEmpty());
+        QVERIFY(run.progress.contains(30));
+        QCOMPARE(g.panel->errors, QStringList());
+    }
+
+    void unsafeDriverNamesAreRefused()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.put(QStringLiteral("secret.vs1"), 10, 1);
+        DownloadProject project = f.project();
+        project.links.first().maker = QStringLiteral("../..");
+        project.links.first().driverName = QStringLiteral("secret");
+        const Run run = download(project);
+        QCOMPARE(run.outcome, downloadTrd::Failed);
+        QVERIFY(f.panel->partsOf(0x11).isEmpty());
+    }
+
+    void noDeviceEndsInBoundedTime()
+    {
+        TestEnv env;
+        PanelTransports::setRetrySleep([](int) {});
+        QElapsedTimer timer;
+        timer.start();
+        DownloadProject project;
+        project.folder = env.programFolder();
+        project.modelName = QStringLiteral("RMX043");
+        project.family = 1;
+        const Run run = download(project);
+        PanelTransports::setRetrySleep({});
+        QCOMPARE(run.outcome, downloadTrd::NotConnected);
+        QCOMPARE(run.infos.last(), QStringLiteral("设备未连接"));
+        QVERIFY(timer.elapsed() < 5000);
+    }
+
+    void stopRequestEndsTheRun()
+    {
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.panel->connectAfter = -1;
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(20); });
+        const Run run = download(f.project(), [](downloadTrd &thread) {
+            QThread::msleep(60);
+            thread.requestStop();
+        });
+        QCOMPARE(run.outcome, downloadTrd::Stopped);
+        QVERIFY(!run.infos.contains(QStringLiteral("设备未连接")));
+        QVERIFY(f.panel->connectCalls < 50);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDownloadThread)
+#include "tst_downloadthread.moc"
