@@ -73,9 +73,9 @@ DownloadProject projectOf(const MainWindow *window)
         project.uploadPasswordText = settings->sUploadPWD;
         project.rewriteSysPara = [settings] { return settings->writeSysPara(); };
     }
-    for (int i = 0; i < window->scenes.size(); ++i) {
+    for (int i = 0; i < window->sceneList.size(); ++i) {
         DownloadProject::Screen screen;
-        if (const VtlDrawScene *scene = window->scenes.at(i)) {
+        if (const VtlDrawScene *scene = window->sceneList.at(i)) {
             screen.name = scene->sceneName;
             screen.width = int(scene->width());
             screen.height = int(scene->height());
