@@ -175,7 +175,6 @@ public:
 
     // --- the project file and its commands (project/) ---
     int loadedVersion = kProjectVersion;    // version of the file the project came from
-    VtlDrawScene *startScreenScene = nullptr;
     bool treeActive = false;
     bool previewsActive = false;
     bool saveAsPending = false;
