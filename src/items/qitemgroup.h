@@ -14,8 +14,8 @@ class QDataStream;
 struct SecurityInfo;
 
 // The item group: composite figures made with the group command, and through the control
-// base the picture of every panel control, a group of named parts. docs/item-group.md maps
-// the operation names that other parts of the design use to the ones here.
+// base the picture of every panel control, a group of named parts. Each operation has one
+// name here, which controls override (docs/item-group.md lists them).
 class QItemGroup : public GraphicsItemGroupNorExt
 {
 public:

@@ -1,4 +1,4 @@
-#include "../plc/addrtestfixture.h"
+#include "plc/addrtestfixture.h"
 #include "plc/addresstext.h"
 #include "core/compiledaddr.h"
 #include "core/plcaddress.h"
@@ -137,8 +137,8 @@ void TestPlcAddress::compileTexts_data()
     QTest::newRow("PLC range") << "[PLC1]D8000" << 1 << 5 << QByteArray();
 }
 
-// Address texts parse and compile to their documented blocks, or are refused with the
-// documented code and message.
+// Address texts parse and compile to their blocks, or are refused with their code and
+// message.
 void TestPlcAddress::compileTexts()
 {
     QFETCH(QString, text);

@@ -1,6 +1,6 @@
 // The item group: its parts, aspect ratio, text operations, states, cloning and lifetime.
 #include "core/globals.h"
-#include "groups/groupfixtures.h"
+#include "items/groupfixtures.h"
 #include "common/testenv.h"
 
 #include <QGraphicsSvgItem>

@@ -1,6 +1,6 @@
 #include "core/filewrite.h"
+#include "core/sysfilesfixture.h"
 #include "core/vtlstream.h"
-#include "sysfiles/sysfilesfixture.h"
 
 #include <QtTest>
 

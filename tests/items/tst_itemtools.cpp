@@ -1,5 +1,5 @@
 // Cloning by type code: the class, name, kind and address list of every copied kind.
-#include "groups/groupfixtures.h"
+#include "items/groupfixtures.h"
 #include "items/itemtools.h"
 #include "common/testenv.h"
 

@@ -1,7 +1,7 @@
 // Group streams: golden bytes, round trips of every child kind nested two deep, controls
 // made by their kind code, SVG pictures with their own files, and damaged streams refused
 // whole. Built twice: plain and with AddressSanitizer.
-#include "groups/groupfixtures.h"
+#include "items/groupfixtures.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
 

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "core/startup.h"
-#include "sysfiles/sysfilesfixture.h"
+#include "core/sysfilesfixture.h"
 #include "editor/vtldrawscene.h"
 
 #include <QTableWidget>

@@ -1,6 +1,6 @@
 // Stand-alone shapes: type codes, the access block inside their streams, its checks on
 // reading, the defaults of a new shape, and cloning with the access settings.
-#include "groups/groupfixtures.h"
+#include "items/groupfixtures.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
 

@@ -1,5 +1,5 @@
 // Resizing about the top-left corner and named properties of a control's parts.
-#include "groups/groupfixtures.h"
+#include "items/groupfixtures.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemscaling.h"
 #include "items/itemstream.h"

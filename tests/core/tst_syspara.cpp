@@ -1,6 +1,6 @@
 #include "core/protocolids.h"
 #include "plc/serialcatalogue.h"
-#include "sysfiles/sysfilesfixture.h"
+#include "core/sysfilesfixture.h"
 
 #include <QtTest>
 

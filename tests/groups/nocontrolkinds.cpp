@@ -1,4 +1,0 @@
-#include "items/itemkinds.h"
-
-// The item sources alone know no panel control.
-void registerControlKinds(ItemKinds::Table &) {}
