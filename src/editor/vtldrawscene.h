@@ -2,6 +2,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsItem>
 
+#include "core/macrotrigger.h"
 #include "items/vtldrawitembase.h"
 
 // The scene of one screen, window or custom keyboard. The screen editor completes it.
@@ -158,6 +159,22 @@ public:
             list.at(k)->setZValue(n - k);
         update(QRectF());
     }
+
+    // The screen's stored settings beside its name, number, kind and rectangle.
+    QColor backColor;
+    QColor frontColor;
+    int backgroundMode = 0;            // 0 colour and pattern, 1 picture, other: none of its own
+    int fillPattern = 0;
+    QString picturePath;
+    bool centered = false;             // windows: shown centred
+    bool windowFlag = false;           // carried unchanged
+    QPoint windowPos;
+    bool sceneFlag = false;            // carried unchanged
+    QList<MacroTrigger> macroTriggers;
+    bool closeButton = false;
+    bool startScreen = false;
+    qint32 sceneValues[3] = {};        // carried unchanged
+    bool pictureDirty = true;          // the background picture must be loaded again
 
 public slots:
     // Refreshes the selection's handles, the state combo and the type name.
