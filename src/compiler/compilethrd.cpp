@@ -155,7 +155,7 @@ bool CompileThrd::compileProject(bool forSimulator)
 
     std::unique_ptr<MacroCmptrd> macroThread;
     for (const MacroRecord &macro : qAsConst((*project.macros))) {
-        if (macro.isCompiled()) {
+        if (macro.bCompiled) {
             info(tr2("编译宏指令...", "Compile Macro..."), tr2("编译宏指令...", "Compile Macro..."));
             macroThread = std::make_unique<MacroCmptrd>();
             macroThread->startCompileAll((*project.macros));

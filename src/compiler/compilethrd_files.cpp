@@ -114,9 +114,9 @@ bool CompileThrd::compileVarTable()
     QByteArray output;
     for (int m = 0; m < macros.size(); ++m) {
         const MacroRecord &macro = macros.at(m);
-        if (!macro.bIsMacro || !macro.isCompiled())
+        if (!macro.isMacro || !macro.bCompiled)
             continue;
-        QVector<MacroVariable> variables = macro.variables();
+        QVector<MacroVariable> variables = macro.variables;
         if (variables.size() > MACRO_VAR_LIMIT)
             return false;
         QByteArray table(MACRO_VAR_TABLE_SIZE, '\0');
@@ -127,7 +127,7 @@ bool CompileThrd::compileVarTable()
             use.nUseKind = 4;
             use.nDataCode = variable.nAccess == 1 ? 6 : global.at(m) ? 14 : 5;
             compiled_addr addr;
-            variable.addr.compile(addr, use);
+            variable.address.compile(addr, use);
             const int t = variable.nDataType;
             const int factor = (t == 0 || t == 1 || t == 2 || t == 5) ? 1 : 2;
             addr[3] = quint8(variable.nLength * factor);

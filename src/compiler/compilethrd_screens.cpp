@@ -87,14 +87,14 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
             if (project.macros->at(m).sName == trigger.sMacroName) {
                 index = m;
                 const MacroRecord &macro = project.macros->at(m);
-                if (macro.bIsMacro && macro.isCompiled()) {
+                if (macro.isMacro && macro.bCompiled) {
                     // Only enters the variables' PLC addresses into the polling table.
-                    for (MacroVariable variable : macro.variables()) {
+                    for (MacroVariable variable : macro.variables) {
                         AddrUseInfo use;
                         use.nUseKind = 4;
                         use.nDataCode = variable.nAccess == 1 ? 2 : 8;
                         compiled_addr unused;
-                        variable.addr.compile(unused, use);
+                        variable.address.compile(unused, use);
                     }
                 }
                 break;
@@ -104,8 +104,8 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         const LeBuffer out(record);
         out.putU8(CTL_KIND, KIND_MACRO);
         out.putI16(CTL_MACRO_INDEX, index);
-        out.putI16(CTL_MACRO_TRIGGER_TYPE, trigger.nTriggerType);
-        out.putI32(CTL_MACRO_RUN_RATE, trigger.nRunRate);
+        out.putI16(CTL_MACRO_TRIGGER_TYPE, trigger.nMode);
+        out.putI32(CTL_MACRO_RUN_RATE, trigger.nRate);
         out.putI32(CTL_MACRO_RUN_COUNT, trigger.nRunCount);
         AddrUseInfo use;
         use.nUseKind = 4;

@@ -273,7 +273,7 @@ bool MainWindow::checkMacroReferences()
     const auto status = [this](const QString &name) {
         for (const MacroRecord &macro : qAsConst(macros)) {
             if (macro.sName == name)
-                return macro.isCompiled() ? 1 : 0;
+                return macro.bCompiled ? 1 : 0;
         }
         return -1;
     };

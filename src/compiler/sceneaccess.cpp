@@ -35,11 +35,11 @@ int SceneAccess::kind(const VtlDrawScene *scene) { return scene ? scene->nSceneK
 QString SceneAccess::name(const VtlDrawScene *scene) { return scene ? scene->sceneName : QString(); }
 QString SceneAccess::number(const VtlDrawScene *scene) { return scene ? scene->sceneNumber : QString(); }
 QRectF SceneAccess::screenRect(const VtlDrawScene *scene) { return scene ? scene->screenRect : QRectF(); }
-bool SceneAccess::centred(const VtlDrawScene *) { return false; }
-bool SceneAccess::titleBar(const VtlDrawScene *) { return false; }
-bool SceneAccess::closeButton(const VtlDrawScene *) { return false; }
-QPoint SceneAccess::windowPos(const VtlDrawScene *) { return QPoint(); }
-QList<MacroTrigger> SceneAccess::macroTriggers(const VtlDrawScene *) { return {}; }
+bool SceneAccess::centred(const VtlDrawScene *scene) { return scene && scene->centered; }
+bool SceneAccess::titleBar(const VtlDrawScene *scene) { return scene && scene->windowFlag; }
+bool SceneAccess::closeButton(const VtlDrawScene *scene) { return scene && scene->closeButton; }
+QPoint SceneAccess::windowPos(const VtlDrawScene *scene) { return scene ? scene->windowPos : QPoint(); }
+QList<MacroTrigger> SceneAccess::macroTriggers(const VtlDrawScene *scene) { return scene ? scene->macroTriggers : QList<MacroTrigger>(); }
 
 QList<QGraphicsItem *> SceneAccess::topLevelItems(const QGraphicsScene *scene)
 {

@@ -1,5 +1,5 @@
 #pragma once
-#include "macro/macrorecord.h"
+#include "core/macrotrigger.h"
 
 #include <QList>
 #include <QPointF>

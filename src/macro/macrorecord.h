@@ -1,44 +1,51 @@
 #pragma once
-#include "core/plcaddress.h"
-
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-// One address variable of a macro, in the order of the macro editor's variable table.
-// Also the record of the project-wide macro variable list.
+#include "core/plcaddress.h"
+
+class QDataStream;
+
+// One project-wide macro variable, or one variable of a macro.
 struct MacroVariable
 {
     QString sName;
-    PlcAddress addr;
-    qint32 nDataType = 0;   // 0 bit, 1 s16, 2 u16, 3 s32, 4 u32, 5 bcd16, 6 bcd32, 7 float
-    qint32 nAccess = 0;     // 0 read, 1 write, 2 read and write
+    PlcAddress address;
+    qint32 nDataType = 0;   // 0 bit ... 7 32-bit float
+    qint32 nAccess = 2;     // 0 read, 1 write, 2 read/write
     qint32 nLength = 1;
+
+    bool operator==(const MacroVariable &o) const
+    {
+        return sName == o.sName && address == o.address && nDataType == o.nDataType && nAccess == o.nAccess
+            && nLength == o.nLength;
+    }
 };
 
-// One macro or macro library of the project. Only what the project records and the
-// compile read so far; the macro subsystem completes it.
+// One macro or macro library of the project.
 struct MacroRecord
 {
     QString sName;      // first field: the name the compile passes read
-    bool bIsMacro = true;   // false for a function library
-    QStringList strings;
-    QVector<MacroVariable> vVariables;
     QString sSource;    // the C source
-    QString sMd5;       // of the compiled binary
+    QStringList functionNames;
     bool bCompiled = false;
+    bool isMacro = true;        // false for a function library
+    QByteArray md5;             // of the compiled output
+    QVector<MacroVariable> variables;
 
-    bool isCompiled() const { return bCompiled; }
-    QVector<MacroVariable> variables() const { return vVariables; }
+    bool operator==(const MacroRecord &o) const
+    {
+        return sName == o.sName && sSource == o.sSource && functionNames == o.functionNames
+            && bCompiled == o.bCompiled && isMacro == o.isMacro && md5 == o.md5 && variables == o.variables;
+    }
 };
 
-// One screen-macro call of a scene.
-struct MacroTrigger
-{
-    QString sMacroName;
-    QString sEntry;
-    qint32 nRunRate = 0;        // units of 100 ms
-    qint32 nRunCount = 0;       // 0 runs for ever
-    qint16 nTriggerType = 0;    // 0 unconditional, 1 triggered by the bit address
-    PlcAddress triggerAddr;
-};
+// The stored forms: a variable entry, and a macro record (source, function names, compiled
+// flag, name, library flag, MD5, its variables). Reading refuses a damaged record: false and
+// the stream's status set.
+void writeMacroVariable(QDataStream &out, const MacroVariable &v);
+bool readMacroVariable(QDataStream &in, MacroVariable &v);
+void writeMacroRecord(QDataStream &out, const MacroRecord &m);
+bool readMacroRecord(QDataStream &in, MacroRecord &m);

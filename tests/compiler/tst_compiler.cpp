@@ -225,7 +225,7 @@ void TstCompiler::failuresStopTheCompile()
     macro.sName = QStringLiteral("m1");
     if (setup == QLatin1String("library")) {
         macro.sName = QStringLiteral("lib1");
-        macro.bIsMacro = false;
+        macro.isMacro = false;
         f.w.macros << macro;
     } else if (setup == QLatin1String("macro")) {
         macro.bCompiled = true;
@@ -235,7 +235,7 @@ void TstCompiler::failuresStopTheCompile()
         f.w.macros << macro;
     } else if (setup == QLatin1String("variables")) {
         macro.bCompiled = true;
-        macro.vVariables.resize(26);
+        macro.variables.resize(26);
         f.w.macros << macro;
         QFile bin(f.env.path(QStringLiteral("script/m1.bin")));
         QVERIFY(bin.open(QIODevice::WriteOnly));
