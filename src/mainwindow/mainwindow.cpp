@@ -61,6 +61,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     pwnd = this;
     ProjectAdapters::install(this);
     installEditHost(true);
+    installSceneHost(true);
 
     createEditActions();
     addMenuActions();
@@ -153,6 +154,7 @@ MainWindow::~MainWindow()
     if (pwnd == this)
         pwnd = nullptr;
     installEditHost(false);
+    installSceneHost(false);
     ProjectAdapters::uninstall(this);
     ControlAdapters::uninstall();
     // The worker threads are the window's children; one destroyed while it runs would
