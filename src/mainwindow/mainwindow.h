@@ -14,6 +14,7 @@
 #include <QVector>
 
 class QCloseEvent;
+class QThread;
 class QColor;
 class QDataStream;
 class QFileInfo;
@@ -528,6 +529,10 @@ private:
     void wireEditingActions();
     void wireViewActions();
     void wireFindActions();
-    void writeLanguageIni();
+    bool writeLanguageIni();
+    // Waits for a worker thread to end while this thread's events keep being delivered.
+    static void waitWhileProcessingEvents(QThread *thread);
+    // Asks the worker threads to stop and waits for them.
+    void stopWorkerThreads();
     friend class LanguageSwitcher;
 };
