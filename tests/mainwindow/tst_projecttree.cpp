@@ -15,6 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screendialogs.h"
+#include "newproject/midifylogo.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -114,6 +115,9 @@ private slots:
     void deleteScreenRulesAndFirstScreen();
     void renameFollowsFirstScreen();
     void refuses201stScene();
+    void newScreenFlow();
+    void startScreenOnAndOff();
+    void pointDragInNewSceneIsUndoable();
 };
 
 void TestProjectTree::fixedNodesInBothLanguages()
@@ -576,6 +580,92 @@ void TestProjectTree::refuses201stScene()
     QCOMPARE(shown.size(), 4);
     QCOMPARE(shown.first(), QString("一个工程最多只能有200个画面和窗口"));
     w.sceneList.clear();
+}
+
+void TestProjectTree::newScreenFlow()
+{
+    Window f({0, 1});
+    MainWindow &w = f.w;
+    QItemGroup *button = control("SB0001", 60);
+    QStringList list = button->data(66537).toStringList();
+    list[57] = "1";
+    button->setData(66537, list);
+    f.scene(1)->addItemWithZ(button);
+    w.openPro_reTreeCtl();
+    // The screen dialog's part: the scene, its entry, and it becomes current.
+    connect(&w, &MainWindow::newscreen_Assign, &w, [&] {
+        w.createSceneAndView(0, 800, 480);
+        VtlDrawScene *scene = w.sceneList.last();
+        scene->sceneName = "Fresh";
+        scene->sceneNumber = "002";
+        w.currentSceneIndex = w.sceneList.size() - 1;
+        w.sceneEntries[w.currentSceneIndex] = new QTreeWidgetItem(w.screenNode, QStringList("002:Fresh"));
+    });
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    w.saved = true;
+    w.tree_newscreen();
+    QCOMPARE(w.sceneList.size(), 2);
+    QVERIFY(w.saved);
+    VtlDialogs::setDialogAnswerer([](QDialog &dialog) {
+        return dialog.windowTitle() == "新建画面" ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    w.tree_newscreen();
+    QCOMPARE(w.sceneList.size(), 3);
+    QVERIFY(!w.saved);
+    QCOMPARE(childTexts(w.screenNodeCopy), (QStringList{"000:Screen0", "002:Fresh"}));
+    QCOMPARE(w.projectTree->currentItem()->text(0), QString("002:Fresh"));
+    QCOMPARE(w.screenCombo->currentText(), QString("Fresh"));
+    QCOMPARE(w.editView->scene(), w.sceneList.last());
+    QCOMPARE(button->data(66537).toStringList().at(57), QString("0"));
+}
+
+void TestProjectTree::startScreenOnAndOff()
+{
+    Window f({0});
+    MainWindow &w = f.w;
+    QVERIFY(f.env.copyFromProgramDir("model.dat"));
+    f.params.sModelName = ModelCatalogue::instance().models().firstKey();
+    w.openPro_reTreeCtl();
+    // The start-screen dialog stores what the user chose before it accepts.
+    bool enable = true;
+    VtlDialogs::setDialogAnswerer([&](QDialog &) {
+        f.params.bStartScreen = enable;
+        f.params.sStartScreenPicture = "logo.bmp";
+        return int(QDialog::Accepted);
+    });
+    w.tree_modifylogoscreen();
+    QCOMPARE(w.startScreenDialog->windowTitle(), QString("添加启动画面"));
+    QVERIFY(w.startScene);
+    QCOMPARE(w.startScene->sceneName, QString("启动"));
+    QCOMPARE(childTexts(w.startScreenNode), QStringList{"启动"});
+    // Replacing it keeps one entry; switching it off removes entry and scene.
+    w.tree_modifylogoscreen();
+    QCOMPARE(w.startScreenDialog->windowTitle(), QString("修改/删除启动画面"));
+    QCOMPARE(childTexts(w.startScreenNode), QStringList{"启动"});
+    enable = false;
+    w.tree_modifylogoscreen();
+    QVERIFY(!w.startScene && !w.startScreenEntry);
+    QCOMPARE(w.startScreenNode->childCount(), 0);
+    QCOMPARE(w.editView->scene(), f.scene(0));
+}
+
+void TestProjectTree::pointDragInNewSceneIsUndoable()
+{
+    Window f;
+    MainWindow &w = f.w;
+    w.createSceneAndView(0, 800, 480);
+    VtlDrawScene *scene = w.sceneList.last();
+    if (scene->metaObject()->indexOfSignal("polygonDrag(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0
+        || w.metaObject()->indexOfSlot("polygonchanged(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0)
+        QSKIP("the scene's point-drag signal and the window's slot come with the screen editor");
+    auto *polygon = new QGraphicsPolygonItem(QPolygonF({QPointF(0, 0), QPointF(9, 0), QPointF(0, 9)}));
+    scene->addItem(polygon);
+    const QPolygonF old = polygon->polygon();
+    QPolygonF moved = old;
+    moved[1] = QPointF(20, 0);
+    QVERIFY(QMetaObject::invokeMethod(scene, "polygonDrag", Q_ARG(VtlDrawScene *, scene),
+                                      Q_ARG(QGraphicsItem *, polygon), Q_ARG(QPolygonF, old), Q_ARG(QPolygonF, moved)));
+    QCOMPARE(w.undoStack->count(), 1);
 }
 
 QTEST_MAIN(TestProjectTree)
