@@ -63,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     pwnd = this;
     ProjectAdapters::install(this);
     installEditHost(true);
+    installSceneHost(true);
 
     createEditActions();
     addMenuActions();
@@ -158,6 +159,7 @@ MainWindow::~MainWindow()
     if (pwnd == this)
         pwnd = nullptr;
     installEditHost(false);
+    installSceneHost(false);
     ProjectAdapters::uninstall(this);
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())
