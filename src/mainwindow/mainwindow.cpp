@@ -9,6 +9,7 @@
 #include "mainwindow/languageswitcher.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/controladapters.h"
 #include "mainwindow/projectadapters.h"
 #include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
@@ -147,6 +148,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     loadSerialCatalogue();
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
+    ControlAdapters::install();
 }
 
 MainWindow::~MainWindow()
@@ -161,6 +163,7 @@ MainWindow::~MainWindow()
     installEditHost(false);
     installSceneHost(false);
     ProjectAdapters::uninstall(this);
+    ControlAdapters::uninstall();
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())
         delete screenTabs;
