@@ -19,6 +19,7 @@
 #include <QVector>
 
 class QCloseEvent;
+class QThread;
 class QColor;
 class QDataStream;
 class QFileInfo;
@@ -621,6 +622,10 @@ private:
     bool readProjectFile(const QString &fileName);
     // Drops every scene and record of the open project.
     void discardProject();
-    void writeLanguageIni();
+    bool writeLanguageIni();
+    // Waits for a worker thread to end while this thread's events keep being delivered.
+    static void waitWhileProcessingEvents(QThread *thread);
+    // Asks the worker threads to stop and waits for them.
+    void stopWorkerThreads();
     friend class LanguageSwitcher;
 };
