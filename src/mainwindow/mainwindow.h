@@ -18,6 +18,7 @@
 #include <QVector>
 
 class QCloseEvent;
+class QThread;
 class QColor;
 class QDataStream;
 class QFileInfo;
@@ -586,6 +587,10 @@ private:
     bool readProjectFile(const QString &fileName);
     // Drops every scene and record of the open project.
     void discardProject();
-    void writeLanguageIni();
+    bool writeLanguageIni();
+    // Waits for a worker thread to end while this thread's events keep being delivered.
+    static void waitWhileProcessingEvents(QThread *thread);
+    // Asks the worker threads to stop and waits for them.
+    void stopWorkerThreads();
     friend class LanguageSwitcher;
 };
