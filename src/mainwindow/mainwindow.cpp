@@ -180,6 +180,7 @@ MainWindow::~MainWindow()
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
     qDeleteAll(messageLocations);
+    clearAddressUsage();
     delete ui;
 }
 
