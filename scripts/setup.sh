@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-serialport-dev qt6-tools-dev qt6-tools-dev-tools
   qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite qt6-5compat-dev
   libqscintilla2-qt6-dev libquazip1-qt6-dev liblzo2-dev libsdl2-dev
-  fonts-wqy-microhei xfonts-wqy breeze-icon-theme
+  fonts-wqy-microhei xfonts-wqy fonts-dejavu-core breeze-icon-theme
   lzop unzip sqlite3 xvfb xauth x11-utils python3 socat
 )
 

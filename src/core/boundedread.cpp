@@ -1,6 +1,8 @@
 #include "core/boundedread.h"
 
 #include <QIODevice>
+
+#include <cmath>
 #include <QtEndian>
 
 namespace {
@@ -43,22 +45,36 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QStringList> target)
 
 namespace {
 
-// Qt's path code takes every curve element to be followed by its two data elements and
-// reads past the element list otherwise; its stream reader checks neither that nor the type.
-bool wellFormed(const QPainterPath &path)
+enum : qint32 { MoveTo = 0, LineTo = 1, CurveTo = 2, CurveToData = 3 };
+
+struct RawElement
 {
-    const int n = path.elementCount();
+    qint32 type;
+    double x, y;
+};
+
+// Qt's path code takes every curve element to be followed by its two data elements and
+// reads past the element list otherwise; its stream reader checks neither that nor the type,
+// and takes the start of the last subpath as an element index without looking.
+bool wellFormed(const QVector<RawElement> &elements, qint32 start, qint32 fillRule)
+{
+    const int n = int(elements.size());
+    if (n == 0 || elements.first().type != MoveTo || start < 0 || start >= n)
+        return false;
+    if (fillRule != Qt::OddEvenFill && fillRule != Qt::WindingFill)
+        return false;
     for (int i = 0; i < n; ++i) {
-        const QPainterPath::ElementType type = path.elementAt(i).type;
-        if (type == QPainterPath::MoveToElement || type == QPainterPath::LineToElement)
+        const RawElement &e = elements.at(i);
+        if (!StreamGeometry::fits(e.x) || !StreamGeometry::fits(e.y))
+            return false;
+        if (e.type == MoveTo || e.type == LineTo)
             continue;
-        if (type != QPainterPath::CurveToElement || i == 0 || i + 2 >= n
-            || path.elementAt(i + 1).type != QPainterPath::CurveToDataElement
-            || path.elementAt(i + 2).type != QPainterPath::CurveToDataElement)
+        if (e.type != CurveTo || i + 2 >= n || elements.at(i + 1).type != CurveToData
+            || elements.at(i + 2).type != CurveToData)
             return false;
         i += 2;
     }
-    return n == 0 || path.elementAt(0).type == QPainterPath::MoveToElement;
+    return true;
 }
 
 } // namespace
@@ -69,11 +85,44 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QPainterPath> target)
     // Each element: a 32-bit type and two doubles; then the start index and fill rule.
     if (!countFits(stream, 4 + 8 + 8, 4 + 4))
         return stream;
-    stream >> target.value;
-    if (stream.status() == QDataStream::Ok && !wellFormed(target.value)) {
-        target.value = QPainterPath();
-        stream.setStatus(QDataStream::ReadCorruptData);
+    qint32 count = 0;
+    stream >> count;
+    if (count == 0 || stream.status() != QDataStream::Ok)
+        return stream;
+    // Types are read as integers: a value outside the element types must never become one.
+    QVector<RawElement> elements;
+    elements.reserve(count);
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        RawElement e{};
+        stream >> e.type >> e.x >> e.y;
+        elements.append(e);
     }
+    qint32 start = 0, fillRule = 0;
+    stream >> start >> fillRule;
+    if (stream.status() != QDataStream::Ok)
+        return stream;
+    if (!wellFormed(elements, start, fillRule)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return stream;
+    }
+    // Checked, the same bytes go through Qt's own reader, so the path is exactly what Qt
+    // would have made of them.
+    QByteArray clean;
+    {
+        QDataStream out(&clean, QIODevice::WriteOnly);
+        out.setVersion(stream.version());
+        out.setByteOrder(stream.byteOrder());
+        out.setFloatingPointPrecision(stream.floatingPointPrecision());
+        out << count;
+        for (const RawElement &e : elements)
+            out << e.type << e.x << e.y;
+        out << start << fillRule;
+    }
+    QDataStream in(clean);
+    in.setVersion(stream.version());
+    in.setByteOrder(stream.byteOrder());
+    in.setFloatingPointPrecision(stream.floatingPointPrecision());
+    in >> target.value;
     return stream;
 }
 
@@ -85,3 +134,44 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QPolygonF> target)
         stream >> target.value;
     return stream;
 }
+
+namespace StreamGeometry {
+
+bool fits(double value, double limit)
+{
+    return std::isfinite(value) && std::fabs(value) <= limit;
+}
+
+bool fits(const QPointF &point)
+{
+    return fits(point.x()) && fits(point.y());
+}
+
+bool fits(const QRectF &rect)
+{
+    return fits(rect.x()) && fits(rect.y()) && fits(rect.width()) && fits(rect.height())
+        && fits(rect.x() + rect.width()) && fits(rect.y() + rect.height());
+}
+
+bool fits(const QPolygonF &polygon)
+{
+    for (const QPointF &p : polygon) {
+        if (!fits(p))
+            return false;
+    }
+    return true;
+}
+
+bool fitsExtent(const QRectF &rect)
+{
+    return fits(rect) && fits(rect.width(), kMaxExtent) && fits(rect.height(), kMaxExtent);
+}
+
+bool refuse(QDataStream &stream, bool valuesFit)
+{
+    if (!valuesFit && stream.status() == QDataStream::Ok)
+        stream.setStatus(QDataStream::ReadCorruptData);
+    return !valuesFit;
+}
+
+} // namespace StreamGeometry

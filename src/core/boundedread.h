@@ -2,6 +2,7 @@
 #include <QDataStream>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRectF>
 #include <QStringList>
 
 // Qt's readers of lists and paths trust the element count they read: they reserve it before
@@ -24,3 +25,22 @@ inline BoundedRead<T> bounded(T &value)
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QStringList> target);
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QPainterPath> target);
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QPolygonF> target);
+
+// Geometry read from an item stream: a value that is not finite, or a coordinate or size
+// beyond anything a panel shows, is damage. Qt would turn it into undefined integer
+// conversions, or into pictures and texts of gigabytes.
+namespace StreamGeometry {
+constexpr double kMaxCoordinate = 32767;   // positions, points, angles, z values
+constexpr double kMaxExtent = 4096;        // what is drawn into memory: pictures, line intervals
+
+bool fits(double value, double limit = kMaxCoordinate);
+bool fits(const QPointF &point);
+bool fits(const QRectF &rect);
+bool fits(const QPolygonF &polygon);
+// A rectangle whose picture is made in memory: it fits, and so do its width and height
+// within kMaxExtent.
+bool fitsExtent(const QRectF &rect);
+// True when the values do not fit: the item must not take them. A stream still good is
+// then marked corrupt.
+bool refuse(QDataStream &stream, bool valuesFit);
+} // namespace StreamGeometry

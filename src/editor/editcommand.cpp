@@ -2,6 +2,7 @@
 
 #include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
+#include "items/vtldrawtackerrect.h"
 
 namespace {
 class NoHost : public EditHost
@@ -73,6 +74,27 @@ void takeTrackersOut(QGraphicsScene *scene, QGraphicsItem *item)
     for (QGraphicsItem *handle : std::as_const(base->handles)) {
         if (handle && handle->scene() == scene)
             scene->removeItem(handle);
+    }
+}
+
+void createTrackers(QGraphicsItem *item, QGraphicsScene *scene)
+{
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    if (!base || !scene)
+        return;
+    for (QGraphicsItem *old : std::as_const(base->handles)) {
+        if (old && !old->scene())
+            delete old;
+    }
+    base->handles.clear();
+    if (!base->handlesEnabled)
+        return;
+    const QRectF rect = item->sceneBoundingRect();
+    const int n = base->handleCount();
+    for (int i = 1; i <= n; ++i) {
+        auto *handle = new VtlDrawTackerRect(base->handlePos(i, rect));
+        base->handles << handle;
+        scene->addItem(handle);
     }
 }
 

@@ -22,6 +22,10 @@ void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene);
 // Takes an item's handles out of the scene; the item keeps its list.
 void takeTrackersOut(QGraphicsScene *scene, QGraphicsItem *item);
 
+// New resize handles at the item's scene rectangle, added to the scene. Handles of an
+// earlier life of the item that are out of every scene are deleted.
+void createTrackers(QGraphicsItem *item, QGraphicsScene *scene);
+
 } // namespace EditCommand
 
 // Puts an item's selection handles back into a scene; creates none.

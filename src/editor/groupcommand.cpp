@@ -4,29 +4,8 @@
 #include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
-#include "items/vtldrawtackerrect.h"
 
 namespace {
-
-// New resize handles at the group's rectangle; handles of an earlier life of the group are
-// out of every scene by now and belong to nobody else.
-void createGroupTrackers(QItemGroup *group, QGraphicsScene *scene)
-{
-    for (QGraphicsItem *old : std::as_const(group->handles)) {
-        if (old && !old->scene())
-            delete old;
-    }
-    group->handles.clear();
-    if (!group->handlesEnabled)
-        return;
-    const QRectF rect = group->sceneBoundingRect();
-    const int n = group->handleCount();
-    for (int i = 1; i <= n; ++i) {
-        auto *handle = new VtlDrawTackerRect(group->handlePos(i, rect));
-        group->handles << handle;
-        scene->addItem(handle);
-    }
-}
 
 // A member back on its own: selectable, movable, selected, with its handles.
 void releaseMember(VtlDrawScene *scene, QItemGroup *group, QGraphicsItem *member, double z)
@@ -53,7 +32,7 @@ void groupCommand::finishGroup(VtlDrawScene *scene, QItemGroup *group)
 {
     group->setFlag(QGraphicsItem::ItemIsSelectable, true);
     group->setFlag(QGraphicsItem::ItemIsMovable, true);
-    createGroupTrackers(group, scene);
+    EditCommand::createTrackers(group, scene);
     group->setSelected(true);
     group->setData(66536, 199);
     EditHost::current()->enableUngroup();
@@ -116,8 +95,12 @@ void disgroupCommand::redo()
     scene->removeItemAndTrackers(group);
     scene->clearSelection();
     children = group->childItems();
-    for (QGraphicsItem *member : std::as_const(children))
+    // The members come out on top; their stacking inside the group is what undo restores.
+    memberZ.clear();
+    for (QGraphicsItem *member : std::as_const(children)) {
+        memberZ << member->zValue();
         releaseMember(scene, group, member, -1);
+    }
     EditCommand::finish(scene);
 }
 
@@ -130,9 +113,12 @@ void disgroupCommand::undo()
     scene->clearSelection();
     if (children.size() < 2)
         return;
-    for (QGraphicsItem *member : std::as_const(children)) {
+    for (int i = 0; i < children.size(); ++i) {
+        QGraphicsItem *member = children.at(i);
         member->setFlag(QGraphicsItem::ItemIsSelectable, false);
         EditCommand::takeTrackersOut(scene, member);
+        if (i < memberZ.size())
+            member->setZValue(memberZ.at(i));
         group->addToGroup(member);
     }
     scene->addItemWithZ(group, groupZ);

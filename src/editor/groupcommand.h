@@ -39,4 +39,5 @@ public:
     VtlDrawScene *scene;
     QItemGroup *group = nullptr;
     double groupZ = 0;
+    QList<double> memberZ;   // z of each member inside the group, as the last redo found it
 };

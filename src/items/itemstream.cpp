@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <type_traits>
 
+#include "core/boundedread.h"
 #include "core/globals.h"
 #include "items/itemkinds.h"
 #include "items/qarcbasicitem.h"
@@ -258,6 +259,8 @@ QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
     bool visible = false;
     qint32 kind = 0, count = 0;
     in >> path >> z >> rect >> pos >> visible >> kind;
+    if (StreamGeometry::refuse(in, StreamGeometry::fits(z) && StreamGeometry::fits(rect) && StreamGeometry::fits(pos)))
+        return nullptr;
     if (!readCount(in, &count, 4))
         return nullptr;
     QStringList addresses;

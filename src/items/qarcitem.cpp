@@ -201,6 +201,9 @@ QDataStream &operator>>(QDataStream &stream, QArcItem *item)
     stream >> bounded(path) >> rect >> start >> span >> penColor >> penWidth;
     stream >> item->m_backColor >> item->m_frontColor >> pattern >> pos >> lineType;
     stream >> alpha >> name >> visible >> kind >> bounded(addresses) >> id;
+    using namespace StreamGeometry;
+    if (refuse(stream, fits(rect) && fits(start) && fits(span) && fits(pos)))
+        return stream;
     item->m_lineType = lineType;
 
     item->setRect(rect);

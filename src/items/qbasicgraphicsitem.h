@@ -19,19 +19,20 @@ public:
     virtual void saveSecurityInfo(QDataStream &out);
     virtual void loadSecurityInfo(QDataStream &in);
 
+    // The stream of a stand-alone shape is its plain class's stream with the access block
+    // put in before the last field, the item ID. Public: the shapes' stream operators are
+    // friends of the shapes, not of this class.
+    template <class Plain, class Basic>
+    static void writeStream(QDataStream &out, Basic *item);
+    template <class Plain, class Basic>
+    static void readStream(QDataStream &in, Basic *item);
+
 protected:
     ~QBasicGraphicsItem() = default;
     QBasicGraphicsItem(const QBasicGraphicsItem &) = default;
     QBasicGraphicsItem &operator=(const QBasicGraphicsItem &) = default;
 
     SecurityInfo m_security;
-
-    // The stream of a stand-alone shape is its plain class's stream with the access block
-    // put in before the last field, the item ID.
-    template <class Plain, class Basic>
-    static void writeStream(QDataStream &out, Basic *item);
-    template <class Plain, class Basic>
-    static void readStream(QDataStream &in, Basic *item);
 
 private:
     void readAfterPlain(QDataStream &in, int *itemId);

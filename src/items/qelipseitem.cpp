@@ -176,6 +176,9 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
     stream >> penColor >> penWidth >> topLeft >> bottomRight >> name >> extra;
     stream >> pattern >> lineType >> angle >> item->m_backColor >> item->m_frontColor;
     stream >> span >> start >> bounded(first) >> pos >> visible >> kind >> bounded(second) >> ratio >> id;
+    using namespace StreamGeometry;
+    if (refuse(stream, fits(topLeft) && fits(bottomRight) && fits(pos) && fits(angle) && fits(ratio)))
+        return stream;
 
     QPen pen = vtlDefaultPen();
     pen.setColor(penColor);

@@ -98,7 +98,9 @@ void QItemGroup::save(QDataStream &stream)
         }
     }
     const int groupKind = VtlItemData::kind(this);
-    stream << qint32(groupKind) << VtlItemData::name(this);
+    // A group without a name stores the empty text, not the null one; both read back empty.
+    const QString name = VtlItemData::name(this);
+    stream << qint32(groupKind) << (name.isNull() ? QStringLiteral("") : name);
     if (groupKind == 100 || groupKind == 101) {
         // x, y, width and height, not the left, top, right and bottom of a streamed QRect.
         const QRectF r = sceneBoundingRect();

@@ -64,6 +64,8 @@ QDataStream &operator<<(QDataStream &stream, QLineCircleItem *item)
 QDataStream &operator>>(QDataStream &stream, QLineCircleItem *item)
 {
     const VtlLineStream::Fields f = VtlLineStream::read(stream);
+    if (StreamGeometry::refuse(stream, StreamGeometry::fits(f.pos)))
+        return stream;
     VtlLineStream::applyFirst(item, f);
     // The stored path carries its head already: with the code in place first, the rebuild
     // takes that head off before it puts the new one on.

@@ -89,6 +89,10 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
     qint32 kind = 0;
     QStringList addresses;
     stream >> z >> rect >> picture >> pos >> visible >> name >> kind >> bounded(addresses);
+    // The picture is scaled to the rectangle in memory.
+    using namespace StreamGeometry;
+    if (refuse(stream, fits(z) && fitsExtent(rect) && fits(pos)))
+        return stream;
     item->setZValue(z);
     item->setSourcePixmap(picture);
     item->setPixmapSize(rect);

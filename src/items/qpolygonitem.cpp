@@ -82,17 +82,20 @@ QDataStream &operator>>(QDataStream &stream, QPolygonItem *item)
     QStringList addresses;
     stream >> name >> bounded(polygon) >> alpha >> lineType >> lineWidth >> lineColor >> back >> front;
     stream >> pattern >> pos >> visible >> kind >> bounded(addresses) >> id;
+    if (StreamGeometry::refuse(stream, StreamGeometry::fits(polygon) && StreamGeometry::fits(pos)))
+        return stream;
 
     item->setName(name);
     item->setPolygon(polygon);
     item->m_pattern = pattern;
+    // The stored alpha is the fill's: both colours take it, whatever alpha they were
+    // stored with. The pen keeps the alpha of its own colour.
+    item->m_backColor = back;
+    item->m_frontColor = front;
     item->setAlpha(alpha);
     item->setLineType(lineType);
     item->setLineWidth(lineWidth);
     item->setLineColor(lineColor);
-    // The colours as read carry their own alpha; the item-wide alpha must not overwrite it.
-    item->m_backColor = back;
-    item->m_frontColor = front;
     item->setPattern(pattern);
     item->setPos(pos);
     item->setVisible(visible);

@@ -112,6 +112,9 @@ QDataStream &operator>>(QDataStream &stream, QRectItem *item)
     stream >> topLeft >> bottomRight >> penColor >> penWidth;
     stream >> item->m_backColor >> item->m_frontColor >> pattern;
     stream >> pos >> lineType >> visible >> name >> join >> kind >> bounded(addresses) >> id;
+    using namespace StreamGeometry;
+    if (refuse(stream, fits(topLeft) && fits(bottomRight) && fits(pos)))
+        return stream;
     item->m_pattern = pattern;
     item->m_lineType = lineType;
 

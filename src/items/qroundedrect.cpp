@@ -104,6 +104,10 @@ QDataStream &operator>>(QDataStream &stream, QRoundedRect *item)
     stream >> bounded(path) >> item->m_width >> item->m_height >> item->m_xRadius >> item->m_yRadius;
     stream >> penColor >> penWidth >> item->m_backColor >> item->m_frontColor >> pattern;
     stream >> pos >> lineType >> name >> visible >> kind >> bounded(addresses) >> id;
+    using namespace StreamGeometry;
+    if (refuse(stream, fits(pos) && fits(item->m_width) && fits(item->m_height) && fits(item->m_xRadius)
+                            && fits(item->m_yRadius)))
+        return stream;
 
     QPen pen = vtlDefaultPen();
     pen.setColor(penColor);

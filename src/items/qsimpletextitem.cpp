@@ -1,5 +1,6 @@
 #include "items/qsimpletextitem.h"
 #include "core/boundedread.h"
+#include "core/vtlstream.h"
 #include "items/vtlfillpattern.h"
 #include "items/vtlitemdata.h"
 
@@ -216,7 +217,7 @@ QGraphicsItem *QSimpleTextItem::Clone()
 
 QDataStream &operator<<(QDataStream &stream, QSimpleTextItem *item)
 {
-    stream << item->m_rect << item->m_text << item->m_font << item->m_textColor;
+    stream << item->m_rect << item->m_text << storedFont(item->m_font) << item->m_textColor;
     stream << item->m_backColor << item->m_frontColor << qint32(item->m_alignCode);
     stream << qint32(item->m_pattern) << item->m_frameVisible << item->m_frameColor;
     stream << qint32(item->m_lineInterval) << item->name();
@@ -234,10 +235,16 @@ QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
     bool visible = false;
     QStringList addresses;
     double z = 0;
-    stream >> item->m_rect >> item->m_text >> item->m_font >> item->m_textColor;
+    QFont font;
+    stream >> item->m_rect >> item->m_text >> font >> item->m_textColor;
+    item->m_font = loadedFont(font);
     stream >> item->m_backColor >> item->m_frontColor >> align >> pattern;
     stream >> item->m_frameVisible >> item->m_frameColor >> interval >> name >> extra;
     stream >> pos >> visible >> kind >> bounded(addresses) >> item->m_fitSize >> z;
+    // Each line interval is that many line breaks more per line when drawn.
+    using namespace StreamGeometry;
+    if (refuse(stream, fitsExtent(item->m_rect) && fits(pos) && fits(z) && interval >= 0 && interval <= kMaxExtent))
+        return stream;
     item->m_alignCode = align;
     item->m_pattern = pattern;
     item->m_lineInterval = interval;

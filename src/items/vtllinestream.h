@@ -74,6 +74,8 @@ template <class Line>
 void readInto(QDataStream &stream, Line *item)
 {
     const Fields f = read(stream);
+    if (StreamGeometry::refuse(stream, StreamGeometry::fits(f.pos)))
+        return;
     applyFirst(item, f);
     item->setEndArrow(f.endArrow);
     item->setEndShape(f.endShape);

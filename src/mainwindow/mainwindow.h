@@ -82,8 +82,7 @@ public:
     QTabWidget *screenTabs = nullptr;            // one empty page per combo entry
     QMap<QString, int> screenIndexMap;           // combo entry name -> scene index
     QList<int> itemIdList;                       // item IDs in use
-    bool compileDone = false;
-    QVector<int> compiledPictureBytes;           // per scene index, written by the compiler
+    bool compileDone = false;                    // a compile finished since start or open
     // Tree state saved by the property operations and restored by the next combo change.
     bool treeRestorePending = false;
     int savedTreeScroll = 0;

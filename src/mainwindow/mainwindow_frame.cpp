@@ -426,11 +426,17 @@ void MainWindow::loadLibraryScenes()
     libraryScenes.clear();
     qint32 count = 0;
     in >> count;
-    // The count comes from the file: a damaged one must not make sceneList without end, so
-    // the reading stops where the file does.
+    // The count comes from the file: a damaged one must not make scenes without end. A
+    // scene takes its 4-byte item count at least, and one that reads nothing ends the file.
+    count = qint32(qBound(qint64(0), qint64(count), (file.size() - file.pos()) / 4));
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
+        const qint64 before = file.pos();
         auto *scene = new VtlDrawScene;
         readLibraryScene(in, scene);
+        if (in.status() != QDataStream::Ok || file.pos() == before) {
+            delete scene;
+            break;
+        }
         scene->bCtrlDragCopy = false;
         scene->setSceneRect(0, 0, 618, 1000);
         libraryScenes.append(scene);

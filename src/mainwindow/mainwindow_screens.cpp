@@ -263,7 +263,7 @@ static void showNamedEntry(MainWindow *w, const QString &name)
         return;
     const int index = w->currentSceneIndex;
     if (w->isNewPlatformModel()) {
-        const int bytes = index < w->compiledPictureBytes.size() ? w->compiledPictureBytes.at(index) : 0;
+        const quint32 bytes = index >= 0 && index < MainWindow::kMaxScenes ? w->controlPictureLengthSum[index] : 0;
         w->pageMemoryEdit->setText(QString::number(bytes / 1024) + MainWindow::tr("KB"));
     } else {
         const QFileInfo file(AppPaths::inProgramFolder(QStringLiteral("compile/ControlPixel%1.dat").arg(index)));

@@ -38,11 +38,12 @@ void TestGroupStream::goldenBytes_data()
 {
     QTest::addColumn<int>("which");
     QTest::addColumn<QByteArray>("expected");
-    QTest::newRow("empty group") << 0 << hex("00000000 000000c7 ffffffff 00000007");
+    // A group without a name stores the empty text (count 0), not the null one.
+    QTest::newRow("empty group") << 0 << hex("00000000 000000c7 00000000 00000007");
     QTest::newRow("nested group and svg picture")
         << 1
         << hex("00000002"
-               "00000064 00000000 000000c7 ffffffff 00000003"
+               "00000064 00000000 000000c7 00000000 00000003"
                "0000000d 0000000a 0061002e007300760067 4000000000000000"
                "4024000000000000 4034000000000000 0000000000000000 0000000000000000"
                "4024000000000000 4034000000000000 01 0000000f 00000001 00000006 004c00570031"
@@ -213,6 +214,72 @@ void TestGroupStream::svgChildrenKeepTheirOwnFiles()
     QCOMPARE(copied[1]->sceneBoundingRect(), a->sceneBoundingRect());
 }
 
+static QByteArray be64(double value)
+{
+    return bytesOf([value](QDataStream &s) { s << value; });
+}
+
+static QByteArray be32(qint32 value)
+{
+    return bytesOf([value](QDataStream &s) { s << value; });
+}
+
+// A group of one child, its stream with the bytes of one written value (found once) put in
+// place of others: the small reproducers of fuzzed streams.
+static QByteArray groupWith(QGraphicsItem *child, const QByteArray &from, const QByteArray &to)
+{
+    QItemGroup group;
+    group.addToGroup(child);
+    QByteArray bytes = saved(&group);
+    const int at = int(bytes.indexOf(from));
+    if (at < 0 || bytes.indexOf(from, at + 1) >= 0)
+        return QByteArray("sentinel not found once");
+    return bytes.replace(at, from.size(), to);
+}
+
+static QGraphicsItem *turnedEllipse()
+{
+    auto *e = new QElipseItem(QRectF(0, 0, 40, 20));
+    e->setRotation(12.375);
+    return e;
+}
+
+static QGraphicsItem *placedRect()
+{
+    auto *r = new QRectItem(QRectF(0, 0, 5, 5), nullptr);
+    r->setPos(123.25, 7);
+    return r;
+}
+
+static QGraphicsItem *spacedText()
+{
+    auto *t = new QSimpleTextItem(QRectF(0, 0, 60, 20), QStringLiteral("a\nb"));
+    t->setLineInterval(0x1234567);
+    return t;
+}
+
+static QGraphicsItem *sizedPicture()
+{
+    QPixmap source(4, 4);
+    source.fill(Qt::red);
+    auto *p = new QPixmapItem(source, QSize(4, 4));
+    p->setSceneRect(QRectF(0, 0, 123.25, 77.5));
+    return p;
+}
+
+// A line whose path's last subpath starts at element 2: its start index is the four bytes
+// after the element holding 55.125.
+static QGraphicsItem *twoPartLine()
+{
+    QPainterPath path;
+    path.moveTo(0, 0);
+    path.lineTo(10, 10);
+    path.moveTo(20, 0);
+    path.lineTo(55.125, 3);
+    auto *line = new QLineItem(path, nullptr);
+    return line;
+}
+
 // A group of three rectangles whose middle record carries the given code and count.
 static QByteArray threeRecords(qint32 count, qint32 middleCode)
 {
@@ -254,6 +321,29 @@ void TestGroupStream::damagedStreamsAreRefused_data()
     QTest::newRow("count of one more") << threeRecords(4, QRectItem::Type) << false;
     QTest::newRow("deep but allowed") << nestedEmptyGroups(ItemStream::kMaxDepth) << true;
     QTest::newRow("nested too deep") << nestedEmptyGroups(ItemStream::kMaxDepth + 1) << false;
+    const QByteArray nan = be64(qQNaN());
+    const QByteArray inf = be64(qInf());
+    QTest::newRow("ellipse angle as written") << groupWith(turnedEllipse(), be64(12.375), be64(12.375)) << true;
+    QTest::newRow("ellipse angle not a number") << groupWith(turnedEllipse(), be64(12.375), nan) << false;
+    QTest::newRow("ellipse angle huge") << groupWith(turnedEllipse(), be64(12.375), be64(1e300)) << false;
+    QTest::newRow("child position infinite") << groupWith(placedRect(), be64(123.25), inf) << false;
+    QTest::newRow("child position beyond any panel") << groupWith(placedRect(), be64(123.25), be64(4e9)) << false;
+    QTest::newRow("text line interval huge") << groupWith(spacedText(), be32(0x1234567), be32(0x7fffffff)) << false;
+    QTest::newRow("text line interval negative") << groupWith(spacedText(), be32(0x1234567), be32(-2)) << false;
+    QTest::newRow("picture as written") << groupWith(sizedPicture(), be64(123.25), be64(123.25)) << true;
+    QTest::newRow("picture of 8000 by 8000")
+        << groupWith(sizedPicture(), be64(123.25) + be64(77.5), be64(8000) + be64(8000)) << false;
+    QTest::newRow("path as written") << groupWith(twoPartLine(), be64(55.125) + be64(3) + be32(2), be64(55.125) + be64(3) + be32(2)) << true;
+    QTest::newRow("path start past its elements")
+        << groupWith(twoPartLine(), be64(55.125) + be64(3) + be32(2), be64(55.125) + be64(3) + be32(0x40000)) << false;
+    QTest::newRow("path start negative")
+        << groupWith(twoPartLine(), be64(55.125) + be64(3) + be32(2), be64(55.125) + be64(3) + be32(-1)) << false;
+    QTest::newRow("path fill rule unknown")
+        << groupWith(twoPartLine(), be64(55.125) + be64(3) + be32(2) + be32(0), be64(55.125) + be64(3) + be32(2) + be32(9))
+        << false;
+    QTest::newRow("path element not a number") << groupWith(twoPartLine(), be64(55.125), nan) << false;
+    QTest::newRow("path element type beyond the enum")
+        << groupWith(twoPartLine(), be32(1) + be64(55.125), be32(0x7fffffff) + be64(55.125)) << false;
     QTest::newRow("svg with a huge address count")
         << hex("00000001 0000000d ffffffff 0000000000000000"
                "0000000000000000 0000000000000000 0000000000000000 0000000000000000"

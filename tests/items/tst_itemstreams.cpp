@@ -123,7 +123,7 @@ private slots:
 
     void endShapeSurvivesTheStream_data();
     void endShapeSurvivesTheStream();
-    void polygonKeepsTheColoursAlphaAsRead();
+    void polygonTakesTheStoredAlpha();
     void shortStreamLeavesItemInvisible();
 
 private:
@@ -225,14 +225,34 @@ void TestItemStreams::textGoldenBytes()
     item.setBold(true);
     item.setPixelSize(20);
 
-    const QFont font = item.font();
+    // An unset stretch goes out as Qt 4.6 wrote its default, 100.
+    QFont font = item.font();
+    QCOMPARE(font.stretch(), int(QFont::AnyStretch));
+    font.setStretch(100);
     const QByteArray expected = bytesOf([&font](QDataStream &s) {
         s << QRectF(1, 2, 80, 30) << QStringLiteral("温度\nT") << font << QColor(1, 1, 1);
         s << QColor(2, 2, 2) << QColor(3, 3, 3) << qint32(9) << qint32(12) << false;
         s << QColor(4, 4, 4) << qint32(2) << QStringLiteral("mText") << qint32(3);
         s << QPointF(10, 20) << true << qint32(8) << kAddresses << true << 4.5;
     });
-    QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+    const QByteArray written = streamOf(&item);
+    QCOMPARE(written.toHex(), expected.toHex());
+    // The stretch word: after the rectangle, the text, the family, the point and pixel sizes
+    // and five bytes of hints, weight and flags.
+    const int stretchAt = 32 + 12 + 4 + 2 * int(font.family().size()) + 8 + 4 + 5;
+    QCOMPARE(written.mid(stretchAt, 2).toHex(), QByteArray("0064"));
+
+    // Both forms read: Qt 4.6's 100 and Qt 6's 0.
+    for (const char *stretch : {"0064", "0000"}) {
+        QByteArray bytes = written;
+        bytes.replace(stretchAt, 2, QByteArray::fromHex(stretch));
+        QSimpleTextItem back;
+        readInto(bytes, &back);
+        QCOMPARE(back.text(), QStringLiteral("温度\nT"));
+        QCOMPARE(back.font().pixelSize(), 20);
+        QCOMPARE(back.font().stretch(), int(QFont::AnyStretch));
+        QCOMPARE(streamOf(&back).toHex(), written.toHex());
+    }
 }
 
 void TestItemStreams::pictureGoldenBytes()
@@ -833,17 +853,35 @@ void TestItemStreams::endShapeSurvivesTheStream()
     }
 }
 
-void TestItemStreams::polygonKeepsTheColoursAlphaAsRead()
+// Bytes laid out field by field as the stored polygon stream is described, with the colours'
+// components written as Qt 4.6 writes a QColor: the alpha field is the fill's, and both
+// colours take it; the pen keeps its own colour's alpha.
+void TestItemStreams::polygonTakesTheStoredAlpha()
 {
-    QPolygonItem item(QPolygonF({QPointF(0, 0), QPointF(10, 0), QPointF(0, 10)}));
-    item.setAlpha(100);
-    item.setBackColor(QColor(10, 20, 30)); // brings its own, opaque alpha
-    QCOMPARE(item.alpha(), 100);
+    auto colour = [](QDataStream &s, int r, int g, int b, int a) {
+        s << qint8(1) << quint16(a * 257) << quint16(r * 257) << quint16(g * 257) << quint16(b * 257) << quint16(0);
+    };
+    const QByteArray bytes = bytesOf([&](QDataStream &s) {
+        s << quint32(0xFFFFFFFF);                           // null name
+        s << quint32(3) << 0.0 << 0.0 << 10.0 << 0.0 << 0.0 << 10.0;
+        s << qint32(100) << qint32(1) << qint32(1);         // alpha, line type, line width
+        colour(s, 20, 20, 20, 50);                          // pen
+        colour(s, 10, 20, 30, 255);                         // back
+        colour(s, 40, 50, 60, 255);                         // front
+        s << qint32(1) << 3.0 << 4.0 << quint8(1) << qint32(0) << quint32(0) << qint32(7);
+    });
     QPolygonItem back;
-    readInto(streamOf(&item), &back);
-    QCOMPARE(back.backColor(), QColor(10, 20, 30, 255));
-    QCOMPARE(back.frontColor().alpha(), 100);
-    QCOMPARE(back.brush().color(), QColor(10, 20, 30, 255));
+    readInto(bytes, &back);
+    QCOMPARE(back.backColor(), QColor(10, 20, 30, 100));
+    QCOMPARE(back.frontColor(), QColor(40, 50, 60, 100));
+    QCOMPARE(back.alpha(), 100);
+    QCOMPARE(back.brush().color(), QColor(10, 20, 30, 100));
+    QCOMPARE(back.pen().color(), QColor(20, 20, 20, 50));
+    QCOMPARE(back.polygon().size(), 3);
+    QCOMPARE(back.pos(), QPointF(3, 4));
+    QCOMPARE(back.itemId, 7);
+    // Written again, the same bytes but for the colours' alpha, which now is the item's.
+    QCOMPARE(streamOf(&back).size(), bytes.size());
 }
 
 void TestItemStreams::shortStreamLeavesItemInvisible()

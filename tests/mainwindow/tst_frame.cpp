@@ -486,8 +486,18 @@ void TestFrame::damagedShapeLibraryCount()
     pinStreamVersion(out);
     out << qint32(0x7FFFFFFF);
     file.close();
-    MainWindow w;
-    QVERIFY(w.libraryScenes.isEmpty());
+    {
+        MainWindow w;
+        QVERIFY(w.libraryScenes.isEmpty());
+    }
+    // One byte after the count, or a few scenes' worth: no scene out of nothing.
+    for (int extra : {1, 64}) {
+        QVERIFY(file.open(QIODevice::Append));
+        file.write(QByteArray(extra, '\0'));
+        file.close();
+        MainWindow w;
+        QVERIFY(w.libraryScenes.size() <= (extra + 1) / 4);
+    }
 }
 
 QTEST_MAIN(TestFrame)

@@ -6,12 +6,23 @@
 #include "core/systemsettings.h"
 
 #include <QDateTime>
+#include <cstdio>
+#include <QFont>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QDir>
 #include <QTemporaryDir>
 
 namespace {
 
+void quiet(QtMsgType type, const QMessageLogContext &, const QString &text) {
+  if (type != QtDebugMsg) fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 bool compile_into(const studio_project &p, const QString &folder) {
+  qInstallMessageHandler(quiet);  // the compile's traces would bury the test's own lines
   SystemSettings settings;
   SystemParams params;
   QByteArray image(SysPara::kSize, '\0');
@@ -61,4 +72,44 @@ std::vector<uint8_t> studio_syspara(const studio_project &project) {
   if (!f.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = f.readAll();
   return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::vector<std::string> face_ink(const char *family, int pixel_size, uint32_t ucs4) {
+  static int argc = 1;
+  static char name[] = "tst_simulator";
+  static char *argv[] = {name, nullptr};
+  if (!qApp) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QGuiApplication(argc, argv);
+  }
+  QFont f(QString::fromLatin1(family));
+  f.setPixelSize(pixel_size);
+  f.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::PreferBitmap | QFont::NoFontMerging));
+  if (QFontInfo(f).family().compare(QString::fromLatin1(family), Qt::CaseInsensitive) != 0) return {};
+  const int side = pixel_size * 3;
+  QImage img(side, side, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setPen(Qt::black);
+    p.setFont(f);
+    p.drawText(pixel_size, pixel_size * 2, QString::fromUcs4(reinterpret_cast<const char32_t *>(&ucs4), 1));
+  }
+  int x0 = side, y0 = side, x1 = -1, y1 = -1;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      if (qGray(img.pixel(x, y)) < 128) {
+        x0 = qMin(x0, x);
+        y0 = qMin(y0, y);
+        x1 = qMax(x1, x);
+        y1 = qMax(y1, y);
+      }
+  std::vector<std::string> rows;
+  for (int y = y0; y <= y1; ++y) {
+    std::string r;
+    for (int x = x0; x <= x1; ++x) r += qGray(img.pixel(x, y)) < 128 ? '#' : '.';
+    rows.push_back(r);
+  }
+  return rows;
 }

@@ -30,3 +30,7 @@ struct studio_project {
 bool studio_write_system_files(const studio_project &project);
 // The studio's SysPara.dat of the project, without writing anything.
 std::vector<uint8_t> studio_syspara(const studio_project &project);
+
+// The ink of one character as the named face draws it at pixelSize, cropped to its
+// bounding box: rows of '#' and '.', empty when the face does not resolve or draws nothing.
+std::vector<std::string> face_ink(const char *family, int pixel_size, uint32_t ucs4);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "format/hzfont.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/simtest.h"
 #include "simulator/studio_files.h"
@@ -333,6 +334,149 @@ SIM_TEST(hz_font_file_layout_and_glyphs_at_their_place) {
   }
 }
 
+namespace {
+
+// The most runs of ink in one row of the cell at (x, y): a stem count.
+int most_stems(int x, int y, int w, int h) {
+  int best = 0;
+  for (int row = y; row < y + h; ++row) {
+    int runs = 0;
+    bool in = false;
+    for (int col = x; col < x + w; ++col) {
+      bool ink = fb(col, row) == kWhite;
+      if (ink && !in) ++runs;
+      in = ink;
+    }
+    best = std::max(best, runs);
+  }
+  return best;
+}
+
+// The ink of a cell drawn on the frame buffer, cropped as face_ink crops.
+std::vector<std::string> cell_ink(int x, int y, int w, int h) {
+  int x0 = x + w, y0 = y + h, x1 = -1, y1 = -1;
+  for (int r = y; r < y + h; ++r)
+    for (int c = x; c < x + w; ++c)
+      if (fb(c, r) == kWhite) {
+        x0 = std::min(x0, c);
+        y0 = std::min(y0, r);
+        x1 = std::max(x1, c);
+        y1 = std::max(y1, r);
+      }
+  std::vector<std::string> rows;
+  for (int r = y0; r <= y1; ++r) {
+    std::string line;
+    for (int c = x0; c <= x1; ++c) line += fb(c, r) == kWhite ? '#' : '.';
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+void draw_white_on_black(const gui_font *font, const char *text) {
+  gui_set_bk_color(GUI_BLACK);
+  gui_clear();
+  gui_set_color(GUI_WHITE);
+  gui_set_font(font);
+  gui_disp_string_at(text, 0, 0);
+}
+
+}  // namespace
+
+SIM_TEST(latin_glyphs_fit_their_cells) {
+  // Three or more stems in W, M, m and w: a glyph centred in a cell too narrow for it
+  // loses its outer stems ("Warm MW" would read "Λarr VW").
+  use_real_font();
+  kit_only();
+  struct row {
+    const gui_font *font;
+    int w, h;
+  } fonts[] = {{&font_file12, 6, 12}, {&font_file16, 8, 16}, {&font_file24, 12, 24}, {&font_file48, 24, 48},
+               {&gui_font_ascii16, 8, 16}, {&gui_font_ascii24, 12, 24}};
+  const char text[] = "Warm MW 100% @m";
+  for (const row &f : fonts) {
+    draw_white_on_black(f.font, text);
+    for (int i = 0; text[i]; ++i) {
+      if (strchr("WMmw", text[i]) == nullptr) continue;
+      int stems = most_stems(i * f.w, 0, f.w, f.h);
+      if (stems < 3) fprintf(stderr, "  '%c' at %d px has %d stems\n", text[i], f.h, stems);
+      CHECK(stems >= 3);
+    }
+    CHECK(most_stems(6 * f.w, 0, f.w, f.h) >= 2);  // the second stem of "M" survives too
+  }
+}
+
+SIM_TEST(hanzi_and_symbols_come_from_their_faces) {
+  use_real_font();
+  kit_only();
+  struct row {
+    const gui_font *font;
+    int side;
+    const char *gb;
+    uint32_t ucs;
+    const char *face;
+  } rows[] = {
+      {&font_file12, 12, "\xD4\xD8", 0x8F7D, "WenQuanYi Bitmap Song"},  // 载, not 載
+      {&font_file16, 16, "\xD4\xD8", 0x8F7D, "WenQuanYi Bitmap Song"},
+      {&font_file24, 24, "\xD4\xD8", 0x8F7D, "WenQuanYi Micro Hei"},
+      {&font_file12, 12, "\xA1\xE6", 0x2103, nullptr},  // ℃
+      {&font_file16, 16, "\xA1\xE6", 0x2103, nullptr},
+      {&font_file16, 16, "\xA2\xF5", 0x2164, nullptr},  // Ⅴ
+      {&font_file16, 16, "\xA8\xA1", 0x0101, nullptr},  // ā
+  };
+  for (const row &r : rows) {
+    draw_white_on_black(r.font, r.gb);
+    std::vector<std::string> ink = cell_ink(0, 0, r.side, r.side);
+    CHECK(!ink.empty());
+    bool same = false;
+    const char *faces[] = {"WenQuanYi Bitmap Song", "WenQuanYi Micro Hei"};
+    for (const char *face : faces)
+      if ((!r.face || strcmp(face, r.face) == 0) && face_ink(face, r.side, r.ucs) == ink) same = true;
+    if (!same) fprintf(stderr, "  U+%04X at %d px is not its face's glyph\n", (unsigned)r.ucs, r.side);
+    CHECK(same);
+  }
+}
+
+SIM_TEST(hz_font_inks_exactly_the_cells_gb2312_assigns) {
+  // Python's gb2312 codec, an independent reader, says which cells GB2312 assigns.
+  std::vector<uint8_t> hz = read_all(program_dir() + "/Firmware/HZ.bin");
+  CHECK_EQ(hz.size(), HZ_FILE_SIZE);
+  if (hz.size() != HZ_FILE_SIZE) return;
+  FILE *p = popen("python3 -c \"\nfor r in range(0xA1,0xFF):\n for c in range(0xA1,0xFF):\n  try:\n   u=bytes([r,c]).decode('gb2312')\n   print(r*256+c, 0 if u.isspace() else 1)\n  except Exception: pass\"", "r");
+  CHECK(p != nullptr);
+  if (!p) return;
+  std::vector<int> assigned(65536, -1);  // -1 unassigned, 0 blank, 1 visible
+  unsigned code;
+  int visible;
+  int n = 0;
+  while (fscanf(p, "%u %d", &code, &visible) == 2 && code < 65536) {
+    assigned[code] = visible;
+    ++n;
+  }
+  pclose(p);
+  CHECK_EQ(n, 7445);
+  struct section {
+    uint32_t start;
+    int side, first_row;
+    uint32_t size;
+  } sections[] = {{HZ_HZ12, 12, HZ_FIRST_ROW_SMALL, HZ_HZ12_SIZE}, {HZ_HZ16, 16, HZ_FIRST_ROW_SMALL, HZ_HZ16_SIZE},
+                  {HZ_HZ24, 24, HZ_FIRST_ROW_LARGE, HZ_HZ24_SIZE}, {HZ_HZ48, 48, HZ_FIRST_ROW_LARGE, HZ_HZ48_SIZE}};
+  for (const section &sec : sections) {
+    uint32_t g = (uint32_t)((sec.side + 7) / 8) * sec.side;
+    int wrong_ink = 0, blank = 0;
+    for (uint32_t i = 0; (i + 1) * g <= sec.size; ++i) {
+      int code = (sec.first_row + (int)(i / HZ_CELLS_A_ROW)) * 256 + 0xA1 + (int)(i % HZ_CELLS_A_ROW);
+      bool ink = false;
+      for (uint32_t b = 0; b < g && !ink; ++b) ink = hz[sec.start + i * g + b] != 0;
+      if (code >= 65536) break;
+      if (ink && assigned[code] < 0) ++wrong_ink;
+      if (!ink && assigned[code] == 1) ++blank;
+    }
+    if (wrong_ink || blank) fprintf(stderr, "  %d px: %d unassigned cells inked, %d symbols blank\n", sec.side, wrong_ink, blank);
+    CHECK_EQ(wrong_ink, 0);
+    CHECK_EQ(blank, 0);
+  }
+}
+
 SIM_TEST(font_codes_outside_their_section_draw_blank) {
   // A synthetic font whose every bit is set: any glyph read shows as a full cell.
   std::vector<uint8_t> hz(2921268, 0xFF);
@@ -548,6 +692,18 @@ SIM_TEST(contract_studio_compile_folder_starts) {
   // Nothing from byte 4990 on is read: the block past the file is zero.
   for (int i = SYSPARA_FILE_SIZE; i < SYSPARA_IMAGE_SIZE; ++i)
     if (rt.sys.sys_image[i]) CHECK_EQ(i, -1);
+}
+
+SIM_TEST(a_fifo_in_place_of_a_compiled_file_is_no_file) {
+  // Opening a FIFO would block start-up until something writes to it.
+  write_project(syspara(1, 0, 0), {{480, 272, 0}});
+  unlink("compile/SysPara.dat");
+  CHECK_EQ(mkfifo("compile/SysPara.dat", 0644), 0);
+  CHECK_EQ(rt_file_size("compile/SysPara.dat"), -1);
+  CHECK_EQ(boot(), 0);  // no system parameters: a damaged project
+  unlink("compile/upLoad.vtr");
+  CHECK_EQ(mkfifo("compile/upLoad.vtr", 0644), 0);
+  CHECK_EQ(project_present(), 0);
 }
 
 SIM_TEST(startup_without_project_shows_no_project_screen) {
@@ -791,7 +947,127 @@ SIM_TEST(kit_widgets_button_frame_and_dropdown) {
   touch_at(20, 30 + 20 * 2 + 5);  // item 2
   CHECK_EQ(gui_dropdown_is_open(d), 0);
   CHECK_EQ(gui_dropdown_get_sel(d), 2);
-  CHECK(g_notes == (std::vector<std::pair<int, int>>{{7, GUI_NOTIFY_SEL_CHANGED}}));
+  // The closed list tells the screen it went (code 7), then the selection changed (code 4).
+  CHECK(g_notes == (std::vector<std::pair<int, int>>{{0, 7}, {7, 4}}));
+  CHECK_EQ(GUI_NOTIFY_CLICKED, 1);
+  CHECK_EQ(GUI_NOTIFY_RELEASED, 2);
+  CHECK_EQ(GUI_NOTIFY_MOVED_OUT, 3);
+}
+
+namespace {
+uint32_t g_fill;  // colour of the painting window
+void fill_window(gui_message *m) {
+  if (m->id != GUI_MSG_PAINT) return;
+  gui_set_color(g_fill);
+  gui_rect r;
+  gui_win_get_client_rect(m->win, &r);
+  gui_fill_rect(r.x0, r.y0, r.x1, r.y1);
+}
+void green_window(gui_message *m) {
+  g_fill = GUI_GREEN;
+  fill_window(m);
+}
+void red_window(gui_message *m) {
+  g_fill = GUI_RED;
+  fill_window(m);
+}
+}  // namespace
+
+SIM_TEST(kit_hide_move_and_delete_repaint_what_they_uncover) {
+  kit_only();
+  const uint32_t green = lcd_color_to_pixel(gui_color_to_index(GUI_GREEN));
+  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
+  const uint32_t blue = lcd_color_to_pixel(gui_color_to_index(GUI_BLUE));
+  gui_win_set_desktop_color(GUI_BLUE);
+  gui_handle back = gui_win_create(0, 0, 200, 200, 0, GUI_WF_SHOW, green_window);
+  gui_handle top = gui_win_create(50, 50, 40, 40, back, GUI_WF_SHOW, red_window);
+  // A child is clipped to its parent: the part beyond it is not drawn.
+  gui_handle child = gui_win_create(30, 30, 40, 40, top, GUI_WF_SHOW, red_window);
+  while (gui_exec()) {
+  }
+  CHECK_EQ(fb(60, 60), red);
+  CHECK_EQ(fb(95, 95), green);  // inside the child, outside its parent
+  (void)child;
+  gui_win_hide(top);
+  while (gui_exec()) {
+  }
+  CHECK_EQ(fb(60, 60), green);
+  gui_win_show(top);
+  gui_win_move_to(top, 100, 100);
+  while (gui_exec()) {
+  }
+  CHECK_EQ(fb(60, 60), green);
+  CHECK_EQ(fb(110, 110), red);
+  gui_win_move_to(back, 250, 0);
+  while (gui_exec()) {
+  }
+  CHECK_EQ(fb(10, 10), blue);  // the desktop takes what the window left
+  CHECK_EQ(fb(260, 10), green);
+  gui_win_delete(back);
+  while (gui_exec()) {
+  }
+  CHECK_EQ(fb(260, 10), blue);
+  CHECK_EQ(fb(360, 110), blue);
+}
+
+namespace {
+gui_handle g_holder_win;
+uint16_t g_seen_fg;
+void lock_holder(void *) {
+  gui_lock();
+  gui_set_color(GUI_RED);
+  os_time_dly(10);  // holds the lock across a delay, as a callback may
+  g_seen_fg = gui_ctx.fg_index;
+  gui_unlock();
+  for (;;) os_time_dly(1000);
+}
+void colour_changer(void *) {
+  gui_set_color(GUI_GREEN);  // waits for the lock
+  for (;;) os_time_dly(1000);
+}
+void borrower(void *) {
+  os_sched_lock();
+  gui_set_color(GUI_BLUE);  // the scheduler is locked: it draws on the holder's lock
+  gui_fill_rect(0, 0, 3, 3);
+  os_sched_unlock();
+  for (;;) os_time_dly(1000);
+}
+void locked_self_deleter(void *) {
+  os_sched_lock();
+  os_task_del(OS_PRIO_SELF);
+}
+int g_ran;
+void later_task(void *) {
+  g_ran = 1;
+  for (;;) os_time_dly(1000);
+}
+void starter(void *) {
+  os_task_create(lock_holder, nullptr, 5, 256, 0);
+  os_task_create(colour_changer, nullptr, 6, 256, 0);
+  os_task_create(borrower, nullptr, 7, 256, 0);
+  for (;;) os_time_dly(1000);
+}
+}  // namespace
+
+SIM_TEST(kit_setters_wait_for_the_lock_and_a_borrower_keeps_the_holders_state) {
+  kit_only();
+  g_seen_fg = 0;
+  os_task_create(starter, nullptr, 1, 256, 0);
+  os_start();
+  os_advance(20);
+  // The holder still draws in its own colour although two tasks set others meanwhile.
+  CHECK_EQ(g_seen_fg, gui_color_to_index(GUI_RED));
+  CHECK_EQ(fb(1, 1), lcd_color_to_pixel(gui_color_to_index(GUI_BLUE)));
+  (void)g_holder_win;
+}
+
+SIM_TEST(kernel_self_delete_releases_the_scheduler_lock) {
+  g_ran = 0;
+  os_task_create(locked_self_deleter, nullptr, 3, 256, 0);
+  os_task_create(later_task, nullptr, 4, 256, 0);
+  os_start();
+  CHECK_EQ(os_sched_locked(), 0);
+  CHECK_EQ(g_ran, 1);
 }
 
 // ---- project loading ---------------------------------------------------------------------

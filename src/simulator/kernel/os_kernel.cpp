@@ -93,6 +93,7 @@ void task_entry(int prio) {
   os_tcb *t = &K.tcb[prio];
   t->fn(t->arg);
   t->state = TS_DEAD;  // a task that returns ends like one that deletes itself
+  K.sched_lock = 0;    // a locked scheduler is the running task's: it goes with it
   yield_to_scheduler(true);
 }
 
@@ -199,6 +200,7 @@ int os_task_del(uint8_t prio) {
   if (t->state == TS_FREE || t->state == TS_DEAD) return OS_ERR_TASK_NOT_EXIST;
   if ((int)prio == K.current) {
     t->state = TS_DEAD;  // its stack is freed by the scheduler once we are off it
+    K.sched_lock = 0;    // only the running task can hold the scheduler lock: release it
     yield_to_scheduler(true);
     return OS_ERR_NONE;  // not reached
   }

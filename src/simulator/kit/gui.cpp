@@ -25,6 +25,7 @@ struct gui_window {
   int visible;
   int enabled;
   int invalid;
+  gui_rect dirty;  // screen coordinates: what the next paint must cover
   unsigned z;
   int id;
 };
@@ -46,6 +47,12 @@ struct kit_state {
   int lock_nest;
   int lock_waiters;
   int lock_borrowed;
+  gui_context borrow_ctx;    // the drawing state of a task that draws on a borrowed lock
+  gui_context owner_ctx;     // the owner's, kept while it is lent
+  int borrow_ctx_valid;
+  uint16_t desktop_index;    // the desktop's colour, when it paints
+  int desktop_paints;
+  gui_handle deleting;
   // pointer, written by the shell thread
   gui_pointer_state last;
   gui_pointer_state queue[kPointerQueue];
@@ -216,6 +223,61 @@ bool shown(gui_handle h) {
   return true;
 }
 
+gui_rect intersect(gui_rect a, const gui_rect &b) {
+  a.x0 = imax(a.x0, b.x0);
+  a.y0 = imax(a.y0, b.y0);
+  a.x1 = imin(a.x1, b.x1);
+  a.y1 = imin(a.y1, b.y1);
+  return a;
+}
+
+bool overlaps(const gui_rect &a, const gui_rect &b) {
+  return a.x0 <= b.x1 && a.x1 >= b.x0 && a.y0 <= b.y1 && a.y1 >= b.y0;
+}
+
+bool empty(const gui_rect &r) { return r.x0 > r.x1 || r.y0 > r.y1; }
+
+// A window draws only inside itself, its parents and the screen.
+gui_rect visible_rect(gui_handle h) {
+  gui_rect r = S.win[h].rect;
+  for (gui_handle p = S.win[h].parent; p; p = S.win[p].parent) r = intersect(r, S.win[p].rect);
+  return intersect(r, screen_rect());
+}
+
+void invalidate_rect(gui_handle h, gui_rect r) {
+  gui_window *w = window(h);
+  if (!w) return;
+  r = intersect(r, w->rect);
+  if (empty(r)) return;
+  if (!w->invalid || empty(w->dirty)) {
+    w->dirty = r;
+  } else {
+    w->dirty.x0 = imin(w->dirty.x0, r.x0);
+    w->dirty.y0 = imin(w->dirty.y0, r.y0);
+    w->dirty.x1 = imax(w->dirty.x1, r.x1);
+    w->dirty.y1 = imax(w->dirty.y1, r.y1);
+  }
+  w->invalid = 1;
+}
+
+bool inside_of(gui_handle h, gui_handle ancestor) {
+  for (gui_handle q = h; q; q = S.win[q].parent)
+    if (q == ancestor) return true;
+  return false;
+}
+
+// A window and everything inside it paint again.
+void invalidate_tree(gui_handle h) {
+  for (int i = 1; i <= GUI_MAX_WINDOWS; ++i)
+    if (S.win[i].used && inside_of(i, h)) invalidate_rect(i, S.win[i].rect);
+}
+
+// What a window left uncovered is painted again by the windows under it.
+void expose(const gui_rect &r) {
+  for (int i = 1; i <= GUI_MAX_WINDOWS; ++i)
+    if (S.win[i].used && overlaps(S.win[i].rect, r)) invalidate_rect(i, r);
+}
+
 void select_window(gui_handle h) {
   gui_window *w = window(h);
   if (!w) w = window(1);
@@ -223,13 +285,7 @@ void select_window(gui_handle h) {
   gui_ctx.selected = (gui_handle)(w - S.win);
   gui_ctx.org_x = w->rect.x0;
   gui_ctx.org_y = w->rect.y0;
-  gui_rect r = w->rect;
-  gui_rect s = screen_rect();
-  r.x0 = imax(r.x0, s.x0);
-  r.y0 = imax(r.y0, s.y0);
-  r.x1 = imin(r.x1, s.x1);
-  r.y1 = imin(r.y1, s.y1);
-  gui_ctx.clip = r;
+  gui_ctx.clip = visible_rect((gui_handle)(w - S.win));
 }
 
 gui_handle window_at(int x, int y) {
@@ -238,7 +294,8 @@ gui_handle window_at(int x, int y) {
   for (int h = 2; h <= GUI_MAX_WINDOWS; ++h) {
     gui_window *w = &S.win[h];
     if (!w->used || !w->cb || !shown(h)) continue;
-    if (x < w->rect.x0 || x > w->rect.x1 || y < w->rect.y0 || y > w->rect.y1) continue;
+    gui_rect v = visible_rect(h);
+    if (x < v.x0 || x > v.x1 || y < v.y0 || y > v.y1) continue;
     if (w->z >= best_z) {
       best = h;
       best_z = w->z;
@@ -268,6 +325,29 @@ void send(gui_handle h, int id, const gui_pointer_state *touch) {
   m.win = h;
   m.touch = touch;
   w->cb(&m);
+  gui_restore_context(&saved);
+}
+
+void paint(gui_handle h, const gui_rect &dirty) {
+  gui_window *w = window(h);
+  if (!w) return;
+  gui_context saved;
+  gui_save_context(&saved);
+  select_window(h);
+  gui_ctx.clip = intersect(gui_ctx.clip, dirty);
+  if (!empty(gui_ctx.clip)) {
+    if (w->cb) {
+      gui_message m;
+      memset(&m, 0, sizeof m);
+      m.id = GUI_MSG_PAINT;
+      m.win = h;
+      w->cb(&m);
+    } else if (h == 1 && S.desktop_paints && S.driver) {
+      gui_ctx.fg_index = S.desktop_index;
+      gui_ctx.draw_mode = GUI_DM_NORMAL;
+      S.driver->fill_rect(gui_ctx.clip.x0, gui_ctx.clip.y0, gui_ctx.clip.x1, gui_ctx.clip.y1);
+    }
+  }
   gui_restore_context(&saved);
 }
 
@@ -341,8 +421,12 @@ void gui_lock(void) {
   while (S.lock_owner != kNoOwner && me != kHostOwner && S.lock_sem) {
     if (S.lock_owner != kHostOwner && !os_task_exists((uint8_t)S.lock_owner)) break;  // its owner was deleted
     if (os_sched_locked()) {
-      // A task that holds the scheduler cannot wait; it draws inside the owner's lock.
-      ++S.lock_borrowed;
+      // A task that holds the scheduler cannot wait; it draws inside the owner's lock,
+      // in a drawing state of its own, and gives the owner its state back at the end.
+      if (S.lock_borrowed++ == 0) {
+        S.owner_ctx = gui_ctx;
+        if (S.borrow_ctx_valid) gui_ctx = S.borrow_ctx;
+      }
       return;
     }
     // Not for ever: an owner deleted while we wait never posts, so look again each tick.
@@ -358,7 +442,11 @@ void gui_unlock(void) {
   int me = os_current_prio();
   if (me < 0) me = kHostOwner;
   if (S.lock_owner != me && S.lock_borrowed > 0) {
-    --S.lock_borrowed;
+    if (--S.lock_borrowed == 0) {
+      S.borrow_ctx = gui_ctx;
+      S.borrow_ctx_valid = 1;
+      gui_ctx = S.owner_ctx;
+    }
     return;
   }
   if (S.lock_owner != me || S.lock_nest <= 0) return;
@@ -376,18 +464,34 @@ uint16_t gui_color_to_index(uint32_t bgr) {
   return (uint16_t)(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
-void gui_set_color(uint32_t bgr) { gui_ctx.fg_index = gui_color_to_index(bgr); }
-void gui_set_bk_color(uint32_t bgr) { gui_ctx.bg_index = gui_color_to_index(bgr); }
-void gui_set_color_index(uint16_t index) { gui_ctx.fg_index = index; }
-void gui_set_bk_color_index(uint16_t index) { gui_ctx.bg_index = index; }
+// Setters change the drawing state of the lock's holder: they wait for the lock like any
+// drawing call, so no task changes the colours of another that holds it.
+void gui_set_color(uint32_t bgr) {
+  gui_lock_guard g;
+  gui_ctx.fg_index = gui_color_to_index(bgr);
+}
+void gui_set_bk_color(uint32_t bgr) {
+  gui_lock_guard g;
+  gui_ctx.bg_index = gui_color_to_index(bgr);
+}
+void gui_set_color_index(uint16_t index) {
+  gui_lock_guard g;
+  gui_ctx.fg_index = index;
+}
+void gui_set_bk_color_index(uint16_t index) {
+  gui_lock_guard g;
+  gui_ctx.bg_index = index;
+}
 
 int gui_set_draw_mode(int mode) {
+  gui_lock_guard g;
   int old = gui_ctx.draw_mode;
   gui_ctx.draw_mode = mode;
   return old;
 }
 
 int gui_set_pen_size(int size) {
+  gui_lock_guard g;
   int old = gui_ctx.pen_size;
   gui_ctx.pen_size = size < 1 ? 1 : size;
   return old;
@@ -484,9 +588,19 @@ void gui_set_font(const gui_font *font) {
 
 const gui_font *gui_get_font(void) { return gui_ctx.font; }
 
-void gui_set_encoding(const gui_encoding *e) { S.encoding = e; }
+void gui_set_encoding(const gui_encoding *e) {
+  gui_lock_guard g;
+  S.encoding = e;
+}
+
+void gui_win_set_desktop_color(uint32_t bgr) {
+  gui_lock_guard g;
+  S.desktop_index = gui_color_to_index(bgr);
+  S.desktop_paints = 1;
+}
 
 void gui_goto_xy(int x, int y) {
+  gui_lock_guard g;
   gui_ctx.disp_x = x + gui_ctx.org_x;
   gui_ctx.disp_y = y + gui_ctx.org_y;
 }
@@ -603,7 +717,7 @@ gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int fla
     nw->cb = cb;
     nw->visible = (flags & GUI_WF_SHOW) ? 1 : 0;
     nw->enabled = 1;
-    nw->invalid = 1;
+    invalidate_rect(i, nw->rect);
     // Children stay above their parent, also when the parent stays on top.
     bool on_top = (flags & GUI_WF_STAYONTOP) || (pw && (pw->z & 0x40000000u));
     nw->z = ++S.z_counter + (on_top ? 0x40000000u : 0);
@@ -616,15 +730,28 @@ gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int fla
 void gui_win_delete(gui_handle h) {
   gui_lock_guard g;
   if (h <= 1 || !window(h)) return;
+  gui_handle outer = S.deleting;
+  if (!outer) S.deleting = h;
   for (int i = 2; i <= GUI_MAX_WINDOWS; ++i)
     if (S.win[i].used && S.win[i].parent == h) gui_win_delete(i);
   send(h, GUI_MSG_DELETE, nullptr);
+  gui_rect was = S.win[h].rect;
+  bool was_shown = shown(h);
+  gui_handle parent = S.win[h].parent;
   memset(&S.win[h], 0, sizeof S.win[h]);
   if (S.capture == h) S.capture = 0;
   if (gui_ctx.selected == h) select_window(1);
-  // repaint what lay under it
-  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i)
-    if (S.win[i].used) S.win[i].invalid = 1;
+  if (was_shown) expose(was);
+  S.deleting = outer;
+  // The parent hears of it, unless it is going itself.
+  if (!outer && parent) {
+    gui_message m;
+    memset(&m, 0, sizeof m);
+    m.id = GUI_MSG_NOTIFY_PARENT;
+    m.src = h;
+    m.notification = GUI_NOTIFY_CHILD_DELETED;
+    gui_win_send_message(parent, &m);
+  }
 }
 
 gui_handle gui_win_select(gui_handle h) {
@@ -639,22 +766,25 @@ gui_handle gui_win_get_desktop(void) { return 1; }
 void gui_win_show(gui_handle h) {
   gui_lock_guard g;
   gui_window *w = window(h);
-  if (w) {
+  if (w && !w->visible) {
     w->visible = 1;
-    w->invalid = 1;
+    invalidate_tree(h);
   }
 }
 
 void gui_win_hide(gui_handle h) {
   gui_lock_guard g;
   gui_window *w = window(h);
-  if (w) w->visible = 0;
+  if (!w || !w->visible || h == 1) return;
+  bool was_shown = shown(h);
+  w->visible = 0;
+  if (was_shown) expose(visible_rect(h));
 }
 
 void gui_win_invalidate(gui_handle h) {
   gui_lock_guard g;
   gui_window *w = window(h);
-  if (w) w->invalid = 1;
+  if (w) invalidate_rect(h, w->rect);
 }
 
 void gui_win_enable(gui_handle h) {
@@ -726,28 +856,26 @@ int gui_exec(void) {
     }
     if (target) send(target, GUI_MSG_TOUCH, &st);
   }
-  // paint invalid windows from the bottom up
+  // Paint invalid windows from the bottom up (the desktop first), each clipped to what
+  // became invalid; what lies above it there is painted again after it.
   for (;;) {
     gui_handle next = 0;
     unsigned z = ~0u;
-    for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+    for (int i = 1; i <= GUI_MAX_WINDOWS; ++i) {
       gui_window *w = &S.win[i];
-      if (w->used && w->invalid && shown(i) && w->z < z) {
+      if (w->used && w->invalid && shown(i) && (i == 1 ? 0u : w->z) < z) {
         next = i;
-        z = w->z;
+        z = i == 1 ? 0u : w->z;
       }
     }
     if (!next) break;
-    // What lies above it in the same place is painted again after it.
-    const gui_rect &nr = S.win[next].rect;
+    gui_rect dirty = S.win[next].dirty;
+    S.win[next].invalid = 0;
     for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
       gui_window *w = &S.win[i];
-      if (w->used && w->z > z && w->rect.x0 <= nr.x1 && w->rect.x1 >= nr.x0 && w->rect.y0 <= nr.y1 &&
-          w->rect.y1 >= nr.y0)
-        w->invalid = 1;
+      if (i != next && w->used && (next == 1 || w->z > z) && overlaps(w->rect, dirty)) invalidate_rect(i, dirty);
     }
-    S.win[next].invalid = 0;
-    send(next, GUI_MSG_PAINT, nullptr);
+    paint(next, dirty);
     did = 1;
   }
   return did;
@@ -798,6 +926,8 @@ void gui_win_move_to(gui_handle h, int x, int y) {
   gui_window *p = window(w->parent);
   int nx = (p ? p->rect.x0 : 0) + x, ny = (p ? p->rect.y0 : 0) + y;
   int dx = nx - w->rect.x0, dy = ny - w->rect.y0;
+  if (!dx && !dy) return;
+  if (shown(h)) expose(visible_rect(h));
   for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
     bool inside = i == h;
     for (gui_handle q = S.win[i].parent; !inside && q; q = S.win[q].parent) inside = q == h;
@@ -806,7 +936,7 @@ void gui_win_move_to(gui_handle h, int x, int y) {
     S.win[i].rect.x1 += dx;
     S.win[i].rect.y0 += dy;
     S.win[i].rect.y1 += dy;
-    S.win[i].invalid = 1;
+    invalidate_rect(i, S.win[i].rect);
   }
 }
 

@@ -198,7 +198,8 @@ extern const gui_font gui_font_digits48;
 void gui_store_pointer(const gui_pointer_state *state);
 void gui_get_pointer(gui_pointer_state *state);
 
-// Windows.
+// Windows. A child draws and is touched only inside its parents. Hiding, moving or deleting
+// a window paints again what it uncovered.
 gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int flags, gui_callback cb);
 void gui_win_delete(gui_handle win);
 gui_handle gui_win_select(gui_handle win);
@@ -213,6 +214,8 @@ void gui_win_set_callback(gui_handle win, gui_callback cb);
 void gui_win_get_client_rect(gui_handle win, gui_rect *r);
 void gui_win_set_create_flags(int flags);
 void gui_win_set_desktop_flags(int flags);
+// From now on the desktop paints what windows leave uncovered in this colour.
+void gui_win_set_desktop_color(uint32_t bgr);
 void gui_win_send_message(gui_handle win, gui_message *msg);
 gui_handle gui_win_get_parent(gui_handle win);
 void gui_win_set_id(gui_handle win, int id);
@@ -227,10 +230,13 @@ int gui_exec(void);
 
 // Widgets. A button tells its parent GUI_NOTIFY_CLICKED when pressed and
 // GUI_NOTIFY_RELEASED when let go (GUI_MSG_NOTIFY_PARENT, src the button, notification the code).
+// A deleted window tells its parent GUI_NOTIFY_CHILD_DELETED (src the deleted window).
 enum {
   GUI_NOTIFY_CLICKED = 1,
   GUI_NOTIFY_RELEASED = 2,
-  GUI_NOTIFY_SEL_CHANGED = 3,
+  GUI_NOTIFY_MOVED_OUT = 3,
+  GUI_NOTIFY_SEL_CHANGED = 4,
+  GUI_NOTIFY_CHILD_DELETED = 7,
   GUI_BUTTON_UNPRESSED = 0,
   GUI_BUTTON_PRESSED = 1,
   GUI_BUTTON_DISABLED = 2

@@ -211,7 +211,11 @@ void dropdown_cb(gui_message *m) {
         gui_win_get_rect(h, &r);
         int w = r.x1 - r.x0 + 1, ih = r.y1 - r.y0 + 1, lh = ih * d.count;
         int y = d.open_up ? r.y0 - lh : r.y1 + 1;
-        d.list = gui_win_create(r.x0, y, w, lh, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, list_cb);
+        // The list is a child of the drop-down's parent, which hears when it closes.
+        gui_handle parent = gui_win_get_parent(h);
+        gui_rect pr;
+        gui_win_get_rect(parent, &pr);
+        d.list = gui_win_create(r.x0 - pr.x0, y - pr.y0, w, lh, parent, GUI_WF_SHOW | GUI_WF_STAYONTOP, list_cb);
         if (d.list) list_owner[d.list] = h;
       }
       break;

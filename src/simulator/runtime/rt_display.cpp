@@ -1,5 +1,6 @@
 // Display back end: the kit's pixel operations on the 32-bit frame buffer the shell shows,
 // the GB2312 two-byte encoding, and the file fonts of Firmware/HZ.bin.
+#include <pthread.h>
 #include <string.h>
 
 #include "format/hzfont.h"
@@ -15,10 +16,18 @@ uint16_t lcd_pixel_to_color(uint32_t p) {
 
 namespace {
 
+uint32_t front_buffer[FB_MAX_W * FB_MAX_W];
+pthread_mutex_t front_mutex = PTHREAD_MUTEX_INITIALIZER;
+int frame_dirty;
+int front_w, front_h;  // the panel size that goes with the published frame
+
 inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
 
 void lcd_set_pixel(int x, int y, uint16_t index) {
-  if (inside(x, y)) rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
+  if (inside(x, y)) {
+    rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
+    frame_dirty = 1;
+  }
 }
 
 uint16_t lcd_get_pixel(int x, int y) { return inside(x, y) ? lcd_pixel_to_color(rt.display.frame_buffer[y * rt.display.W + x]) : 0; }
@@ -38,6 +47,7 @@ void lcd_fill_rect(int x0, int y0, int x1, int y1) {
     return;
   }
   uint32_t p = lcd_color_to_pixel(gui_ctx.fg_index);
+  frame_dirty = 1;
   for (int y = y0; y <= y1; ++y) {
     uint32_t *row = &rt.display.frame_buffer[y * rt.display.W];
     for (int x = x0; x <= x1; ++x) row[x] = p;
@@ -224,6 +234,46 @@ const gui_font font_file24 = {file_disp_char, file_advance, 24, 24, 1, 1, &kFont
 const gui_font font_file48 = {file_disp_char, file_advance, 48, 48, 1, 1, &kFont48};
 const gui_font font_file96 = {file_disp_char, file_advance, 48, 96, 2, 2, &kFont48};
 const gui_font font_file192 = {file_disp_char, file_advance, 48, 192, 4, 4, &kFont48};
+
+void display_panel_size(int *w, int *h) {
+  int code = sim_current_model()->size_code;
+  int lw = code == 35 ? 320 : code == 70 ? 800 : 480, lh = code == 35 ? 240 : code == 70 ? 480 : 272;
+  bool portrait = orientation_portrait() != 0;
+  if (w) *w = portrait ? lh : lw;
+  if (h) *h = portrait ? lw : lh;
+}
+
+void display_publish(void) {
+  if (!frame_dirty || gui_lock_owner() >= 0) return;
+  int w = rt.display.W, pw = 0, ph = 0;
+  display_panel_size(&pw, &ph);
+  pthread_mutex_lock(&front_mutex);
+  memcpy(front_buffer, rt.display.frame_buffer, (size_t)w * w * sizeof front_buffer[0]);
+  front_w = pw;
+  front_h = ph;
+  pthread_mutex_unlock(&front_mutex);
+  frame_dirty = 0;
+}
+
+void display_front_size(int *w, int *h) {
+  pthread_mutex_lock(&front_mutex);
+  if (!front_w) {
+    int code = sim_current_model()->size_code;
+    front_w = code == 35 ? 320 : code == 70 ? 800 : 480;
+    front_h = code == 35 ? 240 : code == 70 ? 480 : 272;
+  }
+  *w = front_w;
+  *h = front_h;
+  pthread_mutex_unlock(&front_mutex);
+}
+
+void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h) {
+  int W = sim_current_model()->W;
+  if (!dst || w > W || h > W) return;
+  pthread_mutex_lock(&front_mutex);
+  for (int y = 0; y < h; ++y) memcpy(dst + (size_t)y * dst_pitch, front_buffer + (size_t)y * W, (size_t)w * 4);
+  pthread_mutex_unlock(&front_mutex);
+}
 
 void display_init(void) {
   gui_set_driver(&kDriver);

@@ -13,6 +13,15 @@ struct display_state {
 };
 
 void display_init(void);
+// The frame buffer is drawn on the runtime's thread and shown by the shell's: the runtime
+// publishes it into a second buffer between drawing calls (when nobody holds the kit's
+// lock), and the shell copies that one, so it never sees a half-drawn frame.
+void display_publish(void);
+void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h);
+// The panel size that goes with the published frame (the shell's thread asks).
+void display_front_size(int *w, int *h);
+// The panel's resolution in its orientation: 320 x 240, 480 x 272 or 800 x 480 landscape.
+void display_panel_size(int *w, int *h);
 const gui_encoding *gb2312_encoding(void);
 extern const gui_font font_file12, font_file16, font_file24, font_file32, font_file48, font_file64,
     font_file96, font_file192;

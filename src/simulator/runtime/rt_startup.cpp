@@ -38,6 +38,7 @@ void task_ui(void *) {
   for (;;) {
     while (gui_exec()) {
     }
+    display_publish();
     os_time_dly(rt.services.transfer_message_state ? 100 : 20);
   }
 }
@@ -175,6 +176,7 @@ int runtime_init(void) {
   if (!project_present()) {
     show_no_project_screen();
     set_touch_calibration_defaults();
+    display_publish();
     return 0;
   }
   read_system_parameter();
@@ -183,6 +185,7 @@ int runtime_init(void) {
     debug_printf("project damaged\r\n");
     show_no_project_screen();
     set_touch_calibration_defaults();
+    display_publish();
     return 0;
   }
   if (rt.sys.system_parameter[SP_START_LOGO] == 1 && load_start_logo())
@@ -211,6 +214,7 @@ int runtime_init(void) {
   }
   rt.services.transfer_message_state = 0;
   rt.screens.startup_reports_armed = 1;
+  display_publish();
   return 1;
 }
 

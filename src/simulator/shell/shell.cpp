@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <pthread.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 
 #include "simulator/runtime/rt_state.h"
@@ -23,36 +25,61 @@ struct shell_window {
   SDL_Renderer *renderer;
   SDL_Texture *texture;
   int W;
+  int w, h;  // the panel's resolution on show
 };
 
+// The drawing area is the panel's resolution (its orientation is known once the project
+// is loaded); only those rows of the frame buffer are copied.
 void copy_frame(shell_window &s) {
   int w = 0, h = 0;
-  SDL_GetWindowSize(s.window, &w, &h);
-  SDL_UpdateTexture(s.texture, nullptr, rt.display.frame_buffer, s.W * 4);
-  // The window shows the top-left corner of the buffer; the rest is clipped.
-  SDL_Rect area = {0, 0, w < s.W ? w : s.W, h < s.W ? h : s.W};
-  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+  display_front_size(&w, &h);
+  if (w != s.w || h != s.h) {
+    s.w = w;
+    s.h = h;
+    SDL_SetWindowSize(s.window, w, h);
+  }
+  SDL_Rect area = {0, 0, s.w, s.h};
+  void *pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(s.texture, &area, &pixels, &pitch) == 0) {
+    display_copy_front((uint32_t *)pixels, pitch / 4, s.w, s.h);
+    SDL_UnlockTexture(s.texture);
+  }
   SDL_RenderClear(s.renderer);
   SDL_RenderCopy(s.renderer, s.texture, &area, &area);
   SDL_RenderPresent(s.renderer);
 }
 
 void error_box() {
+  fprintf(stderr, "ErrorTitle: There's an Error (%s)\n", SDL_GetError());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "ErrorTitle", "There's an Error", nullptr);
+}
+
+// SDL falls back to a video driver without a screen when there is no display; a window
+// there is never seen, so that is the same failure as no window at all. The dummy driver
+// asked for by name (the smoke tests) is kept.
+bool no_display() {
+  const char *asked = getenv("SDL_VIDEODRIVER");
+  const char *driver = SDL_GetCurrentVideoDriver();
+  if (asked && *asked) return false;
+  return !driver || strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0;
 }
 
 }  // namespace
 
 int shell_main(const sim_model *model) {
   sim_set_model(model);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || no_display()) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetError("no display");
     error_box();
-    return 0;
+    SDL_Quit();
+    return 1;
   }
   shell_window s = {};
   s.W = model->W;
-  s.window = SDL_CreateWindow("Simulation", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, model->window_w,
-                              model->window_h, SDL_WINDOW_SHOWN);
+  display_front_size(&s.w, &s.h);
+  s.window = SDL_CreateWindow("Simulation", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.w, s.h,
+                              SDL_WINDOW_SHOWN);
   if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
   if (!s.renderer && s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (s.renderer)
@@ -60,8 +87,9 @@ int shell_main(const sim_model *model) {
   if (!s.window || !s.renderer || !s.texture) {
     error_box();
     SDL_Quit();
-    return 0;
+    return 1;
   }
+  SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
 
   pthread_t thread;
   if (pthread_create(&thread, nullptr, gui_thread, nullptr) == 0) pthread_detach(thread);

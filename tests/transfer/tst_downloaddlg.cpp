@@ -1,0 +1,273 @@
+#include "downloadfixture.h"
+
+#include "core/vtldialogs.h"
+#include "transfer/downloaddlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+class TestDownloadDlg : public QObject
+{
+    Q_OBJECT
+
+    struct Harness
+    {
+        DownloadFixture f;
+        QString model;
+        int fontOption = -1;
+        int settingsCompiles = 0;
+        QList<VtlDialogs::BoxRequest> boxes;
+        int answer = QMessageBox::Ok;
+
+        explicit Harness(const QString &model = QStringLiteral("RMX043"))
+            : f(MainWindow::modelFamily(model) != 0), model(model)
+        {
+            TransferHooks hooks;
+            hooks.project = [this] {
+                DownloadProject p = f.project(this->model);
+                p.fontOption = fontOption;
+                return p;
+            };
+            hooks.setFontOption = [this](int option) { fontOption = option; };
+            hooks.compileSettings = [this] { ++settingsCompiles; };
+            setTransferHooks(hooks);
+            VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &request) {
+                boxes << request;
+                return answer;
+            });
+        }
+        ~Harness() { setTransferHooks({}); }
+    };
+
+    template<typename T>
+    static T *child(QObject &dialog, const char *name)
+    {
+        T *widget = dialog.findChild<T *>(QLatin1String(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+
+    static QStringList log(DownLoadDlg &dlg)
+    {
+        QStringList rows;
+        auto *table = child<QTableWidget>(dlg, "m_table");
+        for (int i = 0; i < table->rowCount(); ++i)
+            rows << table->item(i, 0)->text();
+        return rows;
+    }
+
+    static void waitForDownload(DownLoadDlg &dlg)
+    {
+        QVERIFY(dlg.usbThread()->wait(30000));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() { TestEnv::resetSeams(); }
+
+    void startsWithUsbAndNoFont()
+    {
+        Harness h;
+        h.fontOption = 1;
+        DownLoadDlg dlg;
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("下载"));
+        QCOMPARE(dlg.size(), QSize(600, 464));
+        QVERIFY(child<QRadioButton>(dlg, "radioUSB")->isChecked());
+        QVERIFY(!child<QCheckBox>(dlg, "isDownLoadWord")->isChecked());
+        QCOMPARE(h.fontOption, 0);
+        auto *ports = child<QComboBox>(dlg, "Port_Com");
+        QCOMPARE(ports->count(), 20);
+        QCOMPARE(ports->itemText(19), QStringLiteral("COM20"));
+        QCOMPARE(ports->itemData(19).toInt(), 19);
+        dlg.show();
+        QVERIFY(!child<QLineEdit>(dlg, "edit_path")->isVisible());
+        QVERIFY(!child<QPushButton>(dlg, "m_stopbtn")->isVisible());
+        child<QRadioButton>(dlg, "radioUdisk")->click();
+        QVERIFY(child<QLineEdit>(dlg, "edit_path")->isVisible());
+        QVERIFY(!child<QComboBox>(dlg, "Port_Com")->isVisible());
+        child<QCheckBox>(dlg, "isDownLoadWord")->click();
+        QCOMPARE(h.fontOption, 1);
+    }
+
+    void usbDownloadFillsTheLog()
+    {
+        Harness h;
+        h.f.writeCompiledProject();
+        DownLoadDlg dlg;
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        waitForDownload(dlg);
+        const QStringList rows = log(dlg);
+        QCOMPARE(rows.first(), QStringLiteral("下载组态工程"));
+        QCOMPARE(rows.last(), QStringLiteral("下载完成"));
+        QCOMPARE(child<QProgressBar>(dlg, "m_progress")->value(), 100);
+        QCOMPARE(h.settingsCompiles, 1);
+        QCOMPARE(h.f.panel->errors, QStringList());
+    }
+
+    void secondPressDuringARunStartsNothing()
+    {
+        Harness h;
+        h.f.writeCompiledProject();
+        h.f.panel->connectAfter = 30;
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(10); });
+        DownLoadDlg dlg;
+        auto *download = child<QPushButton>(dlg, "m_downloadbtn");
+        download->click();
+        download->click();                      // no marker: nothing at all
+        QVERIFY(h.boxes.isEmpty());
+        QFile marker(h.f.env.path(QStringLiteral("gEKip")));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        download->click();
+        QCOMPARE(h.boxes.size(), 1);
+        QCOMPARE(h.boxes[0].text, QStringLiteral("有其他组态正在编译中，继续可能会造成文件冲突"));
+        waitForDownload(dlg);
+        QCOMPARE(h.settingsCompiles, 1);
+        QCOMPARE(h.f.panel->partsOf(0x34).size(), 1);
+        QCOMPARE(log(dlg).last(), QStringLiteral("下载完成"));
+    }
+
+    void noDeviceIsLogged()
+    {
+        Harness h;
+        PanelTransports::setTransport(PanelTransports::NewPlatform, nullptr);
+        DownLoadDlg dlg;
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        waitForDownload(dlg);
+        QCOMPARE(log(dlg).last(), QStringLiteral("设备未连接"));
+    }
+
+    void refusedChoicesStartNothing()
+    {
+        Harness h(QStringLiteral("VTL043"));
+        DownLoadDlg dlg;
+        child<QRadioButton>(dlg, "radioPort")->click();
+        QCOMPARE(h.boxes.size(), 1);
+        QCOMPARE(h.boxes[0].text, QStringLiteral("暂不支持串口下载！"));
+        QVERIFY(!child<QRadioButton>(dlg, "radioPort")->isEnabled());
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(h.boxes.size(), 2);
+        QCOMPARE(h.boxes[1].text, QStringLiteral("暂不支持串口下载！"));
+        QVERIFY(!dlg.serialThread()->isRunning());
+        QVERIFY(!dlg.usbThread()->isRunning());
+        QCOMPARE(h.settingsCompiles, 0);
+
+        child<QRadioButton>(dlg, "radioUdisk")->click();
+        QCOMPARE(h.boxes.last().text, QStringLiteral("VTL系列不支持U盘下载，请确认型号！"));
+        QVERIFY(!child<QRadioButton>(dlg, "radioUdisk")->isEnabled());
+        QVERIFY(child<QRadioButton>(dlg, "radioUdisk")->isChecked());
+        QVERIFY(!child<QLineEdit>(dlg, "edit_path")->isEnabled());
+        const int before = int(h.boxes.size());
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(h.boxes.size(), before + 1);
+        QCOMPARE(h.boxes.last().text, QStringLiteral("VTL系列不支持U盘下载，请确认型号！"));
+    }
+
+    void exportToFolder()
+    {
+        Harness h;
+        const QByteArray sys = h.f.put(QStringLiteral("compile/SysPara.dat"), 100, 1);
+        h.f.put(QStringLiteral("compile/AddrPara.dat"), 50, 2);
+        QTemporaryDir disk;
+        const QString old = QDir(disk.path()).filePath(QStringLiteral("compile"));
+        QDir().mkpath(old + QStringLiteral("/keep"));
+        QDir().mkpath(old + QStringLiteral("/empty"));
+        QFile kept(old + QStringLiteral("/keep/x")), stale(old + QStringLiteral("/SysPara.dat"));
+        QVERIFY(kept.open(QIODevice::WriteOnly) && stale.open(QIODevice::WriteOnly));
+        stale.write("old");
+        kept.close();
+        stale.close();
+
+        DownLoadDlg dlg;
+        child<QRadioButton>(dlg, "radioUdisk")->click();
+        child<QLineEdit>(dlg, "edit_path")->setText(disk.path());
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(h.boxes.last().text, QStringLiteral("文件下载成功"));
+        QFile copied(old + QStringLiteral("/SysPara.dat"));
+        QVERIFY(copied.open(QIODevice::ReadOnly));
+        QCOMPARE(copied.readAll(), sys);
+        QVERIFY(QFile::exists(old + QStringLiteral("/AddrPara.dat")));
+        QVERIFY(QFile::exists(old + QStringLiteral("/keep/x")));
+        QVERIFY(!QFileInfo::exists(old + QStringLiteral("/empty")));
+
+        // The program folder as destination: its compile/ is the source and stays whole.
+        child<QLineEdit>(dlg, "edit_path")->setText(h.f.env.programFolder());
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(h.boxes.last().text, QStringLiteral("目标文件夹就是编译文件夹，请选择其他位置"));
+        QCOMPARE(h.f.file(QStringLiteral("compile/SysPara.dat")), sys);
+
+        child<QLineEdit>(dlg, "edit_path")->clear();
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(h.boxes.last().text, QStringLiteral("路径有误，请输入正确的路径"));
+        QCOMPARE(h.boxes.last().buttonTexts, (QStringList{QStringLiteral("是"), QStringLiteral("否")}));
+
+        QFile::remove(h.f.env.path(QStringLiteral("compile/SysPara.dat")));
+        QFile::remove(h.f.env.path(QStringLiteral("compile/AddrPara.dat")));
+        child<QLineEdit>(dlg, "edit_path")->setText(disk.path());
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(h.boxes.last().text, QStringLiteral("文件下载失败，请重新下载"));
+    }
+
+    void mismatchReport_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("unnamed code") << "RMX043" << 12 << "组态型号和触摸屏型号不一致，请确认型号，重新下载！";
+        QTest::newRow("named code") << "RMX035" << 11
+                                    << "当前组态型号为：RMX035，触摸屏型号为：RMX043。\n组态型号和触摸屏型号不一致，请确认型号，重新下载！";
+    }
+
+    void mismatchReport()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        Harness h(model);
+        h.f.writeCompiledProject();
+        h.f.panel->modelCodes = {code};
+        QFile marker(h.f.env.path(QStringLiteral("gEKip")));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        DownLoadDlg dlg;
+        dlg.show();
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QTRY_COMPARE(h.boxes.size(), 1);
+        QCOMPARE(h.boxes[0].title, QStringLiteral("下载出错"));
+        QCOMPARE(h.boxes[0].text, text);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(!QFile::exists(h.f.env.path(QStringLiteral("gEKip"))));
+        QCOMPARE(h.f.panel->commandOrder().last(), quint8(0x1a));
+    }
+
+    void closingWhileDownloadingAsks()
+    {
+        Harness h;
+        h.f.writeCompiledProject();
+        h.f.panel->connectAfter = -1;
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(10); });
+        DownLoadDlg dlg;
+        dlg.show();
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        h.answer = QMessageBox::No;
+        child<QPushButton>(dlg, "m_closebtn")->click();
+        QCOMPARE(h.boxes.last().text, QStringLiteral("下载中，是否强制结束？"));
+        QVERIFY(dlg.isVisible());
+        QVERIFY(dlg.usbThread()->isRunning());
+        h.answer = QMessageBox::Yes;
+        dlg.close();
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(!dlg.usbThread()->isRunning());
+        QCOMPARE(dlg.usbThread()->outcome(), downloadTrd::Stopped);
+    }
+};
+
+QTEST_MAIN(TestDownloadDlg)
+#include "tst_downloaddlg.moc"
