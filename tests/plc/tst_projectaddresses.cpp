@@ -47,6 +47,7 @@ public:
     {
         a.sShowAddr = first;
         b.sShowAddr = second;
+        setFlag(QGraphicsItem::ItemIsSelectable, true);   // as a placed control is
     }
     QVector<AddressRef> addressList() override
     {
