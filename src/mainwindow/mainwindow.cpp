@@ -60,6 +60,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     pwnd = this;
     ProjectAdapters::install(this);
     installEditHost(true);
+    installSceneHost(true);
 
     createEditActions();
     addMenuActions();
@@ -151,6 +152,7 @@ MainWindow::~MainWindow()
     if (pwnd == this)
         pwnd = nullptr;
     installEditHost(false);
+    installSceneHost(false);
     ProjectAdapters::uninstall(this);
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.

@@ -14,6 +14,10 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QSizeF>
 #include <QVector>
 
 class QCloseEvent;
@@ -253,6 +257,16 @@ public:
     void applySceneGrid();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- screen editor (editor/mainwindow_editing.cpp) ---
+    bool uiReady = true;              // false while the window builds itself or the click handler runs
+    bool languageTextsReady = false;  // the project's multi-language texts are set up
+    // The smallest free numbered control ID after the prefix, at least four digits.
+    QString nextFreeItemId(const QString &prefix);
+    // Refits the picture of a switch or static picture to the control's size.
+    void fitItemPictures(QGraphicsItem *item);
+    bool geometryFieldHasFocus() const;
+    void prepareLibraryScene(int index);
 
     // --- screen list, scenes and views (mainwindow/mainwindow_screens.cpp) ---
     void createSceneAndView(int orientation, int width, int height);
@@ -528,6 +542,11 @@ public slots:
     void onFrmLanguageChange(int index);
     void HandleRedoUndo();
     void OnSingleClickItem();
+    // The scene's gestures, each into one undo command (editor/).
+    void itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
+    void itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemchanged(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonchanged(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
 
     // PLC tools (plc/)
     void OnFindAddressDlg();
@@ -538,6 +557,8 @@ public slots:
 private:
     // The window is the host of the undo commands while it exists.
     void installEditHost(bool on);
+    // The window is the host of the screen editor's scenes and tools while it exists.
+    void installSceneHost(bool on);
     // construction steps
     void createEditActions();
     void addMenuActions();

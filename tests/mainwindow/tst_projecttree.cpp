@@ -117,6 +117,7 @@ private slots:
     void refuses201stScene();
     void newScreenFlow();
     void startScreenOnAndOff();
+    void pointDragInNewSceneIsUndoable();
 };
 
 void TestProjectTree::fixedNodesInBothLanguages()
@@ -646,6 +647,25 @@ void TestProjectTree::startScreenOnAndOff()
     QVERIFY(!w.startScene && !w.startScreenEntry);
     QCOMPARE(w.startScreenNode->childCount(), 0);
     QCOMPARE(w.editView->scene(), f.scene(0));
+}
+
+void TestProjectTree::pointDragInNewSceneIsUndoable()
+{
+    Window f;
+    MainWindow &w = f.w;
+    w.createSceneAndView(0, 800, 480);
+    VtlDrawScene *scene = w.sceneList.last();
+    if (scene->metaObject()->indexOfSignal("polygonDrag(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0
+        || w.metaObject()->indexOfSlot("polygonchanged(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0)
+        QSKIP("the scene's point-drag signal and the window's slot come with the screen editor");
+    auto *polygon = new QGraphicsPolygonItem(QPolygonF({QPointF(0, 0), QPointF(9, 0), QPointF(0, 9)}));
+    scene->addItem(polygon);
+    const QPolygonF old = polygon->polygon();
+    QPolygonF moved = old;
+    moved[1] = QPointF(20, 0);
+    QVERIFY(QMetaObject::invokeMethod(scene, "polygonDrag", Q_ARG(VtlDrawScene *, scene),
+                                      Q_ARG(QGraphicsItem *, polygon), Q_ARG(QPolygonF, old), Q_ARG(QPolygonF, moved)));
+    QCOMPARE(w.undoStack->count(), 1);
 }
 
 QTEST_MAIN(TestProjectTree)
