@@ -11,6 +11,7 @@
 #include <QVector>
 
 #include "core/msgtype.h"
+#include "core/macrotrigger.h"
 #include "items/vtldrawitembase.h"
 
 class QItemGroup;
@@ -41,6 +42,11 @@ public:
     bool centered = false;
     QPoint windowPos;
     bool closeButton = false;
+    bool windowFlag = false;           // carried unchanged
+    bool sceneFlag = false;            // carried unchanged
+    QList<MacroTrigger> macroTriggers;
+    bool startScreen = false;
+    qint32 sceneValues[3] = {};        // carried unchanged
 
     // --- working state ---
     QImage pictureCache;

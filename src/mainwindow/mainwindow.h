@@ -179,6 +179,39 @@ public:
 
     QVector<VtlDrawScene *> libraryScenes;
 
+    // --- the project file and its commands (project/) ---
+    int loadedVersion = kProjectVersion;    // version of the file the project came from
+    bool treeActive = false;
+    bool previewsActive = false;
+    bool saveAsPending = false;
+    QString saveAsTarget;
+    bool recentOpenPending = false;
+    QString recentOpenPath;
+    bool languageViewReady = false;
+    QString lastPicturePath = QStringLiteral("/home");
+    // The compiler's picture tables of the screen being compiled.
+    quint32 controlPictureOffsets[100] = {};
+    quint32 controlPictureSizes[100] = {};
+    // Pictures exported into "resource" by the pack now running: source path -> file.
+    QMap<QString, QString> pictureExportMap;
+    bool exportVectorAsPng = false;
+
+    // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
+    // untouched and a message shown, when the file could not be written completely.
+    bool SaveProjectToFile(const QString &fileName, int flag);
+    // The bytes of the project file as SaveProjectToFile writes them.
+    QByteArray projectFileBytes(int flag) const;
+    void addRecentFile(const QString &path);
+    void updateRecentFileActions();
+    // Discards the open project's records and makes a new project's defaults.
+    void resetProjectData();
+    QString resolvePicturePath(const QString &path, int kind) const;
+    // Pictures of the controls for a project archive (see project/mainwindow_pictures.cpp).
+    QString exportPicture(const QString &source, QSizeF target);
+    static QSizeF coveringSize(QSizeF first, QSizeF second, QSizeF source);
+    void collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap);
+    void restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap);
+
     // --- message panel ---
     myDockWidget *messageDock = nullptr;
     QTableWidget *messageTable = nullptr;
@@ -588,6 +621,10 @@ private:
     void wireEditingActions();
     void wireViewActions();
     void wireFindActions();
+    // Reads a project file into fresh records; adopts them only when the whole file was read.
+    bool readProjectFile(const QString &fileName);
+    // Drops every scene and record of the open project.
+    void discardProject();
     void writeLanguageIni();
     friend class LanguageSwitcher;
 };
