@@ -113,11 +113,24 @@ void MainWindow::buildSettingsAddressUsage()
         if (s->condAlarm.nReadLen != 0)
             addSettingsAddressUse(&s->condAlarm.sReadAddr, pick("条件报警", "Condition alarm") + pick("报警监视地址", "Alarm monitor addr"), 0);
     }
+    for (MacroRecord &macro : macros) {
+        for (MacroVariable &variable : macro.variables)
+            addSettingsAddressUse(&variable.address, pick("宏指令: ", "Macro: ") + macro.sName + pick(" 变量: ", " variable: ")
+                                                     + variable.sName + pick(" 地址: ", " addr: "), 0);
+    }
     if (SystemParams *p = systemParams) {
         for (int n = 0; n < p->globalMacros.size(); ++n) {
             GlobalScript &call = p->globalMacros[n];
             if (call.bAddrControl)
                 addSettingsAddressUse(&call.controlAddr, pick("全局宏", "Globel macros") + QString::number(n) + pick("控制地址", "control addr"), 0);
+        }
+    }
+    // A screen macro call lists its trigger when its closing flag (stored last) is set.
+    for (VtlDrawScene *scene : std::as_const(sceneList)) {
+        for (int j = 0; j < scene->macroTriggers.size(); ++j) {
+            MacroTrigger &call = scene->macroTriggers[j];
+            if (call.bExtraFlag)
+                addSettingsAddressUse(&call.triggerAddr, scene->sceneName + tr("宏指令") + QString::number(j) + tr("控制地址"), 0);
         }
     }
     if (SystemSettings *s = systemSettings) {

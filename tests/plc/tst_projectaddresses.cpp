@@ -6,6 +6,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "controls/switch/switchitem.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
 #include "plc/dialogs/displayaddressuse.h"
@@ -186,6 +187,13 @@ void TestProjectAddresses::indexListsControlsAndSettings()
     p.w.systemParams->globalMacros.resize(3);
     p.w.systemParams->globalMacros[0].bAddrControl = true;
     p.w.systemParams->globalMacros[2].bAddrControl = true;
+    MacroRecord macro;
+    macro.sName = "m1";
+    macro.variables.resize(1);
+    macro.variables[0].sName = "v";
+    p.w.macros = {macro};
+    p.s1->macroTriggers.resize(3);
+    p.s1->macroTriggers[1].bExtraFlag = true;
     p.w.buildAddressUsage();
     QCOMPARE(p.w.addressUsage.size(), 2);
     QCOMPARE(p.w.addressUsage[0]->pItem, static_cast<QGraphicsItem *>(top));
@@ -193,9 +201,10 @@ void TestProjectAddresses::indexListsControlsAndSettings()
     QStringList labels;
     for (const AddressRef &use : p.w.addressUsage[1]->uses)
         labels << use.sLabel;
-    QCOMPARE(labels, (QStringList{"时钟写入控制地址", "时钟写入触发地址", "数据采样控制采样地址", "全局宏0控制地址",
-                                  "全局宏2控制地址", "配方：R1从PLC读取配方地址"}));
-    QCOMPARE(p.w.addressUsage[1]->uses[3].pAddress, &p.w.systemParams->globalMacros[0].controlAddr);
+    QCOMPARE(labels, (QStringList{"时钟写入控制地址", "时钟写入触发地址", "数据采样控制采样地址",
+                                  "宏指令: m1 变量: v 地址: ", "全局宏0控制地址", "全局宏2控制地址", "画面1宏指令1控制地址",
+                                  "配方：R1从PLC读取配方地址"}));
+    QCOMPARE(p.w.addressUsage[1]->uses[4].pAddress, &p.w.systemParams->globalMacros[0].controlAddr);
 
     // The text index has every control, also one without texts, then the two alarm tables.
     p.w.clearAddressUsage();
@@ -217,6 +226,11 @@ void TestProjectAddresses::deviceRenameAndDelete()
     c->a = parsed(p.w, "[PLC1]D100", 1);
     p.w.systemSettings->clock.bWriteToPLC = true;
     p.w.systemSettings->clock.writeSync.sAddr = parsed(p.w, "[PLC1]D100", 1);
+    auto *sw = new SwitchItem;
+    WordOperation op;
+    op.addrWrite = parsed(p.w, "[PLC1]D100", 1);
+    sw->setWordOperation(op);
+    p.s2->addItem(sw);
 
     auto *com1 = new QTreeWidgetItem(p.w.linkNode, {"COM1"});
     new QTreeWidgetItem(com1, {"PLC1"});
@@ -236,6 +250,7 @@ void TestProjectAddresses::deviceRenameAndDelete()
     QCOMPARE(c->a.sConnectName, QString("P2"));
     QCOMPARE(c->b.sShowAddr, QString("[plc1]D100"));
     QCOMPARE(p.w.systemSettings->clock.writeSync.sAddr.sShowAddr, QString("[P2]D100"));
+    QCOMPARE(sw->wordOp.addrWrite.sShowAddr, QString("[P2]D100"));
     QVERIFY(!p.w.saved);
 
     // Another device's name is refused.
