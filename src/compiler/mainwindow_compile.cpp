@@ -1,6 +1,7 @@
 // The compile command of the main window: the checks before a compile, its start, and the
 // pictures the compile thread asks the GUI thread to render.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/addressusage.h"
 #include "ui_mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -188,7 +189,6 @@ bool MainWindow::StartCompileThread()
 
 bool MainWindow::checkProjectBeforeCompile()
 {
-    addressUses.clear();
     qDeleteAll(messageLocations);
     messageLocations.clear();
     messageTable->clearContents();
@@ -203,8 +203,9 @@ bool MainWindow::checkProjectBeforeCompile()
 
     bool ok = true;
     int row = 0;
-    for (const AddressUseRecord &record : qAsConst(addressUses)) {
-        for (const AddressRef &ref : record.refs) {
+    for (const AddressUseRecord *use : qAsConst(addressUsage)) {
+        const AddressUseRecord &record = *use;
+        for (const AddressRef &ref : record.uses) {
             if (!ref.pAddress)
                 continue;
             const QString text = ref.pAddress->sShowAddr;

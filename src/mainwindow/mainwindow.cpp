@@ -182,6 +182,7 @@ MainWindow::~MainWindow()
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
     qDeleteAll(messageLocations);
+    clearAddressUsage();
     delete ui;
 }
 
