@@ -2,6 +2,9 @@
 // nothing until those editors are built.
 #include "mainwindow/mainwindow.h"
 
+#include <QApplication>
+#include <QCursor>
+
 void MainWindow::tree_digitAlarm() {}
 
 void MainWindow::handleCondAlarm() {}
@@ -12,6 +15,16 @@ void MainWindow::handleCreateHisdatalog() {}
 
 void MainWindow::showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem *item) { Q_UNUSED(name) Q_UNUSED(item) }
 
-void MainWindow::treeItemLDclick(QTreeWidgetItem *item, int column) { Q_UNUSED(item) Q_UNUSED(column) }
+void MainWindow::treeItemLDclick(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (linkNodeDoubleClicked(item))
+        return;
+}
 
-void MainWindow::SlotItemClicked(QTreeWidgetItem *item, int column) { Q_UNUSED(item) Q_UNUSED(column) }
+void MainWindow::SlotItemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (QApplication::mouseButtons() == Qt::RightButton && linkNodeMenu(item, QCursor::pos()))
+        return;
+}
