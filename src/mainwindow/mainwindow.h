@@ -220,6 +220,12 @@ public:
     static QSizeF coveringSize(QSizeF first, QSizeF second, QSizeF source);
     void collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap);
     void restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap);
+    // Reads a project file into fresh records; adopts them only when the whole file was read.
+    bool readProjectFile(const QString &fileName);
+    // Drops every scene and record of the open project.
+    void discardProject();
+    // Asks for a protected project's password; false when the user does not give it.
+    bool projectPasswordAccepted(const QString &password);
 
     // --- message panel ---
     myDockWidget *messageDock = nullptr;
@@ -648,10 +654,6 @@ private:
     void wireEditingActions();
     void wireViewActions();
     void wireFindActions();
-    // Reads a project file into fresh records; adopts them only when the whole file was read.
-    bool readProjectFile(const QString &fileName);
-    // Drops every scene and record of the open project.
-    void discardProject();
     bool writeLanguageIni();
     // Waits for a worker thread to end while this thread's events keep being delivered.
     static void waitWhileProcessingEvents(QThread *thread);

@@ -1,0 +1,420 @@
+// The project file: written whole into memory and then through the one safe write, read
+// block by block into fresh records that replace the open project's only when every block
+// was read.
+#include "mainwindow/mainwindow.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "core/modelcatalogue.h"
+#include "core/projectinfo.h"
+#include "core/safewrite.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "core/vtlstream.h"
+#include "editor/vtldrawscene.h"
+#include "project/scenestream.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+const char *const kHeaderTail = "-V1.0.2";
+constexpr int kMaxScenes = 200;
+constexpr int kMaxMacros = 100;
+constexpr qint32 kMaxVariableEntries = 1000;
+
+QString headerText() { return MainWindow::tr("VantrelStudio") + QLatin1String(kHeaderTail); }
+
+void warn(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
+{
+    VtlDialogs::ask(parent, icon, title, text, QMessageBox::Ok);
+}
+
+// A count from the file bounded by a limit and by the bytes left.
+bool readBoundedCount(QDataStream &in, qint32 *count, int minRecordSize, qint32 limit)
+{
+    qint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const QIODevice *device = in.device();
+    bool ok = n >= 0 && n <= limit;
+    if (ok && device && !device->isSequential())
+        ok = qint64(n) * minRecordSize <= device->bytesAvailable();
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    *count = n;
+    return true;
+}
+
+// Everything one project file holds; adopted by the window only when whole.
+struct ProjectContent
+{
+    SystemParams params;
+    SystemSettings settings;
+    ProjectInfo info;
+    QVector<VtlDrawScene *> scenes;
+    VtlDrawScene *startScene = nullptr;
+    QVector<MacroRecord> macros;
+    QVector<MacroVariable> macroVariables;
+
+    ~ProjectContent()
+    {
+        qDeleteAll(scenes);
+        delete startScene;
+    }
+};
+
+bool hasStartScreen(int version, const SystemParams &params)
+{
+    return version > 101 && params.bStartScreen && !params.sStartScreenPicture.isEmpty();
+}
+
+} // namespace
+
+QByteArray MainWindow::projectFileBytes(int flag) const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    pinStreamVersion(out);
+    const int version = kProjectVersion;
+    out << headerText() << qint32(version);
+    const QString model = systemParams ? systemParams->sModelText : QString();
+    out << model.section(QLatin1Char('('), 0, 0);
+    writeSystemParams(out, systemParams ? *systemParams : SystemParams(), version);
+    writeSystemSettings(out, systemSettings ? *systemSettings : SystemSettings(), version);
+    out << qint32(sceneList.size());
+    QList<QPair<qint32, qint32>> indexMap;
+    for (int i = 0; i < sceneList.size(); ++i) {
+        VtlDrawScene *scene = sceneList.at(i);
+        if (scene->nSceneKind == 0 || scene->nSceneKind == 1)
+            indexMap.append({qint32(indexMap.size()), qint32(i)});
+        SceneStream::writeScene(out, scene);
+    }
+    if (systemParams && hasStartScreen(version, *systemParams) && startScene)
+        SceneStream::writeScene(out, startScene);
+    out << qint32(macros.size());
+    for (const MacroRecord &macro : macros)
+        writeMacroRecord(out, macro);
+    out << qint32(macroVariableList.size());
+    for (const MacroVariable &v : macroVariableList)
+        writeMacroVariable(out, v);
+    out << qint32(flag);
+    out << (projectInfo ? *projectInfo : ProjectInfo());
+    // The map as the stored form has it: highest key first (Qt 6 would write it ascending).
+    out << qint32(indexMap.size());
+    for (int i = int(indexMap.size()) - 1; i >= 0; --i)
+        out << indexMap.at(i).first << indexMap.at(i).second;
+    if (out.status() != QDataStream::Ok)
+        return QByteArray();
+    return bytes;
+}
+
+bool MainWindow::SaveProjectToFile(const QString &fileName, int flag)
+{
+    if (sceneList.size() > kMaxScenes) {
+        warn(this, QString(), tr("保存工程出错"));
+        return false;
+    }
+    if (macros.size() > kMaxMacros) {
+        warn(this, tr("保存工程出错"),
+             englishUi ? tr("A project holds at most 100 macros; delete some and save again.")
+                       : tr("一个工程最多有100个脚本，请删除多余的脚本后再保存。"));
+        return false;
+    }
+    const QFileInfo info(fileName);
+    if (!info.dir().exists())
+        QDir().mkdir(info.dir().absolutePath());
+    if (loadedVersion <= 112)
+        loadedVersion = projectVersion = kProjectVersion;
+    const QByteArray bytes = projectFileBytes(flag);
+    QString reason;
+    if (bytes.isEmpty() || !safeWriteFile(fileName, bytes, &reason)) {
+        qDebug() << "save file error !" << reason;
+        warn(this, tr("保存文件出错"), tr("请检查路径是否正确或者规范"));
+        return false;
+    }
+    if (flag != 0) {
+        saved = true;
+        ui->action_save->setEnabled(false);
+        saveAsPending = false;
+        addRecentFile(fileName);
+    }
+    return true;
+}
+
+bool MainWindow::readProjectFile(const QString &fileName)
+{
+    const auto failOpen = [this]() {
+        warn(this, englishUi ? tr("Open file failed") : tr("打开文件失败"),
+             englishUi ? tr("Please confirm whether the file exists!") : tr("请确认文件是否存在！"),
+             QMessageBox::Information);
+    };
+    const auto damaged = [this]() {
+        warn(this, englishUi ? tr("Error") : tr("错误"),
+             englishUi ? tr("No") + QStringLiteral("*.sm") + tr("Support file format,perhaps project file have destroy")
+                       : tr("不是") + QStringLiteral("*.sm") + tr("支持的文件格式，或者工程文件已损坏"),
+             QMessageBox::Information);
+    };
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
+        failOpen();
+        return false;
+    }
+    lastPicturePath = QStringLiteral("/home");
+    QDataStream in(&file);
+    pinStreamVersion(in);
+    QString header;
+    qint32 version = 0;
+    in >> header >> version;
+    qDebug() << "---project Version---" << version << header;
+    if (in.status() != QDataStream::Ok || header != headerText()) {
+        damaged();
+        return false;
+    }
+    if (version > kProjectVersion) {
+        warn(this, englishUi ? tr("Error") : tr("错误"),
+             englishUi ? tr("The Configuration is highter software release created,please upload thr software")
+                       : tr("该组态是高版本软件生成，请将软件升级到最新版本"),
+             QMessageBox::Information);
+        return false;
+    }
+    // Every block reader and item stream reads at the file's version until the open ends.
+    const int oldProject = projectVersion, oldLoaded = loadedVersion;
+    projectVersion = loadedVersion = version;
+    auto restoreVersions = [&]() {
+        projectVersion = oldProject;
+        loadedVersion = oldLoaded;
+    };
+
+    ProjectContent c;
+    QString model;
+    in >> model;
+    if (!readSystemParams(in, c.params, version)) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    ModelCatalogue &catalogue = ModelCatalogue::instance();
+    if (!catalogue.models().contains(c.params.sModelName))
+        loadModelFilesForProject(c.params);
+    if (!catalogue.models().contains(c.params.sModelName)) {
+        restoreVersions();
+        warn(this, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
+        return false;
+    }
+    const ModelInfo m = catalogue.models().value(c.params.sModelName);
+    c.params.sSizeText = m.sizeText();
+    c.params.sResolutionText = m.pixels();
+    c.params.sDisplayText = m.displayText();
+    c.params.sMemoryText = m.memory();
+    c.params.sFlashText = m.flashText();
+    c.params.sVoltageText = m.voltage();
+    c.params.sComPortsText = m.comPortsText();
+    c.params.sCanPortsText = m.canPortsText();
+    c.params.sUsbText = m.usbText();
+    c.params.sEthernetText = m.ethernetText();
+    if (c.params.nOrientation == 2) {
+        const QString text = c.params.sResolutionText;
+        const int star = int(text.indexOf(QLatin1Char('*')));
+        const QString w = star < 0 ? text : text.left(star), h = star < 0 ? text : text.mid(star + 1);
+        c.params.nScreenWidth = h.toInt();
+        c.params.nScreenHeight = w.toInt();
+    }
+    for (PlcLink &link : c.params.plcLinks) {
+        QVector<int> removed;
+        for (int p = 0; p < link.protocols.size(); ++p) {
+            PlcProtocol &protocol = link.protocols[p];
+            for (const PlcRegisterList &maker : qAsConst(plcDrivers)) {
+                if (maker.sMakerKey != protocol.sMaker)
+                    continue;
+                for (const PlcDriverInfo &d : maker.drivers) {
+                    if (d.sDriverName != protocol.sProtocol)
+                        continue;
+                    protocol.driver.sManufacturer = d.sManufacturer;
+                    protocol.driver.registerNames = d.registerNames;
+                    protocol.driver.bitRegisters = d.bitRegisters;
+                    protocol.driver.wordRegisters = d.wordRegisters;
+                    protocol.driver.registerRadix = d.registerRadix;
+                    protocol.driver.registerRanges = d.registerRanges;
+                    protocol.driver.extraList1 = d.extraList1;
+                    protocol.driver.WorkMode = d.WorkMode;
+                    if ((link.sLinkName == tr("COM1") || link.sLinkName == tr("COM2")) && d.WorkMode == 2
+                        && !removed.contains(p))
+                        removed.append(p);
+                }
+            }
+        }
+        for (int i = int(removed.size()) - 1; i >= 0; --i)
+            link.protocols.removeAt(removed.at(i));
+    }
+    if (!readSystemSettings(in, c.settings, version)) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    qint32 sceneCount = 0;
+    in >> sceneCount;
+    if (in.status() != QDataStream::Ok) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    if (sceneCount < 1 || sceneCount > kMaxScenes) {
+        restoreVersions();
+        warn(this, (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
+             (englishUi && sceneCount < 1) ? tr("please examine project release whether conform!")
+                                           : tr("请检查工程版本是否相符！"));
+        return false;
+    }
+    for (qint32 i = 0; i < sceneCount; ++i) {
+        auto *scene = new VtlDrawScene;
+        c.scenes.append(scene);
+        if (!SceneStream::readScene(in, scene)) {
+            restoreVersions();
+            damaged();
+            return false;
+        }
+    }
+    if (hasStartScreen(version, c.params)) {
+        c.startScene = new VtlDrawScene;
+        if (!SceneStream::readScene(in, c.startScene)) {
+            restoreVersions();
+            damaged();
+            return false;
+        }
+    }
+    qDebug() << "loadLibrary start";
+    qint32 count = 0;
+    bool ok = readBoundedCount(in, &count, 16, kMaxMacros);
+    for (qint32 i = 0; ok && i < count; ++i) {
+        MacroRecord macro;
+        ok = readMacroRecord(in, macro);
+        c.macros.append(macro);
+    }
+    ok = ok && readBoundedCount(in, &count, 40, ParamsLimits::kVariables);
+    for (qint32 i = 0; ok && i < count; ++i) {
+        MacroVariable v;
+        ok = readMacroVariable(in, v);
+        c.macroVariables.append(v);
+    }
+    qint32 flag = 0;
+    if (ok)
+        in >> flag >> c.info;
+    ok = ok && in.status() == QDataStream::Ok && readBoundedCount(in, &count, 8, kMaxScenes);
+    for (qint32 i = 0; ok && i < count; ++i) {
+        qint32 key = 0, value = 0;
+        in >> key >> value;
+        ok = in.status() == QDataStream::Ok;
+    }
+    if (!ok) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    QDir().mkpath(AppPaths::inProgramFolder(QStringLiteral("resource")));
+    if (c.settings.bUsePWD && !projectPasswordAccepted(c.settings.sPWD)) {
+        restoreVersions();
+        return false;
+    }
+    // The variable table is the file's last block; a file from this writer ends before it.
+    if (!in.atEnd()) {
+        qint32 stored = 0;
+        in >> stored;
+        const qint32 entries = qMin(stored, kMaxVariableEntries);
+        for (qint32 i = 0; in.status() == QDataStream::Ok && i < entries; ++i) {
+            VariableRecord r;
+            in >> r.nType >> r.addr >> r.sName;
+            if (in.status() == QDataStream::Ok)
+                c.params.blockVariables.append(r);
+        }
+        if (in.status() != QDataStream::Ok || stored < 0) {
+            restoreVersions();
+            damaged();
+            return false;
+        }
+    }
+
+    // The whole file was read: it becomes the open project.
+    discardProject();
+    delete systemParams;
+    systemParams = new SystemParams(c.params);
+    delete systemSettings;
+    systemSettings = new SystemSettings(c.settings);
+    if (!projectInfo)
+        projectInfo = new ProjectInfo;
+    *projectInfo = c.info;
+    sceneList = c.scenes;
+    c.scenes.clear();
+    startScene = c.startScene;
+    c.startScene = nullptr;
+    macros = c.macros;
+    macroVariableList = c.macroVariables;
+    loadedVersion = version;
+    projectVersion = kProjectVersion;
+    return true;
+}
+
+void MainWindow::discardProject()
+{
+    qDeleteAll(sceneList);
+    sceneList.clear();
+    delete startScene;
+    startScene = nullptr;
+    macros.clear();
+    macroVariableList.clear();
+    currentSceneIndex = 0;
+}
+
+void MainWindow::addRecentFile(const QString &path)
+{
+    QSettings settings;
+    QStringList files = settings.value(QStringLiteral("recentFileList")).toStringList();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > 4)
+        files.removeLast();
+    settings.setValue(QStringLiteral("recentFileList"), files);
+    updateRecentFileActions();
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    QSettings settings;
+    QStringList files;
+    for (const QString &f : settings.value(QStringLiteral("recentFileList")).toStringList()) {
+        if (f.endsWith(QLatin1String(".sm")))
+            files << f;
+    }
+    const int n = qMin(int(files.size()), 4);
+    if (n == 0) {
+        ui->menu_recentFile->setEnabled(false);
+        return;
+    }
+    ui->menu_recentFile->setEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        if (!recentFileActions[i])
+            continue;
+        if (i < n) {
+            QString shown = files.at(i);
+            shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            recentFileActions[i]->setText(tr("&%1 %2").arg(i + 1).arg(shown));
+            recentFileActions[i]->setData(files.at(i));
+            recentFileActions[i]->setVisible(true);
+        } else {
+            recentFileActions[i]->setVisible(false);
+        }
+    }
+}
