@@ -1,5 +1,7 @@
 #pragma once
+#include <QColor>
 #include <QGraphicsScene>
+#include <QPoint>
 #include <QGraphicsItem>
 
 #include "items/vtldrawitembase.h"
@@ -16,6 +18,15 @@ public:
     int nSceneKind = 0;          // 0 screen, 1 window, 2 custom keyboard
     bool bCtrlDragCopy = true;   // Ctrl+drag copies an item
     QRectF screenRect;
+    QColor backColor;
+    QColor frontColor;
+    int backgroundMode = 0;      // 0 colour or gradient, 1 picture, other: none
+    int fillPattern = 0;
+    QString picturePath;
+    bool centered = false;
+    QPoint windowPos;
+    bool closeButton = false;
+    bool pictureDirty = true;
 
     // The view hands Tab over to the scene's editing keys.
     void keyPressEvent(QKeyEvent *event) override { QGraphicsScene::keyPressEvent(event); }

@@ -123,6 +123,10 @@ public:
     RecipeProperty lastRecipe;
     HisdatalogProperty hisdatalogRecord;
     HisdatalogProperty lastHisdatalog;
+    // The settings dialogs that edit a new recipe or data log (QDialog::DialogCode result);
+    // their subsystem installs them.
+    static int (*recipeDialogRunner)(MainWindow *w, RecipeProperty *record);
+    static int (*hisdatalogDialogRunner)(MainWindow *w, HisdatalogProperty *record);
 
     // --- PLC addresses and the serial driver catalogue ---
     PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
@@ -141,6 +145,7 @@ public:
     bool gridOn = false;
     QProcess *simulatorProcess = nullptr;
     QString openFolder;
+    QString lastPicturePath;                     // start folder of the picture file dialogs
     QUndoStack *undoStack = nullptr;
     Ui_MainWindow *ui = nullptr;
 
@@ -380,6 +385,8 @@ public slots:
     void handleCondAlarm();
     void handleCreateRecipe();
     void handleCreateHisdatalog();
+    void handleDeleteRecipe(int index = -1);
+    void handleDeleteHisdatalog(int index = -1);
     void OnAddNewScreen();
     void OnSetTheFrontScreen();
     void OnSetTheNextScreen();
