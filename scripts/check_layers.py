@@ -39,7 +39,8 @@ ONLY = {
     "plc": {"plc", "core", "format"},
 }
 # Edges between folders of one layer; add one only where it keeps the graph free of cycles.
-PEER_EDGES = set()
+# The scene stream and the picture walk of project/ build scenes and read the controls.
+PEER_EDGES = {("project", "editor"), ("project", "controls")}
 
 APART = {
     "simulator": {"simulator", "format"},

@@ -79,23 +79,9 @@ void takeTrackersOut(QGraphicsScene *scene, QGraphicsItem *item)
 
 void createTrackers(QGraphicsItem *item, QGraphicsScene *scene)
 {
-    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
-    if (!base || !scene)
-        return;
-    for (QGraphicsItem *old : std::as_const(base->handles)) {
-        if (old && !old->scene())
-            delete old;
-    }
-    base->handles.clear();
-    if (!base->handlesEnabled)
-        return;
-    const QRectF rect = item->sceneBoundingRect();
-    const int n = base->handleCount();
-    for (int i = 1; i <= n; ++i) {
-        auto *handle = new VtlDrawTackerRect(base->handlePos(i, rect));
-        base->handles << handle;
-        scene->addItem(handle);
-    }
+    // The item owns its handles: it drops the old set itself.
+    if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item); base && scene)
+        base->createTrackers(1, scene, item->sceneBoundingRect());
 }
 
 } // namespace EditCommand

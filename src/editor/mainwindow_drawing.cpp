@@ -1,4 +1,5 @@
-// Drawing tools of the main window; they do nothing until the screen editor is built.
+// Drawing tools of the main window: each picks its tool, unless a shape of several points is
+// being clicked in.
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 #include "core/globals.h"
@@ -6,25 +7,35 @@
 
 #include <QPushButton>
 
-void MainWindow::OnDrawRect() {}
+#include "editor/vtldrawtool.h"
 
-void MainWindow::OnDrawLine() {}
+namespace {
+void pick(int type)
+{
+    if (VtlDrawTool::multiPointActive == 0)
+        VtlDrawTool::currentType = type;
+}
+} // namespace
 
-void MainWindow::OnDrawEllipse() {}
+void MainWindow::OnDrawRect() { pick(VtlDrawTool::Rect); }
 
-void MainWindow::OnDrawPolygon() {}
+void MainWindow::OnDrawLine() { pick(VtlDrawTool::Line); }
 
-void MainWindow::OnDrawFoldLine() {}
+void MainWindow::OnDrawEllipse() { pick(VtlDrawTool::Ellipse); }
 
-void MainWindow::OnDrawFreeLine() {}
+void MainWindow::OnDrawPolygon() { pick(VtlDrawTool::Polygon); }
 
-void MainWindow::onDrawBlightCircle() {}
+void MainWindow::OnDrawFoldLine() { pick(VtlDrawTool::FoldLine); }
+
+void MainWindow::OnDrawFreeLine() { pick(VtlDrawTool::FreeLine); }
+
+void MainWindow::onDrawBlightCircle() { pick(VtlDrawTool::LineCircle); }
 
 void MainWindow::onDrawText() {}
 
-void MainWindow::OnCreateRoundedRect() {}
+void MainWindow::OnCreateRoundedRect() { pick(VtlDrawTool::RoundedRect); }
 
-void MainWindow::OnCreateArc() {}
+void MainWindow::OnCreateArc() { pick(VtlDrawTool::Arc); }
 
 void MainWindow::wireDrawingActions()
 {

@@ -10,8 +10,6 @@ void MainWindow::OnGroupItem() {}
 
 void MainWindow::OnDisGroupItem() {}
 
-void MainWindow::OnDeleteItem() {}
-
 void MainWindow::OnCopyItem() {}
 
 void MainWindow::OnCutItem() {}
@@ -64,25 +62,11 @@ void MainWindow::on_action_bringforward_triggered() {}
 
 void MainWindow::on_action_bringback_triggered() {}
 
-void MainWindow::changeItem_x() {}
-
-void MainWindow::changeItem_y() {}
-
-void MainWindow::changeItem_w() {}
-
-void MainWindow::changeItem_h() {}
-
 void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b) { Q_UNUSED(item) Q_UNUSED(a) Q_UNUSED(b) }
 
 void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b) { Q_UNUSED(item) Q_UNUSED(a) Q_UNUSED(b) }
 
-void MainWindow::onFrmStatecmbChange(int index) { Q_UNUSED(index) }
-
-void MainWindow::onFrmLanguageChange(int index) { Q_UNUSED(index) }
-
 void MainWindow::HandleRedoUndo() {}
-
-void MainWindow::OnSingleClickItem() {}
 
 void MainWindow::wireEditingActions()
 {

@@ -1,22 +1,38 @@
 #pragma once
 #include <QColor>
 #include <QGraphicsScene>
-#include <QPoint>
-#include <QGraphicsItem>
+#include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QVector>
 
+#include "core/msgtype.h"
+#include "core/macrotrigger.h"
 #include "items/vtldrawitembase.h"
 
-// The scene of one screen, window or custom keyboard. The screen editor completes it.
+class QItemGroup;
+class QLineItem;
+class QRectItem;
+class QKeyEvent;
+
+// The scene of one screen, window or custom keyboard: its items in z order with their
+// handles and lock pictures, its background, and the gesture state that the scene's pointer
+// handlers share with the drawing tools (docs/screen-editor.md).
 class VtlDrawScene : public QGraphicsScene
 {
     Q_OBJECT
 public:
-    explicit VtlDrawScene(QObject *parent = nullptr) : QGraphicsScene(parent) {}
+    explicit VtlDrawScene(QObject *parent = nullptr);
+    ~VtlDrawScene() override;
 
+    // --- the screen (streamed by the scene stream) ---
     QString sceneName;
-    QString sceneNumber;         // three decimal digits
     int nSceneKind = 0;          // 0 screen, 1 window, 2 custom keyboard
-    bool bCtrlDragCopy = true;   // Ctrl+drag copies an item
+    QString sceneNumber;         // three decimal digits
     QRectF screenRect;
     QColor backColor;
     QColor frontColor;
@@ -26,151 +42,139 @@ public:
     bool centered = false;
     QPoint windowPos;
     bool closeButton = false;
+    bool windowFlag = false;           // carried unchanged
+    bool sceneFlag = false;            // carried unchanged
+    QList<MacroTrigger> macroTriggers;
+    bool startScreen = false;
+    qint32 sceneValues[3] = {};        // carried unchanged
+
+    // --- working state ---
+    QImage pictureCache;
     bool pictureDirty = true;
+    QVector<QGraphicsItem *> topItems;
+    bool bCtrlDragCopy = true;   // Ctrl+press on the selected item duplicates it
+
+    // The pointer gesture (press, moves, release).
+    bool buttonDown = false;
+    QPointF pressPos;
+    QPointF gestureStartPos;
+    QPointF releasePos;
+    QPointF lastPointerPos;
+    QPointF pointerPos;
+    QVector<double> pressMargins;
+    QList<QGraphicsItem *> gestureItems;
+    QList<QPointF> gestureOldPositions;
+    QSizeF gestureOldSize;
+    QPointF gestureOldTopLeft;
+    QPainterPath gestureOldPath;
+    QPolygonF gestureOldPolygon;
+    QList<QGraphicsItem *> guideLines;
+    // The copy a Ctrl-press made: its add step also covers the drag that follows.
+    QGraphicsItem *pressDuplicate = nullptr;
+
+    // A column or row line of a table-like control dragged in place.
+    struct PartEntry {
+        QGraphicsItem *item = nullptr;
+        QPointF scenePos;
+        bool hit = false;
+    };
+    QItemGroup *editedGroup = nullptr;
+    bool editedGroupWasMovable = false;
+    QRectF editedGroupRect;
+    int lineDragMode = -1;
+    QLineItem *draggedLine = nullptr;
+    QVector<PartEntry> columnLines;
+    QVector<PartEntry> rowLines;
+    QVector<PartEntry> cellTexts;
+    QGraphicsItem *titleRectPart = nullptr;
+    QGraphicsItem *columnRectPart = nullptr;
+    QGraphicsItem *resizedMainPart = nullptr;
+    bool resizedMainWasMovable = false;
+    QList<QRectF> partRectsAtPress;
+
+    // Pasted copies wait for the click that places them.
+    bool pastePending = false;
+
+    // The frame around a pressed multiple selection; one for all scenes.
+    static QRectItem *selectionFrame;
+
+    // --- items ---
+    QList<QGraphicsItem *> topLevelItems() const;
+    void addItemWithZ(QGraphicsItem *item, double z = -1);
+    double topZValue() const;
+    void removeItemAndTrackers(QGraphicsItem *item);
+    void setScreenRect(const QRectF &rect);
+    QGraphicsItem *singleSelectedItem() const;
+    static QGraphicsItem *topAncestor(QGraphicsItem *item);
+    // The mix-in part of the item types that carry one; null for every other item.
+    static VtlDrawItemBase *drawBase(QGraphicsItem *item);
+    // Mode 1 bottom, 2 one down, 3 one up, 4 top; then z values n..1 from the top down.
+    void changeItemZOrder(QGraphicsItem *item, int mode);
+    static bool isAnchorItem(QGraphicsItem *item);
+    static void setAnchorItem(QGraphicsItem *item, bool on);
+    // Gives a control a fresh numbered ID text (entry 19 of its string list).
+    static void renewItemId(QGraphicsItem *item);
+
+    // --- handles and status ---
+    void updateTrackers(bool repositionOnly);
+    void repositionTrackers() { updateTrackers(true); }
+    void refreshItemStatus();
+    void showItemGeometry(QGraphicsItem *item);
+
+    // --- rendering for the compiler ---
+    void hideForRender();
+    void restoreAfterRender();
+    void isolateItemForRender(QGraphicsItem *item, bool on);
+    bool isSeparateControl(QGraphicsItem *item) const;
+    void setLockIconHiddenForRender(QGraphicsItem *item, bool on);
+
+    void fitKeyboardToModel();
 
     // The view hands Tab over to the scene's editing keys.
     void keyPressEvent(QKeyEvent *event) override { QGraphicsScene::keyPressEvent(event); }
 
-    void setScreenRect(const QRectF &rect)
-    {
-        screenRect = rect;
-        setSceneRect(rect);
-    }
+    // The area a dragged selection is kept in.
+    QRectF containmentArea() const;
+    QGraphicsView *firstView() const;
 
-    // Items without a parent, topmost first; handles (66535) and lock pictures (66536) left out.
-    QList<QGraphicsItem *> topLevelItems() const
-    {
-        QList<QGraphicsItem *> list;
-        const QList<QGraphicsItem *> all = items();
-        for (QGraphicsItem *item : all) {
-            if (!item->parentItem() && item->type() != 66535 && item->type() != 66536)
-                list << item;
-        }
-        return list;
-    }
-
-    double topZValue() const
-    {
-        const QList<QGraphicsItem *> top = topLevelItems();
-        return top.isEmpty() ? 0.0 : top.first()->zValue();
-    }
-
-    QGraphicsItem *singleSelectedItem() const
-    {
-        const QList<QGraphicsItem *> selected = selectedItems();
-        return selected.size() == 1 ? selected.first() : nullptr;
-    }
-
-    // Adds the item; z exactly -1 puts it one above the current top.
-    void addItemWithZ(QGraphicsItem *item, double z = -1)
-    {
-        if (!item)
-            return;
-        if (item->scene() != this)
-            addItem(item);
-        if (item->type() == 66535 || item->type() == 66536)
-            return;
-        if (z != -1) {
-            item->setZValue(z);
-            return;
-        }
-        item->setZValue(topZValue() + 1.0);
-    }
-
-    static VtlDrawItemBase *drawBase(QGraphicsItem *item)
-    {
-        if (!item)
-            return nullptr;
-        const int t = item->type();
-        const bool hasBase = (t >= 65551 && t <= 65556) || t == 65558 || t == 65559
-                             || (t >= 65561 && t <= 65563) || (t >= 65571 && t <= 65576)
-                             || (t >= 65578 && t <= 65580);
-        return hasBase ? dynamic_cast<VtlDrawItemBase *>(item) : nullptr;
-    }
-
-    // Takes the item out with its handles and lock picture; nothing is deleted but the lock picture.
-    void removeItemAndTrackers(QGraphicsItem *item)
-    {
-        if (!item)
-            return;
-        if (VtlDrawItemBase *base = drawBase(item)) {
-            for (QGraphicsItem *handle : std::as_const(base->handles)) {
-                if (handle && handle->scene() == this)
-                    removeItem(handle);
-            }
-            if (base->lockIcon) {
-                if (base->lockIcon->scene() == this)
-                    removeItem(base->lockIcon);
-                delete base->lockIcon;
-                base->lockIcon = nullptr;
-            }
-        }
-        if (item->scene() == this)
-            removeItem(item);
-    }
-
-    // Places every top-level item's handles around its scene bounding rectangle.
-    void repositionTrackers()
-    {
-        const QList<QGraphicsItem *> top = topLevelItems();
-        for (QGraphicsItem *item : top) {
-            VtlDrawItemBase *base = drawBase(item);
-            if (!base)
-                continue;
-            const QRectF r = item->sceneBoundingRect();
-            for (int i = 0; i < base->handles.size(); ++i) {
-                if (QGraphicsItem *handle = base->handles.at(i))
-                    handle->setPos(base->handlePos(i + 1, r));
-            }
-        }
-    }
-
-    // Places the handles and, unless repositionOnly, shows those of selected items only.
-    void updateTrackers(bool repositionOnly)
-    {
-        repositionTrackers();
-        if (repositionOnly)
-            return;
-        const QList<QGraphicsItem *> top = topLevelItems();
-        for (QGraphicsItem *item : top) {
-            if (VtlDrawItemBase *base = drawBase(item)) {
-                for (QGraphicsItem *handle : std::as_const(base->handles)) {
-                    if (handle)
-                        handle->setVisible(item->isSelected());
-                }
-            }
-        }
-    }
-
-    // Mode 1 bottom, 2 one down, 3 one up, 4 top; then z values n..1 from the top down.
-    void changeItemZOrder(QGraphicsItem *item, int mode)
-    {
-        QList<QGraphicsItem *> list = topLevelItems();
-        const int i = list.indexOf(item);
-        if (i < 0)
-            return;
-        switch (mode) {
-        case 1: list.move(i, list.size() - 1); break;
-        case 2:
-            if (i == list.size() - 1)
-                return;
-            list.swapItemsAt(i, i + 1);
-            break;
-        case 3:
-            if (i == 0)
-                return;
-            list.swapItemsAt(i, i - 1);
-            break;
-        case 4: list.move(i, 0); break;
-        default: break;
-        }
-        const int n = list.size();
-        for (int k = 0; k < n; ++k)
-            list.at(k)->setZValue(n - k);
-        update(QRectF());
-    }
+signals:
+    void itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
+    void itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemDrag(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonDrag(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
+    void key_paste(QGraphicsItem *a, QGraphicsItem *b);
+    void DoubleClickItem(QGraphicsItem *item);
+    void SingleClickItem();
+    void Messageout(QString text, MSG_TYPE type, MsgOutPut *location);
 
 public slots:
     // Refreshes the selection's handles, the state combo and the type name.
-    void selItemsChanged() { updateTrackers(false); }
+    void selItemsChanged();
+    void multiStatus();
+    void Thing_property();
+    void Onkey_paste(QGraphicsItem *a, QGraphicsItem *b);
+
+protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+
+private:
+    void compositePartHit();
+    void recordGestureStart(QGraphicsSceneMouseEvent *event);
+    void commitGesture(QGraphicsSceneMouseEvent *event);
+    void keepSelectionInside();
+    void snapToNeighbour();
+    void showGuideLines();
+    void moveEditedPart(QGraphicsSceneMouseEvent *event);
+    bool clampLine(double &pos, double delta, const QVector<double> &lines, int i, double lo0, double hi0) const;
+    void refitPartPictures(QGraphicsItem *part);
+    QList<QRectF> childRects(QGraphicsItem *item) const;
+    QBrush patternBrush() const;
+    void showSceneMenu();
+    void endLineDrag();
 };

@@ -11,7 +11,12 @@ enum {
   CONTROL_RECORD_SIZE = 640,
   CONTROL_AREA_SIZE = 2621440,  /* the runtime's control record area */
 
+  CTL_HEADER_SIZE = 160,        /* the part every control writes the same way */
+  CTL_MAX_PER_SCREEN = 100,     /* entries of the compiler's picture tables */
+
   CTL_KIND = 0,
+  CTL_MACRO_FLAG = 1,           /* 1 when the control runs a macro */
+  CTL_MACRO_INDEX = 2,          /* the macro's index in the project's macro list */
   CTL_X = 4,                    /* u16 x, y, width, height */
   CTL_Y = 6,
   CTL_WIDTH = 8,
@@ -86,11 +91,72 @@ enum {
   CTL_MULTI_STEP_WORD_ADDR = 16
 };
 
+/* The switch's record (kind 10), bytes 160-343; the rest of the record is 0. */
+enum {
+  CTL_SWITCH_CLOUD_UPLOAD = 160, /* u8, the byte the runtime reads as CTL_SWITCH_FRAME */
+  CTL_SWITCH_3D = 164,
+  CTL_SWITCH_FLICKER0 = 165,     /* text flicker of states 0 and 1 */
+  CTL_SWITCH_FLICKER1 = 166,
+  CTL_SWITCH_OP = 168,           /* 168-283 by operation type */
+  /* bit switch */
+  CTL_SWITCH_BIT_RESERVED_A = 168,
+  CTL_SWITCH_BIT_RESERVED_B = 169,
+  CTL_SWITCH_BIT_RESERVED_C = 172,   /* i32 */
+  CTL_SWITCH_BIT_OPERATION = 176,    /* i32: 0 set, 1 reset, 2 momentary, 3 alternate */
+  /* CTL_SWITCH_BIT_ADDR 180: its flag byte is 1 for the alternate operation */
+  /* word switch */
+  CTL_SWITCH_WORD_RESERVED_A = 168,
+  CTL_SWITCH_WORD_SECOND_FLAG = 169,
+  CTL_SWITCH_WORD_DIGITS = 172,      /* i32 */
+  CTL_SWITCH_WORD_DECIMALS = 176,    /* i32 */
+  CTL_SWITCH_WORD_OPERATION = 180,   /* i32 */
+  CTL_SWITCH_WORD_DATA_TYPE = 184,   /* i32 */
+  CTL_SWITCH_WORD_CONSTANT = 188,    /* double */
+  CTL_SWITCH_WORD_MAX = 196,         /* double */
+  CTL_SWITCH_WORD_MIN = 204,         /* double */
+  /* CTL_SWITCH_WORD_ADDR 212: its flag byte is 0 for operations 3-6 */
+  CTL_SWITCH_WORD_SECOND_ADDR = 248,
+  /* screen switch */
+  CTL_SWITCH_SCREEN_LOGIN = 168,
+  CTL_SWITCH_SCREEN_CHANGE_LEVEL = 169,
+  CTL_SWITCH_SCREEN_NAME = 170,      /* 10 bytes GB2312, no terminator when full */
+  CTL_SWITCH_NAME_SIZE = 10,
+  CTL_SWITCH_SCREEN_OPERATION = 180, /* i32 */
+  CTL_SWITCH_SCREEN_RESERVED = 184,  /* i32 */
+  CTL_SWITCH_SCREEN_INDEX = 188,     /* i32: -1 when no screen has the name */
+  CTL_SWITCH_SCREEN_LEVEL = 192,     /* i32 */
+  /* function switch */
+  CTL_SWITCH_FUNCTION_RESERVED_B = 168,
+  CTL_SWITCH_FUNCTION_RESERVED_C = 169,
+  CTL_SWITCH_FUNCTION_TEXT = 170,    /* 10 bytes */
+  CTL_SWITCH_FUNCTION_CODE = 180,    /* i32 */
+  CTL_SWITCH_FUNCTION_SUB = 184,     /* i32 */
+  /* multi-state switch: CTL_SWITCH_STATE_MONITOR_ADDR 184, CTL_SWITCH_STATE_WRITE_ADDR 220 */
+  CTL_SWITCH_STATE_SAME_ADDR = 168,
+  CTL_SWITCH_STATE_COUNT = 172,      /* i32 */
+  CTL_SWITCH_STATE_MODE = 176,       /* i32 */
+  CTL_SWITCH_STATE_DATA_TYPE = 180,  /* i32 */
+  /* monitor, bytes 284-343, for the bit, screen, lamp and multi-state switches */
+  CTL_SWITCH_MONITOR = 284,
+  CTL_SWITCH_MONITOR_WORD = 284,
+  CTL_SWITCH_MONITOR_SAME = 285,
+  CTL_SWITCH_MONITOR_MODE = 288,     /* i32: 0 off, 1 bit, 2 word */
+  CTL_SWITCH_MONITOR_BIT = 292,      /* i32 */
+  CTL_SWITCH_MONITOR_DATA_TYPE = 296,
+  CTL_SWITCH_MONITOR_STATES = 300,
+  CTL_SWITCH_MONITOR_RESERVED = 304,
+  /* CTL_SWITCH_MONITOR_ADDR 308 */
+  CTL_SWITCH_END = 344
+};
+
 enum { CTL_SWITCH_FN_BIT = 0, CTL_SWITCH_FN_WORD = 1, CTL_SWITCH_FN_SCREEN = 2, CTL_SWITCH_FN_FUNCTION = 3,
        CTL_SWITCH_FN_LAMP = 4, CTL_SWITCH_FN_MULTI_STATE = 5 };
 
 VTL_FORMAT_ASSERT(CTL_NOTICE_ADDR == CTL_TOUCH_ADDR + CADDR_SIZE, "three addresses back to back");
 VTL_FORMAT_ASSERT(CTL_SHOW_ADDR + CADDR_SIZE == CTL_SPECIFIC, "the specific part follows the show address");
+VTL_FORMAT_ASSERT(CTL_SWITCH_WORD_SECOND_ADDR + CADDR_SIZE <= CTL_SWITCH_MONITOR, "word switch fits before the monitor");
+VTL_FORMAT_ASSERT(CTL_SWITCH_STATE_WRITE_ADDR + CADDR_SIZE <= CTL_SWITCH_MONITOR, "multi-state switch fits");
+VTL_FORMAT_ASSERT(CTL_SWITCH_MONITOR_ADDR + CADDR_SIZE == CTL_SWITCH_END, "the monitor ends the switch's part");
 VTL_FORMAT_ASSERT(CONTROL_AREA_SIZE % CONTROL_RECORD_SIZE == 0, "the area holds whole records");
 
 #endif

@@ -6,4 +6,10 @@ class GraphicsItemGroupNorExt : public QGraphicsItemGroup, public VtlDrawItemBas
 {
 public:
     explicit GraphicsItemGroupNorExt(QGraphicsItem *parent) : QGraphicsItemGroup(parent) {}
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        followSceneChange(this, change, value);
+        return QGraphicsItemGroup::itemChange(change, value);
+    }
 };

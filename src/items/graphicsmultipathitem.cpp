@@ -41,6 +41,7 @@ QVariant GraphicsMultiPathItem::itemChange(GraphicsItemChange change, const QVar
 {
     if (change == ItemSceneChange && value.value<QGraphicsScene *>() != scene())
         deleteGuides();
+    followSceneChange(this, change, value);
     return QGraphicsPathItem::itemChange(change, value);
 }
 
@@ -331,7 +332,7 @@ void GraphicsMultiPathItem::createVertexTrackers(int kind, QGraphicsScene *scene
         for (const QPointF &p : at) {
             auto *handle = new VtlDrawTackerRect(p);
             addGuideToScene(handle, scene);
-            handles.append(handle);
+            appendHandle(handle);
         }
     }
 }

@@ -28,4 +28,10 @@ public:
 protected:
     // Strokes the line and fills its head in the line colour whatever the dash style.
     void paintLine(QPainter *painter, const QStyleOptionGraphicsItem *option);
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        followSceneChange(this, change, value);
+        return QGraphicsPathItem::itemChange(change, value);
+    }
 };

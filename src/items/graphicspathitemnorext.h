@@ -7,4 +7,10 @@ class GraphicsPathItemNorExt : public QGraphicsPathItem, public VtlDrawItemBase
 {
 public:
     GraphicsPathItemNorExt() = default;
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        followSceneChange(this, change, value);
+        return QGraphicsPathItem::itemChange(change, value);
+    }
 };

@@ -20,4 +20,10 @@ public:
     void createVertexTrackers(QGraphicsScene *scene);
     void updateVertexTrackers(QGraphicsScene *scene);
     void moveVertexTracker(const int &index, const QPointF &scenePos);
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        followSceneChange(this, change, value);
+        return QGraphicsPolygonItem::itemChange(change, value);
+    }
 };

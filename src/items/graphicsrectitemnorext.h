@@ -8,4 +8,10 @@ public:
     GraphicsRectItemNorExt() = default;
     GraphicsRectItemNorExt(const QRectF &rect, QGraphicsItem *parent)
         : QGraphicsRectItem(rect, parent) {}
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        followSceneChange(this, change, value);
+        return QGraphicsRectItem::itemChange(change, value);
+    }
 };

@@ -6,4 +6,10 @@ class GraphicsSimpleTextItemNorExt : public QGraphicsItem, public VtlDrawItemBas
 {
 public:
     explicit GraphicsSimpleTextItemNorExt(QGraphicsItem *parent) : QGraphicsItem(parent) {}
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        followSceneChange(this, change, value);
+        return QGraphicsItem::itemChange(change, value);
+    }
 };

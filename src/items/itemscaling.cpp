@@ -178,6 +178,8 @@ void scaleChildItems(QGraphicsItem *group, const QRectF &oldRect, const double &
     const int anchor = anchorForHandle(handle);
     const QList<QGraphicsItem *> children = group->childItems();
     for (QGraphicsItem *child : children) {
+        if (VtlDrawItemBase::isEditorAid(child))
+            continue; // the lock picture is no part of the figure
         scaleChild(child, anchor, oldRect, sx, sy, handle);
         // Taken out and put back, so the group's bounds follow its children.
         qtGroup->removeFromGroup(child);

@@ -9,6 +9,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
+#include "items/vtldrawlockrect.h"
 #include "items/vtldrawtackerrect.h"
 
 static void initItemResources()
@@ -24,8 +25,8 @@ VtlDrawItemBase::VtlDrawItemBase() = default;
 
 VtlDrawItemBase::~VtlDrawItemBase()
 {
-    // The scene owns the handles; the lock picture is the item's own.
-    delete lockIcon;
+    // The lock picture is a child: the Qt base deletes it with the item.
+    deleteTrackers();
 }
 
 int VtlDrawItemBase::handleCount() const
@@ -263,6 +264,137 @@ QCursor VtlDrawItemBase::sizeAllCursor()
     return QCursor(QPixmap(QStringLiteral(":cursor/images/cursor/sizeall.ico")), -1, -1);
 }
 
+QGraphicsItem *VtlDrawItemBase::graphicsItem()
+{
+    return dynamic_cast<QGraphicsItem *>(this);
+}
+
+bool VtlDrawItemBase::isEditorAid(const QGraphicsItem *item)
+{
+    const int t = item ? item->type() : 0;
+    return t >= 66533 && t <= 66536;
+}
+
+void VtlDrawItemBase::appendHandle(QGraphicsItem *handle)
+{
+    if (!handle)
+        return;
+    if (handle->type() == VtlDrawTackerRect::Type)
+        static_cast<VtlDrawTackerRect *>(handle)->owner = this;
+    handles.append(handle);
+}
+
+void VtlDrawItemBase::detachTrackers()
+{
+    for (QGraphicsItem *handle : std::as_const(handles)) {
+        if (handle && handle->scene())
+            handle->scene()->removeItem(handle);
+    }
+}
+
+void VtlDrawItemBase::reattachTrackers(QGraphicsScene *scene)
+{
+    if (!scene)
+        return;
+    for (QGraphicsItem *handle : std::as_const(handles)) {
+        if (handle && handle->scene() != scene) {
+            if (handle->scene())
+                handle->scene()->removeItem(handle);
+            scene->addItem(handle);
+        }
+    }
+}
+
+void VtlDrawItemBase::deleteTrackers()
+{
+    const QVector<QGraphicsItem *> old = handles;
+    handles.clear();
+    for (QGraphicsItem *handle : old) {
+        if (handle && handle->type() == VtlDrawTackerRect::Type)
+            static_cast<VtlDrawTackerRect *>(handle)->owner = nullptr;
+        delete handle;
+    }
+}
+
+void VtlDrawItemBase::dropLockIcon()
+{
+    delete lockIcon;
+    lockIcon = nullptr;
+}
+
+void VtlDrawItemBase::followSceneChange(QGraphicsItem *self, QGraphicsItem::GraphicsItemChange change,
+                                        const QVariant &value)
+{
+    if (change == QGraphicsItem::ItemSceneChange && value.value<QGraphicsScene *>() != self->scene())
+        detachTrackers();
+}
+
+void VtlDrawItemBase::createTrackers(int kind, QGraphicsScene *scene, const QRectF &rect)
+{
+    if (!scene || !handlesEnabled)
+        return;
+    deleteTrackers();
+    if (kind != 1 && kind != 2)
+        return;
+    const int n = handleCount();
+    for (int i = 1; i <= n; ++i) {
+        auto *handle = new VtlDrawTackerRect(handlePos(i, rect));
+        scene->addItem(handle);
+        appendHandle(handle);
+    }
+}
+
+void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
+{
+    if (!handlesEnabled)
+        return;
+    if (handles.isEmpty()) {
+        createTrackers(1, scene, rect);
+        return;
+    }
+    reattachTrackers(scene);
+    const int n = qMin(handleCount(), int(handles.size()));
+    for (int i = 1; i <= n; ++i) {
+        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i - 1));
+        if (!handle)
+            continue;
+        const QPointF p = handlePos(i, rect);
+        handle->setRect(QRectF(p.x() - 3, p.y() - 3, 5, 5));
+        QPen pen = handle->pen();
+        pen.setColor(anchor ? Qt::white : Qt::black);
+        handle->setPen(pen);
+        handle->setBrush(QBrush(anchor ? Qt::black : Qt::white));
+    }
+}
+
+void VtlDrawItemBase::setTrackersVisible(bool on)
+{
+    for (QGraphicsItem *handle : std::as_const(handles)) {
+        if (handle)
+            handle->setVisible(on);
+    }
+}
+
+void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked)
+{
+    Q_UNUSED(scene)
+    if (!handlesEnabled || !lockIconEnabled)
+        return;
+    QGraphicsItem *self = graphicsItem();
+    if (!self)
+        return;
+    if (locked) {
+        initItemResources();
+        const QPointF local = self->mapFromScene(pos);
+        if (lockIcon)
+            lockIcon->setPos(local);
+        else
+            lockIcon = new VtlDrawLockRect(local, QStringLiteral(":/btn/images/lock.png"), self);
+    } else {
+        dropLockIcon();
+    }
+}
+
 void VtlDrawItemBase::colourVertexHandle(QGraphicsItem *handle) const
 {
     auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(handle);
@@ -284,7 +416,7 @@ void VtlDrawItemBase::addVertexHandles(const QGraphicsItem *owner, QGraphicsScen
     for (const QPointF &p : points) {
         auto *handle = new VtlDrawTackerRect(owner->mapToScene(p));
         scene->addItem(handle);
-        handles.append(handle);
+        appendHandle(handle);
     }
 }
 

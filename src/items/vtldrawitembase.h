@@ -6,16 +6,23 @@
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
+#include <QVariant>
 #include <QVector>
 
-class QGraphicsItem;
+#include <QGraphicsItem>
+
 class QGraphicsScene;
 class QPainter;
 class QStyleOptionGraphicsItem;
 
 // The drawing mix-in: the second base of every drawn shape, group and control beside its Qt
 // item. It answers the editor's handle questions and holds the handle list, the end-arrow
-// code of line-like shapes, the lock picture and the item ID. The screen editor extends it.
+// code of line-like shapes, the lock picture and the item ID.
+//
+// The item owns its handles: they are scene items of their own beside it (so they stay on
+// top of every item), but they leave the scene whenever the item does, come back at the next
+// placement, and die with the item; a handle the scene deletes first takes itself off the
+// list. The lock picture is a child of the item, so it goes wherever the item goes.
 class VtlDrawItemBase
 {
 public:
@@ -50,6 +57,31 @@ public:
     // The handle cursor picture of the point-based shapes.
     static QCursor sizeAllCursor();
 
+    // --- the editor's handles and lock picture ---
+    // A fresh set of box handles on rect (scene coordinates); every caller passes kind 1.
+    void createTrackers(int kind, QGraphicsScene *scene, const QRectF &rect);
+    // Moves the handles onto rect and colours them (inverted on the anchor), making them
+    // first when there are none; handles that left the scene with the item come back.
+    void placeTrackers(const QRectF &rect, QGraphicsScene *scene);
+    void setTrackersVisible(bool on);
+    // Shows the lock picture at the scene point pos while locked, removes it otherwise.
+    void updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked);
+    void setLockIconEnabled(bool on) { lockIconEnabled = on; }
+    // Appends a handle the item now owns.
+    void appendHandle(QGraphicsItem *handle);
+    // Takes the handles out of their scene; the item keeps them.
+    void detachTrackers();
+    // Deletes every handle and empties the list.
+    void deleteTrackers();
+    // Puts handles that are in no scene into the item's scene.
+    void reattachTrackers(QGraphicsScene *scene);
+    // The lock picture is dropped (for the scene that takes the item out).
+    void dropLockIcon();
+    // Handles, guides and lock pictures: the editor's aids, never parts of a screen.
+    static bool isEditorAid(const QGraphicsItem *item);
+    // The Qt item this mix-in belongs to.
+    QGraphicsItem *graphicsItem();
+
     QVector<QGraphicsItem *> handles;
     int endArrow = 0;
     QGraphicsItem *lockIcon = nullptr;
@@ -59,6 +91,10 @@ public:
     int itemId = 0;
 
 protected:
+    // Called from the Qt base's itemChange: the handles follow the item out of its scene.
+    void followSceneChange(QGraphicsItem *self, QGraphicsItem::GraphicsItemChange change,
+                           const QVariant &value);
+
     // Colours a vertex handle: green with black outline, inverted on the anchor item; written
     // only when the fill differs, so an update that changes nothing repaints nothing.
     void colourVertexHandle(QGraphicsItem *handle) const;

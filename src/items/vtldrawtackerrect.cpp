@@ -2,6 +2,8 @@
 
 #include <QBrush>
 
+#include "items/vtldrawitembase.h"
+
 VtlDrawTackerRect::VtlDrawTackerRect(QPointF centre, QGraphicsItem *parent)
     : QGraphicsRectItem(QRectF(centre.x() - 3, centre.y() - 3, 5, 5), parent)
 {
@@ -9,4 +11,10 @@ VtlDrawTackerRect::VtlDrawTackerRect(QPointF centre, QGraphicsItem *parent)
     setFlag(QGraphicsItem::ItemIsSelectable, false);
     setFlag(QGraphicsItem::ItemIsMovable, false);
     setZValue(9999);
+}
+
+VtlDrawTackerRect::~VtlDrawTackerRect()
+{
+    if (owner)
+        owner->handles.removeAll(this);
 }

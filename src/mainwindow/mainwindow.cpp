@@ -8,6 +8,7 @@
 #include "mainwindow/languageswitcher.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/controladapters.h"
 #include "mainwindow/projectadapters.h"
 #include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     pwnd = this;
     ProjectAdapters::install(this);
     installEditHost(true);
+    installSceneHost(true);
 
     createEditActions();
     addMenuActions();
@@ -143,6 +145,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     loadSerialCatalogue();
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
+    ControlAdapters::install();
 }
 
 MainWindow::~MainWindow()
@@ -151,7 +154,9 @@ MainWindow::~MainWindow()
     if (pwnd == this)
         pwnd = nullptr;
     installEditHost(false);
+    installSceneHost(false);
     ProjectAdapters::uninstall(this);
+    ControlAdapters::uninstall();
     // The worker threads are the window's children; one destroyed while it runs would
     // abort the studio, so each is stopped and waited for first.
     if (compileThread) {

@@ -11,6 +11,10 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
+#include <QSizeF>
 #include <QVector>
 
 class QCloseEvent;
@@ -177,6 +181,39 @@ public:
 
     QVector<VtlDrawScene *> libraryScenes;
 
+    // --- the project file and its commands (project/) ---
+    int loadedVersion = kProjectVersion;    // version of the file the project came from
+    bool treeActive = false;
+    bool previewsActive = false;
+    bool saveAsPending = false;
+    QString saveAsTarget;
+    bool recentOpenPending = false;
+    QString recentOpenPath;
+    bool languageViewReady = false;
+    QString lastPicturePath = QStringLiteral("/home");
+    // The compiler's picture tables of the screen being compiled.
+    quint32 controlPictureOffsets[100] = {};
+    quint32 controlPictureSizes[100] = {};
+    // Pictures exported into "resource" by the pack now running: source path -> file.
+    QMap<QString, QString> pictureExportMap;
+    bool exportVectorAsPng = false;
+
+    // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
+    // untouched and a message shown, when the file could not be written completely.
+    bool SaveProjectToFile(const QString &fileName, int flag);
+    // The bytes of the project file as SaveProjectToFile writes them.
+    QByteArray projectFileBytes(int flag) const;
+    void addRecentFile(const QString &path);
+    void updateRecentFileActions();
+    // Discards the open project's records and makes a new project's defaults.
+    void resetProjectData();
+    QString resolvePicturePath(const QString &path, int kind) const;
+    // Pictures of the controls for a project archive (see project/mainwindow_pictures.cpp).
+    QString exportPicture(const QString &source, QSizeF target);
+    static QSizeF coveringSize(QSizeF first, QSizeF second, QSizeF source);
+    void collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap);
+    void restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap);
+
     // --- message panel ---
     myDockWidget *messageDock = nullptr;
     QTableWidget *messageTable = nullptr;
@@ -255,6 +292,16 @@ public:
     void applySceneGrid();
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+    // --- screen editor (editor/mainwindow_editing.cpp) ---
+    bool uiReady = true;              // false while the window builds itself or the click handler runs
+    bool languageTextsReady = false;  // the project's multi-language texts are set up
+    // The smallest free numbered control ID after the prefix, at least four digits.
+    QString nextFreeItemId(const QString &prefix);
+    // Refits the picture of a switch or static picture to the control's size.
+    void fitItemPictures(QGraphicsItem *item);
+    bool geometryFieldHasFocus() const;
+    void prepareLibraryScene(int index);
 
     // --- screen list, scenes and views (mainwindow/mainwindow_screens.cpp) ---
     void createSceneAndView(int orientation, int width, int height);
@@ -496,6 +543,11 @@ public slots:
     void onFrmLanguageChange(int index);
     void HandleRedoUndo();
     void OnSingleClickItem();
+    // The scene's gestures, each into one undo command (editor/).
+    void itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
+    void itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
+    void lineItemchanged(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
+    void polygonchanged(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
 
     // PLC tools (plc/)
     void OnFindAddressDlg();
@@ -506,6 +558,8 @@ public slots:
 private:
     // The window is the host of the undo commands while it exists.
     void installEditHost(bool on);
+    // The window is the host of the screen editor's scenes and tools while it exists.
+    void installSceneHost(bool on);
     // construction steps
     void createEditActions();
     void addMenuActions();
@@ -535,6 +589,10 @@ private:
     void wireEditingActions();
     void wireViewActions();
     void wireFindActions();
+    // Reads a project file into fresh records; adopts them only when the whole file was read.
+    bool readProjectFile(const QString &fileName);
+    // Drops every scene and record of the open project.
+    void discardProject();
     void writeLanguageIni();
     friend class LanguageSwitcher;
 };

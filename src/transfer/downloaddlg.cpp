@@ -161,8 +161,12 @@ void DownLoadDlg::on_btn_destDir_clicked()
 {
     const QString current = ui->edit_path->text();
     const QString start = !current.isEmpty() && QDir(current).exists() ? current : QStringLiteral("/home");
-    const QString folder = QFileDialog::getExistingDirectory(
-        this, tr("选择要存储的位置"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    QFileDialog picker(this, tr("选择要存储的位置"), start);
+    picker.setFileMode(QFileDialog::Directory);
+    picker.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (VtlDialogs::execDialog(picker) != QDialog::Accepted || picker.selectedFiles().isEmpty())
+        return;
+    const QString folder = picker.selectedFiles().first();
     if (!folder.isEmpty())
         ui->edit_path->setText(QDir::toNativeSeparators(folder));
 }

@@ -124,9 +124,9 @@ void MainWindow::ExecuteOffLineMonitor()
     }
     compileThread->compileMode = 3;
     StartCompileThread();
-    if (!compileThread->isRunning()) {
+    // A refused start leaves no compile behind; a compile already running keeps its marker.
+    if (!compileThread->isRunning() && !compiling) {
         QFile::remove(markerFile());
-        compiling = false;
         compileThread->compileMode = 1;
     }
 }
@@ -141,9 +141,9 @@ void MainWindow::USB_DownLoad()
     }
     compileThread->compileMode = 2;
     StartCompileThread();
-    if (!compileThread->isRunning()) {
+    // A refused start leaves no compile behind; a compile already running keeps its marker.
+    if (!compileThread->isRunning() && !compiling) {
         QFile::remove(markerFile());
-        compiling = false;
         compileThread->compileMode = 1;
     }
 }

@@ -86,8 +86,11 @@ QString describeItem(QGraphicsItem *item, int depth, int rank = -1)
     }
     text += QLatin1Char('\n');
     const QList<QGraphicsItem *> children = item->childItems();
-    for (QGraphicsItem *child : children)
-        text += describeItem(child, depth + 1);
+    for (QGraphicsItem *child : children) {
+        // The lock picture is the editor's mark on a locked item, no part of the screen.
+        if (!VtlDrawItemBase::isEditorAid(child))
+            text += describeItem(child, depth + 1);
+    }
     return text;
 }
 

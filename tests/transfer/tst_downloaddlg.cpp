@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -116,7 +117,7 @@ private slots:
         Harness h;
         h.f.writeCompiledProject();
         h.f.panel->connectAfter = 30;
-        PanelTransports::setRetrySleep([](int) { QThread::msleep(10); });
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(40); });
         DownLoadDlg dlg;
         auto *download = child<QPushButton>(dlg, "m_downloadbtn");
         download->click();
@@ -187,7 +188,24 @@ private slots:
 
         DownLoadDlg dlg;
         child<QRadioButton>(dlg, "radioUdisk")->click();
-        child<QLineEdit>(dlg, "edit_path")->setText(disk.path());
+        // The folder picker: cancelled keeps the path, a choice becomes it.
+        QString pickerStart;
+        bool choose = false;
+        VtlDialogs::setDialogAnswerer([&](QDialog &dialog) {
+            auto &picker = static_cast<QFileDialog &>(dialog);
+            pickerStart = picker.directory().absolutePath();
+            if (!choose)
+                return int(QDialog::Rejected);
+            picker.selectFile(disk.path());
+            return int(QDialog::Accepted);
+        });
+        child<QPushButton>(dlg, "btn_destDir")->click();
+        if (QDir(QStringLiteral("/home")).exists())
+            QCOMPARE(pickerStart, QStringLiteral("/home"));
+        QCOMPARE(child<QLineEdit>(dlg, "edit_path")->text(), QString());
+        choose = true;
+        child<QPushButton>(dlg, "btn_destDir")->click();
+        QCOMPARE(child<QLineEdit>(dlg, "edit_path")->text(), disk.path());
         child<QPushButton>(dlg, "m_downloadbtn")->click();
         QCOMPARE(h.boxes.last().text, QStringLiteral("文件下载成功"));
         QFile copied(old + QStringLiteral("/SysPara.dat"));
@@ -252,7 +270,7 @@ private slots:
         Harness h;
         h.f.writeCompiledProject();
         h.f.panel->connectAfter = -1;
-        PanelTransports::setRetrySleep([](int) { QThread::msleep(10); });
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(50); });
         DownLoadDlg dlg;
         dlg.show();
         child<QPushButton>(dlg, "m_downloadbtn")->click();

@@ -277,7 +277,7 @@ private slots:
         DownloadFixture f;
         f.writeCompiledProject();
         f.panel->connectAfter = -1;
-        PanelTransports::setRetrySleep([](int) { QThread::msleep(20); });
+        PanelTransports::setRetrySleep([](int) { QThread::msleep(50); });
         const Run run = download(f.project(), [](downloadTrd &thread) {
             QThread::msleep(60);
             thread.requestStop();

@@ -1,0 +1,64 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// What the panel controls need of the open project. The main window installs its adapter
+// for its lifetime; without one (tests, a control outside a project) the defaults below
+// stand: no macros, empty picture tables, one language, the current file version.
+class ControlContext
+{
+public:
+    virtual ~ControlContext() = default;
+
+    // Names of the project's macros in project order, and whether each compiled.
+    virtual QStringList macroNames() const { return {}; }
+    virtual bool macroCompiled(int index) const { Q_UNUSED(index) return false; }
+    // The compiler's picture tables of the screen being compiled.
+    virtual quint32 pictureOffset(int controlIndex) const { Q_UNUSED(controlIndex) return 0; }
+    virtual quint32 pictureSize(int controlIndex) const { Q_UNUSED(controlIndex) return 0; }
+    virtual int languageCount() const { return 1; }
+    // The panel's screen size in inches with one decimal ("7.0 inch").
+    virtual QString modelSizeText() const { return {}; }
+    // Version of the file the project was opened from (113 for a new project).
+    virtual int loadedVersion() const;
+    virtual int sceneIndexByName(const QString &name) const { Q_UNUSED(name) return -1; }
+
+    static const ControlContext &current();
+    // Installs a context; null goes back to the defaults. The caller keeps ownership.
+    static void install(const ControlContext *context);
+};
+
+// A context whose answers a test or a caller outside the open project sets.
+class LocalControlContext : public ControlContext
+{
+public:
+    QStringList macros;
+    QVector<bool> compiled;
+    quint32 offsets[100] = {};
+    quint32 sizes[100] = {};
+    int languages = 1;
+    QString sizeText;
+    int fileVersion = 113;
+    QStringList sceneNames;
+
+    QStringList macroNames() const override { return macros; }
+    bool macroCompiled(int index) const override { return index >= 0 && index < compiled.size() && compiled.at(index); }
+    quint32 pictureOffset(int i) const override { return i >= 0 && i < 100 ? offsets[i] : 0; }
+    quint32 pictureSize(int i) const override { return i >= 0 && i < 100 ? sizes[i] : 0; }
+    int languageCount() const override { return languages; }
+    QString modelSizeText() const override { return sizeText; }
+    int loadedVersion() const override { return fileVersion; }
+    int sceneIndexByName(const QString &name) const override
+    {
+        for (int i = 0; i < sceneNames.size(); ++i) {
+            if (sceneNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+};
+
+// Stored picture paths of a control re-rooted for this installation: gallery pictures are
+// found under the program folder that opens the project.
+QString resolvePicturePath(const QString &path, int kind);

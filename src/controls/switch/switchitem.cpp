@@ -1,0 +1,433 @@
+#include "controls/switch/switchitem.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QObject>
+#include <QPixmap>
+
+#include "controls/controlcontext.h"
+#include "core/blockreader.h"
+#include "core/globals.h"
+#include "items/itempropertyeditor.h"
+#include "items/itemstream.h"
+#include "items/qpixmapitem.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtlitemdata.h"
+
+static void initControlResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(controls);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+const QString kGrayPicture = QStringLiteral(":/btn/images/gray.vvg");
+const QString kDefaultPicture = QStringLiteral(":/btn/images/default.vvg");
+
+// A vector picture scaled to a size and placed at a scene position.
+QGraphicsSvgItem *vectorPicture(const QString &path, const QSizeF &size)
+{
+    QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+    const QRectF natural = svg->sceneBoundingRect();
+    if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
+        svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
+    return svg;
+}
+}
+
+SwitchItem::SwitchItem() : QVisableItem(nullptr) { initControlResources(); }
+
+void SwitchItem::createDefaultPicture()
+{
+    auto *back = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
+    back->setBackColor(QColor(192, 192, 192, 255));
+    back->setLineType(0);
+    back->setAlpha(0);
+    mFrameItem = back;
+
+    QGraphicsSvgItem *picture = vectorPicture(kGrayPicture, QSizeF(100, 100));
+    mPictureItem = picture;
+    setPicturePath(kGrayPicture);
+
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), QStringLiteral("OFF"));
+    text->setFrameVisible(false);
+    mTextItem = text;
+
+    addToGroup(back);
+    addToGroup(picture);
+    addToGroup(text);
+}
+
+void SwitchItem::setBitOperation(const BitOperation &op)
+{
+    nOperationType = 0;
+    bitOp = op;
+}
+
+void SwitchItem::setWordOperation(const WordOperation &op)
+{
+    nOperationType = 1;
+    wordOp = op;
+}
+
+void SwitchItem::setScreenOperation(const ScreenOperation &op)
+{
+    nOperationType = 2;
+    screenOp = op;
+}
+
+void SwitchItem::setFunctionOperation(const FunctionOperation &op)
+{
+    nOperationType = 3;
+    functionOp = op;
+}
+
+void SwitchItem::setIndicatorMode() { nOperationType = 4; }
+
+void SwitchItem::setMultiStateOperation(const MultiStateOperation &op)
+{
+    nOperationType = 5;
+    multiOp = op;
+    monitor.nStateCount = op.nStateCount;
+}
+
+void SwitchItem::setOperation(int type, const BitOperation &bit, const WordOperation &word,
+                              const ScreenOperation &screen, const FunctionOperation &function,
+                              const MultiStateOperation &multi)
+{
+    nOperationType = type;
+    switch (type) {
+    case 0: setBitOperation(bit); break;
+    case 1: setWordOperation(word); break;
+    case 2: setScreenOperation(screen); break;
+    case 3: setFunctionOperation(function); break;
+    case 5: setMultiStateOperation(multi); break;
+    default: break;
+    }
+}
+
+void SwitchItem::setMonitorParams(const MonitorParams &params) { monitor = params; }
+
+void SwitchItem::setStateAppearance(bool b3D, const QVector<QVector<StateText>> &stateTexts,
+                                    const QVector<StatePicture> &statePictures)
+{
+    b3DEffect = b3D;
+    texts = stateTexts;
+    pictures = statePictures;
+}
+
+int SwitchItem::stateCount() const { return nOperationType == 5 ? multiOp.nStateCount : monitor.nStateCount; }
+
+void SwitchItem::ensureLanguageEntries(int count, int languageCount)
+{
+    StateText entry;
+    entry.color = QColor(0, 0, 0, 255);
+    entry.nStyle = 0;
+    entry.nPixelSize = ControlContext::current().modelSizeText().contains(QObject::tr("7.0")) ? 30 : 16;
+    for (int state = 0; state < count && state < texts.size(); ++state) {
+        while (texts[state].size() < languageCount)
+            texts[state].append(entry);
+    }
+}
+
+void SwitchItem::applyTextStyle(int language)
+{
+    auto *text = dynamic_cast<QSimpleTextItem *>(mTextItem);
+    if (!text || language < 0 || nCurrentState < 0 || nCurrentState >= stateCount() || nCurrentState >= texts.size()
+        || language >= texts.at(nCurrentState).size())
+        return;
+    const StateText &e = texts.at(nCurrentState).at(language);
+    text->setText(QString());
+    text->setTextColor(e.color);
+    text->setPixelSize(e.nPixelSize);
+    text->setFontFamily(e.sFontFamily);
+    text->setBold(e.nStyle & 1);
+    text->setUnderline(e.nStyle & 8);
+    text->setItalic(e.nStyle & 2);
+}
+
+void SwitchItem::changeLanguage(int language)
+{
+    auto *text = dynamic_cast<QSimpleTextItem *>(mTextItem);
+    if (!text || language < 0 || nCurrentState < 0 || nCurrentState >= stateCount() || nCurrentState >= texts.size()
+        || language >= texts.at(nCurrentState).size())
+        return;
+    const StateText &e = texts.at(nCurrentState).at(language);
+    text->setText(e.sText);
+    text->setTextColor(e.color);
+    text->setPixelSize(e.nPixelSize);
+    text->setFontFamily(e.sFontFamily);
+    text->setBold(e.nStyle & 1);
+    text->setUnderline(e.nStyle & 8);
+    text->setItalic(e.nStyle & 2);
+}
+
+void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)
+{
+    if (!mTextItem)
+        return;
+    if (!mPictureItem) {
+        auto *placeholder = new QRectItem(QRectF(QPointF(0, 0), mTextItem->sceneBoundingRect().size()), nullptr);
+        placeholder->setPos(mTextItem->sceneBoundingRect().topLeft());
+        placeholder->setName(QStringLiteral("1000"));
+        addToGroup(placeholder);
+        mPictureItem = placeholder;
+    }
+    const QRectF own = sceneBoundingRect();
+    const QRectF old = mPictureItem->sceneBoundingRect();
+    QGraphicsItem *picture = nullptr;
+    if (pictureType == 0 || pictureType == 2) {
+        QPixmap pixmap;
+        if (pixmap.load(path)) {
+            auto *item = new QPixmapItem(pixmap, QSize(int(own.width()), int(own.height())));
+            item->setPos(old.topLeft());
+            picture = item;
+        } else {
+            QGraphicsSvgItem *svg = vectorPicture(kDefaultPicture, old.size());
+            svg->setPos(old.topLeft());
+            setPicturePath(kDefaultPicture);
+            if (nCurrentState >= 0 && nCurrentState < pictures.size()) {
+                pictures[nCurrentState].sPath = kDefaultPicture;
+                pictures[nCurrentState].nKind = 1;
+            }
+            picture = svg;
+        }
+    } else if (pictureType == 1) {
+        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+        setPicturePath(path);
+        ItemPropertyEditor(svg).setWidth(own.width());
+        ItemPropertyEditor(svg).setHeight(own.height());
+        svg->setPos(old.topLeft());
+        picture = svg;
+    } else {
+        auto *rect = new QRectItem(QRectF(QPointF(0, 0), own.size()), nullptr);
+        rect->setPos(own.topLeft());
+        rect->setAlpha(alpha);
+        rect->setBackColor(color);
+        rect->setAlpha(alpha);
+        if (alpha != 0) {
+            rect->setLineType(1);
+        } else {
+            rect->setPattern(0);
+            rect->setBackColor(color);
+            rect->setLineType(0);
+        }
+        picture = rect;
+    }
+    picture->setData(VtlItemData::Name, QStringLiteral("1000"));
+    picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
+
+    QGraphicsItem *oldPicture = mPictureItem;
+    removeFromGroup(oldPicture);
+    if (oldPicture->scene())
+        oldPicture->scene()->removeItem(oldPicture);
+    delete oldPicture;
+    removeFromGroup(mTextItem);
+    if (mTextItem->scene())
+        mTextItem->scene()->removeItem(mTextItem);
+    mPictureItem = picture;
+    addToGroup(picture);
+    addToGroup(mTextItem);
+}
+
+void SwitchItem::changeStatePicture(int state, int language)
+{
+    if (state >= stateNames().size() || !mPictureItem || language < 0 || state < 0 || state >= pictures.size()
+        || state >= texts.size() || language >= texts.at(state).size())
+        return;
+    nCurrentState = state;
+    const StatePicture p = pictures.at(state);
+    changePicture(p.sPath, p.nKind, p.nAlpha, p.backColor);
+    applyTextStyle(language);
+}
+
+void SwitchItem::changeState(int state, int language)
+{
+    changeStatePicture(state, language);
+    changeLanguage(language);
+}
+
+int SwitchItem::currentState() const { return monitor.nMode != 0 ? nCurrentState : 0; }
+
+QList<PlcAddress> SwitchItem::multiCopyAddresses() const
+{
+    switch (nOperationType) {
+    case 0: return {bitOp.addrWrite};
+    case 1: return {wordOp.addrWrite};
+    case 4: return {monitor.addrMonitor};
+    case 5: return {multiOp.addrMonitor, multiOp.addrWrite};
+    default: return {};
+    }
+}
+
+void SwitchItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)
+{
+    if (addresses.isEmpty())
+        return;
+    const PlcAddress &first = addresses.first();
+    switch (nOperationType) {
+    case 0:
+        bitOp.addrWrite = first;
+        if (monitor.bSameAsOperation && monitor.nMode == 1)
+            monitor.addrMonitor = first;
+        break;
+    case 1:
+        wordOp.addrWrite = first;
+        if (monitor.bSameAsOperation && monitor.nMode == 2)
+            monitor.addrMonitor = first;
+        break;
+    case 4: monitor.addrMonitor = first; break;
+    case 5:
+        multiOp.addrMonitor = first;
+        if (multiOp.bSameAddress)
+            multiOp.addrWrite = first;
+        else if (addresses.size() > 1)
+            multiOp.addrWrite = addresses.at(1);
+        break;
+    default: break;
+    }
+}
+
+int SwitchItem::checkMacro(QString &macroName)
+{
+    macroName = sMacroName;
+    if (!bUseMacro)
+        return 1;
+    const ControlContext &project = ControlContext::current();
+    const QStringList names = project.macroNames();
+    for (int i = 0; i < names.size(); ++i) {
+        if (names.at(i) == sMacroName || names.at(i) == sSpareMacro)
+            return project.macroCompiled(i) ? 1 : 0;
+    }
+    return -1;
+}
+
+QString SwitchItem::typeName() const { return englishUi ? QObject::tr("switch") : QObject::tr("开关"); }
+
+QStringList SwitchItem::stateNames() const
+{
+    QStringList names;
+    const QString word = englishUi ? QObject::tr("State") : QObject::tr("状态");
+    for (int i = 0; i < stateCount(); ++i)
+        names << word + QString::number(i);
+    return names;
+}
+
+QStringList SwitchItem::extraStrings() const
+{
+    QStringList families;
+    for (const QVector<StateText> &state : texts) {
+        for (const StateText &e : state) {
+            if (!e.sFontFamily.isEmpty() && !e.sText.isEmpty())
+                families << e.sFontFamily;
+        }
+    }
+    return families;
+}
+
+QVector<AddressRef> SwitchItem::addressList()
+{
+    QVector<AddressRef> list = QVisableItem::addressList();
+    auto label = [](const char *zh, const char *en) { return englishUi ? QObject::tr(en) : QObject::tr(zh); };
+    switch (nOperationType) {
+    case 0: list.append({&bitOp.addrWrite, label("开关--位地址", "button--bit-addr"), 0}); break;
+    case 1: list.append({&wordOp.addrWrite, label("开关--字地址", "button--word-addr"), 1}); break;
+    case 5:
+        monitor.nMode = 0;
+        list.append({&multiOp.addrMonitor, label("多态开关--数据监视地址", "MS_SWITCH--Data monitor addr"), 0});
+        if (multiOp.bSameAddress)
+            multiOp.addrWrite = multiOp.addrMonitor;
+        list.append({&multiOp.addrWrite, label("多态开关--数据写入地址", "MS_SWITCH--Data write addr"), 1});
+        break;
+    default: break;
+    }
+    if (monitor.nMode == 1 && monitor.addrMonitor.bWordAddr == 0)
+        list.append({&monitor.addrMonitor, label("开关--位监视地址", "button--Address of a monitor"), 0});
+    else if (monitor.nMode == 1 || monitor.nMode == 2)
+        list.append({&monitor.addrMonitor, label("开关--字监视地址", "button--Word monitoring address"), 1});
+    m_addressCache = list;
+    return m_addressCache;
+}
+
+ItemTextList SwitchItem::textList()
+{
+    const int states = int(texts.size());
+    const int languages = ControlContext::current().languageCount();
+    ensureLanguageEntries(states, languages);
+    m_textCache = ItemTextList();
+    m_textCache.sName = typeName();
+    const QString word = englishUi ? QObject::tr("State:") : QObject::tr("状态:");
+    for (int i = 0; i < languages; ++i) {
+        for (int j = 0; j < states; ++j) {
+            m_textCache.languageIndexes << i;
+            m_textCache.stateIndexes << j;
+            m_textCache.stateLabels << word + QString::number(j);
+            m_textCache.texts << (i < texts.at(j).size() ? texts.at(j).at(i).sText : QString());
+        }
+    }
+    return m_textCache;
+}
+
+void SwitchItem::setStateText(int state, int language, const QString &text)
+{
+    if (texts.isEmpty() || language < 0 || language >= texts.at(0).size() || state < 0
+        || state >= monitor.nStateCount || state >= texts.size() || language >= texts.at(state).size())
+        return;
+    texts[state][language].sText = text;
+}
+
+QGraphicsItem *SwitchItem::Clone()
+{
+    auto *copy = new SwitchItem();
+    for (QGraphicsItem *child : childItems()) {
+        QGraphicsItem *part = nullptr;
+        const int type = child->type();
+        if (type == QGraphicsSvgItem::Type) {
+            copy->setPicturePath(picturePath());
+            QGraphicsSvgItem *svg = vectorPicture(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
+            svg->setZValue(child->zValue());
+            svg->setPos(child->scenePos());
+            part = svg;
+        } else if (type == QPixmapItem::Type) {
+            if (auto *p = dynamic_cast<QPixmapItem *>(child))
+                part = p->Clone();
+        } else if ((type >= QGraphicsItem::UserType + 15 && type <= QGraphicsItem::UserType + 20)
+                   || (type >= QGraphicsItem::UserType + 22 && type <= QGraphicsItem::UserType + 27)) {
+            if (auto *drawn = dynamic_cast<VtlDrawItemBase *>(child))
+                part = drawn->Clone();
+        }
+        if (!part)
+            continue;
+        copy->addToGroup(part);
+        part->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        if (child == mFrameItem)
+            copy->mFrameItem = part;
+    }
+    copy->setData(VtlItemData::Name, VtlItemData::name(this));
+    copy->setOperation(nOperationType, bitOp, wordOp, screenOp, functionOp, multiOp);
+    copy->setMonitorParams(monitor);
+    copy->setStateAppearance(b3DEffect, texts, pictures);
+    copy->setSecurityInfo(m_security);
+    copy->bUseMacro = bUseMacro;
+    copy->bSpareA = bSpareA;
+    copy->sMacroName = sMacroName;
+    copy->sMacroEntry = sMacroEntry;
+    copy->bSpareB = bSpareB;
+    copy->sSpareMacro = sSpareMacro;
+    copy->mPictureItem = copy->pictureItem();
+    copy->mTextItem = copy->textItem();
+    copy->nCurrentState = nCurrentState;
+    copy->itemId = itemId;
+    const int version = projectVersionInForce();
+    if (version > 111) {
+        copy->nCurrentLanguage = nCurrentLanguage;
+        copy->nLanguageCount = nLanguageCount;
+    }
+    if (version > 112)
+        copy->bCloudUpload = bCloudUpload;
+    return copy;
+}

@@ -1,0 +1,182 @@
+// The switch's stream: the control base block, then the switch's own fields, some of them
+// only above the project-file version that added them.
+#include "controls/switch/switchitem.h"
+
+#include <QDataStream>
+
+#include "controls/controlcontext.h"
+#include "core/blockreader.h"
+#include "items/itemstream.h"
+
+namespace {
+
+// A count of doubles, texts or pictures from the stream, bounded by what is left of it.
+bool readBounded(QDataStream &in, qint32 *count, int minRecordSize)
+{
+    return ItemStream::readCount(in, count, minRecordSize);
+}
+
+}
+
+void SwitchItem::save(QDataStream &out)
+{
+    const int v = projectVersionInForce();
+    QVisableItem::save(out);
+    out << qint32(nOperationType);
+    switch (nOperationType) {
+    case 0:
+        out << bitOp.addrWrite << qint32(bitOp.nOperation) << bitOp.bReservedA << bitOp.bReservedB
+            << qint32(bitOp.nReservedC);
+        break;
+    case 1:
+        out << wordOp.addrWrite << qint32(wordOp.nDataType) << qint32(wordOp.nOperation) << wordOp.dConstant
+            << wordOp.bReservedA << wordOp.dMax << wordOp.dMin << wordOp.bSecondAddr;
+        if (wordOp.bSecondAddr)
+            out << wordOp.addrSecond;
+        if (v > 100)
+            out << qint32(wordOp.nTotalDigits) << qint32(wordOp.nDecimals);
+        break;
+    case 2:
+        out << qint32(screenOp.nScreenIndex) << screenOp.sScreenName << qint32(screenOp.nOperation)
+            << screenOp.bLoginIfLevelLow << qint32(screenOp.nReservedA);
+        if (v > 106)
+            out << screenOp.bChangeLevel << qint32(screenOp.nNewLevel);
+        break;
+    case 3:
+        out << qint32(functionOp.nFunction) << qint32(functionOp.nSubOperation) << functionOp.sReservedA
+            << functionOp.bReservedB << functionOp.bReservedC;
+        break;
+    case 5: {
+        // The state count and its values always agree in the stream, whatever the list holds.
+        out << qint32(multiOp.nMode) << multiOp.bSameAddress << multiOp.addrMonitor << multiOp.addrWrite
+            << qint32(multiOp.nDataType) << qint32(multiOp.nStateCount);
+        for (int i = 0; i < multiOp.nStateCount; ++i)
+            out << (i < multiOp.values.size() ? multiOp.values.at(i) : 0.0);
+        break;
+    }
+    default: break;
+    }
+    out << bSpareA << bUseMacro << sMacroName << sMacroEntry << bSpareB << sSpareMacro;
+    out << monitor.addrMonitor << monitor.bWordAddress << qint32(monitor.nBitIndex) << monitor.bSameAsOperation
+        << qint32(monitor.nStateCount) << qint32(monitor.nDataType) << qint32(monitor.nMode)
+        << qint32(monitor.customValues.size());
+    for (double value : monitor.customValues)
+        out << value;
+    out << qint32(monitor.nReservedA);
+    out << qint32(nCurrentState) << qint32(nSpare);
+    out << qint32(texts.size());
+    for (const QVector<StateText> &state : texts) {
+        out << qint32(state.size());
+        for (const StateText &e : state)
+            out << e.color << e.sFontFamily << qint32(e.nStyle) << qint32(e.nPixelSize) << e.sText;
+    }
+    out << qint32(pictures.size());
+    for (const StatePicture &p : pictures)
+        out << qint32(p.nKind) << p.sPath << qint32(p.nFlicker) << qint32(p.nAlpha) << p.backColor;
+    if (v > 102)
+        out << b3DEffect;
+    if (v > 111)
+        out << qint32(nCurrentLanguage) << qint32(nLanguageCount);
+    if (v > 112)
+        out << bCloudUpload;
+}
+
+void SwitchItem::load(QDataStream &in)
+{
+    const int v = projectVersionInForce();
+    QVisableItem::load(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    qint32 type = 0;
+    in >> type;
+    nOperationType = type;
+    switch (type) {
+    case 0:
+        in >> bitOp.addrWrite >> bitOp.nOperation >> bitOp.bReservedA >> bitOp.bReservedB >> bitOp.nReservedC;
+        break;
+    case 1:
+        in >> wordOp.addrWrite >> wordOp.nDataType >> wordOp.nOperation >> wordOp.dConstant >> wordOp.bReservedA
+            >> wordOp.dMax >> wordOp.dMin >> wordOp.bSecondAddr;
+        if (wordOp.bSecondAddr)
+            in >> wordOp.addrSecond;
+        if (v > 100)
+            in >> wordOp.nTotalDigits >> wordOp.nDecimals;
+        break;
+    case 2:
+        in >> screenOp.nScreenIndex >> screenOp.sScreenName >> screenOp.nOperation >> screenOp.bLoginIfLevelLow
+            >> screenOp.nReservedA;
+        if (v > 106)
+            in >> screenOp.bChangeLevel >> screenOp.nNewLevel;
+        break;
+    case 3:
+        in >> functionOp.nFunction >> functionOp.nSubOperation >> functionOp.sReservedA >> functionOp.bReservedB
+            >> functionOp.bReservedC;
+        break;
+    case 5: {
+        in >> multiOp.nMode >> multiOp.bSameAddress >> multiOp.addrMonitor >> multiOp.addrWrite >> multiOp.nDataType;
+        qint32 count = 0;
+        if (!readBounded(in, &count, 8))
+            return;
+        multiOp.nStateCount = count;
+        for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+            double value = 0;
+            in >> value;
+            multiOp.values.append(value);
+        }
+        break;
+    }
+    default: break;
+    }
+    in >> bSpareA >> bUseMacro >> sMacroName >> sMacroEntry >> bSpareB >> sSpareMacro;
+    in >> monitor.addrMonitor >> monitor.bWordAddress >> monitor.nBitIndex >> monitor.bSameAsOperation
+        >> monitor.nStateCount >> monitor.nDataType >> monitor.nMode;
+    qint32 count = 0;
+    if (!readBounded(in, &count, 8))
+        return;
+    monitor.customValues.clear();
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        double value = 0;
+        in >> value;
+        monitor.customValues.append(value);
+    }
+    in >> monitor.nReservedA >> nCurrentState >> nSpare;
+
+    if (!readBounded(in, &count, 4))
+        return;
+    QVector<QVector<StateText>> readTexts;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        qint32 entries = 0;
+        if (!readBounded(in, &entries, 27))
+            return;
+        QVector<StateText> state;
+        for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
+            StateText e;
+            in >> e.color >> e.sFontFamily >> e.nStyle >> e.nPixelSize >> e.sText;
+            state.append(e);
+        }
+        readTexts.append(state);
+    }
+    if (!readBounded(in, &count, 27))
+        return;
+    QVector<StatePicture> readPictures;
+    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        StatePicture p;
+        in >> p.nKind >> p.sPath >> p.nFlicker >> p.nAlpha >> p.backColor;
+        p.sPath = resolvePicturePath(p.sPath, p.nKind);
+        readPictures.append(p);
+    }
+    texts = readTexts;
+    pictures = readPictures;
+    mPictureItem = pictureItem();
+    mTextItem = textItem();
+    if (v > 102)
+        in >> b3DEffect;
+    if (v > 111)
+        in >> nCurrentLanguage >> nLanguageCount;
+    if (v > 112)
+        in >> bCloudUpload;
+    if (ControlContext::current().loadedVersion() <= 111) {
+        nCurrentLanguage = 0;
+        nLanguageCount = 1;
+    }
+}

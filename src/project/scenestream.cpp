@@ -1,0 +1,213 @@
+#include "project/scenestream.h"
+
+#include <QDataStream>
+#include <QGraphicsSvgItem>
+
+#include "controls/switch/switchitem.h"
+#include "editor/vtldrawscene.h"
+#include "items/itemstream.h"
+#include "items/qitemgroup.h"
+
+namespace SceneStream {
+
+namespace {
+
+constexpr int kHandleType = 66535;
+constexpr int kLockType = 66536;
+constexpr int kSvgCode = QGraphicsSvgItem::Type;
+
+bool writtenType(int type)
+{
+    return ItemStream::isShapeCode(type) || type == QItemGroup::Type || type == kSvgCode;
+}
+
+void writeTrigger(QDataStream &out, const MacroTrigger &t)
+{
+    out << t.triggerAddr << t.bExtraFlag << qint32(t.nExtraValue) << qint32(t.nRate) << qint32(t.nRunCount)
+        << t.sEntry << t.sMacroName << qint16(t.nMode);
+}
+
+void readTrigger(QDataStream &in, MacroTrigger &t)
+{
+    in >> t.triggerAddr >> t.bExtraFlag >> t.nExtraValue >> t.nRate >> t.nRunCount >> t.sEntry >> t.sMacroName
+        >> t.nMode;
+}
+
+bool fail(QDataStream &in)
+{
+    if (in.status() == QDataStream::Ok)
+        in.setStatus(QDataStream::ReadCorruptData);
+    return false;
+}
+
+// A control as its code says it shows after loading.
+void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
+{
+    auto *group = dynamic_cast<QItemGroup *>(item);
+    if (!group)
+        return;
+    switch (code) {
+    case 10:
+        if (auto *sw = dynamic_cast<SwitchItem *>(group))
+            sw->changeState(sw->nCurrentState, sw->nCurrentLanguage);
+        break;
+    case 12:
+    case 16:
+    case 17:
+        group->mTextItem = group->textItem();
+        group->changeState(group->currentState(), 0);
+        break;
+    case 22: group->changeState(group->currentState(), 0); break;
+    case 23:
+    case 34:
+    case 41: group->changeState(0, 0); break;
+    case 39:
+        if (!library)
+            group->changeState(0, 0);
+        break;
+    case 28:
+    case 35:
+    case 38: group->changeState(group->currentState(), group->currentLanguage()); break;
+    case 100:
+    case QItemGroup::Type: group->changeState(group->currentState(), 0); break;
+    default: break;
+    }
+}
+
+bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
+{
+    if (in.status() != QDataStream::Ok)
+        return false;
+    QRectF screenRect;
+    QColor back, front;
+    qint32 mode = 0, pattern = 0;
+    QString picture, name, number;
+    bool centered = false, windowFlag = false, sceneFlag = false;
+    QPoint windowPos;
+    qint8 kind = 0;
+    in >> screenRect >> back >> front >> mode >> pattern >> picture;
+    in >> centered >> windowFlag >> windowPos >> kind >> name >> number >> sceneFlag;
+    qint32 macroCount = 0;
+    if (!ItemStream::readCount(in, &macroCount, 40) || macroCount > kMaxMacroCalls)
+        return fail(in);
+    QList<MacroTrigger> triggers;
+    for (qint32 i = 0; i < macroCount && in.status() == QDataStream::Ok; ++i) {
+        MacroTrigger t;
+        t.sEntry.clear();
+        readTrigger(in, t);
+        triggers << t;
+    }
+    bool closeButton = false, startScreen = false;
+    qint32 values[3] = {};
+    in >> closeButton >> startScreen >> values[0] >> values[1] >> values[2];
+    qint32 itemCount = 0;
+    if (!ItemStream::readCount(in, &itemCount, 13) || itemCount > kMaxItems)
+        return fail(in);
+
+    struct Entry { QGraphicsItem *item; int code; bool movable; double z; };
+    QVector<Entry> entries;
+    auto dropAll = [&entries]() {
+        for (const Entry &e : entries)
+            delete e.item;
+    };
+    for (qint32 i = 0; i < itemCount; ++i) {
+        bool movable = true;
+        qint32 code = -1;
+        in >> movable >> code;
+        if (in.status() != QDataStream::Ok)
+            break;
+        if (code == kSvgCode) {
+            // A top-level vector picture keeps no file or geometry: nothing to rebuild.
+            bool present = false;
+            double z = 0;
+            in >> present >> z;
+            continue;
+        }
+        QGraphicsItem *item = ItemStream::readItem(in, code);
+        if (!item)
+            break;
+        double z = 0;
+        in >> z;
+        entries.append({item, code, movable, z});
+        if (in.status() != QDataStream::Ok)
+            break;
+    }
+    if (in.status() != QDataStream::Ok) {
+        dropAll();
+        return fail(in);
+    }
+
+    scene->setScreenRect(screenRect);
+    scene->backColor = back;
+    scene->frontColor = front;
+    scene->backgroundMode = mode;
+    scene->fillPattern = pattern;
+    scene->picturePath = picture;
+    scene->centered = centered;
+    scene->windowFlag = windowFlag;
+    scene->windowPos = windowPos;
+    scene->nSceneKind = kind;
+    scene->sceneName = name;
+    scene->sceneNumber = number;
+    scene->sceneFlag = sceneFlag;
+    scene->macroTriggers += triggers;
+    scene->closeButton = closeButton;
+    scene->startScreen = startScreen;
+    for (int i = 0; i < 3; ++i)
+        scene->sceneValues[i] = values[i];
+
+    for (const Entry &e : entries) {
+        e.item->setFlag(QGraphicsItem::ItemIsMovable, e.movable);
+        e.item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        refreshBeforeAdd(e.code, e.item, library);
+        scene->addItemWithZ(e.item, e.z);
+        if (e.code == 15) {
+            if (auto *group = dynamic_cast<QItemGroup *>(e.item))
+                group->changeState(group->currentState(), 0);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void writeScene(QDataStream &out, VtlDrawScene *scene)
+{
+    out << scene->screenRect << scene->backColor << scene->frontColor << qint32(scene->backgroundMode)
+        << qint32(scene->fillPattern) << scene->picturePath << scene->centered << scene->windowFlag
+        << scene->windowPos << qint8(scene->nSceneKind) << scene->sceneName << scene->sceneNumber
+        << scene->sceneFlag;
+    out << qint32(scene->macroTriggers.size());
+    for (const MacroTrigger &t : qAsConst(scene->macroTriggers))
+        writeTrigger(out, t);
+    out << scene->closeButton << scene->startScreen << qint32(scene->sceneValues[0]) << qint32(scene->sceneValues[1])
+        << qint32(scene->sceneValues[2]);
+
+    QList<QGraphicsItem *> kept;
+    const QList<QGraphicsItem *> all = scene->items();
+    for (QGraphicsItem *item : all) {
+        const int type = item->type();
+        if (item->parentItem() || type == kHandleType || type == kLockType || !writtenType(type))
+            continue;
+        if (type != kSvgCode && !ItemStream::isStreamable(item))
+            continue;
+        kept << item;
+    }
+    out << qint32(kept.size());
+    for (QGraphicsItem *item : qAsConst(kept)) {
+        out << bool(item->flags() & QGraphicsItem::ItemIsMovable);
+        if (item->type() == kSvgCode) {
+            out << qint32(kSvgCode) << true << double(item->zValue());
+            continue;
+        }
+        out << qint32(ItemStream::recordCode(item));
+        ItemStream::writeItem(out, item);
+        out << double(item->zValue());
+    }
+}
+
+bool readScene(QDataStream &in, VtlDrawScene *scene) { return readBlock(in, scene, false); }
+
+bool readLibraryScene(QDataStream &in, VtlDrawScene *scene) { return readBlock(in, scene, true); }
+
+} // namespace SceneStream

@@ -1,0 +1,318 @@
+// The scene and the select tool without a main window: z order, handles and lock pictures
+// that live and die with their items, control ID numbers, the keyboard fit, the same-size
+// reference, table line drags on locked controls and the resize rules. Built a second time
+// with AddressSanitizer, which shows any handle left dangling.
+#include "common/testenv.h"
+#include "editor/scenehost.h"
+#include "editor/vtldrawscene.h"
+#include "editor/vtldrawselecttool.h"
+#include "editor/vtldrawtool.h"
+#include "items/qitemgroup.h"
+#include "items/qlineitem.h"
+#include "items/qrectitem.h"
+#include "items/vtldrawtackerrect.h"
+#include "items/vtlitemdata.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+class TestHost : public SceneHost
+{
+public:
+    QString model;
+    QString freeId(const QString &prefix) { return prefix + QStringLiteral("0006"); }
+    QString nextFreeItemId(const QString &prefix) override { return freeId(prefix); }
+    QString modelName() const override { return model; }
+};
+
+// A table-like control: kind 36 with one column line.
+class TableGroup : public QItemGroup
+{
+public:
+    int kind() const override { return 36; }
+};
+
+QRectItem *rectAt(const QRectF &r)
+{
+    auto *item = new QRectItem(r, nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    return item;
+}
+
+void sendMouse(QGraphicsScene *scene, QEvent::Type type, QPointF pos)
+{
+    QGraphicsSceneMouseEvent event(type);
+    event.setScenePos(pos);
+    event.setButton(Qt::LeftButton);
+    event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+    QCoreApplication::sendEvent(scene, &event);
+}
+
+} // namespace
+
+class TestEditorScene : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { SceneHost::install(&host); }
+    void cleanup() { SceneHost::install(nullptr); SceneHost::standAloneStack()->clear(); }
+
+    void zOrderOnAdd();
+    void removeTakesHandlesAndLock();
+    void handlesLiveAndDieWithTheirItem();
+    void renewItemIdKeepsLongNumbers();
+    void keyboardFit();
+    void sameSizeReference();
+    void lockedTableLineNotDragged();
+    void mirrorHandle_data();
+    void mirrorHandle();
+    void groupResizeMinimum();
+
+private:
+    TestEnv env;
+    TestHost host;
+};
+
+void TestEditorScene::zOrderOnAdd()
+{
+    VtlDrawScene scene;
+    QCOMPARE(scene.topZValue(), 0.0);
+    auto *a = rectAt(QRectF(0, 0, 10, 10));
+    auto *b = rectAt(QRectF(0, 0, 10, 10));
+    scene.addItemWithZ(a);
+    scene.addItemWithZ(b);
+    QCOMPARE(a->zValue(), 1.0);
+    QCOMPARE(b->zValue(), 2.0);
+    auto *c = rectAt(QRectF(0, 0, 10, 10));
+    c->setZValue(7);
+    scene.addItemWithZ(c);
+    QCOMPARE(c->zValue(), 8.0);
+    auto *d = rectAt(QRectF(0, 0, 10, 10));
+    scene.addItemWithZ(d, 0.0);
+    QCOMPARE(d->zValue(), 0.0);
+    auto *handle = new VtlDrawTackerRect(QPointF(5, 5));
+    scene.addItemWithZ(handle);
+    QCOMPARE(handle->zValue(), 9999.0);
+    QVERIFY(!scene.topLevelItems().contains(handle));
+}
+
+void TestEditorScene::removeTakesHandlesAndLock()
+{
+    VtlDrawScene scene;
+    QRectItem *item = rectAt(QRectF(10, 20, 100, 50));
+    scene.addItemWithZ(item);
+    item->createTrackers(1, &scene, item->sceneBoundingRect());
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+    item->setSelected(true);
+    QVERIFY(item->lockIcon);
+    QCOMPARE(item->lockIcon->parentItem(), item);
+    QCOMPARE(item->lockIcon->scenePos(), QPointF(10, 20));
+
+    scene.removeItemAndTrackers(item);
+    QVERIFY(!item->scene());
+    QVERIFY(!item->lockIcon);
+    QCOMPARE(item->handles.size(), 8);
+    for (QGraphicsItem *h : std::as_const(item->handles))
+        QVERIFY(!h->scene());
+    QVERIFY(scene.items().isEmpty());
+    delete item; // takes its handles along
+}
+
+void TestEditorScene::handlesLiveAndDieWithTheirItem()
+{
+    // The scene goes first while an undo step still holds a removed item.
+    QRectItem *held = rectAt(QRectF(0, 0, 50, 50));
+    {
+        VtlDrawScene scene;
+        scene.addItemWithZ(held);
+        held->createTrackers(1, &scene, held->sceneBoundingRect());
+        scene.removeItemAndTrackers(held);
+    }
+    QCOMPARE(held->handles.size(), 8);
+    // It goes into another scene, which it brings its handles to.
+    {
+        VtlDrawScene other;
+        other.addItemWithZ(held);
+        held->setSelected(true);
+        for (QGraphicsItem *h : std::as_const(held->handles))
+            QCOMPARE(h->scene(), &other);
+        // The scene deletes its items in its own order: handles first or last.
+        other.removeItem(held);
+        other.addItem(held);
+        held = nullptr;
+    }
+    // An item deleted while its handles are in the scene takes them out.
+    VtlDrawScene scene;
+    QRectItem *item = rectAt(QRectF(0, 0, 50, 50));
+    scene.addItemWithZ(item);
+    item->createTrackers(1, &scene, item->sceneBoundingRect());
+    QCOMPARE(scene.items().size(), 9);
+    delete item;
+    QVERIFY(scene.items().isEmpty());
+    // A fresh set replaces the old one without leaving it in the scene.
+    QRectItem *again = rectAt(QRectF(0, 0, 50, 50));
+    scene.addItemWithZ(again);
+    again->createTrackers(1, &scene, again->sceneBoundingRect());
+    again->createTrackers(1, &scene, again->sceneBoundingRect());
+    QCOMPARE(scene.items().size(), 9);
+}
+
+void TestEditorScene::renewItemIdKeepsLongNumbers()
+{
+    const struct { const char *id, *renewed; } cases[] = {
+        {"BT0003", "BT0006"},
+        {"BT12345", "BT0006"},   // five digits: the whole number goes, not four of them
+        {"SW9", "SW0006"},
+        {"AB", "AB0006"},
+    };
+    for (const auto &c : cases) {
+        QRectItem item(QRectF(0, 0, 1, 1), nullptr);
+        QStringList list;
+        for (int i = 0; i < 20; ++i)
+            list << QString();
+        list[19] = QLatin1String(c.id);
+        item.setData(VtlItemData::Addresses, list);
+        VtlDrawScene::renewItemId(&item);
+        QCOMPARE(item.data(VtlItemData::Addresses).toStringList().at(19), QLatin1String(c.renewed));
+    }
+    // A short list is left alone.
+    QRectItem item(QRectF(0, 0, 1, 1), nullptr);
+    item.setData(VtlItemData::Addresses, QStringList{QStringLiteral("x")});
+    VtlDrawScene::renewItemId(&item);
+    QCOMPARE(item.data(VtlItemData::Addresses).toStringList(), QStringList{QStringLiteral("x")});
+}
+
+void TestEditorScene::keyboardFit()
+{
+    VtlDrawScene keyboard;
+    keyboard.nSceneKind = 2;
+    keyboard.setScreenRect(QRectF(0, 0, 320, 230));
+    QRectItem *key = rectAt(QRectF(0, 0, 64, 46));
+    key->setPos(64, 46);
+    keyboard.addItemWithZ(key);
+    host.model = QStringLiteral("RMX-4.3");
+    keyboard.fitKeyboardToModel();
+    QCOMPARE(keyboard.screenRect, QRectF(0, 0, 260, 180));
+    const QRectF r = key->sceneBoundingRect();
+    QVERIFY(qAbs(r.left() - 64 * 260.0 / 320) < 1e-9);
+    QVERIFY(qAbs(r.width() - 64 * 260.0 / 320) < 1e-6);
+    QVERIFY(qAbs(r.height() - 46 * 180.0 / 230) < 1e-6);
+
+    // A keyboard smaller than a pixel takes the model's size and divides by nothing.
+    VtlDrawScene empty;
+    empty.nSceneKind = 2;
+    empty.setScreenRect(QRectF(0, 0, 0.5, 0.5));
+    QRectItem *lone = rectAt(QRectF(0, 0, 10, 10));
+    empty.addItemWithZ(lone);
+    host.model = QStringLiteral("7.0");
+    empty.fitKeyboardToModel();
+    QCOMPARE(empty.screenRect, QRectF(0, 0, 320, 230));
+    QCOMPARE(lone->sceneBoundingRect(), QRectF(0, 0, 10, 10));
+
+    // An unknown model changes nothing.
+    host.model = QStringLiteral("other");
+    empty.fitKeyboardToModel();
+    QCOMPARE(empty.screenRect, QRectF(0, 0, 320, 230));
+}
+
+void TestEditorScene::sameSizeReference()
+{
+    VtlDrawScene scene;
+    // The item further right by its own rectangle but moved left by its position is the
+    // leftmost on screen.
+    QRectItem *a = rectAt(QRectF(100, 0, 50, 50));
+    a->setPos(-80, 0);          // on screen at x = 20
+    QRectItem *b = rectAt(QRectF(40, 0, 30, 30));
+    QRectItem *c = rectAt(QRectF(60, 100, 20, 20));
+    for (QRectItem *item : {a, b, c}) {
+        scene.addItemWithZ(item);
+        item->setSelected(true);
+    }
+    QCOMPARE(VtlDrawSelectTool::sameSizeReference(&scene), a);
+    // The anchor the user chose is the reference.
+    VtlDrawScene::setAnchorItem(c, true);
+    QCOMPARE(VtlDrawSelectTool::sameSizeReference(&scene), c);
+    VtlDrawSelectTool::makeSameWidthHeight(&scene);
+    QCOMPARE(b->sceneBoundingRect().size(), QSizeF(20, 20));
+    QCOMPARE(b->sceneBoundingRect().topLeft(), QPointF(40, 0));
+}
+
+void TestEditorScene::lockedTableLineNotDragged()
+{
+    VtlDrawScene scene;
+    auto *table = new TableGroup;
+    auto *frame = new QRectItem(QRectF(0, 0, 200, 100), nullptr);
+    QPainterPath path(QPointF(100, 0));
+    path.lineTo(100, 100);
+    auto *column = new QLineItem(path, nullptr);
+    column->setData(VtlItemData::Name, QStringLiteral("VLine0"));
+    table->addToGroup(frame);
+    table->addToGroup(column);
+    table->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene.addItemWithZ(table);
+    table->setSelected(true);
+
+    // Locked: the press does not grab the line.
+    table->setFlag(QGraphicsItem::ItemIsMovable, false);
+    sendMouse(&scene, QEvent::GraphicsSceneMousePress, QPointF(100.5, 50));
+    QVERIFY(!scene.editedGroup);
+    sendMouse(&scene, QEvent::GraphicsSceneMouseRelease, QPointF(100.5, 50));
+
+    // Movable: the line is grabbed, and the release always ends the drag.
+    table->setFlag(QGraphicsItem::ItemIsMovable, true);
+    sendMouse(&scene, QEvent::GraphicsSceneMousePress, QPointF(100.5, 50));
+    QCOMPARE(scene.editedGroup, table);
+    QVERIFY(!(table->flags() & QGraphicsItem::ItemIsMovable));
+    sendMouse(&scene, QEvent::GraphicsSceneMouseRelease, QPointF(100.5, 50));
+    QVERIFY(!scene.editedGroup);
+    QVERIFY(table->flags() & QGraphicsItem::ItemIsMovable);
+    QCOMPARE(SceneHost::standAloneStack()->count(), 1);
+}
+
+void TestEditorScene::mirrorHandle_data()
+{
+    QTest::addColumn<int>("flip");
+    QTest::addColumn<QList<int>>("renumbered"); // for handles 1 to 8
+    QTest::newRow("left-right") << 1 << QList<int>{3, 2, 1, 8, 7, 6, 5, 4};
+    QTest::newRow("top-bottom") << 16 << QList<int>{7, 6, 5, 4, 3, 2, 1, 8};
+    QTest::newRow("both") << 17 << QList<int>{5, 6, 7, 8, 1, 2, 3, 4};
+    QTest::newRow("other") << 2 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+void TestEditorScene::mirrorHandle()
+{
+    QFETCH(int, flip);
+    QFETCH(QList<int>, renumbered);
+    VtlDrawSelectTool *tool = VtlDrawSelectTool::instance();
+    for (int h = 1; h <= 8; ++h) {
+        tool->grabbedHandle = h;
+        tool->mirrorHandle(flip);
+        QCOMPARE(tool->grabbedHandle, renumbered.at(h - 1));
+    }
+    tool->grabbedHandle = 0;
+}
+
+void TestEditorScene::groupResizeMinimum()
+{
+    VtlDrawScene scene;
+    auto *group = new QItemGroup;
+    auto *part = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
+    part->setLineWidth(2);
+    group->addToGroup(part);
+    scene.addItemWithZ(group);
+    VtlDrawSelectTool *tool = VtlDrawSelectTool::instance();
+    tool->resizeAxes = 17;
+    const QRectF o = group->sceneBoundingRect();
+    // A 2-unit pen: 4 units or less is refused, 5 is taken.
+    tool->resizeGroupByHandle(&scene, group, o, 5, o.topLeft() + QPointF(4, 4), false, false);
+    QCOMPARE(group->sceneBoundingRect(), o);
+    tool->resizeGroupByHandle(&scene, group, o, 5, o.topLeft() + QPointF(o.width() / 2, o.height() / 2), false, false);
+    QCOMPARE(group->sceneBoundingRect().size(), o.size() / 2);
+}
+
+QTEST_MAIN(TestEditorScene)
+#include "tst_editorscene.moc"

@@ -1,0 +1,597 @@
+// The screen editor as the user drives it: a shown main window, its editing view and
+// QTest mouse events. Every shape is drawn with its tool; items are selected, dragged,
+// resized by each handle and duplicated with Ctrl; each gesture is one undo step that
+// undoes exactly. The status bar shows and takes geometry.
+#include "common/testenv.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "editor/scenehost.h"
+#include "editor/vtldrawscene.h"
+#include "editor/vtldrawselecttool.h"
+#include "editor/vtldrawtool.h"
+#include "items/qarcbasicitem.h"
+#include "items/qelipsebasicitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qitemgroup.h"
+#include "items/qlinebasicitem.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/qrectitem.h"
+#include "items/qroundedrectbasic.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QtTest>
+
+class TestScreenEditor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void drawDragShapes_data();
+    void drawDragShapes();
+    void drawPointShapes_data();
+    void drawPointShapes();
+    void drawFreeAndCurveLines();
+    void dragMovesOneUndoStep();
+    void resizeByEachHandle_data();
+    void resizeByEachHandle();
+    void resizeGroupScalesChildren();
+    void reshapeLineAndPolygon();
+    void ctrlDuplicate();
+    void editsRefusedWhileCompiling();
+    void statusTexts();
+    void typedGeometry();
+    void handlesGoWithTheirItem();
+
+private:
+    QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
+    void press(QPointF p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mousePress(view->viewport(), b, m, at(p));
+    }
+    // A move with the button held goes through QTest; a hovering one (QTest would only warp
+    // the cursor) is sent as the window system sends it.
+    void moveTo(QPointF p)
+    {
+        if (QTestPrivate::qtestMouseButtons != Qt::NoButton) {
+            QTest::mouseMove(view->viewport(), at(p));
+            return;
+        }
+        const QPoint local = at(p);
+        QMouseEvent hover(QEvent::MouseMove, local, view->viewport()->mapToGlobal(local), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &hover);
+    }
+    void release(QPointF p, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers m = {})
+    {
+        QTest::mouseRelease(view->viewport(), b, m, at(p));
+    }
+    // Press, a few moves on the way, release.
+    void drag(QPointF from, QPointF to, Qt::KeyboardModifiers m = {})
+    {
+        press(from, Qt::LeftButton, m);
+        for (int i = 1; i <= 4; ++i)
+            moveTo(from + (to - from) * i / 4.0);
+        release(to, Qt::LeftButton, m);
+    }
+    QGraphicsItem *drawRect(QRectF r)
+    {
+        w->OnDrawRect();
+        drag(r.topLeft(), r.bottomRight());
+        return scene->selectedItems().value(0);
+    }
+    QList<QGraphicsItem *> shapes() const
+    {
+        QList<QGraphicsItem *> list;
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (!VtlDrawItemBase::isEditorAid(item))
+                list << item;
+        }
+        return list;
+    }
+
+    int menus = 0;
+    TestEnv *env = nullptr;
+    MainWindow *w = nullptr;
+    VtlDrawScene *scene = nullptr;
+    QGraphicsView *view = nullptr;
+};
+
+void TestScreenEditor::initTestCase()
+{
+    env = new TestEnv;
+    englishUi = false;
+    // A right-button release opens the scene's menu: counted, never waited in.
+    SceneHost::setMenuRunner([this](QMenu &) { ++menus; });
+    Startup::registerMetaTypes();
+    w = new MainWindow;
+    w->createSceneAndView(0, 800, 480);
+    w->currentSceneIndex = 0;
+    scene = w->sceneList.first();
+    view = w->editView;
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    view->setFocus();
+    QVERIFY(scene->isActive());
+}
+
+void TestScreenEditor::init()
+{
+    for (VtlDrawTool *tool : std::as_const(VtlDrawTool::tools))
+        tool->endDrawing(scene);
+    w->undoStack->clear();
+    scene->clearSelection();
+    qDeleteAll(shapes());
+    VtlDrawTool::currentType = 0;
+    VtlDrawTool::multiPointActive = 0;
+    w->compiling = false;
+    englishUi = false;
+}
+
+void TestScreenEditor::cleanupTestCase()
+{
+    w->undoStack->clear();
+    delete w;
+    delete env;
+}
+
+// Each drag tool turns one press, drag and release into one shape, selected, on top, and
+// one undo step that takes it away and puts it back.
+void TestScreenEditor::drawDragShapes_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QRectF>("expected"); // the shape's own rectangle in the scene
+
+    QTest::newRow("rectangle") << int(VtlDrawTool::Rect) << int(QRectBasicItem::Type) << QRectF(100, 100, 200, 150);
+    QTest::newRow("ellipse") << int(VtlDrawTool::Ellipse) << int(QElipseBasicItem::Type) << QRectF(100, 100, 200, 150);
+    QTest::newRow("rounded") << int(VtlDrawTool::RoundedRect) << int(QRoundedRectBasic::Type) << QRectF(100, 100, 200, 150);
+    // An arc stays square: the larger of the two sides.
+    QTest::newRow("arc") << int(VtlDrawTool::Arc) << int(QArcBasicItem::Type) << QRectF(100, 100, 200, 200);
+    QTest::newRow("line") << int(VtlDrawTool::Line) << int(QLineBasicItem::Type) << QRectF(100, 100, 200, 150);
+}
+
+void TestScreenEditor::drawDragShapes()
+{
+    QFETCH(int, tool);
+    QFETCH(int, type);
+    QFETCH(QRectF, expected);
+
+    QGraphicsItem *older = drawRect(QRectF(500, 300, 50, 50));
+    w->undoStack->clear();
+
+    VtlDrawTool::currentType = tool;
+    drag(QPointF(100, 100), QPointF(300, 250));
+
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(shapes().size(), 2);
+    QGraphicsItem *item = scene->selectedItems().value(0);
+    QVERIFY(item);
+    QCOMPARE(item->type(), type);
+    QVERIFY(item->zValue() > older->zValue());
+    QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
+    QRectF own = item->sceneBoundingRect();
+    if (auto *arc = dynamic_cast<QArcItem *>(item))
+        own = arc->mapRectToScene(arc->rect());
+    else if (auto *ellipse = dynamic_cast<QGraphicsEllipseItem *>(item))
+        own = ellipse->mapRectToScene(ellipse->rect());
+    else if (auto *line = dynamic_cast<QGraphicsPathItem *>(item))
+        own = line->mapRectToScene(line->path().controlPointRect());
+    QCOMPARE(own, expected);
+    // No rubber rectangle stays behind.
+    QCOMPARE(VtlDrawTool::findTool(VtlDrawTool::Rect)->rubberItem, nullptr);
+
+    QCOMPARE(w->undoStack->count(), 1);
+    const QRectF drawn = item->sceneBoundingRect();
+    w->undoStack->undo();
+    QVERIFY(!item->scene());
+    QCOMPARE(shapes().size(), 1);
+    w->undoStack->redo();
+    QCOMPARE(item->scene(), scene);
+    QVERIFY(item->isSelected());
+    QCOMPARE(item->sceneBoundingRect(), drawn);
+    QVERIFY(item->zValue() > older->zValue());
+}
+
+void TestScreenEditor::drawPointShapes_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::newRow("polygon") << int(VtlDrawTool::Polygon);
+    QTest::newRow("polyline") << int(VtlDrawTool::FoldLine);
+}
+
+// Left clicks fix points, the right click ends the shape where the pointer last moved.
+void TestScreenEditor::drawPointShapes()
+{
+    QFETCH(int, tool);
+    VtlDrawTool::currentType = tool;
+    const QList<QPointF> clicks{{100, 100}, {200, 120}, {180, 220}};
+    for (const QPointF &p : clicks) {
+        moveTo(p);
+        press(p);
+        release(p);
+    }
+    // A drawing action in the middle of the shape changes nothing.
+    w->OnDrawRect();
+    QCOMPARE(VtlDrawTool::currentType, tool);
+    moveTo(QPointF(90, 200));
+    press(QPointF(90, 200), Qt::RightButton);
+    release(QPointF(90, 200), Qt::RightButton);
+
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(VtlDrawTool::multiPointActive, 0);
+    QCOMPARE(shapes().size(), 1);
+    QGraphicsItem *item = shapes().first();
+    QPolygonF points;
+    if (auto *polygon = dynamic_cast<QGraphicsPolygonItem *>(item))
+        points = polygon->mapToScene(polygon->polygon());
+    else
+        points = item->mapToScene(static_cast<QGraphicsPathItem *>(item)->path().toSubpathPolygons().first());
+    QCOMPARE(points, QPolygonF({{100, 100}, {200, 120}, {180, 220}, {90, 200}}));
+    QCOMPARE(VtlDrawScene::drawBase(item)->handles.size(), 4);
+
+    // The whole shape is one undo step.
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QVERIFY(shapes().isEmpty());
+    w->undoStack->redo();
+    QCOMPARE(shapes().size(), 1);
+    QVERIFY(item->isSelected());
+}
+
+void TestScreenEditor::drawFreeAndCurveLines()
+{
+    // Free line: the press point and one point in four moves.
+    VtlDrawTool::currentType = VtlDrawTool::FreeLine;
+    press(QPointF(50, 50));
+    for (int i = 1; i <= 9; ++i)
+        moveTo(QPointF(50 + 10 * i, 50 + 3 * i));
+    release(QPointF(140, 77));
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(shapes().size(), 1);
+    auto *free = dynamic_cast<QFreeLineBasicItem *>(shapes().first());
+    QVERIFY(free);
+    QCOMPARE(VtlDrawScene::drawBase(free)->handles.size(), 3);
+    QCOMPARE(w->undoStack->count(), 1);
+
+    // Curve line: a click at A, a press at B dragged by 30 makes a cubic A..B.
+    w->undoStack->clear();
+    qDeleteAll(shapes());
+    VtlDrawTool::currentType = VtlDrawTool::LineCircle;
+    const QPointF a(100, 300), b(200, 300);
+    press(a);
+    release(a);
+    press(b);
+    for (int i = 1; i <= 3; ++i)
+        moveTo(b + QPointF(10 * i, 0));
+    release(b + QPointF(30, 0));
+    press(QPointF(300, 350), Qt::RightButton);
+    release(QPointF(300, 350), Qt::RightButton);
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(VtlDrawTool::multiPointActive, 0);
+    QCOMPARE(shapes().size(), 1);
+    auto *curve = dynamic_cast<QLineCircleBasicItem *>(shapes().first());
+    QVERIFY(curve);
+    QVERIFY(curve->isSelected());
+    const QPainterPath path = curve->path();
+    QCOMPARE(path.elementCount(), 4); // moveTo(A), cubicTo(A, K, B)
+    QVERIFY(path.elementAt(1).isCurveTo());
+    QCOMPARE(QPointF(path.elementAt(1)), a);
+    QCOMPARE(QPointF(path.elementAt(2)), b - QPointF(30, 0));
+    QCOMPARE(QPointF(path.elementAt(3)), b);
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QVERIFY(!curve->scene());
+    w->undoStack->redo();
+    QCOMPARE(curve->scene(), scene);
+}
+
+void TestScreenEditor::dragMovesOneUndoStep()
+{
+    QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
+    w->undoStack->clear();
+    const QPointF before = rect->pos();
+    drag(QPointF(150, 140), QPointF(210, 170));
+    QCOMPARE(rect->pos(), before + QPointF(60, 30));
+    QCOMPARE(w->undoStack->count(), 1);
+    // Handles follow the item.
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(rect);
+    QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(0))->rect().center(),
+             rect->sceneBoundingRect().topLeft() + QPointF(-0.5, -0.5));
+    w->undoStack->undo();
+    QCOMPARE(rect->pos(), before);
+    w->undoStack->redo();
+    QCOMPARE(rect->pos(), before + QPointF(60, 30));
+
+    // A click that does not move records nothing.
+    press(QPointF(200, 160));
+    release(QPointF(200, 160));
+    QCOMPARE(w->undoStack->count(), 1);
+
+    // Dragged past the left screen edge, the item comes back flush with it.
+    w->undoStack->clear();
+    drag(QPointF(200, 160), QPointF(20, 160));
+    QCOMPARE(rect->sceneBoundingRect().left(), 0.0);
+}
+
+void TestScreenEditor::resizeByEachHandle_data()
+{
+    QTest::addColumn<int>("handle");
+    for (int h = 1; h <= 8; ++h)
+        QTest::newRow(qPrintable(QStringLiteral("handle %1").arg(h))) << h;
+}
+
+void TestScreenEditor::resizeByEachHandle()
+{
+    QFETCH(int, handle);
+    QGraphicsItem *rect = drawRect(QRectF(200, 150, 200, 100));
+    w->undoStack->clear();
+    auto *base = VtlDrawScene::drawBase(rect);
+    const QRectF r0 = rect->sceneBoundingRect();
+    const QPointF grab = base->handlePos(handle, r0);
+    const QPointF to = grab + QPointF(24, -16);
+    drag(grab, to);
+
+    const QRectF expected = base->resizeByHandle(handle, to, r0, false).normalized();
+    QCOMPARE(rect->sceneBoundingRect(), expected);
+    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(4))->rect().center(),
+             expected.bottomRight() + QPointF(-0.5, -0.5));
+    w->undoStack->undo();
+    QCOMPARE(rect->sceneBoundingRect(), r0);
+    w->undoStack->redo();
+    QCOMPARE(rect->sceneBoundingRect(), expected);
+}
+
+void TestScreenEditor::resizeGroupScalesChildren()
+{
+    auto *group = new QItemGroup;
+    auto *a = new QRectItem(QRectF(0, 0, 100, 50), nullptr);
+    auto *b = new QRectItem(QRectF(100, 50, 100, 50), nullptr);
+    group->addToGroup(a);
+    group->addToGroup(b);
+    group->setPos(100, 100);
+    group->setFlag(QGraphicsItem::ItemIsMovable, true);
+    group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addItemWithZ(group);
+    group->createTrackers(1, scene, group->sceneBoundingRect());
+    group->setSelected(true);
+
+    const QRectF r0 = group->sceneBoundingRect();
+    drag(r0.bottomRight(), r0.bottomRight() + QPointF(200, 100));
+    // The bottom-right handle scales about the top-left corner.
+    QCOMPARE(group->sceneBoundingRect(), QRectF(r0.topLeft(), r0.size() * 2));
+    QCOMPARE(b->sceneBoundingRect(), QRectF(300, 200, 200, 100));
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QCOMPARE(group->sceneBoundingRect(), r0);
+    QCOMPARE(b->sceneBoundingRect(), QRectF(200, 150, 100, 50));
+}
+
+void TestScreenEditor::reshapeLineAndPolygon()
+{
+    VtlDrawTool::currentType = VtlDrawTool::Line;
+    drag(QPointF(100, 100), QPointF(300, 100));
+    auto *line = dynamic_cast<QLineBasicItem *>(scene->selectedItems().value(0));
+    QVERIFY(line);
+    w->undoStack->clear();
+    const QPainterPath before = line->path();
+    drag(QPointF(300, 100), QPointF(320, 160));
+    QCOMPARE(line->mapToScene(QPointF(line->path().elementAt(1))), QPointF(320, 160));
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QCOMPARE(line->path(), before);
+
+    VtlDrawTool::currentType = VtlDrawTool::Polygon;
+    for (const QPointF &p : {QPointF(400, 100), QPointF(500, 100)}) {
+        moveTo(p);
+        press(p);
+        release(p);
+    }
+    moveTo(QPointF(450, 200));
+    press(QPointF(450, 200), Qt::RightButton);
+    release(QPointF(450, 200), Qt::RightButton);
+    auto *polygon = dynamic_cast<QPolygonBasicItem *>(scene->selectedItems().value(0));
+    QVERIFY(polygon);
+    w->undoStack->clear();
+    const QPolygonF shape = polygon->polygon();
+    drag(QPointF(450, 200), QPointF(460, 260));
+    QCOMPARE(polygon->mapToScene(polygon->polygon().at(2)), QPointF(460, 260));
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QCOMPARE(polygon->polygon(), shape);
+}
+
+void TestScreenEditor::ctrlDuplicate()
+{
+    QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
+    w->undoStack->clear();
+    const int id = VtlDrawScene::drawBase(rect)->itemId;
+    const QPointF before = rect->pos();
+    drag(QPointF(150, 140), QPointF(250, 200), Qt::ControlModifier);
+
+    QCOMPARE(shapes().size(), 2);
+    QCOMPARE(rect->pos(), before);
+    QGraphicsItem *copy = scene->selectedItems().value(0);
+    QVERIFY(copy && copy != rect);
+    QCOMPARE(copy->sceneBoundingRect(), rect->sceneBoundingRect().translated(100, 60));
+    QVERIFY(copy->zValue() > rect->zValue());
+    // A copy is a new item of the project.
+    QVERIFY(VtlDrawScene::drawBase(copy)->itemId != id);
+    // Duplicating and dragging the copy is one step.
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QVERIFY(!copy->scene());
+    QCOMPARE(shapes().size(), 1);
+    w->undoStack->redo();
+    QCOMPARE(copy->sceneBoundingRect(), rect->sceneBoundingRect().translated(100, 60));
+}
+
+// The compile thread reads the items: no gesture or field changes them meanwhile.
+void TestScreenEditor::editsRefusedWhileCompiling()
+{
+    QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
+    w->undoStack->clear();
+    const QRectF r0 = rect->sceneBoundingRect();
+    w->compiling = true;
+    drag(QPointF(150, 140), QPointF(250, 200));
+    drag(r0.bottomRight(), r0.bottomRight() + QPointF(40, 40));
+    w->itemXEdit->setText(QStringLiteral("300"));
+    w->changeItem_x();
+    w->itemWidthEdit->setText(QStringLiteral("30"));
+    w->changeItem_w();
+    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    drag(QPointF(400, 300), QPointF(500, 400));
+    QCOMPARE(rect->sceneBoundingRect(), r0);
+    QCOMPARE(shapes().size(), 1);
+    QCOMPARE(w->undoStack->count(), 0);
+    w->compiling = false;
+}
+
+void TestScreenEditor::statusTexts()
+{
+    VtlDrawTool::currentType = VtlDrawTool::Polygon;
+    for (const QPointF &p : {QPointF(100, 100), QPointF(200, 100)}) {
+        moveTo(p);
+        press(p);
+        release(p);
+    }
+    moveTo(QPointF(150, 200));
+    press(QPointF(150, 200), Qt::RightButton);
+    release(QPointF(150, 200), Qt::RightButton);
+    QGraphicsItem *polygon = scene->selectedItems().value(0);
+    QVERIFY(polygon);
+    scene->clearSelection();
+    polygon->setSelected(true);
+    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("多边形"));
+    englishUi = true;
+    scene->clearSelection();
+    polygon->setSelected(true);
+    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("Polygon"));
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("100.0"));
+    QCOMPARE(w->itemWidthEdit->text(), QStringLiteral("100.0"));
+
+    // Two items: the box leaves out the left edge that lies off the screen.
+    auto *a = new QRectItem(QRectF(10, 20, 30, 40), nullptr);
+    auto *b = new QRectItem(QRectF(-5, 50, 20, 10), nullptr);
+    scene->addItemWithZ(a);
+    scene->addItemWithZ(b);
+    scene->clearSelection();
+    a->setSelected(true);
+    b->setSelected(true);
+    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("GraphicsGroup"));
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("10.0"));
+    QCOMPARE(w->itemYEdit->text(), QStringLiteral("20.0"));
+    QCOMPARE(w->itemWidthEdit->text(), QStringLiteral("30.0"));
+    QCOMPARE(w->itemHeightEdit->text(), QStringLiteral("40.0"));
+
+    // A plain group shows its type name.
+    auto *group = new QItemGroup;
+    group->addToGroup(new QRectItem(QRectF(300, 300, 10, 10), nullptr));
+    group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addItemWithZ(group);
+    scene->clearSelection();
+    group->setSelected(true);
+    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("Composite figure"));
+
+    // The pointer position in the status bar.
+    moveTo(QPointF(12, 34));
+    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("x=12,y=34"));
+}
+
+void TestScreenEditor::typedGeometry()
+{
+    QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
+    w->undoStack->clear();
+    w->OnSingleClickItem();
+    QVERIFY(w->itemXEdit->isEnabled());
+
+    w->itemXEdit->setText(QStringLiteral("5000"));
+    w->changeItem_x();
+    QCOMPARE(rect->sceneBoundingRect().left(), 700.0);
+    QCOMPARE(w->undoStack->count(), 1);
+    w->itemXEdit->setText(QStringLiteral("-3"));
+    w->changeItem_x();
+    QCOMPARE(rect->sceneBoundingRect().left(), 0.0);
+    // The same value again is no step.
+    w->changeItem_x();
+    QCOMPARE(w->undoStack->count(), 2);
+
+    const QSizeF size = rect->sceneBoundingRect().size();
+    w->itemWidthEdit->setText(QStringLiteral("abc"));
+    w->changeItem_w();
+    QCOMPARE(rect->sceneBoundingRect().width(), 1.0);
+    QCOMPARE(w->undoStack->count(), 3);
+    w->undoStack->undo();
+    QCOMPARE(rect->sceneBoundingRect().size(), size);
+    w->undoStack->undo();
+    w->undoStack->undo();
+    QCOMPARE(rect->sceneBoundingRect().topLeft(), QPointF(100, 100));
+
+    // A rounded rectangle is placed by its pen, as stored files expect.
+    VtlDrawTool::currentType = VtlDrawTool::RoundedRect;
+    drag(QPointF(300, 300), QPointF(400, 380));
+    auto *rounded = dynamic_cast<QRoundedRectBasic *>(scene->selectedItems().value(0));
+    QVERIFY(rounded);
+    rounded->setLineWidth(2);
+    w->itemXEdit->setText(QStringLiteral("10"));
+    w->changeItem_x();
+    QCOMPARE(rounded->x(), 10 + 2 / 1.958);
+    w->itemYEdit->setText(QStringLiteral("10"));
+    w->changeItem_y();
+    QCOMPARE(rounded->y(), 10 + 2 / 1.98);
+
+    // With two items selected the fields are off.
+    rect->setSelected(true);
+    w->OnSingleClickItem();
+    QVERIFY(!w->itemXEdit->isEnabled());
+    QVERIFY(w->itemXEdit->text().isEmpty());
+}
+
+// An item takes its handles along out of its scene and back, and nothing is left
+// dangling when it is deleted, undone or its scene goes.
+void TestScreenEditor::handlesGoWithTheirItem()
+{
+    QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(rect);
+    QCOMPARE(base->handles.size(), 8);
+    rect->setFlag(QGraphicsItem::ItemIsMovable, false);
+    scene->updateTrackers(false);
+    QVERIFY(base->lockIcon);
+    QCOMPARE(base->lockIcon->parentItem(), rect);
+
+    w->OnDeleteItem();
+    QVERIFY(!rect->scene());
+    for (QGraphicsItem *h : std::as_const(base->handles))
+        QVERIFY(!h->scene());
+    QVERIFY(!base->lockIcon);
+    w->undoStack->undo();
+    QCOMPARE(rect->scene(), scene);
+    scene->clearSelection();
+    rect->setSelected(true);
+    for (QGraphicsItem *h : std::as_const(base->handles)) {
+        QCOMPARE(h->scene(), scene);
+        QVERIFY(h->isVisible());
+    }
+    // Straight out of the scene by Qt: the handles follow.
+    scene->removeItem(rect);
+    for (QGraphicsItem *h : std::as_const(base->handles))
+        QVERIFY(!h->scene());
+    scene->addItem(rect);
+    scene->updateTrackers(false);
+    w->undoStack->clear();
+}
+
+QTEST_MAIN(TestScreenEditor)
+#include "tst_screeneditor.moc"
