@@ -149,7 +149,6 @@ public:
     bool gridOn = false;
     QProcess *simulatorProcess = nullptr;
     QString openFolder;
-    QString lastPicturePath;                     // start folder of the picture file dialogs
     QUndoStack *undoStack = nullptr;
     Ui_MainWindow *ui = nullptr;
 
