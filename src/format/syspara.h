@@ -69,6 +69,9 @@ enum {
   SP_SCREEN_REQUEST_KIND = 30,
   SP_SCREEN_REQUEST_SCREEN = 31,
   SP_PRE_SHEET = 32,
+  SP_PLC_SCREEN_COUNTER = 29,
+  SP_SCREEN_RESET = 33,
+  SP_POPUP_AREA = 44,           /* 4 x i32: x, y, width, height of the open popup window */
   SP_CLOSE_BUTTON_HEIGHT = 42,  /* u16 Window_CloseButtonHeight */
   SP_PASSWORDS = 60             /* 8 x i32, user levels 1 to 8 */
 };
@@ -89,6 +92,23 @@ enum {
   COM_SUB_TYPE = 11,
   COM_RS_MODE = 12,
   COM_TIMEOUT = 16              /* i32 */
+};
+
+/* The clock exchange block (offsets inside SYSPARA_CLOCK_SYNC): flags, then one record for
+ * the panel clock to the PLC's words (synchronisation 1) and one for the words to the
+ * panel (synchronisation 2). */
+enum {
+  CLOCK_TO_HMI = 0,
+  CLOCK_WRITE_ENABLED = 1,
+  CLOCK_READ_ENABLED = 2,
+  CLOCK_READ_HOLD = 3,           /* runtime: a read request is under way */
+  CLOCK_WRITE_HOLD = 4,          /* runtime: a write request is under way */
+  CLOCK_WRITE_RECORD = SYSPARA_CLOCK_WRITE_RECORD - SYSPARA_CLOCK_SYNC,
+  CLOCK_READ_RECORD = SYSPARA_CLOCK_READ_RECORD - SYSPARA_CLOCK_SYNC,
+  CLOCK_RECORD_MODE = 8,         /* i32: 0 periodic, 1 by trigger */
+  CLOCK_RECORD_PERIOD = 12,      /* i32 */
+  CLOCK_RECORD_ADDR = 16,        /* compiled address of the seven words */
+  CLOCK_RECORD_TRIGGER = 52      /* compiled address of the trigger bit */
 };
 
 /* Report entries in the status block. */
@@ -120,6 +140,7 @@ VTL_FORMAT_ASSERT(SYSPARA_STATION_TABLE1 + SYSPARA_STATION_TABLE_SIZE == SYSPARA
 VTL_FORMAT_ASSERT(2 * SYSPARA_STATION_CAPACITY + 2 == SYSPARA_STATION_TABLE_SIZE, "a station table is 130 bytes");
 VTL_FORMAT_ASSERT(SYSPARA_STATION_TABLE2 + SYSPARA_STATION_TABLE_SIZE == SYSPARA_FILE_SIZE, "SysPara.dat is 4990 bytes");
 VTL_FORMAT_ASSERT(SYSPARA_FILE_SIZE <= SYSPARA_IMAGE_SIZE, "the file fits the runtime's block");
+VTL_FORMAT_ASSERT(CLOCK_RECORD_TRIGGER + 36 == SYSPARA_CLOCK_RECORD_SIZE, "a clock record is 88 bytes");
 VTL_FORMAT_ASSERT(SP_PASSWORDS + 8 * 4 == SYSPARA_SYSTEM_PARAMETER_SIZE, "the passwords end system_parameter");
 
 #endif

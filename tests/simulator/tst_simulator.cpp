@@ -680,7 +680,7 @@ SIM_TEST(contract_studio_compile_folder_starts) {
   CHECK_EQ(project_present(), 1);
   CHECK_EQ(boot(), 1);
   CHECK_EQ(project_intact(), 1);
-  CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19}));
+  CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19, 0}));
   const uint8_t *sp = rt.sys.system_parameter;
   CHECK_EQ(sp[SP_SCREEN_COUNT], 2);
   CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
@@ -728,7 +728,7 @@ SIM_TEST(startup_with_project_creates_task_set_and_boot_screen) {
   write_project(syspara(3, 5, 0), {{480, 272, 2}, {480, 272, 4}, {480, 272, 1}});
   CHECK_EQ(boot(), 1);
   // The macro task ends itself: no macro is configured in the simulator.
-  CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19}));
+  CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19, 0}));
   const uint8_t *sp = rt.sys.system_parameter;
   CHECK_EQ(sp[2], 0);  // a start screen beyond the count starts on screen 0
   CHECK_EQ(sp[19], 0);
@@ -840,7 +840,7 @@ SIM_TEST(keypad_open_close_and_task_groups) {
   os_advance(5);
   for (int id : {3, 4, 8, 16, 23}) CHECK(os_task_exists((uint8_t)task_priority(id)));
   stop_runtime_tasks();
-  CHECK(running_priorities() == priorities_of({5, 22, 23}));
+  CHECK(running_priorities() == priorities_of({5, 22, 23, 0}));  // 0: the idle task the first paint made
 }
 
 // ---- touch -------------------------------------------------------------------------------
@@ -1427,7 +1427,11 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
     unlink("Firmware/HZ.bin");
     write_compressed(3);
     c.damage();
-    CHECK_EQ(boot(), c.outcome == EXPECT_DAMAGED ? 0 : 1);
+    int project = runtime_init();
+    // What start-up shows before the start screen is painted over it.
+    bool boot_screen = fb(0, 0) == kBlue && count_pixels(220, 126, 339, 149, kWhite) > 60;
+    start_kernel(project);
+    CHECK_EQ(project, c.outcome == EXPECT_DAMAGED ? 0 : 1);
     os_advance(50);
     bool any_background = false, any_control = false;
     for (int s = 0; s < 256; ++s) {
@@ -1446,8 +1450,7 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
       case EXPECT_STARTS:
         break;
       case EXPECT_BOOT_SCREEN:
-        CHECK_EQ(fb(0, 0), kBlue);
-        CHECK(count_pixels(220, 126, 339, 149, kWhite) > 60);
+        CHECK(boot_screen);
         break;
       case EXPECT_NO_BACKGROUND:
         CHECK(!any_background);
@@ -1461,3 +1464,354 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
 }
 
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+
+// ---- screens, painter, window stack, message windows ------------------------------------
+
+namespace {
+
+struct fx_control {
+  int kind;
+  int x, y, w, h;
+  std::vector<uint16_t> frames;  // one solid colour a frame
+  int show_mode = CTL_MODE_NONE;
+  int show_state = 1;
+  int show_bit_number = -1;      // internal bit LB n decides, -1 none
+  std::vector<std::pair<int, uint8_t>> bytes;  // further record bytes
+};
+
+struct fx_screen {
+  int type = SHEET_BASE;
+  int w = 480, h = 272, x = 0, y = 0;
+  int centred = 0;
+  uint16_t background = 0;
+  std::vector<fx_control> controls;
+};
+
+std::vector<uint8_t> solid(int w, int h, uint16_t colour) {
+  std::vector<uint8_t> p((size_t)w * h * 2);
+  for (size_t i = 0; i < p.size(); i += 2) put16(p, i, colour);
+  return p;
+}
+
+// A compiled project of the compressed family: the studio's system files, and the screen
+// table, control records and pictures written at their src/format/ offsets.
+void write_screens(const std::vector<fx_screen> &screens, int start = 0) {
+  studio_project project;
+  project.screens = (int)screens.size();
+  project.start_screen = start;
+  project.links.clear();  // nothing polls: no communication error
+  CHECK(studio_write_system_files(project));
+  write_file("compile/upLoad.vtr", "PK", 2);
+  std::vector<uint8_t> sheets(screens.size() * SHEET_RECORD_SIZE, 0), records, sheet_pixel, control_pixel;
+  std::vector<uint8_t> piclen(PICLEN_CHUNKS + SHEET_SCREEN_LIMIT * PICLEN_CHUNK_TABLE_SIZE, 0);
+  for (size_t s = 0; s < screens.size(); ++s) {
+    const fx_screen &sc = screens[s];
+    uint8_t *r = &sheets[s * SHEET_RECORD_SIZE];
+    r[SHEET_TYPE] = (uint8_t)sc.type;
+    r[SHEET_RECORD_COUNT] = (uint8_t)sc.controls.size();
+    r[SHEET_POSITION_MODE] = (uint8_t)sc.centred;
+    r[SHEET_NUMBER] = (uint8_t)s;
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_WIDTH, (uint16_t)sc.w);
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_HEIGHT, (uint16_t)sc.h);
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_X, (uint16_t)sc.x);
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_Y, (uint16_t)sc.y);
+    std::vector<uint8_t> bg = lzo_pack(solid(sc.w, sc.h, sc.background));
+    put32(piclen, PICLEN_BACKGROUND + s * 4, (uint32_t)bg.size());
+    sheet_pixel.insert(sheet_pixel.end(), bg.begin(), bg.end());
+    std::vector<uint8_t> stream;
+    for (const fx_control &c : sc.controls) {
+      std::vector<uint8_t> rec(CONTROL_RECORD_SIZE, 0);
+      rec[CTL_KIND] = (uint8_t)c.kind;
+      put16(rec, CTL_X, (uint16_t)c.x);
+      put16(rec, CTL_Y, (uint16_t)c.y);
+      put16(rec, CTL_WIDTH, (uint16_t)c.w);
+      put16(rec, CTL_HEIGHT, (uint16_t)c.h);
+      put32(rec, CTL_PICTURE_OFFSET, (uint32_t)stream.size());
+      for (uint16_t colour : c.frames) {
+        std::vector<uint8_t> f = solid(c.w, c.h, colour);
+        stream.insert(stream.end(), f.begin(), f.end());
+      }
+      put32(rec, CTL_PICTURE_BYTES, (uint32_t)(c.frames.size() * c.w * c.h * 2));
+      put32(rec, CTL_TOUCH_MODE, CTL_MODE_NONE);
+      put32(rec, CTL_SHOW_MODE, (uint32_t)c.show_mode);
+      put32(rec, CTL_SHOW_BIT_STATE, (uint32_t)c.show_state);
+      if (c.show_mode != CTL_MODE_NONE) rec[CTL_SHOW_ENABLED] = 1;
+      for (auto &b : c.bytes) rec[b.first] = b.second;
+      records.insert(records.end(), rec.begin(), rec.end());
+    }
+    std::vector<uint8_t> packed = lzo_pack(stream.empty() ? std::vector<uint8_t>(2, 0) : stream);
+    put32(piclen, PICLEN_CONTROLS + s * 4, (uint32_t)packed.size());
+    put32(piclen, PICLEN_CHUNK_COUNT + s * 4, 1);
+    put32(piclen, PICLEN_CHUNKS + s * PICLEN_CHUNK_TABLE_SIZE, (uint32_t)packed.size());
+    control_pixel.insert(control_pixel.end(), packed.begin(), packed.end());
+  }
+  write_file("compile/SheetPara.dat", sheets);
+  write_file("compile/ControlPara.dat", records.empty() ? std::vector<uint8_t>(1, 0) : records);
+  write_file("compile/SheetPixel.dat", sheet_pixel);
+  write_file("compile/ControlPixel.dat", control_pixel);
+  write_file("compile/PicLenPara.dat", piclen);
+}
+
+uint32_t px(uint16_t colour) { return lcd_color_to_pixel(colour); }
+
+// The show bit of a control as the port engines would leave it: the value of its address.
+void set_show_bit(int slot, double v) { put_le_double(rt.screens.control[slot].rec + CTL_SHOW_ADDR + CADDR_VALUE, v); }
+
+}  // namespace
+
+SIM_TEST(screen_records_unpack_by_kind) {
+  write_screens({fx_screen()});
+  boot();
+  // A multi-function button with steps of types 1, 0 and 2, and a macro call.
+  std::vector<uint8_t> rec(CONTROL_RECORD_SIZE, 0);
+  rec[CTL_KIND] = KIND_MULTIFUNCTION;
+  rec[CTL_MULTI_STEP_COUNT] = 3;
+  rec[CTL_MULTI_STEPS] = 1;
+  rec[CTL_MULTI_STEPS + CTL_MULTI_STEP_BIT_ADDR + CADDR_FLAG] = 9;
+  rec[CTL_MULTI_STEPS + 2 * CTL_MULTI_STEP_SIZE] = 2;
+  memcpy(rt.screens.control_area, rec.data(), rec.size());
+  memset(rec.data(), 0, rec.size());
+  rec[CTL_KIND] = KIND_MACRO;
+  memcpy(rt.screens.control_area + CONTROL_RECORD_SIZE, rec.data(), rec.size());
+  unpack_control_record(0, 0, 10);
+  unpack_control_record(0, 1, 11);
+  const runtime_control &m = rt.screens.control[10];
+  CHECK_EQ(m.slot_count, 4);
+  CHECK_EQ(m.slot_at[0], 52);
+  CHECK_EQ(m.slot_at[1], 124);
+  CHECK_EQ(m.slot_at[2], CTL_MULTI_STEPS + CTL_MULTI_STEP_BIT_ADDR);
+  CHECK_EQ(m.slot_at[3], CTL_MULTI_STEPS + 2 * CTL_MULTI_STEP_SIZE + CTL_MULTI_STEP_WORD_ADDR);
+  CHECK_EQ(m.rec[CTL_MULTI_STEPS + CTL_MULTI_STEP_BIT_ADDR + CADDR_FLAG], 0);
+  CHECK_EQ(rt.screens.control[11].slot_count, 1);
+  CHECK_EQ(rt.screens.control[11].slot_at[0], CTL_MACRO_TRIGGER_ADDR);
+}
+
+SIM_TEST(screen_loading_limits_slots_and_sets_requests) {
+  fx_screen base, popup;
+  for (int i = 0; i < 80; ++i) base.controls.push_back({KIND_STATIC_PICTURE, 0, 0, 4, 4, {0x1234}});
+  popup.type = SHEET_POPUP;
+  popup.w = 200;
+  popup.h = 100;
+  popup.centred = 1;
+  for (int i = 0; i < 21; ++i) popup.controls.push_back({KIND_STATIC_PICTURE, 0, 0, 4, 4, {0x4321}});
+  sim_set_model(sim_model_by_name("RMX_035"));
+  write_screens({base, popup});
+  boot();
+  os_advance(100);
+  uint8_t *wr = rt.screens.window_request;
+  wr[WR_POPUP_PREPARE] = 0;
+  wr[WR_POPUP_PAINT] = 0;
+  load_screen(0, 0);
+  CHECK_EQ(wr[WR_BASE_PREPARE], 1);
+  CHECK_EQ(wr[WR_BASE_PAINT], 1);
+  CHECK_EQ(wr[WR_POPUP_PREPARE], 0);
+  CHECK_EQ(wr[WR_POPUP_PAINT], 0);
+  rt.screens.control[99].kind = 0;
+  open_popup_window(1);
+  // The popup's controls follow the base screen's, up to the 100th slot.
+  CHECK_EQ(rt.screens.control[80].kind, KIND_STATIC_PICTURE);
+  CHECK_EQ(rt.screens.control[99].kind, KIND_STATIC_PICTURE);
+  CHECK_EQ(rt.sys.system_parameter[SP_CONTROL_COUNT], 100);
+  // Centred on the 320 x 240 panel.
+  CHECK_EQ(le32(rt.sys.system_parameter + SP_POPUP_AREA), 60);
+  CHECK_EQ(le32(rt.sys.system_parameter + SP_POPUP_AREA + 4), 70);
+  gui_rect r;
+  gui_win_get_rect(rt.screens.win.popup_window, &r);
+  CHECK_EQ(r.x0, 60);
+  CHECK_EQ(r.y0, 70);
+}
+
+SIM_TEST(visibility_operability_reports_and_clocks) {
+  write_screens({fx_screen()});
+  boot();
+  std::vector<uint8_t> rec(CONTROL_RECORD_SIZE, 0);
+  auto show = [&](int mode, int state, double bit) {
+    put32(rec, CTL_SHOW_MODE, (uint32_t)mode);
+    put32(rec, CTL_SHOW_BIT_STATE, (uint32_t)state);
+    put_le_double(&rec[CTL_SHOW_ADDR + CADDR_VALUE], bit);
+    return visibility_condition(rec.data());
+  };
+  CHECK_EQ(show(CTL_MODE_BIT, 1, 0), 0);
+  CHECK_EQ(show(CTL_MODE_BIT, 1, 1), 1);
+  CHECK_EQ(show(CTL_MODE_BIT, 1, 5), 1);  // a word value is neither state
+  CHECK_EQ(show(CTL_MODE_NONE, 1, 0), 1);
+  auto touch = [&](int mode, int state, double bit, int lowest, int level) {
+    put32(rec, CTL_TOUCH_MODE, (uint32_t)mode);
+    put32(rec, CTL_TOUCH_BIT_STATE, (uint32_t)state);
+    put32(rec, CTL_TOUCH_LEVEL, (uint32_t)lowest);
+    put_le_double(&rec[CTL_TOUCH_ADDR + CADDR_VALUE], bit);
+    rt.sys.system_parameter[SP_USER_LEVEL] = (uint8_t)level;
+    return operability_condition(rec.data());
+  };
+  CHECK_EQ(touch(CTL_MODE_LEVEL, 0, 0, 2, 2), 0);  // login offered
+  CHECK_EQ(touch(CTL_MODE_LEVEL, 0, 0, 2, 3), 1);
+  CHECK_EQ(touch(CTL_MODE_BIT_AND_LEVEL, 1, 1, 2, 1), 3);
+  CHECK_EQ(touch(CTL_MODE_BIT, 1, 0, 0, 1), 2);
+  // The screen on top is reported: a popup over base screen 1 reports the popup.
+  uint8_t *entry = rt.sys.reports;
+  entry[0] = 1;
+  entry[SYSPARA_ENTRY_ADDR + CADDR_CONNECTION] = 0;
+  entry[SYSPARA_ENTRY_ADDR + CADDR_DEVICE] = 'W';
+  put_le32(entry + SYSPARA_ENTRY_ADDR + CADDR_NUMBER, 100);
+  rt.sys.system_parameter[SP_CURRENT_SHEET] = 1;
+  rt.sys.system_parameter[SP_POPUP_OPEN] = 1;
+  rt.sys.system_parameter[SP_POPUP_SCREEN] = 4;
+  report_panel_status(0);
+  CHECK_EQ(rt.memory.internal_words_w[100], 4);
+  rt.sys.system_parameter[SP_POPUP_OPEN] = 0;
+  // Clock to a PLC in BCD, to internal words in binary; from internal words the low byte.
+  panel_clock_t when = {9, 7, 14, 4, 5, 3, 2026};
+  rt.tasks.panel_clock = when;
+  uint8_t *a = rt.sys.clock_sync + CLOCK_WRITE_RECORD + CLOCK_RECORD_ADDR;
+  a[CADDR_CONNECTION] = 1;
+  put_le32(a + CADDR_NUMBER, 500);
+  clock_to_plc();
+  const uint8_t bcd[7] = {0x26, 0x03, 0x05, 0x14, 0x07, 0x09, 0x04};
+  for (int i = 0; i < 7; ++i) CHECK_EQ(rt.services.clock_write.data[2 * i], bcd[i]);
+  CHECK_EQ(rt.services.clock_write_pending, 1);
+  CHECK_EQ(rt.sys.clock_sync[CLOCK_WRITE_HOLD], 1);
+  a[CADDR_CONNECTION] = 0;
+  a[CADDR_DEVICE] = 'W';
+  put_le32(a + CADDR_NUMBER, 4090);  // the seventh word would lie past the memory
+  clock_to_plc();
+  const int bin[6] = {26, 3, 5, 14, 7, 9};
+  for (int i = 0; i < 6; ++i) CHECK_EQ(rt.memory.internal_words_w[4090 + i], bin[i]);
+  uint8_t *b = rt.sys.clock_sync + CLOCK_READ_RECORD + CLOCK_RECORD_ADDR;
+  b[CADDR_DEVICE] = 'Z';
+  put_le32(b + CADDR_NUMBER, 10);
+  rt.memory.internal_words_z[10] = 0x1234;
+  clock_from_plc();
+  CHECK_EQ(rt.services.clock_to_set[0], 0x34);
+}
+
+SIM_TEST(screen_painter_shows_controls_and_repaints_what_a_hidden_one_covered) {
+  fx_screen s;
+  s.background = 0x001F;
+  fx_control a = {KIND_STATIC_PICTURE, 100, 50, 60, 40, {0xF800}};
+  a.show_mode = CTL_MODE_BIT;
+  a.show_state = 1;
+  s.controls.push_back(a);
+  s.controls.push_back({KIND_STATIC_PICTURE, 150, 80, 50, 30, {0x07E0}});  // overlaps the first
+  write_screens({s});
+  boot();
+  set_show_bit(0, 1);
+  os_advance(200);
+  CHECK_EQ(fb(10, 10), px(0x001F));
+  CHECK_EQ(fb(110, 60), px(0xF800));
+  CHECK_EQ(fb(170, 100), px(0x07E0));  // the later slot over the earlier
+  CHECK_EQ(rt.screens.control[0].shown, 1);
+  // The first goes down: the background shows again where it was, its neighbour is redrawn.
+  set_show_bit(0, 0);
+  os_advance(200);
+  CHECK_EQ(rt.screens.control[0].shown, 0);
+  CHECK_EQ(fb(110, 60), px(0x001F));
+  CHECK_EQ(fb(170, 100), px(0x07E0));
+  // Up again: its first frame is drawn.
+  set_show_bit(0, 1);
+  os_advance(200);
+  CHECK_EQ(fb(110, 60), px(0xF800));
+}
+
+SIM_TEST(screen_painter_takes_down_at_most_five_a_pass) {
+  fx_screen s;
+  for (int i = 0; i < 7; ++i) {
+    fx_control c = {KIND_STATIC_PICTURE, 10 + 30 * i, 10, 20, 20, {0xF800}};
+    c.show_mode = CTL_MODE_BIT;
+    s.controls.push_back(c);
+  }
+  write_screens({s});
+  boot();
+  for (int i = 0; i < 7; ++i) set_show_bit(i, 1);
+  os_advance(200);
+  for (int i = 0; i < 7; ++i) set_show_bit(i, 0);
+  rt.screens.window_request[WR_BASE_PREPARE] = 0;
+  paint_controls(0, 7, 0);
+  int down = 0;
+  for (int i = 0; i < 7; ++i) down += rt.screens.control[i].shown == 0;
+  CHECK_EQ(down, 5);  // the sixth was hidden but keeps shown for the next pass
+  paint_controls(0, 7, 0);
+  down = 0;
+  for (int i = 0; i < 7; ++i) down += rt.screens.control[i].shown == 0;
+  CHECK_EQ(down, 7);
+}
+
+SIM_TEST(screen_change_and_popup_window_stack) {
+  fx_screen s0, s1, p2;
+  s0.background = 0x001F;
+  s0.controls.push_back({KIND_STATIC_PICTURE, 100, 50, 60, 40, {0xF800}});
+  s1.background = 0x07E0;
+  p2.type = SHEET_POPUP;
+  p2.w = 200;
+  p2.h = 100;
+  p2.x = 40;
+  p2.y = 60;
+  p2.background = 0xFFE0;
+  write_screens({s0, s1, p2});
+  boot();
+  os_advance(200);
+  CHECK_EQ(fb(110, 60), px(0xF800));
+  // A screen-change request by index shows the second screen.
+  screen_change_request(2, 1);
+  os_advance(300);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_PRE_SHEET], 0);
+  CHECK_EQ(fb(110, 60), px(0x07E0));
+  CHECK_EQ(fb(470, 260), px(0x07E0));
+  // A popup window over it, at its stored position inside its frame.
+  screen_change_request(2, 2);
+  os_advance(300);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+  CHECK_EQ(fb(45, 65), px(0xFFE0));
+  CHECK_EQ(fb(30, 65), px(0x07E0));
+  // Back to the base screen on show: the popup closes, the screen is whole again.
+  screen_change_request(2, 1);
+  os_advance(800);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 0);
+  CHECK_EQ(fb(45, 65), px(0x07E0));
+  // An unknown screen number changes nothing.
+  screen_change_request(1, 77);
+  os_advance(100);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND], 0);
+}
+
+SIM_TEST(message_windows_open_repaint_and_close) {
+  fx_screen s;
+  s.background = 0x001F;
+  write_screens({s});
+  use_real_font();
+  boot();
+  os_advance(200);
+  // Two failed ports: the report names COM1 with its settings.
+  rt.sys.com_config[0][COM_STOP_BITS] = 0;
+  rt.sys.com_config[0][COM_BAUD] = 3;
+  rt.sys.com_config[0][COM_DATA_BITS] = 1;
+  rt.sys.com_config[0][COM_PARITY] = 0;
+  rt.services.port[0].failed = rt.services.port[1].failed = 1;
+  rt.services.port_request_address[0] = 100;
+  rt.screens.window_request[WR_KEEP_MESSAGE1] = 1;
+  rt.screens.window_request[WR_COMM_ERROR] = 1;
+  os_advance(120);
+  CHECK_EQ(rt.message.message_window_open, 1);
+  CHECK(strcmp(rt.message.comm_error_text, "com1\nStop Bit:1 Baud Rate:9600\nData Bit:8 Parity:none\nError address:100\n") == 0);
+  gui_rect r;
+  gui_win_get_rect(rt.message.message_frame, &r);
+  CHECK_EQ(r.x0, 60);
+  CHECK_EQ(r.y0, 34);
+  CHECK_EQ(fb(62, 34 + 34 + 100), px(0xFFFF));  // the white client area
+  gui_handle same = rt.message.message_window;
+  message_window_show();  // shown again: the same window, repainted
+  CHECK_EQ(rt.message.message_window, same);
+  // The close request removes it; the screen behind is whole again.
+  rt.screens.window_request[WR_CLOSE_MESSAGE] = 1;
+  os_advance(300);
+  CHECK_EQ(rt.message.message_window_open, 0);
+  CHECK_EQ(fb(62, 34 + 34 + 100), px(0x001F));
+  // The version message closes by itself after 6 s.
+  rt.screens.window_request[WR_VERSION] = 1;
+  os_advance(150);
+  CHECK_EQ(rt.message.message_window_open, 1);
+  CHECK(strcmp(rt.message.message_text, "\n2018-11-14") == 0);
+  os_advance(3100);
+  CHECK_EQ(rt.message.message_window_open, 0);
+}

@@ -25,13 +25,19 @@ void macro_load_config(void) {
   read_block_file(BLOCK_MACRO_RECORDS, rt.file.flash_buf, 131072);
 }
 
-void load_screen(int screen, int mode) {
-  if (mode == 0) rt.screens.loaded_screen = screen;
+// A keypad or setup window closes an open popup window first.
+void popup_window_close(void) { CloseGuiWindow(); }
+void prepare_base_window(void) {
+  rt.screens.screen_rebuilding = 1;
+  refresh_base_window();
 }
 
-void message_window_close(void) {}
-void popup_window_close(void) { rt.sys.system_parameter[SP_POPUP_OPEN] = 0; }
-void prepare_base_window(void) { rt.screens.screen_rebuilding = 1; }
+// Polling lists belong to the port engines, which nothing answers in the simulator.
+void load_screen_address_list(int screen) { (void)screen; }
+
+// The touch actions of the controls are the touch handling's.
+void control_touch_pressed(int slot) { (void)slot; }
+void control_touch_released(int slot) { (void)slot; }
 
 void screen_change_request(int kind, int screen) {
   rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND] = (uint8_t)kind;

@@ -30,7 +30,22 @@ struct port_engine {
   uint8_t bit_group;       // 8 or 16
 };
 
+// A clock synchronisation request for a port engine.
+struct clock_request {
+  uint8_t device;
+  uint8_t station;
+  uint32_t address;
+  int16_t words;
+  uint8_t connection;
+  uint8_t data[14];
+};
+
 struct services_state {
+  clock_request clock_write;
+  uint32_t clock_write_pending;
+  clock_request clock_read;
+  uint32_t clock_read_pending;
+  int32_t clock_to_set[7];  // year (two digits), month, day, hour, minute, second, weekday
   uint8_t recipe_block[RECIPE_FILE_SIZE];
   uint8_t recipe_names[RECIPE_NAME_TABLE_SIZE];
   uint8_t alarm_digital[ALARMPARA_BIT_BLOCK_SIZE];
@@ -50,6 +65,7 @@ struct services_state {
   uint8_t message_area2[MESSAGE_AREA2_SIZE];
   uint8_t message_text[MESSAGE_TEXT_SIZE];
   port_engine port[2];
+  int32_t port_request_address[2];  // the PLC address of the request each engine serves
   uint8_t engine_table1[1800];
   uint8_t engine_table2[900];
   uint8_t setup_chinese_layout;
@@ -62,8 +78,7 @@ void recipe_init_memory(void);
 void alarm_history_restore(void);
 void collect_history_restore(void);
 void macro_load_config(void);
-void load_screen(int screen, int mode);
-void message_window_close(void);
 void popup_window_close(void);
 void prepare_base_window(void);
 void screen_change_request(int kind, int screen);
+void load_screen_address_list(int screen);

@@ -33,26 +33,6 @@ void task_waiting(void *) {
   for (;;) os_time_dly(100);
 }
 
-// The UI task runs the kit, so touches reach their windows.
-void task_ui(void *) {
-  for (;;) {
-    while (gui_exec()) {
-    }
-    display_publish();
-    os_time_dly(rt.services.transfer_message_state ? 100 : 20);
-  }
-}
-
-// The request dispatcher: a deleter of tasks waits for the end of its cycle.
-void task_dispatcher(void *) {
-  for (;;) {
-    rt.tasks.dispatcher_busy = 1;
-    rt.tasks.dispatcher_busy = 0;
-    if (rt.tasks.dispatcher_wait) os_sem_post(rt.tasks.dispatcher_sem);
-    os_time_dly(100);
-  }
-}
-
 // No macro is ever configured in the simulator, so the macro task ends at once.
 void task_macros(void *) {
   macro_load_config();
@@ -61,9 +41,9 @@ void task_macros(void *) {
 
 const task_row kTasks[] = {
     {0, 2048, task_idle_long},   {1, 2048, task_waiting},    {2, 2048, task_waiting},
-    {3, 2048, task_waiting},     {4, 2048, task_waiting},    {5, 8192, task_ui},
+    {3, 2048, task_housekeeping}, {4, 2048, task_waiting},   {5, 8192, task_ui},
     {8, 8192, task_dispatcher},  {15, 256, task_idle_short}, {16, 2048, task_waiting},
-    {18, 2048, task_waiting},    {19, 2048, task_waiting},   {20, 2048, task_macros},
+    {18, 2048, task_waiting},    {19, 2048, task_statistics}, {20, 2048, task_macros},
     {21, 2048, task_waiting},    {22, 2048, task_waiting},   {23, 2048, task_waiting},
 };
 
@@ -136,6 +116,7 @@ void rt_reset(void) {
   memset(&rt, 0, sizeof rt);
   load_reset();
   rt_file_reset();
+  tasks_reset();
   rt.screens.loaded_screen = -1;
 }
 

@@ -11,6 +11,7 @@
 #include "simulator/runtime/rt_file.h"
 #include "simulator/runtime/rt_load.h"
 #include "simulator/runtime/rt_memory.h"
+#include "simulator/runtime/rt_message.h"
 #include "simulator/runtime/rt_screen.h"
 #include "simulator/runtime/rt_services.h"
 #include "simulator/runtime/rt_startup.h"
@@ -24,6 +25,7 @@ struct runtime_state {
   memory_state memory;
   services_state services;
   task_state tasks;
+  message_state message;
   file_state file;
 };
 
