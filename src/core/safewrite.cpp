@@ -27,6 +27,10 @@ bool safeWriteFile(const QString &fileName, const char *data, qint64 size, QStri
     const QFileInfo info(fileName);
     if (info.isSymLink() && !QFile::remove(fileName))
         return fail(errorText, fileName, QStringLiteral("cannot replace the symbolic link"));
+    // A device or a pipe where the file belongs is not ours to replace (as root the rename
+    // would put a plain file in place of /dev/full).
+    if (!info.isSymLink() && info.exists() && !info.isFile())
+        return fail(errorText, fileName, QStringLiteral("not a regular file"));
 
     QSaveFile file(fileName);
     file.setDirectWriteFallback(false);

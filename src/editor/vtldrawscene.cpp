@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSignalBlocker>
 #include <QUndoCommand>
 #include <QtMath>
 #include <algorithm>
@@ -263,17 +264,49 @@ QRectF VtlDrawScene::containmentArea() const
     return view->sceneRect();
 }
 
+// Every picture keeps the rectangle it covers now as the one it rescales from. Walked from
+// the top-level items down, which spares sorting the handles in with them.
+static void refreshPictureRectsBelow(QGraphicsItem *item)
+{
+    if (item->type() == kPictureType)
+        static_cast<QPixmapItem *>(item)->setSceneRect(item->sceneBoundingRect());
+    for (QGraphicsItem *child : item->childItems())
+        refreshPictureRectsBelow(child);
+}
+
+void VtlDrawScene::refreshPictureRects()
+{
+    for (int i = 0; i < topItems.size(); ++i) {
+        if (topItemAlive(i) && topItems.at(i)->scene() == this)
+            refreshPictureRectsBelow(topItems.at(i));
+    }
+}
+
+bool VtlDrawScene::topItemAlive(int i) const
+{
+    VtlDrawItemBase *base = topItemBases.value(i);
+    return base ? VtlDrawItemBase::isLive(base) : VtlDrawItemBase::isLive(topItems.at(i));
+}
+
+void VtlDrawScene::rebuildTopItems()
+{
+    topItems.clear();
+    topItemBases.clear();
+    const QList<QGraphicsItem *> top = topLevelItems();
+    for (QGraphicsItem *item : top) {
+        const int t = item->type();
+        if (t != kLockType && t != kHandleType && t != kGuideType && t != kEditPointType) {
+            topItems.append(item);
+            topItemBases.append(drawBase(item));
+        }
+    }
+}
+
 // --- handles and status ---
 
 void VtlDrawScene::selItemsChanged()
 {
-    topItems.clear();
-    const QList<QGraphicsItem *> top = topLevelItems();
-    for (QGraphicsItem *item : top) {
-        const int t = item->type();
-        if (t != kLockType && t != kHandleType && t != kGuideType && t != kEditPointType)
-            topItems.append(item);
-    }
+    rebuildTopItems();
     updateTrackers(false);
     multiStatus();
     refreshItemStatus();
@@ -281,16 +314,24 @@ void VtlDrawScene::selItemsChanged()
 
 void VtlDrawScene::updateTrackers(bool repositionOnly)
 {
-    for (QGraphicsItem *item : std::as_const(topItems)) {
-        VtlDrawItemBase *base = drawBase(item);
-        if (!base || item->scene() != this)
+    for (int i = 0; i < topItems.size(); ++i) {
+        // An item deleted since the last selection change is passed over, never reached.
+        VtlDrawItemBase *base = topItemBases.at(i);
+        if (!base || !VtlDrawItemBase::isLive(base))
+            continue;
+        QGraphicsItem *item = topItems.at(i);
+        if (item->scene() != this)
             continue;
         const int t = item->type();
         if ((t == QRectItem::Type || t == 65571) && VtlItemData::name(item) == QLatin1String("BOUNDRECT"))
             continue;
         const bool selected = item->isSelected();
         if (selected) {
-            if (auto *path = dynamic_cast<GraphicsPathItemExt *>(item)) {
+            const bool pointShape = t == 65553 || t == 65555 || t == 65556 || t == 65573 || t == 65575
+                                    || t == 65576 || isPolygonType(t) || t == 65561 || t == 65578;
+            if (!pointShape) {
+                base->placeTrackers(item->sceneBoundingRect(), this);
+            } else if (auto *path = dynamic_cast<GraphicsPathItemExt *>(item)) {
                 path->updateVertexTrackers(this);
                 base->reattachTrackers(this);
             } else if (auto *poly = dynamic_cast<GraphicsPolygonItemNorExt *>(item)) {
@@ -405,9 +446,9 @@ void VtlDrawScene::multiStatus()
         return;
     int index = qMax(host->stateComboIndex(), 0);
     int n = 0;
-    const QList<QGraphicsItem *> all = items();
-    for (QGraphicsItem *item : all) {
-        if (item->parentItem() || !item->isSelected() || item->type() != kGroupType)
+    for (int i = 0; i < topItems.size(); ++i) {
+        QGraphicsItem *item = topItems.at(i);
+        if (!topItemAlive(i) || item->parentItem() || !item->isSelected() || item->type() != kGroupType)
             continue;
         auto *group = dynamic_cast<QItemGroup *>(item);
         if (!group)
@@ -682,10 +723,7 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
     if (QGraphicsItem *single = singleSelectedItem())
         host->fitItemPictures(single);
-    for (QGraphicsItem *item : items()) {
-        if (item->type() == kPictureType)
-            static_cast<QPixmapItem *>(item)->setSceneRect(item->sceneBoundingRect());
-    }
+    refreshPictureRects();
 
     if (event->button() == Qt::LeftButton) {
         buttonDown = true;
@@ -724,6 +762,8 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
                     selectionFrame->setData(VtlItemData::Name, QStringLiteral("BOUNDRECT"));
                     addItemWithZ(selectionFrame, -1);
                     selectionFrame->setZValue(0);
+                    // The frame has no handles and no status of its own: no refresh for it.
+                    const QSignalBlocker quiet(this);
                     selectionFrame->setSelected(true);
                 }
             } else {
@@ -935,15 +975,13 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         host->enableMultiCopy(false);
     }
     if (selectionFrame && selectionFrame->scene() == this) {
+        const QSignalBlocker quiet(this);
         selectionFrame->setSelected(false);
         removeItemAndTrackers(selectionFrame);
         // A move command may still list the frame, so it stays allocated.
         selectionFrame = nullptr;
     }
-    for (QGraphicsItem *item : items()) {
-        if (item->type() == kPictureType)
-            static_cast<QPixmapItem *>(item)->setSceneRect(item->sceneBoundingRect());
-    }
+    refreshPictureRects();
     if (!isActive())
         return;
 
@@ -1136,7 +1174,10 @@ static void findSnap(VtlDrawScene *scene, int &vCase, int &vEdge, int &hCase, in
     const double dy = scene->lastPointerPos.y() - scene->pointerPos.y();
     const double dx = scene->lastPointerPos.x() - scene->pointerPos.x();
     QList<EdgeBox> others;
-    for (QGraphicsItem *item : scene->topLevelItems()) {
+    for (int i = 0; i < scene->topItems.size(); ++i) {
+        if (!scene->topItemAlive(i))
+            continue;
+        QGraphicsItem *item = scene->topItems.at(i);
         if (!item->isSelected() && !VtlDrawItemBase::isEditorAid(item) && item != VtlDrawScene::selectionFrame)
             others << truncatedBox(item->sceneBoundingRect());
     }

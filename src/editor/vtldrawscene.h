@@ -52,6 +52,8 @@ public:
     QImage pictureCache;
     bool pictureDirty = true;
     QVector<QGraphicsItem *> topItems;
+    // The mix-in part of each entry of topItems (null for pictures and other items).
+    QVector<VtlDrawItemBase *> topItemBases;
     bool bCtrlDragCopy = true;   // Ctrl+press on the selected item duplicates it
 
     // The pointer gesture (press, moves, release).
@@ -115,6 +117,9 @@ public:
     // Gives a control a fresh numbered ID text (entry 19 of its string list).
     static void renewItemId(QGraphicsItem *item);
 
+    // Whether entry i of topItems still exists (items may be deleted between selections).
+    bool topItemAlive(int i) const;
+
     // --- handles and status ---
     void updateTrackers(bool repositionOnly);
     void repositionTrackers() { updateTrackers(true); }
@@ -165,6 +170,9 @@ protected:
 
 private:
     void compositePartHit();
+    void refreshPictureRects();
+    void rebuildTopItems();
+
     void recordGestureStart(QGraphicsSceneMouseEvent *event);
     void commitGesture(QGraphicsSceneMouseEvent *event);
     void keepSelectionInside();

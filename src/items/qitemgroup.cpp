@@ -316,6 +316,8 @@ QVector<AddressRef> QItemGroup::addressList() { return {}; }
 
 ItemTextList QItemGroup::textList() { return {}; }
 
+void QItemGroup::replaceText(int, int, const QString &) {}
+
 void QItemGroup::setStateText(int, int, const QString &) {}
 
 void QItemGroup::setPicturePath(const QString &path) { sPicturePath = path; }

@@ -62,6 +62,8 @@ public:
     virtual void idleHook();
     virtual QVector<AddressRef> addressList();
     virtual ItemTextList textList();
+    // Writes one row of textList back (row's index and kind); rows it does not have are ignored.
+    virtual void replaceText(int index, int kind, const QString &text);
     virtual void setStateText(int state, int language, const QString &text);
     virtual void setPicturePath(const QString &path);
     virtual QString picturePath() const;

@@ -1,5 +1,6 @@
 #include "items/qpixmapitem.h"
 #include "core/boundedread.h"
+#include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 
 #include <QDataStream>
@@ -13,12 +14,21 @@ static QPixmap scaledPicture(const QPixmap &source, int width, int height)
 
 QPixmapItem::QPixmapItem(const QPixmap &picture, const QSize &size)
 {
+    VtlDrawItemBase::registerLive(static_cast<QGraphicsItem *>(this), true);
     setPixmap(scaledPicture(picture, size.width(), size.height()));
     m_sceneRect = sceneBoundingRect();
     m_source = pixmap();
 }
 
-QPixmapItem::QPixmapItem() = default;
+QPixmapItem::QPixmapItem()
+{
+    VtlDrawItemBase::registerLive(static_cast<QGraphicsItem *>(this), true);
+}
+
+QPixmapItem::~QPixmapItem()
+{
+    VtlDrawItemBase::registerLive(static_cast<QGraphicsItem *>(this), false);
+}
 
 void QPixmapItem::showScaled(int width, int height)
 {

@@ -13,6 +13,7 @@ public:
 
     QPixmapItem(const QPixmap &picture, const QSize &size);
     QPixmapItem();
+    ~QPixmapItem() override;
 
     int type() const override { return Type; }
 

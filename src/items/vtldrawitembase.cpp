@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
@@ -21,10 +22,33 @@ static void initItemResources()
     Q_UNUSED(done);
 }
 
-VtlDrawItemBase::VtlDrawItemBase() = default;
+static QSet<const void *> &liveObjects()
+{
+    static QSet<const void *> set;
+    return set;
+}
+
+bool VtlDrawItemBase::isLive(const void *object)
+{
+    return object && liveObjects().contains(object);
+}
+
+void VtlDrawItemBase::registerLive(const void *object, bool alive)
+{
+    if (alive)
+        liveObjects().insert(object);
+    else
+        liveObjects().remove(object);
+}
+
+VtlDrawItemBase::VtlDrawItemBase()
+{
+    registerLive(this, true);
+}
 
 VtlDrawItemBase::~VtlDrawItemBase()
 {
+    registerLive(this, false);
     // The lock picture is a child: the Qt base deletes it with the item.
     deleteTrackers();
 }
@@ -360,10 +384,15 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
             continue;
         const QPointF p = handlePos(i, rect);
         handle->setRect(QRectF(p.x() - 3, p.y() - 3, 5, 5));
-        QPen pen = handle->pen();
-        pen.setColor(anchor ? Qt::white : Qt::black);
-        handle->setPen(pen);
-        handle->setBrush(QBrush(anchor ? Qt::black : Qt::white));
+        // Colours are written only when they change, so a placement that moves nothing
+        // repaints nothing.
+        const QColor fill = anchor ? Qt::black : Qt::white;
+        if (handle->brush().color() != fill) {
+            QPen pen = handle->pen();
+            pen.setColor(anchor ? Qt::white : Qt::black);
+            handle->setPen(pen);
+            handle->setBrush(QBrush(fill));
+        }
     }
 }
 
@@ -378,7 +407,7 @@ void VtlDrawItemBase::setTrackersVisible(bool on)
 void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked)
 {
     Q_UNUSED(scene)
-    if (!handlesEnabled || !lockIconEnabled)
+    if (!handlesEnabled || !lockIconEnabled || (!locked && !lockIcon))
         return;
     QGraphicsItem *self = graphicsItem();
     if (!self)

@@ -79,6 +79,11 @@ public:
     void dropLockIcon();
     // Handles, guides and lock pictures: the editor's aids, never parts of a screen.
     static bool isEditorAid(const QGraphicsItem *item);
+    // Whether an object that registered itself (every mix-in part, every picture) still
+    // exists: the editor's cached item lists are checked against it before use.
+    static bool isLive(const void *object);
+    static void registerLive(const void *object, bool alive);
+
     // The Qt item this mix-in belongs to.
     QGraphicsItem *graphicsItem();
 

@@ -2,6 +2,7 @@
 
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
+#include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "compiler/compilethrd.h"
 #include "transfer/downloadtrd.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
@@ -150,6 +153,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
 MainWindow::~MainWindow()
 {
+    // The worker threads first: until they have ended they may still reach the project
+    // through pwnd and the link source, and one destroyed while it runs would abort the
+    // studio.
+    stopWorkerThreads();
     // Nothing may reach the project through a window that is gone.
     if (pwnd == this)
         pwnd = nullptr;
@@ -157,16 +164,6 @@ MainWindow::~MainWindow()
     installSceneHost(false);
     ProjectAdapters::uninstall(this);
     ControlAdapters::uninstall();
-    // The worker threads are the window's children; one destroyed while it runs would
-    // abort the studio, so each is stopped and waited for first.
-    if (compileThread) {
-        compileThread->requestStop();
-        compileThread->wait();
-    }
-    for (QThread *thread : std::initializer_list<QThread *>{usbDownloadThread, serialDownloadThread}) {
-        if (thread)
-            thread->wait();
-    }
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())
         delete screenTabs;
@@ -185,6 +182,7 @@ MainWindow::~MainWindow()
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
     qDeleteAll(messageLocations);
+    clearAddressUsage();
     delete ui;
 }
 
@@ -209,7 +207,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         // Killing the thread could leave compile/ half written: stop it at its next check
         // point and wait, then treat the project like any other.
         compileThread->requestStop();
-        compileThread->wait();
+        waitWhileProcessingEvents(compileThread);
     }
 
     if (!saved) {
@@ -233,12 +231,47 @@ void MainWindow::closeEvent(QCloseEvent *event)
     writeLanguageIni();
 }
 
-void MainWindow::writeLanguageIni()
+void MainWindow::waitWhileProcessingEvents(QThread *thread)
 {
-    QSettings ini(AppPaths::inProgramFolder(QStringLiteral("language.ini")), QSettings::IniFormat);
-    ini.setValue(QStringLiteral("language/language"),
-                 ui->action_chinese->isChecked() ? QStringLiteral("chinese") : QStringLiteral("english"));
-    ini.sync();
+    // A worker may be waiting for a blocking queued call into this thread: waiting without
+    // delivering it would never end.
+    while (thread && !thread->wait(10))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void MainWindow::stopWorkerThreads()
+{
+    if (compileThread)
+        compileThread->requestStop();
+    for (QThread *thread : std::initializer_list<QThread *>{compileThread, usbDownloadThread, serialDownloadThread})
+        waitWhileProcessingEvents(thread);
+}
+
+bool MainWindow::writeLanguageIni()
+{
+    // QSettings reports no failed write and empties the file on a full disk, so it edits a
+    // copy, and the bytes it made reach language.ini through the one safe write.
+    const QString path = AppPaths::inProgramFolder(QStringLiteral("language.ini"));
+    QString reason;
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("language.ini"));
+    bool ok = scratch.isValid() && (!QFileInfo(path).isFile() || QFile::copy(path, copy));
+    if (ok) {
+        QSettings ini(copy, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("language/language"),
+                     ui->action_chinese->isChecked() ? QStringLiteral("chinese") : QStringLiteral("english"));
+        ini.sync();
+        ok = ini.status() == QSettings::NoError;
+    }
+    QFile made(copy);
+    ok = ok && made.open(QIODevice::ReadOnly);
+    ok = ok && safeWriteFile(path, made.readAll(), &reason);
+    if (!ok)
+        VtlDialogs::ask(this, QMessageBox::Warning, englishUi ? tr("Prompt") : tr("提示"),
+                        englishUi ? tr("The language setting could not be saved: %1").arg(reason.isEmpty() ? path : reason)
+                                  : tr("语言设置保存失败：%1").arg(reason.isEmpty() ? path : reason),
+                        QMessageBox::Ok);
+    return ok;
 }
 
 // The serial driver catalogue comes with the PLC links.

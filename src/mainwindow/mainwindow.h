@@ -8,6 +8,9 @@
 #include "plc/serialcatalogue.h"
 #include "core/sysparafile.h"
 #include "mainwindow/multilanguagesettings.h"
+#include "mainwindow/addressusage.h"
+#include "items/itemtextlist.h"
+#include "plc/dialogs/addressinputdialog.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -18,6 +21,7 @@
 #include <QVector>
 
 class QCloseEvent;
+class QThread;
 class QColor;
 class QDataStream;
 class QFileInfo;
@@ -334,6 +338,42 @@ public:
     void fixScreenSwitchTargets();
     void fixScreenNumbersAfterDelete();
 
+    // --- address and text usage indexes (plc/mainwindow_addressusage.cpp) ---
+    // Emptied and rebuilt by every reader right before it reads them.
+    QList<AddressUseRecord *> addressUsage;
+    QVector<ItemTextList> textUsage;
+    AddressUseRecord *currentUsageRecord = nullptr;
+    // Kind (0 bit, 1 word) for the next address input dialog built from a record.
+    int &addressInputKind = AddressInputDialog::pendingKind;
+    void clearAddressUsage();
+    void buildAddressUsage();
+    void buildSettingsAddressUsage();
+    void addSettingsAddressUse(PlcAddress *address, const QString &label, int value);
+    void buildTextUsage();
+    void buildSettingsTextUsage();
+    // Replaces the settings texts that equal text (recipe names, alarm messages) by replacement;
+    // true when one changed.
+    bool replaceSettingsTexts(const QString &text, const QString &replacement);
+    // Makes the target's scene current and selects its item; false, doing nothing, when the
+    // item is no longer on that scene.
+    bool jumpToTarget(const MsgOutPut *target);
+    // Drops the row targets of the message panel (and of the lists that borrowed it).
+    void clearRowTargets();
+
+    // --- PLC links and devices of the project tree (plc/mainwindow_links.cpp) ---
+    void openLink(const QString &linkText);
+    void tree_Linkproperty();
+    void addProtocol();
+    void openProtocol(const QString &linkText, const QString &deviceText);
+    void openCurProtocol();
+    void delProtocol();
+    void applyDriverDefaultsToLink(int position);
+    // Renames the device in every address text of the project that names it ("[old]...").
+    void renameDeviceInAddresses(const QString &oldName, const QString &newName);
+    // The tree's hooks for link and device nodes; false when the node is neither.
+    bool linkNodeDoubleClicked(QTreeWidgetItem *item);
+    bool linkNodeMenu(QTreeWidgetItem *item, const QPoint &globalPos);
+
     // address texts (plc/)
     int parseAddressText(PlcAddress *address, QString text, int kind);
     int parsePlcAddressText(PlcAddress *address, QString text, int kind);
@@ -592,6 +632,10 @@ private:
     bool readProjectFile(const QString &fileName);
     // Drops every scene and record of the open project.
     void discardProject();
-    void writeLanguageIni();
+    bool writeLanguageIni();
+    // Waits for a worker thread to end while this thread's events keep being delivered.
+    static void waitWhileProcessingEvents(QThread *thread);
+    // Asks the worker threads to stop and waits for them.
+    void stopWorkerThreads();
     friend class LanguageSwitcher;
 };

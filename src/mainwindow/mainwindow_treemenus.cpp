@@ -7,6 +7,8 @@
 #include "mainwindow/scenecommands.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTreeWidgetItem>
@@ -113,6 +115,16 @@ void MainWindow::handleDeleteHisdatalog(int index)
 
 void MainWindow::showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem *item) { Q_UNUSED(name) Q_UNUSED(item) }
 
-void MainWindow::treeItemLDclick(QTreeWidgetItem *item, int column) { Q_UNUSED(item) Q_UNUSED(column) }
+void MainWindow::treeItemLDclick(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (linkNodeDoubleClicked(item))
+        return;
+}
 
-void MainWindow::SlotItemClicked(QTreeWidgetItem *item, int column) { Q_UNUSED(item) Q_UNUSED(column) }
+void MainWindow::SlotItemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (QApplication::mouseButtons() == Qt::RightButton && linkNodeMenu(item, QCursor::pos()))
+        return;
+}

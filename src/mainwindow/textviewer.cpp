@@ -1,5 +1,8 @@
 #include "mainwindow/textviewer.h"
 
+#include "core/safewrite.h"
+#include "core/vtldialogs.h"
+
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "items/qitemgroup.h"
@@ -181,7 +184,7 @@ void TextViewer::rememberFolder(const QString &path)
         pwnd->openFolder = path.left(slash + 1);
 }
 
-bool TextViewer::exportTo(const QString &fileName) const
+bool TextViewer::exportTo(const QString &fileName, QString *errorText) const
 {
     const QTableWidget *table = ui->tableWidget;
     const int columns = table->columnCount();
@@ -203,12 +206,8 @@ bool TextViewer::exportTo(const QString &fileName) const
         }
         text += line + QLatin1Char('\n');
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    // A full disk shows in the count or at the flush, never as a written file.
-    const QByteArray bytes = TextListCsv::encode(text);
-    return file.write(bytes) == bytes.size() && file.flush();
+    // Whole or not at all: a full disk leaves an earlier file as it was.
+    return safeWriteFile(fileName, TextListCsv::encode(text), errorText);
 }
 
 bool TextViewer::importFrom(const QString &fileName)
@@ -251,7 +250,12 @@ void TextViewer::on_btn_Export_clicked()
     if (path.isEmpty())
         return;
     rememberFolder(path);
-    exportTo(path);
+    QString reason;
+    if (!exportTo(path, &reason))
+        VtlDialogs::ask(this, QMessageBox::Warning, englishUi ? tr("Prompt") : tr("提示"),
+                        englishUi ? tr("The text list could not be exported: %1").arg(reason)
+                                  : tr("文本一览表导出失败：%1").arg(reason),
+                        QMessageBox::Ok);
 }
 
 void TextViewer::on_btn_Import_clicked()

@@ -57,7 +57,7 @@ public:
     QVector<TextRow> rows;
 
     // Writes the table as the text list's CSV file; false when the file cannot be written.
-    bool exportTo(const QString &fileName) const;
+    bool exportTo(const QString &fileName, QString *errorText = nullptr) const;
     // Reads a CSV file into the rows, refills the table and writes every text back to
     // its control; false when the file cannot be read.
     bool importFrom(const QString &fileName);

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 // The record blocks 4, 5 and 11 of the project file: golden bytes, round trips, the
 // completion of older files and the refusal of damaged blocks.
@@ -359,88 +360,112 @@ void TestRecordStreams::truncatedBlocksAreRefused_data()
     QTest::newRow("project information") << int(Info) << 113;
 }
 
+namespace {
+
+// One block of the tables below, written once: its bytes, a reader that starts from a record
+// made once, and the writer that gives the bytes a taken record means.
+struct BlockCase
+{
+    QByteArray full;
+    // Reads bytes into a fresh record; true when taken. unchanged tells whether the record
+    // is still the fresh one; written holds what the record writes back.
+    std::function<bool(const QByteArray &, bool *unchanged, QByteArray *written)> read;
+};
+
+template <typename Record>
+BlockCase blockCase(const QByteArray &full, std::function<bool(const QByteArray &, Record &, bool *)> read,
+                    std::function<QByteArray(const Record &)> write)
+{
+    const auto fresh = std::make_shared<const Record>();
+    return {full, [fresh, read, write](const QByteArray &bytes, bool *unchanged, QByteArray *written) {
+                Record r = *fresh;
+                bool explained = true;
+                const bool taken = read(bytes, r, &explained);
+                // A refusal must say why.
+                *unchanged = r == *fresh && (taken || explained);
+                if (taken && written)
+                    *written = write(r);
+                return taken;
+            }};
+}
+
+BlockCase blockUnderTest(int block, int version)
+{
+    switch (block) {
+    case Params:
+        return blockCase<SystemParams>(
+            paramsBytes(populatedParams(), version),
+            [version](const QByteArray &b, SystemParams &p, bool *) { return readParams(b, p, version); },
+            [version](const SystemParams &p) { return paramsBytes(p, version); });
+    case Settings:
+        return blockCase<SystemSettings>(
+            settingsBytes(populatedSettings(), version),
+            [version](const QByteArray &b, SystemSettings &r, bool *explained) {
+                QString error;
+                const bool ok = readSettings(b, r, version, &error);
+                *explained = !error.isEmpty();
+                return ok;
+            },
+            [version](const SystemSettings &r) { return settingsBytes(r, version); });
+    default:
+        return blockCase<ProjectInfo>(
+            infoBytes(populatedInfo()),
+            [](const QByteArray &b, ProjectInfo &info, bool *) {
+                QDataStream s(b);
+                pinStreamVersion(s);
+                s >> info;
+                return s.status() == QDataStream::Ok;
+            },
+            [](const ProjectInfo &info) { return infoBytes(info); });
+    }
+}
+
+} // namespace
+
 // Every strict prefix of a block is refused, and the record keeps what it held.
 void TestRecordStreams::truncatedBlocksAreRefused()
 {
     QFETCH(int, block);
     QFETCH(int, version);
-    QByteArray full;
-    std::function<bool(const QByteArray &)> readUnchanged;
-    switch (block) {
-    case Params:
-        full = paramsBytes(populatedParams(), version);
-        readUnchanged = [version](const QByteArray &bytes) {
-            SystemParams p;
-            const bool ok = readParams(bytes, p, version);
-            return !ok && p == SystemParams();
-        };
-        break;
-    case Settings:
-        full = settingsBytes(populatedSettings(), version);
-        readUnchanged = [version](const QByteArray &bytes) {
-            SystemSettings r;
-            QString error;
-            const bool ok = readSettings(bytes, r, version, &error);
-            return !ok && !error.isEmpty() && r == SystemSettings();
-        };
-        break;
-    default:
-        full = infoBytes(populatedInfo());
-        readUnchanged = [](const QByteArray &bytes) {
-            ProjectInfo info;
-            QDataStream s(bytes);
-            pinStreamVersion(s);
-            s >> info;
-            return s.status() != QDataStream::Ok && info == ProjectInfo();
-        };
-        break;
-    }
-    for (int length = 0; length < full.size(); ++length) {
-        if (!readUnchanged(full.left(length)))
-            QFAIL(qPrintable(QStringLiteral("a block cut at byte %1 of %2 was taken").arg(length).arg(full.size())));
+    const BlockCase c = blockUnderTest(block, version);
+    for (int length = 0; length < c.full.size(); ++length) {
+        bool unchanged = false;
+        if (c.read(c.full.left(length), &unchanged, nullptr) || !unchanged)
+            QFAIL(qPrintable(QStringLiteral("a block cut at byte %1 of %2 was taken").arg(length).arg(c.full.size())));
     }
 }
 
-// A block with any one byte damaged reads without a crash: it is taken, or refused with
-// the record as it was.
+// A block with any one byte damaged is refused with the record as it was, or taken as just
+// what the bytes say: written back, it gives what the whole block gives written back, but
+// for the damaged field itself (a changed character, a flag byte that reads as true and
+// writes 1, a bounded count that writes its bound). A misread field elsewhere shows as a
+// difference outside it.
 void TestRecordStreams::damagedBytesAreHandled()
 {
     QFETCH(int, block);
     QFETCH(int, version);
-    QByteArray full;
-    std::function<bool(const QByteArray &)> readCleanly;
-    switch (block) {
-    case Params:
-        full = paramsBytes(populatedParams(), version);
-        readCleanly = [version](const QByteArray &bytes) {
-            SystemParams p;
-            return readParams(bytes, p, version) || p == SystemParams();
-        };
-        break;
-    case Settings:
-        full = settingsBytes(populatedSettings(), version);
-        readCleanly = [version](const QByteArray &bytes) {
-            SystemSettings r;
-            return readSettings(bytes, r, version) || r == SystemSettings();
-        };
-        break;
-    default:
-        full = infoBytes(populatedInfo());
-        readCleanly = [](const QByteArray &bytes) {
-            ProjectInfo info;
-            QDataStream s(bytes);
-            pinStreamVersion(s);
-            s >> info;
-            return s.status() == QDataStream::Ok || info == ProjectInfo();
-        };
-        break;
-    }
-    for (int i = 0; i < full.size(); ++i) {
+    const BlockCase c = blockUnderTest(block, version);
+    // What the whole block means, written back: an older version's completion shows here.
+    bool unchanged = false;
+    QByteArray meant;
+    QVERIFY(c.read(c.full, &unchanged, &meant));
+    for (int i = 0; i < c.full.size(); ++i) {
         for (char value : {char(0xFF), char(0x80), char(0x7F)}) {
-            QByteArray damaged = full;
+            QByteArray damaged = c.full;
             damaged[i] = value;
-            if (!readCleanly(damaged))
-                QFAIL(qPrintable(QStringLiteral("byte %1 set to %2 left a half-read record").arg(i).arg(uchar(value))));
+            QByteArray written;
+            const QString what = QStringLiteral("byte %1 set to %2").arg(i).arg(uchar(value));
+            if (!c.read(damaged, &unchanged, &written)) {
+                if (!unchanged)
+                    QFAIL(qPrintable(what + QStringLiteral(" was refused but left a half-read record")));
+                continue;
+            }
+            if (written.size() != meant.size())
+                QFAIL(qPrintable(what + QStringLiteral(" was taken as a record of %1 bytes").arg(written.size())));
+            for (int k = 0; k < written.size(); ++k) {
+                if (written.at(k) != meant.at(k) && qAbs(k - i) > 3)
+                    QFAIL(qPrintable(what + QStringLiteral(" was misread: byte %1 differs when written back").arg(k)));
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -95,6 +96,18 @@ private slots:
         QCOMPARE(readAll(victim), QByteArray("keep me"));
         QVERIFY(!QFileInfo(link).isSymLink());
         QCOMPARE(readAll(link), QByteArray("compiled"));
+    }
+
+    void otherFileKindsAreLeftAlone()
+    {
+        TestEnv env;
+        const QString pipe = env.path("pipe");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QString error;
+        QVERIFY(!safeWriteFile(pipe, QByteArray("data"), &error));
+        QVERIFY(error.contains("pipe"));
+        QVERIFY(!QFileInfo(pipe).isFile());
+        QVERIFY(QFileInfo(pipe).exists());
     }
 
     void unwritablePlaceFails()

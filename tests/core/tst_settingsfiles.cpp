@@ -1,11 +1,10 @@
 #include "core/filewrite.h"
+#include "common/filesizelimit.h"
 #include "core/sysfilesfixture.h"
 #include "core/vtlstream.h"
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 class TestSettingsFiles : public QObject
 {
@@ -33,29 +32,6 @@ private slots:
 };
 
 namespace {
-
-// Stands in for a full disk: the process may not grow any file past the given size.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old);
-        oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old;
-        lim.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lim);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-    }
-
-private:
-    rlimit old{};
-    void (*oldHandler)(int) = nullptr;
-};
 
 void addBitAlarms(SystemSettings &s, int count, int languages)
 {

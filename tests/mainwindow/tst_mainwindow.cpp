@@ -6,6 +6,7 @@
 #include "mainwindow/mydockwidget.h"
 #include "core/startup.h"
 #include "common/testenv.h"
+#include "common/filesizelimit.h"
 #include "ui_mainwindow.h"
 #include "core/vtldialogs.h"
 
@@ -19,6 +20,9 @@
 #include <QSettings>
 #include <QToolBar>
 #include <QtTest>
+#include <QSemaphore>
+
+#include <memory>
 
 namespace {
 // A compile that runs until it is asked to stop.
@@ -39,6 +43,39 @@ QString iniLanguage(const TestEnv &env)
     QSettings ini(env.path("language.ini"), QSettings::IniFormat);
     return ini.value("language/language").toString();
 }
+
+// What a stopping compile saw when it called into the GUI thread, as a blocking queued call
+// does, with a time limit so a test fails rather than hangs.
+struct LastCall
+{
+    QAtomicInt answered;
+    QAtomicInt windowSeen;
+};
+
+// A compile that, once asked to stop, makes one call into the GUI thread that reads the project.
+class CallingCompile : public CompileThrd
+{
+public:
+    explicit CallingCompile(std::shared_ptr<LastCall> call) : call(std::move(call)) {}
+
+protected:
+    void run() override
+    {
+        while (!stopWasRequested())
+            msleep(2);
+        auto done = std::make_shared<QSemaphore>();
+        std::shared_ptr<LastCall> c = call;
+        QMetaObject::invokeMethod(qApp, [c, done] {
+            c->windowSeen.storeRelaxed(pwnd != nullptr);
+            c->answered.storeRelaxed(1);
+            done->release();
+        }, Qt::QueuedConnection);
+        done->tryAcquire(1, 5000);
+    }
+
+private:
+    std::shared_ptr<LastCall> call;
+};
 
 bool closeWindow(MainWindow &w)
 {
@@ -62,6 +99,8 @@ private slots:
     void closeDuringCompile();
     void administratorMessage();
     void nothingOutlivesTheWindow();
+    void threadsStopBeforeTheWindowGoes();
+    void languageIniWrittenWholeOrNotAtAll();
 
 private:
     QStringList asked;
@@ -262,6 +301,79 @@ void TestMainWindow::nothingOutlivesTheWindow()
     QVERIFY(!usb);
     QVERIFY(!serial);
     QVERIFY(!tabs);
+}
+
+// A worker's last call into the GUI thread is delivered while the window waits for it, with
+// the project still reachable, both when closing during a compile and when the window is
+// destroyed.
+void TestMainWindow::threadsStopBeforeTheWindowGoes()
+{
+    TestEnv env;
+    {
+        auto call = std::make_shared<LastCall>();
+        MainWindow w;
+        delete w.compileThread;
+        auto *compile = new CallingCompile(call);
+        compile->setParent(&w);
+        w.compileThread = compile;
+        w.noProject = false;
+        w.saved = true;
+        compile->start();
+        answers << int(QMessageBox::Ok);
+        QVERIFY(closeWindow(w));
+        QVERIFY(compile->isFinished());
+        QVERIFY(call->answered.loadRelaxed());
+        QVERIFY(call->windowSeen.loadRelaxed());
+    }
+    auto call = std::make_shared<LastCall>();
+    {
+        MainWindow w;
+        delete w.compileThread;
+        auto *compile = new CallingCompile(call);
+        compile->setParent(&w);
+        w.compileThread = compile;
+        compile->start();
+    }
+    QVERIFY(call->answered.loadRelaxed());
+    QVERIFY(call->windowSeen.loadRelaxed());
+}
+
+// language.ini: closing sets the language in it and keeps every other line; a write that
+// fails leaves the file as it was and tells the user.
+void TestMainWindow::languageIniWrittenWholeOrNotAtAll()
+{
+    TestEnv env;
+    const QString path = env.path("language.ini");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[language]\nlanguage=chinese\n\n[other]\nkey=1\n");
+    }
+    MainWindow w;
+    w.ui->action_chinese->setChecked(false);
+    w.ui->action_english->setChecked(true);
+    QVERIFY(closeWindow(w));     // no project: closing writes language.ini
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        QCOMPARE(ini.value("language/language").toString(), QString("english"));
+        QCOMPARE(ini.value("other/key").toString(), QString("1"));
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    QVERIFY(asked.isEmpty());
+
+    w.ui->action_english->setChecked(false);
+    w.ui->action_chinese->setChecked(true);
+    {
+        FileSizeLimit limit(8);
+        QVERIFY(closeWindow(w));
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().startsWith("提示|语言设置保存失败"), qPrintable(asked.first()));
 }
 
 QTEST_MAIN(TestMainWindow)

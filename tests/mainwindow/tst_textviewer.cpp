@@ -5,6 +5,7 @@
 #include "items/qitemgroup.h"
 #include "core/startup.h"
 #include "common/testenv.h"
+#include "common/filesizelimit.h"
 #include "mainwindow/textlistcsv.h"
 #include "mainwindow/textviewer.h"
 #include "ui_mainwindow.h"
@@ -278,9 +279,20 @@ void TestTextViewer::exportFormat()
                                                   "3,静态文本,0,你好,\"a, \"\"b\"\"\"\n"
                                                   "4,开关,0,关,\n"
                                                   "4,开关,1,开,\n"));
-    QVERIFY(!viewer.exportTo(env.path("no/such/folder/t.csv")));
-    if (QFileInfo::exists("/dev/full"))
-        QVERIFY(!viewer.exportTo("/dev/full"));
+    QString reason;
+    QVERIFY(!viewer.exportTo(env.path("no/such/folder/t.csv"), &reason));
+    QVERIFY(reason.contains("t.csv"));
+    // A full disk leaves the earlier export whole.
+    const QString before = readText(env.path("t.csv"));
+    addControl(FakeControl{5, "静态文本", 1, {{QString(3000, 'x')}}});
+    TextViewer longer(&w);
+    bool ok = true;
+    {
+        FileSizeLimit limit(1024);
+        ok = longer.exportTo(env.path("t.csv"));
+    }
+    QVERIFY(!ok);
+    QCOMPARE(readText(env.path("t.csv")), before);
     w.sceneList.clear();
 }
 
@@ -373,7 +385,11 @@ void TestTextViewer::buttonsUseFileDialogs()
         asked << QString("%1|%2|%3|%4").arg(save).arg(title, folder, filter);
         return answer;
     });
-    QStringList dialogs;
+    QStringList dialogs, boxes;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        boxes << r.title + "|" + r.text;
+        return int(QMessageBox::Ok);
+    });
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
         dialogs << d.windowTitle();
         auto *viewer = qobject_cast<TextViewer *>(&d);
@@ -381,15 +397,19 @@ void TestTextViewer::buttonsUseFileDialogs()
         QTest::mouseClick(viewer->ui->btn_Import, Qt::LeftButton);
         answer.clear();   // a cancelled dialog does nothing
         QTest::mouseClick(viewer->ui->btn_Export, Qt::LeftButton);
+        answer = env.path("gone/out.csv");   // an export that fails says so
+        QTest::mouseClick(viewer->ui->btn_Export, Qt::LeftButton);
         return int(QDialog::Accepted);
     });
     w.ui->action_TextView->setEnabled(true);
     w.ui->action_TextView->trigger();
     QCOMPARE(dialogs, QStringList{"文本一览表"});
-    QCOMPARE(asked.size(), 3);
+    QCOMPARE(asked.size(), 4);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith("提示|文本一览表导出失败：") && boxes.first().contains("out.csv"), qPrintable(boxes.first()));
     QCOMPARE(asked.at(0), "1|选择要存储的位置|" + env.path("") + "|CSV Files (*.csv)");
     QCOMPARE(asked.at(1), "0|选择文件|" + env.path("sub/") + "|CSV (*.csv )");
-    QCOMPARE(w.openFolder, env.path("sub/"));
+    QCOMPARE(w.openFolder, env.path("gone/"));   // the folder last chosen, even for a failed export
     QVERIFY(QFile::exists(env.path("sub/out.csv")));
     w.sceneList.clear();
 }

@@ -147,6 +147,8 @@ public:
     QStringList extraStrings() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;
+    // A row of textList: index is the language, kind the state.
+    void replaceText(int index, int kind, const QString &text) override { setStateText(kind, index, text); }
     void setStateText(int state, int language, const QString &text) override;
 
     qint32 nOperationType = 0;

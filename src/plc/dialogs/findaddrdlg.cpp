@@ -1,0 +1,57 @@
+#include "plc/dialogs/findaddrdlg.h"
+#include "ui_findaddrdlg.h"
+
+#include "core/globals.h"
+
+#include <QButtonGroup>
+
+FindAddrDlg::FindAddrDlg(QWidget *parent) : QDialog(parent), ui(new Ui::FindAddrDlg)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    setWindowTitle(englishUi ? tr("Find") : tr("查找"));
+    findType = 0;
+    ui->radioButton_1->setChecked(true);
+    typeGroup = new QButtonGroup(this);
+    typeGroup->addButton(ui->radioButton_1, 0);
+    typeGroup->addButton(ui->radioButton_2, 1);
+    typeGroup->addButton(ui->radioButton_3, 2);
+    connect(typeGroup, &QButtonGroup::idClicked, this, &FindAddrDlg::selectType);
+    selectType(0);
+    ui->m_addrinputedit->setFocus();
+}
+
+FindAddrDlg::~FindAddrDlg()
+{
+    delete typeGroup;
+    delete ui;
+}
+
+void FindAddrDlg::selectType(int id)
+{
+    if (id == 0 || id == 1) {
+        ui->replacelabel->hide();
+        ui->replaceEdit->hide();
+        ui->m_ok->setText(englishUi ? tr("find") : tr("查找"));
+        ui->m_nocasecheck->show();
+        ui->checkBox_same->show();
+    } else if (id == 2) {
+        ui->replacelabel->show();
+        ui->replaceEdit->show();
+        ui->m_ok->setText(englishUi ? tr("replace") : tr("替换"));
+        ui->m_nocasecheck->hide();
+        ui->checkBox_same->hide();
+    }
+}
+
+void FindAddrDlg::on_m_ok_clicked()
+{
+    findText = ui->m_addrinputedit->text();
+    matchCase = ui->m_nocasecheck->isChecked();
+    wholeText = ui->checkBox_same->isChecked();
+    findType = typeGroup->checkedId();
+    replacement = ui->replaceEdit->text();
+    accept();
+}
+
+void FindAddrDlg::on_m_cancel_clicked() { reject(); }
