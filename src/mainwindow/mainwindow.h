@@ -135,6 +135,10 @@ public:
     RecipeProperty lastRecipe;
     HisdatalogProperty hisdatalogRecord;
     HisdatalogProperty lastHisdatalog;
+    // The settings dialogs that edit a new recipe or data log (QDialog::DialogCode result);
+    // their subsystem installs them.
+    static int (*recipeDialogRunner)(MainWindow *w, RecipeProperty *record);
+    static int (*hisdatalogDialogRunner)(MainWindow *w, HisdatalogProperty *record);
 
     // --- PLC addresses and the serial driver catalogue ---
     PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
@@ -499,6 +503,8 @@ public slots:
     void handleCondAlarm();
     void handleCreateRecipe();
     void handleCreateHisdatalog();
+    void handleDeleteRecipe(int index = -1);
+    void handleDeleteHisdatalog(int index = -1);
     void OnAddNewScreen();
     void OnSetTheFrontScreen();
     void OnSetTheNextScreen();

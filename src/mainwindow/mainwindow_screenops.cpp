@@ -8,6 +8,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mytreewidget.h"
+#include "mainwindow/scenecommands.h"
 #include "mainwindow/screendialogs.h"
 #include "newproject/midifylogo.h"
 
@@ -16,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QUndoStack>
 
 namespace {
 
@@ -84,6 +86,24 @@ static void selectNewEntry(MainWindow *w, QTreeWidgetItem *branch)
     }
 }
 
+// The row of the current scene's entry under its hidden branch, -1 when it is not there.
+static int currentTreeRow(MainWindow *w, QTreeWidgetItem *branch)
+{
+    const int i = w->currentSceneIndex;
+    if (!branch || i < 0 || i >= MainWindow::kMaxScenes || !w->sceneEntries[i])
+        return -1;
+    return branch->indexOfChild(w->sceneEntries[i]);
+}
+
+template <class Command>
+static void pushAddition(MainWindow *w, QTreeWidgetItem *branch, int countBefore, const SceneReferenceState &before)
+{
+    if (w->sceneList.size() != countBefore + 1 || !w->undoStack)
+        return;
+    w->undoStack->push(new Command(w, w->sceneList.at(w->currentSceneIndex), w->currentSceneIndex,
+                                   currentTreeRow(w, branch), true, before));
+}
+
 void MainWindow::OnAddNewScreen() { tree_newscreen(); }
 
 void MainWindow::tree_newscreen()
@@ -95,12 +115,15 @@ void MainWindow::tree_newscreen()
     if (VtlDialogs::execDialog(*screenDialog) != QDialog::Accepted)
         return;
     setModified();
+    const SceneReferenceState before = SceneReferenceState::capture(this);
+    const int count = sceneList.size();
     emit newscreen_Assign();
     upDatetreeScreenItem();
     if (VtlDrawScene *scene = currentDrawScene())
         renameScreenReferences(scene->sceneName, nameField(screenDialog, "newscreen_name_lineedit"));
     refreshScreenTabs();
     selectNewEntry(this, screenNodeCopy);
+    pushAddition<AddSceneCommand>(this, screenNode, count, before);
 }
 
 void MainWindow::tree_newWindow()
@@ -112,10 +135,13 @@ void MainWindow::tree_newWindow()
     if (VtlDialogs::execDialog(*windowDialog) != QDialog::Accepted)
         return;
     setModified();
+    const SceneReferenceState before = SceneReferenceState::capture(this);
+    const int count = sceneList.size();
     emit newwindow_Assign();
     upDatetreeScreenItem();
     refreshScreenTabs();
     selectNewEntry(this, windowNodeCopy);
+    pushAddition<AddWindowCommand>(this, windowNode, count, before);
 }
 
 void MainWindow::newscreen_copy()
@@ -127,6 +153,8 @@ void MainWindow::newscreen_copy()
     if (VtlDialogs::execDialog(*copyScreenDialog) != QDialog::Accepted)
         return;
     setModified();
+    const SceneReferenceState before = SceneReferenceState::capture(this);
+    const int count = sceneList.size();
     emit copyScreen();
     upDatetreeScreenItem();
     PreviewWindow();
@@ -134,6 +162,7 @@ void MainWindow::newscreen_copy()
     projectTree->expandAll();
     refreshScreenTabs();
     selectNewEntry(this, screenNodeCopy);
+    pushAddition<AddSceneCommand>(this, screenNode, count, before);
 }
 
 void MainWindow::newswindow_copy()
@@ -147,11 +176,14 @@ void MainWindow::newswindow_copy()
     if (VtlDialogs::execDialog(*copyWindowDialog) != QDialog::Accepted)
         return;
     setModified();
+    const SceneReferenceState before = SceneReferenceState::capture(this);
+    const int count = sceneList.size();
     emit copyWindow();
     upDatetreeScreenItem();
     PreviewWindow();
     refreshScreenTabs();
     selectNewEntry(this, windowNodeCopy);
+    pushAddition<AddWindowCommand>(this, windowNode, count, before);
 }
 
 void MainWindow::newscreen_delete()
@@ -170,19 +202,32 @@ void MainWindow::newscreen_delete()
     VtlDrawScene *scene = currentDrawScene();
     const QString name = scene ? scene->sceneName : QString();
     const int count = sceneList.size();
+    const int index = currentSceneIndex;
+    const int row = currentTreeRow(this, screenNode);
+    const SceneReferenceState before = SceneReferenceState::capture(this);
     emit deleteScreen();
     upDatetreeScreenItem();
     refreshScreenTabs();
-    if (sceneList.size() == count - 1 && systemSettings && name == systemSettings->sFirstScene)
+    if (sceneList.size() != count - 1)
+        return;
+    if (systemSettings && name == systemSettings->sFirstScene)
         systemSettings->sFirstScene.clear();
+    undoStack->push(new DeleteSceneCommand(this, scene, index, row, true, before));
 }
 
 void MainWindow::newswindow_delete()
 {
     setModified();
+    VtlDrawScene *scene = currentDrawScene();
+    const int count = sceneList.size();
+    const int index = currentSceneIndex;
+    const int row = currentTreeRow(this, windowNode);
+    const SceneReferenceState before = SceneReferenceState::capture(this);
     emit deleteWindow();
     upDatetreeScreenItem();
     refreshScreenTabs();
+    if (sceneList.size() == count - 1)
+        undoStack->push(new DeleteWindowCommand(this, scene, index, row, true, before));
 }
 
 void MainWindow::newscreen_property()

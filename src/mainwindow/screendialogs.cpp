@@ -1,18 +1,1024 @@
 #include "mainwindow/screendialogs.h"
 
+#include "core/globals.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
+#include "items/itemtools.h"
+#include "items/qitemgroup.h"
+#include "items/qrectitem.h"
+#include "mainwindow/colorbutton.h"
+#include "mainwindow/helptopic.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTableWidget>
+
+namespace {
+
+const QColor kDefaultColor(197, 222, 255);
+
+template <class W>
+W *make(QWidget *parent, const char *name, const QRect &geometry = QRect())
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    if (geometry.isValid())
+        w->setGeometry(geometry);
+    return w;
+}
+
+void plainBox(QWidget *parent, const QString &text, const QString &title = QString())
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    VtlDialogs::execBox(box);
+}
+
+// A copy's controls get IDs of their own; the number is the whole run of trailing digits.
+void renewId(MainWindow *w, QGraphicsItem *item)
+{
+    QStringList list = item->data(66537).toStringList();
+    if (list.size() < 20 || list.at(19).isEmpty())
+        return;
+    QString prefix = list.at(19);
+    int cut = prefix.size();
+    while (cut > 0 && prefix.at(cut - 1).isDigit())
+        --cut;
+    prefix.truncate(cut);
+    list[19] = prefix + QString::number(w->nextItemId());
+    item->setData(66537, list);
+}
+
+bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == 199; }
+
+QStringList entryTexts(const MainWindow *w)
+{
+    QStringList texts;
+    for (QTreeWidgetItem *branch : {w->screenNode, w->windowNode}) {
+        for (int i = 0; branch && i < branch->childCount(); ++i)
+            texts << branch->child(i)->text(0);
+    }
+    return texts;
+}
+
+} // namespace
+
+// --- shared ---
+
+SceneDialogBase::SceneDialogBase(QWidget *parent) : QDialog(parent) {}
+
+MainWindow *SceneDialogBase::mainWindow() const { return qobject_cast<MainWindow *>(parentWidget()); }
+
+VtlDrawScene *SceneDialogBase::currentScene() const
+{
+    MainWindow *w = mainWindow();
+    return w ? w->currentDrawScene() : nullptr;
+}
+
+bool SceneDialogBase::nameExists(const QString &name) const
+{
+    const MainWindow *w = mainWindow();
+    if (!w)
+        return false;
+    const QStringList texts = entryTexts(w);
+    for (const QString &t : texts) {
+        if (t.section(QLatin1Char(':'), 1, 1) == name)
+            return true;
+    }
+    return false;
+}
+
+int SceneDialogBase::freeNumber() const
+{
+    QSet<int> used;
+    if (const MainWindow *w = mainWindow()) {
+        const QStringList texts = entryTexts(w);
+        for (const QString &t : texts)
+            used.insert(t.section(QLatin1Char(':'), 0, 0).toInt() % 1000);
+    }
+    for (int n = 0; n < 1000; ++n) {
+        if (!used.contains(n))
+            return n;
+    }
+    return 0;
+}
+
+QString SceneDialogBase::numberText(int n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
+
+QColor SceneDialogBase::buttonColor(const QPushButton *button)
+{
+    // The style sheet is the button's only store of its colour.
+    const QString sheet = button->styleSheet();
+    const int colon = sheet.indexOf(QLatin1Char(':'));
+    QString value = sheet.mid(colon + 1).trimmed();
+    if (value.endsWith(QLatin1Char(';')))
+        value.chop(1);
+    if (value.startsWith(QLatin1String("rgb("))) {
+        const QStringList parts = value.mid(4, value.size() - 5).split(QLatin1Char(','));
+        if (parts.size() == 3)
+            return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
+    }
+    const QColor c(value);
+    return c.isValid() ? c : button->palette().color(QPalette::Window);
+}
+
+void SceneDialogBase::setCurrentBKColor(const QColor &colour)
+{
+    backButton->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
+}
+
+void SceneDialogBase::setCurrentFrontColor(const QColor &colour)
+{
+    frontButton->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
+}
+
+void SceneDialogBase::refillStyles()
+{
+    styleCombo->clear();
+    if (MainWindow *w = mainWindow())
+        w->fillPatternCombo(styleCombo);
+    // The first pattern is "transparent", which no background uses.
+    if (styleCombo->count() > 0)
+        styleCombo->removeItem(0);
+}
+
+void SceneDialogBase::showColorSet(bool colour)
+{
+    for (QWidget *widget : std::as_const(colorWidgets))
+        widget->setVisible(colour);
+    pictureEdit->setVisible(!colour);
+    pictureButton->setVisible(!colour);
+}
+
+void SceneDialogBase::chooseColor(QPushButton *button)
+{
+    ColorButton chooser;
+    chooser.setColor(buttonColor(button));
+    chooser.showColorDialog();
+    if (chooser.isColorChosen())
+        button->setStyleSheet(QStringLiteral("background:%1").arg(chooser.color().name()));
+}
+
+void SceneDialogBase::showPicture(const QString &path)
+{
+    previewScene.clear();
+    const QPixmap pixmap(path);
+    if (!pixmap.isNull())
+        previewScene.addPixmap(pixmap.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+}
+
+void SceneDialogBase::choosePicture()
+{
+    previewScene.clear();
+    MainWindow *w = mainWindow();
+    const QString file = QFileDialog::getOpenFileName(this, tr("打开文件"), w ? w->lastPicturePath : QString(),
+                                                      QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
+    if (QPixmap(file).isNull())
+        return;
+    pictureEdit->setText(file);
+    if (w)
+        w->lastPicturePath = file;
+    showPicture(file);
+}
+
+bool SceneDialogBase::numberTaken(int number) const
+{
+    const MainWindow *w = mainWindow();
+    if (!w)
+        return false;
+    QList<int> used;
+    for (VtlDrawScene *scene : std::as_const(w->sceneList)) {
+        if (scene->nSceneKind != 2)
+            used << scene->sceneNumber.toInt();
+    }
+    if (!newMode) {
+        if (VtlDrawScene *own = currentScene())
+            used.removeOne(own->sceneNumber.toInt() % 1000);
+    }
+    return used.contains(number);
+}
+
+bool SceneDialogBase::checkName(const QString &name, const QString &ownName)
+{
+    if (name.isEmpty()) {
+        plainBox(this, tr("画面名字不可以位空，请输入一个名字"));
+        nameEdit->setFocus();
+        return false;
+    }
+    if (!newMode && name == ownName)
+        return true;
+    MainWindow *w = mainWindow();
+    const bool taken = w && w->isSceneNameTaken(name);
+    nameEdit->setFocus();
+    return !taken;
+}
+
+void SceneDialogBase::writeFields(VtlDrawScene *scene) const
+{
+    scene->sceneName = nameEdit->text();
+    scene->sceneNumber = numberText(numberSpin->value());
+    scene->backColor = buttonColor(backButton);
+    scene->frontColor = buttonColor(frontButton);
+    scene->fillPattern = styleCombo->currentIndex();
+    scene->picturePath = pictureEdit->text();
+    scene->pictureDirty = true;
+    if (colorRadio->isChecked())
+        scene->backgroundMode = 0;
+    else if (pictureRadio->isChecked())
+        scene->backgroundMode = 1;
+}
+
+void SceneDialogBase::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
+{
+    MainWindow *w = mainWindow();
+    const QList<QGraphicsItem *> top = source->topLevelItems();
+    for (QGraphicsItem *item : top) {
+        QGraphicsItem *clone = nullptr;
+        ItemTools::cloneItem(clone, item);
+        if (!clone)
+            continue;
+        const int z = int(item->zValue());
+        QGraphicsItem *placed = clone;
+        if (isUserGroup(item)) {
+            // Every leaf of the copy is a control of its own: fresh IDs before they enter the tree.
+            std::function<void(QGraphicsItem *)> renewLeaves = [&](QGraphicsItem *g) {
+                const QList<QGraphicsItem *> children = g->childItems();
+                for (QGraphicsItem *child : children) {
+                    if (isUserGroup(child))
+                        renewLeaves(child);
+                    else
+                        renewId(w, child);
+                }
+            };
+            renewLeaves(clone);
+            w->regroupList.clear();
+            w->addGroupChildrenToTree(clone);
+            auto *group = new QItemGroup;
+            for (QGraphicsItem *leaf : std::as_const(w->regroupList))
+                group->addToGroup(leaf);
+            w->regroupList.clear();
+            copy->addItemWithZ(group, -1);
+            group->setData(66536, 199);
+            group->setZValue(z);
+            delete clone;
+            placed = group;
+        } else {
+            copy->addItemWithZ(clone, -1);
+            clone->setZValue(z);
+            renewId(w, clone);
+            w->addItemToTree(clone);
+            w->upDatetreeScreenItem();
+        }
+        placed->setFlag(QGraphicsItem::ItemIsMovable, true);
+        placed->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    }
+}
+
+bool SceneDialogBase::removeCurrent(const QString &question)
+{
+    MainWindow *w = mainWindow();
+    const int index = w->currentSceneIndex;
+    const int n = w->sceneList.size();
+    QMessageBox box(QMessageBox::Information, QStringLiteral("VantrelStudio"), question,
+                    QMessageBox::Ok | QMessageBox::No, w);
+    box.button(QMessageBox::Ok)->setText(englishUi ? tr("Yes") : tr("是"));
+    box.button(QMessageBox::No)->setText(englishUi ? tr("No") : tr("否"));
+    box.setEscapeButton(QMessageBox::No);
+    if (VtlDialogs::execBox(box) != QMessageBox::Ok)
+        return false;
+    QTreeWidgetItem *entry = index < MainWindow::kMaxScenes ? w->sceneEntries[index] : nullptr;
+    if (entry && entry->parent())
+        entry->parent()->removeChild(entry);
+    w->sceneList.removeAt(index);
+    // The fix-ups read the deleted number from the entry still in the slot.
+    w->fixScreenSwitchTargets();
+    for (int i = index; i < n - 1 && i + 1 < MainWindow::kMaxScenes; ++i)
+        w->sceneEntries[i] = w->sceneEntries[i + 1];
+    if (n - 1 < MainWindow::kMaxScenes)
+        w->sceneEntries[n - 1] = nullptr;
+    w->fixScreenNumbersAfterDelete();
+    if (VtlDrawScene *now = w->currentDrawScene()) {
+        if (now->nSceneKind != 2) {
+            QString title = w->windowTitle();
+            w->composeWindowTitle(title, now->sceneName);
+            w->setWindowTitle(title);
+        }
+    }
+    return true;
+}
+
+void SceneDialogBase::buildBackground(QWidget *box)
+{
+    colorRadio = make<QRadioButton>(box, "newscreen_silence_radiobutton");
+    colorRadio->setFocusPolicy(Qt::NoFocus);
+    pictureRadio = make<QRadioButton>(box, "newscreen_picture_radiobutton");
+    styleCombo = make<QComboBox>(box, "newscreen_style_combobox");
+    styleCombo->setFocusPolicy(Qt::NoFocus);
+    pictureEdit = make<QLineEdit>(box, "newscreen_picture_lineedit");
+    pictureEdit->setReadOnly(true);
+    pictureEdit->setAcceptDrops(true);
+    pictureEdit->setDragEnabled(false);
+    pictureButton = make<QPushButton>(box, "newscreen_picture_pushButton");
+    pictureButton->setFlat(true);
+    pictureButton->setIcon(QIcon(QStringLiteral(":/standardtool/images/standardtool/open.ico")));
+    frontButton = make<QPushButton>(box, "newscreen_pushButton_frontcolor");
+    frontButton->setFocusPolicy(Qt::NoFocus);
+    frontButton->setAutoDefault(false);
+    connect(colorRadio, &QRadioButton::clicked, this, [this] {
+        previewScene.clear();
+        showColorSet(true);
+        if (auto *screen = qobject_cast<QTreeCtrlNewScreenDlg *>(this))
+            screen->DrawStaticTexts();
+    });
+    connect(pictureRadio, &QRadioButton::clicked, this, [this] {
+        if (MainWindow *w = mainWindow())
+            w->lastPicturePath = pictureEdit->text();
+        showPicture(pictureEdit->text());
+        showColorSet(false);
+    });
+    connect(pictureButton, &QPushButton::clicked, this, &SceneDialogBase::choosePicture);
+}
+
+void SceneDialogBase::buildMacroTable(QWidget *parent, const QRect &geometry)
+{
+    macroTable = make<QTableWidget>(parent, "tableWidget", geometry);
+    macroTable->setColumnCount(5);
+    macroTable->setFrameShape(QFrame::WinPanel);
+    macroTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QString SceneDialogBase::prefixed(const QString &prefix) const
+{
+    const MainWindow *w = mainWindow();
+    int k = w ? entryTexts(w).size() + 1 : 1;
+    QString name = prefix + QString::number(k);
+    while (k > 1 && nameExists(name))
+        name = prefix + QString::number(--k);
+    return name;
+}
+
+static void installNameValidator(QLineEdit *edit)
+{
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^:]{0,50}")), edit));
+}
+
+// --- screen dialog ---
+
+QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(QWidget *parent) : SceneDialogBase(parent)
+{
+    setObjectName(QStringLiteral("QTreeCtrlNewScreenDlg"));
+    auto *lw = make<QWidget>(this, "layoutWidget", QRect(30, 10, 231, 23));
+    auto *g2 = new QGridLayout(lw);
+    g2->setObjectName(QStringLiteral("gridLayout_2"));
+    g2->setContentsMargins(0, 0, 0, 0);
+    g2->addWidget(make<QLabel>(lw, "label"), 0, 0);
+    nameEdit = make<QLineEdit>(lw, "newscreen_name_lineedit");
+    g2->addWidget(nameEdit, 0, 1);
+    auto *lw1 = make<QWidget>(this, "layoutWidget1", QRect(340, 10, 231, 23));
+    auto *g3 = new QGridLayout(lw1);
+    g3->setObjectName(QStringLiteral("gridLayout_3"));
+    g3->setContentsMargins(0, 0, 0, 0);
+    g3->addWidget(make<QLabel>(lw1, "label_2"), 0, 0);
+    numberSpin = make<QSpinBox>(lw1, "spinBox");
+    numberSpin->setRange(0, 999);
+    g3->addWidget(numberSpin, 0, 1);
+
+    auto *box = make<QGroupBox>(this, "groupBox", QRect(10, 50, 581, 161));
+    buildBackground(box);
+    colorRadio->setGeometry(20, 24, 61, 16);
+    pictureRadio->setGeometry(16, 118, 61, 21);
+    auto *labelBk = make<QLabel>(box, "label_bk", QRect(90, 20, 73, 23));
+    backButton = make<QPushButton>(box, "newscreen_pushButton_bk", QRect(169, 20, 181, 23));
+    backButton->setFocusPolicy(Qt::NoFocus);
+    backButton->setAutoDefault(false);
+    auto *labelFront = make<QLabel>(box, "label_frontcolor", QRect(91, 50, 73, 23));
+    frontButton->setGeometry(170, 50, 181, 23);
+    auto *labelStyle = make<QLabel>(box, "label_style", QRect(90, 80, 73, 21));
+    styleCombo->setGeometry(169, 81, 181, 20);
+    pictureEdit->setGeometry(86, 118, 271, 21);
+    pictureButton->setGeometry(370, 120, 21, 16);
+    previewView = make<QGraphicsView>(box, "graphicsView", QRect(410, 10, 151, 131));
+    previewView->setScene(&previewScene);
+    colorWidgets = {labelBk, labelFront, labelStyle, backButton, frontButton, styleCombo};
+
+    buildMacroTable(this, QRect(10, 220, 581, 251));
+    make<QPushButton>(this, "pushButton_new", QRect(10, 510, 75, 31));
+    make<QPushButton>(this, "pushButton_del", QRect(90, 510, 75, 31));
+    make<QPushButton>(this, "pushButton_ch", QRect(170, 510, 75, 31));
+    auto *sure = make<QPushButton>(this, "pushButton_sure", QRect(340, 510, 81, 31));
+    sure->setDefault(true);
+    sure->setFocusPolicy(Qt::ClickFocus);
+    auto *cancel = make<QPushButton>(this, "pushButton_cancel", QRect(430, 510, 81, 31));
+    auto *help = make<QPushButton>(this, "pushButton_help", QRect(520, 510, 71, 31));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { showHelpTopic(parentWidget(), 143); });
+    connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); DrawStaticTexts(); });
+    connect(frontButton, &QPushButton::clicked, this, [this] { chooseColor(frontButton); DrawStaticTexts(); });
+    connect(styleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { DrawStaticTexts(); });
+
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+    resize(611, 561);
+    setFixedSize(611, 561);
+    refillStyles();
+    sure->setFocus();
+    installNameValidator(nameEdit);
+}
+
+void QTreeCtrlNewScreenDlg::retranslateUi()
+{
+    setWindowTitle(tr("新建画面"));
+    auto text = [this](const char *name, const QString &t) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+            w->setProperty(qobject_cast<QGroupBox *>(w) ? "title" : "text", t);
+    };
+    text("label", tr("名称："));
+    text("label_2", tr("编号："));
+    text("groupBox", tr("背景"));
+    text("newscreen_silence_radiobutton", tr("默认"));
+    text("newscreen_picture_radiobutton", tr("位图"));
+    text("label_bk", tr("背景色："));
+    text("label_frontcolor", tr("前景色："));
+    text("label_style", tr("样  式："));
+    text("pushButton_new", tr("新增"));
+    text("pushButton_del", tr("删除"));
+    text("pushButton_ch", tr("修改"));
+    text("pushButton_sure", tr("确定"));
+    text("pushButton_cancel", tr("取消"));
+    text("pushButton_help", tr("帮助"));
+    macroTable->setHorizontalHeaderLabels(
+        {tr("脚本函数"), tr("执行频率"), tr("执行次数"), tr("受控类型"), tr("受控地址")});
+}
+
+void QTreeCtrlNewScreenDlg::DrawStaticTexts()
+{
+    previewScene.clear();
+    auto *rect = new QRectItem(QRectF(0, 0, 110, 110), nullptr);
+    rect->setLineType(0);
+    rect->setPattern(styleCombo->currentIndex() + 1);
+    rect->setZValue(1.0);
+    rect->setName(QStringLiteral("mFramRect"));
+    rect->setFrontColor(buttonColor(frontButton));
+    rect->setBackColor(buttonColor(backButton));
+    rect->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    previewScene.addItem(rect);
+}
+
+void QTreeCtrlNewScreenDlg::InitScreenDlg()
+{
+    newMode = true;
+    previewScene.clear();
+    pictureEdit->clear();
+    refillStyles();
+    nameEdit->setText(prefixed(englishUi ? QStringLiteral("Screen") : QStringLiteral("画面")));
+    numberSpin->setValue(freeNumber());
+    colorRadio->setChecked(true);
+    const QString sheet = QStringLiteral("background: rgb(197, 222, 255);");
+    backButton->setStyleSheet(sheet);
+    frontButton->setStyleSheet(sheet);
+    styleCombo->setCurrentIndex(0);
+    pictureEdit->setEnabled(false);
+    showColorSet(true);
+    macroTable->setRowCount(0);
+    DrawStaticTexts();
+}
+
+void QTreeCtrlNewScreenDlg::InitScreenPropertyDlg()
+{
+    setWindowTitle(englishUi ? tr("Screen property") : tr("画面属性"));
+    newMode = false;
+    refillStyles();
+    VtlDrawScene *s = currentScene();
+    if (!s)
+        return;
+    nameEdit->setText(s->sceneName);
+    numberSpin->setValue(s->sceneNumber.toInt() % 1000);
+    if (s->backgroundMode == 0)
+        colorRadio->setChecked(true);
+    else if (s->backgroundMode == 1)
+        pictureRadio->setChecked(true);
+    setCurrentBKColor(s->backColor);
+    setCurrentFrontColor(s->frontColor);
+    styleCombo->setCurrentIndex(s->fillPattern);
+    pictureEdit->setText(s->picturePath);
+    if (colorRadio->isChecked())
+        colorRadio->click();
+    else
+        pictureRadio->click();
+    macroTable->setRowCount(0);
+}
+
+void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
+{
+    if (nameEdit->text().isEmpty()) {
+        plainBox(this, tr("画面名字不可以位空，请输入一个名字"));
+        nameEdit->setFocus();
+        return;
+    }
+    if (pictureRadio->isChecked() && pictureEdit->text().isEmpty()) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), tr("请选择一张图片！"), QMessageBox::NoButton, this);
+        box.addButton(tr("确定"), QMessageBox::AcceptRole);
+        VtlDialogs::execBox(box);
+        return;
+    }
+    if (numberTaken(numberSpin->value())) {
+        plainBox(this, tr("画面和窗口编号不能重复"), tr("提示"));
+        numberSpin->setFocus();
+        return;
+    }
+    VtlDrawScene *own = currentScene();
+    if (checkName(nameEdit->text(), own ? own->sceneName : QString()))
+        accept();
+}
+
+void QTreeCtrlNewScreenDlg::newscreen_Assign()
+{
+    MainWindow *w = mainWindow();
+    const int before = w->sceneList.size();
+    w->createScreenOfModelSize();
+    if (w->sceneList.size() == before)
+        return;
+    w->currentSceneIndex = w->sceneList.size() - 1;
+    VtlDrawScene *s = w->sceneList.last();
+    writeFields(s);
+    s->nSceneKind = 0;
+    auto *entry = new QTreeWidgetItem(w->screenNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
+    w->sceneEntries[w->currentSceneIndex] = entry;
+    QString title = w->windowTitle();
+    w->composeWindowTitle(title, s->sceneName);
+    w->setWindowTitle(title);
+}
+
+static void saveTreeState(MainWindow *w)
+{
+    if (!w->projectTree)
+        return;
+    w->savedTreeScroll = w->projectTree->verticalScrollBar()->value();
+    auto expanded = [](QTreeWidgetItem *item) { return item && item->treeWidget() && item->isExpanded(); };
+    w->savedNodeExpanded[0] = expanded(w->screenNodeCopy);
+    w->savedNodeExpanded[1] = expanded(w->windowNodeCopy);
+    w->savedNodeExpanded[2] = expanded(w->linkNode);
+    if (w->linkNode && w->linkNode->childCount() > 0)
+        w->savedNodeExpanded[3] = expanded(w->linkNode->child(0));
+    if (w->linkNode && w->linkNode->childCount() > 1)
+        w->savedNodeExpanded[4] = expanded(w->linkNode->child(1));
+    w->treeRestorePending = true;
+}
+
+void QTreeCtrlNewScreenDlg::screenProperty_assign()
+{
+    MainWindow *w = mainWindow();
+    VtlDrawScene *s = currentScene();
+    if (!s)
+        return;
+    writeFields(s);
+    s->nSceneKind = 0;
+    if (QTreeWidgetItem *entry = w->sceneEntries[w->currentSceneIndex])
+        entry->setText(0, s->sceneNumber + QLatin1Char(':') + s->sceneName);
+    saveTreeState(w);
+}
+
+void QTreeCtrlNewScreenDlg::copyScreen()
+{
+    MainWindow *w = mainWindow();
+    VtlDrawScene *src = currentScene();
+    if (!src)
+        return;
+    const int before = w->sceneList.size();
+    w->createScreenOfModelSize();
+    if (w->sceneList.size() == before)
+        return;
+    const int k = w->sceneList.size() - 1;
+    VtlDrawScene *cp = w->sceneList.last();
+    cp->sceneName = w->copyScreenDialog->ui->lineEdit->text();
+    cp->nSceneKind = 0;
+    cp->backColor = src->backColor;
+    cp->frontColor = src->frontColor;
+    cp->fillPattern = src->fillPattern;
+    cp->picturePath = src->picturePath;
+    cp->pictureDirty = src->pictureDirty;
+    cp->backgroundMode = src->backgroundMode;
+    cp->closeButton = src->closeButton;
+    cp->sceneNumber = numberText(freeNumber());
+    w->sceneEntries[k] = new QTreeWidgetItem(w->screenNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
+    w->currentSceneIndex = k;
+    cp->setBackgroundBrush(src->backgroundBrush());
+    copyItems(src, cp);
+    w->showSceneInView(cp);
+    cp->clearSelection();
+    QString title = w->windowTitle();
+    w->composeWindowTitle(title, cp->sceneName);
+    w->setWindowTitle(title);
+}
+
+void QTreeCtrlNewScreenDlg::deleteScreen()
+{
+    MainWindow *w = mainWindow();
+    const int n = w->sceneList.size();
+    if (w->currentSceneIndex >= n || w->currentSceneIndex < 0) {
+        plainBox(this, englishUi ? tr("Please choose a term to delete") : tr("请选择一个要删除的项"));
+        return;
+    }
+    if (n == 1) {
+        plainBox(this, englishUi ? tr("The last one screen can't be delete") : tr("最后一个画面不可以删除"));
+        return;
+    }
+    removeCurrent(englishUi ? tr("Whether delete choose screen?") : tr("是否删除所选画面？"));
+}
+
+// --- window dialog ---
+
+QNewWindowDlg::QNewWindowDlg(QWidget *parent) : SceneDialogBase(parent)
+{
+    setObjectName(QStringLiteral("QNewWindowDlg"));
+    make<QLabel>(this, "label", QRect(10, 10, 41, 21));
+    nameEdit = make<QLineEdit>(this, "lineEdit_name", QRect(60, 10, 131, 20));
+    make<QLabel>(this, "label_4", QRect(230, 10, 41, 21));
+    numberSpin = make<QSpinBox>(this, "spinBox", QRect(280, 10, 111, 22));
+    numberSpin->setRange(0, 999);
+    numberSpin->setValue(1);
+
+    auto *box = make<QGroupBox>(this, "groupBox_2", QRect(10, 40, 591, 101));
+    buildBackground(box);
+    colorRadio->setGeometry(20, 20, 61, 21);
+    colorRadio->setChecked(true);
+    pictureRadio->setGeometry(20, 70, 61, 21);
+    auto *lw = make<QWidget>(box, "layoutWidget", QRect(90, 20, 491, 30));
+    auto *grid = new QGridLayout(lw);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto *label8 = make<QLabel>(lw, "label_8");
+    backButton = make<QPushButton>(lw, "BK_Color");
+    backButton->setFocusPolicy(Qt::NoFocus);
+    backButton->setAutoDefault(false);
+    auto *labelFront = make<QLabel>(lw, "label_frontcolor");
+    auto *labelStyle = make<QLabel>(lw, "label_style");
+    labelStyle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    frontButton->setParent(lw);
+    styleCombo->setParent(lw);
+    grid->addWidget(label8, 0, 0);
+    grid->addWidget(backButton, 0, 1);
+    grid->addWidget(labelFront, 0, 2);
+    grid->addWidget(frontButton, 0, 3);
+    grid->addWidget(labelStyle, 0, 4);
+    grid->addWidget(styleCombo, 0, 5);
+    pictureEdit->setGeometry(90, 70, 291, 21);
+    pictureButton->setGeometry(400, 70, 21, 20);
+    colorWidgets = {label8, labelFront, labelStyle, backButton, frontButton, styleCombo};
+
+    auto *sizeBox = make<QGroupBox>(this, "groupBox_size", QRect(10, 150, 431, 61));
+    make<QLabel>(sizeBox, "label_2", QRect(20, 30, 71, 21));
+    widthSpin = make<QSpinBox>(sizeBox, "spinBox_w", QRect(100, 30, 101, 22));
+    widthSpin->setRange(100, 800);
+    widthSpin->setValue(240);
+    make<QLabel>(sizeBox, "label_3", QRect(240, 30, 71, 21));
+    heightSpin = make<QSpinBox>(sizeBox, "spinBox_h", QRect(320, 30, 101, 22));
+    heightSpin->setRange(100, 800);
+    heightSpin->setValue(180);
+    previewView = make<QGraphicsView>(this, "graphicsView", QRect(450, 160, 151, 151));
+    previewView->setScene(&previewScene);
+
+    auto *posBox = make<QGroupBox>(this, "groupBox_pos", QRect(10, 220, 431, 91));
+    centerRadio = make<QRadioButton>(posBox, "radioButton_center", QRect(20, 30, 161, 21));
+    centerRadio->setFocusPolicy(Qt::NoFocus);
+    centerRadio->setChecked(true);
+    posRadio = make<QRadioButton>(posBox, "radioButton_pos", QRect(140, 30, 101, 16));
+    posRadio->setFocusPolicy(Qt::NoFocus);
+    closeCheck = make<QCheckBox>(posBox, "radioButton_close", QRect(260, 30, 71, 16));
+    make<QLabel>(posBox, "label_x", QRect(20, 62, 71, 21));
+    xSpin = make<QSpinBox>(posBox, "spinBox_x", QRect(100, 60, 91, 22));
+    xSpin->setRange(0, 1000);
+    make<QLabel>(posBox, "label_y", QRect(230, 60, 71, 21));
+    ySpin = make<QSpinBox>(posBox, "spinBox_y", QRect(310, 60, 91, 22));
+    ySpin->setRange(0, 1000);
+    connect(centerRadio, &QRadioButton::clicked, this, [this] { showPositionSet(false); });
+    connect(posRadio, &QRadioButton::clicked, this, [this] { showPositionSet(true); });
+
+    buildMacroTable(this, QRect(10, 330, 591, 211));
+    make<QPushButton>(this, "pushButton_new", QRect(10, 560, 61, 31));
+    make<QPushButton>(this, "pushButton_del", QRect(110, 560, 71, 31));
+    make<QPushButton>(this, "pushButton_ch", QRect(210, 560, 71, 31));
+    make<QPushButton>(this, "pushButton_ok", QRect(380, 560, 61, 31))->setDefault(true);
+    auto *cancel = make<QPushButton>(this, "pushButton_cancel", QRect(460, 560, 61, 31));
+    auto *help = make<QPushButton>(this, "helpbtn", QRect(540, 560, 61, 31));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [this] { showHelpTopic(parentWidget(), 144); });
+    connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); });
+    connect(frontButton, &QPushButton::clicked, this, [this] { chooseColor(frontButton); });
+
+    retranslateUi();
+    QMetaObject::connectSlotsByName(this);
+    resize(631, 620);
+    setFixedSize(631, 620);
+    refillStyles();
+    installNameValidator(nameEdit);
+}
+
+void QNewWindowDlg::retranslateUi()
+{
+    setWindowTitle(tr("新建窗口"));
+    auto text = [this](const char *name, const QString &t) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+            w->setProperty(qobject_cast<QGroupBox *>(w) ? "title" : "text", t);
+    };
+    text("label", tr("名称："));
+    text("label_4", tr("编号："));
+    text("groupBox_2", tr("背景"));
+    text("newscreen_silence_radiobutton", tr("默认"));
+    text("newscreen_picture_radiobutton", tr("位图"));
+    text("label_8", tr("背景色："));
+    text("label_frontcolor", tr("前景色："));
+    text("label_style", tr("样式："));
+    text("groupBox_size", tr("窗口显示大小"));
+    text("label_2", tr("窗口宽度："));
+    text("label_3", tr("窗口高度："));
+    text("groupBox_pos", tr("窗口显示位置"));
+    text("radioButton_center", tr("屏幕居中显示"));
+    text("radioButton_pos", tr("指定坐标位置"));
+    text("radioButton_close", tr("关闭按钮"));
+    text("label_x", tr("坐标X位置："));
+    text("label_y", tr("坐标Y位置："));
+    text("pushButton_new", tr("新增"));
+    text("pushButton_del", tr("删除"));
+    text("pushButton_ch", tr("修改"));
+    text("pushButton_ok", tr("确定"));
+    text("pushButton_cancel", tr("取消"));
+    text("helpbtn", tr("帮助"));
+    macroTable->setHorizontalHeaderLabels(
+        {tr("脚本函数"), tr("执行频率"), tr("执行次数"), tr("受控类型"), tr("受控地址")});
+}
+
+void QNewWindowDlg::showPositionSet(bool shown)
+{
+    centerRadio->setChecked(!shown);
+    posRadio->setChecked(shown);
+    for (const char *name : {"label_x", "label_y", "spinBox_x", "spinBox_y"})
+        findChild<QWidget *>(QLatin1String(name))->setVisible(shown);
+}
+
+QSize QNewWindowDlg::panelSize() const
+{
+    MainWindow *w = mainWindow();
+    const int width = w && w->systemParams ? w->systemParams->nScreenWidth : 800;
+    const int height = w && w->systemParams ? w->systemParams->nScreenHeight : 600;
+    const bool vertical = w && w->projectInfo && w->projectInfo->sOrientationText == MainWindow::tr("垂直");
+    return vertical ? QSize(height, width) : QSize(width, height);
+}
+
+void QNewWindowDlg::setSizeRanges()
+{
+    const QSize panel = panelSize();
+    widthSpin->setRange(0, panel.width());
+    heightSpin->setRange(0, panel.height());
+}
+
+void QNewWindowDlg::InitWindowDlg()
+{
+    newMode = true;
+    previewScene.clear();
+    setWindowTitle(englishUi ? tr("New Window") : tr("新建窗口"));
+    refillStyles();
+    nameEdit->setText(prefixed(englishUi ? QStringLiteral("Window") : QStringLiteral("窗口")));
+    numberSpin->setValue(freeNumber());
+    colorRadio->setChecked(true);
+    setCurrentBKColor(kDefaultColor);
+    setCurrentFrontColor(kDefaultColor);
+    styleCombo->setCurrentIndex(0);
+    pictureEdit->clear();
+    showColorSet(true);
+    closeCheck->setChecked(true);
+    showPositionSet(false);
+    setSizeRanges();
+    widthSpin->setValue(240);
+    heightSpin->setValue(180);
+    macroTable->setRowCount(0);
+}
+
+void QNewWindowDlg::InitWindowPropertyDlg()
+{
+    newMode = false;
+    previewScene.clear();
+    setWindowTitle(englishUi ? tr("Window property") : tr("窗口属性"));
+    refillStyles();
+    VtlDrawScene *s = currentScene();
+    if (!s)
+        return;
+    nameEdit->setText(s->sceneName);
+    numberSpin->setValue(s->sceneNumber.toInt() % 1000);
+    if (s->backgroundMode == 1)
+        pictureRadio->setChecked(true);
+    else if (s->backgroundMode == 0)
+        colorRadio->setChecked(true);
+    setCurrentBKColor(s->backColor);
+    setCurrentFrontColor(s->frontColor);
+    styleCombo->setCurrentIndex(s->fillPattern);
+    pictureEdit->setText(s->picturePath);
+    showColorSet(colorRadio->isChecked());
+    closeCheck->setChecked(s->closeButton);
+    showPositionSet(!s->centered);
+    if (!s->centered) {
+        xSpin->setValue(s->windowPos.x());
+        ySpin->setValue(s->windowPos.y());
+    }
+    setSizeRanges();
+    widthSpin->setValue(int(s->screenRect.width()));
+    heightSpin->setValue(int(s->screenRect.height()));
+    macroTable->setRowCount(0);
+}
+
+void QNewWindowDlg::on_pushButton_ok_clicked()
+{
+    if (pictureRadio->isChecked() && pictureEdit->text().isEmpty()) {
+        QMessageBox box(QMessageBox::NoIcon, QString(), tr("请选择一张图片！"), QMessageBox::NoButton, this);
+        box.addButton(tr("确定"), QMessageBox::AcceptRole);
+        VtlDialogs::execBox(box);
+        return;
+    }
+    if (posRadio->isChecked()) {
+        const QSize panel = panelSize();
+        if (panel.width() - widthSpin->value() < xSpin->value()) {
+            plainBox(this, tr("X输入超过范围"));
+            xSpin->setFocus();
+            return;
+        }
+        if (panel.height() - heightSpin->value() < ySpin->value()) {
+            plainBox(this, tr("Y输入超过范围"));
+            ySpin->setFocus();
+            return;
+        }
+    }
+    if (numberTaken(numberSpin->value())) {
+        plainBox(this, tr("画面和窗口编号不能重复"), tr("提示"));
+        numberSpin->setFocus();
+        return;
+    }
+    VtlDrawScene *own = currentScene();
+    if (checkName(nameEdit->text(), own ? own->sceneName : QString()))
+        accept();
+}
+
+void QNewWindowDlg::newwindow_Assign()
+{
+    MainWindow *w = mainWindow();
+    const int before = w->sceneList.size();
+    w->createWindowOfDialogSize();
+    if (w->sceneList.size() == before)
+        return;
+    w->currentSceneIndex = w->sceneList.size() - 1;
+    VtlDrawScene *s = w->sceneList.last();
+    writeFields(s);
+    s->nSceneKind = 1;
+    s->closeButton = closeCheck->isChecked();
+    s->centered = centerRadio->isChecked();
+    s->setScreenRect(QRectF(0, 0, widthSpin->value(), heightSpin->value()));
+    if (!s->centered)
+        s->windowPos = QPoint(xSpin->value(), ySpin->value());
+    w->sceneEntries[w->currentSceneIndex] =
+        new QTreeWidgetItem(w->windowNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
+    QString title = w->windowTitle();
+    w->composeWindowTitle(title, s->sceneName);
+    w->setWindowTitle(title);
+}
+
+void QNewWindowDlg::windowProperty_assign()
+{
+    MainWindow *w = mainWindow();
+    VtlDrawScene *s = currentScene();
+    if (!s)
+        return;
+    s->setScreenRect(QRectF(0, 0, widthSpin->value(), heightSpin->value()));
+    writeFields(s);
+    s->nSceneKind = 1;
+    s->centered = centerRadio->isChecked();
+    s->closeButton = closeCheck->isChecked();
+    if (!s->centered)
+        s->windowPos = QPoint(xSpin->value(), ySpin->value());
+    if (QTreeWidgetItem *entry = w->sceneEntries[w->currentSceneIndex])
+        entry->setText(0, s->sceneNumber + QLatin1Char(':') + s->sceneName);
+    saveTreeState(w);
+}
+
+void QNewWindowDlg::copyWindow()
+{
+    MainWindow *w = mainWindow();
+    VtlDrawScene *src = currentScene();
+    if (!src)
+        return;
+    const int before = w->sceneList.size();
+    w->createWindowOfDialogSize();
+    if (w->sceneList.size() == before)
+        return;
+    const int k = w->sceneList.size() - 1;
+    VtlDrawScene *cp = w->sceneList.last();
+    const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
+    cp->setScreenRect(QRectF(0, 0, width, height));
+    widthSpin->setValue(width);
+    heightSpin->setValue(height);
+    cp->sceneName = w->copyWindowDialog->ui->lineEdit->text();
+    cp->nSceneKind = src->nSceneKind;
+    cp->backColor = src->backColor;
+    cp->frontColor = src->frontColor;
+    cp->fillPattern = src->fillPattern;
+    cp->picturePath = src->picturePath;
+    cp->backgroundMode = src->backgroundMode;
+    cp->centered = src->centered;
+    cp->windowPos = src->windowPos;
+    cp->closeButton = src->closeButton;
+    cp->sceneNumber = numberText(freeNumber());
+    w->sceneEntries[k] = new QTreeWidgetItem(w->windowNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
+    w->currentSceneIndex = k;
+    cp->setBackgroundBrush(src->backgroundBrush());
+    copyItems(src, cp);
+    w->showSceneInView(cp);
+    cp->clearSelection();
+    QString title = w->windowTitle();
+    w->composeWindowTitle(title, cp->sceneName);
+    w->setWindowTitle(title);
+}
+
+void QNewWindowDlg::deleteWindow()
+{
+    MainWindow *w = mainWindow();
+    if (w->currentSceneIndex < 0 || w->currentSceneIndex >= w->sceneList.size() || w->sceneList.size() < 2)
+        return;
+    removeCurrent(englishUi ? QStringLiteral("Is delete the select window?") : QStringLiteral("是否删除所选窗口?"));
+}
+
+// --- copy-name dialogs ---
+
+// Empty, holding a colon (the tree entry splits number and name there) or in use: refused.
+static bool acceptCopyName(QDialog *dialog, QLineEdit *edit, const QString &emptyText)
+{
+    const QString name = edit->text();
+    if (name.isEmpty()) {
+        plainBox(dialog, emptyText);
+        edit->setFocus();
+        return false;
+    }
+    if (name.contains(QLatin1Char(':'))) {
+        plainBox(dialog, englishUi ? QObject::tr("A name can not contain \":\"") : QObject::tr("名字中不可以有\":\""));
+        edit->setFocus();
+        return false;
+    }
+    auto *w = qobject_cast<MainWindow *>(dialog->parentWidget());
+    const bool taken = w && w->isSceneNameTaken(name);
+    edit->setFocus();
+    return !taken;
+}
+
+static void paintBackground(QDialog *dialog)
+{
+    QPalette palette = dialog->palette();
+    palette.setBrush(QPalette::All, QPalette::Window, QColor(224, 237, 254));
+    dialog->setPalette(palette);
+    dialog->setAutoFillBackground(true);
+}
 
 QCopyScreenDlg::QCopyScreenDlg(QWidget *parent) : QDialog(parent), ui(new Ui_QCopyScreenDlg)
 {
     ui->setupUi(this);
+    paintBackground(this);
+    setFixedSize(273, 72);
 }
 
 QCopyScreenDlg::~QCopyScreenDlg() { delete ui; }
 
+void QCopyScreenDlg::on_pushButton_ok_clicked()
+{
+    if (acceptCopyName(this, ui->lineEdit,
+                       englishUi ? tr("Screen name can not empty,please input a name") : tr("画面名字不可以为空，请输入一个名字")))
+        accept();
+}
+
 QCopyWindowDlg::QCopyWindowDlg(QWidget *parent) : QDialog(parent), ui(new Ui_QCopyWindowDlg)
 {
     ui->setupUi(this);
+    paintBackground(this);
 }
 
 QCopyWindowDlg::~QCopyWindowDlg() { delete ui; }
+
+void QCopyWindowDlg::on_pushButton_ok_clicked()
+{
+    if (acceptCopyName(this, ui->lineEdit, tr("画面名字不可以为空，请输入一个名字")))
+        accept();
+}

@@ -525,13 +525,11 @@ void TestProjectTree::deleteScreenRulesAndFirstScreen()
     f.scene(3)->sceneNumber = "003";
     w.sceneEntries[3] = new QTreeWidgetItem(w.screenNode, QStringList("003:Screen3"));
     w.upDatetreeScreenItem();
+    // The screen dialog asks before it deletes; No leaves everything.
     bool agree = false;
-    connect(&w, &MainWindow::deleteScreen, &w, [&] {
-        if (!agree)
-            return;
-        delete w.sceneEntries[w.currentSceneIndex];
-        w.sceneEntries[w.currentSceneIndex] = nullptr;
-        w.sceneList.removeAt(w.currentSceneIndex);
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        shown << r.text;
+        return agree ? int(QMessageBox::Ok) : int(QMessageBox::No);
     });
     w.currentSceneIndex = 0;
     w.projectTree->setCurrentItem(w.screenNodeCopy->child(0));

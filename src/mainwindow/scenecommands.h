@@ -1,0 +1,115 @@
+#pragma once
+#include <QHash>
+#include <QStringList>
+#include <QUndoCommand>
+
+#include "core/reciperecords.h"
+
+class MainWindow;
+class QGraphicsItem;
+class VtlDrawScene;
+
+// What adding or removing a scene changes outside the scene list: the attribute lists of the
+// controls (screen targets follow renumbering) and the start screen's name. The commands keep
+// one picture with the scene in the project and one without, and put the right one back, so
+// an undo never leaves a target renumbered twice.
+struct SceneReferenceState
+{
+    QHash<QGraphicsItem *, QStringList> lists;
+    QString firstScene;
+
+    static SceneReferenceState capture(const MainWindow *w, const VtlDrawScene *extra = nullptr);
+    void restore(MainWindow *w, const VtlDrawScene *extra) const;
+};
+
+// A screen or window that went into or out of the project. Pushed after the change: the
+// first redo only marks the project modified. The scene object itself goes out and comes back.
+class SceneListCommand : public QUndoCommand
+{
+public:
+    SceneListCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+                     bool addition, bool window, const SceneReferenceState &before);
+    void undo() override;
+    void redo() override;
+
+    VtlDrawScene *scene;
+    int sceneIndex;
+    int treeRow;
+    bool applied;
+
+private:
+    void insertStep();
+    bool removeStep();
+
+    MainWindow *w;
+    bool addition;
+    bool window;
+    SceneReferenceState withScene;
+    SceneReferenceState withoutScene;
+};
+
+class AddSceneCommand : public SceneListCommand
+{
+public:
+    AddSceneCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+                    const SceneReferenceState &before)
+        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, true, false, before) {}
+};
+
+class DeleteSceneCommand : public SceneListCommand
+{
+public:
+    DeleteSceneCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+                       const SceneReferenceState &before)
+        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, false, false, before) {}
+};
+
+class AddWindowCommand : public SceneListCommand
+{
+public:
+    AddWindowCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+                     const SceneReferenceState &before)
+        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, true, true, before) {}
+};
+
+class DeleteWindowCommand : public SceneListCommand
+{
+public:
+    DeleteWindowCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+                        const SceneReferenceState &before)
+        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, false, true, before) {}
+};
+
+// A recipe or data log deleted from the tree. The command keeps the erased record and its
+// row, so undo puts back exactly what was deleted, where it was.
+class DeleteRecipeCommand : public QUndoCommand
+{
+public:
+    DeleteRecipeCommand(MainWindow *w, int recipeIndex, bool alreadyDeleted, const RecipeProperty *erased);
+    void undo() override;
+    void redo() override;
+
+    int recipeIndex;
+    bool alreadyDeleted;
+
+private:
+    MainWindow *w;
+    bool hasRecord;
+    RecipeProperty record;
+};
+
+class DeleteHisdatalogDataCommand : public QUndoCommand
+{
+public:
+    DeleteHisdatalogDataCommand(MainWindow *w, int logIndex, bool alreadyDeleted, const HisdatalogProperty *erased);
+    void undo() override;
+    void redo() override;
+
+    int logIndex;
+    int alreadyDeleted;
+
+private:
+    MainWindow *w;
+    bool hasRecord;
+    HisdatalogProperty record;
+};

@@ -1,0 +1,432 @@
+// The screen, window and copy-name dialogs driven by their fields, the screen and window
+// commands over the project's screen references, and the recipe and data-log deletions.
+#include "common/testenv.h"
+#include "core/globals.h"
+#include "core/modelcatalogue.h"
+#include "core/projectinfo.h"
+#include "core/startup.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
+#include "items/qrectitem.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/screendialogs.h"
+#include "ui_qcopyscreendlg.h"
+
+#include <QCheckBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+QStringList childTexts(QTreeWidgetItem *node)
+{
+    QStringList texts;
+    for (int i = 0; node && i < node->childCount(); ++i)
+        texts << node->child(i)->text(0);
+    return texts;
+}
+
+QItemGroup *button(const QString &id, int target, const QString &name)
+{
+    auto *item = new QItemGroup;
+    QStringList list;
+    for (int i = 0; i < 130; ++i)
+        list << QString();
+    list[19] = id;
+    list[48] = QString::number(target);
+    list[56] = name;
+    list[57] = "1";
+    item->setData(66537, list);
+    return item;
+}
+
+template <class T> T *field(QWidget *dialog, const char *name)
+{
+    T *w = dialog->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no field %s", name);
+    return w;
+}
+
+struct Window
+{
+    TestEnv env;
+    MainWindow w;
+    SystemSettings settings;
+    SystemParams params;
+    ProjectInfo info;
+
+    explicit Window(const QList<int> &kinds)
+    {
+        env.copyFromProgramDir("model.dat");
+        params.sModelName = ModelCatalogue::instance().models().firstKey();
+        w.systemSettings = &settings;
+        w.systemParams = &params;
+        w.projectInfo = &info;
+        w.noProject = false;
+        for (int i = 0; i < kinds.size(); ++i) {
+            w.createSceneAndView(0, 800, 480);
+            VtlDrawScene *scene = w.sceneList.last();
+            scene->nSceneKind = kinds.at(i);
+            scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+            scene->sceneName = (kinds.at(i) == 0 ? QStringLiteral("Screen%1") : QStringLiteral("Window%1")).arg(i);
+        }
+        w.openPro_reTreeCtl();
+    }
+    ~Window()
+    {
+        w.undoStack->clear();
+        w.systemSettings = nullptr;
+        w.systemParams = nullptr;
+        w.projectInfo = nullptr;
+    }
+    VtlDrawScene *scene(int i) { return w.sceneList.at(i); }
+
+    // Every switch target and the start screen's name, as the user would check them.
+    QString references()
+    {
+        QStringList out;
+        for (VtlDrawScene *s : std::as_const(w.sceneList)) {
+            for (QGraphicsItem *item : s->items()) {
+                const QStringList list = item->data(66537).toStringList();
+                if (list.size() > 57)
+                    out << s->sceneName + "/" + list.at(19) + ">" + list.at(48) + "," + list.at(56) + "," + list.at(57);
+            }
+        }
+        out.sort();
+        QStringList names;
+        for (VtlDrawScene *s : std::as_const(w.sceneList))
+            names << s->sceneName;
+        return out.join(' ') + " | first=" + settings.sFirstScene + " | " + names.join(',') + " | "
+               + childTexts(w.screenNode).join(',') + " | " + childTexts(w.windowNode).join(',');
+    }
+};
+
+} // namespace
+
+class TestScreenDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        englishUi = false;
+        Startup::registerMetaTypes();
+    }
+    void cleanup()
+    {
+        VtlDialogs::setBoxAnswerer({});
+        VtlDialogs::setDialogAnswerer({});
+        englishUi = false;
+    }
+
+    void copyNameChecks_data();
+    void copyNameChecks();
+    void newScreenByFields();
+    void screenDialogRefusals();
+    void newWindowByFields();
+    void copyScreenGivesFreshIds();
+    void undoRedoKeepsReferences();
+    void recipeDeleteUndoReinserts();
+};
+
+void TestScreenDialogs::copyNameChecks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "" << false << "画面名字不可以为空，请输入一个名字";
+    QTest::newRow("colon") << "a:b" << false << "名字中不可以有\":\"";
+    QTest::newRow("taken") << "Screen0" << false << "名字已经存在，请重新输入";
+    QTest::newRow("source itself") << "Window1" << false << "名字已经存在，请重新输入";
+    QTest::newRow("other case") << "screen0" << true << "";
+    QTest::newRow("one space") << " " << true << "";
+}
+
+void TestScreenDialogs::copyNameChecks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    Window f({0, 1});
+    QStringList shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+    for (QDialog *dialog : {static_cast<QDialog *>(f.w.copyScreenDialog), static_cast<QDialog *>(f.w.copyWindowDialog)}) {
+        shown.clear();
+        dialog->setResult(QDialog::Rejected);
+        field<QLineEdit>(dialog, "lineEdit")->setText(name);
+        field<QPushButton>(dialog, "pushButton_ok")->click();
+        QCOMPARE(dialog->result() == QDialog::Accepted, accepted);
+        QCOMPARE(shown.join('|'), message);
+    }
+    // A copy that is cancelled leaves no name for the next one.
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    f.w.newscreen_copy();
+    QVERIFY(f.w.copyScreenDialog->ui->lineEdit->text().isEmpty());
+}
+
+void TestScreenDialogs::newScreenByFields()
+{
+    Window f({0, 0, 1});
+    MainWindow &w = f.w;
+    w.sceneEntries[1]->setText(0, "003:Screen1");
+    f.scene(1)->sceneNumber = "003";
+    QString offered;
+    int offeredNumber = -1;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        offered = field<QLineEdit>(&d, "newscreen_name_lineedit")->text();
+        offeredNumber = field<QSpinBox>(&d, "spinBox")->value();
+        field<QLineEdit>(&d, "newscreen_name_lineedit")->setText("Main");
+        field<QSpinBox>(&d, "spinBox")->setValue(7);
+        field<QPushButton>(&d, "pushButton_sure")->click();
+        return d.result();
+    });
+    w.tree_newscreen();
+    QCOMPARE(offered, QString("画面4"));
+    QCOMPARE(offeredNumber, 1);
+    QCOMPARE(w.sceneList.size(), 4);
+    QCOMPARE(w.currentSceneIndex, 3);
+    QCOMPARE(w.sceneList.last()->sceneName, QString("Main"));
+    QCOMPARE(w.sceneList.last()->backColor, QColor(197, 222, 255));
+    QCOMPARE(childTexts(w.screenNodeCopy), (QStringList{"000:Screen0", "003:Screen1", "007:Main"}));
+    QCOMPARE(w.undoStack->count(), 1);
+
+    // Properties: its own number passes, the name is written back to the entry.
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        offeredNumber = field<QSpinBox>(&d, "spinBox")->value();
+        field<QLineEdit>(&d, "newscreen_name_lineedit")->setText("Home");
+        field<QPushButton>(&d, "pushButton_sure")->click();
+        return d.result();
+    });
+    w.newscreen_property();
+    QCOMPARE(offeredNumber, 7);
+    QCOMPARE(w.sceneList.last()->sceneName, QString("Home"));
+    QCOMPARE(childTexts(w.screenNodeCopy).last(), QString("007:Home"));
+    // The validator takes no colon.
+    auto *edit = field<QLineEdit>(w.screenDialog, "newscreen_name_lineedit");
+    QString text = "a:b";
+    int pos = 0;
+    QCOMPARE(edit->validator()->validate(text, pos), QValidator::Invalid);
+}
+
+void TestScreenDialogs::screenDialogRefusals()
+{
+    Window f({0, 1});
+    MainWindow &w = f.w;
+    QStringList shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+    struct Case { QString name; int number; bool picture; QString message; };
+    const QList<Case> cases = {
+        {"", 5, false, "画面名字不可以位空，请输入一个名字"},
+        {"X", 5, true, "请选择一张图片！"},
+        {"X", 1, false, "画面和窗口编号不能重复"},
+        {"Window1", 5, false, "名字已经存在，请重新输入"},
+    };
+    for (const Case &c : cases) {
+        shown.clear();
+        emit w.InitScreenDlg();
+        QDialog *d = w.screenDialog;
+        d->setResult(QDialog::Rejected);
+        field<QLineEdit>(d, "newscreen_name_lineedit")->setText(c.name);
+        field<QSpinBox>(d, "spinBox")->setValue(c.number);
+        if (c.picture)
+            field<QRadioButton>(d, "newscreen_picture_radiobutton")->setChecked(true);
+        field<QPushButton>(d, "pushButton_sure")->click();
+        QCOMPARE(d->result(), int(QDialog::Rejected));
+        QCOMPARE(shown, QStringList{c.message});
+    }
+}
+
+void TestScreenDialogs::newWindowByFields()
+{
+    Window f({0});
+    MainWindow &w = f.w;
+    QStringList shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+    int rounds = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        field<QLineEdit>(&d, "lineEdit_name")->setText("Popup");
+        field<QSpinBox>(&d, "spinBox")->setValue(120);
+        field<QSpinBox>(&d, "spinBox_w")->setValue(300);
+        field<QSpinBox>(&d, "spinBox_h")->setValue(200);
+        field<QRadioButton>(&d, "radioButton_pos")->click();
+        // First a position that pushes the window off the panel.
+        field<QSpinBox>(&d, "spinBox_x")->setValue(rounds++ == 0 ? 1000 : 20);
+        field<QSpinBox>(&d, "spinBox_y")->setValue(30);
+        field<QCheckBox>(&d, "radioButton_close")->setChecked(false);
+        field<QPushButton>(&d, "pushButton_ok")->click();
+        return d.result();
+    });
+    w.tree_newWindow();
+    QCOMPARE(shown, QStringList{"X输入超过范围"});
+    QCOMPARE(w.sceneList.size(), 1);
+    w.tree_newWindow();
+    QCOMPARE(w.sceneList.size(), 2);
+    VtlDrawScene *s = w.sceneList.last();
+    QCOMPARE(s->nSceneKind, 1);
+    QCOMPARE(s->sceneNumber, QString("120"));
+    QCOMPARE(s->sceneRect(), QRectF(0, 0, 300, 200));
+    QVERIFY(!s->centered);
+    QCOMPARE(s->windowPos, QPoint(20, 30));
+    QVERIFY(!s->closeButton);
+    QCOMPARE(childTexts(w.windowNodeCopy), QStringList{"120:Popup"});
+
+    // The copy takes the source's size whatever the dialog showed last.
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        field<QLineEdit>(&d, "lineEdit")->setText("Popup2");
+        field<QPushButton>(&d, "pushButton_ok")->click();
+        return d.result();
+    });
+    field<QSpinBox>(w.windowDialog, "spinBox_w")->setValue(240);
+    w.newswindow_copy();
+    QCOMPARE(w.sceneList.size(), 3);
+    QCOMPARE(w.sceneList.last()->sceneRect(), QRectF(0, 0, 300, 200));
+    QCOMPARE(field<QSpinBox>(w.windowDialog, "spinBox_w")->value(), 300);
+    QCOMPARE(childTexts(w.windowNodeCopy), (QStringList{"120:Popup", "001:Popup2"}));
+}
+
+void TestScreenDialogs::copyScreenGivesFreshIds()
+{
+    Window f({0, 0});
+    MainWindow &w = f.w;
+    auto rect = [] { return new QRectItem(QRectF(0, 0, 20, 10), nullptr); };
+    f.scene(0)->addItemWithZ(rect(), 2.7);
+    // A user group with a nested user group: the copy holds one group of every leaf.
+    auto *inner = new QItemGroup;
+    inner->addToGroup(rect());
+    inner->addToGroup(rect());
+    inner->setData(66536, 199);
+    auto *group = new QItemGroup;
+    group->addToGroup(rect());
+    group->addToGroup(inner);
+    group->setData(66536, 199);
+    f.scene(0)->addItemWithZ(group, 5);
+    w.currentSceneIndex = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        field<QLineEdit>(&d, "lineEdit")->setText("Copy");
+        field<QPushButton>(&d, "pushButton_ok")->click();
+        return d.result();
+    });
+    w.newscreen_copy();
+    QCOMPARE(w.sceneList.size(), 3);
+    VtlDrawScene *cp = w.sceneList.last();
+    QCOMPARE(cp->sceneName, QString("Copy"));
+    QCOMPARE(cp->sceneNumber, QString("002"));
+    QCOMPARE(childTexts(w.screenNodeCopy).last(), QString("002:Copy"));
+    QList<double> zs;
+    QGraphicsItem *copiedGroup = nullptr;
+    for (QGraphicsItem *item : cp->topLevelItems()) {
+        zs << item->zValue();
+        if (item->data(66536).toInt() == 199)
+            copiedGroup = item;
+    }
+    std::sort(zs.begin(), zs.end());
+    QCOMPARE(zs, (QList<double>{2, 5}));
+    QVERIFY(copiedGroup);
+    QCOMPARE(copiedGroup->childItems().size(), 3);
+    QCOMPARE(f.scene(0)->topLevelItems().size(), 2);
+    QCOMPARE(group->childItems().size(), 2);
+    QCOMPARE(w.editView->scene(), cp);
+}
+
+void TestScreenDialogs::undoRedoKeepsReferences()
+{
+    Window f({0, 0, 0, 1});
+    MainWindow &w = f.w;
+    f.scene(0)->addItemWithZ(button("SB0001", 1, "Screen1"));
+    f.scene(0)->addItemWithZ(button("SB0002", 2, "Screen2"));
+    f.scene(3)->addItemWithZ(button("SB0003", 3, "Window3"));
+    f.settings.sFirstScene = "Screen1";
+    QVERIFY(w.undoStack->count() == 0);
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
+
+    // Each operation, then undo, redo, undo: the same picture before and after every undo.
+    struct Op { const char *name; std::function<void()> run; };
+    const QList<Op> ops = {
+        {"delete screen", [&] { w.currentSceneIndex = 1; w.projectTree->setCurrentItem(w.screenNodeCopy->child(1)); w.newscreen_delete(); }},
+        {"delete window", [&] { w.currentSceneIndex = 3; w.newswindow_delete(); }},
+        {"new screen", [&] {
+             VtlDialogs::setDialogAnswerer([](QDialog &d) { field<QPushButton>(&d, "pushButton_sure")->click(); return d.result(); });
+             w.tree_newscreen(); }},
+        {"copy screen", [&] {
+             w.currentSceneIndex = 0;
+             VtlDialogs::setDialogAnswerer([](QDialog &d) {
+                 field<QLineEdit>(&d, "lineEdit")->setText("Dup");
+                 field<QPushButton>(&d, "pushButton_ok")->click();
+                 return d.result(); });
+             w.newscreen_copy(); }},
+    };
+    for (const Op &op : ops) {
+        const QString before = f.references();
+        op.run();
+        QCOMPARE(w.undoStack->count(), 1);
+        const QString after = f.references();
+        QVERIFY2(after != before, op.name);
+        w.undoStack->undo();
+        QCOMPARE(f.references(), before);
+        w.undoStack->redo();
+        QCOMPARE(f.references(), after);
+        w.undoStack->undo();
+        QCOMPARE(f.references(), before);
+        QCOMPARE(w.sceneList.size(), 4);
+        w.undoStack->clear();
+    }
+}
+
+void TestScreenDialogs::recipeDeleteUndoReinserts()
+{
+    Window f({0});
+    MainWindow &w = f.w;
+    // Two records from a file, none made through the tree: undo still brings back the erased one.
+    RecipeProperty a, b;
+    a.sRecipeName = "A";
+    b.sRecipeName = "B";
+    f.settings.vRecipe = {a, b};
+    new QTreeWidgetItem(w.recipeNode, QStringList("A"));
+    new QTreeWidgetItem(w.recipeNode, QStringList("B"));
+    w.handleDeleteRecipe(0);
+    QCOMPARE(childTexts(w.recipeNode), QStringList{"B"});
+    w.undoStack->undo();
+    QCOMPARE(childTexts(w.recipeNode), (QStringList{"A", "B"}));
+    QCOMPARE(f.settings.vRecipe.at(0).sRecipeName, QString("A"));
+    w.undoStack->redo();
+    QCOMPARE(childTexts(w.recipeNode), QStringList{"B"});
+    QCOMPARE(f.settings.vRecipe.size(), 1);
+
+    HisdatalogProperty log;
+    log.sHisdatalogName = "Log";
+    f.settings.vHisdatalog = {log};
+    new QTreeWidgetItem(w.hisdatalogNode, QStringList("Log"));
+    w.handleDeleteHisdatalog(5);   // deletes nothing, and its undo adds nothing
+    w.undoStack->undo();
+    QCOMPARE(f.settings.vHisdatalog.size(), 1);
+    w.handleDeleteHisdatalog(0);
+    QVERIFY(f.settings.vHisdatalog.isEmpty());
+    w.undoStack->undo();
+    QCOMPARE(childTexts(w.hisdatalogNode), QStringList{"Log"});
+
+    // Creation: one record at most, a cancelled dialog adds nothing.
+    MainWindow::recipeDialogRunner = [](MainWindow *, RecipeProperty *r) { r->sRecipeName = "New"; return int(QDialog::Accepted); };
+    QStringList shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+    w.handleCreateRecipe();
+    QCOMPARE(shown, QStringList{"已经达到最大配方数量，请删除后再新建。"});
+    f.settings.vRecipe.clear();
+    delete w.recipeNode->takeChild(0);
+    w.handleCreateRecipe();
+    QCOMPARE(childTexts(w.recipeNode), QStringList{"New"});
+    QCOMPARE(w.lastRecipe.sRecipeName, QString("New"));
+    MainWindow::recipeDialogRunner = nullptr;
+}
+
+QTEST_MAIN(TestScreenDialogs)
+#include "tst_screendialogs.moc"
