@@ -175,3 +175,21 @@ bool refuse(QDataStream &stream, bool valuesFit)
 }
 
 } // namespace StreamGeometry
+
+bool readBoundedCount(QDataStream &in, qint32 *count, int minRecordSize, qint32 limit)
+{
+    qint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    const QIODevice *device = in.device();
+    bool ok = n >= 0 && n <= limit;
+    if (ok && device && !device->isSequential())
+        ok = qint64(n) * minRecordSize <= device->bytesAvailable();
+    if (!ok) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    *count = n;
+    return true;
+}

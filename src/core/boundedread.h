@@ -26,6 +26,10 @@ QDataStream &operator>>(QDataStream &stream, BoundedRead<QStringList> target);
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QPainterPath> target);
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QPolygonF> target);
 
+// Reads a stored count of records at least minRecordSize bytes long each: a count that is
+// negative, above limit or more than the bytes left can hold marks the stream corrupt.
+bool readBoundedCount(QDataStream &in, qint32 *count, int minRecordSize, qint32 limit);
+
 // Geometry read from an item stream: a value that is not finite, or a coordinate or size
 // beyond anything a panel shows, is damage. Qt would turn it into undefined integer
 // conversions, or into pictures and texts of gigabytes.

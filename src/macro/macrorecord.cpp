@@ -1,5 +1,7 @@
 #include "macro/macrorecord.h"
 
+#include "core/boundedread.h"
+
 #include <QDataStream>
 
 #include <QIODevice>
@@ -8,24 +10,6 @@ namespace {
 constexpr qint32 kMaxFunctions = 10000;
 constexpr qint32 kMaxVariables = 65536;
 
-// A stored count that cannot fit in what is left of the stream marks it corrupt.
-bool readCount(QDataStream &in, qint32 *count, int minRecordSize, qint32 limit)
-{
-    qint32 n = 0;
-    in >> n;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    const QIODevice *device = in.device();
-    bool ok = n >= 0 && n <= limit;
-    if (ok && device && !device->isSequential())
-        ok = qint64(n) * minRecordSize <= device->bytesAvailable();
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    *count = n;
-    return true;
-}
 }
 
 void writeMacroVariable(QDataStream &out, const MacroVariable &v)
@@ -54,7 +38,7 @@ bool readMacroRecord(QDataStream &in, MacroRecord &m)
     MacroRecord r;
     qint32 count = 0;
     in >> r.sSource;
-    if (!readCount(in, &count, 4, kMaxFunctions))
+    if (!readBoundedCount(in, &count, 4, kMaxFunctions))
         return false;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         QString name;
@@ -64,7 +48,7 @@ bool readMacroRecord(QDataStream &in, MacroRecord &m)
     bool library = false;
     in >> r.bCompiled >> r.sName >> library >> r.md5;
     r.isMacro = !library;
-    if (!readCount(in, &count, 36, kMaxVariables))
+    if (!readBoundedCount(in, &count, 36, kMaxVariables))
         return false;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         MacroVariable v;

@@ -3,6 +3,8 @@
 // was read.
 #include "mainwindow/mainwindow.h"
 
+#include "core/boundedread.h"
+
 #include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
@@ -36,25 +38,6 @@ QString headerText() { return MainWindow::tr("VantrelStudio") + QLatin1String(kH
 void warn(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
 {
     VtlDialogs::ask(parent, icon, title, text, QMessageBox::Ok);
-}
-
-// A count from the file bounded by a limit and by the bytes left.
-bool readBoundedCount(QDataStream &in, qint32 *count, int minRecordSize, qint32 limit)
-{
-    qint32 n = 0;
-    in >> n;
-    if (in.status() != QDataStream::Ok)
-        return false;
-    const QIODevice *device = in.device();
-    bool ok = n >= 0 && n <= limit;
-    if (ok && device && !device->isSequential())
-        ok = qint64(n) * minRecordSize <= device->bytesAvailable();
-    if (!ok) {
-        in.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    *count = n;
-    return true;
 }
 
 // Everything one project file holds; adopted by the window only when whole.
