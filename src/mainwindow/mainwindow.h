@@ -62,6 +62,7 @@ class VtlDrawScene;
 class SystemSettings;
 class SystemParams;
 class ProjectInfo;
+class ProjectArchiver;
 class Ui_MainWindow;
 
 // The studio's one top-level window and the owner of the whole open project.
@@ -208,6 +209,12 @@ public:
     // Pictures exported into "resource" by the pack now running: source path -> file.
     QMap<QString, QString> pictureExportMap;
     bool exportVectorAsPng = false;
+    // The project archive (project/mainwindow_archive.cpp): false, with the reason, when
+    // nothing complete was written.
+    ProjectArchiver *archiver();
+    bool packProject(const QString &archivePath, QString *errorText = nullptr);
+    bool unpackProject(const QString &archivePath, const QString &projectPath, QString *errorText = nullptr);
+    ProjectArchiver *projectArchiver = nullptr;
 
     // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
     // untouched and a message shown, when the file could not be written completely.
@@ -480,7 +487,7 @@ public:
     // Makes scene i the current one: index, screen combo and tab bar.
     void selectSceneForCompile(int index);
     // The project's archive for the panel's upload (compile/upLoad.vtr).
-    bool packProjectForCompile(const QString &target);
+    bool packProjectForCompile(const QString &target, QString *errorText = nullptr);
     // A picture as the panel's RGB565 bytes, and the same compressed for the new platform.
     static QByteArray imageToRgb565(const QImage &image);
     static QByteArray compressPicture(const QByteArray &raw);
