@@ -142,6 +142,6 @@ VTL_FORMAT_ASSERT(CTL_NUM_WRITE_ADDR + CADDR_SIZE == CTL_NUM_END, "the write add
 VTL_FORMAT_ASSERT(CTL_NUM_HIGH_ADDR == CTL_NUM_MONITOR_ADDR + CADDR_SIZE, "number display addresses back to back");
 VTL_FORMAT_ASSERT(CTL_NUM_INPUT_MIN + 8 == CTL_NUM_MONITOR_ADDR, "the doubles end at the monitor address");
 VTL_FORMAT_ASSERT(CTL_ASCII_WRITE_ADDR + CADDR_SIZE == CTL_ASCII_END, "the write address ends the ASCII display");
-VTL_FORMAT_ASSERT(CTL_NUM_END <= CONTROL_RECORD_SIZE, "the number display fits its record");
+VTL_FORMAT_ASSERT((int)CTL_NUM_END <= (int)CONTROL_RECORD_SIZE, "the number display fits its record");
 
 #endif
