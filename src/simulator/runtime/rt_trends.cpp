@@ -126,9 +126,11 @@ void trend_refresh_tick(void) {
     const uint8_t *r = curve_rec(i);
     int kind = r[CURVE_REC_KIND];
     if (kind != KIND_TREND && kind != KIND_XY_CURVE) continue;
-    K().curve_elapsed[i] += 75;
     int64_t period = (int64_t)le32s(r + CURVE_REC_SAMPLE_SECONDS) * 1000;
-    if (K().curve_elapsed[i] < period) continue;
+    if (K().curve_elapsed[i] < period) {
+      K().curve_elapsed[i] += 75;
+      continue;
+    }
     if (kind == KIND_TREND) {
       for (int c = 0; c < 8; ++c) {
         float *s = trend_samples(i, c);
