@@ -94,6 +94,7 @@ private slots:
     void samplePens();
     void flatChartStillGetsPens();
     void addressList();
+    void factoryPictureMeetsThePens();
 
 private:
     TestEnv env;
@@ -323,6 +324,34 @@ void TestTrend::addressList()
     QCOMPARE(t->typeName(), QString("Trend chart"));
     englishUi = false;
     QCOMPARE(t->typeName(), QString("趋势图"));
+}
+
+void TestTrend::factoryPictureMeetsThePens()
+{
+    // The dialog builds the picture from the control; the compile's pen switch finds the
+    // factory's sample curves by their names.
+    QTrendAttr t;
+    t.channels = {pen(0), pen(1)};
+    t.nChannelCount = 2;
+    ControlPictureFactory().drawTrendGrid(&t, t.gridSpec());
+    QGraphicsItem *plot = nullptr;
+    for (QGraphicsItem *child : t.childItems()) {
+        if (VtlItemData::name(child) == "backRect")
+            plot = child;
+    }
+    QVERIFY(plot);
+    // The plot area the record gives the panel is the factory's plot rectangle.
+    const Record r{t.compileRecord(0, 0, nullptr)};
+    const QRectF area = plot->sceneBoundingRect();
+    QCOMPARE(r.i32(CTL_TREND_PLOT_X), qRound(area.x()));
+    QCOMPARE(r.i32(CTL_TREND_PLOT_Y), qRound(area.y()));
+    QCOMPARE(r.i32(CTL_TREND_PLOT_W), qRound(area.width()));
+    QCOMPARE(r.i32(CTL_TREND_PLOT_H), qRound(area.height()));
+    QCOMPARE(pens(&t), 2);
+    t.changeStatePicture(0, 0);
+    QCOMPARE(pens(&t), 0);
+    t.changeStatePicture(1, 0);
+    QCOMPARE(pens(&t), 2);
 }
 
 QTEST_MAIN(TestTrend)

@@ -32,6 +32,20 @@ QVector<AddressRef> QTrendAttr::addressList()
     return list;
 }
 
+TrendGridSpec QTrendAttr::gridSpec() const
+{
+    TrendGridSpec spec;
+    spec.variant = TrendGridSpec::Trend;
+    spec.background = colorBack;
+    spec.frame = colorFrame;
+    spec.plot = colorFill;
+    spec.xEnd = nSamplePoints;
+    for (const TrendChannel &c : channels)
+        spec.pens.append({c.cColor, c.nWidth});
+    spec.axes = display;
+    return spec;
+}
+
 void QTrendAttr::changeStatePicture(int show, int)
 {
     if (show == 0) {

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QVector>
 
+#include "controls/controlpicturefactory.h"
 #include "controls/qvisableitem.h"
 #include "core/plcaddress.h"
 #include "core/trendrecords.h"
@@ -31,6 +32,8 @@ public:
     QString typeName() const override;
     QVector<AddressRef> addressList() override;
 
+    // What the picture factory's trend grid reads of this chart.
+    TrendGridSpec gridSpec() const;
     // Words of a value of a trend data type.
     static int wordCount(int dataType);
 
