@@ -116,6 +116,13 @@ void TestTrend::roundTripKeepsTheChannelList()
     QCOMPARE(back->display.m_X_Hour, qint16(1));
     QVERIFY(back->bLeftToRight);
 
+    // More channels than the record holds are saved as the eight it holds.
+    std::unique_ptr<QTrendAttr> wide(trend(12));
+    std::unique_ptr<QTrendAttr> eight(reloaded<QTrendAttr>(saved(*wide), 113));
+    QVERIFY(eight);
+    QCOMPARE(eight->nChannelCount, 8);
+    QCOMPARE(eight->channels.size(), 8);
+
     // A new control before the dialog: count 1, empty list; the stream stays whole.
     QTrendAttr fresh;
     std::unique_ptr<QTrendAttr> again(reloaded<QTrendAttr>(saved(fresh), 113));

@@ -31,11 +31,13 @@ void writeAxisY(QDataStream &out, const XYDisplay &d)
 void QTrendAttr::save(QDataStream &out)
 {
     QVisableItem::save(out);
-    out << bLeftToRight << qint32(nChannelCount) << qint32(nDataType) << addrTrigger << addrRead << addrClear
+    // No more pens than the record holds, so that every saved trend reads back.
+    const qint32 count = qBound<qint32>(0, nChannelCount, CTL_TREND_MAX_PENS);
+    out << bLeftToRight << count << qint32(nDataType) << addrTrigger << addrRead << addrClear
         << qint32(nSampleTime) << qint32(nSamplePoints) << bDrawPoints << bDrawLine << colorBack << colorFrame
         << colorFill;
     // The count governs the stream: a channel the list lacks is written as a default pen.
-    for (int i = 0; i < nChannelCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         const TrendChannel c = i < channels.size() ? channels.at(i) : TrendChannel();
         out << c.cColor << qint32(c.nWidth) << c.dMax << c.dMin;
     }
