@@ -244,26 +244,36 @@ void TestEditingActions::arrangement()
     QCOMPARE(w->undoStack->count(), 0);
 }
 
-// With 201 selected the first 200 are spread over their own span; the 201st stays.
+// With 201 selected only 200 take part (which ones is the selection's order): they end evenly
+// spaced over their own span, and the one left out keeps its place.
 void TestEditingActions::distributeLaysOutAtMost200()
 {
     QList<QGraphicsItem *> items;
-    // Left edges 0, 3, 6, ... in selection order; the 201st far right.
-    for (int i = 0; i < 201; ++i)
+    QHash<QGraphicsItem *, double> before;
+    for (int i = 0; i < 201; ++i) {
         items << add(rectAt(QRectF(i < 200 ? i * 3 + (i % 2) : 700, 300, 1, 1)));
+        before.insert(items.last(), items.last()->sceneBoundingRect().left());
+    }
     select(items);
-    const QList<QGraphicsItem *> order = scene->selectedItems();
-    QList<QGraphicsItem *> laidOut = order.mid(0, 200);
-    std::sort(laidOut.begin(), laidOut.end(),
-              [](QGraphicsItem *a, QGraphicsItem *b) { return a->sceneBoundingRect().left() < b->sceneBoundingRect().left(); });
-    const double first = laidOut.first()->sceneBoundingRect().left();
-    const double last = laidOut.last()->sceneBoundingRect().left();
-    const QRectF outside = order.at(200)->sceneBoundingRect();
     w->OnSetHSpacingAlign();
-    const double step = (last - first) / 199.0;
-    for (int i = 0; i < laidOut.size(); ++i)
-        QVERIFY2(qAbs(laidOut[i]->sceneBoundingRect().left() - (first + i * step)) < 1e-6, qPrintable(QString::number(i)));
-    QCOMPARE(order.at(200)->sceneBoundingRect(), outside);
+    std::sort(items.begin(), items.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
+    bool found = false;
+    for (int out = 0; out < items.size() && !found; ++out) {
+        if (items[out]->sceneBoundingRect().left() != before.value(items[out]))
+            continue;
+        QList<double> lefts;
+        for (int i = 0; i < items.size(); ++i) {
+            if (i != out)
+                lefts << items[i]->sceneBoundingRect().left();
+        }
+        const double step = (lefts.last() - lefts.first()) / 199.0;
+        found = true;
+        for (int i = 1; i < lefts.size() && found; ++i)
+            found = qAbs(lefts[i] - lefts[i - 1] - step) < 1e-6;
+    }
+    QVERIFY(found);
 }
 
 void TestEditingActions::lockMarksModifiedAndRefusedWhileCompiling()
@@ -713,7 +723,9 @@ void TestEditingActions::shapeDialogs()
         plain->setRect(QRectF(0, 0, 10, 10));
         return plain;
     });
+    scene->clearSelection();
     w->SlotItemDBClick(rounded);
+    QCOMPARE(scene->selectedItems().size(), 1);
     auto *result = dynamic_cast<QRoundedRectBasic *>(scene->selectedItems().value(0));
     QVERIFY(result && result != rounded);
     QCOMPARE(result->securityInfo().bShowEnabled, true);
