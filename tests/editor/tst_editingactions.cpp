@@ -8,6 +8,7 @@
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/itemdialogs.h"
+#include "editor/tablemovedcommand.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawtool.h"
@@ -84,6 +85,7 @@ private slots:
     void mirrorUndoesExactly();
     void keyNudgesAndSizeSteps();
     void tabAndEscape();
+    void selectAllAndReverse();
     void pastePlacesWithFreshIds();
     void pasteAcrossProcesses();
     void damagedBlockRefused_data();
@@ -93,6 +95,7 @@ private slots:
     void propertyDialogReplacesItem();
     void shapeDialogs();
     void undoActionTexts();
+    void tableMoveUndo();
 
 private:
     QPoint at(QPointF p) const { return view->mapFromScene(p); }
@@ -419,6 +422,24 @@ void TestEditingActions::tabAndEscape()
     QCOMPARE(shapes().size(), 3);
 }
 
+void TestEditingActions::selectAllAndReverse()
+{
+    QGraphicsItem *lower = add(rectAt({20, 90, 10, 10}));
+    QGraphicsItem *upper = add(rectAt({20, 30, 10, 10}));
+    QGraphicsItem *right = add(rectAt({300, 10, 10, 10}));
+    select({right});
+    w->SlecetALL();
+    QCOMPARE(scene->selectedItems().size(), 3);
+    // The smallest left edge, of two the upper one, is the anchor.
+    QVERIFY(VtlDrawScene::isAnchorItem(upper));
+    QVERIFY(!VtlDrawScene::isAnchorItem(lower) && !VtlDrawScene::isAnchorItem(right));
+
+    select({right});
+    w->Reverse_selection();
+    QVERIFY(lower->isSelected() && upper->isSelected() && !right->isSelected());
+    QVERIFY(right->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
 // Three items copied at (100,50), (40,80) and (60,20) and placed by a click at (200,200).
 void TestEditingActions::pastePlacesWithFreshIds()
 {
@@ -741,6 +762,34 @@ void TestEditingActions::undoActionTexts()
     QCOMPARE(w->undoAction->text(), w->findChild<QAction *>("action_chinese")->isChecked() ? QStringLiteral("撤销")
                                                                                               : QStringLiteral("Undo"));
     QCOMPARE(w->controlCountEdit->text(), QStringLiteral("1"));
+}
+
+// Undo gives each child its former place and size; a control that gained a child since the
+// drag is left alone, and the project stays as it was.
+void TestEditingActions::tableMoveUndo()
+{
+    auto *table = new QItemGroup;
+    auto *c1 = new QRectItem(QRectF(0, 0, 20, 10), nullptr);
+    auto *c2 = new QRectItem(QRectF(0, 0, 20, 10), nullptr);
+    c2->setPos(30, 0);
+    table->addToGroup(c1);
+    table->addToGroup(c2);
+    add(table);
+    const QList<QRectF> oldRects{{0, 0, c1->boundingRect().width(), c1->boundingRect().height()},
+                                 {30, 0, c2->boundingRect().width(), c2->boundingRect().height()}};
+    c2->setPos(40, 5);
+    const QList<QRectF> newRects{oldRects[0], {40, 5, oldRects[1].width(), oldRects[1].height()}};
+    w->undoStack->push(new tableMovedCommand(scene, table, newRects, oldRects, 1));
+    w->undoStack->undo();
+    QCOMPARE(c2->pos(), QPointF(30, 0));
+    w->undoStack->redo();
+    QCOMPARE(c2->pos(), QPointF(40, 5));
+
+    table->addToGroup(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
+    w->saved = true;
+    w->undoStack->undo();
+    QCOMPARE(c2->pos(), QPointF(40, 5));
+    QVERIFY(w->saved);
 }
 
 // Run as the writing studio: the block of the fixture's copy on standard output.
