@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 #include <QVector>
 
@@ -327,6 +328,23 @@ public:
     bool geometryFieldHasFocus() const;
     void prepareLibraryScene(int index);
 
+    // --- control creation and property dialogs (editor/mainwindow_controls.cpp,
+    // editor/mainwindow_properties.cpp) ---
+    // Each control's and shape's dialog plugs in here (editor/itemdialogs.h).
+    void installItemDialogs();
+    // Runs the creation dialog of a control kind; its control then waits for the placing click.
+    void createControlByDialog(int kind);
+    bool hasDataCollection() const;
+    void placePendingItem(QGraphicsItem *item);
+    // Places the current scene's pasted copies; the copy when there was one, else null.
+    QGraphicsItem *placePastedCopies();
+    static QRectF itemLayoutRect(QGraphicsItem *item);
+    void openControlDialog(QGraphicsItem *item);
+    void openShapeDialog(QGraphicsItem *item);
+    // Replaces the old item by a copy of the dialog's new one, fitted to the old place, as
+    // one undo step; the new item stays the caller's.
+    void applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);
+
     // --- screen list, scenes and views (mainwindow/mainwindow_screens.cpp) ---
     void createSceneAndView(int orientation, int width, int height);
     void createStartSceneAndView(int orientation, int width, int height);
@@ -566,6 +584,10 @@ public slots:
     void OnCreateTable();
     void OnCreateScales();
     void on_btn_HisTrend_clicked();
+    // Places the control or the pasted copies that wait for this click (editor/).
+    void AddItemToScene();
+    // Opens the property dialog of an item (editor/mainwindow_properties.cpp).
+    void SlotItemDBClick(QGraphicsItem *item);
 
     // drawing tools (editor/)
     void OnDrawRect();
