@@ -236,6 +236,8 @@ public:
     bool readProjectFile(const QString &fileName);
     // Drops every scene and record of the open project.
     void discardProject();
+    // Empties the tree's link, data-log and recipe branches.
+    void dropProjectBranches();
     // Asks for a protected project's password; false when the user does not give it.
     bool projectPasswordAccepted(const QString &password);
 
