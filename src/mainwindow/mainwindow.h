@@ -204,9 +204,6 @@ public:
     QString recentOpenPath;
     bool languageViewReady = false;
     QString lastPicturePath = QStringLiteral("/home");
-    // The compiler's picture tables of the screen being compiled.
-    quint32 controlPictureOffsets[100] = {};
-    quint32 controlPictureSizes[100] = {};
     // Pictures exported into "resource" by the pack now running: source path -> file.
     QMap<QString, QString> pictureExportMap;
     bool exportVectorAsPng = false;
