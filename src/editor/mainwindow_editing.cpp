@@ -24,8 +24,6 @@ void MainWindow::SetONState() {}
 
 void MainWindow::SetOFFState() {}
 
-void MainWindow::MultiCopyDlg() {}
-
 void MainWindow::OnOpenPropertyDlg() {}
 
 void MainWindow::onWidthSame() {}
