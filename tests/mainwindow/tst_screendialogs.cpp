@@ -141,6 +141,7 @@ private slots:
     void undoRedoKeepsReferences();
     void recipeDeleteUndoReinserts();
     void macroTableAppliesOnOk();
+    void macroCallRefusals();
 };
 
 void TestScreenDialogs::copyNameChecks_data()
@@ -523,6 +524,36 @@ void TestScreenDialogs::macroTableAppliesOnOk()
     });
     w.newscreen_copy();
     QCOMPARE(w.sceneList.last()->macroTriggers, f.scene(0)->macroTriggers);
+}
+
+void TestScreenDialogs::macroCallRefusals()
+{
+    Window f({0});
+    QStringList shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+    MacroTrigger call;
+    call.sMacroName = "Old";
+    const MacroTrigger before = call;
+    {
+        // No macro in the project: nothing to call.
+        scriptFun d(&f.w, &call);
+        d.setResult(QDialog::Rejected);
+        field<QPushButton>(&d, "pushButton_ok")->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(shown, QStringList{"请选择一个宏指令"});
+    }
+    MacroRecord m;
+    m.sName = "M1";
+    f.w.macros << m;
+    shown.clear();
+    scriptFun d(&f.w, &call);
+    d.setResult(QDialog::Rejected);
+    field<QComboBox>(&d, "comboBox_type")->setCurrentIndex(1);
+    field<QLineEdit>(&d, "lineEdit_addr")->setText("no address");
+    field<QPushButton>(&d, "pushButton_ok")->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(call == before);
 }
 
 QTEST_MAIN(TestScreenDialogs)
