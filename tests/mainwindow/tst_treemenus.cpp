@@ -389,6 +389,18 @@ void TestTreeMenus::doubleClickOpensScreens()
     QCOMPARE(w.editView->verticalScrollBar()->value(), scrolled);
     f.doubleClick(w.screenNodeCopy->child(0));
     QCOMPARE(w.editView->verticalScrollBar()->value(), 0);
+
+    // The start screen is shown; the title and the combo stay with the screen.
+    w.createLogoScreenOfModelSize();
+    QVERIFY(w.startScene);
+    auto *start = new QTreeWidgetItem(w.startScreenNode, QStringList("启动"));
+    w.projectTree->expandAll();
+    const QString title = w.windowTitle();
+    const int comboIndex = w.screenCombo->currentIndex();
+    f.doubleClick(start);
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(w.startScene));
+    QCOMPARE(w.windowTitle(), title);
+    QCOMPARE(w.screenCombo->currentIndex(), comboIndex);
 }
 
 void TestTreeMenus::multiCopyGrid_data()
