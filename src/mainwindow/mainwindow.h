@@ -139,8 +139,30 @@ public:
     HisdatalogProperty lastHisdatalog;
     // The settings dialogs that edit a new recipe or data log (QDialog::DialogCode result);
     // their subsystem installs them.
-    static int (*recipeDialogRunner)(MainWindow *w, RecipeProperty *record);
-    static int (*hisdatalogDialogRunner)(MainWindow *w, HisdatalogProperty *record);
+    // index is the record's row, -1 for a new record.
+    static int (*recipeDialogRunner)(MainWindow *w, RecipeProperty *record, int index);
+    static int (*hisdatalogDialogRunner)(MainWindow *w, HisdatalogProperty *record, int index);
+    // The settings editors the tree's nodes open; their subsystems install them, each on the
+    // block it edits. A node whose editor is not installed opens nothing.
+    enum SettingsEditor {
+        SystemParamEditor, PanelStatusEditor, PlcControlEditor, ClockEditor, FileProtectionEditor,
+        DataTransferEditor, BitAlarmEditor, CondAlarmEditor, GlobalMacroEditor, InitMacroEditor,
+        SettingsEditorCount
+    };
+    static int (*settingsEditorRunners[SettingsEditorCount])(MainWindow *w);
+    // False when the editor is not installed.
+    bool runSettingsEditor(SettingsEditor editor);
+    // Makes the scene of a screen or window entry current in the view, title and combo.
+    void showSceneOfEntry(const QString &entryText, bool scrollHome);
+    // The tree's context menus, one per kind of node.
+    void showLinkMenu();
+    void showAlarmLoginMenu();
+    void showMacroNodeMenu();
+    void showScreensNodeMenu();
+    void showStartScreenMenu();
+    void showScreenMenu();
+    void showWindowsNodeMenu();
+    void showWindowMenu();
 
     // --- PLC addresses and the serial driver catalogue ---
     PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
@@ -529,6 +551,9 @@ public slots:
     void handleCreateHisdatalog();
     void handleDeleteRecipe(int index = -1);
     void handleDeleteHisdatalog(int index = -1);
+    void handleOpenRecipe(int index = -1);
+    void handleOpenHisdatalog(int index = -1);
+    void showDelMenu();
     void OnAddNewScreen();
     void OnSetTheFrontScreen();
     void OnSetTheNextScreen();
@@ -555,6 +580,7 @@ public slots:
     void SlotItemClicked(QTreeWidgetItem *item, int column);
 
     // macros (macro/)
+    void slotAddMacro();
     void slotOpenMacro();
     void on_action_macro_find_triggered();
     void on_action_macro_admin_triggered();
