@@ -3,7 +3,10 @@
 #include "controls/controlcontext.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "editor/vtldrawscene.h"
+#include "items/itemtools.h"
 #include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/textviewer.h"
 
@@ -27,8 +30,15 @@ public:
     {
         return pwnd && index >= 0 && index < pwnd->macros.size() && pwnd->macros.at(index).bCompiled;
     }
-    quint32 pictureOffset(int i) const override { return pwnd && i >= 0 && i < 100 ? pwnd->controlPictureOffsets[i] : 0; }
-    quint32 pictureSize(int i) const override { return pwnd && i >= 0 && i < 100 ? pwnd->controlPictureSizes[i] : 0; }
+    // The tables the compile's picture pass fills for the screen being compiled.
+    quint32 pictureOffset(int i) const override
+    {
+        return pwnd && i >= 0 && i < 100 ? pwnd->compileState.controlPictureOffsets[i] : 0;
+    }
+    quint32 pictureSize(int i) const override
+    {
+        return pwnd && i >= 0 && i < 100 ? pwnd->compileState.controlPictureSizes[i] : 0;
+    }
     int languageCount() const override
     {
         return pwnd && pwnd->systemParams ? pwnd->systemParams->nLanguageCount : 1;
@@ -39,6 +49,28 @@ public:
     }
     int loadedVersion() const override { return pwnd ? pwnd->loadedVersion : ControlContext::loadedVersion(); }
     int sceneIndexByName(const QString &name) const override { return SystemSettings::sceneIndexByName(name); }
+    QStringList dataCollectionChannels() const override
+    {
+        QStringList names;
+        if (pwnd && pwnd->systemSettings && !pwnd->systemSettings->vHisdatalog.isEmpty()) {
+            for (const HisdatalogData &channel : pwnd->systemSettings->vHisdatalog.first().vData)
+                names << channel.sAddrName;
+        }
+        return names;
+    }
+    QGraphicsItem *copyOfSceneItem(int sceneIndex, const QString &name) const override
+    {
+        if (!pwnd || sceneIndex < 0 || sceneIndex >= pwnd->sceneList.size() || !pwnd->sceneList.at(sceneIndex))
+            return nullptr;
+        for (QGraphicsItem *item : pwnd->sceneList.at(sceneIndex)->items()) {
+            if (!item->parentItem() && VtlItemData::name(item) == name) {
+                QGraphicsItem *copy = nullptr;
+                ItemTools::cloneItem(copy, item);
+                return copy;
+            }
+        }
+        return nullptr;
+    }
 };
 
 // The text list reaches a control's texts through the group's own text operations.
