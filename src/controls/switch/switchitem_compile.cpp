@@ -118,7 +118,8 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
     return record;
 }
 
-void SwitchItem::compileItem(int, int *, int controlIndex)
+void SwitchItem::compileItem(int, int *compileCounter, int controlIndex)
 {
-    appendRecord(compileRecord(controlIndex));
+    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+        ++*compileCounter;
 }
