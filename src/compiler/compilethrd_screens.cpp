@@ -45,7 +45,14 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
     }
     for (int n = 0; n < controls.size(); ++n) {
         QItemGroup *control = controls.at(n);
+        const int errorsBefore = errorCount;
         control->compileItem(screenIndex, &errorCount, n);
+        if (errorCount != errorsBefore) {
+            fail(sceneTr("画面%1的控件%2写入ControlPara.dat失败，编译失败...",
+                         "Screen %1: control %2 could not be written to ControlPara.dat, compile failed...")
+                     .arg(sceneName, control->typeName()));
+            return false;
+        }
         const QRectF r = control->sceneBoundingRect();
         if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1) {
             const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
