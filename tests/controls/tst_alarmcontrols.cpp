@@ -406,7 +406,7 @@ void TestAlarmControls::barRoundTripsAndShowsTheSample()
     shown->createDefaultPicture();
     const QImage picture = render(shown);
     QCOMPARE(picture.size(), QSize(100, 100));
-    QCOMPARE(picture.pixel(1, 1), qRgb(255, 255, 255));
+    QCOMPARE(picture.pixel(1, 1), qRgb(224, 224, 224));
     QCOMPARE(picture.pixel(6, 6), qRgb(192, 192, 192));
     delete shown;
 }

@@ -4,11 +4,11 @@
 #include <QObject>
 
 #include "controls/controlparts.h"
+#include "controls/controlpicturefactory.h"
 #include "core/boundedread.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
 #include "format/showpara.h"
-#include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 
@@ -18,18 +18,9 @@ QString AlarmBar::typeName() const { return englishUi ? QObject::tr("Dynmic Alar
 
 void AlarmBar::createDefaultPicture()
 {
-    auto *frame = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
-    frame->setName(QStringLiteral("mFramRect"));
-    frame->setLineType(0);
-    auto *back = new QRectItem(QRectF(4, 4, 92, 92), nullptr);
-    back->setName(QStringLiteral("mBackRect"));
-    back->setBackColor(QColor(192, 192, 192));
-    back->setLineType(0);
-    auto *text = new QSimpleTextItem(QRectF(4, 4, 92, 92), QString());
-    text->setName(QStringLiteral("mText"));
-    text->setFrameVisible(false);
-    for (QGraphicsItem *part : {static_cast<QGraphicsItem *>(frame), static_cast<QGraphicsItem *>(back),
-                                static_cast<QGraphicsItem *>(text)})
+    ControlPictureFactory factory;
+    const QList<QGraphicsItem *> parts = factory.createTextBoxItems();
+    for (QGraphicsItem *part : parts)
         addToGroup(part);
     setData(VtlItemData::Name, QStringLiteral("mMain"));
 }
