@@ -65,6 +65,7 @@ private slots:
     void twoLanguageStaticText();
     void threeLanguagesPadTheEntries();
     void pictureDisplayStates();
+    void alarmTableAndBarPictures();
     void oneLanguageStaticTextByShowPermission();
     void editorAndCompilerAgreeOnSeparateControls();
     void unwrittenRecordFailsTheCompile();
@@ -169,6 +170,42 @@ void TstCompileControls::pictureDisplayStates()
     QCOMPARE(CompileFixture::pixel(pictures.at(2), 40, 20, 10), QByteArray("\x1f\x00", 2));
     // After the compile the editor shows state 0.
     QCOMPARE(display->currentState(), 0);
+}
+
+void TstCompileControls::alarmTableAndBarPictures()
+{
+    CompileFixture f;
+    f.params.nLanguageCount = 2;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    auto *alarm = new AlarmItem;
+    alarm->info.rowCount = 4;
+    alarm->info.showTime = true;
+    alarm->info.titleBackColor = QColor(0, 255, 0);
+    alarm->info.texts.resize(2);
+    alarm->info.texts[1].messageText = QStringLiteral("second");
+    alarm->createTable(QRectF(10, 10, 200, 100));
+    scene->addItem(alarm);
+    auto *bar = new AlarmBar;
+    bar->createDefaultPicture();
+    bar->setPos(300, 150);
+    scene->addItem(bar);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    const QByteArray controls = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(controls.size(), 2 * 640);
+    // The table and its pictures are grown by 2 on every side, one picture per language.
+    const int a = int(quint8(controls.at(0))) == 18 ? 0 : 640;
+    const int b = 640 - a;
+    QCOMPARE(int(quint8(controls.at(b))), 19);
+    QCOMPARE(qFromLittleEndian<qint16>(controls.constData() + a + CTL_X), qint16(8));
+    QCOMPARE(qFromLittleEndian<qint16>(controls.constData() + a + CTL_WIDTH), qint16(204));
+    QCOMPARE(CompileFixture::u32(controls, a + CTL_PICTURE_BYTES), quint32(2 * 204 * 104 * 2));
+    QCOMPARE(CompileFixture::u32(controls, b + CTL_PICTURE_BYTES), quint32(100 * 100 * 2));
+    QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), 1600), 3u);
+    // Back in the editor's language, and the bar shows its sample text.
+    QCOMPARE(alarm->currentLanguage(), 0);
+    QCOMPARE(textOf(bar), QStringLiteral("Sample Message"));
 }
 
 void TstCompileControls::oneLanguageStaticTextByShowPermission()

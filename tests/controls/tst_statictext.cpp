@@ -218,6 +218,8 @@ void TestStaticText::pasteAndCompilePadTheLanguages()
     QCOMPARE(t.textParams().entries.at(2).sFontFamily, QString("宋体"));
     QCOMPARE(t.textParams().entries.at(2).nFontIndex, 51);
     QCOMPARE(t.textParams().entries.at(2).sFontColor, QString("#000000"));
+    QCOMPARE(t.textParams().entries.at(2).nAlpha, 255);
+    QCOMPARE(t.textParams().entries.at(2).nPattern, 0);
     t.setLanguageCount(1);
     QCOMPARE(t.textParams().entries.size(), 1);
     p.bEntryTemplate = true;

@@ -89,7 +89,9 @@ void StaticTextItem::setLanguageCount(int count)
     const int m = int(entries.size());
     if (count > m) {
         for (int i = m; i < count; ++i) {
+            // The background of a new language is opaque with no fill and no extra spacing.
             StaticTextProperty e;
+            e.nAlpha = 255;
             if (m_params.bEntryTemplate && !entries.isEmpty()) {
                 const StaticTextProperty &first = entries.at(0);
                 e.sText = first.sText;
