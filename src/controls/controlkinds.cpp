@@ -11,6 +11,11 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/chart/chartitem.h"
 #include "controls/trend/trendattr.h"
+#include "controls/alarmbar/alarmbar.h"
+#include "controls/alarmdisplay/alarmitem.h"
+#include "controls/hisalarm/hisalarmitem.h"
+#include "controls/picturedisplay/imageitem.h"
+#include "controls/statictext/statictextitem.h"
 
 // The kind codes by which group streams, scene blocks and the clipboard make panel controls:
 // one line per code. The data display has four codes (12, 16, 17 and 43), so four lines.
@@ -32,4 +37,9 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(31, []() -> QItemGroup * { return new CalibrationItem(); });
     table.insert(32, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
     table.insert(34, []() -> QItemGroup * { return new QStaticPictureItem(); });
+    table.insert(15, []() -> QItemGroup * { return new ImageItem(); });
+    table.insert(18, []() -> QItemGroup * { return new AlarmItem(); });
+    table.insert(19, []() -> QItemGroup * { return new AlarmBar(); });
+    table.insert(20, []() -> QItemGroup * { return new HisAlarmItem(); });
+    table.insert(28, []() -> QItemGroup * { return new StaticTextItem(); });
 }
