@@ -212,6 +212,7 @@ void TstCompiler::failuresStopTheCompile_data()
     QTest::newRow("201 scenes") << "scenes" << "画面数201超过最多200个，编译失败...";
     QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
     QTest::newRow("load.bin unwritable") << "load" << "";
+    QTest::newRow("upload archive unwritable") << "archive" << "";
     QTest::newRow("control record unwritable") << "record" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
@@ -255,6 +256,8 @@ void TstCompiler::failuresStopTheCompile()
         };
     } else if (setup == QLatin1String("load")) {
         QDir().mkpath(f.file(QStringLiteral("load.bin")));
+    } else if (setup == QLatin1String("archive")) {
+        QDir().mkpath(f.file(QStringLiteral("upLoad.vtr")));
     }
     QVERIFY(f.w.StartCompileThread());
     QVERIFY(f.waitDone());
@@ -264,7 +267,13 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Usbload.bin"))));
         return;
     }
-    QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
+    if (setup == QLatin1String("archive")) {
+        // No stale archive goes to the panel: the compile stops at the pack.
+        QVERIFY2(f.rows().filter(QStringLiteral("工程压缩文件生成失败")).size() == 1, qPrintable(f.rows().join('\n')));
+        QVERIFY(!QFile::exists(f.file(QStringLiteral("ControlPara.dat"))));
+    } else {
+        QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
+    }
     QVERIFY(!f.succeeded());
     QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
     QVERIFY(f.w.needsCompile);
