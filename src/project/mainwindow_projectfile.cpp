@@ -65,14 +65,22 @@ bool hasStartScreen(int version, const SystemParams &params)
 
 } // namespace
 
-QByteArray MainWindow::projectFileBytes(int flag) const
+QByteArray MainWindow::projectFileBytes(int flag, int version)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     pinStreamVersion(out);
-    const int version = kProjectVersion;
+    // The item streams write at the version in force.
+    const int inForce = projectVersion;
+    projectVersion = version;
+    struct Restore
+    {
+        int &target;
+        int value;
+        ~Restore() { target = value; }
+    } restore{projectVersion, inForce};
     out << headerText() << qint32(version);
     const QString model = systemParams ? systemParams->sModelText : QString();
     out << model.section(QLatin1Char('('), 0, 0);
@@ -86,8 +94,11 @@ QByteArray MainWindow::projectFileBytes(int flag) const
             indexMap.append({qint32(indexMap.size()), qint32(i)});
         SceneStream::writeScene(out, scene);
     }
-    if (systemParams && hasStartScreen(version, *systemParams) && startScene)
-        SceneStream::writeScene(out, startScene);
+    // The reader expects the start screen whenever the parameters name one.
+    if (systemParams && hasStartScreen(version, *systemParams)) {
+        VtlDrawScene blank;
+        SceneStream::writeScene(out, startScene ? startScene : &blank);
+    }
     out << qint32(macros.size());
     for (const MacroRecord &macro : macros)
         writeMacroRecord(out, macro);
