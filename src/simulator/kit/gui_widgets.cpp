@@ -6,12 +6,14 @@
 
 namespace {
 
-enum { kTextMax = 64, kItemsMax = 16, kItemTextMax = 32, kCloseId = 3 };
+enum { kTextMax = 64, kButtonTextMax = 400, kItemsMax = 16, kItemTextMax = 32, kCloseId = 3 };
 
 struct button_state {
   int used;
-  char text[kTextMax];
+  char text[kButtonTextMax];
   const gui_font *font;
+  int align;  // 0: centred both ways
+  int frame;  // a one-pixel 3-D frame around the picture
   uint16_t text_color[3];
   uint16_t bk_color[3];
   int bmp_w[3], bmp_h[3];
@@ -64,12 +66,13 @@ void notify_parent(gui_handle src, int code) {
   gui_win_send_message(parent, &m);
 }
 
-void draw_centered_text(const char *text, const gui_font *font, uint16_t color, const gui_rect &r) {
+void draw_centered_text(const char *text, const gui_font *font, uint16_t color, const gui_rect &r,
+                        int align = GUI_TA_HCENTER | GUI_TA_VCENTER) {
   if (!text[0]) return;
   if (font) gui_set_font(font);
   gui_set_color_index(color);
   int mode = gui_set_draw_mode(GUI_DM_TRANS);
-  gui_disp_string_in_rect(text, &r, GUI_TA_HCENTER | GUI_TA_VCENTER);
+  gui_disp_string_in_rect(text, &r, align);
   gui_set_draw_mode(mode);
 }
 
@@ -90,7 +93,16 @@ void button_cb(gui_message *m) {
         gui_set_color_index(0x8410);
         gui_draw_rect(r.x0, r.y0, r.x1, r.y1);
       }
-      draw_centered_text(b.text, b.font, b.text_color[state], r);
+      if (b.frame && pic >= 0) {
+        // light on the top and left, dark on the bottom and right; swapped while pressed
+        gui_set_color_index(b.pressed ? 0x8410 : 0xFFFF);
+        gui_draw_hline(r.y0, r.x0, r.x1);
+        gui_draw_vline(r.x0, r.y0, r.y1);
+        gui_set_color_index(b.pressed ? 0xFFFF : 0x8410);
+        gui_draw_hline(r.y1, r.x0, r.x1);
+        gui_draw_vline(r.x1, r.y0, r.y1);
+      }
+      draw_centered_text(b.text, b.font, b.text_color[state], r, b.align ? b.align : GUI_TA_HCENTER | GUI_TA_VCENTER);
       break;
     }
     case GUI_MSG_TOUCH:
@@ -252,8 +264,16 @@ gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int 
 void gui_button_set_text(gui_handle b, const char *text) {
   gui_lock_guard g;
   if (!valid(b)) return;
-  copy_text(buttons[b].text, text, kTextMax);
+  copy_text(buttons[b].text, text, kButtonTextMax);
   gui_win_invalidate(b);
+}
+
+void gui_button_set_text_align(gui_handle b, int align) {
+  if (valid(b)) buttons[b].align = align;
+}
+
+void gui_button_set_frame(gui_handle b, int on) {
+  if (valid(b)) buttons[b].frame = on;
 }
 
 void gui_button_set_font(gui_handle b, const gui_font *font) {

@@ -85,24 +85,11 @@ void draw_first_show(int slot, int popup) {
   c.operable_drawn = 1;
 }
 
-// The painters of the kinds draw their states (the next issue); every control here shows
-// its first picture frame again when asked to redraw.
 void paint_kind(int slot, int popup) {
   runtime_control &c = C(slot);
-  if (!c.redraw) return;
-  gui_handle h = P().window[slot];
-  if (P().is_button[slot] || P().is_dropdown[slot]) {
-    if (h) gui_win_invalidate(h);
-  } else if (h) {
-    gui_lock_guard g;
-    gui_context saved;
-    gui_save_context(&saved);
-    gui_win_select(h);
-    draw_control_picture(slot, c.kind == KIND_STATIC_TEXT ? rt.sys.nCurLan : 0);
-    gui_win_select(screen_window(popup));
-    gui_restore_context(&saved);
-  }
-  c.redraw = 0;
+  paint_control(slot, popup);
+  if (c.kind == KIND_MOVING_TRACK) mark_controls_below(slot);
+  if (c.kind == KIND_MESSAGE) c.redraw = 0;
 }
 
 void operable_look(int slot) {
@@ -141,12 +128,14 @@ void make_window(int slot, int popup) {
     p.window[slot] = b;
     p.is_button[slot] = 1;
     ++p.button_count[popup];
+    setup_button(slot);
   } else if (c.kind == KIND_DROPDOWN) {
     gui_handle d = gui_dropdown_create(r.x, r.y, r.w, r.h, parent, id, GUI_WF_SHOW, c.rec[540] != 0);
     if (!d) return;
     p.window[slot] = d;
     p.is_dropdown[slot] = 1;
     ++p.dropdown_count[popup];
+    setup_dropdown(slot);
   } else if (among(c.kind, kWindowKinds)) {
     gui_handle w = gui_win_create(r.x, r.y, r.w, r.h, parent, GUI_WF_SHOW | GUI_WF_MEMDEV, control_window_cb);
     if (!w) return;
@@ -157,6 +146,12 @@ void make_window(int slot, int popup) {
 }
 
 }  // namespace
+
+const uint8_t *control_picture(int slot, uint32_t *total) {
+  *total = 0;
+  if (slot < 0 || slot >= CONTROL_SLOTS) return nullptr;
+  return picture_of(slot, total);
+}
 
 gui_handle control_window_of(int slot) {
   if (slot < 0 || slot >= CONTROL_SLOTS) return 0;
@@ -233,6 +228,7 @@ void paint_controls(int first, int end, int popup) {
   if (end > CONTROL_SLOTS) end = CONTROL_SLOTS;
   gui_lock_guard g;
   P().picture_base = load_top_screen_pictures();
+  refresh_internal_values(first, end);
   int hidden = 0;
   for (int s = end - 1; s >= first; --s) {
     runtime_control &c = C(s);

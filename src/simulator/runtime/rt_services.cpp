@@ -35,10 +35,6 @@ void prepare_base_window(void) {
 // Polling lists belong to the port engines, which nothing answers in the simulator.
 void load_screen_address_list(int screen) { (void)screen; }
 
-// The touch actions of the controls are the touch handling's.
-void control_touch_pressed(int slot) { (void)slot; }
-void control_touch_released(int slot) { (void)slot; }
-
 void screen_change_request(int kind, int screen) {
   rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND] = (uint8_t)kind;
   rt.sys.system_parameter[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)screen;

@@ -7,6 +7,7 @@
 
 #include "simulator/kit/gui.h"
 #include "simulator/runtime/rt_config.h"
+#include "simulator/runtime/rt_controls.h"
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_file.h"
 #include "simulator/runtime/rt_load.h"
@@ -27,6 +28,7 @@ struct runtime_state {
   task_state tasks;
   message_state message;
   file_state file;
+  controls_state controls;
 };
 
 extern runtime_state rt;

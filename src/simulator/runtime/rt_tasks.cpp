@@ -113,8 +113,38 @@ void serve_comm_error_request() {
 
 void tasks_reset(void) { memset(&H, 0, sizeof H); }
 
+// The controls that follow the finger (moving tracks) take the touch before the kit.
+void raw_touch() {
+  gui_pointer_state s;
+  gui_get_pointer(&s);
+  controls_state &k = rt.controls;
+  k.touch_x = s.x;
+  k.touch_y = s.y;
+  k.touch_pressed = s.pressed;
+  if (!s.pressed) {
+    k.touch_phase = 0;
+    k.drag_start_set = 0;
+    return;
+  }
+  if (rt.tasks.keypad_open != 1 && !touch_hit_test() && k.touch_phase == 0) k.touch_phase = 1;
+}
+
+// Keypad windows belong to the runtime services; a keypad request nobody can show is
+// closed again at once, so the panel never waits for it.
+void serve_keypad_requests() {
+  uint8_t *wr = WR();
+  bool asked = false;
+  for (int b = WR_KEYPAD_HEX; b <= 18; ++b)
+    if (wr[b]) {
+      wr[b] = 0;
+      asked = true;
+    }
+  if (asked && rt.tasks.keypad_open == 1) close_keypad();
+}
+
 void task_ui(void *) {
   for (;;) {
+    raw_touch();
     while (gui_exec()) {
     }
     serve_screen_request();
@@ -151,6 +181,7 @@ void task_dispatcher(void *) {
       rt.screens.win.screen_busy = 0;
     }
     serve_comm_error_request();
+    serve_keypad_requests();
     if (WR()[WR_CLOSE_MESSAGE]) {
       message_window_close();
       WR()[WR_CLOSE_MESSAGE] = 0;
@@ -196,6 +227,7 @@ void task_housekeeping(void *) {
     plc_control_entries();
     clock_synchronisation();
     deferred_keypad();
+    trend_refresh_tick();
     if (++H.blink_count > SP()[SP_BLINK_PERIOD]) {
       H.blink_count = 0;
       SP()[SP_BLINK_PHASE] = SP()[SP_BLINK_PHASE] ? 0 : 1;

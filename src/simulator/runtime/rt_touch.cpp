@@ -1,0 +1,700 @@
+// Touch actions of switches and buttons: what a press and a release write and open, the
+// momentary release, the repeat of a held word step, and the keypad hand-over.
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include "format/datadisplay.h"
+#include "simulator/kernel/os_kernel.h"
+#include "simulator/runtime/rt_bytes.h"
+#include "simulator/runtime/rt_state.h"
+
+namespace {
+
+uint8_t *SP() { return rt.sys.system_parameter; }
+controls_state &K() { return rt.controls; }
+runtime_control &C(int slot) { return rt.screens.control[slot]; }
+uint8_t *V() { return rt.memory.write_value_bytes; }
+
+bool valid_slot(int slot) { return slot >= 0 && slot < CONTROL_SLOTS; }
+
+double value_at(const runtime_control &c, int addr) { return ctl_double(c, addr + CADDR_VALUE); }
+void set_value(runtime_control &c, int addr, double v) { put_le_double(c.rec + addr + CADDR_VALUE, v); }
+void set_drawn(runtime_control &c, int addr, double v) { put_le_double(c.rec + addr + CADDR_DRAWN, v); }
+
+void put_value(uint32_t v) { put_le32(V(), v); }
+
+void write_at(int slot, int addr, int words, uint32_t value, int mode) {
+  uint8_t *a = C(slot).rec + addr;
+  put_value(value);
+  a[CADDR_WORDS] = (uint8_t)words;
+  a[CADDR_VALUE_BYTE] = (uint8_t)value;
+  write_address_value(a, mode, slot);
+}
+
+// The touch check: hidden controls do nothing, a control blocked by the user level asks for
+// the login, one blocked by its bit does nothing.
+bool touch_check(int slot) {
+  if (!C(slot).visible) return false;
+  int r = control_operable(slot);
+  if (r == 1) return true;
+  if (r == 0) login_keypad_open();
+  return false;
+}
+
+void clear_repeat() {
+  K().repeat_slot = 0;
+  K().repeat_counter = 0;
+  K().first_repeat = 0;
+}
+
+// ---- bit switch --------------------------------------------------------------------------
+
+void bit_switch_action(int slot) {
+  runtime_control &c = C(slot);
+  const int W = CTL_SWITCH_BIT_ADDR;
+  int op = ctl_i32(c, CTL_SWITCH_BIT_OPERATION);
+  int v = 0, on = 0;
+  switch (op) {
+    case 0: v = 1; write_at(slot, W, 1, 1, 0); on = 1; break;
+    case 1: v = 0; write_at(slot, W, 1, 0, 0); on = 0; break;
+    case 2:
+      set_value(c, W, 1);
+      write_at(slot, W, 1, 1, 1);
+      v = on = 1;
+      break;
+    case 3:
+      v = value_at(c, W) == 1 ? 0 : 1;
+      write_at(slot, W, 1, (uint32_t)v, 0);
+      set_value(c, W, v);
+      set_drawn(c, W, 1 - v);
+      on = v;
+      break;
+    default: return;
+  }
+  write_unlock_notice(slot);
+  if (c.rec[CTL_SWITCH_MONITOR_SAME] == 1 && ctl_i32(c, CTL_SWITCH_MONITOR_MODE) != 0) {
+    set_value(c, CTL_SWITCH_MONITOR_ADDR, on);
+    set_drawn(c, CTL_SWITCH_MONITOR_ADDR, 1 - on);
+    set_value(c, W, on);
+    set_drawn(c, W, 1 - on);
+  }
+  request_control_macro(slot);
+}
+
+// ---- word switch -------------------------------------------------------------------------
+
+int word_count(int type) { return (type == 1 || type == 3 || type == 5 || type == 6) ? 2 : 1; }
+
+uint32_t to_bcd(double x) {
+  double t = trunc(fabs(x));
+  if (t > 99999999) t = 99999999;
+  char text[24];
+  snprintf(text, sizeof text, "%lld", (long long)t);
+  return (uint32_t)hex_text_to_number(text);
+}
+
+uint32_t value_bits(double x, int type) {
+  if (type == 6) {
+    float f = (float)x;
+    uint32_t u;
+    memcpy(&u, &f, 4);
+    return u;
+  }
+  if (type == 4 || type == 5) return to_bcd(x);
+  double t = trunc(x);
+  if (t > 4294967295.0 || t < -2147483648.0) return 0;
+  return t < 0 ? (uint32_t)(int32_t)t : (uint32_t)t;
+}
+
+void word_write(int slot, double x) {
+  runtime_control &c = C(slot);
+  int type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
+  uint8_t *a = c.rec + CTL_SWITCH_WORD_ADDR;
+  put_value(value_bits(x, type));
+  swap_words_for_protocol(a, type);
+  a[CADDR_WORDS] = (uint8_t)word_count(type);
+  a[CADDR_VALUE_BYTE] = (uint8_t)(int64_t)trunc(fmax(fmin(x, 4e18), -4e18));
+  write_address_value(a, 0, slot);
+  write_unlock_notice(slot);
+  request_control_macro(slot);
+}
+
+void word_step(int slot, int op) {
+  runtime_control &c = C(slot);
+  int type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
+  bool bcd = type == 4 || type == 5;
+  double cur = value_at(c, CTL_SWITCH_WORD_ADDR), step = ctl_double(c, CTL_SWITCH_WORD_CONSTANT);
+  double max = ctl_double(c, CTL_SWITCH_WORD_MAX), min = ctl_double(c, CTL_SWITCH_WORD_MIN);
+  auto cmp = [&](double v) { return bcd ? (double)to_bcd(v) : v; };
+  double x = (op == 3 || op == 5) ? cur + step : cur - step;
+  if (op == 3 && cmp(x) > cmp(max)) x = max;
+  if (op == 5 && cmp(x) > cmp(max)) x = min;
+  if (op == 4 && cmp(x) < cmp(min)) x = min;
+  if (op == 6 && cmp(x) < cmp(min)) x = max;
+  set_value(c, CTL_SWITCH_WORD_ADDR, x);
+  word_write(slot, x);
+  if (K().repeat_slot == 0) K().first_repeat = 1;
+  K().repeat_slot = (uint8_t)slot;
+  K().repeat_counter = 0;
+}
+
+void word_switch_keypad_open(int slot) {
+  runtime_control &c = C(slot);
+  K().keypad.value = 0;
+  K().keypad.target = (uint16_t)slot;
+  K().keypad.decimals = ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
+  keypad_limits_word(ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), ctl_double(c, CTL_SWITCH_WORD_MIN),
+                     ctl_double(c, CTL_SWITCH_WORD_MAX));
+  keypad_select_kind();
+  SP()[SP_WINDOW_REQUEST_CODE] = 2;
+  open_keypad();
+}
+
+void multistate_keypad_open(int slot) {
+  K().keypad.value = 0;
+  K().keypad.target = (uint16_t)slot;
+  K().keypad.decimals = 0;
+  keypad_limits_word(0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
+  keypad_select_kind();
+  SP()[SP_WINDOW_REQUEST_CODE] = 2;
+  open_keypad();
+}
+
+// ---- function switch ---------------------------------------------------------------------
+
+void history_data_function(int sub) {
+  int d = find_history_data_display();
+  if (d < 0) return;
+  runtime_control &c = C(d);
+  uint32_t n = history_sample_count();
+  uint32_t rows = (uint32_t)(int16_t)ctl_u16(c, 180);
+  int32_t offset = ctl_i32(c, 188);
+  auto up = [&]() {
+    if ((uint32_t)((int64_t)n + offset) > rows) --offset;
+  };
+  auto down = [&]() {
+    if (n > rows) {
+      int64_t t = (int64_t)offset - rows + n;
+      if (t < 0) t = 0;
+      if ((int64_t)n - t > (int64_t)rows) ++offset;
+    }
+  };
+  switch (sub) {
+    case 0:
+      put_le32(rt.services.collect_config + 24, 0);
+      break;
+    case 1: up(); break;
+    case 2: down(); break;
+    case 3: for (uint32_t i = 0; i < rows && i < 1000; ++i) up(); break;
+    case 4: for (uint32_t i = 0; i < rows && i < 1000; ++i) down(); break;
+    case 5:
+      memset(rt.screens.window_request, 0, WINDOW_REQUEST_SIZE);
+      rt.screens.window_request[39] = 1;
+      return;
+    default: return;
+  }
+  put_le32(c.rec + 188, (uint32_t)offset);
+  c.redraw = 1;
+}
+
+void alarm_function(int sub) {
+  if (sub == 2) {
+    SP()[SP_ALARM_SOUND_OFF] = SP()[SP_ALARM_SOUND_OFF] ? 0 : 1;
+    return;
+  }
+  if (sub == 3) {
+    rt.services.alarm_counters[0] = rt.services.alarm_counters[1] = 0;
+    int h = find_history_alarm_display();
+    if (h >= 0) C(h).redraw = 1;
+    return;
+  }
+  if (sub == 12) {
+    memset(rt.screens.window_request, 0, WINDOW_REQUEST_SIZE);
+    rt.screens.window_request[WR_ALARM_EXPORTING] = 1;
+    return;
+  }
+  if (sub < 4 || sub > 11) return;
+  bool history = sub >= 8;
+  int d = history ? find_history_alarm_display() : find_alarm_display();
+  if (d < 0) return;
+  runtime_control &c = C(d);
+  int64_t count = history ? rt.services.alarm_counters[1] : rt.services.alarm_counters[0];
+  int64_t rows = ctl_i32(c, 192), offset = ctl_i32(c, 204);
+  switch ((sub - 4) % 4) {
+    case 0: if (offset > 0 && count + offset > rows) --offset; break;
+    case 1: if (offset + 1 <= count - rows) ++offset; break;
+    case 2: if (offset > 0) offset = offset - rows < 0 ? 0 : offset - rows; break;
+    case 3: if (offset + rows < count) offset += rows; break;
+  }
+  put_le32(c.rec + 204, (uint32_t)offset);
+  c.redraw = 1;
+}
+
+// The recipe number is Z0; the recipes' own service loads and stores their words.
+void recipe_function(int sub) {
+  uint16_t &z0 = rt.memory.internal_words_z[0];
+  uint32_t count = le32(rt.services.recipe_block + 4);
+  if (sub == 2 && z0 > 0) {
+    --z0;
+    report_panel_status(1);
+  } else if (sub == 3 && z0 + 1u < count) {
+    ++z0;
+    report_panel_status(1);
+  }
+}
+
+// ---- keypads -----------------------------------------------------------------------------
+
+int login_level(double value) {
+  for (int level = 8; level >= 1; --level)
+    if ((double)le32(SP() + SP_PASSWORDS + 4 * (level - 1)) == value) return level;
+  return 0;
+}
+
+int keypad_login_slot = -1;
+
+}  // namespace
+
+// ---- entry points ------------------------------------------------------------------------
+
+void control_touch_pressed(int slot) {
+  if (!valid_slot(slot)) return;
+  runtime_control &c = C(slot);
+  switch (c.kind) {
+    case KIND_SWITCH: switch_press(slot); break;
+    case KIND_MULTIFUNCTION:
+      if (touch_check(slot)) multifunction_press(slot);
+      break;
+    case KIND_DROPDOWN:
+      if (rt.screens.win.press_state == 1 && touch_check(slot)) dropdown_select_write(slot);
+      break;
+  }
+}
+
+void control_touch_released(int slot) {
+  momentary_switch_release();
+  if (!valid_slot(slot)) return;
+  if (slot == K().repeat_slot) clear_repeat();
+  switch (C(slot).kind) {
+    case KIND_SWITCH: switch_release(slot); break;
+    case KIND_NUMBER:
+      if (touch_check(slot)) number_input_open(slot);
+      break;
+    case KIND_ASCII:
+      if (touch_check(slot)) ascii_input_open(slot);
+      break;
+  }
+}
+
+void switch_press(int slot) {
+  runtime_control &c = C(slot);
+  switch ((int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION)) {
+    case CTL_SWITCH_FN_BIT:
+      if (!touch_check(slot)) return;
+      bit_switch_action(slot);
+      mirror_bit_to_lamps(slot);
+      break;
+    case CTL_SWITCH_FN_WORD: {
+      if (!touch_check(slot)) return;
+      int op = ctl_i32(c, CTL_SWITCH_WORD_OPERATION);
+      if (op == 0) word_write(slot, ctl_double(c, CTL_SWITCH_WORD_CONSTANT));
+      else if (op == 1 || op == 2) word_switch_keypad_open(slot);
+      else if (op >= 3 && op <= 6) word_step(slot, op);
+      break;
+    }
+    case CTL_SWITCH_FN_MULTI_STATE:
+      if (!touch_check(slot)) return;
+      if (ctl_i32(c, CTL_SWITCH_STATE_COUNT) <= 0) return;
+      if (ctl_i32(c, CTL_SWITCH_STATE_MODE) == 0) multistate_keypad_open(slot);
+      else multistate_switch_write(slot);
+      break;
+  }
+}
+
+void switch_release(int slot) {
+  runtime_control &c = C(slot);
+  int fn = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION);
+  if (fn == CTL_SWITCH_FN_SCREEN) {
+    if (!c.visible) return;
+    int r = control_operable(slot);
+    if (c.rec[CTL_SWITCH_SCREEN_LOGIN] == 1 && ctl_i32(c, CTL_TOUCH_MODE) == CTL_MODE_LEVEL &&
+        SP()[SP_USER_LEVEL] < ctl_i32(c, CTL_TOUCH_LEVEL) + 1) {
+      K().keypad.value = 0;
+      K().keypad.min = 0;
+      K().keypad.max = 99999999;
+      K().keypad.target = KEYPAD_LOGIN_SWITCH;
+      // The switch waits for the password here, not in a system parameter that is saved.
+      keypad_login_slot = slot;
+      keypad_select_kind();
+      SP()[SP_WINDOW_REQUEST_CODE] = 11;
+      open_keypad();
+    } else if (r == 1) {
+      screen_switch_action(slot);
+      clear_repeat();
+    } else if (r == 0) {
+      login_keypad_open();
+    }
+  } else if (fn == CTL_SWITCH_FN_FUNCTION) {
+    if (!touch_check(slot)) return;
+    function_switch_action(slot);
+    clear_repeat();
+  }
+}
+
+void write_unlock_notice(int slot) {
+  runtime_control &c = C(slot);
+  if (!c.rec[CTL_NOTICE_ENABLED]) return;
+  write_at(slot, CTL_NOTICE_ADDR, 1, (uint32_t)ctl_i32(c, CTL_NOTICE_BIT_STATE), 0);
+}
+
+void request_control_macro(int slot) {
+  // No macro is configured in the simulator (the macro blocks read as zeros).
+  (void)slot;
+}
+
+void mirror_bit_to_lamps(int slot) {
+  const uint8_t *w = C(slot).rec + CTL_SWITCH_BIT_ADDR;
+  double v = value_at(C(slot), CTL_SWITCH_BIT_ADDR);
+  int n = SP()[SP_CONTROL_COUNT];
+  for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) {
+    if (s == slot || C(s).kind != KIND_SWITCH) continue;
+    runtime_control &o = C(s);
+    int fn = (int16_t)ctl_u16(o, CTL_SWITCH_FUNCTION), mode = ctl_i32(o, CTL_SWITCH_MONITOR_MODE);
+    if (!((fn == CTL_SWITCH_FN_BIT && mode != 0) || (fn == CTL_SWITCH_FN_LAMP && mode == 1))) continue;
+    const uint8_t *m = o.rec + CTL_SWITCH_MONITOR_ADDR;
+    if (m[CADDR_CONNECTION] == w[CADDR_CONNECTION] && m[CADDR_DEVICE] == w[CADDR_DEVICE] &&
+        le32(m + CADDR_NUMBER) == le32(w + CADDR_NUMBER) && m[CADDR_STATION] == w[CADDR_STATION])
+      set_value(o, CTL_SWITCH_MONITOR_ADDR, v);
+  }
+}
+
+void momentary_switch_release(void) {
+  memory_state &m = rt.memory;
+  if (m.momentary_pending) {
+    K().momentary_rewrite_count = 1;
+    int n = m.momentary_count < (int)MOMENTARY_MAX ? m.momentary_count : (int)MOMENTARY_MAX;
+    for (int i = 0; i < n; ++i) {
+      const momentary_entry &e = m.momentary[i];
+      uint8_t addr[CADDR_SIZE] = {0};
+      addr[CADDR_CONNECTION] = e.port;
+      addr[CADDR_DEVICE] = e.device;
+      addr[CADDR_STATION] = e.station;
+      addr[CADDR_WORDS] = 1;
+      put_le32(addr + CADDR_NUMBER, e.address);
+      put_value(0);
+      write_address_value(addr, 0, e.slot);
+      if (valid_slot(e.slot) && C(e.slot).kind == KIND_SWITCH) {
+        runtime_control &c = C(e.slot);
+        if (c.rec[CTL_SWITCH_MONITOR_SAME] == 1 && ctl_i32(c, CTL_SWITCH_MONITOR_MODE) != 0) {
+          set_value(c, CTL_SWITCH_MONITOR_ADDR, 0);
+          set_drawn(c, CTL_SWITCH_MONITOR_ADDR, 1);
+          set_value(c, CTL_SWITCH_BIT_ADDR, 0);
+          set_drawn(c, CTL_SWITCH_BIT_ADDR, 1);
+          mirror_bit_to_lamps(e.slot);
+        }
+      }
+    }
+    m.momentary_pending = 0;
+    m.momentary_count = 0;
+  }
+  if (K().momentary_rewrite_count >= 1) ++K().momentary_rewrite_count;
+  if (K().momentary_rewrite_count > 100) {
+    debug_printf("ReWrite_diandong %d\n", (int)m.com_queue_count[0]);
+    const momentary_entry &e = m.momentary[0];
+    if (e.port == 1 || e.port == 2) {
+      uint8_t addr[CADDR_SIZE] = {0};
+      addr[CADDR_CONNECTION] = e.port;
+      addr[CADDR_DEVICE] = e.device;
+      addr[CADDR_STATION] = e.station;
+      addr[CADDR_WORDS] = 1;
+      put_le32(addr + CADDR_NUMBER, e.address);
+      put_value(0);
+      write_address_value(addr, 0, e.slot);
+    }
+    m.momentary_count = 1;
+    K().momentary_rewrite_count = 0;
+  }
+}
+
+void swap_words_for_protocol(const uint8_t *addr, int type) {
+  int port = addr[CADDR_CONNECTION];
+  if (port != 1 && port != 2) return;
+  if (type != 1 && type != 3 && type != 5 && type != 6) return;
+  const uint8_t *com = rt.sys.com_config[port - 1];
+  if (!(com[COM_PROTOCOL] == 2 || (com[COM_PROTOCOL] == 1 && com[COM_SUB_TYPE] == 4))) return;
+  uint8_t *v = V();
+  uint8_t t0 = v[0], t1 = v[1];
+  v[0] = v[2];
+  v[1] = v[3];
+  v[2] = t0;
+  v[3] = t1;
+}
+
+void word_switch_write(int slot) {
+  if (!valid_slot(slot) || C(slot).kind != KIND_SWITCH) return;
+  runtime_control &c = C(slot);
+  int type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
+  double x = K().keypad.value;
+  if (type == 4 || type == 5) x = to_bcd(x);
+  if (x > 0) x += 0.000001;
+  else if (x < 0) x -= 0.000001;
+  int decimals = ctl_i32(c, CTL_SWITCH_WORD_OPERATION) == 2 ? 0 : ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
+  if (decimals < 0) decimals = 0;
+  if (decimals > 10) decimals = 10;
+  if (type != 6) x *= pow(10.0, decimals);
+  // BCD was taken before the decimals: the written value is the coded one.
+  if (type == 4 || type == 5) {
+    runtime_control &cc = c;
+    uint8_t *a = cc.rec + CTL_SWITCH_WORD_ADDR;
+    put_value((uint32_t)trunc(x));
+    swap_words_for_protocol(a, type);
+    a[CADDR_WORDS] = (uint8_t)word_count(type);
+    a[CADDR_VALUE_BYTE] = (uint8_t)(uint32_t)trunc(x);
+    write_address_value(a, 0, slot);
+    write_unlock_notice(slot);
+    request_control_macro(slot);
+    return;
+  }
+  word_write(slot, x);
+}
+
+void multistate_switch_write(int slot) {
+  if (!valid_slot(slot) || C(slot).kind != KIND_SWITCH) return;
+  runtime_control &c = C(slot);
+  const int W = CTL_SWITCH_STATE_WRITE_ADDR, M = CTL_SWITCH_STATE_MONITOR_ADDR;
+  bool same = c.rec[CTL_SWITCH_STATE_SAME_ADDR] == 1;
+  int count = ctl_i32(c, CTL_SWITCH_STATE_COUNT), mode = ctl_i32(c, CTL_SWITCH_STATE_MODE);
+  if (same) set_value(c, W, value_at(c, M));
+  double cur = value_at(c, W);
+  double s = trunc(cur);
+  bool write = true;
+  switch (mode) {
+    case 0: s = K().keypad.value; break;
+    case 1: s = count == 1 ? 0 : (s < count - 1 ? s + 1 : s); break;
+    case 2: s = count == 1 ? 0 : (s > 0 ? s - 1 : s); break;
+    case 3: s = count == 1 ? 0 : (s < count - 1 ? s + 1 : 0); break;
+    case 4: s = count == 1 ? 0 : (s > 0 ? s - 1 : count - 1); break;
+    default: write = false;
+  }
+  if (mode >= 1 && mode <= 4) {
+    if (s == cur) write = false;
+    else set_value(c, W, s);
+  }
+  if (write) {
+    int type = ctl_i32(c, CTL_SWITCH_STATE_DATA_TYPE);
+    uint32_t v;
+    int words = 1;
+    if (type == 1) {
+      words = 2;
+      v = (s > 4294967296.0 || s < 0) ? 0 : (uint32_t)s;
+    } else {
+      v = s > 65535 ? 65535 : s < 0 ? 0 : (uint32_t)s;
+    }
+    write_at(slot, W, words, v, 0);
+    write_unlock_notice(slot);
+  }
+  request_control_macro(slot);
+  if (same) set_value(c, M, s);
+  c.redraw = 1;
+}
+
+void screen_switch_action(int slot) {
+  runtime_control &c = C(slot);
+  int op = ctl_i32(c, CTL_SWITCH_SCREEN_OPERATION);
+  int target = -1;
+  bool popup_open = SP()[SP_POPUP_OPEN] == 1;
+  switch (op) {
+    case 0: target = ctl_i32(c, CTL_SWITCH_SCREEN_INDEX); break;
+    case 1: target = SP()[SP_PRE_SHEET]; break;
+    case 2: target = ctl_i32(c, CTL_SWITCH_SCREEN_INDEX); break;
+    case 3: break;
+    default: return;
+  }
+  if (c.rec[CTL_SWITCH_SCREEN_CHANGE_LEVEL] == 1) SP()[SP_USER_LEVEL] = c.rec[CTL_SWITCH_SCREEN_LEVEL];
+  // The change reloads the slots: the notice goes from a copy.
+  uint8_t settings[CTL_SPECIFIC];
+  memcpy(settings, c.rec, sizeof settings);
+  if (op == 3) {
+    request_control_macro(slot);
+    if (popup_open) CloseGuiWindow();
+  } else {
+    int count = SP()[SP_SCREEN_COUNT];
+    if (count <= 0) return;
+    if (target < 0) target = 0;
+    if (target > count - 1) target = count - 1;
+    SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
+    request_control_macro(slot);
+    if (sheet_type(target) != SHEET_POPUP) {
+      change_screen(target);
+    } else {
+      SP()[SP_SCREEN_REQUEST_KIND] = 3;
+      SP()[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)target;
+    }
+  }
+  if (settings[CTL_NOTICE_ENABLED]) {
+    uint8_t addr[CADDR_SIZE];
+    memcpy(addr, settings + CTL_NOTICE_ADDR, CADDR_SIZE);
+    uint32_t state = le32(settings + CTL_NOTICE_BIT_STATE);
+    put_value(state);
+    addr[CADDR_WORDS] = 1;
+    addr[CADDR_VALUE_BYTE] = (uint8_t)state;
+    write_address_value(addr, 0, SLOT_NONE);
+  }
+}
+
+void function_switch_action(int slot) {
+  runtime_control &c = C(slot);
+  write_unlock_notice(slot);
+  uint8_t *wr = rt.screens.window_request;
+  int sub = ctl_i32(c, CTL_SWITCH_FUNCTION_SUB);
+  switch (ctl_i32(c, CTL_SWITCH_FUNCTION_CODE)) {
+    case 0: K().backlight_state = 1; K().backlight_off = 1; break;
+    case 1: SP()[34] = 0; SP()[SP_WINDOW_REQUEST_CODE] = 7; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[2] = 1; break;
+    case 2: retained_image_to_buffer(); K().restart_flag = 1; break;
+    case 3: SP()[34] = 2; SP()[SP_WINDOW_REQUEST_CODE] = 10; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[5] = 1; break;
+    case 4: memset(wr, 0, WINDOW_REQUEST_SIZE); wr[WR_CALIBRATION] = 1; break;
+    case 5: SP()[34] = 1; SP()[SP_WINDOW_REQUEST_CODE] = 9; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[3] = 1; break;
+    case 7: login_keypad_open(); break;
+    case 8: user_logout(); break;
+    case 9: SP()[SP_TOUCH_SOUND_OFF] = SP()[SP_TOUCH_SOUND_OFF] ? 0 : 1; break;
+    case 10: history_data_function(sub); break;
+    case 11: recipe_function(sub); break;
+    case 12: alarm_function(sub); break;
+    case 13: {
+      int lan = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION_SUB);
+      if (lan >= 0 && lan < rt.sys.nTotalLan) rt.sys.nCurLan = (uint16_t)lan;
+      int n = base_control_count();
+      for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) C(s).redraw = 1;
+      save_system_parameter();
+      break;
+    }
+    case 14: wr[18] = 1; break;
+    case 15: SP()[34] = 3; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[25] = 1; break;
+  }
+  request_control_macro(slot);
+}
+
+void button_repeat_round(void) {
+  controls_state &k = K();
+  if (!k.repeat_slot) return;
+  if (k.first_repeat) {
+    k.repeat_counter = (k.repeat_counter + 1) % 10;
+    if (k.repeat_counter != 9) return;
+  } else {
+    k.repeat_counter = (k.repeat_counter + 1) % 2;
+    if (k.repeat_counter != 1) return;
+  }
+  int slot = k.repeat_slot;
+  gui_lock_guard g;
+  gui_handle b = rt.screens.painter.window[slot];
+  if (!b || !rt.screens.painter.is_button[slot] || !gui_button_is_pressed(b)) {
+    k.repeat_slot = 0;
+    return;
+  }
+  k.first_repeat = 0;
+  gui_message m;
+  memset(&m, 0, sizeof m);
+  m.id = GUI_MSG_NOTIFY_PARENT;
+  m.src = b;
+  m.notification = GUI_NOTIFY_CLICKED;
+  gui_win_send_message(rt.screens.win.base_window, &m);
+}
+
+void task_alarm(void *) {
+  for (;;) {
+    button_repeat_round();
+    os_time_dly(100);
+  }
+}
+
+// ---- keypads -----------------------------------------------------------------------------
+
+void keypad_limits_word(int type, double min, double max) {
+  double lo = 0, hi = 65535;
+  switch (type) {
+    case 1: hi = 4294967295.0; break;
+    case 2: lo = -32768; hi = 32767; break;
+    case 3: lo = -2147483648.0; hi = 2147483647.0; break;
+    case 4: hi = 9999; break;
+    case 5: hi = 99999999; break;
+    case 6: lo = -3.4e38; hi = 3.4e38; break;
+  }
+  if (max > min) {
+    lo = min > lo ? min : lo;
+    hi = max < hi ? max : hi;
+  }
+  K().keypad.min = lo;
+  K().keypad.max = hi;
+}
+
+void keypad_limits_number(int mode, double min, double max, int decimals, int type, int slot) {
+  (void)decimals;
+  (void)type;
+  (void)slot;
+  if (mode == 1) {
+    K().keypad.min = min;
+    K().keypad.max = max;
+  }
+}
+
+void keypad_select_kind(void) {
+  uint8_t *wr = rt.screens.window_request;
+  for (int b = WR_KEYPAD_HEX; b <= 18; ++b) wr[b] = 0;
+  int t = K().keypad.target;
+  int request = WR_KEYPAD_DECIMAL;
+  if (valid_slot(t) && C(t).kind == KIND_NUMBER) {
+    int base = dd_base((int16_t)ctl_u16(C(t), CTL_NUM_DATA_TYPE));
+    request = base == DD_BASE_HEX ? WR_KEYPAD_HEX : base == DD_BASE_OCT ? 12 : base == DD_BASE_BIN ? 13 : WR_KEYPAD_DECIMAL;
+  }
+  wr[request] = 1;
+}
+
+void login_keypad_open(void) {
+  K().keypad.value = 0;
+  K().keypad.target = KEYPAD_LOGIN;
+  K().keypad.min = 0;
+  K().keypad.max = 99999999;
+  keypad_select_kind();
+  SP()[SP_WINDOW_REQUEST_CODE] = 11;
+  open_keypad();
+}
+
+int keypad_enter(double value) {
+  keypad_state &k = K().keypad;
+  if (!(value >= k.min && value <= k.max)) return 0;
+  k.value = value;
+  int t = k.target;
+  k.target = KEYPAD_NONE;
+  close_keypad();
+  if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
+    int level = login_level(value);
+    if (!level) return 1;
+    int slot = keypad_login_slot;
+    if (t == KEYPAD_LOGIN_SWITCH && !(valid_slot(slot) && level >= ctl_i32(C(slot), CTL_TOUCH_LEVEL) + 1)) return 1;
+    SP()[SP_USER_LEVEL] = (uint8_t)level;
+    report_panel_status(2);
+    if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) screen_switch_action(slot);
+    return 1;
+  }
+  if (!valid_slot(t)) return 1;
+  switch (C(t).kind) {
+    case KIND_SWITCH:
+      if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_WORD) word_switch_write(t);
+      else if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_MULTI_STATE) multistate_switch_write(t);
+      break;
+    case KIND_MULTIFUNCTION: multifunction_write(t); break;
+    case KIND_NUMBER: number_input_write(t); break;
+  }
+  return 1;
+}
+
+int keypad_enter_text(const char *text, int len) {
+  keypad_state &k = K().keypad;
+  int t = k.target;
+  if (!valid_slot(t) || C(t).kind != KIND_ASCII || len < 0 || len > k.max) return 0;
+  k.target = KEYPAD_NONE;
+  close_keypad();
+  ascii_input_write(t, (const uint8_t *)text, len);
+  return 1;
+}

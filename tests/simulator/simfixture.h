@@ -1,0 +1,147 @@
+// Fixtures of the runtime tests: a compiled project of the compressed family written at the
+// src/format/ offsets (the studio's own system files), start-up on virtual time, and the
+// frame buffer read back.
+#pragma once
+#include <lzo/lzo1x.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "simulator/runtime/rt_bytes.h"
+#include "simulator/simtest.h"
+#include "simulator/studio_files.h"
+
+inline uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+
+inline int count_pixels(int x0, int y0, int x1, int y1, uint32_t value) {
+  int n = 0;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) n += fb(x, y) == value;
+  return n;
+}
+
+inline void put16(std::vector<uint8_t> &v, size_t at, uint16_t x) {
+  v[at] = (uint8_t)x;
+  v[at + 1] = (uint8_t)(x >> 8);
+}
+
+inline void put32(std::vector<uint8_t> &v, size_t at, uint32_t x) {
+  for (int i = 0; i < 4; ++i) v[at + i] = (uint8_t)(x >> (8 * i));
+}
+
+inline std::vector<uint8_t> lzo_pack(const std::vector<uint8_t> &in) {
+  static bool init = lzo_init() == LZO_E_OK;
+  (void)init;
+  std::vector<uint8_t> out(in.size() + in.size() / 16 + 64 + 3);
+  std::vector<uint8_t> work(LZO1X_1_MEM_COMPRESS);
+  lzo_uint n = out.size();
+  lzo1x_1_compress(in.data(), in.size(), out.data(), &n, work.data());
+  out.resize(n);
+  return out;
+}
+
+// Start-up as the shell's GUI thread runs it, then the kernel on virtual time.
+inline int boot() {
+  int project = runtime_init();
+  start_kernel(project);
+  return project;
+}
+
+inline std::string program_dir() {
+  const char *d = getenv("VTL_PROGRAM_DIR");
+  return d ? d : "";
+}
+
+inline void use_real_font() {
+  std::string src = program_dir() + "/Firmware/HZ.bin";
+  if (symlink(src.c_str(), "Firmware/HZ.bin") != 0) abort();
+}
+
+struct fx_control {
+  int kind;
+  int x, y, w, h;
+  std::vector<uint16_t> frames;  // one solid colour a frame
+  int show_mode = CTL_MODE_NONE;
+  int show_state = 1;
+  int show_bit_number = -1;      // internal bit LB n decides, -1 none
+  std::vector<std::pair<int, uint8_t>> bytes;  // further record bytes
+};
+
+struct fx_screen {
+  int type = SHEET_BASE;
+  int w = 480, h = 272, x = 0, y = 0;
+  int centred = 0;
+  uint16_t background = 0;
+  std::vector<fx_control> controls;
+};
+
+inline std::vector<uint8_t> solid(int w, int h, uint16_t colour) {
+  std::vector<uint8_t> p((size_t)w * h * 2);
+  for (size_t i = 0; i < p.size(); i += 2) put16(p, i, colour);
+  return p;
+}
+
+// A compiled project of the compressed family: the studio's system files, and the screen
+// table, control records and pictures written at their src/format/ offsets.
+inline void write_screens(const std::vector<fx_screen> &screens, int start = 0) {
+  studio_project project;
+  project.screens = (int)screens.size();
+  project.start_screen = start;
+  project.links.clear();  // nothing polls: no communication error
+  CHECK(studio_write_system_files(project));
+  write_file("compile/upLoad.vtr", "PK", 2);
+  std::vector<uint8_t> sheets(screens.size() * SHEET_RECORD_SIZE, 0), records, sheet_pixel, control_pixel;
+  std::vector<uint8_t> piclen(PICLEN_CHUNKS + SHEET_SCREEN_LIMIT * PICLEN_CHUNK_TABLE_SIZE, 0);
+  for (size_t s = 0; s < screens.size(); ++s) {
+    const fx_screen &sc = screens[s];
+    uint8_t *r = &sheets[s * SHEET_RECORD_SIZE];
+    r[SHEET_TYPE] = (uint8_t)sc.type;
+    r[SHEET_RECORD_COUNT] = (uint8_t)sc.controls.size();
+    r[SHEET_POSITION_MODE] = (uint8_t)sc.centred;
+    r[SHEET_NUMBER] = (uint8_t)s;
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_WIDTH, (uint16_t)sc.w);
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_HEIGHT, (uint16_t)sc.h);
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_X, (uint16_t)sc.x);
+    put16(sheets, s * SHEET_RECORD_SIZE + SHEET_Y, (uint16_t)sc.y);
+    std::vector<uint8_t> bg = lzo_pack(solid(sc.w, sc.h, sc.background));
+    put32(piclen, PICLEN_BACKGROUND + s * 4, (uint32_t)bg.size());
+    sheet_pixel.insert(sheet_pixel.end(), bg.begin(), bg.end());
+    std::vector<uint8_t> stream;
+    for (const fx_control &c : sc.controls) {
+      std::vector<uint8_t> rec(CONTROL_RECORD_SIZE, 0);
+      rec[CTL_KIND] = (uint8_t)c.kind;
+      put16(rec, CTL_X, (uint16_t)c.x);
+      put16(rec, CTL_Y, (uint16_t)c.y);
+      put16(rec, CTL_WIDTH, (uint16_t)c.w);
+      put16(rec, CTL_HEIGHT, (uint16_t)c.h);
+      put32(rec, CTL_PICTURE_OFFSET, (uint32_t)stream.size());
+      for (uint16_t colour : c.frames) {
+        std::vector<uint8_t> f = solid(c.w, c.h, colour);
+        stream.insert(stream.end(), f.begin(), f.end());
+      }
+      put32(rec, CTL_PICTURE_BYTES, (uint32_t)(c.frames.size() * c.w * c.h * 2));
+      put32(rec, CTL_TOUCH_MODE, CTL_MODE_NONE);
+      put32(rec, CTL_SHOW_MODE, (uint32_t)c.show_mode);
+      put32(rec, CTL_SHOW_BIT_STATE, (uint32_t)c.show_state);
+      if (c.show_mode != CTL_MODE_NONE) rec[CTL_SHOW_ENABLED] = 1;
+      for (auto &b : c.bytes) rec[b.first] = b.second;
+      records.insert(records.end(), rec.begin(), rec.end());
+    }
+    std::vector<uint8_t> packed = lzo_pack(stream.empty() ? std::vector<uint8_t>(2, 0) : stream);
+    put32(piclen, PICLEN_CONTROLS + s * 4, (uint32_t)packed.size());
+    put32(piclen, PICLEN_CHUNK_COUNT + s * 4, 1);
+    put32(piclen, PICLEN_CHUNKS + s * PICLEN_CHUNK_TABLE_SIZE, (uint32_t)packed.size());
+    control_pixel.insert(control_pixel.end(), packed.begin(), packed.end());
+  }
+  write_file("compile/SheetPara.dat", sheets);
+  write_file("compile/ControlPara.dat", records.empty() ? std::vector<uint8_t>(1, 0) : records);
+  write_file("compile/SheetPixel.dat", sheet_pixel);
+  write_file("compile/ControlPixel.dat", control_pixel);
+  write_file("compile/PicLenPara.dat", piclen);
+}
+
+inline uint32_t px(uint16_t colour) { return lcd_color_to_pixel(colour); }
+
+// The show bit of a control as the port engines would leave it: the value of its address.
+inline void set_show_bit(int slot, double v) { put_le_double(rt.screens.control[slot].rec + CTL_SHOW_ADDR + CADDR_VALUE, v); }

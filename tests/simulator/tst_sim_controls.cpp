@@ -1,0 +1,593 @@
+// Headless tests of the controls at work: touches injected through the kit's pointer on
+// virtual time, internal memory and the frame buffer read back.
+#include <math.h>
+
+#include "format/datadisplay.h"
+#include "simulator/simfixture.h"
+
+namespace {
+
+typedef std::vector<std::pair<int, uint8_t>> bytes_t;
+
+bytes_t i16(int at, int v) { return {{at, (uint8_t)v}, {at + 1, (uint8_t)(v >> 8)}}; }
+bytes_t i32(int at, int64_t v) {
+  bytes_t b;
+  for (int i = 0; i < 4; ++i) b.push_back({at + i, (uint8_t)((uint64_t)v >> (8 * i))});
+  return b;
+}
+bytes_t f64(int at, double v) {
+  uint8_t raw[8];
+  memcpy(raw, &v, 8);
+  bytes_t b;
+  for (int i = 0; i < 8; ++i) b.push_back({at + i, raw[i]});
+  return b;
+}
+// An internal address: device 'B' or 'W', its number and word count.
+bytes_t addr(int at, char device, uint32_t number, int words = 1) {
+  bytes_t b = {{at + CADDR_CONNECTION, 0}, {at + CADDR_DEVICE, (uint8_t)device}, {at + CADDR_WORDS, (uint8_t)words}};
+  bytes_t n = i32(at + CADDR_NUMBER, number);
+  b.insert(b.end(), n.begin(), n.end());
+  return b;
+}
+bytes_t join(std::initializer_list<bytes_t> parts) {
+  bytes_t all;
+  for (const bytes_t &p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
+const uint16_t kOn = 0x07E0, kOff = 0xF800, kBack = 0x001F;
+
+void press(int x, int y) {
+  gui_pointer_state p = {x, y, 1};
+  gui_store_pointer(&p);
+  os_advance(25);
+}
+void release() {
+  gui_pointer_state r = {-1, -1, 0};
+  gui_store_pointer(&r);
+  os_advance(25);
+}
+void click(int x, int y) {
+  press(x, y);
+  release();
+}
+
+// A bit switch (alternate) that shows its own write address as its lamp.
+fx_control bit_switch(int x, int y, int op, uint32_t bit) {
+  fx_control c = {KIND_SWITCH, x, y, 40, 30, {kOn, kOff}};
+  c.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_BIT), i32(CTL_SWITCH_BIT_OPERATION, op),
+                  addr(CTL_SWITCH_BIT_ADDR, 'B', bit), {{CTL_SWITCH_MONITOR_SAME, 1}},
+                  i32(CTL_SWITCH_MONITOR_MODE, 1), addr(CTL_SWITCH_MONITOR_ADDR, 'B', bit)});
+  return c;
+}
+
+fx_control word_switch(int x, int y, int op, int type, double constant, uint32_t word, double max = 65535,
+                       double min = 0) {
+  fx_control c = {KIND_SWITCH, x, y, 40, 30, {kOn}};
+  c.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_WORD), i32(CTL_SWITCH_WORD_OPERATION, op),
+                  i32(CTL_SWITCH_WORD_DATA_TYPE, type), f64(CTL_SWITCH_WORD_CONSTANT, constant),
+                  f64(CTL_SWITCH_WORD_MAX, max), f64(CTL_SWITCH_WORD_MIN, min),
+                  addr(CTL_SWITCH_WORD_ADDR, 'W', word, type == 1 || type >= 3 ? 2 : 1)});
+  return c;
+}
+
+fx_control number_display(int x, int y, int type, int decimals, uint32_t word) {
+  fx_control c = {KIND_NUMBER, x, y, 80, 30, {kBack, kOff, kOn}};
+  c.bytes = join({i16(CTL_NUM_DATA_TYPE, type), i16(CTL_NUM_DECIMALS, decimals), i16(CTL_NUM_DIGITS, 6),
+                  addr(CTL_NUM_MONITOR_ADDR, 'W', word, dd_word_count(type)),
+                  addr(CTL_NUM_WRITE_ADDR, 'W', word, dd_word_count(type))});
+  return c;
+}
+
+void set_field(int slot, const bytes_t &b) {
+  for (auto &p : b) rt.screens.control[slot].rec[p.first] = p.second;
+}
+
+}  // namespace
+
+SIM_TEST(bit_switch_toggles_its_bit_and_lamps_draw_it) {
+  fx_screen s;
+  s.background = kBack;
+  s.controls.push_back(bit_switch(100, 50, 3, 10));
+  // an indicator lamp elsewhere on the same bit
+  fx_control lamp = {KIND_SWITCH, 300, 50, 40, 30, {kOn, kOff}};
+  lamp.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_LAMP), i32(CTL_SWITCH_MONITOR_MODE, 1),
+                     addr(CTL_SWITCH_MONITOR_ADDR, 'B', 10)});
+  s.controls.push_back(lamp);
+  write_screens({s});
+  boot();
+  os_advance(300);
+  CHECK_EQ(fb(110, 60), px(kOff));
+  CHECK_EQ(fb(310, 60), px(kOff));
+  click(110, 60);
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_bits[10], 1);
+  CHECK_EQ(fb(110, 60), px(kOn));
+  CHECK_EQ(fb(310, 60), px(kOn));
+  CHECK_EQ(fb(90, 60), px(kBack));
+  click(110, 60);
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_bits[10], 0);
+  CHECK_EQ(fb(110, 60), px(kOff));
+  CHECK_EQ(fb(310, 60), px(kOff));
+  // Alternate counts any value but 1 as off.
+  rt.memory.internal_bits[10] = 2;
+  os_advance(300);
+  click(110, 60);
+  CHECK_EQ(rt.memory.internal_bits[10], 1);
+}
+
+SIM_TEST(momentary_switch_releases_and_screen_button_changes_screen) {
+  fx_screen s0, s1;
+  s0.background = kBack;
+  s1.background = kOn;
+  s0.controls.push_back(bit_switch(100, 50, 2, 5));
+  fx_control go = {KIND_SWITCH, 200, 50, 40, 30, {kOff}};
+  go.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 0),
+                   i32(CTL_SWITCH_SCREEN_INDEX, 1)});
+  s0.controls.push_back(go);
+  write_screens({s0, s1});
+  boot();
+  os_advance(300);
+  press(110, 60);
+  CHECK_EQ(rt.memory.internal_bits[5], 1);
+  release();
+  CHECK_EQ(rt.memory.internal_bits[5], 0);
+  CHECK_EQ(rt.memory.momentary_pending, 0);
+  // An internal bit gets no second write after the re-write count passes.
+  rt.memory.internal_bits[5] = 7;
+  for (int i = 0; i < 120; ++i) momentary_switch_release();
+  CHECK_EQ(rt.memory.internal_bits[5], 7);
+  click(210, 60);
+  os_advance(400);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_PRE_SHEET], 0);
+  CHECK_EQ(fb(210, 60), px(kOn));
+}
+
+SIM_TEST(momentary_on_com1_writes_zero_again_after_100_releases) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(100);
+  runtime_control &c = rt.screens.control[0];
+  memset(&c, 0, sizeof c);
+  c.kind = KIND_SWITCH;
+  c.visible = 1;
+  uint8_t *a = c.rec + CTL_SWITCH_BIT_ADDR;
+  a[CADDR_CONNECTION] = 1;
+  a[CADDR_DEVICE] = 'M';
+  put_le32(a + CADDR_NUMBER, 40);
+  put_le32(c.rec + CTL_SWITCH_BIT_OPERATION, 2);
+  put_le32(c.rec + CTL_TOUCH_MODE, CTL_MODE_NONE);
+  rt.memory.com_queue_count[0] = 0;
+  switch_press(0);
+  CHECK_EQ(rt.memory.com_queue_count[0], 1);
+  CHECK_EQ(rt.memory.com_queue[0][0].data[0], 1);
+  momentary_switch_release();
+  CHECK_EQ(rt.memory.com_queue_count[0], 2);
+  CHECK_EQ(rt.memory.com_queue[0][1].data[0], 0);
+  for (int i = 0; i < 98; ++i) momentary_switch_release();
+  CHECK_EQ(rt.memory.com_queue_count[0], 2);
+  momentary_switch_release();
+  CHECK_EQ(rt.memory.com_queue_count[0], 3);
+  CHECK_EQ(rt.memory.com_queue[0][2].address, 40);
+}
+
+SIM_TEST(word_switches_write_constants_steps_and_repeat_while_held) {
+  fx_screen s;
+  s.controls.push_back(word_switch(0, 0, 0, 0, 1234, 20));          // set constant
+  s.controls.push_back(word_switch(50, 0, 0, 4, 1234, 21));         // BCD 16
+  s.controls.push_back(word_switch(100, 0, 0, 6, 1.5, 22));         // float
+  s.controls.push_back(word_switch(150, 0, 3, 0, 5, 30, 100, 0));   // add, at most 100
+  s.controls.push_back(word_switch(200, 0, 5, 0, 5, 31, 100, 7));   // add with wrap to 7
+  s.controls.push_back(word_switch(300, 100, 3, 0, 1, 32, 1000, 0));  // held
+  write_screens({s});
+  boot();
+  os_advance(300);
+  click(10, 10);
+  CHECK_EQ(rt.memory.internal_words_w[20], 1234);
+  click(60, 10);
+  CHECK_EQ(rt.memory.internal_words_w[21], 0x1234);
+  click(110, 10);
+  CHECK_EQ(rt.memory.internal_words_w[22], 0x0000);
+  CHECK_EQ(rt.memory.internal_words_w[23], 0x3FC0);
+  rt.memory.internal_words_w[30] = 98;
+  rt.memory.internal_words_w[31] = 98;
+  os_advance(300);
+  click(160, 10);
+  click(210, 10);
+  CHECK_EQ(rt.memory.internal_words_w[30], 100);
+  CHECK_EQ(rt.memory.internal_words_w[31], 7);
+  // Held: a step at once, the next after about 1.8 s (900 ticks), then one every 0.2 s.
+  press(310, 110);
+  CHECK_EQ(rt.memory.internal_words_w[32], 1);
+  os_advance(800);
+  CHECK_EQ(rt.memory.internal_words_w[32], 1);
+  os_advance(100);
+  CHECK_EQ(rt.memory.internal_words_w[32], 2);
+  os_advance(1000);
+  int held = rt.memory.internal_words_w[32];
+  if (!(held >= 11 && held <= 13)) fprintf(stderr, "  held: %d\n", held);
+  CHECK(held >= 11 && held <= 13);
+  release();
+  os_advance(1000);
+  CHECK_EQ(rt.memory.internal_words_w[32], held);
+}
+
+SIM_TEST(float_and_32_bit_writes_swap_words_for_word_swapping_protocols) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(100);
+  uint8_t a[CADDR_SIZE] = {0};
+  a[CADDR_CONNECTION] = 1;
+  rt.sys.com_config[0][COM_PROTOCOL] = 2;
+  const uint8_t f15[4] = {0x00, 0x00, 0xC0, 0x3F};
+  memcpy(rt.memory.write_value_bytes, f15, 4);
+  swap_words_for_protocol(a, 6);
+  const uint8_t swapped[4] = {0xC0, 0x3F, 0x00, 0x00};
+  CHECK(memcmp(rt.memory.write_value_bytes, swapped, 4) == 0);
+  memcpy(rt.memory.write_value_bytes, f15, 4);
+  swap_words_for_protocol(a, 0);  // one word: nothing to swap
+  CHECK(memcmp(rt.memory.write_value_bytes, f15, 4) == 0);
+  a[CADDR_CONNECTION] = 0;  // internal memory keeps its order
+  swap_words_for_protocol(a, 6);
+  CHECK(memcmp(rt.memory.write_value_bytes, f15, 4) == 0);
+}
+
+SIM_TEST(number_display_shows_its_word_in_every_base) {
+  fx_screen s;
+  s.controls.push_back(number_display(10, 10, DD_TYPE_S16, 0, 20));
+  s.controls.push_back(number_display(10, 50, DD_TYPE_S32, 0, 40));
+  write_screens({s});
+  boot();
+  rt.memory.internal_words_w[20] = 12345;
+  rt.memory.internal_words_w[40] = 0xFFFE;  // -2 in two words, low word first
+  rt.memory.internal_words_w[41] = 0xFFFF;
+  os_advance(300);
+  CHECK_EQ(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE), 12345);
+  CHECK_EQ(ctl_double(rt.screens.control[1], CTL_NUM_MONITOR_ADDR + CADDR_VALUE), -2);
+  CHECK_EQ(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_DRAWN), 12345);
+  struct row {
+    int type, decimals, fill, digits;
+    double raw;
+    const char *text;
+  };
+  const row rows[] = {
+      {DD_TYPE_S16, 0, 0, 6, 12345, "12345"},   {DD_TYPE_S16, 2, 0, 6, 12345, "123.45"},
+      {DD_TYPE_S16, 2, 1, 6, 12345, "0123.45"}, {DD_TYPE_S16, 2, 2, 6, 12345, " 123.45"},
+      {DD_TYPE_S16, 0, 2, 1, 0, " "},           {DD_TYPE_HEX16, 0, 1, 4, 255, "00ff"},
+      {DD_TYPE_HEX16, 0, 1, 4, -5, "0000"},     {DD_TYPE_OCT16, 0, 0, 4, 8, "10"},
+      {DD_TYPE_BIN16, 0, 1, 8, 5, "101"},       {DD_TYPE_S16, 1, 1, 4, -12, "-001.2"},
+      {DD_TYPE_FLOAT, 3, 0, 4, 1.5, "1.500"},
+  };
+  for (const row &r : rows) {
+    set_field(0, join({i16(CTL_NUM_DATA_TYPE, r.type), i16(CTL_NUM_DECIMALS, r.decimals), i16(CTL_NUM_FILL, r.fill),
+                       i16(CTL_NUM_DIGITS, r.digits)}));
+    double shown = r.raw;
+    int base = dd_base(r.type);
+    if (base == DD_BASE_DEC && r.type != DD_TYPE_FLOAT) shown = divide_by_power_of_ten(r.decimals, shown);
+    if (base != DD_BASE_DEC && shown < 0) shown = 0;
+    char text[64];
+    number_display_text(0, shown, base, text, sizeof text);
+    if (strcmp(text, r.text) != 0) {
+      fprintf(stderr, "  type %d raw %g: \"%s\" != \"%s\"\n", r.type, r.raw, text, r.text);
+      CHECK(false);
+    }
+  }
+  rt.screens.control[0].rec[CTL_NUM_PASSWORD] = 1;
+  char text[64];
+  number_display_text(0, 5, DD_BASE_DEC, text, sizeof text);
+  CHECK(strcmp(text, "**********") == 0);
+  // Range colouring: low 10, high 20.
+  CHECK_EQ(range_state(10, 20, 10), 1);
+  CHECK_EQ(range_state(15, 20, 10), 2);
+  CHECK_EQ(range_state(20, 20, 10), 3);
+  CHECK_EQ(range_state(25, 20, 10), 4);
+  CHECK_EQ(range_state(5, 20, 10), 0);
+  CHECK_EQ(range_state(NAN, 20, 10), 1);
+}
+
+SIM_TEST(entered_numbers_within_limits_are_written_others_refused) {
+  fx_screen s;
+  fx_control n = number_display(10, 10, DD_TYPE_S16, 0, 40);
+  bytes_t input = join({{{CTL_NUM_INPUT, 1}}, f64(CTL_NUM_INPUT_MIN, 0), f64(CTL_NUM_INPUT_MAX, 100)});
+  n.bytes.insert(n.bytes.end(), input.begin(), input.end());
+  s.controls.push_back(n);
+  write_screens({s});
+  boot();
+  os_advance(300);
+  click(20, 20);
+  CHECK_EQ(rt.controls.keypad.target, 0);
+  CHECK_EQ(keypad_enter(150), 0);  // outside: the keypad keeps it
+  CHECK_EQ(rt.memory.internal_words_w[40], 0);
+  CHECK_EQ(keypad_enter(50), 1);
+  CHECK_EQ(rt.memory.internal_words_w[40], 50);
+  // The tasks the keypad stopped run again.
+  os_advance(300);
+  CHECK(os_task_exists((uint8_t)task_priority(16)));
+  // Decimals, BCD and the type's limits, applied straight.
+  struct row {
+    int type, decimals;
+    double value;
+    uint32_t words;
+  };
+  const row rows[] = {{DD_TYPE_S16, 2, 12.34, 1234},  {DD_TYPE_S16, 2, 1.23, 123},  {DD_TYPE_BCD16, 0, 1234, 0x1234},
+                      {DD_TYPE_U16, 0, 70000, 65535}, {DD_TYPE_S16, 0, -5, 0xFFFB}, {DD_TYPE_U32, 0, 70000, 70000}};
+  for (const row &r : rows) {
+    set_field(0, join({i16(CTL_NUM_DATA_TYPE, r.type), i16(CTL_NUM_DECIMALS, r.decimals)}));
+    rt.screens.control[0].rec[CTL_NUM_WRITE_ADDR + CADDR_WORDS] = 0;
+    rt.memory.internal_words_w[40] = rt.memory.internal_words_w[41] = 0;
+    rt.controls.keypad.value = r.value;
+    number_input_write(0);
+    uint32_t got = rt.memory.internal_words_w[40] | (dd_word_count(r.type) == 2 ? rt.memory.internal_words_w[41] << 16 : 0);
+    if (got != r.words) {
+      fprintf(stderr, "  type %d value %g: 0x%x != 0x%x\n", r.type, r.value, got, r.words);
+      CHECK(false);
+    }
+  }
+}
+
+SIM_TEST(value_formatting_stays_inside_its_buffers) {
+  char small[8];
+  format_fixed(12, 1.0, small, sizeof small);  // 10 decimals at most, cut to the buffer
+  CHECK(strcmp(small, "1.00000") == 0);
+  char big[64];
+  format_fixed(12, 1.0, big, sizeof big);
+  CHECK(strcmp(big, "1.0000000000") == 0);
+  format_fixed(10, 1e300, big, sizeof big);
+  CHECK(strlen(big) < sizeof big);
+  to_binary_text(0xFFFFFFFF, small, sizeof small);
+  CHECK(strcmp(small, "1111111") == 0);
+  to_binary_text(0, small, sizeof small);
+  CHECK(strcmp(small, "0") == 0);
+  CHECK_EQ(hex_text_to_number("1234"), 0x1234);
+  CHECK_EQ(hex_text_to_number("12G4"), 0);
+  CHECK_EQ(hex_text_to_number(""), 0);
+  CHECK_EQ(divide_by_power_of_ten(11, 5), 5);
+  // Digits and fill far beyond the text buffer.
+  write_screens({fx_screen()});
+  boot();
+  runtime_control &c = rt.screens.control[0];
+  c.kind = KIND_NUMBER;
+  put_le16(c.rec + CTL_NUM_DIGITS, 30000);
+  put_le16(c.rec + CTL_NUM_FILL, 1);
+  put_le16(c.rec + CTL_NUM_DECIMALS, 30000);
+  char text[TEXT_WORK_SIZE];
+  number_display_text(0, -123456789.0, DD_BASE_DEC, text, sizeof text);
+  CHECK(strlen(text) < sizeof text);
+  number_display_text(0, 4e9, DD_BASE_HEX, text, sizeof text);
+  CHECK(strlen(text) < sizeof text);
+  put_le16(c.rec + CTL_NUM_FILL, 2);
+  number_display_text(0, 1, DD_BASE_DEC, text, sizeof text);
+  CHECK(strlen(text) < sizeof text);
+  // An ASCII display with the byte-order flag gains its last character.
+  gui_set_font(&gui_font_ascii16);
+  char wrapped[WRAP_TEXT_SIZE];
+  std::string longest(1000, 'A');
+  wrap_text(longest.c_str(), 100, wrapped, sizeof wrapped);
+  CHECK(strlen(wrapped) < sizeof wrapped);
+  CHECK(strchr(wrapped, '\n') != nullptr);
+}
+
+SIM_TEST(multi_state_switch_and_multi_function_steps) {
+  fx_screen s0, s1;
+  fx_control ms = {KIND_SWITCH, 0, 0, 40, 30, {kBack, kOn, kOff}};
+  ms.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_MULTI_STATE), i32(CTL_SWITCH_STATE_COUNT, 3),
+                   i32(CTL_SWITCH_STATE_MODE, 1), {{CTL_SWITCH_STATE_SAME_ADDR, 1}},
+                   addr(CTL_SWITCH_STATE_MONITOR_ADDR, 'W', 50), addr(CTL_SWITCH_STATE_WRITE_ADDR, 'W', 50)});
+  s0.controls.push_back(ms);
+  // bit set LB1, word constant 77 to LW2, go to screen 1
+  fx_control mf = {KIND_MULTIFUNCTION, 100, 0, 40, 30, {kOff}};
+  int st = CTL_MULTI_STEPS;
+  mf.bytes = join({{{CTL_MULTI_STEP_COUNT, 3}}, {{st, 1}, {st + 4, 0}}, addr(st + CTL_MULTI_STEP_BIT_ADDR, 'B', 1),
+                   {{st + 52, 2}, {st + 52 + 4, 1}, {st + 52 + 5, 0}}, f64(st + 52 + 8, 77),
+                   addr(st + 52 + CTL_MULTI_STEP_WORD_ADDR, 'W', 2), {{st + 104, 3}, {st + 104 + 4, 0}},
+                   i32(st + 104 + 8, 1)});
+  s0.controls.push_back(mf);
+  write_screens({s0, s1});
+  boot();
+  os_advance(300);
+  CHECK_EQ(fb(10, 10), px(kBack));
+  click(10, 10);
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_words_w[50], 1);
+  CHECK_EQ(fb(10, 10), px(kOn));
+  click(10, 10);
+  click(10, 10);  // at the last state: next stays
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_words_w[50], 2);
+  CHECK_EQ(fb(10, 10), px(kOff));
+  click(110, 10);
+  os_advance(400);
+  CHECK_EQ(rt.memory.internal_bits[1], 1);
+  CHECK_EQ(rt.memory.internal_words_w[2], 77);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
+}
+
+SIM_TEST(geometry_needles_and_moving_track) {
+  sim_set_model(sim_model_by_name("RMX_035"));
+  write_screens({fx_screen()});
+  boot();
+  os_advance(100);
+  CHECK_EQ(draw_pointer(330, 10, 100, 100, 1, 0, 0), -1);
+  CHECK_EQ(draw_pointer(150, 10, 100, 100, 1, 6, 0), -2);
+  CHECK_EQ(draw_pointer(100, 100, 100, 100, 1, 0, 0), -3);
+  {
+    gui_lock_guard g;
+    gui_win_select(gui_win_get_desktop());
+    gui_set_color(0);
+    gui_fill_rect(0, 0, 319, 239);
+    // A kite of length 70 pointing right: widest 21 pixels from the centre, 5 to a side.
+    CHECK_EQ(draw_pointer(170, 100, 100, 100, 1, 2, 0xFFFFFF), 0);
+  }
+  CHECK_EQ(fb(121, 100), px(0xFFFF));
+  CHECK(fb(121, 104) != 0 || fb(121, 95) != 0);
+  CHECK_EQ(fb(121, 108), 0u);
+  CHECK_EQ(fb(121, 92), 0u);
+  // A moving track up from y 100 (height 20), 80 long, range 0..100.
+  runtime_control &c = rt.screens.control[0];
+  memset(&c, 0, sizeof c);
+  c.kind = KIND_MOVING_TRACK;
+  put_le16(c.rec + CTL_X, 50);
+  put_le16(c.rec + CTL_Y, 100);
+  put_le16(c.rec + CTL_WIDTH, 20);
+  put_le16(c.rec + CTL_HEIGHT, 20);
+  put_le32(c.rec + 160, 80);
+  put_le16(c.rec + 164, 0);
+  put_le32(c.rec + 172, 0);
+  put_le32(c.rec + 176, 100);
+  c.rec[180 + CADDR_DEVICE] = 'W';
+  put_le32(c.rec + 180 + CADDR_NUMBER, 60);
+  rt.controls.touch_x = 55;
+  rt.controls.touch_y = 70;
+  CHECK_EQ(moving_track_hit(0), 1);
+  moving_track_touch(0);
+  CHECK_EQ(rt.memory.internal_words_w[60], 50);
+  rt.controls.touch_y = 40;
+  moving_track_touch(0);
+  CHECK_EQ(rt.memory.internal_words_w[60], 100);
+}
+
+SIM_TEST(trend_ages_its_samples_at_its_period) {
+  rt.services.curve_count = 1;
+  memset(rt.services.curves, 0, CURVE_RECORD_SIZE);
+  rt.services.curves[CURVE_REC_KIND] = KIND_TREND;
+  put_le32(rt.services.curves + CURVE_REC_SAMPLE_SECONDS, 1);
+  rt.controls.curve_elapsed[0] = 0;
+  rt.controls.curve_count[0] = 0;
+  float first = 3.5f;
+  memcpy(rt.services.curve_samples[0][0], &first, 4);
+  for (int i = 0; i < 14; ++i) trend_refresh_tick();
+  CHECK_EQ(rt.controls.curve_elapsed[0], 1050);
+  CHECK_EQ(rt.controls.curve_count[0], 0);
+  trend_refresh_tick();
+  CHECK_EQ(rt.controls.curve_elapsed[0], 0);
+  CHECK_EQ(rt.controls.curve_count[0], 1);
+  float moved;
+  memcpy(&moved, rt.services.curve_samples[0][0] + 4, 4);
+  CHECK(moved == 3.5f);
+  int t[3];
+  time_add(23, 59, 50, 15, t);
+  CHECK(t[0] == 0 && t[1] == 0 && t[2] == 5);
+}
+
+SIM_TEST(system_bits_and_words_show_and_set_the_panel) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(500);
+  uint16_t *lw = rt.memory.internal_words_w;
+  CHECK_EQ(lw[3921], 0x15);   // minute 15 of the fixture clock, in BCD
+  CHECK_EQ(lw[3925], 0x2026);
+  CHECK_EQ(lw[3990], 0x0017);
+  lw[3921] = 0x1230;
+  os_advance(200);
+  CHECK_EQ(rt.services.clock_to_set[4], 30);
+  os_advance(200);
+  CHECK_EQ(lw[3921], 0x15);
+  // Password of level 1 from its two words; a save of the parameters follows.
+  lw[3930] = 0x5678;
+  lw[3931] = 0x1234;
+  os_advance(200);
+  CHECK_EQ(le32(rt.sys.system_parameter + SP_PASSWORDS), 0x12345678u);
+  CHECK_EQ(le32(rt.file.flash_buf + SP_PASSWORDS), 0x12345678u);
+  lw[3948] = 9;
+  os_advance(200);
+  CHECK_EQ(lw[3948], 0);
+  rt.memory.internal_bits[3982] = 1;
+  os_advance(200);
+  CHECK_EQ(rt.memory.internal_bits[3982], 0);
+  // The retained image is saved every cycle while LB3995 is set.
+  rt.memory.internal_words_w[3000] = 0xABCD;
+  rt.memory.internal_bits[3001] = 1;
+  uint32_t before = rt.controls.retained_saves;
+  rt.memory.internal_bits[3995] = 1;
+  os_advance(600);
+  CHECK(rt.controls.retained_saves >= before + 2);
+  CHECK_EQ(rt.file.flash_buf[0], 0xAB);
+  CHECK_EQ(rt.file.flash_buf[1], 0xCD);
+  CHECK_EQ(rt.file.flash_buf[2001], 1);
+}
+
+// Every count, index and length of a record out of range: the control draws nothing
+// wrong, nothing reads or writes out of bounds (the AddressSanitizer build runs this too),
+// and the rest of the screen still runs.
+SIM_TEST(damaged_records_leave_the_screen_running) {
+  struct damaged {
+    const char *what;
+    fx_control control;
+  };
+  const int64_t huge = 0x7FFFFFFF;
+  std::vector<damaged> table;
+  auto add = [&](const char *what, int kind, bytes_t b, std::vector<uint16_t> frames = {kOn}) {
+    fx_control c = {kind, 10, 10, 20, 20, frames};
+    c.bytes = b;
+    table.push_back({what, c});
+  };
+  add("switch with a huge state count", KIND_SWITCH,
+      join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_LAMP), i32(CTL_SWITCH_MONITOR_STATES, huge)}));
+  add("multi-state switch, negative count", KIND_SWITCH,
+      join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_MULTI_STATE), i32(CTL_SWITCH_STATE_COUNT, -5)}));
+  add("switch address past internal memory", KIND_SWITCH,
+      join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_BIT), addr(CTL_SWITCH_MONITOR_ADDR, 'B', 0xFFFFFFF0u),
+            i32(CTL_SWITCH_MONITOR_MODE, 1)}));
+  add("picture offset past the stream", KIND_STATIC_PICTURE, i32(CTL_PICTURE_OFFSET, huge));
+  add("picture bytes past the stream", KIND_STATIC_PICTURE, join({i32(CTL_PICTURE_BYTES, huge), i32(160, huge)}));
+  add("picture display frame and count", KIND_PICTURE,
+      join({i16(160, 1), i16(162, 2), i16(164, 30000), i16(166, -3), addr(172, 'W', 5000)}));
+  add("flow block frame", KIND_FLOW_BLOCK, join({i16(160, 1), i16(168, 99), addr(172, 'W', 4095, 2)}));
+  add("number display decimals and digits", KIND_NUMBER,
+      join({i16(CTL_NUM_DECIMALS, 32767), i16(CTL_NUM_DIGITS, 32767), i16(CTL_NUM_FILL, 1),
+            addr(CTL_NUM_MONITOR_ADDR, 'W', 4095, 2), i16(CTL_NUM_DATA_TYPE, DD_TYPE_S32)}),
+      {kOn, kOn, kOn});
+  add("ASCII display length", KIND_ASCII, join({i16(CTL_ASCII_CHARS, 32767), i16(CTL_ASCII_AUTO_WRAP, 1)}));
+  add("date/time formats", KIND_DATETIME,
+      join({{{CTL_DT_SHOW_DATE, 1}, {CTL_DT_SHOW_TIME, 1}, {CTL_DT_SHOW_WEEK, 1}}, i16(CTL_DT_DATE_FORMAT, 99),
+            i16(CTL_DT_FONT_SIZE, -4)}));
+  add("message display ordinal and states", KIND_MESSAGE,
+      join({{{161, 120}}, i16(162, 30000), i32(184, huge), i32(188, 20), i32(228, 16)}));
+  add("meter with a wild needle", KIND_CHART,
+      join({i32(CTL_CHART_TYPE, 2), f64(200, 100), f64(208, 1e300), f64(216, NAN), i32(188, 3)}));
+  add("bar chart without its fill image", KIND_CHART, join({i32(CTL_CHART_TYPE, 0), i16(170, 4), f64(188, 10)}));
+  add("ring chart radius", KIND_CHART, join({i32(CTL_CHART_TYPE, 3), f64(208, 1), f64(216, 1e12)}));
+  add("multi-function steps", KIND_MULTIFUNCTION, {{CTL_MULTI_STEP_COUNT, 127}});
+  add("drop-down items", KIND_DROPDOWN, i32(200, 100000));
+  add("trend plot and points", KIND_TREND,
+      join({i32(160, -100000), i32(168, huge), i32(180, huge), i32(184, huge), f64(204, 1)}));
+  add("XY curve points", KIND_XY_CURVE, join({i32(168, 100), i32(172, 100), i32(180, huge), i32(184, huge)}));
+  add("history table rows", KIND_HISTORY_DATA, join({i32(168, 100), i32(172, 100), i16(180, 30000), i16(182, 30000)}));
+  add("history trend channels", KIND_HISTORY_TREND, join({i32(188, 100), i32(192, 100), i32(196, huge)}));
+  add("moving track length", KIND_MOVING_TRACK, join({i32(160, huge), i16(164, 3), i32(176, 10)}));
+  add("data group plot", KIND_DATA_GROUP, join({i32(168, 50), i32(172, 50), f64(212, 10), i32(184, huge)}));
+  fx_screen s;
+  s.background = kBack;
+  for (damaged &d : table) s.controls.push_back(d.control);
+  s.controls.push_back({KIND_STATIC_PICTURE, 200, 100, 30, 30, {kOff}});  // a sound one
+  write_screens({s});
+  boot();
+  // the history has samples and the curves a record for the trend and the XY curve
+  rt.services.collect_config[1] = 2;
+  put_le32(rt.services.collect_config + 24, 0xFFFFFFFF);
+  rt.services.curve_count = 2;
+  memset(rt.services.curves, 0, 2 * CURVE_RECORD_SIZE);
+  rt.services.curves[CURVE_REC_KIND] = KIND_TREND;
+  rt.services.curves[CURVE_REC_CONTROL] = 16;
+  rt.services.curves[CURVE_RECORD_SIZE + CURVE_REC_KIND] = KIND_XY_CURVE;
+  rt.services.curves[CURVE_RECORD_SIZE + CURVE_REC_CONTROL] = 17;
+  for (int slot = 0; slot < (int)table.size(); ++slot) rt.screens.control[slot].redraw = 1;
+  rt.memory.internal_words_w[5000 % INTERNAL_SIZE] = 9;
+  os_advance(600);
+  CHECK_EQ(fb(210, 110), px(kOff));
+  CHECK_EQ(fb(300, 200), px(kBack));
+  // each damaged control again, touched and redrawn
+  for (int slot = 0; slot < (int)table.size(); ++slot) {
+    rt.screens.control[slot].redraw = 1;
+    rt.screens.control[slot].visible = 1;
+    control_touch_pressed(slot);
+    control_touch_released(slot);
+    rt.controls.keypad.value = 1e300;
+    multifunction_write(slot);
+  }
+  os_advance(600);
+  CHECK_EQ(fb(210, 110), px(kOff));
+}
+int main(int argc, char **argv) { return sim_run_all(argc, argv); }
