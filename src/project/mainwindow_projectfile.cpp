@@ -5,7 +5,10 @@
 
 #include "core/boundedread.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QPointer>
+#include <QThread>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -37,6 +40,14 @@ QString headerText() { return MainWindow::tr("VantrelStudio") + QLatin1String(kH
 
 void warn(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
 {
+    // A box belongs to the GUI thread; a save run for the compile step shows it there.
+    if (QThread::currentThread() != qApp->thread()) {
+        QPointer<QWidget> owner(parent);
+        QMetaObject::invokeMethod(qApp, [owner, icon, title, text] {
+            VtlDialogs::ask(owner, icon, title, text, QMessageBox::Ok);
+        }, Qt::QueuedConnection);
+        return;
+    }
     VtlDialogs::ask(parent, icon, title, text, QMessageBox::Ok);
 }
 

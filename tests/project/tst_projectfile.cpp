@@ -17,6 +17,7 @@
 #include "mainwindow/mainwindow.h"
 
 #include <QBuffer>
+#include <QThread>
 #include <QFile>
 #include <QTreeWidgetItem>
 #include <QtTest>
@@ -37,6 +38,7 @@ private slots:
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
+    void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
 
 private:
     void makeProject(MainWindow &w);
@@ -360,6 +362,28 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         QCOMPARE(reader.screenNode->childCount(), 0);
         QCOMPARE(boxes, 1);
     }
+}
+
+void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
+{
+    MainWindow w;
+    makeProject(w);
+    QThread *boxThread = nullptr;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &) {
+        ++boxes;
+        boxThread = QThread::currentThread();
+        return int(QMessageBox::Ok);
+    });
+    // A folder that is a file: the write fails for every user.
+    QVERIFY(writeBytes(env.path("plain"), "x"));
+    bool result = true;
+    QThread *worker = QThread::create([&] { result = w.SaveProjectToFile(env.path("plain/demo.sm"), 1); });
+    worker->start();
+    QVERIFY(worker->wait(20000));
+    delete worker;
+    QVERIFY(!result);
+    QTRY_COMPARE(boxes, 1);
+    QCOMPARE(boxThread, QThread::currentThread());
 }
 
 QTEST_MAIN(TestProjectFile)
