@@ -295,8 +295,6 @@ void MainWindow::on_action_save_as_triggered()
     createsavedlg();
 }
 
-void MainWindow::on_actionCompress_triggered() {}
-
 void MainWindow::addMenuActions()
 {
     for (QAction *recent : recentFileActions) {
