@@ -590,4 +590,127 @@ SIM_TEST(damaged_records_leave_the_screen_running) {
   os_advance(600);
   CHECK_EQ(fb(210, 110), px(kOff));
 }
+SIM_TEST(painters_choose_frames_texts_and_selections) {
+  fx_screen s0, p1;
+  s0.background = kBack;
+  // 0: bar chart growing rightwards over 0..100 of LW70: background kBack-ish, fill kOn
+  fx_control bar = {KIND_CHART, 10, 10, 100, 20, {kOff, kOn}};
+  bar.bytes = join({i32(CTL_CHART_TYPE, 0), i16(170, 4), f64(180, 0), f64(188, 100), addr(196, 'W', 70)});
+  s0.controls.push_back(bar);
+  // 1: static text in two languages
+  s0.controls.push_back({KIND_STATIC_TEXT, 10, 50, 40, 20, {kOff, kOn}});
+  // 2: picture display, automatic, period 4, three frames
+  fx_control pic = {KIND_PICTURE, 10, 100, 20, 20, {0x0001, 0x0002, 0x0003}};
+  pic.bytes = join({i16(160, 1), i16(162, 0), i16(166, 3), i16(170, 4)});
+  s0.controls.push_back(pic);
+  // 3: drop-down with items 1.5 and 2 on LW72
+  fx_control dd = {KIND_DROPDOWN, 200, 10, 60, 20, {}};
+  float items[2] = {1.5f, 2.0f};
+  bytes_t it;
+  for (int i = 0; i < 2; ++i) {
+    uint32_t u;
+    memcpy(&u, &items[i], 4);
+    bytes_t b = i32(220 + 4 * i, u);
+    it.insert(it.end(), b.begin(), b.end());
+  }
+  dd.bytes = join({i32(200, 2), it, {{284, 'a'}, {300, 'b'}}, addr(164, 'W', 72)});
+  s0.controls.push_back(dd);
+  // 4: function switch: language 1
+  fx_control lang = {KIND_SWITCH, 300, 100, 40, 30, {kOn}};
+  lang.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION), i32(CTL_SWITCH_FUNCTION_CODE, 13),
+                     i32(CTL_SWITCH_FUNCTION_SUB, 1)});
+  s0.controls.push_back(lang);
+  // 5: screen switch opening popup window 1
+  fx_control open = {KIND_SWITCH, 300, 200, 40, 30, {kOn}};
+  open.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 2),
+                     i32(CTL_SWITCH_SCREEN_INDEX, 1)});
+  s0.controls.push_back(open);
+  p1.type = SHEET_POPUP;
+  p1.w = 100;
+  p1.h = 60;
+  p1.x = 150;
+  p1.y = 150;
+  p1.background = 0xFFE0;
+  write_screens({s0, p1});
+  boot();
+  rt.sys.nTotalLan = 2;
+  os_advance(300);
+  // bar: below the minimum the background only; half; at the maximum the whole fill
+  CHECK_EQ(fb(15, 15), px(kOff));
+  rt.memory.internal_words_w[70] = 50;
+  os_advance(200);
+  CHECK_EQ(fb(55, 15), px(kOn));
+  CHECK_EQ(fb(65, 15), px(kOff));
+  rt.memory.internal_words_w[70] = 500;
+  os_advance(200);
+  CHECK_EQ(fb(108, 15), px(kOn));
+  CHECK_EQ(fb(15, 50 + 5), px(kOff));  // language 0
+  // picture display: a new frame every 5 passes
+  int changes = 0;
+  uint32_t last = fb(15, 105);
+  for (int pass = 0; pass < 20; ++pass) {
+    paint_controls(2, 3, 0);
+    if (fb(15, 105) != last) ++changes;
+    last = fb(15, 105);
+  }
+  CHECK_EQ(changes, 4);
+  // drop-down: value 2 selects item 1, value 3 item 0
+  rt.memory.internal_words_w[72] = 2;
+  os_advance(200);
+  CHECK_EQ(gui_dropdown_get_sel(rt.screens.painter.window[3]), 1);
+  rt.memory.internal_words_w[72] = 3;
+  os_advance(200);
+  CHECK_EQ(gui_dropdown_get_sel(rt.screens.painter.window[3]), 0);
+  // language switch: every control in language 1
+  click(310, 110);
+  os_advance(300);
+  CHECK_EQ(rt.sys.nCurLan, 1);
+  CHECK_EQ(fb(15, 50 + 5), px(kOn));
+  // a screen switch to a popup window files request 3; the popup opens
+  click(310, 210);
+  os_advance(400);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_SCREEN], 1);
+}
+
+SIM_TEST(date_time_text_and_trend_limits) {
+  fx_screen s;
+  fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
+  dt.bytes = join({{{CTL_DT_SHOW_DATE, 1}, {CTL_DT_SHOW_TIME, 1}, {CTL_DT_SHOW_WEEK, 1}}, i16(CTL_DT_DATE_FORMAT, 6),
+                   i16(CTL_DT_TIME_FORMAT, 1)});
+  s.controls.push_back(dt);
+  fx_control trend = {KIND_TREND, 10, 100, 200, 100, {kBack}};
+  trend.bytes = join({i32(160, 10), i32(164, 100), i32(168, 200), i32(172, 100), i32(180, 10), i32(184, 1),
+                      f64(196, 0), f64(204, 100), addr(220, 'B', 30), i32(292, 0xFFFFFF), {{296, 1}},
+                      f64(300, 50), f64(308, 0)});
+  s.controls.push_back(trend);
+  write_screens({s});
+  boot();
+  os_advance(100);
+  rt.tasks.panel_clock = {9, 7, 14, 2, 5, 3, 2024};
+  rt.sys.nCurLan = 1;
+  char text[80];
+  datetime_text(0, text, sizeof text);
+  CHECK(strcmp(text, "05/03/2024  Tuesday 14:07:09") == 0);
+  // The trend's curve record: a sample above the curve's maximum is drawn at the maximum
+  // and kept as the maximum.
+  rt.services.curve_count = 1;
+  memset(rt.services.curves, 0, CURVE_RECORD_SIZE);
+  rt.services.curves[CURVE_REC_KIND] = KIND_TREND;
+  rt.services.curves[CURVE_REC_CONTROL] = 1;
+  put_le32(rt.services.curves + CURVE_REC_SAMPLE_SECONDS, 1000);
+  float high = 80;
+  memcpy(rt.services.curve_samples[0][0], &high, 4);
+  memcpy(rt.services.curve_samples[0][0] + 4, &high, 4);
+  rt.controls.curve_count[0] = 1;
+  rt.memory.internal_bits[30] = 1;  // refresh on
+  os_advance(200);
+  float kept;
+  memcpy(&kept, rt.services.curve_samples[0][0], 4);
+  CHECK(kept == 50.0f);
+  CHECK_EQ(fb(10 + 199, 100), px(0xFFFF));  // the newest at the right edge, at the top
+  CHECK_EQ(fb(10 + 190, 100), px(0xFFFF));
+  CHECK_EQ(fb(10 + 190, 110), px(kBack));
+}
+
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -641,11 +641,11 @@ void paint_control(int slot, int popup) {
     case KIND_STATIC_TEXT:
       if (c.redraw) {
         c.redraw = 0;
-        draw_button_picture(slot, 0);
+        draw_button_picture(slot, current_language());
       }
       break;
     case KIND_MULTIFUNCTION:
-      draw_button_picture(slot, 0);
+      draw_button_picture(slot, current_language());
       c.redraw = 0;
       break;
     case KIND_DROPDOWN: paint_dropdown(slot); break;
