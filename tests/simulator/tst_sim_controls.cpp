@@ -713,4 +713,75 @@ SIM_TEST(date_time_text_and_trend_limits) {
   CHECK_EQ(fb(10 + 190, 110), px(kBack));
 }
 
+SIM_TEST(displays_show_internal_words_as_text) {
+  fx_screen s;
+  s.controls.push_back(number_display(10, 10, DD_TYPE_S16, 0, 20));
+  fx_control hex = number_display(10, 50, DD_TYPE_HEX16, 0, 20);
+  bytes_t fill = i16(CTL_NUM_FILL, 1);
+  hex.bytes.insert(hex.bytes.end(), fill.begin(), fill.end());
+  hex.bytes.push_back({CTL_NUM_DIGITS, 4});
+  s.controls.push_back(hex);
+  s.controls.push_back(number_display(10, 90, DD_TYPE_S16, 2, 20));
+  for (int swap = 0; swap < 2; ++swap) {
+    fx_control a = {KIND_ASCII, 200, 10 + 40 * swap, 80, 30, {kBack}};
+    a.bytes = join({i16(CTL_ASCII_CHARS, 4), {{CTL_ASCII_BYTE_SWAP, (uint8_t)swap}}, addr(CTL_ASCII_MONITOR_ADDR, 'W', 80, 2)});
+    s.controls.push_back(a);
+  }
+  write_screens({s});
+  boot();
+  rt.memory.internal_words_w[20] = 1234;
+  rt.memory.internal_words_w[80] = 'A' | ('B' << 8);
+  rt.memory.internal_words_w[81] = 0 | ('C' << 8);
+  os_advance(300);
+  auto text = [](int slot) { return std::string(gui_button_get_text(rt.screens.painter.window[slot])); };
+  CHECK(text(0) == "1234");
+  CHECK(text(1) == "04d2");
+  CHECK(text(2) == "12.34");
+  CHECK(text(3) == "AB");
+  CHECK(text(4) == "ABC");
+  rt.memory.internal_words_w[20] = (uint16_t)-5;
+  os_advance(200);
+  CHECK(text(0) == "-5");
+  CHECK(text(1) == "fffb");  // the same word read as unsigned
+  CHECK(text(2) == "-0.05");
+}
+
+SIM_TEST(multi_function_keypad_step_runs_the_others_after_enter) {
+  fx_screen s0, s1, s2, s3;
+  fx_control mf = {KIND_MULTIFUNCTION, 100, 0, 40, 30, {kOff}};
+  int st = CTL_MULTI_STEPS;
+  mf.bytes = join({{{CTL_MULTI_STEP_COUNT, 3}}, {{st, 1}, {st + 4, 0}}, addr(st + CTL_MULTI_STEP_BIT_ADDR, 'B', 1),
+                   {{st + 52, 2}, {st + 52 + 4, 0}, {st + 52 + 5, 0}}, addr(st + 52 + CTL_MULTI_STEP_WORD_ADDR, 'W', 2),
+                   {{st + 104, 3}, {st + 104 + 4, 0}}, i32(st + 104 + 8, 3)});
+  s0.controls.push_back(mf);
+  write_screens({s0, s1, s2, s3});
+  boot();
+  os_advance(300);
+  click(110, 10);
+  CHECK_EQ(rt.controls.keypad.target, 0);
+  CHECK_EQ(rt.memory.internal_bits[1], 0);  // nothing before Enter
+  CHECK_EQ(keypad_enter(321), 1);
+  CHECK_EQ(rt.memory.internal_words_w[2], 321);
+  CHECK_EQ(rt.memory.internal_bits[1], 1);
+  os_advance(400);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 3);
+}
+
+SIM_TEST(login_keypad_sets_the_level_of_a_matching_password) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(100);
+  put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 2, 4711);  // level 3
+  rt.sys.system_parameter[SP_USER_LEVEL] = 1;
+  login_keypad_open();
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN);
+  CHECK_EQ(keypad_enter(1234), 1);  // a wrong password changes nothing
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 1);
+  login_keypad_open();
+  CHECK_EQ(keypad_enter(4711), 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
+  os_advance(300);
+  CHECK_EQ(rt.tasks.keypad_open, 0);
+}
+
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

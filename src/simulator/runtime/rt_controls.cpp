@@ -1156,11 +1156,35 @@ void multifunction_run_steps(int slot) {
 
 // ---- internal memory into the controls' addresses ----------------------------------------
 
+namespace {
+
+// An ASCII display's text from internal words, two characters a word, low byte first (as
+// an entered text is written).
+void refresh_internal_text(runtime_control &c) {
+  const uint8_t *a = c.rec + CTL_ASCII_MONITOR_ADDR;
+  if (a[CADDR_CONNECTION] != 0 || (a[CADDR_DEVICE] != 'W' && a[CADDR_DEVICE] != 'Z')) return;
+  const uint16_t *mem = a[CADDR_DEVICE] == 'W' ? rt.memory.internal_words_w : rt.memory.internal_words_z;
+  uint32_t n = le32(a + CADDR_NUMBER);
+  int chars = i16(c, CTL_ASCII_CHARS);
+  if (chars < 0) chars = 0;
+  if (chars > TEXT_BUFFER_SIZE) chars = TEXT_BUFFER_SIZE;
+  uint8_t *text = c.text[0];
+  memset(text, 0, TEXT_BUFFER_SIZE);
+  for (int i = 0; i < chars; ++i) {
+    uint32_t w = n + (uint32_t)(i / 2);
+    if (w >= INTERNAL_SIZE) break;
+    text[i] = (uint8_t)(i % 2 ? mem[w] >> 8 : mem[w]);
+  }
+}
+
+}  // namespace
+
 void refresh_internal_values(int first, int end) {
   if (first < 0) first = 0;
   if (end > CONTROL_SLOTS) end = CONTROL_SLOTS;
   for (int s = first; s < end; ++s) {
     runtime_control &c = C(s);
+    if (c.kind == KIND_ASCII) refresh_internal_text(c);
     for (int i = 0; i < c.slot_count && i < ADDRESS_SLOTS; ++i) {
       uint8_t *a = c.rec + c.slot_at[i];
       if (a[CADDR_CONNECTION] != 0) continue;
