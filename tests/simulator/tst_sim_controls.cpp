@@ -782,6 +782,8 @@ SIM_TEST(login_keypad_sets_the_level_of_a_matching_password) {
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
   os_advance(300);
   CHECK_EQ(rt.tasks.keypad_open, 0);
+}
+
 // The studio's own number display records: the runtime reads as many words as the studio
 // gave the monitored address, by the data type both take from format/datadisplay.h.
 SIM_TEST(studio_number_display_reads_the_words_of_its_type) {
