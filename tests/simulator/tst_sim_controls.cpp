@@ -784,6 +784,35 @@ SIM_TEST(login_keypad_sets_the_level_of_a_matching_password) {
   CHECK_EQ(rt.tasks.keypad_open, 0);
 }
 
+SIM_TEST(screen_switch_logs_in_on_demand_then_switches) {
+  fx_screen s0, s1;
+  fx_control go = {KIND_SWITCH, 200, 50, 40, 30, {kOff}};
+  go.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 0),
+                   i32(CTL_SWITCH_SCREEN_INDEX, 1), {{CTL_SWITCH_SCREEN_LOGIN, 1}}});
+  s0.controls.push_back(go);
+  write_screens({s0, s1});
+  boot();
+  os_advance(300);
+  runtime_control &c = rt.screens.control[0];
+  put_le32(c.rec + CTL_TOUCH_MODE, CTL_MODE_LEVEL);
+  put_le32(c.rec + CTL_TOUCH_LEVEL, 2);
+  c.rec[CTL_TOUCH_ENABLED] = 1;
+  put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 1, 22);  // level 2
+  put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 2, 33);  // level 3
+  rt.sys.system_parameter[SP_USER_LEVEL] = 1;
+  click(210, 60);
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN_SWITCH);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  CHECK_EQ(keypad_enter(22), 1);  // level 2 is not above the lowest level
+  os_advance(300);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  click(210, 60);
+  CHECK_EQ(keypad_enter(33), 1);
+  os_advance(400);
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
+}
+
 // The studio's own number display records: the runtime reads as many words as the studio
 // gave the monitored address, by the data type both take from format/datadisplay.h.
 SIM_TEST(studio_number_display_reads_the_words_of_its_type) {
