@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "core/globals.h"
 #include "core/lastfolder.h"
 #include "core/vtldialogs.h"
@@ -415,7 +417,8 @@ int ImageLibraryDialog::findCategoryIndex(QTreeWidgetItem *root, const QString &
 
 QString ImageLibraryDialog::choosePicture(QWidget *parent, QString &lastPicturePath)
 {
-    auto *dialog = new ImageLibraryDialog(parent);
+    // Gone when the call ends, whatever the answer: only the chosen path outlives it.
+    auto dialog = std::make_unique<ImageLibraryDialog>(parent);
     dialog->libraryBrowser->expandAll();
     const QString &current = lastPicturePath;
     QTreeWidgetItem *root = dialog->mExternRoot;
@@ -436,6 +439,5 @@ QString ImageLibraryDialog::choosePicture(QWidget *parent, QString &lastPictureP
         if (!result.isEmpty())
             lastPicturePath = result;
     }
-    dialog->deleteLater();
     return result;
 }

@@ -10,6 +10,7 @@
 #include "gallery/imagelibrarydialog.h"
 #include "gallery/loadshape.h"
 #include "items/qitemgroup.h"
+#include "project/scenestream.h"
 
 #include <QDomDocument>
 #include <QGraphicsView>
@@ -423,13 +424,20 @@ void TestGallery::shapePickerPicksFromShippedLibraries()
     LoadShape none;
     QVERIFY(none.pages().isEmpty());
 
-    // The main window's library has its pages too.
+    // The main window's own library is a file of pages too.
     QFile lib(env.path("android_new.nb"));
     QVERIFY(lib.open(QIODevice::ReadOnly));
     QDataStream in(&lib);
+    in.setVersion(QDataStream::Qt_4_6);
     qint32 count = 0;
     in >> count;
     QVERIFY(count >= 3);
+    for (qint32 i = 0; i < count; ++i) {
+        VtlDrawScene scene;
+        QVERIFY(SceneStream::readLibraryScene(in, &scene));
+        QVERIFY(!scene.topLevelItems().isEmpty());
+    }
+    QVERIFY(in.atEnd());
 }
 
 QTEST_MAIN(TestGallery)
