@@ -87,6 +87,7 @@ ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent)
     imageBrowser->setGeometry(256, 0, 601, 561);
     imageBrowser->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     imageBrowser->setFrameShape(QFrame::Box);
+    imageBrowser->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(10, 570, 751, 21);
@@ -210,6 +211,8 @@ bool ImageLibraryDialog::showFolder(const QString &folder)
     if (mLastSelected)
         mLastSelected->setSelected(true);
     imageBrowser->setScene(&mScene);
+    // The layout starts at the top left: show that corner, not the middle of the page.
+    imageBrowser->ensureVisible(QRectF(0, 0, 1, 1), 0, 0);
     connect(&mScene, &QGraphicsScene::selectionChanged, this, &ImageLibraryDialog::handleImageSelectionChanged);
     return true;
 }
@@ -393,6 +396,12 @@ void ImageLibraryDialog::on_changecolor_clicked()
     if (VtlDialogs::execDialog(dialog) != QDialog::Accepted || !dialog.selectedColor().isValid())
         return;
     imageBrowser->setStyleSheet(QStringLiteral("background:%1").arg(dialog.selectedColor().name()));
+}
+
+void ImageLibraryDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    imageBrowser->ensureVisible(QRectF(0, 0, 1, 1), 0, 0);
 }
 
 void ImageLibraryDialog::accept()

@@ -196,6 +196,15 @@ void TestGallery::dialogListsShippedCategories()
         }
     }
 
+    dialog.libraryBrowser->expandAll();
+    dialog.libraryBrowser->setCurrentItem(dialog.mExternRoot->child(14));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The shown page starts at its top left, where the layout puts the first picture.
+    QGraphicsItem *first = dialog.pictureScene().selectedItems().value(0);
+    QVERIFY(first);
+    const QRect seen = dialog.imageBrowser->mapFromScene(first->sceneBoundingRect()).boundingRect();
+    QVERIFY(dialog.imageBrowser->viewport()->rect().contains(seen));
     englishUi = true;
     ImageLibraryDialog english;
     QCOMPARE(english.mExternRoot->text(0), QString("External gallery"));
