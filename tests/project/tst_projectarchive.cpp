@@ -3,6 +3,7 @@
 // writes outside its target; failures are reported, keep old files and never show 100.
 #include "common/testenv.h"
 #include "core/apppaths.h"
+#include "core/lastfolder.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
@@ -503,12 +504,35 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     QVERIFY(!dialog.form()->StartCompress->isEnabled());
     QVERIFY(dialog.form()->StartUncompress->isEnabled());
 
+    // The File menu's entry opens a new dialog, its packing off while no project is open.
+    bool packingOn = true;
+    int opened = 0;
+    int startValue = -1;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) -> int {
+        if (auto *c = qobject_cast<Compress *>(&d)) {
+            ++opened;
+            packingOn = c->form()->groupBox->isEnabled();
+            startValue = c->form()->progressBar->value();
+        }
+        return QDialog::Rejected;
+    });
+    w.noProject = true;
+    w.findChild<QAction *>("actionCompress")->trigger();
+    QCOMPARE(opened, 1);
+    QVERIFY(!packingOn);
+    QCOMPARE(startValue, 0);
+    w.noProject = false;
+    w.findChild<QAction *>("actionCompress")->trigger();
+    QVERIFY(packingOn);
+    VtlDialogs::setDialogAnswerer({});
+
     // The browse button fills the row and becomes the last folder for the next dialog.
     ProjectDialogs::setFileChooser([this](bool, QWidget *, const QString &, const QString &, const QString &) {
         return env.path("chosen/a.vtr");
     });
     QTest::mouseClick(dialog.form()->FileNameBTN_2, Qt::LeftButton);
     QCOMPARE(dialog.form()->EditFilePath_2->text(), env.path("chosen/a.vtr"));
+    QCOMPARE(LastFolder::get(), env.path("chosen/"));
 }
 
 void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
