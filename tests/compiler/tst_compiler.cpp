@@ -213,6 +213,7 @@ void TstCompiler::failuresStopTheCompile_data()
     QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
+    QTest::newRow("control record unwritable") << "record" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
 void TstCompiler::failuresStopTheCompile()
@@ -246,6 +247,13 @@ void TstCompiler::failuresStopTheCompile()
             f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
     } else if (setup == QLatin1String("transfers")) {
         f.settings.vDataTrans.resize(11);
+    } else if (setup == QLatin1String("record")) {
+        FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        const QString target = f.file(QStringLiteral("ControlPara.dat"));
+        c->onCompile = [target] {
+            QFile::remove(target);
+            QDir().mkpath(target);
+        };
     } else if (setup == QLatin1String("load")) {
         QDir().mkpath(f.file(QStringLiteral("load.bin")));
     } else if (setup == QLatin1String("archive")) {
