@@ -309,11 +309,13 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
     QCOMPARE(filesBelow(other.path("Picture")),
              QStringList({"Line1/lamp.PNG", "Line1/lamp_1.PNG", "Line1/logo.PNG"}));
     QCOMPARE(readAll(other.path("Picture/Line1/lamp.PNG")), readAll(env.path("resource/lamp.PNG")));
-    // The pictures come back with the pixels they had.
-    QCOMPARE(QImage(other.path("Picture/Line1/lamp.PNG")).convertToFormat(QImage::Format_RGB32),
-             QImage(env.path("pics/lamp.png")).convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(QImage(other.path("Picture/Line1/lamp_1.PNG")).convertToFormat(QImage::Format_RGB32),
-             QImage(env.path("other/lamp.png")).convertToFormat(QImage::Format_RGB32));
+    // Each picture comes back as its own source (the export sizes it for its largest use).
+    for (const auto &[file, colour] : {std::pair<QString, QColor>{"lamp.PNG", Qt::red}, {"lamp_1.PNG", Qt::blue},
+                                       {"logo.PNG", Qt::green}}) {
+        const QImage image(other.path("Picture/Line1/" + file));
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), colour);
+    }
     QVERIFY(w.readProjectFile(other.path("back/demo.sm")));
     QCOMPARE(w.sceneList.size(), 3);
     QCOMPARE(w.sceneList.at(0)->picturePath, QStringLiteral("Picture/Line1/lamp.PNG"));
