@@ -43,9 +43,16 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
             break;
         }
     }
+    // A control whose record did not reach the file counts one error.
+    const int errorsBefore = errorCount;
     for (int n = 0; n < controls.size(); ++n) {
         QItemGroup *control = controls.at(n);
         control->compileItem(screenIndex, &errorCount, n);
+        if (errorCount > errorsBefore) {
+            fail(sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
+                     .arg(CompileFiles::ControlPara));
+            return false;
+        }
         const QRectF r = control->sceneBoundingRect();
         if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1) {
             const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()

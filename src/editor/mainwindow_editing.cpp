@@ -83,8 +83,6 @@ void MainWindow::OnUnLockItem()
         scene->lockSelection(false);
 }
 
-void MainWindow::MultiCopyDlg() {}
-
 void MainWindow::onWidthSame()
 {
     if (VtlDrawScene *scene = currentDrawScene())
