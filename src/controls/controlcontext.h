@@ -4,6 +4,7 @@
 #include <QVector>
 
 class QGraphicsItem;
+struct CompileState;
 
 // What the panel controls need of the open project. The main window installs its adapter
 // for its lifetime; without one (tests, a control outside a project) the defaults below
@@ -33,6 +34,8 @@ public:
     {
         Q_UNUSED(sceneIndex) Q_UNUSED(name) return nullptr;
     }
+    // The running compile's tables (curve entries); null outside a compile's project.
+    virtual CompileState *compileState() const { return nullptr; }
 
     static const ControlContext &current();
     // Installs a context; null goes back to the defaults. The caller keeps ownership.
@@ -52,6 +55,7 @@ public:
     int fileVersion = 113;
     QStringList sceneNames;
     QStringList channels;
+    CompileState *state = nullptr;
 
     QStringList dataCollectionChannels() const override { return channels; }
     QStringList macroNames() const override { return macros; }
@@ -61,6 +65,7 @@ public:
     int languageCount() const override { return languages; }
     QString modelSizeText() const override { return sizeText; }
     int loadedVersion() const override { return fileVersion; }
+    CompileState *compileState() const override { return state; }
     int sceneIndexByName(const QString &name) const override
     {
         for (int i = 0; i < sceneNames.size(); ++i) {
