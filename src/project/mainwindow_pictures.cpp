@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "items/vtlitemdata.h"
@@ -55,6 +56,17 @@ QVector<QString *> pictureFields(QItemGroup *item)
                 if (p.nKind == 0 || p.nKind == 1)
                     fields << &p.sPath;
             }
+        }
+        break;
+    case 12:
+    case 16:
+    case 17:
+        if (auto *display = dynamic_cast<DataDisplayItem *>(item)) {
+            DisplayHead &head = display->mode == 1   ? static_cast<DisplayHead &>(display->ascii)
+                                : display->mode == 2 ? static_cast<DisplayHead &>(display->dateTime)
+                                                     : static_cast<DisplayHead &>(display->numeric);
+            if (!head.sPicturePath.isEmpty() && quint32(display->nPictureKind) <= 1)
+                fields << &head.sPicturePath;
         }
         break;
     default:
