@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/keyboard/keyboarditem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "items/vtlitemdata.h"
@@ -56,6 +58,15 @@ QVector<QString *> pictureFields(QItemGroup *item)
                     fields << &p.sPath;
             }
         }
+        break;
+    case 23:
+        // A key's picture only travels while the key shows it.
+        if (auto *key = dynamic_cast<KeyBoardItem *>(item); key && key->params.usePicture)
+            fields << &key->params.keyPicture;
+        break;
+    case 34:
+        if (auto *gif = dynamic_cast<QStaticPictureItem *>(item))
+            fields << &gif->para.gifPath;
         break;
     default:
         break;
