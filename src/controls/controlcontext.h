@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QVector>
 
-class QGraphicsItem;
 struct CompileState;
+class QGraphicsItem;
 
 // What the panel controls need of the open project. The main window installs its adapter
 // for its lifetime; without one (tests, a control outside a project) the defaults below
@@ -26,6 +26,8 @@ public:
     // Version of the file the project was opened from (113 for a new project).
     virtual int loadedVersion() const;
     virtual int sceneIndexByName(const QString &name) const { Q_UNUSED(name) return -1; }
+    // The running compile's tables (curve entries); null outside a compile's project.
+    virtual CompileState *compileState() const { return nullptr; }
     // Channel names of the project's first data collection, in channel order.
     virtual QStringList dataCollectionChannels() const { return {}; }
     // A copy of the top-level item of screen sceneIndex whose item name is name, owned by the
@@ -34,8 +36,6 @@ public:
     {
         Q_UNUSED(sceneIndex) Q_UNUSED(name) return nullptr;
     }
-    // The running compile's tables (curve entries); null outside a compile's project.
-    virtual CompileState *compileState() const { return nullptr; }
 
     static const ControlContext &current();
     // Installs a context; null goes back to the defaults. The caller keeps ownership.
@@ -54,8 +54,8 @@ public:
     QString sizeText;
     int fileVersion = 113;
     QStringList sceneNames;
-    QStringList channels;
     CompileState *state = nullptr;
+    QStringList channels;
 
     QStringList dataCollectionChannels() const override { return channels; }
     QStringList macroNames() const override { return macros; }

@@ -23,6 +23,7 @@ public:
     void load(QDataStream &stream) override;
     void setSecurityInfo(const SecurityInfo &info) override;
     SecurityInfo securityInfo() const { return m_security; }
+    bool showPermissionEnabled() const override { return m_security.bShowEnabled; }
     QString typeName() const override;
     // The enabled access addresses, labelled with the control's name.
     QVector<AddressRef> addressList() override;

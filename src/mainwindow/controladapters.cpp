@@ -49,6 +49,7 @@ public:
     }
     int loadedVersion() const override { return pwnd ? pwnd->loadedVersion : ControlContext::loadedVersion(); }
     int sceneIndexByName(const QString &name) const override { return SystemSettings::sceneIndexByName(name); }
+    CompileState *compileState() const override { return pwnd ? &pwnd->compileState : nullptr; }
     QStringList dataCollectionChannels() const override
     {
         QStringList names;
@@ -71,7 +72,6 @@ public:
         }
         return nullptr;
     }
-    CompileState *compileState() const override { return pwnd ? &pwnd->compileState : nullptr; }
 };
 
 // The text list reaches a control's texts through the group's own text operations.

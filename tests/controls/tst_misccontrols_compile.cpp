@@ -184,7 +184,7 @@ void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()
     QDir().mkpath(f.file(QStringLiteral("ControlPara.dat")));
     QVERIFY(f.compile());
     QVERIFY(!f.succeeded());
-    QVERIFY2(f.rows().join('\n').contains(QStringLiteral("写入失败")), qPrintable(f.rows().join('\n')));
+    QVERIFY2(f.rows().join('\n').contains(QStringLiteral("记录未能写入")), qPrintable(f.rows().join('\n')));
 }
 
 void TstMiscControlsCompile::packedKeyAndGifPictures()

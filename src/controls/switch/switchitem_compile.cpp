@@ -3,6 +3,7 @@
 #include "controls/switch/switchitem.h"
 
 #include "controls/controlcontext.h"
+#include "controls/controlparts.h"
 #include "core/compiledaddr.h"
 #include "core/gbtext.h"
 #include "core/lebuffer.h"
