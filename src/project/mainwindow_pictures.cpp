@@ -10,6 +10,8 @@
 #include <QImage>
 
 #include "controls/datadisplay/datadisplayitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/keyboard/keyboarditem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "items/vtlitemdata.h"
@@ -68,6 +70,15 @@ QVector<QString *> pictureFields(QItemGroup *item)
             if (!head.sPicturePath.isEmpty() && quint32(display->nPictureKind) <= 1)
                 fields << &head.sPicturePath;
         }
+        break;
+    case 23:
+        // A key's picture only travels while the key shows it.
+        if (auto *key = dynamic_cast<KeyBoardItem *>(item); key && key->params.usePicture)
+            fields << &key->params.keyPicture;
+        break;
+    case 34:
+        if (auto *gif = dynamic_cast<QStaticPictureItem *>(item))
+            fields << &gif->para.gifPath;
         break;
     default:
         break;
