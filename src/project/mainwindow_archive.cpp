@@ -55,6 +55,7 @@ bool MainWindow::unpackProject(const QString &archivePath, const QString &projec
 void MainWindow::on_actionCompress_triggered()
 {
     Compress dialog(archiver(), &exportVectorAsPng, this);
-    dialog.setPackingDisabled(noProject);
+    // The compile packs the same scenes and folders: never both at once.
+    dialog.setPackingDisabled(noProject || compiling);
     VtlDialogs::execDialog(dialog);
 }

@@ -537,6 +537,10 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     QVERIFY(!packingOn);
     QCOMPARE(startValue, 0);
     w.noProject = false;
+    w.compiling = true;
+    w.findChild<QAction *>("actionCompress")->trigger();
+    QVERIFY(!packingOn);
+    w.compiling = false;
     w.findChild<QAction *>("actionCompress")->trigger();
     QVERIFY(packingOn);
     VtlDialogs::setDialogAnswerer({});
