@@ -1,8 +1,8 @@
 #include "compiler/compileorder.h"
 
 #include "compiler/sceneaccess.h"
-#include "controls/picturefacts.h"
 #include "items/qitemgroup.h"
+#include "items/separatecontrol.h"
 
 #include <QGraphicsScene>
 #include <QSet>
@@ -32,31 +32,11 @@ void collect(const QList<QGraphicsItem *> &tops, QGraphicsItem *item, QList<QGra
 
 } // namespace
 
-bool CompileOrder::isCountedKind(int kind)
-{
-    switch (kind) {
-    case 10: case 11: case 12: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21:
-    case 32: case 34: case 35: case 38: case 39: case 40: case 47: case 50: case 113:
-        return true;
-    default:
-        return false;
-    }
-}
+bool CompileOrder::isCountedKind(int kind) { return SeparateControl::isAlwaysSeparateKind(kind); }
 
 bool CompileOrder::isSeparateControl(const QGraphicsItem *item, int languageCount)
 {
-    if (!item || item->type() != QItemGroup::Type)
-        return false;
-    const auto *group = static_cast<const QItemGroup *>(item);
-    const int kind = group->kind();
-    if (isCountedKind(kind))
-        return true;
-    if (kind != 28)
-        return false;
-    if (languageCount != 1)
-        return true;
-    const auto *source = dynamic_cast<const ControlPictureSource *>(item);
-    return source && source->pictureFacts().showPermission;
+    return SeparateControl::isSeparate(item, languageCount);
 }
 
 QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)

@@ -23,6 +23,7 @@ public:
     void load(QDataStream &stream) override;
     void setSecurityInfo(const SecurityInfo &info) override;
     SecurityInfo securityInfo() const { return m_security; }
+    bool showPermissionEnabled() const override { return m_security.bShowEnabled; }
     QString typeName() const override;
     // The enabled access addresses, labelled with the control's name.
     QVector<AddressRef> addressList() override;
@@ -31,6 +32,9 @@ public:
     // geometry, picture table entries of controlIndex, access settings, macro index.
     // Compiling the access addresses may rewrite their connection from the project's links.
     QByteArray compileHeader(int controlIndex, bool macroFlag, const QString &macroName);
+    // The same with the geometry of a rectangle the caller read earlier (a control whose
+    // parts the GUI thread may rebuild while the compile thread writes its record).
+    QByteArray compileHeader(int controlIndex, bool macroFlag, const QString &macroName, const QRectF &box);
     // Appends a compiled record to compile/ControlPara.dat; false when it did not reach the file.
     static bool appendRecord(const QByteArray &record);
 

@@ -1,4 +1,5 @@
 #include "editor/vtldrawscene.h"
+#include "items/separatecontrol.h"
 
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
@@ -479,18 +480,7 @@ void VtlDrawScene::Onkey_paste(QGraphicsItem *, QGraphicsItem *)
 
 bool VtlDrawScene::isSeparateControl(QGraphicsItem *item) const
 {
-    const int k = controlKind(item);
-    switch (k) {
-    case 10: case 11: case 12: case 14: case 16: case 17: case 18: case 19: case 20: case 21: case 32:
-    case 34: case 35: case 38: case 39: case 40: case 47: case 50: case 113:
-        return true;
-    case 15: case 28:
-        if (k == 28 && SceneHost::current()->languageCount() != 1)
-            return true;
-        return SceneHost::current()->showPermission(item);
-    default:
-        return false;
-    }
+    return SeparateControl::isSeparate(item, SceneHost::current()->languageCount());
 }
 
 void VtlDrawScene::hideForRender()

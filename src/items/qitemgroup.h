@@ -41,6 +41,8 @@ public:
     virtual void setAlignment(int code);
     virtual void changePicture(const QString &path, int pictureType, int alpha, const QColor &color);
     virtual void setSecurityInfo(const SecurityInfo &info);
+    // Whether the item is shown only on a condition of its access settings; a plain group has none.
+    virtual bool showPermissionEnabled() const { return false; }
     virtual QGraphicsItem *textItem() const;
     virtual QGraphicsItem *pictureItem() const;
     virtual QList<PlcAddress> multiCopyAddresses() const;

@@ -3,6 +3,7 @@
 #include "controls/switch/switchitem.h"
 
 #include "controls/controlcontext.h"
+#include "controls/controlparts.h"
 #include "core/compiledaddr.h"
 #include "core/gbtext.h"
 #include "core/lebuffer.h"
@@ -118,7 +119,8 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
     return record;
 }
 
-void SwitchItem::compileItem(int, int *, int controlIndex)
+void SwitchItem::compileItem(int, int *compileCounter, int controlIndex)
 {
-    appendRecord(compileRecord(controlIndex));
+    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+        ++*compileCounter;
 }

@@ -1,0 +1,108 @@
+#include "controls/alarmdisplay/alarmitem.h"
+
+#include <QDataStream>
+#include <QObject>
+
+#include "controls/controlcontext.h"
+#include "controls/controlparts.h"
+#include "core/blockreader.h"
+#include "core/boundedread.h"
+#include "core/globals.h"
+
+QString AlarmItem::typeName() const { return englishUi ? QObject::tr("Alarm display") : QObject::tr("报警显示器"); }
+
+QGraphicsItem *AlarmItem::Clone()
+{
+    // A control without parts still copies: every caller expects a control back.
+    auto *copy = new AlarmItem();
+    cloneTableInto(copy);
+    return copy;
+}
+
+void AlarmItem::compileItem(int, int *compileCounter, int controlIndex)
+{
+    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+}
+
+void AlarmItem::save(QDataStream &out)
+{
+    QVisableItem::save(out);
+    saveTable(out);
+    out << info.groupNames;
+    if (projectVersionInForce() > 111)
+        out << qint32(info.currentLanguage) << qint32(info.languageCount);
+}
+
+void AlarmItem::load(QDataStream &in)
+{
+    QVisableItem::load(in);
+    if (in.status() != QDataStream::Ok)
+        return;
+    const AlarmDisplayInfo before = info;
+    if (!loadTable(in))
+        return;
+    QStringList names;
+    in >> bounded(names);
+    qint32 language = info.currentLanguage;
+    qint32 languages = info.languageCount;
+    if (projectVersionInForce() > 111)
+        in >> language >> languages;
+    if (in.status() != QDataStream::Ok) {
+        info = before;
+        return;
+    }
+    info.groupNames = names;
+    info.currentLanguage = language;
+    info.languageCount = languages;
+
+    if (ControlContext::current().loadedVersion() <= 111) {
+        // Older files kept one font for every language: each language gets its own record.
+        const QVector<AlarmTextInfo> stored = info.texts;
+        const int count = qMax(1, ControlContext::current().languageCount());
+        info.texts.clear();
+        for (int i = 0; i < count; ++i) {
+            AlarmTextInfo t;
+            t.fontSize = 12;
+            t.fontFamily = QObject::tr("宋体");
+            if (i < stored.size()) {
+                t.timeText = stored.at(i).timeText;
+                t.dateText = stored.at(i).dateText;
+                t.messageText = stored.at(i).messageText;
+            }
+            info.texts.append(t);
+        }
+    }
+}
+
+ItemTextList AlarmItem::textList()
+{
+    m_textCache = ItemTextList();
+    m_textCache.sName = typeName();
+    const QString labels[3] = {englishUi ? QObject::tr("Time:") : QObject::tr("时间:"),
+                               englishUi ? QObject::tr("Date:") : QObject::tr("日期:"),
+                               englishUi ? QObject::tr("Message:") : QObject::tr("消息:")};
+    for (int i = 0; i < info.texts.size(); ++i) {
+        const AlarmTextInfo &t = info.texts.at(i);
+        const QString texts[3] = {t.timeText, t.dateText, t.messageText};
+        for (int k = 0; k < 3; ++k) {
+            m_textCache.languageIndexes.append(i);
+            m_textCache.stateIndexes.append(k);
+            m_textCache.stateLabels.append(labels[k]);
+            m_textCache.texts.append(texts[k]);
+        }
+    }
+    return m_textCache;
+}
+
+void AlarmItem::replaceText(int index, int kind, const QString &text)
+{
+    if (index < 0 || index >= info.texts.size())
+        return;
+    AlarmTextInfo &t = info.texts[index];
+    switch (kind) {
+    case 0: t.timeText = text; break;
+    case 1: t.dateText = text; break;
+    case 2: t.messageText = text; break;
+    default: break;
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "controls/alarmdisplay/alarmtableitem.h"
+
+// The alarm display (kind 18): the alarms that are active now, one per row.
+class AlarmItem : public AlarmTableItem
+{
+public:
+    AlarmItem() = default;
+
+    int kind() const override { return 18; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(int controlIndex) { return compileTable(controlIndex, true); }
+    void save(QDataStream &stream) override;
+    void load(QDataStream &stream) override;
+    QString typeName() const override;
+    ItemTextList textList() override;
+    void replaceText(int index, int kind, const QString &text) override;
+    // A row of textList written back by the text list: its index is the language.
+    void setStateText(int state, int language, const QString &text) override { replaceText(language, state, text); }
+};

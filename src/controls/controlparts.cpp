@@ -1,0 +1,77 @@
+#include "controls/controlparts.h"
+
+#include <QDataStream>
+#include <QGraphicsSvgItem>
+
+#include "controls/qvisableitem.h"
+#include "core/boundedread.h"
+#include "items/itemstream.h"
+#include "items/itemtools.h"
+#include "items/vtlitemdata.h"
+
+namespace ControlParts {
+
+void cloneParts(QItemGroup *source, QItemGroup *copy)
+{
+    const QList<QGraphicsItem *> children = source->childItems();
+    for (QGraphicsItem *child : children) {
+        QGraphicsItem *part = nullptr;
+        if (child->type() == QGraphicsSvgItem::Type) {
+            copy->setPicturePath(source->picturePath());
+            QGraphicsSvgItem *svg = ItemStream::makeSvgItem(ItemStream::svgSourcePath(child, source));
+            svg->setZValue(child->zValue());
+            const QRectF from = child->sceneBoundingRect();
+            const QRectF natural = svg->sceneBoundingRect();
+            if (natural.width() > 0 && natural.height() > 0)
+                svg->setTransform(QTransform::fromScale(from.width() / natural.width(), from.height() / natural.height()),
+                                  true);
+            svg->setPos(child->scenePos());
+            svg->setData(VtlItemData::Name, child->data(VtlItemData::Name));
+            svg->setData(VtlItemData::Kind, child->data(VtlItemData::Kind));
+            part = svg;
+        } else {
+            ItemTools::cloneItem(part, child);
+        }
+        if (!part)
+            continue;
+        copy->addToGroup(part);
+        part->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    }
+}
+
+QGraphicsItem *childNamed(const QGraphicsItem *group, const QString &name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    const QList<QGraphicsItem *> children = group->childItems();
+    for (QGraphicsItem *child : children) {
+        if (VtlItemData::name(child) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+quint32 recordColor(const QColor &color)
+{
+    if (!color.isValid())
+        return 0;
+    return quint32(color.blue()) * 65536u + quint32(color.green()) * 256u + quint32(color.red());
+}
+
+quint32 low16(double value) { return quint32(quint16(int(value + 0.5))); }
+
+bool appendCompiled(const QByteArray &record, int *errors)
+{
+    if (QVisableItem::appendRecord(record))
+        return true;
+    if (errors)
+        ++*errors;
+    return false;
+}
+
+bool readCount(QDataStream &in, qint32 *count, int minRecordSize, qint32 limit)
+{
+    return readBoundedCount(in, count, minRecordSize, limit);
+}
+
+} // namespace ControlParts

@@ -1,0 +1,31 @@
+#pragma once
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+class QDataStream;
+class QGraphicsItem;
+class QItemGroup;
+
+// What the controls that show texts, pictures and alarms share: copying their parts, finding
+// a part by name, the colour value of the compiled records and appending a record so that a
+// failed write stops the compile.
+namespace ControlParts {
+
+// Copies every part of source into copy by its type, each not selectable; a vector picture
+// is drawn again from its file at the part's z value, place and size.
+void cloneParts(QItemGroup *source, QItemGroup *copy);
+// The first child whose item name is name, or null.
+QGraphicsItem *childNamed(const QGraphicsItem *group, const QString &name);
+// Blue x 65536 + green x 256 + red; an invalid colour is 0.
+quint32 recordColor(const QColor &color);
+// Low 16 bits of value + 0.5 truncated, as the records' geometry keeps it.
+quint32 low16(double value);
+// Appends a record to compile/ControlPara.dat. A record that does not reach the file counts
+// one error in *errors (when given): the screen compile stops on it.
+bool appendCompiled(const QByteArray &record, int *errors);
+// A count read from an item stream: at most limit records of at least minRecordSize bytes
+// each, and no more than the bytes left hold; otherwise the stream is marked corrupt.
+bool readCount(QDataStream &in, qint32 *count, int minRecordSize, qint32 limit = 100000);
+
+} // namespace ControlParts

@@ -1,0 +1,22 @@
+#pragma once
+#include "controls/alarmdisplay/alarmtableitem.h"
+
+// The history alarm display (kind 20): the alarm table filled from the panel's alarm history,
+// with clear time and date headers besides.
+class HisAlarmItem : public AlarmTableItem
+{
+public:
+    HisAlarmItem() = default;
+
+    int kind() const override { return 20; }
+    QGraphicsItem *Clone() override;
+    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(int controlIndex) { return compileTable(controlIndex, false); }
+    void save(QDataStream &stream) override;
+    void load(QDataStream &stream) override;
+    QString typeName() const override;
+    ItemTextList textList() override;
+    void replaceText(int index, int kind, const QString &text) override;
+    // A row of textList written back by the text list: its index is the language.
+    void setStateText(int state, int language, const QString &text) override { replaceText(language, state, text); }
+};

@@ -1,0 +1,137 @@
+#include "controls/picturedisplay/imageitem.h"
+
+#include <QGraphicsSvgItem>
+#include <QObject>
+#include <QPixmap>
+
+#include "controls/controlparts.h"
+#include "core/globals.h"
+#include "items/itemstream.h"
+#include "items/qpixmapitem.h"
+#include "items/vtlitemdata.h"
+
+ImageItem::ImageItem() : QVisableItem(nullptr) {}
+
+QString ImageItem::typeName() const
+{
+    return englishUi ? QObject::tr("Picture display") : QObject::tr("图片显示器");
+}
+
+QStringList ImageItem::stateNames() const
+{
+    QStringList names;
+    for (int i = 0; i < stateEntries.size(); ++i)
+        names << QString::number(i);
+    return names;
+}
+
+QGraphicsItem *ImageItem::picturePart() const
+{
+    const QList<QGraphicsItem *> children = childItems();
+    for (QGraphicsItem *child : children) {
+        const int type = child->type();
+        if (type == QPixmapItem::Type || type == QGraphicsSvgItem::Type
+            || (type == QItemGroup::Type && VtlItemData::kind(child) == 198))
+            return child;
+    }
+    return nullptr;
+}
+
+void ImageItem::changeState(int state, int language)
+{
+    Q_UNUSED(language)
+    if (state < 0 || state >= stateNames().size() || state >= stateEntries.size())
+        return;
+    const ImageStateEntry &entry = stateEntries.at(state);
+    if (entry.fileName.isEmpty())
+        return;
+    QGraphicsItem *old = picturePart();
+    if (!old)
+        return;
+    const QRectF r = old->sceneBoundingRect();
+    QGraphicsItem *part = nullptr;
+    if (entry.source == 1) {
+        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(entry.path);
+        const QRectF natural = svg->boundingRect();
+        if (natural.width() > 0 && natural.height() > 0)
+            svg->setTransform(QTransform::fromScale(r.width() / natural.width(), r.height() / natural.height()));
+        setPicturePath(entry.path);
+        part = svg;
+    } else if (entry.source == 0 || entry.source == 2) {
+        const QSize size(int(r.width()), int(r.height()));
+        QPixmap picture(entry.path);
+        if (picture.isNull() && !size.isEmpty()) {
+            // A file that cannot be read shows nothing, at the size of the picture it replaces.
+            picture = QPixmap(size);
+            picture.fill(Qt::transparent);
+        }
+        part = new QPixmapItem(picture, size);
+    } else {
+        return;
+    }
+    part->setFlag(QGraphicsItem::ItemIsMovable, true);
+    part->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    delete old;
+    const QRectF own = part->mapRectToScene(part->boundingRect());
+    part->setPos(r.x() - own.x(), r.y() - own.y());
+    addToGroup(part);
+    nCurrentState = qint16(state);
+}
+
+QList<PlcAddress> ImageItem::multiCopyAddresses() const
+{
+    if (displayMode == 1 && switchCondition != 0)
+        return {monitorAddress};
+    return {};
+}
+
+void ImageItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)
+{
+    if (addresses.isEmpty() || displayMode != 1 || switchCondition == 0)
+        return;
+    monitorAddress = addresses.first();
+    monitorAddressText = monitorAddress.sShowAddr;
+}
+
+QVector<AddressRef> ImageItem::addressList()
+{
+    QVector<AddressRef> own;
+    if (switchCondition != 0)
+        own.append({&monitorAddress,
+                    englishUi ? QObject::tr("Picture display premissions addr") : QObject::tr("图片显示器监视地址"),
+                    qint16(switchCondition == 2 ? 1 : 0)});
+    const QVector<AddressRef> base = QVisableItem::addressList();
+    m_addressCache = own + base;
+    return m_addressCache;
+}
+
+ControlPictureFacts ImageItem::pictureFacts() const
+{
+    ControlPictureFacts facts;
+    facts.multiPicture = displayMode != 0;
+    facts.pictureStateCount = stateCount;
+    facts.showPermission = m_security.bShowEnabled;
+    return facts;
+}
+
+QGraphicsItem *ImageItem::Clone()
+{
+    auto *copy = new ImageItem();
+    ControlParts::cloneParts(this, copy);
+    copy->setData(VtlItemData::Name, VtlItemData::name(this));
+    copy->setData(VtlItemData::Kind, VtlItemData::kind(this));
+    copy->stateEntries = stateEntries;
+    copy->nCurrentState = nCurrentState;
+    copy->displayMode = displayMode;
+    copy->flickerEnabled = flickerEnabled;
+    copy->switchCondition = switchCondition;
+    copy->monitorAddressText = monitorAddressText;
+    copy->monitorAddress = monitorAddress;
+    copy->stateCount = stateCount;
+    copy->switchInterval = switchInterval;
+    copy->reservedFlag = reservedFlag;
+    copy->reservedValue = reservedValue;
+    copy->setSecurityInfo(m_security);
+    copy->itemId = itemId;
+    return copy;
+}

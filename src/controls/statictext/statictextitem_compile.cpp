@@ -1,0 +1,21 @@
+// The static text's record: the common header and the number of languages, whose pictures
+// the panel chooses from.
+#include "controls/statictext/statictextitem.h"
+
+#include "controls/controlcontext.h"
+#include "controls/controlparts.h"
+#include "core/lebuffer.h"
+#include "format/showpara.h"
+
+QByteArray StaticTextItem::compileRecord(int controlIndex)
+{
+    QByteArray record = compileHeader(controlIndex, false, QString());
+    const LeBuffer r(record);
+    r.putI16(CTL_TEXT_LANGUAGES, ControlContext::current().languageCount());
+    return record;
+}
+
+void StaticTextItem::compileItem(int, int *compileCounter, int controlIndex)
+{
+    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+}

@@ -1,0 +1,272 @@
+// Whole compiles of screens with the controls that show texts, pictures and alarms: their
+// records in ControlPara.dat, their pictures in ControlPixel.dat, the rule that leaves them
+// out of the background, and a record that cannot be written.
+#include "compilefixture.h"
+
+#include "compiler/compileorder.h"
+#include "controls/alarmbar/alarmbar.h"
+#include "controls/alarmdisplay/alarmitem.h"
+#include "controls/picturedisplay/imageitem.h"
+#include "controls/statictext/statictextitem.h"
+#include "format/showpara.h"
+#include "items/qpixmapitem.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtlitemdata.h"
+
+namespace {
+
+StaticTextItem *staticText(int languages, const QPointF &at)
+{
+    auto *t = new StaticTextItem;
+    t->createDefaultPicture();
+    StaticTextParams p;
+    const QColor backs[3] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+    for (int i = 0; i < languages; ++i) {
+        StaticTextProperty e;
+        e.sText = QStringLiteral("L%1").arg(i);
+        e.nFontSize = 12;
+        e.sFontColor = QStringLiteral("#000000");
+        e.nPattern = 1;
+        e.nAlpha = 255;
+        e.sBackColor = backs[i % 3].name();
+        e.sFrontColor = QStringLiteral("#000000");
+        p.entries << e;
+    }
+    t->setTextParams(p);
+    t->changeLanguage(0);
+    t->setPos(at);
+    return t;
+}
+
+QString textOf(QItemGroup *t)
+{
+    for (QGraphicsItem *child : t->childItems()) {
+        if (VtlItemData::name(child) == QLatin1String("mText"))
+            return static_cast<QSimpleTextItem *>(child)->text();
+    }
+    return QString();
+}
+
+// A control whose record never reaches the file.
+class UnwrittenControl : public FakeControl
+{
+public:
+    using FakeControl::FakeControl;
+    void compileItem(int, int *counter, int) override { ++*counter; }
+};
+
+} // namespace
+
+class TstCompileControls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void twoLanguageStaticText();
+    void threeLanguagesPadTheEntries();
+    void pictureDisplayStates();
+    void alarmTableAndBarPictures();
+    void oneLanguageStaticTextByShowPermission();
+    void editorAndCompilerAgreeOnSeparateControls();
+    void unwrittenRecordFailsTheCompile();
+};
+
+void TstCompileControls::twoLanguageStaticText()
+{
+    CompileFixture f;
+    f.params.nLanguageCount = 2;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    StaticTextItem *text = staticText(2, QPointF(10, 10));
+    scene->addItem(text);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    const QByteArray controls = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(controls.size(), 640);
+    QCOMPARE(int(quint8(controls.at(0))), 28);
+    QCOMPARE(int(quint8(controls.at(CTL_TEXT_LANGUAGES))), 2);
+    QCOMPARE(CompileFixture::u32(controls, CTL_PICTURE_OFFSET), 0u);
+    QCOMPARE(CompileFixture::u32(controls, CTL_PICTURE_BYTES), quint32(2 * 100 * 100 * 2));
+
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    QCOMPARE(CompileFixture::u32(lengths, 1600), 2u);
+    const QList<QByteArray> pictures = CompileFixture::unpack(
+        f.read(QStringLiteral("ControlPixel.dat")), {CompileFixture::u32(lengths, 2400), CompileFixture::u32(lengths, 2404)},
+        {100 * 100 * 2, 100 * 100 * 2});
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(CompileFixture::pixel(pictures.at(0), 100, 2, 2), QByteArray("\x00\xf8", 2));
+    QCOMPARE(CompileFixture::pixel(pictures.at(1), 100, 2, 2), QByteArray("\xe0\x07", 2));
+    // The background shows what lies under the text; the editor shows language 0 again.
+    const QList<QByteArray> backgrounds = CompileFixture::unpack(f.read(QStringLiteral("SheetPixel.dat")),
+                                                                 {CompileFixture::u32(lengths, 0)}, {480 * 272 * 2});
+    QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 12, 12), QByteArray("\x1f\x00", 2));
+    QCOMPARE(text->currentLanguage(), 0);
+    QCOMPARE(textOf(text), QStringLiteral("L0"));
+}
+
+void TstCompileControls::threeLanguagesPadTheEntries()
+{
+    CompileFixture f;
+    f.params.nLanguageCount = 3;
+    f.params.nCurrentLanguage = 1;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    scene->addItem(staticText(2, QPointF(0, 0)));
+    StaticTextItem *text = staticText(1, QPointF(200, 100));
+    scene->addItem(text);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(text->textParams().entries.size(), 3);
+    QCOMPARE(text->currentLanguage(), 1);
+    const QByteArray controls = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(controls.size(), 2 * 640);
+    for (int n = 0; n < 2; ++n) {
+        QCOMPARE(int(quint8(controls.at(n * 640 + CTL_TEXT_LANGUAGES))), 3);
+        QCOMPARE(CompileFixture::u32(controls, n * 640 + CTL_PICTURE_BYTES), quint32(3 * 100 * 100 * 2));
+    }
+    QCOMPARE(CompileFixture::u32(controls, 640 + CTL_PICTURE_OFFSET), quint32(3 * 100 * 100 * 2));
+    QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), 1600), 6u);
+}
+
+void TstCompileControls::pictureDisplayStates()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    auto *display = new ImageItem;
+    const QColor colors[3] = {Qt::red, Qt::green, Qt::blue};
+    for (int i = 0; i < 3; ++i) {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colors[i]);
+        const QString path = f.env.path(QStringLiteral("s%1.png").arg(i));
+        image.save(path);
+        display->stateEntries.append({QStringLiteral("s%1.png").arg(i), path, 0, qint16(i)});
+    }
+    auto *part = new QPixmapItem(QPixmap(display->stateEntries.at(0).path), QSize(40, 20));
+    part->setPos(20, 30);
+    display->addToGroup(part);
+    display->displayMode = 1;
+    display->switchCondition = 0;
+    display->stateCount = 3;
+    display->switchInterval = 4;
+    scene->addItem(display);
+    display->changeState(2, 0);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    const QByteArray controls = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(controls.size(), 640);
+    QCOMPARE(int(quint8(controls.at(0))), 15);
+    QCOMPARE(int(quint8(controls.at(CTL_PICTURE_COUNT))), 3);
+    QCOMPARE(CompileFixture::u32(controls, CTL_PICTURE_BYTES), quint32(3 * 40 * 20 * 2));
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    QCOMPARE(CompileFixture::u32(lengths, 1600), 3u);
+    const QList<QByteArray> pictures = CompileFixture::unpack(
+        f.read(QStringLiteral("ControlPixel.dat")),
+        {CompileFixture::u32(lengths, 2400), CompileFixture::u32(lengths, 2404), CompileFixture::u32(lengths, 2408)},
+        {40 * 20 * 2, 40 * 20 * 2, 40 * 20 * 2});
+    QCOMPARE(pictures.size(), 3);
+    QCOMPARE(CompileFixture::pixel(pictures.at(0), 40, 20, 10), QByteArray("\x00\xf8", 2));
+    QCOMPARE(CompileFixture::pixel(pictures.at(1), 40, 20, 10), QByteArray("\xe0\x07", 2));
+    QCOMPARE(CompileFixture::pixel(pictures.at(2), 40, 20, 10), QByteArray("\x1f\x00", 2));
+    // After the compile the editor shows state 0.
+    QCOMPARE(display->currentState(), 0);
+}
+
+void TstCompileControls::alarmTableAndBarPictures()
+{
+    CompileFixture f;
+    f.params.nLanguageCount = 2;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    auto *alarm = new AlarmItem;
+    alarm->info.rowCount = 4;
+    alarm->info.showTime = true;
+    alarm->info.titleBackColor = QColor(0, 255, 0);
+    alarm->info.texts.resize(2);
+    alarm->info.texts[1].messageText = QStringLiteral("second");
+    alarm->createTable(QRectF(10, 10, 200, 100));
+    scene->addItem(alarm);
+    auto *bar = new AlarmBar;
+    bar->createDefaultPicture();
+    bar->setPos(300, 150);
+    scene->addItem(bar);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    const QByteArray controls = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(controls.size(), 2 * 640);
+    // The table and its pictures are grown by 2 on every side, one picture per language.
+    const int a = int(quint8(controls.at(0))) == 18 ? 0 : 640;
+    const int b = 640 - a;
+    QCOMPARE(int(quint8(controls.at(b))), 19);
+    QCOMPARE(qFromLittleEndian<qint16>(controls.constData() + a + CTL_X), qint16(8));
+    QCOMPARE(qFromLittleEndian<qint16>(controls.constData() + a + CTL_WIDTH), qint16(204));
+    QCOMPARE(CompileFixture::u32(controls, a + CTL_PICTURE_BYTES), quint32(2 * 204 * 104 * 2));
+    QCOMPARE(CompileFixture::u32(controls, b + CTL_PICTURE_BYTES), quint32(100 * 100 * 2));
+    QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), 1600), 3u);
+    // Back in the editor's language, and the bar shows its sample text.
+    QCOMPARE(alarm->currentLanguage(), 0);
+    QCOMPARE(textOf(bar), QStringLiteral("Sample Message"));
+}
+
+void TstCompileControls::oneLanguageStaticTextByShowPermission()
+{
+    for (bool permission : {false, true}) {
+        CompileFixture f;
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+        CompileFixture::addBackground(scene, QColor(0, 0, 255));
+        StaticTextItem *text = staticText(1, QPointF(10, 10));
+        SecurityInfo security;
+        security.bShowEnabled = permission;
+        text->setSecurityInfo(security);
+        scene->addItem(text);
+        QVERIFY(f.compile());
+        QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+        QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), permission ? 640 : 0);
+        const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+        const QList<QByteArray> backgrounds = CompileFixture::unpack(
+            f.read(QStringLiteral("SheetPixel.dat")), {CompileFixture::u32(lengths, 0)}, {480 * 272 * 2});
+        // Without the permission the text is part of the background.
+        QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 12, 12),
+                 permission ? QByteArray("\x1f\x00", 2) : QByteArray("\x00\xf8", 2));
+    }
+}
+
+void TstCompileControls::editorAndCompilerAgreeOnSeparateControls()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    auto *display = new ImageItem;   // show permission off: still drawn apart
+    auto *alarm = new AlarmItem;
+    auto *bar = new AlarmBar;
+    StaticTextItem *text = staticText(1, QPointF(0, 0));
+    for (QGraphicsItem *item : {static_cast<QGraphicsItem *>(display), static_cast<QGraphicsItem *>(alarm),
+                                static_cast<QGraphicsItem *>(bar), static_cast<QGraphicsItem *>(text)})
+        scene->addItem(item);
+    for (int languages : {1, 2}) {
+        f.params.nLanguageCount = languages;
+        for (QGraphicsItem *item : scene->items()) {
+            if (item->parentItem())
+                continue;
+            QCOMPARE(scene->isSeparateControl(item), CompileOrder::isSeparateControl(item, languages));
+        }
+        QVERIFY(scene->isSeparateControl(display));
+        QVERIFY(scene->isSeparateControl(alarm) && scene->isSeparateControl(bar));
+        QCOMPARE(scene->isSeparateControl(text), languages > 1);
+    }
+}
+
+void TstCompileControls::unwrittenRecordFailsTheCompile()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    scene->addItem(new UnwrittenControl(18, QRectF(10, 10, 50, 50), Qt::red));
+    QVERIFY(f.compile());
+    QVERIFY(!f.succeeded());
+    bool reported = false;
+    for (const QString &row : f.rows())
+        reported = reported || row.contains(QStringLiteral("记录未能写入"));
+    QVERIFY2(reported, qPrintable(f.rows().join('\n')));
+}
+
+QTEST_MAIN(TstCompileControls)
+#include "tst_compilecontrols.moc"
