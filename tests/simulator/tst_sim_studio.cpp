@@ -1,12 +1,24 @@
 // The studio and the simulator end to end: the studio compiles a project with a real switch
 // into the program folder, and the runtime started there loads it (no damaged-project
-// screen), and a touch on the switch sets its bit and changes the pixels of its lamp.
+// screen), and a touch on the switch sets its bit and changes the pixels of its lamp; a
+// number display, a meter and a trend compiled the same way load, and the display reads
+// its word as the runtime counts the words of its data type.
 #include "compiler/compilefixture.h"
+#include "controls/chart/chartitem.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
+#include "controls/trend/trendattr.h"
+#include "format/datadisplay.h"
+#include "items/qelipseitem.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
 #include "core/projectinfo.h"
 
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_state.h"
+
+#include <algorithm>
+#include <cstring>
 
 class TstSimStudio : public QObject
 {
@@ -14,6 +26,7 @@ class TstSimStudio : public QObject
 
 private slots:
     void compiledSwitchRunsInTheSimulator();
+    void compiledDataControlsRunInTheSimulator();
 };
 
 namespace {
@@ -72,7 +85,109 @@ SwitchItem *lampSwitch(bool lampOnly)
     return s;
 }
 
+PlcAddress internalWord(int n)
+{
+    PlcAddress a;
+    a.sRegName = QStringLiteral("LW");
+    a.bWordAddr = 1;
+    a.sAddrNum = QString::number(n);
+    a.sShowAddr = QStringLiteral("LW%1").arg(n);
+    return a;
+}
+
+// A 16-bit binary number display of LW20, as the dialog leaves it.
+DataDisplayItem *binaryDisplay()
+{
+    auto *d = new DataDisplayItem;
+    auto *back = new QRectItem(QRectF(0, 0, 120, 40), nullptr);
+    back->setName(QStringLiteral("1000"));
+    back->setBackColor(QColor(255, 255, 255));
+    back->setLineType(0);
+    auto *text = new QSimpleTextItem(QRectF(0, 0, 120, 40), QStringLiteral("0"));
+    text->setName(QStringLiteral("mText"));
+    text->setFrameVisible(false);
+    d->addToGroup(back);
+    d->addToGroup(text);
+    d->mPictureItem = back;
+    d->mTextItem = text;
+    NumericParams n;
+    n.addrMonitor = internalWord(20);
+    n.sMonitorAddr = n.addrMonitor.sShowAddr;
+    n.nDataType = DD_TYPE_BIN16;
+    n.nTotalDigits = 8;
+    n.sValueColor = QStringLiteral("0+0+0");
+    n.sValueBackColor = QStringLiteral("255+255+255");
+    n.sHighColor = n.sLowColor = n.sValueBackColor;
+    d->setNumericParams(n);
+    return d;
+}
+
 } // namespace
+
+void TstSimStudio::compiledDataControlsRunInTheSimulator()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    DataDisplayItem *number = binaryDisplay();
+    scene->addItem(number);
+    number->setPos(10, 10);
+
+    auto *meter = new ChartItem;
+    auto *dial = new QElipseItem(QRectF(200, 10, 100, 100));
+    dial->setName(QStringLiteral("mMeterCircle"));
+    dial->setBackColor(Qt::white);
+    meter->addToGroup(dial);
+    meter->nChartType = 2;
+    MeterParams m;
+    m.addrMonitor = internalWord(30);
+    m.nDataType = 0;
+    m.dMax = 100;
+    m.nSpanAngle = 180;
+    m.nDirection = 8;
+    m.sScaleColor = QStringLiteral("255+0+0");
+    meter->setMeterParams(m);
+    scene->addItem(meter);
+
+    auto *trend = new QTrendAttr;
+    auto *plot = new QRectItem(QRectF(10, 120, 200, 100), nullptr);
+    plot->setName(QStringLiteral("backRect"));
+    trend->addToGroup(plot);
+    trend->addrRead = internalWord(40);
+    trend->nDataType = 2;
+    trend->nChannelCount = 2;
+    trend->channels = {TrendChannel(), TrendChannel()};
+    scene->addItem(trend);
+
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name("RMX_043"));
+    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(project_intact(), 1);
+    start_kernel(1);
+    os_advance(400);
+    QList<int> kinds;
+    for (int i = 0; i < 3; ++i)
+        kinds << rt.screens.control[i].kind;
+    std::sort(kinds.begin(), kinds.end());
+    QCOMPARE(kinds, QList<int>({11, 12, 113}));
+    QCOMPARE(rt.services.curve_count, 1);
+
+    int slot = 0;
+    while (rt.screens.control[slot].kind != 12)
+        ++slot;
+    // One word: the word after it does not reach the value.
+    rt.memory.internal_words_w[20] = 5;
+    rt.memory.internal_words_w[21] = 0xFFFF;
+    os_advance(400);
+    double value = 0;
+    memcpy(&value, rt.screens.control[slot].rec + CTL_NUM_MONITOR_ADDR + CADDR_VALUE, sizeof value);
+    QCOMPARE(value, 5.0);
+    rt_reset();
+}
 
 void TstSimStudio::compiledSwitchRunsInTheSimulator()
 {
