@@ -8,7 +8,7 @@ layers below it, never a folder of its own layer or above):
     format              the compiled files' layouts (plain C), included by both sides
     core                the floor of the studio: records, streams, services
     items               the drawing items
-    editor, controls, plc, project, dialogs, macro
+    editor, controls, plc, project, dialogs, gallery, macro
     compiler, transfer, newproject
     mainwindow, app     the top, with src/main.cpp
 plc sits in the third layer but needs only the floor, and may include nothing else.
@@ -29,7 +29,7 @@ LAYERS = [
     {"format"},
     {"core"},
     {"items"},
-    {"editor", "controls", "plc", "project", "dialogs", "macro"},
+    {"editor", "controls", "plc", "project", "dialogs", "gallery", "macro"},
     {"compiler", "transfer", "newproject"},
     {"mainwindow", "app"},
 ]
@@ -40,7 +40,8 @@ ONLY = {
 }
 # Edges between folders of one layer; add one only where it keeps the graph free of cycles.
 # The scene stream and the picture walk of project/ build scenes and read the controls.
-PEER_EDGES = {("project", "editor"), ("project", "controls")}
+# The shape picker of gallery/ reads shape libraries through the scene stream into scenes.
+PEER_EDGES = {("project", "editor"), ("project", "controls"), ("gallery", "editor"), ("gallery", "project")}
 
 APART = {
     "simulator": {"simulator", "format"},

@@ -1048,12 +1048,143 @@
         <source>新建画面</source>
         <translation>New Screen</translation>
     </message>
+    <message>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
 </context>
 <context>
     <name>QNewWindowDlg</name>
     <message>
         <source>新建窗口</source>
         <translation>New Window</translation>
+    </message>
+    <message>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+</context>
+<context>
+    <name>QMultiCopy</name>
+    <message>
+        <source>多重复制</source>
+        <translation>MultiCopy</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>间隔型</source>
+        <translation>Interval</translation>
+    </message>
+    <message>
+        <source>X方向属性</source>
+        <translation>X direction Property</translation>
+    </message>
+    <message>
+        <source>X方向数量：</source>
+        <translation>X direction Count:</translation>
+    </message>
+    <message>
+        <source>X方向间隔：</source>
+        <translation>x Interval</translation>
+    </message>
+    <message>
+        <source>Y方向属性</source>
+        <translation>Y Property</translation>
+    </message>
+    <message>
+        <source>Y方向数量：</source>
+        <translation>Y direction Count:</translation>
+    </message>
+    <message>
+        <source>Y方向间隔：</source>
+        <translation>Y Interval</translation>
+    </message>
+    <message>
+        <source>地址设置</source>
+        <translation>Addr Setting</translation>
+    </message>
+    <message>
+        <source>是否地址递增</source>
+        <translation>Addr Increase?</translation>
+    </message>
+    <message>
+        <source>地址右增</source>
+        <translation>Addr RightIncrease</translation>
+    </message>
+    <message>
+        <source>地址下增</source>
+        <translation>Addr DownIncrease</translation>
+    </message>
+    <message>
+        <source>地址递增间隔：</source>
+        <translation>Addr Increase Interval</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

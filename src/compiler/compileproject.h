@@ -39,7 +39,8 @@ struct CompileProject
 
     std::function<bool()> newPlatform;
     std::function<bool()> compileSettings;                    // the system files
-    std::function<void(const QString &)> packProject;         // GUI thread
+    // GUI thread: the upload archive; false, with the reason, when it was not written.
+    std::function<bool(const QString &, QString *)> packProject;
     std::function<void(const QString &)> deleteFiles;
     std::function<void(int)> selectScene;                     // GUI thread
     std::function<void(const QString &, MSG_TYPE, QGraphicsItem *, int)> locatedMessage;   // GUI thread

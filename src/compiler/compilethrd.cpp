@@ -145,12 +145,21 @@ bool CompileThrd::compileProject(bool forSimulator)
     }
     project.plcAddrUses->clear();
     info(tr2("准备组态数据...", "Configuration data..."), tr2("准备组态数据...", "Configuration data..."));
-    onGui([this] {
+    bool packed = false;
+    QString packError;
+    const bool ran = onGui([this, &packed, &packError] {
         *project.packingForCompile = true;
-        project.packProject(CompileFiles::path(CompileFiles::UpLoad));
+        packed = project.packProject && project.packProject(CompileFiles::path(CompileFiles::UpLoad), &packError);
         *project.packingForCompile = false;
     });
     project.deleteFiles(AppPaths::inProgramFolder(QStringLiteral("resource")));
+    if (!ran)
+        return false;
+    // A stale archive must never reach the panel.
+    if (!packed) {
+        fail(tr2("工程压缩文件生成失败：%1", "The project archive was not made: %1").arg(packError));
+        return false;
+    }
     info(tr2("提取控件数据...", "Extract control data..."), tr2("提取控件数据...", "Extract control data..."));
 
     std::unique_ptr<MacroCmptrd> macroThread;

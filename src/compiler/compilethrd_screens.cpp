@@ -43,14 +43,14 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
             break;
         }
     }
+    // A control whose record did not reach the file counts one error.
+    const int errorsBefore = errorCount;
     for (int n = 0; n < controls.size(); ++n) {
         QItemGroup *control = controls.at(n);
-        const int errorsBefore = errorCount;
         control->compileItem(screenIndex, &errorCount, n);
-        if (errorCount != errorsBefore) {
-            fail(sceneTr("画面%1的控件%2写入ControlPara.dat失败，编译失败...",
-                         "Screen %1: control %2 could not be written to ControlPara.dat, compile failed...")
-                     .arg(sceneName, control->typeName()));
+        if (errorCount > errorsBefore) {
+            fail(sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
+                     .arg(CompileFiles::ControlPara));
             return false;
         }
         const QRectF r = control->sceneBoundingRect();

@@ -86,7 +86,7 @@ void bindCompileProject(MainWindow *w)
     // The records are replaced when a project is opened: read them afresh at each use.
     p.newPlatform = [w] { return w->isNewPlatformModel() != 0; };
     p.compileSettings = [w] { return w->systemSettings && w->systemSettings->compile(); };
-    p.packProject = [w](const QString &target) { w->packProjectForCompile(target); };
+    p.packProject = [w](const QString &target, QString *error) { return w->packProjectForCompile(target, error); };
     p.deleteFiles = [w](const QString &folder) { w->deleteFilesInFolder(QFileInfo(folder)); };
     p.selectScene = [w](int index) { w->selectSceneForCompile(index); };
     p.locatedMessage = [w](const QString &text, MSG_TYPE type, QGraphicsItem *item, int scene) {
@@ -348,18 +348,14 @@ void MainWindow::addMessageRow(const QString &text, QGraphicsItem *item, int row
     messageLocations.insert(row, where);
 }
 
-bool MainWindow::packProjectForCompile(const QString &target)
+bool MainWindow::packProjectForCompile(const QString &target, QString *errorText)
 {
-    // The archive the panel hands back on upload: the saved project file, compressed.
-    if (!projectInfo)
-        return false;
-    QString file = QDir(projectInfo->sProjectFolder).filePath(projectInfo->sProjectName);
-    if (!file.endsWith(QLatin1String(".sm")))
-        file += QStringLiteral(".sm");
-    QFile project(file);
-    if (!project.open(QIODevice::ReadOnly))
-        return false;
-    return safeWriteFile(target, qCompress(project.readAll()));
+    // The panel shows bitmaps only: vector pictures go into the archive as PNG renderings.
+    exportVectorAsPng = true;
+    const bool ok = packProject(target, errorText);
+    exportVectorAsPng = false;
+    pictureExportMap.clear();
+    return ok;
 }
 
 void MainWindow::SignalCompileEnd() {}

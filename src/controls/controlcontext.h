@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVector>
 
+struct CompileState;
+
 // What the panel controls need of the open project. The main window installs its adapter
 // for its lifetime; without one (tests, a control outside a project) the defaults below
 // stand: no macros, empty picture tables, one language, the current file version.
@@ -23,6 +25,8 @@ public:
     // Version of the file the project was opened from (113 for a new project).
     virtual int loadedVersion() const;
     virtual int sceneIndexByName(const QString &name) const { Q_UNUSED(name) return -1; }
+    // The running compile's tables (curve entries); null outside a compile's project.
+    virtual CompileState *compileState() const { return nullptr; }
 
     static const ControlContext &current();
     // Installs a context; null goes back to the defaults. The caller keeps ownership.
@@ -41,6 +45,7 @@ public:
     QString sizeText;
     int fileVersion = 113;
     QStringList sceneNames;
+    CompileState *state = nullptr;
 
     QStringList macroNames() const override { return macros; }
     bool macroCompiled(int index) const override { return index >= 0 && index < compiled.size() && compiled.at(index); }
@@ -49,6 +54,7 @@ public:
     int languageCount() const override { return languages; }
     QString modelSizeText() const override { return sizeText; }
     int loadedVersion() const override { return fileVersion; }
+    CompileState *compileState() const override { return state; }
     int sceneIndexByName(const QString &name) const override
     {
         for (int i = 0; i < sceneNames.size(); ++i) {

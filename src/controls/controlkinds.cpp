@@ -1,6 +1,9 @@
 #include "items/itemkinds.h"
 
 #include "controls/switch/switchitem.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/chart/chartitem.h"
+#include "controls/trend/trendattr.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmdisplay/alarmitem.h"
 #include "controls/hisalarm/hisalarmitem.h"
@@ -12,6 +15,12 @@
 void registerControlKinds(ItemKinds::Table &table)
 {
     table.insert(10, []() -> QItemGroup * { return new SwitchItem(); });
+    table.insert(11, []() -> QItemGroup * { return new ChartItem(); });
+    table.insert(12, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(16, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(17, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(113, []() -> QItemGroup * { return new QTrendAttr(); });
     table.insert(15, []() -> QItemGroup * { return new ImageItem(); });
     table.insert(18, []() -> QItemGroup * { return new AlarmItem(); });
     table.insert(19, []() -> QItemGroup * { return new AlarmBar(); });

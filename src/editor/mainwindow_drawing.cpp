@@ -5,37 +5,50 @@
 #include "core/globals.h"
 #include "items/qarcitem.h"
 
+#include <QGraphicsView>
 #include <QPushButton>
 
 #include "editor/vtldrawtool.h"
 
 namespace {
-void pick(int type)
+void pick(MainWindow *w, int type)
 {
+    if (w->compiling)
+        return;
     if (VtlDrawTool::multiPointActive == 0)
         VtlDrawTool::currentType = type;
+    // Keys go to the scene the tool draws on.
+    if (w->editView)
+        w->editView->activateWindow();
 }
 } // namespace
 
-void MainWindow::OnDrawRect() { pick(VtlDrawTool::Rect); }
+void MainWindow::OnDrawRect() { pick(this, VtlDrawTool::Rect); }
 
-void MainWindow::OnDrawLine() { pick(VtlDrawTool::Line); }
+void MainWindow::OnDrawLine() { pick(this, VtlDrawTool::Line); }
 
-void MainWindow::OnDrawEllipse() { pick(VtlDrawTool::Ellipse); }
+void MainWindow::OnDrawEllipse() { pick(this, VtlDrawTool::Ellipse); }
 
-void MainWindow::OnDrawPolygon() { pick(VtlDrawTool::Polygon); }
+void MainWindow::OnDrawPolygon() { pick(this, VtlDrawTool::Polygon); }
 
-void MainWindow::OnDrawFoldLine() { pick(VtlDrawTool::FoldLine); }
+void MainWindow::OnDrawFoldLine() { pick(this, VtlDrawTool::FoldLine); }
 
-void MainWindow::OnDrawFreeLine() { pick(VtlDrawTool::FreeLine); }
+void MainWindow::OnDrawFreeLine() { pick(this, VtlDrawTool::FreeLine); }
 
-void MainWindow::onDrawBlightCircle() { pick(VtlDrawTool::LineCircle); }
+void MainWindow::onDrawBlightCircle() { pick(this, VtlDrawTool::LineCircle); }
 
-void MainWindow::onDrawText() {}
+void MainWindow::onDrawText()
+{
+    if (VtlDrawTool::multiPointActive || compiling)
+        return;
+    createControlByDialog(28);
+    if (editView)
+        editView->activateWindow();
+}
 
-void MainWindow::OnCreateRoundedRect() { pick(VtlDrawTool::RoundedRect); }
+void MainWindow::OnCreateRoundedRect() { pick(this, VtlDrawTool::RoundedRect); }
 
-void MainWindow::OnCreateArc() { pick(VtlDrawTool::Arc); }
+void MainWindow::OnCreateArc() { pick(this, VtlDrawTool::Arc); }
 
 void MainWindow::wireDrawingActions()
 {

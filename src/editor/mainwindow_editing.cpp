@@ -1,66 +1,189 @@
-// Editing commands of the main window; they do nothing until the screen editor is built.
+// Editing commands of the main window: each takes the current scene and forwards to it.
+// Nothing that changes items runs while a compile reads the project.
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
-void MainWindow::SlecetALL() {}
+#include <QUndoStack>
 
-void MainWindow::Reverse_selection() {}
+#include "editor/groupcommand.h"
+#include "editor/vtldrawscene.h"
+#include "editor/zordercommand.h"
+#include "items/vtlitemdata.h"
 
-void MainWindow::OnGroupItem() {}
+namespace {
 
-void MainWindow::OnDisGroupItem() {}
+VtlDrawScene *editedScene(MainWindow *w)
+{
+    return w->compiling ? nullptr : w->currentDrawScene();
+}
 
-void MainWindow::OnCopyItem() {}
+} // namespace
 
-void MainWindow::OnCutItem() {}
+void MainWindow::SlecetALL()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->selectAllItems();
+}
 
-void MainWindow::OnPasteItem() {}
+void MainWindow::Reverse_selection()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->reverseSelection();
+}
 
-void MainWindow::OnLockItem() {}
+void MainWindow::OnGroupItem()
+{
+    VtlDrawScene *scene = editedScene(this);
+    if (!scene)
+        return;
+    if (scene->selectedItems().size() > 1)
+        undoStack->push(new groupCommand(scene));
+    ui->action_copym->setEnabled(true);
+}
 
-void MainWindow::OnUnLockItem() {}
+void MainWindow::OnDisGroupItem()
+{
+    VtlDrawScene *scene = editedScene(this);
+    if (!scene)
+        return;
+    QGraphicsItem *item = scene->singleSelectedItem();
+    if (!item || VtlItemData::kind(item) != 199)
+        return;
+    undoStack->push(new disgroupCommand(scene));
+    ui->action_copym->setEnabled(false);
+}
 
-void MainWindow::SetONState() {}
+void MainWindow::OnCopyItem()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->copyToClipboard();
+}
 
-void MainWindow::SetOFFState() {}
+void MainWindow::OnCutItem()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->cutToClipboard();
+}
 
-void MainWindow::MultiCopyDlg() {}
+void MainWindow::OnPasteItem()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->pasteFromClipboard();
+}
 
-void MainWindow::OnOpenPropertyDlg() {}
+void MainWindow::OnLockItem()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->lockSelection(true);
+}
 
-void MainWindow::onWidthSame() {}
+void MainWindow::OnUnLockItem()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->lockSelection(false);
+}
 
-void MainWindow::onHeightSame() {}
+void MainWindow::onWidthSame()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->sameWidth();
+}
 
-void MainWindow::onWidthHeightSame() {}
+void MainWindow::onHeightSame()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->sameHeight();
+}
 
-void MainWindow::OnSetHSpacingAlign() {}
+void MainWindow::onWidthHeightSame()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->sameWidthHeight();
+}
 
-void MainWindow::OnSetVSpacingAlign() {}
+void MainWindow::OnSetHSpacingAlign()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->distributeHorizontally();
+}
 
-void MainWindow::OnSetLeft() {}
+void MainWindow::OnSetVSpacingAlign()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->distributeVertically();
+}
 
-void MainWindow::OnSetRight() {}
+void MainWindow::OnSetLeft()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->alignLeft();
+}
 
-void MainWindow::OnSetTop() {}
+void MainWindow::OnSetRight()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->alignRight();
+}
 
-void MainWindow::OnSetButtom() {}
+void MainWindow::OnSetTop()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->alignTop();
+}
 
-void MainWindow::OnSetHCenter() {}
+void MainWindow::OnSetButtom()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->alignBottom();
+}
 
-void MainWindow::OnSetVCenter() {}
+void MainWindow::OnSetHCenter()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->alignHCenter();
+}
 
-void MainWindow::OnSetHMirror() {}
+void MainWindow::OnSetVCenter()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->alignVCenter();
+}
 
-void MainWindow::OnSetVMirror() {}
+void MainWindow::OnSetHMirror()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->mirrorItem(1);
+}
 
-void MainWindow::on_action_bringtop_triggered() {}
+void MainWindow::OnSetVMirror()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        scene->mirrorItem(2);
+}
 
-void MainWindow::on_action_sengtoback_triggered() {}
+void MainWindow::on_action_bringtop_triggered()
+{
+    if (VtlDrawScene *scene = editedScene(this))
+        undoStack->push(new bringtopCommand(scene));
+}
 
-void MainWindow::on_action_bringforward_triggered() {}
+void MainWindow::on_action_sengtoback_triggered()
+{
+    if (VtlDrawScene *scene = editedScene(this))
+        undoStack->push(new bringBottomCommand(scene));
+}
 
-void MainWindow::on_action_bringback_triggered() {}
+void MainWindow::on_action_bringforward_triggered()
+{
+    if (VtlDrawScene *scene = editedScene(this))
+        undoStack->push(new zValueUpChangeCommand(scene));
+}
+
+void MainWindow::on_action_bringback_triggered()
+{
+    if (VtlDrawScene *scene = editedScene(this))
+        undoStack->push(new zValueDownChangeCommand(scene));
+}
 
 void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b)
 {
@@ -73,8 +196,6 @@ void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b)
     if (item)
         item->changeStatePicture(a, b);
 }
-
-void MainWindow::HandleRedoUndo() {}
 
 void MainWindow::wireEditingActions()
 {

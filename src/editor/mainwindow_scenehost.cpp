@@ -51,6 +51,11 @@ public:
         if (slot >= 0)
             w->metaObject()->method(slot).invoke(w);
     }
+    void clearPendingControl() override
+    {
+        delete w->pendingControl;
+        w->pendingControl = nullptr;
+    }
     void fitItemPictures(QGraphicsItem *item) override { w->fitItemPictures(item); }
     void zoomIn() override { w->OnSetZoomEnlarge(); }
     void zoomOut() override { w->OnSetZoomSmall(); }

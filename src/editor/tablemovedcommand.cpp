@@ -32,15 +32,16 @@ void tableMovedCommand::apply(const QList<QRectF> &rects)
         return;
     QList<QGraphicsItem *> children = item->childItems();
     children.erase(std::remove_if(children.begin(), children.end(), VtlDrawItemBase::isEditorAid), children.end());
-    if (children.size() == rects.size()) {
-        for (int k = 0; k < children.size(); ++k) {
-            ItemPropertyEditor editor(children.at(k));
-            editor.setWidth(rects.at(k).width());
-            editor.setHeight(rects.at(k).height());
-            children.at(k)->setPos(rects.at(k).topLeft());
-        }
+    // A control that gained or lost a child since the drag is left as it is.
+    if (children.size() != rects.size())
+        return;
+    for (int k = 0; k < children.size(); ++k) {
+        ItemPropertyEditor editor(children.at(k));
+        editor.setWidth(rects.at(k).width());
+        editor.setHeight(rects.at(k).height());
+        children.at(k)->setPos(rects.at(k).topLeft());
     }
     item->setSelected(true);
     EditCommand::repositionAndUpdate(scene);
-    EditCommand::finish(scene);
+    EditCommand::markModified();
 }

@@ -118,6 +118,9 @@ VtlDrawScene::~VtlDrawScene()
         if (tool->rubberItem && tool->rubberItem->scene() == this)
             tool->rubberItem = nullptr;
     }
+    // Read items and waiting copies are in no scene: the scene owns them.
+    qDeleteAll(pastedCopies);
+    qDeleteAll(pasteSources);
 }
 
 // --- items ---
@@ -468,7 +471,10 @@ void VtlDrawScene::Thing_property()
         SceneHost::current()->openItemProperty(item);
 }
 
-void VtlDrawScene::Onkey_paste(QGraphicsItem *, QGraphicsItem *) {}
+void VtlDrawScene::Onkey_paste(QGraphicsItem *, QGraphicsItem *)
+{
+    VtlDrawTool::currentType = VtlDrawTool::Placing;
+}
 
 // --- rendering for the compiler ---
 

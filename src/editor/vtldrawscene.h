@@ -96,6 +96,15 @@ public:
 
     // Pasted copies wait for the click that places them.
     bool pastePending = false;
+    // The items read by the last paste (never in a scene; they give the layout) and the
+    // copies waiting to be placed, one per read item, in the same order.
+    QList<QGraphicsItem *> pasteSources;
+    QList<QGraphicsItem *> pastedCopies;
+
+    // An arrow-key nudge, from the key press to its release.
+    QList<QGraphicsItem *> keyMoveItems;
+    QList<QPointF> keyMoveOldPositions;
+    QList<QPointF> keyMoveNewPositions;
 
     // The frame around a pressed multiple selection; one for all scenes.
     static QRectItem *selectionFrame;
@@ -135,8 +144,42 @@ public:
 
     void fitKeyboardToModel();
 
-    // The view hands Tab over to the scene's editing keys.
-    void keyPressEvent(QKeyEvent *event) override { QGraphicsScene::keyPressEvent(event); }
+    // --- clipboard (vtldrawscene_clipboard.cpp) ---
+    static const QString kClipboardFormat;   // "Vantrel_Item"
+    void copyToClipboard();
+    void cutToClipboard();
+    // Reads the clipboard's block into copies waiting to be placed; a damaged block is
+    // refused with a message and changes nothing.
+    void pasteFromClipboard();
+    // The block of the items, in ascending z order; a cut also writes SVG pictures' records.
+    static QByteArray clipboardBlock(QList<QGraphicsItem *> items, bool cut);
+    // Every record of a block, or false (with nothing left behind) when any is damaged.
+    static bool readClipboardBlock(const QByteArray &block, QList<QGraphicsItem *> *items, QString *error);
+    // One record after its code; null for an SVG record (consumed) or a damaged record
+    // (the stream's status then tells).
+    static QGraphicsItem *createItemFromStream(QDataStream &in, int typeCode);
+
+    // --- arrangement (vtldrawscene_arrange.cpp) ---
+    void alignLeft();
+    void alignRight();
+    void alignTop();
+    void alignBottom();
+    void alignHCenter();
+    void alignVCenter();
+    void distributeHorizontally();
+    void distributeVertically();
+    void sameWidthHeight();
+    void sameHeight();
+    void sameWidth();
+    // Mode 1 horizontal, 2 vertical; only stand-alone lines without an end arrow and polygons.
+    void mirrorItem(int mode);
+    void lockSelection(bool locked);
+    void selectAllItems();
+    void reverseSelection();
+
+    // --- keys (vtldrawscene_keys.cpp); the view hands Tab over to them ---
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
     // The area a dragged selection is kept in.
     QRectF containmentArea() const;
@@ -185,4 +228,8 @@ private:
     QBrush patternBrush() const;
     void showSceneMenu();
     void endLineDrag();
+    void alignEdges(int edge);
+    void centre(bool vertical);
+    void distribute(bool vertical);
+    void sameSize(int mode);
 };

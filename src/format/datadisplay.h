@@ -55,7 +55,7 @@ enum { DD_ALIGN_CENTRE = 1, DD_ALIGN_LEFT = 2, DD_ALIGN_RIGHT = 3 };
 
 /* Number display (kind 12). */
 enum {
-  CTL_NUM_AUTO_WRAP = 160,       /* u16 */
+  CTL_NUM_AUTO_WRAP = CTL_DISPLAY_FRAME, /* u16 160: when set the runtime's unpacking puts 3 at 162 */
   CTL_NUM_3D = 164,              /* u8 */
   CTL_NUM_INPUT = 165,           /* u8: a touch opens the keypad */
   CTL_NUM_SCALE = 166,           /* u8: shown = raw x gain + offset */
@@ -96,7 +96,7 @@ enum {
 
 /* ASCII display (kind 16). */
 enum {
-  CTL_ASCII_AUTO_WRAP = 160,     /* u16 */
+  CTL_ASCII_AUTO_WRAP = CTL_DISPLAY_FRAME, /* u16 160: word wrap */
   CTL_ASCII_3D = 164,            /* u8 */
   CTL_ASCII_INPUT = 165,         /* u8 */
   CTL_ASCII_INPUT_SAME = 166,    /* u8 */

@@ -2,6 +2,8 @@
 #include "mainwindow/mainwindow.h"
 #include "ui_mainwindow.h"
 
+void MainWindow::slotAddMacro() {}
+
 void MainWindow::slotOpenMacro() {}
 
 void MainWindow::on_action_macro_find_triggered() {}

@@ -30,11 +30,11 @@ public:
     // The tables the compile's picture pass fills for the screen being compiled.
     quint32 pictureOffset(int i) const override
     {
-        return pwnd && i >= 0 && i < 100 ? pwnd->compileState.controlPictureOffsets[i] : 0;
+        return pwnd && i >= 0 && i < SHEET_CONTROL_LIMIT ? pwnd->compileState.controlPictureOffsets[i] : 0;
     }
     quint32 pictureSize(int i) const override
     {
-        return pwnd && i >= 0 && i < 100 ? pwnd->compileState.controlPictureSizes[i] : 0;
+        return pwnd && i >= 0 && i < SHEET_CONTROL_LIMIT ? pwnd->compileState.controlPictureSizes[i] : 0;
     }
     int languageCount() const override
     {
@@ -46,6 +46,7 @@ public:
     }
     int loadedVersion() const override { return pwnd ? pwnd->loadedVersion : ControlContext::loadedVersion(); }
     int sceneIndexByName(const QString &name) const override { return SystemSettings::sceneIndexByName(name); }
+    CompileState *compileState() const override { return pwnd ? &pwnd->compileState : nullptr; }
 };
 
 // The text list reaches a control's texts through the group's own text operations.

@@ -18,6 +18,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
+#include <QRectF>
 #include <QSizeF>
 #include <QVector>
 
@@ -62,6 +63,7 @@ class VtlDrawScene;
 class SystemSettings;
 class SystemParams;
 class ProjectInfo;
+class ProjectArchiver;
 class Ui_MainWindow;
 
 // The studio's one top-level window and the owner of the whole open project.
@@ -137,8 +139,30 @@ public:
     HisdatalogProperty lastHisdatalog;
     // The settings dialogs that edit a new recipe or data log (QDialog::DialogCode result);
     // their subsystem installs them.
-    static int (*recipeDialogRunner)(MainWindow *w, RecipeProperty *record);
-    static int (*hisdatalogDialogRunner)(MainWindow *w, HisdatalogProperty *record);
+    // index is the record's row, -1 for a new record.
+    static int (*recipeDialogRunner)(MainWindow *w, RecipeProperty *record, int index);
+    static int (*hisdatalogDialogRunner)(MainWindow *w, HisdatalogProperty *record, int index);
+    // The settings editors the tree's nodes open; their subsystems install them, each on the
+    // block it edits. A node whose editor is not installed opens nothing.
+    enum SettingsEditor {
+        SystemParamEditor, PanelStatusEditor, PlcControlEditor, ClockEditor, FileProtectionEditor,
+        DataTransferEditor, BitAlarmEditor, CondAlarmEditor, GlobalMacroEditor, InitMacroEditor,
+        SettingsEditorCount
+    };
+    static int (*settingsEditorRunners[SettingsEditorCount])(MainWindow *w);
+    // False when the editor is not installed.
+    bool runSettingsEditor(SettingsEditor editor);
+    // Makes the scene of a screen or window entry current in the view, title and combo.
+    void showSceneOfEntry(const QString &entryText, bool scrollHome);
+    // The tree's context menus, one per kind of node.
+    void showLinkMenu();
+    void showAlarmLoginMenu();
+    void showMacroNodeMenu();
+    void showScreensNodeMenu();
+    void showStartScreenMenu();
+    void showScreenMenu();
+    void showWindowsNodeMenu();
+    void showWindowMenu();
 
     // --- PLC addresses and the serial driver catalogue ---
     PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
@@ -202,12 +226,15 @@ public:
     QString recentOpenPath;
     bool languageViewReady = false;
     QString lastPicturePath = QStringLiteral("/home");
-    // The compiler's picture tables of the screen being compiled.
-    quint32 controlPictureOffsets[100] = {};
-    quint32 controlPictureSizes[100] = {};
     // Pictures exported into "resource" by the pack now running: source path -> file.
     QMap<QString, QString> pictureExportMap;
     bool exportVectorAsPng = false;
+    // The project archive (project/mainwindow_archive.cpp): false, with the reason, when
+    // nothing complete was written.
+    ProjectArchiver *archiver();
+    bool packProject(const QString &archivePath, QString *errorText = nullptr);
+    bool unpackProject(const QString &archivePath, const QString &projectPath, QString *errorText = nullptr);
+    ProjectArchiver *projectArchiver = nullptr;
 
     // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
     // untouched and a message shown, when the file could not be written completely.
@@ -228,6 +255,8 @@ public:
     bool readProjectFile(const QString &fileName);
     // Drops every scene and record of the open project.
     void discardProject();
+    // Empties the tree's link, data-log and recipe branches.
+    void dropProjectBranches();
     // Asks for a protected project's password; false when the user does not give it.
     bool projectPasswordAccepted(const QString &password);
 
@@ -319,6 +348,23 @@ public:
     void fitItemPictures(QGraphicsItem *item);
     bool geometryFieldHasFocus() const;
     void prepareLibraryScene(int index);
+
+    // --- control creation and property dialogs (editor/mainwindow_controls.cpp,
+    // editor/mainwindow_properties.cpp) ---
+    // Each control's and shape's dialog plugs in here (editor/itemdialogs.h).
+    void installItemDialogs();
+    // Runs the creation dialog of a control kind; its control then waits for the placing click.
+    void createControlByDialog(int kind);
+    bool hasDataCollection() const;
+    void placePendingItem(QGraphicsItem *item);
+    // Places the current scene's pasted copies; the copy when there was one, else null.
+    QGraphicsItem *placePastedCopies();
+    static QRectF itemLayoutRect(QGraphicsItem *item);
+    void openControlDialog(QGraphicsItem *item);
+    void openShapeDialog(QGraphicsItem *item);
+    // Replaces the old item by a copy of the dialog's new one, fitted to the old place, as
+    // one undo step; the new item stays the caller's.
+    void applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);
 
     // --- screen list, scenes and views (mainwindow/mainwindow_screens.cpp) ---
     void createSceneAndView(int orientation, int width, int height);
@@ -480,7 +526,7 @@ public:
     // Makes scene i the current one: index, screen combo and tab bar.
     void selectSceneForCompile(int index);
     // The project's archive for the panel's upload (compile/upLoad.vtr).
-    bool packProjectForCompile(const QString &target);
+    bool packProjectForCompile(const QString &target, QString *errorText = nullptr);
     // A picture as the panel's RGB565 bytes, and the same compressed for the new platform.
     static QByteArray imageToRgb565(const QImage &image);
     static QByteArray compressPicture(const QByteArray &raw);
@@ -505,6 +551,9 @@ public slots:
     void handleCreateHisdatalog();
     void handleDeleteRecipe(int index = -1);
     void handleDeleteHisdatalog(int index = -1);
+    void handleOpenRecipe(int index = -1);
+    void handleOpenHisdatalog(int index = -1);
+    void showDelMenu();
     void OnAddNewScreen();
     void OnSetTheFrontScreen();
     void OnSetTheNextScreen();
@@ -531,6 +580,7 @@ public slots:
     void SlotItemClicked(QTreeWidgetItem *item, int column);
 
     // macros (macro/)
+    void slotAddMacro();
     void slotOpenMacro();
     void on_action_macro_find_triggered();
     void on_action_macro_admin_triggered();
@@ -559,6 +609,10 @@ public slots:
     void OnCreateTable();
     void OnCreateScales();
     void on_btn_HisTrend_clicked();
+    // Places the control or the pasted copies that wait for this click (editor/).
+    void AddItemToScene();
+    // Opens the property dialog of an item (editor/mainwindow_properties.cpp).
+    void SlotItemDBClick(QGraphicsItem *item);
 
     // drawing tools (editor/)
     void OnDrawRect();

@@ -12,6 +12,7 @@
 #include "mainwindow/helptopic.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
+#include "mainwindow/scriptfun.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
 
@@ -245,6 +246,7 @@ void SceneDialogBase::writeFields(VtlDrawScene *scene) const
         scene->backgroundMode = 0;
     else if (pictureRadio->isChecked())
         scene->backgroundMode = 1;
+    scene->macroTriggers = pendingMacros;
 }
 
 void SceneDialogBase::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
@@ -366,6 +368,93 @@ void SceneDialogBase::buildMacroTable(QWidget *parent, const QRect &geometry)
     macroTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
+void SceneDialogBase::connectMacroButtons()
+{
+    connect(findChild<QPushButton *>(QStringLiteral("pushButton_new")), &QPushButton::clicked, this,
+            &SceneDialogBase::addMacroCall);
+    connect(findChild<QPushButton *>(QStringLiteral("pushButton_ch")), &QPushButton::clicked, this,
+            &SceneDialogBase::changeMacroCall);
+    connect(findChild<QPushButton *>(QStringLiteral("pushButton_del")), &QPushButton::clicked, this,
+            &SceneDialogBase::deleteMacroCall);
+    connect(macroTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (row >= 0 && column >= 0)
+            changeMacroCall();
+    });
+}
+
+static QStringList macroCells(const MacroTrigger &call)
+{
+    const QString type = call.nMode == 1 ? (englishUi ? SceneDialogBase::tr("word addr") : SceneDialogBase::tr("字地址"))
+                                         : (englishUi ? SceneDialogBase::tr("bit addr") : SceneDialogBase::tr("位地址"));
+    return {call.sMacroName, QString::number(call.nRate * 100), QString::number(call.nRunCount), type,
+            call.bExtraFlag ? call.triggerAddr.sShowAddr : QString()};
+}
+
+void SceneDialogBase::appendMacroRow(int index)
+{
+    if (index < 0 || index >= pendingMacros.size())
+        return;
+    const int row = macroTable->rowCount();
+    macroTable->insertRow(row);
+    macroTable->setRowHeight(row, 20);
+    const QStringList cells = macroCells(pendingMacros.at(index));
+    for (int c = 0; c < cells.size(); ++c)
+        macroTable->setItem(row, c, new QTableWidgetItem(cells.at(c)));
+}
+
+void SceneDialogBase::updateMacroRow(int row)
+{
+    if (row < 0 || row >= pendingMacros.size())
+        return;
+    const QStringList cells = macroCells(pendingMacros.at(row));
+    for (int c = 0; c < cells.size(); ++c) {
+        if (QTableWidgetItem *cell = macroTable->item(row, c))
+            cell->setText(cells.at(c));
+    }
+}
+
+void SceneDialogBase::fillMacroTable()
+{
+    macroTable->setRowCount(0);
+    for (int i = 0; i < pendingMacros.size(); ++i)
+        appendMacroRow(i);
+}
+
+void SceneDialogBase::addMacroCall()
+{
+    MacroTrigger call;
+    scriptFun dialog(mainWindow(), &call, this);
+    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+        return;
+    pendingMacros.append(call);
+    appendMacroRow(pendingMacros.size() - 1);
+}
+
+void SceneDialogBase::changeMacroCall()
+{
+    const int row = macroTable->currentRow();
+    if (row < 0 || row >= pendingMacros.size())
+        return;
+    scriptFun dialog(mainWindow(), &pendingMacros[row], this);
+    if (VtlDialogs::execDialog(dialog) == QDialog::Accepted)
+        updateMacroRow(row);
+}
+
+void SceneDialogBase::deleteMacroCall()
+{
+    const int row = macroTable->currentRow();
+    if (row < 0)
+        return;
+    macroTable->removeRow(row);
+    if (row < pendingMacros.size())
+        pendingMacros.removeAt(row);
+    if (row > 0) {
+        macroTable->setCurrentCell(row - 1, 0);
+        if (QTableWidgetItem *cell = macroTable->item(row - 1, 0))
+            cell->setSelected(true);
+    }
+}
+
 QString SceneDialogBase::prefixed(const QString &prefix) const
 {
     const MainWindow *w = mainWindow();
@@ -436,6 +525,7 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(QWidget *parent) : SceneDialogBase(
     connect(styleCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { DrawStaticTexts(); });
 
     retranslateUi();
+    connectMacroButtons();
     QMetaObject::connectSlotsByName(this);
     resize(611, 561);
     setFixedSize(611, 561);
@@ -498,7 +588,8 @@ void QTreeCtrlNewScreenDlg::InitScreenDlg()
     styleCombo->setCurrentIndex(0);
     pictureEdit->setEnabled(false);
     showColorSet(true);
-    macroTable->setRowCount(0);
+    pendingMacros.clear();
+    fillMacroTable();
     DrawStaticTexts();
 }
 
@@ -524,7 +615,8 @@ void QTreeCtrlNewScreenDlg::InitScreenPropertyDlg()
         colorRadio->click();
     else
         pictureRadio->click();
-    macroTable->setRowCount(0);
+    pendingMacros = s->macroTriggers;
+    fillMacroTable();
 }
 
 void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
@@ -618,6 +710,11 @@ void QTreeCtrlNewScreenDlg::copyScreen()
     cp->pictureDirty = src->pictureDirty;
     cp->backgroundMode = src->backgroundMode;
     cp->closeButton = src->closeButton;
+    cp->macroTriggers = src->macroTriggers;
+    cp->sceneFlag = src->sceneFlag;
+    cp->startScreen = src->startScreen;
+    cp->sceneValues[0] = src->sceneValues[0];
+    cp->sceneValues[1] = src->sceneValues[1];
     cp->sceneNumber = numberText(freeNumber());
     w->sceneEntries[k] = new QTreeWidgetItem(w->screenNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
     w->currentSceneIndex = k;
@@ -726,6 +823,7 @@ QNewWindowDlg::QNewWindowDlg(QWidget *parent) : SceneDialogBase(parent)
     connect(frontButton, &QPushButton::clicked, this, [this] { chooseColor(frontButton); });
 
     retranslateUi();
+    connectMacroButtons();
     QMetaObject::connectSlotsByName(this);
     resize(631, 620);
     setFixedSize(631, 620);
@@ -810,7 +908,8 @@ void QNewWindowDlg::InitWindowDlg()
     setSizeRanges();
     widthSpin->setValue(240);
     heightSpin->setValue(180);
-    macroTable->setRowCount(0);
+    pendingMacros.clear();
+    fillMacroTable();
 }
 
 void QNewWindowDlg::InitWindowPropertyDlg()
@@ -842,7 +941,8 @@ void QNewWindowDlg::InitWindowPropertyDlg()
     setSizeRanges();
     widthSpin->setValue(int(s->screenRect.width()));
     heightSpin->setValue(int(s->screenRect.height()));
-    macroTable->setRowCount(0);
+    pendingMacros = s->macroTriggers;
+    fillMacroTable();
 }
 
 void QNewWindowDlg::on_pushButton_ok_clicked()
@@ -943,6 +1043,9 @@ void QNewWindowDlg::copyWindow()
     cp->centered = src->centered;
     cp->windowPos = src->windowPos;
     cp->closeButton = src->closeButton;
+    cp->macroTriggers = src->macroTriggers;
+    cp->windowFlag = src->windowFlag;
+    cp->sceneFlag = src->sceneFlag;
     cp->sceneNumber = numberText(freeNumber());
     w->sceneEntries[k] = new QTreeWidgetItem(w->windowNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
     w->currentSceneIndex = k;

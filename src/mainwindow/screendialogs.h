@@ -1,4 +1,6 @@
 #pragma once
+#include "core/macrotrigger.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QGraphicsScene>
@@ -41,6 +43,12 @@ public:
     QGraphicsView *previewView = nullptr;
     QTableWidget *macroTable = nullptr;
     QList<QWidget *> colorWidgets;
+    // The macro calls the table shows: those of the new scene, or in property mode a copy
+    // of the scene's own; the scene takes them only when OK applies the dialog.
+    QList<MacroTrigger> pendingMacros;
+
+    void appendMacroRow(int index);
+    void updateMacroRow(int row);
 
     // True when an entry under the screens or windows branch carries the name.
     bool nameExists(const QString &name) const;
@@ -72,6 +80,12 @@ protected:
     bool removeCurrent(const QString &question);
     void buildBackground(QWidget *box);
     void buildMacroTable(QWidget *parent, const QRect &geometry);
+    // Connects Add, Delete, Change and the table's double click; the buttons must exist.
+    void connectMacroButtons();
+    void fillMacroTable();
+    void addMacroCall();
+    void changeMacroCall();
+    void deleteMacroCall();
     QString prefixed(const QString &prefix) const;
 };
 

@@ -11,11 +11,23 @@
 #include "core/apppaths.h"
 #include "core/globals.h"
 #include "core/projectinfo.h"
+#include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "project/projectdialogs.h"
 #include "project/qfilepassworddlg.h"
+#include "items/vtldrawitembase.h"
+#include "items/vtlitemdata.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/mygraphicsview.h"
 #include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
 
 namespace {
 ProjectDialogs::FileChooser g_chooser;
@@ -32,8 +44,6 @@ QString ProjectDialogs::chooseFile(bool save, QWidget *parent, const QString &ca
                 : QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
-void MainWindow::createprodlg() {}
-
 void MainWindow::createopenprodlg()
 {
     if (compiling)
@@ -47,21 +57,59 @@ bool MainWindow::projectPasswordAccepted(const QString &password)
     return VtlDialogs::execDialog(dialog) == QDialog::Accepted;
 }
 
+namespace {
+
+void dropChildren(QTreeWidgetItem *node)
+{
+    if (node)
+        qDeleteAll(node->takeChildren());
+}
+
+} // namespace
+
+void MainWindow::dropProjectBranches()
+{
+    dropChildren(linkNode);
+    dropChildren(hisdatalogNode);
+    dropChildren(recipeNode);
+}
+
 void MainWindow::createopenprodlg(QString fileName)
 {
     languageViewReady = false;
-    if (!noProject && !saved) {
-        const int answer = VtlDialogs::ask(this, QMessageBox::Information, englishUi ? tr("Prompt") : tr("提示"),
-                                           englishUi ? tr("Is Save The Current Project ?") : tr("是否保存当前工程？"),
-                                           QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Ok) {
-            if (!saveProject())
+    if (pageMemoryEdit)
+        pageMemoryEdit->clear();
+    if (!noProject) {
+        if (!saved) {
+            const int answer = VtlDialogs::ask(this, QMessageBox::Information, englishUi ? tr("Prompt") : tr("提示"),
+                                               englishUi ? tr("Is Save The Current Project ?") : tr("是否保存当前工程？"),
+                                               QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel);
+            if (answer == QMessageBox::Ok) {
+                if (!saveProject()) {
+                    recentOpenPending = false;
+                    return;
+                }
+            } else if (answer != QMessageBox::No) {
+                recentOpenPending = false;
                 return;
-        } else if (answer != QMessageBox::No) {
-            recentOpenPending = false;
-            return;
+            }
         }
+        noProject = true;
+        treeActive = false;
+        enableProjectActions();
+        reTree_ScreenAndWindow();
+        languageCombo->clear();
     }
+    dropProjectBranches();
+    const QDir exports(AppPaths::inProgramFolder(QStringLiteral("resource")));
+    if (exports.exists()) {
+        for (const QString &entry : exports.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(exports.filePath(entry));
+    }
+    resetProjectData();
+    setWindowTitle(QStringLiteral("VantrelStudio"));
+    clearMessage();
+
     QString path;
     if (recentOpenPending) {
         path = recentOpenPath;
@@ -70,20 +118,37 @@ void MainWindow::createopenprodlg(QString fileName)
         path = fileName;
     } else {
         path = ProjectDialogs::chooseFile(false, this, tr("打开文件"), openFolder, QStringLiteral("*.sm"));
-        if (path.isEmpty())
+        if (path.isEmpty()) {
+            dropProjectBranches();
             return;
+        }
         openFolder = path.left(int(path.lastIndexOf(QLatin1Char('/'))) + 1);
     }
-    noProject = true;
-    // A save-as target belongs to the project it was chosen for.
-    saveAsTarget.clear();
-    saveAsPending = false;
-    setWindowTitle(QStringLiteral("VantrelStudio"));
     if (!readProjectFile(path)) {
+        // Nothing of the file stays: no project is open.
+        dropProjectBranches();
         enableProjectActions();
         return;
     }
     addRecentFile(path);
+
+    currentSceneIndex = 0;
+    if (!editView)
+        editView = new myGraphicsView;
+    editView->setSceneRect(0, 0, 1920, 1080);
+    editView->setScene(sceneList.first());
+    editView->setDragMode(QGraphicsView::RubberBandDrag);
+    editView->setMouseTracking(true);
+    editView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!editLayout)
+        editLayout = new QVBoxLayout;
+    editLayout->removeWidget(editView);
+    editLayout->addWidget(editView);
+    if (ui->centralWidget->layout() != editLayout)
+        ui->centralWidget->setLayout(editLayout);
+    editView->verticalScrollBar()->installEventFilter(this);
+
+    undoStack->clear();
     noProject = false;
     enableProjectActions();
     treeActive = true;
@@ -91,6 +156,8 @@ void MainWindow::createopenprodlg(QString fileName)
     saved = true;
     needsCompile = true;
     ui->action_save->setEnabled(false);
+    openPro_reTreeCtl();
+
     QString backslashed = path;
     backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
     QStringList parts = backslashed.split(QLatin1Char('\\'));
@@ -99,9 +166,48 @@ void MainWindow::createopenprodlg(QString fileName)
         name.chop(3);
     projectInfo->sProjectName = name;
     projectInfo->sProjectFolder = parts.join(QLatin1Char('\\')) + QLatin1Char('\\');
-    setWindowTitle(QStringLiteral("VantrelStudio--%1--%2")
-                       .arg(backslashed, sceneList.isEmpty() ? QString() : sceneList.first()->sceneName));
+    setWindowTitle(QStringLiteral("VantrelStudio--%1--%2").arg(backslashed, sceneList.first()->sceneName));
+
+    languageCombo->clear();
+    for (const QString &language : std::as_const(systemParams->languageNames))
+        languageCombo->addItem(language);
+    languageCombo->setCurrentIndex(languageCombo->currentIndex());
+    languageCombo->setEnabled(true);
+
+    qDebug() << "open:start";
+    refreshScreenTabs();
+    for (VtlDrawScene *scene : std::as_const(sceneList)) {
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            const QRectF box = item->sceneBoundingRect();
+            if (VtlItemData::kind(item) == 100 && box.width() == 0 && box.height() == 0) {
+                qDebug() << "error static picture!";
+                scene->removeItem(item);
+                delete item;
+            }
+        }
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (auto *base = dynamic_cast<VtlDrawItemBase *>(item))
+                reserveItemId(base->itemId, true);
+        }
+        // Locked items show their lock once selected; the trackers follow the loaded items.
+        scene->updateTrackers(false);
+    }
+    messageDock->hide();
+    ui->action_41->setChecked(false);
+    toolboxDock->show();
+    ui->action_tool->setChecked(true);
+    projectVersion = kProjectVersion;
+    editView->horizontalScrollBar()->setValue(1);
+    editView->verticalScrollBar()->setValue(1);
+    QFile::remove(AppPaths::inProgramFolder(QStringLiteral("mlmacro/ml/ml.jar")));
+    qDebug() << "open:end";
     languageViewReady = true;
+    if (controlCountEdit)
+        controlCountEdit->setText(QString::number(sceneList.first()->topLevelItems().size()));
+    if (resolutionEdit)
+        resolutionEdit->setText(systemParams->sResolutionText);
+    onFrmLanguageChange(0);
 }
 
 void MainWindow::openRecentFile()
@@ -142,6 +248,7 @@ void MainWindow::closeProject()
 {
     if (compiling)
         return;
+    bool keepView = false;
     if (!saved) {
         const int answer = VtlDialogs::ask(this, QMessageBox::Information, englishUi ? tr("Prompt") : tr("提示"),
                                            englishUi ? tr("Is Save The Current Project ?") : tr("是否保存当前工程"),
@@ -152,14 +259,29 @@ void MainWindow::closeProject()
         } else if (answer != QMessageBox::No) {
             return;
         }
+        keepView = true;
     }
     noProject = true;
     enableProjectActions();
     treeActive = false;
     previewsActive = false;
+    screenTabs->clear();
+    languageCombo->clear();
+    languageCombo->setEnabled(false);
+    reTree_ScreenAndWindow();
+    if (!keepView) {
+        setModified();
+        delete editView;
+        editView = nullptr;
+    }
+    ui->action_tool->setChecked(false);
+    clearMessage();
+    setWindowTitle(tr("VantrelStudio"));
+    dropProjectBranches();
+    if (rootNode)
+        rootNode->setExpanded(false);
     saveAsTarget.clear();
     saveAsPending = false;
-    setWindowTitle(tr("VantrelStudio"));
 }
 
 void MainWindow::on_action_save_as_triggered()
@@ -172,8 +294,6 @@ void MainWindow::on_action_save_as_triggered()
     saveAsPending = true;
     createsavedlg();
 }
-
-void MainWindow::on_actionCompress_triggered() {}
 
 void MainWindow::addMenuActions()
 {

@@ -60,7 +60,6 @@ public:
     }
     void compileItem(int screenIndex, int *counter, int controlIndex) override
     {
-        Q_UNUSED(counter)
         if (onCompile)
             onCompile();
         QByteArray record(640, '\0');
@@ -69,7 +68,9 @@ public:
         out.putU8(1, quint32(screenIndex));
         out.putI32(8, qint32(pwnd->compileState.controlPictureOffsets[controlIndex]));
         out.putI32(12, qint32(pwnd->compileState.controlPictureSizes[controlIndex]));
-        pwnd->writeToFile(record.constData(), 640, CompileFiles::path(CompileFiles::ControlPara), false);
+        // As the real controls do: a record that did not reach the file is counted.
+        if (!pwnd->writeToFile(record.constData(), 640, CompileFiles::path(CompileFiles::ControlPara), false) && counter)
+            ++*counter;
     }
 
     int controlKind;

@@ -212,6 +212,8 @@ void TstCompiler::failuresStopTheCompile_data()
     QTest::newRow("201 scenes") << "scenes" << "画面数201超过最多200个，编译失败...";
     QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
     QTest::newRow("load.bin unwritable") << "load" << "";
+    QTest::newRow("upload archive unwritable") << "archive" << "";
+    QTest::newRow("control record unwritable") << "record" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
 void TstCompiler::failuresStopTheCompile()
@@ -245,8 +247,17 @@ void TstCompiler::failuresStopTheCompile()
             f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
     } else if (setup == QLatin1String("transfers")) {
         f.settings.vDataTrans.resize(11);
+    } else if (setup == QLatin1String("record")) {
+        FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        const QString target = f.file(QStringLiteral("ControlPara.dat"));
+        c->onCompile = [target] {
+            QFile::remove(target);
+            QDir().mkpath(target);
+        };
     } else if (setup == QLatin1String("load")) {
         QDir().mkpath(f.file(QStringLiteral("load.bin")));
+    } else if (setup == QLatin1String("archive")) {
+        QDir().mkpath(f.file(QStringLiteral("upLoad.vtr")));
     }
     QVERIFY(f.w.StartCompileThread());
     QVERIFY(f.waitDone());
@@ -256,7 +267,13 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Usbload.bin"))));
         return;
     }
-    QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
+    if (setup == QLatin1String("archive")) {
+        // No stale archive goes to the panel: the compile stops at the pack.
+        QVERIFY2(f.rows().filter(QStringLiteral("工程压缩文件生成失败")).size() == 1, qPrintable(f.rows().join('\n')));
+        QVERIFY(!QFile::exists(f.file(QStringLiteral("ControlPara.dat"))));
+    } else {
+        QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
+    }
     QVERIFY(!f.succeeded());
     QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
     QVERIFY(f.w.needsCompile);

@@ -14,9 +14,12 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screendialogs.h"
+#include "mainwindow/scriptfun.h"
 #include "ui_qcopyscreendlg.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
@@ -137,6 +140,8 @@ private slots:
     void copyScreenGivesFreshIds();
     void undoRedoKeepsReferences();
     void recipeDeleteUndoReinserts();
+    void macroTableAppliesOnOk();
+    void macroCallRefusals();
 };
 
 void TestScreenDialogs::copyNameChecks_data()
@@ -415,7 +420,7 @@ void TestScreenDialogs::recipeDeleteUndoReinserts()
     QCOMPARE(childTexts(w.hisdatalogNode), QStringList{"Log"});
 
     // Creation: one record at most, a cancelled dialog adds nothing.
-    MainWindow::recipeDialogRunner = [](MainWindow *, RecipeProperty *r) { r->sRecipeName = "New"; return int(QDialog::Accepted); };
+    MainWindow::recipeDialogRunner = [](MainWindow *, RecipeProperty *r, int) { r->sRecipeName = "New"; return int(QDialog::Accepted); };
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     w.handleCreateRecipe();
@@ -426,6 +431,129 @@ void TestScreenDialogs::recipeDeleteUndoReinserts()
     QCOMPARE(childTexts(w.recipeNode), QStringList{"New"});
     QCOMPARE(w.lastRecipe.sRecipeName, QString("New"));
     MainWindow::recipeDialogRunner = nullptr;
+}
+
+void TestScreenDialogs::macroTableAppliesOnOk()
+{
+    Window f({0, 1});
+    MainWindow &w = f.w;
+    for (const char *name : {"M1", "M2"}) {
+        MacroRecord m;
+        m.sName = name;
+        w.macros << m;
+    }
+    MacroTrigger first;
+    first.sMacroName = "M1";
+    first.nRate = 5;
+    f.scene(0)->macroTriggers = {first};
+    auto rows = [](QTableWidget *t) {
+        QStringList out;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < t->columnCount(); ++c)
+                cells << (t->item(r, c) ? t->item(r, c)->text() : QString("-"));
+            out << cells.join(',');
+        }
+        return out;
+    };
+    // Add a call started by an address, delete the first one, then close the dialog by finish.
+    QStringList shownAtStart, shownAfterEdits;
+    QString finish;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        if (qobject_cast<scriptFun *>(&d)) {
+            field<QComboBox>(&d, "comboBox_name")->setCurrentText("M2");
+            field<QSpinBox>(&d, "spinBox_freq")->setValue(3);
+            field<QComboBox>(&d, "comboBox_type")->setCurrentIndex(1);
+            field<QLineEdit>(&d, "lineEdit_addr")->setText("LW5");
+            field<QPushButton>(&d, "pushButton_ok")->click();
+            return d.result();
+        }
+        auto *table = field<QTableWidget>(&d, "tableWidget");
+        shownAtStart = rows(table);
+        field<QPushButton>(&d, "pushButton_new")->click();
+        table->setCurrentCell(0, 0);
+        field<QPushButton>(&d, "pushButton_del")->click();
+        shownAfterEdits = rows(table);
+        field<QPushButton>(&d, finish.toLatin1().constData())->click();
+        return d.result();
+    });
+    w.currentSceneIndex = 0;
+    finish = "pushButton_cancel";
+    w.newscreen_property();
+    QCOMPARE(shownAtStart, QStringList{"M1,500,0,位地址,"});
+    QCOMPARE(shownAfterEdits, QStringList{"M2,300,0,字地址,LW5"});
+    // Cancel: the screen keeps its calls.
+    QCOMPARE(f.scene(0)->macroTriggers, QList<MacroTrigger>{first});
+
+    finish = "pushButton_sure";
+    w.newscreen_property();
+    QCOMPARE(shownAtStart, QStringList{"M1,500,0,位地址,"});
+    QCOMPARE(f.scene(0)->macroTriggers.size(), 1);
+    const MacroTrigger now = f.scene(0)->macroTriggers.first();
+    QCOMPARE(now.sMacroName, QString("M2"));
+    QCOMPARE(now.nMode, qint16(1));
+    QCOMPARE(now.triggerAddr.sShowAddr, QString("LW5"));
+
+    // The window dialog works the same way; a new window takes its pending calls.
+    w.currentSceneIndex = 1;
+    finish = "pushButton_ok";
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        if (qobject_cast<scriptFun *>(&d)) {
+            field<QPushButton>(&d, "pushButton_ok")->click();
+            return d.result();
+        }
+        field<QLineEdit>(&d, "lineEdit_name")->setText("Pop");
+        field<QSpinBox>(&d, "spinBox")->setValue(50);
+        field<QPushButton>(&d, "pushButton_new")->click();
+        shownAfterEdits = rows(field<QTableWidget>(&d, "tableWidget"));
+        field<QPushButton>(&d, finish.toLatin1().constData())->click();
+        return d.result();
+    });
+    w.tree_newWindow();
+    QCOMPARE(shownAfterEdits, QStringList{"M1,100,0,位地址,"});
+    QCOMPARE(w.sceneList.size(), 3);
+    QCOMPARE(w.sceneList.last()->macroTriggers.size(), 1);
+    QVERIFY(f.scene(1)->macroTriggers.isEmpty());
+
+    // A copied screen has the source's calls.
+    w.currentSceneIndex = 0;
+    VtlDialogs::setDialogAnswerer([](QDialog &d) {
+        field<QLineEdit>(&d, "lineEdit")->setText("Dup");
+        field<QPushButton>(&d, "pushButton_ok")->click();
+        return d.result();
+    });
+    w.newscreen_copy();
+    QCOMPARE(w.sceneList.last()->macroTriggers, f.scene(0)->macroTriggers);
+}
+
+void TestScreenDialogs::macroCallRefusals()
+{
+    Window f({0});
+    QStringList shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
+    MacroTrigger call;
+    call.sMacroName = "Old";
+    const MacroTrigger before = call;
+    {
+        // No macro in the project: nothing to call.
+        scriptFun d(&f.w, &call);
+        d.setResult(QDialog::Rejected);
+        field<QPushButton>(&d, "pushButton_ok")->click();
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QCOMPARE(shown, QStringList{"请选择一个宏指令"});
+    }
+    MacroRecord m;
+    m.sName = "M1";
+    f.w.macros << m;
+    shown.clear();
+    scriptFun d(&f.w, &call);
+    d.setResult(QDialog::Rejected);
+    field<QComboBox>(&d, "comboBox_type")->setCurrentIndex(1);
+    field<QLineEdit>(&d, "lineEdit_addr")->setText("no address");
+    field<QPushButton>(&d, "pushButton_ok")->click();
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(call == before);
 }
 
 QTEST_MAIN(TestScreenDialogs)

@@ -1,5 +1,6 @@
 #include "simulator/studio_files.h"
 
+#include "controls/datadisplay/datadisplayitem.h"
 #include "core/addresscontext.h"
 #include "core/sysfilescompiler.h"
 #include "core/systemparams.h"
@@ -112,4 +113,21 @@ std::vector<std::string> face_ink(const char *family, int pixel_size, uint32_t u
     rows.push_back(r);
   }
   return rows;
+}
+
+std::vector<uint8_t> studio_number_display_record(int type, uint32_t word) {
+  DataDisplayItem display;
+  NumericParams p;
+  p.nMode = 0;
+  p.nDataType = qint16(type);
+  p.nTotalDigits = 6;
+  p.addrMonitor.sRegName = QStringLiteral("LW");
+  p.addrMonitor.bWordAddr = 1;
+  p.addrMonitor.sAddrNum = QString::number(word);
+  p.addrMonitor.sShowAddr = QStringLiteral("LW%1").arg(word);
+  p.sMonitorAddr = p.addrMonitor.sShowAddr;
+  p.bInputSameAsMonitor = true;
+  display.setNumericParams(p);
+  const QByteArray record = display.compileRecord(0);
+  return std::vector<uint8_t>(record.begin(), record.end());
 }

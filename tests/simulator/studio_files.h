@@ -34,3 +34,7 @@ std::vector<uint8_t> studio_syspara(const studio_project &project);
 // The ink of one character as the named face draws it at pixelSize, cropped to its
 // bounding box: rows of '#' and '.', empty when the face does not resolve or draws nothing.
 std::vector<std::string> face_ink(const char *family, int pixel_size, uint32_t ucs4);
+
+// The 640-byte record the studio's number display compiles when it shows internal word
+// LW word as data type type (format/datadisplay.h's codes).
+std::vector<uint8_t> studio_number_display_record(int type, uint32_t word);

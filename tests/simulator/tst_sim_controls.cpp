@@ -590,4 +590,36 @@ SIM_TEST(damaged_records_leave_the_screen_running) {
   os_advance(600);
   CHECK_EQ(fb(210, 110), px(kOff));
 }
+// The studio's own number display records: the runtime reads as many words as the studio
+// gave the monitored address, by the data type both take from format/datadisplay.h.
+SIM_TEST(studio_number_display_reads_the_words_of_its_type) {
+  struct row {
+    int type;
+    uint16_t w0, w1;
+    double value;
+  };
+  const row rows[] = {{DD_TYPE_BIN16, 5, 0xFFFF, 5},
+                      {DD_TYPE_U32, 0x0001, 0x0002, 0x20001},
+                      {DD_TYPE_S16, 0xFFFE, 7, -2},
+                      {DD_TYPE_S32, 0xFFFE, 0xFFFF, -2}};
+  fx_screen s;
+  for (int i = 0; i < 4; ++i) {
+    const std::vector<uint8_t> record = studio_number_display_record(rows[i].type, 100 + 10 * i);
+    CHECK_EQ((int)record.size(), CONTROL_RECORD_SIZE);
+    CHECK_EQ(dd_word_count(rows[i].type), rows[i].type == DD_TYPE_BIN16 || rows[i].type == DD_TYPE_S16 ? 1 : 2);
+    fx_control c = {KIND_NUMBER, 10, 10 + 40 * i, 80, 30, {kBack, kOff, kOn}};
+    for (int at = CTL_SPECIFIC; at < CTL_NUM_END; ++at) c.bytes.push_back({at, record[at]});
+    s.controls.push_back(c);
+  }
+  write_screens({s});
+  boot();
+  for (int i = 0; i < 4; ++i) {
+    rt.memory.internal_words_w[100 + 10 * i] = rows[i].w0;
+    rt.memory.internal_words_w[101 + 10 * i] = rows[i].w1;
+  }
+  os_advance(300);
+  for (int i = 0; i < 4; ++i)
+    CHECK_EQ(ctl_double(rt.screens.control[i], CTL_NUM_MONITOR_ADDR + CADDR_VALUE), rows[i].value);
+}
+
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -120,6 +120,19 @@ void SwitchItem::setStateAppearance(bool b3D, const QVector<QVector<StateText>> 
     pictures = statePictures;
 }
 
+ControlPictureFacts SwitchItem::pictureFacts() const
+{
+    ControlPictureFacts f;
+    f.switchOperation = nOperationType;
+    f.monitorMode = monitor.nMode;
+    f.monitorStateCount = monitor.nStateCount;
+    f.multiStateCount = multiOp.nStateCount;
+    f.stateCount = stateCount();
+    for (const StatePicture &p : pictures)
+        f.stateFlicker.append(p.nFlicker);
+    return f;
+}
+
 int SwitchItem::stateCount() const { return nOperationType == 5 ? multiOp.nStateCount : monitor.nStateCount; }
 
 void SwitchItem::ensureLanguageEntries(int count, int languageCount)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVector>
 
+#include "controls/picturefacts.h"
 #include "controls/qvisableitem.h"
 #include "core/plcaddress.h"
 
@@ -103,7 +104,7 @@ struct StatePicture
 
 // The switch control (kind 10): bit, word, screen and function switches, indicator lamps and
 // multi-state switches, with a picture and per-language texts for every state.
-class SwitchItem : public QVisableItem
+class SwitchItem : public QVisableItem, public ControlPictureSource
 {
 public:
     SwitchItem();
@@ -121,7 +122,9 @@ public:
     void setStateAppearance(bool b3D, const QVector<QVector<StateText>> &stateTexts,
                             const QVector<StatePicture> &statePictures);
     // Fills every state's text list up to languageCount with the default entry.
-    void ensureLanguageEntries(int stateCount, int languageCount);
+    void ensureLanguageEntries(int stateCount, int languageCount) override;
+    // The compile renders one picture per state shown (and per flickering state).
+    ControlPictureFacts pictureFacts() const override;
     void applyTextStyle(int language);
     // Number of states: the multi-state operation's, else the monitor's.
     int stateCount() const;

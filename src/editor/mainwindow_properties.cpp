@@ -1,0 +1,290 @@
+// Property dialogs of the items on a screen: the dialog is chosen by the item's class and
+// control kind, and its result replaces the item as one undo step.
+#include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include <QBuffer>
+#include <QComboBox>
+#include <QDataStream>
+#include <QLineEdit>
+#include <QUndoStack>
+#include <cmath>
+
+#include "core/vtldialogs.h"
+#include "editor/itemdialogs.h"
+#include "editor/modifybaseitemcommand.h"
+#include "editor/modifyitemcommand.h"
+#include "editor/vtldrawscene.h"
+#include "items/itempropertyeditor.h"
+#include "items/itemtools.h"
+#include "items/qarcbasicitem.h"
+#include "items/qarcitem.h"
+#include "items/qitemgroup.h"
+#include "items/qroundedrect.h"
+#include "items/qroundedrectbasic.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtldrawitembase.h"
+#include "items/vtlitemdata.h"
+
+namespace {
+
+VtlDrawScene *sceneOf(MainWindow *w, QGraphicsItem *item)
+{
+    if (auto *scene = qobject_cast<VtlDrawScene *>(item ? item->scene() : nullptr))
+        return scene;
+    return w->currentDrawScene();
+}
+
+// The plain part of a rounded rectangle or arc read into its stand-alone class.
+template <class Plain, class Basic>
+QGraphicsItem *asStandAlone(QGraphicsItem *item)
+{
+    auto *plain = dynamic_cast<Plain *>(item);
+    if (!plain)
+        return item;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << plain;
+    }
+    auto *basic = new Basic;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_6);
+    in >> static_cast<Plain *>(basic);
+    if (in.status() != QDataStream::Ok) {
+        delete basic;
+        return item;
+    }
+    delete item;
+    return basic;
+}
+
+// A stand-alone rounded rectangle or arc stays stand-alone through its dialog, which builds a
+// plain one and does not edit access settings: the old class and access settings are kept.
+QGraphicsItem *keepStandAlone(QGraphicsItem *oldItem, QGraphicsItem *copy)
+{
+    auto *oldAccess = dynamic_cast<QBasicGraphicsItem *>(oldItem);
+    if (!oldAccess)
+        return copy;
+    if (oldItem->type() == QRoundedRectBasic::Type && copy->type() == QRoundedRect::Type)
+        copy = asStandAlone<QRoundedRect, QRoundedRectBasic>(copy);
+    else if (oldItem->type() == QArcBasicItem::Type && copy->type() == QArcItem::Type)
+        copy = asStandAlone<QArcItem, QArcBasicItem>(copy);
+    if (auto *access = dynamic_cast<QBasicGraphicsItem *>(copy))
+        access->setSecurityInfo(oldAccess->securityInfo());
+    return copy;
+}
+
+bool kindIn(int kind, std::initializer_list<int> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+} // namespace
+
+void MainWindow::SlotItemDBClick(QGraphicsItem *item)
+{
+    if (compiling || !item)
+        return;
+    if (auto *group = dynamic_cast<QItemGroup *>(item); group && item->type() == QItemGroup::Type) {
+        const int k = group->kind();
+        const bool opens = k == 10 || k == 11 || k == 12 || (k >= 14 && k <= 25) || (k >= 27 && k <= 43) || k == 45
+                           || k == 46 || k == 47 || k == 50 || k == 113;
+        if (opens)
+            openControlDialog(item);
+        return;
+    }
+    openShapeDialog(item);
+}
+
+void MainWindow::openShapeDialog(QGraphicsItem *item)
+{
+    const int t = item->type();
+    auto editInPlace = [this, item](ItemDialogs::EditedShape form) {
+        const ItemDialogs::Editor edit = ItemDialogs::shapeEditor(form);
+        if (!edit)
+            return;
+        QGraphicsItem *copy = nullptr;
+        ItemTools::cloneItem(copy, item);
+        if (!copy)
+            return;
+        if (edit(copy, this))
+            undoStack->push(new ModifyBaseItemCommand(sceneOf(this, item), item, copy));
+        else
+            delete copy;
+    };
+    auto build = [this, item](ItemDialogs::BuiltShape form) {
+        const ItemDialogs::Builder run = ItemDialogs::shapeDialog(form);
+        if (!run)
+            return;
+        QGraphicsItem *built = run(item, this);
+        if (built)
+            applyEditedItem(item, built);
+        delete built;
+    };
+    switch (t) {
+    case 65551: case 65552: case 65554: case 65571: case 65572: case 65574:
+        editInPlace(ItemDialogs::FillShape);
+        break;
+    case 65553: case 65555: case 65556: case 65561: case 65573: case 65575: case 65576: case 65578:
+        editInPlace(ItemDialogs::LineShape);
+        break;
+    case 65562: case 65579:
+        build(ItemDialogs::RoundedRectShape);
+        break;
+    case 65563: case 65580:
+        build(ItemDialogs::ArcShape);
+        break;
+    default:
+        openControlDialog(item);
+        break;
+    }
+}
+
+void MainWindow::openControlDialog(QGraphicsItem *item)
+{
+    auto *group = dynamic_cast<QItemGroup *>(item);
+    if (!group || item->type() != QItemGroup::Type)
+        return;
+    int k = group->kind();
+    if (!kindIn(k, {10, 11, 12, 16, 17, 14, 15, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38, 39, 40, 47, 50, 113}))
+        return;
+    if ((k == 32 || k == 47) && !hasDataCollection()) {
+        VtlDialogs::ask(this, QMessageBox::Information, QStringLiteral("VantrelStudio"),
+                        englishUi ? tr("Haven't set up the data collection") : tr("没有建立数据采集"), QMessageBox::Ok);
+        return;
+    }
+    // The three data display kinds share one dialog.
+    if (k == 16 || k == 17)
+        k = 12;
+    const ItemDialogs::Builder run = ItemDialogs::controlDialog(k);
+    if (!run)
+        return;
+    QGraphicsItem *built = run(item, this);
+    if (built)
+        applyEditedItem(item, built);
+    delete built;
+}
+
+void MainWindow::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
+{
+    VtlDrawScene *scene = sceneOf(this, oldItem);
+    if (!scene || !oldItem || !newItem)
+        return;
+    const QRectF r = oldItem->sceneBoundingRect();
+    QGraphicsItem *copy = nullptr;
+    ItemTools::cloneItem(copy, newItem);
+    // Nothing could bring the old item back: without a copy it stays.
+    if (!copy)
+        return;
+    copy = keepStandAlone(oldItem, copy);
+    if (VtlDrawItemBase *oldBase = VtlDrawScene::drawBase(oldItem)) {
+        if (VtlDrawItemBase *base = VtlDrawScene::drawBase(copy))
+            base->itemId = oldBase->itemId;
+    }
+    const int kindCode = VtlItemData::kind(oldItem);
+    auto *oldGroup = oldItem->type() == QItemGroup::Type ? dynamic_cast<QItemGroup *>(oldItem) : nullptr;
+    const int kind = oldGroup ? oldGroup->kind() : 0;
+    auto *oldRounded = dynamic_cast<QRoundedRect *>(oldItem);
+
+    ItemPropertyEditor editor(copy);
+    if (kindCode == 120) {
+        editor.setWidth(39);
+        editor.setHeight(39);
+    } else if (kindCode == 115) {
+    } else if (kindCode == 36 || kindCode == 102) {
+        const QRectF own = copy->sceneBoundingRect();
+        editor.setWidth(r.width());
+        editor.setHeight(own.width() > 0 ? r.width() * (own.height() / own.width()) : r.height());
+    } else if (kind == 11) {
+        double w = r.width(), h = r.height();
+        if (ItemDialogs::keepsProportions(copy)) {
+            const QRectF own = copy->boundingRect();
+            const double ratio = own.height() > 0 ? own.width() / own.height() : 1.0;
+            if (qAbs(w) > qAbs(h))
+                h = qAbs(w / ratio);
+            else
+                w = qAbs(ratio * h);
+        }
+        editor.setWidth(w);
+        editor.setHeight(h);
+    } else if (oldRounded) {
+        if (auto *rounded = dynamic_cast<QRoundedRect *>(copy)) {
+            rounded->setWidth(std::trunc(oldRounded->width()));
+            rounded->setHeight(std::trunc(oldRounded->height()));
+        }
+    } else {
+        editor.setWidth(r.width());
+        editor.setHeight(r.height());
+    }
+    // The old item stays visible: undo shows it as it was.
+    copy->setFlag(QGraphicsItem::ItemIsMovable, oldItem->flags() & QGraphicsItem::ItemIsMovable);
+    scene->removeItemAndTrackers(oldItem);
+    copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
+
+    const bool placeAtOld =
+        kindIn(kindCode, {30, 31, 32, 34, 36, 40, 100, 101, 102, 103, 105, 106, 108, 109, 110, 111, 112, 114, 116,
+                          119, 150, 151, 152})
+        || oldRounded || dynamic_cast<QArcItem *>(oldItem) || dynamic_cast<QSimpleTextItem *>(oldItem)
+        || kindIn(kind, {11, 12, 14, 15, 16, 17, 18, 20, 21, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39,
+                         40, 42, 43, 44, 45, 46, 47, 50, 113});
+    if (placeAtOld) {
+        copy->setPos(r.topLeft() - copy->boundingRect().topLeft());
+    } else if (kindCode == 120 && copy->type() == QItemGroup::Type) {
+        if (VtlDrawItemBase *base = VtlDrawScene::drawBase(copy))
+            base->handlesEnabled = false;
+    }
+    copy->setSelected(true);
+    undoStack->push(new ModifyItemCommand(oldItem, copy, scene));
+    fitItemPictures(copy);
+}
+
+void MainWindow::OnOpenPropertyDlg()
+{
+    VtlDrawScene *scene = currentDrawScene();
+    if (!scene)
+        return;
+    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    if (selected.size() == 1) {
+        SlotItemDBClick(selected.first());
+    } else if (selected.isEmpty()) {
+        if (scene->nSceneKind == 0)
+            newscreen_property();
+        else if (scene->nSceneKind == 1)
+            newswindow_property();
+    }
+}
+
+void MainWindow::HandleRedoUndo()
+{
+    const bool chinese = ui->action_chinese->isChecked();
+    if (undoAction) {
+        undoAction->setText(chinese ? tr("撤销") : tr("Undo"));
+        undoAction->setIconText(undoAction->text());
+    }
+    if (redoAction) {
+        redoAction->setText(chinese ? tr("恢复") : tr("Redo"));
+        redoAction->setIconText(redoAction->text());
+    }
+    if (currentSceneIndex >= 0 && currentSceneIndex < sceneList.size()) {
+        VtlDrawScene *scene = sceneList.at(currentSceneIndex);
+        scene->update(QRectF());
+        if (controlCountEdit)
+            controlCountEdit->setText(QString::number(scene->topLevelItems().size()));
+    }
+}
+
+void MainWindow::SetOFFState()
+{
+    if (stateCombo)
+        stateCombo->setCurrentIndex(0);
+}
+
+void MainWindow::SetONState()
+{
+    if (stateCombo)
+        stateCombo->setCurrentIndex(1);
+}

@@ -1,0 +1,218 @@
+// Arrangement of the selection: edges and centres lined up, equal spacing, same size,
+// mirror, lock, select all and reverse selection. None of it runs while a compile reads
+// the project.
+#include "editor/vtldrawscene.h"
+
+#include <QPainterPath>
+#include <algorithm>
+
+#include "editor/aligncommand.h"
+#include "editor/edithost.h"
+#include "editor/mirrorcommand.h"
+#include "editor/scenehost.h"
+#include "editor/vtldrawselecttool.h"
+
+namespace {
+
+bool movable(const QGraphicsItem *item) { return item->flags() & QGraphicsItem::ItemIsMovable; }
+
+double leftEdge(const QGraphicsItem *item) { return item->boundingRect().left() + item->scenePos().x(); }
+double topEdge(const QGraphicsItem *item) { return item->boundingRect().top() + item->scenePos().y(); }
+double rightEdge(const QGraphicsItem *item) { return leftEdge(item) + item->boundingRect().width(); }
+double bottomEdge(const QGraphicsItem *item) { return topEdge(item) + item->boundingRect().height(); }
+
+QList<QPointF> positionsOf(const QList<QGraphicsItem *> &items)
+{
+    QList<QPointF> list;
+    for (QGraphicsItem *item : items)
+        list << item->pos();
+    return list;
+}
+
+bool refused() { return SceneHost::current()->compiling(); }
+
+} // namespace
+
+// 0 left, 1 right, 2 top, 3 bottom.
+void VtlDrawScene::alignEdges(int edge)
+{
+    const QList<QGraphicsItem *> selected = selectedItems();
+    if (refused() || selected.size() < 2)
+        return;
+    const QList<QPointF> old = positionsOf(selected);
+    auto edgeOf = [edge](const QGraphicsItem *item) {
+        switch (edge) {
+        case 0: return leftEdge(item);
+        case 1: return rightEdge(item);
+        case 2: return topEdge(item);
+        default: return bottomEdge(item);
+        }
+    };
+    // Locked items set the target too.
+    double target = edgeOf(selected.first());
+    for (QGraphicsItem *item : selected)
+        target = (edge == 0 || edge == 2) ? qMin(target, edgeOf(item)) : qMax(target, edgeOf(item));
+    for (QGraphicsItem *item : selected) {
+        if (!movable(item))
+            continue;
+        const QRectF b = item->boundingRect();
+        switch (edge) {
+        case 0: item->setX(target - b.left()); break;
+        case 1: item->setX(target - b.right()); break;
+        case 2: item->setY(target - b.top()); break;
+        default: item->setY(target - b.bottom()); break;
+        }
+    }
+    updateTrackers(false);
+    emit itemsMoved(this, selected, old);
+}
+
+void VtlDrawScene::alignLeft() { alignEdges(0); }
+void VtlDrawScene::alignRight() { alignEdges(1); }
+void VtlDrawScene::alignTop() { alignEdges(2); }
+void VtlDrawScene::alignBottom() { alignEdges(3); }
+
+void VtlDrawScene::centre(bool vertical)
+{
+    const QList<QGraphicsItem *> selected = selectedItems();
+    if (refused() || selected.size() < 2)
+        return;
+    const QList<QPointF> old = positionsOf(selected);
+    // vertical: one vertical line, items move horizontally.
+    double lo = vertical ? leftEdge(selected.first()) : topEdge(selected.first());
+    double hi = vertical ? rightEdge(selected.first()) : bottomEdge(selected.first());
+    for (QGraphicsItem *item : selected) {
+        lo = qMin(lo, vertical ? leftEdge(item) : topEdge(item));
+        hi = qMax(hi, vertical ? rightEdge(item) : bottomEdge(item));
+    }
+    for (QGraphicsItem *item : selected) {
+        if (!movable(item))
+            continue;
+        const QRectF b = item->boundingRect();
+        const double start = (hi - lo - (vertical ? b.width() : b.height())) * 0.5 + lo;
+        if (vertical)
+            item->setX(start - b.left());
+        else
+            item->setY(start - b.top());
+    }
+    updateTrackers(false);
+    emit itemsMoved(this, selected, old);
+}
+
+void VtlDrawScene::alignHCenter() { centre(false); }
+void VtlDrawScene::alignVCenter() { centre(true); }
+
+void VtlDrawScene::distribute(bool vertical)
+{
+    const QList<QGraphicsItem *> selected = selectedItems();
+    if (refused() || selected.size() <= 2)
+        return;
+    struct Entry { double edge; double extent; QGraphicsItem *item; };
+    QVector<Entry> entries;
+    // At most 200 items take part; the gap is shared among those laid out.
+    for (QGraphicsItem *item : selected.mid(0, 200))
+        entries.append({vertical ? topEdge(item) : leftEdge(item),
+                        vertical ? item->boundingRect().height() : item->boundingRect().width(), item});
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.edge < b.edge; });
+    const int n = entries.size();
+    const QList<QPointF> old = positionsOf(selected);
+    double middle = 0;
+    for (int i = 1; i < n - 1; ++i)
+        middle += entries.at(i).extent;
+    const double gap = (entries.last().edge - (entries.first().edge + entries.first().extent) - middle) / (n - 1);
+    double next = entries.first().edge + entries.first().extent + gap;
+    for (int i = 1; i < n - 1; ++i) {
+        QGraphicsItem *item = entries.at(i).item;
+        // A locked item keeps its place but still takes its slot.
+        if (movable(item)) {
+            if (vertical)
+                item->setY(next - item->boundingRect().top());
+            else
+                item->setX(next - item->boundingRect().left());
+        }
+        next += entries.at(i).extent + gap;
+    }
+    updateTrackers(false);
+    emit itemsMoved(this, selected, old);
+}
+
+void VtlDrawScene::distributeHorizontally() { distribute(false); }
+void VtlDrawScene::distributeVertically() { distribute(true); }
+
+void VtlDrawScene::sameSize(int mode)
+{
+    const QList<QGraphicsItem *> selected = selectedItems();
+    if (refused() || selected.size() < 2)
+        return;
+    QList<QSizeF> oldSizes;
+    QList<QPointF> oldPositions;
+    for (QGraphicsItem *item : selected) {
+        oldSizes << item->boundingRect().size();
+        oldPositions << item->sceneBoundingRect().topLeft();
+    }
+    VtlDrawSelectTool::makeSameSize(mode, this);
+    updateTrackers(false);
+    update(QRectF());
+    SceneHost::current()->pushCommand(new AlignCommand(this, selected, oldSizes, oldPositions));
+}
+
+void VtlDrawScene::sameWidthHeight() { sameSize(17); }
+void VtlDrawScene::sameHeight() { sameSize(16); }
+void VtlDrawScene::sameWidth() { sameSize(1); }
+
+void VtlDrawScene::mirrorItem(int mode)
+{
+    QGraphicsItem *item = singleSelectedItem();
+    if (refused() || !item || !mirrorCommand::isMirrorable(item))
+        return;
+    const QVariant before = mirrorCommand::outline(item);
+    mirrorCommand::setOutline(item, mirrorCommand::mirrored(item, mode));
+    SceneHost::current()->pushCommand(new mirrorCommand(this, mode, true, before));
+    updateTrackers(false);
+}
+
+void VtlDrawScene::lockSelection(bool locked)
+{
+    if (refused())
+        return;
+    const QList<QGraphicsItem *> selected = selectedItems();
+    for (QGraphicsItem *item : selected)
+        item->setFlag(QGraphicsItem::ItemIsMovable, !locked);
+    updateTrackers(false);
+    // The flag is saved with the project.
+    if (!selected.isEmpty())
+        EditHost::current()->setModified();
+}
+
+void VtlDrawScene::selectAllItems()
+{
+    QPainterPath area;
+    area.addRect(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
+    setSelectionArea(area);
+    const QList<QGraphicsItem *> selected = selectedItems();
+    QGraphicsItem *anchor = nullptr;
+    for (QGraphicsItem *item : selected) {
+        item->setSelected(true);
+        const QRectF r = item->sceneBoundingRect();
+        if (!anchor)
+            anchor = item;
+        const QRectF a = anchor->sceneBoundingRect();
+        if (r.left() < a.left() || (r.left() == a.left() && r.top() < a.top()))
+            anchor = item;
+    }
+    for (QGraphicsItem *item : selected)
+        setAnchorItem(item, item == anchor);
+    updateTrackers(false);
+}
+
+void VtlDrawScene::reverseSelection()
+{
+    const QList<QGraphicsItem *> selected = selectedItems();
+    for (QGraphicsItem *item : selected)
+        item->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    QPainterPath area;
+    area.addRect(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
+    setSelectionArea(area);
+    for (QGraphicsItem *item : selected)
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+}

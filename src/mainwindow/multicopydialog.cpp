@@ -1,0 +1,268 @@
+#include "mainwindow/multicopydialog.h"
+
+#include "editor/multicopycommand.h"
+#include "editor/vtldrawscene.h"
+#include "items/itemtools.h"
+#include "items/qitemgroup.h"
+#include "items/vtldrawitembase.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QSpinBox>
+#include <QUndoStack>
+
+namespace {
+
+template <class W>
+W *make(QWidget *parent, const char *name, const QRect &geometry, const QString &text = QString())
+{
+    auto *w = new W(parent);
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(geometry);
+    if (!text.isEmpty())
+        w->setProperty(qobject_cast<QGroupBox *>(w) ? "title" : "text", text);
+    return w;
+}
+
+QSpinBox *spin(QWidget *parent, const char *name, const QRect &geometry, int minimum, int maximum, int value)
+{
+    auto *s = make<QSpinBox>(parent, name, geometry);
+    s->setRange(minimum, maximum);
+    s->setValue(value);
+    return s;
+}
+
+bool isUserGroup(const QGraphicsItem *item) { return item->data(66536).toInt() == 199; }
+
+// Hands out IDs that no item of the project carries yet: the numeric item IDs and the
+// text IDs of the controls (prefix and a number of at least four digits). Scanning once
+// keeps a large grid from rescanning every scene for every copy.
+class FreshIds
+{
+public:
+    explicit FreshIds(MainWindow *w) : w(w), nextNumber(w->nextItemId()) {}
+
+    void renew(QGraphicsItem *item)
+    {
+        if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item)) {
+            base->itemId = nextNumber++;
+            w->reserveItemId(base->itemId, true);
+        }
+        QStringList list = item->data(66537).toStringList();
+        if (list.size() >= 20 && !list.at(19).isEmpty()) {
+            QString prefix = list.at(19);
+            int cut = prefix.size();
+            while (cut > 0 && prefix.at(cut - 1).isDigit())
+                --cut;
+            prefix.truncate(cut);
+            QSet<int> &taken = usedNumbers(prefix);
+            int n = 0;
+            while (taken.contains(n))
+                ++n;
+            taken.insert(n);
+            list[19] = prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+            item->setData(66537, list);
+        }
+        if (isUserGroup(item)) {
+            const QList<QGraphicsItem *> members = item->childItems();
+            for (QGraphicsItem *member : members)
+                renew(member);
+        }
+    }
+
+private:
+    QSet<int> &usedNumbers(const QString &prefix)
+    {
+        auto it = used.find(prefix);
+        if (it != used.end())
+            return *it;
+        QSet<int> &numbers = used[prefix];
+        for (VtlDrawScene *scene : std::as_const(w->sceneList)) {
+            const QList<QGraphicsItem *> all = scene->items();
+            for (QGraphicsItem *item : all) {
+                const QStringList list = item->data(66537).toStringList();
+                if (list.size() < 20 || !list.at(19).startsWith(prefix))
+                    continue;
+                bool ok = false;
+                const int n = list.at(19).mid(prefix.size()).toInt(&ok, 10);
+                if (ok)
+                    numbers.insert(n);
+            }
+        }
+        return numbers;
+    }
+
+    MainWindow *w;
+    int nextNumber;
+    QHash<QString, QSet<int>> used;
+};
+
+void addTreeEntries(MainWindow *w, QGraphicsItem *item)
+{
+    if (isUserGroup(item)) {
+        const QList<QGraphicsItem *> members = item->childItems();
+        for (QGraphicsItem *member : members)
+            addTreeEntries(w, member);
+        return;
+    }
+    w->addItemToTree(item);
+}
+
+} // namespace
+
+QMultiCopy::QMultiCopy(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("QMultiCopy"));
+    resize(643, 344);
+    auto *typeBox = make<QGroupBox>(this, "groupBox", QRect(320, 20, 281, 41), tr("类型"));
+    make<QRadioButton>(typeBox, "Interval", QRect(40, 20, 91, 16), tr("间隔型"))->setChecked(true);
+
+    auto *xBox = make<QGroupBox>(this, "groupBox_2", QRect(10, 20, 291, 121), tr("X方向属性"));
+    make<QLabel>(xBox, "label", QRect(20, 30, 81, 21), tr("X方向数量："));
+    Column = spin(xBox, "Column", QRect(110, 30, 161, 22), 1, 99, 5);
+    make<QLabel>(xBox, "label_2", QRect(20, 70, 81, 21), tr("X方向间隔："));
+    Column_Interval = spin(xBox, "Column_Interval", QRect(110, 70, 161, 22), 0, 800, 10);
+
+    auto *yBox = make<QGroupBox>(this, "groupBox_3", QRect(10, 160, 291, 111), tr("Y方向属性"));
+    make<QLabel>(yBox, "label_3", QRect(20, 30, 81, 21), tr("Y方向数量："));
+    Row = spin(yBox, "Row", QRect(110, 30, 161, 22), 1, 99, 5);
+    make<QLabel>(yBox, "label_4", QRect(20, 70, 81, 21), tr("Y方向间隔："));
+    Row_Interval = spin(yBox, "Row_Interval", QRect(110, 70, 161, 22), 0, 480, 10);
+
+    auto *addrBox = make<QGroupBox>(this, "groupBox_4", QRect(320, 80, 281, 191), tr("地址设置"));
+    if_Increse_Address = make<QCheckBox>(addrBox, "if_Increse_Address", QRect(20, 30, 131, 16), tr("是否地址递增"));
+    Increse_Right = make<QRadioButton>(addrBox, "Increse_Right", QRect(20, 60, 101, 16), tr("地址右增"));
+    Increse_Right->setChecked(true);
+    Increse_Down = make<QRadioButton>(addrBox, "Increse_Down", QRect(20, 90, 101, 16), tr("地址下增"));
+    make<QLabel>(addrBox, "label_5", QRect(20, 120, 101, 21), tr("地址递增间隔："));
+    Increse_Interval = spin(addrBox, "Increse_Interval", QRect(130, 120, 131, 21), 0, 256, 1);
+
+    make<QPushButton>(this, "OK", QRect(400, 300, 75, 23), tr("确定"));
+    make<QPushButton>(this, "cancel", QRect(530, 300, 75, 23), tr("取消"));
+
+    QMetaObject::connectSlotsByName(this);
+    on_if_Increse_Address_clicked(false);
+    directionGroup = new QButtonGroup(this);
+    directionGroup->addButton(Increse_Right, 1);
+    directionGroup->addButton(Increse_Down, 2);
+    setWindowTitle(tr("多重复制"));
+}
+
+MainWindow *QMultiCopy::mainWindow() const { return qobject_cast<MainWindow *>(parentWidget()); }
+
+void QMultiCopy::on_if_Increse_Address_clicked(bool checked)
+{
+    for (const char *name : {"Increse_Down", "Increse_Right", "label_5", "Increse_Interval"}) {
+        if (auto *w = findChild<QWidget *>(QLatin1String(name)))
+            w->setVisible(checked);
+    }
+}
+
+void QMultiCopy::on_OK_clicked()
+{
+    MainWindow *w = mainWindow();
+    VtlDrawScene *scene = w ? w->currentDrawScene() : nullptr;
+    const QList<QGraphicsItem *> selected = scene ? scene->selectedItems() : QList<QGraphicsItem *>();
+    if (selected.size() != 1) {
+        accept();
+        return;
+    }
+    QGraphicsItem *source = selected.first();
+    const int width = int(source->boundingRect().width());
+    const int height = int(source->boundingRect().height());
+    const int columns = Column->value();
+    const int rows = Row->value();
+    const int columnStep = width + Column_Interval->value();
+    const int rowStep = height + Row_Interval->value();
+    const double sceneWidth = scene->sceneRect().width();
+    const double sceneHeight = scene->sceneRect().height();
+
+    QGraphicsItem *first = nullptr;
+    ItemTools::cloneItem(first, source);
+    if (!first) {
+        accept();
+        return;
+    }
+    // Rounded rectangles and arcs keep their place in their position; the other clones
+    // carry the geometry in scene coordinates at position (0, 0).
+    auto placedAtPos = [](const QGraphicsItem *item) { return item->type() == 65579 || item->type() == 65580; };
+    auto edges = [&](const QGraphicsItem *t) {
+        return placedAtPos(t) ? t->sceneBoundingRect() : t->boundingRect();
+    };
+
+    FreshIds ids(w);
+    QList<QGraphicsItem *> copies;
+    auto makeCopy = [&](QGraphicsItem *from, double ox, double oy) -> QGraphicsItem * {
+        QGraphicsItem *copy = nullptr;
+        ItemTools::cloneItem(copy, from);
+        if (!copy)
+            return nullptr;
+        scene->addItemWithZ(copy, -1.0);
+        copies.append(copy);
+        if (placedAtPos(copy))
+            copy->setPos(copy->sceneBoundingRect().topLeft() + QPointF(ox, oy));
+        else
+            copy->setPos(ox, oy);
+        copy->setFlag(QGraphicsItem::ItemIsMovable, true);
+        copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        // Each copy is an item of its own: its own IDs and its own tree entries, so that
+        // undoing the copy never takes the source's entry with it.
+        ids.renew(copy);
+        addTreeEntries(w, copy);
+        return copy;
+    };
+
+    const bool byRows = directionGroup->checkedId() != 2;
+    QGraphicsItem *line = first;
+    const int lines = byRows ? rows : columns;
+    const int cells = byRows ? columns : rows;
+    for (int r = 0; r < lines && line; ++r) {
+        const QRectF e = edges(line);
+        for (int j = 1; j < cells; ++j) {
+            if (byRows ? e.right() + j * columnStep > sceneWidth : e.bottom() + j * rowStep > sceneHeight)
+                break;
+            makeCopy(line, byRows ? j * columnStep : 0, byRows ? 0 : j * rowStep);
+        }
+        if (r == lines - 1)
+            break;
+        const double step = placedAtPos(line) ? 1 : r + 1;
+        if (byRows ? e.bottom() + step * rowStep > sceneHeight : e.right() + step * columnStep > sceneWidth)
+            break;
+        line = makeCopy(source, byRows ? 0 : (r + 1) * columnStep, byRows ? (r + 1) * rowStep : 0);
+    }
+    delete first;
+    w->upDatetreeScreenItem();
+
+    if (if_Increse_Address->isChecked() && source->type() == QItemGroup::Type) {
+        if (auto *control = dynamic_cast<QItemGroup *>(source)) {
+            const QList<PlcAddress> addresses = control->multiCopyAddresses();
+            QList<QVector<PlcAddress>> counted;
+            for (const PlcAddress &a : addresses)
+                counted.append(a.multiCopy(Increse_Interval->value(), int(copies.size())));
+            for (int i = 0; i < copies.size() && !addresses.isEmpty(); ++i) {
+                auto *copy = dynamic_cast<QItemGroup *>(copies.at(i));
+                if (!copy)
+                    continue;
+                QList<PlcAddress> own;
+                for (const QVector<PlcAddress> &v : std::as_const(counted)) {
+                    if (i < v.size())
+                        own.append(v.at(i));
+                }
+                // An address range that ran out leaves the copy with the source's addresses.
+                if (own.size() == addresses.size())
+                    copy->setMultiCopyAddresses(own);
+            }
+        }
+    }
+
+    w->undoStack->push(new multiCopyCommand(scene, copies, source, true));
+    w->PreviewWindow();
+    accept();
+}

@@ -1,0 +1,181 @@
+// Pictures of the controls for a project archive: each picture exported once into
+// "resource" at a size that covers every use, the controls' paths rewritten to their names
+// inside the archive while it is written, and given back afterwards.
+#include "mainwindow/mainwindow.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include "controls/switch/switchitem.h"
+#include "core/projectinfo.h"
+#include "items/vtlitemdata.h"
+
+namespace {
+
+const QString kExportFolder = QStringLiteral("resource");
+constexpr int kUserGroupKind = 199;
+
+bool isBuiltInVector(const QString &path)
+{
+    return path == QLatin1String(":/btn/images/default.vvg") || path == QLatin1String(":/btn/images/gray.vvg");
+}
+
+// A name in the export folder that no other source of this pack holds and no file has:
+// two sources with one base name never share (or overwrite) one exported file.
+QString freeExportName(const QMap<QString, QString> &exports, const QString &base, const QString &extension)
+{
+    QString name = kExportFolder + QLatin1Char('/') + base + extension;
+    for (int n = 1; QFile::exists(name) || std::find(exports.cbegin(), exports.cend(), name) != exports.cend(); ++n)
+        name = kExportFolder + QLatin1Char('/') + base + QLatin1Char('_') + QString::number(n) + extension;
+    return name;
+}
+
+// The picture shrunk to fit inside the target with its proportions kept, never enlarged.
+bool saveShrunk(const QImage &image, QSizeF target, const QString &name)
+{
+    QImage out = image;
+    const double r = qMax(image.width() / target.width(), image.height() / target.height());
+    if (r > 1.0)
+        out = image.scaled(QSize(int(image.width() / r), int(image.height() / r)), Qt::IgnoreAspectRatio,
+                           Qt::FastTransformation);
+    return out.save(name, "PNG");
+}
+
+// The picture fields of a control that travel with an archive, as pointers to its paths.
+QVector<QString *> pictureFields(QItemGroup *item)
+{
+    QVector<QString *> fields;
+    switch (item->kind()) {
+    case 10:
+        if (auto *sw = dynamic_cast<SwitchItem *>(item)) {
+            for (StatePicture &p : sw->pictures) {
+                if (p.nKind == 0 || p.nKind == 1)
+                    fields << &p.sPath;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return fields;
+}
+
+// Keyboards and GIF displays take their pictures from the shipped galleries too.
+bool exportsGalleryPictures(QItemGroup *item) { return item->kind() == 23 || item->kind() == 34; }
+
+QList<QItemGroup *> groupMembers(QItemGroup *group)
+{
+    QList<QItemGroup *> members;
+    const QList<QGraphicsItem *> children = group->childItems();
+    for (QGraphicsItem *child : children) {
+        if (child->type() == QItemGroup::Type)
+            members << static_cast<QItemGroup *>(child);
+    }
+    return members;
+}
+
+} // namespace
+
+QSizeF MainWindow::coveringSize(QSizeF first, QSizeF second, QSizeF source)
+{
+    const double s = qMax(qMax(first.width() / source.width(), first.height() / source.height()),
+                          qMax(second.width() / source.width(), second.height() / source.height()));
+    return QSizeF(source.width() * s, source.height() * s);
+}
+
+QString MainWindow::exportPicture(const QString &source, QSizeF target)
+{
+    if (!QFile::exists(source))
+        return QString();
+    const auto known = pictureExportMap.constFind(source);
+    if (known != pictureExportMap.constEnd()) {
+        const QString exported = known.value();
+        const QByteArray format = exported.mid(exported.lastIndexOf(QLatin1Char('.')) + 1).toLatin1();
+        const QImage previous(exported);
+        const QSizeF before = previous.isNull() ? QSizeF(-1, -1) : QSizeF(previous.size());
+        const QImage image(source);
+        const QSizeF size = coveringSize(before, target, QSizeF(image.size()));
+        if ((!qFuzzyCompare(size.width(), before.width()) || !qFuzzyCompare(size.height(), before.height()))
+            && !image.isNull())
+            image.scaled(QSize(int(size.width()), int(size.height())), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .save(exported, format.constData());
+        return exported;
+    }
+    const QImage image(source);
+    if (std::find(pictureExportMap.cbegin(), pictureExportMap.cend(), source) != pictureExportMap.cend())
+        return source;
+    QDir().mkpath(QDir(kExportFolder).absolutePath());
+    const QString base = QFileInfo(source).baseName();
+    const QString type = source.mid(source.lastIndexOf(QLatin1Char('.')) + 1).toUpper();
+    QString name;
+    if (type == QLatin1String("GIF")) {
+        // Copied, not re-encoded, so an animation survives.
+        name = freeExportName(pictureExportMap, base, QStringLiteral(".gif"));
+        if (!QFile::copy(source, name))
+            return QString();
+    } else if (type == QLatin1String("VVG") && !exportVectorAsPng) {
+        if (isBuiltInVector(source)) {
+            // Found on every installation: copied for the panel, never renamed in a control.
+            const QString copy = kExportFolder + QLatin1Char('/') + base + QStringLiteral(".vvg");
+            if (!QFile::exists(copy) && !QFile::copy(source, copy))
+                qDebug() << "vvg file copy error";
+            return QString();
+        }
+        name = freeExportName(pictureExportMap, base, QStringLiteral(".vvg"));
+        if (!QFile::copy(source, name))
+            return QString();
+    } else {
+        name = freeExportName(pictureExportMap, base, QStringLiteral(".PNG"));
+        if (!saveShrunk(image, target, name)) {
+            if (type == QLatin1String("VVG"))
+                qDebug() << "save pictrue error..";
+            return QString();
+        }
+    }
+    pictureExportMap.insert(source, name);
+    return name;
+}
+
+void MainWindow::collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap)
+{
+    if (!item)
+        return;
+    if (VtlItemData::kind(item) == kUserGroupKind) {
+        for (QItemGroup *member : groupMembers(item))
+            collectItemPictures(member, pathMap);
+        return;
+    }
+    const QString project = projectInfo ? projectInfo->sProjectName : QString();
+    const QSizeF size = item->sceneBoundingRect().size();
+    for (QString *path : pictureFields(item)) {
+        if (!exportsGalleryPictures(item) && path->contains(QLatin1String("Extern")))
+            continue;
+        const QString exported = exportPicture(*path, size);
+        if (exported.isEmpty())
+            continue;
+        const QString rewritten = QStringLiteral("Picture/") + project + QLatin1Char('/')
+                                  + exported.mid(exported.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!pathMap.contains(rewritten))
+            pathMap.insert(rewritten, *path);
+        *path = rewritten;
+    }
+}
+
+void MainWindow::restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap)
+{
+    if (!item)
+        return;
+    if (VtlItemData::kind(item) == kUserGroupKind) {
+        for (QItemGroup *member : groupMembers(item))
+            restoreItemPictures(member, pathMap);
+        return;
+    }
+    for (QString *path : pictureFields(item)) {
+        const auto it = pathMap.constFind(*path);
+        if (it != pathMap.constEnd())
+            *path = it.value();
+    }
+}

@@ -1,0 +1,811 @@
+// The main window's editing actions on a shown screen: arrangement, keyboard editing,
+// the clipboard (also across two processes), control creation through a dialog and the
+// property dialogs' replacement of an item. Each edit is one undo step that undoes exactly.
+#include "common/testenv.h"
+#include "controls/switch/switchitem.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "editor/itemdialogs.h"
+#include "editor/tablemovedcommand.h"
+#include "editor/scenehost.h"
+#include "editor/vtldrawscene.h"
+#include "editor/vtldrawtool.h"
+#include "items/itempropertyeditor.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qitemgroup.h"
+#include "items/qlinecirclebasicitem.h"
+#include "items/qpolygonbasicitem.h"
+#include "items/qrectbasicitem.h"
+#include "items/qroundedrect.h"
+#include "items/qroundedrectbasic.h"
+#include "items/vtldrawitembase.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QUndoStack>
+#include <QtTest>
+#include <cstdio>
+
+namespace {
+
+QRectBasicItem *rectAt(QRectF r)
+{
+    auto *item = new QRectBasicItem(QRectF(0, 0, r.width(), r.height()), nullptr);
+    item->setPos(r.topLeft());
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    return item;
+}
+
+// What a writer process puts on its clipboard: a rectangle, a switch and a polyline.
+QList<QGraphicsItem *> clipboardFixture()
+{
+    QGraphicsItem *a = rectAt(QRectF(100, 50, 30, 20));
+    VtlDrawScene::drawBase(a)->itemId = 7;
+    auto *s = new SwitchItem;
+    s->createDefaultPicture();
+    s->setPos(40, 80);
+    QStringList ids(20);
+    ids[19] = QStringLiteral("SW0003");
+    s->setData(66537, ids);
+    s->setZValue(2);
+    QPainterPath path(QPointF(0, 0));
+    path.lineTo(10, 0);
+    path.lineTo(10, 20);
+    auto *line = new QFoldLineBasicItem(path, nullptr);
+    line->setPos(60, 20);
+    line->setZValue(3);
+    for (QGraphicsItem *item : {a, static_cast<QGraphicsItem *>(s), static_cast<QGraphicsItem *>(line)})
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    return {a, s, line};
+}
+
+} // namespace
+
+class TestEditingActions : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void arrangement_data();
+    void arrangement();
+    void distributeLaysOutAtMost200();
+    void lockMarksModifiedAndRefusedWhileCompiling();
+    void mirrorUndoesExactly_data();
+    void mirrorUndoesExactly();
+    void keyNudgesAndSizeSteps();
+    void tabAndEscape();
+    void selectAllAndReverse();
+    void pastePlacesWithFreshIds();
+    void pasteAcrossProcesses();
+    void damagedBlockRefused_data();
+    void damagedBlockRefused();
+    void cutUndoRestores();
+    void createControlAndPlace();
+    void propertyDialogReplacesItem();
+    void shapeDialogs();
+    void undoActionTexts();
+    void tableMoveUndo();
+
+private:
+    QPoint at(QPointF p) const { return view->mapFromScene(p); }
+    void click(QPointF p)
+    {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(p));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(p));
+    }
+    void drag(QPointF from, QPointF to)
+    {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(from));
+        QTest::mouseMove(view->viewport(), at((from + to) / 2));
+        QTest::mouseMove(view->viewport(), at(to));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(to));
+    }
+    QGraphicsItem *add(QGraphicsItem *item)
+    {
+        scene->addItemWithZ(item, -1);
+        return item;
+    }
+    QList<QGraphicsItem *> shapes() const
+    {
+        QList<QGraphicsItem *> list;
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (!VtlDrawItemBase::isEditorAid(item))
+                list << item;
+        }
+        return list;
+    }
+    void select(const QList<QGraphicsItem *> &items)
+    {
+        scene->clearSelection();
+        for (QGraphicsItem *item : items)
+            item->setSelected(true);
+    }
+    void key(int k, Qt::KeyboardModifiers m = {})
+    {
+        QTest::keyPress(view, Qt::Key(k), m);
+        QTest::keyRelease(view, Qt::Key(k), m);
+    }
+
+    TestEnv *env = nullptr;
+    MainWindow *w = nullptr;
+    VtlDrawScene *scene = nullptr;
+    QGraphicsView *view = nullptr;
+    QStringList boxes;
+};
+
+void TestEditingActions::initTestCase()
+{
+    env = new TestEnv;
+    englishUi = false;
+    SceneHost::setMenuRunner([](QMenu &) {});
+    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+        boxes << r.text;
+        return int(QMessageBox::Ok);
+    });
+    Startup::registerMetaTypes();
+    w = new MainWindow;
+    w->createSceneAndView(0, 800, 480);
+    w->currentSceneIndex = 0;
+    scene = w->sceneList.first();
+    view = w->editView;
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    view->setFocus();
+    QVERIFY(scene->isActive());
+}
+
+void TestEditingActions::init()
+{
+    w->undoStack->clear();
+    scene->clearSelection();
+    qDeleteAll(shapes());
+    VtlDrawTool::currentType = 0;
+    VtlDrawTool::multiPointActive = 0;
+    w->compiling = false;
+    englishUi = false;
+    boxes.clear();
+    ItemDialogs::clear();
+    delete w->pendingControl;
+    w->pendingControl = nullptr;
+    view->setFocus();
+}
+
+void TestEditingActions::cleanupTestCase()
+{
+    w->undoStack->clear();
+    delete w;
+    delete env;
+}
+
+// Three fixed rectangles, the middle one locked; each action moves or sizes the movable ones
+// to the expected scene rectangles, and one undo gives every rectangle its old place back.
+void TestEditingActions::arrangement_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("lockMiddle");
+    QTest::addColumn<QList<QRectF>>("expected");
+    // a (10,10 20x10), b (50,40 10x30), c (100,20 30x20); a is the anchor.
+    QTest::newRow("left") << "OnSetLeft" << true << QList<QRectF>{{10, 10, 20, 10}, {50, 40, 10, 30}, {10, 20, 30, 20}};
+    QTest::newRow("right") << "OnSetRight" << true << QList<QRectF>{{110, 10, 20, 10}, {50, 40, 10, 30}, {100, 20, 30, 20}};
+    QTest::newRow("top") << "OnSetTop" << true << QList<QRectF>{{10, 10, 20, 10}, {50, 40, 10, 30}, {100, 10, 30, 20}};
+    QTest::newRow("bottom") << "OnSetButtom" << true << QList<QRectF>{{10, 60, 20, 10}, {50, 40, 10, 30}, {100, 50, 30, 20}};
+    QTest::newRow("bottom unlocked") << "OnSetButtom" << false << QList<QRectF>{{10, 60, 20, 10}, {50, 40, 10, 30}, {100, 50, 30, 20}};
+    QTest::newRow("top unlocked") << "OnSetTop" << false << QList<QRectF>{{10, 10, 20, 10}, {50, 10, 10, 30}, {100, 10, 30, 20}};
+    // Centred on one line through the span 10..70 (or 10..130).
+    QTest::newRow("hcenter") << "OnSetHCenter" << true << QList<QRectF>{{10, 35, 20, 10}, {50, 40, 10, 30}, {100, 30, 30, 20}};
+    QTest::newRow("vcenter") << "OnSetVCenter" << true << QList<QRectF>{{60, 10, 20, 10}, {50, 40, 10, 30}, {55, 20, 30, 20}};
+    // Gap (100 - 30 - 10) / 2 = 30 after a's right edge.
+    QTest::newRow("hspacing") << "OnSetHSpacingAlign" << false << QList<QRectF>{{10, 10, 20, 10}, {60, 40, 10, 30}, {100, 20, 30, 20}};
+    // The anchor's width or height; the locked one keeps its own.
+    QTest::newRow("samewidth") << "onWidthSame" << true << QList<QRectF>{{10, 10, 20, 10}, {50, 40, 10, 30}, {100, 20, 20, 20}};
+    QTest::newRow("sameheight") << "onHeightSame" << true << QList<QRectF>{{10, 10, 20, 10}, {50, 40, 10, 30}, {100, 20, 30, 10}};
+    QTest::newRow("samesize") << "onWidthHeightSame" << false << QList<QRectF>{{10, 10, 20, 10}, {50, 40, 20, 10}, {100, 20, 20, 10}};
+}
+
+void TestEditingActions::arrangement()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, lockMiddle);
+    QFETCH(QList<QRectF>, expected);
+    QList<QGraphicsItem *> items{add(rectAt({10, 10, 20, 10})), add(rectAt({50, 40, 10, 30})),
+                                 add(rectAt({100, 20, 30, 20}))};
+    items[1]->setFlag(QGraphicsItem::ItemIsMovable, !lockMiddle);
+    select(items);
+    VtlDrawScene::setAnchorItem(items[0], true);
+    QList<QRectF> before;
+    for (QGraphicsItem *item : items)
+        before << item->sceneBoundingRect();
+    QCOMPARE(before.at(2), QRectF(100, 20, 30, 20));
+
+    QVERIFY(QMetaObject::invokeMethod(w, action.toLatin1().constData()));
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(items[i]->sceneBoundingRect(), expected[i]);
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(items[i]->sceneBoundingRect(), before[i]);
+    w->undoStack->redo();
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(items[i]->sceneBoundingRect(), expected[i]);
+
+    // One item is not enough for any of them.
+    w->undoStack->clear();
+    select({items[2]});
+    QVERIFY(QMetaObject::invokeMethod(w, action.toLatin1().constData()));
+    QCOMPARE(w->undoStack->count(), 0);
+}
+
+// With 201 selected only 200 take part (which ones is the selection's order): they end evenly
+// spaced over their own span, and the one left out keeps its place.
+void TestEditingActions::distributeLaysOutAtMost200()
+{
+    QList<QGraphicsItem *> items;
+    QHash<QGraphicsItem *, double> before;
+    for (int i = 0; i < 201; ++i) {
+        items << add(rectAt(QRectF(i < 200 ? i * 3 + (i % 2) : 700, 300, 1, 1)));
+        before.insert(items.last(), items.last()->sceneBoundingRect().left());
+    }
+    select(items);
+    w->OnSetHSpacingAlign();
+    std::sort(items.begin(), items.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
+    bool found = false;
+    for (int out = 0; out < items.size() && !found; ++out) {
+        if (items[out]->sceneBoundingRect().left() != before.value(items[out]))
+            continue;
+        QList<double> lefts;
+        for (int i = 0; i < items.size(); ++i) {
+            if (i != out)
+                lefts << items[i]->sceneBoundingRect().left();
+        }
+        const double step = (lefts.last() - lefts.first()) / 199.0;
+        found = true;
+        for (int i = 1; i < lefts.size() && found; ++i)
+            found = qAbs(lefts[i] - lefts[i - 1] - step) < 1e-6;
+    }
+    QVERIFY(found);
+}
+
+void TestEditingActions::lockMarksModifiedAndRefusedWhileCompiling()
+{
+    QGraphicsItem *a = add(rectAt({10, 10, 20, 10}));
+    QGraphicsItem *b = add(rectAt({60, 40, 20, 10}));
+    select({a, b});
+    w->saved = true;
+    w->OnLockItem();
+    QVERIFY(!(a->flags() & QGraphicsItem::ItemIsMovable));
+    QVERIFY(!w->saved);
+    QCOMPARE(w->undoStack->count(), 0);
+    w->OnUnLockItem();
+    QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
+
+    // While the compile thread reads the project nothing is arranged or grouped.
+    w->compiling = true;
+    for (const char *slot : {"OnSetLeft", "OnSetTop", "onWidthSame", "OnGroupItem", "OnLockItem",
+                             "on_action_bringtop_triggered"})
+        QVERIFY(QMetaObject::invokeMethod(w, slot));
+    QCOMPARE(a->sceneBoundingRect(), QRectF(10, 10, 20, 10));
+    QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
+    QCOMPARE(w->undoStack->count(), 0);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(a->sceneBoundingRect(), QRectF(10, 10, 20, 10));
+    QCOMPARE(w->undoStack->count(), 0);
+}
+
+void TestEditingActions::mirrorUndoesExactly_data()
+{
+    QTest::addColumn<int>("kind"); // 0 polyline, 1 curve line, 2 polygon
+    QTest::addColumn<int>("mode");
+    QTest::newRow("polyline h") << 0 << 1;
+    QTest::newRow("polyline v") << 0 << 2;
+    QTest::newRow("curve h") << 1 << 1;
+    QTest::newRow("polygon v") << 2 << 2;
+}
+
+void TestEditingActions::mirrorUndoesExactly()
+{
+    QFETCH(int, kind);
+    QFETCH(int, mode);
+    QGraphicsItem *item = nullptr;
+    QPainterPath path(QPointF(0, 0));
+    if (kind == 0) {
+        path.lineTo(10, 0);
+        path.lineTo(10, 20);
+        item = new QFoldLineBasicItem(path, nullptr);
+    } else if (kind == 1) {
+        path.cubicTo(QPointF(30, 60), QPointF(60, -20), QPointF(90, 40));
+        item = new QLineCircleBasicItem(path, nullptr);
+    } else {
+        item = new QPolygonBasicItem(QPolygonF({QPointF(0, 0), QPointF(30, 0), QPointF(0, 10)}));
+    }
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    add(item);
+    select({item});
+    auto *pathItem = dynamic_cast<QGraphicsPathItem *>(item);
+    auto *polygonItem = dynamic_cast<QGraphicsPolygonItem *>(item);
+    const QPainterPath oldPath = pathItem ? pathItem->path() : QPainterPath();
+    const QPolygonF oldPolygon = polygonItem ? polygonItem->polygon() : QPolygonF();
+
+    QVERIFY(QMetaObject::invokeMethod(w, mode == 1 ? "OnSetHMirror" : "OnSetVMirror"));
+    QCOMPARE(w->undoStack->count(), 1);
+    if (kind == 0 && mode == 1) {
+        const QPainterPath p = pathItem->path();
+        QCOMPARE(QPointF(p.elementAt(0)), QPointF(10, 0));
+        QCOMPARE(QPointF(p.elementAt(1)), QPointF(0, 0));
+        QCOMPARE(QPointF(p.elementAt(2)), QPointF(0, 20));
+    } else if (kind == 2) {
+        QCOMPARE(polygonItem->polygon(), QPolygonF({QPointF(0, 10), QPointF(30, 10), QPointF(0, 0)}));
+    }
+    const QPainterPath mirroredPath = pathItem ? pathItem->path() : QPainterPath();
+    // Another selection does not change what undo mirrors back.
+    scene->clearSelection();
+    w->undoStack->undo();
+    if (pathItem)
+        QCOMPARE(pathItem->path(), oldPath);
+    else
+        QCOMPARE(polygonItem->polygon(), oldPolygon);
+    w->undoStack->redo();
+    if (pathItem)
+        QCOMPARE(pathItem->path(), mirroredPath);
+}
+
+void TestEditingActions::keyNudgesAndSizeSteps()
+{
+    QGraphicsItem *a = add(rectAt({0, 10, 20, 10}));
+    QGraphicsItem *locked = add(rectAt({50, 40, 10, 10}));
+    locked->setFlag(QGraphicsItem::ItemIsMovable, false);
+    select({a, locked});
+    // The locked item does not move but counts for the limit: the box's left is 0.
+    key(Qt::Key_Left);
+    QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(0, 10));
+    QCOMPARE(w->undoStack->count(), 0);
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Down);
+    QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(0, 13));
+    QCOMPARE(locked->sceneBoundingRect().topLeft(), QPointF(50, 40));
+    QCOMPARE(w->undoStack->count(), 3);
+    w->undoStack->undo();
+    QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(0, 12));
+    // Keypad arrows move like plain ones.
+    key(Qt::Key_Right, Qt::KeypadModifier);
+    QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(1, 12));
+
+    // Shift and an arrow: one size step, undoable.
+    w->undoStack->clear();
+    select({a});
+    w->saved = true;
+    const QRectF sized = a->sceneBoundingRect();
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(a->sceneBoundingRect(), sized.adjusted(0, 0, 1, 0));
+    QVERIFY(!w->saved);
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QCOMPARE(a->sceneBoundingRect(), sized);
+    // An item one unit high does not shrink.
+    QGraphicsItem *thin = add(rectAt({200, 200, 10, 1}));
+    select({thin});
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(thin->sceneBoundingRect(), QRectF(200, 200, 10, 1));
+}
+
+void TestEditingActions::tabAndEscape()
+{
+    QGraphicsItem *low = add(rectAt({10, 10, 10, 10}));
+    QGraphicsItem *high = add(rectAt({40, 10, 10, 10}));
+    select({low});
+    key(Qt::Key_Tab);
+    QCOMPARE(scene->selectedItems(), QList<QGraphicsItem *>{high});
+    // Two selected: the topmost joins.
+    select({low});
+    QGraphicsItem *mid = add(rectAt({70, 10, 10, 10}));
+    select({low, high});
+    key(Qt::Key_Tab);
+    QVERIFY(mid->isSelected() && low->isSelected() && high->isSelected());
+
+    VtlDrawTool::currentType = VtlDrawTool::Placing;
+    key(Qt::Key_Escape);
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(shapes().size(), 3);
+}
+
+void TestEditingActions::selectAllAndReverse()
+{
+    QGraphicsItem *lower = add(rectAt({20, 90, 10, 10}));
+    QGraphicsItem *upper = add(rectAt({20, 30, 10, 10}));
+    QGraphicsItem *right = add(rectAt({300, 10, 10, 10}));
+    select({right});
+    w->SlecetALL();
+    QCOMPARE(scene->selectedItems().size(), 3);
+    // The smallest left edge, of two the upper one, is the anchor.
+    QVERIFY(VtlDrawScene::isAnchorItem(upper));
+    QVERIFY(!VtlDrawScene::isAnchorItem(lower) && !VtlDrawScene::isAnchorItem(right));
+
+    select({right});
+    w->Reverse_selection();
+    QVERIFY(lower->isSelected() && upper->isSelected() && !right->isSelected());
+    QVERIFY(right->flags() & QGraphicsItem::ItemIsSelectable);
+}
+
+// Three items copied at (100,50), (40,80) and (60,20) and placed by a click at (200,200).
+void TestEditingActions::pastePlacesWithFreshIds()
+{
+    const QList<QGraphicsItem *> sources = clipboardFixture();
+    for (QGraphicsItem *item : sources)
+        add(item);
+    select(sources);
+    w->OnCopyItem();
+    QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("Vantrel_Item"));
+    w->OnPasteItem();
+    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QCOMPARE(scene->pastedCopies.size(), 3);
+    click(QPointF(200, 200));
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QVERIFY(scene->pastedCopies.isEmpty());
+    const QList<QGraphicsItem *> placed = scene->selectedItems();
+    QCOMPARE(placed.size(), 3);
+    QList<QPointF> corners;
+    QSet<int> ids;
+    for (QGraphicsItem *item : placed) {
+        corners << item->sceneBoundingRect().topLeft();
+        ids.insert(VtlDrawScene::drawBase(item)->itemId);
+        QVERIFY(!sources.contains(item));
+        QVERIFY(item->flags() & QGraphicsItem::ItemIsMovable);
+    }
+    auto byXY = [](QPointF a, QPointF b) { return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y()); };
+    std::sort(corners.begin(), corners.end(), byXY);
+    // Each keeps its offset from the common box's corner (the pens' half widths included).
+    QList<QPointF> expected;
+    double minLeft = 1e9, minTop = 1e9;
+    for (QGraphicsItem *source : sources) {
+        minLeft = qMin(minLeft, source->sceneBoundingRect().left());
+        minTop = qMin(minTop, source->sceneBoundingRect().top());
+    }
+    for (QGraphicsItem *source : sources)
+        expected << QPointF(200, 200) + source->sceneBoundingRect().topLeft() - QPointF(minLeft, minTop);
+    std::sort(expected.begin(), expected.end(), byXY);
+    QCOMPARE(corners, expected);
+    QVERIFY(qAbs(corners.at(0).y() - 260) <= 1 && qAbs(corners.at(2).x() - 260) <= 1);
+    QCOMPARE(ids.size(), 3);
+    for (QGraphicsItem *source : sources)
+        QVERIFY(!ids.contains(VtlDrawScene::drawBase(source)->itemId));
+    for (QGraphicsItem *item : placed) {
+        if (item->type() == QItemGroup::Type)
+            QVERIFY(item->data(66537).toStringList().value(19) != QStringLiteral("SW0003"));
+    }
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QCOMPARE(shapes().size(), 3);
+    // The next click places nothing.
+    click(QPointF(300, 300));
+    QCOMPARE(shapes().size(), 3);
+}
+
+// A second process writes the block of its copy; this one pastes it.
+void TestEditingActions::pasteAcrossProcesses()
+{
+    QProcess writer;
+    writer.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--write-clipboard-block")});
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    const QByteArray block = writer.readAllStandardOutput();
+    QVERIFY(!block.isEmpty());
+
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("Vantrel_Item"), block);
+    QApplication::clipboard()->setMimeData(mime);
+    w->OnPasteItem();
+    click(QPointF(300, 300));
+    const QList<QGraphicsItem *> placed = scene->selectedItems();
+    QCOMPARE(placed.size(), 3);
+
+    // What this process read is what the writer wrote: written again, byte for byte the same.
+    const QList<QGraphicsItem *> originals = clipboardFixture();
+    QCOMPARE(VtlDrawScene::clipboardBlock(scene->pasteSources, false), block);
+    QCOMPARE(VtlDrawScene::clipboardBlock(originals, false), block);
+    // The placed copies have the writer's sizes and fresh IDs.
+    QList<int> types;
+    for (QGraphicsItem *item : placed) {
+        types << item->type();
+        QVERIFY(VtlDrawScene::drawBase(item)->itemId != 7);
+        if (item->type() == QItemGroup::Type)
+            QVERIFY(item->data(66537).toStringList().value(19) != QStringLiteral("SW0003"));
+        for (QGraphicsItem *original : originals) {
+            if (original->type() == item->type())
+                QCOMPARE(item->sceneBoundingRect().size(), original->sceneBoundingRect().size());
+        }
+    }
+    std::sort(types.begin(), types.end());
+    QCOMPARE(types, (QList<int>{QItemGroup::Type, QRectBasicItem::Type, QFoldLineBasicItem::Type}));
+    qDeleteAll(originals);
+}
+
+void TestEditingActions::damagedBlockRefused_data()
+{
+    QTest::addColumn<QByteArray>("block");
+    QByteArray good;
+    {
+        QGraphicsItem *item = rectAt({10, 10, 30, 30});
+        good = VtlDrawScene::clipboardBlock({item, rectAt({50, 50, 5, 5})}, false);
+        delete item;
+    }
+    QTest::newRow("cut short") << good.left(good.size() - 5);
+    QByteArray unknown = good;
+    // The second record's code (after the count and the whole first record) made unknown.
+    const int second = 4 + (good.size() - 4) / 2;
+    unknown[second] = char(0x7f);
+    QTest::newRow("unknown code") << unknown;
+    QByteArray negative = good;
+    negative[0] = char(0xff);
+    QTest::newRow("negative count") << negative;
+    QByteArray nan = good;
+    // The last record's z value is not a number.
+    for (int i = 0; i < 8; ++i)
+        nan[nan.size() - 8 + i] = char(0xff);
+    QTest::newRow("bad z") << nan;
+}
+
+void TestEditingActions::damagedBlockRefused()
+{
+    QFETCH(QByteArray, block);
+    QGraphicsItem *kept = add(rectAt({10, 10, 10, 10}));
+    auto *pending = new QItemGroup;
+    w->pendingControl = pending;
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("Vantrel_Item"), block);
+    QApplication::clipboard()->setMimeData(mime);
+    w->OnPasteItem();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().contains(QStringLiteral("损坏")));
+    QVERIFY(!scene->pastePending);
+    QVERIFY(scene->pastedCopies.isEmpty());
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QCOMPARE(shapes(), QList<QGraphicsItem *>{kept});
+    QCOMPARE(w->undoStack->count(), 0);
+}
+
+void TestEditingActions::cutUndoRestores()
+{
+    QGraphicsItem *a = add(rectAt({10, 10, 10, 10}));
+    QGraphicsItem *b = add(rectAt({40, 10, 10, 10}));
+    const double za = a->zValue(), zb = b->zValue();
+    select({a, b});
+    w->OnCutItem();
+    QVERIFY(shapes().isEmpty());
+    QCOMPARE(w->undoStack->count(), 1);
+    w->undoStack->undo();
+    QCOMPARE(shapes().size(), 2);
+    QCOMPARE(a->zValue(), za);
+    QCOMPARE(b->zValue(), zb);
+    // The clipboard still holds the cut items.
+    w->OnPasteItem();
+    QCOMPARE(scene->pastedCopies.size(), 2);
+    VtlDrawTool::currentType = 0;
+    click(QPointF(500, 400));
+    QCOMPARE(shapes().size(), 2);
+    // Cut while compiling does nothing.
+    select({a});
+    w->compiling = true;
+    w->OnCutItem();
+    QVERIFY(a->scene());
+}
+
+// A control kind with a dialog: the accepted dialog's control waits and a click places it;
+// a kind without a dialog does nothing.
+void TestEditingActions::createControlAndPlace()
+{
+    int runs = 0;
+    w->createbitbtndlg();
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QVERIFY(!w->pendingControl);
+
+    ItemDialogs::setControlDialog(10, [&runs](QGraphicsItem *item, QWidget *) -> QGraphicsItem * {
+        ++runs;
+        if (item)
+            return nullptr;
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        return s;
+    });
+    w->createbitbtndlg();
+    QCOMPARE(runs, 1);
+    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QVERIFY(w->pendingControl);
+
+    // Placing is refused while compiling.
+    w->compiling = true;
+    click(QPointF(100, 100));
+    QVERIFY(shapes().isEmpty());
+    w->compiling = false;
+
+    VtlDrawTool::currentType = VtlDrawTool::Placing;
+    click(QPointF(100, 100));
+    QCOMPARE(shapes().size(), 1);
+    QGraphicsItem *placed = shapes().first();
+    QVERIFY(qAbs(placed->sceneBoundingRect().left() - 100) < 1);
+    QVERIFY(qAbs(placed->sceneBoundingRect().width() - 40) < 1);
+    QVERIFY(!w->pendingControl);
+    QCOMPARE(VtlDrawTool::currentType, 0);
+
+    w->createbitbtndlg();
+    drag(QPointF(300, 200), QPointF(400, 210));
+    QCOMPARE(shapes().size(), 2);
+    const QRectF r = scene->selectedItems().value(0)->sceneBoundingRect();
+    QVERIFY2(qAbs(r.width() - 100) < 1 && qAbs(r.height() - 10) < 1, qPrintable(QString("%1x%2").arg(r.width()).arg(r.height())));
+    QCOMPARE(w->undoStack->count(), 2);
+    w->undoStack->undo();
+    QCOMPARE(shapes().size(), 1);
+
+    // The history record display needs a data collection.
+    QVERIFY(!w->hasDataCollection());
+    w->createhisrecord();
+    QCOMPARE(boxes, QStringList{QStringLiteral("没有建立数据采集")});
+    w->createHisTrenddlg();
+    QCOMPARE(boxes.last(), QStringLiteral("尚未建立历史采集！"));
+}
+
+// The switch's dialog builds a new switch; the copy replaces the old one as one undo step,
+// at the old place and size, and undo shows the old one again.
+void TestEditingActions::propertyDialogReplacesItem()
+{
+    auto *old = new SwitchItem;
+    old->createDefaultPicture();
+    old->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    add(old);
+    ItemPropertyEditor(old).setWidth(80);
+    old->setPos(120, 60);
+    const QRectF oldRect = old->sceneBoundingRect();
+    const double oldZ = old->zValue();
+    // A switch's dialog builds its new switch where the old one is.
+    ItemDialogs::setControlDialog(10, [](QGraphicsItem *item, QWidget *) -> QGraphicsItem * {
+        if (!item)
+            return nullptr;
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        s->setPos(item->pos());
+        return s;
+    });
+    select({old});
+    w->OnOpenPropertyDlg();
+    QCOMPARE(w->undoStack->count(), 1);
+    QVERIFY(!old->scene());
+    QGraphicsItem *now = shapes().value(0);
+    QVERIFY(now && now != old);
+    QVERIFY(qAbs(now->sceneBoundingRect().left() - oldRect.left()) < 1);
+    QVERIFY(qAbs(now->sceneBoundingRect().width() - oldRect.width()) < 1);
+    QCOMPARE(now->zValue(), oldZ);
+    w->undoStack->undo();
+    QCOMPARE(shapes(), QList<QGraphicsItem *>{old});
+    QVERIFY(old->isVisible());
+    w->undoStack->redo();
+    QCOMPARE(shapes(), QList<QGraphicsItem *>{now});
+
+    // No dialog opens while compiling, nor for a kind without one.
+    w->undoStack->clear();
+    w->compiling = true;
+    w->SlotItemDBClick(now);
+    w->compiling = false;
+    auto *group = new QItemGroup;
+    add(group);
+    w->SlotItemDBClick(group);
+    QCOMPARE(w->undoStack->count(), 0);
+}
+
+void TestEditingActions::shapeDialogs()
+{
+    // Fill-shape form: the dialog edits a copy; cancel pushes nothing.
+    QGraphicsItem *rect = add(rectAt({10, 10, 40, 20}));
+    rect->setFlag(QGraphicsItem::ItemIsMovable, false);
+    bool accept = false;
+    ItemDialogs::setShapeEditor(ItemDialogs::FillShape, [&accept](QGraphicsItem *copy, QWidget *) {
+        dynamic_cast<QRectItem *>(copy)->setBackColor(Qt::red);
+        return accept;
+    });
+    w->SlotItemDBClick(rect);
+    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(shapes(), QList<QGraphicsItem *>{rect});
+    accept = true;
+    w->SlotItemDBClick(rect);
+    QCOMPARE(w->undoStack->count(), 1);
+    QGraphicsItem *edited = shapes().value(0);
+    QVERIFY(edited != rect && edited->type() == QRectBasicItem::Type);
+    QVERIFY(!(edited->flags() & QGraphicsItem::ItemIsMovable));
+    QVERIFY(edited->isSelected());
+    w->undoStack->undo();
+    QCOMPARE(shapes(), QList<QGraphicsItem *>{rect});
+
+    // A stand-alone rounded rectangle keeps its class and access settings through the
+    // dialog, which builds a plain one.
+    auto *rounded = new QRoundedRectBasic;
+    rounded->setRect(QRectF(0, 0, 60, 30));
+    rounded->setPos(200, 100);
+    rounded->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    SecurityInfo access;
+    access.bShowEnabled = true;
+    access.nShowMode = 1;
+    access.nShowLevel = 4;
+    rounded->setSecurityInfo(access);
+    add(rounded);
+    ItemDialogs::setShapeDialog(ItemDialogs::RoundedRectShape, [](QGraphicsItem *, QWidget *) -> QGraphicsItem * {
+        auto *plain = new QRoundedRect;
+        plain->setRect(QRectF(0, 0, 10, 10));
+        return plain;
+    });
+    scene->clearSelection();
+    w->SlotItemDBClick(rounded);
+    QCOMPARE(scene->selectedItems().size(), 1);
+    auto *result = dynamic_cast<QRoundedRectBasic *>(scene->selectedItems().value(0));
+    QVERIFY(result && result != rounded);
+    QCOMPARE(result->securityInfo().bShowEnabled, true);
+    QCOMPARE(result->securityInfo().nShowMode, 1);
+    QCOMPARE(result->securityInfo().nShowLevel, 4);
+}
+
+void TestEditingActions::undoActionTexts()
+{
+    QGraphicsItem *a = add(rectAt({10, 10, 10, 10}));
+    select({a});
+    key(Qt::Key_Right);
+    QCOMPARE(w->undoAction->text(), w->findChild<QAction *>("action_chinese")->isChecked() ? QStringLiteral("撤销")
+                                                                                              : QStringLiteral("Undo"));
+    QCOMPARE(w->controlCountEdit->text(), QStringLiteral("1"));
+}
+
+// Undo gives each child its former place and size; a control that gained a child since the
+// drag is left alone, and the project stays as it was.
+void TestEditingActions::tableMoveUndo()
+{
+    auto *table = new QItemGroup;
+    auto *c1 = new QRectItem(QRectF(0, 0, 20, 10), nullptr);
+    auto *c2 = new QRectItem(QRectF(0, 0, 20, 10), nullptr);
+    c2->setPos(30, 0);
+    table->addToGroup(c1);
+    table->addToGroup(c2);
+    add(table);
+    const QList<QRectF> oldRects{{0, 0, c1->boundingRect().width(), c1->boundingRect().height()},
+                                 {30, 0, c2->boundingRect().width(), c2->boundingRect().height()}};
+    c2->setPos(40, 5);
+    const QList<QRectF> newRects{oldRects[0], {40, 5, oldRects[1].width(), oldRects[1].height()}};
+    w->undoStack->push(new tableMovedCommand(scene, table, newRects, oldRects, 1));
+    w->undoStack->undo();
+    QCOMPARE(c2->pos(), QPointF(30, 0));
+    w->undoStack->redo();
+    QCOMPARE(c2->pos(), QPointF(40, 5));
+
+    table->addToGroup(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
+    w->saved = true;
+    w->undoStack->undo();
+    QCOMPARE(c2->pos(), QPointF(40, 5));
+    QVERIFY(w->saved);
+}
+
+// Run as the writing studio: the block of the fixture's copy on standard output.
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--write-clipboard-block") == 0) {
+        QApplication app(argc, argv);
+        const QList<QGraphicsItem *> items = clipboardFixture();
+        const QByteArray block = VtlDrawScene::clipboardBlock(items, false);
+        qDeleteAll(items);
+        fwrite(block.constData(), 1, size_t(block.size()), stdout);
+        return 0;
+    }
+    QApplication app(argc, argv);
+    TestEditingActions test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_editingactions.moc"

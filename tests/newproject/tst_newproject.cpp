@@ -1,0 +1,386 @@
+// The new-project wizard and command: the pages' checks and records, the writability probe
+// that touches no file, and a project made through the dialog, saved, closed and reopened.
+#include "common/testenv.h"
+#include "core/modelcatalogue.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mainwindow.h"
+#include "newproject/newprojecthost.h"
+#include "newproject/qnewlinkwizard.h"
+#include "newproject/qnewprodlgex.h"
+#include "newproject/qnewprojectwizard.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+#include <QtTest>
+
+namespace {
+
+// A host without a main window: records of its own and a catalogue the test sets.
+class FakeHost : public NewProjectHost
+{
+public:
+    SystemParams p;
+    ProjectInfo i;
+    QVector<PlcRegisterList> drivers;
+    QStringList calls;
+    VtlDrawScene first, start;
+
+    SystemParams *params() override { return &p; }
+    ProjectInfo *info() override { return &i; }
+    const QVector<PlcRegisterList> &serialDrivers() const override { return drivers; }
+    QString localizedProtocolName(const QString &key) const override { return key; }
+    void showProjectLanguage(const QString &name) override { calls << "language:" + name; }
+    void openNewProject() override { calls << "open"; }
+    VtlDrawScene *createFirstScreen(const QString &name) override
+    {
+        calls << "screen:" + name;
+        return &first;
+    }
+    void finishScreens() override { calls << "finish"; }
+    VtlDrawScene *createStartScreen(const QString &) override { return &start; }
+    void cancelNewProject() override { calls << "cancel"; }
+};
+
+PlcRegisterList maker(const QString &key, const QStringList &drivers, int kinds = 1)
+{
+    PlcRegisterList m;
+    m.sMakerKey = key;
+    for (const QString &d : drivers) {
+        PlcDriverInfo info;
+        info.sDriverName = d;
+        info.nLastValue = kinds;
+        m.drivers << info;
+    }
+    return m;
+}
+
+template<typename T> T *child(QWidget *w, const char *name)
+{
+    T *found = w->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qWarning() << "no widget" << name;
+    return found;
+}
+
+void click(QWidget *w, const char *name) { child<QPushButton>(w, name)->click(); }
+
+QString firstModelOf(const QString &pixels)
+{
+    const auto &models = ModelCatalogue::instance().models();
+    for (auto it = models.cbegin(); it != models.cend(); ++it) {
+        if (it.value().pixels() == pixels && it.value().bCom1)
+            return it.key();
+    }
+    return QString();
+}
+
+QString backslashed(QString path)
+{
+    path.replace('/', '\\');
+    return path + '\\';
+}
+
+QByteArray readAll(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestNewProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void linkPageListsSerialMakers();
+    void modelAndDirectionGoIntoTheRecords();
+    void nextChecksNameFolderAndOverwrite();
+    void doneBuildsTheFirstScreenAndLink();
+    void wizardProjectSavesClosesAndReopens();
+    void cancelledWizardLeavesNoProject();
+
+private:
+    TestEnv env;
+    QStringList boxTexts;
+    int boxAnswer = QMessageBox::Ok;
+};
+
+void TestNewProject::initTestCase()
+{
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    QVERIFY(env.copyFromProgramDir("Link/serial"));
+    QVERIFY(!ModelCatalogue::instance().models().isEmpty());
+}
+
+void TestNewProject::init()
+{
+    TestEnv::resetSeams();
+    boxTexts.clear();
+    boxAnswer = QMessageBox::Ok;
+    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+        boxTexts << r.text;
+        return boxAnswer;
+    });
+}
+
+void TestNewProject::linkPageListsSerialMakers()
+{
+    FakeHost host;
+    host.drivers = {maker("DELTA", {"DVP"}), maker("MODBUS", {"Modbus_ASCII", "Modbus_RTU", "Modbus_TCP"}),
+                    maker("Acme", {"A1"}), maker("ETHONLY", {"TCP"}, 2), maker("SIEMENS", {"S7-200"})};
+    host.drivers[1].drivers[2].nLastValue = 2;
+    QNewLinkWizard page(&host, nullptr);
+    QComboBox *makers = page.ui->newlinkwizard_linkport_combobox_2;
+    QComboBox *series = page.ui->newlinkwizard_linkport_combobox_3;
+    QStringList rows;
+    for (int i = 0; i < makers->count(); ++i)
+        rows << makers->itemText(i);
+    // Ethernet-only makers are not offered; an unknown maker key shows as an empty row.
+    QCOMPARE(rows, QStringList({"DELTA(台达)", "MODBUS", "", "SIEMENS(西门子)"}));
+    QCOMPARE(makers->currentText(), QString("MODBUS"));
+    QCOMPARE(series->count(), 2);
+    QCOMPARE(series->currentText(), QString("Modbus_RTU"));
+    QCOMPARE(page.ui->newlinkwizard_linkport_lineEdit->text(), QString("Modbus_RTU"));
+    QCOMPARE(page.ui->newlinkwizard_plcaddress_combobox->count(), 256);
+    QCOMPARE(page.ui->newlinkwizard_plcaddress_combobox->currentIndex(), 31);
+    QVERIFY(page.ui->newlinkwizard_server_combobox->currentText().isEmpty());
+
+    page.ui->newlinkwizard_linkport_lineEdit->setText("typed");
+    makers->setCurrentIndex(3);
+    QCOMPARE(page.ui->newlinkwizard_linkport_lineEdit->text(), QString("S7-200"));
+    // The empty row finds the first maker whose key the table lacks.
+    makers->setCurrentIndex(2);
+    QCOMPARE(series->currentText(), QString("A1"));
+
+    FakeHost noModbus;
+    noModbus.drivers = {maker("DELTA", {"DVP"})};
+    QNewLinkWizard bare(&noModbus, nullptr);
+    QCOMPARE(bare.ui->newlinkwizard_linkport_combobox_2->currentIndex(), -1);
+    QCOMPARE(bare.ui->newlinkwizard_linkport_combobox_3->count(), 1);
+    QCOMPARE(bare.ui->newlinkwizard_linkport_combobox_3->currentIndex(), -1);
+    QVERIFY(bare.ui->newlinkwizard_linkport_lineEdit->text().isEmpty());
+}
+
+void TestNewProject::modelAndDirectionGoIntoTheRecords()
+{
+    const QString model = firstModelOf("800*480");
+    QVERIFY(!model.isEmpty());
+    FakeHost host;
+    QNewProjectWizard page(&host.p, nullptr);
+    QVERIFY(!page.ui->HMImodel->currentText().isEmpty());
+    QCOMPARE(host.p.nOrientation, 1);
+    QVERIFY(QDir(env.path("Project")).exists());
+    QCOMPARE(page.ui->newpro_label_pos->text(), backslashed(env.path("Project")));
+    page.ui->HMImodel->setCurrentIndex(page.ui->HMImodel->findText(firstModelOf("480*272")));
+    page.ui->showmodel->setCurrentIndex(1);
+    page.ui->HMImodel->setCurrentIndex(page.ui->HMImodel->findText(model));
+    // A model change stores the model's own size, even while the direction is vertical.
+    QCOMPARE(host.p.nPanelWidth, 800);
+    QCOMPARE(host.p.nPanelHeight, 480);
+    QCOMPARE(host.p.nOrientation, 2);
+    QCOMPARE(host.p.sModelText, model);
+    page.ui->showmodel->setCurrentIndex(0);
+    page.ui->showmodel->setCurrentIndex(1);
+    QCOMPARE(host.p.nPanelWidth, 480);
+    QCOMPARE(host.p.nPanelHeight, 800);
+
+    QNewProjectWizard::setFolderChooser([](QWidget *) { return QString(); });
+    page.ui->newpro_pushButton->click();
+    QCOMPARE(page.ui->newpro_label_pos->text(), backslashed(env.path("Project")));
+    QNewProjectWizard::setFolderChooser([](QWidget *) { return QString("D:/work"); });
+    page.ui->newpro_pushButton->click();
+    QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:\\work\\"));
+    QNewProjectWizard::setFolderChooser(nullptr);
+}
+
+void TestNewProject::nextChecksNameFolderAndOverwrite()
+{
+    FakeHost host;
+    qNewProDlgEx dialog(&host, nullptr);
+    auto *name = child<QLineEdit>(&dialog, "newprojectwizard_name");
+    auto *folder = child<QLabel>(&dialog, "newpro_label_pos");
+    folder->setText(backslashed(env.programFolder()));
+
+    click(&dialog, "pushButton_Next");
+    QCOMPARE(boxTexts, QStringList("请输入工程的名字"));
+    QVERIFY(dialog.bFirstPage);
+
+    // A folder that does not exist takes no file.
+    boxTexts.clear();
+    name->setText("demo");
+    folder->setText(backslashed(env.path("missing")));
+    click(&dialog, "pushButton_Next");
+    QCOMPARE(boxTexts, QStringList("请检查路径是否正确或者规范"));
+    QVERIFY(dialog.bFirstPage);
+
+    // The probe leaves a file named like it untouched, and the project file is only asked about.
+    folder->setText(backslashed(env.programFolder()));
+    const QByteArray kept("not a probe");
+    for (const char *file : {"demo.sm", "demoa.sm"}) {
+        QFile f(env.path(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(kept);
+    }
+    boxTexts.clear();
+    boxAnswer = QMessageBox::No;
+    click(&dialog, "pushButton_Next");
+    QCOMPARE(boxTexts, QStringList("文件已经存在，是否覆盖？"));
+    QVERIFY(dialog.bFirstPage);
+    boxAnswer = QMessageBox::Ok;
+    click(&dialog, "pushButton_Next");
+    QVERIFY(!dialog.bFirstPage && dialog.bBeforeLastPage);
+    QCOMPARE(boxTexts.size(), 2);
+    click(&dialog, "pushButton_Next");
+    QVERIFY(!dialog.bBeforeLastPage);
+    QCOMPARE(boxTexts.size(), 2);
+    click(&dialog, "pushButton_Pre");
+    click(&dialog, "pushButton_Pre");
+    QVERIFY(dialog.bFirstPage && !dialog.bOverwriteConfirmed);
+    click(&dialog, "pushButton_Next");
+    QCOMPARE(boxTexts.size(), 3);
+    QCOMPARE(readAll(env.path("demoa.sm")), kept);
+    QCOMPARE(readAll(env.path("demo.sm")), kept);
+    QCOMPARE(QDir(env.programFolder()).entryList({"demoa*"}, QDir::Files), QStringList("demoa.sm"));
+    // Every Next leaves the first link settings with the same four entries.
+    QCOMPARE(host.p.linkSettings.first().settingList1, QStringList(4, "0"));
+}
+
+void TestNewProject::doneBuildsTheFirstScreenAndLink()
+{
+    const QString model = firstModelOf("800*480");
+    FakeHost host;
+    host.drivers = {maker("MODBUS", {"Modbus_RTU"})};
+    qNewProDlgEx dialog(&host, nullptr);
+    child<QLineEdit>(&dialog, "newprojectwizard_name")->setText("plant");
+    child<QLabel>(&dialog, "newpro_label_pos")->setText(backslashed(env.programFolder()));
+    auto *models = child<QComboBox>(&dialog, "HMImodel");
+    models->setCurrentIndex(models->findText(model));
+    child<QComboBox>(&dialog, "showmodel")->setCurrentIndex(1);
+    click(&dialog, "pushButton_Next");
+    QCOMPARE(host.p.nScreenWidth, 480);
+    QCOMPARE(host.p.nScreenHeight, 800);
+    QCOMPARE(host.i.sProjectName, QString("plant"));
+    QCOMPARE(host.i.sProjectFolder, backslashed(env.programFolder()));
+    click(&dialog, "pushButton_Next");
+
+    // An empty device name keeps the dialog open.
+    auto *device = child<QLineEdit>(&dialog, "newlinkwizard_linkport_lineEdit");
+    device->clear();
+    click(&dialog, "pushButton_Done");
+    QCOMPARE(boxTexts, QStringList("请填写一个名称"));
+    QCOMPARE(dialog.result(), 0);
+    QVERIFY(!host.calls.contains("open"));
+    device->setText("PLC1");
+    click(&dialog, "pushButton_Done");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(host.calls, QStringList({"language:中文", "language:中文", "open", "screen:画面1", "finish"}));
+    QCOMPARE(host.first.sceneName, QString("画面1"));
+    QCOMPARE(host.first.sceneNumber, QString("000"));
+    QCOMPARE(host.first.backColor, QColor(197, 222, 255));
+    QCOMPARE(host.first.sceneValues[2], 1);
+    QCOMPARE(host.p.languageNames, QVector<QString>({"中文"}));
+    QCOMPARE(host.p.nLanguageCount, qint16(1));
+    QCOMPARE(host.p.linkSettings.first().settingBytes[4], qint8(32));
+    QCOMPARE(host.i.sPortField, QString("PLC1"));
+    QCOMPARE(host.i.sPortChoice1, QString("MODBUS"));
+    QCOMPARE(host.i.sPortChoice2, QString("Modbus_RTU"));
+    QCOMPARE(host.i.sPortName, QString("COM1"));
+}
+
+void TestNewProject::wizardProjectSavesClosesAndReopens()
+{
+    const QString model = firstModelOf("800*480");
+    const QString folder = env.path("work");
+    QVERIFY(QDir().mkpath(folder));
+    MainWindow w;
+    QVERIFY(!w.plcDrivers.isEmpty());
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto *dialog = qobject_cast<qNewProDlgEx *>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        child<QLineEdit>(dialog, "newprojectwizard_name")->setText("line");
+        child<QLabel>(dialog, "newpro_label_pos")->setText(backslashed(folder));
+        auto *models = child<QComboBox>(dialog, "HMImodel");
+        models->setCurrentIndex(models->findText(model));
+        click(dialog, "pushButton_Next");
+        auto *makers = child<QComboBox>(dialog, "newlinkwizard_linkport_combobox_2");
+        makers->setCurrentIndex(makers->findText("DELTA(台达)"));
+        click(dialog, "pushButton_Next");
+        click(dialog, "pushButton_Done");
+        return dialog->result();
+    });
+    w.createprodlg();
+    QVERIFY(!w.noProject);
+    QVERIFY(w.treeActive);
+    QCOMPARE(w.sceneList.size(), 1);
+    QVERIFY(w.editView);
+    QCOMPARE(w.editView->scene(), w.sceneList.first());
+    QCOMPARE(w.sceneList.first()->sceneName, QString("画面1"));
+    QVERIFY(w.sceneEntries[0]);
+    QCOMPARE(w.sceneEntries[0]->text(0), QString("000:画面1"));
+    QCOMPARE(w.linkNode->childCount(), 2);
+    QCOMPARE(w.linkNode->child(0)->childCount(), 1);
+    const PlcProtocol device = w.systemParams->plcLinks.at(0).protocols.value(0);
+    QCOMPARE(device.sMaker, QString("DELTA"));
+    QVERIFY(!device.sProtocol.isEmpty());
+    QVERIFY(!device.driver.registerNames.isEmpty());
+    QCOMPARE(device.sExtraText2, QString("LW0"));
+    QVERIFY(w.systemParams->plcLinks.at(1).protocols.isEmpty());
+    QVERIFY(!w.saved);
+
+    QVERIFY(w.saveProject());
+    const QString file = folder + "/line.sm";
+    QVERIFY(QFile::exists(file));
+    QVERIFY(w.saved);
+
+    w.closeProject();
+    QVERIFY(w.noProject);
+    QCOMPARE(w.linkNode->childCount(), 0);
+    QCOMPARE(w.screenNode->childCount(), 0);
+    QVERIFY(w.sceneList.isEmpty());
+    QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
+
+    QVERIFY(w.recentFileActions[0]->isVisible());
+    QCOMPARE(w.recentFileActions[0]->data().toString(), file);
+    w.recentFileActions[0]->trigger();
+    QVERIFY(!w.noProject);
+    QVERIFY(w.saved);
+    QCOMPARE(w.sceneList.size(), 1);
+    QCOMPARE(w.editView->scene(), w.sceneList.first());
+    QCOMPARE(w.projectInfo->sProjectName, QString("line"));
+    QCOMPARE(w.systemParams->plcLinks.at(0).protocols.value(0).sDeviceName, device.sDeviceName);
+    QCOMPARE(w.linkNode->child(0)->childCount(), 1);
+    QCOMPARE(w.screenNode->childCount(), 1);
+    QVERIFY(w.windowTitle().endsWith("--画面1"));
+    QCOMPARE(w.languageCombo->count(), 1);
+    QCOMPARE(boxTexts, QStringList());
+}
+
+void TestNewProject::cancelledWizardLeavesNoProject()
+{
+    MainWindow w;
+    VtlDialogs::setDialogAnswerer([](QDialog &d) {
+        if (auto *cancel = d.findChild<QPushButton *>("pushButton_Cancel"))
+            cancel->click();
+        return d.result();
+    });
+    w.createprodlg();
+    QVERIFY(w.noProject);
+    QVERIFY(w.saved);
+    QCOMPARE(w.linkNode->childCount(), 0);
+    QVERIFY(w.sceneList.isEmpty());
+    QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
+}
+
+QTEST_MAIN(TestNewProject)
+#include "tst_newproject.moc"

@@ -1,0 +1,558 @@
+// The project archive: pack then unpack gives the same project and pictures (the archive read
+// back by zlib and the documented stream, not by the studio's reader); no archive name
+// writes outside its target; failures are reported, keep old files and never show 100.
+#include "common/testenv.h"
+#include "core/apppaths.h"
+#include "core/modelcatalogue.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "core/vtlstream.h"
+#include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
+#include "items/qrectitem.h"
+#include "mainwindow/mainwindow.h"
+#include "project/compressdialog.h"
+#include "project/projectarchive.h"
+#include "project/projectdialogs.h"
+#include "ui_compressdialog.h"
+
+#include <QBuffer>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QtTest>
+#include <zlib.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The file as zlib itself reads it: a 4-byte big-endian length, then one zlib stream.
+QByteArray inflateArchive(const QByteArray &file)
+{
+    if (file.size() < 4)
+        return {};
+    const uLongf expected = (uchar(file[0]) << 24) | (uchar(file[1]) << 16) | (uchar(file[2]) << 8) | uchar(file[3]);
+    QByteArray out(int(expected), '\0');
+    uLongf size = expected;
+    if (uncompress(reinterpret_cast<Bytef *>(out.data()), &size,
+                   reinterpret_cast<const Bytef *>(file.constData()) + 4, uLong(file.size() - 4))
+            != Z_OK
+        || size != expected)
+        return {};
+    return out;
+}
+
+struct ReadBack
+{
+    QString begin, end, folder;
+    QByteArray project;
+    QList<QPair<QString, QByteArray>> entries;
+    bool ok = false;
+};
+
+ReadBack readStream(const QByteArray &stream)
+{
+    ReadBack r;
+    QDataStream in(stream);
+    in.setVersion(QDataStream::Qt_4_6);
+    in >> r.begin;
+    if (!r.begin.isEmpty())
+        in >> r.project;
+    qint32 n = 0;
+    in >> r.end >> r.folder >> n;
+    for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+        QString name;
+        QByteArray bytes;
+        in >> name;
+        if (!name.isEmpty())
+            in >> bytes;
+        r.entries << qMakePair(name, bytes);
+    }
+    r.ok = in.status() == QDataStream::Ok && in.atEnd();
+    return r;
+}
+
+// An archive as another writer could have made it, names and all.
+QByteArray craftArchive(const QString &folder, const QList<QPair<QString, QByteArray>> &entries,
+                        qint32 count = -1, bool withProject = true)
+{
+    QByteArray stream;
+    QDataStream out(&stream, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    if (withProject)
+        out << QStringLiteral("begin save project") << QByteArray("project bytes");
+    else
+        out << QString(QLatin1String(""));
+    out << QStringLiteral("end save project") << folder << (count < 0 ? qint32(entries.size()) : count);
+    for (const auto &e : entries) {
+        out << e.first;
+        if (!e.first.isEmpty())
+            out << e.second;
+    }
+    return qCompress(stream, 5);
+}
+
+// A text as the project file stores it, without its length.
+QByteArray utf16be(const QString &text)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << text;
+    return bytes.mid(4);
+}
+
+QByteArray pngBytes(QColor colour, int w = 8, int h = 6)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// Every file below folder, relative to it.
+QStringList filesBelow(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(folder).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestProjectArchive : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { TestEnv::resetSeams(); }
+    void packThenUnpackGivesTheSameProjectAndPictures();
+    void unsafeNamesUnpackNothingOutside_data();
+    void unsafeNamesUnpackNothingOutside();
+    void linkedPictureFolderIsRefused();
+    void unpackCountsAndProgress();
+    void damagedArchivesReportAndWriteNothing();
+    void failedPackIsReportedAndRestores();
+    void dialogChecksNamesAndAsks();
+    void dialogPacksAndUnpacksWithProgress();
+
+private:
+    void makeProject(MainWindow &w);
+    // The picture export as the project's pictures give it: a copy in "resource".
+    void installExport(MainWindow &w);
+    QList<int> progress;
+    QStringList boxTitles;
+    int answer = QMessageBox::Ok;
+    TestEnv env;
+};
+
+void TestProjectArchive::initTestCase()
+{
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    QVERIFY(!ModelCatalogue::instance().models().isEmpty());
+}
+
+void TestProjectArchive::init()
+{
+    // A test's own program folder ends with it: the shared one is put back each time.
+    AppPaths::setProgramFolderOverride(env.programFolder());
+    QDir::setCurrent(env.programFolder());
+    TestEnv::resetSeams();
+    progress.clear();
+    boxTitles.clear();
+    answer = QMessageBox::Ok;
+    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+        boxTitles << r.title;
+        return answer;
+    });
+    ProjectDialogs::setFileChooser({});
+}
+
+void TestProjectArchive::makeProject(MainWindow &w)
+{
+    w.systemParams = new SystemParams;
+    w.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    w.systemSettings = new SystemSettings;
+    w.projectInfo = new ProjectInfo;
+    w.projectInfo->sProjectName = "Line1";
+    QVERIFY(writeAll(env.path("pics/lamp.png"), pngBytes(Qt::red)));
+    QVERIFY(writeAll(env.path("other/lamp.png"), pngBytes(Qt::blue)));
+    QVERIFY(writeAll(env.path("pics/logo.png"), pngBytes(Qt::green, 20, 10)));
+    const QStringList backgrounds = {env.path("pics/lamp.png"), env.path("other/lamp.png"), env.path("missing.png")};
+    for (int i = 0; i < 3; ++i) {
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QString("s%1").arg(i);
+        scene->sceneNumber = QString("00%1").arg(i + 1);
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        scene->backgroundMode = 1;
+        scene->picturePath = backgrounds.at(i);
+        scene->addItemWithZ(new QRectItem(QRectF(5, 5, 50, 40), nullptr), 1);
+        auto *group = new QItemGroup;
+        group->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+        scene->addItemWithZ(group, 2);
+        w.sceneList << scene;
+    }
+    w.startScene = new VtlDrawScene;
+    w.startScene->picturePath = env.path("pics/logo.png");
+    w.systemParams->bStartScreen = true;
+    w.systemParams->sStartScreenPicture = env.path("pics/logo.png");
+    w.noProject = false;
+    w.saved = true;
+}
+
+void TestProjectArchive::installExport(MainWindow &w)
+{
+    ArchiveProject &p = w.archiver()->project;
+    p.exportPicture = [this, &w](const QString &source, QSizeF) {
+        if (!QFileInfo(source).isFile())
+            return QString();
+        // Two sources of one base name get two names, as the export gives them.
+        QString name = QFileInfo(source).fileName();
+        if (QFileInfo::exists(env.path("resource/" + name)))
+            name = "1_" + name;
+        const QString copy = "resource/" + name;
+        if (!writeAll(env.path(copy), readAll(source)))
+            return QString();
+        w.pictureExportMap.insert(source, copy);
+        return copy;
+    };
+    p.collectItemPictures = {};
+    p.restoreItemPictures = {};
+    connect(w.archiver(), &ProjectArchiver::SignalCompressProgress, this, [this](int v) { progress << v; });
+}
+
+void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
+{
+    QStringList formerBackgrounds;
+    QByteArray projectBefore;
+    {
+        MainWindow w;
+        makeProject(w);
+        installExport(w);
+        for (VtlDrawScene *s : qAsConst(w.sceneList))
+            formerBackgrounds << s->picturePath;
+        projectBefore = w.projectFileBytes(0);
+        QString error;
+        QDir().mkpath(env.path("out"));
+        QVERIFY2(w.packProject(env.path("out/demo.vtr"), &error), qPrintable(error));
+
+        // Every rewritten path holds its own former value again; the saved state is kept.
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.sceneList.at(i)->picturePath, formerBackgrounds.at(i));
+        QCOMPARE(w.startScene->picturePath, env.path("pics/logo.png"));
+        QCOMPARE(w.systemParams->sStartScreenPicture, env.path("pics/logo.png"));
+        QVERIFY(w.saved);
+        QCOMPARE(w.projectFileBytes(0), projectBefore);
+        QCOMPARE(progress.first(), 0);
+        QCOMPARE(progress.last(), 100);
+        QVERIFY(progress.mid(0, progress.size() - 1).count(100) == 0 || progress.contains(-1));
+
+        // Read back without the studio's reader: zlib, then the documented fields.
+        const QByteArray stream = inflateArchive(readAll(env.path("out/demo.vtr")));
+        QVERIFY(!stream.isEmpty());
+        const ReadBack r = readStream(stream);
+        QVERIFY(r.ok);
+        QCOMPARE(r.begin, QStringLiteral("begin save project"));
+        QCOMPARE(r.end, QStringLiteral("end save project"));
+        QCOMPARE(r.folder, QStringLiteral("Picture/Line1"));
+        QCOMPARE(r.project, readAll(env.path("compile/prj.bin")));
+        // The archived project names the pictures by their archive names.
+        QVERIFY(r.project.contains(utf16be("Picture/Line1/1_lamp.png")));
+        QVERIFY(!r.project.contains(utf16be(env.path("other/lamp.png"))));
+        QCOMPARE(r.entries.size(), 3);
+        QMap<QString, QByteArray> entries;
+        for (const auto &e : r.entries)
+            entries.insert(e.first, e.second);
+        QCOMPARE(entries.value("resource/lamp.png"), pngBytes(Qt::red));
+        QCOMPARE(entries.value("resource/1_lamp.png"), pngBytes(Qt::blue));
+        QCOMPARE(entries.value("resource/logo.png"), pngBytes(Qt::green, 20, 10));
+    }
+
+    // Unpack into a fresh program folder and open the project there.
+    TestEnv other;
+    QVERIFY(other.copyFromProgramDir("model.dat"));
+    QVERIFY(QFile::copy(env.path("out/demo.vtr"), other.path("demo.vtr")));
+    MainWindow w;
+    QString error;
+    QDir().mkpath(other.path("back"));
+    QVERIFY2(w.unpackProject(other.path("demo.vtr"), other.path("back/demo.sm"), &error), qPrintable(error));
+    QCOMPARE(filesBelow(other.path("Picture")),
+             QStringList({"Line1/1_lamp.png", "Line1/lamp.png", "Line1/logo.png"}));
+    QCOMPARE(readAll(other.path("Picture/Line1/lamp.png")), pngBytes(Qt::red));
+    QCOMPARE(readAll(other.path("Picture/Line1/1_lamp.png")), pngBytes(Qt::blue));
+    QVERIFY(w.readProjectFile(other.path("back/demo.sm")));
+    QCOMPARE(w.sceneList.size(), 3);
+    QCOMPARE(w.sceneList.at(0)->picturePath, QStringLiteral("Picture/Line1/lamp.png"));
+    QCOMPARE(w.sceneList.at(1)->picturePath, QStringLiteral("Picture/Line1/1_lamp.png"));
+    // A picture the export could not copy keeps its own path in the archived project.
+    QCOMPARE(w.sceneList.at(2)->picturePath, formerBackgrounds.at(2));
+    QCOMPARE(w.systemParams->sStartScreenPicture, QStringLiteral("Picture/Line1/logo.png"));
+    QCOMPARE(w.sceneList.at(0)->topLevelItems().size(), 2);
+    // The archived pictures resolve from the program folder the project was unpacked into.
+    QVERIFY(!QImage(other.path(w.sceneList.at(1)->picturePath)).isNull());
+}
+
+void TestProjectArchive::unsafeNamesUnpackNothingOutside_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("written");   // below Picture/
+    QTest::newRow("parent folder") << "../x" << "resource/a.png" << QStringList();
+    QTest::newRow("parent inside") << "Picture/../../x" << "resource/a.png" << QStringList();
+    QTest::newRow("absolute folder") << "@ABS@/x" << "resource/a.png" << QStringList();
+    QTest::newRow("outside Picture") << "compile" << "resource/a.png" << QStringList();
+    QTest::newRow("backslash parent") << "Picture\\..\\..\\x" << "resource/a.png" << QStringList();
+    QTest::newRow("entry parent") << "Picture/p" << "../../../x.png" << QStringList({"p/x.png"});
+    QTest::newRow("entry absolute") << "Picture/p" << "@ABS@/x.png" << QStringList({"p/x.png"});
+    QTest::newRow("entry backslashes") << "Picture/p" << "resource\\..\\..\\x.png" << QStringList({"p/x.png"});
+    QTest::newRow("entry dot dot") << "Picture/p" << ".." << QStringList();
+    QTest::newRow("entry folder only") << "Picture/p" << "resource/" << QStringList();
+}
+
+void TestProjectArchive::unsafeNamesUnpackNothingOutside()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, written);
+    QTemporaryDir outside;
+    folder.replace("@ABS@", outside.path());
+    entry.replace("@ABS@", outside.path());
+    TestEnv work;
+    const QString target = work.path("demo.sm");
+    QVERIFY(writeAll(work.path("bad.vtr"), craftArchive(folder, {{entry, QByteArray("evil")}})));
+    const QStringList before = filesBelow(work.programFolder());
+
+    ProjectArchiver archiver;
+    const ProjectArchive::Result result = archiver.unpackProject(work.path("bad.vtr"), target);
+    QCOMPARE(filesBelow(outside.path()), QStringList());
+    QStringList expected = before;
+    expected << "demo.sm";
+    for (const QString &w : written)
+        expected << "Picture/" + w;
+    expected.sort();
+    QCOMPARE(filesBelow(work.programFolder()), expected);
+    QCOMPARE(QDir(work.programFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot).contains("x"), false);
+    // A refused name is reported, never passed over as done.
+    QCOMPARE(result.ok, written.size() == 1);
+}
+
+void TestProjectArchive::linkedPictureFolderIsRefused()
+{
+    QTemporaryDir outside;
+    TestEnv work;
+    QVERIFY(QFile::link(outside.path(), work.path("Picture")));
+    QVERIFY(writeAll(work.path("a.vtr"), craftArchive("Picture/p", {{"resource/a.png", "x"}})));
+    ProjectArchiver archiver;
+    QVERIFY(!archiver.unpackProject(work.path("a.vtr"), work.path("a.sm")).ok);
+    QCOMPARE(filesBelow(outside.path()), QStringList());
+}
+
+void TestProjectArchive::unpackCountsAndProgress()
+{
+    TestEnv work;
+    ProjectArchiver archiver;
+    QList<int> seen;
+    connect(&archiver, &ProjectArchiver::SignalCompressProgress, this, [&seen](int v) { seen << v; });
+
+    // Three entries report 0, 30, 60; an empty entry takes no bytes and shifts nothing.
+    QVERIFY(writeAll(work.path("a.vtr"),
+                     craftArchive("Picture/p", {{"resource/a.png", "A"}, {"", {}}, {"resource\\b.png", "B"}})));
+    QVERIFY(archiver.unpackProject(work.path("a.vtr"), work.path("a.sm")).ok);
+    QCOMPARE(seen, QList<int>({0, 0, 30, 60}));
+    QCOMPARE(readAll(work.path("a.sm")), QByteArray("project bytes"));
+    QCOMPARE(readAll(work.path("Picture/p/b.png")), QByteArray("B"));
+
+    // More than 5000 entries: the first 5000, with progress 0 throughout.
+    QList<QPair<QString, QByteArray>> many;
+    for (int i = 0; i < 5003; ++i)
+        many << qMakePair(QString("resource/%1.png").arg(i), QByteArray(1, 'x'));
+    QVERIFY(writeAll(work.path("m.vtr"), craftArchive("Picture/m", many)));
+    seen.clear();
+    QVERIFY(archiver.unpackProject(work.path("m.vtr"), work.path("m.sm")).ok);
+    QCOMPARE(QDir(work.path("Picture/m")).entryList(QDir::Files).size(), 5000);
+    QVERIFY(!QFile::exists(work.path("Picture/m/5000.png")));
+    QCOMPARE(seen.count(0), seen.size());
+
+    // A project with no pictures: the empty picture folder is made.
+    QVERIFY(writeAll(work.path("e.vtr"), craftArchive("Picture/e", {})));
+    QVERIFY(archiver.unpackProject(work.path("e.vtr"), work.path("e.sm")).ok);
+    QVERIFY(QFileInfo(work.path("Picture/e")).isDir());
+}
+
+void TestProjectArchive::damagedArchivesReportAndWriteNothing()
+{
+    TestEnv work;
+    ProjectArchiver archiver;
+    const QByteArray good = craftArchive("Picture/p", {{"resource/a.png", "A"}});
+    QByteArray cutStream = qUncompress(good);
+    cutStream.chop(1);
+    struct Case { const char *name; QByteArray bytes; } cases[] = {
+        {"not an archive", "hello, this is text"},
+        {"empty", QByteArray()},
+        {"cut stream", qCompress(cutStream, 5)},
+        {"no project", craftArchive("Picture/p", {}, -1, false)},
+    };
+    for (const Case &c : cases) {
+        QVERIFY(writeAll(work.path("x.vtr"), c.bytes));
+        const QStringList before = filesBelow(work.programFolder());
+        const ProjectArchive::Result result = archiver.unpackProject(work.path("x.vtr"), work.path("x.sm"));
+        QVERIFY2(!result.ok, c.name);
+        QVERIFY2(!result.error.isEmpty(), c.name);
+        if (qstrcmp(c.name, "no project") != 0)
+            QVERIFY2(filesBelow(work.programFolder()) == before, c.name);
+        QVERIFY2(!QFile::exists(work.path("x.sm")), c.name);
+    }
+    QVERIFY(!archiver.unpackProject(work.path("none.vtr"), work.path("y.sm")).ok);
+}
+
+void TestProjectArchive::failedPackIsReportedAndRestores()
+{
+    MainWindow w;
+    makeProject(w);
+    installExport(w);
+    QVERIFY(writeAll(env.path("old.vtr"), "old archive"));
+    struct Case { const char *name; std::function<void()> arrange; QString target; } cases[] = {
+        // A folder stands where the archive should go.
+        {"target unwritable", [this] { QDir().mkpath(env.path("dir.vtr")); }, env.path("dir.vtr")},
+        // The project file is not written: the old compile/prj.bin must not be packed.
+        {"project not saved",
+         [&w, this] {
+             writeAll(env.path("compile/prj.bin"), "stale");
+             w.archiver()->project.saveProject = [](const QString &) { return false; };
+         },
+         env.path("old.vtr")},
+        {"picture vanished",
+         [&w, this] {
+             w.archiver()->project.saveProject = [&w](const QString &p) { return w.SaveProjectToFile(p, 0); };
+             w.archiver()->project.exportedFiles = [] { return QStringList({"resource/gone.png"}); };
+         },
+         env.path("old.vtr")},
+    };
+    for (const Case &c : cases) {
+        c.arrange();
+        progress.clear();
+        QString error;
+        QVERIFY2(!w.packProject(c.target, &error), c.name);
+        QVERIFY2(!error.isEmpty(), c.name);
+        QVERIFY2(!progress.contains(100), c.name);
+        QCOMPARE(readAll(env.path("old.vtr")), QByteArray("old archive"));
+        QCOMPARE(w.sceneList.at(0)->picturePath, env.path("pics/lamp.png"));
+        QCOMPARE(w.sceneList.at(1)->picturePath, env.path("other/lamp.png"));
+        QCOMPARE(w.systemParams->sStartScreenPicture, env.path("pics/logo.png"));
+        QDir(env.path("resource")).removeRecursively();
+    }
+}
+
+void TestProjectArchive::dialogChecksNamesAndAsks()
+{
+    struct Name { const char *path; const char *suffix; bool ok; } names[] = {
+        {"/tmp/1.vtr", ".vtr", true},      {"/tmp/a.vtr", ".vtr", true},     {"/tmp/_a.vtr", ".vtr", false},
+        {"/tmp/a.VTR", ".vtr", false},     {"/tmp/a.vtr.bak", ".vtr", false}, {"C:\\x\\", ".vtr", false},
+        {"C:\\x\\b.vtr", ".vtr", true},    {"/tmp/工程.sm", ".sm", true},    {"/tmp/.sm", ".sm", false},
+    };
+    for (const Name &n : names)
+        QVERIFY2(Compress::isAcceptedFileName(QString::fromUtf8(n.path), n.suffix) == n.ok, n.path);
+
+    MainWindow w;
+    Compress dialog(w.archiver(), &w.exportVectorAsPng, &w);
+    // An empty path empties "resource" and does nothing else.
+    QVERIFY(writeAll(env.path("resource/old.png"), "x"));
+    dialog.form()->EditFileName->clear();
+    QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
+    QVERIFY(!QFile::exists(env.path("resource/old.png")));
+    QVERIFY(boxTitles.isEmpty());
+
+    // "取消" to the folder question makes nothing; "是" makes the folder and its parent.
+    answer = QMessageBox::Cancel;
+    dialog.form()->EditFileName->setText(env.path("new/deeper/a.vtr"));
+    QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
+    QCOMPARE(boxTitles, QStringList({"路径不存在"}));
+    QVERIFY(!QFileInfo::exists(env.path("new")));
+
+    // A missing archive is named even when the project path is empty too.
+    boxTitles.clear();
+    dialog.form()->EditFilePath_2->setText(env.path("none.vtr"));
+    QTest::mouseClick(dialog.form()->StartUncompress, Qt::LeftButton);
+    QCOMPARE(boxTitles, QStringList({"文件不存在"}));
+
+    // With no project open packing is off and unpacking stays on.
+    dialog.setPackingDisabled(true);
+    QVERIFY(!dialog.form()->StartCompress->isEnabled());
+    QVERIFY(dialog.form()->StartUncompress->isEnabled());
+
+    // The browse button fills the row and becomes the last folder for the next dialog.
+    ProjectDialogs::setFileChooser([this](bool, QWidget *, const QString &, const QString &, const QString &) {
+        return env.path("chosen/a.vtr");
+    });
+    QTest::mouseClick(dialog.form()->FileNameBTN_2, Qt::LeftButton);
+    QCOMPARE(dialog.form()->EditFilePath_2->text(), env.path("chosen/a.vtr"));
+}
+
+void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
+{
+    MainWindow w;
+    makeProject(w);
+    installExport(w);
+    Compress dialog(w.archiver(), &w.exportVectorAsPng, &w);
+    w.exportVectorAsPng = true;
+    dialog.form()->EditFileName->setText(env.path("made/a.vtr"));
+    QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
+    QCOMPARE(boxTitles, QStringList({"路径不存在"}));
+    QVERIFY(QFile::exists(env.path("made/a.vtr")));
+    QCOMPARE(dialog.form()->progressBar->value(), 100);
+    QVERIFY(!w.exportVectorAsPng);
+
+    // Over an existing project file the dialog asks; the unpack then ends at 100.
+    boxTitles.clear();
+    QVERIFY(writeAll(env.path("here/b.sm"), "old"));
+    dialog.form()->progressBar->setValue(0);
+    dialog.form()->EditFilePath_2->setText(env.path("made/a.vtr"));
+    dialog.form()->EditFileName_2->setText(env.path("here/b.sm"));
+    QTest::mouseClick(dialog.form()->StartUncompress, Qt::LeftButton);
+    QCOMPARE(boxTitles, QStringList({"文件已存在"}));
+    QCOMPARE(dialog.form()->progressBar->value(), 100);
+    QCOMPARE(readAll(env.path("here/b.sm")), readAll(env.path("compile/prj.bin")));
+
+    // A failed unpack is reported and never shows 100.
+    boxTitles.clear();
+    QVERIFY(writeAll(env.path("made/junk.vtr"), "junk"));
+    dialog.form()->progressBar->setValue(0);
+    dialog.form()->EditFilePath_2->setText(env.path("made/junk.vtr"));
+    QTest::mouseClick(dialog.form()->StartUncompress, Qt::LeftButton);
+    QCOMPARE(boxTitles, QStringList({"文件已存在", "解压失败"}));
+    QVERIFY(dialog.form()->progressBar->value() < 100);
+
+    // A failed pack is reported too, and the bar stays below 100.
+    boxTitles.clear();
+    dialog.form()->progressBar->setValue(0);
+    w.archiver()->project.saveProject = [](const QString &) { return false; };
+    QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
+    QCOMPARE(boxTitles, QStringList({"文件已存在", "压缩失败"}));
+    QVERIFY(dialog.form()->progressBar->value() < 100);
+}
+
+QTEST_MAIN(TestProjectArchive)
+#include "tst_projectarchive.moc"
