@@ -4,6 +4,7 @@
 
 #include "compiler/compilefiles.h"
 #include "compiler/compileorder.h"
+#include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/picturefacts.h"
 #include "core/apppaths.h"
 #include "controls/compilestate.h"
@@ -184,7 +185,10 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         QItemGroup *control = controls.at(n);
         const int kind = control->kind();
         auto *source = dynamic_cast<ControlPictureSource *>(control);
-        const ControlPictureFacts facts = source ? source->pictureFacts() : ControlPictureFacts();
+        ControlPictureFacts facts = source ? source->pictureFacts() : ControlPictureFacts();
+        // The GIF display's frames are counted where its record counts them, capped alike.
+        if (auto *gif = dynamic_cast<QStaticPictureItem *>(control))
+            facts.gifFrameCount = gif->gifFrameCount();
 
         QRectF rect = control->sceneBoundingRect();
         state.controlPictureRects[screenIndex * SHEET_CONTROL_LIMIT + n] = rect;

@@ -44,13 +44,14 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
         }
     }
     // A control whose record did not reach the file counts one error.
-    const int errorsBefore = errorCount;
     for (int n = 0; n < controls.size(); ++n) {
         QItemGroup *control = controls.at(n);
+        const int errorsBefore = errorCount;
         control->compileItem(screenIndex, &errorCount, n);
-        if (errorCount > errorsBefore) {
-            fail(sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
-                     .arg(CompileFiles::ControlPara));
+        if (errorCount != errorsBefore) {
+            fail(sceneTr("画面%1的控件%2的记录未能写入，编译失败...",
+                         "The record of control %2 of screen %1 could not be written, compile failed...")
+                     .arg(sceneName, control->typeName()));
             return false;
         }
         const QRectF r = control->sceneBoundingRect();

@@ -4,6 +4,7 @@
 #include <QVector>
 
 struct CompileState;
+class QGraphicsItem;
 
 // What the panel controls need of the open project. The main window installs its adapter
 // for its lifetime; without one (tests, a control outside a project) the defaults below
@@ -27,6 +28,14 @@ public:
     virtual int sceneIndexByName(const QString &name) const { Q_UNUSED(name) return -1; }
     // The running compile's tables (curve entries); null outside a compile's project.
     virtual CompileState *compileState() const { return nullptr; }
+    // Channel names of the project's first data collection, in channel order.
+    virtual QStringList dataCollectionChannels() const { return {}; }
+    // A copy of the top-level item of screen sceneIndex whose item name is name, owned by the
+    // caller; null when there is no such screen or item.
+    virtual QGraphicsItem *copyOfSceneItem(int sceneIndex, const QString &name) const
+    {
+        Q_UNUSED(sceneIndex) Q_UNUSED(name) return nullptr;
+    }
 
     static const ControlContext &current();
     // Installs a context; null goes back to the defaults. The caller keeps ownership.
@@ -46,7 +55,9 @@ public:
     int fileVersion = 113;
     QStringList sceneNames;
     CompileState *state = nullptr;
+    QStringList channels;
 
+    QStringList dataCollectionChannels() const override { return channels; }
     QStringList macroNames() const override { return macros; }
     bool macroCompiled(int index) const override { return index >= 0 && index < compiled.size() && compiled.at(index); }
     quint32 pictureOffset(int i) const override { return i >= 0 && i < 100 ? offsets[i] : 0; }

@@ -1,5 +1,12 @@
 #include "items/itemkinds.h"
 
+#include "controls/animation/animationitem.h"
+#include "controls/flowblock/flowblockitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/historydata/historydatashowattr.h"
+#include "controls/keyboard/keyboarditem.h"
+#include "controls/recipeselector/rcipeitem.h"
+#include "controls/scalemarks/calibrationitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/chart/chartitem.h"
@@ -21,6 +28,15 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(17, []() -> QItemGroup * { return new DataDisplayItem(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });
     table.insert(113, []() -> QItemGroup * { return new QTrendAttr(); });
+    table.insert(21, []() -> QItemGroup * { return new FlowBlockItem(); });
+    table.insert(22, []() -> QItemGroup * { return new AnimationItem(); });
+    table.insert(23, []() -> QItemGroup * { return new KeyBoardItem(); });
+    // 27 is an older code of the history data display.
+    table.insert(27, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
+    table.insert(29, []() -> QItemGroup * { return new QRcipeItem(); });
+    table.insert(31, []() -> QItemGroup * { return new CalibrationItem(); });
+    table.insert(32, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
+    table.insert(34, []() -> QItemGroup * { return new QStaticPictureItem(); });
     table.insert(15, []() -> QItemGroup * { return new ImageItem(); });
     table.insert(18, []() -> QItemGroup * { return new AlarmItem(); });
     table.insert(19, []() -> QItemGroup * { return new AlarmBar(); });

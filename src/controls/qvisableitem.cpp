@@ -67,9 +67,13 @@ int QVisableItem::macroIndex(const QString &macroName)
 
 QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const QString &macroName)
 {
+    return compileHeader(controlIndex, macroFlag, macroName, sceneBoundingRect());
+}
+
+QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const QString &macroName, const QRectF &box)
+{
     QByteArray record(CONTROL_RECORD_SIZE, '\0');
     const LeBuffer r(record);
-    const QRectF box = sceneBoundingRect();
     r.putU8(CTL_KIND, quint32(kind()));
     r.putU8(CTL_MACRO_FLAG, macroFlag ? 1 : 0);
     r.putU8(CTL_MACRO_INDEX, macroFlag ? quint32(macroIndex(macroName)) : 0);

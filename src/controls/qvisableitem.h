@@ -32,6 +32,9 @@ public:
     // geometry, picture table entries of controlIndex, access settings, macro index.
     // Compiling the access addresses may rewrite their connection from the project's links.
     QByteArray compileHeader(int controlIndex, bool macroFlag, const QString &macroName);
+    // The same with the geometry of a rectangle the caller read earlier (a control whose
+    // parts the GUI thread may rebuild while the compile thread writes its record).
+    QByteArray compileHeader(int controlIndex, bool macroFlag, const QString &macroName, const QRectF &box);
     // Appends a compiled record to compile/ControlPara.dat; false when it did not reach the file.
     static bool appendRecord(const QByteArray &record);
 

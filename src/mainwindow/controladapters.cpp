@@ -3,7 +3,10 @@
 #include "controls/controlcontext.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "editor/vtldrawscene.h"
+#include "items/itemtools.h"
 #include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/textviewer.h"
 
@@ -47,6 +50,28 @@ public:
     int loadedVersion() const override { return pwnd ? pwnd->loadedVersion : ControlContext::loadedVersion(); }
     int sceneIndexByName(const QString &name) const override { return SystemSettings::sceneIndexByName(name); }
     CompileState *compileState() const override { return pwnd ? &pwnd->compileState : nullptr; }
+    QStringList dataCollectionChannels() const override
+    {
+        QStringList names;
+        if (pwnd && pwnd->systemSettings && !pwnd->systemSettings->vHisdatalog.isEmpty()) {
+            for (const HisdatalogData &channel : pwnd->systemSettings->vHisdatalog.first().vData)
+                names << channel.sAddrName;
+        }
+        return names;
+    }
+    QGraphicsItem *copyOfSceneItem(int sceneIndex, const QString &name) const override
+    {
+        if (!pwnd || sceneIndex < 0 || sceneIndex >= pwnd->sceneList.size() || !pwnd->sceneList.at(sceneIndex))
+            return nullptr;
+        for (QGraphicsItem *item : pwnd->sceneList.at(sceneIndex)->items()) {
+            if (!item->parentItem() && VtlItemData::name(item) == name) {
+                QGraphicsItem *copy = nullptr;
+                ItemTools::cloneItem(copy, item);
+                return copy;
+            }
+        }
+        return nullptr;
+    }
 };
 
 // The text list reaches a control's texts through the group's own text operations.

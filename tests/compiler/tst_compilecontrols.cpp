@@ -264,7 +264,7 @@ void TstCompileControls::unwrittenRecordFailsTheCompile()
     QVERIFY(!f.succeeded());
     bool reported = false;
     for (const QString &row : f.rows())
-        reported = reported || row.contains(QStringLiteral("写入失败，编译失败"));
+        reported = reported || row.contains(QStringLiteral("记录未能写入"));
     QVERIFY2(reported, qPrintable(f.rows().join('\n')));
 }
 

@@ -213,7 +213,7 @@ void TstCompiler::failuresStopTheCompile_data()
     QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
-    QTest::newRow("control record unwritable") << "record" << "文件compile/ControlPara.dat写入失败，编译失败...";
+    QTest::newRow("control record unwritable") << "record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
 }
 
 void TstCompiler::failuresStopTheCompile()

@@ -121,5 +121,6 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
 
 void SwitchItem::compileItem(int, int *compileCounter, int controlIndex)
 {
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+        ++*compileCounter;
 }

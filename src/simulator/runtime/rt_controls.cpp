@@ -6,6 +6,7 @@
 #include <string.h>
 
 #include "format/datadisplay.h"
+#include "format/flowblockpara.h"
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
@@ -348,24 +349,24 @@ void paint_static_picture(int slot) {
 
 void paint_flow_block(int slot) {
   runtime_control &c = C(slot);
-  if (value_at(c, 172) == 0) return;
-  int speed = i16(c, 164), counter = i16(c, 166);
+  if (value_at(c, CTL_FLOW_TRIGGER_ADDR) == 0) return;
+  int speed = i16(c, CTL_FLOW_SPEED), counter = i16(c, CTL_FLOW_STEP);
   counter += speed == 3 ? 1 : speed == 5 ? 4 : 2;
   if (c.redraw) {
     counter = 8;
     c.redraw = 0;
   }
   if (counter < 8) {
-    put_le16(c.rec + 166, (uint16_t)counter);
+    put_le16(c.rec + CTL_FLOW_STEP, (uint16_t)counter);
     return;
   }
-  put_le16(c.rec + 166, 0);
-  int mode = i16(c, 160), frame = i16(c, 168);
-  if (frame < 0 || frame > 2) frame = 0;
+  put_le16(c.rec + CTL_FLOW_STEP, 0);
+  int mode = i16(c, CTL_FLOW_ORIENTATION), frame = i16(c, CTL_FLOW_PICTURE);
+  if (frame < 0 || frame >= CTL_FLOW_PICTURES) frame = 0;
   if (mode != 1 && mode != 2) return;
   draw_frame_in_window(slot, frame);
-  frame = i16(c, 162) == 1 ? (frame + 2) % 3 : (frame + 1) % 3;
-  put_le16(c.rec + 168, (uint16_t)frame);
+  frame = i16(c, CTL_FLOW_DIRECTION) == 1 ? (frame + 2) % 3 : (frame + 1) % 3;
+  put_le16(c.rec + CTL_FLOW_PICTURE, (uint16_t)frame);
 }
 
 const gui_font *select_text_font(int code, int chinese) {
