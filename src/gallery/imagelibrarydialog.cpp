@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include <memory>
+
 #include "core/globals.h"
 #include "core/lastfolder.h"
 #include "core/vtldialogs.h"
@@ -85,6 +87,7 @@ ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent)
     imageBrowser->setGeometry(256, 0, 601, 561);
     imageBrowser->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 255);"));
     imageBrowser->setFrameShape(QFrame::Box);
+    imageBrowser->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
     label->setGeometry(10, 570, 751, 21);
@@ -208,6 +211,8 @@ bool ImageLibraryDialog::showFolder(const QString &folder)
     if (mLastSelected)
         mLastSelected->setSelected(true);
     imageBrowser->setScene(&mScene);
+    // The layout starts at the top left: show that corner, not the middle of the page.
+    imageBrowser->ensureVisible(QRectF(0, 0, 1, 1), 0, 0);
     connect(&mScene, &QGraphicsScene::selectionChanged, this, &ImageLibraryDialog::handleImageSelectionChanged);
     return true;
 }
@@ -393,6 +398,12 @@ void ImageLibraryDialog::on_changecolor_clicked()
     imageBrowser->setStyleSheet(QStringLiteral("background:%1").arg(dialog.selectedColor().name()));
 }
 
+void ImageLibraryDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    imageBrowser->ensureVisible(QRectF(0, 0, 1, 1), 0, 0);
+}
+
 void ImageLibraryDialog::accept()
 {
     const QList<QGraphicsItem *> selected = mScene.selectedItems();
@@ -415,7 +426,8 @@ int ImageLibraryDialog::findCategoryIndex(QTreeWidgetItem *root, const QString &
 
 QString ImageLibraryDialog::choosePicture(QWidget *parent, QString &lastPicturePath)
 {
-    auto *dialog = new ImageLibraryDialog(parent);
+    // Gone when the call ends, whatever the answer: only the chosen path outlives it.
+    auto dialog = std::make_unique<ImageLibraryDialog>(parent);
     dialog->libraryBrowser->expandAll();
     const QString &current = lastPicturePath;
     QTreeWidgetItem *root = dialog->mExternRoot;
@@ -436,6 +448,5 @@ QString ImageLibraryDialog::choosePicture(QWidget *parent, QString &lastPictureP
         if (!result.isEmpty())
             lastPicturePath = result;
     }
-    dialog->deleteLater();
     return result;
 }

@@ -30,6 +30,10 @@ public:
 
     void accept() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+public:
     // The file dialogs of the imports, which tests answer in advance.
     using PathChooser = std::function<QString(bool folder, QWidget *parent, const QString &caption,
                                               const QString &start, const QString &filter)>;

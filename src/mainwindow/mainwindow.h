@@ -239,8 +239,9 @@ public:
     // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
     // untouched and a message shown, when the file could not be written completely.
     bool SaveProjectToFile(const QString &fileName, int flag);
-    // The bytes of the project file as SaveProjectToFile writes them.
-    QByteArray projectFileBytes(int flag) const;
+    // The bytes of the project file as SaveProjectToFile writes them; an older version writes
+    // what that version's readers expect (the studio itself always saves the current one).
+    QByteArray projectFileBytes(int flag, int version = kProjectVersion);
     void addRecentFile(const QString &path);
     void updateRecentFileActions();
     // Discards the open project's records and makes a new project's defaults.

@@ -152,7 +152,9 @@ void MainWindow::createScreenOfModelSize()
     int width = 0, height = 0;
     if (!modelResolution(systemParams, width, height))
         return;
-    createSceneAndView(projectOrientation(projectInfo), width, height);
+    // The direction text is the interface language's; the parameters' direction is not.
+    const int orientation = systemParams->nOrientation == 2 ? 1 : projectOrientation(projectInfo);
+    createSceneAndView(orientation, width, height);
 }
 
 void MainWindow::createLogoScreenOfModelSize()

@@ -23,6 +23,13 @@ ProjectArchiver *MainWindow::archiver()
             systemParams->sStartScreenPicture = path;
     };
     p.projectName = [this] { return projectInfo ? projectInfo->sProjectName : QString(); };
+    p.exportPicture = [this](const QString &source, QSizeF target) { return exportPicture(source, target); };
+    p.collectItemPictures = [this](QItemGroup *item, QMap<QString, QString> &renames) {
+        collectItemPictures(item, renames);
+    };
+    p.restoreItemPictures = [this](QItemGroup *item, const QMap<QString, QString> &renames) {
+        restoreItemPictures(item, renames);
+    };
     p.clearExports = [this] { pictureExportMap.clear(); };
     p.exportedFiles = [this] { return QStringList(pictureExportMap.values()); };
     p.saveProject = [this](const QString &path) { return SaveProjectToFile(path, 0); };

@@ -5,7 +5,10 @@
 
 #include "core/boundedread.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QPointer>
+#include <QThread>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
@@ -37,6 +40,14 @@ QString headerText() { return MainWindow::tr("VantrelStudio") + QLatin1String(kH
 
 void warn(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
 {
+    // A box belongs to the GUI thread; a save run for the compile step shows it there.
+    if (QThread::currentThread() != qApp->thread()) {
+        QPointer<QWidget> owner(parent);
+        QMetaObject::invokeMethod(qApp, [owner, icon, title, text] {
+            VtlDialogs::ask(owner, icon, title, text, QMessageBox::Ok);
+        }, Qt::QueuedConnection);
+        return;
+    }
     VtlDialogs::ask(parent, icon, title, text, QMessageBox::Ok);
 }
 
@@ -65,14 +76,22 @@ bool hasStartScreen(int version, const SystemParams &params)
 
 } // namespace
 
-QByteArray MainWindow::projectFileBytes(int flag) const
+QByteArray MainWindow::projectFileBytes(int flag, int version)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     pinStreamVersion(out);
-    const int version = kProjectVersion;
+    // The item streams write at the version in force.
+    const int inForce = projectVersion;
+    projectVersion = version;
+    struct Restore
+    {
+        int &target;
+        int value;
+        ~Restore() { target = value; }
+    } restore{projectVersion, inForce};
     out << headerText() << qint32(version);
     const QString model = systemParams ? systemParams->sModelText : QString();
     out << model.section(QLatin1Char('('), 0, 0);
@@ -86,8 +105,11 @@ QByteArray MainWindow::projectFileBytes(int flag) const
             indexMap.append({qint32(indexMap.size()), qint32(i)});
         SceneStream::writeScene(out, scene);
     }
-    if (systemParams && hasStartScreen(version, *systemParams) && startScene)
-        SceneStream::writeScene(out, startScene);
+    // The reader expects the start screen whenever the parameters name one.
+    if (systemParams && hasStartScreen(version, *systemParams)) {
+        VtlDrawScene blank;
+        SceneStream::writeScene(out, startScene ? startScene : &blank);
+    }
     out << qint32(macros.size());
     for (const MacroRecord &macro : macros)
         writeMacroRecord(out, macro);

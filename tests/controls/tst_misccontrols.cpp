@@ -797,6 +797,30 @@ void TestMiscControls::animationStateChange()
     a->changeState(3, 0);
     QCOMPARE(mainGroup(), g);
     QCOMPARE(a->currentState(), 1);
+
+    // Source 1: a copy of a named item of another screen, fitted to the picture's place.
+    struct OtherScreens : LocalControlContext
+    {
+        QGraphicsItem *copyOfSceneItem(int sceneIndex, const QString &name) const override
+        {
+            if (sceneIndex != 4 || name != "4-logo")
+                return nullptr;
+            auto *rect = new QRectItem(QRectF(0, 0, 5, 5), nullptr);
+            rect->setBackColor(QColor(0, 90, 0));
+            return rect;
+        }
+    } screens;
+    ControlContext::install(&screens);
+    a->params.pictureEntries[2] = {"p2", 2, "4-logo", 1, 0};
+    a->changeState(2, 0);
+    QCOMPARE(a->currentState(), 2);
+    QList<QGraphicsItem *> parts = mainGroup()->childItems();
+    QCOMPARE(parts.first()->type(), int(QRectItem::Type));
+    QCOMPARE(parts.first()->sceneBoundingRect(), QRectF(10, 10, 40, 30));
+    a->params.pictureEntries[2].path = "5-logo";
+    g = mainGroup();
+    a->changeState(2, 0);
+    QCOMPARE(mainGroup(), g);
 }
 
 void TestMiscControls::animationHostileCounts()

@@ -2,6 +2,7 @@
 // records they write, the pictures the GIF and the flow block get, and what is drawn into the
 // screen's background instead.
 #include "compiler/compilefixture.h"
+#include "controls/animation/animationitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/keyboard/keyboarditem.h"
@@ -13,6 +14,7 @@
 #include "format/piclen.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
+#include "items/vtlitemdata.h"
 
 namespace {
 
@@ -146,6 +148,12 @@ void TstMiscControlsCompile::backgroundControlsWriteNoRecord()
     auto *scale = new CalibrationItem;
     scale->addToGroup(part(QRectF(200, 10, 30, 20), QColor(255, 255, 0), QStringLiteral("MainLine")));
     scene->addItem(scale);
+    auto *animation = new AnimationItem;
+    auto *picture = new QItemGroup;
+    picture->setData(VtlItemData::Name, QStringLiteral("mMain"));
+    picture->addToGroup(part(QRectF(300, 10, 30, 20), QColor(255, 0, 255), QString()));
+    animation->addToGroup(picture);
+    scene->addItem(animation);
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     QVERIFY(f.read(QStringLiteral("ControlPara.dat")).isEmpty());
@@ -157,7 +165,8 @@ void TstMiscControlsCompile::backgroundControlsWriteNoRecord()
     QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 20, 20), rgb565(QColor(255, 0, 0)));
     QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 110, 20), rgb565(QColor(0, 255, 0)));
     QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 210, 20), rgb565(QColor(255, 255, 0)));
-    QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 300, 20), rgb565(QColor(0, 0, 255)));
+    QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 310, 20), rgb565(QColor(255, 0, 255)));
+    QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 400, 20), rgb565(QColor(0, 0, 255)));
 }
 
 void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()

@@ -620,9 +620,22 @@ void TestEditingActions::createControlAndPlace()
         s->createDefaultPicture();
         return s;
     });
+    // No dialog while a polygon is being clicked in, nor while compiling.
+    VtlDrawTool::multiPointActive = 1;
+    w->createbitbtndlg();
+    VtlDrawTool::multiPointActive = 0;
+    w->compiling = true;
+    w->createbitbtndlg();
+    w->compiling = false;
+    QCOMPARE(runs, 0);
+
     w->createbitbtndlg();
     QCOMPARE(runs, 1);
     QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QVERIFY(w->pendingControl);
+    // A second accepted creation replaces the first before any click: one control is placed.
+    w->createbitbtndlg();
+    QCOMPARE(runs, 2);
     QVERIFY(w->pendingControl);
 
     // Placing is refused while compiling.

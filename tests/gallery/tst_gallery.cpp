@@ -10,6 +10,7 @@
 #include "gallery/imagelibrarydialog.h"
 #include "gallery/loadshape.h"
 #include "items/qitemgroup.h"
+#include "project/scenestream.h"
 
 #include <QDomDocument>
 #include <QGraphicsView>
@@ -195,6 +196,15 @@ void TestGallery::dialogListsShippedCategories()
         }
     }
 
+    dialog.libraryBrowser->expandAll();
+    dialog.libraryBrowser->setCurrentItem(dialog.mExternRoot->child(14));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The shown page starts at its top left, where the layout puts the first picture.
+    QGraphicsItem *first = dialog.pictureScene().selectedItems().value(0);
+    QVERIFY(first);
+    const QRect seen = dialog.imageBrowser->mapFromScene(first->sceneBoundingRect()).boundingRect();
+    QVERIFY(dialog.imageBrowser->viewport()->rect().contains(seen));
     englishUi = true;
     ImageLibraryDialog english;
     QCOMPARE(english.mExternRoot->text(0), QString("External gallery"));
@@ -423,13 +433,20 @@ void TestGallery::shapePickerPicksFromShippedLibraries()
     LoadShape none;
     QVERIFY(none.pages().isEmpty());
 
-    // The main window's library has its pages too.
+    // The main window's own library is a file of pages too.
     QFile lib(env.path("android_new.nb"));
     QVERIFY(lib.open(QIODevice::ReadOnly));
     QDataStream in(&lib);
+    in.setVersion(QDataStream::Qt_4_6);
     qint32 count = 0;
     in >> count;
     QVERIFY(count >= 3);
+    for (qint32 i = 0; i < count; ++i) {
+        VtlDrawScene scene;
+        QVERIFY(SceneStream::readLibraryScene(in, &scene));
+        QVERIFY(!scene.topLevelItems().isEmpty());
+    }
+    QVERIFY(in.atEnd());
 }
 
 QTEST_MAIN(TestGallery)

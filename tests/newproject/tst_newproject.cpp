@@ -108,6 +108,7 @@ private slots:
     void doneBuildsTheFirstScreenAndLink();
     void wizardProjectSavesClosesAndReopens();
     void cancelledWizardLeavesNoProject();
+    void newCommandAsksForTheOpenProject();
 
 private:
     TestEnv env;
@@ -380,6 +381,60 @@ void TestNewProject::cancelledWizardLeavesNoProject()
     QCOMPARE(w.linkNode->childCount(), 0);
     QVERIFY(w.sceneList.isEmpty());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
+}
+
+void TestNewProject::newCommandAsksForTheOpenProject()
+{
+    const QString model = firstModelOf("800*480");
+    const QString folder = env.path("cmd");
+    QVERIFY(QDir().mkpath(folder));
+    MainWindow w;
+    int runs = 0;
+    QString name = "first";
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        ++runs;
+        auto *dialog = qobject_cast<qNewProDlgEx *>(&d);
+        child<QLineEdit>(dialog, "newprojectwizard_name")->setText(name);
+        child<QLabel>(dialog, "newpro_label_pos")->setText(backslashed(folder));
+        auto *models = child<QComboBox>(dialog, "HMImodel");
+        models->setCurrentIndex(models->findText(model));
+        click(dialog, "pushButton_Next");
+        click(dialog, "pushButton_Next");
+        click(dialog, "pushButton_Done");
+        return dialog->result();
+    });
+    w.compiling = true;
+    w.createprodlg();
+    QCOMPARE(runs, 0);
+    w.compiling = false;
+    w.createprodlg();
+    QCOMPARE(runs, 1);
+    QVERIFY(boxTexts.isEmpty());
+    w.saveAsTarget = env.path("elsewhere.sm");
+
+    // Unsaved: Cancel keeps the project, Ok saves it before the new one replaces it.
+    boxAnswer = QMessageBox::Cancel;
+    VtlDrawScene *kept = w.sceneList.first();
+    w.createprodlg();
+    QCOMPARE(boxTexts, QStringList("是否保存当前工程"));
+    QCOMPARE(runs, 1);
+    QCOMPARE(w.sceneList.first(), kept);
+    QCOMPARE(w.projectInfo->sProjectName, QString("first"));
+
+    boxAnswer = QMessageBox::Ok;
+    name = "second";
+    w.createprodlg();
+    QCOMPARE(runs, 2);
+    QVERIFY(QFile::exists(env.path("elsewhere.sm")));
+    QVERIFY(w.saveAsTarget.isEmpty());
+    QCOMPARE(w.projectInfo->sProjectName, QString("second"));
+    QCOMPARE(w.sceneList.size(), 1);
+
+    w.saveAsTarget = env.path("elsewhere.sm");
+    boxAnswer = QMessageBox::No;
+    w.closeProject();
+    QVERIFY(w.noProject);
+    QVERIFY(w.saveAsTarget.isEmpty());
 }
 
 QTEST_MAIN(TestNewProject)

@@ -2,7 +2,9 @@
 // back by zlib and the documented stream, not by the studio's reader); no archive name
 // writes outside its target; failures are reported, keep old files and never show 100.
 #include "common/testenv.h"
+#include "controls/switch/switchitem.h"
 #include "core/apppaths.h"
+#include "core/lastfolder.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
@@ -127,6 +129,15 @@ QByteArray pngBytes(QColor colour, int w = 8, int h = 6)
     return bytes;
 }
 
+SwitchItem *switchOf(VtlDrawScene *scene)
+{
+    for (QGraphicsItem *item : scene->topLevelItems()) {
+        if (auto *sw = dynamic_cast<SwitchItem *>(item))
+            return sw;
+    }
+    return nullptr;
+}
+
 // Every file below folder, relative to it.
 QStringList filesBelow(const QString &folder)
 {
@@ -213,6 +224,17 @@ void TestProjectArchive::makeProject(MainWindow &w)
         auto *group = new QItemGroup;
         group->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
         scene->addItemWithZ(group, 2);
+        // A switch whose state pictures are project pictures.
+        auto *sw = new SwitchItem;
+        sw->createDefaultPicture();
+        StateText text;
+        text.sText = "on";
+        StatePicture picture;
+        picture.nKind = 0;
+        picture.sPath = backgrounds.at(i == 2 ? 0 : 1 - i);
+        sw->setStateAppearance(false, {{text}, {text}}, {picture, picture});
+        sw->setPos(200, 100);
+        scene->addItemWithZ(sw, 3);
         w.sceneList << scene;
     }
     w.startScene = new VtlDrawScene;
@@ -225,22 +247,6 @@ void TestProjectArchive::makeProject(MainWindow &w)
 
 void TestProjectArchive::installExport(MainWindow &w)
 {
-    ArchiveProject &p = w.archiver()->project;
-    p.exportPicture = [this, &w](const QString &source, QSizeF) {
-        if (!QFileInfo(source).isFile())
-            return QString();
-        // Two sources of one base name get two names, as the export gives them.
-        QString name = QFileInfo(source).fileName();
-        if (QFileInfo::exists(env.path("resource/" + name)))
-            name = "1_" + name;
-        const QString copy = "resource/" + name;
-        if (!writeAll(env.path(copy), readAll(source)))
-            return QString();
-        w.pictureExportMap.insert(source, copy);
-        return copy;
-    };
-    p.collectItemPictures = {};
-    p.restoreItemPictures = {};
     connect(w.archiver(), &ProjectArchiver::SignalCompressProgress, this, [this](int v) { progress << v; });
 }
 
@@ -262,6 +268,8 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
         // Every rewritten path holds its own former value again; the saved state is kept.
         for (int i = 0; i < 3; ++i)
             QCOMPARE(w.sceneList.at(i)->picturePath, formerBackgrounds.at(i));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(switchOf(w.sceneList.at(i))->pictures.value(0).sPath, formerBackgrounds.at(i == 2 ? 0 : 1 - i));
         QCOMPARE(w.startScene->picturePath, env.path("pics/logo.png"));
         QCOMPARE(w.systemParams->sStartScreenPicture, env.path("pics/logo.png"));
         QVERIFY(w.saved);
@@ -280,17 +288,16 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
         QCOMPARE(r.folder, QStringLiteral("Picture/Line1"));
         QCOMPARE(r.project, readAll(env.path("compile/prj.bin")));
         // The archived project names the pictures by their archive names.
-        QVERIFY(r.project.contains(utf16be("Picture/Line1/1_lamp.png")));
+        QVERIFY(r.project.contains(utf16be("Picture/Line1/lamp_1.PNG")));
         QVERIFY(!r.project.contains(utf16be(env.path("other/lamp.png"))));
         QCOMPARE(r.entries.size(), 3);
         QMap<QString, QByteArray> entries;
-        for (const auto &e : r.entries)
+        for (const auto &e : r.entries) {
             entries.insert(e.first, e.second);
-        QCOMPARE(entries.value("resource/lamp.png"), pngBytes(Qt::red));
-        QCOMPARE(entries.value("resource/1_lamp.png"), pngBytes(Qt::blue));
-        QCOMPARE(entries.value("resource/logo.png"), pngBytes(Qt::green, 20, 10));
+            QCOMPARE(e.second, readAll(env.path(e.first)));
+        }
+        QCOMPARE(entries.keys(), QStringList({"resource/lamp.PNG", "resource/lamp_1.PNG", "resource/logo.PNG"}));
     }
-
     // Unpack into a fresh program folder and open the project there.
     TestEnv other;
     QVERIFY(other.copyFromProgramDir("model.dat"));
@@ -300,17 +307,26 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
     QDir().mkpath(other.path("back"));
     QVERIFY2(w.unpackProject(other.path("demo.vtr"), other.path("back/demo.sm"), &error), qPrintable(error));
     QCOMPARE(filesBelow(other.path("Picture")),
-             QStringList({"Line1/1_lamp.png", "Line1/lamp.png", "Line1/logo.png"}));
-    QCOMPARE(readAll(other.path("Picture/Line1/lamp.png")), pngBytes(Qt::red));
-    QCOMPARE(readAll(other.path("Picture/Line1/1_lamp.png")), pngBytes(Qt::blue));
+             QStringList({"Line1/lamp.PNG", "Line1/lamp_1.PNG", "Line1/logo.PNG"}));
+    QCOMPARE(readAll(other.path("Picture/Line1/lamp.PNG")), readAll(env.path("resource/lamp.PNG")));
+    // Each picture comes back as its own source (the export sizes it for its largest use).
+    for (const auto &[file, colour] : {std::pair<QString, QColor>{"lamp.PNG", Qt::red}, {"lamp_1.PNG", Qt::blue},
+                                       {"logo.PNG", Qt::green}}) {
+        const QImage image(other.path("Picture/Line1/" + file));
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), colour);
+    }
     QVERIFY(w.readProjectFile(other.path("back/demo.sm")));
     QCOMPARE(w.sceneList.size(), 3);
-    QCOMPARE(w.sceneList.at(0)->picturePath, QStringLiteral("Picture/Line1/lamp.png"));
-    QCOMPARE(w.sceneList.at(1)->picturePath, QStringLiteral("Picture/Line1/1_lamp.png"));
+    QCOMPARE(w.sceneList.at(0)->picturePath, QStringLiteral("Picture/Line1/lamp.PNG"));
+    QCOMPARE(w.sceneList.at(1)->picturePath, QStringLiteral("Picture/Line1/lamp_1.PNG"));
     // A picture the export could not copy keeps its own path in the archived project.
     QCOMPARE(w.sceneList.at(2)->picturePath, formerBackgrounds.at(2));
-    QCOMPARE(w.systemParams->sStartScreenPicture, QStringLiteral("Picture/Line1/logo.png"));
-    QCOMPARE(w.sceneList.at(0)->topLevelItems().size(), 2);
+    QCOMPARE(w.systemParams->sStartScreenPicture, QStringLiteral("Picture/Line1/logo.PNG"));
+    QCOMPARE(w.sceneList.at(0)->topLevelItems().size(), 3);
+    // A control's picture is the same export as the background that shares its source.
+    QCOMPARE(switchOf(w.sceneList.at(0))->pictures.value(0).sPath, QStringLiteral("Picture/Line1/lamp_1.PNG"));
+    QCOMPARE(switchOf(w.sceneList.at(1))->pictures.value(1).sPath, QStringLiteral("Picture/Line1/lamp.PNG"));
     // The archived pictures resolve from the program folder the project was unpacked into.
     QVERIFY(!QImage(other.path(w.sceneList.at(1)->picturePath)).isNull());
 }
@@ -503,12 +519,35 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     QVERIFY(!dialog.form()->StartCompress->isEnabled());
     QVERIFY(dialog.form()->StartUncompress->isEnabled());
 
+    // The File menu's entry opens a new dialog, its packing off while no project is open.
+    bool packingOn = true;
+    int opened = 0;
+    int startValue = -1;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) -> int {
+        if (auto *c = qobject_cast<Compress *>(&d)) {
+            ++opened;
+            packingOn = c->form()->groupBox->isEnabled();
+            startValue = c->form()->progressBar->value();
+        }
+        return QDialog::Rejected;
+    });
+    w.noProject = true;
+    w.findChild<QAction *>("actionCompress")->trigger();
+    QCOMPARE(opened, 1);
+    QVERIFY(!packingOn);
+    QCOMPARE(startValue, 0);
+    w.noProject = false;
+    w.findChild<QAction *>("actionCompress")->trigger();
+    QVERIFY(packingOn);
+    VtlDialogs::setDialogAnswerer({});
+
     // The browse button fills the row and becomes the last folder for the next dialog.
     ProjectDialogs::setFileChooser([this](bool, QWidget *, const QString &, const QString &, const QString &) {
         return env.path("chosen/a.vtr");
     });
     QTest::mouseClick(dialog.form()->FileNameBTN_2, Qt::LeftButton);
     QCOMPARE(dialog.form()->EditFilePath_2->text(), env.path("chosen/a.vtr"));
+    QCOMPARE(LastFolder::get(), env.path("chosen/"));
 }
 
 void TestProjectArchive::dialogPacksAndUnpacksWithProgress()

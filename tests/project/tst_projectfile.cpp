@@ -16,7 +16,10 @@
 #include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
 
+#include <QBuffer>
+#include <QThread>
 #include <QFile>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 class TestProjectFile : public QObject
@@ -32,6 +35,10 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void refusedPasswordLeavesNoProject();
     void saveAsTargetEndsWithItsProject();
+    void tinyProjectMatchesGoldenBytes();
+    void olderVersionsOpenCompleted();
+    void corruptCountsLeaveNoProjectOpen();
+    void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
 
 private:
     void makeProject(MainWindow &w);
@@ -217,6 +224,166 @@ void TestProjectFile::saveAsTargetEndsWithItsProject()
     QVERIFY(!w.noProject);
     QVERIFY(w.saveAsTarget.isEmpty());
     QCOMPARE(w.projectInfo->sProjectName, QString("demo"));
+}
+
+
+namespace {
+
+QByteArray fileBytes(const QString &name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &name, const QByteArray &bytes)
+{
+    QFile f(name);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+void TestProjectFile::tinyProjectMatchesGoldenBytes()
+{
+    MainWindow w;
+    w.systemParams = new SystemParams;
+    w.systemParams->sModelName = "VTL070";
+    w.systemParams->sModelText = "VTL070";
+    w.systemSettings = new SystemSettings;
+    w.projectInfo = new ProjectInfo;
+    w.projectInfo->sProjectName = "tiny";
+    for (int kind : {0, 1}) {
+        auto *scene = new VtlDrawScene;
+        scene->nSceneKind = kind;
+        scene->sceneName = kind ? "w" : "s";
+        scene->sceneNumber = "000";
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        w.sceneList << scene;
+    }
+    const QByteArray bytes = w.projectFileBytes(1);
+    // The header: the product text and the version, as a Qt 4.6 stream writes them.
+    QByteArray head;
+    QDataStream h(&head, QIODevice::WriteOnly);
+    pinStreamVersion(h);
+    h << QString("VantrelStudio-V1.0.2") << qint32(113) << QString("VTL070");
+    QCOMPARE(bytes.left(head.size()), head);
+    // The screen index map ends the file highest key first: (1, 1) screens only, so one entry.
+    QCOMPARE(bytes.right(12).toHex(), QByteArray("000000010000000000000000"));
+
+    const QString golden = TestEnv::sourceDir() + "/tests/project/fixtures/tiny.sm";
+    if (qEnvironmentVariableIsSet("VTL_WRITE_GOLDEN"))
+        QVERIFY(writeBytes(golden, bytes));
+    QCOMPARE(bytes.toHex(), fileBytes(golden).toHex());
+}
+
+void TestProjectFile::olderVersionsOpenCompleted()
+{
+    for (int version = 100; version <= 112; ++version) {
+        MainWindow w;
+        makeProject(w);
+        w.systemSettings->bitAlarm.BitAlarmType = 2;
+        w.systemSettings->condAlarm.nLanCount = 3;
+        GlobalScript global;
+        global.sMacroName = "m";
+        global.bAddrControl = true;
+        w.systemParams->globalMacros << global;
+        w.systemParams->bStartScreen = true;
+        w.systemParams->sStartScreenPicture = "logo.png";
+        w.startScene = new VtlDrawScene;
+        w.startScene->sceneName = "start";
+        const QString name = env.path(QString("v%1.sm").arg(version));
+        QVERIFY(writeBytes(name, w.projectFileBytes(1, version)));
+
+        MainWindow reader;
+        boxes = 0;
+        QVERIFY2(reader.readProjectFile(name), qPrintable(QString::number(version)));
+        QCOMPARE(boxes, 0);
+        QCOMPARE(reader.loadedVersion, version);
+        QCOMPARE(reader.sceneList.size(), 3);
+        QCOMPARE(reader.sceneList.at(0)->topLevelItems().size(), 8);
+        const SystemSettings &s = *reader.systemSettings;
+        QCOMPARE(s.bitAlarm.BitAlarmType, version <= 106 ? 0 : 2);
+        QCOMPARE(s.condAlarm.nLanCount, version <= 111 ? 1 : 3);
+        QCOMPARE(reader.systemParams->globalMacros.value(0).bAddrControl, version > 110);
+        // Version 101 has no start screen.
+        QCOMPARE(reader.startScene != nullptr, version > 101);
+        QCOMPARE(reader.systemParams->bStartScreen, version > 101);
+        // Saved again, the project is of the current version.
+        QVERIFY(reader.SaveProjectToFile(name, 1));
+        MainWindow again;
+        QVERIFY(again.readProjectFile(name));
+        QCOMPARE(again.loadedVersion, 113);
+    }
+}
+
+void TestProjectFile::corruptCountsLeaveNoProjectOpen()
+{
+    MainWindow w;
+    makeProject(w);
+    const QByteArray whole = w.projectFileBytes(1);
+    // Where the scene count sits: after the header, the model and blocks 4 and 5.
+    QByteArray head;
+    QBuffer buffer(&head);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    pinStreamVersion(out);
+    out << QString("VantrelStudio-V1.0.2") << qint32(113) << w.systemParams->sModelText.section('(', 0, 0);
+    writeSystemParams(out, *w.systemParams, 113);
+    writeSystemSettings(out, *w.systemSettings, 113);
+    QCOMPARE(whole.mid(head.size(), 4).toHex(), QByteArray("00000003"));
+    struct Case
+    {
+        const char *what;
+        qsizetype offset;
+        QByteArray value;
+    };
+    const QList<Case> cases = {
+        {"scene count beyond the limit", head.size(), QByteArray::fromHex("00001388")},
+        {"negative scene count", head.size(), QByteArray::fromHex("ffffffff")},
+        {"item count of the first scene", -1, QByteArray::fromHex("7fffffff")},
+    };
+    for (const Case &c : cases) {
+        QByteArray bad = whole;
+        qsizetype at = c.offset;
+        if (at < 0) {
+            // The first scene's item count: 8 top-level items, the first int 8 after the count.
+            at = bad.indexOf(QByteArray::fromHex("00000008"), head.size() + 4);
+            QVERIFY(at > 0);
+        }
+        bad.replace(at, 4, c.value);
+        const QString name = env.path("bad.sm");
+        QVERIFY(writeBytes(name, bad));
+        MainWindow reader;
+        boxes = 0;
+        reader.createopenprodlg(name);
+        QVERIFY2(reader.noProject, c.what);
+        QVERIFY2(reader.sceneList.isEmpty(), c.what);
+        QCOMPARE(reader.linkNode->childCount(), 0);
+        QCOMPARE(reader.screenNode->childCount(), 0);
+        QCOMPARE(boxes, 1);
+    }
+}
+
+void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
+{
+    MainWindow w;
+    makeProject(w);
+    QThread *boxThread = nullptr;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &) {
+        ++boxes;
+        boxThread = QThread::currentThread();
+        return int(QMessageBox::Ok);
+    });
+    // A folder that is a file: the write fails for every user.
+    QVERIFY(writeBytes(env.path("plain"), "x"));
+    bool result = true;
+    QThread *worker = QThread::create([&] { result = w.SaveProjectToFile(env.path("plain/demo.sm"), 1); });
+    worker->start();
+    QVERIFY(worker->wait(20000));
+    delete worker;
+    QVERIFY(!result);
+    QTRY_COMPARE(boxes, 1);
+    QCOMPARE(boxThread, QThread::currentThread());
 }
 
 QTEST_MAIN(TestProjectFile)

@@ -590,6 +590,229 @@ SIM_TEST(damaged_records_leave_the_screen_running) {
   os_advance(600);
   CHECK_EQ(fb(210, 110), px(kOff));
 }
+SIM_TEST(painters_choose_frames_texts_and_selections) {
+  fx_screen s0, p1;
+  s0.background = kBack;
+  // 0: bar chart growing rightwards over 0..100 of LW70: background kBack-ish, fill kOn
+  fx_control bar = {KIND_CHART, 10, 10, 100, 20, {kOff, kOn}};
+  bar.bytes = join({i32(CTL_CHART_TYPE, 0), i16(170, 4), f64(180, 0), f64(188, 100), addr(196, 'W', 70)});
+  s0.controls.push_back(bar);
+  // 1: static text in two languages
+  s0.controls.push_back({KIND_STATIC_TEXT, 10, 50, 40, 20, {kOff, kOn}});
+  // 2: picture display, automatic, period 4, three frames
+  fx_control pic = {KIND_PICTURE, 10, 100, 20, 20, {0x0001, 0x0002, 0x0003}};
+  pic.bytes = join({i16(160, 1), i16(162, 0), i16(166, 3), i16(170, 4)});
+  s0.controls.push_back(pic);
+  // 3: drop-down with items 1.5 and 2 on LW72
+  fx_control dd = {KIND_DROPDOWN, 200, 10, 60, 20, {}};
+  float items[2] = {1.5f, 2.0f};
+  bytes_t it;
+  for (int i = 0; i < 2; ++i) {
+    uint32_t u;
+    memcpy(&u, &items[i], 4);
+    bytes_t b = i32(220 + 4 * i, u);
+    it.insert(it.end(), b.begin(), b.end());
+  }
+  dd.bytes = join({i32(200, 2), it, {{284, 'a'}, {300, 'b'}}, addr(164, 'W', 72)});
+  s0.controls.push_back(dd);
+  // 4: function switch: language 1
+  fx_control lang = {KIND_SWITCH, 300, 100, 40, 30, {kOn}};
+  lang.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION), i32(CTL_SWITCH_FUNCTION_CODE, 13),
+                     i32(CTL_SWITCH_FUNCTION_SUB, 1)});
+  s0.controls.push_back(lang);
+  // 5: screen switch opening popup window 1
+  fx_control open = {KIND_SWITCH, 300, 200, 40, 30, {kOn}};
+  open.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 2),
+                     i32(CTL_SWITCH_SCREEN_INDEX, 1)});
+  s0.controls.push_back(open);
+  p1.type = SHEET_POPUP;
+  p1.w = 100;
+  p1.h = 60;
+  p1.x = 150;
+  p1.y = 150;
+  p1.background = 0xFFE0;
+  write_screens({s0, p1});
+  boot();
+  rt.sys.nTotalLan = 2;
+  os_advance(300);
+  // bar: below the minimum the background only; half; at the maximum the whole fill
+  CHECK_EQ(fb(15, 15), px(kOff));
+  rt.memory.internal_words_w[70] = 50;
+  os_advance(200);
+  CHECK_EQ(fb(55, 15), px(kOn));
+  CHECK_EQ(fb(65, 15), px(kOff));
+  rt.memory.internal_words_w[70] = 500;
+  os_advance(200);
+  CHECK_EQ(fb(108, 15), px(kOn));
+  CHECK_EQ(fb(15, 50 + 5), px(kOff));  // language 0
+  // picture display: a new frame every 5 passes
+  int changes = 0;
+  uint32_t last = fb(15, 105);
+  for (int pass = 0; pass < 20; ++pass) {
+    paint_controls(2, 3, 0);
+    if (fb(15, 105) != last) ++changes;
+    last = fb(15, 105);
+  }
+  CHECK_EQ(changes, 4);
+  // drop-down: value 2 selects item 1, value 3 item 0
+  rt.memory.internal_words_w[72] = 2;
+  os_advance(200);
+  CHECK_EQ(gui_dropdown_get_sel(rt.screens.painter.window[3]), 1);
+  rt.memory.internal_words_w[72] = 3;
+  os_advance(200);
+  CHECK_EQ(gui_dropdown_get_sel(rt.screens.painter.window[3]), 0);
+  // language switch: every control in language 1
+  click(310, 110);
+  os_advance(300);
+  CHECK_EQ(rt.sys.nCurLan, 1);
+  CHECK_EQ(fb(15, 50 + 5), px(kOn));
+  // a screen switch to a popup window files request 3; the popup opens
+  click(310, 210);
+  os_advance(400);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_SCREEN], 1);
+}
+
+SIM_TEST(date_time_text_and_trend_limits) {
+  fx_screen s;
+  fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
+  dt.bytes = join({{{CTL_DT_SHOW_DATE, 1}, {CTL_DT_SHOW_TIME, 1}, {CTL_DT_SHOW_WEEK, 1}}, i16(CTL_DT_DATE_FORMAT, 6),
+                   i16(CTL_DT_TIME_FORMAT, 1)});
+  s.controls.push_back(dt);
+  fx_control trend = {KIND_TREND, 10, 100, 200, 100, {kBack}};
+  trend.bytes = join({i32(160, 10), i32(164, 100), i32(168, 200), i32(172, 100), i32(180, 10), i32(184, 1),
+                      f64(196, 0), f64(204, 100), addr(220, 'B', 30), i32(292, 0xFFFFFF), {{296, 1}},
+                      f64(300, 50), f64(308, 0)});
+  s.controls.push_back(trend);
+  write_screens({s});
+  boot();
+  os_advance(100);
+  rt.tasks.panel_clock = {9, 7, 14, 2, 5, 3, 2024};
+  rt.sys.nCurLan = 1;
+  char text[80];
+  datetime_text(0, text, sizeof text);
+  CHECK(strcmp(text, "05/03/2024  Tuesday 14:07:09") == 0);
+  // The trend's curve record: a sample above the curve's maximum is drawn at the maximum
+  // and kept as the maximum.
+  rt.services.curve_count = 1;
+  memset(rt.services.curves, 0, CURVE_RECORD_SIZE);
+  rt.services.curves[CURVE_REC_KIND] = KIND_TREND;
+  rt.services.curves[CURVE_REC_CONTROL] = 1;
+  put_le32(rt.services.curves + CURVE_REC_SAMPLE_SECONDS, 1000);
+  float high = 80;
+  memcpy(rt.services.curve_samples[0][0], &high, 4);
+  memcpy(rt.services.curve_samples[0][0] + 4, &high, 4);
+  rt.controls.curve_count[0] = 1;
+  rt.memory.internal_bits[30] = 1;  // refresh on
+  os_advance(200);
+  float kept;
+  memcpy(&kept, rt.services.curve_samples[0][0], 4);
+  CHECK(kept == 50.0f);
+  CHECK_EQ(fb(10 + 199, 100), px(0xFFFF));  // the newest at the right edge, at the top
+  CHECK_EQ(fb(10 + 190, 100), px(0xFFFF));
+  CHECK_EQ(fb(10 + 190, 110), px(kBack));
+}
+
+SIM_TEST(displays_show_internal_words_as_text) {
+  fx_screen s;
+  s.controls.push_back(number_display(10, 10, DD_TYPE_S16, 0, 20));
+  fx_control hex = number_display(10, 50, DD_TYPE_HEX16, 0, 20);
+  bytes_t fill = i16(CTL_NUM_FILL, 1);
+  hex.bytes.insert(hex.bytes.end(), fill.begin(), fill.end());
+  hex.bytes.push_back({CTL_NUM_DIGITS, 4});
+  s.controls.push_back(hex);
+  s.controls.push_back(number_display(10, 90, DD_TYPE_S16, 2, 20));
+  for (int swap = 0; swap < 2; ++swap) {
+    fx_control a = {KIND_ASCII, 200, 10 + 40 * swap, 80, 30, {kBack}};
+    a.bytes = join({i16(CTL_ASCII_CHARS, 4), {{CTL_ASCII_BYTE_SWAP, (uint8_t)swap}}, addr(CTL_ASCII_MONITOR_ADDR, 'W', 80, 2)});
+    s.controls.push_back(a);
+  }
+  write_screens({s});
+  boot();
+  rt.memory.internal_words_w[20] = 1234;
+  rt.memory.internal_words_w[80] = 'A' | ('B' << 8);
+  rt.memory.internal_words_w[81] = 0 | ('C' << 8);
+  os_advance(300);
+  auto text = [](int slot) { return std::string(gui_button_get_text(rt.screens.painter.window[slot])); };
+  CHECK(text(0) == "1234");
+  CHECK(text(1) == "04d2");
+  CHECK(text(2) == "12.34");
+  CHECK(text(3) == "AB");
+  CHECK(text(4) == "ABC");
+  rt.memory.internal_words_w[20] = (uint16_t)-5;
+  os_advance(200);
+  CHECK(text(0) == "-5");
+  CHECK(text(1) == "fffb");  // the same word read as unsigned
+  CHECK(text(2) == "-0.05");
+}
+
+SIM_TEST(multi_function_keypad_step_runs_the_others_after_enter) {
+  fx_screen s0, s1, s2, s3;
+  fx_control mf = {KIND_MULTIFUNCTION, 100, 0, 40, 30, {kOff}};
+  int st = CTL_MULTI_STEPS;
+  mf.bytes = join({{{CTL_MULTI_STEP_COUNT, 3}}, {{st, 1}, {st + 4, 0}}, addr(st + CTL_MULTI_STEP_BIT_ADDR, 'B', 1),
+                   {{st + 52, 2}, {st + 52 + 4, 0}, {st + 52 + 5, 0}}, addr(st + 52 + CTL_MULTI_STEP_WORD_ADDR, 'W', 2),
+                   {{st + 104, 3}, {st + 104 + 4, 0}}, i32(st + 104 + 8, 3)});
+  s0.controls.push_back(mf);
+  write_screens({s0, s1, s2, s3});
+  boot();
+  os_advance(300);
+  click(110, 10);
+  CHECK_EQ(rt.controls.keypad.target, 0);
+  CHECK_EQ(rt.memory.internal_bits[1], 0);  // nothing before Enter
+  CHECK_EQ(keypad_enter(321), 1);
+  CHECK_EQ(rt.memory.internal_words_w[2], 321);
+  CHECK_EQ(rt.memory.internal_bits[1], 1);
+  os_advance(400);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 3);
+}
+
+SIM_TEST(login_keypad_sets_the_level_of_a_matching_password) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(100);
+  put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 2, 4711);  // level 3
+  rt.sys.system_parameter[SP_USER_LEVEL] = 1;
+  login_keypad_open();
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN);
+  CHECK_EQ(keypad_enter(1234), 1);  // a wrong password changes nothing
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 1);
+  login_keypad_open();
+  CHECK_EQ(keypad_enter(4711), 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
+  os_advance(300);
+  CHECK_EQ(rt.tasks.keypad_open, 0);
+}
+
+SIM_TEST(screen_switch_logs_in_on_demand_then_switches) {
+  fx_screen s0, s1;
+  fx_control go = {KIND_SWITCH, 200, 50, 40, 30, {kOff}};
+  go.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 0),
+                   i32(CTL_SWITCH_SCREEN_INDEX, 1), {{CTL_SWITCH_SCREEN_LOGIN, 1}}});
+  s0.controls.push_back(go);
+  write_screens({s0, s1});
+  boot();
+  os_advance(300);
+  runtime_control &c = rt.screens.control[0];
+  put_le32(c.rec + CTL_TOUCH_MODE, CTL_MODE_LEVEL);
+  put_le32(c.rec + CTL_TOUCH_LEVEL, 2);
+  c.rec[CTL_TOUCH_ENABLED] = 1;
+  put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 1, 22);  // level 2
+  put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 2, 33);  // level 3
+  rt.sys.system_parameter[SP_USER_LEVEL] = 1;
+  click(210, 60);
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN_SWITCH);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  CHECK_EQ(keypad_enter(22), 1);  // level 2 is not above the lowest level
+  os_advance(300);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  click(210, 60);
+  CHECK_EQ(keypad_enter(33), 1);
+  os_advance(400);
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
+}
+
 // The studio's own number display records: the runtime reads as many words as the studio
 // gave the monitored address, by the data type both take from format/datadisplay.h.
 SIM_TEST(studio_number_display_reads_the_words_of_its_type) {

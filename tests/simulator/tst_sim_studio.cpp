@@ -36,7 +36,8 @@ void touch(int x, int y, bool down)
     os_advance(25);
 }
 
-SwitchItem *lampSwitch()
+// A bit switch (alternate) that shows its bit, or an indicator lamp of the same bit.
+SwitchItem *lampSwitch(bool lampOnly)
 {
     auto *s = new SwitchItem;
     s->createDefaultPicture();
@@ -44,7 +45,10 @@ SwitchItem *lampSwitch()
     bit.addrWrite.sShowAddr = QStringLiteral("LB10");
     bit.addrWrite.sAddrNum = QStringLiteral("10");
     bit.nOperation = 3;  // alternate
-    s->setBitOperation(bit);
+    if (lampOnly)
+        s->setIndicatorMode();
+    else
+        s->setBitOperation(bit);
     MonitorParams monitor;
     monitor.nMode = 1;
     monitor.bSameAsOperation = true;
@@ -58,7 +62,7 @@ SwitchItem *lampSwitch()
         StateText t;
         t.sText = QString::fromLatin1(labels[i]);
         t.nPixelSize = 24;
-        t.color = i ? QColor(255, 0, 0) : QColor(0, 0, 0);
+        t.color = i ? QColor(255, 0, 0) : QColor(255, 255, 255);
         texts[i] = {t};
         pictures[i].nKind = 3;
         pictures[i].backColor = i ? QColor(0, 255, 0) : QColor(128, 128, 128);
@@ -75,9 +79,12 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     CompileFixture f;
     VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
     CompileFixture::addBackground(scene, QColor(0, 0, 255));
-    SwitchItem *s = lampSwitch();
+    SwitchItem *s = lampSwitch(false);
     scene->addItem(s);
     s->setPos(100, 50);
+    SwitchItem *lamp = lampSwitch(true);
+    scene->addItem(lamp);
+    lamp->setPos(300, 50);
     // A saved project: its file is the archive the compile packs for the panel.
     ProjectInfo info;
     info.sProjectFolder = f.env.programFolder() + QLatin1Char('/');
@@ -88,6 +95,16 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     f.w.projectInfo = nullptr;
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     const QRect r = s->sceneBoundingRect().toAlignedRect();
+    const QRect l = lamp->sceneBoundingRect().toAlignedRect();
+    // The Xvfb run (scripts/sim_xvfb_switch.sh) takes this compiled folder.
+    const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE");
+    if (!keep.isEmpty()) {
+        QDir().mkpath(keep);
+        for (const QFileInfo &file : QDir(f.env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
+            QFile::remove(keep + QLatin1Char('/') + file.fileName());
+            QVERIFY(QFile::copy(file.filePath(), keep + QLatin1Char('/') + file.fileName()));
+        }
+    }
 
     // The runtime in the same program folder.
     rt_reset();
@@ -103,6 +120,7 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     QCOMPARE(fb(5, 5), lcd_color_to_pixel(0x001F));  // the background, not the no-project screen
 
     const QVector<uint32_t> before = area(r.x(), r.y(), r.width(), r.height());
+    const QVector<uint32_t> lampBefore = area(l.x(), l.y(), l.width(), l.height());
     QCOMPARE(rt.memory.internal_bits[10], 0);
     touch(r.center().x(), r.center().y(), true);
     touch(-1, -1, false);
@@ -110,12 +128,15 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     QCOMPARE(rt.memory.internal_bits[10], 1);
     const QVector<uint32_t> after = area(r.x(), r.y(), r.width(), r.height());
     QVERIFY(before != after);
+    // the lamp elsewhere reads the bit from internal memory
+    QVERIFY(area(l.x(), l.y(), l.width(), l.height()) != lampBefore);
     // and back
     touch(r.center().x(), r.center().y(), true);
     touch(-1, -1, false);
     os_advance(400);
     QCOMPARE(rt.memory.internal_bits[10], 0);
     QCOMPARE(area(r.x(), r.y(), r.width(), r.height()), before);
+    QCOMPARE(area(l.x(), l.y(), l.width(), l.height()), lampBefore);
     rt_reset();
 }
 

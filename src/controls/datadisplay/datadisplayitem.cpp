@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPixmap>
 
+#include <iterator>
+
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
 #include "core/colortext.h"

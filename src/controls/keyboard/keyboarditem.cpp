@@ -19,8 +19,8 @@ namespace {
 QGraphicsItem *namedRect(const QItemGroup *group, const QString &name)
 {
     for (QGraphicsItem *child : group->childItems()) {
-        if (VtlItemData::name(child) == name)
-            return child->type() == QRectItem::Type ? child : nullptr;
+        if (child->type() == QRectItem::Type && VtlItemData::name(child) == name)
+            return child;
     }
     return nullptr;
 }

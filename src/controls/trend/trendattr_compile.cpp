@@ -3,6 +3,8 @@
 
 #include <QDebug>
 
+#include <cstring>
+
 #include "controls/compilestate.h"
 #include "controls/controlcontext.h"
 #include "core/compiledaddr.h"

@@ -243,6 +243,7 @@ enum {
 };
 gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int id, int flags);
 void gui_button_set_text(gui_handle b, const char *text);
+const char *gui_button_get_text(gui_handle b);  // "" for no button
 void gui_button_set_font(gui_handle b, const gui_font *font);
 void gui_button_set_text_align(gui_handle b, int align);  // GUI_TA_*; 0 centred
 void gui_button_set_frame(gui_handle b, int on);          // one-pixel 3-D frame

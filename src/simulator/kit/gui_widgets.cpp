@@ -268,6 +268,8 @@ void gui_button_set_text(gui_handle b, const char *text) {
   gui_win_invalidate(b);
 }
 
+const char *gui_button_get_text(gui_handle b) { return valid(b) ? buttons[b].text : ""; }
+
 void gui_button_set_text_align(gui_handle b, int align) {
   if (valid(b)) buttons[b].align = align;
 }

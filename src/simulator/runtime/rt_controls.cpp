@@ -28,6 +28,17 @@ void set_drawn(runtime_control &c, int addr, double v) { put_le_double(c.rec + a
 void set_double(runtime_control &c, int at, double v) { put_le_double(c.rec + at, v); }
 int i16(const runtime_control &c, int at) { return (int16_t)ctl_u16(c, at); }
 
+// Conversions of a value from a record or a keypad into the written bits: whatever the
+// value (huge, NaN), the conversion stays defined.
+uint32_t sat_u32(double x) { return !(x > 0) ? 0 : x >= 4294967295.0 ? 0xFFFFFFFFu : (uint32_t)x; }
+uint32_t sat_i32(double x) {
+  if (x != x) return 0;
+  if (x <= -2147483648.0) return 0x80000000u;
+  if (x >= 2147483647.0) return 0x7FFFFFFFu;
+  return (uint32_t)(int32_t)x;
+}
+uint32_t low32(double x) { return isfinite(x) && fabs(x) < 9.2e18 ? (uint32_t)(int64_t)x : 0; }
+
 int languages() { return rt.sys.nTotalLan ? rt.sys.nTotalLan : 1; }
 int current_language() { return rt.sys.nCurLan < languages() ? rt.sys.nCurLan : 0; }
 int blink() { return SP()[SP_BLINK_PHASE] ? 1 : 0; }
@@ -530,12 +541,12 @@ void dropdown_select_write(int slot) {
   uint32_t v = 0;
   int words = 2;
   switch (c.rec[160]) {
-    case 0: v = x > 65535 ? 65535 : x < 0 ? 0 : (uint32_t)x; words = 1; break;
-    case 1: v = (x > 4294967296.0 || x < 0) ? 0 : (uint32_t)x; break;
-    case 2: v = (uint32_t)(int32_t)(x > 32768 ? 32768 : x < -32767 ? -32767 : x); words = 1; break;
-    case 3: v = x < -2147483648.0 ? 0x80000001u : x > 2147483648.0 ? 0x80000000u : (uint32_t)(int64_t)x; break;
-    case 4: v = (uint32_t)(int64_t)x; words = 1; break;
-    case 5: v = (uint32_t)(int64_t)x; break;
+    case 0: v = x > 65535 ? 65535 : sat_u32(x); words = 1; break;
+    case 1: v = x > 4294967296.0 ? 0 : sat_u32(x); break;
+    case 2: v = sat_i32(x > 32768 ? 32768 : x < -32767 ? -32767 : x); words = 1; break;
+    case 3: v = x < -2147483648.0 ? 0x80000001u : x > 2147483648.0 ? 0x80000000u : low32(x); break;
+    case 4: v = low32(x); words = 1; break;
+    case 5: v = low32(x); break;
     case 6: {
       float f = (float)x;
       memcpy(&v, &f, 4);
@@ -631,11 +642,11 @@ void paint_control(int slot, int popup) {
     case KIND_STATIC_TEXT:
       if (c.redraw) {
         c.redraw = 0;
-        draw_button_picture(slot, 0);
+        draw_button_picture(slot, current_language());
       }
       break;
     case KIND_MULTIFUNCTION:
-      draw_button_picture(slot, 0);
+      draw_button_picture(slot, current_language());
       c.redraw = 0;
       break;
     case KIND_DROPDOWN: paint_dropdown(slot); break;
@@ -834,7 +845,7 @@ void moving_track_touch(int slot) {
   int64_t value = min + range * along / span;
   if (value > max) value = max;
   set_value(c, 180, (double)value);
-  put_le32(rt.memory.write_value_bytes, (uint32_t)value);
+  put_le32(rt.memory.write_value_bytes, (uint32_t)value);  // the range is 32-bit: no overflow
   c.rec[180 + CADDR_WORDS] = 1;
   c.rec[180 + CADDR_VALUE_BYTE] = (uint8_t)value;
   write_address_value(c.rec + 180, 0, slot);
@@ -1004,6 +1015,7 @@ void write_step(int slot, int addr, int words, uint32_t v, int mode) {
 uint32_t bcd_of(double x) {
   char t[24];
   double a = trunc(fabs(x));
+  if (a != a) a = 0;
   if (a > 99999999) a = 99999999;
   snprintf(t, sizeof t, "%lld", (long long)a);
   return (uint32_t)hex_text_to_number(t);
@@ -1075,14 +1087,14 @@ void multifunction_write(int slot) {
   uint32_t v = 0;
   int words = 1;
   switch (type) {
-    case 0: v = x > 65535 ? 65535 : x < 0 ? 0 : (uint32_t)x; break;
-    case 1: v = (x > 4294967296.0 || x < 0) ? 0 : (uint32_t)x; words = 2; break;
-    case 2: v = (uint32_t)(int32_t)(x > 32768 ? 32768 : x < -32767 ? -32767 : x); break;
-    case 3: v = x > 2147483648.0 ? 0x80000000u : x < -2147483647.0 ? (uint32_t)-2147483647 : (uint32_t)(int64_t)x;
+    case 0: v = x > 65535 ? 65535 : sat_u32(x); break;
+    case 1: v = x > 4294967296.0 ? 0 : sat_u32(x); words = 2; break;
+    case 2: v = sat_i32(x > 32768 ? 32768 : x < -32767 ? -32767 : x); break;
+    case 3: v = x > 2147483648.0 ? 0x80000000u : x < -2147483647.0 ? (uint32_t)-2147483647 : low32(x);
       words = 2;
       break;
-    case 4: v = (uint32_t)x; break;
-    case 5: v = (uint32_t)x; words = 2; break;
+    case 4: v = sat_u32(x); break;
+    case 5: v = sat_u32(x); words = 2; break;
     case 6: {
       float f = (float)x;
       memcpy(&v, &f, 4);
@@ -1127,7 +1139,7 @@ void multifunction_run_steps(int slot) {
         v = bcd_of(x);
       } else {
         double t = trunc(x);
-        v = t < 0 ? (uint32_t)(int64_t)fmax(t, -2147483648.0) : (uint32_t)fmin(t, 4294967295.0);
+        v = t < 0 ? sat_i32(t) : sat_u32(t);
       }
       int words = (dt == 0 || dt == 2 || dt == 4) ? 1 : 2;
       write_step(slot, at + CTL_MULTI_STEP_WORD_ADDR, words, v, 0);
@@ -1145,11 +1157,35 @@ void multifunction_run_steps(int slot) {
 
 // ---- internal memory into the controls' addresses ----------------------------------------
 
+namespace {
+
+// An ASCII display's text from internal words, two characters a word, low byte first (as
+// an entered text is written).
+void refresh_internal_text(runtime_control &c) {
+  const uint8_t *a = c.rec + CTL_ASCII_MONITOR_ADDR;
+  if (a[CADDR_CONNECTION] != 0 || (a[CADDR_DEVICE] != 'W' && a[CADDR_DEVICE] != 'Z')) return;
+  const uint16_t *mem = a[CADDR_DEVICE] == 'W' ? rt.memory.internal_words_w : rt.memory.internal_words_z;
+  uint32_t n = le32(a + CADDR_NUMBER);
+  int chars = i16(c, CTL_ASCII_CHARS);
+  if (chars < 0) chars = 0;
+  if (chars > TEXT_BUFFER_SIZE) chars = TEXT_BUFFER_SIZE;
+  uint8_t *text = c.text[0];
+  memset(text, 0, TEXT_BUFFER_SIZE);
+  for (int i = 0; i < chars; ++i) {
+    uint32_t w = n + (uint32_t)(i / 2);
+    if (w >= INTERNAL_SIZE) break;
+    text[i] = (uint8_t)(i % 2 ? mem[w] >> 8 : mem[w]);
+  }
+}
+
+}  // namespace
+
 void refresh_internal_values(int first, int end) {
   if (first < 0) first = 0;
   if (end > CONTROL_SLOTS) end = CONTROL_SLOTS;
   for (int s = first; s < end; ++s) {
     runtime_control &c = C(s);
+    if (c.kind == KIND_ASCII) refresh_internal_text(c);
     for (int i = 0; i < c.slot_count && i < ADDRESS_SLOTS; ++i) {
       uint8_t *a = c.rec + c.slot_at[i];
       if (a[CADDR_CONNECTION] != 0) continue;

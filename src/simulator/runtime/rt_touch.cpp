@@ -88,6 +88,7 @@ int word_count(int type) { return (type == 1 || type == 3 || type == 5 || type =
 
 uint32_t to_bcd(double x) {
   double t = trunc(fabs(x));
+  if (t != t) t = 0;
   if (t > 99999999) t = 99999999;
   char text[24];
   snprintf(text, sizeof text, "%lld", (long long)t);
@@ -103,7 +104,7 @@ uint32_t value_bits(double x, int type) {
   }
   if (type == 4 || type == 5) return to_bcd(x);
   double t = trunc(x);
-  if (t > 4294967295.0 || t < -2147483648.0) return 0;
+  if (t != t || t > 4294967295.0 || t < -2147483648.0) return 0;
   return t < 0 ? (uint32_t)(int32_t)t : (uint32_t)t;
 }
 
@@ -114,7 +115,7 @@ void word_write(int slot, double x) {
   put_value(value_bits(x, type));
   swap_words_for_protocol(a, type);
   a[CADDR_WORDS] = (uint8_t)word_count(type);
-  a[CADDR_VALUE_BYTE] = (uint8_t)(int64_t)trunc(fmax(fmin(x, 4e18), -4e18));
+  a[CADDR_VALUE_BYTE] = (uint8_t)value_bits(x, 0);
   write_address_value(a, 0, slot);
   write_unlock_notice(slot);
   request_control_macro(slot);
@@ -447,10 +448,11 @@ void word_switch_write(int slot) {
   if (type == 4 || type == 5) {
     runtime_control &cc = c;
     uint8_t *a = cc.rec + CTL_SWITCH_WORD_ADDR;
-    put_value((uint32_t)trunc(x));
+    uint32_t coded = value_bits(x, 0);
+    put_value(coded);
     swap_words_for_protocol(a, type);
     a[CADDR_WORDS] = (uint8_t)word_count(type);
-    a[CADDR_VALUE_BYTE] = (uint8_t)(uint32_t)trunc(x);
+    a[CADDR_VALUE_BYTE] = (uint8_t)coded;
     write_address_value(a, 0, slot);
     write_unlock_notice(slot);
     request_control_macro(slot);
@@ -487,9 +489,9 @@ void multistate_switch_write(int slot) {
     int words = 1;
     if (type == 1) {
       words = 2;
-      v = (s > 4294967296.0 || s < 0) ? 0 : (uint32_t)s;
+      v = (s > 4294967295.0 || !(s >= 0)) ? 0 : (uint32_t)s;
     } else {
-      v = s > 65535 ? 65535 : s < 0 ? 0 : (uint32_t)s;
+      v = s > 65535 ? 65535 : !(s >= 0) ? 0 : (uint32_t)s;
     }
     write_at(slot, W, words, v, 0);
     write_unlock_notice(slot);

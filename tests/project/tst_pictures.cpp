@@ -1,0 +1,172 @@
+// Pictures exported for a project archive: sizes that cover every use, names that never
+// collide, paths rewritten while the archive is written and given back afterwards.
+#include "common/testenv.h"
+#include "controls/switch/switchitem.h"
+#include "core/projectinfo.h"
+#include "items/qitemgroup.h"
+#include "items/qrectitem.h"
+#include "items/vtlitemdata.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QImage>
+#include <QtTest>
+
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void coveringSizeCoversBoth_data();
+    void coveringSizeCoversBoth();
+    void repeatedExportsCoverEveryUse();
+    void sameBaseNameGetsItsOwnFile();
+    void gifAndVectorFilesAreCopied();
+    void collectAndRestoreSwitchPictures();
+
+private:
+    QString bitmap(const QString &name, int w, int h, QColor color = Qt::red)
+    {
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = env.path(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        return image.save(path, "PNG") ? name : QString();
+    }
+    static QSize sizeOf(const QString &file) { return QImage(file).size(); }
+
+    TestEnv env;
+};
+
+void TestPictures::init()
+{
+    QDir(env.path("resource")).removeRecursively();
+}
+
+void TestPictures::coveringSizeCoversBoth_data()
+{
+    QTest::addColumn<QSizeF>("first");
+    QTest::addColumn<QSizeF>("second");
+    QTest::addColumn<QSizeF>("source");
+    QTest::addColumn<QSizeF>("covering");
+    QTest::newRow("nothing exported yet") << QSizeF(-1, -1) << QSizeF(50, 40) << QSizeF(200, 100) << QSizeF(80, 40);
+    QTest::newRow("wider target") << QSizeF(100, 50) << QSizeF(300, 30) << QSizeF(200, 100) << QSizeF(300, 150);
+}
+
+void TestPictures::coveringSizeCoversBoth()
+{
+    QFETCH(QSizeF, first);
+    QFETCH(QSizeF, second);
+    QFETCH(QSizeF, source);
+    QFETCH(QSizeF, covering);
+    QCOMPARE(MainWindow::coveringSize(first, second, source), covering);
+}
+
+void TestPictures::repeatedExportsCoverEveryUse()
+{
+    MainWindow w;
+    const QString source = bitmap("pics/tank.png", 400, 200);
+    const QString name = w.exportPicture(source, QSizeF(100, 100));
+    QCOMPARE(name, QString("resource/tank.PNG"));
+    QCOMPARE(sizeOf(name), QSize(100, 50));
+    QCOMPARE(w.exportPicture(source, QSizeF(100, 100)), name);
+    QCOMPARE(sizeOf(name), QSize(200, 100));
+    QCOMPARE(w.exportPicture(source, QSizeF(100, 100)), name);
+    QCOMPARE(sizeOf(name), QSize(200, 100));
+    QCOMPARE(w.exportPicture(source, QSizeF(800, 800)), name);
+    QCOMPARE(sizeOf(name), QSize(1600, 800));
+    // An exported file given again is its own name; a missing source exports nothing.
+    QCOMPARE(w.exportPicture(name, QSizeF(10, 10)), name);
+    QVERIFY(w.exportPicture("pics/none.png", QSizeF(10, 10)).isNull());
+
+    MainWindow fresh;
+    const QString big = bitmap("pics/big.png", 400, 200);
+    QCOMPARE(sizeOf(fresh.exportPicture(big, QSizeF(800, 800))), QSize(400, 200));
+}
+
+void TestPictures::sameBaseNameGetsItsOwnFile()
+{
+    MainWindow w;
+    const QString a = bitmap("one/valve.png", 40, 40, Qt::red);
+    const QString b = bitmap("two/valve.jpg", 40, 40, Qt::blue);
+    const QString first = w.exportPicture(a, QSizeF(40, 40));
+    const QString second = w.exportPicture(b, QSizeF(40, 40));
+    QCOMPARE(first, QString("resource/valve.PNG"));
+    QVERIFY(!second.isEmpty());
+    QVERIFY(second != first);
+    QCOMPARE(QImage(first).pixelColor(1, 1), QColor(Qt::red));
+    QCOMPARE(QImage(second).pixelColor(1, 1), QColor(Qt::blue));
+}
+
+void TestPictures::gifAndVectorFilesAreCopied()
+{
+    MainWindow w;
+    QDir().mkpath(env.path("g1"));
+    QDir().mkpath(env.path("g2"));
+    const QByteArray gifBytes("GIF89a-one"), otherGif("GIF89a-two");
+    for (auto [file, bytes] : {std::pair{"g1/anim.gif", gifBytes}, std::pair{"g2/anim.gif", otherGif}}) {
+        QFile f(env.path(file));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString first = w.exportPicture("g1/anim.gif", QSizeF(10, 10));
+    const QString second = w.exportPicture("g2/anim.gif", QSizeF(10, 10));
+    QCOMPARE(first, QString("resource/anim.gif"));
+    QVERIFY(!second.isEmpty() && second != first);
+    QFile f1(first), f2(second);
+    QVERIFY(f1.open(QIODevice::ReadOnly) && f2.open(QIODevice::ReadOnly));
+    QCOMPARE(f1.readAll(), gifBytes);
+    QCOMPARE(f2.readAll(), otherGif);
+
+    // The built-in vector pictures are copied for the panel but never renamed.
+    QVERIFY(w.exportPicture(":/btn/images/gray.vvg", QSizeF(10, 10)).isEmpty());
+    QVERIFY(QFile::exists("resource/gray.vvg"));
+    QVERIFY(!w.pictureExportMap.contains(":/btn/images/gray.vvg"));
+}
+
+void TestPictures::collectAndRestoreSwitchPictures()
+{
+    MainWindow w;
+    w.projectInfo = new ProjectInfo;
+    w.projectInfo->sProjectName = "demo";
+    const QString a = bitmap("one/lamp.png", 40, 40, Qt::red);
+    const QString b = bitmap("two/lamp.png", 40, 40, Qt::green);
+    const QString gallery = bitmap("Extern/lamp.png", 40, 40);
+    auto makeSwitch = [](const QStringList &paths) {
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        s->pictures.clear();
+        for (const QString &p : paths) {
+            StatePicture picture;
+            picture.nKind = p.isEmpty() ? 3 : 0;
+            picture.sPath = p;
+            s->pictures << picture;
+        }
+        return s;
+    };
+    SwitchItem *first = makeSwitch({a, gallery});
+    SwitchItem *second = makeSwitch({b, ""});
+    auto *group = new QItemGroup;
+    group->setData(VtlItemData::Kind, 199);
+    group->addToGroup(first);
+    group->addToGroup(second);
+    group->addToGroup(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
+
+    QMap<QString, QString> pathMap;
+    w.collectItemPictures(group, pathMap);
+    QCOMPARE(first->pictures.at(0).sPath, QString("Picture/demo/lamp.PNG"));
+    QCOMPARE(first->pictures.at(1).sPath, gallery);
+    QVERIFY(second->pictures.at(0).sPath.startsWith("Picture/demo/lamp"));
+    QVERIFY(second->pictures.at(0).sPath != first->pictures.at(0).sPath);
+    QCOMPARE(pathMap.size(), 2);
+
+    w.restoreItemPictures(group, pathMap);
+    QCOMPARE(first->pictures.at(0).sPath, a);
+    QCOMPARE(first->pictures.at(1).sPath, gallery);
+    QCOMPARE(second->pictures.at(0).sPath, b);
+    QVERIFY(second->pictures.at(1).sPath.isEmpty());
+    delete group;
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
