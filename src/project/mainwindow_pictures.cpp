@@ -9,6 +9,9 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/keyboard/keyboarditem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "items/vtlitemdata.h"
@@ -56,6 +59,26 @@ QVector<QString *> pictureFields(QItemGroup *item)
                     fields << &p.sPath;
             }
         }
+        break;
+    case 12:
+    case 16:
+    case 17:
+        if (auto *display = dynamic_cast<DataDisplayItem *>(item)) {
+            DisplayHead &head = display->mode == 1   ? static_cast<DisplayHead &>(display->ascii)
+                                : display->mode == 2 ? static_cast<DisplayHead &>(display->dateTime)
+                                                     : static_cast<DisplayHead &>(display->numeric);
+            if (!head.sPicturePath.isEmpty() && quint32(display->nPictureKind) <= 1)
+                fields << &head.sPicturePath;
+        }
+        break;
+    case 23:
+        // A key's picture only travels while the key shows it.
+        if (auto *key = dynamic_cast<KeyBoardItem *>(item); key && key->params.usePicture)
+            fields << &key->params.keyPicture;
+        break;
+    case 34:
+        if (auto *gif = dynamic_cast<QStaticPictureItem *>(item))
+            fields << &gif->para.gifPath;
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "controls/recipeselector/rcipeitem.h"
 #include "controls/scalemarks/calibrationitem.h"
 #include "controls/gifwriter.h"
+#include "core/projectinfo.h"
 #include "format/flowblockpara.h"
 #include "format/gifpara.h"
 #include "format/piclen.h"
@@ -43,6 +44,7 @@ private slots:
     void gifAndFlowBlockPictures();
     void backgroundControlsWriteNoRecord();
     void aFailedRecordWriteFailsTheCompile();
+    void packedKeyAndGifPictures();
 };
 
 void TstMiscControlsCompile::gifAndFlowBlockPictures()
@@ -183,6 +185,42 @@ void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()
     QVERIFY(f.compile());
     QVERIFY(!f.succeeded());
     QVERIFY2(f.rows().join('\n').contains(QStringLiteral("记录未能写入")), qPrintable(f.rows().join('\n')));
+}
+
+void TstMiscControlsCompile::packedKeyAndGifPictures()
+{
+    CompileFixture f;
+    ProjectInfo info;
+    info.sProjectName = QStringLiteral("Line1");
+    f.w.projectInfo = &info;
+    const QString png = f.env.path(QStringLiteral("key.png"));
+    QImage image(6, 6, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(png));
+    const QString gifPath = f.env.path(QStringLiteral("five.gif"));
+    QVERIFY(GifWriter::writeGif(gifPath, 5));
+
+    KeyBoardItem key;
+    key.addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr));
+    key.params.keyPicture = png;
+    QMap<QString, QString> renames;
+    // A key that shows no picture packs none.
+    f.w.collectItemPictures(&key, renames);
+    QCOMPARE(key.params.keyPicture, png);
+    key.params.usePicture = true;
+    f.w.collectItemPictures(&key, renames);
+    QVERIFY2(key.params.keyPicture.startsWith(QStringLiteral("Picture/Line1/")), qPrintable(key.params.keyPicture));
+    QStaticPictureItem gif;
+    gif.addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr));
+    gif.para.gifPath = gifPath;
+    f.w.collectItemPictures(&gif, renames);
+    QVERIFY2(gif.para.gifPath.endsWith(QStringLiteral(".gif")) && gif.para.gifPath.startsWith(QStringLiteral("Picture/Line1/")),
+             qPrintable(gif.para.gifPath));
+    f.w.restoreItemPictures(&key, renames);
+    f.w.restoreItemPictures(&gif, renames);
+    QCOMPARE(key.params.keyPicture, png);
+    QCOMPARE(gif.para.gifPath, gifPath);
+    f.w.projectInfo = nullptr;
 }
 
 QTEST_MAIN(TstMiscControlsCompile)

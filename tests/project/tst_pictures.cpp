@@ -1,6 +1,7 @@
 // Pictures exported for a project archive: sizes that cover every use, names that never
 // collide, paths rewritten while the archive is written and given back afterwards.
 #include "common/testenv.h"
+#include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "items/qitemgroup.h"
@@ -159,6 +160,22 @@ void TestPictures::collectAndRestoreSwitchPictures()
     QVERIFY(second->pictures.at(0).sPath.startsWith("Picture/demo/lamp"));
     QVERIFY(second->pictures.at(0).sPath != first->pictures.at(0).sPath);
     QCOMPARE(pathMap.size(), 2);
+
+
+    // A data display travels with the picture of its current mode only.
+    auto *display = new DataDisplayItem;
+    display->mode = 1;
+    display->addToGroup(new QRectItem(QRectF(0, 0, 20, 20), nullptr));
+    display->nPictureKind = 0;
+    display->ascii.sPicturePath = bitmap("three/panel.png", 20, 20);
+    display->numeric.sPicturePath = display->ascii.sPicturePath;
+    const QString displayPicture = display->ascii.sPicturePath;
+    w.collectItemPictures(display, pathMap);
+    QCOMPARE(display->ascii.sPicturePath, QString("Picture/demo/panel.PNG"));
+    QCOMPARE(display->numeric.sPicturePath, displayPicture);
+    w.restoreItemPictures(display, pathMap);
+    QCOMPARE(display->ascii.sPicturePath, displayPicture);
+    delete display;
 
     w.restoreItemPictures(group, pathMap);
     QCOMPARE(first->pictures.at(0).sPath, a);
