@@ -51,8 +51,6 @@ public:
     virtual int stateComboIndex() const { return 0; }
     virtual int languageCount() const { return 1; }
     virtual QString modelName() const { return QString(); }
-    // The enabled flag of a control's show permission (the controls keep it).
-    virtual bool showPermission(QGraphicsItem *) const { return false; }
     virtual void openItemProperty(QGraphicsItem *) {}
     virtual void runSceneMenu(VtlDrawScene *) {}
 

@@ -56,19 +56,19 @@ enum {
 
 /* Alarm bar: the ticker's box and its look. */
 enum {
-  CTL_BAR_X = 160,                  /* i32 each, low 16 bits of the box */
-  CTL_BAR_Y = 164,
-  CTL_BAR_WIDTH = 168,
-  CTL_BAR_HEIGHT = 172,
-  CTL_BAR_FRAME_COLOR = 180,        /* u32 */
-  CTL_BAR_BACK_COLOR = 184,
-  CTL_BAR_FORE_COLOR = 188,
-  CTL_BAR_TEXT_COLOR = 192,
-  CTL_BAR_FONT_SIZE = 196,          /* i32 */
-  CTL_BAR_SPEED = 200,              /* i32: paint cycles per step */
-  CTL_BAR_DIRECTION = 204,          /* i32: 1 left, 2 right */
-  CTL_BAR_ORDER = 208,              /* i32: 1 last alarm first, 2 first alarm first */
-  CTL_BAR_END = 212
+  CTL_ALARMBAR_X = 160,                  /* i32 each, low 16 bits of the box */
+  CTL_ALARMBAR_Y = 164,
+  CTL_ALARMBAR_WIDTH = 168,
+  CTL_ALARMBAR_HEIGHT = 172,
+  CTL_ALARMBAR_FRAME_COLOR = 180,        /* u32 */
+  CTL_ALARMBAR_BACK_COLOR = 184,
+  CTL_ALARMBAR_FORE_COLOR = 188,
+  CTL_ALARMBAR_TEXT_COLOR = 192,
+  CTL_ALARMBAR_FONT_SIZE = 196,          /* i32 */
+  CTL_ALARMBAR_SPEED = 200,              /* i32: paint cycles per step */
+  CTL_ALARMBAR_DIRECTION = 204,          /* i32: 1 left, 2 right */
+  CTL_ALARMBAR_ORDER = 208,              /* i32: 1 last alarm first, 2 first alarm first */
+  CTL_ALARMBAR_END = 212
 };
 
 VTL_FORMAT_ASSERT(CTL_PICTURE_MONITOR_ADDR + CADDR_SIZE == CTL_PICTURE_END, "the monitor ends the picture display");

@@ -432,19 +432,19 @@ void TestAlarmControls::barRecord()
     Record r{bar.compileRecord(0)};
     QCOMPARE(r.u8(CTL_KIND), 19);
     QCOMPARE(r.i16(CTL_WIDTH), 111);   // the bar's own rectangle in the header
-    QCOMPARE(QList<int>({r.i32(CTL_BAR_X), r.i32(CTL_BAR_Y), r.i32(CTL_BAR_WIDTH), r.i32(CTL_BAR_HEIGHT)}),
+    QCOMPARE(QList<int>({r.i32(CTL_ALARMBAR_X), r.i32(CTL_ALARMBAR_Y), r.i32(CTL_ALARMBAR_WIDTH), r.i32(CTL_ALARMBAR_HEIGHT)}),
              QList<int>({10, 21, 101, 30}));
-    QCOMPARE(r.u32(CTL_BAR_BACK_COLOR), 16777215u);
-    QCOMPARE(r.u32(CTL_BAR_TEXT_COLOR), 65280u);
-    QCOMPARE(r.u32(CTL_BAR_FRAME_COLOR), 0u);
-    QCOMPARE(r.i32(CTL_BAR_FONT_SIZE), 20);
-    QCOMPARE(r.i32(CTL_BAR_SPEED), 3);
-    QCOMPARE(r.i32(CTL_BAR_DIRECTION), 1);
-    QCOMPARE(r.i32(CTL_BAR_ORDER), 2);
-    QVERIFY(r.zero(176, 180) && r.zero(CTL_BAR_END, CONTROL_RECORD_SIZE));
+    QCOMPARE(r.u32(CTL_ALARMBAR_BACK_COLOR), 16777215u);
+    QCOMPARE(r.u32(CTL_ALARMBAR_TEXT_COLOR), 65280u);
+    QCOMPARE(r.u32(CTL_ALARMBAR_FRAME_COLOR), 0u);
+    QCOMPARE(r.i32(CTL_ALARMBAR_FONT_SIZE), 20);
+    QCOMPARE(r.i32(CTL_ALARMBAR_SPEED), 3);
+    QCOMPARE(r.i32(CTL_ALARMBAR_DIRECTION), 1);
+    QCOMPARE(r.i32(CTL_ALARMBAR_ORDER), 2);
+    QVERIFY(r.zero(176, 180) && r.zero(CTL_ALARMBAR_END, CONTROL_RECORD_SIZE));
     bar.setPos(-20.4, 0);
     r = Record{bar.compileRecord(0)};
-    QCOMPARE(r.u32(CTL_BAR_X), 65527u);
+    QCOMPARE(r.u32(CTL_ALARMBAR_X), 65527u);
 }
 
 QTEST_MAIN(TestAlarmControls)

@@ -104,18 +104,18 @@ QByteArray AlarmBar::compileRecord(int controlIndex)
     // Without a text part the box is the bar itself.
     const QGraphicsItem *part = ControlParts::childNamed(this, QStringLiteral("mText"));
     const QRectF box = part ? part->sceneBoundingRect() : sceneBoundingRect();
-    r.putI32(CTL_BAR_X, qint32(ControlParts::low16(box.x())));
-    r.putI32(CTL_BAR_Y, qint32(ControlParts::low16(box.y())));
-    r.putI32(CTL_BAR_WIDTH, qint32(ControlParts::low16(box.width())));
-    r.putI32(CTL_BAR_HEIGHT, qint32(ControlParts::low16(box.height())));
-    r.putI32(CTL_BAR_FRAME_COLOR, qint32(ControlParts::recordColor(frameColor)));
-    r.putI32(CTL_BAR_BACK_COLOR, qint32(ControlParts::recordColor(backColor)));
-    r.putI32(CTL_BAR_FORE_COLOR, qint32(ControlParts::recordColor(foreColor)));
-    r.putI32(CTL_BAR_TEXT_COLOR, qint32(ControlParts::recordColor(textColor)));
-    r.putI32(CTL_BAR_FONT_SIZE, fontSize);
-    r.putI32(CTL_BAR_SPEED, speed);
-    r.putI32(CTL_BAR_DIRECTION, direction);
-    r.putI32(CTL_BAR_ORDER, order);
+    r.putI32(CTL_ALARMBAR_X, qint32(ControlParts::low16(box.x())));
+    r.putI32(CTL_ALARMBAR_Y, qint32(ControlParts::low16(box.y())));
+    r.putI32(CTL_ALARMBAR_WIDTH, qint32(ControlParts::low16(box.width())));
+    r.putI32(CTL_ALARMBAR_HEIGHT, qint32(ControlParts::low16(box.height())));
+    r.putI32(CTL_ALARMBAR_FRAME_COLOR, qint32(ControlParts::recordColor(frameColor)));
+    r.putI32(CTL_ALARMBAR_BACK_COLOR, qint32(ControlParts::recordColor(backColor)));
+    r.putI32(CTL_ALARMBAR_FORE_COLOR, qint32(ControlParts::recordColor(foreColor)));
+    r.putI32(CTL_ALARMBAR_TEXT_COLOR, qint32(ControlParts::recordColor(textColor)));
+    r.putI32(CTL_ALARMBAR_FONT_SIZE, fontSize);
+    r.putI32(CTL_ALARMBAR_SPEED, speed);
+    r.putI32(CTL_ALARMBAR_DIRECTION, direction);
+    r.putI32(CTL_ALARMBAR_ORDER, order);
     return record;
 }
 
