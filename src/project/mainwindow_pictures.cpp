@@ -3,6 +3,7 @@
 // inside the archive while it is written, and given back afterwards.
 #include "mainwindow/mainwindow.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "controls/keyboard/keyboarditem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
+#include "core/safewrite.h"
 #include "items/vtlitemdata.h"
 
 namespace {
@@ -36,6 +38,20 @@ QString freeExportName(const QMap<QString, QString> &exports, const QString &bas
     return name;
 }
 
+// Exported pictures are written like every other studio file: whole or not at all.
+bool saveImage(const QImage &image, const QString &name, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format) && safeWriteFile(name, bytes);
+}
+
+bool copyFile(const QString &source, const QString &name)
+{
+    QFile in(source);
+    return in.open(QIODevice::ReadOnly) && safeWriteFile(name, in.readAll());
+}
+
 // The picture shrunk to fit inside the target with its proportions kept, never enlarged.
 bool saveShrunk(const QImage &image, QSizeF target, const QString &name)
 {
@@ -44,7 +60,7 @@ bool saveShrunk(const QImage &image, QSizeF target, const QString &name)
     if (r > 1.0)
         out = image.scaled(QSize(int(image.width() / r), int(image.height() / r)), Qt::IgnoreAspectRatio,
                            Qt::FastTransformation);
-    return out.save(name, "PNG");
+    return saveImage(out, name, "PNG");
 }
 
 // The picture fields of a control that travel with an archive, as pointers to its paths.
@@ -123,8 +139,8 @@ QString MainWindow::exportPicture(const QString &source, QSizeF target)
         const QSizeF size = coveringSize(before, target, QSizeF(image.size()));
         if ((!qFuzzyCompare(size.width(), before.width()) || !qFuzzyCompare(size.height(), before.height()))
             && !image.isNull())
-            image.scaled(QSize(int(size.width()), int(size.height())), Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                .save(exported, format.constData());
+            saveImage(image.scaled(QSize(int(size.width()), int(size.height())), Qt::IgnoreAspectRatio,
+                                   Qt::FastTransformation), exported, format.constData());
         return exported;
     }
     const QImage image(source);
@@ -137,18 +153,18 @@ QString MainWindow::exportPicture(const QString &source, QSizeF target)
     if (type == QLatin1String("GIF")) {
         // Copied, not re-encoded, so an animation survives.
         name = freeExportName(pictureExportMap, base, QStringLiteral(".gif"));
-        if (!QFile::copy(source, name))
+        if (!copyFile(source, name))
             return QString();
     } else if (type == QLatin1String("VVG") && !exportVectorAsPng) {
         if (isBuiltInVector(source)) {
             // Found on every installation: copied for the panel, never renamed in a control.
             const QString copy = kExportFolder + QLatin1Char('/') + base + QStringLiteral(".vvg");
-            if (!QFile::exists(copy) && !QFile::copy(source, copy))
+            if (!QFile::exists(copy) && !copyFile(source, copy))
                 qDebug() << "vvg file copy error";
             return QString();
         }
         name = freeExportName(pictureExportMap, base, QStringLiteral(".vvg"));
-        if (!QFile::copy(source, name))
+        if (!copyFile(source, name))
             return QString();
     } else {
         name = freeExportName(pictureExportMap, base, QStringLiteral(".PNG"));
