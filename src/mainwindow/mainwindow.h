@@ -682,6 +682,9 @@ public slots:
     void OnFindItemsDlg();
 
 private:
+    // The screen and the window property dialogs: run, then rename references and refresh.
+    void runScenePropertyDialog(QDialog *dialog, const char *nameFieldName, void (MainWindow::*init)(),
+                                void (MainWindow::*assign)(), bool isWindow);
     // The window is the host of the undo commands while it exists.
     void installEditHost(bool on);
     // The window is the host of the screen editor's scenes and tools while it exists.

@@ -232,28 +232,18 @@ void MainWindow::newswindow_delete()
 
 void MainWindow::newscreen_property()
 {
-    VtlDrawScene *scene = currentDrawScene();
-    if (!scene)
-        return;
-    QString title;
-    composeWindowTitle(title, scene->sceneName);
-    setWindowTitle(title);
-    emit InitScreenPropertyDlg();
-    if (VtlDialogs::execDialog(*screenDialog) == QDialog::Accepted) {
-        const QString oldName = scene->sceneName;
-        renameScreenReferences(oldName, nameField(screenDialog, "newscreen_name_lineedit"));
-        setModified();
-        emit screenProperty_assign();
-        // The start screen is kept by name: it follows a rename.
-        if (systemSettings && systemSettings->sFirstScene == oldName && sceneList.contains(scene))
-            systemSettings->sFirstScene = scene->sceneName;
-        upDatetreeScreenItem();
-        PreviewWindow();
-    }
-    refreshScreenTabs();
+    runScenePropertyDialog(screenDialog, "newscreen_name_lineedit", &MainWindow::InitScreenPropertyDlg,
+                           &MainWindow::screenProperty_assign, false);
 }
 
 void MainWindow::newswindow_property()
+{
+    runScenePropertyDialog(windowDialog, "lineEdit_name", &MainWindow::InitWindowPropertyDlg,
+                           &MainWindow::windowProperty_assign, true);
+}
+
+void MainWindow::runScenePropertyDialog(QDialog *dialog, const char *nameFieldName, void (MainWindow::*init)(),
+                                        void (MainWindow::*assign)(), bool isWindow)
 {
     VtlDrawScene *scene = currentDrawScene();
     if (!scene)
@@ -261,13 +251,15 @@ void MainWindow::newswindow_property()
     QString title;
     composeWindowTitle(title, scene->sceneName);
     setWindowTitle(title);
-    limitWindowSize(this);
-    emit InitWindowPropertyDlg();
-    if (VtlDialogs::execDialog(*windowDialog) == QDialog::Accepted) {
+    if (isWindow)
+        limitWindowSize(this);
+    emit(this->*init)();
+    if (VtlDialogs::execDialog(*dialog) == QDialog::Accepted) {
         const QString oldName = scene->sceneName;
-        renameScreenReferences(oldName, nameField(windowDialog, "lineEdit_name"));
+        renameScreenReferences(oldName, nameField(dialog, nameFieldName));
         setModified();
-        emit windowProperty_assign();
+        emit(this->*assign)();
+        // The start screen is kept by name: it follows a rename.
         if (systemSettings && systemSettings->sFirstScene == oldName && sceneList.contains(scene))
             systemSettings->sFirstScene = scene->sceneName;
         upDatetreeScreenItem();
