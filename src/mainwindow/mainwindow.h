@@ -431,9 +431,6 @@ public:
     void applyDriverDefaultsToLink(int position);
     // Renames the device in every address text of the project that names it ("[old]...").
     void renameDeviceInAddresses(const QString &oldName, const QString &newName);
-    // The tree's hooks for link and device nodes; false when the node is neither.
-    bool linkNodeDoubleClicked(QTreeWidgetItem *item);
-    bool linkNodeMenu(QTreeWidgetItem *item, const QPoint &globalPos);
 
     // address texts (plc/)
     int parseAddressText(PlcAddress *address, QString text, int kind);
