@@ -8,7 +8,6 @@
 #include "mainwindow/mytreewidget.h"
 #include "plc/dialogs/linkdialogs.h"
 
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidgetItem>
