@@ -159,12 +159,12 @@ QString ControlPictureFactory::scaleText(double a, double b, int n, int digits, 
     }
 }
 
-void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSpec &spec)
+void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLook &look)
 {
     if (!control)
         return;
-    const bool history = spec.variant == TrendGridSpec::HistoryTrend;
-    const XYDisplay &ax = spec.axes;
+    const bool history = look.variant == TrendGridLook::HistoryTrend;
+    const XYDisplay &ax = look.axes;
     // A chart always has at least one main division; a zero count would divide by zero.
     const int mx = qMax<int>(1, ax.m_X_Major);
     const int my = qMax<int>(1, ax.m_Y_Major);
@@ -172,21 +172,21 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
     const int sy = qMax<int>(0, ax.m_Y_Sub);
 
     auto *box = new QRectItem(kBox, nullptr);
-    box->setBackColor(spec.background);
+    box->setBackColor(look.background);
     if (history) {
         box->setLineType(0);
         box->setName(QStringLiteral("mBackRect"));
     } else {
-        box->setName(spec.background.name());
+        box->setName(look.background.name());
     }
     addPart(control, box);
 
     auto *plot = new QRectItem(kPlot, nullptr);
-    plot->setBackColor(spec.plot);
+    plot->setBackColor(look.plot);
     if (history) {
         plot->setName(QStringLiteral("mBGRect"));
     } else {
-        plot->setLineColor(spec.frame);
+        plot->setLineColor(look.frame);
         plot->setName(QStringLiteral("backRect"));
     }
     addPart(control, plot);
@@ -198,17 +198,17 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
     // X labels: a, b and mode of the label text per chart.
     double xa = 0, xb = 0;
     int xMode = 1;
-    switch (spec.variant) {
-    case TrendGridSpec::Trend:
-    case TrendGridSpec::DataGroup:
-        xa = spec.xEnd;
+    switch (look.variant) {
+    case TrendGridLook::Trend:
+    case TrendGridLook::DataGroup:
+        xa = look.xEnd;
         xb = ax.m_X_Min;
         break;
-    case TrendGridSpec::XYTrend:
+    case TrendGridLook::XYTrend:
         xa = ax.m_X_Max;
         xb = ax.m_X_Min;
         break;
-    case TrendGridSpec::HistoryTrend:
+    case TrendGridLook::HistoryTrend:
         xa = ax.m_X_TimeFormat;
         xb = double(ax.m_X_Hour) * 3600 + double(ax.m_X_Minute) * 60 + ax.m_X_Second;
         xMode = 0;
@@ -227,7 +227,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
             const QString text = scaleText(xa, xb, mx, ax.m_X_Fractional, xMode, i, kind);
             auto *label = new QSimpleTextItem(kPlot, text);
             placeScaleText(label, i, x, 220, text, ax.m_X_FontSize, xLabelColor, false);
-            if (spec.variant == TrendGridSpec::Trend)
+            if (look.variant == TrendGridLook::Trend)
                 label->setName(QStringLiteral("XMainText%1").arg(i));
             addPart(control, label);
         }
@@ -256,7 +256,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
             const QString text = scaleText(ax.m_Y_Min, ax.m_Y_Max, my, ax.m_Y_Fractional, 1, i, kind);
             auto *label = new QSimpleTextItem(kPlot, text);
             placeScaleText(label, i, 50, y, text, ax.m_Y_FontSize, yLabelColor, true);
-            if (spec.variant == TrendGridSpec::DataGroup)
+            if (look.variant == TrendGridLook::DataGroup)
                 label->setName(QStringLiteral("YMainText%1").arg(i));
             addPart(control, label);
         }
@@ -273,7 +273,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
                                   QStringLiteral("YSubLine%1").arg(j)));
     }
 
-    auto addCurve = [&](const QPainterPath &path, const TrendGridSpec::Pen &pen, int index) {
+    auto addCurve = [&](const QPainterPath &path, const TrendGridLook::Pen &pen, int index) {
         auto *curve = new QFoldLineItem(path, nullptr);
         curve->setLineType(pen.lineType);
         curve->setLineColor(pen.color);
@@ -283,7 +283,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
 
     if (history) {
         // Fixed zig-zags; curve p and 7 - p mirror each other. Eight curves at most.
-        const int curves = qMin(8, int(spec.pens.size()));
+        const int curves = qMin(8, int(look.pens.size()));
         for (int p = 0; p < curves; ++p) {
             const double low = p < 4 ? kPlotBottom - 23.75 * p : 20 + 23.75 * (7 - p);
             const double high = p < 4 ? 20 + 23.75 * p : 20 + 23.75 * (p + 1);
@@ -295,7 +295,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
                 else
                     path.lineTo(pt);
             }
-            addCurve(path, spec.pens.at(p), p);
+            addCurve(path, look.pens.at(p), p);
         }
         return;
     }
@@ -303,11 +303,11 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridSp
     QRandomGenerator random(quint32(QDateTime::currentSecsSinceEpoch()));
     const int segments = mx >= 4 ? mx : 4;
     const double width = 310.0 / segments;
-    for (int p = 0; p < spec.pens.size(); ++p) {
+    for (int p = 0; p < look.pens.size(); ++p) {
         QPainterPath path;
         path.moveTo(kPlotLeft, 20 + random.generate() % 190);
         for (int k = 1; k <= segments; ++k)
             path.lineTo(kPlotLeft + k * width, 20 + random.generate() % 190);
-        addCurve(path, spec.pens.at(p), p);
+        addCurve(path, look.pens.at(p), p);
     }
 }

@@ -13,7 +13,7 @@ class QSimpleTextItem;
 
 // What the chart builders read of a chart control. The chart controls fill it from their own
 // members, so the picture is built the same way whichever control asks.
-struct TrendGridSpec
+struct TrendGridLook
 {
     enum Variant { Trend, XYTrend, DataGroup, HistoryTrend };
     struct Pen
@@ -49,7 +49,7 @@ public:
 
     // Adds the empty-chart picture (box, plot area, ticks, grid, labels, sample curves) to the
     // control. Meant for a control just built: parts it already has stay.
-    void drawTrendGrid(QItemGroup *control, const TrendGridSpec &spec);
+    void drawTrendGrid(QItemGroup *control, const TrendGridLook &look);
 
     static QSimpleTextItem *placeScaleText(QSimpleTextItem *item, int index, double anchorX,
                                            double anchorY, const QString &text, int pixelSize,

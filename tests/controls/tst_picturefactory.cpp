@@ -37,9 +37,9 @@ QGraphicsItem *part(QItemGroup *group, const QString &name)
     return nullptr;
 }
 
-TrendGridSpec spec(TrendGridSpec::Variant variant, int pens = 2)
+TrendGridLook look(TrendGridLook::Variant variant, int pens = 2)
 {
-    TrendGridSpec s;
+    TrendGridLook s;
     s.variant = variant;
     s.background = QColor(10, 20, 30);
     s.frame = QColor(200, 0, 0);
@@ -131,10 +131,10 @@ private slots:
         QTest::addColumn<QString>("yLabel");
         const QStringList all{"XSubScale1", "XSubScale2", "XSubScale3", "XSubScale4",
                               "XSubScale5", "XSubScale6", "XSubScale7"};
-        QTest::newRow("trend") << int(TrendGridSpec::Trend) << all << "XMainText" << "VTxt";
-        QTest::newRow("xy") << int(TrendGridSpec::XYTrend) << all << "HTxt" << "VTxt";
-        QTest::newRow("data group") << int(TrendGridSpec::DataGroup) << all << "HTxt" << "YMainText";
-        QTest::newRow("history") << int(TrendGridSpec::HistoryTrend)
+        QTest::newRow("trend") << int(TrendGridLook::Trend) << all << "XMainText" << "VTxt";
+        QTest::newRow("xy") << int(TrendGridLook::XYTrend) << all << "HTxt" << "VTxt";
+        QTest::newRow("data group") << int(TrendGridLook::DataGroup) << all << "HTxt" << "YMainText";
+        QTest::newRow("history") << int(TrendGridLook::HistoryTrend)
                                  << QStringList{"XSubScale1", "XSubScale3", "XSubScale5", "XSubScale7"}
                                  << "HTxt" << "VTxt";
     }
@@ -145,9 +145,9 @@ private slots:
         QFETCH(QString, xLabel);
         QFETCH(QString, yLabel);
         QItemGroup control;
-        ControlPictureFactory().drawTrendGrid(&control, spec(TrendGridSpec::Variant(variant), 3));
+        ControlPictureFactory().drawTrendGrid(&control, look(TrendGridLook::Variant(variant), 3));
         const QStringList names = partNames(&control);
-        const bool history = variant == TrendGridSpec::HistoryTrend;
+        const bool history = variant == TrendGridLook::HistoryTrend;
         QCOMPARE(names.at(0), history ? QString("mBackRect") : QString("#0a141e"));
         QCOMPARE(names.at(1), history ? QString("mBGRect") : QString("backRect"));
         QCOMPARE(matching(names, "^XMainScale\\d+$"),
@@ -169,7 +169,7 @@ private slots:
 
     void gridSwitches()
     {
-        TrendGridSpec s = spec(TrendGridSpec::Trend, 0);
+        TrendGridLook s = look(TrendGridLook::Trend, 0);
         s.axes.m_X_ShowTicks = false;
         s.axes.m_Y_ShowTicks = false;
         QItemGroup gridOnly;
@@ -191,7 +191,7 @@ private slots:
 
     void labels()
     {
-        TrendGridSpec s = spec(TrendGridSpec::Trend, 0);
+        TrendGridLook s = look(TrendGridLook::Trend, 0);
         s.axes.m_Y_Min = 0;
         s.axes.m_Y_Max = 1000;
         QItemGroup trend;
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(labelTexts(&oneDigit, "VTxt", 5),
                  QStringList({"100.0", "75.0", "50.0", "25.0", "0.0"}));
 
-        TrendGridSpec h = spec(TrendGridSpec::HistoryTrend, 0);
+        TrendGridLook h = look(TrendGridLook::HistoryTrend, 0);
         h.axes.m_X_Hour = 1;
         QItemGroup history;
         ControlPictureFactory().drawTrendGrid(&history, h);
@@ -270,7 +270,7 @@ private slots:
     void curves()
     {
         // Two main divisions still give four segments across the plot.
-        TrendGridSpec s = spec(TrendGridSpec::Trend, 1);
+        TrendGridLook s = look(TrendGridLook::Trend, 1);
         s.axes.m_X_Major = 2;
         QItemGroup trend;
         ControlPictureFactory().drawTrendGrid(&trend, s);
@@ -284,7 +284,7 @@ private slots:
         }
 
         // History zig-zags: curve 4 is curve 3 upside down; never more than eight.
-        TrendGridSpec h = spec(TrendGridSpec::HistoryTrend, 10);
+        TrendGridLook h = look(TrendGridLook::HistoryTrend, 10);
         QItemGroup history;
         ControlPictureFactory().drawTrendGrid(&history, h);
         QCOMPARE(matching(partNames(&history), "^PenLine").size(), 8);
@@ -300,7 +300,7 @@ private slots:
 
     void renderedGrid()
     {
-        TrendGridSpec s = spec(TrendGridSpec::Trend, 0);
+        TrendGridLook s = look(TrendGridLook::Trend, 0);
         QGraphicsScene scene;
         auto *control = new QItemGroup;
         scene.addItem(control);

@@ -340,7 +340,7 @@ void TestTrend::factoryPictureMeetsThePens()
     QTrendAttr t;
     t.channels = {pen(0), pen(1)};
     t.nChannelCount = 2;
-    ControlPictureFactory().drawTrendGrid(&t, t.gridSpec());
+    ControlPictureFactory().drawTrendGrid(&t, t.gridLook());
     QGraphicsItem *plot = nullptr;
     for (QGraphicsItem *child : t.childItems()) {
         if (VtlItemData::name(child) == "backRect")

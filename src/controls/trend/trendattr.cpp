@@ -32,18 +32,18 @@ QVector<AddressRef> QTrendAttr::addressList()
     return list;
 }
 
-TrendGridSpec QTrendAttr::gridSpec() const
+TrendGridLook QTrendAttr::gridLook() const
 {
-    TrendGridSpec spec;
-    spec.variant = TrendGridSpec::Trend;
-    spec.background = colorBack;
-    spec.frame = colorFrame;
-    spec.plot = colorFill;
-    spec.xEnd = nSamplePoints;
+    TrendGridLook look;
+    look.variant = TrendGridLook::Trend;
+    look.background = colorBack;
+    look.frame = colorFrame;
+    look.plot = colorFill;
+    look.xEnd = nSamplePoints;
     for (const TrendChannel &c : channels)
-        spec.pens.append({c.cColor, c.nWidth});
-    spec.axes = display;
-    return spec;
+        look.pens.append({c.cColor, c.nWidth});
+    look.axes = display;
+    return look;
 }
 
 void QTrendAttr::changeStatePicture(int show, int)

@@ -33,7 +33,7 @@ public:
     QVector<AddressRef> addressList() override;
 
     // What the picture factory's trend grid reads of this chart.
-    TrendGridSpec gridSpec() const;
+    TrendGridLook gridLook() const;
     // Words of a value of a trend data type.
     static int wordCount(int dataType);
 
