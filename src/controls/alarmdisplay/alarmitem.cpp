@@ -74,35 +74,9 @@ void AlarmItem::load(QDataStream &in)
     }
 }
 
-ItemTextList AlarmItem::textList()
+QVector<AlarmTableItem::TextRow> AlarmItem::textRows() const
 {
-    m_textCache = ItemTextList();
-    m_textCache.sName = typeName();
-    const QString labels[3] = {englishUi ? QObject::tr("Time:") : QObject::tr("时间:"),
-                               englishUi ? QObject::tr("Date:") : QObject::tr("日期:"),
-                               englishUi ? QObject::tr("Message:") : QObject::tr("消息:")};
-    for (int i = 0; i < info.texts.size(); ++i) {
-        const AlarmTextInfo &t = info.texts.at(i);
-        const QString texts[3] = {t.timeText, t.dateText, t.messageText};
-        for (int k = 0; k < 3; ++k) {
-            m_textCache.languageIndexes.append(i);
-            m_textCache.stateIndexes.append(k);
-            m_textCache.stateLabels.append(labels[k]);
-            m_textCache.texts.append(texts[k]);
-        }
-    }
-    return m_textCache;
-}
-
-void AlarmItem::replaceText(int index, int kind, const QString &text)
-{
-    if (index < 0 || index >= info.texts.size())
-        return;
-    AlarmTextInfo &t = info.texts[index];
-    switch (kind) {
-    case 0: t.timeText = text; break;
-    case 1: t.dateText = text; break;
-    case 2: t.messageText = text; break;
-    default: break;
-    }
+    return {{englishUi ? QObject::tr("Time:") : QObject::tr("时间:"), &AlarmTextInfo::timeText},
+            {englishUi ? QObject::tr("Date:") : QObject::tr("日期:"), &AlarmTextInfo::dateText},
+            {englishUi ? QObject::tr("Message:") : QObject::tr("消息:"), &AlarmTextInfo::messageText}};
 }

@@ -226,3 +226,28 @@ bool AlarmTableItem::loadTable(QDataStream &in)
     info = read;
     return true;
 }
+
+ItemTextList AlarmTableItem::textList()
+{
+    m_textCache = ItemTextList();
+    m_textCache.sName = typeName();
+    const QVector<TextRow> rows = textRows();
+    for (int i = 0; i < info.texts.size(); ++i) {
+        const AlarmTextInfo &t = info.texts.at(i);
+        for (int k = 0; k < rows.size(); ++k) {
+            m_textCache.languageIndexes.append(i);
+            m_textCache.stateIndexes.append(k);
+            m_textCache.stateLabels.append(rows.at(k).label);
+            m_textCache.texts.append(t.*(rows.at(k).field));
+        }
+    }
+    return m_textCache;
+}
+
+void AlarmTableItem::replaceText(int index, int kind, const QString &text)
+{
+    const QVector<TextRow> rows = textRows();
+    if (index < 0 || index >= info.texts.size() || kind < 0 || kind >= rows.size())
+        return;
+    info.texts[index].*(rows.at(kind).field) = text;
+}

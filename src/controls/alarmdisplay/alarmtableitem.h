@@ -61,12 +61,25 @@ public:
     // The record of either kind; the history display has no language field before its ratios.
     QByteArray compileTable(int controlIndex, bool withLanguage);
 
+    // One row per header of each language, in the kind's header order.
+    ItemTextList textList() override;
+    void replaceText(int index, int kind, const QString &text) override;
+    // A row of textList written back by the text list: its index is the language.
+    void setStateText(int state, int language, const QString &text) override { replaceText(language, state, text); }
+
 protected:
     AlarmTableItem() : QVisableItem(nullptr) {}
     void cloneTableInto(AlarmTableItem *copy);
     // Stream steps up to the title text colour, common to both kinds.
     void saveTable(QDataStream &out) const;
     bool loadTable(QDataStream &in);
+    // The kind's headers: the label the text list shows and the field of a language's texts.
+    struct TextRow
+    {
+        QString label;
+        QString AlarmTextInfo::*field;
+    };
+    virtual QVector<TextRow> textRows() const = 0;
 
     ItemTextList m_textCache;
 };

@@ -39,39 +39,11 @@ void HisAlarmItem::load(QDataStream &in)
     loadTable(in);
 }
 
-ItemTextList HisAlarmItem::textList()
+QVector<AlarmTableItem::TextRow> HisAlarmItem::textRows() const
 {
-    m_textCache = ItemTextList();
-    m_textCache.sName = typeName();
-    const QString labels[5] = {englishUi ? QObject::tr("Time:") : QObject::tr("时间:"),
-                               englishUi ? QObject::tr("Date:") : QObject::tr("日期:"),
-                               englishUi ? QObject::tr("Delete date:") : QObject::tr("清除日期:"),
-                               englishUi ? QObject::tr("Delete time") : QObject::tr("清除时间:"),
-                               englishUi ? QObject::tr("Message:") : QObject::tr("消息:")};
-    for (int i = 0; i < info.texts.size(); ++i) {
-        const AlarmTextInfo &t = info.texts.at(i);
-        const QString texts[5] = {t.timeText, t.dateText, t.clearDateText, t.clearTimeText, t.messageText};
-        for (int k = 0; k < 5; ++k) {
-            m_textCache.languageIndexes.append(i);
-            m_textCache.stateIndexes.append(k);
-            m_textCache.stateLabels.append(labels[k]);
-            m_textCache.texts.append(texts[k]);
-        }
-    }
-    return m_textCache;
-}
-
-void HisAlarmItem::replaceText(int index, int kind, const QString &text)
-{
-    if (index < 0 || index >= info.texts.size())
-        return;
-    AlarmTextInfo &t = info.texts[index];
-    switch (kind) {
-    case 0: t.timeText = text; break;
-    case 1: t.dateText = text; break;
-    case 2: t.clearDateText = text; break;
-    case 3: t.clearTimeText = text; break;
-    case 4: t.messageText = text; break;
-    default: break;
-    }
+    return {{englishUi ? QObject::tr("Time:") : QObject::tr("时间:"), &AlarmTextInfo::timeText},
+            {englishUi ? QObject::tr("Date:") : QObject::tr("日期:"), &AlarmTextInfo::dateText},
+            {englishUi ? QObject::tr("Delete date:") : QObject::tr("清除日期:"), &AlarmTextInfo::clearDateText},
+            {englishUi ? QObject::tr("Delete time") : QObject::tr("清除时间:"), &AlarmTextInfo::clearTimeText},
+            {englishUi ? QObject::tr("Message:") : QObject::tr("消息:"), &AlarmTextInfo::messageText}};
 }

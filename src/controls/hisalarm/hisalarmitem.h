@@ -15,8 +15,7 @@ public:
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QString typeName() const override;
-    ItemTextList textList() override;
-    void replaceText(int index, int kind, const QString &text) override;
-    // A row of textList written back by the text list: its index is the language.
-    void setStateText(int state, int language, const QString &text) override { replaceText(language, state, text); }
+
+protected:
+    QVector<TextRow> textRows() const override;
 };
