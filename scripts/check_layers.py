@@ -7,11 +7,16 @@ The studio's layers, bottom first (a folder may include its own files and those 
 layers below it, never a folder of its own layer or above):
     format              the compiled files' layouts (plain C), included by both sides
     core                the floor of the studio: records, streams, services
-    items               the drawing items
-    editor, controls, plc, project, dialogs, gallery, macro
-    compiler, transfer, newproject
+    items, plc, macro   the drawing items; addresses, links and the driver catalogue; macro records
+    editor, controls, newproject
+                        the scene, its tools and undo commands; the panel controls; the wizard
+    project             the open project (the document), its file, archive and scene stream
+    dialogs, gallery    property pages and dialogs, the picture gallery: they take the project
+    compiler, transfer, editor/actions, plc/actions, macro/actions
+                        the controllers: each subsystem's commands, working on the project
     mainwindow, app     the top, with src/main.cpp
-plc sits in the third layer but needs only the floor, and may include nothing else.
+A subsystem whose own classes lie below the project keeps its controller in its folder's
+actions/ subfolder, a unit of the controllers' layer.
 A `mainwindow_<topic>.cpp` is a MainWindow slot kept in its subsystem's folder: it belongs
 to the top layer wherever it lives.
 
@@ -28,20 +33,22 @@ import sys
 LAYERS = [
     {"format"},
     {"core"},
-    {"items"},
-    {"editor", "controls", "plc", "project", "dialogs", "gallery", "macro"},
-    {"compiler", "transfer", "newproject"},
+    {"items", "plc", "macro"},
+    {"editor", "controls", "newproject"},
+    {"project"},
+    {"dialogs", "gallery"},
+    {"compiler", "transfer", "editor/actions", "plc/actions", "macro/actions"},
     {"mainwindow", "app"},
 ]
 # Folders that may include less than their layer allows.
 ONLY = {
     "format": {"format"},
-    "plc": {"plc", "core", "format"},
 }
 # Edges between folders of one layer; add one only where it keeps the graph free of cycles.
-# The scene stream and the picture walk of project/ build scenes and read the controls.
-# The shape picker of gallery/ reads shape libraries through the scene stream into scenes.
-PEER_EDGES = {("project", "editor"), ("project", "controls"), ("gallery", "editor"), ("gallery", "project")}
+# The wizard builds the first screen of a new project.
+PEER_EDGES = {("newproject", "editor")}
+# Subfolders that are units of their own.
+SUBUNITS = ("plc/addrlib", "editor/actions", "plc/actions", "macro/actions")
 
 APART = {
     "simulator": {"simulator", "format"},
@@ -68,8 +75,9 @@ def unit_of(src_root, path):
     parts = rel.split("/")
     if len(parts) == 1:
         return TOP
-    if rel.startswith("plc/addrlib/"):
-        return "plc/addrlib"
+    for sub in SUBUNITS:
+        if rel.startswith(sub + "/"):
+            return sub
     name = parts[-1]
     if parts[0] in LAYERS[-1] or parts[0] in APART:
         return parts[0]
@@ -80,8 +88,9 @@ def unit_of(src_root, path):
 
 def target_unit(src_root, path):
     rel = os.path.relpath(path, src_root).replace(os.sep, "/")
-    if rel.startswith("plc/addrlib/"):
-        return "plc/addrlib"
+    for sub in SUBUNITS:
+        if rel.startswith(sub + "/"):
+            return sub
     parts = rel.split("/")
     return TOP if len(parts) == 1 else parts[0]
 

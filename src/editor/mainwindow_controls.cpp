@@ -24,7 +24,7 @@
 // for example ItemDialogs::setControlDialog(10, runSwitchDialog).
 void MainWindow::installItemDialogs() {}
 
-bool MainWindow::hasDataCollection() const { return systemSettings && !systemSettings->vHisdatalog.isEmpty(); }
+bool MainWindow::hasDataCollection() const { return project->hasDataCollection(); }
 
 void MainWindow::createControlByDialog(int kind)
 {

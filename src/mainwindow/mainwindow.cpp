@@ -31,12 +31,12 @@
 #include <QTreeWidgetItem>
 #include <QUndoStack>
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), project(new Project(this)), compileResult(new CompileResult), ui(new Ui_MainWindow)
 {
     openFolder = QDir::homePath();
     macroVariableList.clear();
     libraryScenes.clear();
-    undoStack = new QUndoStack(this);
     editView = nullptr;
     screenTabs = new QTabWidget;
     screenTabs->setMaximumHeight(20);
@@ -72,7 +72,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     createStatusBar();
     buildProjectTree();
     createMessageDock();
-    initCompileBuffers();
 
     QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
 
@@ -145,7 +144,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     itemNameLabel->clear();
 
     languageSwitchOn = true;
-    loadSerialCatalogue();
+    project->loadSerialCatalogue();
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
     ControlAdapters::install();
@@ -183,6 +182,9 @@ MainWindow::~MainWindow()
     libraryScenes.clear();
     qDeleteAll(messageLocations);
     clearAddressUsage();
+    // The scenes may still call the window's hosts and slots while they go: they go first.
+    delete project;
+    delete compileResult;
     delete ui;
 }
 

@@ -65,6 +65,8 @@ class SystemParams;
 class ProjectInfo;
 class ProjectArchiver;
 class Ui_MainWindow;
+#include "project/project.h"
+#include "compiler/compileresult.h"
 
 // The studio's one top-level window and the owner of the whole open project.
 // Its frame lives in mainwindow/; each slot that belongs to another subsystem lives in
@@ -77,23 +79,25 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // --- project data ---
-    SystemSettings *systemSettings = nullptr;
-    SystemParams *systemParams = nullptr;
-    ProjectInfo *projectInfo = nullptr;
-    // --- the screen list: screens, windows and custom keyboards in creation order ---
-    // The index in sceneList is the scene index used by the tree, the undo commands, the
-    // project file and the compiler.
-    static constexpr int kMaxScenes = 200;
-    QVector<VtlDrawScene *> sceneList;
+    // The open project and what its last compile produced; made first, as the names below
+    // refer into them.
+    Project *const project;
+    CompileResult *const compileResult;
+
+    // --- project data (the open project's) ---
+    SystemSettings *&systemSettings = project->systemSettings;
+    SystemParams *&systemParams = project->systemParams;
+    ProjectInfo *&projectInfo = project->projectInfo;
+    static constexpr int kMaxScenes = Project::kMaxScenes;
+    QVector<VtlDrawScene *> &sceneList = project->sceneList;
     int currentSceneIndex = 0;
-    VtlDrawScene *startScene = nullptr;          // the start (logo) screen, outside sceneList
+    VtlDrawScene *&startScene = project->startScene;
     QGraphicsView *editView = nullptr;           // the one editing view, made with the first scene
     QVBoxLayout *editLayout = nullptr;           // tab bar above the view, on "centralWidget"
     QTabWidget *screenTabs = nullptr;            // one empty page per combo entry
     QMap<QString, int> screenIndexMap;           // combo entry name -> scene index
-    QList<int> itemIdList;                       // item IDs in use
-    bool compileDone = false;                    // a compile finished since start or open
+    QList<int> &itemIdList = project->itemIdList;
+    bool &compileDone = project->compileDone;
     // Tree state saved by the property operations and restored by the next combo change.
     bool treeRestorePending = false;
     int savedTreeScroll = 0;
@@ -128,15 +132,13 @@ public:
     QTreeWidgetItem *startScreenEntry = nullptr;
     QList<QTreeWidgetItem *> controlEntries;     // hidden entries of the controls, existing ones only
     QVector<QGraphicsItem *> regroupList;        // leaves of a copied group until it is regrouped
-    QVector<MacroRecord> macros;
-    QVector<MacroVariable> macroVariableList;
-    int projectVersion = kProjectVersion;
-    // Working records of the recipe and data-collection dialogs; the second of each
-    // holds the copy that the delete commands restore.
-    RecipeProperty recipeRecord;
-    RecipeProperty lastRecipe;
-    HisdatalogProperty hisdatalogRecord;
-    HisdatalogProperty lastHisdatalog;
+    QVector<MacroRecord> &macros = project->macros;
+    QVector<MacroVariable> &macroVariableList = project->macroVariableList;
+    int &projectVersion = project->projectVersion;
+    RecipeProperty &recipeRecord = project->recipeRecord;
+    RecipeProperty &lastRecipe = project->lastRecipe;
+    HisdatalogProperty &hisdatalogRecord = project->hisdatalogRecord;
+    HisdatalogProperty &lastHisdatalog = project->lastHisdatalog;
     // The settings dialogs that edit a new recipe or data log (QDialog::DialogCode result);
     // their subsystem installs them.
     // index is the record's row, -1 for a new record.
@@ -165,23 +167,23 @@ public:
     void showWindowMenu();
 
     // --- PLC addresses and the serial driver catalogue ---
-    PlcAddrTable plcAddrTable;                       // filled by PlcAddress::compile
-    QVector<PlcRegisterList> plcDrivers;
-    QMap<QString, SerialManufacturer> manufacturers;
-    QMap<QString, QString> protocolNames;
+    PlcAddrTable &plcAddrTable = project->plcAddrTable;
+    QVector<PlcRegisterList> &plcDrivers = project->plcDrivers;
+    QMap<QString, SerialManufacturer> &manufacturers = project->manufacturers;
+    QMap<QString, QString> &protocolNames = project->protocolNames;
 
     // --- window state ---
-    bool noProject = true;
-    bool saved = false;
-    bool needsCompile = true;
-    bool compiling = false;
+    bool &noProject = project->noProject;
+    bool &saved = project->saved;
+    bool &needsCompile = project->needsCompile;
+    bool &compiling = project->compiling;
     bool languageSwitchOn = false;   // guard of the toolbar's language combo
     QItemGroup *pendingControl = nullptr;
     int zoomPercent = 100;
     bool gridOn = false;
     QProcess *simulatorProcess = nullptr;
     QString openFolder;
-    QUndoStack *undoStack = nullptr;
+    QUndoStack *&undoStack = project->undoStack;
     Ui_MainWindow *ui = nullptr;
 
     // --- kept dialogs ---
@@ -196,32 +198,25 @@ public:
     downloadTrd *usbDownloadThread = nullptr;
     SerialDownLoadTrd *serialDownloadThread = nullptr;
 
-    // --- the compiler's working buffers, kept for the whole run ---
-    QByteArray compileBuffers[5];
-    // What one compile collects between its passes (pictures, curves, messages).
-    CompileState compileState;
-    bool packingForCompile = false;
-    bool compiledOnce = false;
-    // The image of the compiled SysPara.dat, kept between compiles, and the compiled
-    // data-transfer records that Curve.dat carries.
-    QByteArray sysParaImage = QByteArray(SysPara::kSize, '\0');
-    CompiledDataTransArea dataTransArea;
-    // Per-screen figures of the last compile's pictures, by screen index (new platform:
-    // compressed lengths); the download holds them against the panel's limits.
-    quint32 sheetPictureLength[200] = {};
-    quint32 controlPictureLengthSum[200] = {};
-    quint32 screenControlBytes[200] = {};
-    // 1 when the next download includes the Chinese font library.
-    int fontOption = 0;
+    // --- what the last compile produced ---
+    CompileState &compileState = compileResult->compileState;
+    bool &packingForCompile = compileResult->packingForCompile;
+    bool &compiledOnce = compileResult->compiledOnce;
+    QByteArray &sysParaImage = compileResult->sysParaImage;
+    CompiledDataTransArea &dataTransArea = compileResult->dataTransArea;
+    quint32 (&sheetPictureLength)[200] = compileResult->sheetPictureLength;
+    quint32 (&controlPictureLengthSum)[200] = compileResult->controlPictureLengthSum;
+    quint32 (&screenControlBytes)[200] = compileResult->screenControlBytes;
+    int &fontOption = compileResult->fontOption;
 
     QVector<VtlDrawScene *> libraryScenes;
 
     // --- the project file and its commands (project/) ---
-    int loadedVersion = kProjectVersion;    // version of the file the project came from
+    int &loadedVersion = project->loadedVersion;
     bool treeActive = false;
     bool previewsActive = false;
     bool saveAsPending = false;
-    QString saveAsTarget;
+    QString &saveAsTarget = project->saveAsTarget;
     bool recentOpenPending = false;
     QString recentOpenPath;
     bool languageViewReady = false;
@@ -693,7 +688,6 @@ private:
     void createStatusBar();
     void buildProjectTree();
     void createMessageDock();
-    void initCompileBuffers();
     void createDocks();
     void makeToolButtonsFlat();
     void addFlatHoverMachine(QPushButton *button);
@@ -701,7 +695,6 @@ private:
     void loadLibraryScenes();
     // Reads one scene block of the shape library's stream into the scene.
     void readLibraryScene(QDataStream &in, VtlDrawScene *scene);
-    void loadSerialCatalogue();
     // Each connects the actions of its subsystem's mainwindow_<topic>.cpp.
     void wireProjectActions();
     void wireCompileActions();

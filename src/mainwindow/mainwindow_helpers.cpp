@@ -12,8 +12,7 @@
 
 void MainWindow::setModified()
 {
-    saved = false;
-    needsCompile = true;
+    project->setModified();
     ui->action_save->setEnabled(true);
 }
 
@@ -25,27 +24,12 @@ bool MainWindow::writeToFile(const char *data, int length, const QString &fileNa
 
 int MainWindow::modelFamily(const QString &modelName)
 {
-    auto has = [&](const char *part) { return modelName.contains(QLatin1String(part), Qt::CaseSensitive); };
-    if (has("RMX") || has("MWP"))
-        return 1;
-    if (has("MOVA"))
-        return 2;
-    if (has("GX4028F") || has("GX4035F") || has("GX4043F") || has("GX4070F"))
-        return 3;
-    if (has("PD301"))
-        return 4;
-    if (has("PLW"))
-        return 5;
-    if (has("Q7"))
-        return 6;
-    if (has("HTB"))
-        return 7;
-    return 0;
+    return Project::modelFamily(modelName);
 }
 
 int MainWindow::isNewPlatformModel() const
 {
-    return modelFamily(systemParams ? systemParams->sModelName : QString());
+    return project->isNewPlatformModel();
 }
 
 void MainWindow::deleteFilesInFolder(const QFileInfo &info)

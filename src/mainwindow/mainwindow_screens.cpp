@@ -54,20 +54,6 @@ bool modelResolution(const SystemParams *params, int &width, int &height)
     return true;
 }
 
-// Item IDs of an item and of the members of user groups under it, at every depth.
-void collectItemIds(QGraphicsItem *item, QList<int> &ids, int &maximum)
-{
-    if (auto *base = dynamic_cast<VtlDrawItemBase *>(item)) {
-        ids.append(base->itemId);
-        maximum = qMax(maximum, base->itemId);
-    }
-    if (item->data(66536).toInt() == 199) {
-        const QList<QGraphicsItem *> members = item->childItems();
-        for (QGraphicsItem *member : members)
-            collectItemIds(member, ids, maximum);
-    }
-}
-
 } // namespace
 
 VtlDrawScene *MainWindow::currentDrawScene() const
@@ -176,24 +162,12 @@ void MainWindow::createWindowOfDialogSize()
 
 int MainWindow::nextItemId()
 {
-    itemIdList.clear();
-    int maximum = -1;
-    for (VtlDrawScene *scene : std::as_const(sceneList)) {
-        const QList<QGraphicsItem *> top = scene->topLevelItems();
-        for (QGraphicsItem *item : top)
-            collectItemIds(item, itemIdList, maximum);
-    }
-    return maximum + 1;
+    return project->nextItemId();
 }
 
 bool MainWindow::reserveItemId(int id, bool listIsCurrent)
 {
-    if (!listIsCurrent)
-        nextItemId();
-    if (itemIdList.contains(id))
-        return id == -1;
-    itemIdList.append(id);
-    return true;
+    return project->reserveItemId(id, listIsCurrent);
 }
 
 // --- combo and tab bar ---

@@ -107,7 +107,7 @@ QString describeTreeItem(QTreeWidgetItem *item, int depth)
     return text + children.join(QString());
 }
 
-class Project
+class EditFixture
 {
 public:
     TestEnv env;
@@ -120,7 +120,7 @@ public:
     QPolygonBasicItem *polygon = nullptr;
     QItemGroup *button = nullptr, *other = nullptr, *userGroup = nullptr;
 
-    Project()
+    EditFixture()
     {
         w.noProject = false;
         for (int i = 0; i < 2; ++i) {
@@ -240,7 +240,7 @@ QString difference(const QString &actual, const QString &expected)
     } while (false)
 
 // Makes the editor's change and returns the command it pushes.
-using Edit = std::function<QUndoCommand *(Project &)>;
+using Edit = std::function<QUndoCommand *(EditFixture &)>;
 
 } // namespace
 
@@ -268,71 +268,71 @@ void TestUndoCommands::doUndoRedoUndo_data()
     QTest::addColumn<Edit>("edit");
     QTest::addColumn<bool>("changesItems");
 
-    QTest::newRow("move") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("move") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QList<QGraphicsItem *> items{p.rect, p.button};
         const QList<QPointF> old{p.rect->pos(), p.button->pos()};
         p.rect->moveBy(15, 5);
         p.button->moveBy(15, 5);
         return new MovesCommand(p.s1, items, old);
     }) << true;
-    QTest::newRow("size") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("size") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QSizeF size = p.rect->sceneBoundingRect().size();
         const QPointF at = p.rect->sceneBoundingRect().topLeft();
         ItemPropertyEditor(p.rect).setWidth(90);
         return new SizeCommand(p.s1, p.rect, size, at);
     }) << true;
-    QTest::newRow("align") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("align") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QList<QGraphicsItem *> items{p.rect, p.rect2};
         const QList<QSizeF> sizes{p.rect->sceneBoundingRect().size(), p.rect2->sceneBoundingRect().size()};
         const QList<QPointF> at{p.rect->sceneBoundingRect().topLeft(), p.rect2->sceneBoundingRect().topLeft()};
         ItemPropertyEditor(p.rect2).setWidth(p.rect->boundingRect().width());
         return new AlignCommand(p.s1, items, sizes, at);
     }) << true;
-    QTest::newRow("line") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("line") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QPainterPath old = p.line->path();
         QPainterPath path(QPointF(0, 0));
         path.lineTo(80, 10);
         p.line->setPath(path);
         return new LineItemCommand(p.s1, p.line, old, path);
     }) << true;
-    QTest::newRow("polygon") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("polygon") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QPolygonF old = p.polygon->polygon();
         QPolygonF moved = old;
         moved[2] = QPointF(15, 60);
         p.polygon->setPolygon(moved);
         return new PolygonItemCommand(p.s1, p.polygon, old, moved);
     }) << true;
-    QTest::newRow("modify") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("modify") << Edit([](EditFixture &p) -> QUndoCommand * {
         QGraphicsItem *copy = p.rect->Clone();
         copy->setPos(p.rect->pos());
         p.s1->removeItemAndTrackers(p.rect);
         copy->setSelected(true);
         return new ModifyItemCommand(p.rect, copy, p.s1);
     }) << true;
-    QTest::newRow("delete") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("delete") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect, p.button, p.userGroup});
         return new DeleteCommand(p.s1);
     }) << true;
-    QTest::newRow("add shape") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("add shape") << Edit([](EditFixture &p) -> QUndoCommand * {
         auto *shape = new QRectBasicItem(QRectF(0, 0, 10, 10), nullptr);
         p.add(p.s1, shape);
         return new addItemToScence(p.s1, shape, true);
     }) << true;
-    QTest::newRow("place control") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("place control") << Edit([](EditFixture &p) -> QUndoCommand * {
         QItemGroup *control = makeControl(QStringLiteral("SB0009"), QPointF(600, 300));
         p.add(p.s1, control);
         p.w.addItemToSceneTree(control, 1);
         p.w.upDatetreeScreenItem();
         return new addItemToScence(p.s1, control, true);
     }) << true;
-    QTest::newRow("cut") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("cut") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QList<QGraphicsItem *> items{p.button, p.userGroup, p.line};
         for (QGraphicsItem *item : items)
             p.s1->removeItemAndTrackers(item);
         p.w.removeItemsFromTree(items);
         return new cutItemCommand(p.s1, items, true);
     }) << true;
-    QTest::newRow("paste") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("paste") << Edit([](EditFixture &p) -> QUndoCommand * {
         QItemGroup *a = makeControl(QStringLiteral("SB0010"), QPointF(20, 300));
         QItemGroup *b = makeControl(QStringLiteral("MF0011"), QPointF(80, 300));
         p.w.currentSceneIndex = 1;
@@ -344,7 +344,7 @@ void TestUndoCommands::doUndoRedoUndo_data()
         p.w.upDatetreeScreenItem();
         return new pasteCommand(p.s1, {a, b}, true);
     }) << true;
-    QTest::newRow("multiple copy") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("multiple copy") << Edit([](EditFixture &p) -> QUndoCommand * {
         QList<QGraphicsItem *> copies;
         for (int i = 0; i < 3; ++i) {
             QItemGroup *copy = makeControl(QStringLiteral("SB00%1").arg(20 + i), QPointF(20 + 50 * i, 400));
@@ -355,35 +355,35 @@ void TestUndoCommands::doUndoRedoUndo_data()
         p.w.upDatetreeScreenItem();
         return new multiCopyCommand(p.s1, copies, p.button, true);
     }) << true;
-    QTest::newRow("bring to top") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("bring to top") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect});
         return new bringtopCommand(p.s1);
     }) << true;
-    QTest::newRow("send to bottom") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("send to bottom") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.userGroup});
         return new bringBottomCommand(p.s1);
     }) << true;
-    QTest::newRow("one up") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("one up") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect2});
         return new zValueUpChangeCommand(p.s1);
     }) << true;
-    QTest::newRow("one down") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("one down") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.button});
         return new zValueDownChangeCommand(p.s1);
     }) << true;
-    QTest::newRow("z order without one selection") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("z order without one selection") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.rect, p.rect2});
         return new bringtopCommand(p.s1);
     }) << false;
-    QTest::newRow("group") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("group") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.button, p.rect, p.other});
         return new groupCommand(p.s1);
     }) << true;
-    QTest::newRow("group of one") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("group of one") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.button});
         return new groupCommand(p.s1);
     }) << false;
-    QTest::newRow("ungroup") << Edit([](Project &p) -> QUndoCommand * {
+    QTest::newRow("ungroup") << Edit([](EditFixture &p) -> QUndoCommand * {
         p.select(p.s1, {p.userGroup});
         return new disgroupCommand(p.s1);
     }) << true;
@@ -393,7 +393,7 @@ void TestUndoCommands::doUndoRedoUndo()
 {
     QFETCH(Edit, edit);
     QFETCH(bool, changesItems);
-    Project p;
+    EditFixture p;
     const QString before = p.state();
 
     p.w.undoStack->push(edit(p));
@@ -420,7 +420,7 @@ void TestUndoCommands::doUndoRedoUndo()
 
 void TestUndoCommands::moveRedoComparesFuzzily()
 {
-    Project p;
+    EditFixture p;
     const QPointF old = p.rect->pos();
     p.rect->setPos(old + QPointF(5, 0));
     auto *move = new MovesCommand(p.s1, {p.rect}, {old});
@@ -441,7 +441,7 @@ void TestUndoCommands::moveRedoComparesFuzzily()
 
 void TestUndoCommands::zOrderRestoresExactValues()
 {
-    Project p;
+    EditFixture p;
     VtlDrawScene *scene = p.s0;
     const QList<QGraphicsItem *> old = scene->topLevelItems();
     for (QGraphicsItem *item : old)
@@ -471,7 +471,7 @@ void TestUndoCommands::zOrderRestoresExactValues()
 
 void TestUndoCommands::groupingKeepsTreeAndLocksOpen()
 {
-    Project p;
+    EditFixture p;
     p.button->setFlag(QGraphicsItem::ItemIsMovable, false);   // locked
     const int entries = p.w.controlEntries.size();
     p.select(p.s1, {p.button, p.other});
@@ -504,7 +504,7 @@ void TestUndoCommands::groupingKeepsTreeAndLocksOpen()
 
 void TestUndoCommands::polygonKeepsItsPlaceAfterMove()
 {
-    Project p;
+    EditFixture p;
     const QRectF placed = p.polygon->sceneBoundingRect();
     const QPolygonF old = p.polygon->polygon();
     QPolygonF dragged = old;

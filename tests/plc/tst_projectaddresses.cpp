@@ -76,13 +76,13 @@ public:
     }
 };
 
-struct Project
+struct ProjectFixture
 {
     AddrFixture fixture;
     MainWindow w;
     VtlDrawScene *s1 = nullptr;
     VtlDrawScene *s2 = nullptr;
-    Project()
+    ProjectFixture()
     {
         w.systemSettings = new SystemSettings;
         w.systemParams = new SystemParams;
@@ -97,7 +97,7 @@ struct Project
         w.sceneList = {s1, s2};
         w.saved = true;
     }
-    ~Project()
+    ~ProjectFixture()
     {
         w.sceneList.clear();
         delete s1;
@@ -165,7 +165,7 @@ void TestProjectAddresses::cleanup()
 
 void TestProjectAddresses::indexListsControlsAndSettings()
 {
-    Project p;
+    ProjectFixture p;
     QVERIFY(p.fixture.ready);
     p.w.buildAddressUsage();
     QVERIFY(p.w.addressUsage.isEmpty());
@@ -220,7 +220,7 @@ void TestProjectAddresses::indexListsControlsAndSettings()
 
 void TestProjectAddresses::deviceRenameAndDelete()
 {
-    Project p;
+    ProjectFixture p;
     QVERIFY(p.fixture.ready);
     FakeControl *c = p.add(p.s1, "[PLC1]D100", "[plc1]D100");
     c->a = parsed(p.w, "[PLC1]D100", 1);
@@ -288,7 +288,7 @@ void TestProjectAddresses::deviceRenameAndDelete()
 
 void TestProjectAddresses::linkPositionsOutsideTheList()
 {
-    Project p;
+    ProjectFixture p;
     int opened = 0;
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
         ++opened;
@@ -311,7 +311,7 @@ void TestProjectAddresses::linkPositionsOutsideTheList()
 
 void TestProjectAddresses::findAddressesAndJump()
 {
-    Project p;
+    ProjectFixture p;
     FakeControl *c1 = p.add(p.s1, "LW1");
     p.add(p.s2, "LW10", "LW2");
     p.find("LW1", 0);
@@ -337,7 +337,7 @@ void TestProjectAddresses::findAddressesAndJump()
 
 void TestProjectAddresses::replaceTexts()
 {
-    Project p;
+    ProjectFixture p;
     FakeControl *c = p.add(p.s1, "LW1");
     SystemSettings &s = *p.w.systemSettings;
     s.bitAlarm.vAlarm = {BitAlarmEntry{true, "Start"}, BitAlarmEntry{true, "Start pump"}};
@@ -374,7 +374,7 @@ void TestProjectAddresses::replaceTexts()
 
 void TestProjectAddresses::usageTableFiltersAndJumps()
 {
-    Project p;
+    ProjectFixture p;
     FakeControl *c1 = p.add(p.s1, "LW0", "LB0");
     p.add(p.s2, "lw5");
     p.w.systemSettings->panelStatus.bCurSceneId = true;
@@ -418,7 +418,7 @@ void TestProjectAddresses::usageTableFiltersAndJumps()
 
 void TestProjectAddresses::usageTableExportImport()
 {
-    Project p;
+    ProjectFixture p;
     p.s1->sceneName = "A,B";
     FakeControl *c = p.add(p.s1, "", "");
     c->a = parsed(p.w, "[PLC1]D100", 1);
@@ -456,7 +456,7 @@ void TestProjectAddresses::usageTableExportImport()
 
 void TestProjectAddresses::importRefusesShortFiles()
 {
-    Project p;
+    ProjectFixture p;
     FakeControl *c = p.add(p.s1, "", "");
     c->a = parsed(p.w, "LW1", 1);
     c->b = parsed(p.w, "LB1", 0);

@@ -1,10 +1,9 @@
-// The compiler's working buffers, allocated once when the main window is built.
-#include "mainwindow/mainwindow.h"
+#include "compiler/compileresult.h"
 
 #include <QDebug>
 #include <lzo/lzo1x.h>
 
-void MainWindow::initCompileBuffers()
+CompileResult::CompileResult()
 {
     static const int sizes[5] = {12000, 849840, 26237880, 3075000, 819200};
     for (int i = 0; i < 5; ++i)

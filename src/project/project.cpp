@@ -1,0 +1,159 @@
+#include "project/project.h"
+
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/projectinfo.h"
+#include "editor/vtldrawscene.h"
+#include "items/vtldrawitembase.h"
+
+#include <QUndoStack>
+
+namespace {
+
+// Item IDs of an item and of the members of user groups under it, at every depth.
+void collectItemIds(QGraphicsItem *item, QList<int> &ids, int &maximum)
+{
+    if (auto *base = dynamic_cast<VtlDrawItemBase *>(item)) {
+        ids.append(base->itemId);
+        maximum = qMax(maximum, base->itemId);
+    }
+    if (item->data(66536).toInt() == 199) {
+        const QList<QGraphicsItem *> members = item->childItems();
+        for (QGraphicsItem *member : members)
+            collectItemIds(member, ids, maximum);
+    }
+}
+
+} // namespace
+
+Project::Project(QObject *parent) : QObject(parent), undoStack(new QUndoStack(this)) {}
+
+Project::~Project()
+{
+    // The commands hold items of the scenes: they go first.
+    undoStack->clear();
+    discardScenes();
+}
+
+void Project::setModified()
+{
+    saved = false;
+    needsCompile = true;
+    emit modified();
+    emit savedChanged(false);
+}
+
+void Project::setSaved(bool on)
+{
+    saved = on;
+    emit savedChanged(on);
+}
+
+int Project::modelFamily(const QString &modelName)
+{
+    auto has = [&](const char *part) { return modelName.contains(QLatin1String(part), Qt::CaseSensitive); };
+    if (has("RMX") || has("MWP"))
+        return 1;
+    if (has("MOVA"))
+        return 2;
+    if (has("GX4028F") || has("GX4035F") || has("GX4043F") || has("GX4070F"))
+        return 3;
+    if (has("PD301"))
+        return 4;
+    if (has("PLW"))
+        return 5;
+    if (has("Q7"))
+        return 6;
+    if (has("HTB"))
+        return 7;
+    return 0;
+}
+
+int Project::isNewPlatformModel() const
+{
+    return modelFamily(systemParams ? systemParams->sModelName : QString());
+}
+
+bool Project::hasDataCollection() const
+{
+    return systemSettings && !systemSettings->vHisdatalog.isEmpty();
+}
+
+int Project::sceneIndexByName(const QString &name) const
+{
+    for (int i = 0; i < sceneList.size(); ++i) {
+        if (sceneList.at(i) && sceneList.at(i)->sceneName.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+int Project::nextItemId()
+{
+    itemIdList.clear();
+    int maximum = -1;
+    for (VtlDrawScene *scene : std::as_const(sceneList)) {
+        const QList<QGraphicsItem *> top = scene->topLevelItems();
+        for (QGraphicsItem *item : top)
+            collectItemIds(item, itemIdList, maximum);
+    }
+    return maximum + 1;
+}
+
+bool Project::reserveItemId(int id, bool listIsCurrent)
+{
+    if (!listIsCurrent)
+        nextItemId();
+    if (itemIdList.contains(id))
+        return id == -1;
+    itemIdList.append(id);
+    return true;
+}
+
+void Project::addScene(VtlDrawScene *scene)
+{
+    insertScene(int(sceneList.size()), scene);
+}
+
+void Project::insertScene(int index, VtlDrawScene *scene)
+{
+    index = qBound(0, index, int(sceneList.size()));
+    sceneList.insert(index, scene);
+    emit sceneAdded(index);
+}
+
+VtlDrawScene *Project::takeScene(int index)
+{
+    if (index < 0 || index >= sceneList.size())
+        return nullptr;
+    VtlDrawScene *scene = sceneList.takeAt(index);
+    emit sceneRemoved(index);
+    return scene;
+}
+
+void Project::notifySceneRenamed(int index)
+{
+    emit sceneRenamed(index);
+}
+
+void Project::notifyRecordsChanged()
+{
+    emit recordsChanged();
+}
+
+void Project::discardScenes()
+{
+    qDeleteAll(sceneList);
+    sceneList.clear();
+    delete startScene;
+    startScene = nullptr;
+    macros.clear();
+    macroVariableList.clear();
+}
+
+void Project::loadSerialCatalogue()
+{
+    plcDrivers = loadSerialPlcDrivers();
+    manufacturers = loadSerialManufacturers();
+    protocolNames = loadProtocolNameMap();
+}
