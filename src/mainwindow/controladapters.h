@@ -1,7 +1,6 @@
 #pragma once
 
-// The open project as the context of the panel controls and of the text list: installed by
-// the main window for its lifetime.
+// The controls' texts for the text list: installed by the main window for its lifetime.
 namespace ControlAdapters {
 void install();
 void uninstall();

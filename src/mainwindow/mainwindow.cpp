@@ -10,7 +10,8 @@
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/controladapters.h"
-#include "mainwindow/projectadapters.h"
+#include "project/projectcontexts.h"
+#include "compiler/compilecontexts.h"
 #include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
 #include "core/vtldialogs.h"
@@ -62,7 +63,10 @@ MainWindow::MainWindow(QWidget *parent)
     noProject = true;
     currentSceneIndex = 0;
     pwnd = this;
-    ProjectAdapters::install(this);
+    ProjectContexts::install(project);
+    CompileContexts::install(project, compileResult);
+    ProjectContexts::setCompileState(&compileResult->compileState);
+    connect(project, &Project::message, this, &MainWindow::MessageOut);
     installEditHost(true);
     installSceneHost(true);
 
@@ -161,7 +165,9 @@ MainWindow::~MainWindow()
         pwnd = nullptr;
     installEditHost(false);
     installSceneHost(false);
-    ProjectAdapters::uninstall(this);
+    CompileContexts::uninstall(project);
+    ProjectContexts::uninstall(project);
+    ProjectContexts::setCompileState(nullptr);
     ControlAdapters::uninstall();
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/compiledaddr.h"
 #include "core/globals.h"
+#include "core/msgtype.h"
 #include "core/reciperecords.h"
 #include "macro/macrorecord.h"
 #include "plc/serialcatalogue.h"
@@ -113,4 +114,6 @@ signals:
     void recordsChanged();
     // The project's content was replaced as a whole (new, open, close).
     void reset();
+    // A row for the message panel; emitted from any thread.
+    void message(const QString &text, MSG_TYPE type);
 };

@@ -1,6 +1,6 @@
 #include "plc/addrtestfixture.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/projectadapters.h"
+#include "project/projectcontexts.h"
 #include "core/vtldialogs.h"
 
 #include <QLineEdit>
@@ -25,7 +25,7 @@ void TestMainWindowAddresses::checkAddressEdit()
     QCOMPARE(w.plcDrivers.size(), 28);
     QVERIFY(w.manufacturers.contains("SIEMENS"));
     QVERIFY(!w.protocolNames.isEmpty());
-    ProjectAdapters::setLinkSource([] { return AddrFixture::standardLinks(); });
+    ProjectContexts::setLinkSource([] { return AddrFixture::standardLinks(); });
 
     QStringList shown, buttons;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
@@ -49,7 +49,7 @@ void TestMainWindowAddresses::checkAddressEdit()
     QCOMPARE(a.sConnectName, QString("plc1"));
     QCOMPARE(shown.size(), 1);
     VtlDialogs::setBoxAnswerer(nullptr);
-    ProjectAdapters::setLinkSource(nullptr);
+    ProjectContexts::setLinkSource(nullptr);
 }
 
 void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
@@ -57,7 +57,7 @@ void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
     AddrFixture f;
     QVERIFY(f.ready);
     MainWindow w;
-    ProjectAdapters::setLinkSource([] { return AddrFixture::standardLinks(); });
+    ProjectContexts::setLinkSource([] { return AddrFixture::standardLinks(); });
     PlcAddress a;
     QCOMPARE(w.parseAddressText(&a, "[PLC1]D10", 1), 1);
     compiled_addr out;
@@ -70,7 +70,7 @@ void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
     a.compile(out, AddrUseInfo{1, 0, 0, 0, 8});
     QCOMPARE(w.messageTable->rowCount(), rows + 1);
     QVERIFY(w.messageTable->item(rows, 0)->text().contains("GONE"));
-    ProjectAdapters::setLinkSource(nullptr);
+    ProjectContexts::setLinkSource(nullptr);
 }
 
 QTEST_MAIN(TestMainWindowAddresses)
