@@ -6,7 +6,7 @@
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "items/qitemgroup.h"
-#include "mainwindow/textlistcsv.h"
+#include "core/textlistcsv.h"
 #include "ui_textviewer.h"
 #include "editor/vtldrawscene.h"
 

@@ -6,7 +6,7 @@
 #include "core/startup.h"
 #include "common/testenv.h"
 #include "common/filesizelimit.h"
-#include "mainwindow/textlistcsv.h"
+#include "core/textlistcsv.h"
 #include "mainwindow/textviewer.h"
 #include "ui_mainwindow.h"
 #include "ui_textviewer.h"

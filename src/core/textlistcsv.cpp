@@ -1,4 +1,4 @@
-#include "mainwindow/textlistcsv.h"
+#include "core/textlistcsv.h"
 
 #include <QStringDecoder>
 #include <QTextCodec>
