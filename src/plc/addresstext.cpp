@@ -1,8 +1,12 @@
 #include "plc/addresstext.h"
 
 #include "core/addrlibclient.h"
+#include "core/systemparams.h"
+#include "core/vtldialogs.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QRegularExpression>
 
 namespace AddressText {
@@ -111,6 +115,30 @@ int parsePlc(PlcAddress *address, const QString &text, int kind, const QVector<P
     address->sConnectName = device;
     address->nLength = 1;
     return code;
+}
+
+int parse(PlcAddress *address, const QString &text, int kind, const SystemParams *params)
+{
+    return parse(address, text, kind, params ? params->plcLinks : QVector<PlcLink>());
+}
+
+bool checkEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind, const SystemParams *params,
+               QWidget *parent)
+{
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"), QString(), QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+
+    const int code = parse(address, edit->text(), kind, params);
+    if (code == AddrLib::Accepted) {
+        address->bWordAddr = qint8(kind);
+        edit->setText(address->sShowAddr);
+        return true;
+    }
+    box.setText(label + message(code));
+    VtlDialogs::execBox(box);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
 }
 
 QString message(int code)

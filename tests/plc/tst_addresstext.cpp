@@ -1,6 +1,9 @@
 #include "plc/addresstext.h"
 #include "plc/addrtestfixture.h"
+#include "core/systemparams.h"
+#include "core/vtldialogs.h"
 
+#include <QLineEdit>
 #include <QTranslator>
 #include <QtTest>
 
@@ -14,6 +17,7 @@ private slots:
     void firstLinkWins();
     void messages();
     void defaults();
+    void checkEdit();
 };
 
 void TestAddressText::parse_data()
@@ -138,6 +142,43 @@ void TestAddressText::defaults()
     QCOMPARE(AddressText::defaultAddressText(0), QString("LB0"));
     QCOMPARE(AddressText::defaultAddressText(1), QString("LW0"));
     QVERIFY(AddressText::defaultAddressText(2).isEmpty());
+}
+
+// The check of an address field against the project's links: a refusal warns once with the
+// field's label, selects the text and leaves the record alone; an accepted text is stored.
+void TestAddressText::checkEdit()
+{
+    AddrFixture f;
+    QVERIFY(f.ready);
+    SystemParams params;
+    params.plcLinks = AddrFixture::standardLinks();
+    QStringList shown, buttons;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        shown << r.title + "|" + r.text;
+        buttons << r.buttonTexts;
+        return 0;
+    });
+    QLineEdit edit;
+    edit.setText("LB4096");
+    PlcAddress a;
+    QVERIFY(!AddressText::checkEdit(&a, "地址", &edit, 0, &params, nullptr));
+    QCOMPARE(shown, QStringList{"VantrelStudio|地址地址值超出范围！"});
+    QCOMPARE(buttons, QStringList{"确定"});
+    QCOMPARE(edit.selectedText(), QString("LB4096"));
+    QVERIFY(a == PlcAddress());
+
+    edit.setText("[plc1]D10");
+    QVERIFY(AddressText::checkEdit(&a, "地址", &edit, 1, &params, nullptr));
+    QCOMPARE(edit.text(), QString("[plc1]D10"));
+    QCOMPARE(int(a.bWordAddr), 1);
+    QCOMPARE(a.sConnectName, QString("plc1"));
+    QCOMPARE(shown.size(), 1);
+
+    // Without a project's parameters a PLC address names no device.
+    QVERIFY(!AddressText::checkEdit(&a, "地址", &edit, 1, nullptr, nullptr));
+    QCOMPARE(shown.last(), QString("VantrelStudio|地址没有添加该协议！"));
+    QCOMPARE(a.sConnectName, QString("plc1"));
+    VtlDialogs::setBoxAnswerer(nullptr);
 }
 
 QTEST_MAIN(TestAddressText)
