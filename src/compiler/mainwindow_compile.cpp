@@ -1,7 +1,7 @@
 // The compile command of the main window: the checks before a compile, its start, and the
 // pictures the compile thread asks the GUI thread to render.
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/addressusage.h"
+#include "plc/actions/addressusage.h"
 #include "ui_mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -101,6 +101,7 @@ MainWindow::MainWindow(QWidget *parent)
     wireDrawingActions();
     wireEditingActions();
     wireViewActions();
+    createPlcActions();
     wireFindActions();
 
     ui->action_chinese->setCheckable(true);
@@ -187,7 +188,6 @@ MainWindow::~MainWindow()
     qDeleteAll(libraryScenes);
     libraryScenes.clear();
     qDeleteAll(messageLocations);
-    clearAddressUsage();
     // The scenes may still call the window's hosts and slots while they go: they go first.
     delete project;
     delete compileResult;

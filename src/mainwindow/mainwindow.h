@@ -9,7 +9,7 @@
 #include "plc/serialcatalogue.h"
 #include "core/sysparafile.h"
 #include "mainwindow/multilanguagesettings.h"
-#include "mainwindow/addressusage.h"
+#include "plc/actions/addressusage.h"
 #include "items/itemtextlist.h"
 #include "plc/dialogs/addressinputdialog.h"
 
@@ -65,6 +65,8 @@ class SystemParams;
 class ProjectInfo;
 class ProjectArchiver;
 class Ui_MainWindow;
+class LinkActions;
+class FindActions;
 #include "project/project.h"
 #include "compiler/compileresult.h"
 
@@ -394,45 +396,24 @@ public:
     void fixScreenSwitchTargets();
     void fixScreenNumbersAfterDelete();
 
-    // --- address and text usage indexes (plc/mainwindow_addressusage.cpp) ---
-    // Emptied and rebuilt by every reader right before it reads them.
-    QList<AddressUseRecord *> addressUsage;
-    QVector<ItemTextList> textUsage;
-    AddressUseRecord *currentUsageRecord = nullptr;
-    // Kind (0 bit, 1 word) for the next address input dialog built from a record.
-    int &addressInputKind = AddressInputDialog::pendingKind;
-    void clearAddressUsage();
-    void buildAddressUsage();
-    void buildSettingsAddressUsage();
-    void addSettingsAddressUse(PlcAddress *address, const QString &label, int value);
-    void buildTextUsage();
-    void buildSettingsTextUsage();
-    // Replaces the settings texts that equal text (recipe names, alarm messages) by replacement;
-    // true when one changed.
-    bool replaceSettingsTexts(const QString &text, const QString &replacement);
-    // Makes the target's scene current and selects its item; false, doing nothing, when the
-    // item is no longer on that scene.
-    bool jumpToTarget(const MsgOutPut *target);
-    // Drops the row targets of the message panel (and of the lists that borrowed it).
-    void clearRowTargets();
-
-    // --- PLC links and devices of the project tree (plc/mainwindow_links.cpp) ---
-    void openLink(const QString &linkText);
-    void tree_Linkproperty();
-    void addProtocol();
-    void openProtocol(const QString &linkText, const QString &deviceText);
-    void openCurProtocol();
-    void delProtocol();
-    void applyDriverDefaultsToLink(int position);
-    // Renames the device in every address text of the project that names it ("[old]...").
-    void renameDeviceInAddresses(const QString &oldName, const QString &newName);
-
-    // address texts (plc/)
-    int parseAddressText(PlcAddress *address, QString text, int kind);
-    int parsePlcAddressText(PlcAddress *address, QString text, int kind);
-    bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind);
-    PlcAddress defaultAddress(bool bit);
-    QString defaultAddressText(int kind);
+    // --- PLC links, addresses, find and address usage (plc/actions/) ---
+    LinkActions *linkActions = nullptr;
+    FindActions *findActions = nullptr;
+    // Makes both with the window as their host (mainwindow/mainwindow_plchost.cpp).
+    void createPlcActions();
+    // The compile check's address index; goes when its callers move.
+    AddressUsage compileAddressUsage{*project};
+    QList<AddressUseRecord *> &addressUsage = compileAddressUsage.records;
+    void buildAddressUsage();   // Forwards to AddressUsage; goes when its callers move.
+    void openLink(const QString &linkText);   // Forwards to LinkActions; goes when its callers move.
+    void tree_Linkproperty();   // Forwards to LinkActions; goes when its callers move.
+    void addProtocol();   // Forwards to LinkActions; goes when its callers move.
+    void openProtocol(const QString &linkText, const QString &deviceText);   // Forwards to LinkActions; goes when its callers move.
+    void openCurProtocol();   // Forwards to LinkActions; goes when its callers move.
+    void delProtocol();   // Forwards to LinkActions; goes when its callers move.
+    void applyDriverDefaultsToLink(int position);   // Forwards to PlcLinks; goes when its callers move.
+    int parseAddressText(PlcAddress *address, QString text, int kind);   // Forwards to AddressText; goes when its callers move.
+    bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind);   // Forwards to AddressText; goes when its callers move.
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -666,12 +647,6 @@ public slots:
     void itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
     void lineItemchanged(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
     void polygonchanged(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
-
-    // PLC tools (plc/)
-    void OnFindAddressDlg();
-    void OnTextViewDlg();
-    void OnDisplayAddrUseDlg();
-    void OnFindItemsDlg();
 
 private:
     // The screen and the window property dialogs: run, then rename references and refresh.

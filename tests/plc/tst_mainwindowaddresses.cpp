@@ -1,54 +1,81 @@
 #include "plc/addrtestfixture.h"
-#include "mainwindow/mainwindow.h"
-#include "project/projectcontexts.h"
+#include "plc/fakecontrol.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/mytreewidget.h"
+#include "plc/actions/displayaddressuse.h"
+#include "plc/addresstext.h"
+#include "plc/dialogs/findaddrdlg.h"
+#include "plc/dialogs/linkdialogs.h"
+#include "project/projectcontexts.h"
+#include "ui_displayaddressuse.h"
+#include "ui_findaddrdlg.h"
+#include "ui_mainwindow.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QtTest>
 
-// The address services as the main window offers them: the check of an address line edit,
-// the default compile context (its links, plcAddrTable, message panel) and the catalogue.
+// The PLC commands as the window hosts them: the catalogue and the default compile context,
+// the link commands on the window's tree, and the find and table rows on its message panel.
 class TestMainWindowAddresses : public QObject
 {
     Q_OBJECT
 private slots:
-    void checkAddressEdit();
+    void cleanup();
     void defaultContextUsesTheMainWindow();
+    void linkCommandsOnTheTree();
+    void rowsLeadToTheirControls();
 };
 
-void TestMainWindowAddresses::checkAddressEdit()
+namespace {
+
+struct Window
 {
-    AddrFixture f;
-    QVERIFY(f.ready);
+    AddrFixture fixture;
     MainWindow w;
-    QCOMPARE(w.plcDrivers.size(), 28);
-    QVERIFY(w.manufacturers.contains("SIEMENS"));
-    QVERIFY(!w.protocolNames.isEmpty());
-    ProjectContexts::setLinkSource([] { return AddrFixture::standardLinks(); });
+    VtlDrawScene *s1 = new VtlDrawScene;
+    VtlDrawScene *s2 = new VtlDrawScene;
+    Window()
+    {
+        w.systemSettings = new SystemSettings;
+        w.systemParams = new SystemParams;
+        w.systemParams->plcLinks = AddrFixture::standardLinks();
+        w.systemParams->plcLinks[0].sLinkName = "COM1";
+        s1->sceneName = "画面1";
+        s2->sceneName = "Pump";
+        w.project->addScene(s1);
+        w.project->addScene(s2);
+        w.saved = true;
+        w.noProject = false;
+        w.enableProjectActions();
+    }
+    ~Window()
+    {
+        delete w.systemSettings;
+        delete w.systemParams;
+        w.systemSettings = nullptr;
+        w.systemParams = nullptr;
+    }
+    QStringList panelRows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < w.messageTable->rowCount(); ++r)
+            rows << (w.messageTable->item(r, 0) ? w.messageTable->item(r, 0)->text() : QString());
+        return rows;
+    }
+};
 
-    QStringList shown, buttons;
-    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
-        shown << r.title + "|" + r.text;
-        buttons << r.buttonTexts;
-        return 0;
-    });
-    QLineEdit edit;
-    edit.setText("LB4096");
-    PlcAddress a;
-    QVERIFY(!w.checkAddressEdit(&a, "地址", &edit, 0));
-    QCOMPARE(shown, QStringList{"VantrelStudio|地址地址值超出范围！"});
-    QCOMPARE(buttons, QStringList{"确定"});
-    QCOMPARE(edit.selectedText(), QString("LB4096"));
-    QVERIFY(a == PlcAddress());
+} // namespace
 
-    edit.setText("[plc1]D10");
-    QVERIFY(w.checkAddressEdit(&a, "地址", &edit, 1));
-    QCOMPARE(edit.text(), QString("[plc1]D10"));
-    QCOMPARE(int(a.bWordAddr), 1);
-    QCOMPARE(a.sConnectName, QString("plc1"));
-    QCOMPARE(shown.size(), 1);
+void TestMainWindowAddresses::cleanup()
+{
     VtlDialogs::setBoxAnswerer(nullptr);
+    VtlDialogs::setDialogAnswerer(nullptr);
     ProjectContexts::setLinkSource(nullptr);
 }
 
@@ -57,9 +84,12 @@ void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
     AddrFixture f;
     QVERIFY(f.ready);
     MainWindow w;
+    QCOMPARE(w.plcDrivers.size(), 28);
+    QVERIFY(w.manufacturers.contains("SIEMENS"));
+    QVERIFY(!w.protocolNames.isEmpty());
     ProjectContexts::setLinkSource([] { return AddrFixture::standardLinks(); });
     PlcAddress a;
-    QCOMPARE(w.parseAddressText(&a, "[PLC1]D10", 1), 1);
+    QCOMPARE(AddressText::parse(&a, "[PLC1]D10", 1, AddrFixture::standardLinks()), 1);
     compiled_addr out;
     a.compile(out, AddrUseInfo{1, 0, 0, 0, 8});
     QCOMPARE(w.plcAddrTable.size(), 1);
@@ -70,7 +100,85 @@ void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
     a.compile(out, AddrUseInfo{1, 0, 0, 0, 8});
     QCOMPARE(w.messageTable->rowCount(), rows + 1);
     QVERIFY(w.messageTable->item(rows, 0)->text().contains("GONE"));
-    ProjectContexts::setLinkSource(nullptr);
+}
+
+void TestMainWindowAddresses::linkCommandsOnTheTree()
+{
+    Window f;
+    QVERIFY(f.fixture.ready);
+    MainWindow &w = f.w;
+    auto *com1 = new QTreeWidgetItem(w.linkNode, {"COM1"});
+    new QTreeWidgetItem(com1, {"PLC1"});
+    QTreeWidgetItem *s7 = new QTreeWidgetItem(com1, {"S7"});
+    w.ui->action_save->setEnabled(false);
+
+    // Deleting the current device entry takes it out of the tree.
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Yes); });
+    w.projectTree->setCurrentItem(s7);
+    w.delProtocol();
+    QCOMPARE(com1->childCount(), 1);
+    QVERIFY(w.ui->action_save->isEnabled());
+
+    // A device added to the current link entry shows under it, expanded.
+    VtlDialogs::setDialogAnswerer([](QDialog &d) {
+        auto &dlg = static_cast<ProtocolDlg &>(d);
+        dlg.nameEdit->setText(dlg.nameEdit->text() == "PLC12" ? "M2" : "P9");
+        dlg.accept();
+        return d.result();
+    });
+    w.projectTree->setCurrentItem(com1);
+    w.addProtocol();
+    QCOMPARE(com1->childCount(), 2);
+    QCOMPARE(com1->child(1)->text(0), QString("M2"));
+    QVERIFY(!com1->child(1)->icon(0).isNull());
+    QVERIFY(com1->isExpanded());
+
+    // Editing the current device entry renames it.
+    w.projectTree->setCurrentItem(com1->child(0));
+    w.openCurProtocol();
+    QCOMPARE(com1->child(0)->text(0), QString("P9"));
+    QCOMPARE(w.systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P9"));
+}
+
+// The find action's rows lead to their controls through the panel; the address table's own
+// rows do so too and leave the panel's targets alone.
+void TestMainWindowAddresses::rowsLeadToTheirControls()
+{
+    Window f;
+    QVERIFY(f.fixture.ready);
+    MainWindow &w = f.w;
+    auto *c1 = new FakeControl("LW5", "LW6");
+    f.s1->addItem(c1);
+    auto *c2 = new FakeControl("LW1");
+    f.s2->addItem(c2);
+
+    VtlDialogs::setDialogAnswerer([](QDialog &d) {
+        auto &find = static_cast<FindAddrDlg &>(d);
+        find.ui->m_addrinputedit->setText("LW1");
+        find.ui->checkBox_same->setChecked(true);
+        find.ui->m_ok->click();
+        return d.result();
+    });
+    w.messageDock->hide();
+    w.ui->action_41->setChecked(false);
+    w.ui->action_address_find->trigger();
+    QCOMPARE(f.panelRows(), (QStringList{"正在查找 'LW1'...", "位置: Pump-开关监视地址LW1", "1 个结果被找到"}));
+    QVERIFY(!w.messageDock->isHidden());
+    QVERIFY(w.ui->action_41->isChecked());
+
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto &table = static_cast<DisplayAddressUse &>(d);
+        table.ui->m_table->cellDoubleClicked(1, 0);
+        return int(QDialog::Rejected);
+    });
+    w.currentSceneIndex = 1;
+    w.ui->action_address_table->trigger();
+    QCOMPARE(w.currentSceneIndex, 0);
+    QVERIFY(c1->isSelected());
+
+    w.MsgOutputListDoubleClicked(1, 0);
+    QCOMPARE(w.currentSceneIndex, 1);
+    QVERIFY(c2->isSelected());
 }
 
 QTEST_MAIN(TestMainWindowAddresses)

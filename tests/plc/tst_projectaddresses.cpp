@@ -7,20 +7,27 @@
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "controls/switch/switchitem.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/mytreewidget.h"
-#include "plc/dialogs/displayaddressuse.h"
+#include "plc/actions/addressusage.h"
+#include "plc/actions/displayaddressuse.h"
+#include "plc/actions/findactions.h"
+#include "plc/actions/linkactions.h"
+#include "plc/addresstext.h"
 #include "plc/dialogs/findaddrdlg.h"
 #include "plc/dialogs/linkdialogs.h"
+#include "plc/plclinks.h"
+#include "plc/fakecontrol.h"
+#include "plc/plctesthost.h"
+#include "project/project.h"
 #include "ui_displayaddressuse.h"
 #include "ui_findaddrdlg.h"
 
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
 
-// The project-wide address and text use: the index, device rename and delete in the tree,
-// find and replace, and the address usage table.
+// The project-wide address and text use on a project with no window: the index, device
+// rename and delete in the tree, find and replace, and the address usage table.
 class TestProjectAddresses : public QObject
 {
     Q_OBJECT
@@ -28,6 +35,8 @@ private slots:
     void cleanup();
     void indexListsControlsAndSettings();
     void deviceRenameAndDelete();
+    void addDevice();
+    void driverDefaults();
     void linkPositionsOutsideTheList();
     void findAddressesAndJump();
     void replaceTexts();
@@ -38,74 +47,35 @@ private slots:
 
 namespace {
 
-// A control with two addresses and a text per language, as the panel controls report them.
-class FakeControl : public QItemGroup
-{
-public:
-    PlcAddress a, b;
-    QStringList texts{"Start", "启动"};
-    explicit FakeControl(const QString &first, const QString &second = QString())
-    {
-        a.sShowAddr = first;
-        b.sShowAddr = second;
-        setFlag(QGraphicsItem::ItemIsSelectable, true);   // as a placed control is
-    }
-    QVector<AddressRef> addressList() override
-    {
-        QVector<AddressRef> list{{&a, QStringLiteral("开关监视地址"), 0}};
-        if (!b.sShowAddr.isEmpty())
-            list.append({&b, QStringLiteral("开关写入地址"), 0});
-        return list;
-    }
-    ItemTextList textList() override
-    {
-        ItemTextList t;
-        t.sName = QStringLiteral("开关");
-        for (int i = 0; i < texts.size(); ++i) {
-            t.languageIndexes << i;
-            t.stateIndexes << 0;
-            t.stateLabels << QStringLiteral("状态0");
-            t.texts << texts.at(i);
-        }
-        return t;
-    }
-    void replaceText(int index, int, const QString &text) override
-    {
-        if (index >= 0 && index < texts.size())
-            texts[index] = text;
-    }
-};
-
 struct ProjectFixture
 {
     AddrFixture fixture;
-    MainWindow w;
-    VtlDrawScene *s1 = nullptr;
-    VtlDrawScene *s2 = nullptr;
+    Project project;
+    TestPlcHost host;
+    LinkActions links{project, host};
+    FindActions finder{project, host};
+    VtlDrawScene *s1 = new VtlDrawScene;
+    VtlDrawScene *s2 = new VtlDrawScene;
     ProjectFixture()
     {
-        w.systemSettings = new SystemSettings;
-        w.systemParams = new SystemParams;
-        w.systemParams->plcLinks = AddrFixture::standardLinks();
-        w.systemParams->plcLinks[0].sLinkName = "COM1";
-        w.systemParams->plcLinks[1].sLinkName = "COM2";
-        w.systemParams->languageNames = {"中文", "English"};
-        s1 = new VtlDrawScene(&w);
+        project.systemSettings = new SystemSettings;
+        project.systemParams = new SystemParams;
+        project.systemParams->plcLinks = AddrFixture::standardLinks();
+        project.systemParams->plcLinks[0].sLinkName = "COM1";
+        project.systemParams->plcLinks[1].sLinkName = "COM2";
+        project.systemParams->languageNames = {"中文", "English"};
         s1->sceneName = "画面1";
-        s2 = new VtlDrawScene(&w);
         s2->sceneName = "Pump";
-        w.sceneList = {s1, s2};
-        w.saved = true;
+        project.addScene(s1);
+        project.addScene(s2);
+        project.saved = true;
     }
     ~ProjectFixture()
     {
-        w.sceneList.clear();
-        delete s1;
-        delete s2;
-        delete w.systemSettings;
-        delete w.systemParams;
-        w.systemSettings = nullptr;
-        w.systemParams = nullptr;
+        delete project.systemSettings;
+        delete project.systemParams;
+        project.systemSettings = nullptr;
+        project.systemParams = nullptr;
     }
     FakeControl *add(VtlDrawScene *scene, const QString &first, const QString &second = QString())
     {
@@ -113,13 +83,7 @@ struct ProjectFixture
         scene->addItem(c);
         return c;
     }
-    QStringList panelRows() const
-    {
-        QStringList rows;
-        for (int r = 0; r < w.messageTable->rowCount(); ++r)
-            rows << (w.messageTable->item(r, 0) ? w.messageTable->item(r, 0)->text() : QString());
-        return rows;
-    }
+    QStringList panelRows() const { return host.rows; }
     // Runs the find command with the dialog filled in as given.
     void find(const QString &text, int type, bool wholeText = false, bool matchCase = false, const QString &with = QString())
     {
@@ -133,7 +97,7 @@ struct ProjectFixture
             f.ui->m_ok->click();
             return d.result();
         });
-        w.OnFindAddressDlg();
+        finder.OnFindAddressDlg();
         VtlDialogs::setDialogAnswerer(nullptr);
     }
     QStringList tableRows(DisplayAddressUse &d) const
@@ -146,10 +110,10 @@ struct ProjectFixture
     }
 };
 
-PlcAddress parsed(MainWindow &w, const QString &text, int kind)
+PlcAddress parsed(const Project &project, const QString &text, int kind)
 {
     PlcAddress a;
-    const int code = w.parseAddressText(&a, text, kind);
+    const int code = AddressText::parse(&a, text, kind, project.systemParams);
     Q_ASSERT(code == 1);
     return a;
 }
@@ -167,8 +131,9 @@ void TestProjectAddresses::indexListsControlsAndSettings()
 {
     ProjectFixture p;
     QVERIFY(p.fixture.ready);
-    p.w.buildAddressUsage();
-    QVERIFY(p.w.addressUsage.isEmpty());
+    AddressUsage usage(p.project);
+    usage.buildAddresses();
+    QVERIFY(usage.records.isEmpty());
 
     FakeControl *top = p.add(p.s2, "LW1", "LB2");
     // Inside a group of items a control is in neither index.
@@ -176,7 +141,7 @@ void TestProjectAddresses::indexListsControlsAndSettings()
     p.s1->addItem(group);
     auto *inner = new FakeControl("LW9");
     inner->setParentItem(group);
-    SystemSettings &s = *p.w.systemSettings;
+    SystemSettings &s = *p.project.systemSettings;
     s.clock.bWriteToPLC = true;
     s.clock.bReadFromPLC = true;
     s.clock.writeSync.nTriggerType = 1;
@@ -184,38 +149,38 @@ void TestProjectAddresses::indexListsControlsAndSettings()
     s.vRecipe.resize(1);
     s.vRecipe[0].sRecipeName = "R1";
     s.vRecipe[0].bRRecipeFromPlc = true;
-    p.w.systemParams->globalMacros.resize(3);
-    p.w.systemParams->globalMacros[0].bAddrControl = true;
-    p.w.systemParams->globalMacros[2].bAddrControl = true;
+    p.project.systemParams->globalMacros.resize(3);
+    p.project.systemParams->globalMacros[0].bAddrControl = true;
+    p.project.systemParams->globalMacros[2].bAddrControl = true;
     MacroRecord macro;
     macro.sName = "m1";
     macro.variables.resize(1);
     macro.variables[0].sName = "v";
-    p.w.macros = {macro};
+    p.project.macros = {macro};
     p.s1->macroTriggers.resize(3);
     p.s1->macroTriggers[1].bExtraFlag = true;
-    p.w.buildAddressUsage();
-    QCOMPARE(p.w.addressUsage.size(), 2);
-    QCOMPARE(p.w.addressUsage[0]->pItem, static_cast<QGraphicsItem *>(top));
-    QCOMPARE(p.w.addressUsage[0]->nSceneIndex, 1);
+    // Each build starts afresh: the first one's (empty) index does not add to the second.
+    usage.buildAddresses();
+    usage.buildAddresses();
+    QCOMPARE(usage.records.size(), 2);
+    QCOMPARE(usage.records[0]->pItem, static_cast<QGraphicsItem *>(top));
+    QCOMPARE(usage.records[0]->nSceneIndex, 1);
     QStringList labels;
-    for (const AddressRef &use : p.w.addressUsage[1]->uses)
+    for (const AddressRef &use : usage.records[1]->uses)
         labels << use.sLabel;
     QCOMPARE(labels, (QStringList{"时钟写入控制地址", "时钟写入触发地址", "数据采样控制采样地址",
                                   "宏指令: m1 变量: v 地址: ", "全局宏0控制地址", "全局宏2控制地址", "画面1宏指令1控制地址",
                                   "配方：R1从PLC读取配方地址"}));
-    QCOMPARE(p.w.addressUsage[1]->uses[4].pAddress, &p.w.systemParams->globalMacros[0].controlAddr);
+    QCOMPARE(usage.records[1]->uses[4].pAddress, &p.project.systemParams->globalMacros[0].controlAddr);
 
     // The text index has every control, also one without texts, then the two alarm tables.
-    p.w.clearAddressUsage();
     s.bitAlarm.vAlarm = {BitAlarmEntry{true, "Overheat"}};
-    p.w.buildTextUsage();
-    QCOMPARE(p.w.addressUsage.size(), 4);
-    QCOMPARE(p.w.textUsage.size(), 4);
-    QCOMPARE(p.w.textUsage[2].sName, QString("数位地址报警:"));
-    QCOMPARE(p.w.textUsage[2].stateLabels, QVector<QString>{"数位地址报警:0"});
-    QCOMPARE(p.w.textUsage[3].texts.size(), 0);
-    p.w.clearAddressUsage();
+    usage.buildTexts();
+    QCOMPARE(usage.records.size(), 4);
+    QCOMPARE(usage.texts.size(), 4);
+    QCOMPARE(usage.texts[2].sName, QString("数位地址报警:"));
+    QCOMPARE(usage.texts[2].stateLabels, QVector<QString>{"数位地址报警:0"});
+    QCOMPARE(usage.texts[3].texts.size(), 0);
 }
 
 void TestProjectAddresses::deviceRenameAndDelete()
@@ -223,19 +188,16 @@ void TestProjectAddresses::deviceRenameAndDelete()
     ProjectFixture p;
     QVERIFY(p.fixture.ready);
     FakeControl *c = p.add(p.s1, "[PLC1]D100", "[plc1]D100");
-    c->a = parsed(p.w, "[PLC1]D100", 1);
-    p.w.systemSettings->clock.bWriteToPLC = true;
-    p.w.systemSettings->clock.writeSync.sAddr = parsed(p.w, "[PLC1]D100", 1);
+    c->a = parsed(p.project, "[PLC1]D100", 1);
+    p.project.systemSettings->clock.bWriteToPLC = true;
+    p.project.systemSettings->clock.writeSync.sAddr = parsed(p.project, "[PLC1]D100", 1);
     auto *sw = new SwitchItem;
     WordOperation op;
-    op.addrWrite = parsed(p.w, "[PLC1]D100", 1);
+    op.addrWrite = parsed(p.project, "[PLC1]D100", 1);
     sw->setWordOperation(op);
     p.s2->addItem(sw);
 
-    auto *com1 = new QTreeWidgetItem(p.w.linkNode, {"COM1"});
-    new QTreeWidgetItem(com1, {"PLC1"});
-    QTreeWidgetItem *s7 = new QTreeWidgetItem(com1, {"S7"});
-    p.w.projectTree->setCurrentItem(com1->child(0));
+    p.host.selectDevice("COM1", "PLC1", 0, 2);
 
     VtlDialogs::setDialogAnswerer([](QDialog &d) {
         auto &dlg = static_cast<ProtocolDlg &>(d);
@@ -243,15 +205,16 @@ void TestProjectAddresses::deviceRenameAndDelete()
         dlg.accept();
         return d.result();
     });
-    p.w.openCurProtocol();
-    QCOMPARE(com1->child(0)->text(0), QString("P2"));
-    QCOMPARE(p.w.systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P2"));
+    p.links.openCurProtocol();
+    QCOMPARE(p.host.treeCalls, QStringList{"rename P2"});
+    QCOMPARE(p.project.systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P2"));
     QCOMPARE(c->a.sShowAddr, QString("[P2]D100"));
     QCOMPARE(c->a.sConnectName, QString("P2"));
     QCOMPARE(c->b.sShowAddr, QString("[plc1]D100"));
-    QCOMPARE(p.w.systemSettings->clock.writeSync.sAddr.sShowAddr, QString("[P2]D100"));
+    QCOMPARE(p.project.systemSettings->clock.writeSync.sAddr.sShowAddr, QString("[P2]D100"));
     QCOMPARE(sw->wordOp.addrWrite.sShowAddr, QString("[P2]D100"));
-    QVERIFY(!p.w.saved);
+    QVERIFY(!p.project.saved);
+    QCOMPARE(p.host.saveEnabled, 1);
 
     // Another device's name is refused.
     QStringList boxes;
@@ -265,25 +228,114 @@ void TestProjectAddresses::deviceRenameAndDelete()
         dlg.accept();
         return d.result();
     });
-    p.w.openCurProtocol();
+    p.links.openCurProtocol();
     QCOMPARE(boxes, QStringList{"设备名称已存在"});
-    QCOMPARE(p.w.systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P2"));
+    QCOMPARE(p.project.systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P2"));
 
     // COM1's first device stays; its second goes, and the addresses naming it stay.
     boxes.clear();
-    p.w.delProtocol();
+    p.host.treeCalls.clear();
+    p.links.delProtocol();
     QCOMPARE(boxes, QStringList{"第一条协议不能删除"});
-    p.w.projectTree->setCurrentItem(s7);
+    p.host.selectDevice("COM1", "S7", 1, 2);
     boxes.clear();
-    p.w.delProtocol();
+    p.links.delProtocol();
     QCOMPARE(boxes, QStringList{"是否确定删除协议"});
-    QCOMPARE(com1->childCount(), 1);
-    QCOMPARE(p.w.systemParams->plcLinks[0].protocols.size(), 1);
-    p.w.projectTree->setCurrentItem(com1->child(0));
+    QCOMPARE(p.host.treeCalls, QStringList{"remove"});
+    QCOMPARE(p.project.systemParams->plcLinks[0].protocols.size(), 1);
+    QCOMPARE(p.project.systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P2"));
+    QCOMPARE(c->a.sShowAddr, QString("[P2]D100"));
+    p.host.selectDevice("COM1", "P2", 0, 1);
     boxes.clear();
-    p.w.delProtocol();
+    p.links.delProtocol();
     QCOMPARE(boxes, QStringList{"唯一一条协议不能删除"});
-    QCOMPARE(p.w.systemParams->plcLinks[0].protocols.size(), 1);
+    QCOMPARE(p.project.systemParams->plcLinks[0].protocols.size(), 1);
+
+    // Answering no, or a device the records do not have, deletes nothing.
+    p.host.treeCalls.clear();
+    p.host.selectDevice("COM2", "OM", 1, 4);
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::No); });
+    p.links.delProtocol();
+    p.host.selectDevice("COM2", "GONE", 1, 4);
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Yes); });
+    p.links.delProtocol();
+    QVERIFY(p.host.treeCalls.isEmpty());
+    QCOMPARE(p.project.systemParams->plcLinks[1].protocols.size(), 4);
+}
+
+void TestProjectAddresses::addDevice()
+{
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    // A link with devices offers a copy of its first one under the next name and station.
+    QString offered;
+    int station = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto &dlg = static_cast<ProtocolDlg &>(d);
+        offered = dlg.nameEdit->text();
+        station = dlg.stationSpin->value();
+        dlg.accept();
+        return d.result();
+    });
+    const PlcLink before = p.project.systemParams->plcLinks[1];
+    p.host.selectLink("COM2", 4);
+    p.links.addProtocol();
+    QCOMPARE(offered, QString("Q2"));
+    QCOMPARE(station, 1);
+    QCOMPARE(p.host.treeCalls, QStringList{"add Q2"});
+    QCOMPARE(p.project.systemParams->plcLinks[1].protocols.size(), 5);
+    QCOMPARE(p.project.systemParams->plcLinks[1].protocols.last().sDeviceName, QString("Q2"));
+    QCOMPARE(p.project.systemParams->plcLinks[1].nBaudRate, before.nBaudRate);
+    QVERIFY(!p.project.saved);
+
+    // A device entry or an entry no link has adds nothing.
+    p.host.treeCalls.clear();
+    offered.clear();
+    p.host.entry = PlcHost::TreeEntry{true, "COM9", 0, true, "连接", 2, 3};
+    p.links.addProtocol();
+    p.host.entry = PlcHost::TreeEntry();
+    p.links.addProtocol();
+    QVERIFY(offered.isEmpty());
+    QVERIFY(p.host.treeCalls.isEmpty());
+}
+
+// A serial link takes its line settings from its first device's driver; the network and CAN
+// links and a link without devices keep theirs.
+void TestProjectAddresses::driverDefaults()
+{
+    PlcDriverInfo driver;
+    driver.Baud = 19200;
+    driver.DataBits = 7;
+    driver.StopBits = 2;
+    driver.Parity = 3;
+    driver.WorkMode = 1;
+    PlcProtocol device;
+    device.driver = driver;
+    QVector<PlcLink> links(5);
+    for (PlcLink &link : links)
+        link.protocols = {device};
+    links[1].protocols.clear();
+    for (int position : {-1, 0, 1, 3, 5})
+        PlcLinks::applyDriverDefaults(links, position);
+    QCOMPARE(links[0].nBaudRate, 19200);
+    QCOMPARE(links[0].nDataBits, 0);
+    QCOMPARE(links[0].nStopBits, 1);
+    QCOMPARE(links[0].nParity, 2);
+    QCOMPARE(links[0].nRsMode, 1);
+    const PlcLink untouched;
+    QCOMPARE(links[1].nBaudRate, untouched.nBaudRate);
+    QCOMPARE(links[3].nBaudRate, untouched.nBaudRate);
+
+    // Values the driver's fields do not name leave the link's own.
+    links[2].protocols[0].driver.DataBits = 9;
+    links[2].protocols[0].driver.StopBits = 0;
+    links[2].protocols[0].driver.Parity = 0;
+    links[2].nParity = 1;
+    PlcLinks::applyDriverDefaults(links, 2);
+    QCOMPARE(links[2].nDataBits, untouched.nDataBits);
+    QCOMPARE(links[2].nStopBits, untouched.nStopBits);
+    QCOMPARE(links[2].nParity, 1);
+    QCOMPARE(links[2].nBaudRate, 19200);
 }
 
 void TestProjectAddresses::linkPositionsOutsideTheList()
@@ -298,15 +350,17 @@ void TestProjectAddresses::linkPositionsOutsideTheList()
         return d.result();
     });
     for (const char *name : {"以太网", "网络", "CAN总线", "COM9"})
-        p.w.openLink(QString::fromUtf8(name));
+        p.links.openLink(QString::fromUtf8(name));
     QCOMPARE(opened, 0);
-    QVERIFY(p.w.saved);
+    QVERIFY(p.project.saved);
 
-    p.w.openLink("COM2");
+    p.host.selectLink("COM2", 4);
+    p.links.openLink("COM2");
     QCOMPARE(opened, 1);
-    QCOMPARE(p.w.systemParams->plcLinks[1].nBaudRate, 19200);
-    QCOMPARE(p.w.systemParams->plcLinks[1].protocols.size(), 4);
-    QVERIFY(!p.w.saved);
+    QCOMPARE(p.host.treeCalls, QStringList{"rename COM2"});
+    QCOMPARE(p.project.systemParams->plcLinks[1].nBaudRate, 19200);
+    QCOMPARE(p.project.systemParams->plcLinks[1].protocols.size(), 4);
+    QVERIFY(!p.project.saved);
 }
 
 void TestProjectAddresses::findAddressesAndJump()
@@ -317,29 +371,33 @@ void TestProjectAddresses::findAddressesAndJump()
     p.find("LW1", 0);
     QCOMPARE(p.panelRows(), (QStringList{"正在查找 'LW1'...", "位置: 画面1-开关监视地址LW1",
                                          "位置: Pump-开关监视地址LW10", "2 个结果被找到"}));
+    QVERIFY(p.host.panelShown);
+    QCOMPARE(p.host.rowTargets.keys(), (QList<int>{1, 2}));
+    QCOMPARE(p.host.rowTargets.value(2).nSceneIndex, 1);
     p.find("lw1", 0, true, true);
     QCOMPARE(p.panelRows().last(), QString("没有找到地址 'lw1'."));
     p.find("lw1", 0, true, false);
     QCOMPARE(p.panelRows().size(), 3);
 
-    p.w.currentSceneIndex = 1;
-    p.w.MsgOutputListDoubleClicked(1, 0);
-    QCOMPARE(p.w.currentSceneIndex, 0);
+    const MsgOutPut target = p.host.rowTargets.value(1);
+    QVERIFY(p.finder.jumpToTarget(&target));
+    QCOMPARE(p.host.currentScene, 0);
     QVERIFY(c1->isSelected());
 
     // After the control is deleted its row leads nowhere.
-    p.w.currentSceneIndex = 1;
+    p.host.currentScene = -1;
     delete c1;
-    p.w.MsgOutputListDoubleClicked(1, 0);
+    QVERIFY(!p.finder.jumpToTarget(&target));
+    QCOMPARE(p.host.currentScene, -1);
     QVERIFY(p.s1->selectedItems().isEmpty());
-    QVERIFY(p.w.saved);
+    QVERIFY(p.project.saved);
 }
 
 void TestProjectAddresses::replaceTexts()
 {
     ProjectFixture p;
     FakeControl *c = p.add(p.s1, "LW1");
-    SystemSettings &s = *p.w.systemSettings;
+    SystemSettings &s = *p.project.systemSettings;
     s.bitAlarm.vAlarm = {BitAlarmEntry{true, "Start"}, BitAlarmEntry{true, "Start pump"}};
     s.condAlarm.vAlarm.resize(1);
     s.condAlarm.vAlarm[0].levels[2].sMessage = "Start";
@@ -349,13 +407,13 @@ void TestProjectAddresses::replaceTexts()
     // Cancelled: nothing happens.
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
     const QStringList before = p.panelRows();
-    p.w.OnFindAddressDlg();
+    p.finder.OnFindAddressDlg();
     QCOMPARE(p.panelRows(), before);
 
     p.find("Start", 1);
     QCOMPARE(p.panelRows().last(), QString("4 个结果被找到"));
     QVERIFY(p.panelRows().contains("位置: 画面1-开关-语言:中文-状态0-文本内容:Start"));
-    QVERIFY(p.w.saved);
+    QVERIFY(p.project.saved);
 
     p.find("Start", 2, false, false, "Go");
     QCOMPARE(p.panelRows().last(), QString("3 个结果被替换"));
@@ -364,12 +422,13 @@ void TestProjectAddresses::replaceTexts()
     QCOMPARE(s.bitAlarm.vAlarm[1].sMessage, QString("Start pump"));
     QCOMPARE(s.condAlarm.vAlarm[0].levels[2].sMessage, QString("Go"));
     QCOMPARE(s.vRecipe[0].sRecipeName, QString("Start"));
-    QVERIFY(!p.w.saved);
+    QVERIFY(!p.project.saved);
+    QCOMPARE(p.host.saveEnabled, 1);
 
-    p.w.saved = true;
+    p.project.saved = true;
     p.find("Nothing", 2, false, false, "X");
     QCOMPARE(p.panelRows().last(), QString("没有找到文本 'Nothing'."));
-    QVERIFY(p.w.saved);
+    QVERIFY(p.project.saved);
 }
 
 void TestProjectAddresses::usageTableFiltersAndJumps()
@@ -377,13 +436,13 @@ void TestProjectAddresses::usageTableFiltersAndJumps()
     ProjectFixture p;
     FakeControl *c1 = p.add(p.s1, "LW0", "LB0");
     p.add(p.s2, "lw5");
-    p.w.systemSettings->panelStatus.bCurSceneId = true;
-    p.w.systemSettings->panelStatus.sSceneAddr = parsed(p.w, "LW0", 1);
+    p.project.systemSettings->panelStatus.bCurSceneId = true;
+    p.project.systemSettings->panelStatus.sSceneAddr = parsed(p.project, "LW0", 1);
     for (PlcAddress *a : {&c1->a, &c1->b})
-        *a = parsed(p.w, a->sShowAddr, a->sShowAddr.startsWith("LB") ? 0 : 1);
-    static_cast<FakeControl *>(p.s2->items().first())->a = parsed(p.w, "lw5", 1);
+        *a = parsed(p.project, a->sShowAddr, a->sShowAddr.startsWith("LB") ? 0 : 1);
+    static_cast<FakeControl *>(p.s2->items().first())->a = parsed(p.project, "lw5", 1);
 
-    DisplayAddressUse d(&p.w);
+    DisplayAddressUse d(p.project, p.finder);
     QCOMPARE(d.size(), QSize(614, 513));
     QCOMPARE(p.tableRows(d), (QStringList{"画面1|开关监视地址|LW0", "画面1|开关写入地址|LB0", "Pump|开关监视地址|lw5",
                                           "工程管理器|数据控制-当前画面编号 地址|LW0"}));
@@ -402,18 +461,17 @@ void TestProjectAddresses::usageTableFiltersAndJumps()
 
     // A jump selects the control on its screen; a project-wide row and a deleted control do nothing.
     d.ui->m_table->cellDoubleClicked(2, 0);
-    QCOMPARE(p.w.currentSceneIndex, 0);
+    QCOMPARE(p.host.currentScene, -1);
     d.ui->m_radio1->click();
-    p.w.currentSceneIndex = 1;
     d.ui->m_table->cellDoubleClicked(0, 0);
-    QCOMPARE(p.w.currentSceneIndex, 0);
+    QCOMPARE(p.host.currentScene, 0);
     QVERIFY(c1->isSelected());
-    p.w.currentSceneIndex = 1;
+    p.host.currentScene = -1;
     d.ui->m_table->cellDoubleClicked(3, 0);
-    QCOMPARE(p.w.currentSceneIndex, 1);
+    QCOMPARE(p.host.currentScene, -1);
     delete c1;
     d.ui->m_table->cellDoubleClicked(0, 0);
-    QCOMPARE(p.w.currentSceneIndex, 1);
+    QCOMPARE(p.host.currentScene, -1);
 }
 
 void TestProjectAddresses::usageTableExportImport()
@@ -421,16 +479,16 @@ void TestProjectAddresses::usageTableExportImport()
     ProjectFixture p;
     p.s1->sceneName = "A,B";
     FakeControl *c = p.add(p.s1, "", "");
-    c->a = parsed(p.w, "[PLC1]D100", 1);
+    c->a = parsed(p.project, "[PLC1]D100", 1);
     c->a.nLength = 4;
-    c->b = parsed(p.w, "LB7", 0);
-    p.w.systemSettings->panelStatus.bCurSceneId = true;
+    c->b = parsed(p.project, "LB7", 0);
+    p.project.systemSettings->panelStatus.bCurSceneId = true;
     // A device whose name holds "LB": its addresses stay words.
-    p.w.systemParams->plcLinks[1].protocols[3].sDeviceName = "PLB1";
-    p.w.systemSettings->panelStatus.sSceneAddr = parsed(p.w, "[PLB1]D100", 1);
-    const PlcAddress a = c->a, b = c->b, s = p.w.systemSettings->panelStatus.sSceneAddr;
+    p.project.systemParams->plcLinks[1].protocols[3].sDeviceName = "PLB1";
+    p.project.systemSettings->panelStatus.sSceneAddr = parsed(p.project, "[PLB1]D100", 1);
+    const PlcAddress a = c->a, b = c->b, s = p.project.systemSettings->panelStatus.sSceneAddr;
 
-    DisplayAddressUse d(&p.w);
+    DisplayAddressUse d(p.project, p.finder);
     const QString file = p.fixture.env.path("address.csv");
     QVERIFY(d.exportTo(file));
     QFile f(file);
@@ -441,9 +499,9 @@ void TestProjectAddresses::usageTableExportImport()
     QVERIFY(d.importFrom(file));
     QVERIFY(c->a == a);
     QVERIFY(c->b == b);
-    QVERIFY(p.w.systemSettings->panelStatus.sSceneAddr == s);
+    QVERIFY(p.project.systemSettings->panelStatus.sSceneAddr == s);
     QCOMPARE(c->a.nLength, 4);
-    QVERIFY(p.w.saved);
+    QVERIFY(p.project.saved);
 
     // A word text for a bit use turns it into a word address, and the project is modified.
     QVERIFY(safeWriteFile(file, "h\nx,l1,[PLC1]D100\nx,l2,LW10\nx,l3,[PLB1]D100\n"));
@@ -451,16 +509,16 @@ void TestProjectAddresses::usageTableExportImport()
     QCOMPARE(c->b.sShowAddr, QString("LW10"));
     QCOMPARE(int(c->b.bWordAddr), 1);
     QCOMPARE(d.ui->m_table->item(1, 1)->text(), QString("l2"));
-    QVERIFY(!p.w.saved);
+    QVERIFY(!p.project.saved);
 }
 
 void TestProjectAddresses::importRefusesShortFiles()
 {
     ProjectFixture p;
     FakeControl *c = p.add(p.s1, "", "");
-    c->a = parsed(p.w, "LW1", 1);
-    c->b = parsed(p.w, "LB1", 0);
-    DisplayAddressUse d(&p.w);
+    c->a = parsed(p.project, "LW1", 1);
+    c->b = parsed(p.project, "LB1", 0);
+    DisplayAddressUse d(p.project, p.finder);
     QStringList boxes;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
         boxes << r.title + "|" + r.text;
@@ -478,7 +536,7 @@ void TestProjectAddresses::importRefusesShortFiles()
     QCOMPARE(boxes.last(), QString("格式出错|LB9999地址格式出错"));
     QCOMPARE(c->a.sShowAddr, QString("LW2"));
     QCOMPARE(c->b.sShowAddr, QString("LB1"));
-    QVERIFY(!p.w.saved);
+    QVERIFY(!p.project.saved);
 }
 
 QTEST_MAIN(TestProjectAddresses)

@@ -15,7 +15,7 @@ class AddressInputDialog : public QDialog
     Q_OBJECT
 public:
     // Kind (0 bit, 1 word) that the record constructor takes; settings dialogs set it
-    // through MainWindow::addressInputKind right before they open the dialog.
+    // right before they open the dialog.
     static int pendingKind;
 
     AddressInputDialog(PlcAddress *target, const QString &text, int kind, QWidget *parent = nullptr);

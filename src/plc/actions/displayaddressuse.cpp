@@ -1,52 +1,45 @@
-// The address usage table: the main window's address-use index shown, filtered, jumped
-// from and exchanged with a CSV file.
-#include "plc/dialogs/displayaddressuse.h"
+// The address usage table: the project's address-use index shown, filtered, jumped from
+// and exchanged with a CSV file.
+#include "plc/actions/displayaddressuse.h"
 #include "ui_displayaddressuse.h"
 
 #include "core/globals.h"
 #include "core/safewrite.h"
+#include "core/systemparams.h"
+#include "core/textlistcsv.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/textlistcsv.h"
+#include "plc/actions/findactions.h"
+#include "plc/addresstext.h"
+#include "project/project.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
 
-DisplayAddressUse::DisplayAddressUse(QWidget *parent) : QDialog(parent), ui(new Ui::DisplayAddressUse)
+DisplayAddressUse::DisplayAddressUse(Project &project, FindActions &actions, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DisplayAddressUse), project(project), actions(actions), usage(project)
 {
-    window = qobject_cast<MainWindow *>(parent);
-    if (!window)
-        window = pwnd;
     ui->setupUi(this);
     ready = false;
     setWindowTitle(englishUi ? tr("AddrUsedTable") : tr("地址使用一览表"));
     rebuild();
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
-    if (window) {
-        for (VtlDrawScene *scene : std::as_const(window->sceneList))
-            ui->m_sheetcmb->addItem(scene->sceneName);
-    }
+    for (VtlDrawScene *scene : std::as_const(project.sceneList))
+        ui->m_sheetcmb->addItem(scene->sceneName);
     ui->m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     showMode = 0;
     showCustomFilters(false);
-    fillTable(window ? window->addressUsage : QList<AddressUseRecord *>());
+    fillTable(usage.records);
     ready = true;
 }
 
 DisplayAddressUse::~DisplayAddressUse() { delete ui; }
 
-void DisplayAddressUse::rebuild()
-{
-    if (!window)
-        return;
-    window->clearAddressUsage();
-    window->buildAddressUsage();
-}
+void DisplayAddressUse::rebuild() { usage.buildAddresses(); }
 
 void DisplayAddressUse::showCustomFilters(bool on)
 {
@@ -60,8 +53,8 @@ QString DisplayAddressUse::screenNameOf(const AddressUseRecord *record, bool for
 {
     if (!record->pItem)
         return forDisplay && englishUi ? tr("ProManerger") : tr("工程管理器");
-    if (window && record->nSceneIndex >= 0 && record->nSceneIndex < window->sceneList.size())
-        return window->sceneList.at(record->nSceneIndex)->sceneName;
+    if (record->nSceneIndex >= 0 && record->nSceneIndex < project.sceneList.size())
+        return project.sceneList.at(record->nSceneIndex)->sceneName;
     return QString();
 }
 
@@ -74,13 +67,7 @@ void DisplayAddressUse::addRows(const QList<AddressUseRecord *> &records, bool f
             ui->m_table->setItem(row, 0, new QTableWidgetItem(screen));
             ui->m_table->setItem(row, 1, new QTableWidgetItem(use.sLabel));
             ui->m_table->setItem(row, 2, new QTableWidgetItem(use.pAddress ? use.pAddress->sShowAddr : QString()));
-            if (window) {
-                auto *target = new MsgOutPut;
-                target->pItem = record->pItem;
-                target->nSceneIndex = record->nSceneIndex;
-                delete window->messageLocations.take(row);
-                window->messageLocations.insert(row, target);
-            }
+            rowTargets.insert(row, MsgOutPut{record->pItem, record->nSceneIndex});
             ++row;
         }
     }
@@ -93,8 +80,7 @@ void DisplayAddressUse::fillTable(const QList<AddressUseRecord *> &records)
     ui->m_table->setColumnWidth(0, 150);
     ui->m_table->setColumnWidth(1, 200);
     ui->m_table->setColumnWidth(2, 200);
-    if (window)
-        window->clearRowTargets();
+    rowTargets.clear();
     ui->m_table->clear();
     ui->m_table->setHorizontalHeaderLabels(englishUi ? QStringList{tr("ScreenName"), tr("CtrlName"), tr("UsedAddr")}
                                                      : QStringList{tr("画面名称"), tr("控件名称"), tr("所用地址")});
@@ -116,12 +102,11 @@ void DisplayAddressUse::reloadTable()
     const QSignalBlocker block(ui->m_radio1);
     ui->m_radio1->setChecked(true);
     ui->m_sheetcmb->hide();
-    if (window)
-        window->clearRowTargets();
+    rowTargets.clear();
     ui->m_table->clear();
     ui->m_table->setHorizontalHeaderLabels({tr("画面名称"), tr("控件名称"), tr("所用地址")});
     int rows = 0;
-    const QList<AddressUseRecord *> records = window ? window->addressUsage : QList<AddressUseRecord *>();
+    const QList<AddressUseRecord *> records = usage.records;
     for (const AddressUseRecord *record : records)
         rows += int(record->uses.size());
     ui->m_table->setRowCount(rows);
@@ -136,7 +121,7 @@ void DisplayAddressUse::on_m_radio1_clicked()
 {
     rebuild();
     showMode = 0;
-    fillTable(window ? window->addressUsage : QList<AddressUseRecord *>());
+    fillTable(usage.records);
     ui->m_sheetcmb->hide();
     showCustomFilters(false);
 }
@@ -145,7 +130,7 @@ void DisplayAddressUse::on_m_radio2_clicked()
 {
     rebuild();
     showMode = 1;
-    fillTable(window ? window->addressUsage : QList<AddressUseRecord *>());
+    fillTable(usage.records);
     ui->m_sheetcmb->show();
     showCustomFilters(false);
 }
@@ -156,7 +141,7 @@ void DisplayAddressUse::on_m_sheetcmb_currentTextChanged(const QString &)
         return;
     rebuild();
     showMode = 1;
-    fillTable(window ? window->addressUsage : QList<AddressUseRecord *>());
+    fillTable(usage.records);
 }
 
 void DisplayAddressUse::on_m_radio3_clicked()
@@ -167,12 +152,10 @@ void DisplayAddressUse::on_m_radio3_clicked()
     ui->keyCombox->clear();
     rebuild();
     QStringList areas;
-    if (window) {
-        for (const AddressUseRecord *record : std::as_const(window->addressUsage)) {
-            for (const AddressRef &use : record->uses) {
-                if (use.pAddress && !areas.contains(use.pAddress->sRegName))
-                    areas << use.pAddress->sRegName;
-            }
+    for (const AddressUseRecord *record : std::as_const(usage.records)) {
+        for (const AddressRef &use : record->uses) {
+            if (use.pAddress && !areas.contains(use.pAddress->sRegName))
+                areas << use.pAddress->sRegName;
         }
     }
     ui->keyCombox->addItems(areas);
@@ -225,11 +208,9 @@ QList<AddressUseRecord *> DisplayAddressUse::filteredUsage(int filterKind)
 {
     rebuild();
     QList<AddressUseRecord *> result;
-    if (!window)
-        return result;
     if (filterKind == 0) {
         const QString area = ui->keyCombox->currentText();
-        for (AddressUseRecord *record : std::as_const(window->addressUsage)) {
+        for (AddressUseRecord *record : std::as_const(usage.records)) {
             record->uses.erase(std::remove_if(record->uses.begin(), record->uses.end(), [&](const AddressRef &use) {
                 return !use.pAddress || use.pAddress->sRegName.compare(area, Qt::CaseInsensitive) != 0;
             }), record->uses.end());
@@ -238,7 +219,7 @@ QList<AddressUseRecord *> DisplayAddressUse::filteredUsage(int filterKind)
         return result;
     }
     const QString value = ui->label_2->text();
-    for (AddressUseRecord *record : std::as_const(window->addressUsage)) {
+    for (AddressUseRecord *record : std::as_const(usage.records)) {
         auto differs = [&](const AddressRef &use) {
             return !use.pAddress || use.pAddress->sAddrNum.compare(value, Qt::CaseInsensitive) != 0;
         };
@@ -252,21 +233,19 @@ QList<AddressUseRecord *> DisplayAddressUse::filteredUsage(int filterKind)
 
 void DisplayAddressUse::on_m_table_cellDoubleClicked(int row, int column)
 {
-    if (!window || !ui->m_table->item(row, column))
+    const auto target = rowTargets.constFind(row);
+    if (!ui->m_table->item(row, column) || target == rowTargets.constEnd() || !target->pItem)
         return;
-    const MsgOutPut *target = window->messageLocations.value(row, nullptr);
-    if (!target || !target->pItem)
-        return;
-    if (window->jumpToTarget(target))
-        qDebug() << "nActiveSheetIndex name" << target->nSceneIndex << window->sceneList.at(target->nSceneIndex)->sceneName;
+    if (actions.jumpToTarget(&*target))
+        qDebug() << "nActiveSheetIndex name" << target->nSceneIndex << project.sceneList.at(target->nSceneIndex)->sceneName;
 }
 
 bool DisplayAddressUse::exportTo(const QString &fileName)
 {
-    if (!window || fileName.isEmpty())
+    if (fileName.isEmpty())
         return false;
     QString text = TextListCsv::formatRecord({tr("画面名称"), tr("控件名称"), tr("所用地址")}) + QLatin1Char('\n');
-    for (const AddressUseRecord *record : std::as_const(window->addressUsage)) {
+    for (const AddressUseRecord *record : std::as_const(usage.records)) {
         const QString screen = screenNameOf(record, false);
         for (const AddressRef &use : record->uses)
             text += TextListCsv::formatRecord({screen, use.sLabel, use.pAddress ? use.pAddress->sShowAddr : QString()})
@@ -302,7 +281,7 @@ int importKind(const QString &text, int present)
 
 bool DisplayAddressUse::importFrom(const QString &fileName)
 {
-    if (!window || fileName.isEmpty())
+    if (fileName.isEmpty())
         return false;
     auto formatError = [this](const QString &text) {
         QMessageBox box(QMessageBox::Warning, tr("格式出错"), text, QMessageBox::Ok, this);
@@ -318,7 +297,7 @@ bool DisplayAddressUse::importFrom(const QString &fileName)
         lines.removeFirst();
 
     int uses = 0;
-    for (const AddressUseRecord *record : std::as_const(window->addressUsage))
+    for (const AddressUseRecord *record : std::as_const(usage.records))
         uses += int(record->uses.size());
     // Nothing is applied from a file that cannot hold every use.
     if (lines.size() < uses) {
@@ -334,7 +313,7 @@ bool DisplayAddressUse::importFrom(const QString &fileName)
 
     bool changed = false;
     int k = 0;
-    for (AddressUseRecord *record : std::as_const(window->addressUsage)) {
+    for (AddressUseRecord *record : std::as_const(usage.records)) {
         for (AddressRef &use : record->uses) {
             const QStringList fields = lines.at(k++);
             // The address is the last field: a screen name with a comma in it shifts only the front.
@@ -344,10 +323,10 @@ bool DisplayAddressUse::importFrom(const QString &fileName)
                 continue;
             PlcAddress parsed = *use.pAddress;
             const int kind = importKind(address, use.pAddress->bWordAddr);
-            if (window->parseAddressText(&parsed, address, kind) != 1) {
+            if (AddressText::parse(&parsed, address, kind, project.systemParams) != 1) {
                 formatError(address + tr("地址格式出错"));
                 if (changed)
-                    window->setModified();
+                    actions.setModified();
                 return false;
             }
             parsed.nLength = use.pAddress->nLength;
@@ -359,7 +338,7 @@ bool DisplayAddressUse::importFrom(const QString &fileName)
         }
     }
     if (changed)
-        window->setModified();
+        actions.setModified();
     reloadTable();
     return true;
 }

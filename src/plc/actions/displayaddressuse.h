@@ -1,9 +1,13 @@
 #pragma once
+#include "core/msgtype.h"
+#include "plc/actions/addressusage.h"
+
 #include <QDialog>
 #include <QList>
+#include <QMap>
 
-struct AddressUseRecord;
-class MainWindow;
+class FindActions;
+class Project;
 namespace Ui { class DisplayAddressUse; }
 
 // The table of every address use of the project, by screen, register kind or number, with a
@@ -12,7 +16,7 @@ class DisplayAddressUse : public QDialog
 {
     Q_OBJECT
 public:
-    explicit DisplayAddressUse(QWidget *parent = nullptr);
+    DisplayAddressUse(Project &project, FindActions &actions, QWidget *parent = nullptr);
     ~DisplayAddressUse() override;
 
     int showMode = 0;     // 0 all screens, 1 one screen, 2 custom filter
@@ -45,5 +49,9 @@ private:
     QString screenNameOf(const AddressUseRecord *record, bool forDisplay) const;
     void addRows(const QList<AddressUseRecord *> &records, bool forDisplay);
 
-    MainWindow *window = nullptr;
+    Project &project;
+    FindActions &actions;
+    AddressUsage usage;
+    // Row of the table -> the control it leads to.
+    QMap<int, MsgOutPut> rowTargets;
 };

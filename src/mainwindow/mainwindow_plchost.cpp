@@ -1,0 +1,169 @@
+// The window as the host of the PLC commands (links and devices, find and replace, the
+// address usage table), and the forwards its other callers still use.
+#include "mainwindow/mainwindow.h"
+
+#include "core/systemparams.h"
+#include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/textviewer.h"
+#include "plc/actions/findactions.h"
+#include "plc/actions/linkactions.h"
+#include "plc/actions/plchost.h"
+#include "plc/addresstext.h"
+#include "plc/plclinks.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidgetItem>
+
+namespace {
+
+class MainWindowPlcHost : public QObject, public PlcHost
+{
+public:
+    explicit MainWindowPlcHost(MainWindow &w) : QObject(&w), w(w) {}
+
+    QWidget *dialogParent() override { return &w; }
+    void enableSave() override { w.ui->action_save->setEnabled(true); }
+
+    TreeEntry currentTreeEntry() const override
+    {
+        TreeEntry entry;
+        QTreeWidgetItem *node = current();
+        if (!node)
+            return entry;
+        entry.exists = true;
+        entry.text = node->text(0);
+        entry.childCount = node->childCount();
+        if (QTreeWidgetItem *parent = node->parent()) {
+            entry.hasParent = true;
+            entry.parentText = parent->text(0);
+            entry.row = parent->indexOfChild(node);
+            entry.siblingCount = parent->childCount();
+        }
+        return entry;
+    }
+    void renameCurrentTreeEntry(const QString &text) override
+    {
+        if (QTreeWidgetItem *node = current())
+            node->setText(0, text);
+    }
+    void addDeviceEntry(const QString &name) override
+    {
+        QTreeWidgetItem *node = current();
+        if (!node)
+            return;
+        auto *child = new QTreeWidgetItem(node, QStringList(name));
+        child->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/com.ico")));
+        node->setExpanded(true);
+    }
+    void removeCurrentTreeEntry() override
+    {
+        QTreeWidgetItem *node = current();
+        if (QTreeWidgetItem *parent = node ? node->parent() : nullptr)
+            delete parent->takeChild(parent->indexOfChild(node));
+    }
+
+    void clearMessages() override
+    {
+        qDeleteAll(w.messageLocations);
+        w.messageLocations.clear();
+        w.messageTable->clear();
+        w.messageTable->setRowCount(0);
+    }
+    void showMessagePanel() override
+    {
+        if (w.messageDock && w.messageDock->isHidden()) {
+            w.messageDock->show();
+            w.ui->action_41->setChecked(true);
+        }
+    }
+    void appendMessage(const QString &text, MsgOutPut *target) override
+    {
+        QTableWidget *table = w.messageTable;
+        if (table->columnCount() < 1)
+            table->setColumnCount(1);
+        const int row = table->rowCount();
+        table->insertRow(row);
+        table->setRowHeight(row, 20);
+        table->setColumnWidth(0, 2000);
+        table->setItem(row, 0, new QTableWidgetItem(text));
+        table->setCurrentCell(row, 0);
+        delete w.messageLocations.take(row);
+        if (target)
+            w.messageLocations.insert(row, target);
+    }
+
+    void makeSceneCurrent(int sceneIndex) override
+    {
+        VtlDrawScene *scene = w.sceneList.value(sceneIndex);
+        if (!scene)
+            return;
+        w.currentSceneIndex = sceneIndex;
+        if (w.editView)
+            w.editView->setScene(scene);
+        const int tab = w.screenCombo
+            ? qMax(0, w.screenCombo->findText(scene->sceneName, Qt::MatchExactly | Qt::MatchCaseSensitive))
+            : 0;
+        if (w.screenTabs)
+            w.screenTabs->setCurrentIndex(tab);
+    }
+    int currentLanguage() const override { return w.languageCombo ? w.languageCombo->currentIndex() : 0; }
+    void runTextViewer() override
+    {
+        TextViewer viewer(&w);
+        VtlDialogs::execDialog(viewer);
+    }
+
+private:
+    QTreeWidgetItem *current() const { return w.projectTree ? w.projectTree->currentItem() : nullptr; }
+
+    MainWindow &w;
+};
+
+} // namespace
+
+void MainWindow::createPlcActions()
+{
+    auto *host = new MainWindowPlcHost(*this);
+    linkActions = new LinkActions(*project, *host, this);
+    findActions = new FindActions(*project, *host, this);
+}
+
+void MainWindow::wireFindActions()
+{
+    connect(ui->action_address_find, &QAction::triggered, findActions, &FindActions::OnFindAddressDlg);
+    connect(ui->action_TextView, &QAction::triggered, findActions, &FindActions::OnTextViewDlg);
+    connect(ui->action_address_table, &QAction::triggered, findActions, &FindActions::OnDisplayAddrUseDlg);
+    connect(ui->action_items_table, &QAction::triggered, findActions, &FindActions::OnFindItemsDlg);
+}
+
+// Forwards for the callers of other folders.
+void MainWindow::openLink(const QString &linkText) { linkActions->openLink(linkText); }
+void MainWindow::tree_Linkproperty() { linkActions->tree_Linkproperty(); }
+void MainWindow::addProtocol() { linkActions->addProtocol(); }
+void MainWindow::openProtocol(const QString &linkText, const QString &deviceText)
+{
+    linkActions->openProtocol(linkText, deviceText);
+}
+void MainWindow::openCurProtocol() { linkActions->openCurProtocol(); }
+void MainWindow::delProtocol() { linkActions->delProtocol(); }
+void MainWindow::applyDriverDefaultsToLink(int position)
+{
+    if (systemParams)
+        PlcLinks::applyDriverDefaults(systemParams->plcLinks, position);
+}
+int MainWindow::parseAddressText(PlcAddress *address, QString text, int kind)
+{
+    return AddressText::parse(address, text, kind, systemParams);
+}
+bool MainWindow::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
+{
+    return AddressText::checkEdit(address, label, edit, kind, systemParams, this);
+}
+void MainWindow::buildAddressUsage() { compileAddressUsage.buildAddresses(); }

@@ -1,0 +1,228 @@
+#include "plc/actions/addressusage.h"
+
+#include "core/globals.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
+#include "project/project.h"
+
+namespace {
+
+QString pick(const char *chinese, const char *english)
+{
+    return englishUi ? AddressUsage::tr(english) : AddressUsage::tr(chinese);
+}
+
+// The controls of a scene as both indexes list them: top-level groups, topmost first.
+QList<QItemGroup *> indexedControls(VtlDrawScene *scene)
+{
+    QList<QItemGroup *> controls;
+    const QList<QGraphicsItem *> items = scene->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() == QItemGroup::Type && !item->parentItem())
+            controls << static_cast<QItemGroup *>(item);
+    }
+    return controls;
+}
+
+} // namespace
+
+AddressUsage::AddressUsage(Project &project) : project(project) {}
+
+AddressUsage::~AddressUsage() { clear(); }
+
+void AddressUsage::clear()
+{
+    qDeleteAll(records);
+    records.clear();
+    texts.clear();
+    settingsRecord = nullptr;
+}
+
+void AddressUsage::buildAddresses()
+{
+    clear();
+    for (int i = 0; i < project.sceneList.size(); ++i) {
+        for (QItemGroup *control : indexedControls(project.sceneList.at(i))) {
+            const QVector<AddressRef> uses = control->addressList();
+            if (uses.isEmpty())
+                continue;
+            auto *record = new AddressUseRecord;
+            record->pItem = control;
+            record->nSceneIndex = i;
+            record->uses = uses;
+            records.append(record);
+        }
+    }
+    buildSettingsAddresses();
+}
+
+void AddressUsage::addSettingsUse(PlcAddress *address, const QString &label)
+{
+    if (!settingsRecord || !address)
+        return;
+    AddressRef use;
+    use.pAddress = address;
+    use.sLabel = label;
+    use.nFlag = address->bWordAddr;
+    settingsRecord->uses.append(use);
+}
+
+void AddressUsage::buildSettingsAddresses()
+{
+    auto *record = new AddressUseRecord;
+    settingsRecord = record;
+    if (SystemSettings *s = project.systemSettings) {
+        ClockProperty &clock = s->clock;
+        if (clock.bWriteToPLC) {
+            addSettingsUse(&clock.writeSync.sAddr, tr("时钟写入控制地址"));
+            if (clock.writeSync.nTriggerType == 1)
+                addSettingsUse(&clock.writeSync.sTriggerAddr, tr("时钟写入触发地址"));
+        } else if (clock.bReadFromPLC) {
+            addSettingsUse(&clock.readSync.sAddr, tr("时钟读取控制地址"));
+            if (clock.readSync.nTriggerType == 1)
+                addSettingsUse(&clock.readSync.sTriggerAddr, tr("时钟读取触发地址"));
+        }
+        PanelStatusProperty &status = s->panelStatus;
+        if (status.bCurSceneId)
+            addSettingsUse(&status.sSceneAddr, pick("数据控制-当前画面编号 地址", "Date control-current screen Num  addr"));
+        if (status.bCurRecipeId)
+            addSettingsUse(&status.sRecipeAddr, pick("数据控制-当前配方编号 地址", "Date control-current formual Num addr"));
+        if (status.bCurUserLevel)
+            addSettingsUse(&status.sUserLevelAddr, pick("数据控制-当前用户等级 地址", "Date control-corrent user grade addr"));
+        PLCControlProperty &control = s->plcControl;
+        if (control.bCtlSceneSwitch)
+            addSettingsUse(&control.sSceneSwitchAddr, pick("数据控制-当前画面切换 地址", "Date control-switchover currnet screen addr"));
+        if (control.bCtlRecipeChange)
+            addSettingsUse(&control.sRecipeChangeAddr, pick("数据控制-控制更改配方地址", "Date control-control change the formual addr"));
+        if (control.bCtlRecipeWrite)
+            addSettingsUse(&control.sRecipeWriteAddr, pick("数据控制-控制写入配方 地址", "Date control-control write formual addr"));
+        if (control.bCtlCurUserId)
+            addSettingsUse(&control.sCurUserIdAddr, pick("数据控制-控制更改用户等级地址", "Date control-control change user grade addr"));
+        const QString sampling = pick("数据采样", "Date sampling");
+        for (HisdatalogProperty &log : s->vHisdatalog) {
+            if (log.bFullNotic)
+                addSettingsUse(&log.sFullNoticAddr, sampling + pick("取满通知地址", "Get full notif addr"));
+            addSettingsUse(&log.sDataAddr, sampling + pick("控制采样地址", "control sampling addr"));
+            if (log.nSampleType == 2)
+                addSettingsUse(&log.sTriggerAddr, sampling + pick("控制数据保存地址", "Control date save addr"));
+        }
+        if (s->bitAlarm.nReadLen != 0)
+            addSettingsUse(&s->bitAlarm.sReadAddr, pick("数位地址报警", "Digit addr alarm") + pick("报警监视地址", "Alarm monitor addr"));
+        if (s->condAlarm.nReadLen != 0)
+            addSettingsUse(&s->condAlarm.sReadAddr, pick("条件报警", "Condition alarm") + pick("报警监视地址", "Alarm monitor addr"));
+    }
+    for (MacroRecord &macro : project.macros) {
+        for (MacroVariable &variable : macro.variables)
+            addSettingsUse(&variable.address, pick("宏指令: ", "Macro: ") + macro.sName + pick(" 变量: ", " variable: ")
+                                                     + variable.sName + pick(" 地址: ", " addr: "));
+    }
+    if (SystemParams *p = project.systemParams) {
+        for (int n = 0; n < p->globalMacros.size(); ++n) {
+            GlobalScript &call = p->globalMacros[n];
+            if (call.bAddrControl)
+                addSettingsUse(&call.controlAddr, pick("全局宏", "Globel macros") + QString::number(n) + pick("控制地址", "control addr"));
+        }
+    }
+    // A screen macro call lists its trigger when its closing flag (stored last) is set.
+    for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
+        for (int j = 0; j < scene->macroTriggers.size(); ++j) {
+            MacroTrigger &call = scene->macroTriggers[j];
+            if (call.bExtraFlag)
+                addSettingsUse(&call.triggerAddr, scene->sceneName + tr("宏指令") + QString::number(j) + tr("控制地址"));
+        }
+    }
+    if (SystemSettings *s = project.systemSettings) {
+        const QString transfer = pick("资料传输", "Data transmission");
+        for (DataTransProperty &t : s->vDataTrans) {
+            if (t.nTriggerType == 1)
+                addSettingsUse(&t.sTriggerAddr, transfer + pick("触发地址", "Trigger addr"));
+            addSettingsUse(&t.sSrcAddr, transfer + pick("源地址", "Source addr"));
+            addSettingsUse(&t.sDestAddr, transfer + pick("目标地址", "Target addr"));
+        }
+        for (RecipeProperty &r : s->vRecipe) {
+            const QString head = pick("配方：", "Formula：") + r.sRecipeName;
+            if (r.bWRecipeToPlc)
+                addSettingsUse(&r.sWRecipeAddr, head + pick("写配方到PLC地址", "Write Formula to PLC address"));
+            if (r.bRRecipeFromPlc)
+                addSettingsUse(&r.sRRecipeAddr, head + pick("从PLC读取配方地址", "From PLC read formula to addr"));
+        }
+    }
+    settingsRecord = nullptr;
+    if (record->uses.isEmpty())
+        delete record;
+    else
+        records.append(record);
+}
+
+void AddressUsage::buildTexts()
+{
+    clear();
+    for (int i = 0; i < project.sceneList.size(); ++i) {
+        for (QItemGroup *control : indexedControls(project.sceneList.at(i))) {
+            auto *record = new AddressUseRecord;
+            record->pItem = control;
+            record->nSceneIndex = i;
+            records.append(record);
+            texts.append(control->textList());
+        }
+    }
+    buildSettingsTexts();
+}
+
+void AddressUsage::buildSettingsTexts()
+{
+    if (!project.systemSettings)
+        return;
+    ItemTextList bits;
+    bits.sName = pick("数位地址报警:", "digit addr alarm:");
+    const QVector<BitAlarmEntry> &bitAlarms = project.systemSettings->bitAlarm.vAlarm;
+    for (int n = 0; n < bitAlarms.size(); ++n) {
+        bits.languageIndexes << 0;
+        bits.stateIndexes << n;
+        bits.stateLabels << bits.sName + QString::number(n);
+        bits.texts << bitAlarms.at(n).sMessage;
+    }
+    records.append(new AddressUseRecord);
+    texts.append(bits);
+
+    ItemTextList conditions;
+    conditions.sName = pick("条件报警:", "condition alarm:");
+    const QString label = pick("条件报警:", "xondition alarm:");
+    const QVector<CondAlarmEntry> &condAlarms = project.systemSettings->condAlarm.vAlarm;
+    for (int n = 0; n < condAlarms.size(); ++n) {
+        for (int level = 0; level < CondAlarmEntry::kLevelCount; ++level) {
+            conditions.languageIndexes << level;
+            conditions.stateIndexes << n;
+            conditions.stateLabels << label + QString::number(n);
+            conditions.texts << condAlarms.at(n).levels[level].sMessage;
+        }
+    }
+    records.append(new AddressUseRecord);
+    texts.append(conditions);
+}
+
+// Only the texts a replace lists are changed: the alarm messages equal to the found text.
+// Recipe names are not in the text index, so they are never replaced from it.
+bool AddressUsage::replaceSettingsTexts(const QString &text, const QString &replacement)
+{
+    if (!project.systemSettings || text == replacement)
+        return false;
+    bool changed = false;
+    for (BitAlarmEntry &entry : project.systemSettings->bitAlarm.vAlarm) {
+        if (entry.sMessage == text) {
+            entry.sMessage = replacement;
+            changed = true;
+        }
+    }
+    for (CondAlarmEntry &entry : project.systemSettings->condAlarm.vAlarm) {
+        for (CondAlarmLevel &level : entry.levels) {
+            if (level.sMessage == text) {
+                level.sMessage = replacement;
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
