@@ -309,11 +309,6 @@ public:
     void setProjectLanguages(const MultiLanguageSettings &languages);
 
     // --- helpers used across subsystems ---
-    // Colour texts and the shared combo boxes (core/).
-    static QString colorToString(const QColor &color);
-    static QColor stringToColor(const QString &text);
-    void fillPatternCombo(QComboBox *combo);
-    bool fillFontSizeCombo(QComboBox *combo);
     void enableProjectActions();
     // Saves the open project to its file; false when it could not be saved.
     bool saveProject();
