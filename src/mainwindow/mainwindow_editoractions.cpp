@@ -145,12 +145,34 @@ void MainWindow::wireMacroActions()
     connect(ui->action_InitMacro, &QAction::triggered, m, &MacroActions::on_action_InitMacro_triggered);
 }
 
-void MainWindow::slotAddMacro() { macroActions->slotAddMacro(); }
+// The forwards for callers that have not moved to the commands yet.
 
-void MainWindow::slotOpenMacro() { macroActions->slotOpenMacro(); }
+void MainWindow::slotAddMacro()
+{
+    if (macroActions)
+        macroActions->slotAddMacro();
+}
 
-void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b) { editorActions->RedrawItemChange(item, a, b); }
+void MainWindow::slotOpenMacro()
+{
+    if (macroActions)
+        macroActions->slotOpenMacro();
+}
 
-void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b) { editorActions->RedrawItemPicChange(item, a, b); }
+void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b)
+{
+    if (editorActions)
+        editorActions->RedrawItemChange(item, a, b);
+}
 
-void MainWindow::onFrmLanguageChange(int index) { editorActions->onFrmLanguageChange(index); }
+void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b)
+{
+    if (editorActions)
+        editorActions->RedrawItemPicChange(item, a, b);
+}
+
+void MainWindow::onFrmLanguageChange(int index)
+{
+    if (editorActions)
+        editorActions->onFrmLanguageChange(index);
+}

@@ -217,7 +217,8 @@ void TestEditorWindow::undoStepRelabelsAndCounts()
     addRect({10, 10, 10, 10})->setSelected(true);
     w->controlCountEdit->clear();
     QTest::keyClick(view, Qt::Key_Right);
-    QCOMPARE(w->undoAction->text(), action("action_chinese")->isChecked() ? QStringLiteral("撤销") : QStringLiteral("Undo"));
+    const bool chinese = action("action_chinese")->isChecked();
+    QCOMPARE(w->undoAction->text(), chinese ? QStringLiteral("撤销") : QStringLiteral("Undo"));
     QCOMPARE(w->controlCountEdit->text(), QStringLiteral("1"));
 }
 

@@ -42,7 +42,8 @@ bool EditorActions::hasDataCollectionOrSay()
     if (m_project.hasDataCollection())
         return true;
     VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
-                    englishUi ? tr("Haven't set up the data collection") : tr("没有建立数据采集"), QMessageBox::Ok);
+                    englishUi ? tr("Haven't set up the data collection") : tr("没有建立数据采集"),
+                    QMessageBox::Ok);
     return false;
 }
 
