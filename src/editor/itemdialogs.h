@@ -5,9 +5,9 @@ class QGraphicsItem;
 class QWidget;
 
 // The property dialogs that create and edit items, by control kind and by shape form. Each
-// dialog plugs in with one line in MainWindow::installItemDialogs
-// (editor/mainwindow_controls.cpp); until a kind has its dialog, creating or editing it
-// does nothing. Dialogs run modally through core/vtldialogs.h, so tests answer them.
+// dialog plugs in with one line in EditorActions::installItemDialogs
+// (editor/actions/editoractions_controls.cpp); until a kind has its dialog, creating or
+// editing it does nothing. Dialogs run modally through core/vtldialogs.h, so tests answer them.
 namespace ItemDialogs {
 
 // Runs a dialog on an item (null: a new one). Returns the item it built when accepted,

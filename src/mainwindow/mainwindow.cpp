@@ -68,7 +68,7 @@ MainWindow::MainWindow(QWidget *parent)
     ProjectContexts::setCompileState(&compileResult->compileState);
     connect(project, &Project::message, this, &MainWindow::MessageOut);
     installEditHost(true);
-    installSceneHost(true);
+    installEditorActions(true);
 
     createEditActions();
     addMenuActions();
@@ -84,7 +84,6 @@ MainWindow::MainWindow(QWidget *parent)
     projectVersion = kProjectVersion;
     zoomPercent = 100;
     gridOn = false;
-    pendingControl = nullptr;
 
     // Each subsystem's file connects its own actions.
     wireProjectActions();
@@ -165,7 +164,7 @@ MainWindow::~MainWindow()
     if (pwnd == this)
         pwnd = nullptr;
     installEditHost(false);
-    installSceneHost(false);
+    installEditorActions(false);
     CompileContexts::uninstall(project);
     ProjectContexts::uninstall(project);
     ProjectContexts::setCompileState(nullptr);

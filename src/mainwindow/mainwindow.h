@@ -69,6 +69,10 @@ class LinkActions;
 class FindActions;
 #include "project/project.h"
 #include "compiler/compileresult.h"
+// The screen editor's and the macros' commands (editor/actions/, macro/actions/).
+class EditorActions;
+class EditorHost;
+class MacroActions;
 
 // The studio's one top-level window and the owner of the whole open project.
 // Its frame lives in mainwindow/; each slot that belongs to another subsystem lives in
@@ -180,7 +184,6 @@ public:
     bool &needsCompile = project->needsCompile;
     bool &compiling = project->compiling;
     bool languageSwitchOn = false;   // guard of the toolbar's language combo
-    QItemGroup *pendingControl = nullptr;
     int zoomPercent = 100;
     bool gridOn = false;
     QProcess *simulatorProcess = nullptr;
@@ -311,11 +314,6 @@ public:
     void setProjectLanguages(const MultiLanguageSettings &languages);
 
     // --- helpers used across subsystems ---
-    // Colour texts and the shared combo boxes (core/).
-    static QString colorToString(const QColor &color);
-    static QColor stringToColor(const QString &text);
-    void fillPatternCombo(QComboBox *combo);
-    bool fillFontSizeCombo(QComboBox *combo);
     void enableProjectActions();
     // Saves the open project to its file; false when it could not be saved.
     bool saveProject();
@@ -337,32 +335,14 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // --- screen editor (editor/mainwindow_editing.cpp) ---
-    bool uiReady = true;              // false while the window builds itself or the click handler runs
-    bool languageTextsReady = false;  // the project's multi-language texts are set up
-    // The smallest free numbered control ID after the prefix, at least four digits.
-    QString nextFreeItemId(const QString &prefix);
-    // Refits the picture of a switch or static picture to the control's size.
-    void fitItemPictures(QGraphicsItem *item);
-    bool geometryFieldHasFocus() const;
-    void prepareLibraryScene(int index);
-
-    // --- control creation and property dialogs (editor/mainwindow_controls.cpp,
-    // editor/mainwindow_properties.cpp) ---
-    // Each control's and shape's dialog plugs in here (editor/itemdialogs.h).
-    void installItemDialogs();
-    // Runs the creation dialog of a control kind; its control then waits for the placing click.
-    void createControlByDialog(int kind);
-    bool hasDataCollection() const;
-    void placePendingItem(QGraphicsItem *item);
-    // Places the current scene's pasted copies; the copy when there was one, else null.
-    QGraphicsItem *placePastedCopies();
-    static QRectF itemLayoutRect(QGraphicsItem *item);
-    void openControlDialog(QGraphicsItem *item);
-    void openShapeDialog(QGraphicsItem *item);
-    // Replaces the old item by a copy of the dialog's new one, fitted to the old place, as
-    // one undo step; the new item stays the caller's.
-    void applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newItem);
+    // --- screen editor and macros (editor/actions/, macro/actions/) ---
+    // Their commands; made with the window's EditorHost adapter (mainwindow_editorhost.cpp)
+    // and wired to the form in mainwindow_editoractions.cpp.
+    EditorActions *editorActions = nullptr;
+    MacroActions *macroActions = nullptr;
+    EditorHost *editorHost = nullptr;
+    // Makes (or, off, drops) the commands and the host.
+    void installEditorActions(bool on);
 
     // --- screen list, scenes and views (mainwindow/mainwindow_screens.cpp) ---
     void createSceneAndView(int orientation, int width, int height);
@@ -554,99 +534,19 @@ public slots:
     void SlotItemClicked(QTreeWidgetItem *item, int column);
 
     // macros (macro/)
+    // Forwards to MacroActions; goes when its callers move.
     void slotAddMacro();
+    // Forwards to MacroActions; goes when its callers move.
     void slotOpenMacro();
-    void on_action_macro_find_triggered();
-    void on_action_macro_admin_triggered();
-    void on_action_GlobalMacro_triggered();
-    void on_action_InitMacro_triggered();
-
-    // controls (editor/)
-    void createbitbtndlg();
-    void createMFbtndlg();
-    void createstaticpicturedlg();
-    void createtrendchartdlg();
-    void createalarmcontroldlg();
-    void createdynalarmbar();
-    void createhisalarm();
-    void createchart();
-    void createvalue();
-    void createimage();
-    void createhisrecord();
-    void createmsgdisplay();
-    void createflowblock();
-    void createXYtrend();
-    void createHisTrenddlg();
-    void createDataGroupdlg();
-    void createDropListdlg();
-    void createMoveTrack();
-    void OnCreateTable();
-    void OnCreateScales();
-    void on_btn_HisTrend_clicked();
-    // Places the control or the pasted copies that wait for this click (editor/).
-    void AddItemToScene();
-    // Opens the property dialog of an item (editor/mainwindow_properties.cpp).
-    void SlotItemDBClick(QGraphicsItem *item);
-
-    // drawing tools (editor/)
-    void OnDrawRect();
-    void OnDrawLine();
-    void OnDrawEllipse();
-    void OnDrawPolygon();
-    void OnDrawFoldLine();
-    void OnDrawFreeLine();
-    void onDrawBlightCircle();
-    void onDrawText();
-    void OnCreateRoundedRect();
-    void OnCreateArc();
 
     // editing (editor/)
-    void SlecetALL();
-    void Reverse_selection();
-    void OnGroupItem();
-    void OnDisGroupItem();
-    void OnDeleteItem();
-    void OnCopyItem();
-    void OnCutItem();
-    void OnPasteItem();
-    void OnLockItem();
-    void OnUnLockItem();
-    void SetONState();
-    void SetOFFState();
     void MultiCopyDlg();
-    void OnOpenPropertyDlg();
-    void onWidthSame();
-    void onHeightSame();
-    void onWidthHeightSame();
-    void OnSetHSpacingAlign();
-    void OnSetVSpacingAlign();
-    void OnSetLeft();
-    void OnSetRight();
-    void OnSetTop();
-    void OnSetButtom();
-    void OnSetHCenter();
-    void OnSetVCenter();
-    void OnSetHMirror();
-    void OnSetVMirror();
-    void on_action_bringtop_triggered();
-    void on_action_sengtoback_triggered();
-    void on_action_bringforward_triggered();
-    void on_action_bringback_triggered();
-    void changeItem_x();
-    void changeItem_y();
-    void changeItem_w();
-    void changeItem_h();
+    // Forwards to EditorActions; goes when its callers move.
     void RedrawItemChange(QItemGroup *item, int a, int b);
+    // Forwards to EditorActions; goes when its callers move.
     void RedrawItemPicChange(QItemGroup *item, int a, int b);
-    void onFrmStatecmbChange(int index);
+    // Forwards to EditorActions; goes when its callers move.
     void onFrmLanguageChange(int index);
-    void HandleRedoUndo();
-    void OnSingleClickItem();
-    // The scene's gestures, each into one undo command (editor/).
-    void itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions);
-    void itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft);
-    void lineItemchanged(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath, QPainterPath newPath);
-    void polygonchanged(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon, QPolygonF newPolygon);
 
 private:
     // The screen and the window property dialogs: run, then rename references and refresh.
@@ -654,8 +554,6 @@ private:
                                 void (MainWindow::*assign)(), bool isWindow);
     // The window is the host of the undo commands while it exists.
     void installEditHost(bool on);
-    // The window is the host of the screen editor's scenes and tools while it exists.
-    void installSceneHost(bool on);
     // construction steps
     void createEditActions();
     void addMenuActions();

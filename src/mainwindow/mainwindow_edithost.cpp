@@ -1,6 +1,7 @@
 // The open project as the host of the undo commands.
 #include "mainwindow/mainwindow.h"
 
+#include "editor/actions/editoractions.h"
 #include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
 #include "ui_mainwindow.h"
@@ -28,7 +29,7 @@ public:
     void removeItemsFromTree(const QList<QGraphicsItem *> &items) override { w->removeItemsFromTree(items); }
     void refreshTree() override { w->upDatetreeScreenItem(); }
     void repaintWindow() override { w->PreviewWindow(); }
-    void selectionClicked() override { w->OnSingleClickItem(); }
+    void selectionClicked() override { w->editorActions->OnSingleClickItem(); }
     void enableUngroup() override { w->ui->action_split->setEnabled(true); }
 };
 

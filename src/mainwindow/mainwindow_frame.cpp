@@ -9,6 +9,7 @@
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
 #include "ui_mainwindow.h"
+#include "editor/actions/editoractions.h"
 #include "editor/vtldrawscene.h"
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
@@ -55,8 +56,8 @@ void MainWindow::createEditActions()
         undoAction->setIconText(QStringLiteral("\n撤销"));
         redoAction->setIconText(QStringLiteral("\n恢复"));
     }
-    connect(undoStack, &QUndoStack::undoTextChanged, this, &MainWindow::HandleRedoUndo);
-    connect(undoStack, &QUndoStack::redoTextChanged, this, &MainWindow::HandleRedoUndo);
+    connect(undoStack, &QUndoStack::undoTextChanged, editorActions, &EditorActions::HandleRedoUndo);
+    connect(undoStack, &QUndoStack::redoTextChanged, editorActions, &EditorActions::HandleRedoUndo);
 
     for (QAction *&recent : recentFileActions) {
         recent = new QAction(this);
@@ -101,8 +102,8 @@ void MainWindow::createToolbarCombos()
     ui->standardToolBar->addAction(undoAction);
     ui->standardToolBar->insertAction(undoAction, redoAction);
 
-    connect(stateCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmStatecmbChange);
-    connect(languageCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onFrmLanguageChange);
+    connect(stateCombo, &QComboBox::currentIndexChanged, editorActions, &EditorActions::onFrmStatecmbChange);
+    connect(languageCombo, &QComboBox::currentIndexChanged, editorActions, &EditorActions::onFrmLanguageChange);
     connect(screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
     connect(screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
 }
@@ -357,52 +358,52 @@ void MainWindow::enableProjectActions()
 
 void MainWindow::createAlignMenus()
 {
-    struct Entry { const char *text; const char *icon; void (MainWindow::*slot)(); };
+    struct Entry { const char *text; const char *icon; void (EditorActions::*slot)(); };
     const QString iconFolder = QStringLiteral(":/standardtool/images/standardtool/");
     // A menu whose toolbar button, clicked outside its arrow, runs the first slot given.
     auto build = [&](const char *title, const char *icon, std::initializer_list<Entry> entries,
-                     void (MainWindow::*button)()) {
+                     void (EditorActions::*button)()) {
         auto *menu = new QMenu(tr(title), ui->mapToolBar);
         menu->setIcon(QIcon(iconFolder + QLatin1String(icon)));
         for (const Entry &e : entries) {
             QAction *a = menu->addAction(QIcon(iconFolder + QLatin1String(e.icon)), tr(e.text));
-            connect(a, &QAction::triggered, this, e.slot);
+            connect(a, &QAction::triggered, editorActions, e.slot);
         }
-        connect(menu->menuAction(), &QAction::triggered, this, button);
+        connect(menu->menuAction(), &QAction::triggered, editorActions, button);
         menu->setEnabled(!noProject);
         return menu;
     };
 
     if (!spacingMenu) {
         spacingMenu = build(QT_TR_NOOP("间距"), "makesamewihi.ico",
-                            {{QT_TR_NOOP("宽度相同"), "makesamewidth.ico", &MainWindow::onWidthSame},
-                             {QT_TR_NOOP("高度相同"), "makesameheight.ico", &MainWindow::onHeightSame},
-                             {QT_TR_NOOP("宽度高度都相同"), "makesamewihi.ico", &MainWindow::onWidthHeightSame},
-                             {QT_TR_NOOP("水平等间距"), "vertical.ico", &MainWindow::OnSetHSpacingAlign},
-                             {QT_TR_NOOP("垂直等间距"), "horizontal.ico", &MainWindow::OnSetVSpacingAlign}},
-                            &MainWindow::onWidthHeightSame);
+                            {{QT_TR_NOOP("宽度相同"), "makesamewidth.ico", &EditorActions::onWidthSame},
+                             {QT_TR_NOOP("高度相同"), "makesameheight.ico", &EditorActions::onHeightSame},
+                             {QT_TR_NOOP("宽度高度都相同"), "makesamewihi.ico", &EditorActions::onWidthHeightSame},
+                             {QT_TR_NOOP("水平等间距"), "vertical.ico", &EditorActions::OnSetHSpacingAlign},
+                             {QT_TR_NOOP("垂直等间距"), "horizontal.ico", &EditorActions::OnSetVSpacingAlign}},
+                            &EditorActions::onWidthHeightSame);
         ui->mapToolBar->insertAction(ui->action_v, spacingMenu->menuAction());
     }
     if (!alignMenu) {
         alignMenu = build(QT_TR_NOOP("对齐"), "leftalign.ico",
-                          {{QT_TR_NOOP("左对齐"), "leftalign.ico", &MainWindow::OnSetLeft},
-                           {QT_TR_NOOP("右对齐"), "rightalign.ico", &MainWindow::OnSetRight},
-                           {QT_TR_NOOP("上对齐"), "topalign.ico", &MainWindow::OnSetTop},
-                           {QT_TR_NOOP("下对齐"), "bottomalign.ico", &MainWindow::OnSetButtom},
-                           {QT_TR_NOOP("水平居中"), "vercenalign.ico", &MainWindow::OnSetHCenter},
-                           {QT_TR_NOOP("垂直居中"), "horcenalign.ico", &MainWindow::OnSetVCenter}},
-                          &MainWindow::OnSetLeft);
+                          {{QT_TR_NOOP("左对齐"), "leftalign.ico", &EditorActions::OnSetLeft},
+                           {QT_TR_NOOP("右对齐"), "rightalign.ico", &EditorActions::OnSetRight},
+                           {QT_TR_NOOP("上对齐"), "topalign.ico", &EditorActions::OnSetTop},
+                           {QT_TR_NOOP("下对齐"), "bottomalign.ico", &EditorActions::OnSetButtom},
+                           {QT_TR_NOOP("水平居中"), "vercenalign.ico", &EditorActions::OnSetHCenter},
+                           {QT_TR_NOOP("垂直居中"), "horcenalign.ico", &EditorActions::OnSetVCenter}},
+                          &EditorActions::OnSetLeft);
         ui->mapToolBar->insertAction(spacingMenu->menuAction(), alignMenu->menuAction());
     }
     if (!orderMenu) {
         orderMenu = build(QT_TR_NOOP("层次"), "bringtotopa.ico",
-                          {{QT_TR_NOOP("移到最上层"), "bringtotopa.ico", &MainWindow::on_action_bringtop_triggered},
-                           {QT_TR_NOOP("移到最下层"), "sendtobottom.ico", &MainWindow::on_action_sengtoback_triggered},
+                          {{QT_TR_NOOP("移到最上层"), "bringtotopa.ico", &EditorActions::on_action_bringtop_triggered},
+                           {QT_TR_NOOP("移到最下层"), "sendtobottom.ico", &EditorActions::on_action_sengtoback_triggered},
                            {QT_TR_NOOP("移到上一层"), "bringforwarda.ico",
-                            &MainWindow::on_action_bringforward_triggered},
+                            &EditorActions::on_action_bringforward_triggered},
                            {QT_TR_NOOP("移到下一层"), "bringbackwarda.ico",
-                            &MainWindow::on_action_bringback_triggered}},
-                          &MainWindow::on_action_bringtop_triggered);
+                            &EditorActions::on_action_bringback_triggered}},
+                          &EditorActions::on_action_bringtop_triggered);
         ui->mapToolBar->insertAction(ui->action_v, orderMenu->menuAction());
     }
 }

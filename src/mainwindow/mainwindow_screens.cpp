@@ -6,6 +6,7 @@
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
+#include "editor/actions/editoractions.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mygraphicsview.h"
 #include "mainwindow/mytreewidget.h"
@@ -102,28 +103,7 @@ void MainWindow::createSceneAndView(int orientation, int width, int height)
     sceneList.append(scene);
     prepareView(this, scene, orientation, width, height);
 
-    // The scene's editing signals end in the main window's slots that push the undo commands.
-    const struct { const char *signal; const char *slot; } wires[] = {
-        {SIGNAL(DoubleClickItem(QGraphicsItem*)), SLOT(SlotItemDBClick(QGraphicsItem*))},
-        {SIGNAL(SingleClickItem()), SLOT(OnSingleClickItem())},
-        {SIGNAL(SingleClickItem()), SLOT(AddItemToScene())},
-        {SIGNAL(itemResize(VtlDrawScene*,QGraphicsItem*,QSizeF,QPointF)),
-         SLOT(itemResize(VtlDrawScene*,QGraphicsItem*,QSizeF,QPointF))},
-        {SIGNAL(Messageout(QString,MSG_TYPE,MsgOutPut*)), SLOT(MessageOutEx(QString,MSG_TYPE,MsgOutPut*))},
-        {SIGNAL(itemsMoved(VtlDrawScene*,QList<QGraphicsItem*>,QList<QPointF>)),
-         SLOT(itemsMoved(VtlDrawScene*,QList<QGraphicsItem*>,QList<QPointF>))},
-        {SIGNAL(lineItemDrag(VtlDrawScene*,QGraphicsItem*,QPainterPath,QPainterPath)),
-         SLOT(lineItemchanged(VtlDrawScene*,QGraphicsItem*,QPainterPath,QPainterPath))},
-        {SIGNAL(polygonDrag(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)),
-         SLOT(polygonchanged(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF))},
-    };
-    for (const auto &wire : wires) {
-        const QByteArray signal(wire.signal + 1), slot(wire.slot + 1);
-        // Either side may not be built yet; connect what both have, once.
-        if (scene->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal)) >= 0
-            && metaObject()->indexOfSlot(QMetaObject::normalizedSignature(slot)) >= 0)
-            connect(scene, wire.signal, this, wire.slot, Qt::UniqueConnection);
-    }
+    editorActions->wireScene(scene);
     applySceneGrid();
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/screendialogs.h"
 
+#include "core/colortext.h"
 #include "core/globals.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
@@ -155,8 +156,8 @@ void SceneDialogBase::setCurrentFrontColor(const QColor &colour)
 void SceneDialogBase::refillStyles()
 {
     styleCombo->clear();
-    if (MainWindow *w = mainWindow())
-        w->fillPatternCombo(styleCombo);
+    if (mainWindow())
+        ColorText::fillPatternCombo(styleCombo);
     // The first pattern is "transparent", which no background uses.
     if (styleCombo->count() > 0)
         styleCombo->removeItem(0);

@@ -8,9 +8,11 @@
 #include "format/controlpara.h"
 #include "items/itemstream.h"
 #include "items/qsimpletextitem.h"
-#include "mainwindow/mainwindow.h"
+#include "project/project.h"
+#include "project/projectcontexts.h"
 
 #include <QBuffer>
+#include <QScopeGuard>
 #include <QGraphicsSvgItem>
 #include <QtTest>
 #include <QtEndian>
@@ -325,17 +327,19 @@ void TestSwitch::everyOperationTypeRoundTrips()
 void TestSwitch::olderStreamsLackTheirGatedFields()
 {
     // Version 100 knows no digits, level change, 3D flag, languages or cloud flag.
-    MainWindow window;
+    Project project;
+    ProjectContexts::install(&project);
+    const auto uninstall = qScopeGuard([&project] { ProjectContexts::uninstall(&project); });
     for (int type : {1, 2}) {
         std::unique_ptr<SwitchItem> s(fullSwitch(type));
         s->nCurrentLanguage = 2;
         s->nLanguageCount = 3;
-        window.projectVersion = 113;
+        project.projectVersion = 113;
         const QByteArray now = saved(*s);
-        window.projectVersion = 100;
+        project.projectVersion = 100;
         const QByteArray old = saved(*s);
         QCOMPARE(now.size() - old.size(), type == 1 ? 18 : 15);
-        window.loadedVersion = 100;
+        project.loadedVersion = 100;
         std::unique_ptr<SwitchItem> back(reloaded(old));
         QVERIFY(back);
         QCOMPARE(back->wordOp.nTotalDigits, 0);
@@ -344,8 +348,8 @@ void TestSwitch::olderStreamsLackTheirGatedFields()
         QCOMPARE(back->nCurrentLanguage, 0);
         QCOMPARE(back->nLanguageCount, 1);
         QCOMPARE(back->bCloudUpload, false);
-        window.loadedVersion = 113;
-        window.projectVersion = 113;
+        project.loadedVersion = 113;
+        project.projectVersion = 113;
     }
 }
 

@@ -1,8 +1,7 @@
-// Run on demand (not a CTest test): a screen of 2,000 rectangles in a shown editing view;
-// times select all, a 10-pixel drag of the whole selection through the view, and its undo.
-#include "editor/movescommand.h"
-#include "editor/scenehost.h"
-#include "editor/vtldrawscene.h"
+// Run on demand (not a CTest test): a screen of 2,000 rectangles in a shown editing view, with
+// the editor's commands over the project; times select all, a 10-pixel drag of the whole
+// selection through the view, and its undo.
+#include "editor/editorfixture.h"
 #include "items/qrectbasicitem.h"
 
 #include <QApplication>
@@ -20,20 +19,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int count = 2000;
 
-    VtlDrawScene scene;
+    EditorFixture editor;
+    VtlDrawScene &scene = *editor.scene;
     scene.setScreenRect(QRectF(0, 0, 1600, 1200));
-    QUndoStack *stack = SceneHost::standAloneStack();
-    QObject::connect(&scene, &VtlDrawScene::itemsMoved, &scene,
-                     [stack](VtlDrawScene *s, QList<QGraphicsItem *> items, QList<QPointF> old) {
-                         stack->push(new MovesCommand(s, items, old));
-                     });
+    QUndoStack *stack = editor.project.undoStack;
     for (int i = 0; i < count; ++i) {
         auto *item = new QRectBasicItem(QRectF(20 + (i % 50) * 30, 20 + (i / 50) * 28, 24, 20), nullptr);
         scene.addItemWithZ(item);
         item->createTrackers(1, &scene, item->sceneBoundingRect());
     }
-    QGraphicsView view(&scene);
-    view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QGraphicsView &view = editor.view;
+    view.setSceneRect(scene.sceneRect());
     view.resize(1700, 1300);
     view.show();
     if (!QTest::qWaitForWindowActive(&view)) {

@@ -1,7 +1,9 @@
-// The main window's editing actions on a shown screen: arrangement, keyboard editing,
-// the clipboard (also across two processes), control creation through a dialog and the
-// property dialogs' replacement of an item. Each edit is one undo step that undoes exactly.
+// The editor's editing commands on a shown screen of a project, without a main window:
+// arrangement, keyboard editing, the clipboard (also across two processes), control creation
+// through a dialog and the property dialogs' replacement of an item. Each edit is one undo
+// step that undoes exactly.
 #include "common/testenv.h"
+#include "editor/editorfixture.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -9,7 +11,6 @@
 #include "core/vtldialogs.h"
 #include "editor/itemdialogs.h"
 #include "editor/tablemovedcommand.h"
-#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawtool.h"
 #include "items/itempropertyeditor.h"
@@ -21,12 +22,10 @@
 #include "items/qroundedrect.h"
 #include "items/qroundedrectbasic.h"
 #include "items/vtldrawitembase.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGraphicsView>
-#include <QLineEdit>
 #include <QMimeData>
 #include <QProcess>
 #include <QUndoStack>
@@ -94,7 +93,7 @@ private slots:
     void createControlAndPlace();
     void propertyDialogReplacesItem();
     void shapeDialogs();
-    void undoActionTexts();
+    void undoStepsRefreshTheFrame();
     void tableMoveUndo();
 
 private:
@@ -138,7 +137,9 @@ private:
     }
 
     TestEnv *env = nullptr;
-    MainWindow *w = nullptr;
+    EditorFixture *f = nullptr;
+    EditorActions *actions = nullptr;
+    Project *project = nullptr;
     VtlDrawScene *scene = nullptr;
     QGraphicsView *view = nullptr;
     QStringList boxes;
@@ -148,44 +149,41 @@ void TestEditingActions::initTestCase()
 {
     env = new TestEnv;
     englishUi = false;
-    SceneHost::setMenuRunner([](QMenu &) {});
     VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
         boxes << r.text;
         return int(QMessageBox::Ok);
     });
     Startup::registerMetaTypes();
-    w = new MainWindow;
-    w->createSceneAndView(0, 800, 480);
-    w->currentSceneIndex = 0;
-    scene = w->sceneList.first();
-    view = w->editView;
-    w->resize(1200, 800);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    f = new EditorFixture;
+    actions = &f->actions;
+    project = &f->project;
+    scene = f->scene;
+    view = &f->view;
+    view->resize(1200, 800);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view));
     view->setFocus();
     QVERIFY(scene->isActive());
 }
 
 void TestEditingActions::init()
 {
-    w->undoStack->clear();
+    project->undoStack->clear();
     scene->clearSelection();
     qDeleteAll(shapes());
     VtlDrawTool::currentType = 0;
     VtlDrawTool::multiPointActive = 0;
-    w->compiling = false;
+    project->compiling = false;
     englishUi = false;
     boxes.clear();
     ItemDialogs::clear();
-    delete w->pendingControl;
-    w->pendingControl = nullptr;
+    actions->setPendingControl(nullptr);
     view->setFocus();
 }
 
 void TestEditingActions::cleanupTestCase()
 {
-    w->undoStack->clear();
-    delete w;
+    delete f;
     delete env;
 }
 
@@ -229,22 +227,22 @@ void TestEditingActions::arrangement()
         before << item->sceneBoundingRect();
     QCOMPARE(before.at(2), QRectF(100, 20, 30, 20));
 
-    QVERIFY(QMetaObject::invokeMethod(w, action.toLatin1().constData()));
+    QVERIFY(QMetaObject::invokeMethod(actions, action.toLatin1().constData()));
     for (int i = 0; i < items.size(); ++i)
         QCOMPARE(items[i]->sceneBoundingRect(), expected[i]);
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     for (int i = 0; i < items.size(); ++i)
         QCOMPARE(items[i]->sceneBoundingRect(), before[i]);
-    w->undoStack->redo();
+    project->undoStack->redo();
     for (int i = 0; i < items.size(); ++i)
         QCOMPARE(items[i]->sceneBoundingRect(), expected[i]);
 
     // One item is not enough for any of them.
-    w->undoStack->clear();
+    project->undoStack->clear();
     select({items[2]});
-    QVERIFY(QMetaObject::invokeMethod(w, action.toLatin1().constData()));
-    QCOMPARE(w->undoStack->count(), 0);
+    QVERIFY(QMetaObject::invokeMethod(actions, action.toLatin1().constData()));
+    QCOMPARE(project->undoStack->count(), 0);
 }
 
 // With 201 selected only 200 take part (which ones is the selection's order): they end evenly
@@ -258,7 +256,7 @@ void TestEditingActions::distributeLaysOutAtMost200()
         before.insert(items.last(), items.last()->sceneBoundingRect().left());
     }
     select(items);
-    w->OnSetHSpacingAlign();
+    actions->OnSetHSpacingAlign();
     std::sort(items.begin(), items.end(), [](QGraphicsItem *a, QGraphicsItem *b) {
         return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
     });
@@ -284,26 +282,26 @@ void TestEditingActions::lockMarksModifiedAndRefusedWhileCompiling()
     QGraphicsItem *a = add(rectAt({10, 10, 20, 10}));
     QGraphicsItem *b = add(rectAt({60, 40, 20, 10}));
     select({a, b});
-    w->saved = true;
-    w->OnLockItem();
+    project->saved = true;
+    actions->OnLockItem();
     QVERIFY(!(a->flags() & QGraphicsItem::ItemIsMovable));
-    QVERIFY(!w->saved);
-    QCOMPARE(w->undoStack->count(), 0);
-    w->OnUnLockItem();
+    QVERIFY(!project->saved);
+    QCOMPARE(project->undoStack->count(), 0);
+    actions->OnUnLockItem();
     QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
 
     // While the compile thread reads the project nothing is arranged or grouped.
-    w->compiling = true;
+    project->compiling = true;
     for (const char *slot : {"OnSetLeft", "OnSetTop", "onWidthSame", "OnGroupItem", "OnLockItem",
                              "on_action_bringtop_triggered"})
-        QVERIFY(QMetaObject::invokeMethod(w, slot));
+        QVERIFY(QMetaObject::invokeMethod(actions, slot));
     QCOMPARE(a->sceneBoundingRect(), QRectF(10, 10, 20, 10));
     QVERIFY(a->flags() & QGraphicsItem::ItemIsMovable);
-    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(project->undoStack->count(), 0);
     key(Qt::Key_Right);
     key(Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(a->sceneBoundingRect(), QRectF(10, 10, 20, 10));
-    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(project->undoStack->count(), 0);
 }
 
 void TestEditingActions::mirrorUndoesExactly_data()
@@ -340,8 +338,8 @@ void TestEditingActions::mirrorUndoesExactly()
     const QPainterPath oldPath = pathItem ? pathItem->path() : QPainterPath();
     const QPolygonF oldPolygon = polygonItem ? polygonItem->polygon() : QPolygonF();
 
-    QVERIFY(QMetaObject::invokeMethod(w, mode == 1 ? "OnSetHMirror" : "OnSetVMirror"));
-    QCOMPARE(w->undoStack->count(), 1);
+    QVERIFY(QMetaObject::invokeMethod(actions, mode == 1 ? "OnSetHMirror" : "OnSetVMirror"));
+    QCOMPARE(project->undoStack->count(), 1);
     if (kind == 0 && mode == 1) {
         const QPainterPath p = pathItem->path();
         QCOMPARE(QPointF(p.elementAt(0)), QPointF(10, 0));
@@ -353,12 +351,12 @@ void TestEditingActions::mirrorUndoesExactly()
     const QPainterPath mirroredPath = pathItem ? pathItem->path() : QPainterPath();
     // Another selection does not change what undo mirrors back.
     scene->clearSelection();
-    w->undoStack->undo();
+    project->undoStack->undo();
     if (pathItem)
         QCOMPARE(pathItem->path(), oldPath);
     else
         QCOMPARE(polygonItem->polygon(), oldPolygon);
-    w->undoStack->redo();
+    project->undoStack->redo();
     if (pathItem)
         QCOMPARE(pathItem->path(), mirroredPath);
 }
@@ -372,28 +370,28 @@ void TestEditingActions::keyNudgesAndSizeSteps()
     // The locked item does not move but counts for the limit: the box's left is 0.
     key(Qt::Key_Left);
     QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(0, 10));
-    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(project->undoStack->count(), 0);
     for (int i = 0; i < 3; ++i)
         key(Qt::Key_Down);
     QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(0, 13));
     QCOMPARE(locked->sceneBoundingRect().topLeft(), QPointF(50, 40));
-    QCOMPARE(w->undoStack->count(), 3);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 3);
+    project->undoStack->undo();
     QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(0, 12));
     // Keypad arrows move like plain ones.
     key(Qt::Key_Right, Qt::KeypadModifier);
     QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(1, 12));
 
     // Shift and an arrow: one size step, undoable.
-    w->undoStack->clear();
+    project->undoStack->clear();
     select({a});
-    w->saved = true;
+    project->saved = true;
     const QRectF sized = a->sceneBoundingRect();
     key(Qt::Key_Right, Qt::ShiftModifier);
     QCOMPARE(a->sceneBoundingRect(), sized.adjusted(0, 0, 1, 0));
-    QVERIFY(!w->saved);
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QVERIFY(!project->saved);
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QCOMPARE(a->sceneBoundingRect(), sized);
     // An item one unit high does not shrink.
     QGraphicsItem *thin = add(rectAt({200, 200, 10, 1}));
@@ -428,14 +426,14 @@ void TestEditingActions::selectAllAndReverse()
     QGraphicsItem *upper = add(rectAt({20, 30, 10, 10}));
     QGraphicsItem *right = add(rectAt({300, 10, 10, 10}));
     select({right});
-    w->SlecetALL();
+    actions->SlecetALL();
     QCOMPARE(scene->selectedItems().size(), 3);
     // The smallest left edge, of two the upper one, is the anchor.
     QVERIFY(VtlDrawScene::isAnchorItem(upper));
     QVERIFY(!VtlDrawScene::isAnchorItem(lower) && !VtlDrawScene::isAnchorItem(right));
 
     select({right});
-    w->Reverse_selection();
+    actions->Reverse_selection();
     QVERIFY(lower->isSelected() && upper->isSelected() && !right->isSelected());
     QVERIFY(right->flags() & QGraphicsItem::ItemIsSelectable);
 }
@@ -447,9 +445,9 @@ void TestEditingActions::pastePlacesWithFreshIds()
     for (QGraphicsItem *item : sources)
         add(item);
     select(sources);
-    w->OnCopyItem();
+    actions->OnCopyItem();
     QVERIFY(QApplication::clipboard()->mimeData()->hasFormat("Vantrel_Item"));
-    w->OnPasteItem();
+    actions->OnPasteItem();
     QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
     QCOMPARE(scene->pastedCopies.size(), 3);
     click(QPointF(200, 200));
@@ -486,8 +484,8 @@ void TestEditingActions::pastePlacesWithFreshIds()
         if (item->type() == QItemGroup::Type)
             QVERIFY(item->data(66537).toStringList().value(19) != QStringLiteral("SW0003"));
     }
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QCOMPARE(shapes().size(), 3);
     // The next click places nothing.
     click(QPointF(300, 300));
@@ -507,7 +505,7 @@ void TestEditingActions::pasteAcrossProcesses()
     auto *mime = new QMimeData;
     mime->setData(QStringLiteral("Vantrel_Item"), block);
     QApplication::clipboard()->setMimeData(mime);
-    w->OnPasteItem();
+    actions->OnPasteItem();
     click(QPointF(300, 300));
     const QList<QGraphicsItem *> placed = scene->selectedItems();
     QCOMPARE(placed.size(), 3);
@@ -563,18 +561,18 @@ void TestEditingActions::damagedBlockRefused()
     QFETCH(QByteArray, block);
     QGraphicsItem *kept = add(rectAt({10, 10, 10, 10}));
     auto *pending = new QItemGroup;
-    w->pendingControl = pending;
+    actions->setPendingControl(pending);
     auto *mime = new QMimeData;
     mime->setData(QStringLiteral("Vantrel_Item"), block);
     QApplication::clipboard()->setMimeData(mime);
-    w->OnPasteItem();
+    actions->OnPasteItem();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().contains(QStringLiteral("损坏")));
     QVERIFY(!scene->pastePending);
     QVERIFY(scene->pastedCopies.isEmpty());
     QCOMPARE(VtlDrawTool::currentType, 0);
     QCOMPARE(shapes(), QList<QGraphicsItem *>{kept});
-    QCOMPARE(w->undoStack->count(), 0);
+    QCOMPARE(project->undoStack->count(), 0);
 }
 
 void TestEditingActions::cutUndoRestores()
@@ -583,23 +581,23 @@ void TestEditingActions::cutUndoRestores()
     QGraphicsItem *b = add(rectAt({40, 10, 10, 10}));
     const double za = a->zValue(), zb = b->zValue();
     select({a, b});
-    w->OnCutItem();
+    actions->OnCutItem();
     QVERIFY(shapes().isEmpty());
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QCOMPARE(shapes().size(), 2);
     QCOMPARE(a->zValue(), za);
     QCOMPARE(b->zValue(), zb);
     // The clipboard still holds the cut items.
-    w->OnPasteItem();
+    actions->OnPasteItem();
     QCOMPARE(scene->pastedCopies.size(), 2);
     VtlDrawTool::currentType = 0;
     click(QPointF(500, 400));
     QCOMPARE(shapes().size(), 2);
     // Cut while compiling does nothing.
     select({a});
-    w->compiling = true;
-    w->OnCutItem();
+    project->compiling = true;
+    actions->OnCutItem();
     QVERIFY(a->scene());
 }
 
@@ -608,9 +606,9 @@ void TestEditingActions::cutUndoRestores()
 void TestEditingActions::createControlAndPlace()
 {
     int runs = 0;
-    w->createbitbtndlg();
+    actions->createbitbtndlg();
     QCOMPARE(VtlDrawTool::currentType, 0);
-    QVERIFY(!w->pendingControl);
+    QVERIFY(!actions->pendingControl());
 
     ItemDialogs::setControlDialog(10, [&runs](QGraphicsItem *item, QWidget *) -> QGraphicsItem * {
         ++runs;
@@ -622,27 +620,27 @@ void TestEditingActions::createControlAndPlace()
     });
     // No dialog while a polygon is being clicked in, nor while compiling.
     VtlDrawTool::multiPointActive = 1;
-    w->createbitbtndlg();
+    actions->createbitbtndlg();
     VtlDrawTool::multiPointActive = 0;
-    w->compiling = true;
-    w->createbitbtndlg();
-    w->compiling = false;
+    project->compiling = true;
+    actions->createbitbtndlg();
+    project->compiling = false;
     QCOMPARE(runs, 0);
 
-    w->createbitbtndlg();
+    actions->createbitbtndlg();
     QCOMPARE(runs, 1);
     QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
-    QVERIFY(w->pendingControl);
+    QVERIFY(actions->pendingControl());
     // A second accepted creation replaces the first before any click: one control is placed.
-    w->createbitbtndlg();
+    actions->createbitbtndlg();
     QCOMPARE(runs, 2);
-    QVERIFY(w->pendingControl);
+    QVERIFY(actions->pendingControl());
 
     // Placing is refused while compiling.
-    w->compiling = true;
+    project->compiling = true;
     click(QPointF(100, 100));
     QVERIFY(shapes().isEmpty());
-    w->compiling = false;
+    project->compiling = false;
 
     VtlDrawTool::currentType = VtlDrawTool::Placing;
     click(QPointF(100, 100));
@@ -650,23 +648,23 @@ void TestEditingActions::createControlAndPlace()
     QGraphicsItem *placed = shapes().first();
     QVERIFY(qAbs(placed->sceneBoundingRect().left() - 100) < 1);
     QVERIFY(qAbs(placed->sceneBoundingRect().width() - 40) < 1);
-    QVERIFY(!w->pendingControl);
+    QVERIFY(!actions->pendingControl());
     QCOMPARE(VtlDrawTool::currentType, 0);
 
-    w->createbitbtndlg();
+    actions->createbitbtndlg();
     drag(QPointF(300, 200), QPointF(400, 210));
     QCOMPARE(shapes().size(), 2);
     const QRectF r = scene->selectedItems().value(0)->sceneBoundingRect();
     QVERIFY2(qAbs(r.width() - 100) < 1 && qAbs(r.height() - 10) < 1, qPrintable(QString("%1x%2").arg(r.width()).arg(r.height())));
-    QCOMPARE(w->undoStack->count(), 2);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 2);
+    project->undoStack->undo();
     QCOMPARE(shapes().size(), 1);
 
     // The history record display needs a data collection.
-    QVERIFY(!w->hasDataCollection());
-    w->createhisrecord();
+    QVERIFY(!project->hasDataCollection());
+    actions->createhisrecord();
     QCOMPARE(boxes, QStringList{QStringLiteral("没有建立数据采集")});
-    w->createHisTrenddlg();
+    actions->createHisTrenddlg();
     QCOMPARE(boxes.last(), QStringLiteral("尚未建立历史采集！"));
 }
 
@@ -692,29 +690,29 @@ void TestEditingActions::propertyDialogReplacesItem()
         return s;
     });
     select({old});
-    w->OnOpenPropertyDlg();
-    QCOMPARE(w->undoStack->count(), 1);
+    actions->OnOpenPropertyDlg();
+    QCOMPARE(project->undoStack->count(), 1);
     QVERIFY(!old->scene());
     QGraphicsItem *now = shapes().value(0);
     QVERIFY(now && now != old);
     QVERIFY(qAbs(now->sceneBoundingRect().left() - oldRect.left()) < 1);
     QVERIFY(qAbs(now->sceneBoundingRect().width() - oldRect.width()) < 1);
     QCOMPARE(now->zValue(), oldZ);
-    w->undoStack->undo();
+    project->undoStack->undo();
     QCOMPARE(shapes(), QList<QGraphicsItem *>{old});
     QVERIFY(old->isVisible());
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(shapes(), QList<QGraphicsItem *>{now});
 
     // No dialog opens while compiling, nor for a kind without one.
-    w->undoStack->clear();
-    w->compiling = true;
-    w->SlotItemDBClick(now);
-    w->compiling = false;
+    project->undoStack->clear();
+    project->compiling = true;
+    actions->SlotItemDBClick(now);
+    project->compiling = false;
     auto *group = new QItemGroup;
     add(group);
-    w->SlotItemDBClick(group);
-    QCOMPARE(w->undoStack->count(), 0);
+    actions->SlotItemDBClick(group);
+    QCOMPARE(project->undoStack->count(), 0);
 }
 
 void TestEditingActions::shapeDialogs()
@@ -727,17 +725,17 @@ void TestEditingActions::shapeDialogs()
         dynamic_cast<QRectItem *>(copy)->setBackColor(Qt::red);
         return accept;
     });
-    w->SlotItemDBClick(rect);
-    QCOMPARE(w->undoStack->count(), 0);
+    actions->SlotItemDBClick(rect);
+    QCOMPARE(project->undoStack->count(), 0);
     QCOMPARE(shapes(), QList<QGraphicsItem *>{rect});
     accept = true;
-    w->SlotItemDBClick(rect);
-    QCOMPARE(w->undoStack->count(), 1);
+    actions->SlotItemDBClick(rect);
+    QCOMPARE(project->undoStack->count(), 1);
     QGraphicsItem *edited = shapes().value(0);
     QVERIFY(edited != rect && edited->type() == QRectBasicItem::Type);
     QVERIFY(!(edited->flags() & QGraphicsItem::ItemIsMovable));
     QVERIFY(edited->isSelected());
-    w->undoStack->undo();
+    project->undoStack->undo();
     QCOMPARE(shapes(), QList<QGraphicsItem *>{rect});
 
     // A stand-alone rounded rectangle keeps its class and access settings through the
@@ -758,7 +756,7 @@ void TestEditingActions::shapeDialogs()
         return plain;
     });
     scene->clearSelection();
-    w->SlotItemDBClick(rounded);
+    actions->SlotItemDBClick(rounded);
     QCOMPARE(scene->selectedItems().size(), 1);
     auto *result = dynamic_cast<QRoundedRectBasic *>(scene->selectedItems().value(0));
     QVERIFY(result && result != rounded);
@@ -767,14 +765,19 @@ void TestEditingActions::shapeDialogs()
     QCOMPARE(result->securityInfo().nShowLevel, 4);
 }
 
-void TestEditingActions::undoActionTexts()
+// Every undo step relabels the frame's undo actions and recounts the screen's items.
+void TestEditingActions::undoStepsRefreshTheFrame()
 {
     QGraphicsItem *a = add(rectAt({10, 10, 10, 10}));
     select({a});
+    f->frame.relabels = 0;
+    f->frame.itemCount = -1;
     key(Qt::Key_Right);
-    QCOMPARE(w->undoAction->text(), w->findChild<QAction *>("action_chinese")->isChecked() ? QStringLiteral("撤销")
-                                                                                              : QStringLiteral("Undo"));
-    QCOMPARE(w->controlCountEdit->text(), QStringLiteral("1"));
+    QVERIFY(f->frame.relabels > 0);
+    QCOMPARE(f->frame.itemCount, 1);
+    const int relabels = f->frame.relabels;
+    project->undoStack->undo();
+    QVERIFY(f->frame.relabels > relabels);
 }
 
 // Undo gives each child its former place and size; a control that gained a child since the
@@ -792,17 +795,17 @@ void TestEditingActions::tableMoveUndo()
                                  {30, 0, c2->boundingRect().width(), c2->boundingRect().height()}};
     c2->setPos(40, 5);
     const QList<QRectF> newRects{oldRects[0], {40, 5, oldRects[1].width(), oldRects[1].height()}};
-    w->undoStack->push(new tableMovedCommand(scene, table, newRects, oldRects, 1));
-    w->undoStack->undo();
+    project->undoStack->push(new tableMovedCommand(scene, table, newRects, oldRects, 1));
+    project->undoStack->undo();
     QCOMPARE(c2->pos(), QPointF(30, 0));
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(c2->pos(), QPointF(40, 5));
 
     table->addToGroup(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
-    w->saved = true;
-    w->undoStack->undo();
+    project->saved = true;
+    project->undoStack->undo();
     QCOMPARE(c2->pos(), QPointF(40, 5));
-    QVERIFY(w->saved);
+    QVERIFY(project->saved);
 }
 
 // Run as the writing studio: the block of the fixture's copy on standard output.

@@ -1,11 +1,11 @@
-// The screen editor as the user drives it: a shown main window, its editing view and
-// QTest mouse events. Every shape is drawn with its tool; items are selected, dragged,
-// resized by each handle and duplicated with Ctrl; each gesture is one undo step that
-// undoes exactly. The status bar shows and takes geometry.
+// The screen editor as the user drives it: a project's screen in a shown editing view, the
+// editor's commands and QTest mouse events. Every shape is drawn with its tool; items are
+// selected, dragged, resized by each handle and duplicated with Ctrl; each gesture is one undo
+// step that undoes exactly. The status bar's fields show and take geometry.
 #include "common/testenv.h"
+#include "editor/editorfixture.h"
 #include "core/globals.h"
 #include "core/startup.h"
-#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
 #include "editor/vtldrawtool.h"
@@ -20,12 +20,8 @@
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "items/qroundedrectbasic.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QGraphicsView>
-#include <QLabel>
-#include <QLineEdit>
-#include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -86,7 +82,7 @@ private:
     }
     QGraphicsItem *drawRect(QRectF r)
     {
-        w->OnDrawRect();
+        actions->OnDrawRect();
         drag(r.topLeft(), r.bottomRight());
         return scene->selectedItems().value(0);
     }
@@ -100,9 +96,11 @@ private:
         return list;
     }
 
-    int menus = 0;
     TestEnv *env = nullptr;
-    MainWindow *w = nullptr;
+    EditorFixture *f = nullptr;
+    EditorActions *actions = nullptr;
+    TestFrame *frame = nullptr;
+    Project *project = nullptr;
     VtlDrawScene *scene = nullptr;
     QGraphicsView *view = nullptr;
 };
@@ -111,17 +109,16 @@ void TestScreenEditor::initTestCase()
 {
     env = new TestEnv;
     englishUi = false;
-    // A right-button release opens the scene's menu: counted, never waited in.
-    SceneHost::setMenuRunner([this](QMenu &) { ++menus; });
     Startup::registerMetaTypes();
-    w = new MainWindow;
-    w->createSceneAndView(0, 800, 480);
-    w->currentSceneIndex = 0;
-    scene = w->sceneList.first();
-    view = w->editView;
-    w->resize(1200, 800);
-    w->show();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    f = new EditorFixture;
+    actions = &f->actions;
+    frame = &f->frame;
+    project = &f->project;
+    scene = f->scene;
+    view = &f->view;
+    view->resize(1200, 800);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view));
     view->setFocus();
     QVERIFY(scene->isActive());
 }
@@ -130,19 +127,18 @@ void TestScreenEditor::init()
 {
     for (VtlDrawTool *tool : std::as_const(VtlDrawTool::tools))
         tool->endDrawing(scene);
-    w->undoStack->clear();
+    project->undoStack->clear();
     scene->clearSelection();
     qDeleteAll(shapes());
     VtlDrawTool::currentType = 0;
     VtlDrawTool::multiPointActive = 0;
-    w->compiling = false;
+    project->compiling = false;
     englishUi = false;
 }
 
 void TestScreenEditor::cleanupTestCase()
 {
-    w->undoStack->clear();
-    delete w;
+    delete f;
     delete env;
 }
 
@@ -169,7 +165,7 @@ void TestScreenEditor::drawDragShapes()
     QFETCH(QRectF, expected);
 
     QGraphicsItem *older = drawRect(QRectF(500, 300, 50, 50));
-    w->undoStack->clear();
+    project->undoStack->clear();
 
     VtlDrawTool::currentType = tool;
     drag(QPointF(100, 100), QPointF(300, 250));
@@ -192,12 +188,12 @@ void TestScreenEditor::drawDragShapes()
     // No rubber rectangle stays behind.
     QCOMPARE(VtlDrawTool::findTool(VtlDrawTool::Rect)->rubberItem, nullptr);
 
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(project->undoStack->count(), 1);
     const QRectF drawn = item->sceneBoundingRect();
-    w->undoStack->undo();
+    project->undoStack->undo();
     QVERIFY(!item->scene());
     QCOMPARE(shapes().size(), 1);
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(item->scene(), scene);
     QVERIFY(item->isSelected());
     QCOMPARE(item->sceneBoundingRect(), drawn);
@@ -223,7 +219,7 @@ void TestScreenEditor::drawPointShapes()
         release(p);
     }
     // A drawing action in the middle of the shape changes nothing.
-    w->OnDrawRect();
+    actions->OnDrawRect();
     QCOMPARE(VtlDrawTool::currentType, tool);
     moveTo(QPointF(90, 200));
     press(QPointF(90, 200), Qt::RightButton);
@@ -242,10 +238,10 @@ void TestScreenEditor::drawPointShapes()
     QCOMPARE(VtlDrawScene::drawBase(item)->handles.size(), 4);
 
     // The whole shape is one undo step.
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QVERIFY(shapes().isEmpty());
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(shapes().size(), 1);
     QVERIFY(item->isSelected());
 }
@@ -263,10 +259,10 @@ void TestScreenEditor::drawFreeAndCurveLines()
     auto *free = dynamic_cast<QFreeLineBasicItem *>(shapes().first());
     QVERIFY(free);
     QCOMPARE(VtlDrawScene::drawBase(free)->handles.size(), 3);
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(project->undoStack->count(), 1);
 
     // Curve line: a click at A, a press at B dragged by 30 makes a cubic A..B.
-    w->undoStack->clear();
+    project->undoStack->clear();
     qDeleteAll(shapes());
     VtlDrawTool::currentType = VtlDrawTool::LineCircle;
     const QPointF a(100, 300), b(200, 300);
@@ -290,37 +286,37 @@ void TestScreenEditor::drawFreeAndCurveLines()
     QCOMPARE(QPointF(path.elementAt(1)), a);
     QCOMPARE(QPointF(path.elementAt(2)), b - QPointF(30, 0));
     QCOMPARE(QPointF(path.elementAt(3)), b);
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QVERIFY(!curve->scene());
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(curve->scene(), scene);
 }
 
 void TestScreenEditor::dragMovesOneUndoStep()
 {
     QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
-    w->undoStack->clear();
+    project->undoStack->clear();
     const QPointF before = rect->pos();
     drag(QPointF(150, 140), QPointF(210, 170));
     QCOMPARE(rect->pos(), before + QPointF(60, 30));
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(project->undoStack->count(), 1);
     // Handles follow the item.
     VtlDrawItemBase *base = VtlDrawScene::drawBase(rect);
     QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(0))->rect().center(),
              rect->sceneBoundingRect().topLeft() + QPointF(-0.5, -0.5));
-    w->undoStack->undo();
+    project->undoStack->undo();
     QCOMPARE(rect->pos(), before);
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(rect->pos(), before + QPointF(60, 30));
 
     // A click that does not move records nothing.
     press(QPointF(200, 160));
     release(QPointF(200, 160));
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(project->undoStack->count(), 1);
 
     // Dragged past the left screen edge, the item comes back flush with it.
-    w->undoStack->clear();
+    project->undoStack->clear();
     drag(QPointF(200, 160), QPointF(20, 160));
     QCOMPARE(rect->sceneBoundingRect().left(), 0.0);
 }
@@ -336,7 +332,7 @@ void TestScreenEditor::resizeByEachHandle()
 {
     QFETCH(int, handle);
     QGraphicsItem *rect = drawRect(QRectF(200, 150, 200, 100));
-    w->undoStack->clear();
+    project->undoStack->clear();
     auto *base = VtlDrawScene::drawBase(rect);
     const QRectF r0 = rect->sceneBoundingRect();
     const QPointF grab = base->handlePos(handle, r0);
@@ -345,12 +341,12 @@ void TestScreenEditor::resizeByEachHandle()
 
     const QRectF expected = base->resizeByHandle(handle, to, r0, false).normalized();
     QCOMPARE(rect->sceneBoundingRect(), expected);
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(project->undoStack->count(), 1);
     QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(4))->rect().center(),
              expected.bottomRight() + QPointF(-0.5, -0.5));
-    w->undoStack->undo();
+    project->undoStack->undo();
     QCOMPARE(rect->sceneBoundingRect(), r0);
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(rect->sceneBoundingRect(), expected);
 }
 
@@ -373,8 +369,8 @@ void TestScreenEditor::resizeGroupScalesChildren()
     // The bottom-right handle scales about the top-left corner.
     QCOMPARE(group->sceneBoundingRect(), QRectF(r0.topLeft(), r0.size() * 2));
     QCOMPARE(b->sceneBoundingRect(), QRectF(300, 200, 200, 100));
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QCOMPARE(group->sceneBoundingRect(), r0);
     QCOMPARE(b->sceneBoundingRect(), QRectF(200, 150, 100, 50));
 }
@@ -385,12 +381,12 @@ void TestScreenEditor::reshapeLineAndPolygon()
     drag(QPointF(100, 100), QPointF(300, 100));
     auto *line = dynamic_cast<QLineBasicItem *>(scene->selectedItems().value(0));
     QVERIFY(line);
-    w->undoStack->clear();
+    project->undoStack->clear();
     const QPainterPath before = line->path();
     drag(QPointF(300, 100), QPointF(320, 160));
     QCOMPARE(line->mapToScene(QPointF(line->path().elementAt(1))), QPointF(320, 160));
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QCOMPARE(line->path(), before);
 
     VtlDrawTool::currentType = VtlDrawTool::Polygon;
@@ -404,19 +400,19 @@ void TestScreenEditor::reshapeLineAndPolygon()
     release(QPointF(450, 200), Qt::RightButton);
     auto *polygon = dynamic_cast<QPolygonBasicItem *>(scene->selectedItems().value(0));
     QVERIFY(polygon);
-    w->undoStack->clear();
+    project->undoStack->clear();
     const QPolygonF shape = polygon->polygon();
     drag(QPointF(450, 200), QPointF(460, 260));
     QCOMPARE(polygon->mapToScene(polygon->polygon().at(2)), QPointF(460, 260));
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QCOMPARE(polygon->polygon(), shape);
 }
 
 void TestScreenEditor::ctrlDuplicate()
 {
     QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
-    w->undoStack->clear();
+    project->undoStack->clear();
     const int id = VtlDrawScene::drawBase(rect)->itemId;
     const QPointF before = rect->pos();
     drag(QPointF(150, 140), QPointF(250, 200), Qt::ControlModifier);
@@ -430,11 +426,11 @@ void TestScreenEditor::ctrlDuplicate()
     // A copy is a new item of the project.
     QVERIFY(VtlDrawScene::drawBase(copy)->itemId != id);
     // Duplicating and dragging the copy is one step.
-    QCOMPARE(w->undoStack->count(), 1);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
     QVERIFY(!copy->scene());
     QCOMPARE(shapes().size(), 1);
-    w->undoStack->redo();
+    project->undoStack->redo();
     QCOMPARE(copy->sceneBoundingRect(), rect->sceneBoundingRect().translated(100, 60));
 }
 
@@ -442,21 +438,21 @@ void TestScreenEditor::ctrlDuplicate()
 void TestScreenEditor::editsRefusedWhileCompiling()
 {
     QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
-    w->undoStack->clear();
+    project->undoStack->clear();
     const QRectF r0 = rect->sceneBoundingRect();
-    w->compiling = true;
+    project->compiling = true;
     drag(QPointF(150, 140), QPointF(250, 200));
     drag(r0.bottomRight(), r0.bottomRight() + QPointF(40, 40));
-    w->itemXEdit->setText(QStringLiteral("300"));
-    w->changeItem_x();
-    w->itemWidthEdit->setText(QStringLiteral("30"));
-    w->changeItem_w();
+    frame->fields[EditorHost::FieldX] = QStringLiteral("300");
+    actions->changeItem_x();
+    frame->fields[EditorHost::FieldWidth] = QStringLiteral("30");
+    actions->changeItem_w();
     VtlDrawTool::currentType = VtlDrawTool::Rect;
     drag(QPointF(400, 300), QPointF(500, 400));
     QCOMPARE(rect->sceneBoundingRect(), r0);
     QCOMPARE(shapes().size(), 1);
-    QCOMPARE(w->undoStack->count(), 0);
-    w->compiling = false;
+    QCOMPARE(project->undoStack->count(), 0);
+    project->compiling = false;
 }
 
 void TestScreenEditor::statusTexts()
@@ -474,13 +470,13 @@ void TestScreenEditor::statusTexts()
     QVERIFY(polygon);
     scene->clearSelection();
     polygon->setSelected(true);
-    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("多边形"));
+    QCOMPARE(frame->typeText, QStringLiteral("多边形"));
     englishUi = true;
     scene->clearSelection();
     polygon->setSelected(true);
-    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("Polygon"));
-    QCOMPARE(w->itemXEdit->text(), QStringLiteral("100.0"));
-    QCOMPARE(w->itemWidthEdit->text(), QStringLiteral("100.0"));
+    QCOMPARE(frame->typeText, QStringLiteral("Polygon"));
+    QCOMPARE(frame->fields[EditorHost::FieldX], QStringLiteral("100.0"));
+    QCOMPARE(frame->fields[EditorHost::FieldWidth], QStringLiteral("100.0"));
 
     // Two items: the box leaves out the left edge that lies off the screen.
     auto *a = new QRectItem(QRectF(10, 20, 30, 40), nullptr);
@@ -490,11 +486,11 @@ void TestScreenEditor::statusTexts()
     scene->clearSelection();
     a->setSelected(true);
     b->setSelected(true);
-    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("GraphicsGroup"));
-    QCOMPARE(w->itemXEdit->text(), QStringLiteral("10.0"));
-    QCOMPARE(w->itemYEdit->text(), QStringLiteral("20.0"));
-    QCOMPARE(w->itemWidthEdit->text(), QStringLiteral("30.0"));
-    QCOMPARE(w->itemHeightEdit->text(), QStringLiteral("40.0"));
+    QCOMPARE(frame->typeText, QStringLiteral("GraphicsGroup"));
+    QCOMPARE(frame->fields[EditorHost::FieldX], QStringLiteral("10.0"));
+    QCOMPARE(frame->fields[EditorHost::FieldY], QStringLiteral("20.0"));
+    QCOMPARE(frame->fields[EditorHost::FieldWidth], QStringLiteral("30.0"));
+    QCOMPARE(frame->fields[EditorHost::FieldHeight], QStringLiteral("40.0"));
 
     // A plain group shows its type name.
     auto *group = new QItemGroup;
@@ -503,40 +499,40 @@ void TestScreenEditor::statusTexts()
     scene->addItemWithZ(group);
     scene->clearSelection();
     group->setSelected(true);
-    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("Composite figure"));
+    QCOMPARE(frame->typeText, QStringLiteral("Composite figure"));
 
     // The pointer position in the status bar.
     moveTo(QPointF(12, 34));
-    QCOMPARE(w->statusBar()->currentMessage(), QStringLiteral("x=12,y=34"));
+    QCOMPARE(frame->pointerText, QStringLiteral("x=12,y=34"));
 }
 
 void TestScreenEditor::typedGeometry()
 {
     QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
-    w->undoStack->clear();
-    w->OnSingleClickItem();
-    QVERIFY(w->itemXEdit->isEnabled());
+    project->undoStack->clear();
+    actions->OnSingleClickItem();
+    QVERIFY(frame->fieldsEnabled);
 
-    w->itemXEdit->setText(QStringLiteral("5000"));
-    w->changeItem_x();
+    frame->fields[EditorHost::FieldX] = QStringLiteral("5000");
+    actions->changeItem_x();
     QCOMPARE(rect->sceneBoundingRect().left(), 700.0);
-    QCOMPARE(w->undoStack->count(), 1);
-    w->itemXEdit->setText(QStringLiteral("-3"));
-    w->changeItem_x();
+    QCOMPARE(project->undoStack->count(), 1);
+    frame->fields[EditorHost::FieldX] = QStringLiteral("-3");
+    actions->changeItem_x();
     QCOMPARE(rect->sceneBoundingRect().left(), 0.0);
     // The same value again is no step.
-    w->changeItem_x();
-    QCOMPARE(w->undoStack->count(), 2);
+    actions->changeItem_x();
+    QCOMPARE(project->undoStack->count(), 2);
 
     const QSizeF size = rect->sceneBoundingRect().size();
-    w->itemWidthEdit->setText(QStringLiteral("abc"));
-    w->changeItem_w();
+    frame->fields[EditorHost::FieldWidth] = QStringLiteral("abc");
+    actions->changeItem_w();
     QCOMPARE(rect->sceneBoundingRect().width(), 1.0);
-    QCOMPARE(w->undoStack->count(), 3);
-    w->undoStack->undo();
+    QCOMPARE(project->undoStack->count(), 3);
+    project->undoStack->undo();
     QCOMPARE(rect->sceneBoundingRect().size(), size);
-    w->undoStack->undo();
-    w->undoStack->undo();
+    project->undoStack->undo();
+    project->undoStack->undo();
     QCOMPARE(rect->sceneBoundingRect().topLeft(), QPointF(100, 100));
 
     // A rounded rectangle is placed by its pen, as stored files expect.
@@ -545,18 +541,18 @@ void TestScreenEditor::typedGeometry()
     auto *rounded = dynamic_cast<QRoundedRectBasic *>(scene->selectedItems().value(0));
     QVERIFY(rounded);
     rounded->setLineWidth(2);
-    w->itemXEdit->setText(QStringLiteral("10"));
-    w->changeItem_x();
+    frame->fields[EditorHost::FieldX] = QStringLiteral("10");
+    actions->changeItem_x();
     QCOMPARE(rounded->x(), 10 + 2 / 1.958);
-    w->itemYEdit->setText(QStringLiteral("10"));
-    w->changeItem_y();
+    frame->fields[EditorHost::FieldY] = QStringLiteral("10");
+    actions->changeItem_y();
     QCOMPARE(rounded->y(), 10 + 2 / 1.98);
 
     // With two items selected the fields are off.
     rect->setSelected(true);
-    w->OnSingleClickItem();
-    QVERIFY(!w->itemXEdit->isEnabled());
-    QVERIFY(w->itemXEdit->text().isEmpty());
+    actions->OnSingleClickItem();
+    QVERIFY(!frame->fieldsEnabled);
+    QVERIFY(frame->fields[EditorHost::FieldX].isEmpty());
 }
 
 // An item takes its handles along out of its scene and back, and nothing is left
@@ -571,12 +567,12 @@ void TestScreenEditor::handlesGoWithTheirItem()
     QVERIFY(base->lockIcon);
     QCOMPARE(base->lockIcon->parentItem(), rect);
 
-    w->OnDeleteItem();
+    actions->OnDeleteItem();
     QVERIFY(!rect->scene());
     for (QGraphicsItem *h : std::as_const(base->handles))
         QVERIFY(!h->scene());
     QVERIFY(!base->lockIcon);
-    w->undoStack->undo();
+    project->undoStack->undo();
     QCOMPARE(rect->scene(), scene);
     scene->clearSelection();
     rect->setSelected(true);
@@ -590,7 +586,7 @@ void TestScreenEditor::handlesGoWithTheirItem()
         QVERIFY(!h->scene());
     scene->addItem(rect);
     scene->updateTrackers(false);
-    w->undoStack->clear();
+    project->undoStack->clear();
 }
 
 QTEST_MAIN(TestScreenEditor)

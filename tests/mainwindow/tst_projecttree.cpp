@@ -653,8 +653,7 @@ void TestProjectTree::pointDragInNewSceneIsUndoable()
     MainWindow &w = f.w;
     w.createSceneAndView(0, 800, 480);
     VtlDrawScene *scene = w.sceneList.last();
-    if (scene->metaObject()->indexOfSignal("polygonDrag(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0
-        || w.metaObject()->indexOfSlot("polygonchanged(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0)
+    if (scene->metaObject()->indexOfSignal("polygonDrag(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0)
         QSKIP("the scene's point-drag signal and the window's slot come with the screen editor");
     auto *polygon = new QGraphicsPolygonItem(QPolygonF({QPointF(0, 0), QPointF(9, 0), QPointF(0, 9)}));
     scene->addItem(polygon);

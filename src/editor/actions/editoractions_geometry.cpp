@@ -1,9 +1,10 @@
 // The status bar's geometry fields, what a click in a screen enables, the two toolbar combos,
-// the gesture slots that record undo steps, delete, control ID numbers, library scenes and
-// the refit of control pictures.
-#include "mainwindow/mainwindow.h"
+// the gesture slots that record undo steps, delete, control ID numbers, library scenes and the
+// refit of control pictures.
+#include "editor/actions/editoractions.h"
 
 #include "core/systemparams.h"
+#include "editor/actions/editorhost.h"
 #include "editor/deletecommand.h"
 #include "editor/lineitemcommand.h"
 #include "editor/movescommand.h"
@@ -16,30 +17,13 @@
 #include "items/qroundedrect.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
+#include "project/project.h"
 
-#include <QComboBox>
-#include <QAction>
-#include <QLabel>
-#include <QMenu>
-#include <QLineEdit>
 #include <QPainterPath>
 #include <QSet>
 #include <QUndoStack>
 
 namespace {
-
-// The window's form actions and menus, by their object names.
-QAction *windowAction(QObject *w, const char *name)
-{
-    static QAction dummy;
-    QAction *a = w->findChild<QAction *>(QLatin1String(name));
-    return a ? a : &dummy;
-}
-
-QMenu *windowMenu(QObject *w, const char *name)
-{
-    return w->findChild<QMenu *>(QLatin1String(name));
-}
 
 bool sizesDiffer(double a, double b)
 {
@@ -54,21 +38,12 @@ bool isStandAloneMirrorable(int type)
 
 } // namespace
 
-bool MainWindow::geometryFieldHasFocus() const
-{
-    for (const QLineEdit *edit : {itemXEdit, itemYEdit, itemWidthEdit, itemHeightEdit}) {
-        if (edit && edit->hasFocus())
-            return true;
-    }
-    return false;
-}
-
 // x (or y) typed into the status bar: the bounding rectangle's edge lands on it.
-static void applyPositionField(MainWindow *w, QLineEdit *edit, bool horizontal)
+void EditorActions::applyPositionField(bool horizontal)
 {
-    const double typed = edit->text().toDouble();
-    VtlDrawScene *scene = w->currentDrawScene();
-    if (!scene || w->compiling)
+    const double typed = m_host.geometryFieldText(horizontal ? EditorHost::FieldX : EditorHost::FieldY).toDouble();
+    VtlDrawScene *scene = m_host.currentScene();
+    if (!scene || m_project.compiling)
         return;
     QGraphicsItem *item = scene->singleSelectedItem();
     if (!item)
@@ -98,15 +73,15 @@ static void applyPositionField(MainWindow *w, QLineEdit *edit, bool horizontal)
     }
     const QPointF now = item->pos();
     if (qAbs(now.x() - old.x()) > 1e-12 || qAbs(now.y() - old.y()) > 1e-12)
-        w->undoStack->push(new MovesCommand(scene, {item}, {old}));
+        m_project.undoStack->push(new MovesCommand(scene, {item}, {old}));
 }
 
 // Width (or height) typed into the status bar, about the item's top-left corner.
-static void applySizeField(MainWindow *w, QLineEdit *edit, bool horizontal)
+void EditorActions::applySizeField(bool horizontal)
 {
-    double v = edit->text().toDouble();
-    VtlDrawScene *scene = w->currentDrawScene();
-    if (!scene || w->compiling)
+    double v = m_host.geometryFieldText(horizontal ? EditorHost::FieldWidth : EditorHost::FieldHeight).toDouble();
+    VtlDrawScene *scene = m_host.currentScene();
+    if (!scene || m_project.compiling)
         return;
     QGraphicsItem *item = scene->singleSelectedItem();
     if (!item)
@@ -124,50 +99,46 @@ static void applySizeField(MainWindow *w, QLineEdit *edit, bool horizontal)
     scene->updateTrackers(true);
     const QSizeF now = item->boundingRect().size();
     if (sizesDiffer(now.width(), oldSize.width()) || sizesDiffer(now.height(), oldSize.height()))
-        w->undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+        m_project.undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
 }
 
-void MainWindow::changeItem_x() { applyPositionField(this, itemXEdit, true); }
+void EditorActions::changeItem_x() { applyPositionField(true); }
 
-void MainWindow::changeItem_y() { applyPositionField(this, itemYEdit, false); }
+void EditorActions::changeItem_y() { applyPositionField(false); }
 
-void MainWindow::changeItem_w() { applySizeField(this, itemWidthEdit, true); }
+void EditorActions::changeItem_w() { applySizeField(true); }
 
-void MainWindow::changeItem_h() { applySizeField(this, itemHeightEdit, false); }
+void EditorActions::changeItem_h() { applySizeField(false); }
 
-void MainWindow::OnSingleClickItem()
+void EditorActions::OnSingleClickItem()
 {
-    uiReady = false;
-    VtlDrawScene *scene = currentDrawScene();
+    m_uiReady = false;
+    VtlDrawScene *scene = m_host.currentScene();
     QGraphicsItem *item = scene ? scene->singleSelectedItem() : nullptr;
-    const QList<QLineEdit *> fields{itemXEdit, itemYEdit, itemWidthEdit, itemHeightEdit};
     if (item) {
-        windowAction(this, "action_copym")->setEnabled(true);
-        for (QLineEdit *edit : fields)
-            edit->setEnabled(true);
-        windowAction(this, "action_split")->setEnabled(VtlItemData::kind(item) == 199);
+        m_host.setActionEnabled(EditorHost::MultiCopyAction, true);
+        m_host.setGeometryFieldsEnabled(true);
+        m_host.setActionEnabled(EditorHost::UngroupAction, VtlItemData::kind(item) == 199);
         const bool mirror = isStandAloneMirrorable(item->type());
-        windowAction(this, "action_h")->setEnabled(mirror);
-        windowAction(this, "action_v")->setEnabled(mirror);
+        m_host.setActionEnabled(EditorHost::MirrorHAction, mirror);
+        m_host.setActionEnabled(EditorHost::MirrorVAction, mirror);
     } else {
-        for (const char *name : {"action_h", "action_v", "action_split", "action_copym"})
-            windowAction(this, name)->setEnabled(false);
-        for (QLineEdit *edit : fields) {
-            edit->setEnabled(false);
-            edit->clear();
-        }
+        for (EditorHost::SelectionAction action : {EditorHost::MirrorHAction, EditorHost::MirrorVAction,
+                                                   EditorHost::UngroupAction, EditorHost::MultiCopyAction})
+            m_host.setActionEnabled(action, false);
+        m_host.setGeometryFieldsEnabled(false);
     }
-    uiReady = true;
+    m_uiReady = true;
 }
 
-void MainWindow::onFrmLanguageChange(int index)
+void EditorActions::onFrmLanguageChange(int index)
 {
-    if (!languageTextsReady || !uiReady || !languageCombo || languageCombo->count() == 0)
+    if (!languageTextsReady || !m_uiReady || m_host.languageEntries() == 0)
         return;
-    if (systemParams)
-        systemParams->nCurrentLanguage = qint16(qMax(index, 0));
-    const int language = languageCombo->currentIndex();
-    for (VtlDrawScene *scene : std::as_const(sceneList)) {
+    if (m_project.systemParams)
+        m_project.systemParams->nCurrentLanguage = qint16(qMax(index, 0));
+    const int language = m_host.languageIndex();
+    for (VtlDrawScene *scene : std::as_const(m_project.sceneList)) {
         const QList<QGraphicsItem *> all = scene->items();
         for (QGraphicsItem *item : all) {
             if (item->parentItem() || item->type() != QItemGroup::Type)
@@ -178,65 +149,65 @@ void MainWindow::onFrmLanguageChange(int index)
     }
 }
 
-void MainWindow::onFrmStatecmbChange(int index)
+void EditorActions::onFrmStatecmbChange(int index)
 {
     if (index < 0) {
-        stateCombo->clear();
+        m_host.clearStateCombo();
         return;
     }
-    VtlDrawScene *scene = currentDrawScene();
+    VtlDrawScene *scene = m_host.currentScene();
     if (!scene || scene->items().isEmpty())
         return;
-    if (index >= stateCombo->count())
+    if (index >= m_host.stateCount())
         index = 0;
-    stateCombo->setCurrentIndex(index);
+    m_host.setStateIndex(index);
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     for (QGraphicsItem *item : selected) {
         if (item->parentItem() || item->type() != QItemGroup::Type)
             continue;
         if (auto *control = dynamic_cast<QItemGroup *>(item))
-            control->changeState(index, languageCombo ? languageCombo->currentIndex() : 0);
+            control->changeState(index, m_host.languageIndex());
     }
     scene->update(QRectF());
 }
 
-void MainWindow::itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions)
+void EditorActions::itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions)
 {
-    undoStack->push(new MovesCommand(scene, items, oldPositions));
+    m_project.undoStack->push(new MovesCommand(scene, items, oldPositions));
 }
 
-void MainWindow::itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft)
+void EditorActions::itemResize(VtlDrawScene *scene, QGraphicsItem *item, QSizeF oldSize, QPointF oldTopLeft)
 {
-    undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+    m_project.undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
 }
 
-void MainWindow::lineItemchanged(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath,
-                                 QPainterPath newPath)
+void EditorActions::lineItemchanged(VtlDrawScene *scene, QGraphicsItem *item, QPainterPath oldPath,
+                                    QPainterPath newPath)
 {
-    undoStack->push(new LineItemCommand(scene, item, oldPath, newPath));
+    m_project.undoStack->push(new LineItemCommand(scene, item, oldPath, newPath));
 }
 
-void MainWindow::polygonchanged(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon,
-                                QPolygonF newPolygon)
+void EditorActions::polygonchanged(VtlDrawScene *scene, QGraphicsItem *item, QPolygonF oldPolygon,
+                                   QPolygonF newPolygon)
 {
-    undoStack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
+    m_project.undoStack->push(new PolygonItemCommand(scene, item, oldPolygon, newPolygon));
 }
 
-void MainWindow::OnDeleteItem()
+void EditorActions::OnDeleteItem()
 {
-    VtlDrawScene *scene = currentDrawScene();
-    if (compiling || !scene || scene->selectedItems().isEmpty())
+    VtlDrawScene *scene = m_host.currentScene();
+    if (m_project.compiling || !scene || scene->selectedItems().isEmpty())
         return;
-    undoStack->push(new DeleteCommand(scene));
-    controlCountEdit->setText(QString::number(scene->topLevelItems().size()));
+    m_project.undoStack->push(new DeleteCommand(scene));
+    m_host.setItemCount(scene->topLevelItems().size());
 }
 
-QString MainWindow::nextFreeItemId(const QString &prefix)
+QString EditorActions::nextFreeItemId(const QString &prefix) const
 {
     QSet<int> used;
-    auto collect = [&](VtlDrawScene *scene) {
+    for (VtlDrawScene *scene : std::as_const(m_project.sceneList)) {
         if (!scene)
-            return;
+            continue;
         const QList<QGraphicsItem *> all = scene->items();
         for (QGraphicsItem *item : all) {
             const QStringList list = item->data(VtlItemData::Addresses).toStringList();
@@ -247,16 +218,14 @@ QString MainWindow::nextFreeItemId(const QString &prefix)
             if (ok)
                 used.insert(n);
         }
-    };
-    for (VtlDrawScene *scene : std::as_const(sceneList))
-        collect(scene);
+    }
     int n = 0;
     while (used.contains(n))
         ++n;
     return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
 
-void MainWindow::fitItemPictures(QGraphicsItem *item)
+void EditorActions::fitItemPictures(QGraphicsItem *item)
 {
     auto *control = dynamic_cast<QItemGroup *>(item);
     if (!control || item->type() != QItemGroup::Type)
@@ -279,11 +248,10 @@ void MainWindow::fitItemPictures(QGraphicsItem *item)
     picture->setPixmapSize(r);
 }
 
-void MainWindow::prepareLibraryScene(int index)
+void EditorActions::prepareLibraryScene(VtlDrawScene *scene)
 {
-    if (index < 0 || index >= libraryScenes.size())
+    if (!scene)
         return;
-    VtlDrawScene *scene = libraryScenes.at(index);
     QPainterPath area;
     area.addRect(QRectF(QPointF(0, 0), scene->sceneRect().bottomRight()));
     scene->setSelectionArea(area);

@@ -1,16 +1,8 @@
 // Property dialogs of the items on a screen: the dialog is chosen by the item's class and
 // control kind, and its result replaces the item as one undo step.
-#include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "editor/actions/editoractions.h"
 
-#include <QBuffer>
-#include <QComboBox>
-#include <QDataStream>
-#include <QLineEdit>
-#include <QUndoStack>
-#include <cmath>
-
-#include "core/vtldialogs.h"
+#include "editor/actions/editorhost.h"
 #include "editor/itemdialogs.h"
 #include "editor/modifybaseitemcommand.h"
 #include "editor/modifyitemcommand.h"
@@ -25,15 +17,14 @@
 #include "items/qsimpletextitem.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
+#include "project/project.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QUndoStack>
+#include <cmath>
 
 namespace {
-
-VtlDrawScene *sceneOf(MainWindow *w, QGraphicsItem *item)
-{
-    if (auto *scene = qobject_cast<VtlDrawScene *>(item ? item->scene() : nullptr))
-        return scene;
-    return w->currentDrawScene();
-}
 
 // The plain part of a rounded rectangle or arc read into its stand-alone class.
 template <class Plain, class Basic>
@@ -85,9 +76,16 @@ bool kindIn(int kind, std::initializer_list<int> kinds)
 
 } // namespace
 
-void MainWindow::SlotItemDBClick(QGraphicsItem *item)
+VtlDrawScene *EditorActions::sceneOf(QGraphicsItem *item) const
 {
-    if (compiling || !item)
+    if (auto *scene = qobject_cast<VtlDrawScene *>(item ? item->scene() : nullptr))
+        return scene;
+    return m_host.currentScene();
+}
+
+void EditorActions::SlotItemDBClick(QGraphicsItem *item)
+{
+    if (m_project.compiling || !item)
         return;
     if (auto *group = dynamic_cast<QItemGroup *>(item); group && item->type() == QItemGroup::Type) {
         const int k = group->kind();
@@ -100,7 +98,7 @@ void MainWindow::SlotItemDBClick(QGraphicsItem *item)
     openShapeDialog(item);
 }
 
-void MainWindow::openShapeDialog(QGraphicsItem *item)
+void EditorActions::openShapeDialog(QGraphicsItem *item)
 {
     const int t = item->type();
     auto editInPlace = [this, item](ItemDialogs::EditedShape form) {
@@ -111,8 +109,8 @@ void MainWindow::openShapeDialog(QGraphicsItem *item)
         ItemTools::cloneItem(copy, item);
         if (!copy)
             return;
-        if (edit(copy, this))
-            undoStack->push(new ModifyBaseItemCommand(sceneOf(this, item), item, copy));
+        if (edit(copy, m_host.dialogParent()))
+            m_project.undoStack->push(new ModifyBaseItemCommand(sceneOf(item), item, copy));
         else
             delete copy;
     };
@@ -120,7 +118,7 @@ void MainWindow::openShapeDialog(QGraphicsItem *item)
         const ItemDialogs::Builder run = ItemDialogs::shapeDialog(form);
         if (!run)
             return;
-        QGraphicsItem *built = run(item, this);
+        QGraphicsItem *built = run(item, m_host.dialogParent());
         if (built)
             applyEditedItem(item, built);
         delete built;
@@ -144,7 +142,7 @@ void MainWindow::openShapeDialog(QGraphicsItem *item)
     }
 }
 
-void MainWindow::openControlDialog(QGraphicsItem *item)
+void EditorActions::openControlDialog(QGraphicsItem *item)
 {
     auto *group = dynamic_cast<QItemGroup *>(item);
     if (!group || item->type() != QItemGroup::Type)
@@ -152,26 +150,23 @@ void MainWindow::openControlDialog(QGraphicsItem *item)
     int k = group->kind();
     if (!kindIn(k, {10, 11, 12, 16, 17, 14, 15, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38, 39, 40, 47, 50, 113}))
         return;
-    if ((k == 32 || k == 47) && !hasDataCollection()) {
-        VtlDialogs::ask(this, QMessageBox::Information, QStringLiteral("VantrelStudio"),
-                        englishUi ? tr("Haven't set up the data collection") : tr("没有建立数据采集"), QMessageBox::Ok);
+    if ((k == 32 || k == 47) && !hasDataCollectionOrSay())
         return;
-    }
     // The three data display kinds share one dialog.
     if (k == 16 || k == 17)
         k = 12;
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(k);
     if (!run)
         return;
-    QGraphicsItem *built = run(item, this);
+    QGraphicsItem *built = run(item, m_host.dialogParent());
     if (built)
         applyEditedItem(item, built);
     delete built;
 }
 
-void MainWindow::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
+void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
 {
-    VtlDrawScene *scene = sceneOf(this, oldItem);
+    VtlDrawScene *scene = sceneOf(oldItem);
     if (!scene || !oldItem || !newItem)
         return;
     const QRectF r = oldItem->sceneBoundingRect();
@@ -238,13 +233,13 @@ void MainWindow::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newItem)
             base->handlesEnabled = false;
     }
     copy->setSelected(true);
-    undoStack->push(new ModifyItemCommand(oldItem, copy, scene));
+    m_project.undoStack->push(new ModifyItemCommand(oldItem, copy, scene));
     fitItemPictures(copy);
 }
 
-void MainWindow::OnOpenPropertyDlg()
+void EditorActions::OnOpenPropertyDlg()
 {
-    VtlDrawScene *scene = currentDrawScene();
+    VtlDrawScene *scene = m_host.currentScene();
     if (!scene)
         return;
     const QList<QGraphicsItem *> selected = scene->selectedItems();
@@ -252,39 +247,21 @@ void MainWindow::OnOpenPropertyDlg()
         SlotItemDBClick(selected.first());
     } else if (selected.isEmpty()) {
         if (scene->nSceneKind == 0)
-            newscreen_property();
+            m_host.openScreenProperty();
         else if (scene->nSceneKind == 1)
-            newswindow_property();
+            m_host.openWindowProperty();
     }
 }
 
-void MainWindow::HandleRedoUndo()
+void EditorActions::HandleRedoUndo()
 {
-    const bool chinese = ui->action_chinese->isChecked();
-    if (undoAction) {
-        undoAction->setText(chinese ? tr("撤销") : tr("Undo"));
-        undoAction->setIconText(undoAction->text());
-    }
-    if (redoAction) {
-        redoAction->setText(chinese ? tr("恢复") : tr("Redo"));
-        redoAction->setIconText(redoAction->text());
-    }
-    if (currentSceneIndex >= 0 && currentSceneIndex < sceneList.size()) {
-        VtlDrawScene *scene = sceneList.at(currentSceneIndex);
+    m_host.relabelUndoActions();
+    if (VtlDrawScene *scene = m_host.currentScene()) {
         scene->update(QRectF());
-        if (controlCountEdit)
-            controlCountEdit->setText(QString::number(scene->topLevelItems().size()));
+        m_host.setItemCount(scene->topLevelItems().size());
     }
 }
 
-void MainWindow::SetOFFState()
-{
-    if (stateCombo)
-        stateCombo->setCurrentIndex(0);
-}
+void EditorActions::SetOFFState() { m_host.setStateIndex(0); }
 
-void MainWindow::SetONState()
-{
-    if (stateCombo)
-        stateCombo->setCurrentIndex(1);
-}
+void EditorActions::SetONState() { m_host.setStateIndex(1); }

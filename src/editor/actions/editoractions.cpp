@@ -1,0 +1,276 @@
+// The editor's commands as a whole: their life as the scenes' host, the wiring of a scene, the
+// drawing tools and the editing commands, which take the current scene and forward to it.
+// Nothing that changes items runs while a compile reads the project.
+#include "editor/actions/editoractions.h"
+
+#include "editor/actions/editorhost.h"
+#include "editor/actions/editorscenehost.h"
+#include "editor/groupcommand.h"
+#include "editor/vtldrawscene.h"
+#include "editor/vtldrawtool.h"
+#include "editor/zordercommand.h"
+#include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
+#include "project/project.h"
+
+#include <QGraphicsView>
+#include <QUndoStack>
+
+EditorActions::EditorActions(Project &project, EditorHost &host, QObject *parent)
+    : QObject(parent), m_project(project), m_host(host), m_sceneHost(new EditorSceneHost(*this, project, host))
+{
+    SceneHost::install(m_sceneHost.get());
+}
+
+EditorActions::~EditorActions()
+{
+    if (SceneHost::current() == m_sceneHost.get())
+        SceneHost::install(nullptr);
+    delete m_pendingControl;
+}
+
+void EditorActions::wireScene(VtlDrawScene *scene)
+{
+    if (!scene)
+        return;
+    const auto once = Qt::UniqueConnection;
+    connect(scene, &VtlDrawScene::DoubleClickItem, this, &EditorActions::SlotItemDBClick, once);
+    // The click's fields and actions first, then the control or copies waiting for it.
+    connect(scene, &VtlDrawScene::SingleClickItem, this, &EditorActions::OnSingleClickItem, once);
+    connect(scene, &VtlDrawScene::SingleClickItem, this, &EditorActions::AddItemToScene, once);
+    connect(scene, &VtlDrawScene::itemResize, this, &EditorActions::itemResize, once);
+    connect(scene, &VtlDrawScene::Messageout, this, &EditorActions::sceneMessage, once);
+    connect(scene, &VtlDrawScene::itemsMoved, this, &EditorActions::itemsMoved, once);
+    connect(scene, &VtlDrawScene::lineItemDrag, this, &EditorActions::lineItemchanged, once);
+    connect(scene, &VtlDrawScene::polygonDrag, this, &EditorActions::polygonchanged, once);
+}
+
+void EditorActions::sceneMessage(QString text, MSG_TYPE type, MsgOutPut *location)
+{
+    m_host.showMessage(text, type, location);
+}
+
+VtlDrawScene *EditorActions::editedScene() const
+{
+    return m_project.compiling ? nullptr : m_host.currentScene();
+}
+
+// --- drawing tools: each picks its tool, unless a shape of several points is being clicked in ---
+
+void EditorActions::pickTool(int type)
+{
+    if (m_project.compiling)
+        return;
+    if (VtlDrawTool::multiPointActive == 0)
+        VtlDrawTool::currentType = type;
+    // Keys go to the scene the tool draws on.
+    if (QGraphicsView *view = m_host.view())
+        view->activateWindow();
+}
+
+void EditorActions::OnDrawRect() { pickTool(VtlDrawTool::Rect); }
+
+void EditorActions::OnDrawLine() { pickTool(VtlDrawTool::Line); }
+
+void EditorActions::OnDrawEllipse() { pickTool(VtlDrawTool::Ellipse); }
+
+void EditorActions::OnDrawPolygon() { pickTool(VtlDrawTool::Polygon); }
+
+void EditorActions::OnDrawFoldLine() { pickTool(VtlDrawTool::FoldLine); }
+
+void EditorActions::OnDrawFreeLine() { pickTool(VtlDrawTool::FreeLine); }
+
+void EditorActions::onDrawBlightCircle() { pickTool(VtlDrawTool::LineCircle); }
+
+void EditorActions::onDrawText()
+{
+    if (VtlDrawTool::multiPointActive || m_project.compiling)
+        return;
+    createControlByDialog(28);
+    if (QGraphicsView *view = m_host.view())
+        view->activateWindow();
+}
+
+void EditorActions::OnCreateRoundedRect() { pickTool(VtlDrawTool::RoundedRect); }
+
+void EditorActions::OnCreateArc() { pickTool(VtlDrawTool::Arc); }
+
+// --- editing ---
+
+void EditorActions::SlecetALL()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->selectAllItems();
+}
+
+void EditorActions::Reverse_selection()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->reverseSelection();
+}
+
+void EditorActions::OnGroupItem()
+{
+    VtlDrawScene *scene = editedScene();
+    if (!scene)
+        return;
+    if (scene->selectedItems().size() > 1)
+        m_project.undoStack->push(new groupCommand(scene));
+    m_host.setActionEnabled(EditorHost::MultiCopyAction, true);
+}
+
+void EditorActions::OnDisGroupItem()
+{
+    VtlDrawScene *scene = editedScene();
+    if (!scene)
+        return;
+    QGraphicsItem *item = scene->singleSelectedItem();
+    if (!item || VtlItemData::kind(item) != 199)
+        return;
+    m_project.undoStack->push(new disgroupCommand(scene));
+    m_host.setActionEnabled(EditorHost::MultiCopyAction, false);
+}
+
+void EditorActions::OnCopyItem()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->copyToClipboard();
+}
+
+void EditorActions::OnCutItem()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->cutToClipboard();
+}
+
+void EditorActions::OnPasteItem()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->pasteFromClipboard();
+}
+
+void EditorActions::OnLockItem()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->lockSelection(true);
+}
+
+void EditorActions::OnUnLockItem()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->lockSelection(false);
+}
+
+void EditorActions::onWidthSame()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->sameWidth();
+}
+
+void EditorActions::onHeightSame()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->sameHeight();
+}
+
+void EditorActions::onWidthHeightSame()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->sameWidthHeight();
+}
+
+void EditorActions::OnSetHSpacingAlign()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->distributeHorizontally();
+}
+
+void EditorActions::OnSetVSpacingAlign()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->distributeVertically();
+}
+
+void EditorActions::OnSetLeft()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->alignLeft();
+}
+
+void EditorActions::OnSetRight()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->alignRight();
+}
+
+void EditorActions::OnSetTop()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->alignTop();
+}
+
+void EditorActions::OnSetButtom()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->alignBottom();
+}
+
+void EditorActions::OnSetHCenter()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->alignHCenter();
+}
+
+void EditorActions::OnSetVCenter()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->alignVCenter();
+}
+
+void EditorActions::OnSetHMirror()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->mirrorItem(1);
+}
+
+void EditorActions::OnSetVMirror()
+{
+    if (VtlDrawScene *scene = m_host.currentScene())
+        scene->mirrorItem(2);
+}
+
+void EditorActions::on_action_bringtop_triggered()
+{
+    if (VtlDrawScene *scene = editedScene())
+        m_project.undoStack->push(new bringtopCommand(scene));
+}
+
+void EditorActions::on_action_sengtoback_triggered()
+{
+    if (VtlDrawScene *scene = editedScene())
+        m_project.undoStack->push(new bringBottomCommand(scene));
+}
+
+void EditorActions::on_action_bringforward_triggered()
+{
+    if (VtlDrawScene *scene = editedScene())
+        m_project.undoStack->push(new zValueUpChangeCommand(scene));
+}
+
+void EditorActions::on_action_bringback_triggered()
+{
+    if (VtlDrawScene *scene = editedScene())
+        m_project.undoStack->push(new zValueDownChangeCommand(scene));
+}
+
+void EditorActions::RedrawItemChange(QItemGroup *item, int a, int b)
+{
+    if (item)
+        item->changeState(a, b);
+}
+
+void EditorActions::RedrawItemPicChange(QItemGroup *item, int a, int b)
+{
+    if (item)
+        item->changeStatePicture(a, b);
+}

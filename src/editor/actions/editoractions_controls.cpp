@@ -1,0 +1,279 @@
+// Control-creating commands: a control's dialog builds it, a clone of it waits as the pending
+// control, and the next click in the screen places it.
+#include "editor/actions/editoractions.h"
+
+#include "core/globals.h"
+#include "core/vtldialogs.h"
+#include "editor/actions/editorhost.h"
+#include "editor/additemcommand.h"
+#include "editor/edithost.h"
+#include "editor/itemdialogs.h"
+#include "editor/pastecommand.h"
+#include "editor/vtldrawscene.h"
+#include "editor/vtldrawtool.h"
+#include "items/itempropertyeditor.h"
+#include "items/itemtools.h"
+#include "items/qitemgroup.h"
+#include "items/vtldrawitembase.h"
+#include "items/vtlitemdata.h"
+#include "project/project.h"
+
+#include <QUndoStack>
+
+void EditorActions::installItemDialogs() {}
+
+void EditorActions::setPendingControl(QItemGroup *control)
+{
+    if (control == m_pendingControl)
+        return;
+    delete m_pendingControl;
+    m_pendingControl = control;
+}
+
+void EditorActions::releasePendingControl(QGraphicsItem *placed)
+{
+    // The placed control is the scene's from here on.
+    if (placed == m_pendingControl)
+        m_pendingControl = nullptr;
+}
+
+bool EditorActions::hasDataCollectionOrSay()
+{
+    if (m_project.hasDataCollection())
+        return true;
+    VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
+                    englishUi ? tr("Haven't set up the data collection") : tr("没有建立数据采集"),
+                    QMessageBox::Ok);
+    return false;
+}
+
+void EditorActions::createControlByDialog(int kind)
+{
+    if (VtlDrawTool::multiPointActive || m_project.compiling)
+        return;
+    const ItemDialogs::Builder run = ItemDialogs::controlDialog(kind);
+    if (!run)
+        return;
+    QGraphicsItem *built = run(nullptr, m_host.dialogParent());
+    QGraphicsItem *copy = nullptr;
+    if (built)
+        ItemTools::cloneItem(copy, built);
+    delete built;
+    auto *control = dynamic_cast<QItemGroup *>(copy);
+    if (control) {
+        // A newer creation replaces a control that was never placed.
+        setPendingControl(control);
+        VtlDrawTool::currentType = VtlDrawTool::Placing;
+    } else {
+        delete copy;
+        VtlDrawTool::currentType = VtlDrawTool::Select;
+    }
+}
+
+void EditorActions::createbitbtndlg() { createControlByDialog(10); }
+
+void EditorActions::createMFbtndlg() { createControlByDialog(38); }
+
+void EditorActions::createstaticpicturedlg() { createControlByDialog(34); }
+
+void EditorActions::createtrendchartdlg() { createControlByDialog(113); }
+
+void EditorActions::createalarmcontroldlg() { createControlByDialog(18); }
+
+void EditorActions::createdynalarmbar() { createControlByDialog(19); }
+
+void EditorActions::createhisalarm() { createControlByDialog(20); }
+
+void EditorActions::createchart() { createControlByDialog(11); }
+
+void EditorActions::createvalue() { createControlByDialog(12); }
+
+void EditorActions::createimage() { createControlByDialog(15); }
+
+void EditorActions::createhisrecord()
+{
+    if (VtlDrawTool::multiPointActive || m_project.compiling)
+        return;
+    if (!hasDataCollectionOrSay())
+        return;
+    createControlByDialog(32);
+}
+
+void EditorActions::createmsgdisplay() { createControlByDialog(35); }
+
+void EditorActions::createflowblock() { createControlByDialog(21); }
+
+void EditorActions::createXYtrend() { createControlByDialog(40); }
+
+void EditorActions::createHisTrenddlg()
+{
+    if (VtlDrawTool::multiPointActive || m_project.compiling)
+        return;
+    if (!m_project.hasDataCollection()) {
+        VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),
+                        englishUi ? tr("Don't established history collection") : tr("尚未建立历史采集！"),
+                        QMessageBox::Ok);
+        return;
+    }
+    createControlByDialog(47);
+}
+
+void EditorActions::on_btn_HisTrend_clicked()
+{
+    if (VtlDrawTool::multiPointActive || m_project.compiling)
+        return;
+    if (!m_project.hasDataCollection()) {
+        VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),
+                        englishUi ? tr("Don't established history collection!") : tr("尚未建立历史采集！"),
+                        QMessageBox::Ok);
+        return;
+    }
+    createControlByDialog(47);
+}
+
+void EditorActions::createDataGroupdlg() { createControlByDialog(14); }
+
+void EditorActions::createDropListdlg() { createControlByDialog(39); }
+
+void EditorActions::createMoveTrack() { createControlByDialog(50); }
+
+void EditorActions::OnCreateTable() { createControlByDialog(36); }
+
+void EditorActions::OnCreateScales() { createControlByDialog(31); }
+
+QRectF EditorActions::itemLayoutRect(QGraphicsItem *item)
+{
+    if (VtlItemData::kind(item) == 100)
+        return item->data(66542).toRectF();
+    return item->sceneBoundingRect();
+}
+
+void EditorActions::AddItemToScene()
+{
+    VtlDrawScene *scene = m_host.currentScene();
+    if (!scene)
+        return;
+    // The compile thread reads the scenes: nothing is placed meanwhile.
+    if (!m_project.compiling) {
+        if (m_pendingControl && VtlDrawTool::currentType == VtlDrawTool::Placing)
+            placePendingItem(m_pendingControl);
+        if (!scene->pastedCopies.isEmpty() && !m_pendingControl && VtlDrawTool::currentType == VtlDrawTool::Placing)
+            placePendingItem(nullptr);
+    }
+    scene->pastePending = false;
+    // Copies left waiting are dropped: the next paste reads the clipboard anew.
+    qDeleteAll(scene->pastedCopies);
+    scene->pastedCopies.clear();
+}
+
+void EditorActions::placePendingItem(QGraphicsItem *item)
+{
+    VtlDrawScene *scene = m_host.currentScene();
+    if (!scene)
+        return;
+    const QPointF r = scene->releasePos, p = scene->gestureStartPos;
+    double w = qAbs(r.x() - p.x()), h = qAbs(r.y() - p.y());
+    const QPointF corner(qMin(r.x(), p.x()), qMin(r.y(), p.y()));
+    if (float(w) < 10.0f && float(h) < 10.0f)
+        w = h = 40.0;
+    scene->clearSelection();
+
+    if (!item) {
+        if (QGraphicsItem *copy = placePastedCopies()) {
+            copy->setFlag(QGraphicsItem::ItemIsMovable, true);
+            copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            copy->setSelected(true);
+            // The pasted copy is placed in its stead: the control waiting goes.
+            setPendingControl(nullptr);
+        }
+        return;
+    }
+    const int kindCode = VtlItemData::kind(item);
+    if (kindCode == 198) {
+        ItemPropertyEditor editor(item);
+        editor.setWidth(w);
+        editor.setHeight(h);
+        scene->addItemWithZ(item, -1);
+        item->setPos(scene->pressPos - item->boundingRect().topLeft());
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        item->setSelected(true);
+        releasePendingControl(item);
+        m_project.undoStack->push(new addItemToScence(scene, item, true));
+        return;
+    }
+    if (item->type() == QItemGroup::Type) {
+        auto *group = dynamic_cast<QItemGroup *>(item);
+        if (group && group->kind() == 11 && ItemDialogs::keepsProportions(item)) {
+            const QRectF own = item->boundingRect();
+            const double ratio = own.height() > 0 ? own.width() / own.height() : 1.0;
+            if (w > h)
+                h = qAbs(w / ratio);
+            else
+                w = qAbs(ratio * h);
+        }
+        ItemPropertyEditor editor(item);
+        editor.setWidth(w);
+        editor.setHeight(h);
+    }
+    scene->addItemWithZ(item, -1);
+    item->setPos(corner - item->boundingRect().topLeft());
+    EditHost::current()->addItemToTree(item, scene);
+    if (kindCode == 120 && item->type() == QItemGroup::Type) {
+        if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
+            base->handlesEnabled = false;
+    }
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    releasePendingControl(item);
+    m_project.undoStack->push(new addItemToScence(scene, item, true));
+    item->setSelected(true);
+}
+
+QGraphicsItem *EditorActions::placePastedCopies()
+{
+    VtlDrawScene *scene = m_host.currentScene();
+    if (!scene || scene->pastedCopies.isEmpty())
+        return nullptr;
+    const QList<QGraphicsItem *> copies = scene->pastedCopies;
+    // The copies are the scene's now: the waiting list lets go of them.
+    scene->pastedCopies.clear();
+    const QPointF p = scene->pressPos;
+    for (QGraphicsItem *copy : copies) {
+        // Every pasted item gets a fresh project-wide ID, and its controls fresh ID texts.
+        if (VtlDrawItemBase *base = VtlDrawScene::drawBase(copy)) {
+            base->itemId = m_project.nextItemId();
+            m_project.reserveItemId(base->itemId, true);
+        }
+        VtlDrawScene::renewItemId(copy);
+        const QList<QGraphicsItem *> inner = copy->childItems();
+        for (QGraphicsItem *child : inner) {
+            if (child->type() == QItemGroup::Type)
+                VtlDrawScene::renewItemId(child);
+        }
+        scene->addItemWithZ(copy, -1);
+        EditHost::current()->addItemToTree(copy, scene);
+    }
+    if (copies.size() == 1) {
+        QGraphicsItem *copy = copies.first();
+        copy->setPos(p - copy->boundingRect().topLeft());
+        copy->setSelected(true);
+        m_project.undoStack->push(new pasteCommand(scene, copies, true));
+        return copy;
+    }
+    double minLeft = 0, minTop = 0;
+    for (int i = 0; i < scene->pasteSources.size(); ++i) {
+        const QRectF r = itemLayoutRect(scene->pasteSources.at(i));
+        minLeft = i ? qMin(minLeft, r.left()) : r.left();
+        minTop = i ? qMin(minTop, r.top()) : r.top();
+    }
+    for (int i = 0; i < copies.size(); ++i) {
+        QGraphicsItem *copy = copies.at(i);
+        const QRectF layout = i < scene->pasteSources.size() ? itemLayoutRect(scene->pasteSources.at(i))
+                                                             : QRectF(minLeft, minTop, 0, 0);
+        copy->setPos(p + QPointF(layout.left() - minLeft, layout.top() - minTop) - copy->boundingRect().topLeft());
+        copy->setSelected(true);
+    }
+    m_project.undoStack->push(new pasteCommand(scene, copies, true));
+    return nullptr;
+}

@@ -1,0 +1,236 @@
+// The main window's wiring of the screen editor: its tool box buttons, menu actions, toolbar
+// menus, status-bar fields, state combo and undo actions reach the editor's commands once
+// each, and a scene made by the window is wired to them.
+#include "common/testenv.h"
+#include "controls/switch/switchitem.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "core/vtldialogs.h"
+#include "editor/actions/editoractions.h"
+#include "editor/itemdialogs.h"
+#include "editor/vtldrawscene.h"
+#include "editor/vtldrawtool.h"
+#include "items/qarcitem.h"
+#include "items/qrectbasicitem.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QtTest>
+
+class TestEditorWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void toolboxButtonCreatesAndPlaces();
+    void formActionsRunTheirCommandOnce_data();
+    void formActionsRunTheirCommandOnce();
+    void geometryFieldMovesTheItem();
+    void stateActionsSwitchTheSelectedControl();
+    void undoStepRelabelsAndCounts();
+    void arcDragMarksTheProjectSavable();
+
+private:
+    QPoint at(QPointF p) const { return view->mapFromScene(p); }
+    void click(QPointF p)
+    {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at(p));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(p));
+    }
+    QGraphicsItem *addRect(QRectF r)
+    {
+        auto *item = new QRectBasicItem(QRectF(0, 0, r.width(), r.height()), nullptr);
+        item->setPos(r.topLeft());
+        item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        scene->addItemWithZ(item, -1);
+        return item;
+    }
+    QList<QGraphicsItem *> shapes() const
+    {
+        QList<QGraphicsItem *> list;
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (!VtlDrawItemBase::isEditorAid(item))
+                list << item;
+        }
+        return list;
+    }
+    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
+
+    TestEnv *env = nullptr;
+    MainWindow *w = nullptr;
+    VtlDrawScene *scene = nullptr;
+    QGraphicsView *view = nullptr;
+    QStringList boxes;
+};
+
+void TestEditorWindow::initTestCase()
+{
+    env = new TestEnv;
+    englishUi = false;
+    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+        boxes << r.text;
+        return int(QMessageBox::Ok);
+    });
+    Startup::registerMetaTypes();
+    w = new MainWindow;
+    w->createSceneAndView(0, 800, 480);
+    w->currentSceneIndex = 0;
+    scene = w->sceneList.first();
+    view = w->editView;
+    w->resize(1200, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    view->setFocus();
+}
+
+void TestEditorWindow::init()
+{
+    w->undoStack->clear();
+    scene->clearSelection();
+    qDeleteAll(shapes());
+    VtlDrawTool::currentType = 0;
+    ItemDialogs::clear();
+    w->editorActions->setPendingControl(nullptr);
+    boxes.clear();
+}
+
+void TestEditorWindow::cleanupTestCase()
+{
+    w->undoStack->clear();
+    delete w;
+    delete env;
+}
+
+// The tool box's switch button runs the switch dialog; the click in the view places its control.
+void TestEditorWindow::toolboxButtonCreatesAndPlaces()
+{
+    int runs = 0;
+    QWidget *parent = nullptr;
+    ItemDialogs::setControlDialog(10, [&](QGraphicsItem *, QWidget *dialogParent) -> QGraphicsItem * {
+        ++runs;
+        parent = dialogParent;
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        return s;
+    });
+    auto *button = w->findChild<QPushButton *>(QStringLiteral("btn_switch"));
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(runs, 1);
+    QCOMPARE(parent, static_cast<QWidget *>(w));
+    QVERIFY(w->editorActions->pendingControl());
+    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+
+    click(QPointF(100, 100));
+    QCOMPARE(shapes().size(), 1);
+    QCOMPARE(shapes().first()->type(), int(QItemGroup::Type));
+    QVERIFY(!w->editorActions->pendingControl());
+    QCOMPARE(w->undoStack->count(), 1);
+
+    // The history trend button has its own message, shown once.
+    w->findChild<QPushButton *>(QStringLiteral("btn_HisTrend"))->click();
+    QCOMPARE(boxes, QStringList{QStringLiteral("尚未建立历史采集！")});
+}
+
+// Each action, once triggered, pushes exactly one undo step: none is left unwired, none is
+// bound twice (by name as well as by hand).
+void TestEditorWindow::formActionsRunTheirCommandOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"action_left", "action_top", "action_widthsame", "action_bringtop", "action_sengtoback",
+                             "action_bringforward", "action_bringback", "action_group", "action_delete"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TestEditorWindow::formActionsRunTheirCommandOnce()
+{
+    QFETCH(QString, name);
+    QGraphicsItem *a = addRect({10, 10, 20, 10});
+    QGraphicsItem *b = addRect({50, 40, 30, 30});
+    QGraphicsItem *c = addRect({120, 80, 10, 20});
+    for (QGraphicsItem *item : {a, b, c})
+        item->setSelected(true);
+    // A z-order step needs one item.
+    if (name.startsWith(QLatin1String("action_b")) || name == QLatin1String("action_sengtoback")) {
+        scene->clearSelection();
+        b->setSelected(true);
+    }
+    QAction *triggered = action(name.toLatin1().constData());
+    QVERIFY(triggered);
+    triggered->setEnabled(true);
+    triggered->trigger();
+    QCOMPARE(w->undoStack->count(), 1);
+}
+
+void TestEditorWindow::geometryFieldMovesTheItem()
+{
+    QGraphicsItem *rect = addRect({100, 100, 40, 30});
+    scene->clearSelection();
+    rect->setSelected(true);
+    QCOMPARE(w->itemNameLabel->text(), QStringLiteral("矩形"));
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("100.0"));
+    w->itemXEdit->setEnabled(true);
+    w->itemXEdit->setText(QStringLiteral("250"));
+    emit w->itemXEdit->editingFinished();
+    QCOMPARE(rect->sceneBoundingRect().left(), 250.0);
+    QCOMPARE(w->undoStack->count(), 1);
+}
+
+// The state combo follows the selected switch; the menu's state actions choose its state.
+void TestEditorWindow::stateActionsSwitchTheSelectedControl()
+{
+    if (w->languageCombo->count() == 0)
+        w->languageCombo->addItem(QStringLiteral("中文"));
+    auto *s = new SwitchItem;
+    s->createDefaultPicture();
+    s->setStateAppearance(true, QVector<QVector<StateText>>(2, {StateText()}), QVector<StatePicture>(2));
+    s->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addItemWithZ(s, -1);
+    s->setSelected(true);
+    QCOMPARE(w->stateCombo->count(), s->stateNames().size());
+    QVERIFY(w->stateCombo->count() >= 2);
+    QCOMPARE(s->nCurrentState, 0);
+    action("action_stateon")->trigger();
+    QCOMPARE(w->stateCombo->currentIndex(), 1);
+    QCOMPARE(s->nCurrentState, 1);
+    action("action_state0")->trigger();
+    QCOMPARE(s->nCurrentState, 0);
+    // Selecting it again refills the combo without choosing a state.
+    action("action_stateon")->trigger();
+    scene->clearSelection();
+    s->setSelected(true);
+    QCOMPARE(s->nCurrentState, 1);
+}
+
+void TestEditorWindow::undoStepRelabelsAndCounts()
+{
+    addRect({10, 10, 10, 10})->setSelected(true);
+    w->controlCountEdit->clear();
+    QTest::keyClick(view, Qt::Key_Right);
+    const bool chinese = action("action_chinese")->isChecked();
+    QCOMPARE(w->undoAction->text(), chinese ? QStringLiteral("撤销") : QStringLiteral("Undo"));
+    QCOMPARE(w->controlCountEdit->text(), QStringLiteral("1"));
+}
+
+void TestEditorWindow::arcDragMarksTheProjectSavable()
+{
+    w->project->setSaved(true);
+    action("action_save")->setEnabled(false);
+    QVERIFY(QArcItem::markModified);
+    QArcItem::markModified();
+    QVERIFY(!w->project->saved);
+    QVERIFY(action("action_save")->isEnabled());
+}
+
+QTEST_MAIN(TestEditorWindow)
+#include "tst_editorwindow.moc"
