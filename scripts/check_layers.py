@@ -45,8 +45,9 @@ ONLY = {
     "format": {"format"},
 }
 # Edges between folders of one layer; add one only where it keeps the graph free of cycles.
-# The wizard builds the first screen of a new project.
-PEER_EDGES = {("newproject", "editor")}
+# The wizard builds the first screen of a new project. The transfer reads the picture figures
+# and the font option of the last compile from its result (compiler/compileresult.h).
+PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler")}
 # Subfolders that are units of their own.
 SUBUNITS = ("plc/addrlib", "editor/actions", "plc/actions", "macro/actions")
 

@@ -2,6 +2,10 @@
 
 #include "core/apppaths.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 QString CompileFiles::path(const QString &relative)
 {
     return AppPaths::inProgramFolder(relative);
@@ -16,4 +20,17 @@ bool CompileFiles::isPlainFileName(const QString &name)
             return false;
     }
     return true;
+}
+
+void CompileFiles::removeFilesBelow(const QString &folder)
+{
+    const QFileInfo info(folder);
+    // A link is removed as itself, never followed into a folder elsewhere.
+    if (info.isDir() && !info.isSymLink()) {
+        const QFileInfoList entries = QDir(info.absoluteFilePath()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        for (const QFileInfo &entry : entries)
+            removeFilesBelow(entry.absoluteFilePath());
+        return;
+    }
+    QFile::remove(info.absoluteFilePath());
 }

@@ -65,6 +65,9 @@ inline QString controlPixelFile() { return ControlPixel + QStringLiteral(".dat")
 // Absolute path of one of these names in the program folder.
 QString path(const QString &relative);
 
+// Deletes every file below folder and keeps the folders; links are removed, never followed.
+void removeFilesBelow(const QString &folder);
+
 // A name taken from the project that becomes part of a path: no separator, no "..", not
 // empty, no NUL. Maker keys, driver names and macro names must pass before they name a file.
 bool isPlainFileName(const QString &name);

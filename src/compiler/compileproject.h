@@ -1,51 +1,49 @@
 #pragma once
-#include "core/compiledaddr.h"
 #include "core/msgtype.h"
 
 #include <QString>
-#include <QVector>
 
-#include <functional>
-
+class Project;
+class QGraphicsItem;
+class QItemGroup;
 class QObject;
-class VtlDrawScene;
-class SystemParams;
-class SystemSettings;
-struct CompileState;
-struct CompiledDataTransArea;
-struct MacroRecord;
+struct CompileResult;
 
-// What the compile thread reaches of the open project. The main window fills it when it
-// builds the thread and keeps it valid for the thread's life.
+// What the compile thread asks of the GUI thread. The thread posts every call to
+// receiver(), so each runs in the GUI thread after the requests posted before it.
+class CompileGui
+{
+public:
+    virtual ~CompileGui() = default;
+
+    virtual QObject *receiver() = 0;
+
+    // --- pictures (into the compile result) ---
+    virtual void writeSheetBitmap(int index) = 0;
+    virtual void writeLogoBitmap() = 0;
+    virtual void renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) = 0;
+    // The control shows state and language for the pictures that follow.
+    virtual void changeItemState(QItemGroup *item, int state, int language) = 0;
+    virtual void changeItemPicture(QItemGroup *item, int state, int language) = 0;
+
+    // The upload archive; false, with the reason, when it was not written.
+    virtual bool packArchive(const QString &target, QString *error) = 0;
+    // A row of the message panel that leads to the item on scene index sceneIndex.
+    virtual void locatedMessage(const QString &text, MSG_TYPE type, QGraphicsItem *item, int sceneIndex) = 0;
+    virtual void selectScene(int index) = 0;
+
+    // --- after the run ---
+    virtual void refreshUndo() = 0;
+    virtual int currentScene() = 0;
+    virtual void showPageSize(const QString &text) = 0;
+};
+
+// What the compile thread works on: the open project, what the compile produces, and the
+// GUI thread's services. Without a GUI nothing is rendered and the run stops at its first
+// request.
 struct CompileProject
 {
-    QObject *gui = nullptr;    // runs the picture requests and located messages (GUI thread)
-    QVector<VtlDrawScene *> *scenes = nullptr;
-    SystemParams *params = nullptr;
-    SystemSettings *settings = nullptr;
-    QVector<MacroRecord> *macros = nullptr;
-    PlcAddrTable *plcAddrUses = nullptr;
-    CompileState *state = nullptr;
-    CompiledDataTransArea *dataTrans = nullptr;
-    // Per screen index: compressed background, compressed control pictures, uncompressed
-    // control-picture bytes (the download reads them).
-    quint32 *sheetPictureLength = nullptr;
-    quint32 *controlPictureLengthSum = nullptr;
-    quint32 *screenControlBytes = nullptr;
-    int *fontOption = nullptr;
-    bool *needsCompile = nullptr;
-    bool *compiledOnce = nullptr;
-    bool *packingForCompile = nullptr;
-
-    std::function<bool()> newPlatform;
-    std::function<bool()> compileSettings;                    // the system files
-    // GUI thread: the upload archive; false, with the reason, when it was not written.
-    std::function<bool(const QString &, QString *)> packProject;
-    std::function<void(const QString &)> deleteFiles;
-    std::function<void(int)> selectScene;                     // GUI thread
-    std::function<void(const QString &, MSG_TYPE, QGraphicsItem *, int)> locatedMessage;   // GUI thread
-    // GUI thread, after the run: undo and redo actions, and the screen-size field.
-    std::function<void()> refreshUndo;
-    std::function<int()> currentScene;
-    std::function<void(const QString &)> setScreenSize;
+    Project *project = nullptr;
+    CompileResult *result = nullptr;
+    CompileGui *gui = nullptr;
 };

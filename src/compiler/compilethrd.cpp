@@ -13,6 +13,8 @@
 #include "core/systemsettings.h"
 #include "editor/vtldrawscene.h"
 #include "macro/macrocmptrd.h"
+#include "compiler/compileresult.h"
+#include "project/project.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -59,16 +61,27 @@ void CompileThrd::fail(const QString &text)
     emit message(text, MSG_ERROR);
 }
 
+bool CompileThrd::newPlatform() const
+{
+    return doc().isNewPlatformModel() != 0;
+}
+
+void CompileThrd::post(std::function<void()> fn)
+{
+    if (project.gui)
+        QMetaObject::invokeMethod(project.gui->receiver(), std::move(fn), Qt::QueuedConnection);
+}
+
 bool CompileThrd::onGui(std::function<void()> fn)
 {
     if (stopWasRequested() || !project.gui)
         return false;
-    // Posted to the main window like the picture requests, so it runs after every request
-    // emitted before it. The GUI thread never waits here: a close that stops the compile
-    // while a request is pending finds the thread leaving within a few milliseconds.
+    // Posted like the picture requests, so it runs after every request posted before it.
+    // The GUI thread never waits here: a close that stops the compile while a request is
+    // pending finds the thread leaving within a few milliseconds.
     struct Request { QSemaphore done; QAtomicInt cancelled; };
     auto request = std::make_shared<Request>();
-    QMetaObject::invokeMethod(project.gui, [request, fn] {
+    QMetaObject::invokeMethod(project.gui->receiver(), [request, fn] {
         if (!request->cancelled.loadRelaxed())
             fn();
         request->done.release();
@@ -94,7 +107,7 @@ bool CompileThrd::writeCompileFile(const QString &relative, const QByteArray &by
 void CompileThrd::run()
 {
     runSucceeded = false;
-    *project.needsCompile = true;
+    doc().needsCompile = true;
     info(tr2("开始编译...", "Start Compile..."), tr2("开始编译...", "Start Compile..."));
     const bool ok = compileProject(compileMode == 3);
     if (ok) {
@@ -102,7 +115,7 @@ void CompileThrd::run()
             emit SignalStartDownload();
         else if (compileMode == 3)
             emit SignalStartsimulator();
-        *project.needsCompile = false;
+        doc().needsCompile = false;
     } else if (!stopWasRequested()) {
         fail(tr2("编译失败...", "Compile Fail..."));
     }
@@ -133,26 +146,26 @@ bool CompileThrd::waitForMacros(MacroCmptrd *macroThread)
 
 bool CompileThrd::compileProject(bool forSimulator)
 {
-    CompileState &state = (*project.state);
+    CompileState &state = result().compileState;
     const QString compileDir = AppPaths::inProgramFolder(QStringLiteral("compile"));
     if (!QDir(compileDir).exists())
         QDir().mkpath(compileDir);
 
-    if (project.scenes->size() > SHEET_SCREEN_LIMIT) {
+    if (doc().sceneList.size() > SHEET_SCREEN_LIMIT) {
         fail(tr2("画面数%1超过最多%2个，编译失败...", "%1 screens exceed the limit of %2, compile failed...")
-                 .arg(project.scenes->size()).arg(SHEET_SCREEN_LIMIT));
+                 .arg(doc().sceneList.size()).arg(SHEET_SCREEN_LIMIT));
         return false;
     }
-    project.plcAddrUses->clear();
+    doc().plcAddrTable.clear();
     info(tr2("准备组态数据...", "Configuration data..."), tr2("准备组态数据...", "Configuration data..."));
     bool packed = false;
     QString packError;
     const bool ran = onGui([this, &packed, &packError] {
-        *project.packingForCompile = true;
-        packed = project.packProject && project.packProject(CompileFiles::path(CompileFiles::UpLoad), &packError);
-        *project.packingForCompile = false;
+        result().packingForCompile = true;
+        packed = project.gui->packArchive(CompileFiles::path(CompileFiles::UpLoad), &packError);
+        result().packingForCompile = false;
     });
-    project.deleteFiles(AppPaths::inProgramFolder(QStringLiteral("resource")));
+    CompileFiles::removeFilesBelow(AppPaths::inProgramFolder(QStringLiteral("resource")));
     if (!ran)
         return false;
     // A stale archive must never reach the panel.
@@ -163,25 +176,25 @@ bool CompileThrd::compileProject(bool forSimulator)
     info(tr2("提取控件数据...", "Extract control data..."), tr2("提取控件数据...", "Extract control data..."));
 
     std::unique_ptr<MacroCmptrd> macroThread;
-    for (const MacroRecord &macro : qAsConst((*project.macros))) {
+    for (const MacroRecord &macro : qAsConst(doc().macros)) {
         if (macro.bCompiled) {
             info(tr2("编译宏指令...", "Compile Macro..."), tr2("编译宏指令...", "Compile Macro..."));
             macroThread = std::make_unique<MacroCmptrd>();
-            macroThread->startCompileAll((*project.macros));
+            macroThread->startCompileAll(doc().macros);
             break;
         }
     }
 
     // The settings compile writes the system files while the macros compile; its own
     // failures (a file not written, a password that is no number) stop the compile.
-    const bool settingsOk = project.compileSettings();
+    const bool settingsOk = doc().systemSettings && doc().systemSettings->compile();
     if (macroThread && !waitForMacros(macroThread.get()))
         return false;
     if (!settingsOk)
         return false;
-    if (project.settings->vDataTrans.size() > CURVE_DATA_TRANS_CAPACITY) {
+    if (doc().systemSettings->vDataTrans.size() > CURVE_DATA_TRANS_CAPACITY) {
         fail(tr2("数据传输最多%1条，当前%2条，编译失败...", "At most %1 data transfers, the project has %2, compile failed...")
-                 .arg(CURVE_DATA_TRANS_CAPACITY).arg(project.settings->vDataTrans.size()));
+                 .arg(CURVE_DATA_TRANS_CAPACITY).arg(doc().systemSettings->vDataTrans.size()));
         return false;
     }
 
@@ -192,12 +205,12 @@ bool CompileThrd::compileProject(bool forSimulator)
                  "A macro instruction support 25 addresses most variables,If you use the internal variables of lw, lb, please delete the address variable and use the corresponding LocalWord, LocalBit, compile failed..."));
         return false;
     }
-    state.globalPlcAddrUses = (*project.plcAddrUses);
+    state.globalPlcAddrUses = doc().plcAddrTable;
 
     state.resetCurvesAndMessages();
     state.resetPictureTables();
-    std::fill(project.sheetPictureLength, project.sheetPictureLength + SHEET_SCREEN_LIMIT, 0u);
-    std::fill(project.controlPictureLengthSum, project.controlPictureLengthSum + SHEET_SCREEN_LIMIT, 0u);
+    std::fill(result().sheetPictureLength, result().sheetPictureLength + SHEET_SCREEN_LIMIT, 0u);
+    std::fill(result().controlPictureLengthSum, result().controlPictureLengthSum + SHEET_SCREEN_LIMIT, 0u);
     state.pictures.clear();
     addrParaRows.clear();
     sheetParaBytes.clear();
@@ -209,24 +222,24 @@ bool CompileThrd::compileProject(bool forSimulator)
         f.open(QIODevice::WriteOnly);
     }
 
-    const int sceneCount = project.scenes->size();
+    const int sceneCount = doc().sceneList.size();
     int errors = 0;
     for (int i = 0; i < sceneCount; ++i) {
-        VtlDrawScene *scene = project.scenes->at(i);
-        project.plcAddrUses->clear();
-        emit WriteScreenMap(i);
+        VtlDrawScene *scene = doc().sceneList.at(i);
+        doc().plcAddrTable.clear();
+        post([gui = project.gui, i] { gui->writeSheetBitmap(i); });
         if (!renderControlPictures(i))
             return false;
         if (state.separateControlCount > SHEET_CONTROL_LIMIT) {
             QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
             const QString title = tr2("注意", "Note");
             const QString text = tr2("一个画面最多只能有100个控件", "One screen can have 100 controls at most");
-            const auto select = project.selectScene;
-            QMetaObject::invokeMethod(project.gui, [title, text, i, select] {
+            CompileGui *gui = project.gui;
+            post([title, text, i, gui] {
                 QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok);
                 VtlDialogs::execBox(box);
-                select(i);
-            }, Qt::QueuedConnection);
+                gui->selectScene(i);
+            });
             return false;
         }
         if (!state.pictureFailure.isEmpty()) {
@@ -238,11 +251,11 @@ bool CompileThrd::compileProject(bool forSimulator)
         if (!compileScene(scene, i))
             return false;
         for (auto it = state.globalPlcAddrUses.cbegin(); it != state.globalPlcAddrUses.cend(); ++it)
-            project.plcAddrUses->insert(it.key(), it.value());
+            doc().plcAddrTable.insert(it.key(), it.value());
         if (!compileScreenAddrList(i))
             return false;
     }
-    emit WriteLogoScreenMap();
+    post([gui = project.gui] { gui->writeLogoBitmap(); });
     if (!syncGui())
         return false;
     if (!state.pictureFailure.isEmpty()) {
@@ -259,7 +272,7 @@ bool CompileThrd::compileProject(bool forSimulator)
         return false;
     if (!writePictureFiles())
         return false;
-    if (project.newPlatform() && !writePicLenPara())
+    if (newPlatform() && !writePicLenPara())
         return false;
     info(tr2("编译成功...", "Compile Success..."), tr2("编译成功...", "Compile Success..."));
     return true;
@@ -271,19 +284,22 @@ void CompileThrd::threadfinished()
     CompilingClaim::release();
     if (!project.gui)
         return;
-    project.refreshUndo();
+    project.gui->refreshUndo();
+    // The packages describe the project's records; a run started without them made nothing.
+    if (!doc().systemParams || !doc().systemSettings)
+        return;
     if (isFinished())
-        *project.compiledOnce = true;
+        result().compiledOnce = true;
     if (!SaveAllParas(CompileFiles::LoadBin) || !SaveAllParasUsb(CompileFiles::UsbLoadBin) || !zipCompileFolder())
         return;
-    const int n = project.currentScene();
+    const int n = project.gui->currentScene();
     if (n < 0 || n >= SHEET_SCREEN_LIMIT)
         return;
-    if (project.newPlatform()) {
-        project.setScreenSize(QString::number(project.screenControlBytes[n] / 1024) + tr2("KB", "KB"));
+    if (newPlatform()) {
+        project.gui->showPageSize(QString::number(result().screenControlBytes[n] / 1024) + tr2("KB", "KB"));
     } else {
         const QFileInfo file(CompileFiles::path(CompileFiles::controlPixelOf(n)));
         if (file.exists())
-            project.setScreenSize(QString::number(file.size() / 1024) + tr2("KB", "KB"));
+            project.gui->showPageSize(QString::number(file.size() / 1024) + tr2("KB", "KB"));
     }
 }

@@ -13,12 +13,14 @@
 #include "items/qitemgroup.h"
 
 class MacroCmptrd;
+class Project;
 class VtlDrawScene;
+struct CompileResult;
 
 // One compile of the open project outside the GUI thread: every pass that writes compile/
 // in its fixed order, progress and failure rows through message(), pictures rendered by
-// the GUI thread on request. threadfinished() builds the download packages in the GUI
-// thread when the run has ended.
+// the GUI thread on request (CompileGui). threadfinished() builds the download packages in
+// the GUI thread when the run has ended.
 class CompileThrd : public QThread
 {
     Q_OBJECT
@@ -37,7 +39,7 @@ public:
     // How long the run waits for the macro compile (tests shorten it).
     static void setMacroWaitMs(int ms);
 
-    // The open project; the main window sets it before the first start.
+    // The open project; its owner sets it before the first start.
     CompileProject project;
 
     bool compileProject(bool forSimulator);
@@ -77,12 +79,6 @@ signals:
     void SignalStartDownload();
     void SignalStartsimulator();
     void message(QString text, MSG_TYPE type);
-    void SignalCompileEnd();
-    void WriteScreenMap(int index);
-    void WriteLogoScreenMap();
-    void RenderItem(QItemGroup *item, int a, int b, bool c);
-    void ItemChangeAll(QItemGroup *item, int a, int b);
-    void ItemChangePic(QItemGroup *item, int a, int b);
 
 public slots:
     void threadfinished();
@@ -91,7 +87,12 @@ protected:
     void run() override;
 
 private:
-    // Runs fn in the GUI thread after the requests emitted before it; false when the
+    Project &doc() const { return *project.project; }
+    CompileResult &result() const { return *project.result; }
+    bool newPlatform() const;
+    // Posts fn to the GUI thread behind the requests posted before it.
+    void post(std::function<void()> fn);
+    // Runs fn in the GUI thread after the requests posted before it; false when the
     // compile was asked to stop meanwhile.
     bool onGui(std::function<void()> fn);
     bool syncGui() { return onGui([] {}); }

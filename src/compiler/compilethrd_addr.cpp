@@ -1,6 +1,8 @@
 // compile/AddrPara.dat: per scene the read blocks of the PLC addresses it polls.
 #include "compiler/compilethrd.h"
 
+#include "compiler/compileresult.h"
+#include "project/project.h"
 #include "compiler/compilefiles.h"
 #include "compiler/sceneaccess.h"
 #include "core/lebuffer.h"
@@ -17,7 +19,7 @@
 
 PlcProtocol CompileThrd::findDevice(const QString &connectionName, int *connection) const
 {
-    for (const PlcLink &link : qAsConst(project.params->plcLinks)) {
+    for (const PlcLink &link : qAsConst(doc().systemParams->plcLinks)) {
         for (const PlcProtocol &device : link.protocols) {
             if (device.sDeviceName.compare(connectionName, Qt::CaseInsensitive) == 0) {
                 if (connection)
@@ -54,7 +56,7 @@ void CompileThrd::writeAddrEntries(const QVector<PlcAddrUse> &blocks, const PlcP
 
 bool CompileThrd::compileScreenAddrList(int scene)
 {
-    const PlcAddrTable &uses = (*project.plcAddrUses);
+    const PlcAddrTable &uses = doc().plcAddrTable;
     const QStringList names = uses.uniqueKeys();
     int rows = 0;
     for (const QString &name : names) {
@@ -68,7 +70,7 @@ bool CompileThrd::compileScreenAddrList(int scene)
         // The count is one byte: more rows would shift every later scene's rows.
         if (rows > ADDR_SCENE_ROW_LIMIT) {
             fail(tr2("画面%1需要读取的地址块超过%2个，编译失败...", "Screen %1 polls more than %2 address blocks, compile failed...")
-                     .arg(SceneAccess::name(project.scenes->value(scene)))
+                     .arg(SceneAccess::name(doc().sceneList.value(scene)))
                      .arg(ADDR_SCENE_ROW_LIMIT));
             return false;
         }

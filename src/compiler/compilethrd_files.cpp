@@ -1,6 +1,8 @@
 // Curve.dat, SimMessage.dat, MarcoRun.dat and MarcoVar.dat.
 #include "compiler/compilethrd.h"
 
+#include "compiler/compileresult.h"
+#include "project/project.h"
 #include "compiler/compilefiles.h"
 #include "controls/compilestate.h"
 #include "core/lebuffer.h"
@@ -20,21 +22,21 @@
 
 bool CompileThrd::writeCurveFile()
 {
-    const CompileState &state = (*project.state);
+    const CompileState &state = result().compileState;
     const int curves = qBound(0, state.curveCount, int(CURVE_WRITTEN_CAPACITY));
-    const int transfers = qMin<int>(project.dataTrans->count, int(CURVE_DATA_TRANS_CAPACITY));
+    const int transfers = qMin<int>(result().dataTransArea.count, int(CURVE_DATA_TRANS_CAPACITY));
     QByteArray bytes(CURVE_DATA_TRANS_COUNT + 1 + int(CURVE_DATA_TRANS_SIZE) * transfers, '\0');
     bytes[0] = char(curves);
     std::memcpy(bytes.data() + 1, state.curveRecords.constData(), size_t(curves) * CURVE_RECORD_SIZE);
     bytes[CURVE_DATA_TRANS_COUNT] = char(transfers);
-    std::memcpy(bytes.data() + CURVE_DATA_TRANS_COUNT + 1, project.dataTrans->records.constData(),
+    std::memcpy(bytes.data() + CURVE_DATA_TRANS_COUNT + 1, result().dataTransArea.records.constData(),
                 size_t(transfers) * CURVE_DATA_TRANS_SIZE);
     return writeCompileFile(CompileFiles::Curve, bytes);
 }
 
 bool CompileThrd::writeSimMessageFile()
 {
-    CompileState &state = (*project.state);
+    CompileState &state = result().compileState;
     if (state.messageCount > SIMMSG_DISPLAY_LIMIT) {
         fail(tr2("信息显示器共%1个，超过最多%2个，编译失败...", "%1 message displays exceed the limit of %2, compile failed...")
                  .arg(state.messageCount).arg(SIMMSG_DISPLAY_LIMIT));
@@ -60,7 +62,7 @@ bool CompileThrd::writeSimMessageFile()
 
 bool CompileThrd::compileMacroFile()
 {
-    const QVector<MacroRecord> &macros = (*project.macros);
+    const QVector<MacroRecord> &macros = doc().macros;
     if (macros.isEmpty())
         return true;
     if (macros.size() > MACRO_LIMIT) {
@@ -100,9 +102,9 @@ bool CompileThrd::compileMacroFile()
 
 bool CompileThrd::compileVarTable()
 {
-    const QVector<MacroRecord> &macros = (*project.macros);
+    const QVector<MacroRecord> &macros = doc().macros;
     QVector<bool> global(macros.size(), false);
-    const QVector<GlobalScript> &globals = project.params->globalMacros;
+    const QVector<GlobalScript> &globals = doc().systemParams->globalMacros;
     for (int g = 0; g < globals.size() && g < 64; ++g) {
         for (int m = 0; m < macros.size(); ++m) {
             if (macros.at(m).sName == globals.at(g).sMacroName) {

@@ -2,6 +2,8 @@
 // driver files that go beside them. They run in the GUI thread after the compile thread.
 #include "compiler/compilethrd.h"
 
+#include "compiler/compileresult.h"
+#include "project/project.h"
 #include "compiler/compilefiles.h"
 #include "compiler/sceneaccess.h"
 #include "controls/compilestate.h"
@@ -80,10 +82,10 @@ void copyIfAbsent(const QString &source, const QString &target)
 QStringList CompileThrd::driverFileList() const
 {
     QStringList out;
-    const QString model = project.params->sModelName;
-    const QString folder = project.newPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
+    const QString model = doc().systemParams->sModelName;
+    const QString folder = newPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
     int n = 0;
-    for (const PlcLink &link : qAsConst(project.params->plcLinks)) {
+    for (const PlcLink &link : qAsConst(doc().systemParams->plcLinks)) {
         if (link.protocols.isEmpty())
             break;
         const PlcProtocol &device = link.protocols.first();
@@ -106,8 +108,8 @@ QStringList CompileThrd::driverFileNames() const
 
 void CompileThrd::copyModelFiles()
 {
-    const QString model = project.params->sModelName;
-    const SizeCode size = sizeCodeOf(model, project.newPlatform());
+    const QString model = doc().systemParams->sModelName;
+    const SizeCode size = sizeCodeOf(model, newPlatform());
     copyIfAbsent(size.smallFont ? QStringLiteral("Firmware/HZ_Small.bin") : QStringLiteral("Firmware/HZ.bin"),
                  QStringLiteral("compile/HZ.bin"));
 
@@ -138,13 +140,13 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
 {
     const QString path = CompileFiles::path(fileName);
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (project.scenes->size() > SHEET_SCREEN_LIMIT) {
+    if (doc().sceneList.size() > SHEET_SCREEN_LIMIT) {
         fail(tr2("画面数%1超过最多%2个，下载包未生成", "%1 screens exceed the limit of %2, no download package was built")
-                 .arg(project.scenes->size()).arg(SHEET_SCREEN_LIMIT));
+                 .arg(doc().sceneList.size()).arg(SHEET_SCREEN_LIMIT));
         return false;
     }
     // Project data becomes paths of the copies: a maker key or driver name must stay a name.
-    for (const PlcLink &link : qAsConst(project.params->plcLinks)) {
+    for (const PlcLink &link : qAsConst(doc().systemParams->plcLinks)) {
         if (link.protocols.isEmpty())
             break;
         const PlcProtocol &device = link.protocols.first();
@@ -155,8 +157,8 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
             return false;
         }
     }
-    const SystemParams &params = *project.params;
-    const SystemSettings &settings = *project.settings;
+    const SystemParams &params = *doc().systemParams;
+    const SystemSettings &settings = *doc().systemSettings;
     copyModelFiles();
 
     QByteArray bytes;
@@ -164,19 +166,19 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     out.setVersion(QDataStream::Qt_4_6);
-    out << kTitle << qint32(kProjectVersion) << params.sModelName << qint32(project.scenes->size());
+    out << kTitle << qint32(kProjectVersion) << params.sModelName << qint32(doc().sceneList.size());
     out << params.bStartScreen << params.sStartScreenPicture;
     out << settings.bUploadPWD << settings.bNeedUpLoad << settings.bHighLevelPWD;
-    out << qint32(project.macros->size()) << qint32(project.macros->size());
-    for (const MacroRecord &macro : qAsConst((*project.macros)))
+    out << qint32(doc().macros.size()) << qint32(doc().macros.size());
+    for (const MacroRecord &macro : qAsConst(doc().macros))
         out << macro.sName + QStringLiteral(".bin");
     const QStringList drivers = driverFileList();
     out << qint32(drivers.size());
     for (const QString &driver : drivers)
         out << driver;
-    out << qint32(0) << qint32(params.nOrientation) << settings.sUploadPWD << qint32(*project.fontOption);
-    out << qint32(params.plcLinks.size()) << qint32(project.state->messageCount) << qint32(project.scenes->size());
-    for (const VtlDrawScene *scene : qAsConst((*project.scenes))) {
+    out << qint32(0) << qint32(params.nOrientation) << settings.sUploadPWD << qint32(result().fontOption);
+    out << qint32(params.plcLinks.size()) << qint32(result().compileState.messageCount) << qint32(doc().sceneList.size());
+    for (const VtlDrawScene *scene : qAsConst(doc().sceneList)) {
         const QRectF rect = SceneAccess::screenRect(scene);
         out << QSizeF(rect.width(), rect.height());
     }
@@ -192,8 +194,8 @@ bool CompileThrd::SaveAllParas(const QString &fileName)
 
 bool CompileThrd::SaveAllParasUsb(const QString &fileName)
 {
-    const SystemParams &params = *project.params;
-    const SystemSettings &settings = *project.settings;
+    const SystemParams &params = *doc().systemParams;
+    const SystemSettings &settings = *doc().systemSettings;
     QByteArray header(USBLOAD_SIZE, '\0');
     const LeBuffer out(header);
     const auto text = [&](std::size_t offset, const QString &value, int width) {
@@ -203,11 +205,11 @@ bool CompileThrd::SaveAllParasUsb(const QString &fileName)
     out.putU8(USBLOAD_UPLOAD_PASSWORD_ON, settings.bUploadPWD ? 1 : 0);
     out.putU8(USBLOAD_UPLOAD_ENABLED, settings.bNeedUpLoad ? 1 : 0);
     out.putU8(USBLOAD_HIGH_LEVEL_PASSWORD, settings.bHighLevelPWD ? 1 : 0);
-    out.putI32(USBLOAD_FONT_OPTION, *project.fontOption);
-    out.putI32(USBLOAD_MESSAGE_COUNT, project.state->messageCount);
+    out.putI32(USBLOAD_FONT_OPTION, result().fontOption);
+    out.putI32(USBLOAD_MESSAGE_COUNT, result().compileState.messageCount);
     out.putI32(USBLOAD_VERSION, kProjectVersion);
-    out.putI32(USBLOAD_SCENE_COUNT, qMin<int>(project.scenes->size(), 256));
-    out.putI32(USBLOAD_MACRO_COUNT, project.macros->size());
+    out.putI32(USBLOAD_SCENE_COUNT, qMin<int>(doc().sceneList.size(), 256));
+    out.putI32(USBLOAD_MACRO_COUNT, doc().macros.size());
     out.putI32(USBLOAD_ORIENTATION, params.nOrientation);
     out.putI32(USBLOAD_LINK_COUNT, params.plcLinks.size());
     out.putI32(USBLOAD_COLLECT_GROUPS, settings.vHisdatalog.size());

@@ -2,6 +2,8 @@
 // picture files and their length table once the GUI thread has rendered them.
 #include "compiler/compilethrd.h"
 
+#include "compiler/compileresult.h"
+#include "project/project.h"
 #include "compiler/compilefiles.h"
 #include "compiler/compileorder.h"
 #include "controls/gifdisplay/staticpictureitem.h"
@@ -169,13 +171,13 @@ QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int language
 
 bool CompileThrd::renderControlPictures(int screenIndex)
 {
-    CompileState &state = (*project.state);
+    CompileState &state = result().compileState;
     state.resetSceneTables();
-    VtlDrawScene *scene = project.scenes->value(screenIndex);
-    const int languages = project.params->nLanguageCount;
-    const int current = project.params->nCurrentLanguage;
-    const QString modelName = project.params->sModelName;
-    const bool newPlatform = project.newPlatform();
+    VtlDrawScene *scene = doc().sceneList.value(screenIndex);
+    const int languages = doc().systemParams->nLanguageCount;
+    const int current = doc().systemParams->nCurrentLanguage;
+    const QString modelName = doc().systemParams->sModelName;
+    const bool newPlatform = this->newPlatform();
     const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, languages);
     quint32 total = 0;
     int pictures = 0;
@@ -208,23 +210,23 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         if (newPlatform && pictures + count > PICLEN_CHUNKS_MAX) {
             fail(tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
                      "Screen %1 has more than %2 control pictures (control %3), compile failed...")
-                     .arg(project.scenes->at(screenIndex)->sceneName).arg(PICLEN_CHUNKS_MAX).arg(control->typeName()));
+                     .arg(doc().sceneList.at(screenIndex)->sceneName).arg(PICLEN_CHUNKS_MAX).arg(control->typeName()));
             return false;
         }
         pictures += count;
 
         if (source && (kind == 10 || kind == 28 || kind == 32 || kind == 35 || kind == 38)) {
             const int flag = kind == 10 ? facts.stateCount : 1;
-            QMetaObject::invokeMethod(project.gui, [source, flag, languages] { source->ensureLanguageEntries(flag, languages); },
-                                      Qt::QueuedConnection);
+            post([source, flag, languages] { source->ensureLanguageEntries(flag, languages); });
         }
+        CompileGui *gui = project.gui;
         for (const Request &q : requests) {
             if (q.op == Request::All)
-                emit ItemChangeAll(control, q.a, q.b);
+                post([gui, control, q] { gui->changeItemState(control, q.a, q.b); });
             else if (q.op == Request::Pic)
-                emit ItemChangePic(control, q.a, q.b);
+                post([gui, control, q] { gui->changeItemPicture(control, q.a, q.b); });
             else
-                emit RenderItem(control, screenIndex, n, q.grow);
+                post([gui, control, q, screenIndex, n] { gui->renderControl(control, screenIndex, n, q.grow); });
         }
         state.controlPictureOffsets[n] = total;
         state.controlPictureSizes[n] = pictureBytes * quint32(count);
@@ -234,16 +236,16 @@ bool CompileThrd::renderControlPictures(int screenIndex)
     }
     state.separateControlCount = controls.size();
     state.screenPictureBytes = total;
-    project.screenControlBytes[screenIndex] = total;
+    result().screenControlBytes[screenIndex] = total;
     return true;
 }
 
 bool CompileThrd::writePictureFiles()
 {
-    const CompileState::PictureStreams &p = project.state->pictures;
+    const CompileState::PictureStreams &p = result().compileState.pictures;
     if (!writeCompileFile(CompileFiles::SheetPixel, p.sheet))
         return false;
-    if (project.newPlatform()) {
+    if (newPlatform()) {
         if (!writeCompileFile(CompileFiles::controlPixelFile(), p.control))
             return false;
     } else {
@@ -265,13 +267,13 @@ bool CompileThrd::writePicLenPara()
             return false;
         msleep(3);
     }
-    const CompileState &state = (*project.state);
-    const int scenes = project.scenes->size();
+    const CompileState &state = result().compileState;
+    const int scenes = doc().sceneList.size();
     QByteArray bytes(PICLEN_CHUNKS + PICLEN_CHUNK_TABLE_SIZE * scenes, '\0');
     const LeBuffer out(bytes);
     for (int i = 0; i < SHEET_SCREEN_LIMIT; ++i) {
-        out.putI32(4 * i, qint32(project.sheetPictureLength[i]));
-        out.putI32(800 + 4 * i, qint32(project.controlPictureLengthSum[i]));
+        out.putI32(4 * i, qint32(result().sheetPictureLength[i]));
+        out.putI32(800 + 4 * i, qint32(result().controlPictureLengthSum[i]));
         out.putI32(1600 + 4 * i, qint32(state.controlPictureCount[i]));
     }
     for (int i = 0; i < scenes; ++i) {

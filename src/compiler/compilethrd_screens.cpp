@@ -2,6 +2,8 @@
 // ControlPara.dat, then each screen macro call, then the scene's record of SheetPara.dat.
 #include "compiler/compilethrd.h"
 
+#include "compiler/compileresult.h"
+#include "project/project.h"
 #include "compiler/compilefiles.h"
 #include "compiler/compileorder.h"
 #include "compiler/sceneaccess.h"
@@ -33,12 +35,12 @@ QString sceneTr(const char *chinese, const char *english)
 
 bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount)
 {
-    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, project.params->nLanguageCount);
+    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, doc().systemParams->nLanguageCount);
     const QRectF sceneRect = scene->sceneRect();
     const QString sceneName = SceneAccess::name(scene);
     int located = -1;
-    for (int i = 0; i < project.scenes->size(); ++i) {
-        if (SceneAccess::name(project.scenes->at(i)) == sceneName) {
+    for (int i = 0; i < doc().sceneList.size(); ++i) {
+        if (SceneAccess::name(doc().sceneList.at(i)) == sceneName) {
             located = i;
             break;
         }
@@ -58,10 +60,9 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
         if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1) {
             const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
                 + QStringLiteral("] ") + sceneTr("超出画面", "Beyond the screen");
-            const auto report = project.locatedMessage;
-            QMetaObject::invokeMethod(project.gui, [report, text, control, located] {
-                report(text, MSG_WARNING, control, located);
-            }, Qt::QueuedConnection);
+            post([gui = project.gui, text, control, located] {
+                gui->locatedMessage(text, MSG_WARNING, control, located);
+            });
         }
     }
     return true;
@@ -79,7 +80,7 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         emit message(sceneTr("开始编译窗口：%1", "Start Compile window:%1").arg(name), MSG_INFO);
 
     const QList<MacroTrigger> triggers = SceneAccess::macroTriggers(scene);
-    const CompileState &state = (*project.state);
+    const CompileState &state = result().compileState;
     const int records = state.separateControlCount + triggers.size();
     if (records > 255) {
         fail(sceneTr("画面%1的控件和宏调用共%2条，超过最多255条，编译失败...",
@@ -91,10 +92,10 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
     QByteArray calls;
     for (const MacroTrigger &trigger : triggers) {
         int index = 0;
-        for (int m = 0; m < project.macros->size(); ++m) {
-            if (project.macros->at(m).sName == trigger.sMacroName) {
+        for (int m = 0; m < doc().macros.size(); ++m) {
+            if (doc().macros.at(m).sName == trigger.sMacroName) {
                 index = m;
-                const MacroRecord &macro = project.macros->at(m);
+                const MacroRecord &macro = doc().macros.at(m);
                 if (macro.isMacro && macro.bCompiled) {
                     // Only enters the variables' PLC addresses into the polling table.
                     for (MacroVariable variable : macro.variables) {
@@ -150,8 +151,8 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         out.putU8(SHEET_TITLE_BAR, SceneAccess::closeButton(scene) ? 1 : 0);
         QPoint pos = SceneAccess::windowPos(scene);
         if (centred)
-            pos = QPoint(int((project.params->nScreenWidth - rect.width()) * 0.5),
-                         int((project.params->nScreenHeight - rect.height()) * 0.5));
+            pos = QPoint(int((doc().systemParams->nScreenWidth - rect.width()) * 0.5),
+                         int((doc().systemParams->nScreenHeight - rect.height()) * 0.5));
         out.putI16(SHEET_X, pos.x());
         out.putI16(SHEET_Y, pos.y());
         qDebug() << "compileWindow " << screenIndex;

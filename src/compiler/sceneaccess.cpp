@@ -67,7 +67,7 @@ void SceneAccess::collectOverlappingItems(const QGraphicsScene *scene, QGraphics
     }
 }
 
-void SceneAccess::hideForRender(QGraphicsScene *scene, bool (*isSeparate)(QGraphicsItem *))
+void SceneAccess::hideForRender(QGraphicsScene *scene, const std::function<bool(QGraphicsItem *)> &isSeparate)
 {
     if (!scene)
         return;

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QRectF>
 
+#include <functional>
+
 class QGraphicsItem;
 class QGraphicsScene;
 class VtlDrawScene;
@@ -31,7 +33,7 @@ void collectOverlappingItems(const QGraphicsScene *scene, QGraphicsItem *item, Q
 
 // A render of the background: nothing selected, the editor's auxiliary items and the
 // separately compiled controls hidden. restoreAfterRender shows again what was hidden.
-void hideForRender(QGraphicsScene *scene, bool (*isSeparate)(QGraphicsItem *));
+void hideForRender(QGraphicsScene *scene, const std::function<bool(QGraphicsItem *)> &isSeparate);
 void restoreAfterRender(QGraphicsScene *scene);
 // Only this control shows (on), or the scene is restored (off).
 void isolateItemForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on);

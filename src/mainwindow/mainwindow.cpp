@@ -4,7 +4,9 @@
 #include "core/apppaths.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
+#include "compiler/compileactions.h"
 #include "compiler/compilethrd.h"
+#include "transfer/transferactions.h"
 #include "transfer/downloadtrd.h"
 #include "mainwindow/languageswitcher.h"
 #include "newproject/midifylogo.h"
@@ -109,21 +111,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     loadLibraryScenes();
 
-    compileThread = new CompileThrd;
-    compileThread->setParent(this);
-    connect(compileThread, &CompileThrd::SignalStartDownload, this, &MainWindow::StartDownload);
-    connect(compileThread, &CompileThrd::SignalStartsimulator, this, &MainWindow::StartSimulator_off);
-    connect(compileThread, &CompileThrd::message, this, &MainWindow::MessageOut, Qt::QueuedConnection);
-    connect(compileThread, &CompileThrd::SignalCompileEnd, this, &MainWindow::SignalCompileEnd);
-    connect(compileThread, &CompileThrd::WriteLogoScreenMap, this, &MainWindow::writeLogoBitmap);
-    connect(compileThread, &CompileThrd::WriteScreenMap, this, &MainWindow::writeSheetBitmap);
-    connect(compileThread, &CompileThrd::RenderItem, this, &MainWindow::RenderWidget);
-    connect(compileThread, &CompileThrd::ItemChangeAll, this, &MainWindow::RedrawItemChange);
-    connect(compileThread, &CompileThrd::ItemChangePic, this, &MainWindow::RedrawItemPicChange);
-
-    usbDownloadThread = new downloadTrd(this);
-    serialDownloadThread = new SerialDownLoadTrd(this);
-
     connect(this, &MainWindow::SignalInformation, this, &MainWindow::MessageOut);
 
     if (englishUi) {
@@ -201,7 +188,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
 
-    if (compileThread && compileThread->isRunning()) {
+    if (compileActions && compileActions->isRunning()) {
         const int answer = VtlDialogs::ask(
             this, QMessageBox::Information, englishUi ? tr("Prompt") : tr("提示"),
             englishUi ? tr("The compiler is in the middle of the process, whether to force the closure")
@@ -213,8 +200,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         }
         // Killing the thread could leave compile/ half written: stop it at its next check
         // point and wait, then treat the project like any other.
-        compileThread->requestStop();
-        waitWhileProcessingEvents(compileThread);
+        compileActions->requestStop();
+        waitWhileProcessingEvents(compileActions->compileThread());
     }
 
     if (!saved) {
@@ -248,9 +235,12 @@ void MainWindow::waitWhileProcessingEvents(QThread *thread)
 
 void MainWindow::stopWorkerThreads()
 {
-    if (compileThread)
-        compileThread->requestStop();
-    for (QThread *thread : std::initializer_list<QThread *>{compileThread, usbDownloadThread, serialDownloadThread})
+    if (compileActions)
+        compileActions->requestStop();
+    for (QThread *thread : std::initializer_list<QThread *>{
+             compileActions ? compileActions->compileThread() : nullptr,
+             transferActions ? transferActions->usbThread() : nullptr,
+             transferActions ? transferActions->serialThread() : nullptr})
         waitWhileProcessingEvents(thread);
 }
 

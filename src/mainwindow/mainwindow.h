@@ -47,9 +47,6 @@ class QTableWidget;
 class QTreeWidgetItem;
 class QUndoStack;
 
-class CompileThrd;
-class downloadTrd;
-class SerialDownLoadTrd;
 class QTreeCtrlNewScreenDlg;
 class QNewWindowDlg;
 class QCopyScreenDlg;
@@ -186,7 +183,6 @@ public:
     bool languageSwitchOn = false;   // guard of the toolbar's language combo
     int zoomPercent = 100;
     bool gridOn = false;
-    QProcess *simulatorProcess = nullptr;
     QString openFolder;
     QUndoStack *&undoStack = project->undoStack;
     Ui_MainWindow *ui = nullptr;
@@ -198,10 +194,11 @@ public:
     QCopyScreenDlg *copyScreenDialog = nullptr;
     QCopyWindowDlg *copyWindowDialog = nullptr;
 
-    // --- worker threads ---
-    CompileThrd *compileThread = nullptr;
-    downloadTrd *usbDownloadThread = nullptr;
-    SerialDownLoadTrd *serialDownloadThread = nullptr;
+    // --- compile and transfer (compiler/, transfer/): the controllers, made with their host
+    // adapters by wireCompileActions() and wireTransferActions() (mainwindow_compilehost.cpp,
+    // mainwindow_transferhost.cpp) ---
+    class CompileActions *compileActions = nullptr;
+    class TransferActions *transferActions = nullptr;
 
     // --- what the last compile produced ---
     CompileState &compileState = compileResult->compileState;
@@ -381,10 +378,6 @@ public:
     FindActions *findActions = nullptr;
     // Makes both with the window as their host (mainwindow/mainwindow_plchost.cpp).
     void createPlcActions();
-    // The compile check's address index; goes when its callers move.
-    AddressUsage compileAddressUsage{*project};
-    QList<AddressUseRecord *> &addressUsage = compileAddressUsage.records;
-    void buildAddressUsage();   // Forwards to AddressUsage; goes when its callers move.
     void openLink(const QString &linkText);   // Forwards to LinkActions; goes when its callers move.
     void tree_Linkproperty();   // Forwards to LinkActions; goes when its callers move.
     void addProtocol();   // Forwards to LinkActions; goes when its callers move.
@@ -392,7 +385,6 @@ public:
     void openCurProtocol();   // Forwards to LinkActions; goes when its callers move.
     void delProtocol();   // Forwards to LinkActions; goes when its callers move.
     void applyDriverDefaultsToLink(int position);   // Forwards to PlcLinks; goes when its callers move.
-    int parseAddressText(PlcAddress *address, QString text, int kind);   // Forwards to AddressText; goes when its callers move.
     bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind);   // Forwards to AddressText; goes when its callers move.
 
 protected:
@@ -462,41 +454,6 @@ public slots:
     void openRecentFile();
     void on_action_save_as_triggered();
     void on_actionCompress_triggered();
-
-    // compiler (compiler/)
-    bool StartCompileThread();
-    void SignalCompileEnd();
-    void writeLogoBitmap();
-    void writeSheetBitmap(int index);
-    void RenderWidget(QItemGroup *item, int a, int b, bool c);
-
-public:
-    // Pre-compile checks and their located rows (compiler/mainwindow_compile.cpp).
-    bool checkProjectBeforeCompile();
-    bool checkDisplayScreens();
-    bool checkMacroReferences();
-    bool isAddressTextValid(const QString &text, int wordFlag);
-    void addMessageRow(const QString &text, QGraphicsItem *item, int row, int screenIndex);
-    // Makes scene i the current one: index, screen combo and tab bar.
-    void selectSceneForCompile(int index);
-    // The project's archive for the panel's upload (compile/upLoad.vtr).
-    bool packProjectForCompile(const QString &target, QString *errorText = nullptr);
-    // A picture as the panel's RGB565 bytes, and the same compressed for the new platform.
-    static QByteArray imageToRgb565(const QImage &image);
-    static QByteArray compressPicture(const QByteArray &raw);
-    bool isArcDonut(QGraphicsItem *item) const;
-
-public slots:
-
-    // transfer (transfer/)
-    void ExecuteOffLineMonitor();
-    void USB_DownLoad();
-    void UpGrade();
-    void setUsbDriver();
-    void OnCreatUploadDlg();
-    void StartDownload();
-    void StartSimulator_off();
-    void on_action_online_simulation_triggered();
 
     // project tree, screens and windows (mainwindow/)
     void tree_digitAlarm();

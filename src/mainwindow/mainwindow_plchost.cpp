@@ -158,12 +158,7 @@ void MainWindow::applyDriverDefaultsToLink(int position)
     if (systemParams)
         PlcLinks::applyDriverDefaults(systemParams->plcLinks, position);
 }
-int MainWindow::parseAddressText(PlcAddress *address, QString text, int kind)
-{
-    return AddressText::parse(address, text, kind, systemParams);
-}
 bool MainWindow::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
 {
     return AddressText::checkEdit(address, label, edit, kind, systemParams, this);
 }
-void MainWindow::buildAddressUsage() { compileAddressUsage.buildAddresses(); }

@@ -19,6 +19,7 @@
 #include "mainwindow/mytreewidget.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewprodlgex.h"
+#include "transfer/transferactions.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -98,10 +99,7 @@ void dropLinkEntries(QTreeWidgetItem *linkNode)
 
 void MainWindow::resetProjectData()
 {
-    if (simulatorProcess) {
-        simulatorProcess->deleteLater();
-        simulatorProcess = nullptr;
-    }
+    transferActions->dropSimulator();
     // Scenes of an earlier project (a close keeps them) go with its records.
     if (!sceneList.isEmpty() || startScene)
         reTree_ScreenAndWindow();

@@ -7,7 +7,7 @@
 class QWidget;
 
 // What a download reads of the open project, taken in the GUI thread before the
-// download thread starts, so the thread never reaches into the main window's records.
+// download thread starts, so the thread never reaches into the project's records.
 struct DownloadProject
 {
     struct Screen
@@ -30,7 +30,7 @@ struct DownloadProject
 
     QString folder;                  // the program folder: compile/, Firmware/, Link/
     QString modelName;
-    int family = 0;                  // MainWindow::modelFamily; non-zero is the new platform
+    int family = 0;                  // Project::modelFamily; non-zero is the new platform
     int projectVersion = 113;
     bool englishUi = false;
     QVector<Screen> screens;         // screens, windows and custom keyboards in project order
@@ -48,12 +48,13 @@ struct DownloadProject
     bool isNewPlatform() const { return family != 0; }
     QString path(const QString &relative) const;
 
-    // The open project, through the hooks the main window sets; without them a project
-    // of no model in the program folder.
+    // The open project, through the hooks the transfer commands set; without them a
+    // project of no model in the program folder.
     static DownloadProject current();
 };
 
-// What the transfer needs of the studio around it; the main window sets these for its life.
+// What the transfer needs of the studio around it; the transfer commands (TransferActions)
+// set these for their life.
 struct TransferHooks
 {
     std::function<DownloadProject()> project;

@@ -35,14 +35,14 @@ qint64 floorRun(CompileFixture &f)
     QElapsedTimer timer;
     timer.start();
     qint64 bytes = 0;
-    for (VtlDrawScene *scene : std::as_const(f.w.sceneList)) {
+    for (VtlDrawScene *scene : std::as_const(f.project.sceneList)) {
         QImage back(480, 272, QImage::Format_ARGB32_Premultiplied);
         back.fill(Qt::transparent);
         {
             QPainter p(&back);
             scene->render(&p, QRectF(0, 0, 480, 272), scene->sceneRect());
         }
-        bytes += MainWindow::compressPicture(MainWindow::imageToRgb565(back)).size();
+        bytes += CompilePictures::compressPicture(CompilePictures::imageToRgb565(back)).size();
         for (QGraphicsItem *item : scene->items()) {
             auto *sw = dynamic_cast<SwitchItem *>(item);
             if (!sw)
@@ -56,7 +56,7 @@ qint64 floorRun(CompileFixture &f)
                 QPainter p(&img);
                 scene->render(&p, QRectF(QPointF(0, 0), img.size()), r);
                 p.end();
-                bytes += MainWindow::compressPicture(MainWindow::imageToRgb565(img)).size();
+                bytes += CompilePictures::compressPicture(CompilePictures::imageToRgb565(img)).size();
             }
             sw->changeState(0, 0);
         }

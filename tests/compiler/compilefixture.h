@@ -1,17 +1,29 @@
 #pragma once
-// A main window with a small project of its own, a control that stands in for the real
-// controls (a coloured rectangle with a kind, a record and picture facts), and helpers to
-// run a whole compile and read what it wrote.
+// A project of its own with the compile command over it and a host that stands in for the
+// frame (no main window), a control that stands in for the real controls (a coloured
+// rectangle with a kind, a record and picture facts), and helpers to run a whole compile and
+// read what it wrote.
+#include "compiler/compileactions.h"
+#include "compiler/compilecontexts.h"
 #include "compiler/compilefiles.h"
+#include "compiler/compilehost.h"
+#include "compiler/compilepictures.h"
+#include "compiler/compileresult.h"
 #include "compiler/compilethrd.h"
+#include "controls/controlcontext.h"
 #include "controls/picturefacts.h"
 #include "core/addresscontext.h"
+#include "core/filewrite.h"
 #include "core/lebuffer.h"
+#include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/mainwindow.h"
+#include "items/qitemgroup.h"
+#include "project/project.h"
+#include "project/projectcontexts.h"
 #include "common/testenv.h"
 
 #include <QBrush>
@@ -20,7 +32,6 @@
 #include <QGraphicsRectItem>
 #include <QPen>
 #include <QSemaphore>
-#include <QTableWidget>
 #include <QtEndian>
 #include <QtTest>
 
@@ -66,10 +77,10 @@ public:
         const LeBuffer out(record);
         out.putU8(0, quint32(controlKind));
         out.putU8(1, quint32(screenIndex));
-        out.putI32(8, qint32(pwnd->compileState.controlPictureOffsets[controlIndex]));
-        out.putI32(12, qint32(pwnd->compileState.controlPictureSizes[controlIndex]));
+        out.putI32(8, qint32(ControlContext::current().pictureOffset(controlIndex)));
+        out.putI32(12, qint32(ControlContext::current().pictureSize(controlIndex)));
         // As the real controls do: a record that did not reach the file is counted.
-        if (!pwnd->writeToFile(record.constData(), 640, CompileFiles::path(CompileFiles::ControlPara), false) && counter)
+        if (!writeBytesToFile(record.constData(), 640, CompileFiles::path(CompileFiles::ControlPara), false) && counter)
             ++*counter;
     }
 
@@ -82,12 +93,97 @@ public:
     std::function<void()> onCompile;
 };
 
+// The frame as the compile sees it: the rows of the message panel, the current scene, the
+// save command and a stand-in archive.
+struct TestCompileHost : public CompileHost
+{
+    struct Row
+    {
+        QString text;
+        MSG_TYPE type = MSG_INFO;
+        bool located = false;
+        bool marked = false;
+        QGraphicsItem *item = nullptr;
+        int scene = -1;
+    };
+    Project &project;
+    QList<Row> rows;
+    int currentScene = 0;
+    int saves = 0;
+    int messagesShown = 0;
+    QString pageSize;
+    QString treeFirstScreen;
+
+    explicit TestCompileHost(Project &project) : project(project) {}
+
+    void clearMessages() override { rows.clear(); }
+    void showMessages() override { ++messagesShown; }
+    void addMessage(const QString &text, MSG_TYPE type) override { rows.append({text, type}); }
+    void addLocatedMessage(const QString &text, MSG_TYPE type, QGraphicsItem *item, int sceneIndex) override
+    {
+        rows.append({text, type, true, false, item, sceneIndex});
+    }
+    void addMarkedMessage(const QString &text, QGraphicsItem *item, int sceneIndex) override
+    {
+        rows.append({text, MSG_ERROR, true, true, item, sceneIndex});
+    }
+    void selectScene(int index) override { currentScene = index; }
+    int currentSceneIndex() const override { return currentScene; }
+    void refreshUndoActions() override {}
+    void showPageSize(const QString &text) override { pageSize = text; }
+    QString firstScreenInTree() const override { return treeFirstScreen; }
+    QWidget *parentWidget() const override { return nullptr; }
+    void saveProject() override
+    {
+        ++saves;
+        project.setSaved(true);
+    }
+    // The window's archive is tested with the window; here a few bytes stand in for it.
+    bool packArchive(const QString &target, QString *error) override
+    {
+        return safeWriteFile(target, QByteArray("archive"), error);
+    }
+    // The controls' own address lists, as the project's index lists them.
+    QVector<CompileAddressUse> addressUses() override
+    {
+        QVector<CompileAddressUse> uses;
+        for (int i = 0; i < project.sceneList.size(); ++i) {
+            for (QGraphicsItem *item : project.sceneList.at(i)->items()) {
+                if (item->type() != QItemGroup::Type || item->parentItem())
+                    continue;
+                const QVector<AddressRef> refs = static_cast<QItemGroup *>(item)->addressList();
+                if (!refs.isEmpty())
+                    uses.append({item, i, refs});
+            }
+        }
+        return uses;
+    }
+    void redrawItemState(QItemGroup *item, int state, int language) override { item->changeState(state, language); }
+    void redrawItemPicture(QItemGroup *item, int state, int language) override
+    {
+        item->changeStatePicture(state, language);
+    }
+};
+
+// What the scenes ask of the window: the project's languages and model.
+struct TestSceneHost : public SceneHost
+{
+    const Project &project;
+    explicit TestSceneHost(const Project &project) : project(project) {}
+    int languageCount() const override { return project.systemParams ? project.systemParams->nLanguageCount : 1; }
+    QString modelName() const override { return project.systemParams ? project.systemParams->sModelName : QString(); }
+};
+
 struct CompileFixture
 {
     TestEnv env;
     SystemParams params;
     SystemSettings settings;
-    MainWindow w;
+    Project project;
+    CompileResult result;
+    TestCompileHost host{project};
+    TestSceneHost sceneHost{project};
+    CompileActions actions{project, result, host};
     QList<VtlDialogs::BoxRequest> boxes;
 
     CompileFixture()
@@ -96,10 +192,17 @@ struct CompileFixture
         params.nLanguageCount = 1;
         params.nScreenWidth = 480;
         params.nScreenHeight = 272;
-        w.systemParams = &params;
-        w.systemSettings = &settings;
-        w.saved = true;
-        w.noProject = false;
+        project.systemParams = &params;
+        project.systemSettings = &settings;
+        project.saved = true;
+        project.noProject = false;
+        ProjectContexts::install(&project);
+        CompileContexts::install(&project, &result);
+        ProjectContexts::setCompileState(&result.compileState);
+        SceneHost::install(&sceneHost);
+        // The settings compile reports through the project, as the window shows it.
+        QObject::connect(&project, &Project::message, &project,
+                         [this](const QString &text, MSG_TYPE type) { host.addMessage(text, type); });
         VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &box) {
             boxes << box;
             return int(QMessageBox::Ok);
@@ -107,15 +210,26 @@ struct CompileFixture
         VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
         CompileThrd::setMacroWaitMs(300000);
     }
-    ~CompileFixture() { TestEnv::resetSeams(); }
+    ~CompileFixture()
+    {
+        actions.requestStop();
+        waitDone();
+        CompileContexts::uninstall(&project);
+        ProjectContexts::uninstall(&project);
+        ProjectContexts::setCompileState(nullptr);
+        SceneHost::install(nullptr);
+        project.systemParams = nullptr;
+        project.systemSettings = nullptr;
+        TestEnv::resetSeams();
+    }
 
     VtlDrawScene *addScene(const QString &name, int kind = 0, qreal width = 480, qreal height = 272)
     {
-        auto *scene = new VtlDrawScene(&w);
+        auto *scene = new VtlDrawScene;
         scene->sceneName = name;
         scene->nSceneKind = kind;
         scene->setScreenRect(QRectF(0, 0, width, height));
-        w.sceneList << scene;
+        project.addScene(scene);
         return scene;
     }
     // A plain background shape that fills the scene.
@@ -134,18 +248,19 @@ struct CompileFixture
     // Starts a compile and waits until the thread and its finished handler are done.
     bool compile()
     {
-        if (!w.StartCompileThread())
+        if (!actions.StartCompileThread())
             return false;
         return waitDone();
     }
-    bool waitDone()
+    bool waitDone() { return waitForCompile(actions, project); }
+    static bool waitForCompile(CompileActions &actions, Project &project)
     {
         QElapsedTimer timer;
         timer.start();
-        while ((w.compileThread->isRunning() || w.compiling) && timer.elapsed() < 60000)
+        while ((actions.isRunning() || project.compiling) && timer.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
-        return !w.compileThread->isRunning();
+        return !actions.isRunning();
     }
 
     QString file(const QString &name) const { return env.path(QStringLiteral("compile/") + name); }
@@ -157,8 +272,8 @@ struct CompileFixture
     QStringList rows() const
     {
         QStringList out;
-        for (int r = 0; r < w.messageTable->rowCount(); ++r)
-            out << (w.messageTable->item(r, 0) ? w.messageTable->item(r, 0)->text() : QString());
+        for (const TestCompileHost::Row &row : host.rows)
+            out << row.text;
         return out;
     }
     bool succeeded() const { return rows().contains(QStringLiteral("编译成功...")); }

@@ -33,7 +33,7 @@ void TstCompilePieces::rgb565()
     QFETCH(QByteArray, bytes);
     QImage image(3, 2, QImage::Format_ARGB32_Premultiplied);
     image.fill(color);
-    const QByteArray out = MainWindow::imageToRgb565(image);
+    const QByteArray out = CompilePictures::imageToRgb565(image);
     QCOMPARE(out.size(), 12);
     QCOMPARE(out.mid(10, 2), bytes);
 }
@@ -48,7 +48,7 @@ void TstCompilePieces::compressedPicturesRestoreExactly()
         c = char(seed >> 24);
     }
     for (const QByteArray &picture : {raw, QByteArray(1, 'x'), QByteArray(1024 * 600 * 2, '\x11')}) {
-        const QByteArray packed = MainWindow::compressPicture(picture);
+        const QByteArray packed = CompilePictures::compressPicture(picture);
         QVERIFY(packed.size() <= picture.size() + picture.size() / 16 + 67);
         QCOMPARE(CompileFixture::unpack(packed, {quint32(packed.size())}, {int(picture.size())}).value(0), picture);
     }

@@ -1,5 +1,9 @@
 // The compile from the command to the packages: what the panel and the simulator read.
 #include "compilefixture.h"
+#include "compilewindow.h"
+
+#include "project/projectarchive.h"
+#include "ui_mainwindow.h"
 
 #include <QProcess>
 
@@ -12,10 +16,14 @@ private slots:
     void packages();
     void refusedStarts_data();
     void refusedStarts();
+    void unsavedProjectIsSavedFirst_data();
+    void unsavedProjectIsSavedFirst();
     void secondStartLeavesTheRunningCompileAlone();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
     void oldPlatformStoresRawPicturesPerScreen();
+    void theWindowsCompileActionCompiles();
+    void theWindowChecksTheAddressesOfNow();
 };
 
 void TstCompiler::newPlatformScreenWithTwoLanguageText()
@@ -64,8 +72,8 @@ void TstCompiler::newPlatformScreenWithTwoLanguageText()
     QCOMPARE(curve, QByteArray(501, '\0'));
     QVERIFY(!QFile::exists(f.file(QStringLiteral("SimMessage.dat"))));
     QVERIFY(!QFile::exists(f.env.path(QStringLiteral("gSingle"))));
-    QCOMPARE(f.w.compileThread->compileMode, 1);
-    QVERIFY(!f.w.needsCompile);
+    QCOMPARE(f.actions.compileThread()->compileMode, 1);
+    QVERIFY(!f.project.needsCompile);
 }
 
 void TstCompiler::packages()
@@ -153,26 +161,58 @@ void TstCompiler::refusedStarts()
         f.params.globalMacros << g;
     }
     QFile(f.env.path(QStringLiteral("gEKip"))).open(QIODevice::WriteOnly);
-    f.w.compileThread->setMode(3);
-    QVERIFY(!f.w.StartCompileThread());
-    QVERIFY(!f.w.compileThread->isRunning());
-    QVERIFY(!f.w.compiling);
-    QCOMPARE(f.w.compileThread->compileMode, 1);
+    f.actions.compileThread()->setMode(3);
+    QVERIFY(!f.actions.StartCompileThread());
+    QVERIFY(!f.actions.isRunning());
+    QVERIFY(!f.project.compiling);
+    QCOMPARE(f.actions.compileThread()->compileMode, 1);
     QVERIFY(!QFile::exists(f.file(QStringLiteral("SysPara.dat"))));
     if (box) {
         QCOMPARE(f.boxes.size(), 1);
         QCOMPARE(f.boxes.at(0).text, expected);
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("gEKip"))));
-        QCOMPARE(f.w.currentSceneIndex, 1);
+        QCOMPARE(f.host.currentScene, 1);
     } else {
         QCoreApplication::processEvents();
         QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
     }
     if (setup == QLatin1String("address")) {
-        QCOMPARE(f.w.messageTable->item(0, 0)->background().color(), QColor(255, 0, 0));
-        QVERIFY(f.w.messageLocations.value(0));
-        QCOMPARE(f.w.messageLocations.value(0)->nSceneIndex, 1);
+        const TestCompileHost::Row &row = f.host.rows.at(0);
+        QVERIFY(row.marked);
+        QVERIFY(row.item);
+        QCOMPARE(row.scene, 1);
     }
+}
+
+void TstCompiler::unsavedProjectIsSavedFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("save") << int(QMessageBox::Ok);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+}
+
+void TstCompiler::unsavedProjectIsSavedFirst()
+{
+    QFETCH(int, answer);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    f.project.saved = false;
+    QStringList asked;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &box) {
+        asked << box.text;
+        return answer;
+    });
+    f.actions.compileThread()->setMode(2);
+    const bool started = f.actions.StartCompileThread();
+    QCOMPARE(asked, QStringList{QStringLiteral("编译之前要保存当前工程，是否保存？")});
+    QCOMPARE(started, answer == QMessageBox::Ok);
+    QCOMPARE(f.host.saves, started ? 1 : 0);
+    if (!started) {
+        QCOMPARE(f.actions.compileThread()->compileMode, 1);
+        return;
+    }
+    QVERIFY(f.waitDone());
+    QVERIFY(f.succeeded());
 }
 
 void TstCompiler::secondStartLeavesTheRunningCompileAlone()
@@ -186,18 +226,18 @@ void TstCompiler::secondStartLeavesTheRunningCompileAlone()
         release.acquire();
     };
     QFile(f.env.path(QStringLiteral("gEKip"))).open(QIODevice::WriteOnly);
-    f.w.compileThread->setMode(2);
-    QVERIFY(f.w.StartCompileThread());
+    f.actions.compileThread()->setMode(2);
+    QVERIFY(f.actions.StartCompileThread());
     while (!inCompile.tryAcquire(1, 10))
         QCoreApplication::processEvents();
-    QVERIFY(!f.w.StartCompileThread());
-    QVERIFY(f.w.compiling);
+    QVERIFY(!f.actions.StartCompileThread());
+    QVERIFY(f.project.compiling);
     QVERIFY(QFile::exists(f.env.path(QStringLiteral("gEKip"))));
-    QCOMPARE(f.w.compileThread->compileMode, 2);
+    QCOMPARE(f.actions.compileThread()->compileMode, 2);
     release.release();
     QVERIFY(f.waitDone());
     QVERIFY(f.succeeded());
-    QVERIFY(!f.w.compiling);
+    QVERIFY(!f.project.compiling);
 }
 
 void TstCompiler::failuresStopTheCompile_data()
@@ -228,17 +268,17 @@ void TstCompiler::failuresStopTheCompile()
     if (setup == QLatin1String("library")) {
         macro.sName = QStringLiteral("lib1");
         macro.isMacro = false;
-        f.w.macros << macro;
+        f.project.macros << macro;
     } else if (setup == QLatin1String("macro")) {
         macro.bCompiled = true;
-        f.w.macros << macro;
+        f.project.macros << macro;
     } else if (setup == QLatin1String("path")) {
         macro.sName = QStringLiteral("../m1");
-        f.w.macros << macro;
+        f.project.macros << macro;
     } else if (setup == QLatin1String("variables")) {
         macro.bCompiled = true;
         macro.variables.resize(26);
-        f.w.macros << macro;
+        f.project.macros << macro;
         QFile bin(f.env.path(QStringLiteral("script/m1.bin")));
         QVERIFY(bin.open(QIODevice::WriteOnly));
         bin.write(QByteArray(100, 'x'));
@@ -259,9 +299,9 @@ void TstCompiler::failuresStopTheCompile()
     } else if (setup == QLatin1String("archive")) {
         QDir().mkpath(f.file(QStringLiteral("upLoad.vtr")));
     }
-    QVERIFY(f.w.StartCompileThread());
+    QVERIFY(f.actions.StartCompileThread());
     QVERIFY(f.waitDone());
-    QVERIFY(!f.w.compiling);
+    QVERIFY(!f.project.compiling);
     if (setup == QLatin1String("load")) {
         QVERIFY(f.rows().last().startsWith(QStringLiteral("下载包写入失败")));
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Usbload.bin"))));
@@ -276,7 +316,7 @@ void TstCompiler::failuresStopTheCompile()
     }
     QVERIFY(!f.succeeded());
     QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
-    QVERIFY(f.w.needsCompile);
+    QVERIFY(f.project.needsCompile);
 }
 
 void TstCompiler::oldPlatformStoresRawPicturesPerScreen()
@@ -293,6 +333,54 @@ void TstCompiler::oldPlatformStoresRawPicturesPerScreen()
     QCOMPARE(f.read(QStringLiteral("ControlPixel1.dat")), QByteArray(4 * 3 * 2, char(0xff)));
     QVERIFY(!QFile::exists(f.file(QStringLiteral("PicLenPara.dat"))));
     QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("Usbload.bin")), 260), 0u);
+}
+
+void TstCompiler::theWindowsCompileActionCompiles()
+{
+    CompileWindow cw;
+    cw.addScene(QStringLiteral("画面1"));
+    cw.w.ui->action_compile->trigger();
+    QVERIFY(cw.w.compiling);
+    QVERIFY(cw.waitDone());
+    QVERIFY2(cw.rows().contains(QStringLiteral("编译成功...")), qPrintable(cw.rows().join('\n')));
+    QVERIFY(QFile::exists(cw.env.path(QStringLiteral("compile/load.vtl"))));
+    // The upload archive is the window's own pack of the project.
+    QFile archive(cw.env.path(QStringLiteral("compile/upLoad.vtr")));
+    QVERIFY(archive.open(QIODevice::ReadOnly));
+    QByteArray stream = qUncompress(archive.readAll());
+    QDataStream in(&stream, QIODevice::ReadOnly);
+    in.setVersion(QDataStream::Qt_4_6);
+    QString marker;
+    in >> marker;
+    QCOMPARE(marker, ProjectArchive::kBeginMarker);
+}
+
+// The check reads the address index built for it: a row per bad address however often it
+// runs, none for a control deleted since the last check.
+void TstCompiler::theWindowChecksTheAddressesOfNow()
+{
+    CompileWindow cw;
+    VtlDrawScene *scene = cw.addScene(QStringLiteral("画面1"));
+    auto *control = new FakeControl(10, QRectF(0, 0, 10, 10), Qt::red);
+    PlcAddress bad;
+    bad.bWordAddr = 1;
+    bad.sShowAddr = QStringLiteral("LW5000");
+    control->addresses << bad;
+    scene->addItem(control);
+    const QString row = QStringLiteral("error:画面1-测试控件监视地址输入有误");
+    for (int run = 0; run < 2; ++run) {
+        cw.w.ui->action_compile->trigger();
+        QVERIFY(!cw.w.compiling);
+        QCOMPARE(cw.rows(), QStringList{row});
+        QCOMPARE(cw.w.messageTable->item(0, 0)->background().color(), QColor(255, 0, 0));
+        QVERIFY(cw.w.messageLocations.value(0));
+        QCOMPARE(cw.w.messageLocations.value(0)->pItem, control);
+    }
+    delete control;
+    cw.w.ui->action_compile->trigger();
+    QVERIFY(cw.waitDone());
+    QVERIFY2(cw.rows().contains(QStringLiteral("编译成功...")), qPrintable(cw.rows().join('\n')));
+    QVERIFY(!cw.rows().contains(row));
 }
 
 QTEST_MAIN(TstCompiler)

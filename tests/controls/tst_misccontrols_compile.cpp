@@ -2,6 +2,7 @@
 // records they write, the pictures the GIF and the flow block get, and what is drawn into the
 // screen's background instead.
 #include "compiler/compilefixture.h"
+#include "compiler/compilewindow.h"
 #include "controls/animation/animationitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
@@ -189,7 +190,7 @@ void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()
 
 void TstMiscControlsCompile::packedKeyAndGifPictures()
 {
-    CompileFixture f;
+    CompileWindow f;
     ProjectInfo info;
     info.sProjectName = QStringLiteral("Line1");
     f.w.projectInfo = &info;

@@ -1,6 +1,8 @@
 #include "core/addresscontext.h"
+#include "compiler/compileactions.h"
 #include "compiler/compilethrd.h"
 #include "transfer/downloadtrd.h"
+#include "transfer/transferactions.h"
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mydockwidget.h"
@@ -242,9 +244,8 @@ void TestMainWindow::closeDuringCompile()
 {
     TestEnv env;
     MainWindow w;
-    delete w.compileThread;
     auto *compile = new EndlessCompile;
-    w.compileThread = compile;
+    w.compileActions->setCompileThread(compile);
     w.noProject = false;
     w.saved = false;
     compile->start();
@@ -262,7 +263,6 @@ void TestMainWindow::closeDuringCompile()
     QCOMPARE(asked, (QStringList{"提示|编译正在进行中，是否强制关闭", "提示|是否保存当前工程"}));
     QCOMPARE(iniLanguage(env), QString("chinese"));
     delete compile;
-    w.compileThread = nullptr;
 }
 
 void TestMainWindow::administratorMessage()
@@ -289,9 +289,9 @@ void TestMainWindow::nothingOutlivesTheWindow()
     QPointer<QTabWidget> tabs;
     {
         MainWindow w;
-        compile = w.compileThread;
-        usb = w.usbDownloadThread;
-        serial = w.serialDownloadThread;
+        compile = w.compileActions->compileThread();
+        usb = w.transferActions->usbThread();
+        serial = w.transferActions->serialThread();
         tabs = w.screenTabs;
         QVERIFY(compile && usb && serial && tabs);
     }
@@ -312,10 +312,9 @@ void TestMainWindow::threadsStopBeforeTheWindowGoes()
     {
         auto call = std::make_shared<LastCall>();
         MainWindow w;
-        delete w.compileThread;
         auto *compile = new CallingCompile(call);
         compile->setParent(&w);
-        w.compileThread = compile;
+        w.compileActions->setCompileThread(compile);
         w.noProject = false;
         w.saved = true;
         compile->start();
@@ -328,10 +327,9 @@ void TestMainWindow::threadsStopBeforeTheWindowGoes()
     auto call = std::make_shared<LastCall>();
     {
         MainWindow w;
-        delete w.compileThread;
         auto *compile = new CallingCompile(call);
         compile->setParent(&w);
-        w.compileThread = compile;
+        w.compileActions->setCompileThread(compile);
         compile->start();
     }
     QVERIFY(call->answered.loadRelaxed());

@@ -12,7 +12,6 @@
 #include "items/qelipseitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
-#include "core/projectinfo.h"
 
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_state.h"
@@ -200,14 +199,7 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     SwitchItem *lamp = lampSwitch(true);
     scene->addItem(lamp);
     lamp->setPos(300, 50);
-    // A saved project: its file is the archive the compile packs for the panel.
-    ProjectInfo info;
-    info.sProjectFolder = f.env.programFolder() + QLatin1Char('/');
-    info.sProjectName = QStringLiteral("plant");
-    f.w.projectInfo = &info;
-    QVERIFY(f.w.saveProject());
     QVERIFY(f.compile());
-    f.w.projectInfo = nullptr;
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     const QRect r = s->sceneBoundingRect().toAlignedRect();
     const QRect l = lamp->sceneBoundingRect().toAlignedRect();

@@ -4,7 +4,7 @@
 #include "transfer/downloadtrd.h"
 
 #include "core/safewrite.h"
-#include "mainwindow/mainwindow.h"
+#include "project/project.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -72,7 +72,7 @@ struct DownloadFixture
         DownloadProject p;
         p.folder = env.programFolder();
         p.modelName = model;
-        p.family = MainWindow::modelFamily(model);
+        p.family = Project::modelFamily(model);
         p.projectVersion = 113;
         for (int i = 0; i < 2; ++i) {
             DownloadProject::Screen screen;

@@ -27,7 +27,7 @@ class TestDownloadDlg : public QObject
         int answer = QMessageBox::Ok;
 
         explicit Harness(const QString &model = QStringLiteral("RMX043"))
-            : f(MainWindow::modelFamily(model) != 0), model(model)
+            : f(Project::modelFamily(model) != 0), model(model)
         {
             TransferHooks hooks;
             hooks.project = [this] {

@@ -1,39 +1,68 @@
 #include "common/testenv.h"
 
-#include "compiler/compilethrd.h"
+#include "compiler/compileresult.h"
+#include "compiler/compilewindow.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "mainwindow/mainwindow.h"
+#include "project/project.h"
 #include "transfer/downloaddlg.h"
 #include "transfer/downloadproject.h"
+#include "transfer/simulatorlaunch.h"
+#include "transfer/transferactions.h"
+#include "transfer/transferhost.h"
+#include "ui_mainwindow.h"
 
 #include <QAbstractButton>
-#include "transfer/simulatorlaunch.h"
-
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
 
-// The main window's transfer actions and the simulator launch.
+// The transfer commands and the simulator launch.
 class TestTransferActions : public QObject
 {
     Q_OBJECT
 
-    struct Window
+    // The frame as the transfer sees it: the save command and the compile it asks for.
+    struct Host : TransferHost
+    {
+        Project &project;
+        QList<int> compiles;
+        bool compileRuns = true;
+        int saves = 0;
+
+        explicit Host(Project &project) : project(project) {}
+        QWidget *parentWidget() const override { return nullptr; }
+        void saveProject() override
+        {
+            ++saves;
+            project.setSaved(true);
+        }
+        bool compileThen(int mode) override
+        {
+            compiles << mode;
+            return compileRuns;
+        }
+    };
+
+    struct Transfer
     {
         TestEnv env;
         SystemParams params;
-        MainWindow w;
+        Project project;
+        CompileResult result;
+        Host host{project};
+        TransferActions actions{project, result, host};
         QList<VtlDialogs::BoxRequest> boxes;
         QStringList dialogs;
         int answer = QMessageBox::Ok;
 
-        explicit Window(const QString &model = QStringLiteral("RMX043"))
+        explicit Transfer(const QString &model = QStringLiteral("RMX043"))
         {
             params.sModelName = model;
-            w.systemParams = &params;
-            w.noProject = false;
+            project.systemParams = &params;
+            project.noProject = false;
+            project.saved = true;
             VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &request) {
                 boxes << request;
                 return answer;
@@ -43,15 +72,14 @@ class TestTransferActions : public QObject
                 return int(QDialog::Rejected);
             });
         }
-        ~Window()
+        ~Transfer()
         {
-            if (w.simulatorProcess) {
-                w.simulatorProcess->kill();
-                w.simulatorProcess->waitForFinished(5000);
+            if (QProcess *sim = actions.simulatorProcess()) {
+                sim->kill();
+                sim->waitForFinished(5000);
+                delete sim;
             }
-            w.systemParams = nullptr;
-            delete w.simulatorProcess;
-            w.simulatorProcess = nullptr;
+            project.systemParams = nullptr;
         }
         bool marker() const { return QFile::exists(env.path(QStringLiteral("gEKip"))); }
         void setMarker() const { safeWriteFile(env.path(QStringLiteral("gEKip")), QByteArray()); }
@@ -95,9 +123,9 @@ private slots:
 
     void offlineSimulationStartsTheSimulator()
     {
-        Window win;
-        QVERIFY(win.env.copyFromProgramDir(QStringLiteral("RMX_043")));
-        QDir().mkpath(win.env.path(QStringLiteral("compile")));
+        Transfer t;
+        QVERIFY(t.env.copyFromProgramDir(QStringLiteral("RMX_043")));
+        QDir().mkpath(t.env.path(QStringLiteral("compile")));
         QProcess server;
         const QString display = startXvfb(server);
         const QByteArray oldDisplay = qgetenv("DISPLAY");
@@ -108,20 +136,20 @@ private slots:
             qputenv("SDL_VIDEODRIVER", "x11");
         }
         // Stand-in for the compile's follow-up: the offline simulation ends here.
-        win.setMarker();
-        win.w.compiling = true;
-        win.w.StartSimulator_off();
+        t.setMarker();
+        t.project.compiling = true;
+        t.actions.StartSimulator_off();
         qunsetenv("SDL_VIDEODRIVER");
         qputenv("DISPLAY", oldDisplay);
 
-        QVERIFY(win.boxes.isEmpty());
-        QVERIFY(!win.marker());
-        QVERIFY(!win.w.compiling);
-        QProcess *sim = win.w.simulatorProcess;
+        QVERIFY(t.boxes.isEmpty());
+        QVERIFY(!t.marker());
+        QVERIFY(!t.project.compiling);
+        QProcess *sim = t.actions.simulatorProcess();
         QVERIFY(sim);
         QCOMPARE(sim->state(), QProcess::Running);
-        QCOMPARE(sim->workingDirectory(), win.env.programFolder());
-        QCOMPARE(sim->program(), win.env.path(QStringLiteral("RMX_043")));
+        QCOMPARE(sim->workingDirectory(), t.env.programFolder());
+        QCOMPARE(sim->program(), t.env.path(QStringLiteral("RMX_043")));
         if (!display.isEmpty()) {
             // The window by its title, as the X server lists it.
             bool seen = false;
@@ -144,78 +172,146 @@ private slots:
 
     void simulatorRefusals()
     {
-        Window vertical;
+        Transfer vertical;
         vertical.params.nOrientation = 2;
         vertical.setMarker();
-        vertical.w.StartSimulator_off();
+        vertical.actions.StartSimulator_off();
         QCOMPARE(vertical.boxes.size(), 1);
         QCOMPARE(vertical.boxes[0].text, QStringLiteral("目前模拟器不支持垂直模拟功能!"));
         QCOMPARE(vertical.boxes[0].buttonTexts, QStringList{QStringLiteral("确定")});
         QVERIFY(!vertical.marker());
-        QVERIFY(!vertical.w.simulatorProcess);
+        QVERIFY(!vertical.actions.simulatorProcess());
 
         // The 3.5-inch simulator of the old family is not built.
-        Window missing(QStringLiteral("VTL035"));
-        missing.w.StartSimulator_off();
+        Transfer missing(QStringLiteral("VTL035"));
+        missing.actions.StartSimulator_off();
         QCOMPARE(missing.boxes.size(), 1);
         QCOMPARE(missing.boxes[0].text, QStringLiteral("载入文件 PanelRun_035 失败，请重新安装软件！"));
         // A model no row covers names no program.
-        Window unknown(QStringLiteral("VTL050"));
-        unknown.w.StartSimulator_off();
+        Transfer unknown(QStringLiteral("VTL050"));
+        unknown.actions.StartSimulator_off();
         QCOMPARE(unknown.boxes[0].text, QStringLiteral("载入文件  失败，请重新安装软件！"));
     }
 
     void offlineSimulationOnAnUnsavedProjectCancelled()
     {
-        Window win;
-        win.w.saved = false;
-        win.answer = QMessageBox::Cancel;
-        win.w.ExecuteOffLineMonitor();
-        QCOMPARE(win.boxes.size(), 1);
-        QCOMPARE(win.boxes[0].text, QStringLiteral("运行离线模拟之前要保存工程，是否保存?"));
-        QVERIFY(!win.marker());
-        QVERIFY(!win.w.compileThread->isRunning());
+        Transfer t;
+        t.project.saved = false;
+        t.answer = QMessageBox::Cancel;
+        t.actions.ExecuteOffLineMonitor();
+        QCOMPARE(t.boxes.size(), 1);
+        QCOMPARE(t.boxes[0].text, QStringLiteral("运行离线模拟之前要保存工程，是否保存?"));
+        QVERIFY(!t.marker());
+        QVERIFY(t.host.compiles.isEmpty());
+        QCOMPARE(t.host.saves, 0);
+    }
+
+    // The compile a transfer leads with: its mode, and the marker that stays only while a
+    // compile runs.
+    void transfersThatCompileFirst_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<bool>("compileRuns");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("simulation") << false << true << true << 3;
+        QTest::newRow("simulation, unsaved: saved first") << false << false << true << 3;
+        QTest::newRow("simulation, no compile runs") << false << true << false << 3;
+        QTest::newRow("download") << true << true << true << 2;
+        QTest::newRow("download, no compile runs") << true << true << false << 2;
+    }
+
+    void transfersThatCompileFirst()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, saved);
+        QFETCH(bool, compileRuns);
+        QFETCH(int, mode);
+        Transfer t;
+        t.project.saved = saved;
+        t.project.needsCompile = true;
+        t.host.compileRuns = compileRuns;
+        if (download)
+            t.actions.USB_DownLoad();
+        else
+            t.actions.ExecuteOffLineMonitor();
+        QCOMPARE(t.host.compiles, QList<int>{mode});
+        QCOMPARE(t.host.saves, saved ? 0 : 1);
+        QCOMPARE(t.marker(), compileRuns);
+        QVERIFY(t.dialogs.isEmpty());
     }
 
     void downloadWithoutCompileOpensTheDialog()
     {
-        Window win;
-        win.w.needsCompile = false;
-        win.w.USB_DownLoad();
-        QCOMPARE(win.dialogs, QStringList{QStringLiteral("DownLoadDlg")});
-        QVERIFY(win.marker());
+        Transfer t;
+        t.project.needsCompile = false;
+        t.actions.USB_DownLoad();
+        QCOMPARE(t.dialogs, QStringList{QStringLiteral("DownLoadDlg")});
+        QVERIFY(t.marker());
+        QVERIFY(t.host.compiles.isEmpty());
 
         // Another preparation in progress: Cancel stops here.
-        win.answer = QMessageBox::Cancel;
-        win.w.USB_DownLoad();
-        QCOMPARE(win.boxes.last().text,
+        t.answer = QMessageBox::Cancel;
+        t.actions.USB_DownLoad();
+        QCOMPARE(t.boxes.last().text,
                  QStringLiteral("有其他组态正在编译中，继续可能会造成文件冲突，是否继续"));
-        QCOMPARE(win.dialogs.size(), 1);
+        QCOMPARE(t.dialogs.size(), 1);
     }
 
     void oversizedFilesAreToldBeforeTheDialog()
     {
-        Window win;
-        QDir().mkpath(win.env.path(QStringLiteral("compile")));
-        safeWriteFile(win.env.path(QStringLiteral("compile/upLoad.vtr")), QByteArray(3 * 1024 * 1024, 'x'));
-        win.setMarker();
-        win.w.StartDownload();
-        QVERIFY(win.dialogs.isEmpty());
-        QCOMPARE(win.boxes.size(), 1);
-        QCOMPARE(win.boxes[0].text, QStringLiteral("组态过大，下位无法支持，请适当删除"));
-        QVERIFY(!win.marker());
+        Transfer t;
+        QDir().mkpath(t.env.path(QStringLiteral("compile")));
+        safeWriteFile(t.env.path(QStringLiteral("compile/upLoad.vtr")), QByteArray(3 * 1024 * 1024, 'x'));
+        t.setMarker();
+        t.actions.StartDownload();
+        QVERIFY(t.dialogs.isEmpty());
+        QCOMPARE(t.boxes.size(), 1);
+        QCOMPARE(t.boxes[0].text, QStringLiteral("组态过大，下位无法支持，请适当删除"));
+        QVERIFY(!t.marker());
     }
 
     void fontOptionReachesTheDownload()
     {
-        Window win;
-        win.w.fontOption = 1;
-        DownLoadDlg dlg(&win.w);
-        QCOMPARE(win.w.fontOption, 0);
+        Transfer t;
+        t.result.fontOption = 1;
+        DownLoadDlg dlg;
+        QCOMPARE(t.result.fontOption, 0);
         dlg.findChild<QAbstractButton *>(QStringLiteral("isDownLoadWord"))->click();
-        QCOMPARE(win.w.fontOption, 1);
+        QCOMPARE(t.result.fontOption, 1);
         QCOMPARE(DownloadProject::current().fontOption, 1);
         QCOMPARE(DownloadProject::current().modelName, QStringLiteral("RMX043"));
+    }
+
+    // The window's commands: a compile that ends well leads to what it was started for.
+    void theWindowsTransfersFollowTheirCompile()
+    {
+        CompileWindow cw;
+        QStringList dialogs;
+        VtlDialogs::setDialogAnswerer([&](QDialog &dialog) {
+            dialogs << dialog.objectName();
+            return int(QDialog::Rejected);
+        });
+        cw.addScene(QStringLiteral("画面1"));
+        QVERIFY(cw.env.copyFromProgramDir(QStringLiteral("RMX_043")));
+        cw.w.needsCompile = true;
+        cw.w.ui->action_USBdownload->trigger();
+        QVERIFY(cw.waitDone());
+        QCOMPARE(dialogs, QStringList{QStringLiteral("DownLoadDlg")});
+        QVERIFY(!cw.w.needsCompile);
+
+        qputenv("SDL_VIDEODRIVER", "dummy");
+        cw.w.ui->action_offline_simulation->trigger();
+        QVERIFY(cw.waitDone());
+        qunsetenv("SDL_VIDEODRIVER");
+        QProcess *sim = cw.w.transferActions->simulatorProcess();
+        QVERIFY(sim);
+        QCOMPARE(sim->state(), QProcess::Running);
+        QVERIFY(!QFile::exists(cw.env.path(QStringLiteral("gEKip"))));
+        sim->kill();
+        sim->waitForFinished(5000);
+        cw.w.transferActions->dropSimulator();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 

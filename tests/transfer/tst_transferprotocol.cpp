@@ -169,7 +169,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(int, code);
         QFETCH(bool, mismatch);
-        Link l(model, MainWindow::modelFamily(model) != 0);
+        Link l(model, Project::modelFamily(model) != 0);
         QSignalSpy err(&l.trd, &downloadTrd::downloadErrInfo);
         QCOMPARE(l.trd.checkModelCode(code, QStringLiteral("X"), false), mismatch);
         QCOMPARE(err.size(), 0);
@@ -294,7 +294,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(QString, file);
         QFETCH(int, chunk);
-        Link l(model, MainWindow::modelFamily(model) != 0);
+        Link l(model, Project::modelFamily(model) != 0);
         const QByteArray data = l.f.put(file, 600000, 6);
         QVERIFY(l.trd.downloadFont());
         const auto parts = l.f.panel->partsOf(0x18);

@@ -1,8 +1,6 @@
-// Transfer commands of the main window: download, offline simulation, the driver installer.
-#include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
+#include "transfer/transferactions.h"
 
-#include "compiler/compilethrd.h"
+#include "compiler/compileresult.h"
 #include "core/apppaths.h"
 #include "core/globals.h"
 #include "core/safewrite.h"
@@ -11,18 +9,25 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "format/transferblock.h"
+#include "project/project.h"
 #include "transfer/downloaddlg.h"
 #include "transfer/downloadproject.h"
+#include "transfer/downloadtrd.h"
 #include "transfer/simulatorlaunch.h"
 #include "transfer/transferfiles.h"
+#include "transfer/transferhost.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 
 namespace {
+
+// The controller whose project the transfer hooks read.
+const TransferActions *g_hooksOwner = nullptr;
 
 QString markerFile()
 {
@@ -42,16 +47,14 @@ void warnWithButton(QWidget *parent, const QString &title, const QString &text, 
     VtlDialogs::execBox(box);
 }
 
-DownloadProject projectOf(const MainWindow *window)
+DownloadProject projectOf(const Project &open, const CompileResult &result)
 {
     DownloadProject project;
     project.folder = AppPaths::programFolder();
     project.englishUi = englishUi;
-    if (!window)
-        return project;
-    project.projectVersion = window->projectVersion;
-    project.fontOption = window->fontOption;
-    if (const SystemParams *params = window->systemParams) {
+    project.projectVersion = open.projectVersion;
+    project.fontOption = result.fontOption;
+    if (const SystemParams *params = open.systemParams) {
         project.modelName = params->sModelName;
         project.startScreen = params->bStartScreen && !params->sStartScreenPicture.isEmpty();
         for (const PlcLink &link : params->plcLinks) {
@@ -64,8 +67,8 @@ DownloadProject projectOf(const MainWindow *window)
             project.links << device;
         }
     }
-    project.family = MainWindow::modelFamily(project.modelName);
-    if (SystemSettings *settings = window->systemSettings) {
+    project.family = Project::modelFamily(project.modelName);
+    if (SystemSettings *settings = open.systemSettings) {
         project.hasDataLogs = !settings->vHisdatalog.isEmpty();
         project.needUpload = settings->bNeedUpLoad;
         project.highLevelPassword = settings->bHighLevelPWD;
@@ -73,27 +76,25 @@ DownloadProject projectOf(const MainWindow *window)
         project.uploadPasswordText = settings->sUploadPWD;
         project.rewriteSysPara = [settings] { return settings->writeSysPara(); };
     }
-    for (int i = 0; i < window->sceneList.size(); ++i) {
+    for (int i = 0; i < open.sceneList.size(); ++i) {
         DownloadProject::Screen screen;
-        if (const VtlDrawScene *scene = window->sceneList.at(i)) {
+        if (const VtlDrawScene *scene = open.sceneList.at(i)) {
             screen.name = scene->sceneName;
             screen.width = int(scene->width());
             screen.height = int(scene->height());
         }
         if (i < 200) {
-            screen.sheetPictureLength = window->sheetPictureLength[i];
-            screen.controlPictureLengthSum = window->controlPictureLengthSum[i];
-            screen.screenControlBytes = window->screenControlBytes[i];
+            screen.sheetPictureLength = result.sheetPictureLength[i];
+            screen.controlPictureLengthSum = result.controlPictureLengthSum[i];
+            screen.screenControlBytes = result.screenControlBytes[i];
         }
         project.screens << screen;
     }
     return project;
 }
 
-} // namespace
-
 // Asks before going on when another compile or download is being prepared; else marks one.
-static bool claimMarker(QWidget *parent)
+bool claimMarker(QWidget *parent)
 {
     if (QFile::exists(markerFile())) {
         const int answer = VtlDialogs::ask(
@@ -107,12 +108,51 @@ static bool claimMarker(QWidget *parent)
     return true;
 }
 
-void MainWindow::ExecuteOffLineMonitor()
+} // namespace
+
+TransferActions::TransferActions(Project &project, CompileResult &result, TransferHost &host, QObject *parent)
+    : QObject(parent), project(project), result(result), host(host)
 {
-    if (!claimMarker(this))
+    // The download dialog and threads read the open project through the hooks, taken
+    // afresh at each use: opening a project replaces its records.
+    TransferHooks hooks;
+    hooks.project = [this] { return projectOf(this->project, this->result); };
+    hooks.setFontOption = [this](int option) { this->result.fontOption = option; };
+    hooks.compileSettings = [this] {
+        if (this->project.systemSettings)
+            this->project.systemSettings->compile();
+    };
+    hooks.mainWindow = [this] { return this->host.parentWidget(); };
+    setTransferHooks(hooks);
+    g_hooksOwner = this;
+
+    usbDownloadThread = new downloadTrd(this);
+    serialDownloadThread = new SerialDownLoadTrd(this);
+}
+
+TransferActions::~TransferActions()
+{
+    if (g_hooksOwner == this) {
+        setTransferHooks({});
+        g_hooksOwner = nullptr;
+    }
+    // A simulator started from here keeps running on its own when the studio goes.
+}
+
+void TransferActions::dropSimulator()
+{
+    if (simulator) {
+        simulator->deleteLater();
+        simulator = nullptr;
+    }
+}
+
+void TransferActions::ExecuteOffLineMonitor()
+{
+    if (!claimMarker(host.parentWidget()))
         return;
-    if (!saved) {
-        const int answer = VtlDialogs::ask(this, QMessageBox::Information, pick(tr("提示"), tr("Prompt")),
+    if (!project.saved) {
+        const int answer = VtlDialogs::ask(host.parentWidget(), QMessageBox::Information, pick(tr("提示"), tr("Prompt")),
                                            pick(tr("运行离线模拟之前要保存工程，是否保存?"),
                                                 tr("To save the project before running offline simulation, save?")),
                                            QMessageBox::Ok | QMessageBox::Cancel);
@@ -120,40 +160,32 @@ void MainWindow::ExecuteOffLineMonitor()
             QFile::remove(markerFile());
             return;
         }
-        createsavedlg();
+        host.saveProject();
     }
-    compileThread->compileMode = 3;
-    StartCompileThread();
     // A refused start leaves no compile behind; a compile already running keeps its marker.
-    if (!compileThread->isRunning() && !compiling) {
+    if (!host.compileThen(3))
         QFile::remove(markerFile());
-        compileThread->compileMode = 1;
-    }
 }
 
-void MainWindow::USB_DownLoad()
+void TransferActions::USB_DownLoad()
 {
-    if (!claimMarker(this))
+    if (!claimMarker(host.parentWidget()))
         return;
-    if (!needsCompile) {
+    if (!project.needsCompile) {
         StartDownload();
         return;
     }
-    compileThread->compileMode = 2;
-    StartCompileThread();
     // A refused start leaves no compile behind; a compile already running keeps its marker.
-    if (!compileThread->isRunning() && !compiling) {
+    if (!host.compileThen(2))
         QFile::remove(markerFile());
-        compileThread->compileMode = 1;
-    }
 }
 
 // The firmware upgrade and the upload come with their own dialogs.
-void MainWindow::UpGrade() {}
+void TransferActions::UpGrade() {}
 
-void MainWindow::OnCreatUploadDlg() {}
+void TransferActions::OnCreatUploadDlg() {}
 
-void MainWindow::setUsbDriver()
+void TransferActions::setUsbDriver()
 {
     // The installer is looked for in the program folder only, never along PATH.
     const QString program = AppPaths::inProgramFolder(QStringLiteral("vtlusb"));
@@ -162,15 +194,15 @@ void MainWindow::setUsbDriver()
         && QProcess::startDetached(program, arguments, AppPaths::programFolder()))
         return;
     if (englishUi)
-        warnWithButton(this, QStringLiteral("VantrelStudio"),
+        warnWithButton(host.parentWidget(), QStringLiteral("VantrelStudio"),
                        tr("Update usb driver %1 failed,please Update operation again").arg(QStringLiteral("vtlusb.exe")),
                        tr("Ensure"));
     else
-        warnWithButton(this, QStringLiteral("VantrelStudio"),
+        warnWithButton(host.parentWidget(), QStringLiteral("VantrelStudio"),
                        tr("更新usb驱动 %1 失败，请重新更新操作！").arg(QStringLiteral("vtlusb.exe")), tr("确定"));
 }
 
-void MainWindow::StartDownload()
+void TransferActions::StartDownload()
 {
     qDebug() << "StartDownload";
     // The panel takes neither file above this size; say so before the dialog opens.
@@ -185,74 +217,53 @@ void MainWindow::StartDownload()
     for (const auto &limit : limits) {
         if (QFileInfo(AppPaths::inProgramFolder(limit.file)).size() > qint64(VTL_XFER_MAX_LARGE_FILE)) {
             QFile::remove(markerFile());
-            VtlDialogs::ask(this, QMessageBox::Warning, QStringLiteral("VantrelStudio"), limit.text,
+            VtlDialogs::ask(host.parentWidget(), QMessageBox::Warning, QStringLiteral("VantrelStudio"), limit.text,
                             QMessageBox::Ok);
             return;
         }
     }
-    auto *dialog = new DownLoadDlg(this);
+    auto *dialog = new DownLoadDlg(host.parentWidget());
     VtlDialogs::execDialog(*dialog);
     dialog->deleteLater();
 }
 
-void MainWindow::StartSimulator_off()
+void TransferActions::StartSimulator_off()
 {
     QFile::remove(markerFile());
-    compiling = false;
-    if (systemParams && systemParams->nOrientation == 2) {
-        warnWithButton(this, QStringLiteral("VantrelStudio"), tr("目前模拟器不支持垂直模拟功能!"), tr("确定"));
+    project.compiling = false;
+    const SystemParams *params = project.systemParams;
+    if (params && params->nOrientation == 2) {
+        warnWithButton(host.parentWidget(), QStringLiteral("VantrelStudio"), tr("目前模拟器不支持垂直模拟功能!"), tr("确定"));
         return;
     }
-    if (simulatorProcess)
-        simulatorProcess->deleteLater();   // ends a simulator still running from it
-    simulatorProcess = new QProcess;
+    if (simulator)
+        simulator->deleteLater();   // ends a simulator still running from it
+    simulator = new QProcess;
 
-    const QString program = SimulatorLaunch::programForModel(systemParams ? systemParams->sModelName : QString(),
-                                                             isNewPlatformModel() != 0);
+    const QString program = SimulatorLaunch::programForModel(params ? params->sModelName : QString(),
+                                                             project.isNewPlatformModel() != 0);
     // Started from the program folder by its full path, never looked up along PATH.
     const QString path = AppPaths::inProgramFolder(program);
     bool started = false;
     if (!program.isEmpty() && QFileInfo(path).isExecutable()) {
-        simulatorProcess->setWorkingDirectory(AppPaths::programFolder());
-        simulatorProcess->start(path, QStringList(), QIODevice::ReadWrite);
-        started = simulatorProcess->waitForStarted(30000);
+        simulator->setWorkingDirectory(AppPaths::programFolder());
+        simulator->start(path, QStringList(), QIODevice::ReadWrite);
+        started = simulator->waitForStarted(30000);
     }
     if (started)
         return;
     if (englishUi)
-        warnWithButton(this, QStringLiteral("VantrelStudio"),
+        warnWithButton(host.parentWidget(), QStringLiteral("VantrelStudio"),
                        tr("Failed to load the file%1. Please reinstall the software！").arg(program), tr("确定"));
     else
-        warnWithButton(this, QStringLiteral("VantrelStudio"), tr("载入文件 %1 失败，请重新安装软件！").arg(program),
-                       tr("确定"));
+        warnWithButton(host.parentWidget(), QStringLiteral("VantrelStudio"),
+                       tr("载入文件 %1 失败，请重新安装软件！").arg(program), tr("确定"));
 }
 
-void MainWindow::on_action_online_simulation_triggered()
+void TransferActions::on_action_online_simulation_triggered()
 {
     QMessageBox box(QMessageBox::NoIcon, QString(),
-                    pick(tr("该功能暂时未开放！"), tr("functionality is temporarily not open")), QMessageBox::Ok, this);
+                    pick(tr("该功能暂时未开放！"), tr("functionality is temporarily not open")), QMessageBox::Ok,
+                    host.parentWidget());
     VtlDialogs::execBox(box);
-}
-
-void MainWindow::wireTransferActions()
-{
-    connect(ui->action_offline_simulation, &QAction::triggered, this, &MainWindow::ExecuteOffLineMonitor);
-    connect(ui->action_USBdownload, &QAction::triggered, this, &MainWindow::USB_DownLoad);
-    connect(ui->action_upgrade, &QAction::triggered, this, &MainWindow::UpGrade);
-    connect(ui->action_usbdriver, &QAction::triggered, this, &MainWindow::setUsbDriver);
-    connect(ui->action_upload, &QAction::triggered, this, &MainWindow::OnCreatUploadDlg);
-
-    // The transfer reaches the open project through pwnd, which is cleared with the window.
-    TransferHooks hooks;
-    hooks.project = [] { return projectOf(pwnd); };
-    hooks.setFontOption = [](int option) {
-        if (pwnd)
-            pwnd->fontOption = option;
-    };
-    hooks.compileSettings = [] {
-        if (pwnd && pwnd->systemSettings)
-            pwnd->systemSettings->compile();
-    };
-    hooks.mainWindow = []() -> QWidget * { return pwnd; };
-    setTransferHooks(hooks);
 }

@@ -1,0 +1,188 @@
+#include "compiler/compilepictures.h"
+
+#include "compiler/compileorder.h"
+#include "compiler/compileresult.h"
+#include "compiler/sceneaccess.h"
+#include "controls/picturefacts.h"
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "core/systemparams.h"
+#include "editor/vtldrawscene.h"
+#include "format/piclen.h"
+#include "items/qitemgroup.h"
+#include "project/project.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <lzo/lzo1x.h>
+
+namespace {
+
+QString pick(const char *chinese, const char *english)
+{
+    return QCoreApplication::translate("CompilePictures", englishUi ? english : chinese);
+}
+
+QImage renderScene(QGraphicsScene *scene, const QRectF &target, const QRectF &source, int w, int h)
+{
+    if (w <= 0 || h <= 0)
+        return QImage();
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    scene->render(&painter, target, source, Qt::IgnoreAspectRatio);
+    return image;
+}
+
+} // namespace
+
+QByteArray CompilePictures::imageToRgb565(const QImage &image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width();
+    const int h = argb.height();
+    QByteArray out(qsizetype(w) * h * 2, '\0');
+    uchar *p = reinterpret_cast<uchar *>(out.data());
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const quint16 v = VTL_RGB565(quint32(line[x]));
+            *p++ = uchar(v & 0xFF);
+            *p++ = uchar(v >> 8);
+        }
+    }
+    return out;
+}
+
+QByteArray CompilePictures::compressPicture(const QByteArray &raw)
+{
+    // Sized to this picture: LZO1X-1 never needs more than len + len/16 + 64 + 3.
+    QByteArray out(raw.size() + raw.size() / 16 + 64 + 3, '\0');
+    QByteArray work(LZO1X_1_MEM_COMPRESS, '\0');
+    lzo_uint length = lzo_uint(out.size());
+    lzo1x_1_compress(reinterpret_cast<const lzo_bytep>(raw.constData()), lzo_uint(raw.size()),
+                     reinterpret_cast<lzo_bytep>(out.data()), &length, work.data());
+    out.resize(qsizetype(length));
+    return out;
+}
+
+bool CompilePictures::isArcDonut(QGraphicsItem *item)
+{
+    if (!item || item->type() != QItemGroup::Type || static_cast<QItemGroup *>(item)->kind() != 11)
+        return false;
+    const auto *source = dynamic_cast<const ControlPictureSource *>(item);
+    if (!source)
+        return false;
+    const ControlPictureFacts facts = source->pictureFacts();
+    return facts.chartType == 3 && !facts.donutFullCircle;
+}
+
+void CompilePictures::writeSheetBitmap(int index)
+{
+    if (index < 0 || index >= project.sceneList.size())
+        return;
+    VtlDrawScene *scene = project.sceneList.at(index);
+    const QRectF rect = SceneAccess::screenRect(scene);
+    const int w = int(rect.width());
+    const int h = int(rect.height());
+    const int languages = project.systemParams ? project.systemParams->nLanguageCount : 1;
+    SceneAccess::hideForRender(scene, [languages](QGraphicsItem *item) {
+        return CompileOrder::isSeparateControl(item, languages);
+    });
+    const QImage image = renderScene(scene, QRectF(0, 0, w, h), QRectF(0, 0, rect.width(), rect.height()), w, h);
+    SceneAccess::restoreAfterRender(scene);
+    if (image.isNull()) {
+        qDebug() << "writeSheetBitmap pixmap.isNull()";
+        return;
+    }
+    const QByteArray raw = imageToRgb565(image);
+    if (project.isNewPlatformModel()) {
+        const QByteArray packed = compressPicture(raw);
+        result.sheetPictureLength[index] = quint32(packed.size());
+        result.compileState.pictures.sheet += packed;
+    } else {
+        result.compileState.pictures.sheet += raw;
+    }
+}
+
+void CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
+{
+    if (!item || i < 0 || i >= SHEET_SCREEN_LIMIT || n < 0 || n >= SHEET_CONTROL_LIMIT)
+        return;
+    CompileState &state = result.compileState;
+    QRectF rect = state.controlPictureRects.at(i * SHEET_CONTROL_LIMIT + n);
+    if (grow) {
+        int g = 0;
+        const int kind = item->kind();
+        if (kind == 18 || kind == 20 || kind == 32)
+            g = 2;
+        else if (kind == 11) {
+            const auto *source = dynamic_cast<const ControlPictureSource *>(item);
+            if (source && source->pictureFacts().chartType == 3)
+                g = source->pictureFacts().donutLineWidth + 1;
+        }
+        if (g > 0 && rect.x() - g >= 0 && rect.y() - g >= 0)
+            rect.adjust(-g, -g, g, g);
+    }
+    const int W = quint16(int(rect.width() + 0.5));
+    const int H = quint16(int(rect.height() + 0.5));
+    const int X = quint16(int(rect.x() + 0.5));
+    const int Y = quint16(int(rect.y() + 0.5));
+    QImage image;
+    if (QGraphicsScene *scene = item->scene()) {
+        const bool arc = isArcDonut(item);
+        if (!arc)
+            SceneAccess::isolateItemForRender(scene, item, true);
+        image = renderScene(scene, QRectF(0, 0, W, H), QRectF(X, Y, W, H), W, H);
+        if (!arc)
+            SceneAccess::isolateItemForRender(scene, item, false);
+    } else if (W > 0 && H > 0) {
+        image = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    if (image.isNull()) {
+        qDebug() << "RenderWidget pixmap.isNull()";
+        return;
+    }
+    const QByteArray raw = imageToRgb565(image);
+    if (project.isNewPlatformModel()) {
+        quint32 &count = state.controlPictureCount[i];
+        if (count >= PICLEN_CHUNKS_MAX) {
+            state.pictureFailure = pick("画面控件图片超过1000张，编译失败...",
+                                        "More than 1000 control pictures on one screen, compile failed...");
+            return;
+        }
+        const QByteArray packed = compressPicture(raw);
+        result.controlPictureLengthSum[i] += quint32(packed.size());
+        state.controlPictureLength[i * PICLEN_CHUNKS_MAX + int(count)] = quint32(packed.size());
+        ++count;
+        state.pictures.control += packed;
+    } else {
+        state.pictures.controlOf[i] += raw;
+    }
+}
+
+void CompilePictures::writeLogoBitmap()
+{
+    const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
+    if (VtlDrawScene *scene = project.startScene) {
+        const QRectF rect = SceneAccess::screenRect(scene);
+        const int w = int(rect.width());
+        const int h = int(rect.height());
+        const QImage image = renderScene(scene, QRectF(0, 0, w, h), rect, w, h);
+        if (image.isNull()) {
+            qDebug() << "writeSheetBitmap pixmap.isNull()";
+        } else {
+            const QByteArray raw = imageToRgb565(image);
+            result.compileState.pictures.logo = project.isNewPlatformModel() ? compressPicture(raw) : raw;
+            result.compileState.pictures.logoWritten = true;
+        }
+    }
+    QFile::remove(marker);
+}

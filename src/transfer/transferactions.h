@@ -1,0 +1,46 @@
+#pragma once
+#include <QObject>
+
+class Project;
+class QProcess;
+class SerialDownLoadTrd;
+class TransferHost;
+class downloadTrd;
+struct CompileResult;
+
+// The transfer commands: the download (after a compile when the project needs one), the
+// offline simulation, the USB driver installer, and the simulator process they start. They
+// work on the project and the compile result and reach the frame only through their host.
+// While it lives, the download dialog and threads read the open project through it.
+class TransferActions : public QObject
+{
+    Q_OBJECT
+public:
+    TransferActions(Project &project, CompileResult &result, TransferHost &host, QObject *parent = nullptr);
+    ~TransferActions() override;
+
+    downloadTrd *usbThread() const { return usbDownloadThread; }
+    SerialDownLoadTrd *serialThread() const { return serialDownloadThread; }
+    // The simulator the last offline simulation started; null when none was.
+    QProcess *simulatorProcess() const { return simulator; }
+    // Ends the simulator of the project that is going (a new project starts without one).
+    void dropSimulator();
+
+public slots:
+    void ExecuteOffLineMonitor();
+    void USB_DownLoad();
+    void UpGrade();
+    void setUsbDriver();
+    void OnCreatUploadDlg();
+    void StartDownload();
+    void StartSimulator_off();
+    void on_action_online_simulation_triggered();
+
+private:
+    Project &project;
+    CompileResult &result;
+    TransferHost &host;
+    downloadTrd *usbDownloadThread = nullptr;
+    SerialDownLoadTrd *serialDownloadThread = nullptr;
+    QProcess *simulator = nullptr;
+};

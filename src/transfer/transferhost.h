@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// What the transfer commands need of the frame around them: a parent for their boxes and
+// dialogs, and the commands of other subsystems a transfer runs first (the save, a compile).
+class TransferHost
+{
+public:
+    virtual ~TransferHost() = default;
+
+    virtual QWidget *parentWidget() const = 0;
+    // The save command of the open project.
+    virtual void saveProject() = 0;
+    // Starts a compile that ends in the download (mode 2) or the simulator (mode 3); false
+    // when no compile runs afterwards.
+    virtual bool compileThen(int mode) = 0;
+};
