@@ -27,6 +27,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -98,6 +99,7 @@ private slots:
     void openFillsTreeAndRefreshKeepsCopies();
     void controlEntriesUseOneThreshold();
     void resetEmptiesTheProject();
+    void entrySlotsFollowTheSceneList();
     void setCurrentSceneFindsByName();
     void switchingByTreeComboAndTab();
     void nextAndPrevious();
@@ -112,7 +114,9 @@ private slots:
     void refuses201stScene();
     void newScreenFlow();
     void startScreenOnAndOff();
+    void everySceneIsWiredOnce();
     void pointDragInNewSceneIsUndoable();
+    void openedScreensPushUndoSteps();
 };
 
 void TestProjectTree::fixedNodesInBothLanguages()
@@ -276,6 +280,37 @@ void TestProjectTree::resetEmptiesTheProject()
     t.reTree_ScreenAndWindow();
     for (QTreeWidgetItem *slot : t.sceneEntries)
         QCOMPARE(slot, nullptr);
+}
+
+void TestProjectTree::entrySlotsFollowTheSceneList()
+{
+    // Scenes put into the middle of the list or taken out of it move the entry slots after
+    // them; a renamed scene's entry shows its number and name.
+    ScreensFixture f({0, 0, 1});
+    ProjectTree &t = f.tree;
+    QTreeWidgetItem *second = t.sceneEntries[1], *window = t.sceneEntries[2];
+    auto *inserted = new VtlDrawScene;
+    f.project.insertScene(1, inserted);
+    QCOMPARE(t.sceneEntries[1], nullptr);
+    QCOMPARE(t.sceneEntries[2], second);
+    QCOMPARE(t.sceneEntries[3], window);
+    QCOMPARE(f.project.takeScene(1), inserted);
+    QCOMPARE(t.sceneEntries[1], second);
+    QCOMPARE(t.sceneEntries[3], nullptr);
+    delete inserted;
+
+    QCOMPARE(f.project.takeScene(1), f.wired.at(1));
+    QVERIFY(!second->parent());
+    QCOMPARE(childTexts(t.screenNode), QStringList{"000:Screen0"});
+    QCOMPARE(t.sceneEntries[1], window);
+    QCOMPARE(t.sceneEntries[2], nullptr);
+    delete f.wired.at(1);
+    delete second;
+
+    f.scene(1)->sceneName = "Popup";
+    f.scene(1)->sceneNumber = "009";
+    f.project.notifySceneRenamed(1);
+    QCOMPARE(childTexts(t.windowNode), QStringList{"009:Popup"});
 }
 
 void TestProjectTree::setCurrentSceneFindsByName()
@@ -643,6 +678,31 @@ void TestProjectTree::startScreenOnAndOff()
     QCOMPARE(f.view->scene(), f.scene(0));
 }
 
+void TestProjectTree::everySceneIsWiredOnce()
+{
+    // New, added by the file reader or put back by an undo: each scene is wired when it
+    // comes into the project; the start screen is no editing scene.
+    ScreensFixture f({0, 0});
+    QCOMPARE(f.wired, (QList<VtlDrawScene *>{f.scene(0), f.scene(1)}));
+    auto *read = new VtlDrawScene;
+    f.project.addScene(read);
+    QCOMPARE(f.wired.last(), read);
+    f.screens.createLogoScreenOfModelSize();
+    QVERIFY(f.project.startScene);
+    QCOMPARE(f.wired.size(), 3);
+
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
+    f.screens.currentSceneIndex = 1;
+    f.treeWidget.setCurrentItem(f.tree.screenNodeCopy->child(1));
+    VtlDrawScene *deleted = f.scene(1);
+    f.screens.newscreen_delete();
+    QCOMPARE(f.project.sceneList.size(), 2);
+    f.project.undoStack->undo();
+    QCOMPARE(f.scene(1), deleted);
+    QCOMPARE(f.wired.size(), 4);
+    QCOMPARE(f.wired.last(), deleted);
+}
+
 void TestProjectTree::pointDragInNewSceneIsUndoable()
 {
     Window f;
@@ -660,6 +720,77 @@ void TestProjectTree::pointDragInNewSceneIsUndoable()
     QVERIFY(QMetaObject::invokeMethod(scene, "polygonDrag", Q_ARG(VtlDrawScene *, scene),
                                       Q_ARG(QGraphicsItem *, polygon), Q_ARG(QPolygonF, old), Q_ARG(QPolygonF, moved)));
     QCOMPARE(w.project->undoStack->count(), 1);
+}
+
+void TestProjectTree::openedScreensPushUndoSteps()
+{
+    // A project written to its file and opened again: dragging, resizing and nudging an item
+    // of its screen are undo steps like on a screen made in the studio.
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("demo.sm");
+    {
+        MainWindow writer;
+        writer.project->systemParams = new SystemParams;
+        writer.project->systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        writer.project->systemSettings = new SystemSettings;
+        writer.project->projectInfo = new ProjectInfo;
+        writer.project->projectInfo->sProjectName = "demo";
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = "Main";
+        scene->sceneNumber = "000";
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        scene->addItemWithZ(new QRectItem(QRectF(100, 100, 100, 80), nullptr), 1);
+        writer.project->addScene(scene);
+        writer.project->noProject = false;
+        QVERIFY(writer.SaveProjectToFile(file, 1));
+    }
+    MainWindow w;
+    w.createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.project->sceneList.size(), 1);
+    VtlDrawScene *scene = w.project->sceneList.first();
+    QCOMPARE(w.editView->scene(), scene);
+    QGraphicsItem *item = scene->topLevelItems().value(0);
+    QVERIFY(item);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    w.resize(1200, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QGraphicsView *view = w.editView;
+    view->setFocus();
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    auto drag = [view](QPointF from, QPointF to) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(from));
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(view->viewport(), view->mapFromScene(from + (to - from) * i / 4.0));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
+    };
+    QUndoStack *stack = w.project->undoStack;
+    const QRectF placed = item->sceneBoundingRect();
+    struct Gesture { const char *name; std::function<void()> run; QRectF expected; };
+    const QList<Gesture> gestures = {
+        {"move", [&] { drag(placed.center(), placed.center() + QPointF(40, 20)); }, placed.translated(40, 20)},
+        {"resize", [&] {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(placed.center()));
+             drag(placed.bottomRight(), placed.bottomRight() + QPointF(30, 20));
+         }, placed.adjusted(0, 0, 30, 20)},
+        {"arrow", [&] {
+             scene->clearSelection();
+             item->setSelected(true);
+             QTest::keyClick(view, Qt::Key_Right);
+         }, placed.translated(1, 0)},
+    };
+    for (const Gesture &g : gestures) {
+        stack->clear();
+        g.run();
+        QVERIFY2(stack->count() == 1, g.name);
+        QCOMPARE(item->sceneBoundingRect(), g.expected);
+        stack->undo();
+        QCOMPARE(item->sceneBoundingRect(), placed);
+    }
 }
 
 QTEST_MAIN(TestProjectTree)
