@@ -9,12 +9,10 @@
 #include "transfer/transferactions.h"
 #include "transfer/downloadtrd.h"
 #include "mainwindow/languageswitcher.h"
-#include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/controladapters.h"
 #include "project/projectcontexts.h"
 #include "compiler/compilecontexts.h"
-#include "mainwindow/screendialogs.h"
 #include "ui_mainwindow.h"
 #include "core/vtldialogs.h"
 
@@ -35,7 +33,9 @@
 #include <QUndoStack>
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), project(new Project(this)), compileResult(new CompileResult), ui(new Ui_MainWindow)
+    : QMainWindow(parent), project(new Project(this)), compileResult(new CompileResult),
+      treeActions(new ProjectTree(*project, treeHost, this)),
+      screenActions(new ScreenActions(*project, *treeActions, screenHost, this)), ui(new Ui_MainWindow)
 {
     openFolder = QDir::homePath();
     macroVariableList.clear();
@@ -43,14 +43,6 @@ MainWindow::MainWindow(QWidget *parent)
     editView = nullptr;
     screenTabs = new QTabWidget;
     screenTabs->setMaximumHeight(20);
-    screenNodeCopy = new QTreeWidgetItem(0);
-    windowNodeCopy = new QTreeWidgetItem(0);
-
-    screenDialog = new QTreeCtrlNewScreenDlg(this);
-    startScreenDialog = new MidifyLogo(this);
-    windowDialog = new QNewWindowDlg(this);
-    copyScreenDialog = new QCopyScreenDlg(this);
-    copyWindowDialog = new QCopyWindowDlg(this);
 
     ui->setupUi(this);
 
@@ -159,10 +151,6 @@ MainWindow::~MainWindow()
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())
         delete screenTabs;
-    for (QTreeWidgetItem *branch : {screenNodeCopy, windowNodeCopy}) {
-        if (branch && !branch->parent() && !branch->treeWidget())
-            delete branch;
-    }
     for (QMenu **menu : {&spacingMenu, &alignMenu, &orderMenu}) {
         delete *menu;
         *menu = nullptr;

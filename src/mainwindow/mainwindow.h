@@ -70,6 +70,11 @@ class FindActions;
 class EditorActions;
 class EditorHost;
 class MacroActions;
+// The project tree, screens and windows: their controllers and the window's adapters.
+#include "mainwindow/projecttree.h"
+#include "mainwindow/screenactions.h"
+#include "mainwindow/screenhostadapter.h"
+#include "mainwindow/treehostadapter.h"
 
 // The studio's one top-level window and the owner of the whole open project.
 // Its frame lives in mainwindow/; each slot that belongs to another subsystem lives in
@@ -87,54 +92,60 @@ public:
     Project *const project;
     CompileResult *const compileResult;
 
+    // --- project tree, screens and windows (mainwindow/projecttree.*, mainwindow/screenactions.*) ---
+    // The window is their frame through the two adapters. The names after them are those of
+    // their state for the code not yet moved; they go with the aliases below.
+    TreeHostAdapter treeHost{this};
+    ScreenHostAdapter screenHost{this};
+    ProjectTree *const treeActions;
+    ScreenActions *const screenActions;
+    int &currentSceneIndex = screenActions->currentSceneIndex;
+    QTreeWidgetItem *&rootNode = treeActions->rootNode;
+    QTreeWidgetItem *&linkNode = treeActions->linkNode;
+    QTreeWidgetItem *&screenNode = treeActions->screenNode;
+    QTreeWidgetItem *&windowNode = treeActions->windowNode;
+    QTreeWidgetItem *&startScreenNode = treeActions->startScreenNode;
+    QTreeWidgetItem *&systemSettingsNode = treeActions->systemSettingsNode;
+    QTreeWidgetItem *&systemParamNode = treeActions->systemParamNode;
+    QTreeWidgetItem *&panelStatusNode = treeActions->panelStatusNode;
+    QTreeWidgetItem *&plcControlNode = treeActions->plcControlNode;
+    QTreeWidgetItem *&clockNode = treeActions->clockNode;
+    QTreeWidgetItem *&fileProtectionNode = treeActions->fileProtectionNode;
+    QTreeWidgetItem *&languageNode = treeActions->languageNode;
+    QTreeWidgetItem *&cloudNode = treeActions->cloudNode;
+    QTreeWidgetItem *&hisdatalogNode = treeActions->hisdatalogNode;
+    QTreeWidgetItem *&alarmNode = treeActions->alarmNode;
+    QTreeWidgetItem *&bitAlarmNode = treeActions->bitAlarmNode;
+    QTreeWidgetItem *&condAlarmNode = treeActions->condAlarmNode;
+    QTreeWidgetItem *&macroNode = treeActions->macroNode;
+    QTreeWidgetItem *&globalMacroNode = treeActions->globalMacroNode;
+    QTreeWidgetItem *&initMacroNode = treeActions->initMacroNode;
+    QTreeWidgetItem *&recipeNode = treeActions->recipeNode;
+    QTreeWidgetItem *&dataTransferNode = treeActions->dataTransferNode;
+    QTreeWidgetItem *(&sceneEntries)[ProjectTree::kMaxScenes] = treeActions->sceneEntries;
+    QTreeWidgetItem *&screenNodeCopy = treeActions->screenNodeCopy;
+    QTreeWidgetItem *&windowNodeCopy = treeActions->windowNodeCopy;
+    QTreeWidgetItem *&startScreenEntry = treeActions->startScreenEntry;
+    QList<QTreeWidgetItem *> &controlEntries = treeActions->controlEntries;
+    QTreeCtrlNewScreenDlg *&screenDialog = screenActions->screenDialog;
+    MidifyLogo *&startScreenDialog = screenActions->startScreenDialog;
+    QNewWindowDlg *&windowDialog = screenActions->windowDialog;
+    QCopyScreenDlg *&copyScreenDialog = screenActions->copyScreenDialog;
+    QCopyWindowDlg *&copyWindowDialog = screenActions->copyWindowDialog;
+
     // --- project data (the open project's) ---
     SystemSettings *&systemSettings = project->systemSettings;
     SystemParams *&systemParams = project->systemParams;
     ProjectInfo *&projectInfo = project->projectInfo;
     static constexpr int kMaxScenes = Project::kMaxScenes;
     QVector<VtlDrawScene *> &sceneList = project->sceneList;
-    int currentSceneIndex = 0;
     VtlDrawScene *&startScene = project->startScene;
     QGraphicsView *editView = nullptr;           // the one editing view, made with the first scene
     QVBoxLayout *editLayout = nullptr;           // tab bar above the view, on "centralWidget"
     QTabWidget *screenTabs = nullptr;            // one empty page per combo entry
-    QMap<QString, int> screenIndexMap;           // combo entry name -> scene index
     QList<int> &itemIdList = project->itemIdList;
     bool &compileDone = project->compileDone;
-    // Tree state saved by the property operations and restored by the next combo change.
-    bool treeRestorePending = false;
-    int savedTreeScroll = 0;
-    bool savedNodeExpanded[5] = {};
 
-    // --- the project tree (fixed nodes live as long as the window) ---
-    QTreeWidgetItem *rootNode = nullptr;
-    QTreeWidgetItem *linkNode = nullptr;
-    QTreeWidgetItem *screenNode = nullptr;       // hidden after the first refresh
-    QTreeWidgetItem *windowNode = nullptr;       // hidden after the first refresh
-    QTreeWidgetItem *startScreenNode = nullptr;
-    QTreeWidgetItem *systemSettingsNode = nullptr;
-    QTreeWidgetItem *systemParamNode = nullptr;
-    QTreeWidgetItem *panelStatusNode = nullptr;
-    QTreeWidgetItem *plcControlNode = nullptr;
-    QTreeWidgetItem *clockNode = nullptr;
-    QTreeWidgetItem *fileProtectionNode = nullptr;
-    QTreeWidgetItem *languageNode = nullptr;
-    QTreeWidgetItem *cloudNode = nullptr;
-    QTreeWidgetItem *hisdatalogNode = nullptr;
-    QTreeWidgetItem *alarmNode = nullptr;
-    QTreeWidgetItem *bitAlarmNode = nullptr;
-    QTreeWidgetItem *condAlarmNode = nullptr;
-    QTreeWidgetItem *macroNode = nullptr;
-    QTreeWidgetItem *globalMacroNode = nullptr;
-    QTreeWidgetItem *initMacroNode = nullptr;
-    QTreeWidgetItem *recipeNode = nullptr;
-    QTreeWidgetItem *dataTransferNode = nullptr;
-    QTreeWidgetItem *sceneEntries[kMaxScenes] = {};  // slot i: scene i's entry under screenNode/windowNode
-    QTreeWidgetItem *screenNodeCopy = nullptr;   // the shown copies of the two hidden branches
-    QTreeWidgetItem *windowNodeCopy = nullptr;
-    QTreeWidgetItem *startScreenEntry = nullptr;
-    QList<QTreeWidgetItem *> controlEntries;     // hidden entries of the controls, existing ones only
-    QVector<QGraphicsItem *> regroupList;        // leaves of a copied group until it is regrouped
     QVector<MacroRecord> &macros = project->macros;
     QVector<MacroVariable> &macroVariableList = project->macroVariableList;
     int &projectVersion = project->projectVersion;
@@ -142,32 +153,6 @@ public:
     RecipeProperty &lastRecipe = project->lastRecipe;
     HisdatalogProperty &hisdatalogRecord = project->hisdatalogRecord;
     HisdatalogProperty &lastHisdatalog = project->lastHisdatalog;
-    // The settings dialogs that edit a new recipe or data log (QDialog::DialogCode result);
-    // their subsystem installs them.
-    // index is the record's row, -1 for a new record.
-    static int (*recipeDialogRunner)(MainWindow *w, RecipeProperty *record, int index);
-    static int (*hisdatalogDialogRunner)(MainWindow *w, HisdatalogProperty *record, int index);
-    // The settings editors the tree's nodes open; their subsystems install them, each on the
-    // block it edits. A node whose editor is not installed opens nothing.
-    enum SettingsEditor {
-        SystemParamEditor, PanelStatusEditor, PlcControlEditor, ClockEditor, FileProtectionEditor,
-        DataTransferEditor, BitAlarmEditor, CondAlarmEditor, GlobalMacroEditor, InitMacroEditor,
-        SettingsEditorCount
-    };
-    static int (*settingsEditorRunners[SettingsEditorCount])(MainWindow *w);
-    // False when the editor is not installed.
-    bool runSettingsEditor(SettingsEditor editor);
-    // Makes the scene of a screen or window entry current in the view, title and combo.
-    void showSceneOfEntry(const QString &entryText, bool scrollHome);
-    // The tree's context menus, one per kind of node.
-    void showLinkMenu();
-    void showAlarmLoginMenu();
-    void showMacroNodeMenu();
-    void showScreensNodeMenu();
-    void showStartScreenMenu();
-    void showScreenMenu();
-    void showWindowsNodeMenu();
-    void showWindowMenu();
 
     // --- PLC addresses and the serial driver catalogue ---
     PlcAddrTable &plcAddrTable = project->plcAddrTable;
@@ -186,13 +171,6 @@ public:
     QString openFolder;
     QUndoStack *&undoStack = project->undoStack;
     Ui_MainWindow *ui = nullptr;
-
-    // --- kept dialogs ---
-    QTreeCtrlNewScreenDlg *screenDialog = nullptr;
-    MidifyLogo *startScreenDialog = nullptr;
-    QNewWindowDlg *windowDialog = nullptr;
-    QCopyScreenDlg *copyScreenDialog = nullptr;
-    QCopyWindowDlg *copyWindowDialog = nullptr;
 
     // --- compile and transfer (compiler/, transfer/): the controllers, made with their host
     // adapters by wireCompileActions() and wireTransferActions() (mainwindow_compilehost.cpp,
@@ -341,37 +319,16 @@ public:
     // Makes (or, off, drops) the commands and the host.
     void installEditorActions(bool on);
 
-    // --- screen list, scenes and views (mainwindow/mainwindow_screens.cpp) ---
-    void createSceneAndView(int orientation, int width, int height);
-    void createStartSceneAndView(int orientation, int width, int height);
-    void createScreenOfModelSize();
-    void createLogoScreenOfModelSize();
-    void createWindowOfDialogSize();
-    int nextItemId();
-    bool reserveItemId(int id, bool listIsCurrent);
-    void refreshScreenTabs();
-    int sceneIndexOfEntry(const QString &entryText) const;
-    static int treeChildIndex(QTreeWidgetItem *parent, QTreeWidgetItem *child);
-    // Puts the scene into the editing view with both scroll bars at 0.
-    void showSceneInView(VtlDrawScene *scene);
-    VtlDrawScene *currentDrawScene() const;
-
-    // --- project tree and its synchronisation (mainwindow/mainwindow_tree.cpp) ---
-    void refreshScreenTree();
-    void setCurrentScene(QGraphicsScene *scene);
-    void addItemToTree(QGraphicsItem *item);
-    // The same under the entry of a given scene (the undo commands run for any scene).
-    void addItemToSceneTree(QGraphicsItem *item, int sceneIndex);
-    void removeItemFromTree(QGraphicsItem *item);
-    void removeItemsFromTree(const QList<QGraphicsItem *> &items);
-    void addGroupChildrenToTree(QGraphicsItem *group);
-    void addControlEntry(QGraphicsItem *item, int sceneIndex);
-
-    // --- screen and window operations (mainwindow/mainwindow_screenops.cpp) ---
-    bool isSceneNameTaken(const QString &name);
-    void renameScreenReferences(const QString &oldName, const QString &newName);
-    void fixScreenSwitchTargets();
-    void fixScreenNumbersAfterDelete();
+    // --- screen list and project tree (mainwindow/screenactions.*, mainwindow/projecttree.*) ---
+    void createSceneAndView(int orientation, int width, int height); // Forwards to ScreenActions; goes when its callers move.
+    void createScreenOfModelSize();                   // Forwards to ScreenActions; goes when its callers move.
+    void createLogoScreenOfModelSize();               // Forwards to ScreenActions; goes when its callers move.
+    int nextItemId();                                 // Forwards to Project; goes when its callers move.
+    bool reserveItemId(int id, bool listIsCurrent);   // Forwards to Project; goes when its callers move.
+    void refreshScreenTabs();                         // Forwards to ScreenActions; goes when its callers move.
+    VtlDrawScene *currentDrawScene() const;           // Forwards to ScreenActions; goes when its callers move.
+    void refreshScreenTree();                         // Forwards to ProjectTree; goes when its callers move.
+    void addItemToTree(QGraphicsItem *item);          // Forwards to ScreenActions; goes when its callers move.
 
     // --- PLC links, addresses, find and address usage (plc/actions/) ---
     LinkActions *linkActions = nullptr;
@@ -391,23 +348,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 signals:
-    void InitScreenDlg();
-    void ModifyLogoScreenDlg();
-    void InitWindowDlg();
-    void InitScreenPropertyDlg();
-    void InitWindowPropertyDlg();
-    void newscreen_Assign();
-    void newwindow_Assign();
-    void screenProperty_assign();
-    void windowProperty_assign();
-    void copyScreen();
-    void copyWindow();
-    void deleteScreen();
-    void deleteWindow();
-    void showNumDlg(QString, QTreeWidgetItem *);
-    void upDate_treeScreenItem();
-    void reTreeScreenAndWindow();
-    void openProreTreeCtl();
     void SignalInformation(QString, MSG_TYPE);
 
 public slots:
@@ -455,40 +395,15 @@ public slots:
     void on_action_save_as_triggered();
     void on_actionCompress_triggered();
 
-    // project tree, screens and windows (mainwindow/)
-    void tree_digitAlarm();
-    void handleCondAlarm();
-    void handleCreateRecipe();
-    void handleCreateHisdatalog();
-    void handleDeleteRecipe(int index = -1);
-    void handleDeleteHisdatalog(int index = -1);
-    void handleOpenRecipe(int index = -1);
-    void handleOpenHisdatalog(int index = -1);
-    void showDelMenu();
-    void OnAddNewScreen();
-    void OnSetTheFrontScreen();
-    void OnSetTheNextScreen();
-    void showNumDlg_ScreenAndWindow(QString name, QTreeWidgetItem *item);
-    void upDatetreeScreenItem();
-    void reTree_ScreenAndWindow();
-    void openPro_reTreeCtl();
-    void onScreenChange(int index);
-    void pTabScreenChange(int index);
-    void clearTree();
-    void PreviewWindow();
-    void newscreen_open();
-    void newswindow_open();
-    void tree_newscreen();
-    void tree_newWindow();
-    void newscreen_copy();
-    void newswindow_copy();
-    void newscreen_delete();
-    void newswindow_delete();
-    void newscreen_property();
-    void newswindow_property();
-    void tree_modifylogoscreen();
-    void treeItemLDclick(QTreeWidgetItem *item, int column);
-    void SlotItemClicked(QTreeWidgetItem *item, int column);
+    // project tree, screens and windows (mainwindow/projecttree.*, mainwindow/screenactions.*)
+    void reTree_ScreenAndWindow();    // Forwards to ProjectTree; goes when its callers move.
+    void openPro_reTreeCtl();         // Forwards to ProjectTree; goes when its callers move.
+    void clearTree();                 // Forwards to ProjectTree; goes when its callers move.
+    void onScreenChange(int index);   // Forwards to ScreenActions; goes when its callers move.
+    void pTabScreenChange(int index); // Forwards to ScreenActions; goes when its callers move.
+    void PreviewWindow();             // Forwards to ScreenActions; goes when its callers move.
+    void newscreen_property();        // Forwards to ScreenActions; goes when its callers move.
+    void newswindow_property();       // Forwards to ScreenActions; goes when its callers move.
 
     // macros (macro/)
     // Forwards to MacroActions; goes when its callers move.
@@ -497,7 +412,7 @@ public slots:
     void slotOpenMacro();
 
     // editing (editor/)
-    void MultiCopyDlg();
+    void MultiCopyDlg();   // Forwards to ScreenActions; goes when its callers move.
     // Forwards to EditorActions; goes when its callers move.
     void RedrawItemChange(QItemGroup *item, int a, int b);
     // Forwards to EditorActions; goes when its callers move.
@@ -506,10 +421,7 @@ public slots:
     void onFrmLanguageChange(int index);
 
 private:
-    // The screen and the window property dialogs: run, then rename references and refresh.
-    void runScenePropertyDialog(QDialog *dialog, const char *nameFieldName, void (MainWindow::*init)(),
-                                void (MainWindow::*assign)(), bool isWindow);
-    // The window is the host of the undo commands while it exists.
+    // The screen actions are the host of the undo commands while the window exists.
     void installEditHost(bool on);
     // construction steps
     void createEditActions();

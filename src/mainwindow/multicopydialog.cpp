@@ -1,11 +1,12 @@
 #include "mainwindow/multicopydialog.h"
 
+#include "editor/edithost.h"
 #include "editor/multicopycommand.h"
 #include "editor/vtldrawscene.h"
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
 #include "items/vtldrawitembase.h"
-#include "mainwindow/mainwindow.h"
+#include "project/project.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -47,13 +48,13 @@ bool isUserGroup(const QGraphicsItem *item) { return item->data(66536).toInt() =
 class FreshIds
 {
 public:
-    explicit FreshIds(MainWindow *w) : w(w), nextNumber(w->nextItemId()) {}
+    explicit FreshIds(Project &project) : project(project), nextNumber(project.nextItemId()) {}
 
     void renew(QGraphicsItem *item)
     {
         if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item)) {
             base->itemId = nextNumber++;
-            w->reserveItemId(base->itemId, true);
+            project.reserveItemId(base->itemId, true);
         }
         QStringList list = item->data(66537).toStringList();
         if (list.size() >= 20 && !list.at(19).isEmpty()) {
@@ -84,7 +85,7 @@ private:
         if (it != used.end())
             return *it;
         QSet<int> &numbers = used[prefix];
-        for (VtlDrawScene *scene : std::as_const(w->sceneList)) {
+        for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
             const QList<QGraphicsItem *> all = scene->items();
             for (QGraphicsItem *item : all) {
                 const QStringList list = item->data(66537).toStringList();
@@ -99,25 +100,26 @@ private:
         return numbers;
     }
 
-    MainWindow *w;
+    Project &project;
     int nextNumber;
     QHash<QString, QSet<int>> used;
 };
 
-void addTreeEntries(MainWindow *w, QGraphicsItem *item)
+void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
 {
     if (isUserGroup(item)) {
         const QList<QGraphicsItem *> members = item->childItems();
         for (QGraphicsItem *member : members)
-            addTreeEntries(w, member);
+            addTreeEntries(member, scene);
         return;
     }
-    w->addItemToTree(item);
+    EditHost::current()->addItemToTree(item, scene);
 }
 
 } // namespace
 
-QMultiCopy::QMultiCopy(QWidget *parent) : QDialog(parent)
+QMultiCopy::QMultiCopy(Project &project, VtlDrawScene *scene, QWidget *parent)
+    : QDialog(parent), project(project), scene(scene)
 {
     setObjectName(QStringLiteral("QMultiCopy"));
     resize(643, 344);
@@ -155,8 +157,6 @@ QMultiCopy::QMultiCopy(QWidget *parent) : QDialog(parent)
     setWindowTitle(tr("多重复制"));
 }
 
-MainWindow *QMultiCopy::mainWindow() const { return qobject_cast<MainWindow *>(parentWidget()); }
-
 void QMultiCopy::on_if_Increse_Address_clicked(bool checked)
 {
     for (const char *name : {"Increse_Down", "Increse_Right", "label_5", "Increse_Interval"}) {
@@ -167,8 +167,6 @@ void QMultiCopy::on_if_Increse_Address_clicked(bool checked)
 
 void QMultiCopy::on_OK_clicked()
 {
-    MainWindow *w = mainWindow();
-    VtlDrawScene *scene = w ? w->currentDrawScene() : nullptr;
     const QList<QGraphicsItem *> selected = scene ? scene->selectedItems() : QList<QGraphicsItem *>();
     if (selected.size() != 1) {
         accept();
@@ -197,7 +195,7 @@ void QMultiCopy::on_OK_clicked()
         return placedAtPos(t) ? t->sceneBoundingRect() : t->boundingRect();
     };
 
-    FreshIds ids(w);
+    FreshIds ids(project);
     QList<QGraphicsItem *> copies;
     auto makeCopy = [&](QGraphicsItem *from, double ox, double oy) -> QGraphicsItem * {
         QGraphicsItem *copy = nullptr;
@@ -215,7 +213,7 @@ void QMultiCopy::on_OK_clicked()
         // Each copy is an item of its own: its own IDs and its own tree entries, so that
         // undoing the copy never takes the source's entry with it.
         ids.renew(copy);
-        addTreeEntries(w, copy);
+        addTreeEntries(copy, scene);
         return copy;
     };
 
@@ -238,7 +236,7 @@ void QMultiCopy::on_OK_clicked()
         line = makeCopy(source, byRows ? 0 : (r + 1) * columnStep, byRows ? (r + 1) * rowStep : 0);
     }
     delete first;
-    w->upDatetreeScreenItem();
+    EditHost::current()->refreshTree();
 
     if (if_Increse_Address->isChecked() && source->type() == QItemGroup::Type) {
         if (auto *control = dynamic_cast<QItemGroup *>(source)) {
@@ -262,7 +260,7 @@ void QMultiCopy::on_OK_clicked()
         }
     }
 
-    w->undoStack->push(new multiCopyCommand(scene, copies, source, true));
-    w->PreviewWindow();
+    project.undoStack->push(new multiCopyCommand(scene, copies, source, true));
+    EditHost::current()->repaintWindow();
     accept();
 }

@@ -1,19 +1,21 @@
 #pragma once
 #include <QDialog>
 
-class MainWindow;
+class Project;
 class QButtonGroup;
 class QCheckBox;
 class QRadioButton;
 class QSpinBox;
+class VtlDrawScene;
 
-// Lays out copies of the one selected item of the current scene in rows and columns,
-// optionally counting up the PLC addresses of the copies of a control.
+// Lays out copies of the one selected item of a scene of the project in rows and columns,
+// optionally counting up the PLC addresses of the copies of a control. The copies are one
+// undo step; their tree entries go through the undo commands' host.
 class QMultiCopy : public QDialog
 {
     Q_OBJECT
 public:
-    explicit QMultiCopy(QWidget *parent = nullptr);
+    QMultiCopy(Project &project, VtlDrawScene *scene, QWidget *parent = nullptr);
 
     QSpinBox *Column = nullptr;
     QSpinBox *Column_Interval = nullptr;
@@ -31,5 +33,6 @@ private slots:
     void on_if_Increse_Address_clicked(bool checked);
 
 private:
-    MainWindow *mainWindow() const;
+    Project &project;
+    VtlDrawScene *scene;
 };

@@ -4,8 +4,8 @@
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/mytreewidget.h"
+#include "mainwindow/projecttree.h"
+#include "mainwindow/screenactions.h"
 
 #include <QMessageBox>
 
@@ -33,52 +33,43 @@ void restoreScene(const VtlDrawScene *scene, const QHash<QGraphicsItem *, QStrin
 
 QString threeDigits(int n) { return QStringLiteral("%1%2%3").arg(n / 100).arg((n / 10) % 10).arg(n % 10); }
 
-void setTitle(MainWindow *w)
+void message(QWidget *parent, const QString &text)
 {
-    if (VtlDrawScene *scene = w->currentDrawScene()) {
-        QString title;
-        w->composeWindowTitle(title, scene->sceneName);
-        w->setWindowTitle(title);
-    }
-}
-
-void message(MainWindow *w, const QString &text)
-{
-    QMessageBox box(w);
+    QMessageBox box(parent);
     box.setText(text);
     VtlDialogs::execBox(box);
 }
 
 } // namespace
 
-SceneReferenceState SceneReferenceState::capture(const MainWindow *w, const VtlDrawScene *extra)
+SceneReferenceState SceneReferenceState::capture(const Project &project, const VtlDrawScene *extra)
 {
     SceneReferenceState state;
-    for (const VtlDrawScene *scene : std::as_const(w->sceneList))
+    for (const VtlDrawScene *scene : std::as_const(project.sceneList))
         collect(scene, state.lists);
-    if (extra && !w->sceneList.contains(const_cast<VtlDrawScene *>(extra)))
+    if (extra && !project.sceneList.contains(const_cast<VtlDrawScene *>(extra)))
         collect(extra, state.lists);
-    if (w->systemSettings)
-        state.firstScene = w->systemSettings->sFirstScene;
+    if (project.systemSettings)
+        state.firstScene = project.systemSettings->sFirstScene;
     return state;
 }
 
-void SceneReferenceState::restore(MainWindow *w, const VtlDrawScene *extra) const
+void SceneReferenceState::restore(Project &project, const VtlDrawScene *extra) const
 {
-    for (const VtlDrawScene *scene : std::as_const(w->sceneList))
+    for (const VtlDrawScene *scene : std::as_const(project.sceneList))
         restoreScene(scene, lists);
-    if (extra && !w->sceneList.contains(const_cast<VtlDrawScene *>(extra)))
+    if (extra && !project.sceneList.contains(const_cast<VtlDrawScene *>(extra)))
         restoreScene(extra, lists);
-    if (w->systemSettings)
-        w->systemSettings->sFirstScene = firstScene;
+    if (project.systemSettings)
+        project.systemSettings->sFirstScene = firstScene;
 }
 
-SceneListCommand::SceneListCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
-                                   bool addition, bool window, const SceneReferenceState &before)
-    : scene(scene), sceneIndex(sceneIndex), treeRow(treeRow), applied(applied), w(w), addition(addition),
-      window(window)
+SceneListCommand::SceneListCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow,
+                                   bool applied, bool addition, bool window, const SceneReferenceState &before)
+    : scene(scene), sceneIndex(sceneIndex), treeRow(treeRow), applied(applied), screens(screens),
+      addition(addition), window(window)
 {
-    const SceneReferenceState now = SceneReferenceState::capture(w, scene);
+    const SceneReferenceState now = SceneReferenceState::capture(screens.project(), scene);
     withScene = addition ? now : before;
     withoutScene = addition ? before : now;
 }
@@ -86,7 +77,7 @@ SceneListCommand::SceneListCommand(MainWindow *w, VtlDrawScene *scene, int scene
 void SceneListCommand::redo()
 {
     if (applied) {
-        w->setModified();
+        screens.markModified();
         return;
     }
     if (addition) {
@@ -112,17 +103,19 @@ void SceneListCommand::undo()
 
 void SceneListCommand::insertStep()
 {
-    QTreeWidgetItem *branch = window ? w->windowNode : w->screenNode;
-    const int n = w->sceneList.size();
-    if (n >= MainWindow::kMaxScenes || sceneIndex > n)
+    Project &project = screens.project();
+    ProjectTree &tree = screens.projectTree();
+    QTreeWidgetItem *branch = window ? tree.windowNode : tree.screenNode;
+    const int n = project.sceneList.size();
+    if (n >= ScreenActions::kMaxScenes || sceneIndex > n)
         return;
-    w->sceneList.insert(sceneIndex, scene);
-    w->currentSceneIndex = sceneIndex;
-    w->showSceneInView(scene);
+    // The tree's slots after the scene move up with the list.
+    project.insertScene(sceneIndex, scene);
+    screens.currentSceneIndex = sceneIndex;
+    screens.showSceneInView(scene);
     const QString keyboard = QObject::tr("自定义键盘");
     for (int k = n; k > sceneIndex; --k) {
-        QTreeWidgetItem *entry = w->sceneEntries[k - 1];
-        w->sceneEntries[k] = entry;
+        QTreeWidgetItem *entry = tree.sceneEntries[k];
         if (!entry || entry->text(0) == keyboard)
             continue;
         const QString text = entry->text(0);
@@ -130,60 +123,44 @@ void SceneListCommand::insertStep()
         entry->setText(0, threeDigits(number) + QLatin1Char(':') + text.section(QLatin1Char(':'), 1, 1));
     }
     auto *entry = new QTreeWidgetItem(QStringList(scene->sceneNumber + QLatin1Char(':') + scene->sceneName));
-    w->sceneEntries[sceneIndex] = entry;
+    tree.sceneEntries[sceneIndex] = entry;
     if (branch && treeRow >= 0 && treeRow <= branch->childCount())
         branch->insertChild(treeRow, entry);
-    withScene.restore(w, scene);
-    setTitle(w);
-    w->setModified();
-    w->upDatetreeScreenItem();
-    w->refreshScreenTabs();
-
-    QTreeWidgetItem *shown = window ? w->windowNodeCopy : w->screenNodeCopy;
-    if (!shown || !w->projectTree)
-        return;
-    const int current = w->currentSceneIndex;
-    w->projectTree->setCurrentItem(current >= 0 && current < shown->childCount() ? shown->child(current) : nullptr);
-    w->projectTree->setFocus(Qt::MouseFocusReason);
-    for (int i = 0; i < shown->childCount(); ++i) {
-        const QString text = shown->child(i)->text(0);
-        if (text.contains(QLatin1Char(':')) && text.section(QLatin1Char(':'), 1, 1) == scene->sceneName) {
-            w->projectTree->setCurrentItem(shown->child(i), 0, QItemSelectionModel::SelectCurrent);
-            w->projectTree->setFocus(Qt::ActiveWindowFocusReason);
-        }
-    }
+    withScene.restore(project, scene);
+    screens.showCurrentSceneInTitle();
+    screens.markModified();
+    tree.upDatetreeScreenItem();
+    screens.refreshScreenTabs();
+    tree.selectRestoredEntry(screens.currentSceneIndex, scene->sceneName, window);
 }
 
 bool SceneListCommand::removeStep()
 {
-    const int n = w->sceneList.size();
+    Project &project = screens.project();
+    ProjectTree &tree = screens.projectTree();
+    QWidget *parent = screens.dialogParent();
+    const int n = project.sceneList.size();
     // Windows are checked as screens are: an index past the list or the project's one scene
     // would leave the list and the tree slots apart.
     if (sceneIndex >= n || sceneIndex < 0) {
         if (!window)
-            message(w, englishUi ? QObject::tr("please choose a item to delete") : QObject::tr("请选择一个要删除的项"));
+            message(parent, englishUi ? QObject::tr("please choose a item to delete") : QObject::tr("请选择一个要删除的项"));
         return false;
     }
     if (n == 1) {
         if (!window)
-            message(w, englishUi ? QObject::tr("The last one screen can't be delete") : QObject::tr("最后一个画面不可以删除"));
+            message(parent, englishUi ? QObject::tr("The last one screen can't be delete") : QObject::tr("最后一个画面不可以删除"));
         return false;
     }
-    w->currentSceneIndex = sceneIndex;
-    if (QTreeWidgetItem *entry = w->sceneEntries[sceneIndex]) {
-        if (entry->parent())
-            entry->parent()->removeChild(entry);
-    }
-    w->sceneList.removeAt(sceneIndex);
-    for (int k = sceneIndex + 1; k < n && k < MainWindow::kMaxScenes; ++k)
-        w->sceneEntries[k - 1] = w->sceneEntries[k];
-    w->sceneEntries[n - 1] = nullptr;
-    withoutScene.restore(w, scene);
-    w->fixScreenNumbersAfterDelete();
-    setTitle(w);
-    w->upDatetreeScreenItem();
-    w->refreshScreenTabs();
-    w->setModified();
+    screens.currentSceneIndex = sceneIndex;
+    // The scene's entry leaves the tree and the slots after it move down with the list.
+    project.takeScene(sceneIndex);
+    withoutScene.restore(project, scene);
+    screens.fixScreenNumbersAfterDelete();
+    screens.showCurrentSceneInTitle();
+    tree.upDatetreeScreenItem();
+    screens.refreshScreenTabs();
+    screens.markModified();
     return true;
 }
 
@@ -192,7 +169,7 @@ bool SceneListCommand::removeStep()
 namespace {
 
 template <class Record>
-void reinsert(MainWindow *w, QVector<Record> &list, QTreeWidgetItem *node, int index, const Record &record,
+void reinsert(ProjectTree &tree, QVector<Record> &list, QTreeWidgetItem *node, int index, const Record &record,
               const QString &name)
 {
     if (!node || index < 0 || index > list.size() || index > node->childCount())
@@ -201,24 +178,25 @@ void reinsert(MainWindow *w, QVector<Record> &list, QTreeWidgetItem *node, int i
     auto *entry = new QTreeWidgetItem(QStringList(name));
     entry->setIcon(0, node->icon(0));
     node->insertChild(index, entry);
-    w->setModified();
+    tree.markModified();
 }
 
 template <class Record>
-bool erase(MainWindow *w, QVector<Record> &list, QTreeWidgetItem *node, int index)
+bool erase(ProjectTree &tree, QVector<Record> &list, QTreeWidgetItem *node, int index)
 {
     if (!node || index < 0 || index >= node->childCount() || index >= list.size())
         return false;
     delete node->takeChild(index);
     list.removeAt(index);
-    w->setModified();
+    tree.markModified();
     return true;
 }
 
 } // namespace
 
-DeleteRecipeCommand::DeleteRecipeCommand(MainWindow *w, int recipeIndex, bool alreadyDeleted, const RecipeProperty *erased)
-    : recipeIndex(recipeIndex), alreadyDeleted(alreadyDeleted), w(w), hasRecord(erased != nullptr)
+DeleteRecipeCommand::DeleteRecipeCommand(ProjectTree &tree, int recipeIndex, bool alreadyDeleted,
+                                         const RecipeProperty *erased)
+    : recipeIndex(recipeIndex), alreadyDeleted(alreadyDeleted), tree(tree), hasRecord(erased != nullptr)
 {
     if (erased)
         record = *erased;
@@ -228,22 +206,22 @@ void DeleteRecipeCommand::redo()
 {
     if (alreadyDeleted) {
         alreadyDeleted = false;
-        w->setModified();
+        tree.markModified();
         return;
     }
-    if (hasRecord && w->systemSettings)
-        erase(w, w->systemSettings->vRecipe, w->recipeNode, recipeIndex);
+    if (hasRecord && tree.project().systemSettings)
+        erase(tree, tree.project().systemSettings->vRecipe, tree.recipeNode, recipeIndex);
 }
 
 void DeleteRecipeCommand::undo()
 {
-    if (hasRecord && w->systemSettings)
-        reinsert(w, w->systemSettings->vRecipe, w->recipeNode, recipeIndex, record, record.sRecipeName);
+    if (hasRecord && tree.project().systemSettings)
+        reinsert(tree, tree.project().systemSettings->vRecipe, tree.recipeNode, recipeIndex, record, record.sRecipeName);
 }
 
-DeleteHisdatalogDataCommand::DeleteHisdatalogDataCommand(MainWindow *w, int logIndex, bool alreadyDeleted,
+DeleteHisdatalogDataCommand::DeleteHisdatalogDataCommand(ProjectTree &tree, int logIndex, bool alreadyDeleted,
                                                          const HisdatalogProperty *erased)
-    : logIndex(logIndex), alreadyDeleted(alreadyDeleted ? 1 : 0), w(w), hasRecord(erased != nullptr)
+    : logIndex(logIndex), alreadyDeleted(alreadyDeleted ? 1 : 0), tree(tree), hasRecord(erased != nullptr)
 {
     if (erased)
         record = *erased;
@@ -253,15 +231,16 @@ void DeleteHisdatalogDataCommand::redo()
 {
     if (alreadyDeleted) {
         alreadyDeleted = 0;
-        w->setModified();
+        tree.markModified();
         return;
     }
-    if (hasRecord && w->systemSettings)
-        erase(w, w->systemSettings->vHisdatalog, w->hisdatalogNode, logIndex);
+    if (hasRecord && tree.project().systemSettings)
+        erase(tree, tree.project().systemSettings->vHisdatalog, tree.hisdatalogNode, logIndex);
 }
 
 void DeleteHisdatalogDataCommand::undo()
 {
-    if (hasRecord && w->systemSettings)
-        reinsert(w, w->systemSettings->vHisdatalog, w->hisdatalogNode, logIndex, record, record.sHisdatalogName);
+    if (hasRecord && tree.project().systemSettings)
+        reinsert(tree, tree.project().systemSettings->vHisdatalog, tree.hisdatalogNode, logIndex, record,
+                 record.sHisdatalogName);
 }

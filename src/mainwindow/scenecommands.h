@@ -5,8 +5,10 @@
 
 #include "core/reciperecords.h"
 
-class MainWindow;
+class Project;
+class ProjectTree;
 class QGraphicsItem;
+class ScreenActions;
 class VtlDrawScene;
 
 // What adding or removing a scene changes outside the scene list: the attribute lists of the
@@ -18,8 +20,8 @@ struct SceneReferenceState
     QHash<QGraphicsItem *, QStringList> lists;
     QString firstScene;
 
-    static SceneReferenceState capture(const MainWindow *w, const VtlDrawScene *extra = nullptr);
-    void restore(MainWindow *w, const VtlDrawScene *extra) const;
+    static SceneReferenceState capture(const Project &project, const VtlDrawScene *extra = nullptr);
+    void restore(Project &project, const VtlDrawScene *extra) const;
 };
 
 // A screen or window that went into or out of the project. Pushed after the change: the
@@ -27,7 +29,7 @@ struct SceneReferenceState
 class SceneListCommand : public QUndoCommand
 {
 public:
-    SceneListCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+    SceneListCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
                      bool addition, bool window, const SceneReferenceState &before);
     void undo() override;
     void redo() override;
@@ -41,7 +43,7 @@ private:
     void insertStep();
     bool removeStep();
 
-    MainWindow *w;
+    ScreenActions &screens;
     bool addition;
     bool window;
     SceneReferenceState withScene;
@@ -51,33 +53,33 @@ private:
 class AddSceneCommand : public SceneListCommand
 {
 public:
-    AddSceneCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+    AddSceneCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
                     const SceneReferenceState &before)
-        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, true, false, before) {}
+        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, true, false, before) {}
 };
 
 class DeleteSceneCommand : public SceneListCommand
 {
 public:
-    DeleteSceneCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+    DeleteSceneCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
                        const SceneReferenceState &before)
-        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, false, false, before) {}
+        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, false, false, before) {}
 };
 
 class AddWindowCommand : public SceneListCommand
 {
 public:
-    AddWindowCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+    AddWindowCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
                      const SceneReferenceState &before)
-        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, true, true, before) {}
+        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, true, true, before) {}
 };
 
 class DeleteWindowCommand : public SceneListCommand
 {
 public:
-    DeleteWindowCommand(MainWindow *w, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
+    DeleteWindowCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
                         const SceneReferenceState &before)
-        : SceneListCommand(w, scene, sceneIndex, treeRow, applied, false, true, before) {}
+        : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, false, true, before) {}
 };
 
 // A recipe or data log deleted from the tree. The command keeps the erased record and its
@@ -85,7 +87,7 @@ public:
 class DeleteRecipeCommand : public QUndoCommand
 {
 public:
-    DeleteRecipeCommand(MainWindow *w, int recipeIndex, bool alreadyDeleted, const RecipeProperty *erased);
+    DeleteRecipeCommand(ProjectTree &tree, int recipeIndex, bool alreadyDeleted, const RecipeProperty *erased);
     void undo() override;
     void redo() override;
 
@@ -93,7 +95,7 @@ public:
     bool alreadyDeleted;
 
 private:
-    MainWindow *w;
+    ProjectTree &tree;
     bool hasRecord;
     RecipeProperty record;
 };
@@ -101,7 +103,7 @@ private:
 class DeleteHisdatalogDataCommand : public QUndoCommand
 {
 public:
-    DeleteHisdatalogDataCommand(MainWindow *w, int logIndex, bool alreadyDeleted, const HisdatalogProperty *erased);
+    DeleteHisdatalogDataCommand(ProjectTree &tree, int logIndex, bool alreadyDeleted, const HisdatalogProperty *erased);
     void undo() override;
     void redo() override;
 
@@ -109,7 +111,7 @@ public:
     int alreadyDeleted;
 
 private:
-    MainWindow *w;
+    ProjectTree &tree;
     bool hasRecord;
     HisdatalogProperty record;
 };

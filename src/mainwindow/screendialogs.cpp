@@ -6,14 +6,11 @@
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
-#include "items/itemtools.h"
-#include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "mainwindow/colorbutton.h"
 #include "mainwindow/helptopic.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/mytreewidget.h"
 #include "mainwindow/scriptfun.h"
+#include "project/project.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
 
@@ -55,53 +52,20 @@ void plainBox(QWidget *parent, const QString &text, const QString &title = QStri
     VtlDialogs::execBox(box);
 }
 
-// A copy's controls get IDs of their own; the number is the whole run of trailing digits.
-void renewId(MainWindow *w, QGraphicsItem *item)
-{
-    QStringList list = item->data(66537).toStringList();
-    if (list.size() < 20 || list.at(19).isEmpty())
-        return;
-    QString prefix = list.at(19);
-    int cut = prefix.size();
-    while (cut > 0 && prefix.at(cut - 1).isDigit())
-        --cut;
-    prefix.truncate(cut);
-    list[19] = prefix + QString::number(w->nextItemId());
-    item->setData(66537, list);
-}
-
-bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == 199; }
-
-QStringList entryTexts(const MainWindow *w)
-{
-    QStringList texts;
-    for (QTreeWidgetItem *branch : {w->screenNode, w->windowNode}) {
-        for (int i = 0; branch && i < branch->childCount(); ++i)
-            texts << branch->child(i)->text(0);
-    }
-    return texts;
-}
-
 } // namespace
 
 // --- shared ---
 
-SceneDialogBase::SceneDialogBase(QWidget *parent) : QDialog(parent) {}
-
-MainWindow *SceneDialogBase::mainWindow() const { return qobject_cast<MainWindow *>(parentWidget()); }
-
-VtlDrawScene *SceneDialogBase::currentScene() const
+SceneDialogBase::SceneDialogBase(Project &project, SceneDialogHost &host, QWidget *parent)
+    : QDialog(parent), project(project), host(host)
 {
-    MainWindow *w = mainWindow();
-    return w ? w->currentDrawScene() : nullptr;
 }
+
+VtlDrawScene *SceneDialogBase::currentScene() const { return host.currentScene(); }
 
 bool SceneDialogBase::nameExists(const QString &name) const
 {
-    const MainWindow *w = mainWindow();
-    if (!w)
-        return false;
-    const QStringList texts = entryTexts(w);
+    const QStringList texts = host.sceneEntryTexts();
     for (const QString &t : texts) {
         if (t.section(QLatin1Char(':'), 1, 1) == name)
             return true;
@@ -112,11 +76,9 @@ bool SceneDialogBase::nameExists(const QString &name) const
 int SceneDialogBase::freeNumber() const
 {
     QSet<int> used;
-    if (const MainWindow *w = mainWindow()) {
-        const QStringList texts = entryTexts(w);
-        for (const QString &t : texts)
-            used.insert(t.section(QLatin1Char(':'), 0, 0).toInt() % 1000);
-    }
+    const QStringList texts = host.sceneEntryTexts();
+    for (const QString &t : texts)
+        used.insert(t.section(QLatin1Char(':'), 0, 0).toInt() % 1000);
     for (int n = 0; n < 1000; ++n) {
         if (!used.contains(n))
             return n;
@@ -156,8 +118,7 @@ void SceneDialogBase::setCurrentFrontColor(const QColor &colour)
 void SceneDialogBase::refillStyles()
 {
     styleCombo->clear();
-    if (mainWindow())
-        ColorText::fillPatternCombo(styleCombo);
+    ColorText::fillPatternCombo(styleCombo);
     // The first pattern is "transparent", which no background uses.
     if (styleCombo->count() > 0)
         styleCombo->removeItem(0);
@@ -191,24 +152,19 @@ void SceneDialogBase::showPicture(const QString &path)
 void SceneDialogBase::choosePicture()
 {
     previewScene.clear();
-    MainWindow *w = mainWindow();
-    const QString file = QFileDialog::getOpenFileName(this, tr("打开文件"), w ? w->lastPicturePath : QString(),
+    const QString file = QFileDialog::getOpenFileName(this, tr("打开文件"), host.lastPicturePath(),
                                                       QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
     if (QPixmap(file).isNull())
         return;
     pictureEdit->setText(file);
-    if (w)
-        w->lastPicturePath = file;
+    host.lastPicturePath() = file;
     showPicture(file);
 }
 
 bool SceneDialogBase::numberTaken(int number) const
 {
-    const MainWindow *w = mainWindow();
-    if (!w)
-        return false;
     QList<int> used;
-    for (VtlDrawScene *scene : std::as_const(w->sceneList)) {
+    for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
         if (scene->nSceneKind != 2)
             used << scene->sceneNumber.toInt();
     }
@@ -228,8 +184,7 @@ bool SceneDialogBase::checkName(const QString &name, const QString &ownName)
     }
     if (!newMode && name == ownName)
         return true;
-    MainWindow *w = mainWindow();
-    const bool taken = w && w->isSceneNameTaken(name);
+    const bool taken = host.isSceneNameTaken(name);
     nameEdit->setFocus();
     return !taken;
 }
@@ -248,85 +203,6 @@ void SceneDialogBase::writeFields(VtlDrawScene *scene) const
     else if (pictureRadio->isChecked())
         scene->backgroundMode = 1;
     scene->macroTriggers = pendingMacros;
-}
-
-void SceneDialogBase::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
-{
-    MainWindow *w = mainWindow();
-    const QList<QGraphicsItem *> top = source->topLevelItems();
-    for (QGraphicsItem *item : top) {
-        QGraphicsItem *clone = nullptr;
-        ItemTools::cloneItem(clone, item);
-        if (!clone)
-            continue;
-        const int z = int(item->zValue());
-        QGraphicsItem *placed = clone;
-        if (isUserGroup(item)) {
-            // Every leaf of the copy is a control of its own: fresh IDs before they enter the tree.
-            std::function<void(QGraphicsItem *)> renewLeaves = [&](QGraphicsItem *g) {
-                const QList<QGraphicsItem *> children = g->childItems();
-                for (QGraphicsItem *child : children) {
-                    if (isUserGroup(child))
-                        renewLeaves(child);
-                    else
-                        renewId(w, child);
-                }
-            };
-            renewLeaves(clone);
-            w->regroupList.clear();
-            w->addGroupChildrenToTree(clone);
-            auto *group = new QItemGroup;
-            for (QGraphicsItem *leaf : std::as_const(w->regroupList))
-                group->addToGroup(leaf);
-            w->regroupList.clear();
-            copy->addItemWithZ(group, -1);
-            group->setData(66536, 199);
-            group->setZValue(z);
-            delete clone;
-            placed = group;
-        } else {
-            copy->addItemWithZ(clone, -1);
-            clone->setZValue(z);
-            renewId(w, clone);
-            w->addItemToTree(clone);
-            w->upDatetreeScreenItem();
-        }
-        placed->setFlag(QGraphicsItem::ItemIsMovable, true);
-        placed->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    }
-}
-
-bool SceneDialogBase::removeCurrent(const QString &question)
-{
-    MainWindow *w = mainWindow();
-    const int index = w->currentSceneIndex;
-    const int n = w->sceneList.size();
-    QMessageBox box(QMessageBox::Information, QStringLiteral("VantrelStudio"), question,
-                    QMessageBox::Ok | QMessageBox::No, w);
-    box.button(QMessageBox::Ok)->setText(englishUi ? tr("Yes") : tr("是"));
-    box.button(QMessageBox::No)->setText(englishUi ? tr("No") : tr("否"));
-    box.setEscapeButton(QMessageBox::No);
-    if (VtlDialogs::execBox(box) != QMessageBox::Ok)
-        return false;
-    QTreeWidgetItem *entry = index < MainWindow::kMaxScenes ? w->sceneEntries[index] : nullptr;
-    if (entry && entry->parent())
-        entry->parent()->removeChild(entry);
-    w->sceneList.removeAt(index);
-    // The fix-ups read the deleted number from the entry still in the slot.
-    w->fixScreenSwitchTargets();
-    for (int i = index; i < n - 1 && i + 1 < MainWindow::kMaxScenes; ++i)
-        w->sceneEntries[i] = w->sceneEntries[i + 1];
-    if (n - 1 < MainWindow::kMaxScenes)
-        w->sceneEntries[n - 1] = nullptr;
-    w->fixScreenNumbersAfterDelete();
-    if (VtlDrawScene *now = w->currentDrawScene()) {
-        if (now->nSceneKind != 2) {
-            QString title = w->windowTitle();
-            w->composeWindowTitle(title, now->sceneName);
-            w->setWindowTitle(title);
-        }
-    }
-    return true;
 }
 
 void SceneDialogBase::buildBackground(QWidget *box)
@@ -353,8 +229,7 @@ void SceneDialogBase::buildBackground(QWidget *box)
             screen->DrawStaticTexts();
     });
     connect(pictureRadio, &QRadioButton::clicked, this, [this] {
-        if (MainWindow *w = mainWindow())
-            w->lastPicturePath = pictureEdit->text();
+        host.lastPicturePath() = pictureEdit->text();
         showPicture(pictureEdit->text());
         showColorSet(false);
     });
@@ -424,7 +299,7 @@ void SceneDialogBase::fillMacroTable()
 void SceneDialogBase::addMacroCall()
 {
     MacroTrigger call;
-    scriptFun dialog(mainWindow(), &call, this);
+    scriptFun dialog(project, &host, &call, this);
     if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
         return;
     pendingMacros.append(call);
@@ -436,7 +311,7 @@ void SceneDialogBase::changeMacroCall()
     const int row = macroTable->currentRow();
     if (row < 0 || row >= pendingMacros.size())
         return;
-    scriptFun dialog(mainWindow(), &pendingMacros[row], this);
+    scriptFun dialog(project, &host, &pendingMacros[row], this);
     if (VtlDialogs::execDialog(dialog) == QDialog::Accepted)
         updateMacroRow(row);
 }
@@ -458,8 +333,7 @@ void SceneDialogBase::deleteMacroCall()
 
 QString SceneDialogBase::prefixed(const QString &prefix) const
 {
-    const MainWindow *w = mainWindow();
-    int k = w ? entryTexts(w).size() + 1 : 1;
+    int k = int(host.sceneEntryTexts().size()) + 1;
     QString name = prefix + QString::number(k);
     while (k > 1 && nameExists(name))
         name = prefix + QString::number(--k);
@@ -473,7 +347,8 @@ static void installNameValidator(QLineEdit *edit)
 
 // --- screen dialog ---
 
-QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(QWidget *parent) : SceneDialogBase(parent)
+QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(Project &project, SceneDialogHost &host, QWidget *parent)
+    : SceneDialogBase(project, host, parent)
 {
     setObjectName(QStringLiteral("QTreeCtrlNewScreenDlg"));
     auto *lw = make<QWidget>(this, "layoutWidget", QRect(30, 10, 231, 23));
@@ -643,109 +518,10 @@ void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
         accept();
 }
 
-void QTreeCtrlNewScreenDlg::newscreen_Assign()
-{
-    MainWindow *w = mainWindow();
-    const int before = w->sceneList.size();
-    w->createScreenOfModelSize();
-    if (w->sceneList.size() == before)
-        return;
-    w->currentSceneIndex = w->sceneList.size() - 1;
-    VtlDrawScene *s = w->sceneList.last();
-    writeFields(s);
-    s->nSceneKind = 0;
-    auto *entry = new QTreeWidgetItem(w->screenNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
-    w->sceneEntries[w->currentSceneIndex] = entry;
-    QString title = w->windowTitle();
-    w->composeWindowTitle(title, s->sceneName);
-    w->setWindowTitle(title);
-}
-
-static void saveTreeState(MainWindow *w)
-{
-    if (!w->projectTree)
-        return;
-    w->savedTreeScroll = w->projectTree->verticalScrollBar()->value();
-    auto expanded = [](QTreeWidgetItem *item) { return item && item->treeWidget() && item->isExpanded(); };
-    w->savedNodeExpanded[0] = expanded(w->screenNodeCopy);
-    w->savedNodeExpanded[1] = expanded(w->windowNodeCopy);
-    w->savedNodeExpanded[2] = expanded(w->linkNode);
-    if (w->linkNode && w->linkNode->childCount() > 0)
-        w->savedNodeExpanded[3] = expanded(w->linkNode->child(0));
-    if (w->linkNode && w->linkNode->childCount() > 1)
-        w->savedNodeExpanded[4] = expanded(w->linkNode->child(1));
-    w->treeRestorePending = true;
-}
-
-void QTreeCtrlNewScreenDlg::screenProperty_assign()
-{
-    MainWindow *w = mainWindow();
-    VtlDrawScene *s = currentScene();
-    if (!s)
-        return;
-    writeFields(s);
-    s->nSceneKind = 0;
-    if (QTreeWidgetItem *entry = w->sceneEntries[w->currentSceneIndex])
-        entry->setText(0, s->sceneNumber + QLatin1Char(':') + s->sceneName);
-    saveTreeState(w);
-}
-
-void QTreeCtrlNewScreenDlg::copyScreen()
-{
-    MainWindow *w = mainWindow();
-    VtlDrawScene *src = currentScene();
-    if (!src)
-        return;
-    const int before = w->sceneList.size();
-    w->createScreenOfModelSize();
-    if (w->sceneList.size() == before)
-        return;
-    const int k = w->sceneList.size() - 1;
-    VtlDrawScene *cp = w->sceneList.last();
-    cp->sceneName = w->copyScreenDialog->ui->lineEdit->text();
-    cp->nSceneKind = 0;
-    cp->backColor = src->backColor;
-    cp->frontColor = src->frontColor;
-    cp->fillPattern = src->fillPattern;
-    cp->picturePath = src->picturePath;
-    cp->pictureDirty = src->pictureDirty;
-    cp->backgroundMode = src->backgroundMode;
-    cp->closeButton = src->closeButton;
-    cp->macroTriggers = src->macroTriggers;
-    cp->sceneFlag = src->sceneFlag;
-    cp->startScreen = src->startScreen;
-    cp->sceneValues[0] = src->sceneValues[0];
-    cp->sceneValues[1] = src->sceneValues[1];
-    cp->sceneNumber = numberText(freeNumber());
-    w->sceneEntries[k] = new QTreeWidgetItem(w->screenNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
-    w->currentSceneIndex = k;
-    cp->setBackgroundBrush(src->backgroundBrush());
-    copyItems(src, cp);
-    w->showSceneInView(cp);
-    cp->clearSelection();
-    QString title = w->windowTitle();
-    w->composeWindowTitle(title, cp->sceneName);
-    w->setWindowTitle(title);
-}
-
-void QTreeCtrlNewScreenDlg::deleteScreen()
-{
-    MainWindow *w = mainWindow();
-    const int n = w->sceneList.size();
-    if (w->currentSceneIndex >= n || w->currentSceneIndex < 0) {
-        plainBox(this, englishUi ? tr("Please choose a term to delete") : tr("请选择一个要删除的项"));
-        return;
-    }
-    if (n == 1) {
-        plainBox(this, englishUi ? tr("The last one screen can't be delete") : tr("最后一个画面不可以删除"));
-        return;
-    }
-    removeCurrent(englishUi ? tr("Whether delete choose screen?") : tr("是否删除所选画面？"));
-}
-
 // --- window dialog ---
 
-QNewWindowDlg::QNewWindowDlg(QWidget *parent) : SceneDialogBase(parent)
+QNewWindowDlg::QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *parent)
+    : SceneDialogBase(project, host, parent)
 {
     setObjectName(QStringLiteral("QNewWindowDlg"));
     make<QLabel>(this, "label", QRect(10, 10, 41, 21));
@@ -876,10 +652,10 @@ void QNewWindowDlg::showPositionSet(bool shown)
 
 QSize QNewWindowDlg::panelSize() const
 {
-    MainWindow *w = mainWindow();
-    const int width = w && w->systemParams ? w->systemParams->nScreenWidth : 800;
-    const int height = w && w->systemParams ? w->systemParams->nScreenHeight : 600;
-    const bool vertical = w && w->projectInfo && w->projectInfo->sOrientationText == MainWindow::tr("垂直");
+    const int width = project.systemParams ? project.systemParams->nScreenWidth : 800;
+    const int height = project.systemParams ? project.systemParams->nScreenHeight : 600;
+    const bool vertical = project.projectInfo
+                          && project.projectInfo->sOrientationText == QCoreApplication::translate("MainWindow", "垂直");
     return vertical ? QSize(height, width) : QSize(width, height);
 }
 
@@ -977,100 +753,10 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
         accept();
 }
 
-void QNewWindowDlg::newwindow_Assign()
-{
-    MainWindow *w = mainWindow();
-    const int before = w->sceneList.size();
-    w->createWindowOfDialogSize();
-    if (w->sceneList.size() == before)
-        return;
-    w->currentSceneIndex = w->sceneList.size() - 1;
-    VtlDrawScene *s = w->sceneList.last();
-    writeFields(s);
-    s->nSceneKind = 1;
-    s->closeButton = closeCheck->isChecked();
-    s->centered = centerRadio->isChecked();
-    s->setScreenRect(QRectF(0, 0, widthSpin->value(), heightSpin->value()));
-    if (!s->centered)
-        s->windowPos = QPoint(xSpin->value(), ySpin->value());
-    w->sceneEntries[w->currentSceneIndex] =
-        new QTreeWidgetItem(w->windowNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
-    QString title = w->windowTitle();
-    w->composeWindowTitle(title, s->sceneName);
-    w->setWindowTitle(title);
-}
-
-void QNewWindowDlg::windowProperty_assign()
-{
-    MainWindow *w = mainWindow();
-    VtlDrawScene *s = currentScene();
-    if (!s)
-        return;
-    s->setScreenRect(QRectF(0, 0, widthSpin->value(), heightSpin->value()));
-    writeFields(s);
-    s->nSceneKind = 1;
-    s->centered = centerRadio->isChecked();
-    s->closeButton = closeCheck->isChecked();
-    if (!s->centered)
-        s->windowPos = QPoint(xSpin->value(), ySpin->value());
-    if (QTreeWidgetItem *entry = w->sceneEntries[w->currentSceneIndex])
-        entry->setText(0, s->sceneNumber + QLatin1Char(':') + s->sceneName);
-    saveTreeState(w);
-}
-
-void QNewWindowDlg::copyWindow()
-{
-    MainWindow *w = mainWindow();
-    VtlDrawScene *src = currentScene();
-    if (!src)
-        return;
-    const int before = w->sceneList.size();
-    w->createWindowOfDialogSize();
-    if (w->sceneList.size() == before)
-        return;
-    const int k = w->sceneList.size() - 1;
-    VtlDrawScene *cp = w->sceneList.last();
-    const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
-    cp->setScreenRect(QRectF(0, 0, width, height));
-    widthSpin->setValue(width);
-    heightSpin->setValue(height);
-    cp->sceneName = w->copyWindowDialog->ui->lineEdit->text();
-    cp->nSceneKind = src->nSceneKind;
-    cp->backColor = src->backColor;
-    cp->frontColor = src->frontColor;
-    cp->fillPattern = src->fillPattern;
-    cp->picturePath = src->picturePath;
-    cp->backgroundMode = src->backgroundMode;
-    cp->centered = src->centered;
-    cp->windowPos = src->windowPos;
-    cp->closeButton = src->closeButton;
-    cp->macroTriggers = src->macroTriggers;
-    cp->windowFlag = src->windowFlag;
-    cp->sceneFlag = src->sceneFlag;
-    cp->sceneNumber = numberText(freeNumber());
-    w->sceneEntries[k] = new QTreeWidgetItem(w->windowNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
-    w->currentSceneIndex = k;
-    cp->setBackgroundBrush(src->backgroundBrush());
-    copyItems(src, cp);
-    w->showSceneInView(cp);
-    cp->clearSelection();
-    QString title = w->windowTitle();
-    w->composeWindowTitle(title, cp->sceneName);
-    w->setWindowTitle(title);
-}
-
-void QNewWindowDlg::deleteWindow()
-{
-    MainWindow *w = mainWindow();
-    if (w->currentSceneIndex < 0 || w->currentSceneIndex >= w->sceneList.size() || w->sceneList.size() < 2)
-        return;
-    removeCurrent(englishUi ? QStringLiteral("Is delete the select window?") : QStringLiteral("是否删除所选窗口?"));
-}
-
 // --- copy-name dialogs ---
 
 // Empty, holding a colon (the tree entry splits number and name there) or in use: refused.
-static bool acceptCopyName(QDialog *dialog, QLineEdit *edit, const QString &emptyText)
+static bool acceptCopyName(QDialog *dialog, SceneDialogHost &host, QLineEdit *edit, const QString &emptyText)
 {
     const QString name = edit->text();
     if (name.isEmpty()) {
@@ -1083,8 +769,7 @@ static bool acceptCopyName(QDialog *dialog, QLineEdit *edit, const QString &empt
         edit->setFocus();
         return false;
     }
-    auto *w = qobject_cast<MainWindow *>(dialog->parentWidget());
-    const bool taken = w && w->isSceneNameTaken(name);
+    const bool taken = host.isSceneNameTaken(name);
     edit->setFocus();
     return !taken;
 }
@@ -1097,7 +782,8 @@ static void paintBackground(QDialog *dialog)
     dialog->setAutoFillBackground(true);
 }
 
-QCopyScreenDlg::QCopyScreenDlg(QWidget *parent) : QDialog(parent), ui(new Ui_QCopyScreenDlg)
+QCopyScreenDlg::QCopyScreenDlg(SceneDialogHost &host, QWidget *parent)
+    : QDialog(parent), ui(new Ui_QCopyScreenDlg), host(host)
 {
     ui->setupUi(this);
     paintBackground(this);
@@ -1108,12 +794,13 @@ QCopyScreenDlg::~QCopyScreenDlg() { delete ui; }
 
 void QCopyScreenDlg::on_pushButton_ok_clicked()
 {
-    if (acceptCopyName(this, ui->lineEdit,
+    if (acceptCopyName(this, host, ui->lineEdit,
                        englishUi ? tr("Screen name can not empty,please input a name") : tr("画面名字不可以为空，请输入一个名字")))
         accept();
 }
 
-QCopyWindowDlg::QCopyWindowDlg(QWidget *parent) : QDialog(parent), ui(new Ui_QCopyWindowDlg)
+QCopyWindowDlg::QCopyWindowDlg(SceneDialogHost &host, QWidget *parent)
+    : QDialog(parent), ui(new Ui_QCopyWindowDlg), host(host)
 {
     ui->setupUi(this);
     paintBackground(this);
@@ -1123,6 +810,6 @@ QCopyWindowDlg::~QCopyWindowDlg() { delete ui; }
 
 void QCopyWindowDlg::on_pushButton_ok_clicked()
 {
-    if (acceptCopyName(this, ui->lineEdit, tr("画面名字不可以为空，请输入一个名字")))
+    if (acceptCopyName(this, host, ui->lineEdit, tr("画面名字不可以为空，请输入一个名字")))
         accept();
 }

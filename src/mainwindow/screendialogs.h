@@ -7,7 +7,8 @@
 
 class Ui_QCopyScreenDlg;
 class Ui_QCopyWindowDlg;
-class MainWindow;
+class PlcAddress;
+class Project;
 class QCheckBox;
 class QComboBox;
 class QGraphicsView;
@@ -20,13 +21,31 @@ class QSpinBox;
 class QTableWidget;
 class VtlDrawScene;
 
+// What the screen and window dialogs need of whoever keeps them: the scene they edit, the
+// names in use, and the steps that say why a name or an address is refused.
+class SceneDialogHost
+{
+public:
+    virtual ~SceneDialogHost() = default;
+    virtual VtlDrawScene *currentScene() const = 0;
+    // The texts of the screen and window entries ("number:name").
+    virtual QStringList sceneEntryTexts() const = 0;
+    // True, after saying so, when a screen or window carries the name.
+    virtual bool isSceneNameTaken(const QString &name) = 0;
+    // The folder the last picture was chosen from.
+    virtual QString &lastPicturePath() = 0;
+    // Reads a PLC address from the field; false, after saying why, when it is none.
+    virtual bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) = 0;
+};
+
 // The widgets and steps that the screen and the window dialog share: name, number,
-// background and the macro table. The subclasses lay the widgets out and name them.
+// background and the macro table. The subclasses lay the widgets out and name them; the
+// dialogs only edit their fields, whoever keeps them applies them to a scene.
 class SceneDialogBase : public QDialog
 {
     Q_OBJECT
 public:
-    explicit SceneDialogBase(QWidget *parent);
+    SceneDialogBase(Project &project, SceneDialogHost &host, QWidget *parent);
 
     bool newMode = true;
     QGraphicsScene previewScene;
@@ -56,13 +75,14 @@ public:
     int freeNumber() const;
     static QString numberText(int n);
     static QColor buttonColor(const QPushButton *button);
+    // Name, number, background and macro calls of the fields into the scene.
+    void writeFields(VtlDrawScene *scene) const;
 
 public slots:
     void setCurrentBKColor(const QColor &colour);
     void setCurrentFrontColor(const QColor &colour);
 
 protected:
-    MainWindow *mainWindow() const;
     VtlDrawScene *currentScene() const;
     void refillStyles();
     void showColorSet(bool colour);
@@ -73,11 +93,6 @@ protected:
     bool numberTaken(int number) const;
     // Empty, a colon, a name in use: the message is shown, false returned.
     bool checkName(const QString &name, const QString &ownName);
-    void writeFields(VtlDrawScene *scene) const;
-    // A copy of the source's items in the new current scene, with fresh IDs and tree entries.
-    void copyItems(VtlDrawScene *source, VtlDrawScene *copy);
-    // Takes the current scene out of the list and the tree; true when it was removed.
-    bool removeCurrent(const QString &question);
     void buildBackground(QWidget *box);
     void buildMacroTable(QWidget *parent, const QRect &geometry);
     // Connects Add, Delete, Change and the table's double click; the buttons must exist.
@@ -87,34 +102,33 @@ protected:
     void changeMacroCall();
     void deleteMacroCall();
     QString prefixed(const QString &prefix) const;
+
+    Project &project;
+    SceneDialogHost &host;
 };
 
-// The screen dialog the main window keeps: new mode and property mode.
+// The screen dialog the screen actions keep: new mode and property mode.
 class QTreeCtrlNewScreenDlg : public SceneDialogBase
 {
     Q_OBJECT
 public:
-    explicit QTreeCtrlNewScreenDlg(QWidget *parent = nullptr);
+    QTreeCtrlNewScreenDlg(Project &project, SceneDialogHost &host, QWidget *parent = nullptr);
     // The texts of the dialog's form in the language in force.
     void retranslateUi();
 public slots:
     void InitScreenDlg();
     void InitScreenPropertyDlg();
-    void newscreen_Assign();
-    void screenProperty_assign();
-    void copyScreen();
-    void deleteScreen();
     void DrawStaticTexts();
 private slots:
     void on_pushButton_sure_clicked();
 };
 
-// The window dialog the main window keeps.
+// The window dialog the screen actions keep.
 class QNewWindowDlg : public SceneDialogBase
 {
     Q_OBJECT
 public:
-    explicit QNewWindowDlg(QWidget *parent = nullptr);
+    QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *parent = nullptr);
     // The texts of the dialog's form in the language in force.
     void retranslateUi();
 
@@ -129,10 +143,6 @@ public:
 public slots:
     void InitWindowDlg();
     void InitWindowPropertyDlg();
-    void newwindow_Assign();
-    void windowProperty_assign();
-    void copyWindow();
-    void deleteWindow();
 private slots:
     void on_pushButton_ok_clicked();
 private:
@@ -146,12 +156,14 @@ class QCopyScreenDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit QCopyScreenDlg(QWidget *parent = nullptr);
+    explicit QCopyScreenDlg(SceneDialogHost &host, QWidget *parent = nullptr);
     ~QCopyScreenDlg() override;
     Ui_QCopyScreenDlg *ui;
 private slots:
     void on_pushButton_ok_clicked();
     void on_pushButton_cancle_clicked() { reject(); }
+private:
+    SceneDialogHost &host;
 };
 
 // Name dialog for copying a window.
@@ -159,10 +171,12 @@ class QCopyWindowDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit QCopyWindowDlg(QWidget *parent = nullptr);
+    explicit QCopyWindowDlg(SceneDialogHost &host, QWidget *parent = nullptr);
     ~QCopyWindowDlg() override;
     Ui_QCopyWindowDlg *ui;
 private slots:
     void on_pushButton_ok_clicked();
     void on_pushButton_cancle_clicked() { reject(); }
+private:
+    SceneDialogHost &host;
 };

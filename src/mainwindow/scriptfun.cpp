@@ -2,7 +2,8 @@
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/screendialogs.h"
+#include "project/project.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -12,19 +13,17 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-scriptFun::scriptFun(MainWindow *window, MacroTrigger *call, QWidget *parent)
-    : QDialog(parent), window(window), call(call)
+scriptFun::scriptFun(Project &project, SceneDialogHost *host, MacroTrigger *call, QWidget *parent)
+    : QDialog(parent), host(host), call(call)
 {
     setWindowTitle(englishUi ? tr("Screen Macro") : tr("画面宏"));
     auto *form = new QFormLayout;
     nameCombo = new QComboBox(this);
     nameCombo->setObjectName(QStringLiteral("comboBox_name"));
     // Function libraries are not called on their own.
-    if (window) {
-        for (const MacroRecord &macro : std::as_const(window->macros)) {
-            if (macro.isMacro)
-                nameCombo->addItem(macro.sName);
-        }
+    for (const MacroRecord &macro : std::as_const(project.macros)) {
+        if (macro.isMacro)
+            nameCombo->addItem(macro.sName);
     }
     freqSpin = new QSpinBox(this);
     freqSpin->setObjectName(QStringLiteral("spinBox_freq"));
@@ -81,7 +80,7 @@ void scriptFun::accept()
     }
     const int mode = typeCombo->currentIndex() == 1 ? 1 : 0;
     PlcAddress address = call ? call->triggerAddr : PlcAddress();
-    if (mode == 1 && window && !window->checkAddressEdit(&address, englishUi ? tr("Address trigger") : tr("受控地址"), addressEdit, 1))
+    if (mode == 1 && host && !host->checkAddressEdit(&address, englishUi ? tr("Address trigger") : tr("受控地址"), addressEdit, 1))
         return;
     if (call) {
         call->sMacroName = nameCombo->currentText();

@@ -3,19 +3,21 @@
 
 #include <QDialog>
 
-class MainWindow;
+class Project;
 class QComboBox;
 class QLineEdit;
 class QSpinBox;
+class SceneDialogHost;
 
 // The macro call of a screen or window: which macro runs, how often, how many times and
 // whether an address starts it. It edits the record it is given, and only on OK, so the
-// screen and window dialogs can hand it their own working copy.
+// screen and window dialogs can hand it their own working copy. The host reads the trigger
+// address; without one the call keeps the address it had.
 class scriptFun : public QDialog
 {
     Q_OBJECT
 public:
-    scriptFun(MainWindow *window, MacroTrigger *call, QWidget *parent = nullptr);
+    scriptFun(Project &project, SceneDialogHost *host, MacroTrigger *call, QWidget *parent = nullptr);
 
     QComboBox *nameCombo = nullptr;
     QSpinBox *freqSpin = nullptr;
@@ -27,6 +29,6 @@ public slots:
     void accept() override;
 
 private:
-    MainWindow *window;
+    SceneDialogHost *host;
     MacroTrigger *call;
 };

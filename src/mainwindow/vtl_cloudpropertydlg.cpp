@@ -1,8 +1,6 @@
 #include "mainwindow/vtl_cloudpropertydlg.h"
 
-#include "core/globals.h"
 #include "mainwindow/helptopic.h"
-#include "mainwindow/mainwindow.h"
 #include "ui_vtl_cloudpropertydlg.h"
 
 Vtl_CloudPropertyDlg::Vtl_CloudPropertyDlg(QWidget *parent, int *cloudIndex)
@@ -25,6 +23,6 @@ void Vtl_CloudPropertyDlg::accept()
     QDialog::accept();
 }
 
-void Vtl_CloudPropertyDlg::on_buttonBox_helpRequested() { showHelpTopic(pwnd, 145); }
+void Vtl_CloudPropertyDlg::on_buttonBox_helpRequested() { showHelpTopic(parentWidget(), 145); }
 
 void Vtl_CloudPropertyDlg::on_cloudComboBox_currentIndexChanged(int) {}

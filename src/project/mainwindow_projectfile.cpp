@@ -361,7 +361,7 @@ bool MainWindow::readProjectFile(const QString &fileName)
     if (!projectInfo)
         projectInfo = new ProjectInfo;
     *projectInfo = c.info;
-    sceneList = c.scenes;
+    for (VtlDrawScene *scene : std::as_const(c.scenes)) project->addScene(scene);
     c.scenes.clear();
     startScene = c.startScene;
     c.startScene = nullptr;

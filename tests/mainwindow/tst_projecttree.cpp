@@ -1,31 +1,33 @@
 // The project tree, the screen list with its combo and tabs, item IDs, and the screen and
-// window operations of the main window.
+// window operations: on a project with its tree and screen actions, and through the main
+// window where its frame takes part (languages, the combo, the wiring of scenes).
 #include "common/testenv.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/plclink.h"
-#include "core/projectinfo.h"
 #include "core/startup.h"
-#include "core/systemparams.h"
-#include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
+#include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screendialogs.h"
+#include "mainwindow/screensfixture.h"
 #include "newproject/midifylogo.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -40,15 +42,7 @@ QItemGroup *control(const QString &id, int entries = 60)
     return item;
 }
 
-QStringList childTexts(QTreeWidgetItem *node)
-{
-    QStringList texts;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        texts << node->child(i)->text(0);
-    return texts;
-}
-
-// A main window with a project of scenes named and numbered in list order; kinds as given.
+// A main window with a project of scenes named and numbered in list order.
 struct Window
 {
     TestEnv env;
@@ -56,29 +50,31 @@ struct Window
     SystemSettings settings;
     SystemParams params;
     ProjectInfo info;
+    ProjectTree &tree = *w.treeActions;
+    ScreenActions &screens = *w.screenActions;
 
     explicit Window(const QList<int> &kinds = {})
     {
-        w.systemSettings = &settings;
-        w.systemParams = &params;
-        w.projectInfo = &info;
-        w.noProject = false;
+        w.project->systemSettings = &settings;
+        w.project->systemParams = &params;
+        w.project->projectInfo = &info;
+        w.project->noProject = false;
         for (int i = 0; i < kinds.size(); ++i) {
-            w.createSceneAndView(0, 800, 480);
-            VtlDrawScene *scene = w.sceneList.last();
+            screens.createSceneAndView(0, 800, 480);
+            VtlDrawScene *scene = w.project->sceneList.last();
             scene->nSceneKind = kinds.at(i);
             scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-            scene->sceneName = (kinds.at(i) == 0 ? QStringLiteral("Screen%1") : kinds.at(i) == 1
-                                    ? QStringLiteral("Window%1") : QStringLiteral("Keyboard%1")).arg(i);
+            scene->sceneName = (kinds.at(i) == 0 ? QStringLiteral("Screen%1") : QStringLiteral("Window%1")).arg(i);
         }
     }
     ~Window()
     {
-        w.systemSettings = nullptr;
-        w.systemParams = nullptr;
-        w.projectInfo = nullptr;
+        w.project->undoStack->clear();
+        w.project->systemSettings = nullptr;
+        w.project->systemParams = nullptr;
+        w.project->projectInfo = nullptr;
     }
-    VtlDrawScene *scene(int i) { return w.sceneList.at(i); }
+    VtlDrawScene *scene(int i) { return w.project->sceneList.at(i); }
 };
 
 } // namespace
@@ -103,6 +99,7 @@ private slots:
     void openFillsTreeAndRefreshKeepsCopies();
     void controlEntriesUseOneThreshold();
     void resetEmptiesTheProject();
+    void entrySlotsFollowTheSceneList();
     void setCurrentSceneFindsByName();
     void switchingByTreeComboAndTab();
     void nextAndPrevious();
@@ -117,33 +114,36 @@ private slots:
     void refuses201stScene();
     void newScreenFlow();
     void startScreenOnAndOff();
+    void everySceneIsWiredOnce();
     void pointDragInNewSceneIsUndoable();
+    void openedScreensPushUndoSteps();
 };
 
 void TestProjectTree::fixedNodesInBothLanguages()
 {
     Window f;
     MainWindow &w = f.w;
+    ProjectTree &t = f.tree;
     QCOMPARE(w.projectTree->topLevelItemCount(), 1);
-    QCOMPARE(childTexts(w.rootNode), (QStringList{"连接设置", "画面", "窗口", "启动画面", "系统设置", "数据采集",
+    QCOMPARE(childTexts(t.rootNode), (QStringList{"连接设置", "画面", "窗口", "启动画面", "系统设置", "数据采集",
                                                   "报警登录", "宏指令", "配方", "资料传输"}));
-    QCOMPARE(childTexts(w.systemSettingsNode),
+    QCOMPARE(childTexts(t.systemSettingsNode),
              (QStringList{"参数设置", "HMI状态", "PLC控制", "时钟", "文件保护", "语言设置", "无线设置"}));
-    QCOMPARE(childTexts(w.macroNode), (QStringList{"全局宏", "初始化宏"}));
-    QCOMPARE(w.bitAlarmNode->icon(0).cacheKey(), w.alarmNode->icon(0).cacheKey());
-    QCOMPARE(w.condAlarmNode->icon(0).cacheKey(), w.alarmNode->icon(0).cacheKey());
+    QCOMPARE(childTexts(t.macroNode), (QStringList{"全局宏", "初始化宏"}));
+    QCOMPARE(t.bitAlarmNode->icon(0).cacheKey(), t.alarmNode->icon(0).cacheKey());
+    QCOMPARE(t.condAlarmNode->icon(0).cacheKey(), t.alarmNode->icon(0).cacheKey());
     QCOMPARE(w.projectTree->focusPolicy(), Qt::NoFocus);
 
     w.ui->action_english->trigger();
-    QCOMPARE(childTexts(w.rootNode), (QStringList{"Connection Settings", "Screen", "Window", "StartScreen",
+    QCOMPARE(childTexts(t.rootNode), (QStringList{"Connection Settings", "Screen", "Window", "StartScreen",
                                                   "System Settings", "Data Collection", "Alarm Login", "Macro",
                                                   "Recipe", "Data Transfer"}));
-    QCOMPARE(w.rootNode->text(0), QString("Settings"));
-    QCOMPARE(w.clockNode->text(0), QString(" clockSetting"));
-    QCOMPARE(w.cloudNode->text(0), QString(" WIFI"));
-    QCOMPARE(w.initMacroNode->text(0), QString("InitMacro"));
+    QCOMPARE(t.rootNode->text(0), QString("Settings"));
+    QCOMPARE(t.clockNode->text(0), QString(" clockSetting"));
+    QCOMPARE(t.cloudNode->text(0), QString(" WIFI"));
+    QCOMPARE(t.initMacroNode->text(0), QString("InitMacro"));
     w.ui->action_chinese->trigger();
-    QCOMPARE(w.screenNode->text(0), QString("画面"));
+    QCOMPARE(t.screenNode->text(0), QString("画面"));
 }
 
 void TestProjectTree::initMacroTextAtBuild()
@@ -152,14 +152,16 @@ void TestProjectTree::initMacroTextAtBuild()
     englishUi = true;
     TestEnv env;
     MainWindow w;
-    QCOMPARE(w.initMacroNode->text(0), QString("InitMacro"));
-    QCOMPARE(w.cloudNode->text(0), QString(" WIFI"));
+    QCOMPARE(w.treeActions->initMacroNode->text(0), QString("InitMacro"));
+    QCOMPARE(w.treeActions->cloudNode->text(0), QString(" WIFI"));
+    // The catalogue in force outlives the window: the next tests build their trees in Chinese.
+    w.ui->action_chinese->trigger();
 }
 
 void TestProjectTree::openFillsTreeAndRefreshKeepsCopies()
 {
-    Window f({0, 1, 2, 0});
-    MainWindow &w = f.w;
+    ScreensFixture f({0, 1, 2, 0}, false);
+    ProjectTree &t = f.tree;
     f.scene(0)->addItemWithZ(control("SB0001"));
     f.scene(1)->addItemWithZ(control("MF0002"));
     f.scene(2)->addItemWithZ(control("SB0003"));
@@ -177,54 +179,59 @@ void TestProjectTree::openFillsTreeAndRefreshKeepsCopies()
     com1.protocols << device;
     f.params.plcLinks = {com1, com2};
     f.params.sComPortsText = "COM1";
-    w.createStartSceneAndView(0, 800, 480);
+    f.screens.createStartSceneAndView(0, 800, 480);
 
-    w.openPro_reTreeCtl();
-    QCOMPARE(childTexts(w.screenNode), (QStringList{"000:Screen0", "003:Screen3"}));
-    QCOMPARE(childTexts(w.windowNode), QStringList{"001:Window1"});
-    QCOMPARE(w.sceneEntries[2], nullptr);
-    QCOMPARE(childTexts(w.startScreenNode), QStringList{"启动"});
-    QCOMPARE(childTexts(w.recipeNode), QStringList{"R1"});
-    QCOMPARE(childTexts(w.hisdatalogNode), QStringList{"Log1"});
-    QCOMPARE(childTexts(w.linkNode), (QStringList{"COM1", "COM2"}));
-    QCOMPARE(childTexts(w.linkNode->child(0)), QStringList{"PLC1"});
-    QVERIFY(w.linkNode->child(0)->flags() & Qt::ItemIsEnabled);
-    QVERIFY(!(w.linkNode->child(1)->flags() & Qt::ItemIsEnabled));
-    QCOMPARE(w.controlEntries.size(), 2);
+    t.openPro_reTreeCtl();
+    QCOMPARE(childTexts(t.screenNode), (QStringList{"000:Screen0", "003:Screen3"}));
+    QCOMPARE(childTexts(t.windowNode), QStringList{"001:Window1"});
+    QCOMPARE(t.sceneEntries[2], nullptr);
+    QCOMPARE(childTexts(t.startScreenNode), QStringList{"启动"});
+    QCOMPARE(childTexts(t.recipeNode), QStringList{"R1"});
+    QCOMPARE(childTexts(t.hisdatalogNode), QStringList{"Log1"});
+    QCOMPARE(childTexts(t.linkNode), (QStringList{"COM1", "COM2"}));
+    QCOMPARE(childTexts(t.linkNode->child(0)), QStringList{"PLC1"});
+    QVERIFY(t.linkNode->child(0)->flags() & Qt::ItemIsEnabled);
+    QVERIFY(!(t.linkNode->child(1)->flags() & Qt::ItemIsEnabled));
+    QCOMPARE(t.controlEntries.size(), 2);
 
     // After a refresh the root shows the copies first and hides the real branches and
     // every control entry.
-    QCOMPARE(childTexts(w.rootNode), (QStringList{"连接设置", "画面", "窗口", "画面", "窗口", "启动画面", "系统设置",
+    QCOMPARE(childTexts(t.rootNode), (QStringList{"连接设置", "画面", "窗口", "画面", "窗口", "启动画面", "系统设置",
                                                   "数据采集", "报警登录", "宏指令", "配方", "资料传输"}));
-    QCOMPARE(w.rootNode->child(1), w.screenNodeCopy);
-    QVERIFY(w.screenNode->isHidden() && w.windowNode->isHidden() && !w.screenNodeCopy->isHidden());
-    QCOMPARE(childTexts(w.screenNodeCopy), childTexts(w.screenNode));
-    for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+    QCOMPARE(t.rootNode->child(1), t.screenNodeCopy);
+    QVERIFY(t.screenNode->isHidden() && t.windowNode->isHidden() && !t.screenNodeCopy->isHidden());
+    QCOMPARE(childTexts(t.screenNodeCopy), childTexts(t.screenNode));
+    for (QTreeWidgetItemIterator it(&f.treeWidget); *it; ++it) {
         if ((*it)->text(0).startsWith("SB") || (*it)->text(0).startsWith("MF"))
             QVERIFY((*it)->isHidden());
     }
-    w.currentSceneIndex = 1;
-    w.upDatetreeScreenItem();
-    QCOMPARE(w.controlCountEdit->text(), QString("1"));
+    f.screens.currentSceneIndex = 1;
+    t.upDatetreeScreenItem();
+    QCOMPARE(f.controlCount, 1);
+
+    // The records' branches follow the records when they change.
+    f.settings.vRecipe << recipe;
+    f.project.notifyRecordsChanged();
+    QCOMPARE(childTexts(t.recipeNode), (QStringList{"R1", "R1"}));
 }
 
 void TestProjectTree::controlEntriesUseOneThreshold()
 {
     // A control list of exactly 20 entries gets an entry on open and from the editor, and
     // removing the control takes the entry away again.
-    Window f({0});
-    MainWindow &w = f.w;
+    ScreensFixture f({0}, false);
+    ProjectTree &t = f.tree;
     QItemGroup *opened = control("SB0001", 20);
     f.scene(0)->addItemWithZ(opened);
-    w.openPro_reTreeCtl();
-    QCOMPARE(w.controlEntries.size(), 1);
+    t.openPro_reTreeCtl();
+    QCOMPARE(t.controlEntries.size(), 1);
     QItemGroup *added = control("SB0002", 20);
     f.scene(0)->addItemWithZ(added);
-    w.addItemToTree(added);
-    QCOMPARE(w.controlEntries.size(), 2);
-    w.removeItemsFromTree({opened, added});
-    QVERIFY(w.controlEntries.isEmpty());
-    QCOMPARE(w.sceneEntries[0]->childCount(), 0);
+    f.screens.addItemToTree(added);
+    QCOMPARE(t.controlEntries.size(), 2);
+    t.removeItemsFromTree({opened, added});
+    QVERIFY(t.controlEntries.isEmpty());
+    QCOMPARE(t.sceneEntries[0]->childCount(), 0);
 
     // A user group inside a user group: every control at every depth loses its entry.
     auto *outer = new QItemGroup, *inner = new QItemGroup;
@@ -235,63 +242,93 @@ void TestProjectTree::controlEntriesUseOneThreshold()
     outer->addToGroup(b);
     outer->setData(66536, 199);
     f.scene(0)->addItemWithZ(outer);
-    w.addItemToTree(a);
-    w.addItemToTree(b);
-    w.upDatetreeScreenItem();
-    w.removeItemFromTree(outer);
-    QVERIFY(w.controlEntries.isEmpty());
-    QCOMPARE(w.screenNodeCopy->child(0)->childCount(), 0);
+    f.screens.addItemToTree(a);
+    f.screens.addItemToTree(b);
+    t.upDatetreeScreenItem();
+    t.removeItemFromTree(outer);
+    QVERIFY(t.controlEntries.isEmpty());
+    QCOMPARE(t.screenNodeCopy->child(0)->childCount(), 0);
 }
 
 void TestProjectTree::resetEmptiesTheProject()
 {
-    Window f({0, 1});
-    MainWindow &w = f.w;
+    ScreensFixture f({0, 1}, false);
+    ProjectTree &t = f.tree;
     f.scene(0)->addItemWithZ(control("SB0001"));
     RecipeProperty recipe;
     f.settings.vRecipe << recipe;
-    w.createStartSceneAndView(0, 800, 480);
-    w.openPro_reTreeCtl();
+    f.screens.createStartSceneAndView(0, 800, 480);
+    t.openPro_reTreeCtl();
     QPointer<VtlDrawScene> screen = f.scene(0);
-    QPointer<VtlDrawScene> start = w.startScene;
-    w.undoStack->push(new QUndoCommand);
-    w.itemXEdit->setText("12");
+    QPointer<VtlDrawScene> start = f.project.startScene;
+    f.project.undoStack->push(new QUndoCommand);
+    f.controlCount = 7;
 
-    w.clearTree();
-    QCOMPARE(childTexts(w.windowNode), QStringList{"001:Window1"});
-    w.reTree_ScreenAndWindow();
-    QVERIFY(w.sceneList.isEmpty() && !screen && !start && !w.startScreenEntry);
-    QVERIFY(w.controlEntries.isEmpty());
-    QCOMPARE(w.windowNode->childCount(), 0);
-    QVERIFY(!w.screenNode->isHidden() && !w.windowNode->isHidden());
-    QVERIFY(!w.screenNodeCopy->treeWidget());
+    t.clearTree();
+    QCOMPARE(childTexts(t.windowNode), QStringList{"001:Window1"});
+    t.reTree_ScreenAndWindow();
+    QVERIFY(f.project.sceneList.isEmpty() && !screen && !start && !t.startScreenEntry);
+    QVERIFY(t.controlEntries.isEmpty());
+    QCOMPARE(t.windowNode->childCount(), 0);
+    QVERIFY(!t.screenNode->isHidden() && !t.windowNode->isHidden());
+    QVERIFY(!t.screenNodeCopy->treeWidget());
     QVERIFY(f.settings.vRecipe.isEmpty());
-    QCOMPARE(w.undoStack->count(), 0);
-    QVERIFY(w.itemXEdit->text().isEmpty() && !w.itemXEdit->isEnabled());
-    QVERIFY(!w.rootNode->isExpanded());
-    // A second reset on the empty window deletes nothing more and leaves no stale slot.
-    w.reTree_ScreenAndWindow();
-    for (QTreeWidgetItem *slot : w.sceneEntries)
+    QCOMPARE(f.project.undoStack->count(), 0);
+    QCOMPARE(f.calls, QStringList{"clearItemFields"});
+    QVERIFY(!t.rootNode->isExpanded());
+    // A second reset on the empty project deletes nothing more and leaves no stale slot.
+    t.reTree_ScreenAndWindow();
+    for (QTreeWidgetItem *slot : t.sceneEntries)
         QCOMPARE(slot, nullptr);
+}
+
+void TestProjectTree::entrySlotsFollowTheSceneList()
+{
+    // Scenes put into the middle of the list or taken out of it move the entry slots after
+    // them; a renamed scene's entry shows its number and name.
+    ScreensFixture f({0, 0, 1});
+    ProjectTree &t = f.tree;
+    QTreeWidgetItem *second = t.sceneEntries[1], *window = t.sceneEntries[2];
+    auto *inserted = new VtlDrawScene;
+    f.project.insertScene(1, inserted);
+    QCOMPARE(t.sceneEntries[1], nullptr);
+    QCOMPARE(t.sceneEntries[2], second);
+    QCOMPARE(t.sceneEntries[3], window);
+    QCOMPARE(f.project.takeScene(1), inserted);
+    QCOMPARE(t.sceneEntries[1], second);
+    QCOMPARE(t.sceneEntries[3], nullptr);
+    delete inserted;
+
+    QCOMPARE(f.project.takeScene(1), f.wired.at(1));
+    QVERIFY(!second->parent());
+    QCOMPARE(childTexts(t.screenNode), QStringList{"000:Screen0"});
+    QCOMPARE(t.sceneEntries[1], window);
+    QCOMPARE(t.sceneEntries[2], nullptr);
+    delete f.wired.at(1);
+    delete second;
+
+    f.scene(1)->sceneName = "Popup";
+    f.scene(1)->sceneNumber = "009";
+    f.project.notifySceneRenamed(1);
+    QCOMPARE(childTexts(t.windowNode), QStringList{"009:Popup"});
 }
 
 void TestProjectTree::setCurrentSceneFindsByName()
 {
-    Window f({0, 1, 0});
-    MainWindow &w = f.w;
-    w.openPro_reTreeCtl();
-    w.setCurrentScene(f.scene(1));
-    QCOMPARE(w.currentSceneIndex, 1);
-    QVERIFY(w.projectTree->selectedItems().isEmpty());
-    w.setCurrentScene(f.scene(2));
-    QCOMPARE(w.currentSceneIndex, 2);
-    QVERIFY(w.sceneEntries[2]->isSelected());
+    ScreensFixture f({0, 1, 0});
+    ScreenActions &s = f.screens;
+    s.setCurrentScene(f.scene(1));
+    QCOMPARE(s.currentSceneIndex, 1);
+    QVERIFY(f.treeWidget.selectedItems().isEmpty());
+    s.setCurrentScene(f.scene(2));
+    QCOMPARE(s.currentSceneIndex, 2);
+    QVERIFY(f.tree.sceneEntries[2]->isSelected());
     // Two scenes with one name: the first in list order wins.
     f.scene(2)->sceneName = f.scene(0)->sceneName;
-    w.setCurrentScene(f.scene(2));
-    QCOMPARE(w.currentSceneIndex, 0);
-    w.setCurrentScene(nullptr);
-    QCOMPARE(w.currentSceneIndex, 0);
+    s.setCurrentScene(f.scene(2));
+    QCOMPARE(s.currentSceneIndex, 0);
+    s.setCurrentScene(nullptr);
+    QCOMPARE(s.currentSceneIndex, 0);
 }
 
 void TestProjectTree::switchingByTreeComboAndTab()
@@ -299,11 +336,12 @@ void TestProjectTree::switchingByTreeComboAndTab()
     // Created as Screen, Window, Screen: combo and tabs follow the tree's order.
     Window f({0, 1, 0});
     MainWindow &w = f.w;
+    ScreenActions &s = f.screens;
     f.scene(2)->addItemWithZ(control("SB0001"));
     f.scene(2)->addItemWithZ(control("SB0002"));
-    w.openPro_reTreeCtl();
-    w.currentSceneIndex = 0;
-    w.refreshScreenTabs();
+    f.tree.openPro_reTreeCtl();
+    s.currentSceneIndex = 0;
+    s.refreshScreenTabs();
     QStringList combo, tabs;
     for (int i = 0; i < w.screenCombo->count(); ++i)
         combo << w.screenCombo->itemText(i);
@@ -311,10 +349,10 @@ void TestProjectTree::switchingByTreeComboAndTab()
         tabs << w.screenTabs->tabText(i);
     QCOMPARE(combo, (QStringList{"Screen0", "Screen2", "Window1"}));
     QCOMPARE(tabs, combo);
-    QCOMPARE(w.currentSceneIndex, 0);
+    QCOMPARE(s.currentSceneIndex, 0);
 
     w.screenTabs->setCurrentIndex(1);
-    QCOMPARE(w.currentSceneIndex, 2);
+    QCOMPARE(s.currentSceneIndex, 2);
     QCOMPARE(w.editView->scene(), f.scene(2));
     QCOMPARE(w.screenCombo->currentIndex(), 1);
     QCOMPARE(w.controlCountEdit->text(), QString("2"));
@@ -324,40 +362,40 @@ void TestProjectTree::switchingByTreeComboAndTab()
     QCOMPARE(w.screenTabs->currentIndex(), 2);
 
     // The tree's open entry shows the scene its menu made current, and marks the project.
-    w.saved = true;
-    w.currentSceneIndex = w.sceneIndexOfEntry(w.screenNodeCopy->child(1)->text(0));
-    w.newscreen_open();
+    w.project->saved = true;
+    s.currentSceneIndex = s.sceneIndexOfEntry(f.tree.screenNodeCopy->child(1)->text(0));
+    s.newscreen_open();
     QCOMPARE(w.editView->scene(), f.scene(2));
-    QVERIFY(!w.saved);
+    QVERIFY(!w.project->saved);
     QVERIFY(w.windowTitle().endsWith("--Screen2"));
 }
 
 void TestProjectTree::nextAndPrevious()
 {
-    Window f({0, 1, 2, 0, 2});
-    MainWindow &w = f.w;
+    ScreensFixture f({0, 1, 2, 0, 2});
+    ScreenActions &s = f.screens;
     f.info.sProjectFolder = "/home/p/";
     f.info.sProjectName = "demo";
-    w.currentSceneIndex = 1;
-    w.OnSetTheNextScreen();
-    QCOMPARE(w.currentSceneIndex, 3);
-    QCOMPARE(w.editView->scene(), f.scene(3));
-    QCOMPARE(w.windowTitle(), QString("VantrelStudio--\\home\\p\\demo.sm--Screen3"));
+    s.currentSceneIndex = 1;
+    s.OnSetTheNextScreen();
+    QCOMPARE(s.currentSceneIndex, 3);
+    QCOMPARE(f.view->scene(), f.scene(3));
+    QCOMPARE(f.title, QString("VantrelStudio--\\home\\p\\demo.sm--Screen3"));
     QCOMPARE(f.info.sProjectFolder, QString("/home/p/"));
-    w.OnSetTheNextScreen();   // only a keyboard follows
-    QCOMPARE(w.currentSceneIndex, 3);
-    w.OnSetTheFrontScreen();
-    QCOMPARE(w.currentSceneIndex, 1);
-    w.currentSceneIndex = 0;
-    w.OnSetTheFrontScreen();
-    QCOMPARE(w.currentSceneIndex, 0);
+    s.OnSetTheNextScreen();   // only a keyboard follows
+    QCOMPARE(s.currentSceneIndex, 3);
+    s.OnSetTheFrontScreen();
+    QCOMPARE(s.currentSceneIndex, 1);
+    s.currentSceneIndex = 0;
+    s.OnSetTheFrontScreen();
+    QCOMPARE(s.currentSceneIndex, 0);
 }
 
 void TestProjectTree::itemIdsAtEveryDepth()
 {
-    Window f({0, 0});
-    MainWindow &w = f.w;
-    QCOMPARE(w.nextItemId(), 0);
+    ScreensFixture f({0, 0});
+    Project &p = f.project;
+    QCOMPARE(p.nextItemId(), 0);
     for (int id : {0, 1}) {
         auto *item = new QRectBasicItem(QRectF(0, 0, 5, 5), nullptr);
         item->itemId = id;
@@ -371,19 +409,18 @@ void TestProjectTree::itemIdsAtEveryDepth()
     group->setData(66536, 199);
     group->itemId = 3;
     f.scene(1)->addItemWithZ(group);
-    QCOMPARE(w.nextItemId(), 8);
-    QVERIFY(!w.reserveItemId(7, false));
-    QVERIFY(w.reserveItemId(5, false));
-    QVERIFY(w.reserveItemId(5, true) == false);
-    QVERIFY(w.reserveItemId(-1, false));
-    QVERIFY(w.reserveItemId(-1, true));
+    QCOMPARE(p.nextItemId(), 8);
+    QVERIFY(!p.reserveItemId(7, false));
+    QVERIFY(p.reserveItemId(5, false));
+    QVERIFY(p.reserveItemId(5, true) == false);
+    QVERIFY(p.reserveItemId(-1, false));
+    QVERIFY(p.reserveItemId(-1, true));
 }
 
 void TestProjectTree::scenesSizedByModelAndOrientation()
 {
-    Window f;
-    MainWindow &w = f.w;
-    QVERIFY(f.env.copyFromProgramDir("model.dat"));
+    ScreensFixture f;
+    ScreenActions &s = f.screens;
     QString model;
     const QMap<QString, ModelInfo> &models = ModelCatalogue::instance().models();
     for (auto it = models.constBegin(); it != models.constEnd(); ++it) {
@@ -393,24 +430,21 @@ void TestProjectTree::scenesSizedByModelAndOrientation()
     QVERIFY(!model.isEmpty());
     f.params.sModelName = model;
     f.info.sOrientationText = "垂直";
-    w.createScreenOfModelSize();
-    QCOMPARE(w.sceneList.size(), 1);
-    QCOMPARE(w.sceneList.last()->screenRect, QRectF(0, 0, 480, 800));
-    QCOMPARE(w.editView->sceneRect(), QRectF(0, 0, 1920, 1080));
-    auto *width = w.windowDialog->findChild<QSpinBox *>("spinBox_w");
-    if (width) {
-        width->setValue(200);
-        w.windowDialog->findChild<QSpinBox *>("spinBox_h")->setValue(100);
-        w.createWindowOfDialogSize();
-        QCOMPARE(w.sceneList.last()->screenRect, QRectF(0, 0, 100, 200));
-    }
+    s.createScreenOfModelSize();
+    QCOMPARE(f.project.sceneList.size(), 1);
+    QCOMPARE(f.project.sceneList.last()->screenRect, QRectF(0, 0, 480, 800));
+    QCOMPARE(f.view->scene(), f.project.sceneList.last());
+    s.windowDialog->findChild<QSpinBox *>("spinBox_w")->setValue(200);
+    s.windowDialog->findChild<QSpinBox *>("spinBox_h")->setValue(100);
+    s.createWindowOfDialogSize();
+    QCOMPARE(f.project.sceneList.last()->screenRect, QRectF(0, 0, 100, 200));
     f.info.sOrientationText = "水平";
-    w.createLogoScreenOfModelSize();
-    QCOMPARE(w.startScene->screenRect, QRectF(0, 0, 800, 480));
+    s.createLogoScreenOfModelSize();
+    QCOMPARE(f.project.startScene->screenRect, QRectF(0, 0, 800, 480));
     f.params.sModelName = "no such model";
-    const int count = w.sceneList.size();
-    w.createScreenOfModelSize();
-    QCOMPARE(w.sceneList.size(), count);
+    const int count = f.project.sceneList.size();
+    s.createScreenOfModelSize();
+    QCOMPARE(f.project.sceneList.size(), count);
 }
 
 void TestProjectTree::sceneIndexOfEntry_data()
@@ -428,31 +462,30 @@ void TestProjectTree::sceneIndexOfEntry()
 {
     QFETCH(QString, text);
     QFETCH(int, index);
-    Window f({0, 1, 0});
-    QCOMPARE(f.w.sceneIndexOfEntry(text), index);
+    ScreensFixture f({0, 1, 0});
+    QCOMPARE(f.screens.sceneIndexOfEntry(text), index);
 }
 
 void TestProjectTree::nameTakenAsksOnce()
 {
-    Window f({0, 1});
-    f.w.openPro_reTreeCtl();
+    ScreensFixture f({0, 1});
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
         shown << r.title + "|" + r.text + "|" + r.buttonTexts.join(",");
         return int(QMessageBox::Ok);
     });
-    QVERIFY(f.w.isSceneNameTaken("Window1"));
-    QVERIFY(!f.w.isSceneNameTaken("window1"));
+    QVERIFY(f.screens.isSceneNameTaken("Window1"));
+    QVERIFY(!f.screens.isSceneNameTaken("window1"));
     englishUi = true;
-    QVERIFY(f.w.isSceneNameTaken("Screen0"));
+    QVERIFY(f.screens.isSceneNameTaken("Screen0"));
     QCOMPARE(shown, (QStringList{"VantrelStudio|名字已经存在，请重新输入|确定",
                                  "VantrelStudio|Name already exists, please re-enter|Ok"}));
 }
 
 void TestProjectTree::renameAndRenumberScreenReferences()
 {
-    Window f({0, 0, 0, 0, 2});
-    MainWindow &w = f.w;
+    ScreensFixture f({0, 0, 0, 0, 2});
+    ScreenActions &s = f.screens;
     auto button = [](const QString &id, int target, const QString &name) {
         QItemGroup *item = control(id, 130);
         QStringList list = item->data(66537).toStringList();
@@ -482,7 +515,7 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     QItemGroup *keyboardButton = button("SB0007", 2, "Screen2");
     f.scene(4)->addItemWithZ(keyboardButton);
 
-    w.renameScreenReferences("Screen2", "Main");
+    s.renameScreenReferences("Screen2", "Main");
     auto entry = [](QGraphicsItem *item, int i) { return item->data(66537).toStringList().at(i); };
     QCOMPARE(entry(to2, 56), QString("Main"));
     QCOMPARE(entry(alsoTo2, 56), QString("Main"));
@@ -493,10 +526,8 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     QCOMPARE(shortList->data(66537).toStringList().size(), 20);
 
     // Deleting screen 2: its buttons go to 0 and the first scene, higher numbers move down.
-    w.openPro_reTreeCtl();
-    w.currentSceneIndex = 2;
-    VtlDrawScene *removed = w.sceneList.takeAt(2);
-    w.fixScreenSwitchTargets();
+    VtlDrawScene *removed = f.project.takeScene(2);
+    s.fixScreenSwitchTargets(2);
     QCOMPARE(entry(to1, 48), QString("1"));
     QCOMPARE(entry(to2, 48), QString("0"));
     QCOMPARE(entry(to2, 56), QString("Screen0"));
@@ -508,122 +539,122 @@ void TestProjectTree::renameAndRenumberScreenReferences()
 
 void TestProjectTree::deleteScreenRulesAndFirstScreen()
 {
-    Window f({0, 1, 1});
-    MainWindow &w = f.w;
-    w.openPro_reTreeCtl();
+    ScreensFixture f({0, 1, 1});
+    ScreenActions &s = f.screens;
+    ProjectTree &t = f.tree;
     f.settings.sFirstScene = "Screen0";
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
-    w.projectTree->setCurrentItem(w.screenNodeCopy->child(0));
-    w.newscreen_delete();
+    f.treeWidget.setCurrentItem(t.screenNodeCopy->child(0));
+    s.newscreen_delete();
     QCOMPARE(shown, QStringList{"最后一个画面不可以删除"});
     QCOMPARE(f.settings.sFirstScene, QString("Screen0"));
 
-    // With a second screen the dialog's delete runs; declined, the name stays.
-    w.createSceneAndView(0, 800, 480);
+    // With a second screen the delete runs after the question; No leaves everything.
+    s.createSceneAndView(0, 800, 480);
     f.scene(3)->sceneName = "Screen3";
     f.scene(3)->sceneNumber = "003";
-    w.sceneEntries[3] = new QTreeWidgetItem(w.screenNode, QStringList("003:Screen3"));
-    w.upDatetreeScreenItem();
-    // The screen dialog asks before it deletes; No leaves everything.
+    t.sceneEntries[3] = new QTreeWidgetItem(t.screenNode, QStringList("003:Screen3"));
+    t.upDatetreeScreenItem();
     bool agree = false;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
         shown << r.text;
         return agree ? int(QMessageBox::Ok) : int(QMessageBox::No);
     });
-    w.currentSceneIndex = 0;
-    w.projectTree->setCurrentItem(w.screenNodeCopy->child(0));
-    w.newscreen_delete();
-    QCOMPARE(w.sceneList.size(), 4);
+    s.currentSceneIndex = 0;
+    f.treeWidget.setCurrentItem(t.screenNodeCopy->child(0));
+    s.newscreen_delete();
+    QCOMPARE(f.project.sceneList.size(), 4);
     QCOMPARE(f.settings.sFirstScene, QString("Screen0"));
     agree = true;
-    w.projectTree->setCurrentItem(w.screenNodeCopy->child(0));
-    w.newscreen_delete();
-    QCOMPARE(w.sceneList.size(), 3);
+    f.treeWidget.setCurrentItem(t.screenNodeCopy->child(0));
+    s.newscreen_delete();
+    QCOMPARE(f.project.sceneList.size(), 3);
     QVERIFY(f.settings.sFirstScene.isEmpty());
+    QCOMPARE(childTexts(t.screenNodeCopy), QStringList{"003:Screen3"});
 }
 
 void TestProjectTree::renameFollowsFirstScreen()
 {
-    Window f({0, 0});
-    MainWindow &w = f.w;
-    w.openPro_reTreeCtl();
+    ScreensFixture f({0, 0});
+    ScreenActions &s = f.screens;
     f.settings.sFirstScene = "Screen1";
-    w.currentSceneIndex = 1;
-    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Accepted); });
-    connect(&w, &MainWindow::screenProperty_assign, &w, [&] { f.scene(1)->sceneName = "Main"; });
-    w.newscreen_property();
+    s.currentSceneIndex = 1;
+    QString name = "Main";
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        d.findChild<QLineEdit *>("newscreen_name_lineedit")->setText(name);
+        d.findChild<QPushButton *>("pushButton_sure")->click();
+        return d.result();
+    });
+    s.newscreen_property();
+    QCOMPARE(f.scene(1)->sceneName, QString("Main"));
     QCOMPARE(f.settings.sFirstScene, QString("Main"));
     // Another screen's rename leaves it.
-    w.currentSceneIndex = 0;
-    w.newscreen_property();
+    s.currentSceneIndex = 0;
+    name = "Home";
+    s.newscreen_property();
     QCOMPARE(f.settings.sFirstScene, QString("Main"));
+    QCOMPARE(childTexts(f.tree.screenNodeCopy), (QStringList{"000:Home", "001:Main"}));
 }
 
 void TestProjectTree::refuses201stScene()
 {
-    Window f;
-    MainWindow &w = f.w;
-    for (int i = 0; i < MainWindow::kMaxScenes; ++i)
-        w.sceneList << new VtlDrawScene(&w);
+    ScreensFixture f;
+    for (int i = 0; i < ProjectTree::kMaxScenes; ++i)
+        f.project.sceneList << new VtlDrawScene(&f.project);
     int dialogs = 0;
     QStringList shown;
     VtlDialogs::setDialogAnswerer([&](QDialog &) { return ++dialogs, int(QDialog::Accepted); });
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
-    w.tree_newscreen();
-    w.tree_newWindow();
-    w.newscreen_copy();
-    w.newswindow_copy();
+    f.screens.tree_newscreen();
+    f.screens.tree_newWindow();
+    f.screens.newscreen_copy();
+    f.screens.newswindow_copy();
     QCOMPARE(dialogs, 0);
     QCOMPARE(shown.size(), 4);
     QCOMPARE(shown.first(), QString("一个工程最多只能有200个画面和窗口"));
-    w.sceneList.clear();
+    f.project.sceneList.clear();
 }
 
 void TestProjectTree::newScreenFlow()
 {
-    Window f({0, 1});
-    MainWindow &w = f.w;
+    ScreensFixture f({0, 1});
+    ScreenActions &s = f.screens;
     QItemGroup *button = control("SB0001", 60);
     QStringList list = button->data(66537).toStringList();
     list[57] = "1";
     button->setData(66537, list);
     f.scene(1)->addItemWithZ(button);
-    w.openPro_reTreeCtl();
-    // The screen dialog's part: the scene, its entry, and it becomes current.
-    connect(&w, &MainWindow::newscreen_Assign, &w, [&] {
-        w.createSceneAndView(0, 800, 480);
-        VtlDrawScene *scene = w.sceneList.last();
-        scene->sceneName = "Fresh";
-        scene->sceneNumber = "002";
-        w.currentSceneIndex = w.sceneList.size() - 1;
-        w.sceneEntries[w.currentSceneIndex] = new QTreeWidgetItem(w.screenNode, QStringList("002:Fresh"));
-    });
+    s.refreshScreenTabs();
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    w.saved = true;
-    w.tree_newscreen();
-    QCOMPARE(w.sceneList.size(), 2);
-    QVERIFY(w.saved);
+    f.project.saved = true;
+    s.tree_newscreen();
+    QCOMPARE(f.project.sceneList.size(), 2);
+    QVERIFY(f.project.saved);
     VtlDialogs::setDialogAnswerer([](QDialog &dialog) {
-        return dialog.windowTitle() == "新建画面" ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        if (dialog.windowTitle() != "新建画面")
+            return int(QDialog::Rejected);
+        dialog.findChild<QLineEdit *>("newscreen_name_lineedit")->setText("Fresh");
+        dialog.findChild<QSpinBox *>("spinBox")->setValue(2);
+        dialog.findChild<QPushButton *>("pushButton_sure")->click();
+        return dialog.result();
     });
-    w.tree_newscreen();
-    QCOMPARE(w.sceneList.size(), 3);
-    QVERIFY(!w.saved);
-    QCOMPARE(childTexts(w.screenNodeCopy), (QStringList{"000:Screen0", "002:Fresh"}));
-    QCOMPARE(w.projectTree->currentItem()->text(0), QString("002:Fresh"));
-    QCOMPARE(w.screenCombo->currentText(), QString("Fresh"));
-    QCOMPARE(w.editView->scene(), w.sceneList.last());
+    s.tree_newscreen();
+    QCOMPARE(f.project.sceneList.size(), 3);
+    QVERIFY(!f.project.saved && f.saveEnabled);
+    QCOMPARE(childTexts(f.tree.screenNodeCopy), (QStringList{"000:Screen0", "002:Fresh"}));
+    QCOMPARE(f.treeWidget.currentItem()->text(0), QString("002:Fresh"));
+    QCOMPARE(f.combo.currentText(), QString("Fresh"));
+    QCOMPARE(f.view->scene(), f.project.sceneList.last());
+    QCOMPARE(f.wired.last(), f.project.sceneList.last());
     QCOMPARE(button->data(66537).toStringList().at(57), QString("0"));
+    QCOMPARE(f.project.undoStack->count(), 1);
 }
 
 void TestProjectTree::startScreenOnAndOff()
 {
-    Window f({0});
-    MainWindow &w = f.w;
-    QVERIFY(f.env.copyFromProgramDir("model.dat"));
-    f.params.sModelName = ModelCatalogue::instance().models().firstKey();
-    w.openPro_reTreeCtl();
+    ScreensFixture f({0});
+    ScreenActions &s = f.screens;
     // The start-screen dialog stores what the user chose before it accepts.
     bool enable = true;
     VtlDialogs::setDialogAnswerer([&](QDialog &) {
@@ -631,28 +662,53 @@ void TestProjectTree::startScreenOnAndOff()
         f.params.sStartScreenPicture = "logo.bmp";
         return int(QDialog::Accepted);
     });
-    w.tree_modifylogoscreen();
-    QCOMPARE(w.startScreenDialog->windowTitle(), QString("添加启动画面"));
-    QVERIFY(w.startScene);
-    QCOMPARE(w.startScene->sceneName, QString("启动"));
-    QCOMPARE(childTexts(w.startScreenNode), QStringList{"启动"});
+    s.tree_modifylogoscreen();
+    QCOMPARE(s.startScreenDialog->windowTitle(), QString("添加启动画面"));
+    QVERIFY(f.project.startScene);
+    QCOMPARE(f.project.startScene->sceneName, QString("启动"));
+    QCOMPARE(childTexts(f.tree.startScreenNode), QStringList{"启动"});
     // Replacing it keeps one entry; switching it off removes entry and scene.
-    w.tree_modifylogoscreen();
-    QCOMPARE(w.startScreenDialog->windowTitle(), QString("修改/删除启动画面"));
-    QCOMPARE(childTexts(w.startScreenNode), QStringList{"启动"});
+    s.tree_modifylogoscreen();
+    QCOMPARE(s.startScreenDialog->windowTitle(), QString("修改/删除启动画面"));
+    QCOMPARE(childTexts(f.tree.startScreenNode), QStringList{"启动"});
     enable = false;
-    w.tree_modifylogoscreen();
-    QVERIFY(!w.startScene && !w.startScreenEntry);
-    QCOMPARE(w.startScreenNode->childCount(), 0);
-    QCOMPARE(w.editView->scene(), f.scene(0));
+    s.tree_modifylogoscreen();
+    QVERIFY(!f.project.startScene && !f.tree.startScreenEntry);
+    QCOMPARE(f.tree.startScreenNode->childCount(), 0);
+    QCOMPARE(f.view->scene(), f.scene(0));
+}
+
+void TestProjectTree::everySceneIsWiredOnce()
+{
+    // New, added by the file reader or put back by an undo: each scene is wired when it
+    // comes into the project; the start screen is no editing scene.
+    ScreensFixture f({0, 0});
+    QCOMPARE(f.wired, (QList<VtlDrawScene *>{f.scene(0), f.scene(1)}));
+    auto *read = new VtlDrawScene;
+    f.project.addScene(read);
+    QCOMPARE(f.wired.last(), read);
+    f.screens.createLogoScreenOfModelSize();
+    QVERIFY(f.project.startScene);
+    QCOMPARE(f.wired.size(), 3);
+
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
+    f.screens.currentSceneIndex = 1;
+    f.treeWidget.setCurrentItem(f.tree.screenNodeCopy->child(1));
+    VtlDrawScene *deleted = f.scene(1);
+    f.screens.newscreen_delete();
+    QCOMPARE(f.project.sceneList.size(), 2);
+    f.project.undoStack->undo();
+    QCOMPARE(f.scene(1), deleted);
+    QCOMPARE(f.wired.size(), 4);
+    QCOMPARE(f.wired.last(), deleted);
 }
 
 void TestProjectTree::pointDragInNewSceneIsUndoable()
 {
     Window f;
     MainWindow &w = f.w;
-    w.createSceneAndView(0, 800, 480);
-    VtlDrawScene *scene = w.sceneList.last();
+    f.screens.createSceneAndView(0, 800, 480);
+    VtlDrawScene *scene = w.project->sceneList.last();
     if (scene->metaObject()->indexOfSignal("polygonDrag(VtlDrawScene*,QGraphicsItem*,QPolygonF,QPolygonF)") < 0)
         QSKIP("the scene's point-drag signal and the window's slot come with the screen editor");
     auto *polygon = new QGraphicsPolygonItem(QPolygonF({QPointF(0, 0), QPointF(9, 0), QPointF(0, 9)}));
@@ -662,7 +718,78 @@ void TestProjectTree::pointDragInNewSceneIsUndoable()
     moved[1] = QPointF(20, 0);
     QVERIFY(QMetaObject::invokeMethod(scene, "polygonDrag", Q_ARG(VtlDrawScene *, scene),
                                       Q_ARG(QGraphicsItem *, polygon), Q_ARG(QPolygonF, old), Q_ARG(QPolygonF, moved)));
-    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(w.project->undoStack->count(), 1);
+}
+
+void TestProjectTree::openedScreensPushUndoSteps()
+{
+    // A project written to its file and opened again: dragging, resizing and nudging an item
+    // of its screen are undo steps like on a screen made in the studio.
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("demo.sm");
+    {
+        MainWindow writer;
+        writer.project->systemParams = new SystemParams;
+        writer.project->systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        writer.project->systemSettings = new SystemSettings;
+        writer.project->projectInfo = new ProjectInfo;
+        writer.project->projectInfo->sProjectName = "demo";
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = "Main";
+        scene->sceneNumber = "000";
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        scene->addItemWithZ(new QRectItem(QRectF(100, 100, 100, 80), nullptr), 1);
+        writer.project->addScene(scene);
+        writer.project->noProject = false;
+        QVERIFY(writer.SaveProjectToFile(file, 1));
+    }
+    MainWindow w;
+    w.createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.project->sceneList.size(), 1);
+    VtlDrawScene *scene = w.project->sceneList.first();
+    QCOMPARE(w.editView->scene(), scene);
+    QGraphicsItem *item = scene->topLevelItems().value(0);
+    QVERIFY(item);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    w.resize(1200, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QGraphicsView *view = w.editView;
+    view->setFocus();
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    auto drag = [view](QPointF from, QPointF to) {
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(from));
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(view->viewport(), view->mapFromScene(from + (to - from) * i / 4.0));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
+    };
+    QUndoStack *stack = w.project->undoStack;
+    const QRectF placed = item->sceneBoundingRect();
+    struct Gesture { const char *name; std::function<void()> run; QRectF expected; };
+    const QList<Gesture> gestures = {
+        {"move", [&] { drag(placed.center(), placed.center() + QPointF(40, 20)); }, placed.translated(40, 20)},
+        {"resize", [&] {
+             QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(placed.center()));
+             drag(placed.bottomRight(), placed.bottomRight() + QPointF(30, 20));
+         }, placed.adjusted(0, 0, 30, 20)},
+        {"arrow", [&] {
+             scene->clearSelection();
+             item->setSelected(true);
+             QTest::keyClick(view, Qt::Key_Right);
+         }, placed.translated(1, 0)},
+    };
+    for (const Gesture &g : gestures) {
+        stack->clear();
+        g.run();
+        QVERIFY2(stack->count() == 1, g.name);
+        QCOMPARE(item->sceneBoundingRect(), g.expected);
+        stack->undo();
+        QCOMPARE(item->sceneBoundingRect(), placed);
+    }
 }
 
 QTEST_MAIN(TestProjectTree)

@@ -1,19 +1,13 @@
-// The screen, window and copy-name dialogs driven by their fields, the screen and window
-// commands over the project's screen references, and the recipe and data-log deletions.
-#include "common/testenv.h"
+// The screen, window and copy-name dialogs driven by their fields, the screen actions'
+// commands over the project's screen references, and the recipe and data-log deletions of
+// the tree, on a project with its tree and screen actions.
 #include "core/globals.h"
-#include "core/modelcatalogue.h"
-#include "core/projectinfo.h"
 #include "core/startup.h"
-#include "core/systemparams.h"
-#include "core/systemsettings.h"
 #include "core/vtldialogs.h"
-#include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/mytreewidget.h"
 #include "mainwindow/screendialogs.h"
+#include "mainwindow/screensfixture.h"
 #include "mainwindow/scriptfun.h"
 #include "ui_qcopyscreendlg.h"
 
@@ -29,14 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-QStringList childTexts(QTreeWidgetItem *node)
-{
-    QStringList texts;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        texts << node->child(i)->text(0);
-    return texts;
-}
 
 QItemGroup *button(const QString &id, int target, const QString &name)
 {
@@ -60,45 +46,15 @@ template <class T> T *field(QWidget *dialog, const char *name)
     return w;
 }
 
-struct Window
+struct Fixture : ScreensFixture
 {
-    TestEnv env;
-    MainWindow w;
-    SystemSettings settings;
-    SystemParams params;
-    ProjectInfo info;
-
-    explicit Window(const QList<int> &kinds)
-    {
-        env.copyFromProgramDir("model.dat");
-        params.sModelName = ModelCatalogue::instance().models().firstKey();
-        w.systemSettings = &settings;
-        w.systemParams = &params;
-        w.projectInfo = &info;
-        w.noProject = false;
-        for (int i = 0; i < kinds.size(); ++i) {
-            w.createSceneAndView(0, 800, 480);
-            VtlDrawScene *scene = w.sceneList.last();
-            scene->nSceneKind = kinds.at(i);
-            scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-            scene->sceneName = (kinds.at(i) == 0 ? QStringLiteral("Screen%1") : QStringLiteral("Window%1")).arg(i);
-        }
-        w.openPro_reTreeCtl();
-    }
-    ~Window()
-    {
-        w.undoStack->clear();
-        w.systemSettings = nullptr;
-        w.systemParams = nullptr;
-        w.projectInfo = nullptr;
-    }
-    VtlDrawScene *scene(int i) { return w.sceneList.at(i); }
+    using ScreensFixture::ScreensFixture;
 
     // Every switch target and the start screen's name, as the user would check them.
     QString references()
     {
         QStringList out;
-        for (VtlDrawScene *s : std::as_const(w.sceneList)) {
+        for (VtlDrawScene *s : std::as_const(project.sceneList)) {
             for (QGraphicsItem *item : s->items()) {
                 const QStringList list = item->data(66537).toStringList();
                 if (list.size() > 57)
@@ -107,10 +63,10 @@ struct Window
         }
         out.sort();
         QStringList names;
-        for (VtlDrawScene *s : std::as_const(w.sceneList))
+        for (VtlDrawScene *s : std::as_const(project.sceneList))
             names << s->sceneName;
         return out.join(' ') + " | first=" + settings.sFirstScene + " | " + names.join(',') + " | "
-               + childTexts(w.screenNode).join(',') + " | " + childTexts(w.windowNode).join(',');
+               + childTexts(tree.screenNode).join(',') + " | " + childTexts(tree.windowNode).join(',');
     }
 };
 
@@ -162,10 +118,10 @@ void TestScreenDialogs::copyNameChecks()
     QFETCH(QString, name);
     QFETCH(bool, accepted);
     QFETCH(QString, message);
-    Window f({0, 1});
+    Fixture f({0, 1});
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
-    for (QDialog *dialog : {static_cast<QDialog *>(f.w.copyScreenDialog), static_cast<QDialog *>(f.w.copyWindowDialog)}) {
+    for (QDialog *dialog : {static_cast<QDialog *>(f.screens.copyScreenDialog), static_cast<QDialog *>(f.screens.copyWindowDialog)}) {
         shown.clear();
         dialog->setResult(QDialog::Rejected);
         field<QLineEdit>(dialog, "lineEdit")->setText(name);
@@ -175,15 +131,16 @@ void TestScreenDialogs::copyNameChecks()
     }
     // A copy that is cancelled leaves no name for the next one.
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    f.w.newscreen_copy();
-    QVERIFY(f.w.copyScreenDialog->ui->lineEdit->text().isEmpty());
+    f.screens.newscreen_copy();
+    QVERIFY(f.screens.copyScreenDialog->ui->lineEdit->text().isEmpty());
 }
 
 void TestScreenDialogs::newScreenByFields()
 {
-    Window f({0, 0, 1});
-    MainWindow &w = f.w;
-    w.sceneEntries[1]->setText(0, "003:Screen1");
+    Fixture f({0, 0, 1});
+    ScreenActions &w = f.screens;
+    ProjectTree &t = f.tree;
+    t.sceneEntries[1]->setText(0, "003:Screen1");
     f.scene(1)->sceneNumber = "003";
     QString offered;
     int offeredNumber = -1;
@@ -198,12 +155,12 @@ void TestScreenDialogs::newScreenByFields()
     w.tree_newscreen();
     QCOMPARE(offered, QString("画面4"));
     QCOMPARE(offeredNumber, 1);
-    QCOMPARE(w.sceneList.size(), 4);
+    QCOMPARE(f.project.sceneList.size(), 4);
     QCOMPARE(w.currentSceneIndex, 3);
-    QCOMPARE(w.sceneList.last()->sceneName, QString("Main"));
-    QCOMPARE(w.sceneList.last()->backColor, QColor(197, 222, 255));
-    QCOMPARE(childTexts(w.screenNodeCopy), (QStringList{"000:Screen0", "003:Screen1", "007:Main"}));
-    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(f.project.sceneList.last()->sceneName, QString("Main"));
+    QCOMPARE(f.project.sceneList.last()->backColor, QColor(197, 222, 255));
+    QCOMPARE(childTexts(t.screenNodeCopy), (QStringList{"000:Screen0", "003:Screen1", "007:Main"}));
+    QCOMPARE(f.project.undoStack->count(), 1);
 
     // Properties: its own number passes, the name is written back to the entry.
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
@@ -214,8 +171,8 @@ void TestScreenDialogs::newScreenByFields()
     });
     w.newscreen_property();
     QCOMPARE(offeredNumber, 7);
-    QCOMPARE(w.sceneList.last()->sceneName, QString("Home"));
-    QCOMPARE(childTexts(w.screenNodeCopy).last(), QString("007:Home"));
+    QCOMPARE(f.project.sceneList.last()->sceneName, QString("Home"));
+    QCOMPARE(childTexts(t.screenNodeCopy).last(), QString("007:Home"));
     // The validator takes no colon.
     auto *edit = field<QLineEdit>(w.screenDialog, "newscreen_name_lineedit");
     QString text = "a:b";
@@ -225,8 +182,8 @@ void TestScreenDialogs::newScreenByFields()
 
 void TestScreenDialogs::screenDialogRefusals()
 {
-    Window f({0, 1});
-    MainWindow &w = f.w;
+    Fixture f({0, 1});
+    ScreenActions &w = f.screens;
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     struct Case { QString name; int number; bool picture; QString message; };
@@ -238,7 +195,7 @@ void TestScreenDialogs::screenDialogRefusals()
     };
     for (const Case &c : cases) {
         shown.clear();
-        emit w.InitScreenDlg();
+        w.screenDialog->InitScreenDlg();
         QDialog *d = w.screenDialog;
         d->setResult(QDialog::Rejected);
         field<QLineEdit>(d, "newscreen_name_lineedit")->setText(c.name);
@@ -253,8 +210,9 @@ void TestScreenDialogs::screenDialogRefusals()
 
 void TestScreenDialogs::newWindowByFields()
 {
-    Window f({0});
-    MainWindow &w = f.w;
+    Fixture f({0});
+    ScreenActions &w = f.screens;
+    ProjectTree &t = f.tree;
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     int rounds = 0;
@@ -273,17 +231,17 @@ void TestScreenDialogs::newWindowByFields()
     });
     w.tree_newWindow();
     QCOMPARE(shown, QStringList{"X输入超过范围"});
-    QCOMPARE(w.sceneList.size(), 1);
+    QCOMPARE(f.project.sceneList.size(), 1);
     w.tree_newWindow();
-    QCOMPARE(w.sceneList.size(), 2);
-    VtlDrawScene *s = w.sceneList.last();
+    QCOMPARE(f.project.sceneList.size(), 2);
+    VtlDrawScene *s = f.project.sceneList.last();
     QCOMPARE(s->nSceneKind, 1);
     QCOMPARE(s->sceneNumber, QString("120"));
     QCOMPARE(s->sceneRect(), QRectF(0, 0, 300, 200));
     QVERIFY(!s->centered);
     QCOMPARE(s->windowPos, QPoint(20, 30));
     QVERIFY(!s->closeButton);
-    QCOMPARE(childTexts(w.windowNodeCopy), QStringList{"120:Popup"});
+    QCOMPARE(childTexts(t.windowNodeCopy), QStringList{"120:Popup"});
 
     // The copy takes the source's size whatever the dialog showed last.
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
@@ -293,16 +251,17 @@ void TestScreenDialogs::newWindowByFields()
     });
     field<QSpinBox>(w.windowDialog, "spinBox_w")->setValue(240);
     w.newswindow_copy();
-    QCOMPARE(w.sceneList.size(), 3);
-    QCOMPARE(w.sceneList.last()->sceneRect(), QRectF(0, 0, 300, 200));
+    QCOMPARE(f.project.sceneList.size(), 3);
+    QCOMPARE(f.project.sceneList.last()->sceneRect(), QRectF(0, 0, 300, 200));
     QCOMPARE(field<QSpinBox>(w.windowDialog, "spinBox_w")->value(), 300);
-    QCOMPARE(childTexts(w.windowNodeCopy), (QStringList{"120:Popup", "001:Popup2"}));
+    QCOMPARE(childTexts(t.windowNodeCopy), (QStringList{"120:Popup", "001:Popup2"}));
 }
 
 void TestScreenDialogs::copyScreenGivesFreshIds()
 {
-    Window f({0, 0});
-    MainWindow &w = f.w;
+    Fixture f({0, 0});
+    ScreenActions &w = f.screens;
+    ProjectTree &t = f.tree;
     auto rect = [] { return new QRectItem(QRectF(0, 0, 20, 10), nullptr); };
     f.scene(0)->addItemWithZ(rect(), 2.7);
     // A user group with a nested user group: the copy holds one group of every leaf.
@@ -322,11 +281,11 @@ void TestScreenDialogs::copyScreenGivesFreshIds()
         return d.result();
     });
     w.newscreen_copy();
-    QCOMPARE(w.sceneList.size(), 3);
-    VtlDrawScene *cp = w.sceneList.last();
+    QCOMPARE(f.project.sceneList.size(), 3);
+    VtlDrawScene *cp = f.project.sceneList.last();
     QCOMPARE(cp->sceneName, QString("Copy"));
     QCOMPARE(cp->sceneNumber, QString("002"));
-    QCOMPARE(childTexts(w.screenNodeCopy).last(), QString("002:Copy"));
+    QCOMPARE(childTexts(t.screenNodeCopy).last(), QString("002:Copy"));
     QList<double> zs;
     QGraphicsItem *copiedGroup = nullptr;
     for (QGraphicsItem *item : cp->topLevelItems()) {
@@ -340,24 +299,25 @@ void TestScreenDialogs::copyScreenGivesFreshIds()
     QCOMPARE(copiedGroup->childItems().size(), 3);
     QCOMPARE(f.scene(0)->topLevelItems().size(), 2);
     QCOMPARE(group->childItems().size(), 2);
-    QCOMPARE(w.editView->scene(), cp);
+    QCOMPARE(f.view->scene(), cp);
 }
 
 void TestScreenDialogs::undoRedoKeepsReferences()
 {
-    Window f({0, 0, 0, 1});
-    MainWindow &w = f.w;
+    Fixture f({0, 0, 0, 1});
+    ScreenActions &w = f.screens;
+    ProjectTree &t = f.tree;
     f.scene(0)->addItemWithZ(button("SB0001", 1, "Screen1"));
     f.scene(0)->addItemWithZ(button("SB0002", 2, "Screen2"));
     f.scene(3)->addItemWithZ(button("SB0003", 3, "Window3"));
     f.settings.sFirstScene = "Screen1";
-    QVERIFY(w.undoStack->count() == 0);
+    QVERIFY(f.project.undoStack->count() == 0);
     VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
 
     // Each operation, then undo, redo, undo: the same picture before and after every undo.
     struct Op { const char *name; std::function<void()> run; };
     const QList<Op> ops = {
-        {"delete screen", [&] { w.currentSceneIndex = 1; w.projectTree->setCurrentItem(w.screenNodeCopy->child(1)); w.newscreen_delete(); }},
+        {"delete screen", [&] { w.currentSceneIndex = 1; f.treeWidget.setCurrentItem(t.screenNodeCopy->child(1)); w.newscreen_delete(); }},
         {"delete window", [&] { w.currentSceneIndex = 3; w.newswindow_delete(); }},
         {"new screen", [&] {
              VtlDialogs::setDialogAnswerer([](QDialog &d) { field<QPushButton>(&d, "pushButton_sure")->click(); return d.result(); });
@@ -373,74 +333,74 @@ void TestScreenDialogs::undoRedoKeepsReferences()
     for (const Op &op : ops) {
         const QString before = f.references();
         op.run();
-        QCOMPARE(w.undoStack->count(), 1);
+        QCOMPARE(f.project.undoStack->count(), 1);
         const QString after = f.references();
         QVERIFY2(after != before, op.name);
-        w.undoStack->undo();
+        f.project.undoStack->undo();
         QCOMPARE(f.references(), before);
-        w.undoStack->redo();
+        f.project.undoStack->redo();
         QCOMPARE(f.references(), after);
-        w.undoStack->undo();
+        f.project.undoStack->undo();
         QCOMPARE(f.references(), before);
-        QCOMPARE(w.sceneList.size(), 4);
-        w.undoStack->clear();
+        QCOMPARE(f.project.sceneList.size(), 4);
+        f.project.undoStack->clear();
     }
 }
 
 void TestScreenDialogs::recipeDeleteUndoReinserts()
 {
-    Window f({0});
-    MainWindow &w = f.w;
+    Fixture f({0});
+    ProjectTree &t = f.tree;
     // Two records from a file, none made through the tree: undo still brings back the erased one.
     RecipeProperty a, b;
     a.sRecipeName = "A";
     b.sRecipeName = "B";
     f.settings.vRecipe = {a, b};
-    new QTreeWidgetItem(w.recipeNode, QStringList("A"));
-    new QTreeWidgetItem(w.recipeNode, QStringList("B"));
-    w.handleDeleteRecipe(0);
-    QCOMPARE(childTexts(w.recipeNode), QStringList{"B"});
-    w.undoStack->undo();
-    QCOMPARE(childTexts(w.recipeNode), (QStringList{"A", "B"}));
+    new QTreeWidgetItem(t.recipeNode, QStringList("A"));
+    new QTreeWidgetItem(t.recipeNode, QStringList("B"));
+    t.handleDeleteRecipe(0);
+    QCOMPARE(childTexts(t.recipeNode), QStringList{"B"});
+    f.project.undoStack->undo();
+    QCOMPARE(childTexts(t.recipeNode), (QStringList{"A", "B"}));
     QCOMPARE(f.settings.vRecipe.at(0).sRecipeName, QString("A"));
-    w.undoStack->redo();
-    QCOMPARE(childTexts(w.recipeNode), QStringList{"B"});
+    f.project.undoStack->redo();
+    QCOMPARE(childTexts(t.recipeNode), QStringList{"B"});
     QCOMPARE(f.settings.vRecipe.size(), 1);
 
     HisdatalogProperty log;
     log.sHisdatalogName = "Log";
     f.settings.vHisdatalog = {log};
-    new QTreeWidgetItem(w.hisdatalogNode, QStringList("Log"));
-    w.handleDeleteHisdatalog(5);   // deletes nothing, and its undo adds nothing
-    w.undoStack->undo();
+    new QTreeWidgetItem(t.hisdatalogNode, QStringList("Log"));
+    t.handleDeleteHisdatalog(5);   // deletes nothing, and its undo adds nothing
+    f.project.undoStack->undo();
     QCOMPARE(f.settings.vHisdatalog.size(), 1);
-    w.handleDeleteHisdatalog(0);
+    t.handleDeleteHisdatalog(0);
     QVERIFY(f.settings.vHisdatalog.isEmpty());
-    w.undoStack->undo();
-    QCOMPARE(childTexts(w.hisdatalogNode), QStringList{"Log"});
+    f.project.undoStack->undo();
+    QCOMPARE(childTexts(t.hisdatalogNode), QStringList{"Log"});
 
     // Creation: one record at most, a cancelled dialog adds nothing.
-    MainWindow::recipeDialogRunner = [](MainWindow *, RecipeProperty *r, int) { r->sRecipeName = "New"; return int(QDialog::Accepted); };
+    ProjectTree::recipeDialogRunner = [](Project &, QWidget *, RecipeProperty *r, int) { r->sRecipeName = "New"; return int(QDialog::Accepted); };
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
-    w.handleCreateRecipe();
+    t.handleCreateRecipe();
     QCOMPARE(shown, QStringList{"已经达到最大配方数量，请删除后再新建。"});
     f.settings.vRecipe.clear();
-    delete w.recipeNode->takeChild(0);
-    w.handleCreateRecipe();
-    QCOMPARE(childTexts(w.recipeNode), QStringList{"New"});
-    QCOMPARE(w.lastRecipe.sRecipeName, QString("New"));
-    MainWindow::recipeDialogRunner = nullptr;
+    delete t.recipeNode->takeChild(0);
+    t.handleCreateRecipe();
+    QCOMPARE(childTexts(t.recipeNode), QStringList{"New"});
+    QCOMPARE(f.project.lastRecipe.sRecipeName, QString("New"));
+    ProjectTree::recipeDialogRunner = nullptr;
 }
 
 void TestScreenDialogs::macroTableAppliesOnOk()
 {
-    Window f({0, 1});
-    MainWindow &w = f.w;
+    Fixture f({0, 1});
+    ScreenActions &w = f.screens;
     for (const char *name : {"M1", "M2"}) {
         MacroRecord m;
         m.sName = name;
-        w.macros << m;
+        f.project.macros << m;
     }
     MacroTrigger first;
     first.sMacroName = "M1";
@@ -511,8 +471,8 @@ void TestScreenDialogs::macroTableAppliesOnOk()
     });
     w.tree_newWindow();
     QCOMPARE(shownAfterEdits, QStringList{"M1,100,0,位地址,"});
-    QCOMPARE(w.sceneList.size(), 3);
-    QCOMPARE(w.sceneList.last()->macroTriggers.size(), 1);
+    QCOMPARE(f.project.sceneList.size(), 3);
+    QCOMPARE(f.project.sceneList.last()->macroTriggers.size(), 1);
     QVERIFY(f.scene(1)->macroTriggers.isEmpty());
 
     // A copied screen has the source's calls.
@@ -523,12 +483,12 @@ void TestScreenDialogs::macroTableAppliesOnOk()
         return d.result();
     });
     w.newscreen_copy();
-    QCOMPARE(w.sceneList.last()->macroTriggers, f.scene(0)->macroTriggers);
+    QCOMPARE(f.project.sceneList.last()->macroTriggers, f.scene(0)->macroTriggers);
 }
 
 void TestScreenDialogs::macroCallRefusals()
 {
-    Window f({0});
+    Fixture f({0});
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     MacroTrigger call;
@@ -536,7 +496,7 @@ void TestScreenDialogs::macroCallRefusals()
     const MacroTrigger before = call;
     {
         // No macro in the project: nothing to call.
-        scriptFun d(&f.w, &call);
+        scriptFun d(f.project, &f.screens, &call);
         d.setResult(QDialog::Rejected);
         field<QPushButton>(&d, "pushButton_ok")->click();
         QCOMPARE(d.result(), int(QDialog::Rejected));
@@ -544,15 +504,15 @@ void TestScreenDialogs::macroCallRefusals()
     }
     MacroRecord m;
     m.sName = "M1";
-    f.w.macros << m;
+    f.project.macros << m;
     shown.clear();
-    scriptFun d(&f.w, &call);
+    scriptFun d(f.project, &f.screens, &call);
     d.setResult(QDialog::Rejected);
     field<QComboBox>(&d, "comboBox_type")->setCurrentIndex(1);
     field<QLineEdit>(&d, "lineEdit_addr")->setText("no address");
     field<QPushButton>(&d, "pushButton_ok")->click();
     QCOMPARE(d.result(), int(QDialog::Rejected));
-    QCOMPARE(shown.size(), 1);
+    QCOMPARE(f.refusedAddresses, QStringList{"no address"});
     QVERIFY(call == before);
 }
 

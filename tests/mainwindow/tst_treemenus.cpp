@@ -1,6 +1,5 @@
 // The project tree's context menus and double-click editors as the user meets them (a real
 // right or double click on the tree), and the multiple copy of the Edit menu.
-#include "common/testenv.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
@@ -16,6 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/multicopydialog.h"
 #include "mainwindow/mytreewidget.h"
+#include "mainwindow/screensfixture.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -31,12 +31,26 @@
 
 namespace {
 
-QStringList childTexts(QTreeWidgetItem *node)
+// Presses on the entry with the mouse, as the user does.
+void press(QTreeWidget *tree, QTreeWidgetItem *entry, Qt::MouseButton button = Qt::RightButton)
 {
-    QStringList texts;
-    for (int i = 0; node && i < node->childCount(); ++i)
-        texts << node->child(i)->text(0);
-    return texts;
+    tree->scrollToItem(entry);
+    const QPoint at = tree->visualItemRect(entry).center();
+    QVERIFY2(at.y() > 0 || tree->visualItemRect(entry).isValid(), "entry not shown");
+    QTest::mousePress(tree->viewport(), button, {}, at);
+    QTest::mouseRelease(tree->viewport(), button, {}, at);
+}
+
+void doubleClick(QTreeWidget *tree, QTreeWidgetItem *entry)
+{
+    tree->scrollToItem(entry);
+    const QPoint at = tree->visualItemRect(entry).center();
+    int seen = 0;
+    auto c = QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [&] { ++seen; });
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    QObject::disconnect(c);
+    QVERIFY2(seen == 1, "no double click");
 }
 
 struct Window
@@ -46,56 +60,44 @@ struct Window
     SystemSettings settings;
     SystemParams params;
     ProjectInfo info;
+    Project &p = *w.project;
+    ProjectTree &t = *w.treeActions;
+    ScreenActions &s = *w.screenActions;
 
     explicit Window(const QList<int> &kinds)
     {
         env.copyFromProgramDir("model.dat");
         params.sModelName = ModelCatalogue::instance().models().firstKey();
-        w.systemSettings = &settings;
-        w.systemParams = &params;
-        w.projectInfo = &info;
-        w.noProject = false;
+        p.systemSettings = &settings;
+        p.systemParams = &params;
+        p.projectInfo = &info;
+        p.noProject = false;
         for (int i = 0; i < kinds.size(); ++i) {
-            w.createSceneAndView(0, 800, 480);
-            VtlDrawScene *scene = w.sceneList.last();
+            s.createSceneAndView(0, 800, 480);
+            VtlDrawScene *scene = p.sceneList.last();
             scene->nSceneKind = kinds.at(i);
             scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
             scene->sceneName = (kinds.at(i) == 0 ? QStringLiteral("Screen%1") : QStringLiteral("Window%1")).arg(i);
         }
-        w.openPro_reTreeCtl();
-        w.refreshScreenTabs();
+        t.openPro_reTreeCtl();
+        s.refreshScreenTabs();
     }
     ~Window()
     {
-        w.undoStack->clear();
-        w.systemSettings = nullptr;
-        w.systemParams = nullptr;
-        w.projectInfo = nullptr;
+        p.undoStack->clear();
+        p.systemSettings = nullptr;
+        p.systemParams = nullptr;
+        p.projectInfo = nullptr;
     }
-    VtlDrawScene *scene(int i) { return w.sceneList.at(i); }
+    VtlDrawScene *scene(int i) { return p.sceneList.at(i); }
     bool modified() const { return w.findChild<QAction *>("action_save")->isEnabled(); }
     void clearModified() { w.findChild<QAction *>("action_save")->setEnabled(false); }
 
-    // Presses on the entry with the mouse, as the user does.
     void press(QTreeWidgetItem *entry, Qt::MouseButton button = Qt::RightButton)
     {
-        w.projectTree->scrollToItem(entry);
-        const QPoint at = w.projectTree->visualItemRect(entry).center();
-        QVERIFY2(at.y() > 0 || w.projectTree->visualItemRect(entry).isValid(), "entry not shown");
-        QTest::mousePress(w.projectTree->viewport(), button, {}, at);
-        QTest::mouseRelease(w.projectTree->viewport(), button, {}, at);
+        ::press(w.projectTree, entry, button);
     }
-    void doubleClick(QTreeWidgetItem *entry)
-    {
-        w.projectTree->scrollToItem(entry);
-        const QPoint at = w.projectTree->visualItemRect(entry).center();
-        int seen = 0;
-        auto c = QObject::connect(w.projectTree, &QTreeWidget::itemDoubleClicked, [&] { ++seen; });
-        QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
-        QObject::disconnect(c);
-        QVERIFY2(seen == 1, "no double click");
-    }
+    void doubleClick(QTreeWidgetItem *entry) { ::doubleClick(w.projectTree, entry); }
 };
 
 // What a menu offered, and the entry chosen in it (empty: dismissed).
@@ -137,15 +139,16 @@ private slots:
     {
         VtlDialogs::setBoxAnswerer({});
         VtlDialogs::setDialogAnswerer({});
-        MainWindow::recipeDialogRunner = nullptr;
-        MainWindow::hisdatalogDialogRunner = nullptr;
-        for (auto &runner : MainWindow::settingsEditorRunners)
+        ProjectTree::recipeDialogRunner = nullptr;
+        ProjectTree::hisdatalogDialogRunner = nullptr;
+        for (auto &runner : ProjectTree::settingsEditorRunners)
             runner = nullptr;
         englishUi = false;
     }
 
     void menuOfEachNode_data();
     void menuOfEachNode();
+    void entriesReachTheirCommands();
     void menuNeedsRightButtonAndProject();
     void screenEntryMenuShowsThatScreen();
     void recipeMenuOpensAndDeletes();
@@ -192,27 +195,93 @@ void TestTreeMenus::menuOfEachNode()
     Window f({0, 1});
     MainWindow &w = f.w;
     englishUi = english;
-    auto *com1 = new QTreeWidgetItem(w.linkNode, QStringList("COM1"));
-    auto *com2 = new QTreeWidgetItem(w.linkNode, QStringList("COM2"));
+    auto *com1 = new QTreeWidgetItem(f.t.linkNode, QStringList("COM1"));
+    auto *com2 = new QTreeWidgetItem(f.t.linkNode, QStringList("COM2"));
     auto *com2Device = new QTreeWidgetItem(com2, QStringList("PLC"));
-    auto *ethernet = new QTreeWidgetItem(w.linkNode, QStringList("以太网"));
+    auto *ethernet = new QTreeWidgetItem(f.t.linkNode, QStringList("以太网"));
     auto *ethernetDevice = new QTreeWidgetItem(ethernet, QStringList("PLC"));
-    auto *recipe = new QTreeWidgetItem(w.recipeNode, QStringList("COM1"));
-    auto *log = new QTreeWidgetItem(w.hisdatalogNode, QStringList("画面"));
+    auto *recipe = new QTreeWidgetItem(f.t.recipeNode, QStringList("COM1"));
+    auto *log = new QTreeWidgetItem(f.t.hisdatalogNode, QStringList("画面"));
     Q_UNUSED(com1)
     w.projectTree->expandAll();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QMap<QString, QTreeWidgetItem *> nodes{
         {"COM1", com1}, {"COM2/PLC", com2Device}, {"以太网", ethernet}, {"以太网/PLC", ethernetDevice},
-        {"alarm", w.alarmNode}, {"macro", w.macroNode}, {"screens", w.screenNodeCopy},
-        {"start", w.startScreenNode}, {"windows", w.windowNodeCopy}, {"window", w.windowNodeCopy->child(0)},
-        {"recipes", w.recipeNode}, {"recipe", recipe}, {"logs", w.hisdatalogNode}, {"log", log},
-        {"clock", w.clockNode}, {"global", w.globalMacroNode}, {"root", w.rootNode}};
+        {"alarm", f.t.alarmNode}, {"macro", f.t.macroNode}, {"screens", f.t.screenNodeCopy},
+        {"start", f.t.startScreenNode}, {"windows", f.t.windowNodeCopy}, {"window", f.t.windowNodeCopy->child(0)},
+        {"recipes", f.t.recipeNode}, {"recipe", recipe}, {"logs", f.t.hisdatalogNode}, {"log", log},
+        {"clock", f.t.clockNode}, {"global", f.t.globalMacroNode}, {"root", f.t.rootNode}};
     MenuSpy spy;
     f.press(nodes.value(node));
     QCOMPARE(spy.shown, entries);
     QCOMPARE(spy.menus, entries.isEmpty() ? 0 : 1);
+}
+
+void TestTreeMenus::entriesReachTheirCommands()
+{
+    // Each entry leads to its command: the link and macro ones to the frame's subsystems,
+    // the screen and window ones out of the tree as requests for the screen actions.
+    ScreensFixture f({0, 1});
+    ProjectTree &t = f.tree;
+    auto *com1 = new QTreeWidgetItem(t.linkNode, QStringList("COM1"));
+    auto *device = new QTreeWidgetItem(com1, QStringList("PLC"));
+    const struct { const char *name; void (ProjectTree::*signal)(); } requests[] = {
+        {"newScreen", &ProjectTree::newScreenRequested},         {"newWindow", &ProjectTree::newWindowRequested},
+        {"startScreen", &ProjectTree::startScreenRequested},     {"openScreen", &ProjectTree::openScreenRequested},
+        {"deleteScreen", &ProjectTree::deleteScreenRequested},   {"screenProperty", &ProjectTree::screenPropertyRequested},
+        {"copyScreen", &ProjectTree::copyScreenRequested},       {"openWindow", &ProjectTree::openWindowRequested},
+        {"deleteWindow", &ProjectTree::deleteWindowRequested},   {"windowProperty", &ProjectTree::windowPropertyRequested},
+        {"copyWindow", &ProjectTree::copyWindowRequested},       {"start", &ProjectTree::startScreenActivated},
+    };
+    for (const auto &r : requests) {
+        const QString name = QString::fromLatin1(r.name);
+        QObject::connect(&t, r.signal, [&f, name] { f.calls << name; });
+    }
+    QObject::connect(&t, &ProjectTree::sceneEntryActivated, [&f](const QString &text, bool home) {
+        f.calls << QStringLiteral("entry %1 %2").arg(text).arg(int(home));
+    });
+    f.treeWidget.expandAll();
+    f.treeWidget.resize(300, 600);
+    f.treeWidget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.treeWidget));
+
+    const struct { QTreeWidgetItem *node; const char *entry; QStringList calls; } cases[] = {
+        {com1, "打开", {"editCurrentLink"}},
+        {com1, "增加协议", {"addProtocol"}},
+        {device, "打开", {"openCurrentProtocol"}},
+        {device, "删除", {"deleteProtocol"}},
+        {t.macroNode, "添加宏指令", {"addMacro"}},
+        {t.macroNode, "打开宏指令编辑器", {"openMacroEditor"}},
+        {t.screenNodeCopy, "新建画面", {"newScreen"}},
+        {t.startScreenNode, "添加启动画面", {"startScreen"}},
+        {t.windowNodeCopy, "新建窗口", {"newWindow"}},
+        {t.screenNodeCopy->child(0), "打开(&O)", {"entry 000:Screen0 0", "openScreen"}},
+        {t.screenNodeCopy->child(0), "删除(&D)", {"entry 000:Screen0 0", "deleteScreen"}},
+        {t.screenNodeCopy->child(0), "属性(&P)", {"entry 000:Screen0 0", "screenProperty"}},
+        {t.screenNodeCopy->child(0), "复制(&C)", {"entry 000:Screen0 0", "copyScreen"}},
+        {t.windowNodeCopy->child(0), "打开(&O)", {"entry 001:Window1 0", "openWindow"}},
+        {t.windowNodeCopy->child(0), "删除(&D)", {"entry 001:Window1 0", "deleteWindow"}},
+        {t.windowNodeCopy->child(0), "属性(&P)", {"entry 001:Window1 0", "windowProperty"}},
+        {t.windowNodeCopy->child(0), "复制(&C)", {"entry 001:Window1 0", "copyWindow"}},
+    };
+    MenuSpy spy;
+    for (const auto &c : cases) {
+        f.calls.clear();
+        spy.choose = QString::fromUtf8(c.entry);
+        press(&f.treeWidget, c.node);
+        QCOMPARE(f.calls, c.calls);
+    }
+    // Double clicks open a link, a device, a screen from its corner, a window as it was,
+    // and the start screen.
+    new QTreeWidgetItem(t.startScreenNode, QStringList("启动"));
+    f.treeWidget.expandAll();
+    f.calls.clear();
+    for (QTreeWidgetItem *entry : {com1, device, t.screenNodeCopy->child(0), t.windowNodeCopy->child(0),
+                                   t.startScreenNode->child(0)})
+        doubleClick(&f.treeWidget, entry);
+    QCOMPARE(f.calls, (QStringList{"openLink COM1", "openProtocol COM1/PLC", "entry 000:Screen0 1",
+                                   "entry 001:Window1 0", "start"}));
 }
 
 void TestTreeMenus::menuNeedsRightButtonAndProject()
@@ -222,27 +291,27 @@ void TestTreeMenus::menuNeedsRightButtonAndProject()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     MenuSpy spy;
-    f.press(w.screenNodeCopy, Qt::LeftButton);
-    w.compiling = true;
-    f.press(w.screenNodeCopy);
-    w.compiling = false;
-    w.noProject = true;
-    f.press(w.screenNodeCopy);
+    f.press(f.t.screenNodeCopy, Qt::LeftButton);
+    f.p.compiling = true;
+    f.press(f.t.screenNodeCopy);
+    f.p.compiling = false;
+    f.p.noProject = true;
+    f.press(f.t.screenNodeCopy);
     QCOMPARE(spy.menus, 0);
-    w.noProject = false;
-    f.press(w.screenNodeCopy);
+    f.p.noProject = false;
+    f.press(f.t.screenNodeCopy);
     QCOMPARE(spy.menus, 1);
 
     // The start screen menu names what the next step does.
     f.params.bStartScreen = true;
-    f.press(w.startScreenNode);
+    f.press(f.t.startScreenNode);
     f.params.sStartScreenPicture = "logo.bmp";
-    f.press(w.startScreenNode);
+    f.press(f.t.startScreenNode);
     QCOMPARE(spy.shown, (QStringList{"新建画面", "添加启动画面", "修改/删除启动画面"}));
 
     // Dismissing the windows node's menu still marks the project modified.
     f.clearModified();
-    f.press(w.windowNodeCopy);
+    f.press(f.t.windowNodeCopy);
     QVERIFY(f.modified());
 }
 
@@ -253,10 +322,10 @@ void TestTreeMenus::screenEntryMenuShowsThatScreen()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     MenuSpy spy;
-    w.currentSceneIndex = 0;
-    f.press(w.screenNodeCopy->child(2));
+    f.s.currentSceneIndex = 0;
+    f.press(f.t.screenNodeCopy->child(2));
     QCOMPARE(spy.shown, (QStringList{"打开(&O)", "删除(&D)", "属性(&P)", "复制(&C)"}));
-    QCOMPARE(w.currentSceneIndex, 2);
+    QCOMPARE(f.s.currentSceneIndex, 2);
     QCOMPARE(w.editView->scene(), f.scene(2));
     QCOMPARE(w.screenCombo->currentText(), QString("Screen2"));
     QVERIFY(w.windowTitle().contains("Screen2"));
@@ -264,9 +333,9 @@ void TestTreeMenus::screenEntryMenuShowsThatScreen()
     // Its Delete entry deletes that screen, after the question.
     VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
     spy.choose = "删除(&D)";
-    f.press(w.screenNodeCopy->child(1));
-    QCOMPARE(w.sceneList.size(), 2);
-    QCOMPARE(childTexts(w.screenNodeCopy), (QStringList{"000:Screen0", "002:Screen2"}));
+    f.press(f.t.screenNodeCopy->child(1));
+    QCOMPARE(f.p.sceneList.size(), 2);
+    QCOMPARE(childTexts(f.t.screenNodeCopy), (QStringList{"000:Screen0", "002:Screen2"}));
 }
 
 void TestTreeMenus::recipeMenuOpensAndDeletes()
@@ -277,12 +346,12 @@ void TestTreeMenus::recipeMenuOpensAndDeletes()
     a.sRecipeName = "A";
     b.sRecipeName = "B";
     f.settings.vRecipe = {a, b};
-    w.openPro_reTreeCtl();
+    f.t.openPro_reTreeCtl();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    MainWindow::recipeDialogRunner = [](MainWindow *mw, RecipeProperty *r, int index) {
+    ProjectTree::recipeDialogRunner = [](Project &project, QWidget *, RecipeProperty *r, int index) {
         // The dialog edits the project's own record.
-        if (r != &mw->systemSettings->vRecipe[index])
+        if (r != &project.systemSettings->vRecipe[index])
             return int(QDialog::Rejected);
         r->sRecipeName = "Renamed";
         return int(QDialog::Accepted);
@@ -290,26 +359,26 @@ void TestTreeMenus::recipeMenuOpensAndDeletes()
     MenuSpy spy;
     spy.choose = "打开";
     f.clearModified();
-    f.press(w.recipeNode->child(1));
+    f.press(f.t.recipeNode->child(1));
     QCOMPARE(spy.data, (QList<QVariant>{1, 1}));
-    QCOMPARE(childTexts(w.recipeNode), (QStringList{"A", "Renamed"}));
+    QCOMPARE(childTexts(f.t.recipeNode), (QStringList{"A", "Renamed"}));
     QCOMPARE(f.settings.vRecipe.at(1).sRecipeName, QString("Renamed"));
     QVERIFY(f.modified());
 
     spy.choose = "删除";
-    f.press(w.recipeNode->child(0));
-    QCOMPARE(childTexts(w.recipeNode), QStringList{"Renamed"});
+    f.press(f.t.recipeNode->child(0));
+    QCOMPARE(childTexts(f.t.recipeNode), QStringList{"Renamed"});
     QCOMPARE(f.settings.vRecipe.size(), 1);
-    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(f.p.undoStack->count(), 1);
 
     // By double click; a cancelled dialog keeps the name but still marks the project modified.
-    MainWindow::recipeDialogRunner = [](MainWindow *, RecipeProperty *r, int) {
+    ProjectTree::recipeDialogRunner = [](Project &, QWidget *, RecipeProperty *r, int) {
         r->sRecipeName = "Lost";
         return int(QDialog::Rejected);
     };
     f.clearModified();
-    f.doubleClick(w.recipeNode->child(0));
-    QCOMPARE(childTexts(w.recipeNode), QStringList{"Renamed"});
+    f.doubleClick(f.t.recipeNode->child(0));
+    QCOMPARE(childTexts(f.t.recipeNode), QStringList{"Renamed"});
     QVERIFY(f.modified());
 }
 
@@ -321,36 +390,36 @@ void TestTreeMenus::doubleClickEditors()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     static QList<int> ran;
     ran.clear();
-    MainWindow::settingsEditorRunners[MainWindow::SystemParamEditor] = [](MainWindow *) { ran << 0; return 0; };
-    MainWindow::settingsEditorRunners[MainWindow::ClockEditor] = [](MainWindow *) { ran << 3; return 0; };
-    MainWindow::settingsEditorRunners[MainWindow::DataTransferEditor] = [](MainWindow *) { ran << 5; return 0; };
-    MainWindow::settingsEditorRunners[MainWindow::CondAlarmEditor] = [](MainWindow *) { ran << 7; return 0; };
-    MainWindow::settingsEditorRunners[MainWindow::GlobalMacroEditor] = [](MainWindow *) { ran << 8; return 0; };
-    MainWindow::settingsEditorRunners[MainWindow::InitMacroEditor] = [](MainWindow *) { ran << 9; return 0; };
+    ProjectTree::settingsEditorRunners[ProjectTree::SystemParamEditor] = [](Project &, QWidget *) { ran << 0; return 0; };
+    ProjectTree::settingsEditorRunners[ProjectTree::ClockEditor] = [](Project &, QWidget *) { ran << 3; return 0; };
+    ProjectTree::settingsEditorRunners[ProjectTree::DataTransferEditor] = [](Project &, QWidget *) { ran << 5; return 0; };
+    ProjectTree::settingsEditorRunners[ProjectTree::CondAlarmEditor] = [](Project &, QWidget *) { ran << 7; return 0; };
+    ProjectTree::settingsEditorRunners[ProjectTree::GlobalMacroEditor] = [](Project &, QWidget *) { ran << 8; return 0; };
+    ProjectTree::settingsEditorRunners[ProjectTree::InitMacroEditor] = [](Project &, QWidget *) { ran << 9; return 0; };
 
     // A cancelled editor still leaves the project modified.
     f.clearModified();
-    f.doubleClick(w.clockNode);
+    f.doubleClick(f.t.clockNode);
     QCOMPARE(ran, QList<int>{3});
     QVERIFY(f.modified());
     // The macro nodes are found in either language.
     englishUi = true;
-    f.doubleClick(w.globalMacroNode);
+    f.doubleClick(f.t.globalMacroNode);
     englishUi = false;
-    f.doubleClick(w.initMacroNode);
-    f.doubleClick(w.condAlarmNode);
-    f.doubleClick(w.dataTransferNode);
-    f.doubleClick(w.systemParamNode);
+    f.doubleClick(f.t.initMacroNode);
+    f.doubleClick(f.t.condAlarmNode);
+    f.doubleClick(f.t.dataTransferNode);
+    f.doubleClick(f.t.systemParamNode);
     QCOMPARE(ran, (QList<int>{3, 8, 9, 7, 5, 0}));
     // Branch nodes open nothing; nothing opens while compiling or without a project.
-    for (QTreeWidgetItem *branch : {w.recipeNode, w.hisdatalogNode, w.alarmNode, w.macroNode, w.systemSettingsNode})
+    for (QTreeWidgetItem *branch : {f.t.recipeNode, f.t.hisdatalogNode, f.t.alarmNode, f.t.macroNode, f.t.systemSettingsNode})
         f.doubleClick(branch);
-    w.compiling = true;
-    f.doubleClick(w.clockNode);
-    w.compiling = false;
-    w.noProject = true;
-    f.doubleClick(w.clockNode);
-    w.noProject = false;
+    f.p.compiling = true;
+    f.doubleClick(f.t.clockNode);
+    f.p.compiling = false;
+    f.p.noProject = true;
+    f.doubleClick(f.t.clockNode);
+    f.p.noProject = false;
     QCOMPARE(ran.size(), 6);
 
     // The cloud editor writes the project's index only on OK.
@@ -360,7 +429,7 @@ void TestTreeMenus::doubleClickEditors()
         combo->setCurrentIndex(combo->count() - 1);
         return int(QDialog::Rejected);
     });
-    f.doubleClick(w.cloudNode);
+    f.doubleClick(f.t.cloudNode);
     QCOMPARE(f.settings.m_nCloudIndex, 0);
 }
 
@@ -370,35 +439,35 @@ void TestTreeMenus::doubleClickOpensScreens()
     MainWindow &w = f.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    for (VtlDrawScene *s : std::as_const(w.sceneList))
+    for (VtlDrawScene *s : std::as_const(f.p.sceneList))
         s->setSceneRect(0, 0, 3000, 3000);
-    w.currentSceneIndex = 0;
-    f.doubleClick(w.screenNodeCopy->child(1));
-    QCOMPARE(w.currentSceneIndex, 1);
+    f.s.currentSceneIndex = 0;
+    f.doubleClick(f.t.screenNodeCopy->child(1));
+    QCOMPARE(f.s.currentSceneIndex, 1);
     QCOMPARE(w.editView->scene(), f.scene(1));
     QCOMPARE(w.editView->horizontalScrollBar()->value(), 0);
     QCOMPARE(w.screenCombo->currentText(), QString("Screen1"));
     // A window keeps its scroll position; a screen is shown from its top-left corner.
-    f.doubleClick(w.windowNodeCopy->child(0));
-    QCOMPARE(w.currentSceneIndex, 2);
+    f.doubleClick(f.t.windowNodeCopy->child(0));
+    QCOMPARE(f.s.currentSceneIndex, 2);
     QCOMPARE(w.editView->scene(), f.scene(2));
     w.editView->verticalScrollBar()->setValue(40);
     const int scrolled = w.editView->verticalScrollBar()->value();
     QVERIFY(scrolled > 0);
-    f.doubleClick(w.windowNodeCopy->child(0));
+    f.doubleClick(f.t.windowNodeCopy->child(0));
     QCOMPARE(w.editView->verticalScrollBar()->value(), scrolled);
-    f.doubleClick(w.screenNodeCopy->child(0));
+    f.doubleClick(f.t.screenNodeCopy->child(0));
     QCOMPARE(w.editView->verticalScrollBar()->value(), 0);
 
     // The start screen is shown; the title and the combo stay with the screen.
-    w.createLogoScreenOfModelSize();
-    QVERIFY(w.startScene);
-    auto *start = new QTreeWidgetItem(w.startScreenNode, QStringList("启动"));
+    f.s.createLogoScreenOfModelSize();
+    QVERIFY(f.p.startScene);
+    auto *start = new QTreeWidgetItem(f.t.startScreenNode, QStringList("启动"));
     w.projectTree->expandAll();
     const QString title = w.windowTitle();
     const int comboIndex = w.screenCombo->currentIndex();
     f.doubleClick(start);
-    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(w.startScene));
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(f.p.startScene));
     QCOMPARE(w.windowTitle(), title);
     QCOMPARE(w.screenCombo->currentIndex(), comboIndex);
 }
@@ -430,7 +499,6 @@ void TestTreeMenus::multiCopyGrid()
     QFETCH(int, copies);
     QFETCH(QPointF, last);
     Window f({0});
-    MainWindow &w = f.w;
     VtlDrawScene *s = f.scene(0);
     s->setSceneRect(0, 0, 800, 480);
     auto *rect = new QRectItem(QRectF(at, QSizeF(40, 20)), nullptr);
@@ -446,9 +514,9 @@ void TestTreeMenus::multiCopyGrid()
         d.findChild<QPushButton *>("OK")->click();
         return d.result();
     });
-    w.MultiCopyDlg();
+    f.s.MultiCopyDlg();
     QCOMPARE(s->topLevelItems().size(), before + copies);
-    QCOMPARE(w.undoStack->count(), 1);
+    QCOMPARE(f.p.undoStack->count(), 1);
     if (copies > 0) {
         QRectF furthest;
         for (QGraphicsItem *item : s->topLevelItems()) {
@@ -458,16 +526,15 @@ void TestTreeMenus::multiCopyGrid()
         }
         QCOMPARE(furthest.topLeft(), last);
     }
-    w.undoStack->undo();
+    f.p.undoStack->undo();
     QCOMPARE(s->topLevelItems().size(), before);
-    w.undoStack->redo();
+    f.p.undoStack->redo();
     QCOMPARE(s->topLevelItems().size(), before + copies);
 }
 
 void TestTreeMenus::multiCopyGivesNewIdsAndCountsAddresses()
 {
     Window f({0});
-    MainWindow &w = f.w;
     VtlDrawScene *s = f.scene(0);
     s->setSceneRect(0, 0, 800, 480);
     auto *sw = new SwitchItem;
@@ -484,8 +551,8 @@ void TestTreeMenus::multiCopyGivesNewIdsAndCountsAddresses()
     sw->setData(66537, list);
     sw->setFlag(QGraphicsItem::ItemIsSelectable, true);
     s->addItemWithZ(sw, 1);
-    w.addItemToTree(sw);
-    w.upDatetreeScreenItem();
+    f.s.addItemToTree(sw);
+    f.t.upDatetreeScreenItem();
     sw->setSelected(true);
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
         auto &m = static_cast<QMultiCopy &>(d);
@@ -498,7 +565,7 @@ void TestTreeMenus::multiCopyGivesNewIdsAndCountsAddresses()
         d.findChild<QPushButton *>("OK")->click();
         return d.result();
     });
-    w.MultiCopyDlg();
+    f.s.MultiCopyDlg();
 
     // In fill order, row by row: the addresses count up from the source's at step 2.
     QList<QGraphicsItem *> copies = s->topLevelItems();
@@ -521,22 +588,21 @@ void TestTreeMenus::multiCopyGivesNewIdsAndCountsAddresses()
     ids.removeDuplicates();
     QCOMPARE(ids.size(), 5);
     QVERIFY(!ids.contains("SB0001"));
-    QCOMPARE(childTexts(w.sceneEntries[0]).size(), 6);
+    QCOMPARE(childTexts(f.t.sceneEntries[0]).size(), 6);
 
     // Undo takes only the copies' entries; the source keeps its own.
-    w.undoStack->undo();
-    QCOMPARE(childTexts(w.sceneEntries[0]), QStringList{"SB0001"});
-    QCOMPARE(childTexts(w.screenNodeCopy->child(0)), QStringList{"SB0001"});
-    w.undoStack->redo();
-    QCOMPARE(childTexts(w.sceneEntries[0]).size(), 6);
-    w.undoStack->undo();
-    QCOMPARE(childTexts(w.sceneEntries[0]), QStringList{"SB0001"});
+    f.p.undoStack->undo();
+    QCOMPARE(childTexts(f.t.sceneEntries[0]), QStringList{"SB0001"});
+    QCOMPARE(childTexts(f.t.screenNodeCopy->child(0)), QStringList{"SB0001"});
+    f.p.undoStack->redo();
+    QCOMPARE(childTexts(f.t.sceneEntries[0]).size(), 6);
+    f.p.undoStack->undo();
+    QCOMPARE(childTexts(f.t.sceneEntries[0]), QStringList{"SB0001"});
 }
 
 void TestTreeMenus::multiCopyNeedsOneSelected()
 {
     Window f({0});
-    MainWindow &w = f.w;
     VtlDrawScene *s = f.scene(0);
     for (int i = 0; i < 2; ++i) {
         auto *rect = new QRectItem(QRectF(i * 100, 0, 40, 20), nullptr);
@@ -550,17 +616,17 @@ void TestTreeMenus::multiCopyNeedsOneSelected()
         d.findChild<QPushButton *>("OK")->click();
         return d.result();
     });
-    w.MultiCopyDlg();
+    f.s.MultiCopyDlg();
     QVERIFY(hidden);
     QCOMPARE(s->topLevelItems().size(), 2);
-    QCOMPARE(w.undoStack->count(), 0);
+    QCOMPARE(f.p.undoStack->count(), 0);
     VtlDialogs::setDialogAnswerer([](QDialog &d) {
         d.findChild<QPushButton *>("cancel")->click();
         return d.result();
     });
     s->clearSelection();
     s->topLevelItems().first()->setSelected(true);
-    w.MultiCopyDlg();
+    f.s.MultiCopyDlg();
     QCOMPARE(s->topLevelItems().size(), 2);
 }
 

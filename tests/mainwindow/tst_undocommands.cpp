@@ -1,7 +1,7 @@
-// Every item command of the one undo stack, run do, undo, redo, undo on a small project: the
-// whole project (items of every scene, their handles, the tree, the screen references) is
-// what it was before after each undo, and what the edit made after each redo.
-#include "common/testenv.h"
+// Every item command of the one undo stack, run do, undo, redo, undo on a small project with
+// its tree and screen actions as the commands' host: the whole project (items of every
+// scene, their handles, the tree, the screen references) is what it was before after each
+// undo, and what the edit made after each redo.
 #include "core/globals.h"
 #include "core/startup.h"
 #include "editor/additemcommand.h"
@@ -24,9 +24,7 @@
 #include "items/qlinebasicitem.h"
 #include "items/qpolygonbasicitem.h"
 #include "items/qrectbasicitem.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/mytreewidget.h"
-#include "ui_mainwindow.h"
+#include "mainwindow/screensfixture.h"
 
 #include <QGraphicsView>
 #include <QTreeWidgetItemIterator>
@@ -107,33 +105,19 @@ QString describeTreeItem(QTreeWidgetItem *item, int depth)
     return text + children.join(QString());
 }
 
-class EditFixture
+class EditFixture : public ScreensFixture
 {
 public:
-    TestEnv env;
-    MainWindow w;
-    QGraphicsView *view = nullptr;
-
     VtlDrawScene *s0 = nullptr, *s1 = nullptr;
     QRectBasicItem *rect = nullptr, *rect2 = nullptr;
     QLineBasicItem *line = nullptr;
     QPolygonBasicItem *polygon = nullptr;
     QItemGroup *button = nullptr, *other = nullptr, *userGroup = nullptr;
 
-    EditFixture()
+    EditFixture() : ScreensFixture({0, 0})
     {
-        w.noProject = false;
-        for (int i = 0; i < 2; ++i) {
-            w.createSceneAndView(0, 800, 480);
-            VtlDrawScene *scene = w.sceneList.last();
-            scene->sceneName = QStringLiteral("Screen%1").arg(i);
-            scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-            w.sceneEntries[i] = new QTreeWidgetItem(w.screenNode,
-                                                    QStringList(scene->sceneNumber + ":" + scene->sceneName));
-        }
-        s0 = w.sceneList.at(0);
-        s1 = w.sceneList.at(1);
-        view = w.editView;
+        s0 = scene(0);
+        s1 = scene(1);
 
         rect = add(s1, new QRectBasicItem(QRectF(10, 10, 50, 30), nullptr));
         rect2 = add(s1, new QRectBasicItem(QRectF(100, 10, 20, 60), nullptr));
@@ -154,17 +138,17 @@ public:
         add(s1, userGroup);
         add(s0, makeControl(QStringLiteral("SB0005"), QPointF(10, 10)));
 
-        w.currentSceneIndex = 1;
+        screens.currentSceneIndex = 1;
         for (QItemGroup *control : {button, other})
-            w.addItemToTree(control);
+            screens.addItemToTree(control);
         for (QGraphicsItem *member : userGroup->childItems())
-            w.addItemToTree(member);
-        w.currentSceneIndex = 0;
-        w.addItemToTree(s0->topLevelItems().first());
-        w.upDatetreeScreenItem();
+            screens.addItemToTree(member);
+        screens.currentSceneIndex = 0;
+        screens.addItemToTree(s0->topLevelItems().first());
+        tree.upDatetreeScreenItem();
         // The editor shows the first screen; the edits happen on the second.
         view->setScene(s0);
-        w.undoStack->clear();
+        project.undoStack->clear();
     }
 
     template<typename T>
@@ -188,7 +172,7 @@ public:
     QString state(bool exactZ = true) const
     {
         QString text;
-        for (VtlDrawScene *scene : w.sceneList) {
+        for (VtlDrawScene *scene : project.sceneList) {
             text += QStringLiteral("scene %1\n").arg(scene->sceneName);
             int handles = 0, owned = 0;
             const QList<QGraphicsItem *> all = scene->items();
@@ -207,14 +191,14 @@ public:
             // No handle is left in a scene without its item.
             text += QStringLiteral("handles in scene %1, of its items %2\n").arg(handles).arg(owned);
         }
-        text += describeTreeItem(w.rootNode, 0);
+        text += describeTreeItem(tree.rootNode, 0);
         QSet<QTreeWidgetItem *> live;
-        for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it)
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget *>(&treeWidget)); *it; ++it)
             live.insert(*it);
         int stale = 0;
-        for (QTreeWidgetItem *entry : w.controlEntries)
+        for (QTreeWidgetItem *entry : tree.controlEntries)
             stale += live.contains(entry) ? 0 : 1;
-        text += QStringLiteral("control entries %1, stale %2\n").arg(w.controlEntries.size()).arg(stale);
+        text += QStringLiteral("control entries %1, stale %2\n").arg(tree.controlEntries.size()).arg(stale);
         return text;
     }
 };
@@ -321,27 +305,27 @@ void TestUndoCommands::doUndoRedoUndo_data()
     QTest::newRow("place control") << Edit([](EditFixture &p) -> QUndoCommand * {
         QItemGroup *control = makeControl(QStringLiteral("SB0009"), QPointF(600, 300));
         p.add(p.s1, control);
-        p.w.addItemToSceneTree(control, 1);
-        p.w.upDatetreeScreenItem();
+        p.tree.addItemToSceneTree(control, 1);
+        p.tree.upDatetreeScreenItem();
         return new addItemToScence(p.s1, control, true);
     }) << true;
     QTest::newRow("cut") << Edit([](EditFixture &p) -> QUndoCommand * {
         const QList<QGraphicsItem *> items{p.button, p.userGroup, p.line};
         for (QGraphicsItem *item : items)
             p.s1->removeItemAndTrackers(item);
-        p.w.removeItemsFromTree(items);
+        p.tree.removeItemsFromTree(items);
         return new cutItemCommand(p.s1, items, true);
     }) << true;
     QTest::newRow("paste") << Edit([](EditFixture &p) -> QUndoCommand * {
         QItemGroup *a = makeControl(QStringLiteral("SB0010"), QPointF(20, 300));
         QItemGroup *b = makeControl(QStringLiteral("MF0011"), QPointF(80, 300));
-        p.w.currentSceneIndex = 1;
+        p.screens.currentSceneIndex = 1;
         for (QItemGroup *item : {a, b}) {
             p.add(p.s1, item);
-            p.w.addItemToTree(item);
+            p.screens.addItemToTree(item);
         }
-        p.w.currentSceneIndex = 0;
-        p.w.upDatetreeScreenItem();
+        p.screens.currentSceneIndex = 0;
+        p.tree.upDatetreeScreenItem();
         return new pasteCommand(p.s1, {a, b}, true);
     }) << true;
     QTest::newRow("multiple copy") << Edit([](EditFixture &p) -> QUndoCommand * {
@@ -349,10 +333,10 @@ void TestUndoCommands::doUndoRedoUndo_data()
         for (int i = 0; i < 3; ++i) {
             QItemGroup *copy = makeControl(QStringLiteral("SB00%1").arg(20 + i), QPointF(20 + 50 * i, 400));
             p.add(p.s1, copy);
-            p.w.addItemToSceneTree(copy, 1);
+            p.tree.addItemToSceneTree(copy, 1);
             copies << copy;
         }
-        p.w.upDatetreeScreenItem();
+        p.tree.upDatetreeScreenItem();
         return new multiCopyCommand(p.s1, copies, p.button, true);
     }) << true;
     QTest::newRow("bring to top") << Edit([](EditFixture &p) -> QUndoCommand * {
@@ -396,25 +380,25 @@ void TestUndoCommands::doUndoRedoUndo()
     EditFixture p;
     const QString before = p.state();
 
-    p.w.undoStack->push(edit(p));
+    p.project.undoStack->push(edit(p));
     const QString done = p.state(false);
     QCOMPARE(p.state() != before, changesItems);
-    QVERIFY(!p.w.saved);
+    QVERIFY(!p.project.saved);
 
-    p.w.undoStack->undo();
+    p.project.undoStack->undo();
     COMPARE_STATE(p.state(), before);
     if (changesItems) {
         // The step was made on the second screen while the first was shown.
         QCOMPARE(p.view->scene(), p.s1);
-        QCOMPARE(p.w.currentSceneIndex, 1);
+        QCOMPARE(p.screens.currentSceneIndex, 1);
         p.view->setScene(p.s0);
-        p.w.currentSceneIndex = 0;
+        p.screens.currentSceneIndex = 0;
     }
-    p.w.undoStack->redo();
+    p.project.undoStack->redo();
     COMPARE_STATE(p.state(false), done);
     if (changesItems)
         QCOMPARE(p.view->scene(), p.s1);
-    p.w.undoStack->undo();
+    p.project.undoStack->undo();
     COMPARE_STATE(p.state(), before);
 }
 
@@ -425,17 +409,17 @@ void TestUndoCommands::moveRedoComparesFuzzily()
     p.rect->setPos(old + QPointF(5, 0));
     auto *move = new MovesCommand(p.s1, {p.rect}, {old});
     QCOMPARE(move->id(), 12345);
-    p.w.undoStack->push(move);
-    p.w.undoStack->push(new MovesCommand(p.s1, {p.rect}, {p.rect->pos()}));
+    p.project.undoStack->push(move);
+    p.project.undoStack->push(new MovesCommand(p.s1, {p.rect}, {p.rect->pos()}));
     // Two pushes are two steps: undoing the second leaves the first move in place.
-    QCOMPARE(p.w.undoStack->count(), 2);
-    p.w.undoStack->undo();
+    QCOMPARE(p.project.undoStack->count(), 2);
+    p.project.undoStack->undo();
     QCOMPARE(p.rect->pos(), old + QPointF(5, 0));
-    p.w.undoStack->undo();
+    p.project.undoStack->undo();
     QCOMPARE(p.rect->pos(), old);
     // A drift of 1e-13 is no move for the redo.
     p.rect->setPos(old + QPointF(5 + 1e-13, 0));
-    p.w.undoStack->redo();
+    p.project.undoStack->redo();
     QCOMPARE(p.rect->pos().x(), old.x() + 5 + 1e-13);
 }
 
@@ -453,40 +437,40 @@ void TestUndoCommands::zOrderRestoresExactValues()
     b->setZValue(7);
     c->setZValue(7.25);
     p.select(scene, {a});
-    p.w.undoStack->push(new bringtopCommand(scene));
+    p.project.undoStack->push(new bringtopCommand(scene));
     QCOMPARE(a->zValue(), 3.0);
     QCOMPARE(c->zValue(), 2.0);
     QCOMPARE(b->zValue(), 1.0);
-    p.w.undoStack->undo();
+    p.project.undoStack->undo();
     QCOMPARE(a->zValue(), 0.5);
     QCOMPARE(b->zValue(), 7.0);
     QCOMPARE(c->zValue(), 7.25);
     // One step up on the topmost item changes nothing, and is still a step.
     p.select(scene, {c});
-    p.w.saved = true;
-    p.w.undoStack->push(new zValueUpChangeCommand(scene));
+    p.project.saved = true;
+    p.project.undoStack->push(new zValueUpChangeCommand(scene));
     QCOMPARE(c->zValue(), 7.25);
-    QVERIFY(!p.w.saved);
+    QVERIFY(!p.project.saved);
 }
 
 void TestUndoCommands::groupingKeepsTreeAndLocksOpen()
 {
     EditFixture p;
     p.button->setFlag(QGraphicsItem::ItemIsMovable, false);   // locked
-    const int entries = p.w.controlEntries.size();
+    const int entries = p.tree.controlEntries.size();
     p.select(p.s1, {p.button, p.other});
-    p.w.ui->action_split->setEnabled(false);
+    p.ungroupEnabled = false;
     auto *group = new groupCommand(p.s1);
-    p.w.undoStack->push(group);
+    p.project.undoStack->push(group);
     QCOMPARE(group->group->data(66536).toInt(), 199);
-    QVERIFY(p.w.ui->action_split->isEnabled());
+    QVERIFY(p.ungroupEnabled);
     QVERIFY(!(p.button->flags() & QGraphicsItem::ItemIsSelectable));
     QCOMPARE(group->group->handles.size(), group->group->handleCount());
-    QCOMPARE(p.w.controlEntries.size(), entries);
-    p.w.undoStack->undo();
+    QCOMPARE(p.tree.controlEntries.size(), entries);
+    p.project.undoStack->undo();
     QVERIFY(p.button->flags() & QGraphicsItem::ItemIsMovable);
     QVERIFY(p.button->isSelected() && p.other->isSelected());
-    QCOMPARE(p.w.controlEntries.size(), entries);
+    QCOMPARE(p.tree.controlEntries.size(), entries);
 
     // Ungrouping brings the members out above every other item.
     p.select(p.s1, {p.userGroup});
@@ -495,11 +479,11 @@ void TestUndoCommands::groupingKeepsTreeAndLocksOpen()
         if (item != p.userGroup)
             top = qMax(top, item->zValue());
     }
-    p.w.undoStack->push(new disgroupCommand(p.s1));
+    p.project.undoStack->push(new disgroupCommand(p.s1));
     const QList<QGraphicsItem *> front = p.s1->topLevelItems().mid(0, 2);
     for (QGraphicsItem *member : front)
         QVERIFY(member->zValue() > top);
-    QCOMPARE(p.w.controlEntries.size(), entries);
+    QCOMPARE(p.tree.controlEntries.size(), entries);
 }
 
 void TestUndoCommands::polygonKeepsItsPlaceAfterMove()
@@ -510,12 +494,12 @@ void TestUndoCommands::polygonKeepsItsPlaceAfterMove()
     QPolygonF dragged = old;
     dragged[1] = QPointF(40, 0);
     p.polygon->setPolygon(dragged);
-    p.w.undoStack->push(new PolygonItemCommand(p.s1, p.polygon, old, dragged));
+    p.project.undoStack->push(new PolygonItemCommand(p.s1, p.polygon, old, dragged));
     for (int i = 0; i < 3; ++i) {
-        p.w.undoStack->undo();
+        p.project.undoStack->undo();
         QCOMPARE(p.polygon->polygon(), old);
         QCOMPARE(p.polygon->sceneBoundingRect(), placed);
-        p.w.undoStack->redo();
+        p.project.undoStack->redo();
         QCOMPARE(p.polygon->polygon(), dragged);
     }
 }

@@ -1,0 +1,891 @@
+#include "mainwindow/projecttree.h"
+
+#include "core/globals.h"
+#include "core/plclink.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "editor/scenehost.h"
+#include "editor/vtldrawscene.h"
+#include "mainwindow/scenecommands.h"
+#include "mainwindow/treehost.h"
+#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "mainwindow/vtl_mullanguagedlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QUndoStack>
+
+int (*ProjectTree::settingsEditorRunners[ProjectTree::SettingsEditorCount])(Project &, QWidget *) = {};
+int (*ProjectTree::recipeDialogRunner)(Project &, QWidget *, RecipeProperty *, int) = nullptr;
+int (*ProjectTree::hisdatalogDialogRunner)(Project &, QWidget *, HisdatalogProperty *, int) = nullptr;
+
+namespace {
+
+// The tree's texts are the main window's: they keep its entries in the catalogue.
+QString mw(const char *text) { return QCoreApplication::translate("MainWindow", text); }
+
+// A control is an item whose attribute list carries its ID in entry 19.
+constexpr int kControlListMin = 20;
+
+QString controlId(const QGraphicsItem *item)
+{
+    const QStringList list = item->data(66537).toStringList();
+    return list.size() >= kControlListMin ? list.at(19) : QString();
+}
+
+bool isUserGroup(const QGraphicsItem *item) { return item->data(66536).toInt() == 199; }
+
+// Deletes every child of the node whose text is the ID.
+void deleteChildrenNamed(QTreeWidgetItem *node, const QString &id)
+{
+    if (!node)
+        return;
+    for (int row = node->childCount() - 1; row >= 0; --row) {
+        if (node->child(row)->text(0) == id)
+            delete node->takeChild(row);
+    }
+}
+
+void dropChildren(QTreeWidgetItem *node)
+{
+    if (node)
+        qDeleteAll(node->takeChildren());
+}
+
+void hideControlEntries(const QList<QTreeWidgetItem *> &entries)
+{
+    for (QTreeWidgetItem *control : entries) {
+        if (control->treeWidget())
+            control->setHidden(true);
+    }
+}
+
+void limitWarning(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
+    VtlDialogs::execBox(box);
+}
+
+// One record per list can be made from the tree; the dialog edits a fresh default record.
+// False, after the warning, when the list is full.
+template <class Record>
+bool createRecord(Project &project, QWidget *parent, QVector<Record> &list, QTreeWidgetItem *node, Record &last,
+                  int (*runner)(Project &, QWidget *, Record *, int), const QString &fullText,
+                  QString Record::*name)
+{
+    if (!list.isEmpty()) {
+        limitWarning(parent, fullText);
+        return false;
+    }
+    Record record;
+    if (runner && runner(project, parent, &record, -1) == QDialog::Accepted && node) {
+        list.append(record);
+        auto *entry = new QTreeWidgetItem(node, QStringList(record.*name));
+        entry->setIcon(0, node->icon(0));
+        last = record;
+    }
+    return true;
+}
+
+int actionIndex(QObject *sender, int index, bool *ok)
+{
+    *ok = true;
+    if (index >= 0)
+        return index;
+    auto *action = qobject_cast<QAction *>(sender);
+    *ok = action != nullptr;
+    return action ? action->data().toInt() : index;
+}
+
+// Each entry's text is chosen by the interface language before it is translated.
+QAction *addEntry(QMenu &menu, const char *chinese, const char *english)
+{
+    return menu.addAction(englishUi ? mw(english) : mw(chinese));
+}
+
+bool isSerialPort(const QString &text) { return text == mw("COM1") || text == mw("COM2"); }
+
+} // namespace
+
+ProjectTree::ProjectTree(Project &project, TreeHost &host, QObject *parent)
+    : QObject(parent), doc(project), host(host)
+{
+    screenNodeCopy = new QTreeWidgetItem(0);
+    windowNodeCopy = new QTreeWidgetItem(0);
+    // The screen actions insert and take scenes; the entry slots follow the list.
+    connect(&doc, &Project::sceneAdded, this, &ProjectTree::onSceneAdded);
+    connect(&doc, &Project::sceneRemoved, this, &ProjectTree::onSceneRemoved);
+    connect(&doc, &Project::sceneRenamed, this, &ProjectTree::onSceneRenamed);
+    connect(&doc, &Project::recordsChanged, this, &ProjectTree::fillRecordBranches);
+    connect(&doc, &Project::reset, this, [this] { treeRestorePending = false; });
+}
+
+ProjectTree::~ProjectTree()
+{
+    // Made without a parent; the tree owns them once they are shown.
+    for (QTreeWidgetItem *branch : {screenNodeCopy, windowNodeCopy}) {
+        if (branch && !branch->parent() && !branch->treeWidget())
+            delete branch;
+    }
+}
+
+void ProjectTree::markModified()
+{
+    doc.setModified();
+    host.enableSave();
+}
+
+void ProjectTree::build(QTreeWidget *treeWidget)
+{
+    tree = treeWidget;
+    tree->setFocusPolicy(Qt::NoFocus);
+    tree->setColumnCount(1);
+    tree->header()->hide();
+
+    rootNode = new QTreeWidgetItem(tree, QStringList(mw("设置")));
+    rootNode->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/HMI.ico")));
+
+    auto node = [](QTreeWidgetItem *parent, const QString &text, const QString &icon) {
+        auto *item = new QTreeWidgetItem(parent, QStringList(text));
+        item->setIcon(0, QIcon(icon));
+        return item;
+    };
+    linkNode = node(rootNode, mw("连接设置"), QStringLiteral(":/tree/images/tree/com.ico"));
+    screenNode = node(rootNode, mw("画面"), QStringLiteral(":/tree/images/tree/screen.ico"));
+    windowNode = node(rootNode, mw("窗口"), QStringLiteral(":/tree/images/tree/window.ico"));
+    startScreenNode = node(rootNode, mw("启动画面"), QStringLiteral(":/tree/images/tree/screen.ico"));
+    systemSettingsNode = node(rootNode, mw("系统设置"), QStringLiteral(":/tree/images/tree/HMIsetting.ico"));
+    systemParamNode = node(systemSettingsNode, mw("参数设置"), QStringLiteral(":/tree/images/tree/HMIsetting.ico"));
+    panelStatusNode = node(systemSettingsNode, mw("HMI状态"), QStringLiteral(":/tree/images/tree/HMISelect.ico"));
+    plcControlNode = node(systemSettingsNode, mw("PLC控制"), QStringLiteral(":/tree/images/tree/PLCcontral.ico"));
+    clockNode = node(systemSettingsNode, mw("时钟"), QStringLiteral(":/tree/images/tree/clock.ico"));
+    fileProtectionNode = node(systemSettingsNode, mw("文件保护"), QStringLiteral(":/tree/images/tree/prjpsw.ico"));
+    languageNode = node(systemSettingsNode, mw("语言设置"), QStringLiteral(":/tree/images/tree/userset.ico"));
+    cloudNode = node(systemSettingsNode, mw("云端设置"), QStringLiteral(":/tree/images/tree/cloud.ico"));
+    hisdatalogNode = node(rootNode, mw("数据采集"), QStringLiteral(":/tree/images/tree/hisdata.ico"));
+    alarmNode = node(rootNode, mw("报警登录"), QStringLiteral(":/btn/images/alarm.ico"));
+    const QVariant alarmIcon = alarmNode->data(0, Qt::DecorationRole);
+    const QIcon shared = alarmIcon.canConvert<QIcon>() ? alarmIcon.value<QIcon>() : QIcon();
+    bitAlarmNode = new QTreeWidgetItem(alarmNode, QStringList(mw("数位地址报警")));
+    bitAlarmNode->setIcon(0, shared);
+    condAlarmNode = new QTreeWidgetItem(alarmNode, QStringList(mw("条件报警")));
+    condAlarmNode->setIcon(0, shared);
+    macroNode = node(rootNode, mw("宏指令"), QStringLiteral(":/tree/images/tree/script.ico"));
+    globalMacroNode = node(macroNode, mw("全局宏"), QStringLiteral(":/tree/images/tree/globalScript.ico"));
+    initMacroNode = node(macroNode, englishUi ? mw("Init Macros") : mw("初始化宏"),
+                         QStringLiteral(":/tree/images/tree/initScrpit.ico"));
+    recipeNode = node(rootNode, mw("配方"), QStringLiteral(":/tree/images/tree/recipe.ico"));
+    dataTransferNode = node(rootNode, mw("资料传输"), QStringLiteral(":/tree/images/tree/import.ico"));
+
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, &ProjectTree::treeItemLDclick);
+    connect(tree, &QTreeWidget::itemPressed, this, &ProjectTree::SlotItemClicked);
+    tree->expandAll();
+}
+
+// --- following the scene list ---
+
+void ProjectTree::onSceneAdded(int index)
+{
+    // A scene put back in the middle takes its slot; the ones after it move up one. An
+    // appended scene gets its entry from whoever made it.
+    const int n = qMin<int>(doc.sceneList.size(), kMaxScenes);
+    if (index < 0 || index >= n - 1)
+        return;
+    for (int k = n - 1; k > index; --k)
+        sceneEntries[k] = sceneEntries[k - 1];
+    sceneEntries[index] = nullptr;
+}
+
+void ProjectTree::onSceneRemoved(int index)
+{
+    if (index < 0 || index >= kMaxScenes)
+        return;
+    // The entry leaves the tree; the slots after it move down one.
+    if (QTreeWidgetItem *entry = sceneEntries[index]) {
+        if (entry->parent())
+            entry->parent()->removeChild(entry);
+    }
+    const int n = doc.sceneList.size();
+    for (int k = index + 1; k <= n && k < kMaxScenes; ++k)
+        sceneEntries[k - 1] = sceneEntries[k];
+    if (n < kMaxScenes)
+        sceneEntries[n] = nullptr;
+}
+
+void ProjectTree::onSceneRenamed(int index)
+{
+    VtlDrawScene *scene = doc.sceneList.value(index);
+    if (!scene || index >= kMaxScenes || !sceneEntries[index])
+        return;
+    sceneEntries[index]->setText(0, scene->sceneNumber + QLatin1Char(':') + scene->sceneName);
+}
+
+// --- rebuilding ---
+
+void ProjectTree::clearTree()
+{
+    // Screen entries and the start entry are still held by sceneEntries and startScreenEntry,
+    // which the reset deletes; the others are no longer referenced.
+    if (startScreenNode)
+        startScreenNode->takeChildren();
+    dropChildren(linkNode);
+    if (screenNode)
+        screenNode->takeChildren();
+    dropChildren(recipeNode);
+    dropChildren(hisdatalogNode);
+}
+
+void ProjectTree::upDatetreeScreenItem()
+{
+    if (!rootNode)
+        return;
+    delete screenNodeCopy;
+    screenNodeCopy = nullptr;
+    delete windowNodeCopy;
+    windowNodeCopy = nullptr;
+    if (screenNode->treeWidget())
+        screenNode->setHidden(true);
+    if (windowNode->treeWidget())
+        windowNode->setHidden(true);
+    screenNodeCopy = screenNode->clone();
+    windowNodeCopy = windowNode->clone();
+    rootNode->insertChild(1, screenNodeCopy);
+    rootNode->insertChild(2, windowNodeCopy);
+    // A clone does not carry the hidden state: show the branches, hide the control entries.
+    screenNodeCopy->setHidden(false);
+    windowNodeCopy->setHidden(false);
+    for (QTreeWidgetItem *copy : {screenNodeCopy, windowNodeCopy}) {
+        for (int i = 0; i < copy->childCount(); ++i) {
+            QTreeWidgetItem *entry = copy->child(i);
+            for (int k = 0; k < entry->childCount(); ++k)
+                entry->child(k)->setHidden(true);
+        }
+    }
+    tree->expandAll();
+    VtlDrawScene *scene = host.currentScene();
+    host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
+}
+
+void ProjectTree::reTree_ScreenAndWindow()
+{
+    delete screenNodeCopy;
+    delete windowNodeCopy;
+    screenNodeCopy = new QTreeWidgetItem(0);
+    windowNodeCopy = new QTreeWidgetItem(0);
+    if (screenNode)
+        screenNode->setHidden(false);
+    if (windowNode)
+        windowNode->setHidden(false);
+
+    // Every slot goes, those beyond the list as well (there should be none), so no slot is
+    // left pointing at a deleted item.
+    for (QTreeWidgetItem *&entry : sceneEntries) {
+        delete entry;
+        entry = nullptr;
+    }
+    controlEntries.clear();
+
+    delete startScreenEntry;
+    startScreenEntry = nullptr;
+    if (startScreenNode)
+        startScreenNode->setHidden(false);
+    if (tree)
+        tree->collapseAll();
+
+    if (doc.systemSettings)
+        doc.systemSettings->vRecipe.clear();
+
+    for (VtlDrawScene *&scene : doc.sceneList) {
+        delete scene;
+        scene = nullptr;
+    }
+    doc.sceneList.clear();
+    delete doc.startScene;
+    doc.startScene = nullptr;
+
+    doc.undoStack->clear();
+    host.clearItemFields();
+}
+
+void ProjectTree::openPro_reTreeCtl()
+{
+    tree->expandAll();
+    screenNode->takeChildren();
+    startScreenNode->takeChildren();
+    if (doc.startScene)
+        startScreenEntry = new QTreeWidgetItem(startScreenNode, QStringList(mw("启动")));
+
+    const int n = qMin<int>(doc.sceneList.size(), kMaxScenes);
+    for (int i = 0; i < n; ++i) {
+        VtlDrawScene *scene = doc.sceneList.at(i);
+        const QString text = scene->sceneNumber + QLatin1Char(':') + scene->sceneName;
+        if (scene->nSceneKind == 0)
+            sceneEntries[i] = new QTreeWidgetItem(screenNode, QStringList(text));
+        else if (scene->nSceneKind == 1)
+            sceneEntries[i] = new QTreeWidgetItem(windowNode, QStringList(text));
+        else
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            if (!isUserGroup(item))
+                addControlEntry(item, i);
+        }
+        hideControlEntries(controlEntries);
+    }
+    upDatetreeScreenItem();
+    fillRecordBranches();
+}
+
+void ProjectTree::fillRecordBranches()
+{
+    if (!rootNode)
+        return;
+    dropChildren(recipeNode);
+    if (doc.systemSettings) {
+        for (const RecipeProperty &recipe : std::as_const(doc.systemSettings->vRecipe)) {
+            auto *entry = new QTreeWidgetItem(recipeNode, QStringList(recipe.sRecipeName));
+            entry->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/recipe.ico")));
+        }
+    }
+
+    dropChildren(linkNode);
+    if (doc.systemParams) {
+        const QIcon linkIcon(QStringLiteral(":/tree/images/tree/com.ico"));
+        for (const PlcLink &link : std::as_const(doc.systemParams->plcLinks)) {
+            auto *entry = new QTreeWidgetItem(linkNode, QStringList(link.sLinkName));
+            entry->setIcon(0, linkIcon);
+            for (const PlcProtocol &protocol : link.protocols) {
+                auto *child = new QTreeWidgetItem(entry, QStringList(protocol.sDeviceName));
+                child->setIcon(0, linkIcon);
+            }
+        }
+        const QString ports = doc.systemParams->sComPortsText;
+        if (!ports.contains(mw("COM1")) && linkNode->childCount() > 0)
+            linkNode->child(0)->setFlags(linkNode->child(0)->flags() & ~Qt::ItemIsEnabled);
+        if (!ports.contains(mw("COM2")) && linkNode->childCount() > 1)
+            linkNode->child(1)->setFlags(linkNode->child(1)->flags() & ~Qt::ItemIsEnabled);
+    }
+
+    dropChildren(hisdatalogNode);
+    if (doc.systemSettings) {
+        for (const HisdatalogProperty &log : std::as_const(doc.systemSettings->vHisdatalog)) {
+            auto *entry = new QTreeWidgetItem(hisdatalogNode, QStringList(log.sHisdatalogName));
+            entry->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/hisdata.ico")));
+        }
+    }
+}
+
+// --- entries of scenes and controls ---
+
+void ProjectTree::selectScreenEntry(const QString &sceneName)
+{
+    if (!screenNode)
+        return;
+    for (int row = 0; row < screenNode->childCount(); ++row) {
+        const QStringList parts = screenNode->child(row)->text(0).split(QLatin1Char(':'));
+        if (parts.size() >= 2 && parts.at(1) == sceneName) {
+            screenNode->child(row)->setSelected(true);
+            break;
+        }
+    }
+}
+
+void ProjectTree::addItemToSceneTree(QGraphicsItem *item, int sceneIndex)
+{
+    if (!item || sceneIndex < 0 || sceneIndex >= doc.sceneList.size() || sceneIndex >= kMaxScenes)
+        return;
+    if (doc.sceneList.at(sceneIndex)->nSceneKind == 2 || !sceneEntries[sceneIndex])
+        return;
+    const QString id = controlId(item);
+    if (id.isEmpty())
+        return;
+    auto *entry = new QTreeWidgetItem(sceneEntries[sceneIndex], QStringList(id));
+    controlEntries.append(entry);
+    hideControlEntries(controlEntries);
+}
+
+void ProjectTree::removeItemFromTree(QGraphicsItem *item)
+{
+    if (!item)
+        return;
+    if (isUserGroup(item)) {
+        const QList<QGraphicsItem *> members = item->childItems();
+        for (QGraphicsItem *member : members)
+            removeItemFromTree(member);
+        return;
+    }
+    const QString id = controlId(item);
+    if (id.isEmpty())
+        return;
+    for (int i = int(controlEntries.size()) - 1; i >= 0; --i) {
+        if (controlEntries.at(i)->text(0) == id)
+            controlEntries.removeAt(i);
+    }
+    for (int i = 0; i < doc.sceneList.size() && i < kMaxScenes; ++i)
+        deleteChildrenNamed(sceneEntries[i], id);
+    for (QTreeWidgetItem *copy : {screenNodeCopy, windowNodeCopy}) {
+        if (!copy)
+            continue;
+        for (int i = 0; i < copy->childCount(); ++i)
+            deleteChildrenNamed(copy->child(i), id);
+    }
+}
+
+void ProjectTree::removeItemsFromTree(const QList<QGraphicsItem *> &items)
+{
+    for (QGraphicsItem *item : items)
+        removeItemFromTree(item);
+}
+
+void ProjectTree::addControlEntry(QGraphicsItem *item, int sceneIndex)
+{
+    if (!item || sceneIndex < 0 || sceneIndex >= kMaxScenes || !sceneEntries[sceneIndex])
+        return;
+    const QString id = controlId(item);
+    if (id.isEmpty())
+        return;
+    controlEntries.append(new QTreeWidgetItem(sceneEntries[sceneIndex], QStringList(id)));
+}
+
+QStringList ProjectTree::sceneEntryTexts() const
+{
+    QStringList texts;
+    for (QTreeWidgetItem *branch : {screenNode, windowNode}) {
+        for (int i = 0; branch && i < branch->childCount(); ++i)
+            texts << branch->child(i)->text(0);
+    }
+    return texts;
+}
+
+QStringList ProjectTree::itemTexts() const
+{
+    QStringList texts;
+    if (!tree)
+        return texts;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        texts << (*it)->text(0);
+    return texts;
+}
+
+QTreeWidgetItem *ProjectTree::currentItem() const { return tree ? tree->currentItem() : nullptr; }
+
+void ProjectTree::selectNewEntry(int sceneIndex, bool window)
+{
+    QTreeWidgetItem *branch = window ? windowNodeCopy : screenNodeCopy;
+    if (!branch || !tree || sceneIndex < 0 || sceneIndex >= kMaxScenes || !sceneEntries[sceneIndex])
+        return;
+    const QString name = sceneEntries[sceneIndex]->text(0).section(QLatin1Char(':'), 1, 1);
+    tree->setCurrentItem(branch->child(sceneIndex));
+    tree->setFocus();
+    for (int i = 0; i < branch->childCount(); ++i) {
+        if (branch->child(i)->text(0).section(QLatin1Char(':'), 1, 1) == name) {
+            tree->setCurrentItem(branch->child(i), 0, QItemSelectionModel::Select | QItemSelectionModel::Current);
+            tree->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+}
+
+void ProjectTree::selectRestoredEntry(int sceneIndex, const QString &sceneName, bool window)
+{
+    QTreeWidgetItem *shown = window ? windowNodeCopy : screenNodeCopy;
+    if (!shown || !tree)
+        return;
+    tree->setCurrentItem(sceneIndex >= 0 && sceneIndex < shown->childCount() ? shown->child(sceneIndex) : nullptr);
+    tree->setFocus(Qt::MouseFocusReason);
+    for (int i = 0; i < shown->childCount(); ++i) {
+        const QString text = shown->child(i)->text(0);
+        if (text.contains(QLatin1Char(':')) && text.section(QLatin1Char(':'), 1, 1) == sceneName) {
+            tree->setCurrentItem(shown->child(i), 0, QItemSelectionModel::SelectCurrent);
+            tree->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+}
+
+int ProjectTree::treeChildIndex(QTreeWidgetItem *parent, QTreeWidgetItem *child)
+{
+    return parent ? parent->indexOfChild(child) : -1;
+}
+
+void ProjectTree::saveTreeState()
+{
+    if (!tree)
+        return;
+    savedTreeScroll = tree->verticalScrollBar()->value();
+    auto expanded = [](QTreeWidgetItem *item) { return item && item->treeWidget() && item->isExpanded(); };
+    savedNodeExpanded[0] = expanded(screenNodeCopy);
+    savedNodeExpanded[1] = expanded(windowNodeCopy);
+    savedNodeExpanded[2] = expanded(linkNode);
+    if (linkNode && linkNode->childCount() > 0)
+        savedNodeExpanded[3] = expanded(linkNode->child(0));
+    if (linkNode && linkNode->childCount() > 1)
+        savedNodeExpanded[4] = expanded(linkNode->child(1));
+    treeRestorePending = true;
+}
+
+void ProjectTree::restoreTreeState()
+{
+    if (!treeRestorePending)
+        return;
+    struct { QTreeWidgetItem *node; bool present; } nodes[] = {
+        {screenNodeCopy, screenNode != nullptr},
+        {windowNodeCopy, windowNode != nullptr},
+        {linkNode, linkNode != nullptr},
+        {linkNode ? linkNode->child(0) : nullptr, true},
+        {linkNode ? linkNode->child(1) : nullptr, true},
+    };
+    for (int i = 0; i < 5; ++i) {
+        if (nodes[i].node && nodes[i].present)
+            nodes[i].node->setExpanded(savedNodeExpanded[i]);
+    }
+    if (tree)
+        tree->verticalScrollBar()->setValue(savedTreeScroll);
+    treeRestorePending = false;
+}
+
+// --- settings editors, recipes and data logs ---
+
+bool ProjectTree::runSettingsEditor(SettingsEditor editor)
+{
+    if (editor < 0 || editor >= SettingsEditorCount || !settingsEditorRunners[editor])
+        return false;
+    settingsEditorRunners[editor](doc, host.dialogParent());
+    return true;
+}
+
+void ProjectTree::tree_digitAlarm()
+{
+    if (runSettingsEditor(BitAlarmEditor))
+        markModified();
+}
+
+void ProjectTree::handleCondAlarm()
+{
+    if (runSettingsEditor(CondAlarmEditor))
+        markModified();
+}
+
+void ProjectTree::handleCreateRecipe()
+{
+    if (doc.noProject || !doc.systemSettings)
+        return;
+    if (createRecord(doc, host.dialogParent(), doc.systemSettings->vRecipe, recipeNode, doc.lastRecipe,
+                     recipeDialogRunner,
+                     englishUi ? mw("Has reached its maximum number formula, please delete after another")
+                               : mw("已经达到最大配方数量，请删除后再新建。"),
+                     &RecipeProperty::sRecipeName))
+        markModified();
+}
+
+void ProjectTree::handleCreateHisdatalog()
+{
+    if (doc.noProject || !doc.systemSettings)
+        return;
+    if (createRecord(doc, host.dialogParent(), doc.systemSettings->vHisdatalog, hisdatalogNode,
+                     doc.lastHisdatalog, hisdatalogDialogRunner,
+                     englishUi ? mw("Date collection has full,plese deleted and built")
+                               : mw("已经达到最大数据采集数量，请删除后再新建。"),
+                     &HisdatalogProperty::sHisdatalogName))
+        markModified();
+}
+
+void ProjectTree::handleDeleteRecipe(int index)
+{
+    bool ok = false;
+    index = actionIndex(sender(), index, &ok);
+    if (!ok || !doc.systemSettings || !recipeNode)
+        return;
+    RecipeProperty erased;
+    const bool removed = index >= 0 && index < recipeNode->childCount() && index < doc.systemSettings->vRecipe.size();
+    if (removed) {
+        erased = doc.systemSettings->vRecipe.at(index);
+        delete recipeNode->takeChild(index);
+        doc.systemSettings->vRecipe.removeAt(index);
+    }
+    doc.undoStack->push(new DeleteRecipeCommand(*this, index, true, removed ? &erased : nullptr));
+}
+
+void ProjectTree::handleDeleteHisdatalog(int index)
+{
+    bool ok = false;
+    index = actionIndex(sender(), index, &ok);
+    if (!ok || !doc.systemSettings || !hisdatalogNode)
+        return;
+    HisdatalogProperty erased;
+    const bool removed =
+        index >= 0 && index < hisdatalogNode->childCount() && index < doc.systemSettings->vHisdatalog.size();
+    if (removed) {
+        erased = doc.systemSettings->vHisdatalog.at(index);
+        delete hisdatalogNode->takeChild(index);
+        doc.systemSettings->vHisdatalog.removeAt(index);
+    }
+    doc.undoStack->push(new DeleteHisdatalogDataCommand(*this, index, true, removed ? &erased : nullptr));
+}
+
+void ProjectTree::handleOpenRecipe(int index)
+{
+    bool ok = false;
+    index = actionIndex(sender(), index, &ok);
+    if (!ok || index < 0 || !doc.systemSettings || index >= doc.systemSettings->vRecipe.size() || !recipeDialogRunner)
+        return;
+    RecipeProperty &record = doc.systemSettings->vRecipe[index];
+    if (recipeDialogRunner(doc, host.dialogParent(), &record, index) == QDialog::Accepted && recipeNode
+        && index < recipeNode->childCount())
+        recipeNode->child(index)->setText(0, record.sRecipeName);
+    markModified();
+}
+
+void ProjectTree::handleOpenHisdatalog(int index)
+{
+    bool ok = false;
+    index = actionIndex(sender(), index, &ok);
+    if (!ok || index < 0 || !doc.systemSettings || index >= doc.systemSettings->vHisdatalog.size()
+        || !hisdatalogDialogRunner)
+        return;
+    HisdatalogProperty &record = doc.systemSettings->vHisdatalog[index];
+    if (hisdatalogDialogRunner(doc, host.dialogParent(), &record, index) == QDialog::Accepted && hisdatalogNode
+        && index < hisdatalogNode->childCount())
+        hisdatalogNode->child(index)->setText(0, record.sHisdatalogName);
+    markModified();
+}
+
+// --- double click ---
+
+void ProjectTree::treeItemLDclick(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (!item || !(item->flags() & Qt::ItemIsEnabled) || doc.compiling || !tree)
+        return;
+    QTreeWidgetItem *current = tree->currentItem();
+    QTreeWidgetItem *parent = current ? current->parent() : nullptr;
+    if (!parent || doc.noProject)
+        return;
+    const QString text = current->text(0);
+    if (parent == startScreenNode) {
+        emit startScreenActivated();
+        return;
+    }
+    if (parent == screenNodeCopy || parent == screenNode) {
+        emit sceneEntryActivated(text, true);
+        return;
+    }
+    if (parent == windowNodeCopy || parent == windowNode) {
+        emit sceneEntryActivated(text, false);
+        return;
+    }
+
+    // Settings nodes are told apart by identity: their texts change with the language.
+    const struct { QTreeWidgetItem *node; SettingsEditor editor; } editors[] = {
+        {systemParamNode, SystemParamEditor},   {panelStatusNode, PanelStatusEditor},
+        {plcControlNode, PlcControlEditor},     {clockNode, ClockEditor},
+        {fileProtectionNode, FileProtectionEditor},
+        {dataTransferNode, DataTransferEditor}, {bitAlarmNode, BitAlarmEditor},
+        {condAlarmNode, CondAlarmEditor},       {globalMacroNode, GlobalMacroEditor},
+        {initMacroNode, InitMacroEditor},
+    };
+    for (const auto &e : editors) {
+        if (item == e.node) {
+            if (runSettingsEditor(e.editor))
+                markModified();
+            return;
+        }
+    }
+    if (item == languageNode) {
+        if (doc.systemSettings) {
+            MulLanProperty &stored = doc.systemSettings->mullanproperty;
+            MulLanguageBlock block;
+            block.m_nLanNum = stored.m_nLanNum;
+            block.m_nCurLan = stored.m_nCurLan;
+            block.m_nCurLanNum = stored.m_nCurLanNum;
+            block.m_nInit = stored.m_nInit;
+            block.languageNames = QVector<QString>(stored.vLanguageName.cbegin(), stored.vLanguageName.cend());
+            Vtl_MulLanguageDlg dialog(host.dialogParent(), &block);
+            if (VtlDialogs::execDialog(dialog) == QDialog::Accepted) {
+                stored.m_nLanNum = block.m_nLanNum;
+                stored.m_nCurLan = block.m_nCurLan;
+                stored.m_nCurLanNum = block.m_nCurLanNum;
+                stored.m_nInit = block.m_nInit;
+                stored.vLanguageName = QStringList(block.languageNames.cbegin(), block.languageNames.cend());
+            }
+        }
+        markModified();
+        return;
+    }
+    if (item == cloudNode) {
+        if (doc.systemSettings) {
+            int index = doc.systemSettings->m_nCloudIndex;
+            Vtl_CloudPropertyDlg dialog(host.dialogParent(), &index);
+            VtlDialogs::execDialog(dialog);
+            doc.systemSettings->m_nCloudIndex = index;
+        }
+        markModified();
+        return;
+    }
+    if (parent == linkNode) {
+        host.openLink(text);
+        markModified();
+        return;
+    }
+    if (parent->parent() == linkNode) {
+        host.openProtocol(parent->text(0), text);
+        markModified();
+        return;
+    }
+    QTreeWidgetItem *itemParent = item->parent();
+    if (!itemParent || itemParent == linkNode)
+        return;
+    if (itemParent == recipeNode)
+        handleOpenRecipe(treeChildIndex(recipeNode, item));
+    else if (itemParent == hisdatalogNode)
+        handleOpenHisdatalog(treeChildIndex(hisdatalogNode, item));
+}
+
+// --- context menus ---
+
+void ProjectTree::showLinkMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "打开", "Open"), &QAction::triggered, this, [this] { host.editCurrentLink(); });
+    connect(addEntry(menu, "增加协议", "Add Agreement"), &QAction::triggered, this, [this] { host.addProtocol(); });
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showDelMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "打开", "Open"), &QAction::triggered, this, [this] { host.openCurrentProtocol(); });
+    connect(addEntry(menu, "删除", "delete"), &QAction::triggered, this, [this] { host.deleteProtocol(); });
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showAlarmLoginMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "新增报警登录", "Add AlarmLogin"), &QAction::triggered, this, &ProjectTree::tree_digitAlarm);
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showMacroNodeMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "添加宏指令", "AddMacro"), &QAction::triggered, this, [this] { host.addMacro(); });
+    connect(addEntry(menu, "打开宏指令编辑器", "Open MacroEdit"), &QAction::triggered, this,
+            [this] { host.openMacroEditor(); });
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showScreensNodeMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "新建画面", "NewScreen"), &QAction::triggered, this, &ProjectTree::newScreenRequested);
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showStartScreenMenu()
+{
+    QMenu menu(tree);
+    const bool present =
+        doc.systemParams && doc.systemParams->bStartScreen && !doc.systemParams->sStartScreenPicture.isEmpty();
+    QAction *entry = present ? addEntry(menu, "修改/删除启动画面", "Modify/delete start screen")
+                             : addEntry(menu, "添加启动画面", "Add StartScreen");
+    connect(entry, &QAction::triggered, this, &ProjectTree::startScreenRequested);
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showScreenMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "打开(&O)", "Open(&O)"), &QAction::triggered, this, &ProjectTree::openScreenRequested);
+    connect(addEntry(menu, "删除(&D)", "Delete(&D)"), &QAction::triggered, this, &ProjectTree::deleteScreenRequested);
+    connect(addEntry(menu, "属性(&P)", "Property(&P)"), &QAction::triggered, this,
+            &ProjectTree::screenPropertyRequested);
+    connect(addEntry(menu, "复制(&C)", "Copy(&C)"), &QAction::triggered, this, &ProjectTree::copyScreenRequested);
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showWindowsNodeMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "新建窗口", "NewWindow"), &QAction::triggered, this, &ProjectTree::newWindowRequested);
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::showWindowMenu()
+{
+    QMenu menu(tree);
+    connect(addEntry(menu, "打开(&O)", "Open(&O)"), &QAction::triggered, this, &ProjectTree::openWindowRequested);
+    connect(addEntry(menu, "删除(&D)", "Delete(&D)"), &QAction::triggered, this, &ProjectTree::deleteWindowRequested);
+    connect(addEntry(menu, "属性(&P)", "Property(&P)"), &QAction::triggered, this,
+            &ProjectTree::windowPropertyRequested);
+    connect(addEntry(menu, "复制(&C)", "Copy(&C)"), &QAction::triggered, this, &ProjectTree::copyWindowRequested);
+    SceneHost::runMenu(menu);
+}
+
+void ProjectTree::SlotItemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (QApplication::mouseButtons() != Qt::RightButton || doc.compiling || !tree)
+        return;
+    QTreeWidgetItem *current = tree->currentItem();
+    QTreeWidgetItem *parent = current ? current->parent() : nullptr;
+    if (!parent)
+        return;
+    const QString text = current->text(0);
+    if (text == mw("触摸屏") || text.isEmpty() || doc.noProject)
+        return;
+
+    // Every kind is recognised by the node it is or hangs under, never by its text alone:
+    // a recipe or screen may carry any name, "COM1" or "画面" included.
+    if (parent == linkNode) {
+        if (isSerialPort(text))
+            showLinkMenu();
+    } else if (parent->parent() == linkNode) {
+        if (isSerialPort(parent->text(0)))
+            showDelMenu();
+    } else if (current == alarmNode) {
+        showAlarmLoginMenu();
+    } else if (current == macroNode) {
+        showMacroNodeMenu();
+    } else if (current == screenNodeCopy || current == screenNode) {
+        showScreensNodeMenu();
+    } else if (current == startScreenNode) {
+        showStartScreenMenu();
+    } else if (parent == screenNodeCopy || parent == screenNode) {
+        emit sceneEntryActivated(text, false);
+        showScreenMenu();
+    } else if (current == windowNodeCopy || current == windowNode) {
+        showWindowsNodeMenu();
+        markModified();
+    } else if (parent == windowNodeCopy || parent == windowNode) {
+        emit sceneEntryActivated(text, false);
+        showWindowMenu();
+    } else if (item && (item == recipeNode || item == hisdatalogNode)) {
+        QMenu menu;
+        if (item == recipeNode)
+            connect(addEntry(menu, "新建配方", "New Recipe"), &QAction::triggered, this, &ProjectTree::handleCreateRecipe);
+        else
+            connect(addEntry(menu, "新建数据采集", "New DataCollect"), &QAction::triggered, this,
+                    &ProjectTree::handleCreateHisdatalog);
+        SceneHost::runMenu(menu);
+    } else if (item && item->parent() && (item->parent() == recipeNode || item->parent() == hisdatalogNode)) {
+        const bool recipe = item->parent() == recipeNode;
+        const int row = treeChildIndex(item->parent(), item);
+        QMenu menu;
+        QAction *open = addEntry(menu, "打开", "Open");
+        QAction *remove = recipe ? addEntry(menu, "删除", "Delete") : addEntry(menu, "删除", "Delte");
+        open->setData(row);
+        remove->setData(row);
+        // The slots take the row from the triggering action.
+        connect(open, SIGNAL(triggered()), this, recipe ? SLOT(handleOpenRecipe()) : SLOT(handleOpenHisdatalog()));
+        connect(remove, SIGNAL(triggered()), this, recipe ? SLOT(handleDeleteRecipe()) : SLOT(handleDeleteHisdatalog()));
+        SceneHost::runMenu(menu);
+    }
+}

@@ -1,0 +1,1058 @@
+#include "mainwindow/screenactions.h"
+
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "core/modelcatalogue.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "editor/edithost.h"
+#include "editor/vtldrawscene.h"
+#include "items/itemtools.h"
+#include "items/qitemgroup.h"
+#include "mainwindow/multicopydialog.h"
+#include "mainwindow/projecttree.h"
+#include "mainwindow/scenecommands.h"
+#include "mainwindow/screenhost.h"
+#include "newproject/midifylogo.h"
+#include "ui_qcopyscreendlg.h"
+#include "ui_qcopywindowdlg.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTreeWidget>
+#include <QUndoStack>
+#include <functional>
+
+namespace {
+
+// The texts keep the catalogue context of the code they came from.
+QString mw(const char *text) { return QCoreApplication::translate("MainWindow", text); }
+QString screenDlgTr(const char *text) { return QCoreApplication::translate("QTreeCtrlNewScreenDlg", text); }
+QString sceneDlgTr(const char *text) { return QCoreApplication::translate("SceneDialogBase", text); }
+
+constexpr int kControlListMin = 20;
+
+QString nameField(QWidget *dialog, const char *objectName)
+{
+    auto *edit = dialog ? dialog->findChild<QLineEdit *>(QLatin1String(objectName)) : nullptr;
+    return edit ? edit->text() : QString();
+}
+
+QString namePart(const QString &entryText) { return entryText.section(QLatin1Char(':'), 1, 1); }
+
+// Sets entry i of a list when it exists; a shorter list has no such entry to change.
+bool setEntry(QStringList &list, int i, const QString &value)
+{
+    if (i < 0 || i >= list.size())
+        return false;
+    list[i] = value;
+    return true;
+}
+
+QString entry(const QStringList &list, int i) { return i >= 0 && i < list.size() ? list.at(i) : QString(); }
+
+bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == 199; }
+
+void plainBox(QWidget *parent, const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent);
+    VtlDialogs::execBox(box);
+}
+
+// 0 horizontal, 1 vertical; the texts are compared as stored, in either interface language.
+int projectOrientation(const ProjectInfo *info)
+{
+    if (!info)
+        return 0;
+    if (info->sOrientationText == mw("水平"))
+        return 0;
+    if (info->sOrientationText == mw("垂直"))
+        return 1;
+    return 0;
+}
+
+// Width and height of a model's "width*height" text; a part that is no number gives 0.
+bool modelResolution(const SystemParams *params, int &width, int &height)
+{
+    if (!params)
+        return false;
+    const QMap<QString, ModelInfo> &models = ModelCatalogue::instance().models();
+    const auto it = models.constFind(params->sModelName);
+    if (it == models.constEnd())
+        return false;
+    const QString pixels = it.value().pixels();
+    const int star = pixels.indexOf(QLatin1Char('*'));
+    const QString w = star < 0 ? pixels : pixels.left(star);
+    const QString h = star < 0 ? pixels : pixels.mid(star + 1);
+    width = w.toInt();
+    height = h.toInt();
+    return true;
+}
+
+// A copy's controls get IDs of their own; the number is the whole run of trailing digits.
+void renewId(Project &project, QGraphicsItem *item)
+{
+    QStringList list = item->data(66537).toStringList();
+    if (list.size() < 20 || list.at(19).isEmpty())
+        return;
+    QString prefix = list.at(19);
+    int cut = prefix.size();
+    while (cut > 0 && prefix.at(cut - 1).isDigit())
+        --cut;
+    prefix.truncate(cut);
+    list[19] = prefix + QString::number(project.nextItemId());
+    item->setData(66537, list);
+}
+
+} // namespace
+
+// The undo commands' view of the project's tree and editing view.
+class ScreenActions::EditHostAdapter : public EditHost
+{
+public:
+    explicit EditHostAdapter(ScreenActions &screens) : screens(screens) {}
+
+    void setModified() override { screens.markModified(); }
+    void showScene(VtlDrawScene *scene) override
+    {
+        if (scene)
+            screens.host.showScene(scene, false);
+    }
+    void setCurrentScene(VtlDrawScene *scene) override { screens.setCurrentScene(scene); }
+    void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) override
+    {
+        screens.tree.addItemToSceneTree(item, int(screens.doc.sceneList.indexOf(scene)));
+    }
+    void removeItemsFromTree(const QList<QGraphicsItem *> &items) override { screens.tree.removeItemsFromTree(items); }
+    void refreshTree() override { screens.tree.upDatetreeScreenItem(); }
+    void repaintWindow() override { screens.PreviewWindow(); }
+    void selectionClicked() override { screens.host.selectionClicked(); }
+    void enableUngroup() override { screens.host.enableUngroup(); }
+
+private:
+    ScreenActions &screens;
+};
+
+ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &host, QObject *parent)
+    : QObject(parent), doc(project), tree(tree), host(host), editHost(new EditHostAdapter(*this))
+{
+    QWidget *parentWidget = host.dialogParent();
+    screenDialog = new QTreeCtrlNewScreenDlg(doc, *this, parentWidget);
+    startScreenDialog = new MidifyLogo(parentWidget);
+    windowDialog = new QNewWindowDlg(doc, *this, parentWidget);
+    copyScreenDialog = new QCopyScreenDlg(*this, parentWidget);
+    copyWindowDialog = new QCopyWindowDlg(*this, parentWidget);
+    ownedDialogs = {screenDialog, startScreenDialog, windowDialog, copyScreenDialog, copyWindowDialog};
+
+    // However a scene comes into the project, it is wired here once.
+    connect(&doc, &Project::sceneAdded, this, &ScreenActions::onSceneAdded);
+    connect(&doc, &Project::reset, this, [this] {
+        currentSceneIndex = 0;
+        screenIndexMap.clear();
+    });
+}
+
+ScreenActions::~ScreenActions()
+{
+    installEditHost(false);
+    delete editHost;
+    // The dialogs belong to their parent widget when they have one; whoever goes first
+    // takes them.
+    for (const QPointer<QDialog> &dialog : std::as_const(ownedDialogs))
+        delete dialog.data();
+}
+
+QWidget *ScreenActions::dialogParent() const { return host.dialogParent(); }
+
+void ScreenActions::installEditHost(bool on)
+{
+    if (on)
+        EditHost::install(editHost);
+    else if (EditHost::current() == editHost)
+        EditHost::install(nullptr);
+}
+
+void ScreenActions::markModified()
+{
+    doc.setModified();
+    host.enableSave();
+}
+
+void ScreenActions::onSceneAdded(int index)
+{
+    if (VtlDrawScene *scene = doc.sceneList.value(index))
+        host.wireScene(scene);
+}
+
+// --- the current scene and the view ---
+
+VtlDrawScene *ScreenActions::currentDrawScene() const
+{
+    if (currentSceneIndex < 0 || currentSceneIndex >= doc.sceneList.size())
+        return nullptr;
+    return doc.sceneList.at(currentSceneIndex);
+}
+
+void ScreenActions::showSceneInView(VtlDrawScene *scene)
+{
+    if (!host.hasView() || !scene)
+        return;
+    host.showScene(scene, true);
+}
+
+void ScreenActions::showCurrentSceneInTitle()
+{
+    if (VtlDrawScene *scene = currentDrawScene())
+        host.showSceneInTitle(scene->sceneName);
+}
+
+void ScreenActions::setCurrentScene(QGraphicsScene *graphicsScene)
+{
+    auto *scene = qobject_cast<VtlDrawScene *>(graphicsScene);
+    if (!scene)
+        return;
+    const QString name = scene->sceneName;
+    for (int i = 0; i < doc.sceneList.size(); ++i) {
+        if (doc.sceneList.at(i) && doc.sceneList.at(i)->sceneName == name) {
+            currentSceneIndex = i;
+            break;
+        }
+    }
+    tree.selectScreenEntry(name);
+    scene->selItemsChanged();
+}
+
+void ScreenActions::addItemToTree(QGraphicsItem *item) { tree.addItemToSceneTree(item, currentSceneIndex); }
+
+QVector<QGraphicsItem *> ScreenActions::addGroupChildrenToTree(QGraphicsItem *group)
+{
+    QVector<QGraphicsItem *> leaves;
+    VtlDrawScene *scene = currentDrawScene();
+    if (!group || !scene)
+        return leaves;
+    std::function<void(QGraphicsItem *)> addLeaves = [&](QGraphicsItem *g) {
+        const QList<QGraphicsItem *> children = g->childItems();
+        for (QGraphicsItem *child : children) {
+            if (isUserGroup(child)) {
+                addLeaves(child);
+                continue;
+            }
+            scene->addItemWithZ(child, -1.0);
+            addItemToTree(child);
+            tree.upDatetreeScreenItem();
+            leaves.append(child);
+        }
+    };
+    addLeaves(group);
+    return leaves;
+}
+
+void ScreenActions::PreviewWindow() { host.repaint(); }
+
+// --- creating scenes ---
+
+void ScreenActions::createSceneAndView(int orientation, int width, int height)
+{
+    auto *scene = new VtlDrawScene;
+    doc.addScene(scene);
+    host.showNewScene(scene);
+    if (orientation == 0)
+        scene->setScreenRect(QRectF(0, 0, width, height));
+    else if (orientation == 1)
+        scene->setScreenRect(QRectF(0, 0, height, width));
+    host.applySceneGrid();
+}
+
+void ScreenActions::createStartSceneAndView(int orientation, int width, int height)
+{
+    doc.startScene = new VtlDrawScene;
+    host.showNewScene(doc.startScene);
+    if (orientation == 0)
+        doc.startScene->setScreenRect(QRectF(0, 0, width, height));
+    else if (orientation == 1)
+        doc.startScene->setScreenRect(QRectF(0, 0, height, width));
+}
+
+void ScreenActions::createScreenOfModelSize()
+{
+    int width = 0, height = 0;
+    if (!modelResolution(doc.systemParams, width, height))
+        return;
+    // The direction text is the interface language's; the parameters' direction is not.
+    const int orientation = doc.systemParams->nOrientation == 2 ? 1 : projectOrientation(doc.projectInfo);
+    createSceneAndView(orientation, width, height);
+}
+
+void ScreenActions::createLogoScreenOfModelSize()
+{
+    int width = 0, height = 0;
+    if (!modelResolution(doc.systemParams, width, height))
+        return;
+    createStartSceneAndView(projectOrientation(doc.projectInfo), width, height);
+}
+
+void ScreenActions::createWindowOfDialogSize()
+{
+    auto *w = windowDialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w"));
+    auto *h = windowDialog->findChild<QSpinBox *>(QStringLiteral("spinBox_h"));
+    createSceneAndView(projectOrientation(doc.projectInfo), w ? w->value() : 0, h ? h->value() : 0);
+}
+
+// --- combo and tab bar ---
+
+void ScreenActions::refreshScreenTabs()
+{
+    const int remembered = currentSceneIndex;
+    screenIndexMap.clear();
+    host.clearScreenList();
+
+    const QStringList captions{mw("画面"), mw("窗口"), mw("自定义键盘"), mw("窗口&画面")};
+    bool placed = false;
+    const QStringList texts = tree.itemTexts();
+    for (const QString &text : texts) {
+        if (captions.contains(text))
+            continue;
+        const QString name = text.section(QLatin1Char(':'), -1);
+        for (int i = 0; i < doc.sceneList.size(); ++i) {
+            if (doc.sceneList.at(i)->sceneName != name)
+                continue;
+            if (!screenIndexMap.contains(name)) {
+                screenIndexMap.insert(name, i);
+                host.appendScreen(name);
+            }
+            placed = true;
+        }
+    }
+    if (placed && host.hasView())
+        host.placeScreenTabs();
+
+    // Filling the combo made its entries current one by one.
+    currentSceneIndex = remembered;
+    if (VtlDrawScene *scene = currentDrawScene()) {
+        const int position = host.findScreen(scene->sceneName, Qt::MatchFixedString);
+        host.setScreenIndex(position);
+        host.setScreenTabIndex(position);
+    }
+    VtlDrawScene *scene = currentDrawScene();
+    host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
+}
+
+// Steps shared by the combo and the tab bar once an entry name is chosen.
+void ScreenActions::showNamedEntry(const QString &name)
+{
+    const auto it = screenIndexMap.constFind(name);
+    if (it == screenIndexMap.constEnd())
+        return;
+    currentSceneIndex = it.value();
+    VtlDrawScene *scene = currentDrawScene();
+    if (!scene)
+        return;
+    showSceneInView(scene);
+    host.showSceneInTitle(scene->sceneName);
+    host.setControlCount(int(scene->topLevelItems().size()));
+    if (!doc.compileDone)
+        return;
+    const int index = currentSceneIndex;
+    if (doc.isNewPlatformModel()) {
+        const quint32 bytes = index >= 0 && index < kMaxScenes ? host.compiledPictureBytes(index) : 0;
+        host.setPageMemoryText(QString::number(bytes / 1024) + mw("KB"));
+    } else {
+        const QFileInfo file(AppPaths::inProgramFolder(QStringLiteral("compile/ControlPixel%1.dat").arg(index)));
+        if (file.exists())
+            host.setPageMemoryText(QString::number(file.size() / 1024) + mw("KB"));
+    }
+}
+
+void ScreenActions::onScreenChange(int index)
+{
+    if (index < 0)
+        return;
+    host.setScreenIndex(index);
+    host.setScreenTabIndex(index);
+    showNamedEntry(host.screenText(index));
+    tree.restoreTreeState();
+}
+
+void ScreenActions::pTabScreenChange(int index)
+{
+    if (index < 0)
+        return;
+    if (host.screenIndex() != index)
+        host.setScreenIndex(index);
+    showNamedEntry(host.screenTabText(index));
+}
+
+// --- stepping through the list ---
+
+void ScreenActions::OnSetTheNextScreen()
+{
+    const int last = int(doc.sceneList.size()) - 1;
+    if (currentSceneIndex >= last)
+        return;
+    int i = currentSceneIndex + 1;
+    while (i <= last && doc.sceneList.at(i)->nSceneKind == 2)
+        ++i;
+    if (i > last)
+        return;
+    currentSceneIndex = i;
+    VtlDrawScene *scene = doc.sceneList.at(i);
+    showSceneInView(scene);
+    // The title shows the folder with backslashes; the project record keeps its own text.
+    QString folder = doc.projectInfo ? doc.projectInfo->sProjectFolder : QString();
+    folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    host.setTitle(QStringLiteral("VantrelStudio--%1%2.sm--%3")
+                      .arg(folder, doc.projectInfo ? doc.projectInfo->sProjectName : QString(), scene->sceneName));
+}
+
+void ScreenActions::OnSetTheFrontScreen()
+{
+    if (currentSceneIndex <= 0 || currentSceneIndex >= doc.sceneList.size())
+        return;
+    int i = currentSceneIndex - 1;
+    while (i >= 0 && doc.sceneList.at(i)->nSceneKind == 2)
+        --i;
+    if (i < 0)
+        return;
+    currentSceneIndex = i;
+    VtlDrawScene *scene = doc.sceneList.at(i);
+    showSceneInView(scene);
+    host.showSceneInTitle(scene->sceneName);
+}
+
+void ScreenActions::newscreen_open()
+{
+    markModified();
+    VtlDrawScene *scene = currentDrawScene();
+    if (!scene)
+        return;
+    showSceneInView(scene);
+    host.showSceneInTitle(scene->sceneName);
+}
+
+void ScreenActions::newswindow_open() { newscreen_open(); }
+
+int ScreenActions::sceneIndexOfEntry(const QString &entryText) const
+{
+    const QStringList parts = entryText.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return 0;
+    for (int i = 0; i < doc.sceneList.size(); ++i) {
+        if (doc.sceneList.at(i)->sceneName == parts.at(1))
+            return i;
+    }
+    return 0;
+}
+
+void ScreenActions::showSceneOfEntry(const QString &entryText, bool scrollHome)
+{
+    if (doc.sceneList.isEmpty() || !host.hasView())
+        return;
+    currentSceneIndex = sceneIndexOfEntry(entryText);
+    VtlDrawScene *scene = doc.sceneList.value(currentSceneIndex);
+    if (!scene)
+        return;
+    if (scrollHome)
+        showSceneInView(scene);
+    else
+        host.showScene(scene, false);
+    host.showSceneInTitle(scene->sceneName);
+    host.setScreenIndex(host.findScreen(scene->sceneName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+void ScreenActions::showStartScreen()
+{
+    if (host.hasView() && doc.startScene)
+        host.showScene(doc.startScene, false);
+}
+
+// --- new, copy, delete and property of screens and windows ---
+
+bool ScreenActions::refuseWhenFull()
+{
+    if (doc.sceneList.size() < kMaxScenes)
+        return false;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"),
+                    englishUi ? mw("A project holds at most 200 screens and windows") : mw("一个工程最多只能有200个画面和窗口"),
+                    QMessageBox::NoButton, dialogParent());
+    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
+    VtlDialogs::execBox(box);
+    return true;
+}
+
+void ScreenActions::limitWindowSize()
+{
+    const int width = doc.systemParams ? doc.systemParams->nScreenWidth : 800;
+    const int height = doc.systemParams ? doc.systemParams->nScreenHeight : 600;
+    if (auto *spin = windowDialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w")))
+        spin->setRange(0, width);
+    if (auto *spin = windowDialog->findChild<QSpinBox *>(QStringLiteral("spinBox_h")))
+        spin->setRange(0, height);
+}
+
+int ScreenActions::currentTreeRow(bool window) const
+{
+    QTreeWidgetItem *branch = window ? tree.windowNode : tree.screenNode;
+    const int i = currentSceneIndex;
+    if (!branch || i < 0 || i >= kMaxScenes || !tree.sceneEntries[i])
+        return -1;
+    return branch->indexOfChild(tree.sceneEntries[i]);
+}
+
+template <class Command>
+void ScreenActions::pushAddition(bool window, int countBefore, const SceneReferenceState &before)
+{
+    if (doc.sceneList.size() != countBefore + 1 || !doc.undoStack)
+        return;
+    doc.undoStack->push(new Command(*this, doc.sceneList.at(currentSceneIndex), currentSceneIndex,
+                                    currentTreeRow(window), true, before));
+}
+
+void ScreenActions::OnAddNewScreen() { tree_newscreen(); }
+
+void ScreenActions::tree_newscreen()
+{
+    if (refuseWhenFull())
+        return;
+    screenDialog->InitScreenDlg();
+    screenDialog->setWindowTitle(englishUi ? mw("NewScreen") : mw("新建画面"));
+    if (VtlDialogs::execDialog(*screenDialog) != QDialog::Accepted)
+        return;
+    markModified();
+    const SceneReferenceState before = SceneReferenceState::capture(doc);
+    const int count = doc.sceneList.size();
+    assignNewScreen();
+    tree.upDatetreeScreenItem();
+    if (VtlDrawScene *scene = currentDrawScene())
+        renameScreenReferences(scene->sceneName, nameField(screenDialog, "newscreen_name_lineedit"));
+    refreshScreenTabs();
+    tree.selectNewEntry(currentSceneIndex, false);
+    pushAddition<AddSceneCommand>(false, count, before);
+}
+
+void ScreenActions::tree_newWindow()
+{
+    if (refuseWhenFull())
+        return;
+    limitWindowSize();
+    windowDialog->InitWindowDlg();
+    if (VtlDialogs::execDialog(*windowDialog) != QDialog::Accepted)
+        return;
+    markModified();
+    const SceneReferenceState before = SceneReferenceState::capture(doc);
+    const int count = doc.sceneList.size();
+    assignNewWindow();
+    tree.upDatetreeScreenItem();
+    refreshScreenTabs();
+    tree.selectNewEntry(currentSceneIndex, true);
+    pushAddition<AddWindowCommand>(true, count, before);
+}
+
+void ScreenActions::newscreen_copy()
+{
+    if (refuseWhenFull())
+        return;
+    copyScreenDialog->ui->lineEdit->clear();
+    if (VtlDialogs::execDialog(*copyScreenDialog) != QDialog::Accepted)
+        return;
+    markModified();
+    const SceneReferenceState before = SceneReferenceState::capture(doc);
+    const int count = doc.sceneList.size();
+    copyCurrentScreen();
+    tree.upDatetreeScreenItem();
+    PreviewWindow();
+    if (tree.widget()) {
+        tree.widget()->collapseAll();
+        tree.widget()->expandAll();
+    }
+    refreshScreenTabs();
+    tree.selectNewEntry(currentSceneIndex, false);
+    pushAddition<AddSceneCommand>(false, count, before);
+}
+
+void ScreenActions::newswindow_copy()
+{
+    if (refuseWhenFull())
+        return;
+    copyWindowDialog->ui->lineEdit->clear();
+    copyWindowDialog->ui->lineEdit->setFocus(Qt::ActiveWindowFocusReason);
+    if (VtlDialogs::execDialog(*copyWindowDialog) != QDialog::Accepted)
+        return;
+    markModified();
+    const SceneReferenceState before = SceneReferenceState::capture(doc);
+    const int count = doc.sceneList.size();
+    copyCurrentWindow();
+    tree.upDatetreeScreenItem();
+    PreviewWindow();
+    refreshScreenTabs();
+    tree.selectNewEntry(currentSceneIndex, true);
+    pushAddition<AddWindowCommand>(true, count, before);
+}
+
+void ScreenActions::newscreen_delete()
+{
+    QTreeWidgetItem *current = tree.currentItem();
+    QTreeWidgetItem *parent = current ? current->parent() : nullptr;
+    if (parent && (parent == tree.screenNodeCopy || parent == tree.screenNode) && parent->childCount() == 1) {
+        QMessageBox box(QMessageBox::Information, englishUi ? mw("refer") : mw("提示"),
+                        englishUi ? mw("The last one screen can't be delete") : mw("最后一个画面不可以删除"),
+                        QMessageBox::NoButton, dialogParent());
+        box.addButton(englishUi ? mw("Yes") : mw("是"), QMessageBox::AcceptRole);
+        VtlDialogs::execBox(box);
+        return;
+    }
+    markModified();
+    VtlDrawScene *scene = currentDrawScene();
+    const QString name = scene ? scene->sceneName : QString();
+    const int count = doc.sceneList.size();
+    const int index = currentSceneIndex;
+    const int row = currentTreeRow(false);
+    const SceneReferenceState before = SceneReferenceState::capture(doc);
+    deleteCurrentScreen();
+    tree.upDatetreeScreenItem();
+    refreshScreenTabs();
+    if (doc.sceneList.size() != count - 1)
+        return;
+    if (doc.systemSettings && name == doc.systemSettings->sFirstScene)
+        doc.systemSettings->sFirstScene.clear();
+    doc.undoStack->push(new DeleteSceneCommand(*this, scene, index, row, true, before));
+}
+
+void ScreenActions::newswindow_delete()
+{
+    markModified();
+    VtlDrawScene *scene = currentDrawScene();
+    const int count = doc.sceneList.size();
+    const int index = currentSceneIndex;
+    const int row = currentTreeRow(true);
+    const SceneReferenceState before = SceneReferenceState::capture(doc);
+    deleteCurrentWindow();
+    tree.upDatetreeScreenItem();
+    refreshScreenTabs();
+    if (doc.sceneList.size() == count - 1)
+        doc.undoStack->push(new DeleteWindowCommand(*this, scene, index, row, true, before));
+}
+
+void ScreenActions::newscreen_property() { runScenePropertyDialog(screenDialog, "newscreen_name_lineedit", false); }
+
+void ScreenActions::newswindow_property() { runScenePropertyDialog(windowDialog, "lineEdit_name", true); }
+
+void ScreenActions::runScenePropertyDialog(SceneDialogBase *dialog, const char *nameFieldName, bool isWindow)
+{
+    VtlDrawScene *scene = currentDrawScene();
+    if (!scene)
+        return;
+    host.showSceneInTitle(scene->sceneName);
+    if (isWindow) {
+        limitWindowSize();
+        windowDialog->InitWindowPropertyDlg();
+    } else {
+        screenDialog->InitScreenPropertyDlg();
+    }
+    if (VtlDialogs::execDialog(*dialog) == QDialog::Accepted) {
+        const QString oldName = scene->sceneName;
+        renameScreenReferences(oldName, nameField(dialog, nameFieldName));
+        markModified();
+        if (isWindow)
+            assignWindowProperty();
+        else
+            assignScreenProperty();
+        // The start screen is kept by name: it follows a rename.
+        if (doc.systemSettings && doc.systemSettings->sFirstScene == oldName && doc.sceneList.contains(scene))
+            doc.systemSettings->sFirstScene = scene->sceneName;
+        tree.upDatetreeScreenItem();
+        PreviewWindow();
+    }
+    refreshScreenTabs();
+}
+
+void ScreenActions::tree_modifylogoscreen()
+{
+    startScreenDialog->ModifyLogoScreenDlg();
+    const bool enabled =
+        doc.systemParams && doc.systemParams->bStartScreen && !doc.systemParams->sStartScreenPicture.isEmpty();
+    startScreenDialog->setWindowTitle(enabled ? (englishUi ? mw("Modify/delete start screen") : mw("修改/删除启动画面"))
+                                              : (englishUi ? mw("Add StartScreen") : mw("添加启动画面")));
+    if (VtlDialogs::execDialog(*startScreenDialog) != QDialog::Accepted)
+        return;
+    markModified();
+    delete tree.startScreenEntry;
+    tree.startScreenEntry = nullptr;
+    // The old start scene is referenced by nothing else once it is replaced or removed.
+    if (host.hasView() && host.showsScene(doc.startScene))
+        host.showScene(nullptr, false);
+    delete doc.startScene;
+    doc.startScene = nullptr;
+    if (doc.systemParams && doc.systemParams->bStartScreen && !doc.systemParams->sStartScreenPicture.isEmpty()) {
+        const QString text = englishUi ? mw("Start") : mw("启动");
+        tree.startScreenEntry = new QTreeWidgetItem(tree.startScreenNode, QStringList(text));
+        createLogoScreenOfModelSize();
+        if (doc.startScene) {
+            doc.startScene->sceneName = text;
+            doc.startScene->sceneNumber = mw("000");
+            doc.startScene->nSceneKind = 0;
+        }
+        return;
+    }
+    qDeleteAll(tree.startScreenNode->takeChildren());
+    showSceneInView(currentDrawScene());
+    markModified();
+}
+
+// --- what the dialogs' OK leads to ---
+
+void ScreenActions::assignNewScreen()
+{
+    const int before = doc.sceneList.size();
+    createScreenOfModelSize();
+    if (doc.sceneList.size() == before)
+        return;
+    currentSceneIndex = int(doc.sceneList.size()) - 1;
+    VtlDrawScene *s = doc.sceneList.last();
+    screenDialog->writeFields(s);
+    s->nSceneKind = 0;
+    tree.sceneEntries[currentSceneIndex] =
+        new QTreeWidgetItem(tree.screenNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
+    host.showSceneInTitle(s->sceneName);
+}
+
+void ScreenActions::assignScreenProperty()
+{
+    VtlDrawScene *s = currentDrawScene();
+    if (!s)
+        return;
+    screenDialog->writeFields(s);
+    s->nSceneKind = 0;
+    doc.notifySceneRenamed(currentSceneIndex);
+    tree.saveTreeState();
+}
+
+void ScreenActions::copyCurrentScreen()
+{
+    VtlDrawScene *src = currentDrawScene();
+    if (!src)
+        return;
+    const int before = doc.sceneList.size();
+    createScreenOfModelSize();
+    if (doc.sceneList.size() == before)
+        return;
+    const int k = int(doc.sceneList.size()) - 1;
+    VtlDrawScene *cp = doc.sceneList.last();
+    cp->sceneName = copyScreenDialog->ui->lineEdit->text();
+    cp->nSceneKind = 0;
+    cp->backColor = src->backColor;
+    cp->frontColor = src->frontColor;
+    cp->fillPattern = src->fillPattern;
+    cp->picturePath = src->picturePath;
+    cp->pictureDirty = src->pictureDirty;
+    cp->backgroundMode = src->backgroundMode;
+    cp->closeButton = src->closeButton;
+    cp->macroTriggers = src->macroTriggers;
+    cp->sceneFlag = src->sceneFlag;
+    cp->startScreen = src->startScreen;
+    cp->sceneValues[0] = src->sceneValues[0];
+    cp->sceneValues[1] = src->sceneValues[1];
+    cp->sceneNumber = SceneDialogBase::numberText(screenDialog->freeNumber());
+    tree.sceneEntries[k] =
+        new QTreeWidgetItem(tree.screenNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
+    currentSceneIndex = k;
+    cp->setBackgroundBrush(src->backgroundBrush());
+    copyItems(src, cp);
+    showSceneInView(cp);
+    cp->clearSelection();
+    host.showSceneInTitle(cp->sceneName);
+}
+
+void ScreenActions::deleteCurrentScreen()
+{
+    const int n = doc.sceneList.size();
+    if (currentSceneIndex >= n || currentSceneIndex < 0) {
+        plainBox(screenDialog, englishUi ? screenDlgTr("Please choose a term to delete") : screenDlgTr("请选择一个要删除的项"));
+        return;
+    }
+    if (n == 1) {
+        plainBox(screenDialog,
+                 englishUi ? screenDlgTr("The last one screen can't be delete") : screenDlgTr("最后一个画面不可以删除"));
+        return;
+    }
+    removeCurrent(englishUi ? screenDlgTr("Whether delete choose screen?") : screenDlgTr("是否删除所选画面？"));
+}
+
+void ScreenActions::assignNewWindow()
+{
+    const int before = doc.sceneList.size();
+    createWindowOfDialogSize();
+    if (doc.sceneList.size() == before)
+        return;
+    currentSceneIndex = int(doc.sceneList.size()) - 1;
+    VtlDrawScene *s = doc.sceneList.last();
+    QNewWindowDlg *d = windowDialog;
+    d->writeFields(s);
+    s->nSceneKind = 1;
+    s->closeButton = d->closeCheck->isChecked();
+    s->centered = d->centerRadio->isChecked();
+    s->setScreenRect(QRectF(0, 0, d->widthSpin->value(), d->heightSpin->value()));
+    if (!s->centered)
+        s->windowPos = QPoint(d->xSpin->value(), d->ySpin->value());
+    tree.sceneEntries[currentSceneIndex] =
+        new QTreeWidgetItem(tree.windowNode, QStringList(s->sceneNumber + QLatin1Char(':') + s->sceneName));
+    host.showSceneInTitle(s->sceneName);
+}
+
+void ScreenActions::assignWindowProperty()
+{
+    VtlDrawScene *s = currentDrawScene();
+    if (!s)
+        return;
+    QNewWindowDlg *d = windowDialog;
+    s->setScreenRect(QRectF(0, 0, d->widthSpin->value(), d->heightSpin->value()));
+    d->writeFields(s);
+    s->nSceneKind = 1;
+    s->centered = d->centerRadio->isChecked();
+    s->closeButton = d->closeCheck->isChecked();
+    if (!s->centered)
+        s->windowPos = QPoint(d->xSpin->value(), d->ySpin->value());
+    doc.notifySceneRenamed(currentSceneIndex);
+    tree.saveTreeState();
+}
+
+void ScreenActions::copyCurrentWindow()
+{
+    VtlDrawScene *src = currentDrawScene();
+    if (!src)
+        return;
+    const int before = doc.sceneList.size();
+    createWindowOfDialogSize();
+    if (doc.sceneList.size() == before)
+        return;
+    const int k = int(doc.sceneList.size()) - 1;
+    VtlDrawScene *cp = doc.sceneList.last();
+    const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
+    cp->setScreenRect(QRectF(0, 0, width, height));
+    windowDialog->widthSpin->setValue(width);
+    windowDialog->heightSpin->setValue(height);
+    cp->sceneName = copyWindowDialog->ui->lineEdit->text();
+    cp->nSceneKind = src->nSceneKind;
+    cp->backColor = src->backColor;
+    cp->frontColor = src->frontColor;
+    cp->fillPattern = src->fillPattern;
+    cp->picturePath = src->picturePath;
+    cp->backgroundMode = src->backgroundMode;
+    cp->centered = src->centered;
+    cp->windowPos = src->windowPos;
+    cp->closeButton = src->closeButton;
+    cp->macroTriggers = src->macroTriggers;
+    cp->windowFlag = src->windowFlag;
+    cp->sceneFlag = src->sceneFlag;
+    cp->sceneNumber = SceneDialogBase::numberText(windowDialog->freeNumber());
+    tree.sceneEntries[k] =
+        new QTreeWidgetItem(tree.windowNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
+    currentSceneIndex = k;
+    cp->setBackgroundBrush(src->backgroundBrush());
+    copyItems(src, cp);
+    showSceneInView(cp);
+    cp->clearSelection();
+    host.showSceneInTitle(cp->sceneName);
+}
+
+void ScreenActions::deleteCurrentWindow()
+{
+    if (currentSceneIndex < 0 || currentSceneIndex >= doc.sceneList.size() || doc.sceneList.size() < 2)
+        return;
+    removeCurrent(englishUi ? QStringLiteral("Is delete the select window?") : QStringLiteral("是否删除所选窗口?"));
+}
+
+void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
+{
+    const QList<QGraphicsItem *> top = source->topLevelItems();
+    for (QGraphicsItem *item : top) {
+        QGraphicsItem *clone = nullptr;
+        ItemTools::cloneItem(clone, item);
+        if (!clone)
+            continue;
+        const int z = int(item->zValue());
+        QGraphicsItem *placed = clone;
+        if (isUserGroup(item)) {
+            // Every leaf of the copy is a control of its own: fresh IDs before they enter the tree.
+            std::function<void(QGraphicsItem *)> renewLeaves = [&](QGraphicsItem *g) {
+                const QList<QGraphicsItem *> children = g->childItems();
+                for (QGraphicsItem *child : children) {
+                    if (isUserGroup(child))
+                        renewLeaves(child);
+                    else
+                        renewId(doc, child);
+                }
+            };
+            renewLeaves(clone);
+            const QVector<QGraphicsItem *> leaves = addGroupChildrenToTree(clone);
+            auto *group = new QItemGroup;
+            for (QGraphicsItem *leaf : leaves)
+                group->addToGroup(leaf);
+            copy->addItemWithZ(group, -1);
+            group->setData(66536, 199);
+            group->setZValue(z);
+            delete clone;
+            placed = group;
+        } else {
+            copy->addItemWithZ(clone, -1);
+            clone->setZValue(z);
+            renewId(doc, clone);
+            addItemToTree(clone);
+            tree.upDatetreeScreenItem();
+        }
+        placed->setFlag(QGraphicsItem::ItemIsMovable, true);
+        placed->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    }
+}
+
+bool ScreenActions::removeCurrent(const QString &question)
+{
+    const int index = currentSceneIndex;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("VantrelStudio"), question,
+                    QMessageBox::Ok | QMessageBox::No, dialogParent());
+    box.button(QMessageBox::Ok)->setText(englishUi ? sceneDlgTr("Yes") : sceneDlgTr("是"));
+    box.button(QMessageBox::No)->setText(englishUi ? sceneDlgTr("No") : sceneDlgTr("否"));
+    box.setEscapeButton(QMessageBox::No);
+    if (VtlDialogs::execBox(box) != QMessageBox::Ok)
+        return false;
+    // The switch targets follow the number the deleted entry carried.
+    QTreeWidgetItem *deleted = index < kMaxScenes ? tree.sceneEntries[index] : nullptr;
+    const int deletedNumber = deleted ? deleted->text(0).section(QLatin1Char(':'), 0, 0).toInt() : -1;
+    doc.takeScene(index);
+    if (deleted)
+        fixScreenSwitchTargets(deletedNumber);
+    fixScreenNumbersAfterDelete();
+    if (VtlDrawScene *now = currentDrawScene()) {
+        if (now->nSceneKind != 2)
+            host.showSceneInTitle(now->sceneName);
+    }
+    return true;
+}
+
+// --- references to screens ---
+
+QStringList ScreenActions::sceneEntryTexts() const { return tree.sceneEntryTexts(); }
+
+QString &ScreenActions::lastPicturePath() { return host.lastPicturePath(); }
+
+bool ScreenActions::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
+{
+    return host.checkAddressEdit(address, label, edit, kind);
+}
+
+bool ScreenActions::isSceneNameTaken(const QString &name)
+{
+    QStringList names;
+    const QStringList texts = tree.sceneEntryTexts();
+    for (const QString &text : texts)
+        names << namePart(text);
+    if (!names.contains(name))
+        return false;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"),
+                    englishUi ? mw("Name already exists, please re-enter") : mw("名字已经存在，请重新输入"),
+                    QMessageBox::NoButton, dialogParent());
+    box.addButton(englishUi ? mw("Ok") : mw("确定"), QMessageBox::AcceptRole);
+    VtlDialogs::execBox(box);
+    return true;
+}
+
+void ScreenActions::renameScreenReferences(const QString &oldName, const QString &newName)
+{
+    for (VtlDrawScene *scene : std::as_const(doc.sceneList)) {
+        if (scene->nSceneKind == 2)
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            QStringList list = item->data(66537).toStringList();
+            if (list.size() < kControlListMin)
+                continue;
+            const QString id = list.at(19);
+            if (id.startsWith(QLatin1String("SB"))) {
+                if (setEntry(list, 57, QStringLiteral("0")))
+                    item->setData(66537, list);
+                if (entry(list, 56) == oldName && setEntry(list, 56, newName))
+                    item->setData(66537, list);
+            } else if (id.startsWith(QLatin1String("MF"))) {
+                if (setEntry(list, 93, QStringLiteral("0")))
+                    item->setData(66537, list);
+                if (entry(list, 94) == oldName && setEntry(list, 94, newName))
+                    item->setData(66537, list);
+            }
+        }
+    }
+}
+
+void ScreenActions::fixScreenSwitchTargets(int deletedNumber)
+{
+    QString replacement;
+    for (VtlDrawScene *scene : std::as_const(doc.sceneList)) {
+        if (scene->nSceneKind == 0 || scene->nSceneKind == 1) {
+            replacement = scene->sceneName;
+            break;
+        }
+    }
+    const int count = doc.sceneList.size();
+    for (int s = 0; s < count; ++s) {
+        VtlDrawScene *scene = doc.sceneList.at(s);
+        if (scene->nSceneKind == 2)
+            continue;
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            QStringList list = item->data(66537).toStringList();
+            if (list.size() < kControlListMin)
+                continue;
+            const QString id = list.at(19);
+            if (id.startsWith(QLatin1String("SB")) && list.size() > 56) {
+                const int target = list.at(48).toInt();
+                if (target == deletedNumber) {
+                    list[48] = QStringLiteral("0");
+                    list[56] = replacement;
+                    item->setData(66537, list);
+                } else if (target > deletedNumber) {
+                    list[48] = QString::number(target - 1);
+                    item->setData(66537, list);
+                }
+            } else if (id.startsWith(QLatin1String("MF")) && list.size() > 120) {
+                const int actions = list.at(120).toInt();
+                for (int k = 0; k < actions; ++k) {
+                    const int kindAt = 101 + 2 * k, paramAt = 102 + 2 * k;
+                    if (paramAt >= list.size() || list.at(kindAt).toInt() != 4)
+                        continue;
+                    const QString p = list.at(paramAt);
+                    if (p == QLatin1String("f") || p == QLatin1String("p"))
+                        continue;
+                    const int m = p.toInt();
+                    if (m == deletedNumber) {
+                        list[paramAt] = QStringLiteral("0");
+                        list[94] = replacement;
+                        item->setData(66537, list);
+                    } else if (m > deletedNumber) {
+                        list[paramAt] = QString::number(m - 1);
+                        item->setData(66537, list);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void ScreenActions::fixScreenNumbersAfterDelete()
+{
+    const int d = currentSceneIndex;
+    if (d == doc.sceneList.size())
+        currentSceneIndex = d - 1;
+    showSceneInView(currentDrawScene());
+}
+
+// --- the Edit menu's multiple copy ---
+
+void ScreenActions::MultiCopyDlg()
+{
+    QMultiCopy dialog(doc, currentDrawScene(), dialogParent());
+    VtlDialogs::execDialog(dialog);
+}

@@ -1,0 +1,146 @@
+#pragma once
+#include "mainwindow/screendialogs.h"
+#include "project/project.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QVector>
+
+class MidifyLogo;
+class ProjectTree;
+struct SceneReferenceState;
+class QGraphicsItem;
+class QGraphicsScene;
+class ScreenHost;
+class VtlDrawScene;
+
+// The screen list's commands: one scene per screen, window and custom keyboard, which one
+// the editing view shows, the screen combo and tab bar, making, copying, deleting and
+// re-propertying screens and windows, the start screen, and the screen references of the
+// controls that follow renames and deletions. It works on the project and its tree; the
+// frame is its host. It keeps the screen dialogs, and it is their host and that of the
+// undo commands (EditHost) while installed.
+class ScreenActions : public QObject, public SceneDialogHost
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxScenes = Project::kMaxScenes;
+
+    ScreenActions(Project &project, ProjectTree &tree, ScreenHost &host, QObject *parent = nullptr);
+    ~ScreenActions() override;
+
+    Project &project() const { return doc; }
+    ProjectTree &projectTree() const { return tree; }
+    QWidget *dialogParent() const;
+
+    // The scene the view shows and edits, by its index in the project's list.
+    int currentSceneIndex = 0;
+    VtlDrawScene *currentDrawScene() const;
+
+    // --- kept dialogs ---
+    QTreeCtrlNewScreenDlg *screenDialog = nullptr;
+    MidifyLogo *startScreenDialog = nullptr;
+    QNewWindowDlg *windowDialog = nullptr;
+    QCopyScreenDlg *copyScreenDialog = nullptr;
+    QCopyWindowDlg *copyWindowDialog = nullptr;
+
+    // The undo commands reach the project's tree and view through these actions.
+    void installEditHost(bool on);
+
+    // --- scenes ---
+    // Puts the scene into the editing view with both scroll bars at 0.
+    void showSceneInView(VtlDrawScene *scene);
+    // Makes a scene of the given screen size (orientation 1 swaps it) and shows it.
+    void createSceneAndView(int orientation, int width, int height);
+    void createStartSceneAndView(int orientation, int width, int height);
+    void createScreenOfModelSize();
+    void createLogoScreenOfModelSize();
+    void createWindowOfDialogSize();
+    void setCurrentScene(QGraphicsScene *scene);
+    // Adds the control entry of an item under the current scene's entry.
+    void addItemToTree(QGraphicsItem *item);
+    // Puts the leaves of a copied group into the current scene and the tree; the leaves in
+    // the order the group is to be made again of them.
+    QVector<QGraphicsItem *> addGroupChildrenToTree(QGraphicsItem *group);
+    // The title shows the current scene's name.
+    void showCurrentSceneInTitle();
+    // The combo and tab bar list the scenes in the tree's order.
+    void refreshScreenTabs();
+    int sceneIndexOfEntry(const QString &entryText) const;
+
+    // --- references to screens ---
+    // True, after saying so, when a screen or window entry carries the name.
+    bool isSceneNameTaken(const QString &name) override;
+    void renameScreenReferences(const QString &oldName, const QString &newName);
+    // Screen switches to the deleted screen number go to the first screen; higher numbers
+    // move down one.
+    void fixScreenSwitchTargets(int deletedNumber);
+    void fixScreenNumbersAfterDelete();
+
+    // After every edit: the project is modified and the save action available.
+    void markModified();
+
+    // --- SceneDialogHost ---
+    VtlDrawScene *currentScene() const override { return currentDrawScene(); }
+    QStringList sceneEntryTexts() const override;
+    QString &lastPicturePath() override;
+    bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) override;
+
+public slots:
+    void onScreenChange(int index);
+    void pTabScreenChange(int index);
+    void OnSetTheNextScreen();
+    void OnSetTheFrontScreen();
+    void OnAddNewScreen();
+    void newscreen_open();
+    void newswindow_open();
+    void tree_newscreen();
+    void tree_newWindow();
+    void newscreen_copy();
+    void newswindow_copy();
+    void newscreen_delete();
+    void newswindow_delete();
+    void newscreen_property();
+    void newswindow_property();
+    void tree_modifylogoscreen();
+    // Makes the scene of a screen or window entry current in the view, title and combo.
+    void showSceneOfEntry(const QString &entryText, bool scrollHome);
+    void showStartScreen();
+    void MultiCopyDlg();
+    void PreviewWindow();
+
+private:
+    // Every screen and window shares the tree's slots; refused, with a message, when full.
+    bool refuseWhenFull();
+    void limitWindowSize();
+    // The row of the current scene's entry under its hidden branch, -1 when it is not there.
+    int currentTreeRow(bool window) const;
+    template <class Command>
+    void pushAddition(bool window, int countBefore, const SceneReferenceState &before);
+    // The steps the dialogs' OK leads to.
+    void assignNewScreen();
+    void assignScreenProperty();
+    void copyCurrentScreen();
+    void deleteCurrentScreen();
+    void assignNewWindow();
+    void assignWindowProperty();
+    void copyCurrentWindow();
+    void deleteCurrentWindow();
+    // A copy of the source's items in the new current scene, with fresh IDs and tree entries.
+    void copyItems(VtlDrawScene *source, VtlDrawScene *copy);
+    // Takes the current scene out of the list and the tree; true when it was removed.
+    bool removeCurrent(const QString &question);
+    void runScenePropertyDialog(SceneDialogBase *dialog, const char *nameFieldName, bool isWindow);
+    void showNamedEntry(const QString &name);
+    void onSceneAdded(int index);
+
+    Project &doc;
+    ProjectTree &tree;
+    ScreenHost &host;
+    QMap<QString, int> screenIndexMap;   // combo entry name -> scene index
+    class EditHostAdapter;
+    EditHostAdapter *editHost;
+    QList<QPointer<QDialog>> ownedDialogs;
+};

@@ -1,0 +1,173 @@
+#include "mainwindow/screenhostadapter.h"
+
+#include "editor/actions/editoractions.h"
+
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mygraphicsview.h"
+#include "mainwindow/screenactions.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QWidget *ScreenHostAdapter::dialogParent() const { return w; }
+
+void ScreenHostAdapter::enableSave() { w->ui->action_save->setEnabled(true); }
+
+void ScreenHostAdapter::showNewScene(VtlDrawScene *scene)
+{
+    if (!w->editLayout)
+        w->editLayout = new QVBoxLayout;
+    if (!w->editView)
+        w->editView = new myGraphicsView;
+    w->editView->setSceneRect(0, 0, 1920, 1080);
+    w->editView->setScene(scene);
+    w->editView->setDragMode(QGraphicsView::RubberBandDrag);
+    w->editView->setMouseTracking(true);
+    w->editView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    w->editLayout->removeWidget(w->editView);
+    w->editLayout->addWidget(w->editView);
+    if (w->ui->centralWidget->layout() != w->editLayout)
+        w->ui->centralWidget->setLayout(w->editLayout);
+    w->editView->verticalScrollBar()->installEventFilter(w);
+}
+
+void ScreenHostAdapter::showScene(VtlDrawScene *scene, bool scrollHome)
+{
+    if (!w->editView)
+        return;
+    w->editView->setScene(scene);
+    if (scrollHome) {
+        w->editView->horizontalScrollBar()->setValue(0);
+        w->editView->verticalScrollBar()->setValue(0);
+    }
+}
+
+bool ScreenHostAdapter::showsScene(const VtlDrawScene *scene) const
+{
+    return w->editView && w->editView->scene() == scene;
+}
+
+bool ScreenHostAdapter::hasView() const { return w->editView != nullptr; }
+
+void ScreenHostAdapter::applySceneGrid() { w->applySceneGrid(); }
+
+void ScreenHostAdapter::repaint() { w->update(); }
+
+void ScreenHostAdapter::showSceneInTitle(const QString &sceneName)
+{
+    QString title;
+    w->composeWindowTitle(title, sceneName);
+    w->setWindowTitle(title);
+}
+
+void ScreenHostAdapter::setTitle(const QString &title) { w->setWindowTitle(title); }
+
+void ScreenHostAdapter::clearScreenList()
+{
+    w->screenCombo->clear();
+    w->screenTabs->clear();
+}
+
+void ScreenHostAdapter::appendScreen(const QString &name)
+{
+    w->screenCombo->addItem(name);
+    auto *page = new QLabel;
+    page->resize(1, 1);
+    w->screenTabs->addTab(page, name);
+}
+
+void ScreenHostAdapter::placeScreenTabs()
+{
+    if (!w->editLayout)
+        w->editLayout = new QVBoxLayout;
+    w->editLayout->removeWidget(w->screenTabs);
+    w->editLayout->removeWidget(w->editView);
+    w->editLayout->addWidget(w->screenTabs);
+    w->editLayout->addWidget(w->editView);
+    if (w->ui->centralWidget->layout() != w->editLayout)
+        w->ui->centralWidget->setLayout(w->editLayout);
+}
+
+int ScreenHostAdapter::findScreen(const QString &name, Qt::MatchFlags flags) const
+{
+    return w->screenCombo ? w->screenCombo->findText(name, flags) : -1;
+}
+
+int ScreenHostAdapter::screenIndex() const { return w->screenCombo ? w->screenCombo->currentIndex() : -1; }
+
+void ScreenHostAdapter::setScreenIndex(int position)
+{
+    if (w->screenCombo)
+        w->screenCombo->setCurrentIndex(position);
+}
+
+void ScreenHostAdapter::setScreenTabIndex(int position) { w->screenTabs->setCurrentIndex(position); }
+
+QString ScreenHostAdapter::screenText(int position) const
+{
+    return w->screenCombo ? w->screenCombo->itemText(position) : QString();
+}
+
+QString ScreenHostAdapter::screenTabText(int position) const { return w->screenTabs->tabText(position); }
+
+void ScreenHostAdapter::setControlCount(int count)
+{
+    if (w->controlCountEdit)
+        w->controlCountEdit->setText(QString::number(count));
+}
+
+void ScreenHostAdapter::setPageMemoryText(const QString &text)
+{
+    if (w->pageMemoryEdit)
+        w->pageMemoryEdit->setText(text);
+}
+
+quint32 ScreenHostAdapter::compiledPictureBytes(int sceneIndex) const
+{
+    return w->compileResult->controlPictureLengthSum[sceneIndex];
+}
+
+void ScreenHostAdapter::wireScene(VtlDrawScene *scene)
+{
+    w->editorActions->wireScene(scene);
+}
+
+void ScreenHostAdapter::selectionClicked() { w->editorActions->OnSingleClickItem(); }
+
+void ScreenHostAdapter::enableUngroup() { w->ui->action_split->setEnabled(true); }
+
+bool ScreenHostAdapter::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
+{
+    return w->checkAddressEdit(address, label, edit, kind);
+}
+
+QString &ScreenHostAdapter::lastPicturePath() { return w->lastPicturePath; }
+
+// --- the main window's side of the screens ---
+
+void MainWindow::installEditHost(bool on) { screenActions->installEditHost(on); }
+
+// --- forwards ---
+
+VtlDrawScene *MainWindow::currentDrawScene() const { return screenActions->currentDrawScene(); }
+void MainWindow::createSceneAndView(int orientation, int width, int height)
+{
+    screenActions->createSceneAndView(orientation, width, height);
+}
+void MainWindow::createScreenOfModelSize() { screenActions->createScreenOfModelSize(); }
+void MainWindow::createLogoScreenOfModelSize() { screenActions->createLogoScreenOfModelSize(); }
+void MainWindow::refreshScreenTabs() { screenActions->refreshScreenTabs(); }
+void MainWindow::onScreenChange(int index) { screenActions->onScreenChange(index); }
+void MainWindow::pTabScreenChange(int index) { screenActions->pTabScreenChange(index); }
+void MainWindow::newscreen_property() { screenActions->newscreen_property(); }
+void MainWindow::newswindow_property() { screenActions->newswindow_property(); }
+void MainWindow::MultiCopyDlg() { screenActions->MultiCopyDlg(); }
+void MainWindow::PreviewWindow() { screenActions->PreviewWindow(); }
+int MainWindow::nextItemId() { return project->nextItemId(); }
+bool MainWindow::reserveItemId(int id, bool listIsCurrent) { return project->reserveItemId(id, listIsCurrent); }

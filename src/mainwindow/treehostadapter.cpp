@@ -1,0 +1,102 @@
+#include "mainwindow/treehostadapter.h"
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/projecttree.h"
+#include "mainwindow/screenactions.h"
+#include "ui_mainwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+QWidget *TreeHostAdapter::dialogParent() const { return w; }
+
+void TreeHostAdapter::enableSave() { w->ui->action_save->setEnabled(true); }
+
+VtlDrawScene *TreeHostAdapter::currentScene() const { return w->screenActions->currentDrawScene(); }
+
+void TreeHostAdapter::setControlCount(int count)
+{
+    if (w->controlCountEdit)
+        w->controlCountEdit->setText(QString::number(count));
+}
+
+void TreeHostAdapter::clearItemFields()
+{
+    for (QWidget *field : std::initializer_list<QWidget *>{w->itemNameLabel, w->itemWidthEdit, w->itemHeightEdit,
+                                                           w->itemXEdit, w->itemYEdit}) {
+        if (auto *label = qobject_cast<QLabel *>(field))
+            label->setText(QString());
+        else if (auto *edit = qobject_cast<QLineEdit *>(field))
+            edit->setText(QString());
+        if (field)
+            field->setEnabled(false);
+    }
+    if (w->controlCountEdit)
+        w->controlCountEdit->setText(QString());
+    if (w->pageMemoryEdit)
+        w->pageMemoryEdit->setText(QString());
+}
+
+void TreeHostAdapter::openLink(const QString &linkText) { w->openLink(linkText); }
+
+void TreeHostAdapter::openProtocol(const QString &linkText, const QString &deviceText)
+{
+    w->openProtocol(linkText, deviceText);
+}
+
+void TreeHostAdapter::editCurrentLink() { w->tree_Linkproperty(); }
+
+void TreeHostAdapter::addProtocol() { w->addProtocol(); }
+
+void TreeHostAdapter::openCurrentProtocol() { w->openCurProtocol(); }
+
+void TreeHostAdapter::deleteProtocol() { w->delProtocol(); }
+
+void TreeHostAdapter::addMacro() { w->slotAddMacro(); }
+
+void TreeHostAdapter::openMacroEditor() { w->slotOpenMacro(); }
+
+// --- the main window's side of the tree ---
+
+void MainWindow::buildProjectTree()
+{
+    projectTree = new mytreeWidget;
+    treeActions->build(projectTree);
+}
+
+void MainWindow::wireTreeActions()
+{
+    connect(ui->action_waring, &QAction::triggered, treeActions, &ProjectTree::tree_digitAlarm);
+    connect(ui->action_conalarm, &QAction::triggered, treeActions, &ProjectTree::handleCondAlarm);
+    connect(ui->action_rep, &QAction::triggered, treeActions, &ProjectTree::handleCreateRecipe);
+    connect(ui->action_datasamp, &QAction::triggered, treeActions, &ProjectTree::handleCreateHisdatalog);
+    connect(ui->action_new_screen, &QAction::triggered, screenActions, &ScreenActions::OnAddNewScreen);
+    connect(ui->action_upscreen, &QAction::triggered, screenActions, &ScreenActions::OnSetTheFrontScreen);
+    connect(ui->action_nextscreen, &QAction::triggered, screenActions, &ScreenActions::OnSetTheNextScreen);
+
+    // The tree's screen and window entries are the screen actions' to open and change.
+    const ProjectTree *t = treeActions;
+    ScreenActions *s = screenActions;
+    connect(t, &ProjectTree::sceneEntryActivated, s, &ScreenActions::showSceneOfEntry);
+    connect(t, &ProjectTree::startScreenActivated, s, &ScreenActions::showStartScreen);
+    connect(t, &ProjectTree::newScreenRequested, s, &ScreenActions::tree_newscreen);
+    connect(t, &ProjectTree::newWindowRequested, s, &ScreenActions::tree_newWindow);
+    connect(t, &ProjectTree::startScreenRequested, s, &ScreenActions::tree_modifylogoscreen);
+    connect(t, &ProjectTree::openScreenRequested, s, &ScreenActions::newscreen_open);
+    connect(t, &ProjectTree::deleteScreenRequested, s, &ScreenActions::newscreen_delete);
+    connect(t, &ProjectTree::screenPropertyRequested, s, &ScreenActions::newscreen_property);
+    connect(t, &ProjectTree::copyScreenRequested, s, &ScreenActions::newscreen_copy);
+    connect(t, &ProjectTree::openWindowRequested, s, &ScreenActions::newswindow_open);
+    connect(t, &ProjectTree::deleteWindowRequested, s, &ScreenActions::newswindow_delete);
+    connect(t, &ProjectTree::windowPropertyRequested, s, &ScreenActions::newswindow_property);
+    connect(t, &ProjectTree::copyWindowRequested, s, &ScreenActions::newswindow_copy);
+}
+
+// --- forwards ---
+
+void MainWindow::clearTree() { treeActions->clearTree(); }
+void MainWindow::refreshScreenTree() { treeActions->refreshScreenTree(); }
+void MainWindow::reTree_ScreenAndWindow() { treeActions->reTree_ScreenAndWindow(); }
+void MainWindow::openPro_reTreeCtl() { treeActions->openPro_reTreeCtl(); }
+void MainWindow::addItemToTree(QGraphicsItem *item) { screenActions->addItemToTree(item); }
