@@ -85,9 +85,9 @@ public:
 struct CompileFixture
 {
     TestEnv env;
-    SystemParams params;
-    SystemSettings settings;
     MainWindow w;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    SystemSettings &settings = *(w.project->systemSettings = new SystemSettings);
     QList<VtlDialogs::BoxRequest> boxes;
 
     CompileFixture()
@@ -96,8 +96,6 @@ struct CompileFixture
         params.nLanguageCount = 1;
         params.nScreenWidth = 480;
         params.nScreenHeight = 272;
-        w.systemParams = &params;
-        w.systemSettings = &settings;
         w.saved = true;
         w.noProject = false;
         VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &box) {

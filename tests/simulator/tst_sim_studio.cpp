@@ -201,13 +201,11 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     scene->addItem(lamp);
     lamp->setPos(300, 50);
     // A saved project: its file is the archive the compile packs for the panel.
-    ProjectInfo info;
+    ProjectInfo &info = *(f.w.project->projectInfo = new ProjectInfo);
     info.sProjectFolder = f.env.programFolder() + QLatin1Char('/');
     info.sProjectName = QStringLiteral("plant");
-    f.w.projectInfo = &info;
     QVERIFY(f.w.saveProject());
     QVERIFY(f.compile());
-    f.w.projectInfo = nullptr;
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     const QRect r = s->sceneBoundingRect().toAlignedRect();
     const QRect l = lamp->sceneBoundingRect().toAlignedRect();
