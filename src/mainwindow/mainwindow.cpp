@@ -69,6 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(project, &Project::message, this, &MainWindow::MessageOut);
     installEditHost(true);
     installSceneHost(true);
+    createProjectActions();
 
     createEditActions();
     addMenuActions();

@@ -1,0 +1,396 @@
+#include "project/projectfile.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThread>
+
+#include "core/apppaths.h"
+#include "core/boundedread.h"
+#include "core/modelcatalogue.h"
+#include "core/projectinfo.h"
+#include "core/safewrite.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "core/vtlstream.h"
+#include "editor/vtldrawscene.h"
+#include "project/project.h"
+#include "project/projectcontexts.h"
+#include "project/qfilepassworddlg.h"
+#include "project/scenestream.h"
+
+namespace {
+
+// The file's first text; a fixed part of the format, never translated.
+const QString kHeader = QStringLiteral("VantrelStudio-V1.0.2");
+constexpr qint32 kMaxVariableEntries = 1000;
+
+void warn(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
+{
+    // A box belongs to the GUI thread; a save run for the compile step shows it there.
+    if (QThread::currentThread() != qApp->thread()) {
+        QPointer<QWidget> owner(parent);
+        QMetaObject::invokeMethod(qApp, [owner, icon, title, text] {
+            VtlDialogs::ask(owner, icon, title, text, QMessageBox::Ok);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    VtlDialogs::ask(parent, icon, title, text, QMessageBox::Ok);
+}
+
+bool askPassword(QWidget *parent, const QString &password)
+{
+    QFilePassWordDlg dialog(password, parent);
+    return VtlDialogs::execDialog(dialog) == QDialog::Accepted;
+}
+
+// The item streams take the version in force and the loaded version from the installed
+// project: the file's project is the installed one while the file is written or read.
+class InstalledWhileWorking
+{
+public:
+    explicit InstalledWhileWorking(Project &project) : project(project), previous(ProjectContexts::installed())
+    {
+        if (previous != &project)
+            ProjectContexts::install(&project);
+    }
+    ~InstalledWhileWorking()
+    {
+        if (previous == &project)
+            return;
+        if (previous)
+            ProjectContexts::install(previous);
+        else
+            ProjectContexts::uninstall(&project);
+    }
+
+private:
+    Project &project;
+    Project *const previous;
+};
+
+// Everything one project file holds; adopted by the project only when whole.
+struct ProjectContent
+{
+    SystemParams params;
+    SystemSettings settings;
+    ProjectInfo info;
+    QVector<VtlDrawScene *> scenes;
+    VtlDrawScene *startScene = nullptr;
+    QVector<MacroRecord> macros;
+    QVector<MacroVariable> macroVariables;
+
+    ~ProjectContent()
+    {
+        qDeleteAll(scenes);
+        delete startScene;
+    }
+};
+
+bool hasStartScreen(int version, const SystemParams &params)
+{
+    return version > 101 && params.bStartScreen && !params.sStartScreenPicture.isEmpty();
+}
+
+} // namespace
+
+QByteArray ProjectFile::bytes(Project &project, int flag, int version)
+{
+    const InstalledWhileWorking installed(project);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    pinStreamVersion(out);
+    // The item streams write at the version in force.
+    const int inForce = project.projectVersion;
+    project.projectVersion = version;
+    struct Restore
+    {
+        int &target;
+        int value;
+        ~Restore() { target = value; }
+    } restore{project.projectVersion, inForce};
+    const SystemParams *params = project.systemParams;
+    out << kHeader << qint32(version);
+    const QString model = params ? params->sModelText : QString();
+    out << model.section(QLatin1Char('('), 0, 0);
+    writeSystemParams(out, params ? *params : SystemParams(), version);
+    writeSystemSettings(out, project.systemSettings ? *project.systemSettings : SystemSettings(), version);
+    out << qint32(project.sceneList.size());
+    QList<QPair<qint32, qint32>> indexMap;
+    for (int i = 0; i < project.sceneList.size(); ++i) {
+        VtlDrawScene *scene = project.sceneList.at(i);
+        if (scene->nSceneKind == 0 || scene->nSceneKind == 1)
+            indexMap.append({qint32(indexMap.size()), qint32(i)});
+        SceneStream::writeScene(out, scene);
+    }
+    // The reader expects the start screen whenever the parameters name one.
+    if (params && hasStartScreen(version, *params)) {
+        VtlDrawScene blank;
+        SceneStream::writeScene(out, project.startScene ? project.startScene : &blank);
+    }
+    out << qint32(project.macros.size());
+    for (const MacroRecord &macro : std::as_const(project.macros))
+        writeMacroRecord(out, macro);
+    out << qint32(project.macroVariableList.size());
+    for (const MacroVariable &v : std::as_const(project.macroVariableList))
+        writeMacroVariable(out, v);
+    out << qint32(flag);
+    out << (project.projectInfo ? *project.projectInfo : ProjectInfo());
+    // The map as the stored form has it: highest key first (Qt 6 would write it ascending).
+    out << qint32(indexMap.size());
+    for (int i = int(indexMap.size()) - 1; i >= 0; --i)
+        out << indexMap.at(i).first << indexMap.at(i).second;
+    if (out.status() != QDataStream::Ok)
+        return QByteArray();
+    return bytes;
+}
+
+bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWidget *parent)
+{
+    if (project.sceneList.size() > Project::kMaxScenes) {
+        warn(parent, QString(), tr("保存工程出错"));
+        return false;
+    }
+    if (project.macros.size() > kMaxMacros) {
+        warn(parent, tr("保存工程出错"),
+             englishUi ? tr("A project holds at most 100 macros; delete some and save again.")
+                       : tr("一个工程最多有100个脚本，请删除多余的脚本后再保存。"));
+        return false;
+    }
+    const QFileInfo info(fileName);
+    if (!info.dir().exists())
+        QDir().mkdir(info.dir().absolutePath());
+    if (project.loadedVersion <= 112)
+        project.loadedVersion = project.projectVersion = kProjectVersion;
+    const QByteArray file = bytes(project, flag);
+    QString reason;
+    if (file.isEmpty() || !safeWriteFile(fileName, file, &reason)) {
+        qDebug() << "save file error !" << reason;
+        warn(parent, tr("保存文件出错"), tr("请检查路径是否正确或者规范"));
+        return false;
+    }
+    if (flag != 0)
+        project.setSaved(true);
+    return true;
+}
+
+bool ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
+                       const PasswordCheck &passwordAccepted)
+{
+    const auto failOpen = [parent]() {
+        warn(parent, englishUi ? tr("Open file failed") : tr("打开文件失败"),
+             englishUi ? tr("Please confirm whether the file exists!") : tr("请确认文件是否存在！"),
+             QMessageBox::Information);
+    };
+    const auto damaged = [parent]() {
+        warn(parent, englishUi ? tr("Error") : tr("错误"),
+             englishUi ? tr("No") + QStringLiteral("*.sm") + tr("Support file format,perhaps project file have destroy")
+                       : tr("不是") + QStringLiteral("*.sm") + tr("支持的文件格式，或者工程文件已损坏"),
+             QMessageBox::Information);
+    };
+    QFile file(fileName);
+    if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
+        failOpen();
+        return false;
+    }
+    QDataStream in(&file);
+    pinStreamVersion(in);
+    QString header;
+    qint32 version = 0;
+    in >> header >> version;
+    qDebug() << "---project Version---" << version << header;
+    if (in.status() != QDataStream::Ok || header != kHeader) {
+        damaged();
+        return false;
+    }
+    if (version > kProjectVersion) {
+        warn(parent, englishUi ? tr("Error") : tr("错误"),
+             englishUi ? tr("The Configuration is highter software release created,please upload thr software")
+                       : tr("该组态是高版本软件生成，请将软件升级到最新版本"),
+             QMessageBox::Information);
+        return false;
+    }
+    const InstalledWhileWorking installed(project);
+    // Every block reader and item stream reads at the file's version until the open ends.
+    const int oldProject = project.projectVersion, oldLoaded = project.loadedVersion;
+    project.projectVersion = project.loadedVersion = version;
+    auto restoreVersions = [&]() {
+        project.projectVersion = oldProject;
+        project.loadedVersion = oldLoaded;
+    };
+
+    ProjectContent c;
+    QString model;
+    in >> model;
+    if (!readSystemParams(in, c.params, version)) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    ModelCatalogue &catalogue = ModelCatalogue::instance();
+    if (!catalogue.models().contains(c.params.sModelName))
+        loadModelFilesForProject(c.params);
+    if (!catalogue.models().contains(c.params.sModelName)) {
+        restoreVersions();
+        warn(parent, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
+        return false;
+    }
+    const ModelInfo m = catalogue.models().value(c.params.sModelName);
+    c.params.sSizeText = m.sizeText();
+    c.params.sResolutionText = m.pixels();
+    c.params.sDisplayText = m.displayText();
+    c.params.sMemoryText = m.memory();
+    c.params.sFlashText = m.flashText();
+    c.params.sVoltageText = m.voltage();
+    c.params.sComPortsText = m.comPortsText();
+    c.params.sCanPortsText = m.canPortsText();
+    c.params.sUsbText = m.usbText();
+    c.params.sEthernetText = m.ethernetText();
+    if (c.params.nOrientation == 2) {
+        const QString text = c.params.sResolutionText;
+        const int star = int(text.indexOf(QLatin1Char('*')));
+        const QString w = star < 0 ? text : text.left(star), h = star < 0 ? text : text.mid(star + 1);
+        c.params.nScreenWidth = h.toInt();
+        c.params.nScreenHeight = w.toInt();
+    }
+    for (PlcLink &link : c.params.plcLinks) {
+        QVector<int> removed;
+        for (int p = 0; p < link.protocols.size(); ++p) {
+            PlcProtocol &protocol = link.protocols[p];
+            for (const PlcRegisterList &maker : std::as_const(project.plcDrivers)) {
+                if (maker.sMakerKey != protocol.sMaker)
+                    continue;
+                for (const PlcDriverInfo &d : maker.drivers) {
+                    if (d.sDriverName != protocol.sProtocol)
+                        continue;
+                    protocol.driver.sManufacturer = d.sManufacturer;
+                    protocol.driver.registerNames = d.registerNames;
+                    protocol.driver.bitRegisters = d.bitRegisters;
+                    protocol.driver.wordRegisters = d.wordRegisters;
+                    protocol.driver.registerRadix = d.registerRadix;
+                    protocol.driver.registerRanges = d.registerRanges;
+                    protocol.driver.extraList1 = d.extraList1;
+                    protocol.driver.WorkMode = d.WorkMode;
+                    if ((link.sLinkName == tr("COM1") || link.sLinkName == tr("COM2")) && d.WorkMode == 2
+                        && !removed.contains(p))
+                        removed.append(p);
+                }
+            }
+        }
+        for (int i = int(removed.size()) - 1; i >= 0; --i)
+            link.protocols.removeAt(removed.at(i));
+    }
+    if (!readSystemSettings(in, c.settings, version)) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    qint32 sceneCount = 0;
+    in >> sceneCount;
+    if (in.status() != QDataStream::Ok) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    if (sceneCount < 1 || sceneCount > Project::kMaxScenes) {
+        restoreVersions();
+        warn(parent, (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
+             (englishUi && sceneCount < 1) ? tr("please examine project release whether conform!")
+                                           : tr("请检查工程版本是否相符！"));
+        return false;
+    }
+    for (qint32 i = 0; i < sceneCount; ++i) {
+        auto *scene = new VtlDrawScene;
+        c.scenes.append(scene);
+        if (!SceneStream::readScene(in, scene)) {
+            restoreVersions();
+            damaged();
+            return false;
+        }
+    }
+    if (hasStartScreen(version, c.params)) {
+        c.startScene = new VtlDrawScene;
+        if (!SceneStream::readScene(in, c.startScene)) {
+            restoreVersions();
+            damaged();
+            return false;
+        }
+    }
+    qDebug() << "loadLibrary start";
+    qint32 count = 0;
+    bool ok = readBoundedCount(in, &count, 16, kMaxMacros);
+    for (qint32 i = 0; ok && i < count; ++i) {
+        MacroRecord macro;
+        ok = readMacroRecord(in, macro);
+        c.macros.append(macro);
+    }
+    ok = ok && readBoundedCount(in, &count, 40, ParamsLimits::kVariables);
+    for (qint32 i = 0; ok && i < count; ++i) {
+        MacroVariable v;
+        ok = readMacroVariable(in, v);
+        c.macroVariables.append(v);
+    }
+    qint32 flag = 0;
+    if (ok)
+        in >> flag >> c.info;
+    ok = ok && in.status() == QDataStream::Ok && readBoundedCount(in, &count, 8, Project::kMaxScenes);
+    for (qint32 i = 0; ok && i < count; ++i) {
+        qint32 key = 0, value = 0;
+        in >> key >> value;
+        ok = in.status() == QDataStream::Ok;
+    }
+    if (!ok) {
+        restoreVersions();
+        damaged();
+        return false;
+    }
+    QDir().mkpath(AppPaths::inProgramFolder(QStringLiteral("resource")));
+    if (c.settings.bUsePWD
+        && !(passwordAccepted ? passwordAccepted(c.settings.sPWD) : askPassword(parent, c.settings.sPWD))) {
+        restoreVersions();
+        return false;
+    }
+    // The variable table is the file's last block; a file from this writer ends before it.
+    if (!in.atEnd()) {
+        qint32 stored = 0;
+        in >> stored;
+        const qint32 entries = qMin(stored, kMaxVariableEntries);
+        for (qint32 i = 0; in.status() == QDataStream::Ok && i < entries; ++i) {
+            VariableRecord r;
+            in >> r.nType >> r.addr >> r.sName;
+            if (in.status() == QDataStream::Ok)
+                c.params.blockVariables.append(r);
+        }
+        if (in.status() != QDataStream::Ok || stored < 0) {
+            restoreVersions();
+            damaged();
+            return false;
+        }
+    }
+
+    // The whole file was read: it becomes the project's content.
+    project.discardScenes();
+    ProjectInfo *info = project.projectInfo ? project.projectInfo : new ProjectInfo;
+    *info = c.info;
+    project.replaceRecords(new SystemParams(c.params), new SystemSettings(c.settings), info);
+    project.startScene = c.startScene;
+    c.startScene = nullptr;
+    project.macros = c.macros;
+    project.macroVariableList = c.macroVariables;
+    project.loadedVersion = version;
+    project.projectVersion = kProjectVersion;
+    const QVector<VtlDrawScene *> scenes = c.scenes;
+    c.scenes.clear();
+    project.notifyReset();
+    for (VtlDrawScene *scene : scenes)
+        project.addScene(scene);
+    return true;
+}
