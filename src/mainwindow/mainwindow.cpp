@@ -63,6 +63,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(project, &Project::message, this, &MainWindow::MessageOut);
     installEditHost(true);
     installEditorActions(true);
+    createProjectActions();
 
     createEditActions();
     addMenuActions();

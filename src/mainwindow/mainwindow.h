@@ -60,7 +60,6 @@ class VtlDrawScene;
 class SystemSettings;
 class SystemParams;
 class ProjectInfo;
-class ProjectArchiver;
 class Ui_MainWindow;
 class LinkActions;
 class FindActions;
@@ -193,48 +192,33 @@ public:
 
     // --- the project file and its commands (project/) ---
     int &loadedVersion = project->loadedVersion;
-    bool treeActive = false;
-    bool previewsActive = false;
-    bool saveAsPending = false;
     QString &saveAsTarget = project->saveAsTarget;
-    bool recentOpenPending = false;
-    QString recentOpenPath;
-    bool languageViewReady = false;
     QString lastPicturePath = QStringLiteral("/home");
-    // Pictures exported into "resource" by the pack now running: source path -> file.
-    QMap<QString, QString> pictureExportMap;
-    bool exportVectorAsPng = false;
-    // The project archive (project/mainwindow_archive.cpp): false, with the reason, when
-    // nothing complete was written.
-    ProjectArchiver *archiver();
-    bool packProject(const QString &archivePath, QString *errorText = nullptr);
-    bool unpackProject(const QString &archivePath, const QString &projectPath, QString *errorText = nullptr);
-    ProjectArchiver *projectArchiver = nullptr;
-
-    // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
-    // untouched and a message shown, when the file could not be written completely.
-    bool SaveProjectToFile(const QString &fileName, int flag);
-    // The bytes of the project file as SaveProjectToFile writes them; an older version writes
-    // what that version's readers expect (the studio itself always saves the current one).
-    QByteArray projectFileBytes(int flag, int version = kProjectVersion);
-    void addRecentFile(const QString &path);
-    void updateRecentFileActions();
-    // Discards the open project's records and makes a new project's defaults.
-    void resetProjectData();
     QString resolvePicturePath(const QString &path, int kind) const;
-    // Pictures of the controls for a project archive (see project/mainwindow_pictures.cpp).
-    QString exportPicture(const QString &source, QSizeF target);
-    static QSizeF coveringSize(QSizeF first, QSizeF second, QSizeF source);
+
+    // --- project commands: project/projectactions.h, the frame's side in
+    // mainwindow/projecthostadapter.h, wired in mainwindow/mainwindow_projectactions.cpp ---
+    class ProjectActions *projectActions = nullptr;
+    class ProjectHostAdapter *projectHost = nullptr;
+    // Makes both; the constructor calls it before the menus are built.
+    void createProjectActions();
+    // Forwards to ProjectActions; goes when its callers move.
+    bool saveProject();
+    // Forwards to ProjectActions; goes when its callers move.
+    void createsavedlg();
+    // Forwards to ProjectActions; goes when its callers move.
+    void createopenprodlg(QString fileName);
+    // Forwards to ProjectActions (vector pictures as exportVectorAsPng says); goes when its callers move.
+    bool packProject(const QString &archivePath, QString *errorText = nullptr);
+    // Forwards to PictureExport; goes when its callers move.
     void collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap);
+    // Forwards to PictureExport; goes when its callers move.
     void restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap);
-    // Reads a project file into fresh records; adopts them only when the whole file was read.
-    bool readProjectFile(const QString &fileName);
-    // Drops every scene and record of the open project.
-    void discardProject();
-    // Empties the tree's link, data-log and recipe branches.
-    void dropProjectBranches();
-    // Asks for a protected project's password; false when the user does not give it.
-    bool projectPasswordAccepted(const QString &password);
+    // Set by the compile's pack around packProject, which passes it on; goes when its callers move.
+    bool exportVectorAsPng = false;
+    // Cleared by the compile after its pack, which clears the archiver's own exports; goes when
+    // its callers move.
+    QMap<QString, QString> pictureExportMap;
 
     // --- message panel ---
     myDockWidget *messageDock = nullptr;
@@ -290,8 +274,6 @@ public:
 
     // --- helpers used across subsystems ---
     void enableProjectActions();
-    // Saves the open project to its file; false when it could not be saved.
-    bool saveProject();
     // After every edit: the project differs from its file and needs a compile.
     void setModified();
     // Writes a block of bytes to a file; false only when the file cannot be opened.
@@ -384,16 +366,6 @@ public slots:
     void OnSetSceneGrid();
     void OnSetDagViewModel();
     void OnSetDagViewModelArrow();
-
-    // project files (project/)
-    void createprodlg();
-    void createopenprodlg();
-    void createopenprodlg(QString fileName);
-    void createsavedlg();
-    void closeProject();
-    void openRecentFile();
-    void on_action_save_as_triggered();
-    void on_actionCompress_triggered();
 
     // project tree, screens and windows (mainwindow/projecttree.*, mainwindow/screenactions.*)
     void reTree_ScreenAndWindow();    // Forwards to ProjectTree; goes when its callers move.

@@ -62,7 +62,6 @@ void MainWindow::createEditActions()
     for (QAction *&recent : recentFileActions) {
         recent = new QAction(this);
         recent->setVisible(false);
-        connect(recent, &QAction::triggered, this, &MainWindow::openRecentFile);
     }
 }
 

@@ -20,8 +20,8 @@ int lastSeparator(const QString &path)
 
 } // namespace
 
-Compress::Compress(ProjectArchiver *archiver, bool *exportVectorAsPng, QWidget *parent)
-    : QDialog(parent), ui(new Ui_Compress), archiver(archiver), exportVectorAsPng(exportVectorAsPng)
+Compress::Compress(ProjectArchiver *archiver, QWidget *parent)
+    : QDialog(parent), ui(new Ui_Compress), archiver(archiver)
 {
     ui->setupUi(this);
     setWindowTitle(tr("压缩/解压"));
@@ -123,8 +123,6 @@ void Compress::on_StartCompress_clicked()
         return;
     connect(archiver, &ProjectArchiver::SignalGetvalue, this, &Compress::SignalGetvalue);
     connect(archiver, &ProjectArchiver::SignalCompressProgress, this, &Compress::SetProgress);
-    if (exportVectorAsPng)
-        *exportVectorAsPng = false;
     const ProjectArchive::Result result = archiver->packProject(path);
     disconnect(archiver, nullptr, this, nullptr);
     if (!result.ok)

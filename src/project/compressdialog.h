@@ -10,8 +10,8 @@ class Compress : public QDialog
 {
     Q_OBJECT
 public:
-    // exportVectorAsPng is the picture export's switch, cleared for a pack from here.
-    Compress(ProjectArchiver *archiver, bool *exportVectorAsPng, QWidget *parent = nullptr);
+    // A pack from here keeps vector pictures as they are.
+    explicit Compress(ProjectArchiver *archiver, QWidget *parent = nullptr);
     ~Compress() override;
 
     void setPackingDisabled(bool disabled);
@@ -39,5 +39,4 @@ private:
 
     Ui_Compress *ui;
     ProjectArchiver *archiver;
-    bool *exportVectorAsPng;
 };

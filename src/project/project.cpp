@@ -33,6 +33,7 @@ Project::~Project()
     // The commands hold items of the scenes: they go first.
     undoStack->clear();
     discardScenes();
+    replaceRecords(nullptr, nullptr, nullptr);
 }
 
 void Project::setModified()
@@ -149,6 +150,24 @@ void Project::discardScenes()
     startScene = nullptr;
     macros.clear();
     macroVariableList.clear();
+}
+
+void Project::replaceRecords(SystemParams *params, SystemSettings *settings, ProjectInfo *info)
+{
+    if (systemParams != params)
+        delete systemParams;
+    if (systemSettings != settings)
+        delete systemSettings;
+    if (projectInfo != info)
+        delete projectInfo;
+    systemParams = params;
+    systemSettings = settings;
+    projectInfo = info;
+}
+
+void Project::notifyReset()
+{
+    emit reset();
 }
 
 void Project::loadSerialCatalogue()

@@ -31,7 +31,7 @@ public:
     explicit Project(QObject *parent = nullptr);
     ~Project() override;
 
-    // --- records (null while no project was ever made or opened) ---
+    // --- records (null while no project was ever made or opened); the project owns them ---
     SystemSettings *systemSettings = nullptr;
     SystemParams *systemParams = nullptr;
     ProjectInfo *projectInfo = nullptr;
@@ -101,6 +101,11 @@ public:
     void notifyRecordsChanged();
     // Drops every scene, macro and variable.
     void discardScenes();
+    // Deletes the records held and takes these; a record given again is kept. No signal: the
+    // caller says reset() once the whole content is replaced.
+    void replaceRecords(SystemParams *params, SystemSettings *settings, ProjectInfo *info);
+    // Tells the views that the content was replaced as a whole (new, open, close).
+    void notifyReset();
 
     // Reads the serial driver catalogue of the program folder.
     void loadSerialCatalogue();
@@ -112,7 +117,8 @@ signals:
     void sceneRemoved(int index);
     void sceneRenamed(int index);
     void recordsChanged();
-    // The project's content was replaced as a whole (new, open, close).
+    // The project's content was replaced as a whole (new, open, close); the scenes it then
+    // holds follow, one sceneAdded each.
     void reset();
     // A row for the message panel; emitted from any thread.
     void message(const QString &text, MSG_TYPE type);

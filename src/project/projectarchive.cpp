@@ -13,7 +13,12 @@
 #include "core/safewrite.h"
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
 #include "items/qitemgroup.h"
+#include "project/pictureexport.h"
+#include "project/project.h"
+#include "project/projectfile.h"
 
 namespace {
 
@@ -100,6 +105,38 @@ QString entryFileName(const QString &entryName)
 
 using ProjectArchive::Result;
 
+ProjectArchiver::ProjectArchiver(QObject *parent) : QObject(parent) {}
+
+ProjectArchiver::ProjectArchiver(Project &source, QObject *parent)
+    : QObject(parent), pictureExport(std::make_unique<PictureExport>(source))
+{
+    Project *p = &source;
+    PictureExport *pictures = pictureExport.get();
+    project.scenes = [p] { return p->sceneList; };
+    project.startScene = [p] { return p->startScene; };
+    project.startScreenOn = [p] { return p->systemParams && p->systemParams->bStartScreen; };
+    project.startScreenPicture = [p] { return p->systemParams ? p->systemParams->sStartScreenPicture : QString(); };
+    project.setStartScreenPicture = [p](const QString &path) {
+        if (p->systemParams)
+            p->systemParams->sStartScreenPicture = path;
+    };
+    project.projectName = [p] { return p->projectInfo ? p->projectInfo->sProjectName : QString(); };
+    project.exportPicture = [pictures](const QString &source, QSizeF target) {
+        return pictures->exportPicture(source, target);
+    };
+    project.collectItemPictures = [pictures](QItemGroup *item, QMap<QString, QString> &renames) {
+        pictures->collectItemPictures(item, renames);
+    };
+    project.restoreItemPictures = [pictures](QItemGroup *item, const QMap<QString, QString> &renames) {
+        pictures->restoreItemPictures(item, renames);
+    };
+    project.clearExports = [pictures] { pictures->exports.clear(); };
+    project.exportedFiles = [pictures] { return QStringList(pictures->exports.values()); };
+    project.saveProject = [p](const QString &path) { return ProjectFile::write(*p, path, 0); };
+}
+
+ProjectArchiver::~ProjectArchiver() = default;
+
 void ProjectArchiver::progressStep()
 {
     int value = 0;
@@ -149,8 +186,17 @@ int ProjectArchiver::packResourceFiles(const QStringList &exportedPaths, QDataSt
     return unread;
 }
 
-Result ProjectArchiver::packProject(const QString &archivePath)
+Result ProjectArchiver::packProject(const QString &archivePath, bool vectorsAsPng)
 {
+    if (pictureExport)
+        pictureExport->vectorsAsPng = vectorsAsPng;
+    // A pack for the panel leaves neither its switch nor its exports behind.
+    Finally endPanelPack{[this, vectorsAsPng] {
+        if (pictureExport && vectorsAsPng) {
+            pictureExport->vectorsAsPng = false;
+            pictureExport->exports.clear();
+        }
+    }};
     emit SignalCompressProgress(0);
     if (project.clearExports)
         project.clearExports();

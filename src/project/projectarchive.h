@@ -7,7 +7,10 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
+class PictureExport;
+class Project;
 class QDataStream;
 class QItemGroup;
 class VtlDrawScene;
@@ -45,8 +48,9 @@ QString entryFileName(const QString &entryName);
 
 } // namespace ProjectArchive
 
-// What packing reads and rewrites of the open project. The main window fills it; every
-// member is read at each use, so records replaced by an open are never held.
+// What packing reads and rewrites of the project. An archiver made on a Project fills it
+// from that project; every member is read at each use, so records replaced by an open are
+// never held.
 struct ArchiveProject
 {
     std::function<QVector<VtlDrawScene *>()> scenes;
@@ -70,14 +74,22 @@ class ProjectArchiver : public QObject
 {
     Q_OBJECT
 public:
-    explicit ProjectArchiver(QObject *parent = nullptr) : QObject(parent) {}
+    // With no project: unpacking only, until the hooks are filled.
+    explicit ProjectArchiver(QObject *parent = nullptr);
+    // Packs this project, its pictures through an export of its own; the project file is
+    // written with ProjectFile (save flag 0, boxes over no parent until saveProject is set).
+    explicit ProjectArchiver(Project &project, QObject *parent = nullptr);
+    ~ProjectArchiver() override;
 
     ArchiveProject project;
+    // The picture export the hooks use; null without a project.
+    PictureExport *pictures() const { return pictureExport.get(); }
 
-    // Packs the open project into archivePath. On failure nothing is written (a file already
-    // there keeps its content), the progress stays below 100, and the open project holds
-    // its own picture paths again in every case.
-    ProjectArchive::Result packProject(const QString &archivePath);
+    // Packs the project into archivePath, vector pictures as PNG renderings when asked (the
+    // export's switch is set for this pack and cleared after it). On failure nothing is
+    // written (a file already there keeps its content), the progress stays below 100, and
+    // the project holds its own picture paths again in every case.
+    ProjectArchive::Result packProject(const QString &archivePath, bool vectorsAsPng = false);
     // Unpacks into projectPath and the archive's picture folder below the working folder;
     // nothing is ever written outside those.
     ProjectArchive::Result unpackProject(const QString &archivePath, const QString &projectPath);
@@ -95,4 +107,6 @@ signals:
 
 private:
     void progressStep();
+
+    std::unique_ptr<PictureExport> pictureExport;
 };

@@ -177,9 +177,9 @@ struct TestSceneHost : public SceneHost
 struct CompileFixture
 {
     TestEnv env;
-    SystemParams params;
-    SystemSettings settings;
     Project project;
+    SystemParams &params = *(project.systemParams = new SystemParams);
+    SystemSettings &settings = *(project.systemSettings = new SystemSettings);
     CompileResult result;
     TestCompileHost host{project};
     TestSceneHost sceneHost{project};
@@ -192,8 +192,6 @@ struct CompileFixture
         params.nLanguageCount = 1;
         params.nScreenWidth = 480;
         params.nScreenHeight = 272;
-        project.systemParams = &params;
-        project.systemSettings = &settings;
         project.saved = true;
         project.noProject = false;
         ProjectContexts::install(&project);

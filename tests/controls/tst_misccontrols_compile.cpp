@@ -191,9 +191,8 @@ void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()
 void TstMiscControlsCompile::packedKeyAndGifPictures()
 {
     CompileWindow f;
-    ProjectInfo info;
+    ProjectInfo &info = *(f.w.project->projectInfo = new ProjectInfo);
     info.sProjectName = QStringLiteral("Line1");
-    f.w.projectInfo = &info;
     const QString png = f.env.path(QStringLiteral("key.png"));
     QImage image(6, 6, QImage::Format_RGB32);
     image.fill(Qt::red);
@@ -221,7 +220,6 @@ void TstMiscControlsCompile::packedKeyAndGifPictures()
     f.w.restoreItemPictures(&gif, renames);
     QCOMPARE(key.params.keyPicture, png);
     QCOMPARE(gif.para.gifPath, gifPath);
-    f.w.projectInfo = nullptr;
 }
 
 QTEST_MAIN(TstMiscControlsCompile)

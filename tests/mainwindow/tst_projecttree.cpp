@@ -12,6 +12,7 @@
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
+#include "project/projectfile.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screendialogs.h"
 #include "mainwindow/screensfixture.h"
@@ -742,7 +743,7 @@ void TestProjectTree::openedScreensPushUndoSteps()
         scene->addItemWithZ(new QRectItem(QRectF(100, 100, 100, 80), nullptr), 1);
         writer.project->addScene(scene);
         writer.project->noProject = false;
-        QVERIFY(writer.SaveProjectToFile(file, 1));
+        QVERIFY(ProjectFile::write(*writer.project, file, 1));
     }
     MainWindow w;
     w.createopenprodlg(file);

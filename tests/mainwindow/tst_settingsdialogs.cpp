@@ -70,8 +70,7 @@ void TestSettingsDialogs::firstOpeningFillsDefaults()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     {
         Vtl_MulLanguageDlg d(&w, &block);
@@ -104,8 +103,7 @@ void TestSettingsDialogs::englishDefaults()
     TestEnv env;
     englishUi = true;
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     QCOMPARE(d.windowTitle(), QString("Language"));
@@ -119,8 +117,7 @@ void TestSettingsDialogs::countShowsRows()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
@@ -135,8 +132,7 @@ void TestSettingsDialogs::renameRefreshesCurrentList()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
@@ -150,8 +146,7 @@ void TestSettingsDialogs::acceptWritesLanguages()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
@@ -183,8 +178,7 @@ void TestSettingsDialogs::cancelKeepsEverything()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     {
         Vtl_MulLanguageDlg d(&w, &block);
@@ -230,8 +224,7 @@ void TestSettingsDialogs::brokenBlockIsClamped()
     QFETCH(int, expectedCurrent);
     TestEnv env;
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     block.m_nInit = true;
     block.m_nLanNum = slotCount;
@@ -303,8 +296,7 @@ void TestSettingsDialogs::helpTopics()
     QList<QUrl> opened;
     HelpTopic::setOpener([&](const QUrl &url) { return opened << url, true; });
     MainWindow w;
-    SystemParams params;
-    w.systemParams = &params;
+    SystemParams &params = *(w.project->systemParams = new SystemParams);
     MulLanguageBlock block;
     Vtl_MulLanguageDlg languages(&w, &block);
     languages.show();

@@ -136,7 +136,7 @@ void TestTextViewer::makeProject(MainWindow &w, int languages)
     w.sceneList = {scene};
     w.noProject = false;
     w.saved = true;
-    w.systemParams = &params;
+    w.project->systemParams = new SystemParams(params);
     w.setProjectLanguages({languages, 0, QStringList{"中文", "English", "Deutsch"}.mid(0, languages)});
 }
 

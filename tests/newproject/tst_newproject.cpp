@@ -11,6 +11,7 @@
 #include "newproject/qnewlinkwizard.h"
 #include "newproject/qnewprodlgex.h"
 #include "newproject/qnewprojectwizard.h"
+#include "project/projectactions.h"
 
 #include <QComboBox>
 #include <QGraphicsView>
@@ -304,7 +305,7 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     const QString folder = env.path("work");
     QVERIFY(QDir().mkpath(folder));
     MainWindow w;
-    QVERIFY(!w.plcDrivers.isEmpty());
+    QVERIFY(!w.project->plcDrivers.isEmpty());
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
         auto *dialog = qobject_cast<qNewProDlgEx *>(&d);
         if (!dialog)
@@ -320,46 +321,51 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
         click(dialog, "pushButton_Done");
         return dialog->result();
     });
-    w.createprodlg();
-    QVERIFY(!w.noProject);
-    QVERIFY(w.treeActive);
-    QCOMPARE(w.sceneList.size(), 1);
+    QSignalSpy reset(w.project, &Project::reset);
+    w.projectActions->createprodlg();
+    QCOMPARE(reset.size(), 1);
+    QVERIFY(!w.project->noProject);
+    QVERIFY(w.projectActions->treeActive());
+    QCOMPARE(w.project->sceneList.size(), 1);
     QVERIFY(w.editView);
-    QCOMPARE(w.editView->scene(), w.sceneList.first());
-    QCOMPARE(w.sceneList.first()->sceneName, QString("画面1"));
+    QCOMPARE(w.editView->scene(), w.project->sceneList.first());
+    QCOMPARE(w.project->sceneList.first()->sceneName, QString("画面1"));
     QVERIFY(w.sceneEntries[0]);
     QCOMPARE(w.sceneEntries[0]->text(0), QString("000:画面1"));
     QCOMPARE(w.linkNode->childCount(), 2);
     QCOMPARE(w.linkNode->child(0)->childCount(), 1);
-    const PlcProtocol device = w.systemParams->plcLinks.at(0).protocols.value(0);
+    const PlcProtocol device = w.project->systemParams->plcLinks.at(0).protocols.value(0);
     QCOMPARE(device.sMaker, QString("DELTA"));
     QVERIFY(!device.sProtocol.isEmpty());
     QVERIFY(!device.driver.registerNames.isEmpty());
     QCOMPARE(device.sExtraText2, QString("LW0"));
-    QVERIFY(w.systemParams->plcLinks.at(1).protocols.isEmpty());
-    QVERIFY(!w.saved);
+    QVERIFY(w.project->systemParams->plcLinks.at(1).protocols.isEmpty());
+    QVERIFY(!w.project->saved);
 
-    QVERIFY(w.saveProject());
+    QVERIFY(w.projectActions->saveProject());
     const QString file = folder + "/line.sm";
     QVERIFY(QFile::exists(file));
-    QVERIFY(w.saved);
+    QVERIFY(w.project->saved);
+    QVERIFY(!w.findChild<QAction *>("action_save")->isEnabled());
 
-    w.closeProject();
-    QVERIFY(w.noProject);
+    w.projectActions->closeProject();
+    QVERIFY(w.project->noProject);
     QCOMPARE(w.linkNode->childCount(), 0);
     QCOMPARE(w.screenNode->childCount(), 0);
-    QVERIFY(w.sceneList.isEmpty());
+    QVERIFY(w.project->sceneList.isEmpty());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
 
     QVERIFY(w.recentFileActions[0]->isVisible());
     QCOMPARE(w.recentFileActions[0]->data().toString(), file);
+    QSignalSpy added(w.project, &Project::sceneAdded);
     w.recentFileActions[0]->trigger();
-    QVERIFY(!w.noProject);
-    QVERIFY(w.saved);
-    QCOMPARE(w.sceneList.size(), 1);
-    QCOMPARE(w.editView->scene(), w.sceneList.first());
-    QCOMPARE(w.projectInfo->sProjectName, QString("line"));
-    QCOMPARE(w.systemParams->plcLinks.at(0).protocols.value(0).sDeviceName, device.sDeviceName);
+    QCOMPARE(added.size(), 1);
+    QVERIFY(!w.project->noProject);
+    QVERIFY(w.project->saved);
+    QCOMPARE(w.project->sceneList.size(), 1);
+    QCOMPARE(w.editView->scene(), w.project->sceneList.first());
+    QCOMPARE(w.project->projectInfo->sProjectName, QString("line"));
+    QCOMPARE(w.project->systemParams->plcLinks.at(0).protocols.value(0).sDeviceName, device.sDeviceName);
     QCOMPARE(w.linkNode->child(0)->childCount(), 1);
     QCOMPARE(w.screenNode->childCount(), 1);
     QVERIFY(w.windowTitle().endsWith("--画面1"));
@@ -375,11 +381,11 @@ void TestNewProject::cancelledWizardLeavesNoProject()
             cancel->click();
         return d.result();
     });
-    w.createprodlg();
-    QVERIFY(w.noProject);
-    QVERIFY(w.saved);
+    w.projectActions->createprodlg();
+    QVERIFY(w.project->noProject);
+    QVERIFY(w.project->saved);
     QCOMPARE(w.linkNode->childCount(), 0);
-    QVERIFY(w.sceneList.isEmpty());
+    QVERIFY(w.project->sceneList.isEmpty());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
 }
 
@@ -403,38 +409,38 @@ void TestNewProject::newCommandAsksForTheOpenProject()
         click(dialog, "pushButton_Done");
         return dialog->result();
     });
-    w.compiling = true;
-    w.createprodlg();
+    w.project->compiling = true;
+    w.projectActions->createprodlg();
     QCOMPARE(runs, 0);
-    w.compiling = false;
-    w.createprodlg();
+    w.project->compiling = false;
+    w.projectActions->createprodlg();
     QCOMPARE(runs, 1);
     QVERIFY(boxTexts.isEmpty());
-    w.saveAsTarget = env.path("elsewhere.sm");
+    w.project->saveAsTarget = env.path("elsewhere.sm");
 
     // Unsaved: Cancel keeps the project, Ok saves it before the new one replaces it.
     boxAnswer = QMessageBox::Cancel;
-    VtlDrawScene *kept = w.sceneList.first();
-    w.createprodlg();
+    VtlDrawScene *kept = w.project->sceneList.first();
+    w.projectActions->createprodlg();
     QCOMPARE(boxTexts, QStringList("是否保存当前工程"));
     QCOMPARE(runs, 1);
-    QCOMPARE(w.sceneList.first(), kept);
-    QCOMPARE(w.projectInfo->sProjectName, QString("first"));
+    QCOMPARE(w.project->sceneList.first(), kept);
+    QCOMPARE(w.project->projectInfo->sProjectName, QString("first"));
 
     boxAnswer = QMessageBox::Ok;
     name = "second";
-    w.createprodlg();
+    w.projectActions->createprodlg();
     QCOMPARE(runs, 2);
     QVERIFY(QFile::exists(env.path("elsewhere.sm")));
-    QVERIFY(w.saveAsTarget.isEmpty());
-    QCOMPARE(w.projectInfo->sProjectName, QString("second"));
-    QCOMPARE(w.sceneList.size(), 1);
+    QVERIFY(w.project->saveAsTarget.isEmpty());
+    QCOMPARE(w.project->projectInfo->sProjectName, QString("second"));
+    QCOMPARE(w.project->sceneList.size(), 1);
 
-    w.saveAsTarget = env.path("elsewhere.sm");
+    w.project->saveAsTarget = env.path("elsewhere.sm");
     boxAnswer = QMessageBox::No;
-    w.closeProject();
-    QVERIFY(w.noProject);
-    QVERIFY(w.saveAsTarget.isEmpty());
+    w.projectActions->closeProject();
+    QVERIFY(w.project->noProject);
+    QVERIFY(w.project->saveAsTarget.isEmpty());
 }
 
 QTEST_MAIN(TestNewProject)

@@ -11,7 +11,8 @@
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
-#include "mainwindow/mainwindow.h"
+#include "project/project.h"
+#include "project/projectfile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,13 +21,11 @@
 
 namespace {
 
-void buildProject(MainWindow &w, int screens, int perScreen)
+void buildProject(Project &p, int screens, int perScreen)
 {
-    w.systemParams = new SystemParams;
-    w.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-    w.systemSettings = new SystemSettings;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sProjectName = "bench";
+    p.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    p.projectInfo->sProjectName = "bench";
     for (int s = 0; s < screens; ++s) {
         auto *scene = new VtlDrawScene;
         scene->sceneName = QStringLiteral("画面%1").arg(s + 1);
@@ -48,9 +47,9 @@ void buildProject(MainWindow &w, int screens, int perScreen)
             item->setPos(4 + (c % 10) * 78, 4 + (c / 10) * 46);
             scene->addItemWithZ(item, c);
         }
-        w.sceneList << scene;
+        p.addScene(scene);
     }
-    w.noProject = false;
+    p.noProject = false;
 }
 
 double ms(qint64 ns) { return double(ns) / 1e6; }
@@ -75,13 +74,13 @@ int main(int argc, char **argv)
     const QString file = env.path("bench.sm");
     const QString plain = env.path("plain.bin");
 
-    MainWindow w;
+    Project project;
     QElapsedTimer t;
     t.start();
-    buildProject(w, screens, perScreen);
+    buildProject(project, screens, perScreen);
     const qint64 build = t.nsecsElapsed();
     t.restart();
-    if (!w.SaveProjectToFile(file, 1))
+    if (!ProjectFile::write(project, file, 1))
         return 1;
     const qint64 save = t.nsecsElapsed();
 
@@ -90,9 +89,9 @@ int main(int argc, char **argv)
     const QByteArray bytes = saved.readAll();
     saved.close();
 
-    MainWindow reader;
+    Project reader;
     t.restart();
-    if (!reader.readProjectFile(file))
+    if (!ProjectFile::read(reader, file))
         return 1;
     const qint64 open = t.nsecsElapsed();
 

@@ -1,5 +1,6 @@
 // Pictures exported for a project archive: sizes that cover every use, names that never
-// collide, paths rewritten while the archive is written and given back afterwards.
+// collide, paths rewritten while the archive is written and given back afterwards; on a
+// Project with no window.
 #include "common/testenv.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
@@ -7,7 +8,8 @@
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
-#include "mainwindow/mainwindow.h"
+#include "project/pictureexport.h"
+#include "project/project.h"
 
 #include <QImage>
 #include <QtTest>
@@ -60,38 +62,40 @@ void TestPictures::coveringSizeCoversBoth()
     QFETCH(QSizeF, second);
     QFETCH(QSizeF, source);
     QFETCH(QSizeF, covering);
-    QCOMPARE(MainWindow::coveringSize(first, second, source), covering);
+    QCOMPARE(PictureExport::coveringSize(first, second, source), covering);
 }
 
 void TestPictures::repeatedExportsCoverEveryUse()
 {
-    MainWindow w;
+    Project project;
+    PictureExport pictures(project);
     const QString source = bitmap("pics/tank.png", 400, 200);
-    const QString name = w.exportPicture(source, QSizeF(100, 100));
+    const QString name = pictures.exportPicture(source, QSizeF(100, 100));
     QCOMPARE(name, QString("resource/tank.PNG"));
     QCOMPARE(sizeOf(name), QSize(100, 50));
-    QCOMPARE(w.exportPicture(source, QSizeF(100, 100)), name);
+    QCOMPARE(pictures.exportPicture(source, QSizeF(100, 100)), name);
     QCOMPARE(sizeOf(name), QSize(200, 100));
-    QCOMPARE(w.exportPicture(source, QSizeF(100, 100)), name);
+    QCOMPARE(pictures.exportPicture(source, QSizeF(100, 100)), name);
     QCOMPARE(sizeOf(name), QSize(200, 100));
-    QCOMPARE(w.exportPicture(source, QSizeF(800, 800)), name);
+    QCOMPARE(pictures.exportPicture(source, QSizeF(800, 800)), name);
     QCOMPARE(sizeOf(name), QSize(1600, 800));
     // An exported file given again is its own name; a missing source exports nothing.
-    QCOMPARE(w.exportPicture(name, QSizeF(10, 10)), name);
-    QVERIFY(w.exportPicture("pics/none.png", QSizeF(10, 10)).isNull());
+    QCOMPARE(pictures.exportPicture(name, QSizeF(10, 10)), name);
+    QVERIFY(pictures.exportPicture("pics/none.png", QSizeF(10, 10)).isNull());
 
-    MainWindow fresh;
+    PictureExport fresh(project);
     const QString big = bitmap("pics/big.png", 400, 200);
     QCOMPARE(sizeOf(fresh.exportPicture(big, QSizeF(800, 800))), QSize(400, 200));
 }
 
 void TestPictures::sameBaseNameGetsItsOwnFile()
 {
-    MainWindow w;
+    Project project;
+    PictureExport pictures(project);
     const QString a = bitmap("one/valve.png", 40, 40, Qt::red);
     const QString b = bitmap("two/valve.jpg", 40, 40, Qt::blue);
-    const QString first = w.exportPicture(a, QSizeF(40, 40));
-    const QString second = w.exportPicture(b, QSizeF(40, 40));
+    const QString first = pictures.exportPicture(a, QSizeF(40, 40));
+    const QString second = pictures.exportPicture(b, QSizeF(40, 40));
     QCOMPARE(first, QString("resource/valve.PNG"));
     QVERIFY(!second.isEmpty());
     QVERIFY(second != first);
@@ -101,7 +105,8 @@ void TestPictures::sameBaseNameGetsItsOwnFile()
 
 void TestPictures::gifAndVectorFilesAreCopied()
 {
-    MainWindow w;
+    Project project;
+    PictureExport pictures(project);
     QDir().mkpath(env.path("g1"));
     QDir().mkpath(env.path("g2"));
     const QByteArray gifBytes("GIF89a-one"), otherGif("GIF89a-two");
@@ -110,8 +115,8 @@ void TestPictures::gifAndVectorFilesAreCopied()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    const QString first = w.exportPicture("g1/anim.gif", QSizeF(10, 10));
-    const QString second = w.exportPicture("g2/anim.gif", QSizeF(10, 10));
+    const QString first = pictures.exportPicture("g1/anim.gif", QSizeF(10, 10));
+    const QString second = pictures.exportPicture("g2/anim.gif", QSizeF(10, 10));
     QCOMPARE(first, QString("resource/anim.gif"));
     QVERIFY(!second.isEmpty() && second != first);
     QFile f1(first), f2(second);
@@ -120,16 +125,17 @@ void TestPictures::gifAndVectorFilesAreCopied()
     QCOMPARE(f2.readAll(), otherGif);
 
     // The built-in vector pictures are copied for the panel but never renamed.
-    QVERIFY(w.exportPicture(":/btn/images/gray.vvg", QSizeF(10, 10)).isEmpty());
+    QVERIFY(pictures.exportPicture(":/btn/images/gray.vvg", QSizeF(10, 10)).isEmpty());
     QVERIFY(QFile::exists("resource/gray.vvg"));
-    QVERIFY(!w.pictureExportMap.contains(":/btn/images/gray.vvg"));
+    QVERIFY(!pictures.exports.contains(":/btn/images/gray.vvg"));
 }
 
 void TestPictures::collectAndRestoreSwitchPictures()
 {
-    MainWindow w;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sProjectName = "demo";
+    Project project;
+    project.replaceRecords(nullptr, nullptr, new ProjectInfo);
+    project.projectInfo->sProjectName = "demo";
+    PictureExport pictures(project);
     const QString a = bitmap("one/lamp.png", 40, 40, Qt::red);
     const QString b = bitmap("two/lamp.png", 40, 40, Qt::green);
     const QString gallery = bitmap("Extern/lamp.png", 40, 40);
@@ -154,7 +160,7 @@ void TestPictures::collectAndRestoreSwitchPictures()
     group->addToGroup(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
 
     QMap<QString, QString> pathMap;
-    w.collectItemPictures(group, pathMap);
+    pictures.collectItemPictures(group, pathMap);
     QCOMPARE(first->pictures.at(0).sPath, QString("Picture/demo/lamp.PNG"));
     QCOMPARE(first->pictures.at(1).sPath, gallery);
     QVERIFY(second->pictures.at(0).sPath.startsWith("Picture/demo/lamp"));
@@ -170,14 +176,14 @@ void TestPictures::collectAndRestoreSwitchPictures()
     display->ascii.sPicturePath = bitmap("three/panel.png", 20, 20);
     display->numeric.sPicturePath = display->ascii.sPicturePath;
     const QString displayPicture = display->ascii.sPicturePath;
-    w.collectItemPictures(display, pathMap);
+    pictures.collectItemPictures(display, pathMap);
     QCOMPARE(display->ascii.sPicturePath, QString("Picture/demo/panel.PNG"));
     QCOMPARE(display->numeric.sPicturePath, displayPicture);
-    w.restoreItemPictures(display, pathMap);
+    pictures.restoreItemPictures(display, pathMap);
     QCOMPARE(display->ascii.sPicturePath, displayPicture);
     delete display;
 
-    w.restoreItemPictures(group, pathMap);
+    pictures.restoreItemPictures(group, pathMap);
     QCOMPARE(first->pictures.at(0).sPath, a);
     QCOMPARE(first->pictures.at(1).sPath, gallery);
     QCOMPARE(second->pictures.at(0).sPath, b);

@@ -1,6 +1,7 @@
-// The project archive: pack then unpack gives the same project and pictures (the archive read
-// back by zlib and the documented stream, not by the studio's reader); no archive name
-// writes outside its target; failures are reported, keep old files and never show 100.
+// The project archive, on a Project with no window: pack then unpack gives the same project
+// and pictures (the archive read back by zlib and the documented stream, not by the studio's
+// reader); no archive name writes outside its target; failures are reported, keep old files
+// and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
 #include "core/apppaths.h"
@@ -16,8 +17,11 @@
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
 #include "project/compressdialog.h"
+#include "project/pictureexport.h"
+#include "project/project.h"
 #include "project/projectarchive.h"
 #include "project/projectdialogs.h"
+#include "project/projectfile.h"
 #include "ui_compressdialog.h"
 
 #include <QBuffer>
@@ -171,9 +175,8 @@ private slots:
     void dialogPacksAndUnpacksWithProgress();
 
 private:
-    void makeProject(MainWindow &w);
-    // The picture export as the project's pictures give it: a copy in "resource".
-    void installExport(MainWindow &w);
+    void makeProject(Project &p);
+    void listenToProgress(ProjectArchiver &archiver);
     QList<int> progress;
     QStringList boxTitles;
     int answer = QMessageBox::Ok;
@@ -202,13 +205,11 @@ void TestProjectArchive::init()
     ProjectDialogs::setFileChooser({});
 }
 
-void TestProjectArchive::makeProject(MainWindow &w)
+void TestProjectArchive::makeProject(Project &p)
 {
-    w.systemParams = new SystemParams;
-    w.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-    w.systemSettings = new SystemSettings;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sProjectName = "Line1";
+    p.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    p.projectInfo->sProjectName = "Line1";
     QVERIFY(writeAll(env.path("pics/lamp.png"), pngBytes(Qt::red)));
     QVERIFY(writeAll(env.path("other/lamp.png"), pngBytes(Qt::blue)));
     QVERIFY(writeAll(env.path("pics/logo.png"), pngBytes(Qt::green, 20, 10)));
@@ -235,19 +236,19 @@ void TestProjectArchive::makeProject(MainWindow &w)
         sw->setStateAppearance(false, {{text}, {text}}, {picture, picture});
         sw->setPos(200, 100);
         scene->addItemWithZ(sw, 3);
-        w.sceneList << scene;
+        p.addScene(scene);
     }
-    w.startScene = new VtlDrawScene;
-    w.startScene->picturePath = env.path("pics/logo.png");
-    w.systemParams->bStartScreen = true;
-    w.systemParams->sStartScreenPicture = env.path("pics/logo.png");
-    w.noProject = false;
-    w.saved = true;
+    p.startScene = new VtlDrawScene;
+    p.startScene->picturePath = env.path("pics/logo.png");
+    p.systemParams->bStartScreen = true;
+    p.systemParams->sStartScreenPicture = env.path("pics/logo.png");
+    p.noProject = false;
+    p.saved = true;
 }
 
-void TestProjectArchive::installExport(MainWindow &w)
+void TestProjectArchive::listenToProgress(ProjectArchiver &archiver)
 {
-    connect(w.archiver(), &ProjectArchiver::SignalCompressProgress, this, [this](int v) { progress << v; });
+    connect(&archiver, &ProjectArchiver::SignalCompressProgress, this, [this](int v) { progress << v; });
 }
 
 void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
@@ -255,25 +256,26 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
     QStringList formerBackgrounds;
     QByteArray projectBefore;
     {
-        MainWindow w;
-        makeProject(w);
-        installExport(w);
-        for (VtlDrawScene *s : qAsConst(w.sceneList))
+        Project p;
+        makeProject(p);
+        ProjectArchiver archiver(p);
+        listenToProgress(archiver);
+        for (VtlDrawScene *s : qAsConst(p.sceneList))
             formerBackgrounds << s->picturePath;
-        projectBefore = w.projectFileBytes(0);
-        QString error;
+        projectBefore = ProjectFile::bytes(p, 0);
         QDir().mkpath(env.path("out"));
-        QVERIFY2(w.packProject(env.path("out/demo.vtr"), &error), qPrintable(error));
+        const ProjectArchive::Result packed = archiver.packProject(env.path("out/demo.vtr"));
+        QVERIFY2(packed.ok, qPrintable(packed.error));
 
         // Every rewritten path holds its own former value again; the saved state is kept.
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w.sceneList.at(i)->picturePath, formerBackgrounds.at(i));
+            QCOMPARE(p.sceneList.at(i)->picturePath, formerBackgrounds.at(i));
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(switchOf(w.sceneList.at(i))->pictures.value(0).sPath, formerBackgrounds.at(i == 2 ? 0 : 1 - i));
-        QCOMPARE(w.startScene->picturePath, env.path("pics/logo.png"));
-        QCOMPARE(w.systemParams->sStartScreenPicture, env.path("pics/logo.png"));
-        QVERIFY(w.saved);
-        QCOMPARE(w.projectFileBytes(0), projectBefore);
+            QCOMPARE(switchOf(p.sceneList.at(i))->pictures.value(0).sPath, formerBackgrounds.at(i == 2 ? 0 : 1 - i));
+        QCOMPARE(p.startScene->picturePath, env.path("pics/logo.png"));
+        QCOMPARE(p.systemParams->sStartScreenPicture, env.path("pics/logo.png"));
+        QVERIFY(p.saved);
+        QCOMPARE(ProjectFile::bytes(p, 0), projectBefore);
         QCOMPARE(progress.first(), 0);
         QCOMPARE(progress.last(), 100);
         QVERIFY(progress.mid(0, progress.size() - 1).count(100) == 0 || progress.contains(-1));
@@ -302,10 +304,11 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
     TestEnv other;
     QVERIFY(other.copyFromProgramDir("model.dat"));
     QVERIFY(QFile::copy(env.path("out/demo.vtr"), other.path("demo.vtr")));
-    MainWindow w;
-    QString error;
+    Project p;
+    ProjectArchiver archiver;
     QDir().mkpath(other.path("back"));
-    QVERIFY2(w.unpackProject(other.path("demo.vtr"), other.path("back/demo.sm"), &error), qPrintable(error));
+    const ProjectArchive::Result unpacked = archiver.unpackProject(other.path("demo.vtr"), other.path("back/demo.sm"));
+    QVERIFY2(unpacked.ok, qPrintable(unpacked.error));
     QCOMPARE(filesBelow(other.path("Picture")),
              QStringList({"Line1/lamp.PNG", "Line1/lamp_1.PNG", "Line1/logo.PNG"}));
     QCOMPARE(readAll(other.path("Picture/Line1/lamp.PNG")), readAll(env.path("resource/lamp.PNG")));
@@ -316,19 +319,19 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
         QVERIFY2(!image.isNull(), qPrintable(file));
         QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2), colour);
     }
-    QVERIFY(w.readProjectFile(other.path("back/demo.sm")));
-    QCOMPARE(w.sceneList.size(), 3);
-    QCOMPARE(w.sceneList.at(0)->picturePath, QStringLiteral("Picture/Line1/lamp.PNG"));
-    QCOMPARE(w.sceneList.at(1)->picturePath, QStringLiteral("Picture/Line1/lamp_1.PNG"));
+    QVERIFY(ProjectFile::read(p, other.path("back/demo.sm")));
+    QCOMPARE(p.sceneList.size(), 3);
+    QCOMPARE(p.sceneList.at(0)->picturePath, QStringLiteral("Picture/Line1/lamp.PNG"));
+    QCOMPARE(p.sceneList.at(1)->picturePath, QStringLiteral("Picture/Line1/lamp_1.PNG"));
     // A picture the export could not copy keeps its own path in the archived project.
-    QCOMPARE(w.sceneList.at(2)->picturePath, formerBackgrounds.at(2));
-    QCOMPARE(w.systemParams->sStartScreenPicture, QStringLiteral("Picture/Line1/logo.PNG"));
-    QCOMPARE(w.sceneList.at(0)->topLevelItems().size(), 3);
+    QCOMPARE(p.sceneList.at(2)->picturePath, formerBackgrounds.at(2));
+    QCOMPARE(p.systemParams->sStartScreenPicture, QStringLiteral("Picture/Line1/logo.PNG"));
+    QCOMPARE(p.sceneList.at(0)->topLevelItems().size(), 3);
     // A control's picture is the same export as the background that shares its source.
-    QCOMPARE(switchOf(w.sceneList.at(0))->pictures.value(0).sPath, QStringLiteral("Picture/Line1/lamp_1.PNG"));
-    QCOMPARE(switchOf(w.sceneList.at(1))->pictures.value(1).sPath, QStringLiteral("Picture/Line1/lamp.PNG"));
+    QCOMPARE(switchOf(p.sceneList.at(0))->pictures.value(0).sPath, QStringLiteral("Picture/Line1/lamp_1.PNG"));
+    QCOMPARE(switchOf(p.sceneList.at(1))->pictures.value(1).sPath, QStringLiteral("Picture/Line1/lamp.PNG"));
     // The archived pictures resolve from the program folder the project was unpacked into.
-    QVERIFY(!QImage(other.path(w.sceneList.at(1)->picturePath)).isNull());
+    QVERIFY(!QImage(other.path(p.sceneList.at(1)->picturePath)).isNull());
 }
 
 void TestProjectArchive::unsafeNamesUnpackNothingOutside_data()
@@ -446,38 +449,43 @@ void TestProjectArchive::damagedArchivesReportAndWriteNothing()
 
 void TestProjectArchive::failedPackIsReportedAndRestores()
 {
-    MainWindow w;
-    makeProject(w);
-    installExport(w);
+    Project p;
+    makeProject(p);
+    ProjectArchiver archiver(p);
+    listenToProgress(archiver);
+    const auto saveProject = archiver.project.saveProject;
     QVERIFY(writeAll(env.path("old.vtr"), "old archive"));
     struct Case { const char *name; std::function<void()> arrange; QString target; } cases[] = {
         // A folder stands where the archive should go.
         {"target unwritable", [this] { QDir().mkpath(env.path("dir.vtr")); }, env.path("dir.vtr")},
         // The project file is not written: the old compile/prj.bin must not be packed.
         {"project not saved",
-         [&w, this] {
+         [&archiver, this] {
              writeAll(env.path("compile/prj.bin"), "stale");
-             w.archiver()->project.saveProject = [](const QString &) { return false; };
+             archiver.project.saveProject = [](const QString &) { return false; };
          },
          env.path("old.vtr")},
         {"picture vanished",
-         [&w, this] {
-             w.archiver()->project.saveProject = [&w](const QString &p) { return w.SaveProjectToFile(p, 0); };
-             w.archiver()->project.exportedFiles = [] { return QStringList({"resource/gone.png"}); };
+         [&archiver, saveProject] {
+             archiver.project.saveProject = saveProject;
+             archiver.project.exportedFiles = [] { return QStringList({"resource/gone.png"}); };
          },
          env.path("old.vtr")},
     };
     for (const Case &c : cases) {
         c.arrange();
         progress.clear();
-        QString error;
-        QVERIFY2(!w.packProject(c.target, &error), c.name);
-        QVERIFY2(!error.isEmpty(), c.name);
+        const ProjectArchive::Result result = archiver.packProject(c.target, true);
+        QVERIFY2(!result.ok, c.name);
+        QVERIFY2(!result.error.isEmpty(), c.name);
         QVERIFY2(!progress.contains(100), c.name);
         QCOMPARE(readAll(env.path("old.vtr")), QByteArray("old archive"));
-        QCOMPARE(w.sceneList.at(0)->picturePath, env.path("pics/lamp.png"));
-        QCOMPARE(w.sceneList.at(1)->picturePath, env.path("other/lamp.png"));
-        QCOMPARE(w.systemParams->sStartScreenPicture, env.path("pics/logo.png"));
+        QCOMPARE(p.sceneList.at(0)->picturePath, env.path("pics/lamp.png"));
+        QCOMPARE(p.sceneList.at(1)->picturePath, env.path("other/lamp.png"));
+        QCOMPARE(p.systemParams->sStartScreenPicture, env.path("pics/logo.png"));
+        // A pack for the panel leaves neither its switch nor its exports behind, failed or not.
+        QVERIFY2(!archiver.pictures()->vectorsAsPng, c.name);
+        QVERIFY2(archiver.pictures()->exports.isEmpty(), c.name);
         QDir(env.path("resource")).removeRecursively();
     }
 }
@@ -492,8 +500,9 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     for (const Name &n : names)
         QVERIFY2(Compress::isAcceptedFileName(QString::fromUtf8(n.path), n.suffix) == n.ok, n.path);
 
-    MainWindow w;
-    Compress dialog(w.archiver(), &w.exportVectorAsPng, &w);
+    Project p;
+    ProjectArchiver archiver(p);
+    Compress dialog(&archiver);
     // An empty path empties "resource" and does nothing else.
     QVERIFY(writeAll(env.path("resource/old.png"), "x"));
     dialog.form()->EditFileName->clear();
@@ -520,6 +529,7 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     QVERIFY(dialog.form()->StartUncompress->isEnabled());
 
     // The File menu's entry opens a new dialog, its packing off while no project is open.
+    MainWindow w;
     bool packingOn = true;
     int opened = 0;
     int startValue = -1;
@@ -531,16 +541,16 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
         }
         return QDialog::Rejected;
     });
-    w.noProject = true;
+    w.project->noProject = true;
     w.findChild<QAction *>("actionCompress")->trigger();
     QCOMPARE(opened, 1);
     QVERIFY(!packingOn);
     QCOMPARE(startValue, 0);
-    w.noProject = false;
-    w.compiling = true;
+    w.project->noProject = false;
+    w.project->compiling = true;
     w.findChild<QAction *>("actionCompress")->trigger();
     QVERIFY(!packingOn);
-    w.compiling = false;
+    w.project->compiling = false;
     w.findChild<QAction *>("actionCompress")->trigger();
     QVERIFY(packingOn);
     VtlDialogs::setDialogAnswerer({});
@@ -556,17 +566,19 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
 
 void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
 {
-    MainWindow w;
-    makeProject(w);
-    installExport(w);
-    Compress dialog(w.archiver(), &w.exportVectorAsPng, &w);
-    w.exportVectorAsPng = true;
+    Project p;
+    makeProject(p);
+    ProjectArchiver archiver(p);
+    listenToProgress(archiver);
+    Compress dialog(&archiver);
+    // A switch left on by another pack does not carry over to the dialog's.
+    archiver.pictures()->vectorsAsPng = true;
     dialog.form()->EditFileName->setText(env.path("made/a.vtr"));
     QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
     QCOMPARE(boxTitles, QStringList({"路径不存在"}));
     QVERIFY(QFile::exists(env.path("made/a.vtr")));
     QCOMPARE(dialog.form()->progressBar->value(), 100);
-    QVERIFY(!w.exportVectorAsPng);
+    QVERIFY(!archiver.pictures()->vectorsAsPng);
 
     // Over an existing project file the dialog asks; the unpack then ends at 100.
     boxTitles.clear();
@@ -591,7 +603,7 @@ void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
     // A failed pack is reported too, and the bar stays below 100.
     boxTitles.clear();
     dialog.form()->progressBar->setValue(0);
-    w.archiver()->project.saveProject = [](const QString &) { return false; };
+    archiver.project.saveProject = [](const QString &) { return false; };
     QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
     QCOMPARE(boxTitles, QStringList({"文件已存在", "压缩失败"}));
     QVERIFY(dialog.form()->progressBar->value() < 100);

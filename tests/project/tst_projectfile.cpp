@@ -1,7 +1,9 @@
 // The project file: a project with screens, windows, shapes, groups and switches saved and
-// read back equal; damaged and cut files refused with nothing half open; a failed save keeps
-// the old file; the save-as target and a refused password never outlive their project.
+// read back equal, on a Project with no window; damaged and cut files refused with nothing
+// half open; a failed save keeps the old file; the save-as target and a refused password
+// never outlive their project; the open command's road through the window.
 #include "common/testenv.h"
+#include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
@@ -15,8 +17,12 @@
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
+#include "project/project.h"
+#include "project/projectactions.h"
+#include "project/projectfile.h"
 
 #include <QBuffer>
+#include <QSignalSpy>
 #include <QThread>
 #include <QFile>
 #include <QTreeWidgetItem>
@@ -31,6 +37,7 @@ private slots:
     void init();
     void cleanup();
     void roundTripKeepsEveryItem();
+    void projectWithoutAWindowReadsBackEqual();
     void damagedFilesAreRefusedWhole();
     void failedSaveKeepsTheOldFile();
     void refusedPasswordLeavesNoProject();
@@ -41,7 +48,7 @@ private slots:
     void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
 
 private:
-    void makeProject(MainWindow &w);
+    void makeProject(Project &p);
     QString fileName() const { return env.path("demo.sm"); }
 
     TestEnv env;
@@ -66,17 +73,15 @@ void TestProjectFile::init()
 
 void TestProjectFile::cleanup() { TestEnv::resetSeams(); }
 
-void TestProjectFile::makeProject(MainWindow &w)
+void TestProjectFile::makeProject(Project &p)
 {
-    w.systemParams = new SystemParams;
-    w.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-    w.systemSettings = new SystemSettings;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sProjectName = "demo";
+    p.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    p.projectInfo->sProjectName = "demo";
     for (int kind : {0, 1, 0}) {
         auto *scene = new VtlDrawScene;
         scene->nSceneKind = kind;
-        scene->sceneName = QString("s%1").arg(w.sceneList.size());
+        scene->sceneName = QString("s%1").arg(p.sceneList.size());
         scene->sceneNumber = "001";
         scene->setScreenRect(QRectF(0, 0, 800, 480));
         scene->backColor = QColor(1, 2, 3);
@@ -106,57 +111,134 @@ void TestProjectFile::makeProject(MainWindow &w)
         group->setData(VtlItemData::Kind, 199);
         group->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
         scene->addItemWithZ(group, 20);
-        w.sceneList << scene;
+        p.addScene(scene);
     }
     MacroRecord macro;
     macro.sName = "m";
     macro.sSource = "int main;";
     macro.functionNames = {"f"};
-    w.macros << macro;
-    w.noProject = false;
+    p.macros << macro;
+    p.noProject = false;
 }
+
+namespace {
+
+QByteArray sceneBytes(VtlDrawScene *scene)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    pinStreamVersion(out);
+    SceneStream::writeScene(out, scene);
+    return bytes;
+}
+
+QList<QByteArray> sceneBytes(const Project &p)
+{
+    QList<QByteArray> list;
+    for (VtlDrawScene *scene : p.sceneList)
+        list << sceneBytes(scene);
+    return list;
+}
+
+} // namespace
 
 void TestProjectFile::roundTripKeepsEveryItem()
 {
-    MainWindow w;
-    makeProject(w);
-    auto sceneBytes = [&w]() {
-        QList<QByteArray> list;
-        for (VtlDrawScene *scene : qAsConst(w.sceneList)) {
-            QByteArray bytes;
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            pinStreamVersion(out);
-            SceneStream::writeScene(out, scene);
-            list << bytes;
-        }
-        return list;
-    };
-    const QList<QByteArray> before = sceneBytes();
-    QVERIFY(w.SaveProjectToFile(fileName(), 1));
-    QVERIFY(w.saved);
-    w.discardProject();
-    QVERIFY(w.readProjectFile(fileName()));
-    QCOMPARE(w.sceneList.size(), 3);
-    QCOMPARE(w.sceneList.at(1)->nSceneKind, 1);
-    QCOMPARE(w.sceneList.at(0)->topLevelItems().size(), 8);
-    QCOMPARE(w.macros.size(), 1);
-    QCOMPARE(sceneBytes().size(), before.size());
+    Project p;
+    makeProject(p);
+    const QList<QByteArray> before = sceneBytes(p);
+    QSignalSpy saved(&p, &Project::savedChanged);
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
+    QVERIFY(p.saved);
+    QCOMPARE(saved.size(), 1);
+    p.discardScenes();
+    QVERIFY(ProjectFile::read(p, fileName()));
+    QCOMPARE(p.sceneList.size(), 3);
+    QCOMPARE(p.sceneList.at(1)->nSceneKind, 1);
+    QCOMPARE(p.sceneList.at(0)->topLevelItems().size(), 8);
+    QCOMPARE(p.macros.size(), 1);
+    QCOMPARE(sceneBytes(p).size(), before.size());
     // Loading redraws every switch in its state; from then on a save and an open change nothing.
-    const QList<QByteArray> shown = sceneBytes();
+    const QList<QByteArray> shown = sceneBytes(p);
     // The open completes the model's texts; from then on a save and an open change nothing.
-    const QByteArray file = w.projectFileBytes(1);
-    QVERIFY(w.SaveProjectToFile(fileName(), 1));
-    QVERIFY(w.readProjectFile(fileName()));
-    QCOMPARE(w.projectFileBytes(1), file);
-    QCOMPARE(sceneBytes(), shown);
+    const QByteArray file = ProjectFile::bytes(p, 1);
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
+    QVERIFY(ProjectFile::read(p, fileName()));
+    QCOMPARE(ProjectFile::bytes(p, 1), file);
+    QCOMPARE(sceneBytes(p), shown);
+    QCOMPARE(boxes, 0);
+}
+
+void TestProjectFile::projectWithoutAWindowReadsBackEqual()
+{
+    Project first;
+    first.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    first.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    first.systemParams->sModelText = first.systemParams->sModelName + "(7 inch)";
+    first.systemParams->nLanguageCount = 1;
+    first.systemSettings->bitAlarm.BitAlarmType = 2;
+    first.projectInfo->sProjectName = "bare";
+    first.projectInfo->sPlcMaker = "DELTA";
+    for (int i = 0; i < 2; ++i) {
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QString("screen%1").arg(i);
+        scene->sceneNumber = QString("00%1").arg(i);
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        auto *sw = new SwitchItem;
+        sw->createDefaultPicture();
+        BitOperation bit;
+        bit.addrWrite.sShowAddr = "LB7";
+        bit.addrWrite.sAddrNum = "7";
+        sw->setOperation(0, bit, WordOperation(), ScreenOperation(), FunctionOperation(), MultiStateOperation());
+        sw->setPos(40, 40);
+        scene->addItemWithZ(sw, 1);
+        auto *text = new StaticTextItem;
+        text->createDefaultPicture();
+        StaticTextParams params;
+        params.sText = QString("text%1").arg(i);
+        text->setTextParams(params);
+        text->setPos(200, 40);
+        scene->addItemWithZ(text, 2);
+        first.addScene(scene);
+    }
+    QVERIFY(ProjectFile::write(first, fileName(), 1));
+
+    Project second;
+    QSignalSpy reset(&second, &Project::reset);
+    QSignalSpy added(&second, &Project::sceneAdded);
+    QVERIFY(ProjectFile::read(second, fileName()));
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(added.size(), 2);
+    QCOMPARE(added.at(1).at(0).toInt(), 1);
+    QCOMPARE(second.sceneList.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        VtlDrawScene *scene = second.sceneList.at(i);
+        QCOMPARE(scene->sceneName, first.sceneList.at(i)->sceneName);
+        QCOMPARE(scene->topLevelItems().size(), 2);
+        QCOMPARE(sceneBytes(scene), sceneBytes(first.sceneList.at(i)));
+    }
+    QCOMPARE(*second.systemSettings, *first.systemSettings);
+    QCOMPARE(*second.projectInfo, *first.projectInfo);
+    QCOMPARE(second.macros, first.macros);
+    // The open completes the parameters with the model's texts; nothing else differs.
+    SystemParams params = *second.systemParams;
+    QCOMPARE(params.sResolutionText, ModelCatalogue::instance().models().first().pixels());
+    for (QString SystemParams::*text : {&SystemParams::sSizeText, &SystemParams::sResolutionText,
+                                         &SystemParams::sDisplayText, &SystemParams::sMemoryText,
+                                         &SystemParams::sFlashText, &SystemParams::sVoltageText,
+                                         &SystemParams::sComPortsText, &SystemParams::sCanPortsText,
+                                         &SystemParams::sUsbText, &SystemParams::sEthernetText})
+        params.*text = first.systemParams->*text;
+    QVERIFY(params == *first.systemParams);
+    QCOMPARE(second.loadedVersion, kProjectVersion);
     QCOMPARE(boxes, 0);
 }
 
 void TestProjectFile::damagedFilesAreRefusedWhole()
 {
-    MainWindow w;
-    makeProject(w);
-    QVERIFY(w.SaveProjectToFile(fileName(), 1));
+    Project p;
+    makeProject(p);
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
     QFile f(fileName());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray whole = f.readAll();
@@ -167,31 +249,32 @@ void TestProjectFile::damagedFilesAreRefusedWhole()
         QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(whole.left(cut));
         out.close();
-        MainWindow reader;
+        Project reader;
         boxes = 0;
-        QVERIFY2(!reader.readProjectFile(cutName), qPrintable(QString::number(cut)));
+        QVERIFY2(!ProjectFile::read(reader, cutName), qPrintable(QString::number(cut)));
         QVERIFY(reader.sceneList.isEmpty());
+        QVERIFY(!reader.systemParams);
         QCOMPARE(boxes, 1);
     }
 }
 
 void TestProjectFile::failedSaveKeepsTheOldFile()
 {
-    MainWindow w;
-    makeProject(w);
-    QVERIFY(w.SaveProjectToFile(fileName(), 1));
+    Project p;
+    makeProject(p);
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
     QFile f(fileName());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray old = f.readAll();
     f.close();
-    w.sceneList.first()->sceneName = "changed";
+    p.sceneList.first()->sceneName = "changed";
     QFile::setPermissions(env.programFolder(), QFile::ReadOwner | QFile::ExeOwner);
-    w.saved = false;
-    const bool ok = w.SaveProjectToFile(fileName(), 1);
+    p.saved = false;
+    const bool ok = ProjectFile::write(p, fileName(), 1);
     QFile::setPermissions(env.programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (ok)
         QSKIP("the folder stays writable for this user");
-    QVERIFY(!w.saved);
+    QVERIFY(!p.saved);
     QCOMPARE(boxes, 1);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), old);
@@ -199,31 +282,43 @@ void TestProjectFile::failedSaveKeepsTheOldFile()
 
 void TestProjectFile::refusedPasswordLeavesNoProject()
 {
-    MainWindow w;
-    makeProject(w);
-    w.systemSettings->bUsePWD = true;
-    w.systemSettings->sPWD = "secret";
-    QVERIFY(w.SaveProjectToFile(fileName(), 1));
-    MainWindow reader;
+    Project p;
+    makeProject(p);
+    p.systemSettings->bUsePWD = true;
+    p.systemSettings->sPWD = "secret";
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
+    Project reader;
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    QVERIFY(!reader.readProjectFile(fileName()));
+    QVERIFY(!ProjectFile::read(reader, fileName()));
     QVERIFY(reader.sceneList.isEmpty());
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Accepted); });
-    QVERIFY(reader.readProjectFile(fileName()));
+    QVERIFY(ProjectFile::read(reader, fileName()));
     QCOMPARE(reader.sceneList.size(), 3);
+    // A caller's own question gets the stored password.
+    QString asked;
+    reader.discardScenes();
+    QVERIFY(!ProjectFile::read(reader, fileName(), nullptr, [&asked](const QString &password) {
+        asked = password;
+        return false;
+    }));
+    QCOMPARE(asked, QString("secret"));
+    QVERIFY(reader.sceneList.isEmpty());
 }
 
 void TestProjectFile::saveAsTargetEndsWithItsProject()
 {
     MainWindow w;
-    makeProject(w);
-    QVERIFY(w.SaveProjectToFile(fileName(), 1));
-    w.saveAsTarget = env.path("other.sm");
-    w.saved = true;
-    w.createopenprodlg(fileName());
-    QVERIFY(!w.noProject);
-    QVERIFY(w.saveAsTarget.isEmpty());
-    QCOMPARE(w.projectInfo->sProjectName, QString("demo"));
+    makeProject(*w.project);
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saveAsTarget = env.path("other.sm");
+    w.project->saved = true;
+    QSignalSpy added(w.project, &Project::sceneAdded);
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    QVERIFY(w.project->saveAsTarget.isEmpty());
+    QCOMPARE(w.project->projectInfo->sProjectName, QString("demo"));
+    QCOMPARE(added.size(), 3);
+    QVERIFY(w.windowTitle().endsWith("demo.sm--s0"));
 }
 
 
@@ -245,22 +340,20 @@ bool writeBytes(const QString &name, const QByteArray &bytes)
 
 void TestProjectFile::tinyProjectMatchesGoldenBytes()
 {
-    MainWindow w;
-    w.systemParams = new SystemParams;
-    w.systemParams->sModelName = "VTL070";
-    w.systemParams->sModelText = "VTL070";
-    w.systemSettings = new SystemSettings;
-    w.projectInfo = new ProjectInfo;
-    w.projectInfo->sProjectName = "tiny";
+    Project p;
+    p.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    p.systemParams->sModelName = "VTL070";
+    p.systemParams->sModelText = "VTL070";
+    p.projectInfo->sProjectName = "tiny";
     for (int kind : {0, 1}) {
         auto *scene = new VtlDrawScene;
         scene->nSceneKind = kind;
         scene->sceneName = kind ? "w" : "s";
         scene->sceneNumber = "000";
         scene->setScreenRect(QRectF(0, 0, 800, 480));
-        w.sceneList << scene;
+        p.addScene(scene);
     }
-    const QByteArray bytes = w.projectFileBytes(1);
+    const QByteArray bytes = ProjectFile::bytes(p, 1);
     // The header: the product text and the version, as a Qt 4.6 stream writes them.
     QByteArray head;
     QDataStream h(&head, QIODevice::WriteOnly);
@@ -279,24 +372,24 @@ void TestProjectFile::tinyProjectMatchesGoldenBytes()
 void TestProjectFile::olderVersionsOpenCompleted()
 {
     for (int version = 100; version <= 112; ++version) {
-        MainWindow w;
-        makeProject(w);
-        w.systemSettings->bitAlarm.BitAlarmType = 2;
-        w.systemSettings->condAlarm.nLanCount = 3;
+        Project p;
+        makeProject(p);
+        p.systemSettings->bitAlarm.BitAlarmType = 2;
+        p.systemSettings->condAlarm.nLanCount = 3;
         GlobalScript global;
         global.sMacroName = "m";
         global.bAddrControl = true;
-        w.systemParams->globalMacros << global;
-        w.systemParams->bStartScreen = true;
-        w.systemParams->sStartScreenPicture = "logo.png";
-        w.startScene = new VtlDrawScene;
-        w.startScene->sceneName = "start";
+        p.systemParams->globalMacros << global;
+        p.systemParams->bStartScreen = true;
+        p.systemParams->sStartScreenPicture = "logo.png";
+        p.startScene = new VtlDrawScene;
+        p.startScene->sceneName = "start";
         const QString name = env.path(QString("v%1.sm").arg(version));
-        QVERIFY(writeBytes(name, w.projectFileBytes(1, version)));
+        QVERIFY(writeBytes(name, ProjectFile::bytes(p, 1, version)));
 
-        MainWindow reader;
+        Project reader;
         boxes = 0;
-        QVERIFY2(reader.readProjectFile(name), qPrintable(QString::number(version)));
+        QVERIFY2(ProjectFile::read(reader, name), qPrintable(QString::number(version)));
         QCOMPARE(boxes, 0);
         QCOMPARE(reader.loadedVersion, version);
         QCOMPARE(reader.sceneList.size(), 3);
@@ -309,27 +402,27 @@ void TestProjectFile::olderVersionsOpenCompleted()
         QCOMPARE(reader.startScene != nullptr, version > 101);
         QCOMPARE(reader.systemParams->bStartScreen, version > 101);
         // Saved again, the project is of the current version.
-        QVERIFY(reader.SaveProjectToFile(name, 1));
-        MainWindow again;
-        QVERIFY(again.readProjectFile(name));
+        QVERIFY(ProjectFile::write(reader, name, 1));
+        Project again;
+        QVERIFY(ProjectFile::read(again, name));
         QCOMPARE(again.loadedVersion, 113);
     }
 }
 
 void TestProjectFile::corruptCountsLeaveNoProjectOpen()
 {
-    MainWindow w;
-    makeProject(w);
-    const QByteArray whole = w.projectFileBytes(1);
+    Project p;
+    makeProject(p);
+    const QByteArray whole = ProjectFile::bytes(p, 1);
     // Where the scene count sits: after the header, the model and blocks 4 and 5.
     QByteArray head;
     QBuffer buffer(&head);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     pinStreamVersion(out);
-    out << QString("VantrelStudio-V1.0.2") << qint32(113) << w.systemParams->sModelText.section('(', 0, 0);
-    writeSystemParams(out, *w.systemParams, 113);
-    writeSystemSettings(out, *w.systemSettings, 113);
+    out << QString("VantrelStudio-V1.0.2") << qint32(113) << p.systemParams->sModelText.section('(', 0, 0);
+    writeSystemParams(out, *p.systemParams, 113);
+    writeSystemSettings(out, *p.systemSettings, 113);
     QCOMPARE(whole.mid(head.size(), 4).toHex(), QByteArray("00000003"));
     struct Case
     {
@@ -355,9 +448,9 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         QVERIFY(writeBytes(name, bad));
         MainWindow reader;
         boxes = 0;
-        reader.createopenprodlg(name);
-        QVERIFY2(reader.noProject, c.what);
-        QVERIFY2(reader.sceneList.isEmpty(), c.what);
+        reader.projectActions->createopenprodlg(name);
+        QVERIFY2(reader.project->noProject, c.what);
+        QVERIFY2(reader.project->sceneList.isEmpty(), c.what);
         QCOMPARE(reader.linkNode->childCount(), 0);
         QCOMPARE(reader.screenNode->childCount(), 0);
         QCOMPARE(boxes, 1);
@@ -366,8 +459,8 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
 
 void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
 {
-    MainWindow w;
-    makeProject(w);
+    Project p;
+    makeProject(p);
     QThread *boxThread = nullptr;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &) {
         ++boxes;
@@ -377,7 +470,7 @@ void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
     // A folder that is a file: the write fails for every user.
     QVERIFY(writeBytes(env.path("plain"), "x"));
     bool result = true;
-    QThread *worker = QThread::create([&] { result = w.SaveProjectToFile(env.path("plain/demo.sm"), 1); });
+    QThread *worker = QThread::create([&] { result = ProjectFile::write(p, env.path("plain/demo.sm"), 1); });
     worker->start();
     QVERIFY(worker->wait(20000));
     delete worker;

@@ -1,23 +1,17 @@
-// The project file: written whole into memory and then through the one safe write, read
-// block by block into fresh records that replace the open project's only when every block
-// was read.
-#include "mainwindow/mainwindow.h"
-
-#include "core/boundedread.h"
+#include "project/projectfile.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QPointer>
-#include <QThread>
 #include <QDataStream>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QPointer>
+#include <QThread>
 
 #include "core/apppaths.h"
-#include "core/globals.h"
+#include "core/boundedread.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/safewrite.h"
@@ -26,17 +20,16 @@
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
+#include "project/project.h"
+#include "project/projectcontexts.h"
+#include "project/qfilepassworddlg.h"
 #include "project/scenestream.h"
-#include "ui_mainwindow.h"
 
 namespace {
 
-const char *const kHeaderTail = "-V1.0.2";
-constexpr int kMaxScenes = 200;
-constexpr int kMaxMacros = 100;
+// The file's first text; a fixed part of the format, never translated.
+const QString kHeader = QStringLiteral("VantrelStudio-V1.0.2");
 constexpr qint32 kMaxVariableEntries = 1000;
-
-QString headerText() { return MainWindow::tr("VantrelStudio") + QLatin1String(kHeaderTail); }
 
 void warn(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
 {
@@ -51,7 +44,38 @@ void warn(QWidget *parent, const QString &title, const QString &text, QMessageBo
     VtlDialogs::ask(parent, icon, title, text, QMessageBox::Ok);
 }
 
-// Everything one project file holds; adopted by the window only when whole.
+bool askPassword(QWidget *parent, const QString &password)
+{
+    QFilePassWordDlg dialog(password, parent);
+    return VtlDialogs::execDialog(dialog) == QDialog::Accepted;
+}
+
+// The item streams take the version in force and the loaded version from the installed
+// project: the file's project is the installed one while the file is written or read.
+class InstalledWhileWorking
+{
+public:
+    explicit InstalledWhileWorking(Project &project) : project(project), previous(ProjectContexts::installed())
+    {
+        if (previous != &project)
+            ProjectContexts::install(&project);
+    }
+    ~InstalledWhileWorking()
+    {
+        if (previous == &project)
+            return;
+        if (previous)
+            ProjectContexts::install(previous);
+        else
+            ProjectContexts::uninstall(&project);
+    }
+
+private:
+    Project &project;
+    Project *const previous;
+};
+
+// Everything one project file holds; adopted by the project only when whole.
 struct ProjectContent
 {
     SystemParams params;
@@ -76,48 +100,50 @@ bool hasStartScreen(int version, const SystemParams &params)
 
 } // namespace
 
-QByteArray MainWindow::projectFileBytes(int flag, int version)
+QByteArray ProjectFile::bytes(Project &project, int flag, int version)
 {
+    const InstalledWhileWorking installed(project);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     pinStreamVersion(out);
     // The item streams write at the version in force.
-    const int inForce = projectVersion;
-    projectVersion = version;
+    const int inForce = project.projectVersion;
+    project.projectVersion = version;
     struct Restore
     {
         int &target;
         int value;
         ~Restore() { target = value; }
-    } restore{projectVersion, inForce};
-    out << headerText() << qint32(version);
-    const QString model = systemParams ? systemParams->sModelText : QString();
+    } restore{project.projectVersion, inForce};
+    const SystemParams *params = project.systemParams;
+    out << kHeader << qint32(version);
+    const QString model = params ? params->sModelText : QString();
     out << model.section(QLatin1Char('('), 0, 0);
-    writeSystemParams(out, systemParams ? *systemParams : SystemParams(), version);
-    writeSystemSettings(out, systemSettings ? *systemSettings : SystemSettings(), version);
-    out << qint32(sceneList.size());
+    writeSystemParams(out, params ? *params : SystemParams(), version);
+    writeSystemSettings(out, project.systemSettings ? *project.systemSettings : SystemSettings(), version);
+    out << qint32(project.sceneList.size());
     QList<QPair<qint32, qint32>> indexMap;
-    for (int i = 0; i < sceneList.size(); ++i) {
-        VtlDrawScene *scene = sceneList.at(i);
+    for (int i = 0; i < project.sceneList.size(); ++i) {
+        VtlDrawScene *scene = project.sceneList.at(i);
         if (scene->nSceneKind == 0 || scene->nSceneKind == 1)
             indexMap.append({qint32(indexMap.size()), qint32(i)});
         SceneStream::writeScene(out, scene);
     }
     // The reader expects the start screen whenever the parameters name one.
-    if (systemParams && hasStartScreen(version, *systemParams)) {
+    if (params && hasStartScreen(version, *params)) {
         VtlDrawScene blank;
-        SceneStream::writeScene(out, startScene ? startScene : &blank);
+        SceneStream::writeScene(out, project.startScene ? project.startScene : &blank);
     }
-    out << qint32(macros.size());
-    for (const MacroRecord &macro : macros)
+    out << qint32(project.macros.size());
+    for (const MacroRecord &macro : std::as_const(project.macros))
         writeMacroRecord(out, macro);
-    out << qint32(macroVariableList.size());
-    for (const MacroVariable &v : macroVariableList)
+    out << qint32(project.macroVariableList.size());
+    for (const MacroVariable &v : std::as_const(project.macroVariableList))
         writeMacroVariable(out, v);
     out << qint32(flag);
-    out << (projectInfo ? *projectInfo : ProjectInfo());
+    out << (project.projectInfo ? *project.projectInfo : ProjectInfo());
     // The map as the stored form has it: highest key first (Qt 6 would write it ascending).
     out << qint32(indexMap.size());
     for (int i = int(indexMap.size()) - 1; i >= 0; --i)
@@ -127,14 +153,14 @@ QByteArray MainWindow::projectFileBytes(int flag, int version)
     return bytes;
 }
 
-bool MainWindow::SaveProjectToFile(const QString &fileName, int flag)
+bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWidget *parent)
 {
-    if (sceneList.size() > kMaxScenes) {
-        warn(this, QString(), tr("保存工程出错"));
+    if (project.sceneList.size() > Project::kMaxScenes) {
+        warn(parent, QString(), tr("保存工程出错"));
         return false;
     }
-    if (macros.size() > kMaxMacros) {
-        warn(this, tr("保存工程出错"),
+    if (project.macros.size() > kMaxMacros) {
+        warn(parent, tr("保存工程出错"),
              englishUi ? tr("A project holds at most 100 macros; delete some and save again.")
                        : tr("一个工程最多有100个脚本，请删除多余的脚本后再保存。"));
         return false;
@@ -142,33 +168,30 @@ bool MainWindow::SaveProjectToFile(const QString &fileName, int flag)
     const QFileInfo info(fileName);
     if (!info.dir().exists())
         QDir().mkdir(info.dir().absolutePath());
-    if (loadedVersion <= 112)
-        loadedVersion = projectVersion = kProjectVersion;
-    const QByteArray bytes = projectFileBytes(flag);
+    if (project.loadedVersion <= 112)
+        project.loadedVersion = project.projectVersion = kProjectVersion;
+    const QByteArray file = bytes(project, flag);
     QString reason;
-    if (bytes.isEmpty() || !safeWriteFile(fileName, bytes, &reason)) {
+    if (file.isEmpty() || !safeWriteFile(fileName, file, &reason)) {
         qDebug() << "save file error !" << reason;
-        warn(this, tr("保存文件出错"), tr("请检查路径是否正确或者规范"));
+        warn(parent, tr("保存文件出错"), tr("请检查路径是否正确或者规范"));
         return false;
     }
-    if (flag != 0) {
-        saved = true;
-        ui->action_save->setEnabled(false);
-        saveAsPending = false;
-        addRecentFile(fileName);
-    }
+    if (flag != 0)
+        project.setSaved(true);
     return true;
 }
 
-bool MainWindow::readProjectFile(const QString &fileName)
+bool ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
+                       const PasswordCheck &passwordAccepted)
 {
-    const auto failOpen = [this]() {
-        warn(this, englishUi ? tr("Open file failed") : tr("打开文件失败"),
+    const auto failOpen = [parent]() {
+        warn(parent, englishUi ? tr("Open file failed") : tr("打开文件失败"),
              englishUi ? tr("Please confirm whether the file exists!") : tr("请确认文件是否存在！"),
              QMessageBox::Information);
     };
-    const auto damaged = [this]() {
-        warn(this, englishUi ? tr("Error") : tr("错误"),
+    const auto damaged = [parent]() {
+        warn(parent, englishUi ? tr("Error") : tr("错误"),
              englishUi ? tr("No") + QStringLiteral("*.sm") + tr("Support file format,perhaps project file have destroy")
                        : tr("不是") + QStringLiteral("*.sm") + tr("支持的文件格式，或者工程文件已损坏"),
              QMessageBox::Information);
@@ -178,30 +201,30 @@ bool MainWindow::readProjectFile(const QString &fileName)
         failOpen();
         return false;
     }
-    lastPicturePath = QStringLiteral("/home");
     QDataStream in(&file);
     pinStreamVersion(in);
     QString header;
     qint32 version = 0;
     in >> header >> version;
     qDebug() << "---project Version---" << version << header;
-    if (in.status() != QDataStream::Ok || header != headerText()) {
+    if (in.status() != QDataStream::Ok || header != kHeader) {
         damaged();
         return false;
     }
     if (version > kProjectVersion) {
-        warn(this, englishUi ? tr("Error") : tr("错误"),
+        warn(parent, englishUi ? tr("Error") : tr("错误"),
              englishUi ? tr("The Configuration is highter software release created,please upload thr software")
                        : tr("该组态是高版本软件生成，请将软件升级到最新版本"),
              QMessageBox::Information);
         return false;
     }
+    const InstalledWhileWorking installed(project);
     // Every block reader and item stream reads at the file's version until the open ends.
-    const int oldProject = projectVersion, oldLoaded = loadedVersion;
-    projectVersion = loadedVersion = version;
+    const int oldProject = project.projectVersion, oldLoaded = project.loadedVersion;
+    project.projectVersion = project.loadedVersion = version;
     auto restoreVersions = [&]() {
-        projectVersion = oldProject;
-        loadedVersion = oldLoaded;
+        project.projectVersion = oldProject;
+        project.loadedVersion = oldLoaded;
     };
 
     ProjectContent c;
@@ -217,7 +240,7 @@ bool MainWindow::readProjectFile(const QString &fileName)
         loadModelFilesForProject(c.params);
     if (!catalogue.models().contains(c.params.sModelName)) {
         restoreVersions();
-        warn(this, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
+        warn(parent, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
         return false;
     }
     const ModelInfo m = catalogue.models().value(c.params.sModelName);
@@ -242,7 +265,7 @@ bool MainWindow::readProjectFile(const QString &fileName)
         QVector<int> removed;
         for (int p = 0; p < link.protocols.size(); ++p) {
             PlcProtocol &protocol = link.protocols[p];
-            for (const PlcRegisterList &maker : qAsConst(plcDrivers)) {
+            for (const PlcRegisterList &maker : std::as_const(project.plcDrivers)) {
                 if (maker.sMakerKey != protocol.sMaker)
                     continue;
                 for (const PlcDriverInfo &d : maker.drivers) {
@@ -277,9 +300,9 @@ bool MainWindow::readProjectFile(const QString &fileName)
         damaged();
         return false;
     }
-    if (sceneCount < 1 || sceneCount > kMaxScenes) {
+    if (sceneCount < 1 || sceneCount > Project::kMaxScenes) {
         restoreVersions();
-        warn(this, (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
+        warn(parent, (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
              (englishUi && sceneCount < 1) ? tr("please examine project release whether conform!")
                                            : tr("请检查工程版本是否相符！"));
         return false;
@@ -318,7 +341,7 @@ bool MainWindow::readProjectFile(const QString &fileName)
     qint32 flag = 0;
     if (ok)
         in >> flag >> c.info;
-    ok = ok && in.status() == QDataStream::Ok && readBoundedCount(in, &count, 8, kMaxScenes);
+    ok = ok && in.status() == QDataStream::Ok && readBoundedCount(in, &count, 8, Project::kMaxScenes);
     for (qint32 i = 0; ok && i < count; ++i) {
         qint32 key = 0, value = 0;
         in >> key >> value;
@@ -330,7 +353,8 @@ bool MainWindow::readProjectFile(const QString &fileName)
         return false;
     }
     QDir().mkpath(AppPaths::inProgramFolder(QStringLiteral("resource")));
-    if (c.settings.bUsePWD && !projectPasswordAccepted(c.settings.sPWD)) {
+    if (c.settings.bUsePWD
+        && !(passwordAccepted ? passwordAccepted(c.settings.sPWD) : askPassword(parent, c.settings.sPWD))) {
         restoreVersions();
         return false;
     }
@@ -352,74 +376,21 @@ bool MainWindow::readProjectFile(const QString &fileName)
         }
     }
 
-    // The whole file was read: it becomes the open project.
-    discardProject();
-    delete systemParams;
-    systemParams = new SystemParams(c.params);
-    delete systemSettings;
-    systemSettings = new SystemSettings(c.settings);
-    if (!projectInfo)
-        projectInfo = new ProjectInfo;
-    *projectInfo = c.info;
-    for (VtlDrawScene *scene : std::as_const(c.scenes)) project->addScene(scene);
-    c.scenes.clear();
-    startScene = c.startScene;
+    // The whole file was read: it becomes the project's content.
+    project.discardScenes();
+    ProjectInfo *info = project.projectInfo ? project.projectInfo : new ProjectInfo;
+    *info = c.info;
+    project.replaceRecords(new SystemParams(c.params), new SystemSettings(c.settings), info);
+    project.startScene = c.startScene;
     c.startScene = nullptr;
-    macros = c.macros;
-    macroVariableList = c.macroVariables;
-    loadedVersion = version;
-    projectVersion = kProjectVersion;
+    project.macros = c.macros;
+    project.macroVariableList = c.macroVariables;
+    project.loadedVersion = version;
+    project.projectVersion = kProjectVersion;
+    const QVector<VtlDrawScene *> scenes = c.scenes;
+    c.scenes.clear();
+    project.notifyReset();
+    for (VtlDrawScene *scene : scenes)
+        project.addScene(scene);
     return true;
-}
-
-void MainWindow::discardProject()
-{
-    qDeleteAll(sceneList);
-    sceneList.clear();
-    delete startScene;
-    startScene = nullptr;
-    macros.clear();
-    macroVariableList.clear();
-    currentSceneIndex = 0;
-}
-
-void MainWindow::addRecentFile(const QString &path)
-{
-    QSettings settings;
-    QStringList files = settings.value(QStringLiteral("recentFileList")).toStringList();
-    files.removeAll(path);
-    files.prepend(path);
-    while (files.size() > 4)
-        files.removeLast();
-    settings.setValue(QStringLiteral("recentFileList"), files);
-    updateRecentFileActions();
-}
-
-void MainWindow::updateRecentFileActions()
-{
-    QSettings settings;
-    QStringList files;
-    for (const QString &f : settings.value(QStringLiteral("recentFileList")).toStringList()) {
-        if (f.endsWith(QLatin1String(".sm")))
-            files << f;
-    }
-    const int n = qMin(int(files.size()), 4);
-    if (n == 0) {
-        ui->menu_recentFile->setEnabled(false);
-        return;
-    }
-    ui->menu_recentFile->setEnabled(true);
-    for (int i = 0; i < 4; ++i) {
-        if (!recentFileActions[i])
-            continue;
-        if (i < n) {
-            QString shown = files.at(i);
-            shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
-            recentFileActions[i]->setText(tr("&%1 %2").arg(i + 1).arg(shown));
-            recentFileActions[i]->setData(files.at(i));
-            recentFileActions[i]->setVisible(true);
-        } else {
-            recentFileActions[i]->setVisible(false);
-        }
-    }
 }

@@ -1,7 +1,4 @@
-// Pictures of the controls for a project archive: each picture exported once into
-// "resource" at a size that covers every use, the controls' paths rewritten to their names
-// inside the archive while it is written, and given back afterwards.
-#include "mainwindow/mainwindow.h"
+#include "project/pictureexport.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -16,7 +13,9 @@
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "core/safewrite.h"
+#include "items/qitemgroup.h"
 #include "items/vtlitemdata.h"
+#include "project/project.h"
 
 namespace {
 
@@ -118,19 +117,19 @@ QList<QItemGroup *> groupMembers(QItemGroup *group)
 
 } // namespace
 
-QSizeF MainWindow::coveringSize(QSizeF first, QSizeF second, QSizeF source)
+QSizeF PictureExport::coveringSize(QSizeF first, QSizeF second, QSizeF source)
 {
     const double s = qMax(qMax(first.width() / source.width(), first.height() / source.height()),
                           qMax(second.width() / source.width(), second.height() / source.height()));
     return QSizeF(source.width() * s, source.height() * s);
 }
 
-QString MainWindow::exportPicture(const QString &source, QSizeF target)
+QString PictureExport::exportPicture(const QString &source, QSizeF target)
 {
     if (!QFile::exists(source))
         return QString();
-    const auto known = pictureExportMap.constFind(source);
-    if (known != pictureExportMap.constEnd()) {
+    const auto known = exports.constFind(source);
+    if (known != exports.constEnd()) {
         const QString exported = known.value();
         const QByteArray format = exported.mid(exported.lastIndexOf(QLatin1Char('.')) + 1).toLatin1();
         const QImage previous(exported);
@@ -144,7 +143,7 @@ QString MainWindow::exportPicture(const QString &source, QSizeF target)
         return exported;
     }
     const QImage image(source);
-    if (std::find(pictureExportMap.cbegin(), pictureExportMap.cend(), source) != pictureExportMap.cend())
+    if (std::find(exports.cbegin(), exports.cend(), source) != exports.cend())
         return source;
     QDir().mkpath(QDir(kExportFolder).absolutePath());
     const QString base = QFileInfo(source).baseName();
@@ -152,10 +151,10 @@ QString MainWindow::exportPicture(const QString &source, QSizeF target)
     QString name;
     if (type == QLatin1String("GIF")) {
         // Copied, not re-encoded, so an animation survives.
-        name = freeExportName(pictureExportMap, base, QStringLiteral(".gif"));
+        name = freeExportName(exports, base, QStringLiteral(".gif"));
         if (!copyFile(source, name))
             return QString();
-    } else if (type == QLatin1String("VVG") && !exportVectorAsPng) {
+    } else if (type == QLatin1String("VVG") && !vectorsAsPng) {
         if (isBuiltInVector(source)) {
             // Found on every installation: copied for the panel, never renamed in a control.
             const QString copy = kExportFolder + QLatin1Char('/') + base + QStringLiteral(".vvg");
@@ -163,22 +162,22 @@ QString MainWindow::exportPicture(const QString &source, QSizeF target)
                 qDebug() << "vvg file copy error";
             return QString();
         }
-        name = freeExportName(pictureExportMap, base, QStringLiteral(".vvg"));
+        name = freeExportName(exports, base, QStringLiteral(".vvg"));
         if (!copyFile(source, name))
             return QString();
     } else {
-        name = freeExportName(pictureExportMap, base, QStringLiteral(".PNG"));
+        name = freeExportName(exports, base, QStringLiteral(".PNG"));
         if (!saveShrunk(image, target, name)) {
             if (type == QLatin1String("VVG"))
                 qDebug() << "save pictrue error..";
             return QString();
         }
     }
-    pictureExportMap.insert(source, name);
+    exports.insert(source, name);
     return name;
 }
 
-void MainWindow::collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap)
+void PictureExport::collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap)
 {
     if (!item)
         return;
@@ -187,7 +186,7 @@ void MainWindow::collectItemPictures(QItemGroup *item, QMap<QString, QString> &p
             collectItemPictures(member, pathMap);
         return;
     }
-    const QString project = projectInfo ? projectInfo->sProjectName : QString();
+    const QString projectName = project.projectInfo ? project.projectInfo->sProjectName : QString();
     const QSizeF size = item->sceneBoundingRect().size();
     for (QString *path : pictureFields(item)) {
         if (!exportsGalleryPictures(item) && path->contains(QLatin1String("Extern")))
@@ -195,7 +194,7 @@ void MainWindow::collectItemPictures(QItemGroup *item, QMap<QString, QString> &p
         const QString exported = exportPicture(*path, size);
         if (exported.isEmpty())
             continue;
-        const QString rewritten = QStringLiteral("Picture/") + project + QLatin1Char('/')
+        const QString rewritten = QStringLiteral("Picture/") + projectName + QLatin1Char('/')
                                   + exported.mid(exported.lastIndexOf(QLatin1Char('/')) + 1);
         if (!pathMap.contains(rewritten))
             pathMap.insert(rewritten, *path);
@@ -203,7 +202,7 @@ void MainWindow::collectItemPictures(QItemGroup *item, QMap<QString, QString> &p
     }
 }
 
-void MainWindow::restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap)
+void PictureExport::restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap)
 {
     if (!item)
         return;

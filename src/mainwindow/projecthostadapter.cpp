@@ -1,0 +1,213 @@
+#include "mainwindow/projecthostadapter.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/mygraphicsview.h"
+#include "transfer/transferactions.h"
+#include "ui_mainwindow.h"
+
+namespace {
+
+const char *const kLinkIcon = ":/tree/images/tree/com.ico";
+
+void dropChildren(QTreeWidgetItem *node)
+{
+    if (node)
+        qDeleteAll(node->takeChildren());
+}
+
+} // namespace
+
+ProjectHostAdapter::ProjectHostAdapter(MainWindow *window) : QObject(window), w(window), newProject(window) {}
+
+QWidget *ProjectHostAdapter::dialogParent() { return w; }
+
+QString ProjectHostAdapter::fileFolder() const { return w->openFolder; }
+
+void ProjectHostAdapter::setFileFolder(const QString &folder) { w->openFolder = folder; }
+
+void ProjectHostAdapter::setTitle(const QString &title) { w->setWindowTitle(title); }
+
+void ProjectHostAdapter::enableProjectActions() { w->enableProjectActions(); }
+
+void ProjectHostAdapter::setSaveEnabled(bool on) { w->ui->action_save->setEnabled(on); }
+
+void ProjectHostAdapter::showRecentFiles(const QStringList &files)
+{
+    const int n = qMin(int(files.size()), 4);
+    if (n == 0) {
+        w->ui->menu_recentFile->setEnabled(false);
+        return;
+    }
+    w->ui->menu_recentFile->setEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        QAction *action = w->recentFileActions[i];
+        if (!action)
+            continue;
+        if (i < n) {
+            QString shown = files.at(i);
+            shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            action->setText(MainWindow::tr("&%1 %2").arg(i + 1).arg(shown));
+            action->setData(files.at(i));
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+}
+
+// --- the project tree ---
+
+void ProjectHostAdapter::resetScreenTree() { w->reTree_ScreenAndWindow(); }
+
+void ProjectHostAdapter::clearTree() { w->clearTree(); }
+
+void ProjectHostAdapter::dropProjectBranches()
+{
+    dropChildren(w->linkNode);
+    dropChildren(w->hisdatalogNode);
+    dropChildren(w->recipeNode);
+}
+
+void ProjectHostAdapter::setLinkEntries(const QStringList &names)
+{
+    dropChildren(w->linkNode);
+    if (!w->linkNode)
+        return;
+    for (const QString &name : names) {
+        auto *entry = new QTreeWidgetItem(w->linkNode, QStringList(name));
+        entry->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
+    }
+}
+
+void ProjectHostAdapter::addLinkDevice(int link, const QString &device)
+{
+    if (!w->linkNode || w->linkNode->childCount() <= link)
+        return;
+    QTreeWidgetItem *entry = w->linkNode->child(link);
+    auto *child = new QTreeWidgetItem(entry, QStringList(device));
+    child->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
+    entry->setExpanded(true);
+}
+
+void ProjectHostAdapter::setLinkEntryEnabled(int link, bool on)
+{
+    if (w->linkNode && link < w->linkNode->childCount())
+        w->linkNode->child(link)->setDisabled(!on);
+}
+
+void ProjectHostAdapter::showOpenedProjectTree() { w->openPro_reTreeCtl(); }
+
+void ProjectHostAdapter::collapseTree()
+{
+    if (w->rootNode)
+        w->rootNode->setExpanded(false);
+}
+
+// --- the editing view ---
+
+void ProjectHostAdapter::showFirstScene(VtlDrawScene *scene)
+{
+    if (!w->editView)
+        w->editView = new myGraphicsView;
+    w->editView->setSceneRect(0, 0, 1920, 1080);
+    w->editView->setScene(scene);
+    w->editView->setDragMode(QGraphicsView::RubberBandDrag);
+    w->editView->setMouseTracking(true);
+    w->editView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!w->editLayout)
+        w->editLayout = new QVBoxLayout;
+    w->editLayout->removeWidget(w->editView);
+    w->editLayout->addWidget(w->editView);
+    if (w->ui->centralWidget->layout() != w->editLayout)
+        w->ui->centralWidget->setLayout(w->editLayout);
+    w->editView->verticalScrollBar()->installEventFilter(w);
+}
+
+void ProjectHostAdapter::dropSceneView()
+{
+    delete w->editView;
+    w->editView = nullptr;
+}
+
+void ProjectHostAdapter::scrollViewToStart()
+{
+    if (!w->editView)
+        return;
+    w->editView->horizontalScrollBar()->setValue(1);
+    w->editView->verticalScrollBar()->setValue(1);
+}
+
+void ProjectHostAdapter::resetCurrentScene() { w->currentSceneIndex = 0; }
+
+void ProjectHostAdapter::refreshScreenTabs() { w->refreshScreenTabs(); }
+
+void ProjectHostAdapter::clearScreenTabs() { w->screenTabs->clear(); }
+
+// --- toolbar, status bar, docks and message panel ---
+
+void ProjectHostAdapter::clearLanguages() { w->languageCombo->clear(); }
+
+void ProjectHostAdapter::showLanguages(const QVector<QString> &names)
+{
+    w->languageCombo->clear();
+    for (const QString &name : names)
+        w->languageCombo->addItem(name);
+    w->languageCombo->setEnabled(true);
+    w->languageCombo->setCurrentIndex(0);
+}
+
+void ProjectHostAdapter::setLanguagesEnabled(bool on) { w->languageCombo->setEnabled(on); }
+
+void ProjectHostAdapter::applyLanguage(int index) { w->onFrmLanguageChange(index); }
+
+void ProjectHostAdapter::clearPageMemory()
+{
+    if (w->pageMemoryEdit)
+        w->pageMemoryEdit->clear();
+}
+
+void ProjectHostAdapter::showControlCount(int count)
+{
+    if (w->controlCountEdit)
+        w->controlCountEdit->setText(QString::number(count));
+}
+
+void ProjectHostAdapter::showResolution(const QString &text)
+{
+    if (w->resolutionEdit)
+        w->resolutionEdit->setText(text);
+}
+
+void ProjectHostAdapter::showEditingDocks()
+{
+    w->messageDock->hide();
+    w->ui->action_41->setChecked(false);
+    w->toolboxDock->show();
+    w->ui->action_tool->setChecked(true);
+}
+
+void ProjectHostAdapter::setToolboxChecked(bool on) { w->ui->action_tool->setChecked(on); }
+
+void ProjectHostAdapter::clearMessages() { w->clearMessage(); }
+
+void ProjectHostAdapter::resetPictureFolder() { w->lastPicturePath = QStringLiteral("/home"); }
+
+// --- other subsystems ---
+
+void ProjectHostAdapter::releaseSimulator()
+{
+    w->transferActions->dropSimulator();
+}
+
+void ProjectHostAdapter::applyDriverDefaultsToLink(int link) { w->applyDriverDefaultsToLink(link); }

@@ -1,0 +1,431 @@
+#include "project/projectactions.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUndoStack>
+
+#include "core/apppaths.h"
+#include "core/globals.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "editor/vtldrawscene.h"
+#include "items/vtldrawitembase.h"
+#include "items/vtlitemdata.h"
+#include "newproject/qnewprodlgex.h"
+#include "project/compressdialog.h"
+#include "project/project.h"
+#include "project/projectarchive.h"
+#include "project/projectdialogs.h"
+#include "project/projectfile.h"
+#include "project/projecthost.h"
+
+namespace {
+
+const QString kRecentFiles = QStringLiteral("recentFileList");
+constexpr int kRecentCount = 4;
+
+} // namespace
+
+ProjectActions::ProjectActions(Project &project, ProjectHost &host, QObject *parent)
+    : QObject(parent), project(project), host(host), projectArchiver(new ProjectArchiver(project, this))
+{
+    // The archive's project file shows its boxes over the frame.
+    projectArchiver->project.saveProject = [this](const QString &path) {
+        return ProjectFile::write(this->project, path, 0, this->host.dialogParent());
+    };
+}
+
+ProjectActions::~ProjectActions() = default;
+
+bool ProjectActions::saveBeforeLeaving(const QString &chineseText)
+{
+    if (project.saved)
+        return true;
+    const int answer = VtlDialogs::ask(host.dialogParent(), QMessageBox::Information,
+                                       englishUi ? tr("Prompt") : tr("提示"),
+                                       englishUi ? tr("Is Save The Current Project ?") : chineseText,
+                                       QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Ok)
+        return saveProject();
+    return answer == QMessageBox::No;
+}
+
+// --- new ---
+
+void ProjectActions::resetProjectData()
+{
+    host.releaseSimulator();
+    // Scenes of an earlier project (a close keeps them) go with its records.
+    if (!project.sceneList.isEmpty() || project.startScene)
+        host.resetScreenTree();
+    auto *params = new SystemParams;
+    params->linkSettings.append(LinkSetting());
+    QStringList linkNames;
+    for (int n = 0; n < 2; ++n) {
+        PlcLink link;
+        link.nLinkNo = n;
+        link.sLinkName = n == 0 ? tr("COM1") : tr("COM2");
+        link.nPort = n;
+        linkNames << link.sLinkName;
+        params->plcLinks.append(link);
+    }
+    project.replaceRecords(params, new SystemSettings, new ProjectInfo);
+    project.projectVersion = kProjectVersion;
+    host.setLinkEntries(linkNames);
+    host.setTitle(QStringLiteral("VantrelStudio"));
+    project.macros.clear();
+    project.macroVariableList.clear();
+    project.itemIdList.clear();
+    project.loadedVersion = kProjectVersion;
+    // A save-as target belongs to the project it was chosen for.
+    project.saveAsTarget.clear();
+    saveAsPending = false;
+    project.notifyReset();
+}
+
+void ProjectActions::createprodlg()
+{
+    if (project.compiling)
+        return;
+    host.clearScreenTabs();
+    if (treeIsActive) {
+        // A project that could not be saved is kept open rather than lost.
+        if (!saveBeforeLeaving(tr("是否保存当前工程")))
+            return;
+        host.clearTree();
+        project.noProject = true;
+        treeIsActive = false;
+        host.enableProjectActions();
+        host.resetScreenTree();
+        host.clearMessages();
+        host.resetCurrentScene();
+        host.setTitle(QStringLiteral("VantrelStudio"));
+        resetProjectData();
+        host.showLanguages(project.systemParams->languageNames);
+    } else {
+        host.clearTree();
+        resetProjectData();
+        host.showLanguages(project.systemParams->languageNames);
+        treeIsActive = true;
+    }
+
+    qNewProDlgEx dialog(&host.newProjectHost(), host.dialogParent());
+    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted) {
+        host.setLinkEntries({});
+        treeIsActive = false;
+        return;
+    }
+    treeIsActive = true;
+
+    // The first device of the link the dialog chose.
+    const ProjectInfo *info = project.projectInfo;
+    SystemParams *params = project.systemParams;
+    PlcProtocol device;
+    device.sDeviceName = info->sPortField;
+    const QString makerText = info->sPortChoice1;
+    const int paren = int(makerText.lastIndexOf(QLatin1Char('(')));
+    device.sMaker = paren < 0 ? makerText : makerText.left(paren);
+    device.sProtocol = info->sPortChoice2;
+    device.nStation = 1;
+    device.nTimeout = 1000;
+    device.nMaxLength = 32;
+    device.nRetry = 3;
+    device.nInterval = 10;
+    device.nCycleTime = 1;
+    device.driver = PlcDriverInfo();
+    for (const PlcRegisterList &maker : std::as_const(project.plcDrivers)) {
+        if (maker.sMakerKey != device.sMaker)
+            continue;
+        for (const PlcDriverInfo &d : maker.drivers) {
+            if (d.sDriverName != device.sProtocol)
+                continue;
+            device.driver = d;
+            device.nStation = d.DefaultStation;
+            device.nTimeout = d.DefaultTimeout;
+            device.nMaxLength = d.DefaultMaxRwLen;
+            device.nRetry = d.DefaultRetryTimes;
+            device.nInterval = d.DefaultIntervalTime;
+            device.nCycleTime = d.DefaultCollectRate;
+            break;
+        }
+        break;
+    }
+    device.sExtraText1 = QStringLiteral("192.168.1.100");
+    device.nExtraValue1 = 12345;
+    device.bExtraFlag = false;
+    device.nExtraValue2 = 0;
+    device.sExtraText2 = QStringLiteral("LW0");
+
+    const QString port = info->sPortName;
+    const int linkIndex = port == QLatin1String("COM1") ? 0 : port == QLatin1String("COM2") ? 1 : -1;
+    if (linkIndex >= 0 && linkIndex < params->plcLinks.size()) {
+        host.addLinkDevice(linkIndex, device.sDeviceName);
+        params->plcLinks[linkIndex].protocols.append(device);
+        host.applyDriverDefaultsToLink(linkIndex);
+    }
+    const QString ports = params->sComPortsText;
+    for (int i = 0; i < 2; ++i)
+        host.setLinkEntryEnabled(i, ports.contains(i == 0 ? QLatin1String("COM1") : QLatin1String("COM2")));
+
+    host.refreshScreenTabs();
+    host.scrollViewToStart();
+    host.showResolution(params->sResolutionText);
+    qDebug() << "bExist !!!" << params->sResolutionText;
+    project.needsCompile = true;
+}
+
+// --- open ---
+
+void ProjectActions::createopenprodlg()
+{
+    if (project.compiling)
+        return;
+    createopenprodlg(QString());
+}
+
+void ProjectActions::openRecentFile(const QString &path)
+{
+    if (project.compiling)
+        return;
+    recentOpenPath = path;
+    qDebug() << "openRecentFile: " << recentOpenPath;
+    recentOpenPending = true;
+    createopenprodlg();
+}
+
+void ProjectActions::createopenprodlg(const QString &fileName)
+{
+    host.clearPageMemory();
+    if (!project.noProject) {
+        if (!saveBeforeLeaving(tr("是否保存当前工程？"))) {
+            recentOpenPending = false;
+            return;
+        }
+        project.noProject = true;
+        treeIsActive = false;
+        host.enableProjectActions();
+        host.resetScreenTree();
+        host.clearLanguages();
+    }
+    host.dropProjectBranches();
+    const QDir exports(AppPaths::inProgramFolder(QStringLiteral("resource")));
+    if (exports.exists()) {
+        for (const QString &entry : exports.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QFile::remove(exports.filePath(entry));
+    }
+    resetProjectData();
+    host.setTitle(QStringLiteral("VantrelStudio"));
+    host.clearMessages();
+
+    QString path;
+    if (recentOpenPending) {
+        path = recentOpenPath;
+        recentOpenPending = false;
+    } else if (!fileName.isEmpty()) {
+        path = fileName;
+    } else {
+        path = ProjectDialogs::chooseFile(false, host.dialogParent(), tr("打开文件"), host.fileFolder(),
+                                          QStringLiteral("*.sm"));
+        if (path.isEmpty()) {
+            host.dropProjectBranches();
+            return;
+        }
+        host.setFileFolder(path.left(int(path.lastIndexOf(QLatin1Char('/'))) + 1));
+    }
+    if (QFileInfo(path).isFile())
+        host.resetPictureFolder();
+    if (!ProjectFile::read(project, path, host.dialogParent())) {
+        // Nothing of the file stays: no project is open.
+        host.dropProjectBranches();
+        host.enableProjectActions();
+        return;
+    }
+    addRecentFile(path);
+
+    VtlDrawScene *first = project.sceneList.first();
+    host.resetCurrentScene();
+    host.showFirstScene(first);
+    project.undoStack->clear();
+    project.noProject = false;
+    host.enableProjectActions();
+    treeIsActive = true;
+    project.setSaved(true);
+    project.needsCompile = true;
+    host.setSaveEnabled(false);
+    host.showOpenedProjectTree();
+
+    QString backslashed = path;
+    backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QStringList parts = backslashed.split(QLatin1Char('\\'));
+    QString name = parts.takeLast();
+    if (name.endsWith(QLatin1String(".sm")))
+        name.chop(3);
+    project.projectInfo->sProjectName = name;
+    project.projectInfo->sProjectFolder = parts.join(QLatin1Char('\\')) + QLatin1Char('\\');
+    host.setTitle(QStringLiteral("VantrelStudio--%1--%2").arg(backslashed, first->sceneName));
+    host.showLanguages(project.systemParams->languageNames);
+
+    qDebug() << "open:start";
+    host.refreshScreenTabs();
+    tidyOpenedScenes();
+    host.showEditingDocks();
+    project.projectVersion = kProjectVersion;
+    host.scrollViewToStart();
+    QFile::remove(AppPaths::inProgramFolder(QStringLiteral("mlmacro/ml/ml.jar")));
+    qDebug() << "open:end";
+    host.showControlCount(int(first->topLevelItems().size()));
+    host.showResolution(project.systemParams->sResolutionText);
+    host.applyLanguage(0);
+}
+
+void ProjectActions::tidyOpenedScenes()
+{
+    for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            const QRectF box = item->sceneBoundingRect();
+            if (VtlItemData::kind(item) == 100 && box.width() == 0 && box.height() == 0) {
+                qDebug() << "error static picture!";
+                scene->removeItem(item);
+                delete item;
+            }
+        }
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (auto *base = dynamic_cast<VtlDrawItemBase *>(item))
+                project.reserveItemId(base->itemId, true);
+        }
+        // Locked items show their lock once selected; the trackers follow the loaded items.
+        scene->updateTrackers(false);
+    }
+}
+
+// --- save ---
+
+void ProjectActions::createsavedlg() { saveProject(); }
+
+bool ProjectActions::saveProject()
+{
+    ProjectInfo *info = project.projectInfo;
+    if (!info)
+        return false;
+    QString path;
+    if (saveAsPending) {
+        path = project.saveAsTarget;
+        path.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        host.setTitle(QStringLiteral("VantrelStudio--%1").arg(path));
+        path = project.saveAsTarget;
+    } else {
+        if (!info->sProjectFolder.endsWith(QLatin1Char('\\')) && !info->sProjectFolder.endsWith(QLatin1Char('/')))
+            info->sProjectFolder += QLatin1Char('\\');
+        path = !project.saveAsTarget.isEmpty() ? project.saveAsTarget
+                                               : info->sProjectFolder + info->sProjectName + QStringLiteral(".sm");
+    }
+    // The folder is kept with backslashes; the file system here takes slashes.
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!ProjectFile::write(project, path, 1, host.dialogParent()))
+        return false;
+    host.setSaveEnabled(false);
+    saveAsPending = false;
+    addRecentFile(path);
+    return true;
+}
+
+void ProjectActions::saveAs()
+{
+    qDebug() << "save as::::::::::";
+    project.saveAsTarget = ProjectDialogs::chooseFile(true, nullptr, englishUi ? tr("Save As") : tr("另存为"),
+                                                      host.fileFolder(), tr("VantrelStudio (*.sm)"));
+    if (project.saveAsTarget.isEmpty())
+        return;
+    saveAsPending = true;
+    createsavedlg();
+}
+
+// --- close ---
+
+void ProjectActions::closeProject()
+{
+    if (project.compiling)
+        return;
+    const bool keepView = !project.saved;
+    if (!saveBeforeLeaving(tr("是否保存当前工程")))
+        return;
+    project.noProject = true;
+    host.enableProjectActions();
+    treeIsActive = false;
+    host.clearScreenTabs();
+    host.clearLanguages();
+    host.setLanguagesEnabled(false);
+    host.resetScreenTree();
+    if (!keepView) {
+        project.setModified();
+        host.setSaveEnabled(true);
+        host.dropSceneView();
+    }
+    host.setToolboxChecked(false);
+    host.clearMessages();
+    host.setTitle(tr("VantrelStudio"));
+    host.dropProjectBranches();
+    host.collapseTree();
+    project.saveAsTarget.clear();
+    saveAsPending = false;
+    project.notifyReset();
+}
+
+// --- archive ---
+
+bool ProjectActions::packProject(const QString &archivePath, QString *errorText, bool vectorsAsPng)
+{
+    const ProjectArchive::Result result = projectArchiver->packProject(archivePath, vectorsAsPng);
+    if (errorText)
+        *errorText = result.error;
+    return result.ok;
+}
+
+bool ProjectActions::unpackProject(const QString &archivePath, const QString &projectPath, QString *errorText)
+{
+    const ProjectArchive::Result result = projectArchiver->unpackProject(archivePath, projectPath);
+    if (errorText)
+        *errorText = result.error;
+    return result.ok;
+}
+
+void ProjectActions::compress()
+{
+    Compress dialog(projectArchiver, host.dialogParent());
+    // The compile packs the same scenes and folders: never both at once.
+    dialog.setPackingDisabled(project.noProject || project.compiling);
+    VtlDialogs::execDialog(dialog);
+}
+
+// --- recent files ---
+
+QStringList ProjectActions::recentFiles()
+{
+    QSettings settings;
+    QStringList files;
+    for (const QString &f : settings.value(kRecentFiles).toStringList()) {
+        if (f.endsWith(QLatin1String(".sm")))
+            files << f;
+    }
+    return files.mid(0, kRecentCount);
+}
+
+void ProjectActions::addRecentFile(const QString &path)
+{
+    QSettings settings;
+    QStringList files = settings.value(kRecentFiles).toStringList();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > kRecentCount)
+        files.removeLast();
+    settings.setValue(kRecentFiles, files);
+    updateRecentFiles();
+}
+
+void ProjectActions::updateRecentFiles() { host.showRecentFiles(recentFiles()); }

@@ -1,0 +1,64 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class Project;
+class ProjectArchiver;
+class ProjectHost;
+
+// The project's own commands: new, open, open recent, save, save as, close and the archive.
+// Works on the Project; reaches the frame only through its ProjectHost.
+class ProjectActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    ProjectActions(Project &project, ProjectHost &host, QObject *parent = nullptr);
+    ~ProjectActions() override;
+
+    // Saves the project to its file, or to the pending save-as target; false when it could
+    // not be saved.
+    bool saveProject();
+    // Discards the project's records and makes a new project's defaults.
+    void resetProjectData();
+
+    // The project archive: false, with the reason, when nothing complete was written.
+    // Packing may run on the compile's thread.
+    bool packProject(const QString &archivePath, QString *errorText = nullptr, bool vectorsAsPng = false);
+    bool unpackProject(const QString &archivePath, const QString &projectPath, QString *errorText = nullptr);
+    ProjectArchiver &archiver() const { return *projectArchiver; }
+
+    // A project is being made or is open in the tree.
+    bool treeActive() const { return treeIsActive; }
+
+    // The recent-file list of the settings store, newest first, project files only.
+    static QStringList recentFiles();
+    void addRecentFile(const QString &path);
+    // Shows the list in the host's menu.
+    void updateRecentFiles();
+
+public slots:
+    void createprodlg();
+    void createopenprodlg();
+    void createopenprodlg(const QString &fileName);
+    void openRecentFile(const QString &path);
+    void createsavedlg();
+    void saveAs();
+    void closeProject();
+    void compress();
+
+private:
+    // Asks whether to save the unsaved project; false when the command must stop.
+    bool saveBeforeLeaving(const QString &chineseText);
+    // Drops empty static pictures, takes the items' IDs and shows the locks of a project read.
+    void tidyOpenedScenes();
+
+    Project &project;
+    ProjectHost &host;
+    ProjectArchiver *const projectArchiver;
+    bool treeIsActive = false;
+    bool saveAsPending = false;
+    bool recentOpenPending = false;
+    QString recentOpenPath;
+};

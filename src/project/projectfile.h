@@ -1,0 +1,38 @@
+#pragma once
+#include "core/globals.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+
+class Project;
+class QWidget;
+
+// The project file "*.sm": written whole into memory and then through the one safe write,
+// read block by block into fresh records that replace the project's content only when every
+// block was read. Works on any Project, with or without a window; the boxes it shows go to
+// the GUI thread, over the parent given.
+class ProjectFile
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectFile)
+
+public:
+    static constexpr int kMaxMacros = 100;
+
+    // Answers a protected file's password question; false when the user does not give it.
+    using PasswordCheck = std::function<bool(const QString &password)>;
+
+    // The bytes of the project file as write() stores them; an older version writes what that
+    // version's readers expect (the studio itself always saves the current one).
+    static QByteArray bytes(Project &project, int flag, int version = kProjectVersion);
+    // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
+    // untouched and a box shown, when the file could not be written completely.
+    static bool write(Project &project, const QString &fileName, int flag, QWidget *parent = nullptr);
+    // Reads a project file into fresh records and adopts them only when the whole file was
+    // read: the old content goes, reset() is said and each scene is added through the project.
+    // Without a password check the password dialog asks over parent.
+    static bool read(Project &project, const QString &fileName, QWidget *parent = nullptr,
+                     const PasswordCheck &passwordAccepted = {});
+};

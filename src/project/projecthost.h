@@ -1,0 +1,78 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class NewProjectHost;
+class QWidget;
+class VtlDrawScene;
+
+// What the project commands need of the frame around them: its tree, its view, its title,
+// its actions and docks. The main window implements it; the commands never see its widgets.
+class ProjectHost
+{
+public:
+    virtual ~ProjectHost() = default;
+
+    // The parent of the commands' boxes and dialogs.
+    virtual QWidget *dialogParent() = 0;
+    // The folder the open and save-as dialogs start in (the frame's other file dialogs share it).
+    virtual QString fileFolder() const = 0;
+    virtual void setFileFolder(const QString &folder) = 0;
+    virtual void setTitle(const QString &title) = 0;
+    // The actions that need an open project follow whether one is open; the save action
+    // shows whether there is something to save.
+    virtual void enableProjectActions() = 0;
+    virtual void setSaveEnabled(bool on) = 0;
+    // The recent-files menu: up to four paths, newest first; an empty list disables it.
+    virtual void showRecentFiles(const QStringList &files) = 0;
+
+    // --- the project tree ---
+    // Empties the screen and window branches, which today also drops the project's scenes.
+    virtual void resetScreenTree() = 0;
+    // Empties every project branch of the tree before a new project fills it.
+    virtual void clearTree() = 0;
+    // Empties the link, data-log and recipe branches.
+    virtual void dropProjectBranches() = 0;
+    // The link branch shows these links, without devices.
+    virtual void setLinkEntries(const QStringList &names) = 0;
+    virtual void addLinkDevice(int link, const QString &device) = 0;
+    virtual void setLinkEntryEnabled(int link, bool on) = 0;
+    // Builds the tree of a project just read.
+    virtual void showOpenedProjectTree() = 0;
+    virtual void collapseTree() = 0;
+
+    // --- the editing view ---
+    // Makes the view (the first time) and shows the scene in it.
+    virtual void showFirstScene(VtlDrawScene *scene) = 0;
+    virtual void dropSceneView() = 0;
+    virtual void scrollViewToStart() = 0;
+    virtual void resetCurrentScene() = 0;
+    virtual void refreshScreenTabs() = 0;
+    virtual void clearScreenTabs() = 0;
+
+    // --- toolbar, status bar, docks and message panel ---
+    virtual void clearLanguages() = 0;
+    // The language combo lists the project's languages and is enabled.
+    virtual void showLanguages(const QVector<QString> &names) = 0;
+    virtual void setLanguagesEnabled(bool on) = 0;
+    // The screens show their texts in the project language of that index.
+    virtual void applyLanguage(int index) = 0;
+    virtual void clearPageMemory() = 0;
+    virtual void showControlCount(int count) = 0;
+    virtual void showResolution(const QString &text) = 0;
+    // Editing layout: message dock hidden, toolbox shown, their toggles to match.
+    virtual void showEditingDocks() = 0;
+    virtual void setToolboxChecked(bool on) = 0;
+    virtual void clearMessages() = 0;
+    // The screen dialogs' picture browsing starts over from its default folder.
+    virtual void resetPictureFolder() = 0;
+
+    // --- other subsystems ---
+    // Lets go of a simulator started for the project that is going.
+    virtual void releaseSimulator() = 0;
+    // The link takes the defaults of its first device's driver.
+    virtual void applyDriverDefaultsToLink(int link) = 0;
+    // What the new-project dialog reaches of the frame.
+    virtual NewProjectHost &newProjectHost() = 0;
+};
