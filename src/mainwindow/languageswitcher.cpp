@@ -89,23 +89,23 @@ void LanguageSwitcher::toEnglish()
 
 void LanguageSwitcher::retranslateKeptDialogs(MainWindow *w, bool english)
 {
-    if (w->screenDialog)
-        w->screenDialog->retranslateUi();
-    if (w->startScreenDialog)
-        w->startScreenDialog->retranslateUi();
-    w->windowDialog->retranslateUi();
+    if (w->screenActions->screenDialog)
+        w->screenActions->screenDialog->retranslateUi();
+    if (w->screenActions->startScreenDialog)
+        w->screenActions->startScreenDialog->retranslateUi();
+    w->screenActions->windowDialog->retranslateUi();
 
-    if (w->screenDialog)
-        refillStyleList(w->screenDialog->findChild<QComboBox *>(QStringLiteral("newscreen_style_combobox")),
+    if (w->screenActions->screenDialog)
+        refillStyleList(w->screenActions->screenDialog->findChild<QComboBox *>(QStringLiteral("newscreen_style_combobox")),
                         english);
 
     auto tr = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
-    QCopyScreenDlg *cs = w->copyScreenDialog;
+    QCopyScreenDlg *cs = w->screenActions->copyScreenDialog;
     cs->setWindowTitle(tr("QCopyScreenDlg", "复制到当前画面"));
     cs->ui->label->setText(tr("QCopyScreenDlg", "画面名称："));
     cs->ui->pushButton_ok->setText(tr("QCopyScreenDlg", " 确定 "));
     cs->ui->pushButton_cancle->setText(tr("QCopyScreenDlg", "取消"));
-    QCopyWindowDlg *cw = w->copyWindowDialog;
+    QCopyWindowDlg *cw = w->screenActions->copyWindowDialog;
     cw->setWindowTitle(tr("QCopyWindowDlg", "复制到当前窗口"));
     cw->ui->label->setText(tr("QCopyWindowDlg", "窗口名称："));
     cw->ui->pushButton_ok->setText(tr("QCopyWindowDlg", "确定"));
@@ -160,36 +160,36 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
 
     MainWindow *n = w;
     const struct { QTreeWidgetItem *node; const char *chinese; const char *english; } nodes[] = {
-        {n->rootNode, "设置", "Settings"},
-        {n->linkNode, "连接设置", "Connection Settings"},
-        {n->screenNode, "画面", "Screen"},
-        {n->windowNode, "窗口", "Window"},
-        {n->startScreenNode, "启动画面", "StartScreen"},
-        {n->systemSettingsNode, "系统设置", "System Settings"},
-        {n->systemParamNode, "参数设置", "sysProp"},
-        {n->panelStatusNode, "HMI状态", "HMI Status"},
-        {n->plcControlNode, "PLC控制", "plcCtrl"},
-        {n->clockNode, "时钟", " clockSetting"},
-        {n->fileProtectionNode, "文件保护", " File Protect"},
-        {n->languageNode, "语言设置", " Language"},
-        {n->cloudNode, "无线设置", " WIFI"},
-        {n->hisdatalogNode, "数据采集", "Data Collection"},
-        {n->alarmNode, "报警登录", "Alarm Login"},
-        {n->bitAlarmNode, "数位地址报警", "bitAlarm"},
-        {n->condAlarmNode, "条件报警", "condAlarm"},
-        {n->macroNode, "宏指令", "Macro"},
-        {n->globalMacroNode, "全局宏", "GlobalMacro"},
-        {n->initMacroNode, "初始化宏", "InitMacro"},
-        {n->recipeNode, "配方", "Recipe"},
-        {n->dataTransferNode, "资料传输", "Data Transfer"},
+        {n->treeActions->rootNode, "设置", "Settings"},
+        {n->treeActions->linkNode, "连接设置", "Connection Settings"},
+        {n->treeActions->screenNode, "画面", "Screen"},
+        {n->treeActions->windowNode, "窗口", "Window"},
+        {n->treeActions->startScreenNode, "启动画面", "StartScreen"},
+        {n->treeActions->systemSettingsNode, "系统设置", "System Settings"},
+        {n->treeActions->systemParamNode, "参数设置", "sysProp"},
+        {n->treeActions->panelStatusNode, "HMI状态", "HMI Status"},
+        {n->treeActions->plcControlNode, "PLC控制", "plcCtrl"},
+        {n->treeActions->clockNode, "时钟", " clockSetting"},
+        {n->treeActions->fileProtectionNode, "文件保护", " File Protect"},
+        {n->treeActions->languageNode, "语言设置", " Language"},
+        {n->treeActions->cloudNode, "无线设置", " WIFI"},
+        {n->treeActions->hisdatalogNode, "数据采集", "Data Collection"},
+        {n->treeActions->alarmNode, "报警登录", "Alarm Login"},
+        {n->treeActions->bitAlarmNode, "数位地址报警", "bitAlarm"},
+        {n->treeActions->condAlarmNode, "条件报警", "condAlarm"},
+        {n->treeActions->macroNode, "宏指令", "Macro"},
+        {n->treeActions->globalMacroNode, "全局宏", "GlobalMacro"},
+        {n->treeActions->initMacroNode, "初始化宏", "InitMacro"},
+        {n->treeActions->recipeNode, "配方", "Recipe"},
+        {n->treeActions->dataTransferNode, "资料传输", "Data Transfer"},
     };
     for (const auto &node : nodes) {
         if (node.node)
             node.node->setText(0, pick(e, node.chinese, node.english));
     }
-    if (n->linkNode && n->linkNode->childCount() == 5) {
-        n->linkNode->child(3)->setText(0, pick(e, "以太网", "Ethernet"));
-        n->linkNode->child(4)->setText(0, pick(e, "CAN总线", "CAN Bus"));
+    if (n->treeActions->linkNode && n->treeActions->linkNode->childCount() == 5) {
+        n->treeActions->linkNode->child(3)->setText(0, pick(e, "以太网", "Ethernet"));
+        n->treeActions->linkNode->child(4)->setText(0, pick(e, "CAN总线", "CAN Bus"));
     }
 }
 
@@ -216,8 +216,8 @@ void MainWindow::ChangetoChinese()
         redoAction->setIconText(tr("Redo"));
     }
     setWindowTitle(title);
-    if (!sceneList.isEmpty() && currentSceneIndex >= 0 && currentSceneIndex < sceneList.size())
-        sceneList.at(currentSceneIndex)->selItemsChanged();
+    if (!project->sceneList.isEmpty() && screenActions->currentSceneIndex >= 0 && screenActions->currentSceneIndex < project->sceneList.size())
+        project->sceneList.at(screenActions->currentSceneIndex)->selItemsChanged();
 }
 
 void MainWindow::ChangetoEnglish()
@@ -240,8 +240,8 @@ void MainWindow::ChangetoEnglish()
         redoAction->setIconText(tr("恢复"));
     }
     setWindowTitle(title);
-    if (!sceneList.isEmpty() && currentSceneIndex >= 0 && currentSceneIndex < sceneList.size())
-        sceneList.at(currentSceneIndex)->selItemsChanged();
+    if (!project->sceneList.isEmpty() && screenActions->currentSceneIndex >= 0 && screenActions->currentSceneIndex < project->sceneList.size())
+        project->sceneList.at(screenActions->currentSceneIndex)->selItemsChanged();
 }
 
 void MainWindow::wireLanguageActions()

@@ -38,7 +38,7 @@ MainWindow::MainWindow(QWidget *parent)
       screenActions(new ScreenActions(*project, *treeActions, screenHost, this)), ui(new Ui_MainWindow)
 {
     openFolder = QDir::homePath();
-    macroVariableList.clear();
+    project->macroVariableList.clear();
     libraryScenes.clear();
     editView = nullptr;
     screenTabs = new QTabWidget;
@@ -54,8 +54,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->action_tool->setCheckable(true);
     ui->action_tool->setChecked(false);
 
-    noProject = true;
-    currentSceneIndex = 0;
+    project->noProject = true;
+    screenActions->currentSceneIndex = 0;
     pwnd = this;
     ProjectContexts::install(project);
     CompileContexts::install(project, compileResult);
@@ -76,7 +76,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createDocks();
 
-    projectVersion = kProjectVersion;
+    project->projectVersion = kProjectVersion;
     zoomPercent = 100;
     gridOn = false;
 
@@ -171,7 +171,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (noProject) {
+    if (project->noProject) {
         event->accept();
         writeLanguageIni();
         return;
@@ -193,7 +193,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         waitWhileProcessingEvents(compileActions->compileThread());
     }
 
-    if (!saved) {
+    if (!project->saved) {
         const int answer = VtlDialogs::ask(
             this, QMessageBox::Information, englishUi ? tr("Prompt") : tr("提示"),
             englishUi ? tr("Is Save The Current Project ?") : tr("是否保存当前工程"),

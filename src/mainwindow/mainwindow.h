@@ -98,77 +98,21 @@ public:
     ScreenHostAdapter screenHost{this};
     ProjectTree *const treeActions;
     ScreenActions *const screenActions;
-    int &currentSceneIndex = screenActions->currentSceneIndex;
-    QTreeWidgetItem *&rootNode = treeActions->rootNode;
-    QTreeWidgetItem *&linkNode = treeActions->linkNode;
-    QTreeWidgetItem *&screenNode = treeActions->screenNode;
-    QTreeWidgetItem *&windowNode = treeActions->windowNode;
-    QTreeWidgetItem *&startScreenNode = treeActions->startScreenNode;
-    QTreeWidgetItem *&systemSettingsNode = treeActions->systemSettingsNode;
-    QTreeWidgetItem *&systemParamNode = treeActions->systemParamNode;
-    QTreeWidgetItem *&panelStatusNode = treeActions->panelStatusNode;
-    QTreeWidgetItem *&plcControlNode = treeActions->plcControlNode;
-    QTreeWidgetItem *&clockNode = treeActions->clockNode;
-    QTreeWidgetItem *&fileProtectionNode = treeActions->fileProtectionNode;
-    QTreeWidgetItem *&languageNode = treeActions->languageNode;
-    QTreeWidgetItem *&cloudNode = treeActions->cloudNode;
-    QTreeWidgetItem *&hisdatalogNode = treeActions->hisdatalogNode;
-    QTreeWidgetItem *&alarmNode = treeActions->alarmNode;
-    QTreeWidgetItem *&bitAlarmNode = treeActions->bitAlarmNode;
-    QTreeWidgetItem *&condAlarmNode = treeActions->condAlarmNode;
-    QTreeWidgetItem *&macroNode = treeActions->macroNode;
-    QTreeWidgetItem *&globalMacroNode = treeActions->globalMacroNode;
-    QTreeWidgetItem *&initMacroNode = treeActions->initMacroNode;
-    QTreeWidgetItem *&recipeNode = treeActions->recipeNode;
-    QTreeWidgetItem *&dataTransferNode = treeActions->dataTransferNode;
-    QTreeWidgetItem *(&sceneEntries)[ProjectTree::kMaxScenes] = treeActions->sceneEntries;
-    QTreeWidgetItem *&screenNodeCopy = treeActions->screenNodeCopy;
-    QTreeWidgetItem *&windowNodeCopy = treeActions->windowNodeCopy;
-    QTreeWidgetItem *&startScreenEntry = treeActions->startScreenEntry;
-    QList<QTreeWidgetItem *> &controlEntries = treeActions->controlEntries;
-    QTreeCtrlNewScreenDlg *&screenDialog = screenActions->screenDialog;
-    MidifyLogo *&startScreenDialog = screenActions->startScreenDialog;
-    QNewWindowDlg *&windowDialog = screenActions->windowDialog;
-    QCopyScreenDlg *&copyScreenDialog = screenActions->copyScreenDialog;
-    QCopyWindowDlg *&copyWindowDialog = screenActions->copyWindowDialog;
 
     // --- project data (the open project's) ---
-    SystemSettings *&systemSettings = project->systemSettings;
-    SystemParams *&systemParams = project->systemParams;
-    ProjectInfo *&projectInfo = project->projectInfo;
     static constexpr int kMaxScenes = Project::kMaxScenes;
-    QVector<VtlDrawScene *> &sceneList = project->sceneList;
-    VtlDrawScene *&startScene = project->startScene;
     QGraphicsView *editView = nullptr;           // the one editing view, made with the first scene
     QVBoxLayout *editLayout = nullptr;           // tab bar above the view, on "centralWidget"
     QTabWidget *screenTabs = nullptr;            // one empty page per combo entry
-    QList<int> &itemIdList = project->itemIdList;
-    bool &compileDone = project->compileDone;
 
-    QVector<MacroRecord> &macros = project->macros;
-    QVector<MacroVariable> &macroVariableList = project->macroVariableList;
-    int &projectVersion = project->projectVersion;
-    RecipeProperty &recipeRecord = project->recipeRecord;
-    RecipeProperty &lastRecipe = project->lastRecipe;
-    HisdatalogProperty &hisdatalogRecord = project->hisdatalogRecord;
-    HisdatalogProperty &lastHisdatalog = project->lastHisdatalog;
 
     // --- PLC addresses and the serial driver catalogue ---
-    PlcAddrTable &plcAddrTable = project->plcAddrTable;
-    QVector<PlcRegisterList> &plcDrivers = project->plcDrivers;
-    QMap<QString, SerialManufacturer> &manufacturers = project->manufacturers;
-    QMap<QString, QString> &protocolNames = project->protocolNames;
 
     // --- window state ---
-    bool &noProject = project->noProject;
-    bool &saved = project->saved;
-    bool &needsCompile = project->needsCompile;
-    bool &compiling = project->compiling;
     bool languageSwitchOn = false;   // guard of the toolbar's language combo
     int zoomPercent = 100;
     bool gridOn = false;
     QString openFolder;
-    QUndoStack *&undoStack = project->undoStack;
     Ui_MainWindow *ui = nullptr;
 
     // --- compile and transfer (compiler/, transfer/): the controllers, made with their host
@@ -178,21 +122,10 @@ public:
     class TransferActions *transferActions = nullptr;
 
     // --- what the last compile produced ---
-    CompileState &compileState = compileResult->compileState;
-    bool &packingForCompile = compileResult->packingForCompile;
-    bool &compiledOnce = compileResult->compiledOnce;
-    QByteArray &sysParaImage = compileResult->sysParaImage;
-    CompiledDataTransArea &dataTransArea = compileResult->dataTransArea;
-    quint32 (&sheetPictureLength)[200] = compileResult->sheetPictureLength;
-    quint32 (&controlPictureLengthSum)[200] = compileResult->controlPictureLengthSum;
-    quint32 (&screenControlBytes)[200] = compileResult->screenControlBytes;
-    int &fontOption = compileResult->fontOption;
 
     QVector<VtlDrawScene *> libraryScenes;
 
     // --- the project file and its commands (project/) ---
-    int &loadedVersion = project->loadedVersion;
-    QString &saveAsTarget = project->saveAsTarget;
     QString lastPicturePath = QStringLiteral("/home");
     QString resolvePicturePath(const QString &path, int kind) const;
 

@@ -48,21 +48,21 @@ public:
 
     void selectScene(int index) override
     {
-        w->currentSceneIndex = index;
+        w->screenActions->currentSceneIndex = index;
         if (w->screenCombo)
             w->screenCombo->setCurrentIndex(index);
         if (w->screenTabs)
             w->screenTabs->setCurrentIndex(index);
     }
-    int currentSceneIndex() const override { return w->currentSceneIndex; }
+    int currentSceneIndex() const override { return w->screenActions->currentSceneIndex; }
     void refreshUndoActions() override
     {
-        if (!w->undoStack)
+        if (!w->project->undoStack)
             return;
         if (w->undoAction)
-            w->undoAction->setEnabled(w->undoStack->canUndo());
+            w->undoAction->setEnabled(w->project->undoStack->canUndo());
         if (w->redoAction)
-            w->redoAction->setEnabled(w->undoStack->canRedo());
+            w->redoAction->setEnabled(w->project->undoStack->canRedo());
     }
     void showPageSize(const QString &text) override
     {
@@ -72,9 +72,9 @@ public:
     QString firstScreenInTree() const override
     {
         // The entries read "<number>:<name>".
-        if (!w->screenNode || w->screenNode->childCount() == 0)
+        if (!w->treeActions->screenNode || w->treeActions->screenNode->childCount() == 0)
             return QString();
-        const QStringList parts = w->screenNode->child(0)->text(0).split(QLatin1Char(':'));
+        const QStringList parts = w->treeActions->screenNode->child(0)->text(0).split(QLatin1Char(':'));
         return parts.size() > 1 ? parts.at(1) : QString();
     }
     QWidget *parentWidget() const override { return w; }

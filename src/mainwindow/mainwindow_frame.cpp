@@ -37,13 +37,13 @@
 
 void MainWindow::createEditActions()
 {
-    undoAction = undoStack->createUndoAction(this, tr("撤销"));
+    undoAction = project->undoStack->createUndoAction(this, tr("撤销"));
     undoAction->setStatusTip(tr("撤销所做操作"));
     undoAction->setIcon(QIcon(QStringLiteral(":/standardtool/images/standardtool/undoa.ico")));
     undoAction->setObjectName(QStringLiteral("action_undo"));
     undoAction->setShortcuts(QKeySequence::Undo);
 
-    redoAction = undoStack->createRedoAction(this, tr("恢复"));
+    redoAction = project->undoStack->createRedoAction(this, tr("恢复"));
     redoAction->setStatusTip(tr("恢复撤销操作"));
     redoAction->setIcon(QIcon(QStringLiteral(":/standardtool/images/standardtool/redoa.ico")));
     redoAction->setObjectName(QStringLiteral("action_redo"));
@@ -56,8 +56,8 @@ void MainWindow::createEditActions()
         undoAction->setIconText(QStringLiteral("\n撤销"));
         redoAction->setIconText(QStringLiteral("\n恢复"));
     }
-    connect(undoStack, &QUndoStack::undoTextChanged, editorActions, &EditorActions::HandleRedoUndo);
-    connect(undoStack, &QUndoStack::redoTextChanged, editorActions, &EditorActions::HandleRedoUndo);
+    connect(project->undoStack, &QUndoStack::undoTextChanged, editorActions, &EditorActions::HandleRedoUndo);
+    connect(project->undoStack, &QUndoStack::redoTextChanged, editorActions, &EditorActions::HandleRedoUndo);
 
     for (QAction *&recent : recentFileActions) {
         recent = new QAction(this);
@@ -304,7 +304,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::enableProjectActions()
 {
-    const bool on = !noProject;
+    const bool on = !project->noProject;
     Ui_MainWindow *f = ui;
     for (QAction *a : {f->action_new_screen, f->action_close, f->action_save, f->action_save_as, f->action_cut,
                        f->action_copy, f->action_copym, f->action_paste, f->action_delete, f->action_checkall,
@@ -369,7 +369,7 @@ void MainWindow::createAlignMenus()
             connect(a, &QAction::triggered, editorActions, e.slot);
         }
         connect(menu->menuAction(), &QAction::triggered, editorActions, button);
-        menu->setEnabled(!noProject);
+        menu->setEnabled(!project->noProject);
         return menu;
     };
 

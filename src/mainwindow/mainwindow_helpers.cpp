@@ -55,20 +55,20 @@ void MainWindow::sendInformation(const QString &text, MSG_TYPE type)
 
 MultiLanguageSettings MainWindow::projectLanguages() const
 {
-    if (!systemParams)
+    if (!project->systemParams)
         return MultiLanguageSettings{1, 0, {QStringLiteral("中文")}};
     MultiLanguageSettings languages;
-    languages.nLanguageCount = systemParams->nLanguageCount;
-    languages.nCurrentLanguage = systemParams->nCurrentLanguage;
-    languages.languageNames = QStringList(systemParams->languageNames.begin(), systemParams->languageNames.end());
+    languages.nLanguageCount = project->systemParams->nLanguageCount;
+    languages.nCurrentLanguage = project->systemParams->nCurrentLanguage;
+    languages.languageNames = QStringList(project->systemParams->languageNames.begin(), project->systemParams->languageNames.end());
     return languages;
 }
 
 void MainWindow::setProjectLanguages(const MultiLanguageSettings &languages)
 {
-    if (!systemParams)
+    if (!project->systemParams)
         return;
-    systemParams->nLanguageCount = qint16(languages.nLanguageCount);
-    systemParams->nCurrentLanguage = qint16(languages.nCurrentLanguage);
-    systemParams->languageNames = QVector<QString>(languages.languageNames.begin(), languages.languageNames.end());
+    project->systemParams->nLanguageCount = qint16(languages.nLanguageCount);
+    project->systemParams->nCurrentLanguage = qint16(languages.nCurrentLanguage);
+    project->systemParams->languageNames = QVector<QString>(languages.languageNames.begin(), languages.languageNames.end());
 }

@@ -106,10 +106,10 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 
     const MsgOutPut *location = messageLocations.value(row, nullptr);
     if (location && location->pItem) {
-        if (location->nSceneIndex < 0 || location->nSceneIndex >= sceneList.size())
+        if (location->nSceneIndex < 0 || location->nSceneIndex >= project->sceneList.size())
             return;
-        currentSceneIndex = location->nSceneIndex;
-        VtlDrawScene *scene = sceneList[currentSceneIndex];
+        screenActions->currentSceneIndex = location->nSceneIndex;
+        VtlDrawScene *scene = project->sceneList[screenActions->currentSceneIndex];
         if (editView)
             editView->setScene(scene);
         scene->clearSelection();
@@ -120,19 +120,19 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
         scene->update();
     }
 
-    if (currentSceneIndex < 0 || currentSceneIndex >= sceneList.size())
+    if (screenActions->currentSceneIndex < 0 || screenActions->currentSceneIndex >= project->sceneList.size())
         return;
-    VtlDrawScene *current = sceneList[currentSceneIndex];
+    VtlDrawScene *current = project->sceneList[screenActions->currentSceneIndex];
     if (editView)
         editView->setScene(current);
 
     const int kind = current->nSceneKind;
     if (kind == 0 || kind == 1) {
         // The title shows the folder with backslashes; the record keeps its own text.
-        QString folder = projectInfo ? projectInfo->sProjectFolder : QString();
+        QString folder = project->projectInfo ? project->projectInfo->sProjectFolder : QString();
         folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
         setWindowTitle(QStringLiteral("VantrelStudio--%1%2.sm--%3")
-                           .arg(folder, projectInfo ? projectInfo->sProjectName : QString(),
+                           .arg(folder, project->projectInfo ? project->projectInfo->sProjectName : QString(),
                                 current->sceneName));
     }
 }

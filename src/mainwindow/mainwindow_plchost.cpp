@@ -101,10 +101,10 @@ public:
 
     void makeSceneCurrent(int sceneIndex) override
     {
-        VtlDrawScene *scene = w.sceneList.value(sceneIndex);
+        VtlDrawScene *scene = w.project->sceneList.value(sceneIndex);
         if (!scene)
             return;
-        w.currentSceneIndex = sceneIndex;
+        w.screenActions->currentSceneIndex = sceneIndex;
         if (w.editView)
             w.editView->setScene(scene);
         const int tab = w.screenCombo
@@ -155,10 +155,10 @@ void MainWindow::openCurProtocol() { linkActions->openCurProtocol(); }
 void MainWindow::delProtocol() { linkActions->delProtocol(); }
 void MainWindow::applyDriverDefaultsToLink(int position)
 {
-    if (systemParams)
-        PlcLinks::applyDriverDefaults(systemParams->plcLinks, position);
+    if (project->systemParams)
+        PlcLinks::applyDriverDefaults(project->systemParams->plcLinks, position);
 }
 bool MainWindow::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
 {
-    return AddressText::checkEdit(address, label, edit, kind, systemParams, this);
+    return AddressText::checkEdit(address, label, edit, kind, project->systemParams, this);
 }

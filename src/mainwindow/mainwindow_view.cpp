@@ -61,7 +61,7 @@ void MainWindow::OnSetSceneGrid()
 
 void MainWindow::applySceneGrid()
 {
-    for (VtlDrawScene *scene : std::as_const(sceneList)) {
+    for (VtlDrawScene *scene : std::as_const(project->sceneList)) {
         QBrush brush = scene->backgroundBrush();
         brush.setStyle(gridOn ? Qt::Dense7Pattern : Qt::NoBrush);
         scene->setBackgroundBrush(brush);

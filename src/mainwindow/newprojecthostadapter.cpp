@@ -35,14 +35,14 @@ void NewProjectHostAdapter::openNewProject()
     w->enableProjectActions();
     w->ui->action_copym->setEnabled(false);
     w->projectTree->expandAll();
-    w->currentSceneIndex = 0;
+    w->screenActions->currentSceneIndex = 0;
 }
 
 VtlDrawScene *NewProjectHostAdapter::createFirstScreen(const QString &name)
 {
     const QString entry = QStringLiteral("%1%2%3").arg(0).arg(0).arg(0) + QLatin1Char(':') + name;
-    delete w->sceneEntries[0];
-    w->sceneEntries[0] = new QTreeWidgetItem(w->screenNode, QStringList(entry));
+    delete w->treeActions->sceneEntries[0];
+    w->treeActions->sceneEntries[0] = new QTreeWidgetItem(w->treeActions->screenNode, QStringList(entry));
     const int before = int(w->project->sceneList.size());
     w->createScreenOfModelSize();
     return w->project->sceneList.size() > before ? w->project->sceneList.last() : nullptr;
@@ -59,8 +59,8 @@ void NewProjectHostAdapter::finishScreens()
 
 VtlDrawScene *NewProjectHostAdapter::createStartScreen(const QString &name)
 {
-    delete w->startScreenEntry;
-    w->startScreenEntry = new QTreeWidgetItem(w->startScreenNode, QStringList(name));
+    delete w->treeActions->startScreenEntry;
+    w->treeActions->startScreenEntry = new QTreeWidgetItem(w->treeActions->startScreenNode, QStringList(name));
     w->createLogoScreenOfModelSize();
     return w->project->startScene;
 }

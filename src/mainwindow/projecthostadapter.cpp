@@ -74,27 +74,27 @@ void ProjectHostAdapter::clearTree() { w->clearTree(); }
 
 void ProjectHostAdapter::dropProjectBranches()
 {
-    dropChildren(w->linkNode);
-    dropChildren(w->hisdatalogNode);
-    dropChildren(w->recipeNode);
+    dropChildren(w->treeActions->linkNode);
+    dropChildren(w->treeActions->hisdatalogNode);
+    dropChildren(w->treeActions->recipeNode);
 }
 
 void ProjectHostAdapter::setLinkEntries(const QStringList &names)
 {
-    dropChildren(w->linkNode);
-    if (!w->linkNode)
+    dropChildren(w->treeActions->linkNode);
+    if (!w->treeActions->linkNode)
         return;
     for (const QString &name : names) {
-        auto *entry = new QTreeWidgetItem(w->linkNode, QStringList(name));
+        auto *entry = new QTreeWidgetItem(w->treeActions->linkNode, QStringList(name));
         entry->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
     }
 }
 
 void ProjectHostAdapter::addLinkDevice(int link, const QString &device)
 {
-    if (!w->linkNode || w->linkNode->childCount() <= link)
+    if (!w->treeActions->linkNode || w->treeActions->linkNode->childCount() <= link)
         return;
-    QTreeWidgetItem *entry = w->linkNode->child(link);
+    QTreeWidgetItem *entry = w->treeActions->linkNode->child(link);
     auto *child = new QTreeWidgetItem(entry, QStringList(device));
     child->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
     entry->setExpanded(true);
@@ -102,16 +102,16 @@ void ProjectHostAdapter::addLinkDevice(int link, const QString &device)
 
 void ProjectHostAdapter::setLinkEntryEnabled(int link, bool on)
 {
-    if (w->linkNode && link < w->linkNode->childCount())
-        w->linkNode->child(link)->setDisabled(!on);
+    if (w->treeActions->linkNode && link < w->treeActions->linkNode->childCount())
+        w->treeActions->linkNode->child(link)->setDisabled(!on);
 }
 
 void ProjectHostAdapter::showOpenedProjectTree() { w->openPro_reTreeCtl(); }
 
 void ProjectHostAdapter::collapseTree()
 {
-    if (w->rootNode)
-        w->rootNode->setExpanded(false);
+    if (w->treeActions->rootNode)
+        w->treeActions->rootNode->setExpanded(false);
 }
 
 // --- the editing view ---
@@ -148,7 +148,7 @@ void ProjectHostAdapter::scrollViewToStart()
     w->editView->verticalScrollBar()->setValue(1);
 }
 
-void ProjectHostAdapter::resetCurrentScene() { w->currentSceneIndex = 0; }
+void ProjectHostAdapter::resetCurrentScene() { w->screenActions->currentSceneIndex = 0; }
 
 void ProjectHostAdapter::refreshScreenTabs() { w->refreshScreenTabs(); }
 

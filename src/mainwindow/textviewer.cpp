@@ -82,7 +82,7 @@ void TextViewer::collectRows()
     if (!pwnd)
         return;
     const TextControlAccess &access = TextControlAccess::current();
-    for (VtlDrawScene *scene : std::as_const(pwnd->sceneList)) {
+    for (VtlDrawScene *scene : std::as_const(pwnd->project->sceneList)) {
         const QList<QGraphicsItem *> items = scene->items(Qt::DescendingOrder);
         for (QGraphicsItem *item : items) {
             if (item->type() != QItemGroup::Type || item->parentItem())

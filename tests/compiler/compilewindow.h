@@ -26,10 +26,10 @@ struct CompileWindow
         params.nLanguageCount = 1;
         params.nScreenWidth = 480;
         params.nScreenHeight = 272;
-        w.systemParams = &params;
-        w.systemSettings = &settings;
-        w.saved = true;
-        w.noProject = false;
+        w.project->systemParams = &params;
+        w.project->systemSettings = &settings;
+        w.project->saved = true;
+        w.project->noProject = false;
         w.enableProjectActions();
         VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
         VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
@@ -37,8 +37,8 @@ struct CompileWindow
     ~CompileWindow()
     {
         waitDone();
-        w.systemParams = nullptr;
-        w.systemSettings = nullptr;
+        w.project->systemParams = nullptr;
+        w.project->systemSettings = nullptr;
         TestEnv::resetSeams();
     }
 
@@ -47,14 +47,14 @@ struct CompileWindow
         auto *scene = new VtlDrawScene(&w);
         scene->sceneName = name;
         scene->setScreenRect(QRectF(0, 0, 480, 272));
-        w.sceneList << scene;
+        w.project->sceneList << scene;
         return scene;
     }
     bool waitDone()
     {
         QElapsedTimer timer;
         timer.start();
-        while ((w.compileActions->isRunning() || w.compiling) && timer.elapsed() < 60000)
+        while ((w.compileActions->isRunning() || w.project->compiling) && timer.elapsed() < 60000)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         QCoreApplication::processEvents();
         return !w.compileActions->isRunning();

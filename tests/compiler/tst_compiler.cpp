@@ -340,7 +340,7 @@ void TstCompiler::theWindowsCompileActionCompiles()
     CompileWindow cw;
     cw.addScene(QStringLiteral("画面1"));
     cw.w.ui->action_compile->trigger();
-    QVERIFY(cw.w.compiling);
+    QVERIFY(cw.w.project->compiling);
     QVERIFY(cw.waitDone());
     QVERIFY2(cw.rows().contains(QStringLiteral("编译成功...")), qPrintable(cw.rows().join('\n')));
     QVERIFY(QFile::exists(cw.env.path(QStringLiteral("compile/load.vtl"))));
@@ -370,7 +370,7 @@ void TstCompiler::theWindowChecksTheAddressesOfNow()
     const QString row = QStringLiteral("error:画面1-测试控件监视地址输入有误");
     for (int run = 0; run < 2; ++run) {
         cw.w.ui->action_compile->trigger();
-        QVERIFY(!cw.w.compiling);
+        QVERIFY(!cw.w.project->compiling);
         QCOMPARE(cw.rows(), QStringList{row});
         QCOMPARE(cw.w.messageTable->item(0, 0)->background().color(), QColor(255, 0, 0));
         QVERIFY(cw.w.messageLocations.value(0));

@@ -27,21 +27,21 @@ struct OpenProject
     MainWindow w;
     OpenProject()
     {
-        w.systemSettings = new SystemSettings;
-        w.systemParams = new SystemParams;
+        w.project->systemSettings = new SystemSettings;
+        w.project->systemParams = new SystemParams;
         for (const char *name : {"画面1", "Pump"}) {
             auto *scene = new VtlDrawScene(&w);
             scene->sceneName = QString::fromUtf8(name);
-            w.sceneList << scene;
+            w.project->sceneList << scene;
         }
-        w.macros = {MacroRecord{"lib", {}}, MacroRecord{"Init", {}}};
+        w.project->macros = {MacroRecord{"lib", {}}, MacroRecord{"Init", {}}};
     }
     ~OpenProject()
     {
-        delete w.systemSettings;
-        delete w.systemParams;
-        w.systemSettings = nullptr;
-        w.systemParams = nullptr;
+        delete w.project->systemSettings;
+        delete w.project->systemParams;
+        w.project->systemSettings = nullptr;
+        w.project->systemParams = nullptr;
     }
     QByteArray sysPara() const
     {
@@ -65,38 +65,38 @@ struct OpenProject
 void TestSystemSettingsCompile::compilesOpenProject()
 {
     OpenProject p;
-    p.w.systemSettings->sFirstScene = "PUMP";
+    p.w.project->systemSettings->sFirstScene = "PUMP";
     InitScript init;
     init.sMacroName = "Init";
-    p.w.systemParams->initMacros = {init};
+    p.w.project->systemParams->initMacros = {init};
     DataTransProperty d;
-    p.w.systemSettings->vDataTrans = {d, d};
+    p.w.project->systemSettings->vDataTrans = {d, d};
     QCOMPARE(SystemSettings::sceneIndexByName("pump"), 1);
     QCOMPARE(SystemSettings::sceneIndexByName("none"), -1);
 
-    QVERIFY(p.w.systemSettings->compile());
+    QVERIFY(p.w.project->systemSettings->compile());
     const QByteArray sp = p.sysPara();
     QCOMPARE(sp.size(), 4990);
-    QCOMPARE(sp, p.w.sysParaImage);
+    QCOMPARE(sp, p.w.compileResult->sysParaImage);
     QCOMPARE(u8(sp, 2), quint8(1));
     QCOMPARE(u8(sp, 18), quint8(2));
     QCOMPARE(u8(sp, 2084 + 24), quint8(1));
-    QCOMPARE(int(p.w.dataTransArea.count), 2);
+    QCOMPARE(int(p.w.compileResult->dataTransArea.count), 2);
     QCOMPARE(p.w.messageTable->rowCount(), 1);
     QCOMPARE(p.w.messageTable->item(0, 0)->text(), QString("本组态工程使用初始化宏......."));
 
     // The image outlives the compile: a refresh keeps what the compile put there.
-    p.w.systemParams->initMacros.clear();
-    QVERIFY(p.w.systemSettings->writeSysPara());
+    p.w.project->systemParams->initMacros.clear();
+    QVERIFY(p.w.project->systemSettings->writeSysPara());
     QCOMPARE(u8(p.sysPara(), 2084 + 24), quint8(1));
 }
 
 void TestSystemSettingsCompile::failureRowsFromCompileThread()
 {
     OpenProject p;
-    p.w.systemSettings->vUserPWD[4] = "12x";
+    p.w.project->systemSettings->vUserPWD[4] = "12x";
     bool result = true;
-    QThread *thread = QThread::create([&result] { result = pwnd->systemSettings->compile(); });
+    QThread *thread = QThread::create([&result] { result = pwnd->project->systemSettings->compile(); });
     thread->start();
     QVERIFY(thread->wait(10000));
     delete thread;

@@ -84,8 +84,8 @@ void TestEditorWindow::initTestCase()
     Startup::registerMetaTypes();
     w = new MainWindow;
     w->createSceneAndView(0, 800, 480);
-    w->currentSceneIndex = 0;
-    scene = w->sceneList.first();
+    w->screenActions->currentSceneIndex = 0;
+    scene = w->project->sceneList.first();
     view = w->editView;
     w->resize(1200, 800);
     w->show();
@@ -95,7 +95,7 @@ void TestEditorWindow::initTestCase()
 
 void TestEditorWindow::init()
 {
-    w->undoStack->clear();
+    w->project->undoStack->clear();
     scene->clearSelection();
     qDeleteAll(shapes());
     VtlDrawTool::currentType = 0;
@@ -106,7 +106,7 @@ void TestEditorWindow::init()
 
 void TestEditorWindow::cleanupTestCase()
 {
-    w->undoStack->clear();
+    w->project->undoStack->clear();
     delete w;
     delete env;
 }
@@ -135,7 +135,7 @@ void TestEditorWindow::toolboxButtonCreatesAndPlaces()
     QCOMPARE(shapes().size(), 1);
     QCOMPARE(shapes().first()->type(), int(QItemGroup::Type));
     QVERIFY(!w->editorActions->pendingControl());
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(w->project->undoStack->count(), 1);
 
     // The history trend button has its own message, shown once.
     w->findChild<QPushButton *>(QStringLiteral("btn_HisTrend"))->click();
@@ -169,7 +169,7 @@ void TestEditorWindow::formActionsRunTheirCommandOnce()
     QVERIFY(triggered);
     triggered->setEnabled(true);
     triggered->trigger();
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(w->project->undoStack->count(), 1);
 }
 
 void TestEditorWindow::geometryFieldMovesTheItem()
@@ -183,7 +183,7 @@ void TestEditorWindow::geometryFieldMovesTheItem()
     w->itemXEdit->setText(QStringLiteral("250"));
     emit w->itemXEdit->editingFinished();
     QCOMPARE(rect->sceneBoundingRect().left(), 250.0);
-    QCOMPARE(w->undoStack->count(), 1);
+    QCOMPARE(w->project->undoStack->count(), 1);
 }
 
 // The state combo follows the selected switch; the menu's state actions choose its state.

@@ -112,14 +112,14 @@ void TestFrame::docksAndToggles()
     QCOMPARE(w.toolboxScroll->widget(), w.ui->m_toolwidgetCtl);
     QCOMPARE(w.toolboxDock->maximumWidth(), 335);
     // Shown with a project, the toolbox sits docked on the right, not in a window of its own.
-    w.noProject = false;
+    w.project->noProject = false;
     w.enableProjectActions();
     QVERIFY(w.toolboxDock->isVisible());
     QVERIFY(!w.toolboxDock->isFloating());
     QVERIFY(!w.toolboxDock->isWindow());
     QCOMPARE(w.dockWidgetArea(w.toolboxDock), Qt::RightDockWidgetArea);
     QVERIFY(w.toolboxDock->geometry().left() > w.width() / 2);
-    w.noProject = true;
+    w.project->noProject = true;
     w.enableProjectActions();
 
     // Closing a dock by its button unchecks its toggle; the toggle shows it again.
@@ -236,21 +236,21 @@ void TestFrame::gridOnEveryScene()
     window.nSceneKind = 1;
     keyboard.nSceneKind = 2;
     screen.setBackgroundBrush(QColor(10, 20, 30));
-    w.sceneList = {&screen, &window};
+    w.project->sceneList = {&screen, &window};
     w.OnSetSceneGrid();
     QVERIFY(w.gridOn);
     QCOMPARE(screen.backgroundBrush().style(), Qt::Dense7Pattern);
     QCOMPARE(screen.backgroundBrush().color(), QColor(10, 20, 30));
     QCOMPARE(window.backgroundBrush().style(), Qt::Dense7Pattern);
     // A scene added later follows the setting once its creation applies the grid.
-    w.sceneList << &keyboard;
+    w.project->sceneList << &keyboard;
     w.applySceneGrid();
     QCOMPARE(keyboard.backgroundBrush().style(), Qt::Dense7Pattern);
     w.OnSetSceneGrid();
     for (VtlDrawScene *s : {&screen, &window, &keyboard})
         QCOMPARE(s->backgroundBrush().style(), Qt::NoBrush);
     QCOMPARE(screen.backgroundBrush().color(), QColor(10, 20, 30));
-    w.sceneList.clear();
+    w.project->sceneList.clear();
 }
 
 void TestFrame::dragModes()
@@ -292,10 +292,10 @@ void TestFrame::enablingFollowsNoProject()
             QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
     };
     check(false);
-    w.noProject = false;
+    w.project->noProject = false;
     w.enableProjectActions();
     check(true);
-    w.noProject = true;
+    w.project->noProject = true;
     w.enableProjectActions();
     check(false);
 }
@@ -348,7 +348,7 @@ void TestFrame::languageSwitchAtRunTime()
     MainWindow w;
     w.setWindowTitle("VantrelStudio--/p/a.sm--Screen1");
     // The screen dialog's fill-style list is refilled whatever was selected.
-    auto *styles = new QComboBox(w.screenDialog);
+    auto *styles = new QComboBox(w.screenActions->screenDialog);
     styles->setObjectName("newscreen_style_combobox");
     styles->addItems({"a", "b", "c"});
     styles->setCurrentIndex(2);
@@ -377,14 +377,14 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.spacingMenu->title(), QString("Spacing"));
     QCOMPARE(w.alignMenu->actions().at(5)->text(), QString("Vertical Center"));
     QCOMPARE(w.orderMenu->actions().at(0)->text(), QString("Moved To The Top"));
-    QCOMPARE(w.copyScreenDialog->windowTitle(), QString("Copy To Current Screen"));
-    QCOMPARE(w.copyScreenDialog->ui->label->text(), QString("Screen Name:"));
-    QCOMPARE(w.copyScreenDialog->ui->pushButton_ok->text(), QString("Ok"));
-    QCOMPARE(w.copyWindowDialog->ui->label->text(), QString("Window Name："));
-    QCOMPARE(w.copyWindowDialog->ui->pushButton_cancle->text(), QString("Cancel"));
-    QCOMPARE(w.screenDialog->windowTitle(), QString("New Screen"));
-    QCOMPARE(w.windowDialog->windowTitle(), QString("New Window"));
-    QCOMPARE(w.startScreenDialog->windowTitle(), QString("MidifyLogo"));
+    QCOMPARE(w.screenActions->copyScreenDialog->windowTitle(), QString("Copy To Current Screen"));
+    QCOMPARE(w.screenActions->copyScreenDialog->ui->label->text(), QString("Screen Name:"));
+    QCOMPARE(w.screenActions->copyScreenDialog->ui->pushButton_ok->text(), QString("Ok"));
+    QCOMPARE(w.screenActions->copyWindowDialog->ui->label->text(), QString("Window Name："));
+    QCOMPARE(w.screenActions->copyWindowDialog->ui->pushButton_cancle->text(), QString("Cancel"));
+    QCOMPARE(w.screenActions->screenDialog->windowTitle(), QString("New Screen"));
+    QCOMPARE(w.screenActions->windowDialog->windowTitle(), QString("New Window"));
+    QCOMPARE(w.screenActions->startScreenDialog->windowTitle(), QString("MidifyLogo"));
 
     w.ui->action_chinese->trigger();
     QVERIFY(!englishUi);
@@ -396,9 +396,9 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.sizeLabel->text(), QString("控件大小:"));
     QCOMPARE(w.stateLabel->text(), QString(" 状态"));
     QCOMPARE(w.orderMenu->title(), QString("层次"));
-    QCOMPARE(w.copyScreenDialog->ui->pushButton_ok->text(), QString(" 确定 "));
-    QCOMPARE(w.copyWindowDialog->windowTitle(), QString("复制到当前窗口"));
-    QCOMPARE(w.screenDialog->windowTitle(), QString("新建画面"));
+    QCOMPARE(w.screenActions->copyScreenDialog->ui->pushButton_ok->text(), QString(" 确定 "));
+    QCOMPARE(w.screenActions->copyWindowDialog->windowTitle(), QString("复制到当前窗口"));
+    QCOMPARE(w.screenActions->screenDialog->windowTitle(), QString("新建画面"));
     QCOMPARE(styles->itemText(12), QString("中心辐射"));
     QCOMPARE(styles->currentIndex(), 1);
     // The toolkit's own texts follow too.
@@ -426,9 +426,9 @@ void TestFrame::treeNodesRenamed()
     QTreeWidgetItem settings, links, language;
     for (int i = 0; i < 5; ++i)
         new QTreeWidgetItem(&links, QStringList{QString::number(i)});
-    w.rootNode = &settings;
-    w.linkNode = &links;
-    w.languageNode = &language;
+    w.treeActions->rootNode = &settings;
+    w.treeActions->linkNode = &links;
+    w.treeActions->languageNode = &language;
     w.ui->action_english->trigger();
     QCOMPARE(settings.text(0), QString("Settings"));
     QCOMPARE(language.text(0), QString(" Language"));
@@ -440,7 +440,7 @@ void TestFrame::treeNodesRenamed()
     w.ui->action_chinese->trigger();
     QCOMPARE(links.text(0), QString("连接设置"));
     QCOMPARE(links.child(3)->text(0), QString("Ethernet"));
-    w.rootNode = w.linkNode = w.languageNode = nullptr;
+    w.treeActions->rootNode = w.treeActions->linkNode = w.treeActions->languageNode = nullptr;
 }
 
 void TestFrame::aboutDialog()

@@ -64,12 +64,12 @@ void TestHelpers::setModifiedEnablesSave()
 {
     TestEnv env;
     MainWindow w;
-    w.saved = true;
-    w.needsCompile = false;
+    w.project->saved = true;
+    w.project->needsCompile = false;
     QVERIFY(!w.ui->action_save->isEnabled());
     w.setModified();
-    QVERIFY(!w.saved);
-    QVERIFY(w.needsCompile);
+    QVERIFY(!w.project->saved);
+    QVERIFY(w.project->needsCompile);
     QVERIFY(w.ui->action_save->isEnabled());
 }
 

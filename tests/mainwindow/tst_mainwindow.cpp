@@ -132,10 +132,10 @@ void TestMainWindow::constructionState()
     MainWindow w;
     QCOMPARE(pwnd, &w);
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
-    QVERIFY(w.noProject);
-    QVERIFY(!w.saved);
-    QVERIFY(w.needsCompile);
-    QCOMPARE(w.projectVersion, 113);
+    QVERIFY(w.project->noProject);
+    QVERIFY(!w.project->saved);
+    QVERIFY(w.project->needsCompile);
+    QCOMPARE(w.project->projectVersion, 113);
     QCOMPARE(w.zoomPercent, 100);
     for (QAction *a : {w.ui->action_36, w.ui->action_37, w.ui->action_38, w.ui->action_39, w.ui->action_40,
                        w.ui->action_41, w.ui->action_42}) {
@@ -150,7 +150,7 @@ void TestMainWindow::constructionState()
         QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
     for (QAction *a : {w.ui->action_new_pro, w.ui->action_open_pro, w.ui->action_quit, w.ui->action_H})
         QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
-    w.noProject = false;
+    w.project->noProject = false;
     w.enableProjectActions();
     QVERIFY(w.ui->action_save->isEnabled());
     QVERIFY(!w.ui->action_split->isEnabled());
@@ -229,8 +229,8 @@ void TestMainWindow::closeDecisions()
     TestEnv env;
     englishUi = english;
     MainWindow w;
-    w.noProject = !project;
-    w.saved = saved;
+    w.project->noProject = !project;
+    w.project->saved = saved;
     answers << answer;
     QCOMPARE(closeWindow(w), closes);
     QCOMPARE(iniLanguage(env), ini);
@@ -246,8 +246,8 @@ void TestMainWindow::closeDuringCompile()
     MainWindow w;
     auto *compile = new EndlessCompile;
     w.compileActions->setCompileThread(compile);
-    w.noProject = false;
-    w.saved = false;
+    w.project->noProject = false;
+    w.project->saved = false;
     compile->start();
 
     answers << int(QMessageBox::No);
@@ -315,8 +315,8 @@ void TestMainWindow::threadsStopBeforeTheWindowGoes()
         auto *compile = new CallingCompile(call);
         compile->setParent(&w);
         w.compileActions->setCompileThread(compile);
-        w.noProject = false;
-        w.saved = true;
+        w.project->noProject = false;
+        w.project->saved = true;
         compile->start();
         answers << int(QMessageBox::Ok);
         QVERIFY(closeWindow(w));

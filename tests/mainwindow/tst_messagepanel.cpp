@@ -86,19 +86,19 @@ struct Fixture
         onKeyboard->setFlag(QGraphicsItem::ItemIsSelectable);
         window->addItem(onWindow);
         keyboard->addItem(onKeyboard);
-        w.sceneList = {screen, window, keyboard};
+        w.project->sceneList = {screen, window, keyboard};
         w.editView = &view;
-        w.projectInfo = new ProjectInfo;
-        w.projectInfo->sProjectFolder = "D:/work/";
-        w.projectInfo->sProjectName = "plant";
+        w.project->projectInfo = new ProjectInfo;
+        w.project->projectInfo->sProjectFolder = "D:/work/";
+        w.project->projectInfo->sProjectName = "plant";
     }
     ~Fixture()
     {
         w.editView = nullptr;
-        qDeleteAll(w.sceneList);
-        w.sceneList.clear();
-        delete w.projectInfo;
-        w.projectInfo = nullptr;
+        qDeleteAll(w.project->sceneList);
+        w.project->sceneList.clear();
+        delete w.project->projectInfo;
+        w.project->projectInfo = nullptr;
     }
     void located(const QString &text, QGraphicsItem *item, int scene)
     {
@@ -112,12 +112,12 @@ void TestMessagePanel::doubleClickSelectsLocatedItem()
     Fixture f;
     f.located("out of screen", f.onWindow, 1);
     f.w.MsgOutputListDoubleClicked(0, 0);
-    QCOMPARE(f.w.currentSceneIndex, 1);
+    QCOMPARE(f.w.screenActions->currentSceneIndex, 1);
     QCOMPARE(f.view.scene(), f.window);
     QVERIFY(f.onWindow->isSelected());
     QCOMPARE(f.w.windowTitle(), QString("VantrelStudio--D:\\work\\plant.sm--pop"));
     // The title shows backslashes without rewriting the project's folder.
-    QCOMPARE(f.w.projectInfo->sProjectFolder, QString("D:/work/"));
+    QCOMPARE(f.w.project->projectInfo->sProjectFolder, QString("D:/work/"));
 
     // On a custom keyboard the title stays.
     f.located("key", f.onKeyboard, 2);

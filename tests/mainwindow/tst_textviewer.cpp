@@ -133,9 +133,9 @@ void TestTextViewer::makeProject(MainWindow &w, int languages)
 {
     delete scene;
     scene = new VtlDrawScene;
-    w.sceneList = {scene};
-    w.noProject = false;
-    w.saved = true;
+    w.project->sceneList = {scene};
+    w.project->noProject = false;
+    w.project->saved = true;
     w.project->systemParams = new SystemParams(params);
     w.setProjectLanguages({languages, 0, QStringList{"中文", "English", "Deutsch"}.mid(0, languages)});
 }
@@ -227,8 +227,8 @@ void TestTextViewer::rowsAndTable()
     QCOMPARE(t->editTriggers(), QAbstractItemView::DoubleClicked);
     QVERIFY(!t->verticalHeader()->isVisible());
     // Building the list writes nothing back.
-    QVERIFY(w.saved);
-    w.sceneList.clear();
+    QVERIFY(w.project->saved);
+    w.project->sceneList.clear();
 }
 
 void TestTextViewer::noTexts()
@@ -245,7 +245,7 @@ void TestTextViewer::noTexts()
     QCOMPARE(viewer.ui->tableWidget->horizontalHeaderItem(2)->text(), QString("Serial number"));
     QVERIFY(viewer.exportTo(env.path("t.csv")));
     QCOMPARE(readText(env.path("t.csv")), QString("Id,Name,Serial number,中文,English\n"));
-    w.sceneList.clear();
+    w.project->sceneList.clear();
 }
 
 void TestTextViewer::editWritesBackAndMarksModified()
@@ -260,9 +260,9 @@ void TestTextViewer::editWritesBackAndMarksModified()
     viewer.ui->tableWidget->item(1, 4)->setText("ON");
     QCOMPARE(access.controls[lamp].texts[1][1], QString("ON"));
     QCOMPARE(access.controls[lamp].redrawnIn, QList<int>{1});
-    QVERIFY(!w.saved);
+    QVERIFY(!w.project->saved);
     QVERIFY(w.ui->action_save->isEnabled());
-    w.sceneList.clear();
+    w.project->sceneList.clear();
 }
 
 void TestTextViewer::exportFormat()
@@ -293,7 +293,7 @@ void TestTextViewer::exportFormat()
     }
     QVERIFY(!ok);
     QCOMPARE(readText(env.path("t.csv")), before);
-    w.sceneList.clear();
+    w.project->sceneList.clear();
 }
 
 void TestTextViewer::exportImportRoundTrip()
@@ -317,14 +317,14 @@ void TestTextViewer::exportImportRoundTrip()
         for (QString &t : language)
             t = "changed";
     access.controls[b].texts[2][0] = "changed";
-    w.saved = true;
+    w.project->saved = true;
     TextViewer viewer(&w);
     QVERIFY(viewer.importFrom(env.path("texts.csv")));
     QCOMPARE(access.controls[a].texts, before.texts);
     QCOMPARE(access.controls[b].texts[2][0], QString("z"));
-    QVERIFY(!w.saved);   // the import marks the project modified
+    QVERIFY(!w.project->saved);   // the import marks the project modified
     QCOMPARE(viewer.ui->tableWidget->item(0, 3)->text(), QString("a,b"));
-    w.sceneList.clear();
+    w.project->sceneList.clear();
 }
 
 void TestTextViewer::importByPosition()
@@ -350,7 +350,7 @@ void TestTextViewer::importByPosition()
     QCOMPARE(access.controls[first].texts, (QVector<QStringList>{{""}, {"Text"}}));
     QCOMPARE(access.controls[second].texts, (QVector<QStringList>{{"two"}, {"zwei"}}));
     QCOMPARE(access.controls[third].texts, (QVector<QStringList>{{"drei!"}, {"three!"}}));
-    w.sceneList.clear();
+    w.project->sceneList.clear();
 }
 
 void TestTextViewer::importMissingFile()
@@ -364,8 +364,8 @@ void TestTextViewer::importMissingFile()
     // The unchanged texts still go back to the control; nothing is marked modified.
     QCOMPARE(access.controls[c].texts[0][0], QString("one"));
     QCOMPARE(access.controls[c].redrawnIn.size(), 1);
-    QVERIFY(w.saved);
-    w.sceneList.clear();
+    QVERIFY(w.project->saved);
+    w.project->sceneList.clear();
 }
 
 void TestTextViewer::buttonsUseFileDialogs()
@@ -411,7 +411,7 @@ void TestTextViewer::buttonsUseFileDialogs()
     QCOMPARE(asked.at(1), "0|选择文件|" + env.path("sub/") + "|CSV (*.csv )");
     QCOMPARE(w.openFolder, env.path("gone/"));   // the folder last chosen, even for a failed export
     QVERIFY(QFile::exists(env.path("sub/out.csv")));
-    w.sceneList.clear();
+    w.project->sceneList.clear();
 }
 
 QTEST_MAIN(TestTextViewer)

@@ -330,10 +330,10 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QVERIFY(w.editView);
     QCOMPARE(w.editView->scene(), w.project->sceneList.first());
     QCOMPARE(w.project->sceneList.first()->sceneName, QString("画面1"));
-    QVERIFY(w.sceneEntries[0]);
-    QCOMPARE(w.sceneEntries[0]->text(0), QString("000:画面1"));
-    QCOMPARE(w.linkNode->childCount(), 2);
-    QCOMPARE(w.linkNode->child(0)->childCount(), 1);
+    QVERIFY(w.treeActions->sceneEntries[0]);
+    QCOMPARE(w.treeActions->sceneEntries[0]->text(0), QString("000:画面1"));
+    QCOMPARE(w.treeActions->linkNode->childCount(), 2);
+    QCOMPARE(w.treeActions->linkNode->child(0)->childCount(), 1);
     const PlcProtocol device = w.project->systemParams->plcLinks.at(0).protocols.value(0);
     QCOMPARE(device.sMaker, QString("DELTA"));
     QVERIFY(!device.sProtocol.isEmpty());
@@ -350,8 +350,8 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
 
     w.projectActions->closeProject();
     QVERIFY(w.project->noProject);
-    QCOMPARE(w.linkNode->childCount(), 0);
-    QCOMPARE(w.screenNode->childCount(), 0);
+    QCOMPARE(w.treeActions->linkNode->childCount(), 0);
+    QCOMPARE(w.treeActions->screenNode->childCount(), 0);
     QVERIFY(w.project->sceneList.isEmpty());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
 
@@ -366,8 +366,8 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QCOMPARE(w.editView->scene(), w.project->sceneList.first());
     QCOMPARE(w.project->projectInfo->sProjectName, QString("line"));
     QCOMPARE(w.project->systemParams->plcLinks.at(0).protocols.value(0).sDeviceName, device.sDeviceName);
-    QCOMPARE(w.linkNode->child(0)->childCount(), 1);
-    QCOMPARE(w.screenNode->childCount(), 1);
+    QCOMPARE(w.treeActions->linkNode->child(0)->childCount(), 1);
+    QCOMPARE(w.treeActions->screenNode->childCount(), 1);
     QVERIFY(w.windowTitle().endsWith("--画面1"));
     QCOMPARE(w.languageCombo->count(), 1);
     QCOMPARE(boxTexts, QStringList());
@@ -384,7 +384,7 @@ void TestNewProject::cancelledWizardLeavesNoProject()
     w.projectActions->createprodlg();
     QVERIFY(w.project->noProject);
     QVERIFY(w.project->saved);
-    QCOMPARE(w.linkNode->childCount(), 0);
+    QCOMPARE(w.treeActions->linkNode->childCount(), 0);
     QVERIFY(w.project->sceneList.isEmpty());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
 }

@@ -42,24 +42,24 @@ struct Window
     VtlDrawScene *s2 = new VtlDrawScene;
     Window()
     {
-        w.systemSettings = new SystemSettings;
-        w.systemParams = new SystemParams;
-        w.systemParams->plcLinks = AddrFixture::standardLinks();
-        w.systemParams->plcLinks[0].sLinkName = "COM1";
+        w.project->systemSettings = new SystemSettings;
+        w.project->systemParams = new SystemParams;
+        w.project->systemParams->plcLinks = AddrFixture::standardLinks();
+        w.project->systemParams->plcLinks[0].sLinkName = "COM1";
         s1->sceneName = "画面1";
         s2->sceneName = "Pump";
         w.project->addScene(s1);
         w.project->addScene(s2);
-        w.saved = true;
-        w.noProject = false;
+        w.project->saved = true;
+        w.project->noProject = false;
         w.enableProjectActions();
     }
     ~Window()
     {
-        delete w.systemSettings;
-        delete w.systemParams;
-        w.systemSettings = nullptr;
-        w.systemParams = nullptr;
+        delete w.project->systemSettings;
+        delete w.project->systemParams;
+        w.project->systemSettings = nullptr;
+        w.project->systemParams = nullptr;
     }
     QStringList panelRows() const
     {
@@ -84,16 +84,16 @@ void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
     AddrFixture f;
     QVERIFY(f.ready);
     MainWindow w;
-    QCOMPARE(w.plcDrivers.size(), 28);
-    QVERIFY(w.manufacturers.contains("SIEMENS"));
-    QVERIFY(!w.protocolNames.isEmpty());
+    QCOMPARE(w.project->plcDrivers.size(), 28);
+    QVERIFY(w.project->manufacturers.contains("SIEMENS"));
+    QVERIFY(!w.project->protocolNames.isEmpty());
     ProjectContexts::setLinkSource([] { return AddrFixture::standardLinks(); });
     PlcAddress a;
     QCOMPARE(AddressText::parse(&a, "[PLC1]D10", 1, AddrFixture::standardLinks()), 1);
     compiled_addr out;
     a.compile(out, AddrUseInfo{1, 0, 0, 0, 8});
-    QCOMPARE(w.plcAddrTable.size(), 1);
-    QCOMPARE(w.plcAddrTable.value("PLC1").nAddress, 10);
+    QCOMPARE(w.project->plcAddrTable.size(), 1);
+    QCOMPARE(w.project->plcAddrTable.value("PLC1").nAddress, 10);
 
     const int rows = w.messageTable->rowCount();
     a.sConnectName = "GONE";
@@ -107,7 +107,7 @@ void TestMainWindowAddresses::linkCommandsOnTheTree()
     Window f;
     QVERIFY(f.fixture.ready);
     MainWindow &w = f.w;
-    auto *com1 = new QTreeWidgetItem(w.linkNode, {"COM1"});
+    auto *com1 = new QTreeWidgetItem(w.treeActions->linkNode, {"COM1"});
     new QTreeWidgetItem(com1, {"PLC1"});
     QTreeWidgetItem *s7 = new QTreeWidgetItem(com1, {"S7"});
     w.ui->action_save->setEnabled(false);
@@ -137,7 +137,7 @@ void TestMainWindowAddresses::linkCommandsOnTheTree()
     w.projectTree->setCurrentItem(com1->child(0));
     w.openCurProtocol();
     QCOMPARE(com1->child(0)->text(0), QString("P9"));
-    QCOMPARE(w.systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P9"));
+    QCOMPARE(w.project->systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P9"));
 }
 
 // The find action's rows lead to their controls through the panel; the address table's own
@@ -171,13 +171,13 @@ void TestMainWindowAddresses::rowsLeadToTheirControls()
         table.ui->m_table->cellDoubleClicked(1, 0);
         return int(QDialog::Rejected);
     });
-    w.currentSceneIndex = 1;
+    w.screenActions->currentSceneIndex = 1;
     w.ui->action_address_table->trigger();
-    QCOMPARE(w.currentSceneIndex, 0);
+    QCOMPARE(w.screenActions->currentSceneIndex, 0);
     QVERIFY(c1->isSelected());
 
     w.MsgOutputListDoubleClicked(1, 0);
-    QCOMPARE(w.currentSceneIndex, 1);
+    QCOMPARE(w.screenActions->currentSceneIndex, 1);
     QVERIFY(c2->isSelected());
 }
 

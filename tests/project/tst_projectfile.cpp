@@ -451,8 +451,8 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         reader.projectActions->createopenprodlg(name);
         QVERIFY2(reader.project->noProject, c.what);
         QVERIFY2(reader.project->sceneList.isEmpty(), c.what);
-        QCOMPARE(reader.linkNode->childCount(), 0);
-        QCOMPARE(reader.screenNode->childCount(), 0);
+        QCOMPARE(reader.treeActions->linkNode->childCount(), 0);
+        QCOMPARE(reader.treeActions->screenNode->childCount(), 0);
         QCOMPARE(boxes, 1);
     }
 }

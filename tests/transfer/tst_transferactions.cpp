@@ -294,11 +294,11 @@ private slots:
         });
         cw.addScene(QStringLiteral("画面1"));
         QVERIFY(cw.env.copyFromProgramDir(QStringLiteral("RMX_043")));
-        cw.w.needsCompile = true;
+        cw.w.project->needsCompile = true;
         cw.w.ui->action_USBdownload->trigger();
         QVERIFY(cw.waitDone());
         QCOMPARE(dialogs, QStringList{QStringLiteral("DownLoadDlg")});
-        QVERIFY(!cw.w.needsCompile);
+        QVERIFY(!cw.w.project->needsCompile);
 
         qputenv("SDL_VIDEODRIVER", "dummy");
         cw.w.ui->action_offline_simulation->trigger();
