@@ -17,8 +17,7 @@ layers below it, never a folder of its own layer or above):
     mainwindow, app     the top, with src/main.cpp
 A subsystem whose own classes lie below the project keeps its controller in its folder's
 actions/ subfolder, a unit of the controllers' layer.
-A `mainwindow_<topic>.cpp` is a MainWindow slot kept in its subsystem's folder: it belongs
-to the top layer wherever it lives.
+Only src/mainwindow/ and src/main.cpp include the main window's header.
 
 Apart from the studio: simulator/ includes only simulator/ and format/ (format holds the
 compiled files' layouts both sides read); helpdoc/ and plc/addrlib/ are libraries loaded
@@ -70,8 +69,8 @@ def layer_of(folder):
 
 
 def unit_of(src_root, path):
-    """The folder a file of src/ belongs to for the graph: 'plc/addrlib', 'simulator', a
-    studio folder, or TOP for main.cpp and the mainwindow_<topic>.cpp files."""
+    """The folder a file of src/ belongs to for the graph: a subunit such as 'plc/addrlib',
+    'simulator', a studio folder, or TOP for main.cpp."""
     rel = os.path.relpath(path, src_root).replace(os.sep, "/")
     parts = rel.split("/")
     if len(parts) == 1:
@@ -79,11 +78,8 @@ def unit_of(src_root, path):
     for sub in SUBUNITS:
         if rel.startswith(sub + "/"):
             return sub
-    name = parts[-1]
     if parts[0] in LAYERS[-1] or parts[0] in APART:
         return parts[0]
-    if name.startswith("mainwindow_") and name.endswith(".cpp"):
-        return TOP
     return parts[0]
 
 
@@ -143,6 +139,10 @@ def check(src_root):
                     if not match:
                         continue
                     quoted, name = match.group(1) == '"', match.group(2)
+                    # The main window's generated form belongs to the frame alone.
+                    if os.path.basename(name) == "ui_mainwindow.h" and unit not in (TOP, "app"):
+                        faults.append(f"src/{rel}:{number}: {match.group(0).strip()}: {unit} may not include the main window's form")
+                        continue
                     found = resolve(src_root, path, name, quoted, unit)
                     if not found or not found.startswith(src_root + os.sep):
                         continue

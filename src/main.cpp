@@ -1,5 +1,6 @@
 #include "core/startup.h"
 #include "mainwindow/mainwindow.h"
+#include "project/projectactions.h"
 #include "mainwindow/qmystyle.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char **argv)
             MainWindow window(nullptr);
             const QString project = Startup::commandLineProject(argc, argv);
             if (!project.isEmpty())
-                window.createopenprodlg(project);
+                window.projectActions->createopenprodlg(project);
             window.show();
             window.showMaximized();
             splash->finish(&window);

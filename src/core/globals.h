@@ -1,11 +1,9 @@
 #pragma once
-// Process-wide state of the studio: the one main window, the interface language of
-// paired message texts, and the one application translator.
+// Process-wide state of the studio: the interface language of paired message texts and the
+// one application translator.
 
-class MainWindow;
 class QTranslator;
 
-extern MainWindow *pwnd;
 extern bool englishUi;
 extern QTranslator *appTranslator;
 

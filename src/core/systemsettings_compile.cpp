@@ -207,7 +207,7 @@ void SysFilesCompiler::compileSystemLan()
 bool SysFilesCompiler::writeSysParaFile()
 {
     qDebug() << "system file fize 2" << SysPara::kComConfig2;
-    qDebug() << "pwnd->system_cloud.nCurCloudprotocol" << settings.m_nCloudIndex;
+    qDebug() << "cloud protocol" << settings.m_nCloudIndex;
     qDebug() << "new system file fize" << SysPara::kSize;
     return writeFile(QStringLiteral("SysPara.dat"), sysParaImage);
 }

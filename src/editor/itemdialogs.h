@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+class Project;
 class QGraphicsItem;
 class QWidget;
 
@@ -12,9 +13,9 @@ namespace ItemDialogs {
 
 // Runs a dialog on an item (null: a new one). Returns the item it built when accepted,
 // owned by the caller, or null when cancelled. The item passed in is never changed.
-using Builder = std::function<QGraphicsItem *(QGraphicsItem *item, QWidget *parent)>;
+using Builder = std::function<QGraphicsItem *(QGraphicsItem *item, Project &project, QWidget *parent)>;
 // Runs a dialog that edits the copy it is given in place; true when accepted.
-using Editor = std::function<bool(QGraphicsItem *copy, QWidget *parent)>;
+using Editor = std::function<bool(QGraphicsItem *copy, Project &project, QWidget *parent)>;
 
 // Shapes whose dialog edits a copy in place, and those whose dialog builds a new item.
 enum EditedShape { FillShape, LineShape };

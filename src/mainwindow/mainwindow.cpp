@@ -11,6 +11,7 @@
 #include "mainwindow/languageswitcher.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/controladapters.h"
+#include "project/projectactions.h"
 #include "project/projectcontexts.h"
 #include "compiler/compilecontexts.h"
 #include "ui_mainwindow.h"
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
+
+MainWindow *pwnd = nullptr;
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), project(new Project(this)), compileResult(new CompileResult),
@@ -200,7 +203,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
             QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Ok) {
             // A failed save must not throw the project away.
-            if (!saveProject()) {
+            if (!projectActions->saveProject()) {
                 event->ignore();
                 return;
             }

@@ -75,9 +75,9 @@ class MacroActions;
 #include "mainwindow/screenhostadapter.h"
 #include "mainwindow/treehostadapter.h"
 
-// The studio's one top-level window and the owner of the whole open project.
-// Its frame lives in mainwindow/; each slot that belongs to another subsystem lives in
-// that subsystem's folder, in a source named mainwindow_<topic>.cpp.
+// The studio's one top-level window: the frame (menus, toolbars, docks, tree widget, view,
+// status bar, message panel, language). It owns the open project, the compile result and the
+// subsystems' controllers, and implements their hosts (docs/mainwindow.md).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -127,7 +127,6 @@ public:
 
     // --- the project file and its commands (project/) ---
     QString lastPicturePath = QStringLiteral("/home");
-    QString resolvePicturePath(const QString &path, int kind) const;
 
     // --- project commands: project/projectactions.h, the frame's side in
     // mainwindow/projecthostadapter.h, wired in mainwindow/mainwindow_projectactions.cpp ---
@@ -135,23 +134,6 @@ public:
     class ProjectHostAdapter *projectHost = nullptr;
     // Makes both; the constructor calls it before the menus are built.
     void createProjectActions();
-    // Forwards to ProjectActions; goes when its callers move.
-    bool saveProject();
-    // Forwards to ProjectActions; goes when its callers move.
-    void createsavedlg();
-    // Forwards to ProjectActions; goes when its callers move.
-    void createopenprodlg(QString fileName);
-    // Forwards to ProjectActions (vector pictures as exportVectorAsPng says); goes when its callers move.
-    bool packProject(const QString &archivePath, QString *errorText = nullptr);
-    // Forwards to PictureExport; goes when its callers move.
-    void collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap);
-    // Forwards to PictureExport; goes when its callers move.
-    void restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap);
-    // Set by the compile's pack around packProject, which passes it on; goes when its callers move.
-    bool exportVectorAsPng = false;
-    // Cleared by the compile after its pack, which clears the archiver's own exports; goes when
-    // its callers move.
-    QMap<QString, QString> pictureExportMap;
 
     // --- message panel ---
     myDockWidget *messageDock = nullptr;
@@ -209,15 +191,6 @@ public:
     void enableProjectActions();
     // After every edit: the project differs from its file and needs a compile.
     void setModified();
-    // Writes a block of bytes to a file; false only when the file cannot be opened.
-    bool writeToFile(const char *data, int length, const QString &fileName, bool truncate);
-    // The panel-model family of the project (0 to 7); non-zero selects the newer panels.
-    int isNewPlatformModel() const;
-    static int modelFamily(const QString &modelName);
-    // Deletes the files of a folder tree and leaves its folders in place.
-    void deleteFilesInFolder(const QFileInfo &info);
-    // Sends a line to the message panel from any thread.
-    void sendInformation(const QString &text, MSG_TYPE type);
     // The title with its screen part replaced by the given screen name.
     void composeWindowTitle(QString &title, const QString &screenName) const;
     // Makes the view show the background grid on every scene as gridOn says.
@@ -235,29 +208,12 @@ public:
     void installEditorActions(bool on);
 
     // --- screen list and project tree (mainwindow/screenactions.*, mainwindow/projecttree.*) ---
-    void createSceneAndView(int orientation, int width, int height); // Forwards to ScreenActions; goes when its callers move.
-    void createScreenOfModelSize();                   // Forwards to ScreenActions; goes when its callers move.
-    void createLogoScreenOfModelSize();               // Forwards to ScreenActions; goes when its callers move.
-    int nextItemId();                                 // Forwards to Project; goes when its callers move.
-    bool reserveItemId(int id, bool listIsCurrent);   // Forwards to Project; goes when its callers move.
-    void refreshScreenTabs();                         // Forwards to ScreenActions; goes when its callers move.
-    VtlDrawScene *currentDrawScene() const;           // Forwards to ScreenActions; goes when its callers move.
-    void refreshScreenTree();                         // Forwards to ProjectTree; goes when its callers move.
-    void addItemToTree(QGraphicsItem *item);          // Forwards to ScreenActions; goes when its callers move.
 
     // --- PLC links, addresses, find and address usage (plc/actions/) ---
     LinkActions *linkActions = nullptr;
     FindActions *findActions = nullptr;
     // Makes both with the window as their host (mainwindow/mainwindow_plchost.cpp).
     void createPlcActions();
-    void openLink(const QString &linkText);   // Forwards to LinkActions; goes when its callers move.
-    void tree_Linkproperty();   // Forwards to LinkActions; goes when its callers move.
-    void addProtocol();   // Forwards to LinkActions; goes when its callers move.
-    void openProtocol(const QString &linkText, const QString &deviceText);   // Forwards to LinkActions; goes when its callers move.
-    void openCurProtocol();   // Forwards to LinkActions; goes when its callers move.
-    void delProtocol();   // Forwards to LinkActions; goes when its callers move.
-    void applyDriverDefaultsToLink(int position);   // Forwards to PlcLinks; goes when its callers move.
-    bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind);   // Forwards to AddressText; goes when its callers move.
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -300,30 +256,6 @@ public slots:
     void OnSetDagViewModel();
     void OnSetDagViewModelArrow();
 
-    // project tree, screens and windows (mainwindow/projecttree.*, mainwindow/screenactions.*)
-    void reTree_ScreenAndWindow();    // Forwards to ProjectTree; goes when its callers move.
-    void openPro_reTreeCtl();         // Forwards to ProjectTree; goes when its callers move.
-    void clearTree();                 // Forwards to ProjectTree; goes when its callers move.
-    void onScreenChange(int index);   // Forwards to ScreenActions; goes when its callers move.
-    void pTabScreenChange(int index); // Forwards to ScreenActions; goes when its callers move.
-    void PreviewWindow();             // Forwards to ScreenActions; goes when its callers move.
-    void newscreen_property();        // Forwards to ScreenActions; goes when its callers move.
-    void newswindow_property();       // Forwards to ScreenActions; goes when its callers move.
-
-    // macros (macro/)
-    // Forwards to MacroActions; goes when its callers move.
-    void slotAddMacro();
-    // Forwards to MacroActions; goes when its callers move.
-    void slotOpenMacro();
-
-    // editing (editor/)
-    void MultiCopyDlg();   // Forwards to ScreenActions; goes when its callers move.
-    // Forwards to EditorActions; goes when its callers move.
-    void RedrawItemChange(QItemGroup *item, int a, int b);
-    // Forwards to EditorActions; goes when its callers move.
-    void RedrawItemPicChange(QItemGroup *item, int a, int b);
-    // Forwards to EditorActions; goes when its callers move.
-    void onFrmLanguageChange(int index);
 
 private:
     // The screen actions are the host of the undo commands while the window exists.
@@ -342,7 +274,7 @@ private:
     void loadLibraryScenes();
     // Reads one scene block of the shape library's stream into the scene.
     void readLibraryScene(QDataStream &in, VtlDrawScene *scene);
-    // Each connects the actions of its subsystem's mainwindow_<topic>.cpp.
+    // Each connects the form's actions of one controller.
     void wireProjectActions();
     void wireCompileActions();
     void wireTransferActions();
@@ -362,3 +294,6 @@ private:
     void stopWorkerThreads();
     friend class LanguageSwitcher;
 };
+
+// The one main window while it exists; the frame's own dialogs reach the frame through it.
+extern MainWindow *pwnd;

@@ -1,5 +1,7 @@
 // The main window as the host of the compile command, and the command's action.
 #include "mainwindow/mainwindow.h"
+#include "project/projectactions.h"
+#include "editor/actions/editoractions.h"
 #include "plc/actions/addressusage.h"
 
 #include "compiler/compileactions.h"
@@ -79,15 +81,11 @@ public:
     }
     QWidget *parentWidget() const override { return w; }
 
-    void saveProject() override { w->createsavedlg(); }
+    void saveProject() override { w->projectActions->createsavedlg(); }
     bool packArchive(const QString &target, QString *error) override
     {
         // The panel shows bitmaps only: vector pictures go into the archive as PNG renderings.
-        w->exportVectorAsPng = true;
-        const bool ok = w->packProject(target, error);
-        w->exportVectorAsPng = false;
-        w->pictureExportMap.clear();
-        return ok;
+        return w->projectActions->packProject(target, error, true);
     }
     QVector<CompileAddressUse> addressUses() override
     {
@@ -101,11 +99,11 @@ public:
     }
     void redrawItemState(QItemGroup *item, int state, int language) override
     {
-        w->RedrawItemChange(item, state, language);
+        w->editorActions->RedrawItemChange(item, state, language);
     }
     void redrawItemPicture(QItemGroup *item, int state, int language) override
     {
-        w->RedrawItemPicChange(item, state, language);
+        w->editorActions->RedrawItemPicChange(item, state, language);
     }
 
 private:

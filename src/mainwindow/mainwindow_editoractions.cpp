@@ -125,7 +125,7 @@ void MainWindow::wireEditingActions()
     connect(ui->action_bringback, &QAction::triggered, e, &EditorActions::on_action_bringback_triggered);
     connect(ui->action_stateon, &QAction::triggered, e, &EditorActions::SetONState);
     connect(ui->action_state0, &QAction::triggered, e, &EditorActions::SetOFFState);
-    connect(ui->action_copym, &QAction::triggered, this, &MainWindow::MultiCopyDlg);
+    connect(ui->action_copym, &QAction::triggered, screenActions, &ScreenActions::MultiCopyDlg);
     connect(ui->action_openpropertiset, &QAction::triggered, e, &EditorActions::OnOpenPropertyDlg);
 
     // The item fields of the status bar move and size the selected item.
@@ -147,32 +147,3 @@ void MainWindow::wireMacroActions()
 
 // The forwards for callers that have not moved to the commands yet.
 
-void MainWindow::slotAddMacro()
-{
-    if (macroActions)
-        macroActions->slotAddMacro();
-}
-
-void MainWindow::slotOpenMacro()
-{
-    if (macroActions)
-        macroActions->slotOpenMacro();
-}
-
-void MainWindow::RedrawItemChange(QItemGroup *item, int a, int b)
-{
-    if (editorActions)
-        editorActions->RedrawItemChange(item, a, b);
-}
-
-void MainWindow::RedrawItemPicChange(QItemGroup *item, int a, int b)
-{
-    if (editorActions)
-        editorActions->RedrawItemPicChange(item, a, b);
-}
-
-void MainWindow::onFrmLanguageChange(int index)
-{
-    if (editorActions)
-        editorActions->onFrmLanguageChange(index);
-}

@@ -39,7 +39,7 @@ public:
 
     QWidget *dialogParent() const override { return w; }
     QGraphicsView *view() const override { return w->editView; }
-    VtlDrawScene *currentScene() const override { return w->currentDrawScene(); }
+    VtlDrawScene *currentScene() const override { return w->screenActions->currentDrawScene(); }
     void zoomIn() override { w->OnSetZoomEnlarge(); }
     void zoomOut() override { w->OnSetZoomSmall(); }
 
@@ -130,8 +130,8 @@ public:
         }
     }
     void runSceneMenu(VtlDrawScene *scene) override;
-    void openScreenProperty() override { w->newscreen_property(); }
-    void openWindowProperty() override { w->newswindow_property(); }
+    void openScreenProperty() override { w->screenActions->newscreen_property(); }
+    void openWindowProperty() override { w->screenActions->newswindow_property(); }
     void showMessage(const QString &text, MSG_TYPE type, MsgOutPut *location) override
     {
         w->MessageOutEx(text, type, location);

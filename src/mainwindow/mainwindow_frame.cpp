@@ -103,8 +103,8 @@ void MainWindow::createToolbarCombos()
 
     connect(stateCombo, &QComboBox::currentIndexChanged, editorActions, &EditorActions::onFrmStatecmbChange);
     connect(languageCombo, &QComboBox::currentIndexChanged, editorActions, &EditorActions::onFrmLanguageChange);
-    connect(screenCombo, &QComboBox::currentIndexChanged, this, &MainWindow::onScreenChange);
-    connect(screenTabs, &QTabWidget::currentChanged, this, &MainWindow::pTabScreenChange);
+    connect(screenCombo, &QComboBox::currentIndexChanged, screenActions, &ScreenActions::onScreenChange);
+    connect(screenTabs, &QTabWidget::currentChanged, screenActions, &ScreenActions::pTabScreenChange);
 }
 
 void MainWindow::createStatusBar()

@@ -16,43 +16,6 @@ void MainWindow::setModified()
     ui->action_save->setEnabled(true);
 }
 
-bool MainWindow::writeToFile(const char *data, int length, const QString &fileName, bool truncate)
-{
-    // A short write (a full disk) is a failure, never reported as written.
-    return writeBytesToFile(data, length, fileName, truncate);
-}
-
-int MainWindow::modelFamily(const QString &modelName)
-{
-    return Project::modelFamily(modelName);
-}
-
-int MainWindow::isNewPlatformModel() const
-{
-    return project->isNewPlatformModel();
-}
-
-void MainWindow::deleteFilesInFolder(const QFileInfo &info)
-{
-    // A link is removed as itself, never followed into a folder elsewhere.
-    if (info.isDir() && !info.isSymLink()) {
-        const QFileInfoList entries = QDir(info.absoluteFilePath()).entryInfoList();
-        if (entries.size() <= 2)
-            return;
-        for (const QFileInfo &entry : entries) {
-            if (entry.fileName() != QLatin1String(".") && entry.fileName() != QLatin1String(".."))
-                deleteFilesInFolder(entry);
-        }
-        return;
-    }
-    QFile::remove(info.absoluteFilePath());
-}
-
-void MainWindow::sendInformation(const QString &text, MSG_TYPE type)
-{
-    emit SignalInformation(text, type);
-}
-
 MultiLanguageSettings MainWindow::projectLanguages() const
 {
     if (!project->systemParams)

@@ -143,22 +143,3 @@ void MainWindow::wireFindActions()
     connect(ui->action_items_table, &QAction::triggered, findActions, &FindActions::OnFindItemsDlg);
 }
 
-// Forwards for the callers of other folders.
-void MainWindow::openLink(const QString &linkText) { linkActions->openLink(linkText); }
-void MainWindow::tree_Linkproperty() { linkActions->tree_Linkproperty(); }
-void MainWindow::addProtocol() { linkActions->addProtocol(); }
-void MainWindow::openProtocol(const QString &linkText, const QString &deviceText)
-{
-    linkActions->openProtocol(linkText, deviceText);
-}
-void MainWindow::openCurProtocol() { linkActions->openCurProtocol(); }
-void MainWindow::delProtocol() { linkActions->delProtocol(); }
-void MainWindow::applyDriverDefaultsToLink(int position)
-{
-    if (project->systemParams)
-        PlcLinks::applyDriverDefaults(project->systemParams->plcLinks, position);
-}
-bool MainWindow::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
-{
-    return AddressText::checkEdit(address, label, edit, kind, project->systemParams, this);
-}

@@ -38,23 +38,3 @@ void MainWindow::wireProjectActions()
     connect(ui->actionCompress, &QAction::triggered, projectActions, &ProjectActions::compress);
 }
 
-bool MainWindow::saveProject() { return projectActions->saveProject(); }
-
-void MainWindow::createsavedlg() { projectActions->createsavedlg(); }
-
-void MainWindow::createopenprodlg(QString fileName) { projectActions->createopenprodlg(fileName); }
-
-bool MainWindow::packProject(const QString &archivePath, QString *errorText)
-{
-    return projectActions->packProject(archivePath, errorText, exportVectorAsPng);
-}
-
-void MainWindow::collectItemPictures(QItemGroup *item, QMap<QString, QString> &pathMap)
-{
-    projectActions->archiver().pictures()->collectItemPictures(item, pathMap);
-}
-
-void MainWindow::restoreItemPictures(QItemGroup *item, const QMap<QString, QString> &pathMap)
-{
-    projectActions->archiver().pictures()->restoreItemPictures(item, pathMap);
-}

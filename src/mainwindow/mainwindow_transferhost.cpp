@@ -1,5 +1,6 @@
 // The main window as the host of the transfer commands, and their actions.
 #include "mainwindow/mainwindow.h"
+#include "project/projectactions.h"
 
 #include "compiler/compileactions.h"
 #include "transfer/transferactions.h"
@@ -14,7 +15,7 @@ public:
     explicit MainWindowTransferHost(MainWindow *w) : QObject(w), w(w) {}
 
     QWidget *parentWidget() const override { return w; }
-    void saveProject() override { w->createsavedlg(); }
+    void saveProject() override { w->projectActions->createsavedlg(); }
     bool compileThen(int mode) override { return w->compileActions->startCompileFor(mode); }
 
 private:

@@ -44,13 +44,13 @@ VtlDrawScene *NewProjectHostAdapter::createFirstScreen(const QString &name)
     delete w->treeActions->sceneEntries[0];
     w->treeActions->sceneEntries[0] = new QTreeWidgetItem(w->treeActions->screenNode, QStringList(entry));
     const int before = int(w->project->sceneList.size());
-    w->createScreenOfModelSize();
+    w->screenActions->createScreenOfModelSize();
     return w->project->sceneList.size() > before ? w->project->sceneList.last() : nullptr;
 }
 
 void NewProjectHostAdapter::finishScreens()
 {
-    w->refreshScreenTree();
+    w->treeActions->refreshScreenTree();
     w->messageDock->hide();
     w->ui->action_41->setChecked(false);
     w->toolboxDock->show();
@@ -61,7 +61,7 @@ VtlDrawScene *NewProjectHostAdapter::createStartScreen(const QString &name)
 {
     delete w->treeActions->startScreenEntry;
     w->treeActions->startScreenEntry = new QTreeWidgetItem(w->treeActions->startScreenNode, QStringList(name));
-    w->createLogoScreenOfModelSize();
+    w->screenActions->createLogoScreenOfModelSize();
     return w->project->startScene;
 }
 

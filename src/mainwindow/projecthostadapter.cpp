@@ -11,6 +11,9 @@
 
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
+#include "plc/plclinks.h"
+#include "core/systemparams.h"
+#include "editor/actions/editoractions.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mygraphicsview.h"
 #include "transfer/transferactions.h"
@@ -68,9 +71,9 @@ void ProjectHostAdapter::showRecentFiles(const QStringList &files)
 
 // --- the project tree ---
 
-void ProjectHostAdapter::resetScreenTree() { w->reTree_ScreenAndWindow(); }
+void ProjectHostAdapter::resetScreenTree() { w->treeActions->reTree_ScreenAndWindow(); }
 
-void ProjectHostAdapter::clearTree() { w->clearTree(); }
+void ProjectHostAdapter::clearTree() { w->treeActions->clearTree(); }
 
 void ProjectHostAdapter::dropProjectBranches()
 {
@@ -106,7 +109,7 @@ void ProjectHostAdapter::setLinkEntryEnabled(int link, bool on)
         w->treeActions->linkNode->child(link)->setDisabled(!on);
 }
 
-void ProjectHostAdapter::showOpenedProjectTree() { w->openPro_reTreeCtl(); }
+void ProjectHostAdapter::showOpenedProjectTree() { w->treeActions->openPro_reTreeCtl(); }
 
 void ProjectHostAdapter::collapseTree()
 {
@@ -150,7 +153,7 @@ void ProjectHostAdapter::scrollViewToStart()
 
 void ProjectHostAdapter::resetCurrentScene() { w->screenActions->currentSceneIndex = 0; }
 
-void ProjectHostAdapter::refreshScreenTabs() { w->refreshScreenTabs(); }
+void ProjectHostAdapter::refreshScreenTabs() { w->screenActions->refreshScreenTabs(); }
 
 void ProjectHostAdapter::clearScreenTabs() { w->screenTabs->clear(); }
 
@@ -169,7 +172,7 @@ void ProjectHostAdapter::showLanguages(const QVector<QString> &names)
 
 void ProjectHostAdapter::setLanguagesEnabled(bool on) { w->languageCombo->setEnabled(on); }
 
-void ProjectHostAdapter::applyLanguage(int index) { w->onFrmLanguageChange(index); }
+void ProjectHostAdapter::applyLanguage(int index) { w->editorActions->onFrmLanguageChange(index); }
 
 void ProjectHostAdapter::clearPageMemory()
 {
@@ -210,4 +213,5 @@ void ProjectHostAdapter::releaseSimulator()
     w->transferActions->dropSimulator();
 }
 
-void ProjectHostAdapter::applyDriverDefaultsToLink(int link) { w->applyDriverDefaultsToLink(link); }
+void ProjectHostAdapter::applyDriverDefaultsToLink(int link) { if (w->project->systemParams)
+        PlcLinks::applyDriverDefaults(w->project->systemParams->plcLinks, link); }

@@ -24,9 +24,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
 
-int (*ProjectTree::settingsEditorRunners[ProjectTree::SettingsEditorCount])(Project &, QWidget *) = {};
-int (*ProjectTree::recipeDialogRunner)(Project &, QWidget *, RecipeProperty *, int) = nullptr;
-int (*ProjectTree::hisdatalogDialogRunner)(Project &, QWidget *, HisdatalogProperty *, int) = nullptr;
 
 namespace {
 
@@ -553,23 +550,23 @@ void ProjectTree::restoreTreeState()
 
 // --- settings editors, recipes and data logs ---
 
-bool ProjectTree::runSettingsEditor(SettingsEditor editor)
+bool ProjectTree::runSettingsEditor(SettingsEditors::Editor editor)
 {
-    if (editor < 0 || editor >= SettingsEditorCount || !settingsEditorRunners[editor])
+    if (editor < 0 || editor >= SettingsEditors::EditorCount || !SettingsEditors::runners[editor])
         return false;
-    settingsEditorRunners[editor](doc, host.dialogParent());
+    SettingsEditors::runners[editor](doc, host.dialogParent());
     return true;
 }
 
 void ProjectTree::tree_digitAlarm()
 {
-    if (runSettingsEditor(BitAlarmEditor))
+    if (runSettingsEditor(SettingsEditors::BitAlarmEditor))
         markModified();
 }
 
 void ProjectTree::handleCondAlarm()
 {
-    if (runSettingsEditor(CondAlarmEditor))
+    if (runSettingsEditor(SettingsEditors::CondAlarmEditor))
         markModified();
 }
 
@@ -578,7 +575,7 @@ void ProjectTree::handleCreateRecipe()
     if (doc.noProject || !doc.systemSettings)
         return;
     if (createRecord(doc, host.dialogParent(), doc.systemSettings->vRecipe, recipeNode, doc.lastRecipe,
-                     recipeDialogRunner,
+                     SettingsEditors::recipeRunner,
                      englishUi ? mw("Has reached its maximum number formula, please delete after another")
                                : mw("已经达到最大配方数量，请删除后再新建。"),
                      &RecipeProperty::sRecipeName))
@@ -590,7 +587,7 @@ void ProjectTree::handleCreateHisdatalog()
     if (doc.noProject || !doc.systemSettings)
         return;
     if (createRecord(doc, host.dialogParent(), doc.systemSettings->vHisdatalog, hisdatalogNode,
-                     doc.lastHisdatalog, hisdatalogDialogRunner,
+                     doc.lastHisdatalog, SettingsEditors::hisdatalogRunner,
                      englishUi ? mw("Date collection has full,plese deleted and built")
                                : mw("已经达到最大数据采集数量，请删除后再新建。"),
                      &HisdatalogProperty::sHisdatalogName))
@@ -634,10 +631,10 @@ void ProjectTree::handleOpenRecipe(int index)
 {
     bool ok = false;
     index = actionIndex(sender(), index, &ok);
-    if (!ok || index < 0 || !doc.systemSettings || index >= doc.systemSettings->vRecipe.size() || !recipeDialogRunner)
+    if (!ok || index < 0 || !doc.systemSettings || index >= doc.systemSettings->vRecipe.size() || !SettingsEditors::recipeRunner)
         return;
     RecipeProperty &record = doc.systemSettings->vRecipe[index];
-    if (recipeDialogRunner(doc, host.dialogParent(), &record, index) == QDialog::Accepted && recipeNode
+    if (SettingsEditors::recipeRunner(doc, host.dialogParent(), &record, index) == QDialog::Accepted && recipeNode
         && index < recipeNode->childCount())
         recipeNode->child(index)->setText(0, record.sRecipeName);
     markModified();
@@ -648,10 +645,10 @@ void ProjectTree::handleOpenHisdatalog(int index)
     bool ok = false;
     index = actionIndex(sender(), index, &ok);
     if (!ok || index < 0 || !doc.systemSettings || index >= doc.systemSettings->vHisdatalog.size()
-        || !hisdatalogDialogRunner)
+        || !SettingsEditors::hisdatalogRunner)
         return;
     HisdatalogProperty &record = doc.systemSettings->vHisdatalog[index];
-    if (hisdatalogDialogRunner(doc, host.dialogParent(), &record, index) == QDialog::Accepted && hisdatalogNode
+    if (SettingsEditors::hisdatalogRunner(doc, host.dialogParent(), &record, index) == QDialog::Accepted && hisdatalogNode
         && index < hisdatalogNode->childCount())
         hisdatalogNode->child(index)->setText(0, record.sHisdatalogName);
     markModified();
@@ -683,13 +680,13 @@ void ProjectTree::treeItemLDclick(QTreeWidgetItem *item, int column)
     }
 
     // Settings nodes are told apart by identity: their texts change with the language.
-    const struct { QTreeWidgetItem *node; SettingsEditor editor; } editors[] = {
-        {systemParamNode, SystemParamEditor},   {panelStatusNode, PanelStatusEditor},
-        {plcControlNode, PlcControlEditor},     {clockNode, ClockEditor},
-        {fileProtectionNode, FileProtectionEditor},
-        {dataTransferNode, DataTransferEditor}, {bitAlarmNode, BitAlarmEditor},
-        {condAlarmNode, CondAlarmEditor},       {globalMacroNode, GlobalMacroEditor},
-        {initMacroNode, InitMacroEditor},
+    const struct { QTreeWidgetItem *node; SettingsEditors::Editor editor; } editors[] = {
+        {systemParamNode, SettingsEditors::SystemParamEditor},   {panelStatusNode, SettingsEditors::PanelStatusEditor},
+        {plcControlNode, SettingsEditors::PlcControlEditor},     {clockNode, SettingsEditors::ClockEditor},
+        {fileProtectionNode, SettingsEditors::FileProtectionEditor},
+        {dataTransferNode, SettingsEditors::DataTransferEditor}, {bitAlarmNode, SettingsEditors::BitAlarmEditor},
+        {condAlarmNode, SettingsEditors::CondAlarmEditor},       {globalMacroNode, SettingsEditors::GlobalMacroEditor},
+        {initMacroNode, SettingsEditors::InitMacroEditor},
     };
     for (const auto &e : editors) {
         if (item == e.node) {

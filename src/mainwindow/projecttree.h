@@ -1,4 +1,5 @@
 #pragma once
+#include "project/settingseditors.h"
 #include "core/reciperecords.h"
 #include "project/project.h"
 
@@ -26,19 +27,6 @@ public:
 
     ProjectTree(Project &project, TreeHost &host, QObject *parent = nullptr);
     ~ProjectTree() override;
-
-    // The settings editors the tree's nodes open, and the dialogs that edit a recipe or data
-    // log (index: the record's row, -1 for a new record). Each returns its QDialog::DialogCode;
-    // their subsystems install them, each on the block it edits. A node whose editor is not
-    // installed opens nothing.
-    enum SettingsEditor {
-        SystemParamEditor, PanelStatusEditor, PlcControlEditor, ClockEditor, FileProtectionEditor,
-        DataTransferEditor, BitAlarmEditor, CondAlarmEditor, GlobalMacroEditor, InitMacroEditor,
-        SettingsEditorCount
-    };
-    static int (*settingsEditorRunners[SettingsEditorCount])(Project &project, QWidget *parent);
-    static int (*recipeDialogRunner)(Project &project, QWidget *parent, RecipeProperty *record, int index);
-    static int (*hisdatalogDialogRunner)(Project &project, QWidget *parent, HisdatalogProperty *record, int index);
 
     Project &project() const { return doc; }
     QTreeWidget *widget() const { return tree; }
@@ -111,7 +99,7 @@ public:
     void restoreTreeState();
 
     // False when the editor is not installed.
-    bool runSettingsEditor(SettingsEditor editor);
+    bool runSettingsEditor(SettingsEditors::Editor editor);
     // After every edit: the project is modified and the save action available.
     void markModified();
 

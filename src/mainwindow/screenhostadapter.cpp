@@ -4,6 +4,7 @@
 
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
+#include "plc/addresstext.h"
 #include "mainwindow/mygraphicsview.h"
 #include "mainwindow/screenactions.h"
 #include "ui_mainwindow.h"
@@ -144,7 +145,7 @@ void ScreenHostAdapter::enableUngroup() { w->ui->action_split->setEnabled(true);
 
 bool ScreenHostAdapter::checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind)
 {
-    return w->checkAddressEdit(address, label, edit, kind);
+    return AddressText::checkEdit(address, label, edit, kind, w->project->systemParams, w);
 }
 
 QString &ScreenHostAdapter::lastPicturePath() { return w->lastPicturePath; }
@@ -155,19 +156,3 @@ void MainWindow::installEditHost(bool on) { screenActions->installEditHost(on); 
 
 // --- forwards ---
 
-VtlDrawScene *MainWindow::currentDrawScene() const { return screenActions->currentDrawScene(); }
-void MainWindow::createSceneAndView(int orientation, int width, int height)
-{
-    screenActions->createSceneAndView(orientation, width, height);
-}
-void MainWindow::createScreenOfModelSize() { screenActions->createScreenOfModelSize(); }
-void MainWindow::createLogoScreenOfModelSize() { screenActions->createLogoScreenOfModelSize(); }
-void MainWindow::refreshScreenTabs() { screenActions->refreshScreenTabs(); }
-void MainWindow::onScreenChange(int index) { screenActions->onScreenChange(index); }
-void MainWindow::pTabScreenChange(int index) { screenActions->pTabScreenChange(index); }
-void MainWindow::newscreen_property() { screenActions->newscreen_property(); }
-void MainWindow::newswindow_property() { screenActions->newswindow_property(); }
-void MainWindow::MultiCopyDlg() { screenActions->MultiCopyDlg(); }
-void MainWindow::PreviewWindow() { screenActions->PreviewWindow(); }
-int MainWindow::nextItemId() { return project->nextItemId(); }
-bool MainWindow::reserveItemId(int id, bool listIsCurrent) { return project->reserveItemId(id, listIsCurrent); }

@@ -1,6 +1,8 @@
 #include "mainwindow/treehostadapter.h"
 
 #include "mainwindow/mainwindow.h"
+#include "macro/actions/macroactions.h"
+#include "plc/actions/linkactions.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
@@ -38,24 +40,24 @@ void TreeHostAdapter::clearItemFields()
         w->pageMemoryEdit->setText(QString());
 }
 
-void TreeHostAdapter::openLink(const QString &linkText) { w->openLink(linkText); }
+void TreeHostAdapter::openLink(const QString &linkText) { w->linkActions->openLink(linkText); }
 
 void TreeHostAdapter::openProtocol(const QString &linkText, const QString &deviceText)
 {
-    w->openProtocol(linkText, deviceText);
+    w->linkActions->openProtocol(linkText, deviceText);
 }
 
-void TreeHostAdapter::editCurrentLink() { w->tree_Linkproperty(); }
+void TreeHostAdapter::editCurrentLink() { w->linkActions->tree_Linkproperty(); }
 
-void TreeHostAdapter::addProtocol() { w->addProtocol(); }
+void TreeHostAdapter::addProtocol() { w->linkActions->addProtocol(); }
 
-void TreeHostAdapter::openCurrentProtocol() { w->openCurProtocol(); }
+void TreeHostAdapter::openCurrentProtocol() { w->linkActions->openCurProtocol(); }
 
-void TreeHostAdapter::deleteProtocol() { w->delProtocol(); }
+void TreeHostAdapter::deleteProtocol() { w->linkActions->delProtocol(); }
 
-void TreeHostAdapter::addMacro() { w->slotAddMacro(); }
+void TreeHostAdapter::addMacro() { w->macroActions->slotAddMacro(); }
 
-void TreeHostAdapter::openMacroEditor() { w->slotOpenMacro(); }
+void TreeHostAdapter::openMacroEditor() { w->macroActions->slotOpenMacro(); }
 
 // --- the main window's side of the tree ---
 
@@ -95,8 +97,3 @@ void MainWindow::wireTreeActions()
 
 // --- forwards ---
 
-void MainWindow::clearTree() { treeActions->clearTree(); }
-void MainWindow::refreshScreenTree() { treeActions->refreshScreenTree(); }
-void MainWindow::reTree_ScreenAndWindow() { treeActions->reTree_ScreenAndWindow(); }
-void MainWindow::openPro_reTreeCtl() { treeActions->openPro_reTreeCtl(); }
-void MainWindow::addItemToTree(QGraphicsItem *item) { screenActions->addItemToTree(item); }

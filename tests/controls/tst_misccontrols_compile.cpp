@@ -2,7 +2,6 @@
 // records they write, the pictures the GIF and the flow block get, and what is drawn into the
 // screen's background instead.
 #include "compiler/compilefixture.h"
-#include "compiler/compilewindow.h"
 #include "controls/animation/animationitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
@@ -17,6 +16,7 @@
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
+#include "project/pictureexport.h"
 
 namespace {
 
@@ -190,8 +190,9 @@ void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()
 
 void TstMiscControlsCompile::packedKeyAndGifPictures()
 {
-    CompileWindow f;
-    ProjectInfo &info = *(f.w.project->projectInfo = new ProjectInfo);
+    CompileFixture f;
+    ProjectInfo &info = *(f.project.projectInfo = new ProjectInfo);
+    PictureExport pictures(f.project);
     info.sProjectName = QStringLiteral("Line1");
     const QString png = f.env.path(QStringLiteral("key.png"));
     QImage image(6, 6, QImage::Format_RGB32);
@@ -205,19 +206,19 @@ void TstMiscControlsCompile::packedKeyAndGifPictures()
     key.params.keyPicture = png;
     QMap<QString, QString> renames;
     // A key that shows no picture packs none.
-    f.w.collectItemPictures(&key, renames);
+    pictures.collectItemPictures(&key, renames);
     QCOMPARE(key.params.keyPicture, png);
     key.params.usePicture = true;
-    f.w.collectItemPictures(&key, renames);
+    pictures.collectItemPictures(&key, renames);
     QVERIFY2(key.params.keyPicture.startsWith(QStringLiteral("Picture/Line1/")), qPrintable(key.params.keyPicture));
     QStaticPictureItem gif;
     gif.addToGroup(new QRectItem(QRectF(0, 0, 30, 20), nullptr));
     gif.para.gifPath = gifPath;
-    f.w.collectItemPictures(&gif, renames);
+    pictures.collectItemPictures(&gif, renames);
     QVERIFY2(gif.para.gifPath.endsWith(QStringLiteral(".gif")) && gif.para.gifPath.startsWith(QStringLiteral("Picture/Line1/")),
              qPrintable(gif.para.gifPath));
-    f.w.restoreItemPictures(&key, renames);
-    f.w.restoreItemPictures(&gif, renames);
+    pictures.restoreItemPictures(&key, renames);
+    pictures.restoreItemPictures(&gif, renames);
     QCOMPARE(key.params.keyPicture, png);
     QCOMPARE(gif.para.gifPath, gifPath);
 }

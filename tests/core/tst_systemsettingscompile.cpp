@@ -96,7 +96,8 @@ void TestSystemSettingsCompile::failureRowsFromCompileThread()
     OpenProject p;
     p.w.project->systemSettings->vUserPWD[4] = "12x";
     bool result = true;
-    QThread *thread = QThread::create([&result] { result = pwnd->project->systemSettings->compile(); });
+    SystemSettings *settings = p.w.project->systemSettings;
+    QThread *thread = QThread::create([&result, settings] { result = settings->compile(); });
     thread->start();
     QVERIFY(thread->wait(10000));
     delete thread;

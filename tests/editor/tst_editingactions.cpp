@@ -610,7 +610,7 @@ void TestEditingActions::createControlAndPlace()
     QCOMPARE(VtlDrawTool::currentType, 0);
     QVERIFY(!actions->pendingControl());
 
-    ItemDialogs::setControlDialog(10, [&runs](QGraphicsItem *item, QWidget *) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(10, [&runs](QGraphicsItem *item, Project &, QWidget *) -> QGraphicsItem * {
         ++runs;
         if (item)
             return nullptr;
@@ -681,7 +681,7 @@ void TestEditingActions::propertyDialogReplacesItem()
     const QRectF oldRect = old->sceneBoundingRect();
     const double oldZ = old->zValue();
     // A switch's dialog builds its new switch where the old one is.
-    ItemDialogs::setControlDialog(10, [](QGraphicsItem *item, QWidget *) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(10, [](QGraphicsItem *item, Project &, QWidget *) -> QGraphicsItem * {
         if (!item)
             return nullptr;
         auto *s = new SwitchItem;
@@ -721,7 +721,7 @@ void TestEditingActions::shapeDialogs()
     QGraphicsItem *rect = add(rectAt({10, 10, 40, 20}));
     rect->setFlag(QGraphicsItem::ItemIsMovable, false);
     bool accept = false;
-    ItemDialogs::setShapeEditor(ItemDialogs::FillShape, [&accept](QGraphicsItem *copy, QWidget *) {
+    ItemDialogs::setShapeEditor(ItemDialogs::FillShape, [&accept](QGraphicsItem *copy, Project &, QWidget *) {
         dynamic_cast<QRectItem *>(copy)->setBackColor(Qt::red);
         return accept;
     });
@@ -750,7 +750,7 @@ void TestEditingActions::shapeDialogs()
     access.nShowLevel = 4;
     rounded->setSecurityInfo(access);
     add(rounded);
-    ItemDialogs::setShapeDialog(ItemDialogs::RoundedRectShape, [](QGraphicsItem *, QWidget *) -> QGraphicsItem * {
+    ItemDialogs::setShapeDialog(ItemDialogs::RoundedRectShape, [](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
         auto *plain = new QRoundedRect;
         plain->setRect(QRectF(0, 0, 10, 10));
         return plain;

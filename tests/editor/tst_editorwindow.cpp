@@ -13,6 +13,7 @@
 #include "items/qarcitem.h"
 #include "items/qrectbasicitem.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/screenactions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -83,7 +84,7 @@ void TestEditorWindow::initTestCase()
     });
     Startup::registerMetaTypes();
     w = new MainWindow;
-    w->createSceneAndView(0, 800, 480);
+    w->screenActions->createSceneAndView(0, 800, 480);
     w->screenActions->currentSceneIndex = 0;
     scene = w->project->sceneList.first();
     view = w->editView;
@@ -116,7 +117,7 @@ void TestEditorWindow::toolboxButtonCreatesAndPlaces()
 {
     int runs = 0;
     QWidget *parent = nullptr;
-    ItemDialogs::setControlDialog(10, [&](QGraphicsItem *, QWidget *dialogParent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(10, [&](QGraphicsItem *, Project &, QWidget *dialogParent) -> QGraphicsItem * {
         ++runs;
         parent = dialogParent;
         auto *s = new SwitchItem;

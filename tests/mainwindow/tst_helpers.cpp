@@ -1,4 +1,7 @@
-// The main window's helpers and the help lookup through the help library.
+// The studio's small helpers, the message panel from any thread, and the help lookup through
+// the help library.
+#include "compiler/compilefiles.h"
+#include "core/filewrite.h"
 #include "core/globals.h"
 #include "mainwindow/helptopic.h"
 #include "mainwindow/mainwindow.h"
@@ -76,15 +79,14 @@ void TestHelpers::setModifiedEnablesSave()
 void TestHelpers::writeToFile()
 {
     TestEnv env;
-    MainWindow w;
     const QString file = env.path("out.bin");
-    QVERIFY(w.writeToFile("abcdef", 6, file, true));
-    QVERIFY(w.writeToFile("gh", 2, file, false));
+    QVERIFY(writeBytesToFile("abcdef", 6, file, true));
+    QVERIFY(writeBytesToFile("gh", 2, file, false));
     QCOMPARE(readFile(file), QByteArray("abcdefgh"));
     // Truncating leaves exactly the new bytes of a longer file.
-    QVERIFY(w.writeToFile("xy", 2, file, true));
+    QVERIFY(writeBytesToFile("xy", 2, file, true));
     QCOMPARE(readFile(file), QByteArray("xy"));
-    QVERIFY(!w.writeToFile("xy", 2, env.path("missing/folder/out.bin"), true));
+    QVERIFY(!writeBytesToFile("xy", 2, env.path("missing/folder/out.bin"), true));
 }
 
 void TestHelpers::modelFamily_data()
@@ -108,13 +110,12 @@ void TestHelpers::modelFamily()
 {
     QFETCH(QString, model);
     QFETCH(int, family);
-    QCOMPARE(MainWindow::modelFamily(model), family);
+    QCOMPARE(Project::modelFamily(model), family);
 }
 
 void TestHelpers::deleteFilesKeepsFolders()
 {
     TestEnv env;
-    MainWindow w;
     const QString root = env.path("compile");
     QVERIFY(writeFile(root + "/a.dat", "1"));
     QVERIFY(writeFile(root + "/sub/b.dat", "2"));
@@ -124,7 +125,7 @@ void TestHelpers::deleteFilesKeepsFolders()
     // A link into another folder is removed as a link; the files behind it stay.
     QVERIFY(writeFile(env.path("elsewhere/keep.dat"), "5"));
     QVERIFY(QFile::link(env.path("elsewhere"), root + "/link"));
-    w.deleteFilesInFolder(QFileInfo(root));
+    CompileFiles::removeFilesBelow(root);
     QVERIFY(QFileInfo(root + "/sub/deeper").isDir());
     QVERIFY(QFileInfo(root + "/empty").isDir());
     QVERIFY(!QFile::exists(root + "/a.dat"));
@@ -138,7 +139,7 @@ void TestHelpers::sendInformationFromAnotherThread()
 {
     TestEnv env;
     MainWindow w;
-    QThread *worker = QThread::create([&w] { w.sendInformation("from the compile", MSG_ERROR); });
+    QThread *worker = QThread::create([&w] { emit w.project->message("from the compile", MSG_ERROR); });
     worker->start();
     worker->wait();
     delete worker;
@@ -146,7 +147,7 @@ void TestHelpers::sendInformationFromAnotherThread()
     QTRY_COMPARE(w.messageTable->rowCount(), 1);
     QCOMPARE(w.messageTable->item(0, 0)->text(), QString("from the compile"));
     QCOMPARE(w.messageTable->item(0, 0)->foreground().color(), QColor(255, 0, 0));
-    w.sendInformation("at once", MSG_INFO);
+    emit w.project->message("at once", MSG_INFO);
     QCOMPARE(w.messageTable->rowCount(), 2);
 }
 

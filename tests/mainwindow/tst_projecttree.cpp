@@ -12,6 +12,7 @@
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
+#include "project/projectactions.h"
 #include "project/projectfile.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screendialogs.h"
@@ -746,7 +747,7 @@ void TestProjectTree::openedScreensPushUndoSteps()
         QVERIFY(ProjectFile::write(*writer.project, file, 1));
     }
     MainWindow w;
-    w.createopenprodlg(file);
+    w.projectActions->createopenprodlg(file);
     QVERIFY(!w.project->noProject);
     QCOMPARE(w.project->sceneList.size(), 1);
     VtlDrawScene *scene = w.project->sceneList.first();

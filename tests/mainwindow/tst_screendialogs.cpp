@@ -380,7 +380,7 @@ void TestScreenDialogs::recipeDeleteUndoReinserts()
     QCOMPARE(childTexts(t.hisdatalogNode), QStringList{"Log"});
 
     // Creation: one record at most, a cancelled dialog adds nothing.
-    ProjectTree::recipeDialogRunner = [](Project &, QWidget *, RecipeProperty *r, int) { r->sRecipeName = "New"; return int(QDialog::Accepted); };
+    SettingsEditors::recipeRunner = [](Project &, QWidget *, RecipeProperty *r, int) { r->sRecipeName = "New"; return int(QDialog::Accepted); };
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     t.handleCreateRecipe();
@@ -390,7 +390,7 @@ void TestScreenDialogs::recipeDeleteUndoReinserts()
     t.handleCreateRecipe();
     QCOMPARE(childTexts(t.recipeNode), QStringList{"New"});
     QCOMPARE(f.project.lastRecipe.sRecipeName, QString("New"));
-    ProjectTree::recipeDialogRunner = nullptr;
+    SettingsEditors::recipeRunner = nullptr;
 }
 
 void TestScreenDialogs::macroTableAppliesOnOk()

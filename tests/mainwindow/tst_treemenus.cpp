@@ -139,9 +139,9 @@ private slots:
     {
         VtlDialogs::setBoxAnswerer({});
         VtlDialogs::setDialogAnswerer({});
-        ProjectTree::recipeDialogRunner = nullptr;
-        ProjectTree::hisdatalogDialogRunner = nullptr;
-        for (auto &runner : ProjectTree::settingsEditorRunners)
+        SettingsEditors::recipeRunner = nullptr;
+        SettingsEditors::hisdatalogRunner = nullptr;
+        for (auto &runner : SettingsEditors::runners)
             runner = nullptr;
         englishUi = false;
     }
@@ -349,7 +349,7 @@ void TestTreeMenus::recipeMenuOpensAndDeletes()
     f.t.openPro_reTreeCtl();
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    ProjectTree::recipeDialogRunner = [](Project &project, QWidget *, RecipeProperty *r, int index) {
+    SettingsEditors::recipeRunner = [](Project &project, QWidget *, RecipeProperty *r, int index) {
         // The dialog edits the project's own record.
         if (r != &project.systemSettings->vRecipe[index])
             return int(QDialog::Rejected);
@@ -372,7 +372,7 @@ void TestTreeMenus::recipeMenuOpensAndDeletes()
     QCOMPARE(f.p.undoStack->count(), 1);
 
     // By double click; a cancelled dialog keeps the name but still marks the project modified.
-    ProjectTree::recipeDialogRunner = [](Project &, QWidget *, RecipeProperty *r, int) {
+    SettingsEditors::recipeRunner = [](Project &, QWidget *, RecipeProperty *r, int) {
         r->sRecipeName = "Lost";
         return int(QDialog::Rejected);
     };
@@ -390,12 +390,12 @@ void TestTreeMenus::doubleClickEditors()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     static QList<int> ran;
     ran.clear();
-    ProjectTree::settingsEditorRunners[ProjectTree::SystemParamEditor] = [](Project &, QWidget *) { ran << 0; return 0; };
-    ProjectTree::settingsEditorRunners[ProjectTree::ClockEditor] = [](Project &, QWidget *) { ran << 3; return 0; };
-    ProjectTree::settingsEditorRunners[ProjectTree::DataTransferEditor] = [](Project &, QWidget *) { ran << 5; return 0; };
-    ProjectTree::settingsEditorRunners[ProjectTree::CondAlarmEditor] = [](Project &, QWidget *) { ran << 7; return 0; };
-    ProjectTree::settingsEditorRunners[ProjectTree::GlobalMacroEditor] = [](Project &, QWidget *) { ran << 8; return 0; };
-    ProjectTree::settingsEditorRunners[ProjectTree::InitMacroEditor] = [](Project &, QWidget *) { ran << 9; return 0; };
+    SettingsEditors::runners[SettingsEditors::SystemParamEditor] = [](Project &, QWidget *) { ran << 0; return 0; };
+    SettingsEditors::runners[SettingsEditors::ClockEditor] = [](Project &, QWidget *) { ran << 3; return 0; };
+    SettingsEditors::runners[SettingsEditors::DataTransferEditor] = [](Project &, QWidget *) { ran << 5; return 0; };
+    SettingsEditors::runners[SettingsEditors::CondAlarmEditor] = [](Project &, QWidget *) { ran << 7; return 0; };
+    SettingsEditors::runners[SettingsEditors::GlobalMacroEditor] = [](Project &, QWidget *) { ran << 8; return 0; };
+    SettingsEditors::runners[SettingsEditors::InitMacroEditor] = [](Project &, QWidget *) { ran << 9; return 0; };
 
     // A cancelled editor still leaves the project modified.
     f.clearModified();

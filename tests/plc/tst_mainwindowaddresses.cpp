@@ -5,6 +5,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
+#include "plc/actions/linkactions.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
 #include "plc/actions/displayaddressuse.h"
@@ -115,7 +116,7 @@ void TestMainWindowAddresses::linkCommandsOnTheTree()
     // Deleting the current device entry takes it out of the tree.
     VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Yes); });
     w.projectTree->setCurrentItem(s7);
-    w.delProtocol();
+    w.linkActions->delProtocol();
     QCOMPARE(com1->childCount(), 1);
     QVERIFY(w.ui->action_save->isEnabled());
 
@@ -127,7 +128,7 @@ void TestMainWindowAddresses::linkCommandsOnTheTree()
         return d.result();
     });
     w.projectTree->setCurrentItem(com1);
-    w.addProtocol();
+    w.linkActions->addProtocol();
     QCOMPARE(com1->childCount(), 2);
     QCOMPARE(com1->child(1)->text(0), QString("M2"));
     QVERIFY(!com1->child(1)->icon(0).isNull());
@@ -135,7 +136,7 @@ void TestMainWindowAddresses::linkCommandsOnTheTree()
 
     // Editing the current device entry renames it.
     w.projectTree->setCurrentItem(com1->child(0));
-    w.openCurProtocol();
+    w.linkActions->openCurProtocol();
     QCOMPARE(com1->child(0)->text(0), QString("P9"));
     QCOMPARE(w.project->systemParams->plcLinks[0].protocols[0].sDeviceName, QString("P9"));
 }

@@ -1,6 +1,7 @@
-// The studio and the simulator end to end: the studio compiles a project with a real switch
-// into the program folder, and the runtime started there loads it (no damaged-project
-// screen), and a touch on the switch sets its bit and changes the pixels of its lamp; a
+// The studio and the simulator end to end, with no main window: a project with a real switch
+// and a lamp is saved and opened again into a second project, which compiles into the
+// program folder; the runtime started there loads it (no damaged-project screen), and a
+// touch on the switch sets its bit and changes the pixels of its lamp; a
 // number display, a meter and a trend compiled the same way load, and the display reads
 // its word as the runtime counts the words of its data type.
 #include "compiler/compilefixture.h"
@@ -8,10 +9,12 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
+#include "core/projectinfo.h"
 #include "format/datadisplay.h"
 #include "items/qelipseitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
+#include "project/projectfile.h"
 
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_state.h"
@@ -191,14 +194,47 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
 void TstSimStudio::compiledSwitchRunsInTheSimulator()
 {
     CompileFixture f;
-    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
-    CompileFixture::addBackground(scene, QColor(0, 0, 255));
-    SwitchItem *s = lampSwitch(false);
-    scene->addItem(s);
-    s->setPos(100, 50);
-    SwitchItem *lamp = lampSwitch(true);
-    scene->addItem(lamp);
-    lamp->setPos(300, 50);
+    QVERIFY(f.env.copyFromProgramDir(QStringLiteral("model.dat")));
+    const QString file = f.env.path(QStringLiteral("plant.sm"));
+    {
+        // Made, edited and saved as a document of its own.
+        Project original;
+        original.systemParams = new SystemParams(f.params);
+        original.systemSettings = new SystemSettings(f.settings);
+        original.projectInfo = new ProjectInfo;
+        original.projectInfo->sProjectName = QStringLiteral("plant");
+        original.noProject = false;
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("画面1");
+        scene->sceneNumber = QStringLiteral("000");
+        scene->setScreenRect(QRectF(0, 0, 480, 272));
+        original.addScene(scene);
+        // A shape of the project's own, which the file keeps.
+        auto *back = new QRectItem(QRectF(0, 0, 480, 272), nullptr);
+        back->setBackColor(QColor(0, 0, 255));
+        back->setLineType(0);
+        scene->addItem(back);
+        SwitchItem *made = lampSwitch(false);
+        scene->addItem(made);
+        made->setPos(100, 50);
+        SwitchItem *madeLamp = lampSwitch(true);
+        scene->addItem(madeLamp);
+        madeLamp->setPos(300, 50);
+        QVERIFY(ProjectFile::write(original, file, 1));
+    }
+    // The compile's project is a second one, opened from that file.
+    QVERIFY(ProjectFile::read(f.project, file));
+    QCOMPARE(f.project.sceneList.size(), 1);
+    QList<SwitchItem *> switches;
+    for (QGraphicsItem *item : f.project.sceneList.first()->topLevelItems()) {
+        if (auto *sw = dynamic_cast<SwitchItem *>(item))
+            switches << sw;
+    }
+    QCOMPARE(switches.size(), 2);
+    std::sort(switches.begin(), switches.end(), [](SwitchItem *a, SwitchItem *b) { return a->x() < b->x(); });
+    SwitchItem *s = switches.at(0);
+    SwitchItem *lamp = switches.at(1);
+    f.project.saved = true;
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     const QRect r = s->sceneBoundingRect().toAlignedRect();

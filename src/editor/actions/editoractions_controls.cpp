@@ -54,7 +54,7 @@ void EditorActions::createControlByDialog(int kind)
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(kind);
     if (!run)
         return;
-    QGraphicsItem *built = run(nullptr, m_host.dialogParent());
+    QGraphicsItem *built = run(nullptr, m_project, m_host.dialogParent());
     QGraphicsItem *copy = nullptr;
     if (built)
         ItemTools::cloneItem(copy, built);

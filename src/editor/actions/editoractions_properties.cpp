@@ -109,7 +109,7 @@ void EditorActions::openShapeDialog(QGraphicsItem *item)
         ItemTools::cloneItem(copy, item);
         if (!copy)
             return;
-        if (edit(copy, m_host.dialogParent()))
+        if (edit(copy, m_project, m_host.dialogParent()))
             m_project.undoStack->push(new ModifyBaseItemCommand(sceneOf(item), item, copy));
         else
             delete copy;
@@ -118,7 +118,7 @@ void EditorActions::openShapeDialog(QGraphicsItem *item)
         const ItemDialogs::Builder run = ItemDialogs::shapeDialog(form);
         if (!run)
             return;
-        QGraphicsItem *built = run(item, m_host.dialogParent());
+        QGraphicsItem *built = run(item, m_project, m_host.dialogParent());
         if (built)
             applyEditedItem(item, built);
         delete built;
@@ -158,7 +158,7 @@ void EditorActions::openControlDialog(QGraphicsItem *item)
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(k);
     if (!run)
         return;
-    QGraphicsItem *built = run(item, m_host.dialogParent());
+    QGraphicsItem *built = run(item, m_project, m_host.dialogParent());
     if (built)
         applyEditedItem(item, built);
     delete built;
