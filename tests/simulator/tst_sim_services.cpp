@@ -707,6 +707,40 @@ SIM_TEST(sampling_reads_curves_plc_entries_and_trigger_bits) {
   (void)project;
 }
 
+SIM_TEST(sampling_restarts_an_internal_data_group_on_its_trigger_bit) {
+  fx_screen s;
+  fx_control group = {KIND_DATA_GROUP, 10, 10, 200, 100, {kBack}};
+  group.bytes = join({i32(CTL_GROUP_TOTAL_WORDS, 4), i32(CTL_GROUP_MODE, 1), addr(CTL_GROUP_ADDR, 0, 'W', 400),
+                      addr(CTL_GROUP_TRIGGER_ADDR, 0, 'B', 20), addr(CTL_GROUP_LENGTH_ADDR, 0, 'W', 410)});
+  s.controls.push_back(group);
+  write_screens({s});
+  runtime_init();
+  for (int i = 0; i < 8; ++i) rt.memory.internal_words_w[400 + i] = (uint16_t)(100 + i);
+  rt.memory.internal_words_w[410] = 4;
+  sampling_round();  // the first round on the screen: the bit is 0, the buffer stays empty
+  CHECK_EQ(rt.controls.data_group_count, 0);
+  rt.memory.internal_bits[20] = 1;
+  sampling_round();
+  CHECK_EQ(rt.controls.data_group_count, 4);
+  CHECK_EQ(rt.controls.data_group[3], 103);
+  // the length address sets the word count; the next rising edge copies that many
+  rt.memory.internal_words_w[410] = 6;
+  rt.memory.internal_bits[20] = 0;
+  sampling_round();
+  rt.memory.internal_bits[20] = 1;
+  sampling_round();
+  CHECK_EQ(rt.controls.data_group_count, 6);
+  CHECK_EQ(rt.controls.data_group[5], 105);
+  // a length past the buffer and past word 4095 is cut
+  put_addr(rt.screens.control[0].rec + CTL_GROUP_ADDR, 0, 'W', 4090);
+  rt.memory.internal_words_w[410] = 30000;
+  rt.memory.internal_bits[20] = 0;
+  sampling_round();
+  rt.memory.internal_bits[20] = 1;
+  sampling_round();
+  CHECK_EQ(rt.controls.data_group_count, 6);
+}
+
 SIM_TEST(data_transmission_records_as_the_studio_compiles_them) {
   studio_project p;
   studio_data_trans t;

@@ -207,6 +207,13 @@ void control_values_refresh(void) {
           break;
         default:
           if (typed_kind(c.kind)) ok = typed_value(device, n, words == 2 ? 1 : 0, &v);
+          // a data group whose length comes from an address takes it as its word count
+          if (ok && c.kind == KIND_DATA_GROUP && at == CTL_GROUP_LENGTH_ADDR && ctl_i32(c, CTL_GROUP_MODE) == 1 &&
+              (int16_t)ctl_u16(c, CTL_GROUP_WORKING_WORDS) != (int16_t)v) {
+            put_le16(c.rec + CTL_GROUP_WORKING_WORDS, (uint16_t)v);
+            rt.comm.group_next = 0;
+            rt.comm.group_reply_pos = 0;
+          }
           break;
       }
       if (ok) put_le_double(a + CADDR_VALUE, v);
