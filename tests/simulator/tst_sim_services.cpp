@@ -871,6 +871,28 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
   CHECK_EQ(rt.memory.internal_words_w[208], 5);
   CHECK_EQ(rt.memory.internal_words_w[209], 6);
   CHECK_EQ(rt.datatrans.read_done[2], 1);
+  // Damaged records: blocks that run past the 4096 elements or start below 0 copy nothing.
+  rt.memory.com_queue_count[0] = 0;
+  uint8_t before[sizeof rt.memory];
+  memcpy(before, &rt.memory, sizeof before);
+  const int32_t starts[] = {4000, -1, INT32_MIN, 4095};
+  for (int32_t at : starts)
+    for (int type = 0; type < 3; ++type) {
+      e0[4] = (uint8_t)type;
+      e0[8] = 0xFF;
+      e0[9] = 0x7F;  // 32767 elements
+      put_addr(e0 + 48, 0, type == 0 ? 'B' : 'W', at);
+      put_addr(e0 + 84, 0, type == 0 ? 'B' : 'Z', 0);
+      data_trans_copy_bits(0);
+      data_trans_copy_words(0);
+      data_trans_copy_dwords(0);
+      put_addr(e0 + 48, 0, type == 0 ? 'B' : 'W', 0);
+      put_addr(e0 + 84, 0, type == 0 ? 'B' : 'Z', at);
+      data_trans_copy_bits(0);
+      data_trans_copy_words(0);
+      data_trans_copy_dwords(0);
+    }
+  CHECK(memcmp(before, &rt.memory, sizeof before) == 0);
 }
 
 // The operator's road on one screen: a word switch writes LW0, a display of LW0 follows
