@@ -2,6 +2,7 @@
 #include "core/addresscontext.h"
 #include "core/sysfilescompiler.h"
 #include "core/systemsettings.h"
+#include "format/curve.h"
 
 void SysFilesCompiler::compileClock()
 {
@@ -50,13 +51,13 @@ void SysFilesCompiler::compileDataTrans()
     for (int i = 0; i < count; ++i) {
         DataTransProperty &entry = settings.vDataTrans[i];
         const LeBuffer record = area.sub(i * CompiledDataTransArea::kRecordSize, CompiledDataTransArea::kRecordSize);
-        record.putU8(3, quint32(entry.nTriggerType));
-        record.putU8(4, quint32(entry.nDataType));
-        record.putI16(6, entry.nTimeInterval);
-        record.putI16(8, entry.nDataLen);
-        record.putAddr(12, compileAddr(entry.sTriggerAddr, 0, 12));
-        record.putAddr(48, compileAddr(entry.sSrcAddr, 0, 9));
-        record.putAddr(84, compileAddr(entry.sDestAddr, 0, 9));
+        record.putU8(TRANS_TRIGGER_TYPE, quint32(entry.nTriggerType));
+        record.putU8(TRANS_DATA_TYPE, quint32(entry.nDataType));
+        record.putI16(TRANS_INTERVAL, entry.nTimeInterval);
+        record.putI16(TRANS_LENGTH, entry.nDataLen);
+        record.putAddr(TRANS_TRIGGER_ADDR, compileAddr(entry.sTriggerAddr, 0, 12));
+        record.putAddr(TRANS_SOURCE_ADDR, compileAddr(entry.sSrcAddr, 0, 9));
+        record.putAddr(TRANS_TARGET_ADDR, compileAddr(entry.sDestAddr, 0, 9));
     }
     if (total > count)
         warn(tr("数据传输最多%1条：第%2至%3条未编译！").arg(count).arg(count + 1).arg(total));

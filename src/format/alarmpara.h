@@ -24,6 +24,16 @@ enum {
   ALARMPARA_COND_UPLOAD = 8876
 };
 
+/* The headers of the two blocks: the compiled address of the alarms' first bit or word. */
+enum {
+  ALARMPARA_BIT_MODE = 3,           /* 0 bits of a bit device, 1 bits of words, 2 a number */
+  ALARMPARA_HEADER_ADDR = 8,        /* compiled address (both blocks) */
+  ALARMPARA_COND_ENABLED = 0,
+  ALARMPARA_COND_COUNT = 1,         /* u8 */
+  ALARMPARA_COND_LEVELS = 20,       /* four 64-byte level blocks in a record */
+  ALARMPARA_COND_DATA_TYPE = 1      /* u8 in the first level block: the value's data type */
+};
+
 VTL_FORMAT_ASSERT(ALARMPARA_BIT_RECORDS + ALARMPARA_BIT_CAPACITY * ALARMPARA_BIT_RECORD_SIZE + 4 == ALARMPARA_COND_BLOCK,
                   "the bit block is 38960 bytes");
 VTL_FORMAT_ASSERT(ALARMPARA_BIT_BLOCK + ALARMPARA_BIT_BLOCK_SIZE == ALARMPARA_COND_BLOCK, "bit block size");

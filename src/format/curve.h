@@ -17,7 +17,8 @@ enum {
 
 /* A curve record (52 bytes). */
 enum {
-  CURVE_REC_DATA_TYPE = 1,         /* 0 s16, 1 s32, 2 u16, 3 u32, 4 bcd16, 5 bcd32, 6 float */
+  CURVE_REC_REQUEST = 0,           /* u8: sample once (the runtime clears it) */
+  CURVE_REC_DATA_TYPE = 1,         /* 0 u16, 1 u32, 2 s16, 3 s32, 4 bcd16, 5 bcd32, 6 float */
   CURVE_REC_CHANNELS = 2,
   CURVE_REC_SCENE = 3,
   CURVE_REC_CONTROL = 4,           /* control within its screen, compile order */
@@ -26,19 +27,22 @@ enum {
   CURVE_REC_READ_ADDR = 16         /* compiled address */
 };
 
-/* A data-transfer record (120 bytes). */
+/* A data-transfer record (120 bytes). Bytes 0 to 2 are the runtime's. */
 enum {
-  TRANS_TRIGGER_TYPE = 3,
-  TRANS_DATA_TYPE = 4,
+  TRANS_TRIGGER_NOW = 0,           /* runtime: the trigger bit this pass */
+  TRANS_TRIGGER_LAST = 1,          /* runtime: the trigger bit the pass before */
+  TRANS_PASSES = 2,                /* runtime: passes of a periodic transfer */
+  TRANS_TRIGGER_TYPE = 3,          /* 0 periodic, 1 rising edge of the trigger bit */
+  TRANS_DATA_TYPE = 4,             /* 0 bits, 1 16-bit words, 2 32-bit words */
   TRANS_INTERVAL = 6,              /* i16 */
-  TRANS_LENGTH = 8,                /* i16 */
-  TRANS_SOURCE_ADDR = 12,
-  TRANS_TARGET_ADDR = 48,
-  TRANS_TRIGGER_ADDR = 84
+  TRANS_LENGTH = 8,                /* i16: bits or words */
+  TRANS_TRIGGER_ADDR = 12,
+  TRANS_SOURCE_ADDR = 48,
+  TRANS_TARGET_ADDR = 84
 };
 
 VTL_FORMAT_ASSERT(CURVE_RECORDS + CURVE_WRITTEN_CAPACITY * CURVE_RECORD_SIZE <= CURVE_DATA_TRANS_COUNT, "curves end before 500");
 VTL_FORMAT_ASSERT(CURVE_REC_READ_ADDR + 36 == CURVE_RECORD_SIZE, "the read address ends a curve record");
-VTL_FORMAT_ASSERT(TRANS_TRIGGER_ADDR + 36 == CURVE_DATA_TRANS_SIZE, "the trigger address ends a transfer");
+VTL_FORMAT_ASSERT(TRANS_TARGET_ADDR + 36 == CURVE_DATA_TRANS_SIZE, "the destination address ends a transfer");
 
 #endif

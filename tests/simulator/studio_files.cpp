@@ -5,9 +5,11 @@
 #include "core/sysfilescompiler.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "format/curve.h"
 
 #include <QDateTime>
 #include <cstdio>
+#include <cstring>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -22,7 +24,29 @@ void quiet(QtMsgType type, const QMessageLogContext &, const QString &text) {
   if (type != QtDebugMsg) fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-bool compile_into(const studio_project &p, const QString &folder) {
+PlcAddress internal_address(const std::string &text) {
+  const QString t = QString::fromStdString(text).toUpper();
+  PlcAddress a;
+  a.sShowAddr = t;
+  if (t.startsWith(QLatin1String("LB"))) {
+    a.sRegName = QStringLiteral("LB");
+    a.bWordAddr = 0;
+    a.sAddrNum = t.mid(2);
+  } else if (t.startsWith(QLatin1String("RWI"))) {
+    a.sRegName = QStringLiteral("RWI");
+    a.nRegIndex = 2;
+    a.bWordAddr = 1;
+    a.sAddrNum = t.mid(3);
+  } else {
+    a.sRegName = QStringLiteral("LW");
+    a.nRegIndex = 1;
+    a.bWordAddr = 1;
+    a.sAddrNum = t.mid(2);
+  }
+  return a;
+}
+
+bool compile_into(const studio_project &p, const QString &folder, CompiledDataTransArea *trans_out = nullptr) {
   qInstallMessageHandler(quiet);  // the compile's traces would bury the test's own lines
   SystemSettings settings;
   SystemParams params;
@@ -50,20 +74,50 @@ bool compile_into(const studio_project &p, const QString &folder) {
     params.plcLinks.append(link);
   }
   addresses.links = params.plcLinks;
+  for (const studio_data_trans &t : p.data_trans) {
+    DataTransProperty d;
+    d.nDataType = t.data_type;
+    d.nDataLen = t.length;
+    d.nTriggerType = t.trigger;
+    d.nTimeInterval = t.interval;
+    d.sTriggerAddr = internal_address(t.trigger_addr);
+    d.sSrcAddr = internal_address(t.source);
+    d.sDestAddr = internal_address(t.target);
+    settings.vDataTrans.append(d);
+  }
   QStringList scenes;
   for (int i = 0; i < p.screens; ++i) scenes << QStringLiteral("screen %1").arg(i);
   settings.sFirstScene = QStringLiteral("screen %1").arg(p.start_screen);
   SysFilesCompiler c(settings, params, image, dataTrans, addresses, folder, [](const QString &, MSG_TYPE) {});
   c.sceneNames = scenes;
   c.now = [] { return QDateTime(QDate(2026, 12, 16), QTime(10, 15, 30)); };
-  return c.compile();
+  const bool ok = c.compile();
+  if (trans_out) *trans_out = dataTrans;
+  return ok;
 }
 
 }  // namespace
 
 bool studio_write_system_files(const studio_project &project) {
   QDir().mkpath(QStringLiteral("compile"));
-  return compile_into(project, QDir::current().filePath(QStringLiteral("compile")));
+  CompiledDataTransArea trans;
+  if (!compile_into(project, QDir::current().filePath(QStringLiteral("compile")), &trans)) return false;
+  if (project.data_trans.empty()) return true;
+  // Curve.dat as the compile's file step writes it: no curves, then the transmissions.
+  const int n = qMin<int>(trans.count, int(CURVE_DATA_TRANS_CAPACITY));
+  QByteArray bytes(CURVE_DATA_TRANS + int(CURVE_DATA_TRANS_SIZE) * n, '\0');
+  bytes[CURVE_DATA_TRANS_COUNT] = char(n);
+  std::memcpy(bytes.data() + CURVE_DATA_TRANS, trans.records.constData(), size_t(n) * CURVE_DATA_TRANS_SIZE);
+  QFile f(QStringLiteral("compile/Curve.dat"));
+  return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+std::vector<uint8_t> studio_data_trans_records(const studio_project &project) {
+  QTemporaryDir dir;
+  CompiledDataTransArea trans;
+  if (!dir.isValid() || !compile_into(project, dir.path(), &trans)) return {};
+  const QByteArray used = trans.records.left(int(trans.count) * int(CURVE_DATA_TRANS_SIZE));
+  return std::vector<uint8_t>(used.begin(), used.end());
 }
 
 std::vector<uint8_t> studio_syspara(const studio_project &project) {

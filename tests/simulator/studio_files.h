@@ -15,6 +15,16 @@ struct studio_link {
   int baud = 9600;
 };
 
+// A data transmission as the settings dialog leaves it: internal addresses as typed
+// ("LB5", "LW100", "RWI3").
+struct studio_data_trans {
+  int data_type = 1;  // 0 bits, 1 words, 2 double words
+  int length = 1;
+  int trigger = 0;    // 0 timed, 1 on the trigger bit
+  int interval = 1;
+  std::string trigger_addr = "LB0", source = "LW0", target = "LW0";
+};
+
 struct studio_project {
   int screens = 1;            // scenes, named "screen 0", "screen 1", ...
   int start_screen = 0;       // a number beyond the scenes names none
@@ -22,12 +32,16 @@ struct studio_project {
   bool portrait = false;
   int languages = 1;
   std::vector<studio_link> links = {studio_link()};  // COM1, COM2
+  std::vector<studio_data_trans> data_trans;          // written into compile/Curve.dat
 };
 
 // The system files (SysPara.dat, AlarmPara.dat, AlarmMuti.dat, ...) as the studio's
 // system-file compile writes them into compile/ of the current directory; false when the
 // compile failed.
 bool studio_write_system_files(const studio_project &project);
+// The data-transmission records the studio's system-file compile makes of the project
+// (120 bytes each), without writing anything.
+std::vector<uint8_t> studio_data_trans_records(const studio_project &project);
 // The studio's SysPara.dat of the project, without writing anything.
 std::vector<uint8_t> studio_syspara(const studio_project &project);
 

@@ -1182,8 +1182,8 @@ SIM_TEST(writes_reach_internal_memory_and_com_queues) {
   write_address_value(addr(0, 'W', 10, 2).data(), 0, 3);
   CHECK_EQ(rt.memory.internal_words_w[10], 0x5678);
   CHECK_EQ(rt.memory.internal_words_w[11], 0x1234);
-  write_address_value(addr(0, 'Z', 4095, 2).data(), 1, 4);  // the second word would lie outside
-  CHECK_EQ(rt.memory.internal_words_z[4095], 0x5678);
+  write_address_value(addr(0, 'Z', 4095, 2).data(), 1, 4);  // the second word would lie outside:
+  CHECK_EQ(rt.memory.internal_words_z[4095], 0);             // nothing is stored
   CHECK_EQ(rt.memory.momentary_count, 1);
   CHECK_EQ(rt.memory.momentary[0].slot, 4);
   CHECK_EQ(rt.memory.momentary_pending, 1);

@@ -438,11 +438,8 @@ void load_project(void) {
   memcpy(rt.services.collect_config, load_block(BLOCK_COLLECT, 2000), COLLECT_CONFIG_SIZE);
   collect_history_restore();
 
-  // 13. port modes
-  for (int p = 0; p < 2; ++p) {
-    const uint8_t *c = rt.sys.com_config[p];
-    rt.services.port[p].answering_mode = c[COM_PROTOCOL] == 1 && (c[COM_SUB_TYPE] == 1 || c[COM_SUB_TYPE] == 3);
-  }
+  // 13. port modes, engines idle, write queues and the momentary record empty
+  comm_reset_ports();
 
   // 14. port engines
   for (int p = 0; p < 2; ++p) {

@@ -1,28 +1,72 @@
-// Writes of controls into the panel's internal memory and the COM write queues.
+// The panel's internal memory and the writes into it and into the COM write queues.
 #include <string.h>
 
 #include "format/compiledaddr.h"
+#include "format/controlpara.h"
+#include "format/datadisplay.h"
 #include "format/syspara.h"
+#include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
 
-void write_internal_memory(const uint8_t *addr, int slot) {
-  (void)slot;  // the ASCII input display writes its own text
-  uint32_t n = le32(addr + CADDR_NUMBER);
-  const uint8_t *v = rt.memory.write_value_bytes;
-  int words = addr[CADDR_WORDS] >= 2 ? 2 : 1;
-  switch (addr[CADDR_DEVICE]) {
-    case 'B':
-      if (n < INTERNAL_SIZE) rt.memory.internal_bits[n] = v[0];
-      break;
-    case 'W':
-    case 'Z': {
-      uint16_t *mem = addr[CADDR_DEVICE] == 'W' ? rt.memory.internal_words_w : rt.memory.internal_words_z;
-      for (int i = 0; i < words; ++i)
-        if (n + (uint32_t)i < INTERNAL_SIZE) mem[n + i] = (uint16_t)(v[2 * i] | (v[2 * i + 1] << 8));
-      break;
-    }
+namespace {
+
+bool in_memory(int32_t n, int words) { return n >= 0 && words >= 0 && (int64_t)n + words <= INTERNAL_SIZE; }
+
+// An ASCII input display writes its entered text, two characters a word, low byte first.
+void write_text(int count, uint16_t *mem, int slot, int32_t n) {
+  const runtime_control &c = rt.screens.control[slot];
+  if (c.rec[CTL_ASCII_INPUT] == 0 || count <= 0) return;
+  if (count > TEXT_BUFFER_SIZE) count = TEXT_BUFFER_SIZE;
+  int words = (count + 1) / 2;
+  if (!in_memory(n, words)) return;
+  const uint8_t *text = c.text[1];
+  for (int k = 0; k < count / 2; ++k) mem[n + k] = (uint16_t)(text[2 * k] | (text[2 * k + 1] << 8));
+  if (count & 1) {
+    uint16_t &last = mem[n + words - 1];
+    last = (uint16_t)((last & 0xFF00) | text[count - 1]);
   }
+}
+
+}  // namespace
+
+uint16_t *internal_word_array(int device) {
+  if (device == 'W') return rt.memory.internal_words_w;
+  if (device == 'Z') return rt.memory.internal_words_z;
+  return nullptr;
+}
+
+int internal_bit(int32_t n) { return in_memory(n, 1) ? rt.memory.internal_bits[n] : 0; }
+
+uint16_t internal_word(int device, int32_t n) {
+  const uint16_t *mem = internal_word_array(device);
+  return mem && in_memory(n, 1) ? mem[n] : 0;
+}
+
+void write_internal_memory_bytes(int count, int device, int slot, int32_t n, uint8_t b0, uint8_t b1, uint8_t b2,
+                                 uint8_t b3) {
+  if (device == 'B') {
+    if (in_memory(n, 1)) rt.memory.internal_bits[n] = b0 & 1;
+    return;
+  }
+  uint16_t *mem = internal_word_array(device);
+  if (!mem) return;
+  if (slot >= 0 && slot < SLOT_NONE && slot < CONTROL_SLOTS && rt.screens.control[slot].kind == KIND_ASCII) {
+    write_text(count, mem, slot, n);
+    return;
+  }
+  if (count == 1 && in_memory(n, 1)) {
+    mem[n] = (uint16_t)(b0 | (b1 << 8));
+  } else if (count == 2 && in_memory(n, 2)) {
+    mem[n] = (uint16_t)(b0 | (b1 << 8));
+    mem[n + 1] = (uint16_t)(b2 | (b3 << 8));
+  }
+}
+
+void write_internal_memory(const uint8_t *addr, int slot) {
+  const uint8_t *v = rt.memory.write_value_bytes;
+  write_internal_memory_bytes((int8_t)addr[CADDR_WORDS], addr[CADDR_DEVICE], slot, le32s(addr + CADDR_NUMBER), v[0],
+                              v[1], v[2], v[3]);
 }
 
 void write_address_value(const uint8_t *addr, int mode, int slot) {
@@ -31,25 +75,30 @@ void write_address_value(const uint8_t *addr, int mode, int slot) {
   if (connection == 0) {
     write_internal_memory(addr, slot);
   } else if (connection == 1 || connection == 2) {
+    // The engine takes entries out at a higher priority: append under the critical section.
+    os_enter_critical();
     uint32_t &count = rt.memory.com_queue_count[connection - 1];
     if (count < COM_QUEUE_MAX) {
-      com_write_entry &e = rt.memory.com_queue[connection - 1][count++];
+      com_write_entry &e = rt.memory.com_queue[connection - 1][count];
       memset(&e, 0, sizeof e);
       e.device = addr[CADDR_DEVICE];
       e.station = addr[CADDR_STATION];
-      e.address = le32(addr + CADDR_NUMBER);
-      e.words = addr[CADDR_WORDS];
-      e.aux = addr[CADDR_VALUE_BYTE];
+      e.address = le32s(addr + CADDR_NUMBER);
+      e.words = (int8_t)addr[CADDR_WORDS];
+      e.aux = (int8_t)addr[CADDR_VALUE_BYTE];
       memcpy(e.data, rt.memory.write_value_bytes, 4);
+      ++count;
     }
+    os_exit_critical();
   } else {
     return;
   }
+  // The release record is kept even when a full queue dropped the write.
   if (mode == 1 && rt.memory.momentary_count < MOMENTARY_MAX) {
     momentary_entry &m = rt.memory.momentary[rt.memory.momentary_count++];
     m.device = addr[CADDR_DEVICE];
     m.station = addr[CADDR_STATION];
-    m.address = le32(addr + CADDR_NUMBER);
+    m.address = le32s(addr + CADDR_NUMBER);
     m.slot = (uint16_t)slot;
     m.port = (uint8_t)connection;
     rt.memory.momentary_pending = 1;

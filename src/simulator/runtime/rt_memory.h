@@ -1,5 +1,6 @@
-// Writes of controls: the panel's internal memory, the two COM write queues and the
-// momentary record.
+// The panel's internal memory (LB bits, LW and RWI words) and the one entry point through
+// which every value is written to a compiled address: internal memory at once, a PLC
+// address into its port's write queue, and the momentary record of a momentary touch.
 #pragma once
 #include <stdint.h>
 
@@ -8,8 +9,8 @@ enum { INTERNAL_SIZE = 4096, COM_QUEUE_MAX = 200, MOMENTARY_MAX = 200, SLOT_NONE
 struct com_write_entry {
   uint8_t device;
   uint8_t station;
-  uint32_t address;
-  uint16_t words;
+  int32_t address;
+  int16_t words;
   double aux;
   uint8_t data[64];
 };
@@ -17,7 +18,7 @@ struct com_write_entry {
 struct momentary_entry {
   uint8_t device;
   uint8_t station;
-  uint32_t address;
+  int32_t address;
   uint16_t slot;
   uint8_t port;  // 0 internal, 1 COM1, 2 COM2
 };
@@ -35,7 +36,17 @@ struct memory_state {
   uint8_t momentary_pending;
 };
 
-// The four bytes of write_value_bytes go to a compiled address (36 bytes).
+// The four bytes of write_value_bytes (lowest first) go to a compiled address (36 bytes):
+// mode 1 records the address for a momentary release; slot is the control that writes, or
+// SLOT_NONE and up for none.
 void write_address_value(const uint8_t *addr, int mode, int slot);
+// Internal memory by the compiled address's count, device letter and number.
 void write_internal_memory(const uint8_t *addr, int slot);
+void write_internal_memory_bytes(int count, int device, int slot, int32_t address, uint8_t b0, uint8_t b1,
+                                 uint8_t b2, uint8_t b3);
+// The internal word array of a device letter ('W' LW, 'Z' RWI), null for any other.
+uint16_t *internal_word_array(int device);
+// Internal memory reads: 0 outside the arrays.
+int internal_bit(int32_t n);
+uint16_t internal_word(int device, int32_t n);
 void user_logout(void);

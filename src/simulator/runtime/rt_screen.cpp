@@ -178,7 +178,10 @@ void load_screen(int screen, int mode) {
     painter_reset();
     wr[WR_BASE_PREPARE] = 1;
     wr[WR_BASE_PAINT] = 1;
+    polling_list_clear_screen_rows();
+    load_screen_address_list(screen);
   } else {
+    sampling_screen_changed();
     wr[WR_BASE_PAINT] = 0;
     wr[WR_POPUP_PREPARE] = 1;
     wr[WR_POPUP_PAINT] = 1;

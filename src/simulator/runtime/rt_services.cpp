@@ -4,13 +4,6 @@
 
 #include "simulator/runtime/rt_state.h"
 
-int is_low_byte_first_protocol(int protocol) {
-  switch (protocol) {
-    case 3: case 4: case 14: case 18: case 20: case 24: case 25: return 1;
-    default: return 0;
-  }
-}
-
 void recipe_init_memory(void) {}
 
 // The panel's alarm history lives in flash, which the simulator does not have: nothing to
@@ -32,8 +25,24 @@ void prepare_base_window(void) {
   refresh_base_window();
 }
 
-// Polling lists belong to the port engines, which nothing answers in the simulator.
-void load_screen_address_list(int screen) { (void)screen; }
+// No macro is ever configured in the simulator: no trigger bit to follow.
+void macro_vars_from_internal(void) {}
+void alarm_values_from_internal(void) {}
+void collect_trigger_from_internal(void) {}
+void recipe_load_to_memory(int recipe) { (void)recipe; }
+// A special request nobody sets up yet is dropped, so the port goes on polling.
+void recipe_port_request(int port) {
+  (void)port;
+  rt.comm.recipe_pending = 0;
+}
+void collect_port_request(int port) {
+  (void)port;
+  rt.comm.collect_read_pending = 0;
+}
+void collect_sample_reply(int port) { (void)port; }
+void recipe_upload_reply(int port) { (void)port; }
+void alarm_bit_reply(int port) { (void)port; }
+void alarm_word_reply(int port) { (void)port; }
 
 void screen_change_request(int kind, int screen) {
   rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND] = (uint8_t)kind;

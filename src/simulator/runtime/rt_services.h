@@ -73,7 +73,6 @@ struct services_state {
   uint8_t transfer_message_state;
 };
 
-int is_low_byte_first_protocol(int protocol);
 void recipe_init_memory(void);
 void alarm_history_restore(void);
 void collect_history_restore(void);
@@ -81,4 +80,16 @@ void macro_load_config(void);
 void popup_window_close(void);
 void prepare_base_window(void);
 void screen_change_request(int kind, int screen);
-void load_screen_address_list(int screen);
+
+// What the port engines and the sampling task hand to the alarms, recipes, data collection
+// and macro binding; those services fill the bodies in.
+void macro_vars_from_internal(void);
+void alarm_values_from_internal(void);
+void collect_trigger_from_internal(void);
+void recipe_load_to_memory(int recipe);
+void recipe_port_request(int port);
+void collect_port_request(int port);
+void collect_sample_reply(int port);
+void recipe_upload_reply(int port);
+void alarm_bit_reply(int port);
+void alarm_word_reply(int port);

@@ -6,13 +6,17 @@
 #include <stdint.h>
 
 #include "simulator/kit/gui.h"
+#include "simulator/runtime/rt_codec.h"
+#include "simulator/runtime/rt_comm.h"
 #include "simulator/runtime/rt_config.h"
 #include "simulator/runtime/rt_controls.h"
+#include "simulator/runtime/rt_datatrans.h"
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_file.h"
 #include "simulator/runtime/rt_load.h"
 #include "simulator/runtime/rt_memory.h"
 #include "simulator/runtime/rt_message.h"
+#include "simulator/runtime/rt_sampling.h"
 #include "simulator/runtime/rt_screen.h"
 #include "simulator/runtime/rt_services.h"
 #include "simulator/runtime/rt_startup.h"
@@ -29,6 +33,9 @@ struct runtime_state {
   message_state message;
   file_state file;
   controls_state controls;
+  comm_state comm;
+  datatrans_state datatrans;
+  sampling_state sampling;
 };
 
 extern runtime_state rt;

@@ -187,6 +187,7 @@ void task_system(void *) {
   for (;;) {
     system_bits_service();
     system_words_service();
+    if (rt.services.data_trans_count > 0) data_transmission_run();
     os_time_dly(200);
   }
 }

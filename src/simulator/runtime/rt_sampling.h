@@ -1,0 +1,25 @@
+// The sampling task: every round the runtime follows its internal memory into the places
+// that keep values: the controls of the current screen, curves, PLC-control entries, the
+// clock and data group trigger bits, and the recipe number in RWI word 0.
+#pragma once
+#include <stdint.h>
+
+enum { SAMPLING_ROUND_TICKS = 100 };
+
+struct sampling_state {
+  uint16_t recipe_seen;
+  uint32_t rounds;
+  double group_trigger_last;
+  uint8_t group_started;   // a round has run since the screen changed
+  uint8_t group_request;   // copy the data group's words this round
+};
+
+void sampling_task(void *arg);
+void sampling_round(void);
+void curve_sampling(void);
+void plc_control_from_internal(void);
+void clock_triggers_from_internal(void);
+void control_values_refresh(void);
+void data_group_from_internal(void);
+// The base screen changed or a popup window opened or closed.
+void sampling_screen_changed(void);
