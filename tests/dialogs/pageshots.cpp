@@ -66,7 +66,8 @@ int main(int argc, char **argv)
         QTranslator translator;
         englishUi = english;
         if (english) {
-            translator.load(QStringLiteral(":/language/images/language/En.qm"));
+            if (!translator.load(QStringLiteral(":/language/images/language/En.qm")))
+                qWarning("English catalogue missing");
             QApplication::installTranslator(&translator);
         }
         const QString lang = english ? QStringLiteral("en") : QStringLiteral("zh");
