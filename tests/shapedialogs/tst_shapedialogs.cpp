@@ -6,6 +6,7 @@
 
 #include "controls/scalemarks/calibrationitem.h"
 #include "controls/table/tableitem.h"
+#include "core/colorbutton.h"
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
@@ -36,7 +37,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QRadioButton>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -163,13 +163,9 @@ private slots:
             boxes << r.text;
             return int(QMessageBox::Ok);
         });
+        ColorButton::setColorDialogRunner(
+            [this](const QColor &, QWidget *) { return picks.isEmpty() ? QColor() : picks.takeFirst(); });
         VtlDialogs::setDialogAnswerer([this](QDialog &d) {
-            if (auto *colours = qobject_cast<QColorDialog *>(&d)) {
-                if (picks.isEmpty())
-                    return int(QDialog::Rejected);
-                colours->setCurrentColor(picks.takeFirst());
-                return int(QDialog::Accepted);
-            }
             if (fill)
                 fill(d);
             if (!pressOk)
@@ -183,6 +179,7 @@ private slots:
         delete f;
         f = nullptr;
         TestEnv::resetSeams();
+        ColorButton::setColorDialogRunner({});
         HelpRequest::setHandler({});
         ItemDialogs::clear();
         delete env;

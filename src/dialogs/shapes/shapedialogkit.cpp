@@ -1,12 +1,12 @@
 #include "dialogs/shapes/shapedialogkit.h"
 
+#include "core/colorbutton.h"
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemtools.h"
 
-#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -39,22 +39,21 @@ QColor shownColor(const QPushButton *button)
     return c;
 }
 
-bool chooseColor(QWidget *parent, const QColor &initial, QColor *chosen)
+bool chooseColor(const QColor &initial, QColor *chosen)
 {
-    QColorDialog dialog(initial, parent);
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+    // A chooser made for the one question, preset to the colour shown.
+    ColorButton picker;
+    picker.setColor(initial);
+    picker.showColorDialog();
+    if (!picker.isColorChosen())
         return false;
-    const QColor c = dialog.currentColor();
-    if (!c.isValid())
-        return false;
-    *chosen = c;
+    *chosen = picker.color();
     return true;
 }
 
 bool chooseButtonColor(QPushButton *button, QColor *chosen)
 {
-    return chooseColor(button->window(), shownColor(button), chosen);
+    return chooseColor(shownColor(button), chosen);
 }
 
 int entryValue(const QComboBox *combo, int index)

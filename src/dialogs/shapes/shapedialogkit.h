@@ -18,8 +18,8 @@ namespace ShapeKit {
 // never depends on how a style resolves the palette. Colours are opaque; alpha lives apart.
 void showColor(QPushButton *button, const QColor &colour);
 QColor shownColor(const QPushButton *button);
-// The standard colour dialog, started at initial; true with the colour when one was chosen.
-bool chooseColor(QWidget *parent, const QColor &initial, QColor *chosen);
+// The studio's colour chooser, started at initial; true with the colour when one was chosen.
+bool chooseColor(const QColor &initial, QColor *chosen);
 // chooseColor from the button's colour; true with the choice (not yet shown on the button).
 bool chooseButtonColor(QPushButton *button, QColor *chosen);
 

@@ -2,9 +2,12 @@
 
 #include "core/vtldialogs.h"
 #include "dialogs/shapes/pathshapedlg.h"
+#include "dialogs/shapes/qflowblockgendlg.h"
+#include "dialogs/shapes/qstaticpicturedlg.h"
 #include "dialogs/shapes/qlinedlg.h"
 #include "dialogs/shapes/qrectdlg.h"
 #include "dialogs/shapes/scalesdlg.h"
+#include "dialogs/shapes/statictexts.h"
 #include "dialogs/shapes/tabledlg.h"
 #include "editor/itemdialogs.h"
 
@@ -55,6 +58,24 @@ void install()
     });
     ItemDialogs::setControlDialog(31, [](QGraphicsItem *item, Project &, QWidget *parent) {
         return runBuilder<qScale>(item, parent);
+    });
+    ItemDialogs::setControlDialog(28, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        StaticTexts dialog(item, project, shownLanguage(), parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+    ItemDialogs::setControlDialog(21, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        qFlowBlock dialog(item, project, parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+    ItemDialogs::setControlDialog(34, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        QStaticPictureDlg dialog(item, project, parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
     });
 }
 
