@@ -1,7 +1,8 @@
 // Draws the studio's icons and splash picture at their resource paths, from a table of
 // "resource path<TAB>source" lines. A source is a Breeze theme icon ("breeze:actions/
 // draw-line", rendered from its SVG), a pictogram of ours for the panel controls the theme
-// has no picture for ("draw:switch"), a fill pattern ("pattern:15") or the splash picture.
+// has no picture for ("draw:switch"), a fill pattern ("pattern:15"), a line type
+// ("linetype:2"), an end arrow ("arrow:1") or the splash picture.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -514,6 +515,62 @@ bool drawPattern(int number, int size, QImage *out)
     return true;
 }
 
+// The line types of the shape dialogs' lists: a stroke in the pen style of the code (0 no line,
+// shown as an empty box crossed out).
+bool drawLineType(int code, int size, QImage *out)
+{
+    if (code < 0 || code > 5) {
+        fprintf(stderr, "icongen: no line type %d\n", code);
+        return false;
+    }
+    *out = blank(size);
+    QPainter p(out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    if (code == 0) {
+        p.setPen(QPen(QColor(0xbd, 0xc3, 0xc7), 1, Qt::DotLine));
+        p.drawRect(QRectF(3, 8, 18, 8));
+        p.setPen(inkPen(kLine, kRed));
+        p.drawLine(QPointF(4, 17), QPointF(20, 7));
+        return true;
+    }
+    QPen pen(kInk, 2, static_cast<Qt::PenStyle>(code));
+    pen.setCapStyle(Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(QPointF(1, 12), QPointF(23, 12));
+    return true;
+}
+
+// The end arrows of the line dialog: a line ending at the right in the head of the code.
+bool drawArrow(int code, int size, QImage *out)
+{
+    if (code < 0 || code > 5) {
+        fprintf(stderr, "icongen: no end arrow %d\n", code);
+        return false;
+    }
+    *out = blank(size);
+    QPainter p(out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 24.0, size / 24.0);
+    p.setPen(inkPen());
+    const double end = code == 0 ? 22 : 15;
+    p.drawLine(QPointF(2, 12), QPointF(end, 12));
+    p.setBrush(kInk);
+    switch (code) {
+    case 1: p.drawPolygon(QPolygonF({QPointF(14, 7), QPointF(22, 12), QPointF(14, 17)})); break;
+    case 2:
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(QPolygonF({QPointF(15, 7), QPointF(22, 12), QPointF(15, 17)}));
+        p.drawLine(QPointF(15, 12), QPointF(22, 12));
+        break;
+    case 3: p.drawPolygon(QPolygonF({QPointF(14, 7), QPointF(22, 12), QPointF(14, 17), QPointF(17, 12)})); break;
+    case 4: p.drawPolygon(QPolygonF({QPointF(14, 12), QPointF(18, 8), QPointF(22, 12), QPointF(18, 16)})); break;
+    case 5: p.drawEllipse(QPointF(18.5, 12), 3.5, 3.5); break;
+    default: break;
+    }
+    return true;
+}
+
 QImage drawSplash()
 {
     QImage image(580, 400, QImage::Format_RGB32);
@@ -594,6 +651,10 @@ int main(int argc, char **argv)
             ok = drawTheme(source.mid(7), size, &image);
         } else if (source.startsWith(QLatin1String("draw:"))) {
             ok = drawPictogram(source.mid(5), size, &image);
+        } else if (source.startsWith(QLatin1String("linetype:"))) {
+            ok = drawLineType(source.mid(9).toInt(), size, &image);
+        } else if (source.startsWith(QLatin1String("arrow:"))) {
+            ok = drawArrow(source.mid(6).toInt(), size, &image);
         } else if (source.startsWith(QLatin1String("pattern:"))) {
             ok = drawPattern(source.mid(8).toInt(), size, &image);
         } else {

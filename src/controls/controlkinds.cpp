@@ -15,6 +15,7 @@
 #include "controls/scalemarks/calibrationitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
+#include "controls/table/tableitem.h"
 #include "controls/trend/trendattr.h"
 
 // The kind codes by which group streams, scene blocks and the clipboard make panel controls:
@@ -40,6 +41,7 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(31, []() -> QItemGroup * { return new CalibrationItem(); });
     table.insert(32, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
     table.insert(34, []() -> QItemGroup * { return new QStaticPictureItem(); });
+    table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });
     table.insert(113, []() -> QItemGroup * { return new QTrendAttr(); });
 }

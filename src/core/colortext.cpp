@@ -45,8 +45,8 @@ void fillPatternCombo(QComboBox *combo, bool english)
         {"斜上对称过渡", "Skew Symmetric", ":/style/images/style/20.ico"},
         {"斜下过渡", "Rap Under the transition", ":/style/images/style/21.ico"},
         {"斜下对称过渡", "Skew-Symmetric", ":/style/images/style/22.ico"},
-        {"右上角辐射", "top left-Spoke", ":/style/images/style/24.ico"},
-        {"左上角辐射", "top right-Spoke", ":/style/images/style/23.ico"},
+        {"右上角辐射", "top right-Spoke", ":/style/images/style/24.ico"},
+        {"左上角辐射", "top left-Spoke", ":/style/images/style/23.ico"},
         {"中心辐射", "Hub-Spoke", ":/style/images/style/25.ico"},
     };
     for (const Pattern &p : patterns) {

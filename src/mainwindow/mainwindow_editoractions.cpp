@@ -2,9 +2,12 @@
 // macros, connected to their commands.
 #include "mainwindow/mainwindow.h"
 
+#include "core/helprequest.h"
+#include "dialogs/shapes/shapedialogs.h"
 #include "editor/actions/editoractions.h"
 #include "items/qarcitem.h"
 #include "macro/actions/macroactions.h"
+#include "mainwindow/helptopic.h"
 #include "project/projectcontexts.h"
 #include "ui_mainwindow.h"
 
@@ -47,6 +50,9 @@ void MainWindow::wireDrawingActions()
 void MainWindow::wireControlActions()
 {
     EditorActions::installItemDialogs();
+    // The item dialogs' Help buttons open their pages through the help library.
+    HelpRequest::setHandler(showHelpTopic);
+    ShapeDialogs::setShownLanguage([this]() { return languageCombo ? languageCombo->currentIndex() : 0; });
     EditorActions *e = editorActions;
     connect(ui->action_bitbutton, &QAction::triggered, e, &EditorActions::createbitbtndlg);
     connect(ui->action_MFbtn, &QAction::triggered, e, &EditorActions::createMFbtndlg);

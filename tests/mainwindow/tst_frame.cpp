@@ -356,7 +356,7 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(styles->count(), 13);
     QCOMPARE(styles->currentIndex(), 1);
     QCOMPARE(styles->itemText(0), QString("Transition"));
-    QCOMPARE(styles->itemText(10), QString("top left-Spoke"));
+    QCOMPARE(styles->itemText(10), QString("top right-Spoke"));
     styles->setCurrentIndex(5);
     QVERIFY(englishUi);
     QVERIFY(w.ui->action_english->isChecked() && !w.ui->action_chinese->isChecked());

@@ -4,6 +4,7 @@
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "dialogs/shapes/shapedialogs.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
 #include "editor/edithost.h"
@@ -20,7 +21,10 @@
 
 #include <QUndoStack>
 
-void EditorActions::installItemDialogs() {}
+void EditorActions::installItemDialogs()
+{
+    ShapeDialogs::install();
+}
 
 void EditorActions::setPendingControl(QItemGroup *control)
 {

@@ -1,0 +1,82 @@
+#include "dialogs/shapes/shapedialogs.h"
+
+#include "core/vtldialogs.h"
+#include "dialogs/shapes/pathshapedlg.h"
+#include "dialogs/shapes/qflowblockgendlg.h"
+#include "dialogs/shapes/qstaticpicturedlg.h"
+#include "dialogs/shapes/qlinedlg.h"
+#include "dialogs/shapes/qrectdlg.h"
+#include "dialogs/shapes/scalesdlg.h"
+#include "dialogs/shapes/statictexts.h"
+#include "dialogs/shapes/tabledlg.h"
+#include "editor/itemdialogs.h"
+
+namespace ShapeDialogs {
+namespace {
+std::function<int()> &languageSource()
+{
+    static std::function<int()> source;
+    return source;
+}
+
+// A dialog that builds a new item: run it, and on OK take its result out of it.
+template <class Dialog>
+QGraphicsItem *runBuilder(QGraphicsItem *item, QWidget *parent)
+{
+    Dialog dialog(item, parent);
+    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+        return nullptr;
+    return dialog.takeResult();
+}
+
+template <class Dialog>
+bool runEditor(QGraphicsItem *copy, QWidget *parent)
+{
+    Dialog dialog(copy, parent);
+    return VtlDialogs::execDialog(dialog) == QDialog::Accepted;
+}
+} // namespace
+
+void setShownLanguage(std::function<int()> language) { languageSource() = std::move(language); }
+
+int shownLanguage() { return languageSource() ? languageSource()() : 0; }
+
+void install()
+{
+    ItemDialogs::setShapeEditor(ItemDialogs::FillShape,
+                                [](QGraphicsItem *copy, Project &, QWidget *parent) { return runEditor<QRectDlg>(copy, parent); });
+    ItemDialogs::setShapeEditor(ItemDialogs::LineShape,
+                                [](QGraphicsItem *copy, Project &, QWidget *parent) { return runEditor<QLineDlg>(copy, parent); });
+    ItemDialogs::setShapeDialog(ItemDialogs::RoundedRectShape, [](QGraphicsItem *item, Project &, QWidget *parent) {
+        return runBuilder<RoundedRectDlg>(item, parent);
+    });
+    ItemDialogs::setShapeDialog(ItemDialogs::ArcShape, [](QGraphicsItem *item, Project &, QWidget *parent) {
+        return runBuilder<ArcDlg>(item, parent);
+    });
+    ItemDialogs::setControlDialog(36, [](QGraphicsItem *item, Project &, QWidget *parent) {
+        return runBuilder<Table>(item, parent);
+    });
+    ItemDialogs::setControlDialog(31, [](QGraphicsItem *item, Project &, QWidget *parent) {
+        return runBuilder<qScale>(item, parent);
+    });
+    ItemDialogs::setControlDialog(28, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        StaticTexts dialog(item, project, shownLanguage(), parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+    ItemDialogs::setControlDialog(21, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        qFlowBlock dialog(item, project, parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+    ItemDialogs::setControlDialog(34, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        QStaticPictureDlg dialog(item, project, parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+}
+
+} // namespace ShapeDialogs

@@ -1,0 +1,348 @@
+// The dialogs of the static text, the flow block and the GIF display as the editor runs them:
+// each builds a new control from its pages; OK gives one undo step whose undo and redo restore
+// the control's stream exactly, Cancel and a refused OK change nothing.
+#include "common/testenv.h"
+#include "controls/gifwriter.h"
+#include "editor/editorfixture.h"
+
+#include "controls/flowblock/flowblockitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/statictext/statictextitem.h"
+#include "core/globals.h"
+#include "core/helprequest.h"
+#include "core/systemparams.h"
+#include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
+#include "dialogs/shapes/qstaticpicturedlg.h"
+#include "dialogs/shapes/shapedialogs.h"
+#include "editor/itemdialogs.h"
+#include "editor/vtldrawtool.h"
+#include "items/itemstream.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtlitemdata.h"
+
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+QByteArray bytesOf(QGraphicsItem *item)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(QDataStream::Qt_4_6);
+    out << qint32(ItemStream::recordCode(item));
+    ItemStream::writeItem(out, item);
+    return bytes;
+}
+
+template <class W>
+W *child(QObject &parent, const char *name)
+{
+    W *w = parent.findChild<W *>(QLatin1String(name));
+    if (!w)
+        qWarning("no widget %s", name);
+    return w;
+}
+
+// A GIF of a few frames; padded after its trailer to a size in bytes when asked.
+QString writeGif(const QString &path, qint64 bytes = 0)
+{
+    GifWriter::writeGif(path, 5, 20, 10);
+    QFile f(path);
+    if (bytes > 0 && f.open(QIODevice::Append))
+        f.write(QByteArray(bytes - f.size(), '\0'));
+    return path;
+}
+
+} // namespace
+
+class TestControlDialogs : public QObject
+{
+    Q_OBJECT
+    TestEnv *env = nullptr;
+    EditorFixture *f = nullptr;
+    std::function<void(QDialog &)> fill;
+    bool pressOk = true;
+    QStringList boxes;
+    QList<int> helpTopics;
+    QString pickedFile;
+
+    QGraphicsItem *add(QGraphicsItem *item, QPointF at = {100, 100})
+    {
+        f->scene->addItem(item);
+        item->setPos(at);
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        return item;
+    }
+    QGraphicsItem *placed() const
+    {
+        for (QGraphicsItem *i : f->scene->items(Qt::AscendingOrder))
+            if (!i->parentItem() && i->isVisible() && ItemStream::isStreamable(i))
+                return i;
+        return nullptr;
+    }
+    // Creates through the dialog and places the pending copy as a click would.
+    QGraphicsItem *create(void (EditorActions::*command)())
+    {
+        (f->actions.*command)();
+        QItemGroup *pending = f->actions.pendingControl();
+        if (!pending)
+            return nullptr;
+        QGraphicsItem *copy = pending->Clone();
+        f->actions.setPendingControl(nullptr);
+        return add(copy);
+    }
+    QGraphicsItem *editAndCheck(QGraphicsItem *item)
+    {
+        const QByteArray before = bytesOf(item);
+        const int steps = f->project.undoStack->count();
+        f->actions.SlotItemDBClick(item);
+        if (f->project.undoStack->count() != steps + 1) {
+            qWarning("no undo step");
+            return nullptr;
+        }
+        const QByteArray after = bytesOf(placed());
+        f->project.undoStack->undo();
+        if (bytesOf(placed()) != before)
+            qWarning("undo does not restore the stream");
+        f->project.undoStack->redo();
+        if (bytesOf(placed()) != after)
+            qWarning("redo does not restore the stream");
+        return placed();
+    }
+    bool cancelChangesNothing(QGraphicsItem *item)
+    {
+        const QByteArray before = bytesOf(item);
+        const int steps = f->project.undoStack->count();
+        pressOk = false;
+        f->actions.SlotItemDBClick(item);
+        pressOk = true;
+        return placed() == item && bytesOf(item) == before && f->project.undoStack->count() == steps;
+    }
+
+private slots:
+    void init()
+    {
+        env = new TestEnv;
+        f = new EditorFixture;
+        auto *params = new SystemParams;
+        params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        params->sSizeText = QStringLiteral("4.3");
+        f->project.replaceRecords(params, nullptr, nullptr);
+        ItemDialogs::clear();
+        EditorActions::installItemDialogs();
+        ShapeDialogs::setShownLanguage({});
+        boxes.clear();
+        helpTopics.clear();
+        fill = nullptr;
+        pressOk = true;
+        pickedFile.clear();
+        HelpRequest::setHandler([this](QWidget *, int topic) { helpTopics << topic; });
+        VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+            boxes << r.text;
+            return int(QMessageBox::Ok);
+        });
+        VtlDialogs::setFileAnswerer([this](const VtlDialogs::FileRequest &) { return pickedFile; });
+        VtlDialogs::setDialogAnswerer([this](QDialog &d) {
+            if (fill)
+                fill(d);
+            if (!pressOk)
+                return int(QDialog::Rejected);
+            for (const char *ok : {"accept", "m_okBtn"})
+                if (auto *b = d.findChild<QPushButton *>(QLatin1String(ok)))
+                    b->click();
+            return d.result();
+        });
+    }
+    void cleanup()
+    {
+        delete f;
+        TestEnv::resetSeams();
+        VtlDialogs::setFileAnswerer({});
+        HelpRequest::setHandler({});
+        ItemDialogs::clear();
+        delete env;
+    }
+
+    void staticTextInTwoLanguages();
+    void staticTextKeepsAMissingFont();
+    void flowBlock();
+    void gifDisplay();
+};
+
+void TestControlDialogs::staticTextInTwoLanguages()
+{
+    fill = [&](QDialog &d) {
+        QCOMPARE(d.windowTitle(), QStringLiteral("静态文本"));
+        QCOMPARE(child<QTabWidget>(d, "tabWidget")->count(), 2);
+        child<QPlainTextEdit>(d, "plainTextEdit")->setPlainText(QStringLiteral("启动"));
+        child<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
+        child<QPlainTextEdit>(d, "plainTextEdit")->setPlainText(QStringLiteral("Start"));
+        child<QComboBox>(d, "combo_Alignment")->setCurrentIndex(1);
+        child<QComboBox>(d, "lanCombox")->setCurrentIndex(0);
+        QCOMPARE(child<QPlainTextEdit>(d, "plainTextEdit")->toPlainText(), QStringLiteral("启动"));
+        QCOMPARE(child<QComboBox>(d, "combo_Alignment")->currentIndex(), 0);
+    };
+    auto *text = dynamic_cast<StaticTextItem *>(create(&EditorActions::onDrawText));
+    QVERIFY(text);
+    const StaticTextParams &p = text->textParams();
+    QCOMPARE(p.nLanguageCount, 2);
+    QCOMPARE(p.entries.size(), 2);
+    QCOMPARE(p.entries[0].sText, QStringLiteral("启动"));
+    QCOMPARE(p.entries[1].sText, QStringLiteral("Start"));
+    QCOMPARE(p.entries[0].nAlignment, 5);
+    QCOMPARE(p.entries[1].nAlignment, 4);
+    QCOMPARE(p.entries[0].nFontSize, 16);
+    QCOMPARE(p.entries[0].sFontColor, QStringLiteral("#000000"));
+    QCOMPARE(p.sText, QStringLiteral("启动"));
+    QCOMPARE(text->securityInfo().bTouchEnabled, false);
+    QVERIFY(text->boundingRect().width() <= 101);
+
+    QVERIFY(cancelChangesNothing(text));
+    // Edited in language 1: the other language stays.
+    fill = [&](QDialog &d) {
+        child<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
+        child<QCheckBox>(d, "IfBold")->click();
+    };
+    auto *now = dynamic_cast<StaticTextItem *>(editAndCheck(text));
+    QVERIFY(now);
+    QCOMPARE(now->textParams().entries[1].bBold, true);
+    QCOMPARE(now->textParams().entries[0].bBold, false);
+    QCOMPARE(now->textParams().entries[0].sText, QStringLiteral("启动"));
+    QCOMPARE(now->textParams().nCurrentLanguage, 1);
+}
+
+void TestControlDialogs::staticTextKeepsAMissingFont()
+{
+    fill = nullptr;
+    auto *text = dynamic_cast<StaticTextItem *>(create(&EditorActions::onDrawText));
+    QVERIFY(text);
+    StaticTextParams p = text->textParams();
+    p.entries[0].sFontFamily = QStringLiteral("Microsoft YaHei UI Missing");
+    text->setTextParams(p);
+    QString shown;
+    fill = [&](QDialog &d) {
+        shown = child<QComboBox>(d, "font")->currentText();
+        // Touching the list elsewhere does not lose the family.
+        child<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
+        child<QComboBox>(d, "lanCombox")->setCurrentIndex(0);
+    };
+    auto *now = dynamic_cast<StaticTextItem *>(editAndCheck(text));
+    QVERIFY(now);
+    QCOMPARE(shown, QStringLiteral("Microsoft YaHei UI Missing"));
+    QCOMPARE(now->textParams().entries[0].sFontFamily, QStringLiteral("Microsoft YaHei UI Missing"));
+}
+
+void TestControlDialogs::flowBlock()
+{
+    fill = nullptr;
+    auto *flow = dynamic_cast<FlowBlockItem *>(create(&EditorActions::createflowblock));
+    QVERIFY(flow);
+    QCOMPARE(flow->childItems().size(), 9);
+    const FlowBlockParams &p = flow->flowParams();
+    QCOMPARE(p.orientation, 1);
+    QCOMPARE(p.blockCount, qint16(3));
+    QCOMPARE(p.pattern, qint16(5));
+    QCOMPARE(p.speed, 4);
+    QCOMPARE(p.flowBackColor, QStringLiteral("255+0+0"));
+    QCOMPARE(p.triggerAddress.sShowAddr, QStringLiteral("LB0"));
+    QCOMPARE(p.directionText, QStringLiteral("向左"));
+    QVERIFY(cancelChangesNothing(flow));
+
+    // A bad trigger address: one message, labelled as the dialog's, and the dialog stays.
+    fill = [&](QDialog &d) {
+        child<QLineEdit>(d, "Monitor_Address")->setText(QString());
+        child<QPushButton>(d, "accept")->click();
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().startsWith(QStringLiteral("触发地址")));
+        child<QLineEdit>(d, "Monitor_Address")->setText(QStringLiteral("LB12"));
+        child<QRadioButton>(d, "m_Vradio")->click();
+        child<QSpinBox>(d, "m_countspinBox")->setValue(2);
+        child<QCheckBox>(d, "m_noframcheck")->click();
+        child<QPushButton>(d, "help")->click();
+    };
+    auto *now = dynamic_cast<FlowBlockItem *>(editAndCheck(flow));
+    QVERIFY(now);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(now->flowParams().triggerAddress.sShowAddr, QStringLiteral("LB12"));
+    QCOMPARE(now->flowParams().orientation, 2);
+    QCOMPARE(now->flowParams().pattern, qint16(3));
+    QCOMPARE(now->flowParams().noFrame, false);
+    QCOMPARE(now->childItems().size(), 6);
+    QCOMPARE(helpTopics, QList<int>{21});
+}
+
+void TestControlDialogs::gifDisplay()
+{
+    // OK with no picture is refused.
+    fill = [&](QDialog &d) {
+        child<QPushButton>(d, "m_okBtn")->click();
+        QCOMPARE(d.result(), 0);
+        QCOMPARE(boxes, QStringList{QStringLiteral("没有选择图片!")});
+        // The test run without a picture stays stopped.
+        child<QPushButton>(d, "m_runstopbtn")->click();
+        QVERIFY(!qobject_cast<QStaticPictureDlg *>(&d)->testRunning());
+    };
+    pressOk = false;
+    f->actions.createstaticpicturedlg();
+    QVERIFY(!f->actions.pendingControl());
+    pressOk = true;
+
+    const QString gif = writeGif(env->path(QStringLiteral("run.gif")));
+    const QString big = writeGif(env->path(QStringLiteral("big.gif")), QStaticPictureDlg::kMaxGifBytes + 1);
+    fill = [&](QDialog &d) {
+        auto *dlg = qobject_cast<QStaticPictureDlg *>(&d);
+        pickedFile = gif;
+        child<QPushButton>(d, "m_pathbtn")->click();
+        QVERIFY(dlg->newItem());
+        boxes.clear();
+        pickedFile = big;
+        child<QPushButton>(d, "m_pathbtn")->click();
+        QCOMPARE(boxes, QStringList{QStringLiteral("GIF大小超过1M，无法添加！")});
+        QCOMPARE(dlg->newItem()->para.gifPath, gif);
+        // The test run in English: the flag, not the caption, says it runs.
+        englishUi = true;
+        child<QPushButton>(d, "m_runstopbtn")->click();
+        QVERIFY(dlg->testRunning());
+        child<QPushButton>(d, "m_runstopbtn")->click();
+        QVERIFY(!dlg->testRunning());
+        englishUi = false;
+        child<QCheckBox>(d, "IfBitControl")->click();
+        child<QLineEdit>(d, "ControlBit")->setText(QStringLiteral("LB7"));
+        child<QRadioButton>(d, "available_0")->click();
+    };
+    auto *item = dynamic_cast<QStaticPictureItem *>(create(&EditorActions::createstaticpicturedlg));
+    QVERIFY(item);
+    QCOMPARE(item->para.gifPath, gif);
+    QCOMPARE(item->gifWidth, qint16(20));
+    QCOMPARE(item->para.bitControl, qint16(1));
+    QCOMPARE(item->para.validState, qint16(0));
+    QCOMPARE(item->para.controlAddress.sShowAddr, QStringLiteral("LB7"));
+    QVERIFY(cancelChangesNothing(item));
+
+    // Edited without changes: the same file, size, bit control and address.
+    fill = nullptr;
+    auto *now = dynamic_cast<QStaticPictureItem *>(editAndCheck(item));
+    QVERIFY(now);
+    QCOMPARE(now->para.gifPath, gif);
+    QCOMPARE(now->para.controlAddress.sShowAddr, QStringLiteral("LB7"));
+    QCOMPARE(now->para.validState, qint16(0));
+}
+
+QTEST_MAIN(TestControlDialogs)
+#include "tst_controldialogs.moc"
