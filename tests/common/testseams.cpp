@@ -2,6 +2,7 @@
 #include "common/testenv.h"
 
 #include "core/globals.h"
+#include "core/safewrite.h"
 #include "mainwindow/helptopic.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
@@ -18,5 +19,6 @@ void TestEnv::resetSeams()
     PanelTransports::setTransport(PanelTransports::NewPlatform, nullptr);
     PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
     PanelTransports::setRetrySleep({});
+    SafeWrite::setByteBudget(-1);
     englishUi = false;
 }

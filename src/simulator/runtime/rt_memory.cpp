@@ -19,7 +19,7 @@ void write_internal_memory(const uint8_t *addr, int slot) {
     case 'Z': {
       uint16_t *mem = addr[CADDR_DEVICE] == 'W' ? rt.memory.internal_words_w : rt.memory.internal_words_z;
       for (int i = 0; i < words; ++i)
-        if (n + (uint32_t)i < INTERNAL_SIZE) mem[n + i] = (uint16_t)(v[2 * i] | (v[2 * i + 1] << 8));
+        if (n < INTERNAL_SIZE && (uint32_t)i < INTERNAL_SIZE - n) mem[n + i] = (uint16_t)(v[2 * i] | (v[2 * i + 1] << 8));
       break;
     }
   }
