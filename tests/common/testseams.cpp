@@ -1,6 +1,9 @@
 // Kept apart from testenv.cpp, which the sanitizer builds compile without the studio.
 #include "common/testenv.h"
 
+#include "core/colorbutton.h"
+#include "core/picturefolder.h"
+#include "core/vtlfiledialog.h"
 #include "core/globals.h"
 #include "core/safewrite.h"
 #include "mainwindow/helptopic.h"
@@ -12,6 +15,9 @@ void TestEnv::resetSeams()
 {
     VtlDialogs::setBoxAnswerer({});
     VtlDialogs::setDialogAnswerer({});
+    VtlDialogs::setFileAnswerer({});
+    ColorButton::setColorDialogRunner({});
+    PictureFolder::reset();
     HelpTopic::setLauncher({});
     HelpTopic::setOpener({});
     Startup::setElevationCheck({});
