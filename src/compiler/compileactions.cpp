@@ -42,6 +42,8 @@ CompileActions::CompileActions(Project &project, CompileResult &result, CompileH
     : QObject(parent), project(project), result(result), host(host), pictures(project, result)
 {
     setCompileThread(new CompileThrd);
+    // A compile that never ended (the studio was killed) left the last good folder aside.
+    CompileFiles::restoreEarlierFolder();
 }
 
 CompileActions::~CompileActions()
@@ -136,7 +138,13 @@ bool CompileActions::StartCompileThread()
         CompilingClaim::release();
         return refuse();
     }
-    for (const char *folder : {"compile", "Fonts", "resource"})
+    QString folderError;
+    if (!CompileFiles::beginFreshFolder(&folderError)) {
+        host.addMessage(pick("编译目录无法准备：", "The compile folder cannot be prepared: ") + folderError, MSG_ERROR);
+        CompilingClaim::release();
+        return refuse();
+    }
+    for (const char *folder : {"Fonts", "resource"})
         CompileFiles::removeFilesBelow(AppPaths::inProgramFolder(QLatin1String(folder)));
     worker->start(QThread::InheritPriority);
     return true;

@@ -34,3 +34,55 @@ void CompileFiles::removeFilesBelow(const QString &folder)
     }
     QFile::remove(info.absoluteFilePath());
 }
+
+namespace {
+
+QString compileFolder() { return CompileFiles::path(QStringLiteral("compile")); }
+QString earlierFolder() { return CompileFiles::path(CompileFiles::EarlierFolder); }
+
+// Removes a folder and what it holds; a link is removed as itself, never followed.
+bool removeFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return QFile::remove(folder);
+    return !info.exists() || QDir(folder).removeRecursively();
+}
+
+} // namespace
+
+bool CompileFiles::beginFreshFolder(QString *error)
+{
+    const QString fresh = compileFolder();
+    const QString earlier = earlierFolder();
+    // An earlier folder still set aside is the last good one (a compile that never ended):
+    // what stands at compile/ is half written and goes.
+    if (QFileInfo::exists(earlier) || QFileInfo(earlier).isSymLink()) {
+        removeFolder(fresh);
+    } else if (QFileInfo::exists(fresh) || QFileInfo(fresh).isSymLink()) {
+        if (!QDir().rename(fresh, earlier)) {
+            if (error)
+                *error = QStringLiteral("%1 cannot be set aside").arg(QDir::toNativeSeparators(fresh));
+            return false;
+        }
+    }
+    if (!QDir().mkpath(fresh)) {
+        restoreEarlierFolder();
+        if (error)
+            *error = QStringLiteral("%1 cannot be made").arg(QDir::toNativeSeparators(fresh));
+        return false;
+    }
+    return true;
+}
+
+void CompileFiles::keepFreshFolder() { removeFolder(earlierFolder()); }
+
+void CompileFiles::restoreEarlierFolder()
+{
+    const QString earlier = earlierFolder();
+    if (!QFileInfo::exists(earlier) && !QFileInfo(earlier).isSymLink())
+        return;
+    const QString fresh = compileFolder();
+    if (removeFolder(fresh))
+        QDir().rename(earlier, fresh);
+}

@@ -65,6 +65,15 @@ inline QString controlPixelFile() { return ControlPixel + QStringLiteral(".dat")
 // Absolute path of one of these names in the program folder.
 QString path(const QString &relative);
 
+// A compile never destroys the last good compile/: it begins by setting that folder aside
+// as "compile.last" and writing a fresh compile/; it keeps the fresh one only when every
+// file is written, and otherwise puts the earlier one back whole.
+inline const QString EarlierFolder = QStringLiteral("compile.last");
+// False when compile/ could not be set aside or made anew.
+bool beginFreshFolder(QString *error = nullptr);
+void keepFreshFolder();
+void restoreEarlierFolder();
+
 // Deletes every file below folder and keeps the folders; links are removed, never followed.
 void removeFilesBelow(const QString &folder);
 

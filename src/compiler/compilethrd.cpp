@@ -282,16 +282,27 @@ void CompileThrd::threadfinished()
 {
     stopRequested.storeRelaxed(0);
     CompilingClaim::release();
-    if (!project.gui)
+    if (!project.gui) {
+        CompileFiles::restoreEarlierFolder();
         return;
+    }
     project.gui->refreshUndo();
     // The packages describe the project's records; a run started without them made nothing.
-    if (!doc().systemParams || !doc().systemSettings)
+    if (!doc().systemParams || !doc().systemSettings) {
+        CompileFiles::restoreEarlierFolder();
         return;
+    }
     if (isFinished())
         result().compiledOnce = true;
-    if (!SaveAllParas(CompileFiles::LoadBin) || !SaveAllParasUsb(CompileFiles::UsbLoadBin) || !zipCompileFolder())
+    // Only a compile whose every file, the packages included, is written replaces the
+    // earlier compile/; any other leaves that one whole.
+    if (!runSucceeded || !SaveAllParas(CompileFiles::LoadBin) || !SaveAllParasUsb(CompileFiles::UsbLoadBin)
+        || !zipCompileFolder()) {
+        CompileFiles::restoreEarlierFolder();
+        doc().needsCompile = true;
         return;
+    }
+    CompileFiles::keepFreshFolder();
     const int n = project.gui->currentScene();
     if (n < 0 || n >= SHEET_SCREEN_LIMIT)
         return;

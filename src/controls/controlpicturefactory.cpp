@@ -300,7 +300,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLo
         return;
     }
 
-    QRandomGenerator random(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator random{quint32(QDateTime::currentSecsSinceEpoch())};
     const int segments = mx >= 4 ? mx : 4;
     const double width = 310.0 / segments;
     for (int p = 0; p < look.pens.size(); ++p) {

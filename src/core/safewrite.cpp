@@ -1,10 +1,28 @@
 #include "core/safewrite.h"
 
+#include <QAtomicInteger>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <functional>
+
 namespace {
+
+QAtomicInteger<qint64> g_budget(-1);
+
+// How many of n bytes the disk still takes.
+qint64 takeBudget(qint64 n)
+{
+    for (;;) {
+        const qint64 left = g_budget.loadRelaxed();
+        if (left < 0)
+            return n;
+        const qint64 taken = qMin(left, n);
+        if (g_budget.testAndSetRelaxed(left, left - taken))
+            return taken;
+    }
+}
 
 bool fail(QString *errorText, const QString &fileName, const QString &reason)
 {
@@ -13,14 +31,9 @@ bool fail(QString *errorText, const QString &fileName, const QString &reason)
     return false;
 }
 
-} // namespace
-
-bool safeWriteFile(const QString &fileName, const QByteArray &data, QString *errorText)
-{
-    return safeWriteFile(fileName, data.constData(), data.size(), errorText);
-}
-
-bool safeWriteFile(const QString &fileName, const char *data, qint64 size, QString *errorText)
+// next(buffer, max) gives the next piece of the content (0 at its end, -1 on a read error).
+bool writeAtomically(const QString &fileName, qint64 size, const std::function<qint64(const char **, qint64)> &next,
+                     QString *errorText)
 {
     // QSaveFile follows a link to its target; a link planted where our file belongs must
     // not redirect the write, so the link itself goes.
@@ -40,15 +53,62 @@ bool safeWriteFile(const QString &fileName, const char *data, qint64 size, QStri
         return fail(errorText, fileName, file.errorString());
     qint64 done = 0;
     while (done < size) {
-        const qint64 n = file.write(data + done, size - done);
-        if (n <= 0) {
-            const QString reason = file.errorString();
+        const char *piece = nullptr;
+        const qint64 available = next(&piece, size - done);
+        if (available <= 0) {
             file.cancelWriting();
-            return fail(errorText, fileName, reason.isEmpty() ? QStringLiteral("write failed") : reason);
+            return fail(errorText, fileName, QStringLiteral("the content could not be read"));
         }
-        done += n;
+        qint64 written = 0;
+        while (written < available) {
+            const qint64 allowed = takeBudget(available - written);
+            const qint64 n = allowed > 0 ? file.write(piece + written, allowed) : 0;
+            if (n <= 0 || allowed < available - written) {
+                QString reason = allowed <= 0 || n <= 0 ? file.errorString() : QString();
+                if (allowed < available - written)
+                    reason = QStringLiteral("No space left on device");
+                file.cancelWriting();
+                return fail(errorText, fileName, reason.isEmpty() ? QStringLiteral("write failed") : reason);
+            }
+            written += n;
+        }
+        done += available;
     }
     if (!file.commit())
         return fail(errorText, fileName, file.errorString());
     return true;
 }
+
+} // namespace
+
+bool safeWriteFile(const QString &fileName, const QByteArray &data, QString *errorText)
+{
+    return safeWriteFile(fileName, data.constData(), data.size(), errorText);
+}
+
+bool safeWriteFile(const QString &fileName, const char *data, qint64 size, QString *errorText)
+{
+    qint64 offset = 0;
+    return writeAtomically(fileName, size, [&](const char **piece, qint64 max) {
+        *piece = data + offset;
+        offset += max;
+        return max;
+    }, errorText);
+}
+
+bool safeCopyToFile(const QString &fileName, QIODevice &source, qint64 size, QString *errorText)
+{
+    constexpr qint64 kChunk = 1 << 16;
+    QByteArray buffer;
+    return writeAtomically(fileName, size, [&](const char **piece, qint64 max) {
+        buffer.resize(int(qMin(max, kChunk)));
+        const qint64 n = source.read(buffer.data(), buffer.size());
+        *piece = buffer.constData();
+        return n;
+    }, errorText);
+}
+
+namespace SafeWrite {
+void setByteBudget(qint64 budget) { g_budget.storeRelaxed(budget < 0 ? -1 : budget); }
+qint64 byteBudget() { return g_budget.loadRelaxed(); }
+} // namespace SafeWrite

@@ -61,14 +61,20 @@ void QElipseItem::setRect(const QRectF &r)
     setPattern(m_pattern);
 }
 
+// Held within the stream's bound, so the sixteenths never overflow.
+static int sixteenths(int degrees)
+{
+    return qBound(-int(StreamGeometry::kMaxCoordinate), degrees, int(StreamGeometry::kMaxCoordinate)) * 16;
+}
+
 void QElipseItem::setStartAngle(int degrees)
 {
-    QGraphicsEllipseItem::setStartAngle(degrees * 16);
+    QGraphicsEllipseItem::setStartAngle(sixteenths(degrees));
 }
 
 void QElipseItem::setSpanAngle(int degrees)
 {
-    QGraphicsEllipseItem::setSpanAngle(degrees * 16);
+    QGraphicsEllipseItem::setSpanAngle(sixteenths(degrees));
 }
 
 int QElipseItem::startAngle() const
@@ -177,7 +183,10 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
     stream >> pattern >> lineType >> angle >> item->m_backColor >> item->m_frontColor;
     stream >> span >> start >> bounded(first) >> pos >> visible >> kind >> bounded(second) >> ratio >> id;
     using namespace StreamGeometry;
-    if (refuse(stream, fits(topLeft) && fits(bottomRight) && fits(pos) && fits(angle) && fits(ratio)))
+    // The angles are kept in sixteenths of a degree: bounded like the geometry, they cannot
+    // overflow on the way in.
+    if (refuse(stream, fits(topLeft) && fits(bottomRight) && fits(pos) && fits(angle) && fits(ratio) && fits(span)
+                           && fits(start)))
         return stream;
 
     QPen pen = vtlDefaultPen();

@@ -7,6 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <zlib.h>
 
 #include "core/apppaths.h"
 #include "core/globals.h"
@@ -307,78 +313,227 @@ Result ProjectArchiver::packProject(const QString &archivePath, bool vectorsAsPn
     return Result();
 }
 
+namespace {
+
+// The archive's stream inflated into a temporary file, in bounded chunks: a file that
+// declares or inflates to more than the cap is refused before it takes memory or disk.
+bool inflateArchive(QFile &archive, QFile &out, QString *error)
+{
+    uchar header[4];
+    if (archive.read(reinterpret_cast<char *>(header), 4) != 4) {
+        *error = tr2("不是工程压缩文件", "Not a project archive");
+        return false;
+    }
+    const quint32 declared = (quint32(header[0]) << 24) | (quint32(header[1]) << 16) | (quint32(header[2]) << 8) | header[3];
+    if (declared == 0) {
+        *error = tr2("不是工程压缩文件", "Not a project archive");
+        return false;
+    }
+    if (declared > ProjectArchive::kMaxStreamBytes) {
+        *error = tr2("压缩文件过大（解压后 %1 MB），未解压", "The archive is too large (%1 MB unpacked), nothing was unpacked")
+                     .arg(declared >> 20);
+        return false;
+    }
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) {
+        *error = tr2("不是工程压缩文件", "Not a project archive");
+        return false;
+    }
+    constexpr int kChunk = 1 << 16;
+    QByteArray in(kChunk, '\0'), buffer(kChunk, '\0');
+    qint64 total = 0;
+    int status = Z_OK;
+    bool ok = true;
+    while (ok && status != Z_STREAM_END) {
+        const qint64 n = archive.read(in.data(), kChunk);
+        if (n <= 0)
+            break;
+        z.next_in = reinterpret_cast<Bytef *>(in.data());
+        z.avail_in = uInt(n);
+        while (ok && z.avail_in > 0 && status != Z_STREAM_END) {
+            z.next_out = reinterpret_cast<Bytef *>(buffer.data());
+            z.avail_out = kChunk;
+            status = inflate(&z, Z_NO_FLUSH);
+            if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
+                ok = false;
+                break;
+            }
+            const qint64 made = kChunk - z.avail_out;
+            total += made;
+            if (total > qint64(declared)) {
+                *error = tr2("压缩文件解压后大于其声明的大小，未解压", "The archive unpacks to more than it declares, nothing was unpacked");
+                inflateEnd(&z);
+                return false;
+            }
+            if (made > 0 && out.write(buffer.constData(), made) != made) {
+                *error = tr2("临时文件写入失败：%1", "A temporary file could not be written: %1").arg(out.errorString());
+                inflateEnd(&z);
+                return false;
+            }
+            if (status == Z_BUF_ERROR && made == 0)
+                break;
+        }
+    }
+    inflateEnd(&z);
+    if (!ok || status != Z_STREAM_END || total != qint64(declared)) {
+        *error = tr2("压缩文件已损坏", "The archive is damaged");
+        return false;
+    }
+    return out.flush() && out.seek(0);
+}
+
+// A stream text whose stored length is checked first: a damaged length never asks for more.
+bool readName(QDataStream &in, QString *text)
+{
+    QIODevice *device = in.device();
+    const qint64 at = device->pos();
+    quint32 bytes = 0;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (bytes != 0xFFFFFFFFu && (bytes > ProjectArchive::kMaxNameBytes || bytes > device->bytesAvailable())) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    device->seek(at);
+    in >> *text;
+    return in.status() == QDataStream::Ok;
+}
+
+// Where a byte array of the stream lies, without reading it: at most cap bytes.
+struct Span { qint64 offset = 0; qint64 size = 0; };
+bool skipBytes(QDataStream &in, qint64 cap, Span *span)
+{
+    QIODevice *device = in.device();
+    quint32 bytes = 0;
+    in >> bytes;
+    if (in.status() != QDataStream::Ok)
+        return false;
+    if (bytes == 0xFFFFFFFFu)
+        bytes = 0;
+    if (bytes > cap || bytes > device->bytesAvailable()) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
+    span->offset = device->pos();
+    span->size = bytes;
+    return device->seek(span->offset + bytes);
+}
+
+} // namespace
+
 Result ProjectArchiver::unpackProject(const QString &archivePath, const QString &projectPath)
 {
     emit SignalCompressProgress(0);
     QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(archivePath).isFile() || !file.open(QIODevice::ReadOnly))
         return Result::failure(tr2("无法打开压缩文件：%1", "The archive cannot be opened: %1").arg(archivePath));
-    const QByteArray raw = file.readAll();
+    QTemporaryFile stream;
+    if (!stream.open())
+        return Result::failure(tr2("临时文件无法创建：%1", "A temporary file cannot be made: %1").arg(stream.errorString()));
+    QString reason;
+    if (!inflateArchive(file, stream, &reason))
+        return Result::failure(reason + QStringLiteral("：") + archivePath);
     file.close();
-    const QByteArray data = raw.size() > 4 ? qUncompress(raw) : QByteArray();
-    if (data.isEmpty())
-        return Result::failure(tr2("不是工程压缩文件：%1", "Not a project archive: %1").arg(archivePath));
 
-    // The whole archive is read before anything is written: a damaged one writes nothing.
-    QDataStream in(data);
+    // Everything is read and checked before the first write.
+    const auto damaged = [&] {
+        return Result::failure(tr2("压缩文件已损坏：%1", "The archive is damaged: %1").arg(archivePath));
+    };
+    QDataStream in(&stream);
     pinStreamVersion(in);
     QString marker, endMarker, folder;
-    QByteArray projectBytes;
+    Span projectSpan;
     qint32 count = 0;
-    in >> marker;
+    if (!readName(in, &marker))
+        return damaged();
     const bool hasProject = !marker.isEmpty();
-    if (hasProject)
-        in >> projectBytes;
-    in >> endMarker >> folder >> count;
+    if (hasProject && !skipBytes(in, ProjectArchive::kMaxProjectBytes, &projectSpan))
+        return Result::failure(tr2("压缩文件中的工程文件过大或已损坏：%1", "The archive's project file is too large or damaged: %1")
+                                   .arg(archivePath));
+    if (!readName(in, &endMarker) || !readName(in, &folder))
+        return damaged();
+    in >> count;
+    if (in.status() != QDataStream::Ok)
+        return damaged();
     double step = 0;
     if (count > ProjectArchive::kMaxEntries)
         count = ProjectArchive::kMaxEntries;
     else if (count > 0)
         step = 90 / count;
-    struct Entry { QString name; QByteArray bytes; };
+    struct Entry { QString name; QString fileName; Span bytes; };
     QVector<Entry> entries;
-    for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    QSet<QString> names;
+    QStringList errors;
+    for (qint32 i = 0; i < count; ++i) {
         Entry e;
-        in >> e.name;
-        if (!e.name.isEmpty())
-            in >> e.bytes;
+        if (!readName(in, &e.name))
+            return damaged();
+        if (e.name.isEmpty()) {
+            entries.append(e);
+            continue;
+        }
+        if (!skipBytes(in, ProjectArchive::kMaxEntryBytes, &e.bytes))
+            return Result::failure(tr2("压缩文件中的图片过大或已损坏：%1", "A picture of the archive is too large or damaged: %1")
+                                       .arg(e.name));
+        e.fileName = ProjectArchive::entryFileName(e.name);
+        if (e.fileName.isEmpty() || e.name.contains(QChar(0)))
+            errors << tr2("图片名不正确：%1", "Wrong picture name: %1").arg(QString(e.name).replace(QChar(0), QLatin1Char('?')));
+        else if (names.contains(e.fileName))
+            errors << tr2("图片名重复：%1", "A picture name occurs twice: %1").arg(e.fileName);
+        names.insert(e.fileName);
         entries.append(e);
     }
-    if (in.status() != QDataStream::Ok)
-        return Result::failure(tr2("压缩文件已损坏：%1", "The archive is damaged: %1").arg(archivePath));
 
-    QStringList errors;
-    QString reason;
     if (!hasProject)
         errors << tr2("压缩文件中没有工程文件", "The archive holds no project file");
-    else if (!safeWriteFile(projectPath, projectBytes, &reason))
-        errors << tr2("工程文件写入失败：%1", "The project file could not be written: %1").arg(reason);
-
     folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const QString working = AppPaths::programFolder();
     const QString target = QDir(working).filePath(folder);
-    if (!ProjectArchive::isSafePictureFolder(folder) || !noLinkOnTheWay(working, folder)) {
+    if (folder.contains(QChar(0)) || !ProjectArchive::isSafePictureFolder(folder) || !noLinkOnTheWay(working, folder))
         errors << tr2("压缩文件的图片目录不安全，图片未解压：%1", "The archive's picture folder is unsafe, no picture was unpacked: %1")
-                      .arg(folder);
-    } else if (!QDir().mkpath(target)) {
-        errors << tr2("无法创建图片目录：%1", "The picture folder cannot be made: %1").arg(target);
-    } else {
-        for (int i = 0; i < entries.size(); ++i) {
-            const Entry &e = entries.at(i);
-            if (!e.name.isEmpty()) {
-                const QString name = ProjectArchive::entryFileName(e.name);
-                if (name.isEmpty())
-                    errors << tr2("图片名不正确：%1", "Wrong picture name: %1").arg(e.name);
-                else if (!safeWriteFile(target + QLatin1Char('/') + name, e.bytes, &reason))
-                    errors << tr2("图片写入失败：%1", "A picture could not be written: %1").arg(reason);
-            }
-            emit SignalCompressProgress(int(step * i));
-        }
-    }
-    if (!errors.isEmpty()) {
+                      .arg(QString(folder).replace(QChar(0), QLatin1Char('?')));
+    const auto refused = [&errors] {
         if (errors.size() > 5)
             errors = errors.mid(0, 5) << QStringLiteral("...");
         return Result::failure(errors.join(QLatin1Char('\n')));
+    };
+    if (!errors.isEmpty())
+        return refused();
+
+    // The pictures are staged beside their folder first, streamed from the inflated file;
+    // only when all are on disk do the project file and then the pictures take their places.
+    QTemporaryDir staging(QDir(working).filePath(QStringLiteral(".unpack-XXXXXX")));
+    if (!staging.isValid())
+        return Result::failure(tr2("无法创建图片目录：%1", "The picture folder cannot be made: %1").arg(working));
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &e = entries.at(i);
+        if (!e.name.isEmpty()) {
+            if (!stream.seek(e.bytes.offset)
+                || !safeCopyToFile(staging.filePath(QString::number(i)), stream, e.bytes.size, &reason))
+                return Result::failure(tr2("图片写入失败：%1", "A picture could not be written: %1").arg(reason));
+        }
+        emit SignalCompressProgress(int(step * i));
     }
+    const bool targetExisted = QFileInfo(target).isDir();
+    if (!QDir().mkpath(target))
+        return Result::failure(tr2("无法创建图片目录：%1", "The picture folder cannot be made: %1").arg(target));
+    if (!stream.seek(projectSpan.offset) || !safeCopyToFile(projectPath, stream, projectSpan.size, &reason)) {
+        if (!targetExisted)
+            QDir().rmpath(target);
+        return Result::failure(tr2("工程文件写入失败：%1", "The project file could not be written: %1").arg(reason));
+    }
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &e = entries.at(i);
+        if (e.name.isEmpty())
+            continue;
+        // rename() replaces whatever stands at the name, a link included, without following it.
+        const QByteArray from = QFile::encodeName(staging.filePath(QString::number(i)));
+        const QByteArray to = QFile::encodeName(target + QLatin1Char('/') + e.fileName);
+        if (::rename(from.constData(), to.constData()) != 0)
+            errors << tr2("图片写入失败：%1", "A picture could not be written: %1").arg(e.fileName);
+    }
+    if (!errors.isEmpty())
+        return refused();
     return Result();
 }

@@ -29,6 +29,14 @@ inline const QString kProjectFile = QStringLiteral("compile/prj.bin");
 inline const QString kExportFolder = QStringLiteral("resource");
 constexpr int kMaxEntries = 5000;
 constexpr int kCompressionLevel = 5;
+// What an unpack takes at most: the whole stream inflated, the project file in it and each
+// picture. A real project stays far below; an archive beyond is refused before anything
+// is allocated or written.
+constexpr qint64 kMaxStreamBytes = qint64(256) << 20;
+constexpr qint64 kMaxProjectBytes = qint64(128) << 20;
+constexpr qint64 kMaxEntryBytes = qint64(32) << 20;
+// Longest picture or marker name read (in bytes of UTF-16).
+constexpr quint32 kMaxNameBytes = 4096;
 
 struct Result
 {
@@ -91,7 +99,8 @@ public:
     // the project holds its own picture paths again in every case.
     ProjectArchive::Result packProject(const QString &archivePath, bool vectorsAsPng = false);
     // Unpacks into projectPath and the archive's picture folder below the working folder;
-    // nothing is ever written outside those.
+    // nothing is ever written outside those. Everything is checked before the first write:
+    // a refused or failed unpack writes nothing.
     ProjectArchive::Result unpackProject(const QString &archivePath, const QString &projectPath);
 
     // The stream's pieces, for packing and for reading archives back.

@@ -5,6 +5,7 @@
 #include "core/picturefolder.h"
 #include "core/vtlfiledialog.h"
 #include "core/globals.h"
+#include "core/safewrite.h"
 #include "mainwindow/helptopic.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
@@ -24,5 +25,6 @@ void TestEnv::resetSeams()
     PanelTransports::setTransport(PanelTransports::NewPlatform, nullptr);
     PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
     PanelTransports::setRetrySleep({});
+    SafeWrite::setByteBudget(-1);
     englishUi = false;
 }

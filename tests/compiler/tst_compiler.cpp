@@ -1,4 +1,5 @@
 // The compile from the command to the packages: what the panel and the simulator read.
+#include <QDirIterator>
 #include "compilefixture.h"
 #include "compilewindow.h"
 
@@ -21,6 +22,7 @@ private slots:
     void secondStartLeavesTheRunningCompileAlone();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
+    void failedCompileKeepsTheEarlierFolder();
     void oldPlatformStoresRawPicturesPerScreen();
     void theWindowsCompileActionCompiles();
     void theWindowChecksTheAddressesOfNow();
@@ -295,12 +297,16 @@ void TstCompiler::failuresStopTheCompile()
             QDir().mkpath(target);
         };
     } else if (setup == QLatin1String("load")) {
-        QDir().mkpath(f.file(QStringLiteral("load.bin")));
+        // The compile writes into a fresh folder: the obstacle is planted while it runs.
+        FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        const QString target = f.file(QStringLiteral("load.bin"));
+        c->onCompile = [target] { QDir().mkpath(target); };
     } else if (setup == QLatin1String("archive")) {
-        QDir().mkpath(f.file(QStringLiteral("upLoad.vtr")));
+        SafeWrite::setByteBudget(0);
     }
     QVERIFY(f.actions.StartCompileThread());
     QVERIFY(f.waitDone());
+    SafeWrite::setByteBudget(-1);
     QVERIFY(!f.project.compiling);
     if (setup == QLatin1String("load")) {
         QVERIFY(f.rows().last().startsWith(QStringLiteral("下载包写入失败")));
@@ -317,6 +323,81 @@ void TstCompiler::failuresStopTheCompile()
     QVERIFY(!f.succeeded());
     QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
     QVERIFY(f.project.needsCompile);
+}
+
+namespace {
+
+// Every file of a folder with its bytes, by relative name.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            out.insert(QDir(folder).relativeFilePath(path), file.readAll());
+    }
+    return out;
+}
+
+} // namespace
+
+// A disk that fills at any point of a compile (the data files, the pictures, the packages)
+// or a compile that fails for its own reasons leaves the last good compile/ whole, and says
+// so; the next good compile replaces it.
+void TstCompiler::failedCompileKeepsTheEarlierFolder()
+{
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 40, 30), Qt::blue);
+    SafeWrite::setByteBudget(qint64(1) << 40);
+    QVERIFY(f.compile());
+    const qint64 written = (qint64(1) << 40) - SafeWrite::byteBudget();
+    SafeWrite::setByteBudget(-1);
+    QVERIFY(f.succeeded());
+    const QString folder = f.env.path(QStringLiteral("compile"));
+    const QMap<QString, QByteArray> good = snapshot(folder);
+    QVERIFY(good.size() > 10);
+
+    for (const double share : {0.0, 0.05, 0.3, 0.6, 0.9, 0.999}) {
+        const qint64 budget = qint64(written * share);
+        SafeWrite::setByteBudget(budget);
+        const bool started = f.compile();
+        SafeWrite::setByteBudget(-1);
+        QVERIFY(started);
+        // Told: the compile fails, or its packages do after it.
+        QVERIFY2(!f.succeeded() || f.rows().last().contains(QStringLiteral("失败")), qPrintable(f.rows().join('\n')));
+        QVERIFY2(snapshot(folder) == good, qPrintable(QString::number(budget)));
+        QVERIFY(!QFileInfo::exists(f.env.path(CompileFiles::EarlierFolder)));
+        QVERIFY(f.project.needsCompile);
+    }
+
+    // A compile that stops for a reason of its own keeps it too.
+    f.settings.vDataTrans.resize(11);
+    QVERIFY(f.compile());
+    QVERIFY(!f.succeeded());
+    QVERIFY(snapshot(folder) == good);
+    f.settings.vDataTrans.clear();
+
+    // A compile killed half way left the good folder aside and a half one in its place:
+    // the next compile takes the aside one as the earlier, whatever becomes of it.
+    QVERIFY(QDir().rename(folder, f.env.path(CompileFiles::EarlierFolder)));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QFile half(f.file(QStringLiteral("half.dat")));
+        QVERIFY(half.open(QIODevice::WriteOnly));
+    }
+    f.settings.vDataTrans.resize(11);
+    QVERIFY(f.compile());
+    f.settings.vDataTrans.clear();
+    QVERIFY(snapshot(folder) == good);
+    QVERIFY(!QFileInfo::exists(f.env.path(CompileFiles::EarlierFolder)));
+
+    // A good compile replaces the folder and leaves nothing aside.
+    QVERIFY(f.compile());
+    QVERIFY(f.succeeded());
+    QVERIFY(!QFileInfo::exists(f.env.path(CompileFiles::EarlierFolder)));
 }
 
 void TstCompiler::oldPlatformStoresRawPicturesPerScreen()

@@ -244,6 +244,7 @@ private slots:
     void gifFrameCounts_data();
     void gifFrameCounts();
     void gifShowsSpreadFrames();
+    void gifCanvasIsBounded();
     void gifStreamCloneAndDamage();
     void gifRecordAndAddresses();
 
@@ -474,6 +475,33 @@ void TestMiscControls::gifShowsSpreadFrames()
     g->changeState(5, 0);
     QCOMPARE(pictureChild(*g), before);
     QCOMPARE(GifFrames::totalFrames(QStringLiteral("/dev/zero")), 0);
+}
+
+// A 1 KB file declaring a canvas of 1280 x 14597 is not decoded at all; one at the bound is.
+void TestMiscControls::gifCanvasIsBounded()
+{
+    const auto withCanvas = [](int width, int height) {
+        QByteArray bytes = GifWriter::gif(3, 4, 4);
+        bytes[6] = char(width & 0xff);
+        bytes[7] = char(width >> 8);
+        bytes[8] = char(height & 0xff);
+        bytes[9] = char(height >> 8);
+        return bytes;
+    };
+    struct Case { int width, height, frames; } cases[] = {
+        {1280, 14597, 0}, {4097, 16, 0}, {2048, 1025, 0}, {2048, 1024, 3}, {16, 4096, 3}};
+    for (const Case &c : cases) {
+        const QString path = env.path(QString("canvas%1x%2.gif").arg(c.width).arg(c.height));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(withCanvas(c.width, c.height));
+        file.close();
+        QVERIFY2(GifFrames::totalFrames(path) == c.frames, qPrintable(QString("%1x%2: %3").arg(c.width).arg(c.height).arg(GifFrames::totalFrames(path))));
+        QCOMPARE(GifFrames::stateFrames(path).size(), c.frames);
+        QCOMPARE(GifFrames::readFrame(path, 0).isNull(), c.frames == 0);
+        std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
+        QCOMPARE(g->gifFrameCount(), c.frames);
+    }
 }
 
 void TestMiscControls::gifStreamCloneAndDamage()

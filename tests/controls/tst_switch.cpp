@@ -152,6 +152,7 @@ private slots:
     void olderStreamsLackTheirGatedFields();
     void filesUpTo111ResetTheLanguage();
     void damagedStreamIsRefusedWhole();
+    void hostileStateCountsAreRefused();
     void missingBitmapFallsBackToDefaultPicture();
     void textEntriesFillUpByPanelSize();
     void addressListOfMultiStateSwitch();
@@ -381,6 +382,35 @@ void TestSwitch::damagedStreamIsRefusedWhole()
         QVERIFY2(!back, qPrintable(QString("cut at %1").arg(cut)));
         QVERIFY(status == QDataStream::ReadPastEnd || status == QDataStream::ReadCorruptData);
     }
+}
+
+// A stored state count beyond a switch's states (a 739-byte clipboard block with 2^20 of
+// them once took 600 MB) refuses the record before anything is made per state.
+void TestSwitch::hostileStateCountsAreRefused()
+{
+    std::unique_ptr<SwitchItem> s(fullSwitch(1));
+    s->monitor.nStateCount = 237;
+    const QByteArray bytes = saved(*s);
+    QByteArray marker(4, '\0');
+    qToBigEndian(qint32(237), marker.data());
+    const int at = bytes.indexOf(marker);
+    QVERIFY(at > 0);
+    QCOMPARE(bytes.indexOf(marker, at + 1), -1);
+    std::unique_ptr<SwitchItem> honest(reloaded(bytes));
+    QVERIFY(honest);
+    QCOMPARE(honest->stateCount(), 237);
+    for (const qint32 count : {qint32(1) << 20, qint32(0x7fffffff), qint32(-1), SwitchItem::kMaxStates + 1}) {
+        QByteArray damaged = bytes;
+        qToBigEndian(count, damaged.data() + at);
+        QDataStream::Status status = QDataStream::Ok;
+        std::unique_ptr<SwitchItem> back(reloaded(damaged, &status));
+        QVERIFY2(!back, qPrintable(QString::number(count)));
+        QCOMPARE(status, QDataStream::ReadCorruptData);
+    }
+    // Set from code, the count never lists more states than a switch has.
+    SwitchItem direct;
+    direct.monitor.nStateCount = 1 << 20;
+    QCOMPARE(direct.stateNames().size(), int(SwitchItem::kMaxStates));
 }
 
 void TestSwitch::missingBitmapFallsBackToDefaultPicture()

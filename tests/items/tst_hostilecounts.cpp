@@ -3,6 +3,7 @@
 #include <QPen>
 
 #include "items/qarcitem.h"
+#include "items/qelipseitem.h"
 #include "items/qfoldlineitem.h"
 #include "items/qfreelineitem.h"
 #include "items/qlineitem.h"
@@ -82,6 +83,7 @@ private slots:
     void refused();
     void malformedPathRefused_data();
     void malformedPathRefused();
+    void ellipseAnglesBounded();
 };
 
 void TestHostileCounts::refused_data()
@@ -136,4 +138,36 @@ void TestHostileCounts::malformedPathRefused()
 }
 
 QTEST_MAIN(TestHostileCounts)
+
+// The angles are stored in degrees and kept in sixteenths: one beyond the geometry's bound
+// (which would overflow on the way in) refuses the item, the bound itself still reads.
+void TestHostileCounts::ellipseAnglesBounded()
+{
+    QElipseItem source(QRectF(0, 0, 40, 20));
+    source.setSpanAngle(77);
+    source.setStartAngle(55);
+    const QByteArray bytes = written(&source);
+    QByteArray marker(8, '\0');
+    qToBigEndian(qint32(77), marker.data());
+    qToBigEndian(qint32(55), marker.data() + 4);
+    const int at = bytes.indexOf(marker);
+    QVERIFY(at > 0);
+    for (const int field : {0, 4}) {
+        for (const qint32 angle : {qint32(0x7fffffff), qint32(-0x7fffffff - 1), qint32(32768), qint32(-40000)}) {
+            QByteArray damaged = bytes;
+            qToBigEndian(angle, damaged.data() + at + field);
+            QCOMPARE(readBack<QElipseItem>(damaged), QDataStream::ReadCorruptData);
+        }
+        QByteArray edge = bytes;
+        qToBigEndian(qint32(-32767), edge.data() + at + field);
+        QCOMPARE(readBack<QElipseItem>(edge), QDataStream::Ok);
+    }
+    // Set from code, a huge angle is held at the bound instead of overflowing.
+    QElipseItem direct(QRectF(0, 0, 40, 20));
+    direct.setStartAngle(0x7fffffff);
+    direct.setSpanAngle(-0x7fffffff - 1);
+    QCOMPARE(direct.startAngle(), 32767);
+    QCOMPARE(direct.spanAngle(), -32767);
+}
+
 #include "tst_hostilecounts.moc"

@@ -8,6 +8,7 @@
 #include "core/lastfolder.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
+#include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
@@ -170,6 +171,8 @@ private slots:
     void linkedPictureFolderIsRefused();
     void unpackCountsAndProgress();
     void damagedArchivesReportAndWriteNothing();
+    void hostileArchivesAreRefusedWhole();
+    void fullDiskPackAndUnpackKeepEarlierFiles();
     void failedPackIsReportedAndRestores();
     void dialogChecksNamesAndAsks();
     void dialogPacksAndUnpacksWithProgress();
@@ -367,8 +370,10 @@ void TestProjectArchive::unsafeNamesUnpackNothingOutside()
     ProjectArchiver archiver;
     const ProjectArchive::Result result = archiver.unpackProject(work.path("bad.vtr"), target);
     QCOMPARE(filesBelow(outside.path()), QStringList());
+    // A refused archive writes nothing, the project file included.
     QStringList expected = before;
-    expected << "demo.sm";
+    if (!written.isEmpty())
+        expected << "demo.sm";
     for (const QString &w : written)
         expected << "Picture/" + w;
     expected.sort();
@@ -440,11 +445,96 @@ void TestProjectArchive::damagedArchivesReportAndWriteNothing()
         const ProjectArchive::Result result = archiver.unpackProject(work.path("x.vtr"), work.path("x.sm"));
         QVERIFY2(!result.ok, c.name);
         QVERIFY2(!result.error.isEmpty(), c.name);
-        if (qstrcmp(c.name, "no project") != 0)
-            QVERIFY2(filesBelow(work.programFolder()) == before, c.name);
+        QVERIFY2(filesBelow(work.programFolder()) == before, c.name);
         QVERIFY2(!QFile::exists(work.path("x.sm")), c.name);
     }
     QVERIFY(!archiver.unpackProject(work.path("none.vtr"), work.path("y.sm")).ok);
+}
+
+// A header declaring a huge stream, a stream larger than declared, a project or picture
+// beyond its cap, names twice or with a NUL: refused before anything is allocated or
+// written, an earlier project file at the chosen path kept.
+void TestProjectArchive::hostileArchivesAreRefusedWhole()
+{
+    TestEnv work;
+    QVERIFY(writeAll(work.path("x.sm"), "earlier project"));
+    const QByteArray good = craftArchive("Picture/p", {{"resource/a.png", "A"}});
+    QByteArray understated = good;
+    understated[3] = char(uchar(understated[3]) - 1);
+    // A stream whose project length says 200 MB with nothing behind it.
+    QByteArray lying;
+    {
+        QDataStream out(&lying, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << QStringLiteral("begin save project") << quint32(200u << 20);
+    }
+    QByteArray bigEntry(int(ProjectArchive::kMaxEntryBytes) + 1, '\0');
+    struct Case { const char *name; QByteArray bytes; } cases[] = {
+        {"5-byte file declaring 559 MB", QByteArray("\x21\x52\x00\x00\x78", 5)},
+        {"declares 1 GiB", QByteArray("\x40\x00\x00\x00", 4) + good.mid(4)},
+        {"inflates past its header", understated},
+        {"project length past the stream", qCompress(lying, 5)},
+        {"picture over its cap", craftArchive("Picture/p", {{"resource/big.png", bigEntry}})},
+        {"name twice", craftArchive("Picture/p", {{"resource/a.png", "A"}, {"resource\\a.png", "B"}})},
+        {"name with a NUL", craftArchive("Picture/p", {{QString("resource/a.png") + QChar(0) + ".sh", "A"}})},
+        {"folder with a NUL", craftArchive(QString("Picture/p") + QChar(0) + "x", {{"resource/a.png", "A"}})},
+    };
+    bigEntry.clear();
+    ProjectArchiver archiver;
+    for (const Case &c : cases) {
+        QVERIFY(writeAll(work.path("h.vtr"), c.bytes));
+        const QStringList before = filesBelow(work.programFolder());
+        const ProjectArchive::Result result = archiver.unpackProject(work.path("h.vtr"), work.path("x.sm"));
+        QVERIFY2(!result.ok, c.name);
+        QVERIFY2(!result.error.isEmpty(), c.name);
+        QVERIFY2(filesBelow(work.programFolder()) == before, c.name);
+        QCOMPARE(readAll(work.path("x.sm")), QByteArray("earlier project"));
+    }
+}
+
+// A disk that fills while an unpack writes its pictures or the project file: nothing of the
+// archive lands, the earlier project file stays whole, and the failure is told; the same
+// for a pack over an earlier archive.
+void TestProjectArchive::fullDiskPackAndUnpackKeepEarlierFiles()
+{
+    TestEnv work;
+    QVERIFY(writeAll(work.path("x.sm"), "earlier project"));
+    QVERIFY(writeAll(work.path("a.vtr"), craftArchive("Picture/p", {{"resource/a.png", QByteArray(3000, 'a')},
+                                                                     {"resource/b.png", QByteArray(3000, 'b')}})));
+    const QStringList before = filesBelow(work.programFolder());
+    ProjectArchiver archiver;
+    for (qint64 budget : {qint64(0), qint64(2999), qint64(4000), qint64(6005)}) {
+        SafeWrite::setByteBudget(budget);
+        const ProjectArchive::Result result = archiver.unpackProject(work.path("a.vtr"), work.path("x.sm"));
+        SafeWrite::setByteBudget(-1);
+        QVERIFY2(!result.ok, qPrintable(QString::number(budget)));
+        QVERIFY(result.error.contains("No space left"));
+        QCOMPARE(filesBelow(work.programFolder()), before);
+        QCOMPARE(readAll(work.path("x.sm")), QByteArray("earlier project"));
+    }
+    QVERIFY(archiver.unpackProject(work.path("a.vtr"), work.path("x.sm")).ok);
+    QCOMPARE(readAll(work.path("Picture/p/b.png")), QByteArray(3000, 'b'));
+
+    // A pack over an earlier archive on a disk that fills: the earlier one stays whole.
+    Project p;
+    makeProject(p);
+    ProjectArchiver packer(p);
+    const QString archive = env.path("packed.vtr");
+    SafeWrite::setByteBudget(qint64(1) << 40);
+    QVERIFY(packer.packProject(archive).ok);
+    const qint64 used = (qint64(1) << 40) - SafeWrite::byteBudget();
+    SafeWrite::setByteBudget(-1);
+    const QByteArray earlier = readAll(archive);
+    p.sceneList.first()->sceneName = "changed";
+    // Full before the project file, while the archive itself is written, at its last byte.
+    for (qint64 budget : {qint64(0), used - earlier.size() / 2, used - 1}) {
+        SafeWrite::setByteBudget(budget);
+        const ProjectArchive::Result result = packer.packProject(archive);
+        SafeWrite::setByteBudget(-1);
+        QVERIFY(!result.ok);
+        QVERIFY(!result.error.isEmpty());
+        QCOMPARE(readAll(archive), earlier);
+    }
 }
 
 void TestProjectArchive::failedPackIsReportedAndRestores()

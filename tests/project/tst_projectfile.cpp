@@ -3,6 +3,7 @@
 // half open; a failed save keeps the old file; the save-as target and a refused password
 // never outlive their project; the open command's road through the window.
 #include "common/testenv.h"
+#include "core/safewrite.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
@@ -27,6 +28,10 @@
 #include <QFile>
 #include <QTreeWidgetItem>
 #include <QtTest>
+
+namespace {
+QByteArray fileBytes(const QString &name);
+}
 
 class TestProjectFile : public QObject
 {
@@ -263,21 +268,33 @@ void TestProjectFile::failedSaveKeepsTheOldFile()
     Project p;
     makeProject(p);
     QVERIFY(ProjectFile::write(p, fileName(), 1));
-    QFile f(fileName());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray old = f.readAll();
-    f.close();
+    const QByteArray old = fileBytes(fileName());
+    const QString other = env.path("other.sm");
+    {
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("earlier save-as target");
+    }
     p.sceneList.first()->sceneName = "changed";
-    QFile::setPermissions(env.programFolder(), QFile::ReadOwner | QFile::ExeOwner);
-    p.saved = false;
-    const bool ok = ProjectFile::write(p, fileName(), 1);
-    QFile::setPermissions(env.programFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (ok)
-        QSKIP("the folder stays writable for this user");
-    QVERIFY(!p.saved);
-    QCOMPARE(boxes, 1);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), old);
+    // A disk that fills before, in the middle of and at the last byte of the save, and of a
+    // save under another name over an earlier file: each is told, and each file stays whole.
+    for (const qint64 budget : {qint64(0), qint64(old.size() / 2), qint64(old.size() - 1)}) {
+        for (const QString &target : {fileName(), other}) {
+            const QByteArray before = fileBytes(target);
+            p.saved = false;
+            boxes = 0;
+            SafeWrite::setByteBudget(budget);
+            const bool ok = ProjectFile::write(p, target, 1);
+            SafeWrite::setByteBudget(-1);
+            QVERIFY(!ok);
+            QVERIFY(!p.saved);
+            QCOMPARE(boxes, 1);
+            QCOMPARE(fileBytes(target), before);
+        }
+    }
+    QCOMPARE(fileBytes(fileName()), old);
+    QVERIFY(ProjectFile::write(p, other, 1));
+    QVERIFY(p.saved);
 }
 
 void TestProjectFile::refusedPasswordLeavesNoProject()

@@ -158,6 +158,7 @@ void AnimationItem::save(QDataStream &out)
 
 void AnimationItem::load(QDataStream &in)
 {
+    constexpr qint16 kMaxAnimationStates = 4096;
     QVisableItem::load(in);
     if (in.status() != QDataStream::Ok)
         return;
@@ -174,6 +175,11 @@ void AnimationItem::load(QDataStream &in)
         points.append(p);
     }
     in >> unused >> states >> unused;
+    // The state count names one entry per state wherever states are listed: bounded here.
+    if (in.status() == QDataStream::Ok && (states < 0 || states > kMaxAnimationStates)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
     // number, two empty texts and the unused int
     if (!ItemStream::readCount(in, &count, 2 + 4 + 4 + 4))
         return;

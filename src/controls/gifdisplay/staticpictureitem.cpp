@@ -29,11 +29,7 @@ void QStaticPictureItem::changeState(int state, int)
     if (!old)
         return;
     const QRectF r = old->sceneBoundingRect();
-    const int total = GifFrames::totalFrames(para.gifPath);
-    const int used = qMin(total, GifFrames::kMaxFrames);
-    if (used == 0)
-        return;
-    const QImage frame = GifFrames::readFrame(para.gifPath, GifFrames::frameOfState(total, used, state));
+    const QImage frame = GifFrames::stateFrames(para.gifPath).value(state);
     if (frame.isNull()) {
         qDebug() << "null gif pix";
         return;

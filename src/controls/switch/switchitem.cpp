@@ -133,7 +133,10 @@ ControlPictureFacts SwitchItem::pictureFacts() const
     return f;
 }
 
-int SwitchItem::stateCount() const { return nOperationType == 5 ? multiOp.nStateCount : monitor.nStateCount; }
+int SwitchItem::stateCount() const
+{
+    return qBound(0, nOperationType == 5 ? multiOp.nStateCount : monitor.nStateCount, int(kMaxStates));
+}
 
 void SwitchItem::ensureLanguageEntries(int count, int languageCount)
 {

@@ -109,6 +109,10 @@ class SwitchItem : public QVisableItem, public ControlPictureSource
 public:
     SwitchItem();
 
+    // The most states a switch has (the dialog's limit, and the most the panel shows): a
+    // stored count beyond it is damage.
+    static constexpr qint32 kMaxStates = 256;
+
     void createDefaultPicture();
     void setBitOperation(const BitOperation &op);
     void setWordOperation(const WordOperation &op);
@@ -126,7 +130,8 @@ public:
     // The compile renders one picture per state shown (and per flickering state).
     ControlPictureFacts pictureFacts() const override;
     void applyTextStyle(int language);
-    // Number of states: the multi-state operation's, else the monitor's.
+    // Number of states: the multi-state operation's, else the monitor's; never beyond
+    // kMaxStates, whatever was set.
     int stateCount() const;
 
     int kind() const override { return 10; }

@@ -5,15 +5,24 @@
 #include <QDataStream>
 
 #include "controls/controlcontext.h"
+#include "controls/controlparts.h"
 #include "core/blockreader.h"
+#include "core/boundedread.h"
 #include "items/itemstream.h"
 
 namespace {
 
-// A count of doubles, texts or pictures from the stream, bounded by what is left of it.
-bool readBounded(QDataStream &in, qint32 *count, int minRecordSize)
+// A count of states (or of their values, texts or pictures) from the stream: at most a
+// switch's states, and no more than the bytes left hold.
+bool readStates(QDataStream &in, qint32 *count, int minRecordSize)
 {
-    return ItemStream::readCount(in, count, minRecordSize);
+    return ControlParts::readCount(in, count, minRecordSize, SwitchItem::kMaxStates);
+}
+
+// A state count without records of its own behind it.
+bool stateCountFits(QDataStream &in, qint32 count)
+{
+    return !StreamGeometry::refuse(in, count >= 0 && count <= SwitchItem::kMaxStates);
 }
 
 }
@@ -115,7 +124,7 @@ void SwitchItem::load(QDataStream &in)
     case 5: {
         in >> multiOp.nMode >> multiOp.bSameAddress >> multiOp.addrMonitor >> multiOp.addrWrite >> multiOp.nDataType;
         qint32 count = 0;
-        if (!readBounded(in, &count, 8))
+        if (!readStates(in, &count, 8))
             return;
         multiOp.nStateCount = count;
         for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
@@ -131,7 +140,7 @@ void SwitchItem::load(QDataStream &in)
     in >> monitor.addrMonitor >> monitor.bWordAddress >> monitor.nBitIndex >> monitor.bSameAsOperation
         >> monitor.nStateCount >> monitor.nDataType >> monitor.nMode;
     qint32 count = 0;
-    if (!readBounded(in, &count, 8))
+    if (in.status() != QDataStream::Ok || !stateCountFits(in, monitor.nStateCount) || !readStates(in, &count, 8))
         return;
     monitor.customValues.clear();
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
@@ -141,12 +150,12 @@ void SwitchItem::load(QDataStream &in)
     }
     in >> monitor.nReservedA >> nCurrentState >> nSpare;
 
-    if (!readBounded(in, &count, 4))
+    if (!readStates(in, &count, 4))
         return;
     QVector<QVector<StateText>> readTexts;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         qint32 entries = 0;
-        if (!readBounded(in, &entries, 27))
+        if (!ItemStream::readCount(in, &entries, 27))
             return;
         QVector<StateText> state;
         for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
@@ -156,7 +165,7 @@ void SwitchItem::load(QDataStream &in)
         }
         readTexts.append(state);
     }
-    if (!readBounded(in, &count, 27))
+    if (!readStates(in, &count, 27))
         return;
     QVector<StatePicture> readPictures;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {

@@ -65,7 +65,7 @@ void QTrendAttr::changeStatePicture(int show, int)
     const QRectF box = sceneBoundingRect();
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
     qDebug() << "QTrendAttr" << x << y << w << h;
-    QRandomGenerator random(quint32(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator random{quint32(QDateTime::currentMSecsSinceEpoch())};
     const int x0 = int(x + 0.15 * w + 0.5);
     const int y0 = int(y + 0.08 * h + 0.5);
     const int major = display.m_X_Major;

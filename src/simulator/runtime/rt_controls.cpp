@@ -42,7 +42,8 @@ uint32_t low32(double x) { return isfinite(x) && fabs(x) < 9.2e18 ? (uint32_t)(i
 int languages() { return rt.sys.nTotalLan ? rt.sys.nTotalLan : 1; }
 int current_language() { return rt.sys.nCurLan < languages() ? rt.sys.nCurLan : 0; }
 int blink() { return SP()[SP_BLINK_PHASE] ? 1 : 0; }
-int frame_bytes(const runtime_control &c) { return ctl_u16(c, CTL_WIDTH) * ctl_u16(c, CTL_HEIGHT) * 2; }
+// 64-bit: a width and height of 65535 need more than 32 bits.
+uint64_t frame_bytes(const runtime_control &c) { return (uint64_t)ctl_u16(c, CTL_WIDTH) * ctl_u16(c, CTL_HEIGHT) * 2; }
 
 int is_popup_slot(int slot) { return SP()[SP_POPUP_OPEN] == 1 && slot >= base_control_count(); }
 gui_handle screen_window(int slot) {
@@ -73,8 +74,8 @@ bool frame_of(int slot, int frame, const uint8_t **data) {
   runtime_control &c = C(slot);
   uint32_t total = 0;
   const uint8_t *pic = control_picture(slot, &total);
-  uint32_t need = (uint32_t)frame_bytes(c);
-  if (!pic || need == 0) return false;
+  uint64_t need = frame_bytes(c);
+  if (!pic || need == 0 || need > total) return false;
   uint32_t size = 0;
   int number = frame;
   switch (c.kind) {
@@ -199,7 +200,7 @@ void paint_bar_chart(int slot) {
   uint32_t total = 0;
   const uint8_t *pic = control_picture(slot, &total);
   int w = ctl_u16(c, CTL_WIDTH), h = ctl_u16(c, CTL_HEIGHT);
-  uint32_t half = (uint32_t)w * h * 2;
+  uint64_t half = (uint64_t)w * h * 2;
   double v = value_at(c, 196);
   set_double(c, 224, v);
   if (!pic || half == 0 || total < 2 * half) return;
@@ -882,7 +883,7 @@ void moving_track_paint(int slot) {
   const uint8_t *pic = control_picture(slot, &total);
   {
     in_control_window g(slot);
-    if (pic && total >= (uint32_t)w * h * 2) gui_draw_bitmap565(0, 0, w, h, pic);
+    if (pic && total >= (uint64_t)w * h * 2) gui_draw_bitmap565(0, 0, w, h, pic);
     gui_handle win = control_window_of(slot);
     if (win) gui_win_move_to(win, nx, ny);
   }
@@ -1202,7 +1203,8 @@ void refresh_internal_values(int first, int end) {
           type = i16(c, CTL_NUM_DATA_TYPE);
           words = dd_word_count(type);
         }
-        if (n + (uint32_t)words > INTERNAL_SIZE) continue;
+        // n near 2^32 must not wrap past the bound
+        if (n >= INTERNAL_SIZE || (uint32_t)words > INTERNAL_SIZE - n) continue;
         uint32_t raw = mem[n] | (words == 2 ? (uint32_t)mem[n + 1] << 16 : 0);
         switch (type) {
           case DD_TYPE_S16: v = (int16_t)raw; break;

@@ -121,7 +121,7 @@ void make_window(int slot, int popup) {
     if (c.kind == KIND_SWITCH && total == 0) return;  // a switch without pictures gets no widget
     gui_handle b = gui_button_create(r.x, r.y, r.w, r.h, parent, id, GUI_WF_SHOW);
     if (!b) return;
-    if (pic && total >= (uint32_t)r.w * r.h * 2) {
+    if (pic && total >= (uint64_t)r.w * r.h * 2) {
       gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, r.w, r.h, pic);
       gui_button_set_bitmap(b, GUI_BUTTON_PRESSED, r.w, r.h, pic);
     }
@@ -289,8 +289,8 @@ void draw_control_picture(int slot, int frame) {
   uint32_t total = 0;
   const uint8_t *pic = picture_of(slot, &total);
   rect r = rect_of(slot);
-  uint32_t frame_bytes = (uint32_t)r.w * (uint32_t)r.h * 2;
-  if (!pic || frame_bytes == 0) return;
+  uint64_t frame_bytes = (uint64_t)r.w * r.h * 2;
+  if (!pic || frame_bytes == 0 || frame_bytes > total) return;
   uint32_t size = 0;
   int languages = rt.sys.nTotalLan ? rt.sys.nTotalLan : 1;
   switch (c.kind) {

@@ -372,7 +372,7 @@ void clock_to_plc(void) {
   uint32_t n = le32(a + CADDR_NUMBER);
   uint16_t *mem = internal_words(a);
   for (uint32_t i = 0; i < 7; ++i)
-    if (n + i < INTERNAL_SIZE) mem[n + i] = (uint16_t)values[i];
+    if (n < INTERNAL_SIZE && i < INTERNAL_SIZE - n) mem[n + i] = (uint16_t)values[i];
 }
 
 void clock_from_plc(void) {
@@ -392,5 +392,5 @@ void clock_from_plc(void) {
   uint32_t n = le32(b + CADDR_NUMBER);
   const uint16_t *mem = internal_words(b);
   for (uint32_t i = 0; i < 7; ++i)
-    rt.services.clock_to_set[i] = n + i < INTERNAL_SIZE ? (mem[n + i] & 0xFF) : 0;
+    rt.services.clock_to_set[i] = n < INTERNAL_SIZE && i < INTERNAL_SIZE - n ? (mem[n + i] & 0xFF) : 0;
 }

@@ -350,7 +350,7 @@ void paint_data_group(int slot) {
 double history_sample_value(const uint8_t *channel, const uint8_t *sample, int offset, int record_size) {
   int type = channel[0];
   int bytes = (type == 0 || type == 2) ? 2 : (type == 1 || type == 3 || type == 4) ? 4 : 2;
-  if (offset < 0 || offset + bytes > record_size) return 0;
+  if (offset < 0 || offset > record_size - bytes) return 0;  // no int overflow for a wild offset
   const uint8_t *p = sample + offset;
   // the collection stores what internal memory holds: words low byte first, low word first
   uint32_t u = bytes == 2 ? le16(p) : le32(p);

@@ -490,7 +490,7 @@ void ascii_input_write(int slot, const uint8_t *text, int len) {
     uint16_t *mem = w[CADDR_DEVICE] == 'W' ? rt.memory.internal_words_w : rt.memory.internal_words_z;
     uint32_t n = le32(w + CADDR_NUMBER);
     for (int i = 0; i < even / 2; ++i)
-      if (n + (uint32_t)i < INTERNAL_SIZE) mem[n + i] = (uint16_t)(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+      if (n < INTERNAL_SIZE && (uint32_t)i < INTERNAL_SIZE - n) mem[n + i] = (uint16_t)(bytes[2 * i] | (bytes[2 * i + 1] << 8));
   }
   write_unlock_notice(slot);
   request_control_macro(slot);
