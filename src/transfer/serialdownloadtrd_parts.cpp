@@ -54,12 +54,8 @@ bool SerialDownLoadTrd::closeSegment()
 bool SerialDownLoadTrd::plainPart(quint8 command, const QString &relativePath, const QString &startText)
 {
     emit information(startText);
-    // A compiled file that is not there would leave the panel with an empty part.
-    if (!QFileInfo::exists(proj.path(relativePath))) {
-        emit information(pick(tr("文件%1无法打开，请重新编译"), tr("Cannot open the file %1, please compile again"))
-                             .arg(relativePath));
-        return false;
-    }
+    // A file the compile did not write (no controls, no data collection, no recipes) goes
+    // out as an empty part: the block and its end of segment.
     sendBlock(block(command));
     if (!acknowledged())
         return false;
@@ -116,11 +112,6 @@ bool SerialDownLoadTrd::sendControlPara()
                               tr("Controls the number too much, who can not support, please delete the appropriate")));
         return false;
     }
-    if (!QFileInfo::exists(proj.path(name))) {
-        emit information(pick(tr("文件%1无法打开，请重新编译"), tr("Cannot open the file %1, please compile again"))
-                             .arg(name));
-        return false;
-    }
     QByteArray bytes = block(VTL_CMD_CONTROL_PARA);
     bytes[18] = char(proj.screens.size() & 0xff);
     sendBlock(bytes);
@@ -137,11 +128,6 @@ bool SerialDownLoadTrd::sendLogoPixel()
     if (!proj.startScreen)
         return true;
     const QString name = TransferFiles::logoPixel();
-    if (!QFileInfo::exists(proj.path(name))) {
-        emit information(pick(tr("文件%1无法打开，请重新编译"), tr("Cannot open the file %1, please compile again"))
-                             .arg(name));
-        return false;
-    }
     sendBlock(block(VTL_CMD_LOGO_PIXEL));
     if (!acknowledged())
         return false;

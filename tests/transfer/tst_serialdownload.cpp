@@ -182,14 +182,24 @@ private slots:
         QCOMPARE(f.panel.blockBauds().at(2), 115200);
     }
 
-    void missingArchiveGoesAsAnEmptyOne()
+    // What a compile of a project without controls, data collection or recipes leaves out.
+    void missingFilesGoAsEmptyParts()
     {
         SerialFixture f(1);
         f.writeCompiledProject();
-        QFile::remove(f.env.path(QStringLiteral("compile/upLoad.vtr")));
+        for (const char *name : {"upLoad.vtr", "ControlPara.dat", "Collect.dat", "Recipe.dat", "ControlPixel0.dat"})
+            QVERIFY(QFile::remove(f.env.path(QStringLiteral("compile/") + QLatin1String(name))));
         f.panel.start();
         const Run run = download(f.project());
         QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        QCOMPARE(f.panel.errors(), QStringList());
+        for (quint8 command : {0x0b, 0x15, 0x19, 0x10}) {
+            const QVector<SerialFakePanel::Part> parts = f.panel.partsOf(command);
+            QCOMPARE(parts.size(), 1);
+            QVERIFY(parts.first().data.isEmpty());
+            QVERIFY(parts.first().closed);
+        }
+        QCOMPARE(f.panel.partsOf(0x10).first().block.mid(20, 4), QByteArray(4, '\0'));
         const QVector<SerialFakePanel::Part> archive = f.panel.partsOf(0x1e);
         QCOMPARE(archive.size(), 1);
         QCOMPARE(archive.first().data, QByteArray(9 * 256, '\0'));
