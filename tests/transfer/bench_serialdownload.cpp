@@ -62,12 +62,19 @@ int main(int argc, char **argv)
     SerialFixture f(200);
     f.panel.idleMs = 1;
     f.writeCompiledProject();
+    // Screens of a 4.3-inch panel: their backgrounds are most of the bytes.
+    DownloadProject project = f.project();
+    for (DownloadProject::Screen &screen : project.screens) {
+        screen.width = 480;
+        screen.height = 272;
+    }
+    f.put(QStringLiteral("compile/SheetPixel.dat"), qsizetype(2) * 480 * 272 * 200, 5);
     f.panel.start();
 
     SerialDownLoadTrd thread;
     thread.setComPort(0);
     thread.setParams(0, QString(), false, false);
-    thread.setProject(f.project());
+    thread.setProject(project);
     QElapsedTimer timer;
     timer.start();
     thread.start();
