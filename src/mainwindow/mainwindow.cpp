@@ -8,6 +8,7 @@
 #include "compiler/compilethrd.h"
 #include "transfer/transferactions.h"
 #include "transfer/downloadtrd.h"
+#include "transfer/serialdownloadtrd.h"
 #include "mainwindow/languageswitcher.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/controladapters.h"

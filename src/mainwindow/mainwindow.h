@@ -240,7 +240,6 @@ public slots:
     void on_action_project_manager_triggered();
     void on_action_quit_triggered();
     void RunAboutDlg();
-    void VersionDlg();
     void LoadProjectHelp();
     void ChangetoEnglish();
     void ChangetoChinese();

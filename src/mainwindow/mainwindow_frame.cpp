@@ -463,16 +463,10 @@ void MainWindow::RunAboutDlg()
     VtlDialogs::execDialog(dialog);
 }
 
-void MainWindow::VersionDlg()
-{
-    // The panel firmware version dialog comes with the panel transfer.
-}
-
 void MainWindow::LoadProjectHelp() { showHelpTopic(this, 136); }
 
 void MainWindow::wireFrameActions()
 {
     connect(ui->action_Vantrel, &QAction::triggered, this, &MainWindow::RunAboutDlg);
-    connect(ui->action_version, &QAction::triggered, this, &MainWindow::VersionDlg);
     connect(ui->action_H, &QAction::triggered, this, &MainWindow::LoadProjectHelp);
 }

@@ -32,6 +32,7 @@ void MainWindow::wireTransferActions()
     connect(ui->action_upgrade, &QAction::triggered, transferActions, &TransferActions::UpGrade);
     connect(ui->action_usbdriver, &QAction::triggered, transferActions, &TransferActions::setUsbDriver);
     connect(ui->action_upload, &QAction::triggered, transferActions, &TransferActions::OnCreatUploadDlg);
+    connect(ui->action_version, &QAction::triggered, transferActions, &TransferActions::VersionDlg);
     connect(ui->action_online_simulation, &QAction::triggered, transferActions,
             &TransferActions::on_action_online_simulation_triggered);
     // A compile that ends well leads to what it was started for.

@@ -6,6 +6,8 @@
 #include "core/safewrite.h"
 #include "core/vtldialogs.h"
 #include "transfer/downloadtrd.h"
+#include "transfer/serialdownloadtrd.h"
+#include "transfer/serialtransport.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -52,10 +54,12 @@ DownLoadDlg::DownLoadDlg(QWidget *parent)
     connect(usb.get(), &downloadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
     connect(usb.get(), &downloadTrd::downloadErrInfo, this, &DownLoadDlg::ErrInfo);
     serial.reset(new SerialDownLoadTrd);
+    connect(ui->Port_Com, &QComboBox::currentIndexChanged, this, &DownLoadDlg::showPortDevice);
     connect(serial.get(), &SerialDownLoadTrd::information, this, &DownLoadDlg::information);
     connect(serial.get(), &SerialDownLoadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
 
     ShowIpEdit(0);
+    showPortDevice();
     ui->isDownLoadWord->setChecked(false);
     if (transferHooks().setFontOption)
         transferHooks().setFontOption(0);
@@ -66,7 +70,7 @@ DownLoadDlg::~DownLoadDlg()
     // Each thread stops at its next check point and is waited for before it goes.
     usb->requestStop();
     usb->wait();
-    serial->requestInterruption();
+    serial->requestStop();
     serial->wait();
 }
 
@@ -92,6 +96,7 @@ void DownLoadDlg::ShowIpEdit(int id)
     ui->btn_destDir->setVisible(id == 2);
     ui->port_label->setVisible(id == 3);
     ui->Port_Com->setVisible(id == 3);
+    ui->btn_portDevice->setVisible(id == 3);
 }
 
 void DownLoadDlg::resetLog()
@@ -127,10 +132,30 @@ void DownLoadDlg::showDiskRefusal()
                     QMessageBox::Ok);
 }
 
+bool DownLoadDlg::serialRefused() const
+{
+    // Compressed projects keep their pictures in one stream the serial parts cannot send.
+    return DownloadProject::current().isNewPlatform();
+}
+
 void DownLoadDlg::showSerialRefusal()
 {
     VtlDialogs::ask(nullptr, QMessageBox::Warning, pick(tr("错误"), tr("Error")),
-                    pick(tr("暂不支持串口下载！"), tr("Do not support serial download!")), QMessageBox::Ok);
+                    pick(tr("该型号不支持串口下载，请使用USB下载"),
+                         tr("This model does not support serial download, please download over USB")),
+                    QMessageBox::Ok);
+}
+
+void DownLoadDlg::showPortDevice()
+{
+    const int com = ui->Port_Com->currentIndex() + 1;
+    ui->Port_Com->setToolTip(SerialPorts::devicePath(com));
+}
+
+void DownLoadDlg::on_btn_portDevice_clicked()
+{
+    SerialPorts::askDevicePath(this, ui->Port_Com->currentIndex() + 1, englishUi);
+    showPortDevice();
 }
 
 void DownLoadDlg::on_radioUdisk_clicked()
@@ -145,8 +170,11 @@ void DownLoadDlg::on_radioUdisk_clicked()
 
 void DownLoadDlg::on_radioPort_clicked()
 {
+    if (!serialRefused())
+        return;
     ui->port_label->setEnabled(false);
     ui->Port_Com->setEnabled(false);
+    ui->btn_portDevice->setEnabled(false);
     ui->radioPort->setEnabled(false);
     showSerialRefusal();
 }
@@ -184,8 +212,7 @@ void DownLoadDlg::busyNotice()
 void DownLoadDlg::on_m_downloadbtn_clicked()
 {
     if (ui->radioPort->isChecked()) {
-        // The serial choice is refused: it starts nothing.
-        showSerialRefusal();
+        startSerial();
         return;
     }
     if (ui->radioUSB->isChecked()) {
@@ -207,6 +234,24 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
         }
         exportToFolder();
     }
+}
+
+void DownLoadDlg::startSerial()
+{
+    if (serialRefused()) {
+        showSerialRefusal();
+        return;
+    }
+    if (serial->isRunning()) {
+        busyNotice();
+        return;
+    }
+    if (transferHooks().compileSettings)
+        transferHooks().compileSettings();
+    resetLog();
+    serial->setComPort(ui->Port_Com->currentIndex());
+    serial->setParams(0, QString(), false, false);
+    serial->start();
 }
 
 void DownLoadDlg::exportToFolder()
@@ -314,7 +359,13 @@ bool DownLoadDlg::finishClosing()
         usb->wait();
     }
     if (serial->isRunning()) {
-        serial->requestInterruption();
+        const int answer = VtlDialogs::ask(mainWindow(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
+                                           pick(tr("下载中，是否强制结束？"), tr("DownLoading,is it mandatory to end?")),
+                                           QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+        // Every read and pause looks at the stop request, so the wait is short.
+        serial->requestStop();
         serial->wait();
     }
     return true;

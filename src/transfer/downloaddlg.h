@@ -35,6 +35,7 @@ private slots:
     void on_radioPort_clicked();
     void on_isDownLoadWord_clicked(bool checked);
     void on_btn_destDir_clicked();
+    void on_btn_portDevice_clicked();
     void on_m_downloadbtn_clicked();
     void on_m_closebtn_clicked();
 
@@ -42,6 +43,9 @@ private:
     void fillPortList();
     void resetLog();
     void showSerialRefusal();
+    bool serialRefused() const;
+    void startSerial();
+    void showPortDevice();
     void showDiskRefusal();
     void busyNotice();
     void exportToFolder();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -42,6 +43,8 @@ struct DownloadProject
     bool highLevelPassword = false;
     bool uploadPassword = false;
     QString uploadPasswordText;
+    int orientation = 1;             // 1 horizontal, 2 vertical
+    QStringList macroNames;          // the macro list's names, in order
     // Rebuilds compile/SysPara.dat from the current settings just before it is sent.
     std::function<bool()> rewriteSysPara;
 

@@ -123,23 +123,3 @@ private:
     bool runFlag1 = false;
     bool runFlag2 = false;
 };
-
-// Serial download thread: the serial transfer itself comes later; it keeps the shape the
-// download dialog drives.
-class SerialDownLoadTrd : public QThread
-{
-    Q_OBJECT
-public:
-    explicit SerialDownLoadTrd(QObject *parent = nullptr) : QThread(parent) {}
-
-    void setParams(int mode, const QString &folder, bool flag1, bool flag2)
-    {
-        Q_UNUSED(mode) Q_UNUSED(folder) Q_UNUSED(flag1) Q_UNUSED(flag2)
-    }
-    void setPortNumber(int index) { portNumber = index + 1; }
-    int portNumber = 1;
-
-signals:
-    void information(QString text);
-    void signalProgress(int value);
-};

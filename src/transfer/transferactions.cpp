@@ -10,12 +10,16 @@
 #include "editor/vtldrawscene.h"
 #include "format/transferblock.h"
 #include "project/project.h"
+#include "transfer/currentversiondlg.h"
 #include "transfer/downloaddlg.h"
 #include "transfer/downloadproject.h"
 #include "transfer/downloadtrd.h"
+#include "transfer/serialdownloadtrd.h"
 #include "transfer/simulatorlaunch.h"
 #include "transfer/transferfiles.h"
 #include "transfer/transferhost.h"
+#include "transfer/upgradedlg.h"
+#include "transfer/uploaddlg.h"
 
 #include <QDebug>
 #include <QFile>
@@ -57,6 +61,7 @@ DownloadProject projectOf(const Project &open, const CompileResult &result)
     if (const SystemParams *params = open.systemParams) {
         project.modelName = params->sModelName;
         project.startScreen = params->bStartScreen && !params->sStartScreenPicture.isEmpty();
+        project.orientation = params->nOrientation;
         for (const PlcLink &link : params->plcLinks) {
             DownloadProject::LinkDevice device;
             if (!link.protocols.isEmpty()) {
@@ -76,6 +81,8 @@ DownloadProject projectOf(const Project &open, const CompileResult &result)
         project.uploadPasswordText = settings->sUploadPWD;
         project.rewriteSysPara = [settings] { return settings->writeSysPara(); };
     }
+    for (const MacroRecord &macro : open.macros)
+        project.macroNames << macro.sName;
     for (int i = 0; i < open.sceneList.size(); ++i) {
         DownloadProject::Screen screen;
         if (const VtlDrawScene *scene = open.sceneList.at(i)) {
@@ -180,10 +187,26 @@ void TransferActions::USB_DownLoad()
         QFile::remove(markerFile());
 }
 
-// The firmware upgrade and the upload come with their own dialogs.
-void TransferActions::UpGrade() {}
+void TransferActions::UpGrade()
+{
+    auto *dialog = new UpGradeDlg(host.parentWidget());
+    VtlDialogs::execDialog(*dialog);
+    dialog->deleteLater();
+}
 
-void TransferActions::OnCreatUploadDlg() {}
+void TransferActions::OnCreatUploadDlg()
+{
+    auto *dialog = new QUpLoadDlgEx(host.parentWidget());
+    VtlDialogs::execDialog(*dialog);
+    dialog->deleteLater();
+}
+
+void TransferActions::VersionDlg()
+{
+    auto *dialog = new CurrentVersionDlg(host.parentWidget());
+    VtlDialogs::execDialog(*dialog);
+    dialog->deleteLater();
+}
 
 void TransferActions::setUsbDriver()
 {

@@ -9,7 +9,8 @@ class downloadTrd;
 struct CompileResult;
 
 // The transfer commands: the download (after a compile when the project needs one), the
-// offline simulation, the USB driver installer, and the simulator process they start. They
+// firmware upgrade, the upload, the firmware version query, the offline simulation, the USB
+// driver installer, and the simulator process they start. They
 // work on the project and the compile result and reach the frame only through their host.
 // While it lives, the download dialog and threads read the open project through it.
 class TransferActions : public QObject
@@ -32,6 +33,7 @@ public slots:
     void UpGrade();
     void setUsbDriver();
     void OnCreatUploadDlg();
+    void VersionDlg();
     void StartDownload();
     void StartSimulator_off();
     void on_action_online_simulation_triggered();

@@ -2,6 +2,7 @@
 #include "compiler/compileactions.h"
 #include "compiler/compilethrd.h"
 #include "transfer/downloadtrd.h"
+#include "transfer/serialdownloadtrd.h"
 #include "transfer/transferactions.h"
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"

@@ -2,6 +2,7 @@
 
 #include "core/vtldialogs.h"
 #include "transfer/downloaddlg.h"
+#include "transfer/serialdownloadtrd.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -147,19 +148,24 @@ private slots:
 
     void refusedChoicesStartNothing()
     {
+        {
+            // Compressed pictures cannot go over the serial line.
+            Harness h(QStringLiteral("RMX043"));
+            DownLoadDlg dlg;
+            child<QRadioButton>(dlg, "radioPort")->click();
+            QCOMPARE(h.boxes.size(), 1);
+            QCOMPARE(h.boxes[0].text, QStringLiteral("该型号不支持串口下载，请使用USB下载"));
+            QVERIFY(!child<QRadioButton>(dlg, "radioPort")->isEnabled());
+            child<QPushButton>(dlg, "m_downloadbtn")->click();
+            QCOMPARE(h.boxes.size(), 2);
+            QCOMPARE(h.boxes[1].text, QStringLiteral("该型号不支持串口下载，请使用USB下载"));
+            QVERIFY(!dlg.serialThread()->isRunning());
+            QVERIFY(!dlg.usbThread()->isRunning());
+            QCOMPARE(h.settingsCompiles, 0);
+        }
+
         Harness h(QStringLiteral("VTL043"));
         DownLoadDlg dlg;
-        child<QRadioButton>(dlg, "radioPort")->click();
-        QCOMPARE(h.boxes.size(), 1);
-        QCOMPARE(h.boxes[0].text, QStringLiteral("暂不支持串口下载！"));
-        QVERIFY(!child<QRadioButton>(dlg, "radioPort")->isEnabled());
-        child<QPushButton>(dlg, "m_downloadbtn")->click();
-        QCOMPARE(h.boxes.size(), 2);
-        QCOMPARE(h.boxes[1].text, QStringLiteral("暂不支持串口下载！"));
-        QVERIFY(!dlg.serialThread()->isRunning());
-        QVERIFY(!dlg.usbThread()->isRunning());
-        QCOMPARE(h.settingsCompiles, 0);
-
         child<QRadioButton>(dlg, "radioUdisk")->click();
         QCOMPARE(h.boxes.last().text, QStringLiteral("VTL系列不支持U盘下载，请确认型号！"));
         QVERIFY(!child<QRadioButton>(dlg, "radioUdisk")->isEnabled());

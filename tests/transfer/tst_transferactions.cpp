@@ -100,6 +100,16 @@ class TestTransferActions : public QObject
 private slots:
     void init() { TestEnv::resetSeams(); }
 
+    void upgradeUploadAndVersionOpenTheirDialogs()
+    {
+        Transfer t;
+        t.actions.UpGrade();
+        t.actions.OnCreatUploadDlg();
+        t.actions.VersionDlg();
+        QCOMPARE(t.dialogs, (QStringList{"UpGradeDlg", "QUpLoadDlgEx", "CurrentVersionDlg"}));
+        QVERIFY(t.boxes.isEmpty());
+    }
+
     void simulatorProgramByModel_data()
     {
         QTest::addColumn<QString>("model");

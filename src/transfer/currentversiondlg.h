@@ -1,0 +1,24 @@
+#pragma once
+#include <QDialog>
+
+#include <memory>
+
+namespace Ui { class CurrentVersionDlg; }
+
+// Asks a panel on USB for its firmware version and shows the answer as plain text.
+class CurrentVersionDlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CurrentVersionDlg(QWidget *parent = nullptr);
+    ~CurrentVersionDlg() override;
+
+    // The version text of a reply: the bytes up to the first zero, as Latin-1.
+    static QString versionText(const char *reply, int length);
+
+private slots:
+    void on_ok_Btn_clicked();
+
+private:
+    std::unique_ptr<Ui::CurrentVersionDlg> ui;
+};

@@ -1,0 +1,389 @@
+#include "transfer/serialdownloadtrd.h"
+
+#include "core/gbtext.h"
+#include "format/transferblock.h"
+#include "transfer/serialtransport.h"
+#include "transfer/transferfiles.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLineBaud = 115200;
+constexpr int kDataBaud = 921600;
+constexpr int kMaxMismatches = 100;
+
+bool containsAny(const QString &name, std::initializer_list<const char *> tokens)
+{
+    for (const char *token : tokens) {
+        if (name.contains(QLatin1String(token)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+SerialDownLoadTrd::SerialDownLoadTrd(QObject *parent)
+    : QThread(parent)
+{
+    proj = DownloadProject::current();
+    // A removable-disk download leaves its packed project behind.
+    QFile::remove(proj.path(TransferFiles::packedProject()));
+    qDebug() << "SerialDownLoadTrd";
+}
+
+SerialDownLoadTrd::~SerialDownLoadTrd()
+{
+    requestStop();
+    wait();
+    closePort();
+}
+
+void SerialDownLoadTrd::setComPort(int index)
+{
+    comNumber = index + 1;
+}
+
+void SerialDownLoadTrd::setParams(int mode, const QString &folder, bool flag1, bool flag2)
+{
+    runMode = mode;
+    runFolder = folder;
+    runFlag1 = flag1;
+    runFlag2 = flag2;
+    proj = DownloadProject::current();
+    stopFlag.storeRelaxed(0);
+}
+
+QString SerialDownLoadTrd::pick(const QString &chinese, const QString &english) const
+{
+    return proj.englishUi ? english : chinese;
+}
+
+bool SerialDownLoadTrd::isSevenInchGroup() const
+{
+    return containsAny(proj.modelName, {"070", "7.0", "Q7102"});
+}
+
+// --- the port ---
+
+void SerialDownLoadTrd::openPort()
+{
+    closePort();
+    port = std::make_unique<SerialTransport>(SerialPorts::devicePath(comNumber));
+    port->setStopCheck([this] { return stopRequested(); });
+    port->connect();
+}
+
+void SerialDownLoadTrd::closePort()
+{
+    if (port) {
+        port->disconnect();
+        port.reset();
+    }
+}
+
+bool SerialDownLoadTrd::isPortOpen() const
+{
+    return port && port->isConnected();
+}
+
+bool SerialDownLoadTrd::setBaudRate(int baud)
+{
+    return port && port->setBaudRate(baud);
+}
+
+int SerialDownLoadTrd::baudRate() const
+{
+    return port ? port->baudRate() : 0;
+}
+
+// --- generic steps ---
+
+bool SerialDownLoadTrd::writeBytes(const char *data, int length)
+{
+    if (!port)
+        return false;
+    // A late or doubled reply must not pass for the answer to what goes out now.
+    port->clearInput();
+    return port->writeRaw(data, length) == 1;
+}
+
+int SerialDownLoadTrd::readReply(char *buffer, int capacity, int minimum)
+{
+    return port ? port->readReply(buffer, capacity, minimum) : 0;
+}
+
+int SerialDownLoadTrd::check_ok()
+{
+    char ack[VTL_XFER_ACK_SIZE] = {};
+    if (readReply(ack, VTL_XFER_ACK_SIZE) <= 0) {
+        qDebug() << "check_ok: no reply";
+        return -1;
+    }
+    return quint8(ack[0]) == VTL_XFER_ACK_OK ? 1 : 0;
+}
+
+QByteArray SerialDownLoadTrd::block(quint8 command)
+{
+    QByteArray bytes(VTL_XFER_BLOCK_SIZE, '\0');
+    vtl_xfer_block_init(reinterpret_cast<uint8_t *>(bytes.data()), command);
+    return bytes;
+}
+
+bool SerialDownLoadTrd::sendBlock(const QByteArray &bytes)
+{
+    return writeBytes(bytes.constData(), int(bytes.size()));
+}
+
+int SerialDownLoadTrd::writeFile(const QString &relativePath, bool *missing)
+{
+    QFile file(proj.path(relativePath));
+    if (missing)
+        *missing = false;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (missing)
+            *missing = true;
+        return 1;
+    }
+    const QByteArray data = file.readAll();
+    file.close();
+    qDebug() << "writeFile" << relativePath << data.size();
+    if (data.isEmpty())
+        return 1;
+    if (!writeBytes(data.constData(), int(data.size())))
+        return 0;
+    return check_ok() == 1 ? 1 : 0;
+}
+
+bool SerialDownLoadTrd::writeSegEnd()
+{
+    return sendBlock(block(VTL_CMD_SEG_END)) && check_ok() == 1;
+}
+
+bool SerialDownLoadTrd::writeInChunks(const char *data, int length)
+{
+    constexpr int piece = 4096;
+    for (int offset = 0; offset < length; offset += piece) {
+        if (!writeBytes(data + offset, qMin(piece, length - offset)))
+            return false;
+    }
+    const int pause = SerialPorts::timing().chunkPauseMs;
+    for (int slept = 0; slept < pause && !stopRequested(); slept += 50)
+        QThread::msleep(qMin(50, pause - slept));
+    return check_ok() == 1;
+}
+
+int SerialDownLoadTrd::byteSum(int length, const char *data)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < length; ++i)
+        sum += quint8(data[i]);
+    return int(sum);
+}
+
+int SerialDownLoadTrd::check_model()
+{
+    emit information(pick(tr("正在检查机型是否匹配"), tr("Is checking the model matching")));
+    QByteArray bytes = block(VTL_CMD_CHECK_MODEL);
+    bytes[18] = char(proj.uploadPassword || (proj.needUpload && proj.highLevelPassword) ? 1 : 0);
+    if (proj.uploadPassword) {
+        // The panel compares the bytes of its own code page.
+        const QByteArray password = GbText::encode(proj.uploadPasswordText).left(VTL_XFER_PASSWORD_LEN);
+        bytes.replace(19, int(password.size()), password);
+    }
+    if (!sendBlock(bytes))
+        return -1;
+    char reply[VTL_XFER_REPLY_MAX] = {};
+    if (readReply(reply, VTL_XFER_REPLY_MAX) <= 0)
+        return -1;
+    return int(qint8(reply[0]));
+}
+
+int SerialDownLoadTrd::check_version()
+{
+    emit information(pick(tr("正在检查版本是否匹配"), tr("Is checking for version matching")));
+    if (!sendBlock(block(VTL_CMD_CHECK_VERSION)))
+        return -1;
+    char reply[VTL_XFER_REPLY_MAX] = {};
+    if (readReply(reply, VTL_XFER_REPLY_MAX, 4) <= 0)
+        return -1;
+    const quint32 version = vtl_xfer_get_be32(reinterpret_cast<const uint8_t *>(reply));
+    qDebug() << "check_version" << version;
+    return int(version);
+}
+
+bool SerialDownLoadTrd::initTerminal()
+{
+    emit information(pick(tr("初始化控制终端数据"), tr("Initialization control terminal data")));
+    setBaudRate(kDataBaud);
+    return sendBlock(block(VTL_CMD_INIT_TERMINAL));
+}
+
+bool SerialDownLoadTrd::sendDownloadEnd()
+{
+    return sendBlock(block(VTL_CMD_DOWNLOAD_END)) && check_ok() == 1;
+}
+
+bool SerialDownLoadTrd::rebootPanel()
+{
+    emit information(pick(tr("重启系统"), tr("Reboot system")));
+    return sendBlock(block(VTL_CMD_REBOOT)) && check_ok() == 1;
+}
+
+int SerialDownLoadTrd::maxScreenCount() const
+{
+    return isSevenInchGroup() ? 67 : 200;
+}
+
+// --- the run ---
+
+void SerialDownLoadTrd::endRun(Outcome outcome)
+{
+    if (stopRequested() && outcome != Finished)
+        outcome = Stopped;
+    if (outcome == Failed)
+        emit information(pick(tr("下载出错"), tr("Download error")));
+    closePort();
+    lastOutcome.storeRelaxed(outcome);
+}
+
+bool SerialDownLoadTrd::runModelCheck()
+{
+    struct Row
+    {
+        std::initializer_list<const char *> tokens;
+        std::initializer_list<int> codes;
+    };
+    static const Row rows[] = {
+        {{"VTL035H"}, {'f'}},
+        {{"VTL035", "035"}, {'d', 'h', 'i'}},
+        {{"VTL043", "043"}, {'n'}},
+        {{"070", "7.0", "Q7102"}, {'s'}},
+    };
+    auto accepts = [](const Row &row, int code) {
+        return std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end();
+    };
+    const Row *row = std::find_if(std::begin(rows), std::end(rows), [this](const Row &r) {
+        return containsAny(proj.modelName, r.tokens);
+    });
+    const QString mismatchText = pick(tr("控制终端型号不对"), tr("Control terminal model is wrong"));
+    int mismatches = 0;
+    for (;;) {
+        if (stopRequested())
+            return false;
+        const int code = check_model();
+        emit signalProgress(10);
+        qDebug() << "serial model check" << proj.modelName << code;
+        // True when the mismatches ran out.
+        auto mismatch = [&] {
+            emit information(mismatchText + (code > 0 ? QString(QChar(code)) : QStringLiteral("?")));
+            return ++mismatches > kMaxMismatches;
+        };
+        // A name of no family can never be accepted: it counts as a mismatch, so the check ends.
+        bool accepted = row != std::end(rows) && accepts(*row, code);
+        if (!accepted) {
+            if (mismatch())
+                return false;
+            // The 035H row falls back on the plain 035 row.
+            if (row == std::begin(rows)) {
+                accepted = accepts(rows[1], code);
+                if (!accepted && mismatch())
+                    return false;
+            }
+        }
+        if (accepted)
+            return true;
+        if (proj.orientation == 2) {
+            emit information(pick(tr("目前下位垂直仅仅支持043型号"), tr("Currently under a vertical support only 043 models")));
+            return false;
+        }
+    }
+}
+
+void SerialDownLoadTrd::run()
+{
+    lastOutcome.storeRelaxed(NotRun);
+    emit information(pick(tr("开始下载"), tr("Start DownLoad")));
+    emit signalProgress(0);
+
+    // The serial parts send raw per-screen pictures; compressed projects have none to send.
+    if (proj.isNewPlatform()) {
+        emit information(pick(tr("该型号不支持串口下载，请使用USB下载"),
+                              tr("This model does not support serial download, please download over USB")));
+        return endRun(Refused);
+    }
+
+    openPort();
+    if (!isPortOpen()) {
+        emit information(pick(tr("设备未连接"), tr("Device not connected")));
+        return endRun(NotConnected);
+    }
+
+    if (!runModelCheck())
+        return endRun(ModelMismatch);
+    emit information(pick(tr("控制终端型号正确"), tr("Control terminal model is correct")));
+
+    const int version = check_version();
+    if (version != proj.projectVersion) {
+        if (stopRequested() || !updatePanelFirmware() || !writeSegEnd()) {
+            emit information(pick(tr("上下位版本不一致，为避免错误，请使用升级工具升级相对应的底层"),
+                                  tr("A version of the up and down, to avoid errors, please use the upgrade tool upgrade that")));
+            return endRun(VersionMismatch);
+        }
+    }
+
+    if (stopRequested())
+        return endRun(Stopped);
+    if (initTerminal() && (check_ok() != 1 || !writeSegEnd())) {
+        emit information(pick(tr("控制终端没有确认初始化"), tr("The control terminal did not confirm the initialization")));
+        return endRun(Failed);
+    }
+    emit signalProgress(20);
+
+    struct Step
+    {
+        bool (SerialDownLoadTrd::*part)();
+        int progress;
+    };
+    static const Step steps[] = {
+        {&SerialDownLoadTrd::sendSysPara, -1},
+        {&SerialDownLoadTrd::sendControlPara, -1},
+        {&SerialDownLoadTrd::sendLogoPixel, 30},
+        {&SerialDownLoadTrd::sendSheetPara, -1},
+        {&SerialDownLoadTrd::sendMarcoVar, -1},
+        {&SerialDownLoadTrd::sendMarcoRun, -1},
+        {&SerialDownLoadTrd::sendAlarmPara, -1},
+        {&SerialDownLoadTrd::sendAlarmMuti, 40},
+        {&SerialDownLoadTrd::sendSimMessage, -1},
+        {&SerialDownLoadTrd::sendCollect, -1},
+        {&SerialDownLoadTrd::sendRecipe, -1},
+        {&SerialDownLoadTrd::sendAddrPara, -1},
+        {&SerialDownLoadTrd::sendCurve, 50},
+        {&SerialDownLoadTrd::sendProjectArchive, 60},
+        {&SerialDownLoadTrd::sendControlPixel, 70},
+        {&SerialDownLoadTrd::sendSheetPixel, 80},
+        {&SerialDownLoadTrd::sendPlcDrivers, 90},
+        {&SerialDownLoadTrd::sendFont, -1},
+    };
+    for (const Step &step : steps) {
+        if (stopRequested() || !(this->*step.part)())
+            return endRun(Failed);
+        if (step.progress >= 0)
+            emit signalProgress(step.progress);
+    }
+
+    // Done only once the panel took the end of the download and the restart.
+    const bool ended = sendDownloadEnd();
+    const bool rebooted = ended && rebootPanel();
+    if (!rebooted) {
+        emit information(pick(tr("下载结束命令未被确认"), tr("The panel did not confirm the end of the download")));
+        return endRun(Failed);
+    }
+    emit signalProgress(100);
+    emit information(pick(tr("下载完成"), tr("Download Finished")));
+    endRun(Finished);
+}

@@ -1,0 +1,424 @@
+// The serial download over a pseudo-terminal against a fake panel.
+#include "serialfixture.h"
+
+#include "format/transferblock.h"
+#include "transfer/serialdownloadtrd.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Run
+{
+    QStringList texts;
+    QList<int> progress;
+    SerialDownLoadTrd::Outcome outcome = SerialDownLoadTrd::NotRun;
+    bool finishedInTime = false;
+    bool portLeftOpen = true;
+};
+
+Run download(const DownloadProject &project)
+{
+    Run run;
+    SerialDownLoadTrd thread;
+    QObject::connect(&thread, &SerialDownLoadTrd::information, &thread,
+                     [&run](const QString &text) { run.texts << text; }, Qt::DirectConnection);
+    QObject::connect(&thread, &SerialDownLoadTrd::signalProgress, &thread,
+                     [&run](int value) { run.progress << value; }, Qt::DirectConnection);
+    thread.setComPort(0);
+    thread.setParams(0, QString(), false, false);
+    thread.setProject(project);
+    thread.start();
+    // A hang would show here; every wait of the line is bounded.
+    run.finishedInTime = thread.wait(60000);
+    if (!run.finishedInTime) {
+        thread.requestStop();
+        thread.wait();
+    }
+    run.outcome = thread.outcome();
+    run.portLeftOpen = thread.isPortOpen();
+    return run;
+}
+
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    vtl_xfer_put_be32(reinterpret_cast<uint8_t *>(b.data()), v);
+    return b;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    vtl_xfer_put_le32(reinterpret_cast<uint8_t *>(b.data()), v);
+    return b;
+}
+
+bool containsText(const QStringList &texts, const QString &fragment)
+{
+    for (const QString &text : texts) {
+        if (text.contains(fragment))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TstSerialDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestEnv::resetSeams(); }
+
+    void wholeDownloadReachesThePanelIntact()
+    {
+        SerialFixture f(12);
+        QVERIFY(f.panel.isOpen());
+        f.writeCompiledProject();
+        f.panel.start();
+        const Run run = download(f.project());
+
+        QVERIFY(run.finishedInTime);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        QVERIFY(!run.portLeftOpen);
+        QCOMPARE(f.panel.errors(), QStringList());
+        QCOMPARE(run.progress, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+        QVERIFY(run.texts.contains(QStringLiteral("控制终端型号正确")));
+        QCOMPARE(run.texts.last(), QStringLiteral("下载完成"));
+        QVERIFY(!run.texts.contains(QStringLiteral("下载出错")));
+
+        const QList<quint8> order{0x31, 0x53, 0x34, 0x0a, 0x0b, 0x1f, 0x0c, 0x36, 0x1d, 0x0e, 0x16, 0x17,
+                                  0x15, 0x19, 0x12, 0x0d, 0x1e, 0x10, 0x0f, 0x11, 0x18, 0x1b, 0x1a};
+        QCOMPARE(f.panel.commandOrder(), order);
+
+        // 115200 baud for the queries, 921600 from the initialise block on.
+        const QVector<QByteArray> blocks = f.panel.blocks();
+        const QList<int> bauds = f.panel.blockBauds();
+        for (int i = 0; i < blocks.size(); ++i) {
+            const quint8 command = quint8(blocks.at(i).at(17));
+            const int expected = (command == 0x31 || command == 0x53) ? 115200 : 921600;
+            QCOMPARE(bauds.at(i), expected);
+        }
+
+        for (const SerialFakePanel::Part &part : f.panel.parts())
+            QVERIFY2(part.closed, qPrintable(QString::number(part.command, 16)));
+
+        const struct { quint8 command; const char *file; } plain[] = {
+            {0x0a, "compile/SysPara.dat"},   {0x0b, "compile/ControlPara.dat"}, {0x1f, "compile/LogoPixel.dat"},
+            {0x0c, "compile/SheetPara.dat"}, {0x36, "compile/MarcoVar.dat"},    {0x0e, "compile/AlarmPara.dat"},
+            {0x16, "compile/AlarmMuti.dat"}, {0x17, "compile/SimMessage.dat"},  {0x15, "compile/Collect.dat"},
+            {0x19, "compile/Recipe.dat"},    {0x12, "compile/AddrPara.dat"},    {0x0d, "compile/Curve.dat"},
+            {0x11, "Link/serial/Maker/Drv.vs1"},
+        };
+        for (const auto &p : plain)
+            QVERIFY2(f.panel.payload(p.command) == f.file(QLatin1String(p.file)), p.file);
+
+        // The scene count, and the driver's size little-endian.
+        QCOMPARE(quint8(f.panel.partsOf(0x0b).first().block.at(18)), quint8(12));
+        QCOMPARE(f.panel.partsOf(0x11).first().block.mid(18, 4), QByteArray::fromHex("d0070000"));
+
+        // Control pictures: one part a scene, its index as two digits and its size big-endian.
+        const QVector<SerialFakePanel::Part> controls = f.panel.partsOf(0x10);
+        QCOMPARE(controls.size(), 12);
+        QCOMPARE(controls.at(7).block.mid(18, 2), QByteArray::fromHex("0007"));
+        QCOMPARE(controls.at(11).block.mid(18, 2), QByteArray::fromHex("0101"));
+        QCOMPARE(controls.at(11).block.mid(20, 4), be32(1511));
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(controls.at(i).data, f.file(QStringLiteral("compile/ControlPixel%1.dat").arg(i)));
+
+        // Screen pictures: each scene's slice of SheetPixel.dat and 8192 zero bytes.
+        const QByteArray sheets = f.file(QStringLiteral("compile/SheetPixel.dat"));
+        const QVector<SerialFakePanel::Part> pictures = f.panel.partsOf(0x0f);
+        QCOMPARE(pictures.size(), 12);
+        const int slice = 2 * SerialFixture::kWidth * SerialFixture::kHeight;
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(pictures.at(i).data, sheets.mid(i * slice, slice) + QByteArray(8192, '\0'));
+
+        // The archive: its length big-endian, the file, zeros up to 12 pieces of 256 bytes.
+        const QByteArray archive = f.file(QStringLiteral("compile/upLoad.vtr"));
+        QByteArray expectedArchive = be32(1000) + archive;
+        expectedArchive.append(QByteArray(3072 - expectedArchive.size(), '\0'));
+        QCOMPARE(f.panel.payload(0x1e), expectedArchive);
+
+        // The macro image: count, marker, 16-bit sizes, data from 1024, in 14 pieces of 256.
+        const QByteArray macro = f.panel.payload(0x1d);
+        QCOMPARE(macro.size(), 14 * 256);
+        QCOMPARE(quint8(macro.at(0)), quint8(1));
+        QCOMPARE(quint8(macro.at(1)), quint8(0xff));
+        QCOMPARE(macro.mid(102, 4), QByteArray::fromHex("2c010000"));
+        QCOMPARE(macro.mid(1024, 300), f.file(QStringLiteral("script/Mac1.bin")));
+        QCOMPARE(macro.mid(1324), QByteArray(14 * 256 - 1324, '\0'));
+
+        // The font in one chunk, numbered 0.
+        const QVector<SerialFakePanel::Part> font = f.panel.partsOf(0x18);
+        QCOMPARE(font.size(), 1);
+        QCOMPARE(font.first().block.mid(18, 2), QByteArray::fromHex("0000"));
+        QCOMPARE(font.first().data, f.file(QStringLiteral("Firmware/HZ.bin")) + QByteArray(8192, '\0'));
+    }
+
+    void versionMismatchUpdatesTheFirmwareFirst()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        const QByteArray firmware = f.put(QStringLiteral("Firmware/RMX043.bin"), 3000, 77);
+        f.panel.version = 112;
+        f.panel.start();
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        QCOMPARE(f.panel.errors(), QStringList());
+        const QVector<SerialFakePanel::Part> update = f.panel.partsOf(0x69);
+        QCOMPARE(update.size(), 1);
+        QCOMPARE(update.first().block.mid(21, 4), le32(3000));
+        quint32 sum = 0;
+        for (char c : firmware)
+            sum += quint8(c);
+        QCOMPARE(update.first().block.mid(25, 4), le32(sum));
+        QCOMPARE(update.first().data, firmware);
+        QVERIFY(update.first().closed);
+        QCOMPARE(f.panel.commandOrder().mid(0, 4), (QList<quint8>{0x31, 0x53, 0x69, 0x34}));
+        // The update goes at 115200 baud, before the switch.
+        QCOMPARE(f.panel.blockBauds().at(2), 115200);
+    }
+
+    // What a compile of a project without controls, data collection or recipes leaves out.
+    void missingFilesGoAsEmptyParts()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        for (const char *name : {"upLoad.vtr", "ControlPara.dat", "Collect.dat", "Recipe.dat", "ControlPixel0.dat"})
+            QVERIFY(QFile::remove(f.env.path(QStringLiteral("compile/") + QLatin1String(name))));
+        f.panel.start();
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        QCOMPARE(f.panel.errors(), QStringList());
+        for (quint8 command : {0x0b, 0x15, 0x19, 0x10}) {
+            const QVector<SerialFakePanel::Part> parts = f.panel.partsOf(command);
+            QCOMPARE(parts.size(), 1);
+            QVERIFY(parts.first().data.isEmpty());
+            QVERIFY(parts.first().closed);
+        }
+        QCOMPARE(f.panel.partsOf(0x10).first().block.mid(20, 4), QByteArray(4, '\0'));
+        const QVector<SerialFakePanel::Part> archive = f.panel.partsOf(0x1e);
+        QCOMPARE(archive.size(), 1);
+        QCOMPARE(archive.first().data, QByteArray(9 * 256, '\0'));
+        QVERIFY(archive.first().closed);
+    }
+
+    void modelCheck_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("queries");
+        QTest::addColumn<QStringList>("texts");
+
+        const QString wrong = QStringLiteral("控制终端型号不对");
+        const QString vertical = QStringLiteral("目前下位垂直仅仅支持043型号");
+        QTest::newRow("vertical 043 against a 7-inch panel")
+            << "VTL043" << 2 << QList<int>{'s'} << int(SerialDownLoadTrd::ModelMismatch) << 1
+            << QStringList{wrong + "s", vertical};
+        QTest::newRow("horizontal asks again")
+            << "VTL043" << 1 << QList<int>{'s', 'n'} << int(SerialDownLoadTrd::Finished) << 2
+            << QStringList{wrong + "s", QStringLiteral("控制终端型号正确")};
+        QTest::newRow("035H falls back on 035")
+            << "VTL035H" << 1 << QList<int>{'h'} << int(SerialDownLoadTrd::Finished) << 1
+            << QStringList{wrong + "h", QStringLiteral("控制终端型号正确")};
+        QTest::newRow("7-inch") << "VTL070" << 1 << QList<int>{'s'} << int(SerialDownLoadTrd::Finished) << 1
+                                << QStringList{QStringLiteral("控制终端型号正确")};
+        // A name of no family can never match: the tries are counted and end.
+        QTest::newRow("no family") << "XYZ" << 1 << QList<int>{'n'} << int(SerialDownLoadTrd::ModelMismatch) << 101
+                                   << QStringList{wrong + "n"};
+    }
+
+    void modelCheck()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, orientation);
+        QFETCH(QList<int>, codes);
+        QFETCH(int, outcome);
+        QFETCH(int, queries);
+        QFETCH(QStringList, texts);
+
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        f.put(QStringLiteral("Link/serial/Maker/Drv_Small.vs1"), 100, 9);
+        f.panel.modelCodes = codes;
+        f.panel.start();
+        DownloadProject project = f.project(model);
+        project.orientation = orientation;
+        const Run run = download(project);
+        QCOMPARE(int(run.outcome), outcome);
+        QVERIFY(!run.portLeftOpen);
+        const QVector<QByteArray> blocks = f.panel.blocks();
+        QCOMPARE(int(std::count_if(blocks.begin(), blocks.end(), [](const QByteArray &b) { return quint8(b.at(17)) == 0x31; })),
+                 queries);
+        for (const QString &text : texts)
+            QVERIFY2(run.texts.contains(text), qPrintable(text + " in " + run.texts.join('|')));
+        if (outcome != SerialDownLoadTrd::Finished)
+            QCOMPARE(f.panel.commandOrder(), QList<quint8>{0x31});
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("outcome");
+
+        using P = SerialFakePanel;
+        const int failed = SerialDownLoadTrd::Failed;
+        const QString noAnswer = QStringLiteral("控制终端没有应答");
+        const struct { quint8 command; const char *name; } parts[] = {
+            {0x0a, "SysPara"},    {0x0b, "ControlPara"}, {0x1f, "LogoPixel"}, {0x0c, "SheetPara"},
+            {0x36, "MarcoVar"},   {0x1d, "MarcoRun"},    {0x0e, "AlarmPara"}, {0x16, "AlarmMuti"},
+            {0x17, "SimMessage"}, {0x15, "Collect"},     {0x19, "Recipe"},    {0x12, "AddrPara"},
+            {0x0d, "Curve"},      {0x1e, "upLoad"},      {0x10, "ControlPixel"}, {0x0f, "SheetPixel"},
+            {0x11, "Driver"},     {0x18, "Font"},
+        };
+        for (const auto &part : parts)
+            QTest::addRow("no ack to the %s block", part.name) << int(P::NoAck) << int(part.command) << int(P::Block)
+                                                               << noAnswer << failed;
+        // Data the panel did not take fails its part (the system parameters too).
+        const struct { quint8 command; const char *file; } data[] = {
+            {0x0a, "compile/SysPara.dat"},      {0x0b, "compile/ControlPara.dat"},
+            {0x10, "compile/ControlPixel0.dat"}, {0x0f, "compile/SheetPixel.dat"},
+            {0x18, "Firmware/HZ.bin"},          {0x11, "Link/serial/Maker/Drv.vs1"},
+        };
+        for (const auto &d : data)
+            QTest::addRow("no ack to the data of %s", d.file)
+                << int(P::NoAck) << int(d.command) << int(P::Data)
+                << QStringLiteral("控制终端没有确认%1的数据").arg(QLatin1String(d.file)) << failed;
+        QTest::newRow("init not confirmed") << int(P::NoAck) << 0x34 << int(P::Block)
+                                            << QStringLiteral("控制终端没有确认初始化") << failed;
+        QTest::newRow("download end not confirmed") << int(P::NoAck) << 0x1b << int(P::Block)
+                                                    << QStringLiteral("下载结束命令未被确认") << failed;
+        QTest::newRow("reboot not confirmed") << int(P::NoAck) << 0x1a << int(P::Block)
+                                              << QStringLiteral("下载结束命令未被确认") << failed;
+        QTest::newRow("end of segment not confirmed") << int(P::NoAck) << 0x35 << int(P::Block) << noAnswer << failed;
+        QTest::newRow("wrong ack to a block") << int(P::WrongAck) << 0x0c << int(P::Block)
+                                              << QStringLiteral("控制终端应答错误") << failed;
+        QTest::newRow("wrong ack to data") << int(P::WrongAck) << 0x16 << int(P::Data)
+                                           << QStringLiteral("控制终端没有确认compile/AlarmMuti.dat的数据") << failed;
+        QTest::newRow("file cut on the line") << int(P::CutFile) << 0x0b << int(P::Data)
+                                              << QStringLiteral("控制终端没有确认compile/ControlPara.dat的数据") << failed;
+        QTest::newRow("line goes silent") << int(P::Silent) << 0x0e << int(P::Block) << noAnswer << failed;
+        QTest::newRow("cable pulled at a block") << int(P::Unplug) << 0x16 << int(P::Block)
+                                                 << QStringLiteral("下载出错") << failed;
+        QTest::newRow("cable pulled in the pictures") << int(P::Unplug) << 0x10 << int(P::Data)
+                                                      << QStringLiteral("下载出错") << failed;
+        QTest::newRow("no version answer, no firmware")
+            << int(P::NoAck) << 0x53 << int(P::Block)
+            << QStringLiteral("上下位版本不一致，为避免错误，请使用升级工具升级相对应的底层")
+            << int(SerialDownLoadTrd::VersionMismatch);
+    }
+
+    void faults()
+    {
+        QFETCH(int, fault);
+        QFETCH(int, command);
+        QFETCH(int, target);
+        QFETCH(QString, text);
+        QFETCH(int, outcome);
+
+        SerialFixture f(2);
+        f.writeCompiledProject();
+        // The first end of segment closes the initialisation; the second a part.
+        const int occurrence = command == VTL_CMD_SEG_END ? 2 : 1;
+        f.panel.injectFault(SerialFakePanel::Fault(fault), quint8(command), occurrence, SerialFakePanel::Target(target));
+        f.panel.start();
+        const Run run = download(f.project());
+        QVERIFY(run.finishedInTime);
+        QCOMPARE(int(run.outcome), outcome);
+        QVERIFY(!run.portLeftOpen);
+        QVERIFY2(containsText(run.texts, text), qPrintable(run.texts.join('|')));
+        QVERIFY(!run.texts.contains(QStringLiteral("下载完成")));
+        QVERIFY(run.progress.isEmpty() || run.progress.last() < 100);
+        if (outcome == SerialDownLoadTrd::Failed)
+            QCOMPARE(run.texts.last(), QStringLiteral("下载出错"));
+    }
+
+    void portThatCannotOpen()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        SerialPorts::setDevicePath(1, f.env.path(QStringLiteral("no-such-tty")));
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, SerialDownLoadTrd::NotConnected);
+        QCOMPARE(run.texts.last(), QStringLiteral("设备未连接"));
+    }
+
+    void compressedProjectsAreRefused()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        f.panel.start();
+        DownloadProject project = f.project(QStringLiteral("RMX043"));
+        project.family = 1;
+        const Run run = download(project);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Refused);
+        QVERIFY(containsText(run.texts, QStringLiteral("不支持串口下载")));
+        QVERIFY(f.panel.blocks().isEmpty());
+    }
+
+    // The checks a part makes before anything goes out need no line.
+    void checksBeforeSending()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        SerialDownLoadTrd thread;
+        QStringList texts;
+        connect(&thread, &SerialDownLoadTrd::information, this, [&](const QString &t) { texts << t; });
+
+        DownloadProject project = f.project(QStringLiteral("RMX070"));
+        project.screens.resize(68);
+        thread.setProject(project);
+        QCOMPARE(thread.maxScreenCount(), 67);
+        QVERIFY(!thread.sendControlPixel());
+        QCOMPARE(texts.last(), QStringLiteral("此型号最大支持页面数为:67"));
+
+        // 7-inch driver names, one .vs1 and then .vs2; only two are ever sent.
+        project = f.project(QStringLiteral("VTL070"));
+        project.links << project.links.first() << project.links.first();
+        project.links.insert(1, DownloadProject::LinkDevice());   // a link without a device is skipped
+        thread.setProject(project);
+        QCOMPARE(thread.driverFileList(), (QStringList{"Link/serial/Maker/Drv_Small.vs1", "Link/serial/Maker/Drv_Small.vs2",
+                                                      "Link/serial/Maker/Drv_Small.vs2"}));
+        project = f.project();
+        QCOMPARE(SerialDownLoadTrd::byteSum(3, "\xff\xff\x01"), 511);
+
+        // Names from the project file never leave their folder.
+        project.links.first().maker = QStringLiteral("../../etc");
+        thread.setProject(project);
+        QVERIFY(!thread.sendPlcDrivers());
+        QCOMPARE(texts.last(), QStringLiteral("PLC驱动名称有误，请检查连接设置"));
+
+        project = f.project();
+        project.macroNames = {QStringLiteral("../Mac1")};
+        thread.setProject(project);
+        QCOMPARE(thread.buildMacroImage(), -1);
+        QVERIFY(texts.contains(QStringLiteral("Read Macro Error!")));
+
+        // Over 65,535 bytes a macro's size would not fit its header field.
+        f.put(QStringLiteral("script/Big.bin"), 65536, 3);
+        project.macroNames = {QStringLiteral("Big")};
+        thread.setProject(project);
+        QCOMPARE(thread.buildMacroImage(), -1);
+
+        // At most 100 macros go into the image.
+        project.macroNames.clear();
+        for (int i = 0; i < 120; ++i) {
+            f.put(QStringLiteral("script/M%1.bin").arg(i), 10, i);
+            project.macroNames << QStringLiteral("M%1").arg(i);
+        }
+        thread.setProject(project);
+        QCOMPARE(thread.buildMacroImage(), 1024 + 100 * 10);
+        QCOMPARE(quint8(thread.macroImage().at(0)), quint8(100));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSerialDownload)
+#include "tst_serialdownload.moc"

@@ -1,0 +1,527 @@
+// The firmware upgrade, upload and version query dialogs, and the firmware compatibility rule.
+#include "fakepanel.h"
+#include "serialfixture.h"
+
+#include "common/filesizelimit.h"
+#include "core/gbtext.h"
+#include "core/lastfolder.h"
+#include "core/vtldialogs.h"
+#include "format/transferblock.h"
+#include "transfer/currentversiondlg.h"
+#include "transfer/downloaddlg.h"
+#include "transfer/serialdownloadtrd.h"
+#include "transfer/firmwarecheck.h"
+#include "transfer/upgradedlg.h"
+#include "transfer/uploaddlg.h"
+#include "transfer/uploadtrd.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+template <typename T>
+T *child(QObject *parent, const char *name)
+{
+    T *found = parent->findChild<T *>(QLatin1String(name));
+    if (!found)
+        qWarning("no child %s", name);
+    return found;
+}
+
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    vtl_xfer_put_le32(reinterpret_cast<uint8_t *>(b.data()), v);
+    return b;
+}
+
+QByteArray tagBlock(const char *tag)
+{
+    QByteArray block(VTL_XFER_BLOCK_SIZE, '\0');
+    block.replace(0, VTL_XFER_TAG_LEN, QByteArray(tag, VTL_XFER_TAG_LEN));
+    return block;
+}
+
+// A USB panel that holds a project archive behind an upload password, or answers the
+// version query with a text.
+class UploadPanel : public PanelTransport
+{
+public:
+    QByteArray archive;
+    QByteArray password;   // the panel's bytes; empty: no password asked
+    QByteArray versionReply;
+    QVector<QByteArray> writes;
+    int acks = 0;
+
+    int writeRaw(const char *data, int length) override
+    {
+        const QByteArray bytes(data, length);
+        writes << bytes;
+        switch (quint8(bytes.at(VTL_XFER_OFF_CMD))) {
+        case VTL_CMD_UPLOAD_PROJECT:
+            replies << tagBlock(password.isEmpty() ? VTL_XFER_NO_PASSWORD : VTL_XFER_NEED_PASSWORD);
+            if (password.isEmpty())
+                queueArchive();
+            break;
+        case VTL_CMD_CHECK_PASSWORD: {
+            QByteArray expected = password.left(VTL_XFER_PASSWORD_LEN);
+            expected.append(QByteArray(VTL_XFER_PASSWORD_LEN - expected.size(), '\0'));
+            const bool right = bytes.mid(18, VTL_XFER_PASSWORD_LEN) == expected;
+            replies << tagBlock(right ? VTL_XFER_NO_PASSWORD : VTL_XFER_NEED_PASSWORD);
+            if (right)
+                queueArchive();
+            break;
+        }
+        case VTL_CMD_VERSION_QUERY:
+            if (!versionReply.isEmpty())
+                replies << versionReply;
+            break;
+        case VTL_CMD_ACK:
+            ++acks;
+            break;
+        }
+        return 1;
+    }
+    int readRaw(char *buffer, int size) override
+    {
+        if (replies.isEmpty())
+            return 0;
+        const QByteArray reply = replies.takeFirst();
+        const int n = qMin(size, int(reply.size()));
+        memcpy(buffer, reply.constData(), size_t(n));
+        return n;
+    }
+    void clearOutBuffer() override {}
+    void disconnect() override { connected = false; }
+    void connect() override { connected = true; }
+    int isConnected() override { return connected ? 1 : 0; }
+    void init() override {}
+
+private:
+    // Size and archive, the end marker in the block after them, zero blocks up to the count
+    // the studio reads.
+    void queueArchive()
+    {
+        QByteArray stream(4, '\0');
+        vtl_xfer_put_be32(reinterpret_cast<uint8_t *>(stream.data()), quint32(archive.size()));
+        stream += archive;
+        stream.append(QByteArray((32 - stream.size() % 32) % 32, '\0'));
+        stream += QByteArray("CONFIGUREFINISH01234").leftJustified(32, '\0');
+        const qsizetype blocks = (archive.size() + 160 + 31) / 32;
+        stream.append(QByteArray(qMax<qsizetype>(0, blocks * 32 - stream.size()), '\0'));
+        for (qsizetype at = 0; at < stream.size(); at += 32)
+            replies << stream.mid(at, 32);
+    }
+
+    QList<QByteArray> replies;
+    bool connected = false;
+};
+
+struct UsbPanels
+{
+    explicit UsbPanels(std::shared_ptr<PanelTransport> panel)
+    {
+        PanelTransports::setTransport(PanelTransports::NewPlatform, panel);
+        PanelTransports::setTransport(PanelTransports::OldPlatform, panel);
+        PanelTransports::setRetrySleep([](int) {});
+    }
+    ~UsbPanels()
+    {
+        PanelTransports::setTransport(PanelTransports::NewPlatform, nullptr);
+        PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
+        PanelTransports::setRetrySleep({});
+    }
+};
+
+// The dialogs read the open project through the transfer hooks.
+struct ProjectHook
+{
+    explicit ProjectHook(const DownloadProject &project)
+    {
+        TransferHooks hooks;
+        hooks.project = [project] { return project; };
+        setTransferHooks(hooks);
+    }
+    ~ProjectHook() { setTransferHooks({}); }
+};
+
+} // namespace
+
+class TstTransferDialogs : public QObject
+{
+    Q_OBJECT
+
+    QList<VtlDialogs::BoxRequest> boxes;
+
+private slots:
+    void init()
+    {
+        TestEnv::resetSeams();
+        boxes.clear();
+        VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &request) {
+            boxes << request;
+            return int(QMessageBox::Yes);
+        });
+        LastFolder::set(QString());
+    }
+
+    void compatibility_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("result");
+
+        const int accept = FirmwareCheck::Accept, reject = FirmwareCheck::Reject, none = FirmwareCheck::NoRule;
+        QTest::newRow("RMX035 right code") << "RMX035" << 1 << "D:\\fw\\RMX035.bin" << 14 << accept;
+        QTest::newRow("RMX035 wrong code") << "RMX035" << 1 << "D:\\fw\\RMX035.bin" << 11 << reject;
+        QTest::newRow("RMX035 no answer") << "RMX035" << 1 << "D:\\fw\\RMX035.bin" << 255 << reject;
+        QTest::newRow("RMX050 given H firmware") << "RMX050" << 1 << "D:\\fw\\RMX050H.bin" << 16 << reject;
+        QTest::newRow("RMX050 plain") << "RMX050" << 1 << "D:\\fw\\RMX050.bin" << 16 << accept;
+        QTest::newRow("RMX050H") << "RMX050H" << 1 << "D:\\fw\\RMX050H.bin" << 17 << accept;
+        QTest::newRow("PLW050") << "PLW050" << 5 << "D:\\fw\\PLW050.bin" << 16 << accept;
+        QTest::newRow("PLW050 code of H") << "PLW050" << 5 << "D:\\fw\\PLW050.bin" << 17 << reject;
+        QTest::newRow("PD301 4.3 code 11") << "PD301-4.3A" << 4 << "RMX043.bin" << 11 << accept;
+        QTest::newRow("PD301 4.3 no answer") << "PD301-4.3A" << 4 << "RMX043.bin" << 255 << accept;
+        QTest::newRow("PD301 4.3 code 15") << "PD301-4.3A" << 4 << "RMX043.bin" << 15 << reject;
+        QTest::newRow("PD301 7.0 code 11") << "PD301-7.0A" << 4 << "RMX070.bin" << 11 << reject;
+        QTest::newRow("VTL043 folder counts") << "VTL043" << 0 << "C:\\043\\any.bin" << 0 << accept;
+        QTest::newRow("VTL043 other size") << "VTL043" << 0 << "C:\\fw\\RMX035.bin" << 0 << reject;
+        QTest::newRow("MOVA without a size") << "MOVA100" << 2 << "MOVA035.bin" << 14 << none;
+        QTest::newRow("Q7102S takes the Q71 row") << "Q7102S" << 6 << "Q7102E.bin" << 15 << accept;
+        QTest::newRow("HTB070") << "HTB070" << 7 << "HTB070P.bin" << 15 << accept;
+        QTest::newRow("GX4043F") << "GX4043F" << 3 << "GX4043F.bin" << 11 << accept;
+    }
+
+    void compatibility()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, family);
+        QFETCH(QString, path);
+        QFETCH(int, code);
+        QFETCH(int, result);
+        QCOMPARE(int(FirmwareCheck::check(model, family, path, code)), result);
+    }
+
+    void serialRuleAndDefaults_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("result");
+        const int accept = FirmwareCheck::Accept, reject = FirmwareCheck::Reject, none = FirmwareCheck::NoRule;
+        QTest::newRow("043") << "VTL043" << "D:\\fw\\RMX043.bin" << accept;
+        QTest::newRow("043 given 035") << "VTL043" << "D:\\fw\\RMX035.bin" << reject;
+        QTest::newRow("folder token") << "VTL043" << "D:\\release-4.3\\panel.bin" << accept;
+        QTest::newRow("070 and 701") << "VTL070" << "D:\\fw\\P701.bin" << accept;
+        QTest::newRow("035 before 043") << "X035-043" << "D:\\fw\\RMX043.bin" << reject;
+        QTest::newRow("no token") << "VTLXYZ" << "D:\\fw\\RMX043.bin" << none;
+    }
+
+    void serialRuleAndDefaults()
+    {
+        QFETCH(QString, model);
+        QFETCH(QString, path);
+        QFETCH(int, result);
+        QCOMPARE(int(FirmwareCheck::checkSerial(model, path)), result);
+    }
+
+    void defaultFirmware()
+    {
+        const struct { const char *model; const char *file; } rows[] = {
+            {"RMX024", "Firmware/RMX024.bin"}, {"RMX043", "Firmware/RMX043.bin"}, {"VTL070", "Firmware/RMX070.bin"},
+            {"Q7102S", "Firmware/Q7102S.bin"}, {"Q7102E", "Firmware/Q7102E.bin"}, {"Q7100", ""},
+            {"RMX050H", "Firmware/RMX050H.bin"}, {"RMX050", "Firmware/RMX050.bin"}, {"ABC", ""},
+        };
+        for (const auto &row : rows)
+            QCOMPARE(FirmwareCheck::defaultFirmware(QLatin1String(row.model)), QString::fromLatin1(row.file));
+    }
+
+    void forms()
+    {
+        SerialFixture f(1);
+        ProjectHook hook(f.project());
+        UpGradeDlg upgrade;
+        QCOMPARE(upgrade.size(), QSize(594, 300));
+        for (const char *name : {"groupBox", "UpGradeBtn", "FilePathBTN", "EditFileName", "label_2", "label",
+                                 "USB_radioButton", "Serial_radioButton_2", "Serial_label_3", "Serial_comboBox"})
+            QVERIFY2(upgrade.findChild<QWidget *>(QLatin1String(name)), name);
+        auto *ports = child<QComboBox>(&upgrade, "Serial_comboBox");
+        QCOMPARE(ports->count(), 20);
+        QCOMPARE(ports->itemText(4), QStringLiteral("COM5"));
+        QVERIFY(child<QRadioButton>(&upgrade, "USB_radioButton")->isChecked());
+        // The model's own firmware, absolute, until another is remembered.
+        QCOMPARE(child<QLineEdit>(&upgrade, "EditFileName")->text(),
+                 QDir::toNativeSeparators(f.env.path(QStringLiteral("Firmware/RMX043.bin"))));
+        QCOMPARE(LastFolder::get(), QStringLiteral("Firmware/RMX043.bin"));
+
+        QUpLoadDlgEx upload;
+        for (const char *name : {"radioButton", "label_2", "modelSelection_comboBox", "label", "edit_path", "btn_find",
+                                 "groupBox", "progressBar", "label_msg", "btn_start", "btn_close"})
+            QVERIFY2(upload.findChild<QWidget *>(QLatin1String(name)), name);
+        QCOMPARE(upload.sModelName, QStringLiteral("RMX"));
+        child<QComboBox>(&upload, "modelSelection_comboBox")->setCurrentIndex(1);
+        QCOMPARE(upload.nModelIndex, 1);
+        QCOMPARE(upload.sModelName, QStringLiteral("VTL"));
+        child<QPushButton>(&upload, "btn_start")->click();
+        QCOMPARE(child<QLabel>(&upload, "label_msg")->text(), QStringLiteral("路径有误，请输入正确的路径"));
+
+        PasswordDlg password;
+        QCOMPARE(child<QLineEdit>(&password, "lineEdit")->maxLength(), 16);
+        QCOMPARE(child<QLineEdit>(&password, "lineEdit")->echoMode(), QLineEdit::Password);
+        QCOMPARE(password.windowTitle(), QStringLiteral("请输入密码"));
+
+        CurrentVersionDlg version;
+        QCOMPARE(version.size(), QSize(479, 122));
+        for (const char *name : {"ok_Btn", "VersionLabel", "label_3"})
+            QVERIFY2(version.findChild<QWidget *>(QLatin1String(name)), name);
+        QCOMPARE(version.windowTitle(), QStringLiteral("查询底层版本号"));
+    }
+
+    void serialUpgrade_data()
+    {
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("finishSent");
+
+        using P = SerialFakePanel;
+        QTest::newRow("upgraded") << "Firmware/RMX043.bin" << int(P::NoFault) << int(P::Block) << "升级成功" << true;
+        QTest::newRow("data not acknowledged") << "Firmware/RMX043.bin" << int(P::NoAck) << int(P::Data) << "升级失败" << false;
+        QTest::newRow("start not acknowledged") << "Firmware/RMX043.bin" << int(P::WrongAck) << int(P::Block) << "升级失败" << false;
+        QTest::newRow("file of another size") << "Firmware/RMX035.bin" << int(P::NoFault) << int(P::Block) << "" << false;
+    }
+
+    void serialUpgrade()
+    {
+        QFETCH(QString, firmware);
+        QFETCH(int, fault);
+        QFETCH(int, target);
+        QFETCH(QString, status);
+        QFETCH(bool, finishSent);
+
+        SerialFixture f(1);
+        const QByteArray image = f.put(firmware, 4000, 21);
+        f.panel.injectFault(SerialFakePanel::Fault(fault), VTL_CMD_FIRMWARE_BEGIN, 1, SerialFakePanel::Target(target));
+        f.panel.start();
+        ProjectHook hook(f.project());
+        UpGradeDlg dialog;
+        child<QLineEdit>(&dialog, "EditFileName")->setText(f.env.path(firmware));
+        child<QRadioButton>(&dialog, "Serial_radioButton_2")->click();
+        QVERIFY(child<QComboBox>(&dialog, "Serial_comboBox")->isVisibleTo(&dialog));
+        child<QPushButton>(&dialog, "UpGradeBtn")->click();
+
+        QCOMPARE(child<QLabel>(&dialog, "label")->text(), status);
+        QVERIFY(!dialog.serialLink()->isPortOpen());
+        QTRY_COMPARE_WITH_TIMEOUT(f.panel.blocks().size() > 0 && quint8(f.panel.blocks().last().at(17)) == 0x6a,
+                                  finishSent, 2000);
+        if (firmware.contains(QLatin1String("035"))) {
+            QCOMPARE(boxes.size(), 1);
+            QCOMPARE(boxes.first().text, QStringLiteral("升级文件与当前设备型号不符合！"));
+            QVERIFY(f.panel.blocks().isEmpty());
+            return;
+        }
+        const QVector<SerialFakePanel::Part> parts = f.panel.partsOf(VTL_CMD_FIRMWARE_BEGIN);
+        QCOMPARE(parts.size(), 1);
+        QCOMPARE(parts.first().block.mid(21, 4), le32(4000));
+        if (finishSent) {
+            quint32 sum = 0;
+            for (char c : image)
+                sum += quint8(c);
+            QCOMPARE(parts.first().block.mid(25, 4), le32(sum));
+            QCOMPARE(parts.first().data, image);
+            QVERIFY(parts.first().closed);
+            // The start at 115200 baud, the file and what follows at 921600.
+            QCOMPARE(f.panel.blockBauds().first(), 115200);
+            const QList<int> bauds = f.panel.blockBauds();
+            QCOMPARE(bauds.at(bauds.size() - 2), 921600);
+            QCOMPARE(LastFolder::get(), f.env.path(firmware));
+        }
+    }
+
+    // The download dialog's serial choice runs the download on the chosen COM port.
+    void downloadDialogOverSerial()
+    {
+        SerialFixture f(2);
+        f.writeCompiledProject();
+        SerialPorts::setDevicePath(3, f.panel.devicePath());
+        SerialPorts::setDevicePath(1, f.env.path(QStringLiteral("not-this-one")));
+        f.panel.start();
+        DownloadProject project = f.project();
+        project.fontOption = 0;
+        ProjectHook hook(project);
+        DownLoadDlg dialog;
+        child<QRadioButton>(&dialog, "radioPort")->click();
+        QVERIFY(child<QRadioButton>(&dialog, "radioPort")->isEnabled());
+        child<QComboBox>(&dialog, "Port_Com")->setCurrentIndex(2);
+        QCOMPARE(child<QComboBox>(&dialog, "Port_Com")->toolTip(), f.panel.devicePath());
+        child<QPushButton>(&dialog, "m_downloadbtn")->click();
+        QVERIFY(dialog.serialThread()->wait(60000));
+        QCOMPARE(dialog.serialThread()->outcome(), SerialDownLoadTrd::Finished);
+        auto *table = child<QTableWidget>(&dialog, "m_table");
+        QTRY_COMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("下载完成"));
+        QTRY_COMPARE(child<QProgressBar>(&dialog, "m_progress")->value(), 100);
+        QVERIFY(f.panel.partsOf(0x18).isEmpty());   // the font box was left clear
+    }
+
+    void downloadDialogRefusesSerialForCompressedModels()
+    {
+        SerialFixture f(1);
+        DownloadProject project = f.project(QStringLiteral("RMX043"));
+        project.family = 1;
+        ProjectHook hook(project);
+        DownLoadDlg dialog;
+        child<QRadioButton>(&dialog, "radioPort")->click();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(boxes.first().text.contains(QStringLiteral("不支持串口下载")));
+        QVERIFY(!child<QRadioButton>(&dialog, "radioPort")->isEnabled());
+    }
+
+    void usbUpgrade()
+    {
+        SerialFixture f(1);
+        const QByteArray image = f.put(QStringLiteral("Firmware/RMX043.bin"), 3000, 5);
+        auto panel = std::make_shared<FakePanel>(false);
+        UsbPanels usb(panel);
+        ProjectHook hook(f.project());
+        UpGradeDlg dialog;
+        child<QPushButton>(&dialog, "UpGradeBtn")->click();
+        QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("升级成功"));
+        QCOMPARE(panel->commandOrder(), (QList<quint8>{0x31, 0x69, 0x6a}));
+        QCOMPARE(panel->partsOf(0x69).first().data, image);
+
+        // A cut data write: the panel restarts on nothing, and the user is told.
+        auto cut = std::make_shared<FakePanel>(false);
+        cut->injectFault(FakePanel::CutData, VTL_CMD_FIRMWARE_BEGIN);
+        UsbPanels again(cut);
+        child<QPushButton>(&dialog, "UpGradeBtn")->click();
+        QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("升级失败"));
+        QCOMPARE(cut->commandOrder(), (QList<quint8>{0x31, 0x69}));
+    }
+
+    void uploadWithPassword()
+    {
+        TestEnv env;
+        auto panel = std::make_shared<UploadPanel>();
+        panel->archive = SerialFixture::bytes(1000, 9);
+        const QString password = QStringLiteral("密码ab12");
+        panel->password = GbText::encode(password);
+        UsbPanels usb(panel);
+
+        QStringList typed{QStringLiteral("wrong"), password};
+        VtlDialogs::setDialogAnswerer([&](QDialog &dialog) {
+            auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
+            if (!edit || typed.isEmpty())
+                return int(QDialog::Rejected);
+            edit->setText(typed.takeFirst());
+            dialog.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+            return dialog.result();
+        });
+        QUpLoadDlgEx dialog;
+        QStringList texts;
+        connect(dialog.uploadThread(), &UploadTrd::information, this, [&](const QString &t) { texts << t; });
+        child<QLineEdit>(&dialog, "edit_path")->setText(env.path(QStringLiteral("panel")));
+        child<QPushButton>(&dialog, "btn_start")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.uploadThread()->isFinished(), 10000);
+        QTRY_COMPARE(child<QLabel>(&dialog, "label_msg")->text(), QStringLiteral("读取数据正确,上载成功"));
+
+        QCOMPARE(texts.count(QStringLiteral("密码错误")), 1);
+        QCOMPARE(dialog.uploadThread()->outcome(), UploadTrd::Uploaded);
+        QFile saved(env.path(QStringLiteral("panel.vtr")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), panel->archive);
+        // The password in the panel's code page, in ten bytes.
+        const QByteArray last = [&] {
+            QByteArray found;
+            for (const QByteArray &w : panel->writes)
+                if (quint8(w.at(17)) == VTL_CMD_CHECK_PASSWORD)
+                    found = w;
+            return found;
+        }();
+        QCOMPARE(last.mid(18, 10), QByteArray::fromHex("c3dcc2eb616231320000"));
+        // New platform: every received block is acknowledged.
+        QVERIFY(panel->acks >= 37);
+    }
+
+    void failedWriteKeepsTheEarlierFile()
+    {
+        TestEnv env;
+        auto panel = std::make_shared<UploadPanel>();
+        panel->archive = SerialFixture::bytes(1000, 4);
+        UsbPanels usb(panel);
+        const QString target = env.path(QStringLiteral("panel.vtr"));
+        safeWriteFile(target, QByteArray("the earlier archive"));
+
+        QUpLoadDlgEx dialog;
+        child<QLineEdit>(&dialog, "edit_path")->setText(target);
+        {
+            FileSizeLimit full(512);
+            child<QPushButton>(&dialog, "btn_start")->click();
+            QVERIFY(dialog.uploadThread()->wait(10000));
+        }
+        QCOMPARE(boxes.size(), 1);   // the overwrite question
+        QCOMPARE(dialog.uploadThread()->outcome(), UploadTrd::WriteError);
+        QTRY_VERIFY(child<QLabel>(&dialog, "label_msg")->text().contains(QStringLiteral("上载失败")));
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("the earlier archive"));
+    }
+
+    void emptyArchiveDoesNotDivideByZero()
+    {
+        TestEnv env;
+        auto panel = std::make_shared<UploadPanel>();
+        UsbPanels usb(panel);
+        UploadTrd thread;
+        thread.setParams(env.path(QStringLiteral("empty.vtr")), false);
+        thread.start();
+        QVERIFY(thread.wait(10000));
+        QCOMPARE(thread.outcome(), UploadTrd::Uploaded);
+        QCOMPARE(QFileInfo(env.path(QStringLiteral("empty.vtr"))).size(), qint64(0));
+        // Old platform: no acknowledgements at all.
+        QCOMPARE(panel->acks, 0);
+    }
+
+    void versionQueryShowsPlainText()
+    {
+        auto panel = std::make_shared<UploadPanel>();
+        UsbPanels usb(panel);
+        CurrentVersionDlg dialog;
+        auto *label = child<QLabel>(&dialog, "VersionLabel");
+        panel->versionReply = QByteArray("<b>V1.13</b><img src=x>").leftJustified(32, '\0');
+        child<QPushButton>(&dialog, "ok_Btn")->click();
+        QCOMPARE(label->text(), QStringLiteral("<b>V1.13</b><img src=x>"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(quint8(panel->writes.last().at(17)), quint8(VTL_CMD_VERSION_QUERY));
+
+        panel->versionReply = QByteArray(32, 'A');
+        child<QPushButton>(&dialog, "ok_Btn")->click();
+        QCOMPARE(label->text(), QString(32, 'A'));
+
+        panel->versionReply.clear();
+        child<QPushButton>(&dialog, "ok_Btn")->click();
+        QCOMPARE(label->text(), QStringLiteral("查询失败，该底层未添加此功能"));
+    }
+
+    void versionQueryWithoutPanel()
+    {
+        CurrentVersionDlg dialog;
+        PanelTransports::setRetrySleep([](int) {});
+        child<QPushButton>(&dialog, "ok_Btn")->click();
+        PanelTransports::setRetrySleep({});
+        QCOMPARE(child<QLabel>(&dialog, "VersionLabel")->text(), QStringLiteral("查询失败！"));
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QStringLiteral("设备未连接！"));
+    }
+};
+
+QTEST_MAIN(TstTransferDialogs)
+#include "tst_transferdialogs.moc"
