@@ -20,6 +20,7 @@ public:
     void finishScreens() override;
     VtlDrawScene *createStartScreen(const QString &name) override;
     void cancelNewProject() override;
+    QString *lastPicturePath() override;
 
 private:
     MainWindow *const w;

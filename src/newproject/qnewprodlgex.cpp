@@ -38,6 +38,8 @@ qNewProDlgEx::qNewProDlgEx(NewProjectHost *host, QWidget *parent)
     mProjectPage = new QNewProjectWizard(host ? host->params() : nullptr, ui->pageArea);
     mLinkPage = new QNewLinkWizard(host, ui->pageArea);
     mStartScreenPage = new QNewProStartScreen(ui->pageArea);
+    mStartScreenPage->setParams(host ? host->params() : nullptr);
+    mStartScreenPage->setLastPicturePath(host ? host->lastPicturePath() : nullptr);
     for (QWidget *page : {static_cast<QWidget *>(mProjectPage), static_cast<QWidget *>(mLinkPage),
                           static_cast<QWidget *>(mStartScreenPage)})
         ui->pageLayout->addWidget(page);
