@@ -14,6 +14,17 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 
+// The makefile and the linker script are embedded in the library; a static library drops an
+// unreferenced resource unless it is initialised by name.
+static void initScriptResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(script);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
 namespace MacroToolchain {
 namespace {
 
@@ -66,6 +77,7 @@ QString scriptPath(const QString &relative)
 
 QByteArray resource(const QString &name)
 {
+    initScriptResources();
     QFile f(QStringLiteral(":/script/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -160,7 +172,7 @@ QString librarySymbols()
     QString s = QStringLiteral("/* The firmware's call table of the macro library: one entry per function. */\n");
     const auto table = [&s](const QVector<MacroLibrary::LibraryFunction> &list, quint32 base) {
         for (int i = 0; i < list.size(); ++i)
-            s += QStringLiteral("PROVIDE(%1 = %2);\n").arg(list.at(i).name, hex(base + 4u * quint32(i)));
+            s += QStringLiteral("PROVIDE(%1 = %2);\n").arg(list.at(i).name, hex(base + 4u * quint32(i)).chopped(1));
     };
     table(MacroLibrary::systemFunctions(), kLibraryTable);
     table(MacroLibrary::drawFunctions(), kDrawTable);
@@ -206,6 +218,10 @@ Outcome compile(MacroRecord &macro, const std::function<bool()> &stop)
         QFile::remove(scriptPath(old));
 
     QString error;
+    if (resource(QStringLiteral("makefile")).isEmpty() || resource(QStringLiteral("macro.ld")).isEmpty()) {
+        outcome.errors = QStringLiteral("script: makefile/macro.ld missing from the studio");
+        return finish();
+    }
     const QString header = macroHeader(macro, &error);
     const bool written = !header.isEmpty()
         && writeIfChanged(QStringLiteral("makefile"), resource(QStringLiteral("makefile")), &error)

@@ -129,7 +129,7 @@ private slots:
         // Every prototype of the catalogue is declared, and the colours the examples use.
         QVERIFY(MacroToolchain::libraryHeader().contains(QStringLiteral("void ScreenOpen(short screenindex);")));
         QVERIFY(MacroToolchain::drawHeader().contains(QStringLiteral("#define COLOR_YELLOW 0xffe0")));
-        QVERIFY(MacroToolchain::librarySymbols().contains(QStringLiteral("PROVIDE(ADDSUM = 0x30E00000u);")));
+        QVERIFY(MacroToolchain::librarySymbols().contains(QStringLiteral("PROVIDE(ADDSUM = 0x30E00000);")));
     }
 
     void aNameFromTheFileIsCheckedBeforeMakeRuns()

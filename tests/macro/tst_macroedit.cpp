@@ -17,6 +17,7 @@
 #include "project/projectdialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -234,6 +235,9 @@ private slots:
         {
             MacroEdit editor(f.project, QStringLiteral("m1"));
             editor.compile();
+            // Closed while make runs (the sources are written by then).
+            QVERIFY(QTest::qWaitFor([&f] { return QFile::exists(f.env.path(QStringLiteral("script/m1.c"))); }, 10000));
+            QTest::qWait(200);
             QVERIFY(editor.mCompileThread->isRunning());
             editor.close();
             QVERIFY(!editor.mCompileThread->isRunning());

@@ -137,7 +137,7 @@ void MacroEdit::readVarXml(const QString &stem)
     while (!reader.atEnd() && !reader.hasError()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (reader.name() == QLatin1String("变量") && !readVarElement(reader))
+        if (reader.name() == QStringLiteral("变量") && !readVarElement(reader))
             break;
     }
     QStringList problems = mImportRefused;
@@ -157,7 +157,7 @@ bool MacroEdit::readVarElement(QXmlStreamReader &reader)
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (reader.hasError())
             return false;
-        if (token == QXmlStreamReader::EndElement && reader.name() == QLatin1String("变量"))
+        if (token == QXmlStreamReader::EndElement && reader.name() == QStringLiteral("变量"))
             break;
         if (token != QXmlStreamReader::StartElement)
             continue;

@@ -207,7 +207,14 @@ void varSettingWidget::saveVarInfo()
                 return;
             }
             PlcAddress checked;
-            const int code = AddressText::parse(&checked, batch.at(i).address.sShowAddr, kind, project.systemParams);
+            int code = AddressText::parse(&checked, batch.at(i).address.sShowAddr, kind, project.systemParams);
+            // Internal copies stop at the end of their area: one that did not move on would
+            // share the address of the one before it.
+            const qint64 expected = mVarInfo.address.sAddrNum.toLongLong() + qint64(i) * addressWords(type);
+            if (code == 1 && mVarInfo.address.nConnect == 0 && checked.sAddrNum.toLongLong() != expected) {
+                batch[i].address.sShowAddr = mVarInfo.address.sRegName + QString::number(expected);
+                code = 5;
+            }
             if (code != 1) {
                 mCountSpin->setFocus();
                 VtlDialogs::ask(this, QMessageBox::Warning, QStringLiteral("VantrelStudio"),

@@ -1,11 +1,11 @@
 #pragma once
 #include "macro/macrorecord.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QVector>
 
 class Project;
-class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
