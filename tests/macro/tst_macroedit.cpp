@@ -158,7 +158,7 @@ private slots:
         editor.show();
         editor.mEditor->insert(QStringLiteral("int z;"));
         f.boxAnswer = QMessageBox::Cancel;
-        editor.reject();
+        QTest::keyClick(editor.mEditor, Qt::Key_Escape);   // Escape in the code reaches the window
         QCOMPARE(f.boxes.size(), 1);
         QVERIFY(f.boxes.at(0).startsWith(QStringLiteral("是否保存代码到宏：m")));
         QVERIFY(editor.isVisible());

@@ -3,6 +3,7 @@
 // fake panel as the macro image.
 #include "compiler/compilefixture.h"
 #include "downloadfixture.h"
+#include "macro/macronames.h"
 #include "plc/addresstext.h"
 
 #include <QtTest>

@@ -1,5 +1,7 @@
 #include "macro/actions/qsciscintillaex.h"
 
+#include <QKeyEvent>
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -77,4 +79,13 @@ QMenu *QsciScintillaEx::createStandardContextMenu()
     a->setObjectName(QStringLiteral("menuFind"));
     a->setShortcut(QKeySequence::Find);
     return menu;
+}
+
+void QsciScintillaEx::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier && !isListActive() && !isCallTipActive()) {
+        e->ignore();
+        return;
+    }
+    QsciScintilla::keyPressEvent(e);
 }

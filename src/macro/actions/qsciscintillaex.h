@@ -14,6 +14,10 @@ public:
 signals:
     void findAction();
 
+protected:
+    // Escape belongs to the window (its close question), unless a list or tip is up.
+    void keyPressEvent(QKeyEvent *e) override;
+
 protected slots:
     void mousePressEvent(QMouseEvent *e) override;
     virtual QMenu *createStandardContextMenu();
