@@ -70,5 +70,3 @@ void NewProjectHostAdapter::cancelNewProject()
     // The command that ran the dialog takes the tree back.
     w->project->setSaved(true);
 }
-
-QString *NewProjectHostAdapter::lastPicturePath() { return &w->lastPicturePath; }

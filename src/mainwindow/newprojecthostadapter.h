@@ -20,7 +20,6 @@ public:
     void finishScreens() override;
     VtlDrawScene *createStartScreen(const QString &name) override;
     void cancelNewProject() override;
-    QString *lastPicturePath() override;
 
 private:
     MainWindow *const w;

@@ -34,6 +34,4 @@ public:
     virtual VtlDrawScene *createStartScreen(const QString &name) = 0;
     // Cancel: no project open and nothing to save.
     virtual void cancelNewProject() = 0;
-    // Where the studio remembers the last picture chosen (none: not remembered).
-    virtual QString *lastPicturePath() { return nullptr; }
 };

@@ -12,6 +12,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "newproject/newprojecthost.h"
+#include "core/picturefolder.h"
 #include "newproject/qnewlinkwizard.h"
 #include "newproject/qnewprojectwizard.h"
 #include "newproject/qnewprostartscreen.h"
@@ -39,7 +40,7 @@ qNewProDlgEx::qNewProDlgEx(NewProjectHost *host, QWidget *parent)
     mLinkPage = new QNewLinkWizard(host, ui->pageArea);
     mStartScreenPage = new QNewProStartScreen(ui->pageArea);
     mStartScreenPage->setParams(host ? host->params() : nullptr);
-    mStartScreenPage->setLastPicturePath(host ? host->lastPicturePath() : nullptr);
+    mStartScreenPage->setLastPicturePath(&PictureFolder::last());
     for (QWidget *page : {static_cast<QWidget *>(mProjectPage), static_cast<QWidget *>(mLinkPage),
                           static_cast<QWidget *>(mStartScreenPage)})
         ui->pageLayout->addWidget(page);
