@@ -20,6 +20,7 @@
 #include <QDebug>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QSemaphore>
 #include <QMessageBox>
@@ -137,6 +138,15 @@ bool CompileThrd::waitForMacros(MacroCmptrd *macroThread)
             return false;
         }
     }
+    // The macro tables follow what was built now (the editor is locked while compiling).
+    const QVector<MacroRecord> &built = macroThread->compiledList();
+    QVector<MacroRecord> &macros = doc().macros;
+    for (int i = 0; i < built.size() && i < macros.size(); ++i) {
+        if (macros.at(i).sName == built.at(i).sName && macros.at(i).isMacro) {
+            macros[i].bCompiled = built.at(i).bCompiled;
+            macros[i].md5 = built.at(i).md5;
+        }
+    }
     if (!macroThread->resultOk()) {
         fail(tr2("编译宏指令:%1 出错...", "Compile Macro :%1 Error...").arg(macroThread->failedMacro()));
         return false;
@@ -175,11 +185,21 @@ bool CompileThrd::compileProject(bool forSimulator)
     }
     info(tr2("提取控件数据...", "Extract control data..."), tr2("提取控件数据...", "Extract control data..."));
 
+    // Every macro is built afresh: what MarcoRun.dat packs is what this compile made, never a
+    // binary an earlier run or an older code left behind.
     std::unique_ptr<MacroCmptrd> macroThread;
     for (const MacroRecord &macro : qAsConst(doc().macros)) {
-        if (macro.bCompiled) {
+        if (macro.isMacro) {
             info(tr2("编译宏指令...", "Compile Macro..."), tr2("编译宏指令...", "Compile Macro..."));
             macroThread = std::make_unique<MacroCmptrd>();
+            // The tool chain's messages, with their lines, go to the message panel.
+            connect(macroThread.get(), &MacroCmptrd::signalOutPut, this,
+                    [this](const QString &, const QString &errors) {
+                        for (const QString &line : errors.split(QRegularExpression(QStringLiteral("[\\r\\n]+")),
+                                                                Qt::SkipEmptyParts))
+                            emit message(line, MSG_WARNING);
+                    },
+                    Qt::DirectConnection);
             macroThread->startCompileAll(doc().macros);
             break;
         }

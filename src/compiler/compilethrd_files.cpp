@@ -77,6 +77,9 @@ bool CompileThrd::compileMacroFile()
     QByteArray binaries;
     for (int i = 0; i < macros.size(); ++i) {
         const QString &name = macros.at(i).sName;
+        // A function library is never built on its own: its slot stays empty.
+        if (!macros.at(i).isMacro)
+            continue;
         if (!CompileFiles::isPlainFileName(name)) {
             fail(tr2("宏指令名称%1不能作为文件名，编译失败...", "The macro name %1 cannot name a file, compile failed...").arg(name));
             return false;

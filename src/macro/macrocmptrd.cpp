@@ -1,10 +1,21 @@
 #include "macro/macrocmptrd.h"
 
-#include "core/apppaths.h"
-
-#include <QFileInfo>
+#include "macro/macrotoolchain.h"
 
 MacroCmptrd::MacroCmptrd(QObject *parent) : QThread(parent) {}
+
+MacroCmptrd::~MacroCmptrd()
+{
+    // Never leave a run working on records and script/ behind the object.
+    requestInterruption();
+    wait();
+}
+
+void MacroCmptrd::enqueueMacro(MacroRecord *macro)
+{
+    if (macro && !isRunning())
+        queue.append(macro);
+}
 
 void MacroCmptrd::startCompileAll(const QVector<MacroRecord> &list)
 {
@@ -17,19 +28,42 @@ void MacroCmptrd::startCompileAll(const QVector<MacroRecord> &list)
 
 void MacroCmptrd::run()
 {
-    for (const MacroRecord &macro : qAsConst(macros)) {
-        if (isInterruptionRequested()) {
-            failedName = macro.sName;
-            return;
+    const auto stop = [this] { return isInterruptionRequested(); };
+    if (compileAll) {
+        compileAll = false;
+        for (MacroRecord &macro : macros) {
+            if (!macro.isMacro)
+                continue;
+            if (stop()) {
+                failedName = macro.sName;
+                return;
+            }
+            const MacroToolchain::Outcome outcome = MacroToolchain::compile(macro, stop);
+            emit signalOutPut(macro.sName, outcome.errors);
+            if (!outcome.compiled) {
+                failedName = macro.sName;
+                return;
+            }
         }
-        const bool plain = !macro.sName.isEmpty() && !macro.sName.contains(QLatin1Char('/'))
-            && !macro.sName.contains(QLatin1Char('\\')) && !macro.sName.contains(QLatin1String(".."));
-        const QFileInfo binary(AppPaths::inProgramFolder(QStringLiteral("script/") + macro.sName
-                                                         + QStringLiteral(".bin")));
-        if (!plain || !binary.isFile()) {
-            failedName = macro.sName;
-            return;
-        }
+        result = true;
+        return;
     }
     result = true;
+    while (!queue.isEmpty()) {
+        MacroRecord *macro = queue.takeFirst();
+        if (!macro->isMacro)
+            continue;
+        if (stop()) {
+            // Left as they were: nothing was built for them.
+            queue.clear();
+            result = false;
+            return;
+        }
+        const MacroToolchain::Outcome outcome = MacroToolchain::compile(*macro, stop);
+        if (!outcome.compiled) {
+            result = false;
+            failedName = macro->sName;
+        }
+        emit signalOutPut(macro->sName, outcome.errors);
+    }
 }

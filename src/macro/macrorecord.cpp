@@ -12,6 +12,16 @@ constexpr qint32 kMaxVariables = 65536;
 
 }
 
+bool MacroRecord::addVariable(const MacroVariable &v)
+{
+    for (const MacroVariable &existing : qAsConst(variables)) {
+        if (existing.sName == v.sName)
+            return false;
+    }
+    variables.append(v);
+    return true;
+}
+
 void writeMacroVariable(QDataStream &out, const MacroVariable &v)
 {
     out << v.address << qint32(v.nDataType) << qint32(v.nAccess) << v.sName << qint32(v.nLength);

@@ -35,6 +35,20 @@ struct MacroRecord
     QByteArray md5;             // of the compiled output
     QVector<MacroVariable> variables;
 
+    const QString &code() const { return sSource; }
+    void setCode(const QString &text) { sSource = text; }
+    bool isCompiled() const { return bCompiled; }
+    // Clearing the flag also drops the MD5: it belonged to an output that no longer stands.
+    void setCompiled(bool compiled)
+    {
+        bCompiled = compiled;
+        if (!compiled)
+            md5.clear();
+    }
+    void setVariables(const QVector<MacroVariable> &list) { variables = list; }
+    // Appends a copy unless a variable of that name (exact) is there.
+    bool addVariable(const MacroVariable &v);
+
     bool operator==(const MacroRecord &o) const
     {
         return sName == o.sName && sSource == o.sSource && functionNames == o.functionNames

@@ -1,4 +1,5 @@
 #include "mainwindow/screenactions.h"
+#include "mainwindow/helptopic.h"
 
 #include "core/apppaths.h"
 #include "core/globals.h"
@@ -145,6 +146,8 @@ ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &ho
     QWidget *parentWidget = host.dialogParent();
     screenDialog = new QTreeCtrlNewScreenDlg(doc, *this, parentWidget);
     startScreenDialog = new MidifyLogo(parentWidget);
+    startScreenDialog->setParamsSource([this] { return doc.systemParams; });
+    connect(startScreenDialog, &MidifyLogo::helpRequested, this, [](QWidget *parent, int topic) { showHelpTopic(parent, topic); });
     windowDialog = new QNewWindowDlg(doc, *this, parentWidget);
     copyScreenDialog = new QCopyScreenDlg(*this, parentWidget);
     copyWindowDialog = new QCopyWindowDlg(*this, parentWidget);

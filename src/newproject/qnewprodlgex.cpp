@@ -12,6 +12,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "newproject/newprojecthost.h"
+#include "core/picturefolder.h"
 #include "newproject/qnewlinkwizard.h"
 #include "newproject/qnewprojectwizard.h"
 #include "newproject/qnewprostartscreen.h"
@@ -38,6 +39,8 @@ qNewProDlgEx::qNewProDlgEx(NewProjectHost *host, QWidget *parent)
     mProjectPage = new QNewProjectWizard(host ? host->params() : nullptr, ui->pageArea);
     mLinkPage = new QNewLinkWizard(host, ui->pageArea);
     mStartScreenPage = new QNewProStartScreen(ui->pageArea);
+    mStartScreenPage->setParams(host ? host->params() : nullptr);
+    mStartScreenPage->setLastPicturePath(&PictureFolder::last());
     for (QWidget *page : {static_cast<QWidget *>(mProjectPage), static_cast<QWidget *>(mLinkPage),
                           static_cast<QWidget *>(mStartScreenPage)})
         ui->pageLayout->addWidget(page);

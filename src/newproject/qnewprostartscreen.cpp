@@ -1,19 +1,97 @@
 #include "newproject/qnewprostartscreen.h"
+#include "ui_qnewprostartscreen.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include "core/systemparams.h"
+#include "newproject/startpictures.h"
 
-#include "core/globals.h"
-
-QNewProStartScreen::QNewProStartScreen(QWidget *parent) : QWizardPage(parent)
+QNewProStartScreen::QNewProStartScreen(QWidget *parent) : QWizardPage(parent), ui(new Ui::QNewProStartScreen)
 {
-    setObjectName(QStringLiteral("QNewProStartScreen"));
-    auto *layout = new QVBoxLayout(this);
-    auto *note = new QLabel(englishUi ? tr("The start screen can be added later from the project tree.")
-                                      : tr("启动画面可在工程树中添加。"),
-                            this);
-    note->setObjectName(QStringLiteral("startScreenNote"));
-    note->setWordWrap(true);
-    layout->addWidget(note);
-    layout->addStretch();
+    ui->setupUi(this);
+    ui->label_6->setStyleSheet(QStringLiteral(
+        "QLabel{background-image:url(:/standardtool/images/standardtool/VantrelStudio_Start.jpg);}"));
+    ui->radioSelect->setChecked(true);
+    ui->graphicsView->setScene(&mScene);
+    mExternDir = StartPictures::externFolder();
+}
+
+QNewProStartScreen::~QNewProStartScreen()
+{
+    ui->graphicsView->setScene(nullptr);
+    delete ui;
+}
+
+void QNewProStartScreen::receiveData(const QString &model)
+{
+    if (ui->radioSelect->isChecked())
+        applyDefaultPicture(model);
+    mModelName = model;
+}
+
+void QNewProStartScreen::setPictureWidgetsEnabled(bool on)
+{
+    ui->StartScreen_Picture_Btn->setEnabled(on);
+    ui->StartScreen_Picture_Lineedit->setEnabled(on);
+    ui->spinBox->setEnabled(on);
+}
+
+void QNewProStartScreen::on_radioSelect_clicked()
+{
+    setPictureWidgetsEnabled(true);
+    applyDefaultPicture(mModelName);
+}
+
+void QNewProStartScreen::on_radioUnSelete_clicked()
+{
+    mScene.clear();
+    ui->StartScreen_Picture_Lineedit->setText(QString());
+    setPictureWidgetsEnabled(false);
+    if (mParams) {
+        mParams->bStartScreen = false;
+        mParams->sStartScreenPicture = ui->StartScreen_Picture_Lineedit->text();
+    }
+}
+
+void QNewProStartScreen::on_StartScreen_Picture_Btn_clicked()
+{
+    mScene.clear();
+    mPictureFile = StartPictures::choosePicture(this, tr("打开文件"), mExternDir,
+                                              tr("Images (*.png *.jpeg *.jpg *.bmp)"));
+    mPixmap = QPixmap(mPictureFile);
+    if (mPictureFile.isEmpty() || mPixmap.isNull())
+        return;
+    ui->StartScreen_Picture_Lineedit->setText(mPictureFile);
+    if (mLastPicturePath)
+        *mLastPicturePath = mPictureFile;
+    record(mPictureFile);
+    addPreview(mPictureFile);
+}
+
+void QNewProStartScreen::applyDefaultPicture(const QString &model)
+{
+    const QString file = StartPictures::defaultPictureFor(model);
+    if (file.isEmpty())
+        return;
+    const QString path = mExternDir + file;
+    ui->StartScreen_Picture_Lineedit->setText(path);
+    record(path);
+    addPreview(path);
+}
+
+void QNewProStartScreen::record(const QString &picture)
+{
+    if (!mParams)
+        return;
+    mParams->bStartScreen = ui->radioSelect->isChecked();
+    if (mParams->bStartScreen) {
+        mParams->sStartScreenPicture = picture;
+        mParams->nStartScreenTime = qint16(ui->spinBox->value());
+    }
+}
+
+void QNewProStartScreen::addPreview(const QString &file)
+{
+    const QPixmap picture(file);
+    if (picture.isNull())
+        return;
+    mScene.addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }

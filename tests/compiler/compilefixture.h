@@ -3,6 +3,7 @@
 // frame (no main window), a control that stands in for the real controls (a coloured
 // rectangle with a kind, a record and picture facts), and helpers to run a whole compile and
 // read what it wrote.
+#include "macro/fakemake.h"
 #include "compiler/compileactions.h"
 #include "compiler/compilecontexts.h"
 #include "compiler/compilefiles.h"
@@ -207,6 +208,8 @@ struct CompileFixture
         });
         VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
         CompileThrd::setMacroWaitMs(300000);
+        // Macros "build" through a stand-in: the real tool chain has its own test.
+        installFakeMake(env.programFolder());
     }
     ~CompileFixture()
     {
@@ -219,6 +222,7 @@ struct CompileFixture
         project.systemParams = nullptr;
         project.systemSettings = nullptr;
         TestEnv::resetSeams();
+        MacroToolchain::setMakeProgram(QStringLiteral("make"));
     }
 
     VtlDrawScene *addScene(const QString &name, int kind = 0, qreal width = 480, qreal height = 272)

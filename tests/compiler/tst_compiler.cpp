@@ -246,9 +246,8 @@ void TstCompiler::failuresStopTheCompile_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("library binary missing") << "library" << "宏指令lib1的编译结果不存在，编译失败...";
-    QTest::newRow("macro binary missing") << "macro" << "编译宏指令:m1 出错...";
-    QTest::newRow("macro name is a path") << "path" << "宏指令名称../m1不能作为文件名，编译失败...";
+    QTest::newRow("macro does not compile") << "macro" << "编译宏指令:m1 出错...";
+    QTest::newRow("macro name is a path") << "path" << "编译宏指令:../m1 出错...";
     QTest::newRow("26 variables") << "variables"
                                   << "单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的LocalWord,LocalBit,编译失败...";
     QTest::newRow("201 scenes") << "scenes" << "画面数201超过最多200个，编译失败...";
@@ -267,23 +266,23 @@ void TstCompiler::failuresStopTheCompile()
     QDir().mkpath(f.env.path(QStringLiteral("script")));
     MacroRecord macro;
     macro.sName = QStringLiteral("m1");
-    if (setup == QLatin1String("library")) {
-        macro.sName = QStringLiteral("lib1");
-        macro.isMacro = false;
-        f.project.macros << macro;
-    } else if (setup == QLatin1String("macro")) {
+    if (setup == QLatin1String("macro")) {
+        // Compiled once, now broken: the old binary must not stand in for it.
         macro.bCompiled = true;
+        macro.sSource = QStringLiteral("#error broken\n");
         f.project.macros << macro;
+        QFile bin(f.env.path(QStringLiteral("script/m1.bin")));
+        QVERIFY(bin.open(QIODevice::WriteOnly));
+        bin.write(QByteArray(100, 'x'));
     } else if (setup == QLatin1String("path")) {
         macro.sName = QStringLiteral("../m1");
         f.project.macros << macro;
     } else if (setup == QLatin1String("variables")) {
         macro.bCompiled = true;
         macro.variables.resize(26);
+        for (int i = 0; i < macro.variables.size(); ++i)
+            macro.variables[i].sName = QStringLiteral("v%1").arg(i);
         f.project.macros << macro;
-        QFile bin(f.env.path(QStringLiteral("script/m1.bin")));
-        QVERIFY(bin.open(QIODevice::WriteOnly));
-        bin.write(QByteArray(100, 'x'));
     } else if (setup == QLatin1String("scenes")) {
         for (int i = 1; i < 201; ++i)
             f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
@@ -322,6 +321,10 @@ void TstCompiler::failuresStopTheCompile()
     }
     QVERIFY(!f.succeeded());
     QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
+    if (setup == QLatin1String("macro")) {
+        QVERIFY(!QFile::exists(f.env.path(QStringLiteral("script/m1.bin"))));
+        QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
+    }
     QVERIFY(f.project.needsCompile);
 }
 

@@ -1,13 +1,68 @@
 #include "macro/actions/macroactions.h"
 
+#include "core/globals.h"
+#include "core/vtldialogs.h"
+#include "macro/actions/addlib.h"
+#include "macro/actions/macroedit.h"
+#include "macro/macronames.h"
 #include "project/project.h"
+
+#include <QLineEdit>
+#include <QWidget>
 
 MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent), m_project(project) {}
 
-void MacroActions::slotAddMacro() {}
+QWidget *MacroActions::dialogParent() const { return qobject_cast<QWidget *>(parent()); }
 
-void MacroActions::slotOpenMacro() {}
+QString MacroActions::addMacroByDialog(Project &project, QWidget *parent, bool isMacro, const QString &title)
+{
+    AddLib dialog(project.macros, parent);
+    dialog.setWindowTitle(title);
+    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted || dialog.mName.isEmpty())
+        return QString();
+    MacroRecord record;
+    record.sName = dialog.mName;
+    record.isMacro = isMacro;
+    record.setCompiled(false);
+    if (isMacro)
+        record.sSource = MacroNames::newMacroTemplate();
+    project.macros.append(record);
+    return record.sName;
+}
 
+void MacroActions::runEditor(const QString &name)
+{
+    MacroEdit editor(m_project, name, dialogParent());
+    VtlDialogs::execDialog(editor);
+    m_project.setModified();
+}
+
+void MacroActions::slotOpenMacro()
+{
+    if (!m_project.isOpen() || m_project.compiling)
+        return;
+    runEditor(QString());
+}
+
+void MacroActions::slotAddMacro()
+{
+    if (!m_project.isOpen() || m_project.compiling)
+        return;
+    const QString name = addMacroByDialog(m_project, dialogParent(), true, englishUi ? tr("AddMacro") : tr("添加宏指令"));
+    if (!name.isEmpty())
+        runEditor(name);
+}
+
+void MacroActions::slotAddMacroLib()
+{
+    if (!m_project.isOpen() || m_project.compiling)
+        return;
+    const QString name = addMacroByDialog(m_project, dialogParent(), false, englishUi ? tr("Add FuncLib") : tr("添加函数库"));
+    if (!name.isEmpty())
+        runEditor(name);
+}
+
+// The macro find, usage and the global and init macro dialogs come with their own work.
 void MacroActions::on_action_macro_find_triggered() {}
 
 void MacroActions::on_action_macro_admin_triggered() {}
