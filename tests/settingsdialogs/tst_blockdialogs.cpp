@@ -7,6 +7,8 @@
 #include "dialogs/settings/fileprotectiondialog.h"
 #include "dialogs/settings/hmistatusdialog.h"
 #include "dialogs/settings/plccontroldialog.h"
+#include "dialogs/settings/settingsdialogs.h"
+#include "project/settingseditors.h"
 #include "plc/addresstext.h"
 #include "plc/dialogs/addressinputdialog.h"
 #include "ui_clockpropertydialog.h"
@@ -33,6 +35,7 @@ private slots:
     void clock();
     void dataTransEntry();
     void dataTransList();
+    void installedRunners();
 };
 
 void TestBlockDialogs::widgetsByName()
@@ -327,6 +330,29 @@ void TestBlockDialogs::dataTransList()
     englishUi = true;
     DataTransDialog english(f.project, &list);
     QCOMPARE(english.form()->vDataTrans->topLevelItem(0)->text(2), QString("Dword"));
+}
+
+void TestBlockDialogs::installedRunners()
+{
+    SettingsFixture f;
+    SettingsDialogs::install();
+    QStringList titles;
+    VtlDialogs::setDialogAnswerer([&titles](QDialog &dialog) {
+        titles << dialog.metaObject()->className();
+        return int(QDialog::Rejected);
+    });
+    for (int e = 0; e < SettingsEditors::GlobalMacroEditor; ++e) {
+        QVERIFY(SettingsEditors::runners[e]);
+        QCOMPARE(SettingsEditors::runners[e](f.project, nullptr), int(QDialog::Rejected));
+    }
+    RecipeProperty recipe;
+    HisdatalogProperty log;
+    QCOMPARE(SettingsEditors::recipeRunner(f.project, nullptr, &recipe, -1), int(QDialog::Rejected));
+    QCOMPARE(SettingsEditors::hisdatalogRunner(f.project, nullptr, &log, -1), int(QDialog::Rejected));
+    QCOMPARE(titles, (QStringList{"SystemPropertyDialog", "HMIStatusDialog", "PLCControlDialog", "ClockPropertyDialog",
+                                  "FileProtectionDialog", "DataTransDialog", "BitAlarmDialog", "CondAlarmDialog",
+                                  "RecipePropertyDialog", "HisdatalogPropertyDialog"}));
+    SettingsEditors::clear();
 }
 
 QTEST_MAIN(TestBlockDialogs)
