@@ -45,8 +45,9 @@ ONLY = {
 }
 # Edges between folders of one layer; add one only where it keeps the graph free of cycles.
 # The wizard builds the first screen of a new project. The transfer reads the picture figures
-# and the font option of the last compile from its result (compiler/compileresult.h).
-PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler")}
+# and the font option of the last compile from its result (compiler/compileresult.h). The
+# property pages and dialogs take pictures from the gallery (gallery/imagelibrarydialog.h).
+PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler"), ("dialogs", "gallery")}
 # Subfolders that are units of their own.
 SUBUNITS = ("plc/addrlib", "editor/actions", "plc/actions", "macro/actions")
 

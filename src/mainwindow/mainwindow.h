@@ -125,9 +125,6 @@ public:
 
     QVector<VtlDrawScene *> libraryScenes;
 
-    // --- the project file and its commands (project/) ---
-    QString lastPicturePath = QStringLiteral("/home");
-
     // --- project commands: project/projectactions.h, the frame's side in
     // mainwindow/projecthostadapter.h, wired in mainwindow/mainwindow_projectactions.cpp ---
     class ProjectActions *projectActions = nullptr;

@@ -1,4 +1,5 @@
 #include "mainwindow/projecthostadapter.h"
+#include "core/picturefolder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -204,7 +205,7 @@ void ProjectHostAdapter::setToolboxChecked(bool on) { w->ui->action_tool->setChe
 
 void ProjectHostAdapter::clearMessages() { w->clearMessage(); }
 
-void ProjectHostAdapter::resetPictureFolder() { w->lastPicturePath = QStringLiteral("/home"); }
+void ProjectHostAdapter::resetPictureFolder() { PictureFolder::reset(); }
 
 // --- other subsystems ---
 

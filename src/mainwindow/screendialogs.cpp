@@ -7,7 +7,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
-#include "mainwindow/colorbutton.h"
+#include "core/colorbutton.h"
 #include "mainwindow/helptopic.h"
 #include "mainwindow/scriptfun.h"
 #include "project/project.h"

@@ -1,4 +1,5 @@
 #include "mainwindow/screenhostadapter.h"
+#include "core/picturefolder.h"
 
 #include "editor/actions/editoractions.h"
 
@@ -148,7 +149,7 @@ bool ScreenHostAdapter::checkAddressEdit(PlcAddress *address, const QString &lab
     return AddressText::checkEdit(address, label, edit, kind, w->project->systemParams, w);
 }
 
-QString &ScreenHostAdapter::lastPicturePath() { return w->lastPicturePath; }
+QString &ScreenHostAdapter::lastPicturePath() { return PictureFolder::last(); }
 
 // --- the main window's side of the screens ---
 

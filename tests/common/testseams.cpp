@@ -1,6 +1,9 @@
 // Kept apart from testenv.cpp, which the sanitizer builds compile without the studio.
 #include "common/testenv.h"
 
+#include "core/colorbutton.h"
+#include "core/picturefolder.h"
+#include "core/vtlfiledialog.h"
 #include "core/globals.h"
 #include "mainwindow/helptopic.h"
 #include "core/startup.h"
@@ -11,6 +14,9 @@ void TestEnv::resetSeams()
 {
     VtlDialogs::setBoxAnswerer({});
     VtlDialogs::setDialogAnswerer({});
+    VtlDialogs::setFileAnswerer({});
+    ColorButton::setColorDialogRunner({});
+    PictureFolder::reset();
     HelpTopic::setLauncher({});
     HelpTopic::setOpener({});
     Startup::setElevationCheck({});

@@ -1,6 +1,6 @@
 // The common widgets: number validator, colour button, view, tree, dock and styles.
-#include "mainwindow/colorbutton.h"
-#include "mainwindow/doublevalidator.h"
+#include "core/colorbutton.h"
+#include "core/doublevalidator.h"
 #include "core/globals.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mygraphicsview.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/doublevalidator.h"
+#include "core/doublevalidator.h"
 
 #include <QLocale>
 #include <QRegularExpression>

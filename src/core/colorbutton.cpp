@@ -1,4 +1,4 @@
-#include "mainwindow/colorbutton.h"
+#include "core/colorbutton.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,0 +1,19 @@
+#include "core/vtlfiledialog.h"
+
+#include <QFileDialog>
+
+namespace VtlDialogs {
+namespace {
+FileAnswerer g_fileAnswerer;
+}
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
+{
+    if (g_fileAnswerer)
+        return g_fileAnswerer({caption, folder, filter});
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+void setFileAnswerer(FileAnswerer answerer) { g_fileAnswerer = std::move(answerer); }
+
+} // namespace VtlDialogs

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The open-file dialog behind one seam, so that offscreen tests choose the file.
+namespace VtlDialogs {
+
+struct FileRequest
+{
+    QString caption;
+    QString folder;
+    QString filter;
+};
+
+// Returns the file chosen, or an empty text for a cancelled dialog.
+using FileAnswerer = std::function<QString(const FileRequest &)>;
+
+// One existing file.
+QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+
+void setFileAnswerer(FileAnswerer answerer);
+
+} // namespace VtlDialogs

@@ -1,0 +1,445 @@
+// The switch's operation pages (bit, word, screen, function, multi-state) and the English
+// texts of every page's form.
+#include "pagefixture.h"
+
+#include "dialogs/pages/bitwidget.h"
+#include "dialogs/pages/exteriorwidget.h"
+#include "dialogs/pages/functionwdiget.h"
+#include "dialogs/pages/monitorwidget.h"
+#include "dialogs/pages/qmstatebtn.h"
+#include "dialogs/pages/screenwidget.h"
+#include "dialogs/pages/securitywidget.h"
+#include "dialogs/pages/wordwidget.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QScopeGuard>
+#include <QTranslator>
+
+class TestOperationPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void bitPageStoresAndRefuses();
+    void wordPageFollowsItsDataType();
+    void wordValidatorRefusesOutsideTheRange();
+    void wordPageRoundTrip();
+    void screenPageListsScenesByKind();
+    void screenPageKeepsItsLevels();
+    void functionPageSubOperations_data();
+    void functionPageSubOperations();
+    void functionPageRoundTripAndUnknownCodes();
+    void multiStatePageFollowsItsCount();
+    void multiStatePageSavesAndRefuses();
+    void englishFormsShowTheirTwins();
+};
+
+void TestOperationPages::bitPageStoresAndRefuses()
+{
+    PageFixture f;
+    BitWidget page(f.project);
+    showPage(page);
+    auto *edit = child<QLineEdit>(page, "edit_operatingAddr");
+    auto *operation = child<QComboBox>(page, "comboBox_operateType");
+    QVERIFY(edit && operation && child<QPushButton>(page, "btn_bitAddr"));
+    QCOMPARE(edit->text(), QStringLiteral("LB0"));
+    QCOMPARE(operation->count(), 4);
+
+    QSignalSpy changed(&page, &BitWidget::AddrChanged);
+    QTest::keyClicks(edit, QStringLiteral("1"));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.last().first().toString(), QStringLiteral("LB01"));
+
+    edit->setText(QStringLiteral("LB7"));
+    operation->setCurrentIndex(3);
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().addrWrite.sShowAddr, QStringLiteral("LB7"));
+    QCOMPARE(page.operation().addrWrite.nLength, qint32(1));
+    QCOMPARE(page.operation().nOperation, 3);
+
+    // "LB" is no address: the message names the field, the focus goes back, nothing changes.
+    edit->setText(QStringLiteral("LB"));
+    operation->setCurrentIndex(1);
+    QVERIFY(!page.savePage());
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.first().startsWith(QStringLiteral("写入地址")), qPrintable(f.messages.first()));
+    QCOMPARE(QApplication::focusWidget(), edit);
+    QCOMPARE(page.operation().nOperation, 3);
+    QCOMPARE(page.operation().addrWrite.sShowAddr, QStringLiteral("LB7"));
+
+    BitWidget again(f.project);
+    again.loadInfo(page.operation());
+    QCOMPARE(child<QComboBox>(again, "comboBox_operateType")->currentIndex(), 3);
+    QCOMPARE(again.addressText(), QStringLiteral("LB7"));
+}
+
+void TestOperationPages::wordPageFollowsItsDataType()
+{
+    PageFixture f;
+    WordWidget page(f.project);
+    auto *type = child<QComboBox>(page, "comboBox_dataType");
+    auto *operation = child<QComboBox>(page, "comboBox_operateType");
+    auto *value = child<QLineEdit>(page, "edit_value");
+    auto *min = child<QLineEdit>(page, "edit_min");
+    auto *max = child<QLineEdit>(page, "edit_max");
+    auto *total = child<QSpinBox>(page, "spin_total");
+    auto *dot = child<QSpinBox>(page, "spin_dot");
+    QVERIFY(type && operation && value && min && max && total && dot);
+    QCOMPARE(child<QLineEdit>(page, "edit_operatingAddr")->text(), QStringLiteral("LW0"));
+    QCOMPARE(type->currentIndex(), 2);
+    QCOMPARE(value->text(), QStringLiteral("1"));
+    QCOMPARE(min->text(), QStringLiteral("-32768"));
+    QCOMPARE(max->text(), QStringLiteral("32767"));
+    QCOMPARE(total->value(), 4);
+    QCOMPARE(dot->value(), 0);
+    // Set constant shows the constant only.
+    QVERIFY(!value->isHidden() && min->isHidden() && max->isHidden() && total->isHidden() && dot->isHidden());
+
+    type->setCurrentIndex(1);
+    QCOMPARE(min->text(), QStringLiteral("0"));
+    QCOMPARE(max->text(), QStringLiteral("4294967295"));
+    QCOMPARE(total->maximum(), 10);
+
+    // Each operation shows its own fields (constant, min, max, total, decimals).
+    const QVector<QVector<bool>> shown{{1, 0, 0, 0, 0}, {0, 1, 1, 1, 1}, {0, 1, 1, 1, 0}, {1, 0, 1, 0, 0},
+                                       {1, 1, 0, 0, 0}, {1, 1, 1, 0, 0}, {1, 1, 1, 0, 0}};
+    for (int op = 0; op < shown.size(); ++op) {
+        operation->setCurrentIndex(op);
+        const QVector<bool> now{!value->isHidden(), !min->isHidden(), !max->isHidden(), !total->isHidden(),
+                                !dot->isHidden()};
+        QCOMPARE(now, shown.at(op));
+    }
+    // Another operation puts the limits back to the type's.
+    max->setText(QStringLiteral("77"));
+    total->setValue(9);
+    operation->setCurrentIndex(3);
+    QCOMPARE(max->text(), QStringLiteral("4294967295"));
+    QCOMPARE(total->value(), 4);
+
+    value->clear();
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().dConstant, 0.0);
+    QCOMPARE(page.operation().addrWrite.nLength, qint32(2));
+    QCOMPARE(page.operation().nDataType, 1);
+    QCOMPARE(page.operation().nOperation, 3);
+    QCOMPARE(page.operation().dMax, 4294967295.0);
+}
+
+void TestOperationPages::wordValidatorRefusesOutsideTheRange()
+{
+    PageFixture f;
+    WordWidget page(f.project);
+    showPage(page);
+    child<QComboBox>(page, "comboBox_dataType")->setCurrentIndex(0);
+    auto *value = child<QLineEdit>(page, "edit_value");
+    value->clear();
+    value->setFocus();
+    QTest::keyClicks(value, QStringLiteral("70000"));
+    QCOMPARE(value->text(), QStringLiteral("7000"));
+    int pos = 0;
+    QString text = QStringLiteral("70000");
+    QCOMPARE(value->validator()->validate(text, pos), QValidator::Invalid);
+    text = QStringLiteral("65535");
+    QCOMPARE(value->validator()->validate(text, pos), QValidator::Acceptable);
+    text = QStringLiteral("-1");
+    QCOMPARE(value->validator()->validate(text, pos), QValidator::Invalid);
+}
+
+void TestOperationPages::wordPageRoundTrip()
+{
+    PageFixture f;
+    WordOperation op;
+    op.addrWrite.sShowAddr = QStringLiteral("LW12");
+    op.nOperation = 1;
+    op.nDataType = 4; // 16-bit BCD: four digits
+    op.dConstant = 5;
+    op.dMax = 900;
+    op.dMin = 10;
+    op.nTotalDigits = 3;
+    op.nDecimals = 6;
+    op.bReservedA = true;
+    WordWidget page(f.project);
+    page.loadInfo(op);
+    QCOMPARE(child<QLineEdit>(page, "edit_max")->text(), QStringLiteral("900"));
+    QCOMPARE(child<QSpinBox>(page, "spin_dot")->value(), 3);
+    QVERIFY(page.savePage());
+    const WordOperation &r = page.operation();
+    QCOMPARE(r.addrWrite.sShowAddr, QStringLiteral("LW12"));
+    QCOMPARE(r.addrWrite.nLength, qint32(1));
+    QCOMPARE(r.nOperation, 1);
+    QCOMPARE(r.nDataType, 4);
+    QCOMPARE(r.dConstant, 5.0);
+    QCOMPARE(r.dMax, 900.0);
+    QCOMPARE(r.dMin, 10.0);
+    QCOMPARE(r.nTotalDigits, 3);
+    QCOMPARE(r.nDecimals, 3);
+    QCOMPARE(r.bReservedA, true);
+
+    child<QLineEdit>(page, "edit_operatingAddr")->clear();
+    QVERIFY(!page.savePage());
+    QCOMPARE(page.operation().addrWrite.sShowAddr, QStringLiteral("LW12"));
+}
+
+void TestOperationPages::screenPageListsScenesByKind()
+{
+    PageFixture f;
+    f.addScene(QStringLiteral("A"), 0);
+    f.addScene(QStringLiteral("W"), 1);
+    f.addScene(QStringLiteral("B"), 0);
+    ScreenWidget page(f.project);
+    auto *operation = child<QComboBox>(page, "comboBox_operType");
+    auto *names = child<QComboBox>(page, "comboBox_ScreenIndex");
+    auto *label = child<QLabel>(page, "label_4");
+    QVERIFY(operation && names && label && child<QCheckBox>(page, "checkBox") && child<QGroupBox>(page, "groupBox"));
+    QCOMPARE(names->count(), 2);
+    QCOMPARE(names->itemText(1), QStringLiteral("B"));
+    names->setCurrentIndex(1);
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().sScreenName, QStringLiteral("B"));
+    QCOMPARE(page.operation().nScreenIndex, 2);
+    QCOMPARE(page.operation().nNewLevel, 1);
+
+    operation->setCurrentIndex(2);
+    QCOMPARE(names->count(), 1);
+    QCOMPARE(names->itemText(0), QStringLiteral("W"));
+    QCOMPARE(label->text(), QStringLiteral("窗口名称："));
+    operation->setCurrentIndex(1);
+    QVERIFY(!names->isEnabled());
+    operation->setCurrentIndex(0);
+    QCOMPARE(names->count(), 2);
+    QCOMPARE(label->text(), QStringLiteral("画面名称："));
+
+    // A target that no longer exists: the first screen is kept and stored.
+    ScreenOperation gone;
+    gone.sScreenName = QStringLiteral("deleted");
+    gone.nNewLevel = 4;
+    ScreenWidget reopened(f.project);
+    reopened.loadInfo(gone);
+    QVERIFY(reopened.savePage());
+    QCOMPARE(reopened.operation().sScreenName, QStringLiteral("A"));
+    QCOMPARE(reopened.operation().nScreenIndex, 0);
+}
+
+void TestOperationPages::screenPageKeepsItsLevels()
+{
+    PageFixture f;
+    f.addScene(QStringLiteral("A"), 0);
+    ScreenOperation op;
+    op.nOperation = 2; // no windows: an empty list
+    op.bLoginIfLevelLow = true;
+    op.bChangeLevel = true;
+    op.nNewLevel = 8;
+    ScreenWidget page(f.project);
+    page.loadInfo(op);
+    QCOMPARE(child<QComboBox>(page, "comboBox_UserLevel")->currentIndex(), 7);
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().nNewLevel, 8);
+    QCOMPARE(page.operation().sScreenName, QString());
+    QCOMPARE(page.operation().nScreenIndex, 0);
+    QVERIFY(page.operation().bLoginIfLevelLow && page.operation().bChangeLevel);
+
+    op.nNewLevel = 0;
+    ScreenWidget zero(f.project);
+    zero.loadInfo(op);
+    QVERIFY(zero.savePage());
+    QCOMPARE(zero.operation().nNewLevel, 0);
+}
+
+void TestOperationPages::functionPageSubOperations_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("history") << "历史数据操作" << 10 << 6 << "清除全部历史数据";
+    QTest::newRow("recipe") << "配方操作" << 11 << 11 << "当前配方写入PLC";
+    QTest::newRow("alarm") << "报警操作" << 12 << 13 << "确认报警";
+    QTest::newRow("language") << "语言切换" << 13 << 2 << "中文";
+    QTest::newRow("download") << "下载方式" << 16 << 2 << "USB下载";
+    QTest::newRow("reboot") << "系统重启" << 2 << 0 << "";
+}
+
+void TestOperationPages::functionPageSubOperations()
+{
+    QFETCH(QString, function);
+    QFETCH(int, code);
+    QFETCH(int, entries);
+    QFETCH(QString, first);
+    PageFixture f;
+    FunctionWdiget page(f.project);
+    auto *functions = child<QComboBox>(page, "combo_Funciton");
+    auto *type = child<QComboBox>(page, "combo_Type");
+    QVERIFY(functions && type);
+    QCOMPARE(functions->count(), 16);
+    QVERIFY(!type->isEnabled());
+    functions->setCurrentText(function);
+    QCOMPARE(type->isEnabled(), entries > 0);
+    QCOMPARE(type->count(), entries);
+    if (entries)
+        QCOMPARE(type->currentText(), first);
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().nFunction, code);
+    QCOMPARE(page.operation().nSubOperation, 0);
+}
+
+void TestOperationPages::functionPageRoundTripAndUnknownCodes()
+{
+    PageFixture f;
+    FunctionOperation op;
+    op.nFunction = 12;
+    op.nSubOperation = 12;
+    op.sReservedA = QStringLiteral("kept");
+    FunctionWdiget page(f.project);
+    page.loadInfo(op);
+    QCOMPARE(child<QComboBox>(page, "combo_Type")->currentText(), QStringLiteral("历史报警导出"));
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().nFunction, 12);
+    QCOMPARE(page.operation().nSubOperation, 12);
+    QCOMPARE(page.operation().sReservedA, QStringLiteral("kept"));
+
+    // Switching to a function without a list keeps the list and its index.
+    child<QComboBox>(page, "combo_Funciton")->setCurrentText(QStringLiteral("系统重启"));
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().nFunction, 2);
+    QCOMPARE(page.operation().nSubOperation, 12);
+
+    // The language switch of a project without language names stores 0, not -1.
+    f.project.systemParams->languageNames.clear();
+    FunctionWdiget empty(f.project);
+    child<QComboBox>(empty, "combo_Funciton")->setCurrentText(QStringLiteral("语言切换"));
+    QCOMPARE(child<QComboBox>(empty, "combo_Type")->count(), 0);
+    QVERIFY(empty.savePage());
+    QCOMPARE(empty.operation().nFunction, 13);
+    QCOMPARE(empty.operation().nSubOperation, 0);
+
+    // A code the list does not offer is kept as it was.
+    FunctionOperation unknown;
+    unknown.nFunction = 6;
+    FunctionWdiget odd(f.project);
+    odd.loadInfo(unknown);
+    QCOMPARE(child<QComboBox>(odd, "combo_Funciton")->currentIndex(), -1);
+    QVERIFY(odd.savePage());
+    QCOMPARE(odd.operation().nFunction, 6);
+}
+
+void TestOperationPages::multiStatePageFollowsItsCount()
+{
+    PageFixture f;
+    QMStateBtn page(f.project);
+    QSignalSpy counts(&page, &QMStateBtn::StatusCountChanged);
+    auto *total = child<QSpinBox>(page, "SP_TotalNO");
+    QVERIFY(total);
+    QCOMPARE(total->minimum(), 2);
+    QCOMPARE(total->maximum(), 32);
+    page.on_SP_TotalNO_valueChanged(3);
+    QCOMPARE(counts.takeFirst().first().toInt(), 3);
+    total->setValue(5);
+    QCOMPARE(page.values(), QVector<double>({0, 1, 2, 3, 4}));
+    QCOMPARE(counts.takeFirst().first().toInt(), 5);
+    total->setValue(2);
+    QCOMPARE(page.values(), QVector<double>({0, 1}));
+
+    // The same-address box copies and locks only with a monitor address typed.
+    auto *monitor = child<QLineEdit>(page, "LE_Monitor");
+    auto *write = child<QLineEdit>(page, "LE_WriteAddr");
+    auto *same = child<QCheckBox>(page, "CK_ASSame");
+    QCOMPARE(same->focusPolicy(), Qt::NoFocus);
+    monitor->clear();
+    same->click();
+    QVERIFY(monitor->isEnabled() && write->isEnabled());
+    same->click();
+    monitor->setText(QStringLiteral("LW8"));
+    same->click();
+    QCOMPARE(write->text(), QStringLiteral("LW8"));
+    QVERIFY(!monitor->isEnabled() && !write->isEnabled());
+}
+
+void TestOperationPages::multiStatePageSavesAndRefuses()
+{
+    PageFixture f;
+    MultiStateOperation op;
+    op.nMode = 4;
+    op.bSameAddress = false;
+    op.addrMonitor.sShowAddr = QStringLiteral("LW3");
+    op.addrWrite.sShowAddr = QStringLiteral("LW4");
+    op.nDataType = 1;
+    op.nStateCount = 4;
+    op.values = {7, 7, 7, 7};
+    QMStateBtn page(f.project);
+    showPage(page);
+    QSignalSpy counts(&page, &QMStateBtn::StatusCountChanged);
+    page.loadInfo(op);
+    QCOMPARE(counts.last().first().toInt(), 4);
+    QVERIFY(child<QRadioButton>(page, "RB_DecreaseProRE")->isChecked());
+    QVERIFY(page.savePage());
+    const MultiStateOperation &r = page.multiStateOperation();
+    QCOMPARE(r.nMode, 4);
+    QCOMPARE(r.nDataType, 1);
+    QCOMPARE(r.addrMonitor.sShowAddr, QStringLiteral("LW3"));
+    QCOMPARE(r.addrWrite.sShowAddr, QStringLiteral("LW4"));
+    QCOMPARE(r.nStateCount, 4);
+    QCOMPARE(r.values, QVector<double>({0, 1, 2, 3}));
+
+    // A mode the page does not offer leaves the buttons alone.
+    op.nMode = 9;
+    page.loadInfo(op);
+    QVERIFY(child<QRadioButton>(page, "RB_DecreaseProRE")->isChecked());
+
+    // Bit addresses are refused, the monitor first.
+    child<QLineEdit>(page, "LE_Monitor")->setText(QStringLiteral("LB0"));
+    child<QLineEdit>(page, "LE_WriteAddr")->setText(QStringLiteral("LB0"));
+    QVERIFY(!page.savePage());
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().startsWith(QStringLiteral("监控地址")));
+    QCOMPARE(QApplication::focusWidget(), child<QLineEdit>(page, "LE_Monitor"));
+    child<QLineEdit>(page, "LE_Monitor")->setText(QStringLiteral("LW1"));
+    QVERIFY(!page.savePage());
+    QVERIFY(f.messages.last().startsWith(QStringLiteral("写入地址")));
+    QCOMPARE(page.multiStateOperation().addrMonitor.sShowAddr, QStringLiteral("LW3"));
+}
+
+namespace {
+QString textOf(QWidget &page, const char *name)
+{
+    QObject *o = page.findChild<QObject *>(QLatin1String(name));
+    if (auto *g = qobject_cast<QGroupBox *>(o))
+        return g->title();
+    if (auto *b = qobject_cast<QAbstractButton *>(o))
+        return b->text();
+    if (auto *l = qobject_cast<QLabel *>(o))
+        return l->text();
+    return QStringLiteral("<no %1>").arg(QLatin1String(name));
+}
+} // namespace
+
+void TestOperationPages::englishFormsShowTheirTwins()
+{
+    PageFixture f;
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    const auto removed = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
+    SecurityWidget security(f.project);
+    QCOMPARE(textOf(security, "groupBox_Touch"), QStringLiteral("Touch Availability"));
+    QCOMPARE(textOf(security, "label_3"), QStringLiteral("Effective minimum level"));
+    QCOMPARE(child<QLineEdit>(security, "edit_ctlAddrT")->text(), QStringLiteral("LB0"));
+    ExteriorWidget exterior(f.project);
+    QCOMPARE(textOf(exterior, "btn_copyPic"), QStringLiteral("Copy shape from 0 states"));
+    QCOMPARE(textOf(exterior, "btn_bold"), QStringLiteral("B"));
+    Monitorwidget monitor(f.project);
+    QCOMPARE(textOf(monitor, "group_word"), QStringLiteral("Polymorphic Monitoring"));
+    WordWidget word(f.project);
+    QCOMPARE(textOf(word, "label"), QStringLiteral("Word Addr："));
+    QCOMPARE(child<QComboBox>(word, "comboBox_operateType")->itemText(5), QStringLiteral("递增绕回"));
+    FunctionWdiget function(f.project);
+    QCOMPARE(child<QComboBox>(function, "combo_Funciton")->itemText(0), QStringLiteral("Background Light Switch"));
+    QMStateBtn multi(f.project);
+    QCOMPARE(textOf(multi, "RB_IncreasePro"), QStringLiteral("increase "));
+    QCOMPARE(textOf(multi, "RB_Holding"), QStringLiteral("保持"));
+}
+
+QTEST_MAIN(TestOperationPages)
+#include "tst_operationpages.moc"
