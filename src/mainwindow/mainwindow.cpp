@@ -17,6 +17,8 @@
 #include "compiler/compilecontexts.h"
 #include "ui_mainwindow.h"
 #include "core/vtldialogs.h"
+#include "dialogs/settings/settingsdialogs.h"
+#include "mainwindow/helptopic.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -136,6 +138,7 @@ MainWindow::MainWindow(QWidget *parent)
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
     ControlAdapters::install();
+    SettingsDialogs::install({&showHelpTopic, resolutionEdit});
 }
 
 MainWindow::~MainWindow()

@@ -1,0 +1,100 @@
+#include "dialogs/settings/datatranspropertydialog.h"
+#include "ui_datatranspropertydialog.h"
+
+#include "core/globals.h"
+#include "core/reciperecords.h"
+#include "dialogs/settings/settingscommon.h"
+#include "plc/addresstext.h"
+
+#include <QButtonGroup>
+
+DataTransPropertyDialog::DataTransPropertyDialog(Project &project, DataTransProperty *entry, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DataTransPropertyDialog), m_project(project), m_entry(entry)
+{
+    ui->setupUi(this);
+    SettingsCommon::fixSize(this);
+    ui->nTimeInterval->setRange(1, 60);
+    ui->nDataLen->setRange(1, 999999);
+    if (ui->label_9->text().isEmpty())
+        ui->label_9->setText(tr("传输方式："));
+    m_mode = new QButtonGroup(this);
+    m_mode->setObjectName(QStringLiteral("nTriggerType"));
+    m_mode->addButton(ui->bTimeInterval, 0);
+    m_mode->addButton(ui->bAddrTrigger, 1);
+
+    ui->nDataType->setCurrentIndex(entry->nDataType);
+    ui->nDataLen->setValue(entry->nDataLen);
+    if (QAbstractButton *b = m_mode->button(entry->nTriggerType))
+        b->setChecked(true);
+    ui->nTimeInterval->setValue(entry->nTimeInterval);
+    ui->sTriggerAddr->setText(entry->sTriggerAddr.sShowAddr);
+    ui->sSrcAddr->setText(entry->sSrcAddr.sShowAddr);
+    ui->sDestAddr->setText(entry->sDestAddr.sShowAddr);
+    m_trigger = entry->sTriggerAddr;
+    m_src = entry->sSrcAddr;
+    m_dest = entry->sDestAddr;
+
+    ui->fTimeInterval->setVisible(ui->bTimeInterval->isChecked());
+    ui->fAddrTrigger->setVisible(ui->bAddrTrigger->isChecked());
+    connect(ui->bTimeInterval, &QAbstractButton::toggled, ui->fTimeInterval, &QWidget::setVisible);
+    connect(ui->bAddrTrigger, &QAbstractButton::toggled, ui->fAddrTrigger, &QWidget::setVisible);
+    // Connected after the filling, so that opening an entry resets none of its addresses.
+    connect(ui->nDataType, &QComboBox::currentIndexChanged, this, &DataTransPropertyDialog::dataTypeChanged);
+}
+
+DataTransPropertyDialog::~DataTransPropertyDialog() { delete ui; }
+
+int DataTransPropertyDialog::dataKind() const { return ui->nDataType->currentIndex() == 0 ? 0 : 1; }
+
+void DataTransPropertyDialog::dataTypeChanged(int index)
+{
+    m_src = AddressText::defaultAddress(index == 0);
+    m_dest = AddressText::defaultAddress(index == 0);
+    ui->sSrcAddr->setText(m_src.sShowAddr);
+    ui->sDestAddr->setText(m_dest.sShowAddr);
+}
+
+void DataTransPropertyDialog::on_pushButton_addrBegin_clicked()
+{
+    SettingsCommon::pickAddress(m_trigger, 0, this);
+    ui->sTriggerAddr->setText(m_trigger.sShowAddr);
+}
+
+void DataTransPropertyDialog::on_pushButton_addrBegin_2_clicked()
+{
+    SettingsCommon::pickAddress(m_src, dataKind(), this);
+    ui->sSrcAddr->setText(m_src.sShowAddr);
+}
+
+void DataTransPropertyDialog::on_pushButton_addrBegin_3_clicked()
+{
+    SettingsCommon::pickAddress(m_dest, dataKind(), this);
+    ui->sDestAddr->setText(m_dest.sShowAddr);
+}
+
+void DataTransPropertyDialog::accept()
+{
+    using SettingsCommon::checkAddress;
+    const int kind = dataKind();
+    if (ui->bAddrTrigger->isChecked()
+        && !checkAddress(m_project, m_trigger, englishUi ? tr("Trigger Addr:") : tr("触发地址："), ui->sTriggerAddr, 0, this))
+        return;
+    if (!checkAddress(m_project, m_src, tr("源地址："), ui->sSrcAddr, kind, this))
+        return;
+    if (!checkAddress(m_project, m_dest, tr("目标地址："), ui->sDestAddr, kind, this))
+        return;
+    const int n = ui->nDataLen->text().toInt();
+    if (n < 1 || n > 64) {
+        SettingsCommon::warn(this, englishUi ? tr("The length must be between 1 and 64") : tr("长度要在1-64之间"));
+        ui->nDataLen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    m_entry->nDataType = ui->nDataType->currentIndex();
+    m_entry->nDataLen = ui->nDataLen->value();
+    m_entry->nTriggerType = m_mode->checkedId();
+    m_entry->nTimeInterval = ui->nTimeInterval->value();
+    m_entry->sTriggerAddr = m_trigger;
+    m_entry->sSrcAddr = m_src;
+    m_entry->sDestAddr = m_dest;
+    QDialog::accept();
+}

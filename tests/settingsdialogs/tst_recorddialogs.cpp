@@ -1,0 +1,435 @@
+#include "settingsdialogs/settingsfixture.h"
+#include "core/sysfilesfixture.h"
+#include "common/filesizelimit.h"
+
+#include "dialogs/settings/hisdatalogpropertydialog.h"
+#include "dialogs/settings/recipecsv.h"
+#include "dialogs/settings/recipepropertydialog.h"
+#include "ui_hisdatalogpropertydialog.h"
+#include "ui_recipepropertydialog.h"
+
+#include <QTextCodec>
+#include <QtTest>
+
+class TestRecordDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        TestEnv::resetSeams();
+        RecipePropertyDialog::fileChooser = saved;
+    }
+    void recipeDefaults();
+    void recipeSizeRules();
+    void recipeEditsCompile();
+    void recipeTabKeepsTypedValues();
+    void recipeCsvRoundTrip();
+    void recipeCsvBytes();
+    void recipeCsvImportErrors_data();
+    void recipeCsvImportErrors();
+    void recipeFailedExportKeepsFile();
+    void csvCells_data();
+    void csvCells();
+    void dataLogDefaults();
+    void dataLogEditsCompile();
+    void dataLogChecks();
+
+private:
+    RecipePropertyDialog::FileChooser saved = RecipePropertyDialog::fileChooser;
+};
+
+namespace {
+void chooseFile(const QString &path)
+{
+    RecipePropertyDialog::fileChooser = [path](QWidget *, bool, const QString &) { return path; };
+}
+} // namespace
+
+void TestRecordDialogs::recipeDefaults()
+{
+    SettingsFixture f;
+    RecipeProperty r;
+    RecipePropertyDialog d(f.project, &r, -1);
+    QCOMPARE(missingWidgets(d, {"sRecipeName", "sDescription", "nRecipeLen", "nRecipeTotalNum", "nDataType",
+                                "bWRecipeToPlc", "sWRecipeAddr", "bRRecipeFromPlc", "bRaddrSameWaddr", "sRRecipeAddr",
+                                "sRecMemAddrRange", "sCurrRecAddrRange", "sRecipeRegNum", "RecipeDataTable",
+                                "lanCombox", "sRowHeadName", "sRecipeData", "nSourceId", "nTargetId"}),
+             QStringList());
+    Ui::RecipePropertyDialog *ui = d.form();
+    QCOMPARE(ui->sRecMemAddrRange->text(), QString("RW1 - RW4"));
+    QCOMPARE(ui->sCurrRecAddrRange->text(), QString("RWI1 - RWI4"));
+    QCOMPARE(ui->sRecipeRegNum->text(), QString("RWI0"));
+    QVERIFY(!ui->sWRecipeAddr->isEnabled() && ui->pushButton_addrBegin->isEnabled());
+    QVERIFY(ui->bRaddrSameWaddr->isChecked() && !ui->bRaddrSameWaddr->isEnabled());
+    QCOMPARE(ui->RecipeDataTable->rowCount(), 4);
+    QCOMPARE(ui->RecipeDataTable->columnCount(), 1);
+    QCOMPARE(ui->RecipeDataTable->horizontalHeaderItem(0)->text(), QString("RECIPE1"));
+    QCOMPARE(ui->RecipeDataTable->verticalHeaderItem(3)->text(), QString("RWI:4"));
+    QCOMPARE(ui->RecipeDataTable->item(2, 0)->text(), QString("0"));
+    d.reject();
+    QVERIFY(r == RecipeProperty());
+}
+
+void TestRecordDialogs::recipeSizeRules()
+{
+    SettingsFixture f;
+    RecipeProperty r;
+    RecipePropertyDialog d(f.project, &r, -1);
+    Ui::RecipePropertyDialog *ui = d.form();
+    // The compiled block has 200 name records and a one-byte count.
+    ui->nRecipeLen->setValue(1);
+    QCOMPARE(ui->nRecipeTotalNum->maximum(), 200);
+    ui->nRecipeTotalNum->setValue(5000);
+    QCOMPARE(ui->nRecipeTotalNum->value(), 200);
+    ui->nRecipeTotalNum->setValue(1);
+    ui->nRecipeLen->setValue(100);
+    ui->nRecipeTotalNum->setValue(200);
+    QCOMPARE(ui->nRecipeLen->maximum(), 512);
+    ui->nDataType->setCurrentIndex(4);
+    QCOMPARE(ui->nRecipeTotalNum->value(), 200);
+    QCOMPARE(ui->sRecMemAddrRange->text(), QString("RW1 - RW40000"));
+    QCOMPARE(ui->sCurrRecAddrRange->text(), QString("RWI2 - RWI200"));
+    ui->nRecipeTotalNum->setValue(1);
+    ui->nRecipeLen->setValue(4);
+    QCOMPARE(ui->nRecipeLen->maximum(), 2048);
+    // Float values: digits, optionally a point and exactly four decimals.
+    int pos = 0;
+    QString text = "12.5";
+    QVERIFY(ui->sRecipeData->validator()->validate(text, pos) != QValidator::Acceptable);
+    text = "12.5000";
+    QCOMPARE(ui->sRecipeData->validator()->validate(text, pos), QValidator::Acceptable);
+    text = "-1";
+    QCOMPARE(ui->sRecipeData->validator()->validate(text, pos), QValidator::Invalid);
+}
+
+void TestRecordDialogs::recipeEditsCompile()
+{
+    SettingsFixture f;
+    RecipeProperty other;
+    other.sRecipeName = "Taken";
+    f.settings().vRecipe = {other};
+    RecipeProperty r;
+    RecipePropertyDialog d(f.project, &r, -1);
+    Ui::RecipePropertyDialog *ui = d.form();
+    d.accept();
+    QCOMPARE(f.boxTexts(), QStringList{"配方名称不能为空。"});
+    ui->sRecipeName->setText("Taken");
+    d.accept();
+    QCOMPARE(f.boxTexts().last(), QString("配方‘Taken’已经存在。"));
+    ui->sRecipeName->setText("Mix");
+    ui->nRecipeLen->setValue(2);
+    ui->nRecipeTotalNum->setValue(2);
+    ui->bWRecipeToPlc->setChecked(true);
+    ui->sWRecipeAddr->setText("LB1");
+    d.accept();
+    QCOMPARE(f.boxTexts().last(), QString("写入地址：寄存器类型与地址要求不匹配！"));
+    QVERIFY(r == RecipeProperty());
+    ui->sWRecipeAddr->setText("LW100");
+    ui->tabWidget->setCurrentIndex(1);
+    ui->RecipeDataTable->setCurrentCell(1, 1);
+    typeInto(ui->sRowHeadName, "第二");
+    typeInto(ui->sRecipeData, "77");
+    ui->nSourceId->setValue(1);
+    ui->nTargetId->setValue(0);
+    ui->CopyButton->click();
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(r.sRecipeName, QString("Mix"));
+    QCOMPARE(r.sRowHeadName, (QStringList{"RECIPE1", "第二"}));
+    QCOMPARE(r.sRecipeData, (QVector<QStringList>{{"0", "77"}, {"0", "77"}}));
+    QCOMPARE(r.sWRecipeAddr.sShowAddr, QString("LW100"));
+    QCOMPARE(r.sRecMemAddrRange, QString("RW1 - RW4"));
+    QVERIFY(f.project.lastRecipe == r);
+
+    SysFilesFixture s;
+    s.settings.vRecipe = {r};
+    QVERIFY(s.compile());
+    const QByteArray file = s.read("Recipe.dat");
+    QCOMPARE(u8(file, 2), quint8(2));                       // recipes compiled
+    QCOMPARE(i32(file, 32 + 8), 100);                       // write address LW100
+    QCOMPARE(decodeGb2312(file.mid(124, 20)), QString("第二"));
+    QCOMPARE(u16(file, 4104 + 2), quint16(77));
+    QCOMPARE(u16(file, 4104 + 6), quint16(77));
+}
+
+void TestRecordDialogs::recipeTabKeepsTypedValues()
+{
+    SettingsFixture f;
+    RecipeProperty r;
+    r.sRecipeName = "R";
+    r.sRowHeadName = {"Stored"};
+    r.sRecipeData = {{"1", "2", "3", "4"}};
+    RecipePropertyDialog d(f.project, &r, 0);
+    Ui::RecipePropertyDialog *ui = d.form();
+    ui->tabWidget->setCurrentIndex(1);
+    QCOMPARE(ui->RecipeDataTable->horizontalHeaderItem(0)->text(), QString("Stored"));
+    ui->RecipeDataTable->setCurrentCell(2, 0);
+    QCOMPARE(ui->sRecipeData->text(), QString("3"));
+    typeInto(ui->sRecipeData, "30");
+    typeInto(ui->sRowHeadName, "Typed");
+    ui->tabWidget->setCurrentIndex(0);
+    ui->tabWidget->setCurrentIndex(1);
+    // The table is the working data: what was typed survives showing the tab again.
+    QCOMPARE(ui->RecipeDataTable->item(2, 0)->text(), QString("30"));
+    QCOMPARE(ui->RecipeDataTable->horizontalHeaderItem(0)->text(), QString("Typed"));
+    d.reject();
+    QCOMPARE(r.sRecipeData.at(0).at(2), QString("3"));
+}
+
+void TestRecordDialogs::recipeCsvRoundTrip()
+{
+    SettingsFixture f;
+    const QString path = f.env.path("recipe.csv");
+    RecipeProperty r;
+    r.sRecipeName = "a,b:c\"d";
+    r.sDescription = "多,行:描述";
+    r.nRecipeLen = 3;
+    r.nRecipeTotalNum = 2;
+    r.nDataType = 1;
+    r.bRRecipeFromPlc = true;
+    r.bRaddrSameWaddr = false;
+    r.sRRecipeAddr.sShowAddr = "LW9";
+    r.sRowHeadName = {"x,y", "p:q"};
+    r.sRecipeData = {{"1", "2", "3"}, {"4", "", "6"}};
+    RecipeProperty exported;
+    {
+        RecipePropertyDialog d(f.project, &r, 0);
+        chooseFile(path);
+        d.exportCsv();
+        QVERIFY(f.boxes.isEmpty());
+        d.accept();
+        exported = r;
+    }
+    RecipeProperty fresh;
+    RecipePropertyDialog d(f.project, &fresh, -1);
+    d.importCsv();
+    QCOMPARE(f.boxTexts(), QStringList{"数据导入成功"});
+    d.accept();
+    QCOMPARE(fresh.sRecipeName, exported.sRecipeName);
+    QCOMPARE(fresh.sDescription, exported.sDescription);
+    QCOMPARE(fresh.nRecipeLen, 3);
+    QCOMPARE(fresh.nRecipeTotalNum, 2);
+    QCOMPARE(fresh.nDataType, 1);
+    QVERIFY(fresh.bRRecipeFromPlc && !fresh.bRaddrSameWaddr && !fresh.bWRecipeToPlc);
+    QCOMPARE(fresh.sRRecipeAddr.sShowAddr, QString("LW9"));
+    QCOMPARE(fresh.sRowHeadName, exported.sRowHeadName);
+    QCOMPARE(fresh.sRecipeData, exported.sRecipeData);
+}
+
+void TestRecordDialogs::recipeCsvBytes()
+{
+    SettingsFixture f;
+    const QString path = f.env.path("new.csv");
+    RecipeProperty r;
+    RecipePropertyDialog d(f.project, &r, -1);
+    QString proposed;
+    RecipePropertyDialog::fileChooser = [&](QWidget *, bool save, const QString &start) {
+        if (save)
+            proposed = start;
+        return path;
+    };
+    d.exportCsv();
+    QVERIFY(proposed.endsWith("/recipe.csv"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // GBK text with CR LF ends: "名称:" is C3FB B3C6 3A.
+    QVERIFY(bytes.startsWith(QByteArray::fromHex("c3fbb3c63a0d0a")));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 16);                              // 10 settings, header, 4 values, end
+    QTextCodec *gbk = QTextCodec::codecForName("GBK");
+    QCOMPARE(lines.at(4), gbk->fromUnicode(QStringLiteral("数据类型:16位正整数\r")));
+    QCOMPARE(lines.at(5), gbk->fromUnicode(QStringLiteral("是否写配方到PLC:0\r")));
+    QCOMPARE(lines.at(10), QByteArray("RECIPE1,\r"));
+    QCOMPARE(lines.at(14), QByteArray("0,\r"));
+}
+
+void TestRecordDialogs::recipeCsvImportErrors_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("message");
+    const QByteArray settings = "名称:R\n描述:\n配方长度:2\n配方总数:1\n数据类型:16位正整数\n是否写配方到PLC:0\n"
+                                "写入地址:LW0\n是否从PLC中读配方:0\n是否与写地址相同:1\n读取地址:LW0\n";
+    QTest::newRow("complete") << settings + "N,\n5,\n6,\n" << QString("数据导入成功");
+    QTest::newRow("too few data lines") << settings + "N,\n5,\n" << QString("文件损坏，数据导入失败！");
+    QTest::newRow("name too long") << QByteArray("名称:123456789012345678\n") << QString("配方名称输入过长！");
+    QTest::newRow("name without label") << QByteArray("R\n") << QString("名称有误，数据导入失败！");
+    QByteArray badType = settings;
+    badType.replace("16位正整数", "16-Bit Unsigned Int");
+    QTest::newRow("type of the other language") << badType << QString("数据类别有误，数据导入失败！");
+}
+
+void TestRecordDialogs::recipeCsvImportErrors()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, message);
+    SettingsFixture f;
+    const QString path = f.env.path("in.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QTextCodec::codecForName("GBK")->fromUnicode(QString::fromUtf8(text)));
+    file.close();
+    RecipeProperty r;
+    RecipePropertyDialog d(f.project, &r, -1);
+    chooseFile(path);
+    d.importCsv();
+    QCOMPARE(f.boxTexts(), QStringList{message});
+    if (message == "数据导入成功") {
+        QCOMPARE(d.form()->RecipeDataTable->item(1, 0)->text(), QString("6"));
+        QCOMPARE(d.form()->RecipeDataTable->horizontalHeaderItem(0)->text(), QString("N"));
+    } else {
+        QCOMPARE(d.form()->RecipeDataTable->item(1, 0)->text(), QString("0"));
+    }
+}
+
+void TestRecordDialogs::recipeFailedExportKeepsFile()
+{
+    SettingsFixture f;
+    const QString path = f.env.path("kept.csv");
+    const QByteArray earlier(100, 'e');
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+    }
+    RecipeProperty r;
+    r.nRecipeLen = 4000;
+    RecipePropertyDialog d(f.project, &r, -1);
+    chooseFile(path);
+    {
+        const FileSizeLimit full(1024);
+        d.exportCsv();
+    }
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(f.boxes.first().text.startsWith("配方导出失败"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+}
+
+void TestRecordDialogs::csvCells_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("trailing comma") << "a,b," << QStringList{"a", "b"};
+    QTest::newRow("quoted comma") << "\"a,b\",c," << QStringList{"a,b", "c"};
+    QTest::newRow("doubled quote") << "\"say \"\"hi\"\"\"," << QStringList{"say \"hi\""};
+    QTest::newRow("empty cells") << ",,x," << QStringList{"", "", "x"};
+}
+
+void TestRecordDialogs::csvCells()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, cells);
+    QCOMPARE(RecipeCsv::splitLine(line), cells);
+    QStringList quoted;
+    for (const QString &c : cells)
+        quoted << RecipeCsv::quote(c);
+    QCOMPARE(RecipeCsv::splitLine(quoted.join(',') + ','), cells);
+}
+
+void TestRecordDialogs::dataLogDefaults()
+{
+    SettingsFixture f;
+    HisdatalogProperty r;
+    HisdatalogPropertyDialog d(f.project, &r, -1);
+    QCOMPARE(missingWidgets(d, {"sHisdatalogName", "upload", "nSampleLen", "nSampleSize", "nSampleMemorySize",
+                                "sReadAddr", "bFullStop", "bFullNotic", "sFullNoticAddr", "nFullNoticPercent",
+                                "bTimeInterval", "bTriggerAddr", "bTriggerTime", "nTimeInterval", "sTriggerAddr",
+                                "nTriggerTime", "HisdatalogDataTable", "sDataAddr", "sAddrName", "nDataType",
+                                "nDataShowType", "nDataLen", "nDataPointLen", "bZoom", "sZoomStr", "sOffsetStr"}),
+             QStringList());
+    Ui::HisdatalogPropertyDialog *ui = d.form();
+    QCOMPARE(ui->nSampleMemorySize->text(), QString("22"));
+    QVERIFY(ui->bTimeInterval->isChecked() && ui->fTimeInterval->isVisibleTo(&d) && !ui->fTriggerTime->isVisibleTo(&d));
+    QCOMPARE(ui->sReadAddr->text(), QString("LW0"));
+    QCOMPARE(ui->nSampleLen->maximum(), 32);
+    ui->nSampleLen->setValue(32);
+    ui->nSampleSize->setValue(100);
+    QCOMPARE(ui->nSampleMemorySize->text(), QString("8400"));
+    QCOMPARE(ui->HisdatalogDataTable->rowCount(), 32);
+    QCOMPARE(ui->HisdatalogDataTable->verticalHeaderItem(31)->text(), QString("LH31"));
+}
+
+void TestRecordDialogs::dataLogEditsCompile()
+{
+    SettingsFixture f;
+    HisdatalogProperty r;
+    r.nSampleLen = 5;
+    r.vData = QVector<HisdatalogData>(5);
+    r.vData[4].sAddrName = "gone";
+    HisdatalogPropertyDialog d(f.project, &r, -1);
+    Ui::HisdatalogPropertyDialog *ui = d.form();
+    ui->sHisdatalogName->setText("Temps");
+    ui->nSampleLen->setValue(3);
+    ui->nSampleLen->setValue(5);
+    ui->tabWidget->setCurrentIndex(1);
+    ui->HisdatalogDataTable->setCurrentCell(1, 0);
+    typeInto(ui->sAddrName, "温度");
+    ui->nDataType->setCurrentIndex(4);
+    ui->nDataPointLen->setValue(2);
+    ui->bZoom->click();
+    typeInto(ui->sZoomStr, "1.5");
+    ui->bTriggerTime->setChecked(true);
+    ui->nTriggerTime->setValue(30);
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(r.vData.size(), 5);
+    QCOMPARE(r.vData.at(1).sAddrName, QString("温度"));
+    QCOMPARE(r.vData.at(1).nDataType, 4);
+    QCOMPARE(r.vData.at(1).nDataPointLen, 2);
+    QVERIFY(r.vData.at(1).bZoom);
+    QCOMPARE(r.vData.at(1).sZoomStr, QString("1.5"));
+    QCOMPARE(r.vData.at(4).sAddrName, QString());          // dropped and raised again
+    QCOMPARE(r.nSampleType, 2);
+    QVERIFY(r.bValid);
+    QVERIFY(f.project.lastHisdatalog == r);
+
+    SysFilesFixture s;
+    s.settings.vHisdatalog = {r};
+    QVERIFY(s.compile());
+    const QByteArray c = s.read("Collect.dat");
+    QCOMPARE(u8(c, 2), quint8(5));
+    QCOMPARE(u8(c, 3), quint8(2));                          // clocked
+    QCOMPARE(u16(c, 14), quint16(30));
+    QCOMPARE(c.mid(140 + 40, 4).toHex(), QByteArray("04040201"));     // type, digits, decimals, scaled
+    QCOMPARE(f64(c, 180 + 4), 1.5);
+    QCOMPARE(decodeGb2312(c.mid(180 + 20, 20)), QString("温度"));
+}
+
+void TestRecordDialogs::dataLogChecks()
+{
+    SettingsFixture f;
+    HisdatalogProperty other;
+    other.sHisdatalogName = "A";
+    f.settings().vHisdatalog = {other};
+    f.params().sModelName = "VTL070";
+    HisdatalogProperty r;
+    HisdatalogPropertyDialog d(f.project, &r, -1);
+    Ui::HisdatalogPropertyDialog *ui = d.form();
+    ui->nSampleLen->setValue(32);
+    ui->nSampleSize->setValue(6242);
+    d.accept();
+    QCOMPARE(f.boxTexts(), QStringList{"数据长度越界"});
+    ui->nSampleSize->setValue(6241);
+    d.accept();
+    QCOMPARE(f.boxTexts().last(), QString("数据采集名称不能为空"));
+    ui->sHisdatalogName->setText("A");
+    d.accept();
+    QCOMPARE(f.boxTexts().last(), QString("数据采集‘A’已经存在。"));
+    ui->sHisdatalogName->setText("B");
+    ui->bTriggerAddr->setChecked(true);
+    ui->sTriggerAddr->setText("LW1");
+    d.accept();
+    QCOMPARE(f.boxTexts().last(), QString("触发位地址：寄存器类型与地址要求不匹配！"));
+    QVERIFY(r == HisdatalogProperty());
+    ui->sTriggerAddr->setText("LB1");
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(r.nSampleSize, 6241);
+    QCOMPARE(HisdatalogPropertyDialog::memoryLimit("VTL043"), 2097152);
+}
+
+QTEST_MAIN(TestRecordDialogs)
+#include "tst_recorddialogs.moc"
