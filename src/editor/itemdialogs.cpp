@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "items/qitemgroup.h"
+
 namespace ItemDialogs {
 namespace {
 QHash<int, Builder> &controls()
@@ -19,15 +21,15 @@ QHash<int, Builder> &builders()
     static QHash<int, Builder> table;
     return table;
 }
-ProportionRule &proportionRule()
-{
-    static ProportionRule rule;
-    return rule;
-}
 } // namespace
 
-void setProportionRule(ProportionRule rule) { proportionRule() = std::move(rule); }
-bool keepsProportions(const QGraphicsItem *chart) { return proportionRule() && proportionRule()(chart); }
+bool keepsProportions(const QGraphicsItem *control)
+{
+    if (!control || control->type() != QItemGroup::Type)
+        return false;
+    const auto *group = dynamic_cast<const QItemGroup *>(control);
+    return group && group->keepsProportions();
+}
 
 void setControlDialog(int kind, Builder builder) { controls().insert(kind, std::move(builder)); }
 Builder controlDialog(int kind) { return controls().value(kind); }
@@ -41,7 +43,6 @@ void clear()
     controls().clear();
     editors().clear();
     builders().clear();
-    proportionRule() = nullptr;
 }
 
 } // namespace ItemDialogs
