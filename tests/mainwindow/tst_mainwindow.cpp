@@ -168,6 +168,16 @@ void TestMainWindow::constructionState()
     QVERIFY(w.ui->action_stateon->icon().pixmap(16).isNull());   // its picture does not exist
     QVERIFY(!w.ui->btn_switch->icon().isNull());
     QCOMPARE(w.ui->action_tool->shortcut(), QKeySequence("Ctrl+B"));
+
+    // The edit menu opens with undo and redo, then a separator before cut, and ends with the
+    // macro commands.
+    const QList<QAction *> edit = w.ui->menu_E->actions();
+    const int cut = int(edit.indexOf(w.ui->action_cut));
+    QVERIFY(cut >= 3);
+    QCOMPARE(edit.at(cut - 3), w.undoAction);
+    QCOMPARE(edit.at(cut - 2), w.redoAction);
+    QVERIFY(edit.at(cut - 1)->isSeparator());
+    QCOMPARE(edit.mid(edit.size() - 2), (QList<QAction *>{w.ui->action_macro_find, w.ui->action_macro_admin}));
 }
 
 void TestMainWindow::startFilesPrepared()
