@@ -451,8 +451,7 @@ void MainWindow::loadLibraryScenes()
 
 void MainWindow::composeWindowTitle(QString &title, const QString &screenName) const
 {
-    const QString first = windowTitle().split(QStringLiteral(".sm"), Qt::KeepEmptyParts, Qt::CaseSensitive).first();
-    title = first + QStringLiteral(".sm") + QStringLiteral("--") + screenName;
+    title = project->windowTitle(screenName);
 }
 
 void MainWindow::on_action_quit_triggered() { close(); }

@@ -403,11 +403,7 @@ void ScreenActions::OnSetTheNextScreen()
     currentSceneIndex = i;
     VtlDrawScene *scene = doc.sceneList.at(i);
     showSceneInView(scene);
-    // The title shows the folder with backslashes; the project record keeps its own text.
-    QString folder = doc.projectInfo ? doc.projectInfo->sProjectFolder : QString();
-    folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    host.setTitle(QStringLiteral("VantrelStudio--%1%2.sm--%3")
-                      .arg(folder, doc.projectInfo ? doc.projectInfo->sProjectName : QString(), scene->sceneName));
+    host.setTitle(doc.windowTitle(scene->sceneName));
 }
 
 void ScreenActions::OnSetTheFrontScreen()

@@ -382,7 +382,7 @@ void TestProjectTree::nextAndPrevious()
     s.OnSetTheNextScreen();
     QCOMPARE(s.currentSceneIndex, 3);
     QCOMPARE(f.view->scene(), f.scene(3));
-    QCOMPARE(f.title, QString("VantrelStudio--\\home\\p\\demo.sm--Screen3"));
+    QCOMPARE(f.title, QString("VantrelStudio--/home/p/demo.sm--Screen3"));
     QCOMPARE(f.info.sProjectFolder, QString("/home/p/"));
     s.OnSetTheNextScreen();   // only a keyboard follows
     QCOMPARE(s.currentSceneIndex, 3);
