@@ -12,6 +12,7 @@
 #include "newproject/qnewprodlgex.h"
 #include "newproject/qnewprojectwizard.h"
 #include "project/projectactions.h"
+#include "project/projectdialogs.h"
 
 #include <QComboBox>
 #include <QGraphicsView>
@@ -349,6 +350,20 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QVERIFY(QFile::exists(file));
     QVERIFY(w.project->saved);
     QVERIFY(!w.findChild<QAction *>("action_save")->isEnabled());
+
+    // Save as with a name typed without the suffix writes a project file the recent list shows.
+    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+        return folder + "/copy";
+    });
+    w.projectActions->saveAs();
+    ProjectDialogs::setFileChooser(nullptr);
+    QVERIFY(QFile::exists(folder + "/copy.sm"));
+    QVERIFY(!QFile::exists(folder + "/copy"));
+    QCOMPARE(w.windowTitle(), QString("VantrelStudio--%1/copy.sm").arg(folder));
+    QCOMPARE(w.recentFileActions[0]->data().toString(), folder + "/copy.sm");
+    QVERIFY(w.recentFileActions[0]->text().endsWith(folder + "/copy.sm"));
+    w.project->saveAsTarget.clear();
+    QVERIFY(w.projectActions->saveProject());
 
     w.projectActions->closeProject();
     QVERIFY(w.project->noProject);

@@ -121,6 +121,15 @@ private slots:
         QCOMPARE(SimulatorLaunch::programForModel(model, newPlatform), program);
     }
 
+    void onlineSimulationIsNotOffered()
+    {
+        Transfer t;
+        t.actions.on_action_online_simulation_triggered();
+        QCOMPARE(t.boxes.size(), 1);
+        QCOMPARE(t.boxes.first().title, QString("VantrelStudio"));
+        QCOMPARE(t.boxes.first().text, QString("该功能暂时未开放！"));
+    }
+
     void offlineSimulationStartsTheSimulator()
     {
         Transfer t;
