@@ -1,6 +1,6 @@
 // The project archive, on a Project with no window: pack then unpack gives the same project
-// and pictures (the archive read back by zlib and the documented stream, not by the studio's
-// reader); no archive name writes outside its target; failures are reported, keep old files
+// and pictures (the archive read back by zlib and the archive's own field order, not by the
+// studio's reader); no archive name writes outside its target; failures are reported, keep old files
 // and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
@@ -280,7 +280,7 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
         QCOMPARE(progress.last(), 100);
         QVERIFY(progress.mid(0, progress.size() - 1).count(100) == 0 || progress.contains(-1));
 
-        // Read back without the studio's reader: zlib, then the documented fields.
+        // Read back without the studio's reader: zlib, then the fields in the archive's order.
         const QByteArray stream = inflateArchive(readAll(env.path("out/demo.vtr")));
         QVERIFY(!stream.isEmpty());
         const ReadBack r = readStream(stream);
