@@ -2,8 +2,6 @@
 
 #include <QHash>
 
-#include "items/qitemgroup.h"
-
 namespace ItemDialogs {
 namespace {
 QHash<int, Builder> &controls()
@@ -21,15 +19,15 @@ QHash<int, Builder> &builders()
     static QHash<int, Builder> table;
     return table;
 }
+ProportionRule &proportionRule()
+{
+    static ProportionRule rule;
+    return rule;
+}
 } // namespace
 
-bool keepsProportions(const QGraphicsItem *control)
-{
-    if (!control || control->type() != QItemGroup::Type)
-        return false;
-    const auto *group = dynamic_cast<const QItemGroup *>(control);
-    return group && group->keepsProportions();
-}
+void setProportionRule(ProportionRule rule) { proportionRule() = std::move(rule); }
+bool keepsProportions(const QGraphicsItem *chart) { return proportionRule() && proportionRule()(chart); }
 
 void setControlDialog(int kind, Builder builder) { controls().insert(kind, std::move(builder)); }
 Builder controlDialog(int kind) { return controls().value(kind); }
@@ -43,6 +41,7 @@ void clear()
     controls().clear();
     editors().clear();
     builders().clear();
+    proportionRule() = nullptr;
 }
 
 } // namespace ItemDialogs

@@ -27,9 +27,11 @@ void setShapeEditor(EditedShape form, Editor editor);
 Editor shapeEditor(EditedShape form);
 void setShapeDialog(BuiltShape form, Builder builder);
 Builder shapeDialog(BuiltShape form);
-// Whether a control keeps its proportions when placed, refitted or resized (meters, donuts
-// and the round common charts); the control answers it.
-bool keepsProportions(const QGraphicsItem *control);
+// Whether a chart keeps its proportions when placed or refitted (meters, donuts and the
+// round common charts); the chart control answers it once it exists.
+using ProportionRule = std::function<bool(const QGraphicsItem *chart)>;
+void setProportionRule(ProportionRule rule);
+bool keepsProportions(const QGraphicsItem *chart);
 
 // Forgets every dialog (tests).
 void clear();

@@ -43,8 +43,6 @@ public:
     virtual void setSecurityInfo(const SecurityInfo &info);
     // Whether the item is shown only on a condition of its access settings; a plain group has none.
     virtual bool showPermissionEnabled() const { return false; }
-    // Whether a resize by a handle keeps the control's width-to-height proportion.
-    virtual bool keepsProportions() const { return false; }
     virtual QGraphicsItem *textItem() const;
     virtual QGraphicsItem *pictureItem() const;
     virtual QList<PlcAddress> multiCopyAddresses() const;

@@ -13,6 +13,7 @@
 
 #include "core/projectinfo.h"
 #include "editor/vtldrawscene.h"
+#include "project/projecttitle.h"
 
 void MainWindow::createMessageDock()
 {
@@ -128,6 +129,6 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 
     const int kind = current->nSceneKind;
     if (kind == 0 || kind == 1) {
-        setWindowTitle(project->windowTitle(current->sceneName));
+        setWindowTitle(ProjectTitle::windowTitle(*project, current->sceneName));
     }
 }

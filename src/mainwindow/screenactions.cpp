@@ -18,6 +18,7 @@
 #include "newproject/midifylogo.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
+#include "project/projecttitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -403,7 +404,7 @@ void ScreenActions::OnSetTheNextScreen()
     currentSceneIndex = i;
     VtlDrawScene *scene = doc.sceneList.at(i);
     showSceneInView(scene);
-    host.setTitle(doc.windowTitle(scene->sceneName));
+    host.setTitle(ProjectTitle::windowTitle(doc, scene->sceneName));
 }
 
 void ScreenActions::OnSetTheFrontScreen()

@@ -6,7 +6,6 @@
 #include "editor/vtldrawscene.h"
 #include "items/vtldrawitembase.h"
 
-#include <QDir>
 #include <QUndoStack>
 
 namespace {
@@ -79,30 +78,6 @@ int Project::isNewPlatformModel() const
 bool Project::hasDataCollection() const
 {
     return systemSettings && !systemSettings->vHisdatalog.isEmpty();
-}
-
-QString Project::displayFilePath() const
-{
-    QString path = saveAsTarget;
-    if (path.isEmpty()) {
-        if (!projectInfo || projectInfo->sProjectName.isEmpty())
-            return QString();
-        QString folder = projectInfo->sProjectFolder;
-        if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('\\')) && !folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        path = folder + projectInfo->sProjectName + QStringLiteral(".sm");
-    }
-    // The description keeps its folder with backslashes, as the project file stores it.
-    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return QDir::toNativeSeparators(path);
-}
-
-QString Project::windowTitle(const QString &sceneName) const
-{
-    const QString file = displayFilePath();
-    if (file.isEmpty())
-        return QStringLiteral("VantrelStudio--%1").arg(sceneName);
-    return QStringLiteral("VantrelStudio--%1--%2").arg(file, sceneName);
 }
 
 int Project::sceneIndexByName(const QString &name) const

@@ -83,12 +83,6 @@ public:
     static int modelFamily(const QString &modelName);
     bool hasDataCollection() const;
 
-    // The project's file as the user sees it, with this system's separators: the save-as
-    // target once chosen, else the description's folder and name. Empty without a description.
-    QString displayFilePath() const;
-    // The main window's title while this scene is shown: "VantrelStudio--<file>--<scene>".
-    QString windowTitle(const QString &sceneName) const;
-
     // Scene index of a screen or window by name, ignoring case; -1 when none has it.
     int sceneIndexByName(const QString &name) const;
     // One more than the largest item ID of every scene; refreshes itemIdList.

@@ -23,6 +23,7 @@
 #include "project/projectdialogs.h"
 #include "project/projectfile.h"
 #include "project/projecthost.h"
+#include "project/projecttitle.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ void ProjectActions::createprodlg()
     host.showResolution(params->sResolutionText);
     // The title names the new project's file as after an open.
     if (!project.sceneList.isEmpty())
-        host.setTitle(project.windowTitle(project.sceneList.first()->sceneName));
+        host.setTitle(ProjectTitle::windowTitle(project, project.sceneList.first()->sceneName));
     qDebug() << "bExist !!!" << params->sResolutionText;
     project.needsCompile = true;
 }
@@ -272,7 +273,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         name.chop(3);
     project.projectInfo->sProjectName = name;
     project.projectInfo->sProjectFolder = parts.join(QLatin1Char('\\')) + QLatin1Char('\\');
-    host.setTitle(project.windowTitle(first->sceneName));
+    host.setTitle(ProjectTitle::windowTitle(project, first->sceneName));
     host.showLanguages(project.systemParams->languageNames);
 
     qDebug() << "open:start";
@@ -321,7 +322,7 @@ bool ProjectActions::saveProject()
     QString path;
     if (saveAsPending) {
         path = project.saveAsTarget;
-        host.setTitle(QStringLiteral("VantrelStudio--%1").arg(project.displayFilePath()));
+        host.setTitle(QStringLiteral("VantrelStudio--%1").arg(ProjectTitle::filePath(project)));
     } else {
         if (!info->sProjectFolder.endsWith(QLatin1Char('\\')) && !info->sProjectFolder.endsWith(QLatin1Char('/')))
             info->sProjectFolder += QLatin1Char('\\');

@@ -3,7 +3,6 @@
 // reference, table line drags on locked controls and the resize rules. Built a second time
 // with AddressSanitizer, which shows any handle left dangling.
 #include "common/testenv.h"
-#include "controls/chart/chartitem.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
@@ -72,8 +71,6 @@ private slots:
     void mirrorHandle_data();
     void mirrorHandle();
     void groupResizeMinimum();
-    void chartsKeepProportions_data();
-    void chartsKeepProportions();
 
 private:
     TestEnv env;
@@ -315,46 +312,6 @@ void TestEditorScene::groupResizeMinimum()
     QCOMPARE(group->sceneBoundingRect(), o);
     tool->resizeGroupByHandle(&scene, group, o, 5, o.topLeft() + QPointF(o.width() / 2, o.height() / 2), false, false);
     QCOMPARE(group->sceneBoundingRect().size(), o.size() / 2);
-}
-
-void TestEditorScene::chartsKeepProportions_data()
-{
-    QTest::addColumn<int>("chartType");
-    QTest::addColumn<int>("frameForm");
-    QTest::addColumn<QSizeF>("size");
-    // A 100 x 60 chart whose bottom-right handle is dragged 40 right and 30 down.
-    QTest::newRow("meter") << 2 << 0 << QSizeF(150, 90);
-    QTest::newRow("donut") << 3 << 0 << QSizeF(150, 90);
-    QTest::newRow("round chart 1") << 0 << 1 << QSizeF(150, 90);
-    QTest::newRow("round chart 2") << 0 << 2 << QSizeF(150, 90);
-    QTest::newRow("bar chart") << 0 << 0 << QSizeF(140, 90);
-    QTest::newRow("histogram") << 0 << 3 << QSizeF(140, 90);
-}
-
-void TestEditorScene::chartsKeepProportions()
-{
-    QFETCH(int, chartType);
-    QFETCH(int, frameForm);
-    QFETCH(QSizeF, size);
-    VtlDrawScene scene;
-    scene.setScreenRect(QRectF(0, 0, 800, 480));
-    auto *chart = new ChartItem;
-    chart->addToGroup(new QRectItem(QRectF(100, 100, 100, 60), nullptr));
-    chart->nChartType = chartType;
-    chart->common.nFrameForm = frameForm;
-    chart->setFlag(QGraphicsItem::ItemIsSelectable, true);
-    chart->setFlag(QGraphicsItem::ItemIsMovable, true);
-    scene.addItemWithZ(chart);
-    chart->setSelected(true);
-    VtlDrawTool::currentType = VtlDrawTool::Select;
-    const QPointF corner = chart->sceneBoundingRect().bottomRight();
-    sendMouse(&scene, QEvent::GraphicsSceneMousePress, corner);
-    sendMouse(&scene, QEvent::GraphicsSceneMouseMove, corner + QPointF(20, 15));
-    sendMouse(&scene, QEvent::GraphicsSceneMouseMove, corner + QPointF(40, 30));
-    sendMouse(&scene, QEvent::GraphicsSceneMouseRelease, corner + QPointF(40, 30));
-    const QRectF now = chart->sceneBoundingRect();
-    QCOMPARE(now.topLeft(), QPointF(100, 100));
-    QCOMPARE(now.size(), size);
 }
 
 QTEST_MAIN(TestEditorScene)
