@@ -179,7 +179,8 @@ private:
     void listenToProgress(ProjectArchiver &archiver);
     QList<int> progress;
     QStringList boxTitles;
-    int answer = QMessageBox::Ok;
+    int answer = QMessageBox::Yes;
+    QList<QStringList> boxButtons;
     TestEnv env;
 };
 
@@ -197,9 +198,11 @@ void TestProjectArchive::init()
     TestEnv::resetSeams();
     progress.clear();
     boxTitles.clear();
-    answer = QMessageBox::Ok;
+    boxButtons.clear();
+    answer = QMessageBox::Yes;
     VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
         boxTitles << r.title;
+        boxButtons << r.buttonTexts;
         return answer;
     });
     ProjectDialogs::setFileChooser({});
@@ -490,6 +493,14 @@ void TestProjectArchive::failedPackIsReportedAndRestores()
     }
 }
 
+namespace {
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+} // namespace
+
 void TestProjectArchive::dialogChecksNamesAndAsks()
 {
     struct Name { const char *path; const char *suffix; bool ok; } names[] = {
@@ -515,6 +526,7 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     dialog.form()->EditFileName->setText(env.path("new/deeper/a.vtr"));
     QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
     QCOMPARE(boxTitles, QStringList({"路径不存在"}));
+    QCOMPARE(sorted(boxButtons.value(0)), sorted({"是", "取消"}));
     QVERIFY(!QFileInfo::exists(env.path("new")));
 
     // A missing archive is named even when the project path is empty too.
@@ -586,8 +598,10 @@ void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
     dialog.form()->progressBar->setValue(0);
     dialog.form()->EditFilePath_2->setText(env.path("made/a.vtr"));
     dialog.form()->EditFileName_2->setText(env.path("here/b.sm"));
+    boxButtons.clear();
     QTest::mouseClick(dialog.form()->StartUncompress, Qt::LeftButton);
     QCOMPARE(boxTitles, QStringList({"文件已存在"}));
+    QCOMPARE(sorted(boxButtons.value(0)), sorted({"是", "取消"}));
     QCOMPARE(dialog.form()->progressBar->value(), 100);
     QCOMPARE(readAll(env.path("here/b.sm")), readAll(env.path("compile/prj.bin")));
 
