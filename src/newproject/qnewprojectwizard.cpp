@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/systemparams.h"
+#include "newproject/wizardbanner.h"
 
 namespace {
 QNewProjectWizard::FolderChooser g_folderChooser;
@@ -26,8 +27,7 @@ QNewProjectWizard::QNewProjectWizard(SystemParams *params, QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->label_4->setStyleSheet(QStringLiteral(
-        "QLabel{background-image: url(:/standardtool/images/standardtool/VantrelStudio_Start.jpg);}"));
+    WizardBanner::show(ui->label_4);
     on_showmodel_2_currentIndexChanged(tr("VTL043"));
 
     const QString local = QDir::currentPath() + QStringLiteral("/Project");

@@ -90,7 +90,8 @@ void TestFrame::toolbarsAndStatusBar()
                                                        w.itemHeightEdit, w.resolutionEdit})
         QVERIFY(!f->isEnabled());
     QCOMPARE(w.itemNameLabel->text(), QString());
-    QCOMPARE(w.pageMemoryLabel->text(), QString("页面内存"));
+    QCOMPARE(w.pageMemoryLabel->text(), QString("Page Memory"));
+    QCOMPARE(w.controlCountLabel->text(), QString("Controls"));
     QCOMPARE(w.ui->statusBar->currentMessage(), QString("就绪"));
     // One decimal place, no range.
     QString text = "12.3";
@@ -386,7 +387,8 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.positionLabel->text(), QString("Coordinates:"));
     QCOMPARE(w.itemNameLabel->text(), QString("Contrl Name"));
     QCOMPARE(w.languageLabel->text(), QString("Languge"));
-    QCOMPARE(w.pageMemoryLabel->text(), QString("页面内存"));
+    QCOMPARE(w.pageMemoryLabel->text(), QString("Page Memory"));
+    QCOMPARE(w.controlCountLabel->text(), QString("Controls"));
     QCOMPARE(w.ui->statusBar->currentMessage(), QString("Ready"));
     QCOMPARE(w.spacingMenu->title(), QString("Spacing"));
     QCOMPARE(w.alignMenu->actions().at(5)->text(), QString("Vertical Center"));

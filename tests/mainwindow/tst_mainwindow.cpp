@@ -202,7 +202,7 @@ void TestMainWindow::formTextsFollowLanguage()
     QCOMPARE(w.ui->action_paste->toolTip(), QString("Pase(P)"));
     QCOMPARE(w.ui->action_zoonbig->text(), QString("放大"));
     QCOMPARE(w.ui->action_zoonbig->statusTip(), QString("Zoom In"));
-    QCOMPARE(w.ui->label_19->text(), QString("数据群组"));
+    QCOMPARE(w.ui->label_19->text(), QString("Data Group"));
     QCOMPARE(w.messageDock->windowTitle(), QString("InfoOutput"));
     w.ui->action_chinese->trigger();   // the menu entry toggles its check mark first
     QCOMPARE(w.ui->action_paste->text(), QString("粘贴(&P)"));
