@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDebug>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
@@ -136,12 +137,18 @@ void fitToolboxCaptions(QWidget *toolbox)
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QFont font = toolbox->font();
-        for (qreal points = font.pointSizeF(); points > 5; points -= 0.5) {
+        const qreal start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+        for (qreal points = start; points > 5; points -= 0.5) {
             font.setPointSizeF(points);
             if (captionFits(font, caption->text(), kCellWidth, kCellHeight))
                 break;
         }
         caption->setFont(font);
+        // What the smallest size still cannot hold grows the cell downwards rather than being cut.
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, kCellWidth, 10000),
+                                                             Qt::TextWordWrap | Qt::AlignHCenter, caption->text());
+        if (needed.height() > kCellHeight)
+            caption->resize(kCellWidth, needed.height());
     }
 }
 } // namespace

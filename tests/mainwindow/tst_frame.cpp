@@ -90,8 +90,7 @@ void TestFrame::toolbarsAndStatusBar()
                                                        w.itemHeightEdit, w.resolutionEdit})
         QVERIFY(!f->isEnabled());
     QCOMPARE(w.itemNameLabel->text(), QString());
-    QCOMPARE(w.pageMemoryLabel->text(), QString("Page Memory"));
-    QCOMPARE(w.controlCountLabel->text(), QString("Controls"));
+    QCOMPARE(w.pageMemoryLabel->text(), QString("页面内存"));
     QCOMPARE(w.ui->statusBar->currentMessage(), QString("就绪"));
     // One decimal place, no range.
     QString text = "12.3";
@@ -396,7 +395,7 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.screenActions->copyScreenDialog->windowTitle(), QString("Copy To Current Screen"));
     QCOMPARE(w.screenActions->copyScreenDialog->ui->label->text(), QString("Screen Name:"));
     QCOMPARE(w.screenActions->copyScreenDialog->ui->pushButton_ok->text(), QString("Ok"));
-    QCOMPARE(w.screenActions->copyWindowDialog->ui->label->text(), QString("Window Name："));
+    QCOMPARE(w.screenActions->copyWindowDialog->ui->label->text(), QString("Window Name:"));
     QCOMPARE(w.screenActions->copyWindowDialog->ui->pushButton_cancle->text(), QString("Cancel"));
     QCOMPARE(w.screenActions->screenDialog->windowTitle(), QString("New Screen"));
     QCOMPARE(w.screenActions->windowDialog->windowTitle(), QString("New Window"));

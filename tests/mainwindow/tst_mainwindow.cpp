@@ -200,7 +200,7 @@ void TestMainWindow::formTextsFollowLanguage()
     QVERIFY(w.ui->action_english->isChecked());
     QCOMPARE(w.ui->action_paste->text(), QString("Pase(&P)"));
     QCOMPARE(w.ui->action_paste->toolTip(), QString("Pase(P)"));
-    QCOMPARE(w.ui->action_zoonbig->text(), QString("放大"));
+    QCOMPARE(w.ui->action_zoonbig->text(), QString("Zoom In"));
     QCOMPARE(w.ui->action_zoonbig->statusTip(), QString("Zoom In"));
     QCOMPARE(w.ui->label_19->text(), QString("Data Group"));
     QCOMPARE(w.messageDock->windowTitle(), QString("InfoOutput"));

@@ -281,6 +281,14 @@
         <source>控件一览表</source>
         <translation>Control Table</translation>
     </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
 </context>
 <context>
     <name>QFilePassWordDlg</name>
