@@ -1,28 +1,36 @@
 #!/usr/bin/env bash
 # A switch on a real display: the studio compiles a project with a bit switch (alternate,
 # LB10, showing its bit) at (100, 50) and an indicator lamp of LB10 at (300, 50), both
-# 100 x 100; the RMX_043 simulator runs it under Xvfb; a click on the switch must change
-# the pixels of the switch and of the lamp, which reads the bit from internal memory.
-# Screenshots before and after land in OUT. Usage: scripts/sim_xvfb_switch.sh [BUILD] [OUT]
+# 100 x 100, and keeps the runtime's own OFF and ON pictures of both; the RMX_043 simulator
+# runs it under an Xvfb of its own. The window must show the OFF pictures, the ON pictures
+# after a click on the switch and the OFF pictures again after a second click; closing the
+# window as a window manager does must end the simulator with 0.
+# Screenshots land in OUT. Usage: scripts/sim_xvfb_switch.sh [BUILD] [OUT]
 set -euo pipefail
 
 build=$(cd "${1:-build}" && pwd)
 out=${2:-$build/sim_xvfb}
-program_dir=$(sed -n 's/^VTL_PROGRAM_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
-for tool in Xvfb xdotool xwd convert; do
+# The build lays the program folder out in bin/ (programs, data files, fonts).
+program_dir=$build/bin
+[ -x "$program_dir/RMX_043" ] || { echo "no $program_dir/RMX_043: build first"; exit 2; }
+for tool in Xvfb xdotool xwd convert python3; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 2; }
 done
 
 rm -rf "$out"
 mkdir -p "$out/prog/compile" "$out/prog/Firmware"
-# The end-to-end test compiles the project with the studio and leaves compile/ here.
+# The end-to-end test compiles the project with the studio, leaves compile/ here and the
+# runtime's pictures of the two controls in expected/.
 VTL_KEEP_COMPILE="$out/prog/compile" QT_QPA_PLATFORM=offscreen VTL_PROGRAM_DIR="$program_dir" \
   "$build/tests/tst_sim_studio" >"$out/compile.log" 2>&1 || { echo "compile failed, see $out/compile.log"; exit 1; }
+[ -f "$program_dir/Firmware/HZ.bin" ] || { echo "no $program_dir/Firmware/HZ.bin"; exit 1; }
 ln -s "$program_dir/Firmware/HZ.bin" "$out/prog/Firmware/HZ.bin"
 
-display=:$((70 + RANDOM % 20))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display nobody else has: Xvfb picks a free number and says which on the descriptor.
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
 xvfb=$!
+read -r -t 30 number <&3 || { echo "Xvfb did not start"; exit 1; }
+display=:$number
 sim=
 cleanup() {
   [ -n "$sim" ] && kill "$sim" 2>/dev/null || true
@@ -30,9 +38,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-(cd "$out/prog" && exec "$build/bin/RMX_043") >"$out/sim.log" 2>&1 &
+(cd "$out/prog" && exec "$program_dir/RMX_043") >"$out/sim.log" 2>&1 &
 sim=$!
 win=
 for _ in $(seq 100); do
@@ -44,23 +51,69 @@ sleep 3
 
 shot() { xwd -silent -id "$win" | convert xwd:- "$out/$1.png"; }
 crop() { convert "$out/$1.png" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1; }
-
-shot before
-xdotool mousemove --window "$win" 150 100 click 1
-sleep 2
-shot after
+want() { md5sum <"$out/prog/expected/$1.rgb" | cut -d' ' -f1; }
 
 status=0
-for region in "switch 100x100+100+50" "lamp 100x100+300+50"; do
-  set -- $region
-  if [ "$(crop before "$2")" = "$(crop after "$2")" ]; then
-    echo "FAIL: the $1 did not change"
-    status=1
-  else
-    echo "ok: the $1 changed"
-  fi
-done
-# The background beside them stays as it was.
-[ "$(crop before 40x40+20+200)" = "$(crop after 40x40+20+200)" ] || { echo "FAIL: the background changed"; status=1; }
-echo "screenshots: $out/before.png $out/after.png"
+check() {  # shot, state
+  for region in "switch 100x100+100+50" "lamp 100x100+300+50"; do
+    set -- $region "$1" "$2"
+    if [ "$(crop "$3" "$2")" = "$(want "${1}_$4")" ]; then
+      echo "ok: the $1 shows its $4 picture ($3)"
+    else
+      echo "FAIL: the $1 does not show its $4 picture ($3)"
+      status=1
+    fi
+  done
+}
+
+shot off
+check off off
+xdotool mousemove --window "$win" 150 100 click 1
+sleep 2
+shot on
+check on on
+xdotool mousemove --window "$win" 150 100 click 1
+sleep 2
+shot back
+check back off
+
+# Closed as a window manager closes it: WM_DELETE_WINDOW.
+python3 - "$win" <<'PY'
+import ctypes, sys
+x = ctypes.CDLL("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+dpy = x.XOpenDisplay(None)
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+win = int(sys.argv[1])
+e = XEvent()
+e.xclient.type = 33  # ClientMessage
+e.xclient.window = win
+e.xclient.message_type = x.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+e.xclient.format = 32
+e.xclient.data[0] = x.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+x.XFlush.argtypes = [ctypes.c_void_p]
+x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XSendEvent(dpy, win, 0, 0, ctypes.byref(e))
+x.XFlush(dpy)
+x.XCloseDisplay(dpy)
+PY
+rc=0
+for _ in $(seq 50); do kill -0 "$sim" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$sim" 2>/dev/null; then
+  echo "FAIL: the simulator is still running after its window was closed"
+  status=1
+else
+  wait "$sim" || rc=$?
+  sim=
+  if [ "$rc" -eq 0 ]; then echo "ok: closing the window ends the simulator with 0"; else echo "FAIL: exit code $rc on close"; status=1; fi
+fi
+echo "screenshots: $out/off.png $out/on.png $out/back.png"
 exit $status

@@ -1027,7 +1027,7 @@
     </message>
     <message>
         <source>窗口名称：</source>
-        <translation>Window Name：</translation>
+        <translation>Window Name:</translation>
     </message>
     <message>
         <source>确定</source>

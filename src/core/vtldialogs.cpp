@@ -11,6 +11,9 @@ DialogAnswerer g_dialogAnswerer;
 
 int execBox(QMessageBox &box)
 {
+    // Untitled, a box would show the application name, which names the settings store.
+    if (box.windowTitle().isEmpty())
+        box.setWindowTitle(QStringLiteral("VantrelStudio"));
     if (g_boxAnswerer) {
         BoxRequest request;
         request.title = box.windowTitle();

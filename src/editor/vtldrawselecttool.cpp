@@ -5,6 +5,7 @@
 #include <QGraphicsView>
 
 #include "editor/additemcommand.h"
+#include "editor/itemdialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/graphicsmultipathitem.h"
@@ -129,8 +130,7 @@ void VtlDrawSelectTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMou
         QGraphicsItem *item = selected.first();
         grabbedHandle = hitAt(item, p);
         if (grabbedHandle != 0) {
-            // Meters, donuts and styled charts (kind 11) will hold their proportions here
-            // once the chart control exists.
+            keepProportions = ItemDialogs::keepsProportions(item);
             gesture = GestureResize;
             event->accept();
             return;

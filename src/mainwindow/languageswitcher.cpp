@@ -6,6 +6,7 @@
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/screendialogs.h"
+#include "mainwindow/toolboxcaption.h"
 #include "ui_mainwindow.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDebug>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -116,8 +119,43 @@ void LanguageSwitcher::setChineseTexts(MainWindow *w) { setFrameTexts(w, false);
 
 void LanguageSwitcher::setEnglishTexts(MainWindow *w) { setFrameTexts(w, true); }
 
+namespace {
+// A toolbox caption reads whole in either language: it takes the 58 x 30 cell under its
+// button and wraps onto two lines, and its font gets smaller until the text fits the cell.
+void fitToolboxCaptions(QWidget *toolbox)
+{
+    if (!toolbox)
+        return;
+    constexpr int kCellWidth = 58, kCellHeight = 30;
+    const QList<QLabel *> captions = toolbox->findChildren<QLabel *>();
+    for (QLabel *caption : captions) {
+        const int centre = caption->property("vtlCaptionCentre").isValid()
+                               ? caption->property("vtlCaptionCentre").toInt()
+                               : caption->geometry().center().x();
+        caption->setProperty("vtlCaptionCentre", centre);
+        caption->setGeometry(qMax(0, centre - kCellWidth / 2), caption->y(), kCellWidth, kCellHeight);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QFont font = toolbox->font();
+        const qreal start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+        for (qreal points = start; points > 5; points -= 0.5) {
+            font.setPointSizeF(points);
+            if (captionFits(font, caption->text(), kCellWidth, kCellHeight))
+                break;
+        }
+        caption->setFont(font);
+        // What the smallest size still cannot hold grows the cell downwards rather than being cut.
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, kCellWidth, 10000),
+                                                             Qt::TextWordWrap | Qt::AlignHCenter, caption->text());
+        if (needed.height() > kCellHeight)
+            caption->resize(kCellWidth, needed.height());
+    }
+}
+} // namespace
+
 void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
 {
+    fitToolboxCaptions(w->ui->m_toolwidgetCtl);
     w->projectDock->setWindowTitle(pick(e, "窗口", "Window"));
     w->projectPage->setWindowTitle(pick(e, "系统参数", "System Parameters"));
     w->projectTabs->setTabText(0, pick(e, "系统参数", "System Parameters"));
@@ -128,6 +166,9 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
     w->undoAction->setStatusTip(pick(e, "撤销所做操作", "Undo Ths Last Operation"));
     w->redoAction->setText(pick(e, "恢复", "Redo"));
     w->redoAction->setStatusTip(pick(e, "恢复撤销操作", "Redo Ths Last Operation"));
+    w->pageMemoryLabel->setText(pick(e, "页面内存", "Page Memory"));
+    w->controlCountLabel->setText(pick(e, "控件总数", "Controls"));
+    w->resolutionLabel->setText(pick(e, "分辨率", "Resolution"));
     w->itemNameLabel->setText(pick(e, "按钮名称", "Contrl Name"));
     w->positionLabel->setText(pick(e, "控件坐标:", "Coordinates:"));
     w->topLabel->setText(pick(e, "上:", "Top:"));
@@ -164,6 +205,9 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
         {n->treeActions->linkNode, "连接设置", "Connection Settings"},
         {n->treeActions->screenNode, "画面", "Screen"},
         {n->treeActions->windowNode, "窗口", "Window"},
+        // The copies the tree shows in place of the two branches once a project is open.
+        {n->treeActions->screenNodeCopy, "画面", "Screen"},
+        {n->treeActions->windowNodeCopy, "窗口", "Window"},
         {n->treeActions->startScreenNode, "启动画面", "StartScreen"},
         {n->treeActions->systemSettingsNode, "系统设置", "System Settings"},
         {n->treeActions->systemParamNode, "参数设置", "sysProp"},

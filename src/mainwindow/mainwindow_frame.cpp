@@ -13,6 +13,8 @@
 #include "editor/vtldrawscene.h"
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
+#include "project/projecttitle.h"
+#include "transfer/currentversiondlg.h"
 
 #include <QComboBox>
 #include <QDoubleValidator>
@@ -128,7 +130,7 @@ void MainWindow::createStatusBar()
         return e;
     };
 
-    pageMemoryLabel = label(tr("页面内存"), 60);
+    pageMemoryLabel = label(tr("页面内存"), 80);
     pageMemoryEdit = edit(60);
     controlCountLabel = label(tr("控件总数"), 80);
     controlCountEdit = edit(60);
@@ -451,8 +453,7 @@ void MainWindow::loadLibraryScenes()
 
 void MainWindow::composeWindowTitle(QString &title, const QString &screenName) const
 {
-    const QString first = windowTitle().split(QStringLiteral(".sm"), Qt::KeepEmptyParts, Qt::CaseSensitive).first();
-    title = first + QStringLiteral(".sm") + QStringLiteral("--") + screenName;
+    title = ProjectTitle::windowTitle(*project, screenName);
 }
 
 void MainWindow::on_action_quit_triggered() { close(); }

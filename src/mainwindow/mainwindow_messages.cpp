@@ -13,6 +13,7 @@
 
 #include "core/projectinfo.h"
 #include "editor/vtldrawscene.h"
+#include "project/projecttitle.h"
 
 void MainWindow::createMessageDock()
 {
@@ -128,11 +129,6 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
 
     const int kind = current->nSceneKind;
     if (kind == 0 || kind == 1) {
-        // The title shows the folder with backslashes; the record keeps its own text.
-        QString folder = project->projectInfo ? project->projectInfo->sProjectFolder : QString();
-        folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        setWindowTitle(QStringLiteral("VantrelStudio--%1%2.sm--%3")
-                           .arg(folder, project->projectInfo ? project->projectInfo->sProjectName : QString(),
-                                current->sceneName));
+        setWindowTitle(ProjectTitle::windowTitle(*project, current->sceneName));
     }
 }

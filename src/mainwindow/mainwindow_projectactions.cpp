@@ -18,6 +18,11 @@ void MainWindow::createProjectActions()
 
 void MainWindow::addMenuActions()
 {
+    ui->menu_E->addAction(ui->action_macro_find);
+    ui->menu_E->addAction(ui->action_macro_admin);
+    ui->menu_E->insertAction(ui->action_cut, undoAction);
+    ui->menu_E->insertAction(ui->action_cut, redoAction);
+    ui->menu_E->insertSeparator(ui->action_cut);
     for (QAction *recent : recentFileActions) {
         if (!recent)
             continue;

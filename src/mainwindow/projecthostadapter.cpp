@@ -2,6 +2,7 @@
 #include "core/picturefolder.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -59,8 +60,7 @@ void ProjectHostAdapter::showRecentFiles(const QStringList &files)
         if (!action)
             continue;
         if (i < n) {
-            QString shown = files.at(i);
-            shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
+            const QString shown = QDir::toNativeSeparators(files.at(i));
             action->setText(MainWindow::tr("&%1 %2").arg(i + 1).arg(shown));
             action->setData(files.at(i));
             action->setVisible(true);

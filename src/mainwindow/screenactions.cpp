@@ -19,6 +19,7 @@
 #include "newproject/midifylogo.h"
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
+#include "project/projecttitle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -406,11 +407,7 @@ void ScreenActions::OnSetTheNextScreen()
     currentSceneIndex = i;
     VtlDrawScene *scene = doc.sceneList.at(i);
     showSceneInView(scene);
-    // The title shows the folder with backslashes; the project record keeps its own text.
-    QString folder = doc.projectInfo ? doc.projectInfo->sProjectFolder : QString();
-    folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    host.setTitle(QStringLiteral("VantrelStudio--%1%2.sm--%3")
-                      .arg(folder, doc.projectInfo ? doc.projectInfo->sProjectName : QString(), scene->sceneName));
+    host.setTitle(ProjectTitle::windowTitle(doc, scene->sceneName));
 }
 
 void ScreenActions::OnSetTheFrontScreen()

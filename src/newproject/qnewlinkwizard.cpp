@@ -1,6 +1,7 @@
 #include "newproject/qnewlinkwizard.h"
 
 #include "newproject/newprojecthost.h"
+#include "newproject/wizardbanner.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ QNewLinkWizard::QNewLinkWizard(NewProjectHost *host, QWidget *parent)
     : QWizardPage(parent), ui(new Ui::QNewLinkWizard), host(host)
 {
     ui->setupUi(this);
-    ui->label_6->setStyleSheet(QStringLiteral(
-        "QLabel{background-image: url(:/standardtool/images/standardtool/VantrelStudio_Start.jpg);}"));
+    WizardBanner::show(ui->label_6);
     ui->newlinkwizard_linkname_lineedit->setText(tr("连接1"));
     for (int i = 1; i <= 256; ++i)
         ui->newlinkwizard_plcaddress_combobox->addItem(QString::number(i));

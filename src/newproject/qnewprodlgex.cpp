@@ -22,7 +22,7 @@ namespace {
 // Settings counted from 1, as the records number them.
 qint8 &setting(SystemParams *p, int number) { return p->legacyFlags[number - 1]; }
 
-// A folder text of the dialog ("\"-separated) as a path of this file system.
+// A folder text of the dialog (either separator) as a path of this file system.
 QString localPath(QString text)
 {
     text.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -157,7 +157,8 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
     SystemParams *p = host ? host->params() : nullptr;
     if (info) {
         info->sProjectName = name;
-        info->sProjectFolder = folder;
+        // The description keeps its folder with backslashes, as the project file stores it.
+        info->sProjectFolder = QString(folder).replace(QLatin1Char('/'), QLatin1Char('\\'));
         info->sModelName = model;
         info->sOrientationText = page->ui->showmodel->currentText();
     }

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/systemparams.h"
+#include "newproject/wizardbanner.h"
 
 namespace {
 QNewProjectWizard::FolderChooser g_folderChooser;
@@ -26,16 +27,13 @@ QNewProjectWizard::QNewProjectWizard(SystemParams *params, QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
-    ui->label_4->setStyleSheet(QStringLiteral(
-        "QLabel{background-image: url(:/standardtool/images/standardtool/VantrelStudio_Start.jpg);}"));
+    WizardBanner::show(ui->label_4);
     on_showmodel_2_currentIndexChanged(tr("VTL043"));
 
-    QString folder = QDir::currentPath() + QStringLiteral("\\Project\\");
-    folder.replace(QLatin1Char('/'), QLatin1Char('\\'));
     const QString local = QDir::currentPath() + QStringLiteral("/Project");
     if (!QDir(local).exists())
         QDir().mkdir(local);
-    ui->newpro_label_pos->setText(folder);
+    ui->newpro_label_pos->setText(QDir::toNativeSeparators(local + QLatin1Char('/')));
 
     const QMap<QString, ModelInfo> &models = ModelCatalogue::instance().models();
     if (models.contains(QStringLiteral("VTL043"))) {
@@ -168,7 +166,5 @@ void QNewProjectWizard::on_newpro_pushButton_clicked()
                                                                        | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
-    QString shown = folder;
-    shown.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    ui->newpro_label_pos->setText(QStringLiteral("%1\\").arg(shown));
+    ui->newpro_label_pos->setText(QDir::toNativeSeparators(folder + QLatin1Char('/')));
 }

@@ -1,5 +1,6 @@
 #include "project/compressdialog.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFileInfo>
 
@@ -78,6 +79,16 @@ void Compress::on_FilePathBTN_2_clicked()
         ui->EditFileName_2->setText(path);
 }
 
+// A "是"/"取消" question; closing the box counts as 取消.
+bool Compress::askYes(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Yes)->setText(tr("是"));
+    box.button(QMessageBox::Cancel)->setText(tr("取消"));
+    box.setEscapeButton(QMessageBox::Cancel);
+    return VtlDialogs::execBox(box) == QMessageBox::Yes;
+}
+
 // The name, folder and overwrite checks of both rows; false when the user stops.
 bool Compress::preparePath(const QString &path, const QString &suffix, const QString &hint)
 {
@@ -89,16 +100,11 @@ bool Compress::preparePath(const QString &path, const QString &suffix, const QSt
     const int cut = lastSeparator(path);
     const QString folder = cut <= 0 ? QString() : path.left(cut);
     if (!folder.isEmpty() && !QDir(folder).exists()) {
-        if (VtlDialogs::ask(this, QMessageBox::Information, tr("路径不存在"), tr("是否创建该路径"),
-                            QMessageBox::Ok | QMessageBox::Cancel)
-            != QMessageBox::Ok)
+        if (!askYes(tr("路径不存在"), tr("是否创建该路径")))
             return false;
         QDir().mkpath(folder);
     }
-    if (QFileInfo::exists(path)
-        && VtlDialogs::ask(this, QMessageBox::Information, tr("文件已存在"), tr("是否覆盖该文件"),
-                           QMessageBox::Ok | QMessageBox::Cancel)
-               != QMessageBox::Ok)
+    if (QFileInfo::exists(path) && !askYes(tr("文件已存在"), tr("是否覆盖该文件")))
         return false;
     return true;
 }

@@ -34,6 +34,7 @@ private slots:
 
 private:
     QString choosePath(bool save, const QString &caption, const QString &filter);
+    bool askYes(const QString &title, const QString &text);
     bool preparePath(const QString &path, const QString &suffix, const QString &hint);
     void showFailure(const QString &title, const QString &text);
 

@@ -23,6 +23,7 @@
 #include "project/projectdialogs.h"
 #include "project/projectfile.h"
 #include "project/projecthost.h"
+#include "project/projecttitle.h"
 
 namespace {
 
@@ -92,9 +93,8 @@ void ProjectActions::createprodlg()
 {
     if (project.compiling)
         return;
-    host.clearScreenTabs();
     if (treeIsActive) {
-        // A project that could not be saved is kept open rather than lost.
+        // Cancel, or a project that could not be saved, keeps everything as it was.
         if (!saveBeforeLeaving(tr("是否保存当前工程")))
             return;
         host.clearTree();
@@ -113,6 +113,8 @@ void ProjectActions::createprodlg()
         host.showLanguages(project.systemParams->languageNames);
         treeIsActive = true;
     }
+
+    host.clearScreenTabs();
 
     qNewProDlgEx dialog(&host.newProjectHost(), host.dialogParent());
     if (VtlDialogs::execDialog(dialog) != QDialog::Accepted) {
@@ -175,6 +177,9 @@ void ProjectActions::createprodlg()
     host.refreshScreenTabs();
     host.scrollViewToStart();
     host.showResolution(params->sResolutionText);
+    // The title names the new project's file as after an open.
+    if (!project.sceneList.isEmpty())
+        host.setTitle(ProjectTitle::windowTitle(project, project.sceneList.first()->sceneName));
     qDebug() << "bExist !!!" << params->sResolutionText;
     project.needsCompile = true;
 }
@@ -259,6 +264,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     host.setSaveEnabled(false);
     host.showOpenedProjectTree();
 
+    // The description keeps the folder with backslashes, as the project file stores it.
     QString backslashed = path;
     backslashed.replace(QLatin1Char('/'), QLatin1Char('\\'));
     QStringList parts = backslashed.split(QLatin1Char('\\'));
@@ -267,7 +273,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         name.chop(3);
     project.projectInfo->sProjectName = name;
     project.projectInfo->sProjectFolder = parts.join(QLatin1Char('\\')) + QLatin1Char('\\');
-    host.setTitle(QStringLiteral("VantrelStudio--%1--%2").arg(backslashed, first->sceneName));
+    host.setTitle(ProjectTitle::windowTitle(project, first->sceneName));
     host.showLanguages(project.systemParams->languageNames);
 
     qDebug() << "open:start";
@@ -316,9 +322,7 @@ bool ProjectActions::saveProject()
     QString path;
     if (saveAsPending) {
         path = project.saveAsTarget;
-        path.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        host.setTitle(QStringLiteral("VantrelStudio--%1").arg(path));
-        path = project.saveAsTarget;
+        host.setTitle(QStringLiteral("VantrelStudio--%1").arg(ProjectTitle::filePath(project)));
     } else {
         if (!info->sProjectFolder.endsWith(QLatin1Char('\\')) && !info->sProjectFolder.endsWith(QLatin1Char('/')))
             info->sProjectFolder += QLatin1Char('\\');
@@ -342,6 +346,9 @@ void ProjectActions::saveAs()
                                                       host.fileFolder(), tr("VantrelStudio (*.sm)"));
     if (project.saveAsTarget.isEmpty())
         return;
+    // The recent list and the open dialog show project files by their suffix only.
+    if (!project.saveAsTarget.endsWith(QLatin1String(".sm")))
+        project.saveAsTarget += QStringLiteral(".sm");
     saveAsPending = true;
     createsavedlg();
 }

@@ -1,6 +1,7 @@
 #include "project/projectdialogs.h"
 
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace {
 ProjectDialogs::FileChooser g_chooser;
@@ -13,6 +14,15 @@ QString ProjectDialogs::chooseFile(bool save, QWidget *parent, const QString &ca
 {
     if (g_chooser)
         return g_chooser(save, parent, caption, folder, filter);
-    return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
-                : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    if (!save)
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A name typed without the suffix gets the filter's, before the overwrite question.
+    const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
+    if (suffix.hasMatch())
+        dialog.setDefaultSuffix(suffix.captured(1));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }

@@ -95,6 +95,55 @@ void TstCompiler::packages()
         title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
     QCOMPARE(load.mid(4, 40), title);
     QCOMPARE(CompileFixture::be32(load, 44), 113u);
+    {
+        // Every item of the description in its order, read as the panel side reads it: a
+        // field dropped or moved shifts the rest and is seen, and nothing follows the last.
+        QDataStream in(load);
+        in.setVersion(QDataStream::Qt_4_6);
+        QString text, model, startName, password;
+        qint32 version = 0, scenes = 0, macros = 0, names = 0, drivers = 0, reserved = -1, orientation = -1;
+        qint32 font = -1, links = -1, messages = -1, sizes = 0, groups = -1;
+        bool startOn = true, uploadPassword = false, upload = true, highLevel = true;
+        in >> text >> version >> model >> scenes >> startOn >> startName >> uploadPassword >> upload >> highLevel
+           >> macros >> names;
+        QCOMPARE(text, QString("VantrelStudio-V1.0.2"));
+        QCOMPARE(version, 113);
+        QCOMPARE(model, QString("RMX043"));
+        QCOMPARE(scenes, 2);
+        QCOMPARE(startOn, f.params.bStartScreen);
+        QCOMPARE(startName, f.params.sStartScreenPicture);
+        QVERIFY(uploadPassword);
+        QCOMPARE(upload, f.settings.bNeedUpLoad);
+        QCOMPARE(highLevel, f.settings.bHighLevelPWD);
+        QCOMPARE(macros, 0);
+        QCOMPARE(names, 0);
+        in >> drivers;
+        QVERIFY(drivers >= 0 && drivers < 8);
+        for (qint32 i = 0; i < drivers; ++i) {
+            QString driver;
+            in >> driver;
+            QVERIFY2(driver.startsWith("Link/"), qPrintable(driver));
+        }
+        in >> reserved >> orientation >> password >> font >> links >> messages >> sizes;
+        QCOMPARE(reserved, 0);
+        QCOMPARE(orientation, f.params.nOrientation);
+        QCOMPARE(password, QString("123456789012"));
+        QCOMPARE(font, 0);
+        QCOMPARE(links, qint32(f.params.plcLinks.size()));
+        QCOMPARE(messages, 0);
+        QCOMPARE(sizes, 2);
+        QList<QSizeF> sceneSizes;
+        for (qint32 i = 0; i < sizes; ++i) {
+            QSizeF size;
+            in >> size;
+            sceneSizes << size;
+        }
+        QCOMPARE(sceneSizes, (QList<QSizeF>{QSizeF(480, 272), QSizeF(200, 100)}));
+        in >> groups;
+        QCOMPARE(groups, 0);
+        QCOMPARE(in.status(), QDataStream::Ok);
+        QVERIFY(in.atEnd());
+    }
     const QByteArray usb = f.read(QStringLiteral("Usbload.bin"));
     QCOMPARE(usb.size(), 904);
     QCOMPARE(CompileFixture::u32(usb, 16), 2u);

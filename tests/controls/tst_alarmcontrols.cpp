@@ -430,21 +430,24 @@ void TestAlarmControls::barRecord()
     bar.direction = 1;
     bar.order = 2;
     Record r{bar.compileRecord(0)};
-    QCOMPARE(r.u8(CTL_KIND), 19);
-    QCOMPARE(r.i16(CTL_WIDTH), 111);   // the bar's own rectangle in the header
-    QCOMPARE(QList<int>({r.i32(CTL_ALARMBAR_X), r.i32(CTL_ALARMBAR_Y), r.i32(CTL_ALARMBAR_WIDTH), r.i32(CTL_ALARMBAR_HEIGHT)}),
-             QList<int>({10, 21, 101, 30}));
-    QCOMPARE(r.u32(CTL_ALARMBAR_BACK_COLOR), 16777215u);
-    QCOMPARE(r.u32(CTL_ALARMBAR_TEXT_COLOR), 65280u);
-    QCOMPARE(r.u32(CTL_ALARMBAR_FRAME_COLOR), 0u);
-    QCOMPARE(r.i32(CTL_ALARMBAR_FONT_SIZE), 20);
-    QCOMPARE(r.i32(CTL_ALARMBAR_SPEED), 3);
-    QCOMPARE(r.i32(CTL_ALARMBAR_DIRECTION), 1);
-    QCOMPARE(r.i32(CTL_ALARMBAR_ORDER), 2);
-    QVERIFY(r.zero(176, 180) && r.zero(CTL_ALARMBAR_END, CONTROL_RECORD_SIZE));
+    // The record's layout, offsets written out as numbers: a header that names a field at
+    // the wrong place fails here even where writer and runtime agree with each other.
+    QCOMPARE(r.b.size(), 640);
+    const struct { int offset; qint32 value; const char *field; } fields[] = {
+        {160, 10, "box x"},         {164, 21, "box y"},          {168, 101, "box width"},
+        {172, 30, "box height"},    {176, 0, "reserved"},        {180, 0, "frame colour"},
+        {184, 0xFFFFFF, "background colour"},                   {192, 0x00FF00, "text colour"},
+        {196, 20, "font size"},     {200, 3, "speed"},           {204, 1, "direction"},
+        {208, 2, "order"},
+    };
+    for (const auto &field : fields)
+        QVERIFY2(r.i32(field.offset) == field.value, field.field);
+    QCOMPARE(r.u8(0), 19);
+    QCOMPARE(r.i16(8), 111);   // the bar's own rectangle in the header
+    QVERIFY(r.zero(212, 640));
     bar.setPos(-20.4, 0);
     r = Record{bar.compileRecord(0)};
-    QCOMPARE(r.u32(CTL_ALARMBAR_X), 65527u);
+    QCOMPARE(r.u32(160), 65527u);
 }
 
 QTEST_MAIN(TestAlarmControls)

@@ -4,6 +4,7 @@
 // step that undoes exactly.
 #include "common/testenv.h"
 #include "editor/editorfixture.h"
+#include "controls/chart/chartitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -83,6 +84,9 @@ private slots:
     void mirrorUndoesExactly_data();
     void mirrorUndoesExactly();
     void keyNudgesAndSizeSteps();
+    void newStepClearsRedo();
+    void chartsKeepProportions_data();
+    void chartsKeepProportions();
     void tabAndEscape();
     void selectAllAndReverse();
     void pastePlacesWithFreshIds();
@@ -398,6 +402,63 @@ void TestEditingActions::keyNudgesAndSizeSteps()
     select({thin});
     key(Qt::Key_Up, Qt::ShiftModifier);
     QCOMPARE(thin->sceneBoundingRect(), QRectF(200, 200, 10, 1));
+}
+
+// A delete undone leaves it on the redo side; a nudge after it is a new step and the redo
+// side goes, so redo cannot delete everything again.
+void TestEditingActions::newStepClearsRedo()
+{
+    QGraphicsItem *a = add(rectAt({10, 10, 20, 10}));
+    add(rectAt({40, 10, 20, 10}));
+    actions->SlecetALL();
+    actions->OnDeleteItem();
+    QVERIFY(shapes().isEmpty());
+    project->undoStack->undo();
+    QCOMPARE(shapes().size(), 2);
+    QVERIFY(project->undoStack->canRedo());
+    select({a});
+    key(Qt::Key_Right);
+    QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(11, 10));
+    QVERIFY(!project->undoStack->canRedo());
+    project->undoStack->redo();
+    QCOMPARE(shapes().size(), 2);
+}
+
+void TestEditingActions::chartsKeepProportions_data()
+{
+    QTest::addColumn<int>("chartType");
+    QTest::addColumn<int>("frameForm");
+    QTest::addColumn<QSizeF>("size");
+    // A 100 x 60 chart whose bottom-right handle is dragged 40 right and 30 down.
+    QTest::newRow("meter") << 2 << 0 << QSizeF(150, 90);
+    QTest::newRow("donut") << 3 << 0 << QSizeF(150, 90);
+    QTest::newRow("round chart 1") << 0 << 1 << QSizeF(150, 90);
+    QTest::newRow("round chart 2") << 0 << 2 << QSizeF(150, 90);
+    QTest::newRow("bar chart") << 0 << 0 << QSizeF(140, 90);
+    QTest::newRow("histogram") << 0 << 3 << QSizeF(140, 90);
+}
+
+void TestEditingActions::chartsKeepProportions()
+{
+    QFETCH(int, chartType);
+    QFETCH(int, frameForm);
+    QFETCH(QSizeF, size);
+    EditorActions::installItemDialogs();
+    auto *chart = new ChartItem;
+    chart->addToGroup(new QRectItem(QRectF(100, 100, 100, 60), nullptr));
+    chart->nChartType = chartType;
+    chart->common.nFrameForm = frameForm;
+    chart->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    chart->setFlag(QGraphicsItem::ItemIsMovable, true);
+    add(chart);
+    select({chart});
+    VtlDrawTool::currentType = VtlDrawTool::Select;
+    const QPointF corner = chart->sceneBoundingRect().bottomRight();
+    drag(corner, corner + QPointF(40, 30));
+    const QRectF now = chart->sceneBoundingRect();
+    QCOMPARE(now.topLeft(), QPointF(100, 100));
+    QCOMPARE(now.size(), size);
+    QCOMPARE(project->undoStack->count(), 1);
 }
 
 void TestEditingActions::tabAndEscape()

@@ -16,6 +16,10 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "core/vtlstream.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "project/project.h"
 
 #include <QComboBox>
 #include <QDockWidget>
@@ -324,19 +328,29 @@ void TestFrame::editMenus()
 
 void TestFrame::composeWindowTitle_data()
 {
-    QTest::addColumn<QString>("title");
+    // The title names the project's file as this system writes paths, whatever the title was.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("saveAsTarget");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("screen replaced") << "VantrelStudio--D:\\p\\a.sm--Screen1" << "VantrelStudio--D:\\p\\a.sm--Screen2";
-    QTest::newRow("no .sm") << "VantrelStudio" << "VantrelStudio.sm--Screen2";
+    QTest::newRow("record's backslashes") << "D:\\p\\" << "" << "VantrelStudio--D:/p/a.sm--Screen2";
+    QTest::newRow("folder without separator") << "/p" << "" << "VantrelStudio--/p/a.sm--Screen2";
+    QTest::newRow("folder named like a file") << "/x.sm/" << "" << "VantrelStudio--/x.sm/a.sm--Screen2";
+    QTest::newRow("save-as target") << "/p/" << "/q/b.sm" << "VantrelStudio--/q/b.sm--Screen2";
+    QTest::newRow("no project name") << "" << "" << "VantrelStudio--Screen2";
 }
 
 void TestFrame::composeWindowTitle()
 {
-    QFETCH(QString, title);
+    QFETCH(QString, folder);
+    QFETCH(QString, saveAsTarget);
     QFETCH(QString, expected);
     TestEnv env;
     MainWindow w;
-    w.setWindowTitle(title);
+    w.setWindowTitle("VantrelStudio--D:\\old\\z.sm--Screen1");
+    w.project->replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    w.project->projectInfo->sProjectFolder = folder;
+    w.project->projectInfo->sProjectName = folder.isEmpty() ? QString() : QString("a");
+    w.project->saveAsTarget = saveAsTarget;
     QString result;
     w.composeWindowTitle(result, "Screen2");
     QCOMPARE(result, expected);
@@ -372,7 +386,8 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.positionLabel->text(), QString("Coordinates:"));
     QCOMPARE(w.itemNameLabel->text(), QString("Contrl Name"));
     QCOMPARE(w.languageLabel->text(), QString("Languge"));
-    QCOMPARE(w.pageMemoryLabel->text(), QString("页面内存"));
+    QCOMPARE(w.pageMemoryLabel->text(), QString("Page Memory"));
+    QCOMPARE(w.controlCountLabel->text(), QString("Controls"));
     QCOMPARE(w.ui->statusBar->currentMessage(), QString("Ready"));
     QCOMPARE(w.spacingMenu->title(), QString("Spacing"));
     QCOMPARE(w.alignMenu->actions().at(5)->text(), QString("Vertical Center"));
@@ -380,7 +395,7 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.screenActions->copyScreenDialog->windowTitle(), QString("Copy To Current Screen"));
     QCOMPARE(w.screenActions->copyScreenDialog->ui->label->text(), QString("Screen Name:"));
     QCOMPARE(w.screenActions->copyScreenDialog->ui->pushButton_ok->text(), QString("Ok"));
-    QCOMPARE(w.screenActions->copyWindowDialog->ui->label->text(), QString("Window Name："));
+    QCOMPARE(w.screenActions->copyWindowDialog->ui->label->text(), QString("Window Name:"));
     QCOMPARE(w.screenActions->copyWindowDialog->ui->pushButton_cancle->text(), QString("Cancel"));
     QCOMPARE(w.screenActions->screenDialog->windowTitle(), QString("New Screen"));
     QCOMPARE(w.screenActions->windowDialog->windowTitle(), QString("New Window"));

@@ -1,10 +1,13 @@
 #include "common/testenv.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
 
 #include <QFile>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QTextStream>
+#include <QTreeWidgetItemIterator>
 #include <QtTest>
 
 // Every picture the studio names at a resource path is there, shows something, and tells
@@ -46,6 +49,19 @@ private slots:
             sourceOfPicture.insert(bytes, source);
         }
         QVERIFY(count > 100);
+    }
+
+    // Every node of the project tree shows a picture of its own kind.
+    void everyTreeNodeHasAnIcon()
+    {
+        TestEnv env;
+        MainWindow w;
+        int nodes = 0;
+        for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it, ++nodes) {
+            const QImage image = (*it)->icon(0).pixmap(16, 16).toImage();
+            QVERIFY2(!image.isNull(), qPrintable((*it)->text(0)));
+        }
+        QVERIFY(nodes >= 17);
     }
 };
 

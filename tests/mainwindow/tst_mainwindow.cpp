@@ -169,6 +169,16 @@ void TestMainWindow::constructionState()
     QVERIFY(w.ui->action_stateon->icon().pixmap(16).isNull());   // its picture does not exist
     QVERIFY(!w.ui->btn_switch->icon().isNull());
     QCOMPARE(w.ui->action_tool->shortcut(), QKeySequence("Ctrl+B"));
+
+    // The edit menu opens with undo and redo, then a separator before cut, and ends with the
+    // macro commands.
+    const QList<QAction *> edit = w.ui->menu_E->actions();
+    const int cut = int(edit.indexOf(w.ui->action_cut));
+    QVERIFY(cut >= 3);
+    QCOMPARE(edit.at(cut - 3), w.undoAction);
+    QCOMPARE(edit.at(cut - 2), w.redoAction);
+    QVERIFY(edit.at(cut - 1)->isSeparator());
+    QCOMPARE(edit.mid(edit.size() - 2), (QList<QAction *>{w.ui->action_macro_find, w.ui->action_macro_admin}));
 }
 
 void TestMainWindow::startFilesPrepared()
@@ -191,9 +201,9 @@ void TestMainWindow::formTextsFollowLanguage()
     QVERIFY(w.ui->action_english->isChecked());
     QCOMPARE(w.ui->action_paste->text(), QString("Pase(&P)"));
     QCOMPARE(w.ui->action_paste->toolTip(), QString("Pase(P)"));
-    QCOMPARE(w.ui->action_zoonbig->text(), QString("放大"));
+    QCOMPARE(w.ui->action_zoonbig->text(), QString("Zoom In"));
     QCOMPARE(w.ui->action_zoonbig->statusTip(), QString("Zoom In"));
-    QCOMPARE(w.ui->label_19->text(), QString("数据群组"));
+    QCOMPARE(w.ui->label_19->text(), QString("Data Group"));
     QCOMPARE(w.messageDock->windowTitle(), QString("InfoOutput"));
     w.ui->action_chinese->trigger();   // the menu entry toggles its check mark first
     QCOMPARE(w.ui->action_paste->text(), QString("粘贴(&P)"));

@@ -115,7 +115,7 @@ void TestMessagePanel::doubleClickSelectsLocatedItem()
     QCOMPARE(f.w.screenActions->currentSceneIndex, 1);
     QCOMPARE(f.view.scene(), f.window);
     QVERIFY(f.onWindow->isSelected());
-    QCOMPARE(f.w.windowTitle(), QString("VantrelStudio--D:\\work\\plant.sm--pop"));
+    QCOMPARE(f.w.windowTitle(), QString("VantrelStudio--D:/work/plant.sm--pop"));
     // The title shows backslashes without rewriting the project's folder.
     QCOMPARE(f.w.project->projectInfo->sProjectFolder, QString("D:/work/"));
 
@@ -147,7 +147,7 @@ void TestMessagePanel::doubleClickEdgeCases()
     f.w.MessageOut("plain", MSG_INFO);
     f.w.MsgOutputListDoubleClicked(0, 0);
     QVERIFY(!f.onWindow->isSelected());
-    QCOMPARE(f.w.windowTitle(), QString("VantrelStudio--D:\\work\\plant.sm--main"));
+    QCOMPARE(f.w.windowTitle(), QString("VantrelStudio--D:/work/plant.sm--main"));
 
     // A located item deleted since: the scene shows, nothing is selected, no crash.
     auto *doomed = new QGraphicsRectItem(0, 0, 5, 5);

@@ -144,8 +144,13 @@ void TestProjectTree::fixedNodesInBothLanguages()
     QCOMPARE(t.clockNode->text(0), QString(" clockSetting"));
     QCOMPARE(t.cloudNode->text(0), QString(" WIFI"));
     QCOMPARE(t.initMacroNode->text(0), QString("InitMacro"));
+    // The branches the tree shows once a project is open are copies made in English here.
+    t.upDatetreeScreenItem();
+    QCOMPARE(t.screenNodeCopy->text(0), QString("Screen"));
     w.ui->action_chinese->trigger();
     QCOMPARE(t.screenNode->text(0), QString("画面"));
+    QCOMPARE(t.screenNodeCopy->text(0), QString("画面"));
+    QCOMPARE(t.windowNodeCopy->text(0), QString("窗口"));
 }
 
 void TestProjectTree::initMacroTextAtBuild()
@@ -382,7 +387,7 @@ void TestProjectTree::nextAndPrevious()
     s.OnSetTheNextScreen();
     QCOMPARE(s.currentSceneIndex, 3);
     QCOMPARE(f.view->scene(), f.scene(3));
-    QCOMPARE(f.title, QString("VantrelStudio--\\home\\p\\demo.sm--Screen3"));
+    QCOMPARE(f.title, QString("VantrelStudio--/home/p/demo.sm--Screen3"));
     QCOMPARE(f.info.sProjectFolder, QString("/home/p/"));
     s.OnSetTheNextScreen();   // only a keyboard follows
     QCOMPARE(s.currentSceneIndex, 3);
@@ -511,6 +516,15 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     list[93] = "1";
     multi->setData(66537, list);
     f.scene(1)->addItemWithZ(multi);
+    // A multi-function button whose screen change opens the screen that goes.
+    QItemGroup *multiTo2 = control("MF0008", 130);
+    list = multiTo2->data(66537).toStringList();
+    list[120] = "1";
+    list[101] = "4";
+    list[102] = "2";
+    list[94] = "Screen2";
+    multiTo2->setData(66537, list);
+    f.scene(1)->addItemWithZ(multiTo2);
     // A list too short for the reference entries is left alone.
     QItemGroup *shortList = control("SB0006", 20);
     f.scene(1)->addItemWithZ(shortList);
@@ -536,6 +550,8 @@ void TestProjectTree::renameAndRenumberScreenReferences()
     QCOMPARE(entry(to3, 48), QString("2"));
     QCOMPARE(entry(multi, 102), QString("p"));
     QCOMPARE(entry(multi, 104), QString("2"));
+    QCOMPARE(entry(multiTo2, 102), QString("0"));
+    QCOMPARE(entry(multiTo2, 94), QString("Screen0"));
     delete removed;
 }
 
@@ -789,8 +805,12 @@ void TestProjectTree::openedScreensPushUndoSteps()
         g.run();
         QVERIFY2(stack->count() == 1, g.name);
         QCOMPARE(item->sceneBoundingRect(), g.expected);
+        // The undo button follows the step.
+        QVERIFY2(w.undoAction->isEnabled(), g.name);
         stack->undo();
         QCOMPARE(item->sceneBoundingRect(), placed);
+        QVERIFY2(!w.undoAction->isEnabled(), g.name);
+        QVERIFY2(w.redoAction->isEnabled(), g.name);
     }
 }
 

@@ -144,9 +144,12 @@ void TestScreenDialogs::newScreenByFields()
     f.scene(1)->sceneNumber = "003";
     QString offered;
     int offeredNumber = -1;
+    bool pictureIcon = false;
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
         offered = field<QLineEdit>(&d, "newscreen_name_lineedit")->text();
         offeredNumber = field<QSpinBox>(&d, "spinBox")->value();
+        // The picture button has no text: its icon is all the user sees of it.
+        pictureIcon = !field<QPushButton>(&d, "newscreen_picture_pushButton")->icon().pixmap(16).isNull();
         field<QLineEdit>(&d, "newscreen_name_lineedit")->setText("Main");
         field<QSpinBox>(&d, "spinBox")->setValue(7);
         field<QPushButton>(&d, "pushButton_sure")->click();
@@ -155,6 +158,7 @@ void TestScreenDialogs::newScreenByFields()
     w.tree_newscreen();
     QCOMPARE(offered, QString("画面4"));
     QCOMPARE(offeredNumber, 1);
+    QVERIFY(pictureIcon);
     QCOMPARE(f.project.sceneList.size(), 4);
     QCOMPARE(w.currentSceneIndex, 3);
     QCOMPARE(f.project.sceneList.last()->sceneName, QString("Main"));

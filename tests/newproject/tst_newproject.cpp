@@ -12,13 +12,16 @@
 #include "newproject/qnewprodlgex.h"
 #include "newproject/qnewprojectwizard.h"
 #include "project/projectactions.h"
+#include "project/projectdialogs.h"
 
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidgetItem>
+#include <QUndoStack>
 #include <QtTest>
 
 namespace {
@@ -182,7 +185,7 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
     QVERIFY(!page.ui->HMImodel->currentText().isEmpty());
     QCOMPARE(host.p.nOrientation, 1);
     QVERIFY(QDir(env.path("Project")).exists());
-    QCOMPARE(page.ui->newpro_label_pos->text(), backslashed(env.path("Project")));
+    QCOMPARE(page.ui->newpro_label_pos->text(), env.path("Project") + "/");
     page.ui->HMImodel->setCurrentIndex(page.ui->HMImodel->findText(firstModelOf("480*272")));
     page.ui->showmodel->setCurrentIndex(1);
     page.ui->HMImodel->setCurrentIndex(page.ui->HMImodel->findText(model));
@@ -198,10 +201,10 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
 
     QNewProjectWizard::setFolderChooser([](QWidget *) { return QString(); });
     page.ui->newpro_pushButton->click();
-    QCOMPARE(page.ui->newpro_label_pos->text(), backslashed(env.path("Project")));
+    QCOMPARE(page.ui->newpro_label_pos->text(), env.path("Project") + "/");
     QNewProjectWizard::setFolderChooser([](QWidget *) { return QString("D:/work"); });
     page.ui->newpro_pushButton->click();
-    QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:\\work\\"));
+    QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
     QNewProjectWizard::setFolderChooser(nullptr);
 }
 
@@ -348,6 +351,20 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QVERIFY(w.project->saved);
     QVERIFY(!w.findChild<QAction *>("action_save")->isEnabled());
 
+    // Save as with a name typed without the suffix writes a project file the recent list shows.
+    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+        return folder + "/copy";
+    });
+    w.projectActions->saveAs();
+    ProjectDialogs::setFileChooser(nullptr);
+    QVERIFY(QFile::exists(folder + "/copy.sm"));
+    QVERIFY(!QFile::exists(folder + "/copy"));
+    QCOMPARE(w.windowTitle(), QString("VantrelStudio--%1/copy.sm").arg(folder));
+    QCOMPARE(w.recentFileActions[0]->data().toString(), folder + "/copy.sm");
+    QVERIFY(w.recentFileActions[0]->text().endsWith(folder + "/copy.sm"));
+    w.project->saveAsTarget.clear();
+    QVERIFY(w.projectActions->saveProject());
+
     w.projectActions->closeProject();
     QVERIFY(w.project->noProject);
     QCOMPARE(w.treeActions->linkNode->childCount(), 0);
@@ -416,16 +433,27 @@ void TestNewProject::newCommandAsksForTheOpenProject()
     w.projectActions->createprodlg();
     QCOMPARE(runs, 1);
     QVERIFY(boxTexts.isEmpty());
+    // The new project's title names its file as after an open.
+    QCOMPARE(w.windowTitle(), QString("VantrelStudio--%1/first.sm--画面1").arg(folder));
     w.project->saveAsTarget = env.path("elsewhere.sm");
 
-    // Unsaved: Cancel keeps the project, Ok saves it before the new one replaces it.
+    // Unsaved: Cancel keeps the project, its tabs, view and undo history; Ok saves it before
+    // the new one replaces it.
     boxAnswer = QMessageBox::Cancel;
     VtlDrawScene *kept = w.project->sceneList.first();
+    w.project->undoStack->push(new QUndoCommand("edit"));
+    const int tabs = w.screenTabs->count();
+    QVERIFY(tabs > 0);
+    const QString title = w.windowTitle();
     w.projectActions->createprodlg();
     QCOMPARE(boxTexts, QStringList("是否保存当前工程"));
     QCOMPARE(runs, 1);
     QCOMPARE(w.project->sceneList.first(), kept);
     QCOMPARE(w.project->projectInfo->sProjectName, QString("first"));
+    QCOMPARE(w.screenTabs->count(), tabs);
+    QCOMPARE(w.editView->scene(), kept);
+    QCOMPARE(w.project->undoStack->count(), 1);
+    QCOMPARE(w.windowTitle(), title);
 
     boxAnswer = QMessageBox::Ok;
     name = "second";

@@ -9,6 +9,7 @@
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
 #include "plc/actions/displayaddressuse.h"
+#include "plc/actions/finditemsdlg.h"
 #include "plc/addresstext.h"
 #include "plc/dialogs/findaddrdlg.h"
 #include "plc/dialogs/linkdialogs.h"
@@ -180,6 +181,23 @@ void TestMainWindowAddresses::rowsLeadToTheirControls()
     w.MsgOutputListDoubleClicked(1, 0);
     QCOMPARE(w.screenActions->currentSceneIndex, 1);
     QVERIFY(c2->isSelected());
+
+    // The control table lists each control with its addresses; a row leads to its control.
+    QStringList addresses;
+    QString title;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto &table = dynamic_cast<Vtl_FindItemsDlg &>(d);
+        title = table.windowTitle();
+        for (int row = 0; row < table.table()->rowCount(); ++row)
+            addresses << table.table()->item(row, 3)->text();
+        table.table()->cellDoubleClicked(0, 0);
+        return int(QDialog::Rejected);
+    });
+    w.ui->action_items_table->trigger();
+    QCOMPARE(title, QString("控件一览表"));
+    QCOMPARE(addresses, (QStringList{"LW5, LW6", "LW1"}));
+    QCOMPARE(w.screenActions->currentSceneIndex, 0);
+    QVERIFY(c1->isSelected());
 }
 
 QTEST_MAIN(TestMainWindowAddresses)

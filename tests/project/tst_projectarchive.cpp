@@ -1,6 +1,6 @@
 // The project archive, on a Project with no window: pack then unpack gives the same project
-// and pictures (the archive read back by zlib and the documented stream, not by the studio's
-// reader); no archive name writes outside its target; failures are reported, keep old files
+// and pictures (the archive read back by zlib and the archive's own field order, not by the
+// studio's reader); no archive name writes outside its target; failures are reported, keep old files
 // and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
@@ -182,7 +182,8 @@ private:
     void listenToProgress(ProjectArchiver &archiver);
     QList<int> progress;
     QStringList boxTitles;
-    int answer = QMessageBox::Ok;
+    int answer = QMessageBox::Yes;
+    QList<QStringList> boxButtons;
     TestEnv env;
 };
 
@@ -200,9 +201,11 @@ void TestProjectArchive::init()
     TestEnv::resetSeams();
     progress.clear();
     boxTitles.clear();
-    answer = QMessageBox::Ok;
+    boxButtons.clear();
+    answer = QMessageBox::Yes;
     VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
         boxTitles << r.title;
+        boxButtons << r.buttonTexts;
         return answer;
     });
     ProjectDialogs::setFileChooser({});
@@ -283,7 +286,7 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
         QCOMPARE(progress.last(), 100);
         QVERIFY(progress.mid(0, progress.size() - 1).count(100) == 0 || progress.contains(-1));
 
-        // Read back without the studio's reader: zlib, then the documented fields.
+        // Read back without the studio's reader: zlib, then the fields in the archive's order.
         const QByteArray stream = inflateArchive(readAll(env.path("out/demo.vtr")));
         QVERIFY(!stream.isEmpty());
         const ReadBack r = readStream(stream);
@@ -580,6 +583,14 @@ void TestProjectArchive::failedPackIsReportedAndRestores()
     }
 }
 
+namespace {
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+} // namespace
+
 void TestProjectArchive::dialogChecksNamesAndAsks()
 {
     struct Name { const char *path; const char *suffix; bool ok; } names[] = {
@@ -605,6 +616,7 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     dialog.form()->EditFileName->setText(env.path("new/deeper/a.vtr"));
     QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
     QCOMPARE(boxTitles, QStringList({"路径不存在"}));
+    QCOMPARE(sorted(boxButtons.value(0)), sorted({"是", "取消"}));
     QVERIFY(!QFileInfo::exists(env.path("new")));
 
     // A missing archive is named even when the project path is empty too.
@@ -676,8 +688,10 @@ void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
     dialog.form()->progressBar->setValue(0);
     dialog.form()->EditFilePath_2->setText(env.path("made/a.vtr"));
     dialog.form()->EditFileName_2->setText(env.path("here/b.sm"));
+    boxButtons.clear();
     QTest::mouseClick(dialog.form()->StartUncompress, Qt::LeftButton);
     QCOMPARE(boxTitles, QStringList({"文件已存在"}));
+    QCOMPARE(sorted(boxButtons.value(0)), sorted({"是", "取消"}));
     QCOMPARE(dialog.form()->progressBar->value(), 100);
     QCOMPARE(readAll(env.path("here/b.sm")), readAll(env.path("compile/prj.bin")));
 

@@ -44,6 +44,22 @@ QVector<uint32_t> area(int x, int y, int w, int h)
     return out;
 }
 
+// An area as the 8-bit red, green and blue bytes a screenshot of the real window gives, for
+// the Xvfb run to compare with.
+void keepPicture(const QString &keep, const QString &name, const QVector<uint32_t> &pixels)
+{
+    if (keep.isEmpty())
+        return;
+    QByteArray bytes;
+    for (uint32_t v : pixels)
+        bytes.append(char((v >> 16) & 0xFF)).append(char((v >> 8) & 0xFF)).append(char(v & 0xFF));
+    const QString folder = QDir(keep).absoluteFilePath(QStringLiteral("../expected"));
+    QDir().mkpath(folder);
+    QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".rgb"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(bytes);
+}
+
 void touch(int x, int y, bool down)
 {
     gui_pointer_state p = {x, y, uint8_t(down ? 1 : 0)};
@@ -272,7 +288,12 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     const QVector<uint32_t> after = area(r.x(), r.y(), r.width(), r.height());
     QVERIFY(before != after);
     // the lamp elsewhere reads the bit from internal memory
-    QVERIFY(area(l.x(), l.y(), l.width(), l.height()) != lampBefore);
+    const QVector<uint32_t> lampAfter = area(l.x(), l.y(), l.width(), l.height());
+    QVERIFY(lampAfter != lampBefore);
+    keepPicture(keep, QStringLiteral("switch_off"), before);
+    keepPicture(keep, QStringLiteral("switch_on"), after);
+    keepPicture(keep, QStringLiteral("lamp_off"), lampBefore);
+    keepPicture(keep, QStringLiteral("lamp_on"), lampAfter);
     // and back
     touch(r.center().x(), r.center().y(), true);
     touch(-1, -1, false);

@@ -1679,11 +1679,17 @@ SIM_TEST(message_windows_open_repaint_and_close) {
   os_advance(300);
   CHECK_EQ(rt.message.message_window_open, 0);
   CHECK_EQ(fb(62, 34 + 34 + 100), px(0x001F));
-  // The version message closes by itself after 6 s.
+  // The version message closes by itself 6 s (3000 ticks of 2 ms) after it opened.
   rt.screens.window_request[WR_VERSION] = 1;
-  os_advance(150);
+  int waited = 0;
+  while (!rt.message.message_window_open && waited < 300) {
+    os_advance(1);
+    ++waited;
+  }
   CHECK_EQ(rt.message.message_window_open, 1);
   CHECK(strcmp(rt.message.message_text, "\n2018-11-14") == 0);
-  os_advance(3100);
+  os_advance(2995);
+  CHECK_EQ(rt.message.message_window_open, 1);
+  os_advance(10);
   CHECK_EQ(rt.message.message_window_open, 0);
 }

@@ -168,6 +168,12 @@ public:
     void changeState(int state, int language) override;
     void changeStatePicture(int state, int language) override;
     QString typeName() const override;
+    // Meters, donuts and the round styles of the common chart are drawn in a square: a resize
+    // by a handle keeps their width-to-height proportion.
+    bool keepsProportions() const
+    {
+        return nChartType == 2 || nChartType == 3 || (nChartType == 0 && (common.nFrameForm == 1 || common.nFrameForm == 2));
+    }
     QVector<AddressRef> addressList() override;
     ControlPictureFacts pictureFacts() const override;
 

@@ -2,6 +2,7 @@
 // control, and the next click in the screen places it.
 #include "editor/actions/editoractions.h"
 
+#include "controls/chart/chartitem.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "dialogs/shapes/shapedialogs.h"
@@ -24,6 +25,10 @@
 void EditorActions::installItemDialogs()
 {
     ShapeDialogs::install();
+    ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
+        const auto *chart = dynamic_cast<const ChartItem *>(item);
+        return chart && chart->keepsProportions();
+    });
 }
 
 void EditorActions::setPendingControl(QItemGroup *control)

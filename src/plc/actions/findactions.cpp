@@ -7,6 +7,7 @@
 #include "items/qitemgroup.h"
 #include "plc/actions/addressusage.h"
 #include "plc/actions/displayaddressuse.h"
+#include "plc/actions/finditemsdlg.h"
 #include "plc/actions/plchost.h"
 #include "plc/dialogs/findaddrdlg.h"
 #include "project/project.h"
@@ -134,7 +135,11 @@ void FindActions::OnDisplayAddrUseDlg()
     VtlDialogs::execDialog(dialog);
 }
 
-void FindActions::OnFindItemsDlg() {}
+void FindActions::OnFindItemsDlg()
+{
+    Vtl_FindItemsDlg dialog(project, *this, host.dialogParent());
+    VtlDialogs::execDialog(dialog);
+}
 
 bool FindActions::jumpToTarget(const MsgOutPut *target)
 {

@@ -50,6 +50,19 @@ void copy_frame(shell_window &s) {
   SDL_RenderPresent(s.renderer);
 }
 
+// Texture, renderer (with its GL context) and window go in reverse order of making, each
+// while what it draws on still exists, before SDL closes the display: an X error on the
+// way out makes Xlib end the program with 1, which a normal close must not.
+void close_window(shell_window &s) {
+  if (s.texture) SDL_DestroyTexture(s.texture);
+  if (s.renderer) SDL_DestroyRenderer(s.renderer);
+  if (s.window) SDL_DestroyWindow(s.window);
+  s.texture = nullptr;
+  s.renderer = nullptr;
+  s.window = nullptr;
+  SDL_Quit();
+}
+
 void error_box() {
   fprintf(stderr, "ErrorTitle: There's an Error (%s)\n", SDL_GetError());
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "ErrorTitle", "There's an Error", nullptr);
@@ -86,7 +99,7 @@ int shell_main(const sim_model *model) {
     s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, s.W, s.W);
   if (!s.window || !s.renderer || !s.texture) {
     error_box();
-    SDL_Quit();
+    close_window(s);
     return 1;
   }
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
@@ -124,7 +137,7 @@ int shell_main(const sim_model *model) {
       case SDL_QUIT:
         // Nothing is saved: the runtime keeps everything in memory.
         debug_printf("WM_DESTROY\r\n");
-        SDL_Quit();
+        close_window(s);
         _exit(0);
     }
   }
