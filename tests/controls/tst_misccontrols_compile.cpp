@@ -175,16 +175,26 @@ void TstMiscControlsCompile::backgroundControlsWriteNoRecord()
 void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()
 {
     CompileFixture f;
-    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    // The compile writes into a fresh folder: a control of the screen before plants the
+    // obstacle while the compile runs, so that the flow block's record is the one refused.
+    struct Obstacle : FakeControl
+    {
+        using FakeControl::FakeControl;
+        QString target;
+        void compileItem(int, int *, int) override { QDir().mkpath(target); }
+    };
+    auto *obstacle = new Obstacle(12, QRectF(0, 0, 10, 10), Qt::red);
+    obstacle->target = f.file(QStringLiteral("ControlPara.dat"));
+    f.addScene(QStringLiteral("画面1"))->addItem(obstacle);
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面2"));
     auto *flow = new FlowBlockItem;
     auto *seed = new QRectItem(QRectF(10, 10, 30, 10), nullptr);
     seed->setName(QStringLiteral("Flow0"));
     flow->addToGroup(seed);
     scene->addItem(flow);
-    // ControlPara.dat cannot be opened for writing: a folder stands in its place.
-    QDir().mkpath(f.file(QStringLiteral("ControlPara.dat")));
     QVERIFY(f.compile());
     QVERIFY(!f.succeeded());
+    QVERIFY2(f.rows().join('\n').contains(QStringLiteral("画面2的控件")), qPrintable(f.rows().join('\n')));
     QVERIFY2(f.rows().join('\n').contains(QStringLiteral("记录未能写入")), qPrintable(f.rows().join('\n')));
 }
 

@@ -432,7 +432,7 @@ void TestOperationPages::englishFormsShowTheirTwins()
     Monitorwidget monitor(f.project);
     QCOMPARE(textOf(monitor, "group_word"), QStringLiteral("Polymorphic Monitoring"));
     WordWidget word(f.project);
-    QCOMPARE(textOf(word, "label"), QStringLiteral("Word Addr："));
+    QCOMPARE(textOf(word, "label"), QStringLiteral("Word Addr:"));
     QCOMPARE(child<QComboBox>(word, "comboBox_operateType")->itemText(5), QStringLiteral("递增绕回"));
     FunctionWdiget function(f.project);
     QCOMPARE(child<QComboBox>(function, "combo_Funciton")->itemText(0), QStringLiteral("Background Light Switch"));

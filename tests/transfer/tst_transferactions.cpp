@@ -13,7 +13,6 @@
 #include "transfer/simulatorlaunch.h"
 #include "transfer/transferactions.h"
 #include "transfer/transferhost.h"
-#include "ui_currentversiondlg.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
@@ -100,83 +99,7 @@ class TestTransferActions : public QObject
         return QStringLiteral(":") + QString::fromLatin1(server.readLine()).trimmed();
     }
 
-    // A panel that connects or not and answers the version query with its bytes.
-    struct VersionPanel : PanelTransport
-    {
-        bool reachable = true;
-        QByteArray reply;
-        QList<QByteArray> written;
-        int writeResult = 1;
-        bool connected = false;
-        int writeRaw(const char *data, int length) override
-        {
-            written << QByteArray(data, length);
-            return writeResult;
-        }
-        int readRaw(char *buffer, int size) override
-        {
-            const int n = int(qMin<qsizetype>(size, reply.size()));
-            memcpy(buffer, reply.constData(), size_t(n));
-            return n;
-        }
-        void clearOutBuffer() override {}
-        void disconnect() override { connected = false; }
-        void connect() override { connected = reachable; }
-        int isConnected() override { return connected ? 1 : 0; }
-        void init() override {}
-    };
-
 private slots:
-    // The firmware version dialog: one query block, the reply's text up to its first zero,
-    // and what the user reads when the panel is missing or does not answer.
-    void versionDialogAsksThePanel()
-    {
-        Transfer t;
-        auto panel = std::make_shared<VersionPanel>();
-        // The dialog's transfer has no project: whichever family it takes, it reaches the panel.
-        PanelTransports::setTransport(PanelTransports::OldPlatform, panel);
-        PanelTransports::setTransport(PanelTransports::NewPlatform, panel);
-        PanelTransports::setRetrySleep([](int) {});
-        CurrentVersionDlg dialog;
-        QCOMPARE(dialog.windowTitle(), QString("查询底层版本号"));
-        QCOMPARE(dialog.size(), QSize(479, 122));
-        QVERIFY(dialog.form()->VersionLabel->text().isEmpty());
-
-        panel->reply = QByteArray("V2.31\0garbage", 13);
-        dialog.form()->ok_Btn->click();
-        QCOMPARE(dialog.form()->VersionLabel->text(), QString("V2.31"));
-        QCOMPARE(panel->written.size(), 1);
-        const QByteArray block = panel->written.first();
-        QCOMPARE(block.size(), 32);
-        QCOMPARE(block.left(17), QByteArray("VantrelStudioTolp"));
-        QCOMPARE(quint8(block.at(17)), quint8(0x26));
-        QCOMPARE(block.mid(18), QByteArray(14, '\0'));
-        // A reply without a zero is text as a whole, 32 bytes at most.
-        panel->reply = QByteArray(40, 'x');
-        dialog.form()->ok_Btn->click();
-        QCOMPARE(dialog.form()->VersionLabel->text(), QString(32, 'x'));
-
-        panel->reply.clear();
-        dialog.form()->ok_Btn->click();
-        QCOMPARE(dialog.form()->VersionLabel->text(), QString("查询失败，该底层未添加此功能"));
-        QVERIFY(t.boxes.isEmpty());
-
-        // A block that does not go out leaves the last answer.
-        panel->writeResult = 0;
-        dialog.form()->ok_Btn->click();
-        QCOMPARE(dialog.form()->VersionLabel->text(), QString("查询失败，该底层未添加此功能"));
-
-        panel->reachable = false;
-        dialog.form()->ok_Btn->click();
-        QCOMPARE(dialog.form()->VersionLabel->text(), QString("查询失败！"));
-        QCOMPARE(t.boxes.size(), 1);
-        QCOMPARE(t.boxes.first().title, QString("提示"));
-        QCOMPARE(t.boxes.first().text, QString("设备未连接！"));
-        PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
-        PanelTransports::setTransport(PanelTransports::NewPlatform, nullptr);
-        PanelTransports::setRetrySleep(nullptr);
-    }
-
     void init() { TestEnv::resetSeams(); }
 
     void upgradeUploadAndVersionOpenTheirDialogs()

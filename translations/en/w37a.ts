@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>字地址： </source>
-        <translation>Word Addr：</translation>
+        <translation>Word Addr:</translation>
     </message>
     <message>
         <source>数据类型：</source>

@@ -152,11 +152,11 @@
     </message>
     <message>
         <source>末端箭头：</source>
-        <translation>End Arrow：</translation>
+        <translation>End Arrow:</translation>
     </message>
     <message>
         <source>端点形状：</source>
-        <translation>End shape：</translation>
+        <translation>End shape:</translation>
     </message>
     <message>
         <source>无形状</source>

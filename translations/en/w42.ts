@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>位    号：</source>
-        <translation>Bit：</translation>
+        <translation>Bit:</translation>
     </message>
     <message>
         <source>报警消息：</source>
@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>读取触发地址：</source>
-        <translation>读取触发地址：</translation>
+        <translation>Read trigger address:</translation>
     </message>
 </context>
 <context>
@@ -438,11 +438,11 @@
     </message>
     <message>
         <source>Address the trigger：addr = %1</source>
-        <translation>Address the trigger：addr = %1</translation>
+        <translation>Address the trigger: addr = %1</translation>
     </message>
     <message>
         <source>地址触发：地址 = %1</source>
-        <translation>Address the trigger：addr = %1</translation>
+        <translation>Address the trigger: addr = %1</translation>
     </message>
     <message>
         <source>Time to trigger: frequency = %1sec</source>
@@ -640,9 +640,9 @@
         <source>备注：单位是字节，所需内存 = （20 + 取样长度 * 2）* 取样总数
       20是存储的时间和日期(年月日时分秒)
       型号为7.0寸的触摸屏：数据采集内存总数不能超过512kbyte</source>
-        <translation>备注：单位是字节，所需内存 = （20 + 取样长度 * 2）* 取样总数
-      20是存储的时间和日期(年月日时分秒)
-      型号为7.0寸的触摸屏：数据采集内存总数不能超过512kbyte</translation>
+        <translation>Note: in bytes, memory needed = (20 + sample length * 2) * sample count
+      20 holds the stored date and time (year month day hour minute second)
+      7.0-inch panels: the data collection memory must not exceed 512 kbyte</translation>
     </message>
     <message>
         <source>取样地址：</source>
@@ -786,7 +786,7 @@
     </message>
     <message>
         <source>数据长度越界</source>
-        <translation>数据长度越界</translation>
+        <translation>Data length out of range</translation>
     </message>
     <message>
         <source>Data collection name cannot be empty</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Recipe‘%1 have existed。</source>
-        <translation>Recipe‘%1 have existed。</translation>
+        <translation>Recipe '%1' already exists.</translation>
     </message>
     <message>
         <source>配方‘%1’已经存在。</source>
-        <translation>Recipe‘%1 have existed。</translation>
+        <translation>Recipe '%1' already exists.</translation>
     </message>
     <message>
         <source>名称:</source>
@@ -988,7 +988,7 @@
     </message>
     <message>
         <source>描述:</source>
-        <translation>描述:</translation>
+        <translation>Description:</translation>
     </message>
     <message>
         <source>配方长度:</source>
@@ -996,11 +996,11 @@
     </message>
     <message>
         <source>配方总数:</source>
-        <translation>配方总数:</translation>
+        <translation>Recipe count:</translation>
     </message>
     <message>
         <source>数据类型:</source>
-        <translation>数据类型:</translation>
+        <translation>Data type:</translation>
     </message>
     <message>
         <source>是否写配方到PLC:</source>
@@ -1008,7 +1008,7 @@
     </message>
     <message>
         <source>写入地址:</source>
-        <translation>写入地址:</translation>
+        <translation>Write address:</translation>
     </message>
     <message>
         <source>是否从PLC中读配方:</source>
@@ -1020,7 +1020,7 @@
     </message>
     <message>
         <source>读取地址:</source>
-        <translation>读取地址:</translation>
+        <translation>Read address:</translation>
     </message>
     <message>
         <source>Recipe export failed: %1</source>
