@@ -3,6 +3,7 @@
 // draw-line", rendered from its SVG), a pictogram of ours for the panel controls the theme
 // has no picture for ("draw:switch"), a fill pattern ("pattern:15"), a line type
 // ("linetype:2"), an end arrow ("arrow:1") or the splash picture.
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -613,6 +614,84 @@ int sizeOf(const QString &resourcePath, const QString &suffix)
     return 32;
 }
 
+bool render(const QString &source, const QString &resourcePath, int size, QImage *out)
+{
+    QImage &image = *out;
+    bool ok = false;
+    if (source == QLatin1String("splash")) {
+        image = drawSplash();
+        ok = true;
+    } else if (source.startsWith(QLatin1String("breeze:"))) {
+        ok = drawTheme(source.mid(7), size, &image);
+    } else if (source.startsWith(QLatin1String("draw:"))) {
+        ok = drawPictogram(source.mid(5), size, &image);
+    } else if (source.startsWith(QLatin1String("linetype:"))) {
+        ok = drawLineType(source.mid(9).toInt(), size, &image);
+    } else if (source.startsWith(QLatin1String("arrow:"))) {
+        ok = drawArrow(source.mid(6).toInt(), size, &image);
+    } else if (source.startsWith(QLatin1String("pattern:"))) {
+        ok = drawPattern(source.mid(8).toInt(), size, &image);
+    } else {
+        fprintf(stderr, "icongen: %s has no source\n", qPrintable(resourcePath));
+    }
+    return ok;
+}
+
+void putLe(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xFF));
+}
+
+// An icon file of several pictures, each stored as PNG data (which icon readers accept).
+bool writeIcon(const QString &path, const QList<QImage> &images)
+{
+    QList<QByteArray> pngs;
+    for (const QImage &image : images) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!image.save(&buffer, "png"))
+            return false;
+        pngs.append(png);
+    }
+    QByteArray out;
+    putLe(out, 0, 2);
+    putLe(out, 1, 2);
+    putLe(out, quint32(images.size()), 2);
+    quint32 offset = 6 + 16 * quint32(images.size());
+    for (int i = 0; i < images.size(); ++i) {
+        putLe(out, quint32(images[i].width() & 0xFF), 1);
+        putLe(out, quint32(images[i].height() & 0xFF), 1);
+        putLe(out, 0, 2);
+        putLe(out, 1, 2);
+        putLe(out, 32, 2);
+        putLe(out, quint32(pngs[i].size()), 4);
+        putLe(out, offset, 4);
+        offset += quint32(pngs[i].size());
+    }
+    for (const QByteArray &png : pngs)
+        out.append(png);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.flush();
+}
+
+bool writePicture(const QString &file, const QString &suffix, const QImage &image)
+{
+    // Qt writes no GIF: such pictures hold PNG data, which readers detect by content.
+    QByteArray format = suffix.toLatin1();
+    if (suffix == QLatin1String("jpg"))
+        format = "jpeg";
+    else if (suffix == QLatin1String("gif"))
+        format = "png";
+    QImageWriter writer(file, format);
+    if (!writer.write(image)) {
+        fprintf(stderr, "icongen: cannot write %s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -641,37 +720,42 @@ int main(int argc, char **argv)
         const QString file = out.filePath(relative);
         QDir().mkpath(QFileInfo(file).absolutePath());
         const QString suffix = QFileInfo(relative).suffix().toLower();
-        const int size = sizeOf(resourcePath, suffix);
-        QImage image;
-        bool ok = false;
-        if (source == QLatin1String("splash")) {
-            image = drawSplash();
-            ok = true;
-        } else if (source.startsWith(QLatin1String("breeze:"))) {
-            ok = drawTheme(source.mid(7), size, &image);
-        } else if (source.startsWith(QLatin1String("draw:"))) {
-            ok = drawPictogram(source.mid(5), size, &image);
-        } else if (source.startsWith(QLatin1String("linetype:"))) {
-            ok = drawLineType(source.mid(9).toInt(), size, &image);
-        } else if (source.startsWith(QLatin1String("arrow:"))) {
-            ok = drawArrow(source.mid(6).toInt(), size, &image);
-        } else if (source.startsWith(QLatin1String("pattern:"))) {
-            ok = drawPattern(source.mid(8).toInt(), size, &image);
-        } else {
-            fprintf(stderr, "icongen: %s has no source\n", qPrintable(resourcePath));
+        // A third column names the size where a toolbar needs another than the folder's.
+        const int size = fields.size() > 2 ? fields.value(2).trimmed().toInt() : sizeOf(resourcePath, suffix);
+        if (suffix == QLatin1String("ico")) {
+            // Every size a toolbar or a high-density screen asks for, the named size first:
+            // a plain QPixmap of the path reads the first picture, a QIcon picks among all.
+            QList<QImage> images;
+            QList<int> sizes{size};
+            for (int s : {16, 24, 32, 48, 64})
+                if (s != size)
+                    sizes.append(s);
+            for (int s : sizes) {
+                QImage image;
+                if (!render(source, resourcePath, s, &image))
+                    return 1;
+                images.append(image);
+            }
+            if (!writeIcon(file, images)) {
+                fprintf(stderr, "icongen: cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+            continue;
         }
-        if (!ok)
-            return 1;
-        // Qt writes no GIF: such pictures hold PNG data, which readers detect by content.
-        QByteArray format = suffix.toLatin1();
-        if (suffix == QLatin1String("jpg"))
-            format = "jpeg";
-        else if (suffix == QLatin1String("gif"))
-            format = "png";
-        QImageWriter writer(file, format);
-        if (!writer.write(image)) {
-            fprintf(stderr, "icongen: cannot write %s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
-            return 1;
+        // Other pictures get a sibling of twice the size, which QIcon takes on screens of
+        // double density.
+        const bool twin = source != QLatin1String("splash");
+        for (int scale : {1, 2}) {
+            if (scale == 2 && !twin)
+                break;
+            const QString target = scale == 1 ? file
+                                              : QFileInfo(file).path() + QLatin1Char('/') + QFileInfo(file).completeBaseName()
+                                                    + QLatin1String("@2x.") + QFileInfo(file).suffix();
+            QImage image;
+            if (!render(source, resourcePath, size * scale, &image))
+                return 1;
+            if (!writePicture(target, suffix, image))
+                return 1;
         }
     }
     return 0;

@@ -19,6 +19,7 @@
 #include "core/vtldialogs.h"
 #include "dialogs/settings/settingsdialogs.h"
 #include "mainwindow/helptopic.h"
+#include "editor/vtldrawscene.h"
 
 #include <QCloseEvent>
 #include <QDebug>

@@ -14,6 +14,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
 #include "project/projecttitle.h"
+#include "project/scenestream.h"
 #include "transfer/currentversiondlg.h"
 
 #include <QComboBox>
@@ -411,9 +412,7 @@ void MainWindow::createAlignMenus()
 
 void MainWindow::readLibraryScene(QDataStream &in, VtlDrawScene *scene)
 {
-    // The library form of the scene stream comes with the project files.
-    Q_UNUSED(in)
-    Q_UNUSED(scene)
+    SceneStream::readLibraryScene(in, scene);
 }
 
 void MainWindow::loadLibraryScenes()
@@ -442,11 +441,7 @@ void MainWindow::loadLibraryScenes()
         scene->bCtrlDragCopy = false;
         scene->setSceneRect(0, 0, 618, 1000);
         libraryScenes.append(scene);
-        for (QGraphicsItem *item : scene->items()) {
-            item->setFlag(QGraphicsItem::ItemIsMovable, false);
-            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-            item->setSelected(false);
-        }
+        EditorActions::prepareLibraryScene(scene);
     }
     file.close();
 }

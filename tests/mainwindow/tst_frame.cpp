@@ -64,6 +64,7 @@ private slots:
     void treeNodesRenamed();
     void aboutDialog();
     void damagedShapeLibraryCount();
+    void shapeLibraryLoadedForPicking();
 };
 
 void TestFrame::toolbarsAndStatusBar()
@@ -513,6 +514,27 @@ void TestFrame::damagedShapeLibraryCount()
         MainWindow w;
         QVERIFY(w.libraryScenes.size() <= (extra + 1) / 4);
     }
+}
+
+void TestFrame::shapeLibraryLoadedForPicking()
+{
+    // The built-in library's pages are read whole; their shapes can be picked but not moved,
+    // and the window goes with them.
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("android_new.nb"));
+    auto *w = new MainWindow;
+    QVERIFY(!w->libraryScenes.isEmpty());
+    int shapes = 0;
+    for (VtlDrawScene *scene : w->libraryScenes) {
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            QVERIFY(!(item->flags() & QGraphicsItem::ItemIsMovable));
+            QVERIFY(item->flags() & QGraphicsItem::ItemIsSelectable);
+            QVERIFY(!item->isSelected());
+            ++shapes;
+        }
+    }
+    QVERIFY(shapes > 0);
+    delete w;
 }
 
 QTEST_MAIN(TestFrame)

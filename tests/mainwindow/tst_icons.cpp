@@ -7,6 +7,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QTextStream>
+#include <QToolBar>
+#include <QAbstractButton>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
@@ -49,6 +51,60 @@ private slots:
             sourceOfPicture.insert(bytes, source);
         }
         QVERIFY(count > 100);
+    }
+
+    // Each toolbar and the toolbox show their icons at one size: none stays smaller than its
+    // bar or is scaled up from a small picture.
+    void everyBarShowsItsIconsAtOneSize()
+    {
+        TestEnv env;
+        MainWindow w;
+        auto check = [](const QIcon &icon, const QSize &size, const QString &where) {
+            if (icon.isNull() || (icon.availableSizes().contains(size) && icon.pixmap(size).size() == size))
+                return true;
+            qWarning("%s: no %dx%d picture", qPrintable(where), size.width(), size.height());
+            return false;
+        };
+        int shown = 0;
+        for (QToolBar *bar : w.findChildren<QToolBar *>()) {
+            for (QAction *action : bar->actions()) {
+                QVERIFY(check(action->icon(), bar->iconSize(), bar->objectName() + "/" + action->objectName()));
+                shown += !action->icon().isNull();
+            }
+        }
+        for (QAbstractButton *button : w.findChildren<QAbstractButton *>()) {
+            if (button->parent() && button->parent()->objectName() == "groupBox_2") {
+                QVERIFY(check(button->icon(), button->iconSize(), button->objectName()));
+                ++shown;
+            }
+        }
+        QVERIFY(shown > 60);
+    }
+
+    // On a screen of double density every icon has a picture of twice its size: an icon file
+    // holds every size, another picture has its "@2x" twin, which QIcon then takes.
+    void everyIconHasADoubleSize()
+    {
+        QFile table(TestEnv::sourceDir() + "/resources/mainwindow_icons.txt");
+        QVERIFY(table.open(QIODevice::ReadOnly | QIODevice::Text));
+        QTextStream in(&table);
+        while (!in.atEnd()) {
+            const QStringList fields = in.readLine().split('\t');
+            const QString path = fields.value(0).trimmed();
+            if (!path.startsWith(":/") || fields.value(1).trimmed() == "splash")
+                continue;
+            const QSize size = QImage(path).size();
+            QVERIFY2(!size.isEmpty(), qPrintable(path));
+            if (path.endsWith(".ico")) {
+                const QList<QSize> sizes = QIcon(path).availableSizes();
+                for (int side : {16, 24, 32, 48, 64})
+                    QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(path));
+            } else {
+                const int dot = path.lastIndexOf('.');
+                const QString twin = path.left(dot) + "@2x" + path.mid(dot);
+                QVERIFY2(QImage(twin).size() == size * 2, qPrintable(twin));
+            }
+        }
     }
 
     // Every node of the project tree shows a picture of its own kind.

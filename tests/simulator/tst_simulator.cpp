@@ -350,7 +350,8 @@ SIM_TEST(latin_glyphs_fit_their_cells) {
     const gui_font *font;
     int w, h;
   } fonts[] = {{&font_file12, 6, 12}, {&font_file16, 8, 16}, {&font_file24, 12, 24}, {&font_file48, 24, 48},
-               {&gui_font_ascii16, 8, 16}, {&gui_font_ascii24, 12, 24}};
+               {&gui_font_ascii16, 8, 16}, {&gui_font_ascii24, 12, 24}, {&gui_font_ascii33, 16, 33},
+               {&gui_font_ascii40, 20, 40}};
   const char text[] = "Warm MW 100% @m";
   for (const row &f : fonts) {
     draw_white_on_black(f.font, text);
@@ -361,6 +362,29 @@ SIM_TEST(latin_glyphs_fit_their_cells) {
       CHECK(stems >= 3);
     }
     CHECK(most_stems(6 * f.w, 0, f.w, f.h) >= 2);  // the second stem of "M" survives too
+  }
+}
+
+SIM_TEST(display_fonts_have_the_height_of_their_size_code) {
+  // Each size code of the number and ASCII displays draws in a font of that height; the kit
+  // holds every one of them, so none stands in for another.
+  use_real_font();
+  kit_only();
+  struct row {
+    int code, set, height;
+    const char *sample;
+  } rows[] = {{0, 0, 16, "8"},  {1, 0, 24, "8"},  {2, 0, 32, "8"},  {3, 1, 40, "8"},  {4, 0, 48, "8"},
+              {5, 1, 64, "8"},  {6, 0, 95, "8"},  {6, 1, 96, "8"},  {9, 0, 32, "8"},  {0, 2, 16, "A"},
+              {1, 2, 24, "A"},  {2, 2, 33, "A"},  {3, 2, 40, "A"},  {-1, 2, 33, "A"}};
+  for (const row &r : rows) {
+    const gui_font *f = number_font(r.code, r.set);
+    CHECK_EQ(f->ysize * f->ymag, r.height);
+    draw_white_on_black(f, r.sample);
+    int inked = 0;
+    for (int y = 0; y < r.height; ++y)
+      for (int x = 0; x < r.height; ++x) inked += fb(x, y) != px(0x0000);
+    if (inked < r.height) fprintf(stderr, "  code %d set %d: %d pixels\n", r.code, r.set, inked);
+    CHECK(inked >= r.height);
   }
 }
 
@@ -1671,6 +1695,16 @@ SIM_TEST(message_windows_open_repaint_and_close) {
   CHECK_EQ(r.x0, 60);
   CHECK_EQ(r.y0, 34);
   CHECK_EQ(fb(62, 34 + 34 + 100), px(0xFFFF));  // the white client area
+  // "Message Show" is centred in the title bar.
+  int left = 420, right = 60;
+  for (int y = 34; y < 34 + 34; ++y)
+    for (int x = 60; x < 420; ++x)
+      if (fb(x, y) == px(0xFFFF)) {
+        left = x < left ? x : left;
+        right = x > right ? x : right;
+      }
+  CHECK(left < right);
+  CHECK(abs((left + right) / 2 - 240) <= 6);
   gui_handle same = rt.message.message_window;
   message_window_show();  // shown again: the same window, repainted
   CHECK_EQ(rt.message.message_window, same);

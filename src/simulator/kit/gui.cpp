@@ -368,11 +368,17 @@ bool pop_pointer(gui_pointer_state *st) {
 // Fonts of the kit.
 const gui_font gui_font_ascii16 = {mono_disp_char, mono_advance, 16, 16, 1, 1, &gui_data_ascii16};
 const gui_font gui_font_ascii24 = {mono_disp_char, mono_advance, 24, 24, 1, 1, &gui_data_ascii24};
+const gui_font gui_font_ascii33 = {mono_disp_char, mono_advance, 33, 33, 1, 1, &gui_data_ascii33};
+const gui_font gui_font_ascii40 = {mono_disp_char, mono_advance, 40, 40, 1, 1, &gui_data_ascii40};
 const gui_font gui_font_digits10 = {mono_disp_char, mono_advance, 10, 10, 1, 1, &gui_data_digits10};
 const gui_font gui_font_digits16 = {mono_disp_char, mono_advance, 16, 16, 1, 1, &gui_data_digits16};
+const gui_font gui_font_digits24 = {mono_disp_char, mono_advance, 24, 24, 1, 1, &gui_data_digits24};
 const gui_font gui_font_digits32 = {mono_disp_char, mono_advance, 32, 32, 1, 1, &gui_data_digits32};
 const gui_font gui_font_digits40 = {mono_disp_char, mono_advance, 40, 40, 1, 1, &gui_data_digits40};
 const gui_font gui_font_digits48 = {mono_disp_char, mono_advance, 48, 48, 1, 1, &gui_data_digits48};
+const gui_font gui_font_digits64 = {mono_disp_char, mono_advance, 64, 64, 1, 1, &gui_data_digits64};
+const gui_font gui_font_digits95 = {mono_disp_char, mono_advance, 95, 95, 1, 1, &gui_data_digits95};
+const gui_font gui_font_digits96 = {mono_disp_char, mono_advance, 96, 96, 1, 1, &gui_data_digits96};
 
 void gui_set_driver(const gui_driver *driver) { S.driver = driver; }
 const gui_driver *gui_get_driver(void) { return S.driver; }

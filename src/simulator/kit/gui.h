@@ -184,15 +184,21 @@ void gui_disp_string_hcenter_at(const char *s, int x, int y);
 void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align);
 int gui_get_string_width(const char *s);
 int gui_get_font_ysize(void);
-// Built-in fonts: ASCII 16 and 24 pixels high, digits-only fonts ("+" to "9"; the
+// Built-in fonts: ASCII 16, 24, 33 and 40 pixels high, digits-only fonts ("+" to "9"; the
 // 10-pixel one "-" to ":").
 extern const gui_font gui_font_ascii16;
 extern const gui_font gui_font_ascii24;
+extern const gui_font gui_font_ascii33;
+extern const gui_font gui_font_ascii40;
 extern const gui_font gui_font_digits10;
 extern const gui_font gui_font_digits16;
+extern const gui_font gui_font_digits24;
 extern const gui_font gui_font_digits32;
 extern const gui_font gui_font_digits40;
 extern const gui_font gui_font_digits48;
+extern const gui_font gui_font_digits64;
+extern const gui_font gui_font_digits95;
+extern const gui_font gui_font_digits96;
 
 // Pointer input. The shell calls the store from its own thread.
 void gui_store_pointer(const gui_pointer_state *state);
@@ -260,6 +266,8 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
                             gui_callback client_cb, int title_height, int close_button);
 gui_handle gui_frame_get_client(gui_handle frame);
 void gui_frame_set_title(gui_handle frame, const char *title);
+void gui_frame_set_title_font(gui_handle frame, const gui_font *font);
+void gui_frame_set_title_align(gui_handle frame, int align);  // GUI_TA_* flags
 
 // Drop-down list: a closed field showing the selection; a touch opens the item list below it
 // (or above), a touch on an item selects it and closes the list.

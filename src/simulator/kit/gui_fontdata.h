@@ -14,8 +14,14 @@ struct gui_mono_font_data {
 
 extern const gui_mono_font_data gui_data_ascii16;
 extern const gui_mono_font_data gui_data_ascii24;
+extern const gui_mono_font_data gui_data_ascii33;
+extern const gui_mono_font_data gui_data_ascii40;
 extern const gui_mono_font_data gui_data_digits10;
 extern const gui_mono_font_data gui_data_digits16;
+extern const gui_mono_font_data gui_data_digits24;
 extern const gui_mono_font_data gui_data_digits32;
 extern const gui_mono_font_data gui_data_digits40;
 extern const gui_mono_font_data gui_data_digits48;
+extern const gui_mono_font_data gui_data_digits64;
+extern const gui_mono_font_data gui_data_digits95;
+extern const gui_mono_font_data gui_data_digits96;

@@ -25,6 +25,8 @@ struct frame_state {
   int used;
   char title[kTextMax];
   int title_height;
+  const gui_font *title_font;  // null: the font current when painting
+  int title_align;
   gui_handle client;
   gui_handle close;
 };
@@ -134,10 +136,13 @@ void frame_cb(gui_message *m) {
       if (f.title_height <= 0) break;
       gui_set_color(0x8B4513);
       gui_fill_rect(r.x0, r.y0, r.x1, r.y0 + f.title_height - 1);
-      gui_rect t = {r.x0 + 3, r.y0, r.x1 - f.title_height, r.y0 + f.title_height - 1};
+      gui_rect t = {r.x0 + 3, r.y0, f.close ? r.x1 - f.title_height : r.x1 - 3, r.y0 + f.title_height - 1};
       gui_set_color(GUI_WHITE);
       int mode = gui_set_draw_mode(GUI_DM_TRANS);
-      gui_disp_string_in_rect(f.title, &t, GUI_TA_LEFT | GUI_TA_VCENTER);
+      const gui_font *font = gui_get_font();
+      if (f.title_font) gui_set_font(f.title_font);
+      gui_disp_string_in_rect(f.title, &t, f.title_align);
+      gui_set_font(font);
       gui_set_draw_mode(mode);
       break;
     }
@@ -315,6 +320,7 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
   memset(&s, 0, sizeof s);
   s.used = 1;
   s.title_height = title_height < 0 ? 0 : title_height;
+  s.title_align = GUI_TA_LEFT | GUI_TA_VCENTER;
   copy_text(s.title, title, kTextMax);
   s.client = gui_win_create(0, s.title_height, w, h - s.title_height, f, GUI_WF_SHOW, client_cb);
   if (close_button && s.title_height > 0) {
@@ -331,6 +337,20 @@ void gui_frame_set_title(gui_handle frame, const char *title) {
   gui_lock_guard g;
   if (!valid(frame)) return;
   copy_text(frames[frame].title, title, kTextMax);
+  gui_win_invalidate(frame);
+}
+
+void gui_frame_set_title_font(gui_handle frame, const gui_font *font) {
+  gui_lock_guard g;
+  if (!valid(frame)) return;
+  frames[frame].title_font = font;
+  gui_win_invalidate(frame);
+}
+
+void gui_frame_set_title_align(gui_handle frame, int align) {
+  gui_lock_guard g;
+  if (!valid(frame)) return;
+  frames[frame].title_align = align;
   gui_win_invalidate(frame);
 }
 

@@ -27,5 +27,8 @@ extern const gui_font font_file12, font_file16, font_file24, font_file32, font_f
     font_file96, font_file192;
 void set_font_by_size(int size);
 void set_number_font_by_size(int size);
+// The display controls' fonts by size code: the digit sets 0 and 1, 2 the ASCII fonts.
+const gui_font *number_font(int code, int set);
+const gui_font *text_font(int code, int file_fonts);
 uint32_t lcd_color_to_pixel(uint16_t index);
 uint16_t lcd_pixel_to_color(uint32_t pixel);

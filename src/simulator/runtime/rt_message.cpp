@@ -21,7 +21,7 @@ struct message_geometry {
 const message_geometry kGeometry[] = {
     {35, {40, 30, 240, 180}, {30, 40, 180, 160}, &gui_font_ascii24, &gui_font_ascii16, &gui_font_ascii16, 24},
     {43, {60, 34, 360, 204}, {34, 60, 204, 240}, &gui_font_ascii24, &gui_font_ascii24, &gui_font_ascii16, 24},
-    {70, {100, 60, 600, 360}, {60, 100, 360, 400}, &gui_font_digits32, &gui_font_digits40, &gui_font_ascii16, 40},
+    {70, {100, 60, 600, 360}, {60, 100, 360, 400}, &gui_font_ascii33, &gui_font_ascii40, &gui_font_ascii16, 40},
 };
 
 const message_geometry &geometry() {
@@ -29,13 +29,6 @@ const message_geometry &geometry() {
   for (const message_geometry &g : kGeometry)
     if (g.size_code == code) return g;
   return kGeometry[1];
-}
-
-// The 7-inch fonts of the message window are the kit's larger ones; its digits-only fonts
-// hold no letters, so the ASCII font of the same family stands in where text needs them.
-const gui_font *text_font(const gui_font *f) {
-  if (f == &gui_font_digits32 || f == &gui_font_digits40) return &gui_font_ascii24;
-  return f;
 }
 
 void message_window_callback(gui_message *m) {
@@ -106,6 +99,8 @@ void message_window_create(int x, int y, int w, int h) {
   gui_lock_guard g;
   int flags = GUI_WF_SHOW | GUI_WF_MEMDEV | GUI_WF_STAYONTOP;
   M().message_frame = gui_frame_create(x, y, w, h, 0, flags, "Message Show", nullptr, 34, 0);
+  gui_frame_set_title_font(M().message_frame, geometry().title_font);
+  gui_frame_set_title_align(M().message_frame, GUI_TA_HCENTER | GUI_TA_VCENTER);
   gui_handle client = gui_frame_get_client(M().message_frame);
   M().message_window = gui_win_create(0, 0, w, h, client, flags, message_window_callback);
   gui_win_select(M().message_window);
@@ -126,7 +121,7 @@ void message_window_paint(void) {
   gui_clear();
   const message_geometry &geo = geometry();
   gui_set_color(GUI_BLACK);
-  gui_set_font(text_font(orientation_portrait() ? geo.body_port : geo.body_land));
+  gui_set_font(orientation_portrait() ? geo.body_port : geo.body_land);
   gui_set_draw_mode(GUI_DM_TRANS);
   disp_centred_lines(M().message_title ? M().message_title : "", cx, 0);
   gui_set_color(0x0000FF);

@@ -7,6 +7,7 @@
 
 #include "format/datadisplay.h"
 #include "simulator/runtime/rt_bytes.h"
+#include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_state.h"
 
 gui_handle control_window_of(int slot);
@@ -87,49 +88,6 @@ void pad_decimal(int slot, char *text, size_t cap) {
   }
 }
 
-// Font by the display's size code and font set (0 and 1 the digit fonts, 2 and the ASCII
-// column the text fonts). The kit has no 33 or 40 pixel letters: the file fonts stand in.
-const gui_font *number_font(int code, int set) {
-  if (set == 0 || set == 1) {
-    switch (code) {
-      case 0: return &gui_font_digits16;
-      case 1: return &gui_font_ascii24;
-      case 2: return &gui_font_digits32;
-      case 3: return &gui_font_digits40;
-      case 4: return &gui_font_digits48;
-      case 5: return &font_file64;
-      case 6: return &font_file96;
-      case 7: return &font_file192;
-      default: return &gui_font_digits32;
-    }
-  }
-  switch (code) {
-    case 0: return &gui_font_ascii16;
-    case 1: return &gui_font_ascii24;
-    case 2: return &font_file32;
-    case 3: return &font_file48;
-    case 4: return &font_file48;
-    case 5: return &font_file64;
-    case 6: return &font_file96;
-    case 7: return &font_file192;
-    default: return &font_file32;
-  }
-}
-
-const gui_font *text_font(int code, int file_fonts) {
-  if (!file_fonts) return number_font(code, 2);
-  switch (code) {
-    case 0: return &font_file12;
-    case 1: return &font_file16;
-    case 2: return &font_file24;
-    case 3: return &font_file48;
-    case 4: return &font_file64;
-    case 5: return &font_file96;
-    case 6: return &font_file192;
-    default: return &font_file16;
-  }
-}
-
 int align_flags(int align) {
   return (align == 2 ? GUI_TA_LEFT : align == 1 ? GUI_TA_HCENTER : GUI_TA_RIGHT) | GUI_TA_VCENTER;
 }
@@ -154,6 +112,49 @@ void paint_number_display(int slot, int state, int base, double shown) {
 }
 
 }  // namespace
+
+// Font by the display's size code and font set (0 and 1 the digit fonts, 2 and the ASCII
+// column the text fonts).
+const gui_font *number_font(int code, int set) {
+  if (set == 0 || set == 1) {
+    switch (code) {
+      case 0: return &gui_font_digits16;
+      case 1: return &gui_font_digits24;
+      case 2: return &gui_font_digits32;
+      case 3: return &gui_font_digits40;
+      case 4: return &gui_font_digits48;
+      case 5: return &gui_font_digits64;
+      case 6: return set == 0 ? &gui_font_digits95 : &gui_font_digits96;
+      case 7: return &font_file192;
+      default: return &gui_font_digits32;
+    }
+  }
+  switch (code) {
+    case 0: return &gui_font_ascii16;
+    case 1: return &gui_font_ascii24;
+    case 2: return &gui_font_ascii33;
+    case 3: return &gui_font_ascii40;
+    case 4: return &font_file48;
+    case 5: return &font_file64;
+    case 6: return &font_file96;
+    case 7: return &font_file192;
+    default: return &gui_font_ascii33;
+  }
+}
+
+const gui_font *text_font(int code, int file_fonts) {
+  if (!file_fonts) return number_font(code, 2);
+  switch (code) {
+    case 0: return &font_file12;
+    case 1: return &font_file16;
+    case 2: return &font_file24;
+    case 3: return &font_file48;
+    case 4: return &font_file64;
+    case 5: return &font_file96;
+    case 6: return &font_file192;
+    default: return &font_file16;
+  }
+}
 
 int project_version(void) { return 113; }
 
