@@ -8,43 +8,11 @@
 # OUT. Usage: scripts/sim_xvfb_services.sh [BUILD] [OUT]
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-out=${2:-$build/sim_xvfb_services}
-program_dir=$(sed -n 's/^VTL_PROGRAM_DIR:[A-Z]*=//p' "$build/CMakeCache.txt")
-for tool in Xvfb xdotool xwd convert; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 2; }
-done
-
-rm -rf "$out"
-mkdir -p "$out/prog/compile" "$out/prog/Firmware"
-VTL_KEEP_COMPILE="$out/prog/compile" QT_QPA_PLATFORM=offscreen VTL_PROGRAM_DIR="$program_dir" \
-  "$build/tests/tst_sim_services" road_ >"$out/compile.log" 2>&1 || { echo "fixture failed, see $out/compile.log"; exit 1; }
-ln -s "$program_dir/Firmware/HZ.bin" "$out/prog/Firmware/HZ.bin"
-
-display=:$((70 + RANDOM % 20))
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-sim=
-cleanup() {
-  [ -n "$sim" ] && kill "$sim" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-(cd "$out/prog" && exec "$build/bin/RMX_043") >"$out/sim.log" 2>&1 &
-sim=$!
-win=
-for _ in $(seq 100); do
-  win=$(xdotool search --name '^Simulation$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "no Simulation window"; exit 1; }
+. "$(dirname "$0")/sim_xvfb_common.sh"
+sim_setup "${1:-build}" "${2:-${1:-build}/sim_xvfb_services}"
+sim_compile tst_sim_services road_
+sim_start RMX_043
 sleep 4
-
-shot() { xwd -silent -id "$win" | convert xwd:- "$out/$1.png"; }
-crop() { convert "$out/$1.png" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1; }
 
 shot 1-before
 xdotool mousemove --window "$win" 80 70 click 1

@@ -8,49 +8,14 @@
 # Screenshots land in OUT. Usage: scripts/sim_xvfb_switch.sh [BUILD] [OUT]
 set -euo pipefail
 
-build=$(cd "${1:-build}" && pwd)
-out=${2:-$build/sim_xvfb}
-# The build lays the program folder out in bin/ (programs, data files, fonts).
-program_dir=$build/bin
-[ -x "$program_dir/RMX_043" ] || { echo "no $program_dir/RMX_043: build first"; exit 2; }
-for tool in Xvfb xdotool xwd convert python3; do
-  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 2; }
-done
-
-rm -rf "$out"
-mkdir -p "$out/prog/compile" "$out/prog/Firmware"
+. "$(dirname "$0")/sim_xvfb_common.sh"
+sim_setup "${1:-build}" "${2:-${1:-build}/sim_xvfb}" python3
 # The end-to-end test compiles the project with the studio, leaves compile/ here and the
 # runtime's pictures of the two controls in expected/.
-VTL_KEEP_COMPILE="$out/prog/compile" QT_QPA_PLATFORM=offscreen VTL_PROGRAM_DIR="$program_dir" \
-  "$build/tests/tst_sim_studio" >"$out/compile.log" 2>&1 || { echo "compile failed, see $out/compile.log"; exit 1; }
-[ -f "$program_dir/Firmware/HZ.bin" ] || { echo "no $program_dir/Firmware/HZ.bin"; exit 1; }
-ln -s "$program_dir/Firmware/HZ.bin" "$out/prog/Firmware/HZ.bin"
-
-# A display nobody else has: Xvfb picks a free number and says which on the descriptor.
-exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
-xvfb=$!
-read -r -t 30 number <&3 || { echo "Xvfb did not start"; exit 1; }
-display=:$number
-sim=
-cleanup() {
-  [ -n "$sim" ] && kill "$sim" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=$display
-
-(cd "$out/prog" && exec "$program_dir/RMX_043") >"$out/sim.log" 2>&1 &
-sim=$!
-win=
-for _ in $(seq 100); do
-  win=$(xdotool search --name '^Simulation$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-  sleep 0.1
-done
-[ -n "$win" ] || { echo "no Simulation window"; exit 1; }
+sim_compile tst_sim_studio
+sim_start RMX_043
 sleep 3
 
-shot() { xwd -silent -id "$win" | convert xwd:- "$out/$1.png"; }
-crop() { convert "$out/$1.png" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1; }
 want() { md5sum <"$out/prog/expected/$1.rgb" | cut -d' ' -f1; }
 
 status=0

@@ -1,6 +1,10 @@
 #include "items/itemstream.h"
 
 #include <QDataStream>
+#include <QDateTime>
+#include <QHash>
+#include <QMutex>
+#include <QSvgRenderer>
 #include <QFileInfo>
 #include <QGraphicsSvgItem>
 #include <QIODevice>
@@ -242,10 +246,46 @@ void writeSvgRecord(QDataStream &out, QGraphicsItem *svg, const QItemGroup *grou
         out << a;
 }
 
+namespace {
+
+// One renderer per picture file, shared by every item that shows it: a project shows the
+// same few pictures thousands of times, and each renderer of its own parses the file again.
+// A file changed since it was read is read again. The renderers live as long as the program.
+QSvgRenderer *sharedRenderer(const QFileInfo &info)
+{
+    struct Entry
+    {
+        QSvgRenderer *renderer;
+        QDateTime modified;
+        qint64 size;
+    };
+    static QMutex mutex;
+    static QHash<QString, Entry> cache;
+    static QList<QSvgRenderer *> replaced;
+    const QString key = info.absoluteFilePath();
+    const QDateTime modified = info.lastModified();
+    const QMutexLocker lock(&mutex);
+    auto it = cache.find(key);
+    if (it != cache.end() && it->modified == modified && it->size == info.size())
+        return it->renderer;
+    auto *renderer = new QSvgRenderer(key);
+    if (it != cache.end()) {
+        replaced.append(it->renderer);   // items still showing the old picture keep it
+        *it = {renderer, modified, info.size()};
+    } else
+        cache.insert(key, {renderer, modified, info.size()});
+    return renderer;
+}
+
+} // namespace
+
 QGraphicsSvgItem *makeSvgItem(const QString &path)
 {
+    auto *item = new QGraphicsSvgItem();
     // Only a plain file: a path from the clipboard could name a device that never ends.
-    auto *item = QFileInfo(path).isFile() ? new QGraphicsSvgItem(path) : new QGraphicsSvgItem();
+    const QFileInfo info(path);
+    if (info.isFile())
+        item->setSharedRenderer(sharedRenderer(info));
     item->setData(kSvgSourceKey, path);
     return item;
 }

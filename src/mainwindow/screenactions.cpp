@@ -741,31 +741,16 @@ void ScreenActions::copyCurrentScreen()
     createScreenOfModelSize();
     if (doc.sceneList.size() == before)
         return;
-    const int k = int(doc.sceneList.size()) - 1;
     VtlDrawScene *cp = doc.sceneList.last();
     cp->sceneName = copyScreenDialog->ui->lineEdit->text();
     cp->nSceneKind = 0;
-    cp->backColor = src->backColor;
-    cp->frontColor = src->frontColor;
-    cp->fillPattern = src->fillPattern;
-    cp->picturePath = src->picturePath;
+    copySceneFields(src, cp);
     cp->pictureDirty = src->pictureDirty;
-    cp->backgroundMode = src->backgroundMode;
-    cp->closeButton = src->closeButton;
-    cp->macroTriggers = src->macroTriggers;
-    cp->sceneFlag = src->sceneFlag;
     cp->startScreen = src->startScreen;
     cp->sceneValues[0] = src->sceneValues[0];
     cp->sceneValues[1] = src->sceneValues[1];
     cp->sceneNumber = SceneDialogBase::numberText(screenDialog->freeNumber());
-    tree.sceneEntries[k] =
-        new QTreeWidgetItem(tree.screenNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
-    currentSceneIndex = k;
-    cp->setBackgroundBrush(src->backgroundBrush());
-    copyItems(src, cp);
-    showSceneInView(cp);
-    cp->clearSelection();
-    host.showSceneInTitle(cp->sceneName);
+    finishCopy(src, cp, tree.screenNode);
 }
 
 void ScreenActions::deleteCurrentScreen()
@@ -830,7 +815,6 @@ void ScreenActions::copyCurrentWindow()
     createWindowOfDialogSize();
     if (doc.sceneList.size() == before)
         return;
-    const int k = int(doc.sceneList.size()) - 1;
     VtlDrawScene *cp = doc.sceneList.last();
     const int width = int(src->sceneRect().width()), height = int(src->sceneRect().height());
     cp->setScreenRect(QRectF(0, 0, width, height));
@@ -838,20 +822,33 @@ void ScreenActions::copyCurrentWindow()
     windowDialog->heightSpin->setValue(height);
     cp->sceneName = copyWindowDialog->ui->lineEdit->text();
     cp->nSceneKind = src->nSceneKind;
+    copySceneFields(src, cp);
+    cp->centered = src->centered;
+    cp->windowPos = src->windowPos;
+    cp->windowFlag = src->windowFlag;
+    cp->sceneNumber = SceneDialogBase::numberText(windowDialog->freeNumber());
+    finishCopy(src, cp, tree.windowNode);
+}
+
+// What a copied screen and a copied window both take over from their source.
+void ScreenActions::copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp)
+{
     cp->backColor = src->backColor;
     cp->frontColor = src->frontColor;
     cp->fillPattern = src->fillPattern;
     cp->picturePath = src->picturePath;
     cp->backgroundMode = src->backgroundMode;
-    cp->centered = src->centered;
-    cp->windowPos = src->windowPos;
     cp->closeButton = src->closeButton;
     cp->macroTriggers = src->macroTriggers;
-    cp->windowFlag = src->windowFlag;
     cp->sceneFlag = src->sceneFlag;
-    cp->sceneNumber = SceneDialogBase::numberText(windowDialog->freeNumber());
-    tree.sceneEntries[k] =
-        new QTreeWidgetItem(tree.windowNode, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
+}
+
+// The copy, last in the list, gets its tree entry under the node, its background and items,
+// and becomes the scene shown.
+void ScreenActions::finishCopy(VtlDrawScene *src, VtlDrawScene *cp, QTreeWidgetItem *node)
+{
+    const int k = int(doc.sceneList.size()) - 1;
+    tree.sceneEntries[k] = new QTreeWidgetItem(node, QStringList(cp->sceneNumber + QLatin1Char(':') + cp->sceneName));
     currentSceneIndex = k;
     cp->setBackgroundBrush(src->backgroundBrush());
     copyItems(src, cp);

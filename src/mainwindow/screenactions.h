@@ -14,6 +14,7 @@ class QGraphicsItem;
 class QGraphicsScene;
 class ScreenHost;
 class VtlDrawScene;
+class QTreeWidgetItem;
 
 // The screen list's commands: one scene per screen, window and custom keyboard, which one
 // the editing view shows, the screen combo and tab bar, making, copying, deleting and
@@ -130,6 +131,8 @@ private:
     void deleteCurrentWindow();
     // A copy of the source's items in the new current scene, with fresh IDs and tree entries.
     void copyItems(VtlDrawScene *source, VtlDrawScene *copy);
+    void copySceneFields(const VtlDrawScene *src, VtlDrawScene *cp);
+    void finishCopy(VtlDrawScene *src, VtlDrawScene *cp, QTreeWidgetItem *node);
     // Takes the current scene out of the list and the tree; true when it was removed.
     bool removeCurrent(const QString &question);
     void runScenePropertyDialog(SceneDialogBase *dialog, const char *nameFieldName, bool isWindow);

@@ -201,7 +201,17 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         failOpen();
         return false;
     }
-    QDataStream in(&file);
+    // Read whole, then streamed from memory: the file layer costs more than the parsing of
+    // its many small fields, and the counts' bounds ask the buffer, not the file system.
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        failOpen();
+        return false;
+    }
+    file.close();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
     pinStreamVersion(in);
     QString header;
     qint32 version = 0;

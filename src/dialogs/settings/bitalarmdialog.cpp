@@ -45,15 +45,7 @@ BitAlarmDialog::BitAlarmDialog(Project &project, BitAlarmProperty *block, QWidge
     m_count = countValid ? block->nReadLen : 0;
     SettingsCommon::fixSize(this);
 
-    ui->lanCombox->clear();
-    const QVector<QString> names = project.systemParams ? project.systemParams->languageNames : QVector<QString>();
-    for (const QString &name : names)
-        ui->lanCombox->addItem(name);
-    if (ui->lanCombox->count() == 0)
-        ui->lanCombox->addItem(QStringLiteral("1"));
-    m_languages = ui->lanCombox->count();
-    ui->lanCombox->setCurrentIndex(
-        m_languages == block->nLanCount && block->nCurLan >= 0 && block->nCurLan < m_languages ? block->nCurLan : 0);
+    m_languages = SettingsCommon::fillLanguages(ui->lanCombox, project, block->nLanCount, block->nCurLan);
 
     loadWorkingTable();
     QTableWidget *t = ui->BitAlarmTable;

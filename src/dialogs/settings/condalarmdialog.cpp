@@ -31,15 +31,7 @@ CondAlarmDialog::CondAlarmDialog(Project &project, CondAlarmProperty *block, QWi
     m_readAddr = block->sReadAddr;
     ui->sReadAddr->setText(m_readAddr.sShowAddr);
 
-    ui->lanCombox->clear();
-    const QVector<QString> names = project.systemParams ? project.systemParams->languageNames : QVector<QString>();
-    for (const QString &name : names)
-        ui->lanCombox->addItem(name);
-    if (ui->lanCombox->count() == 0)
-        ui->lanCombox->addItem(QStringLiteral("1"));
-    m_languages = ui->lanCombox->count();
-    ui->lanCombox->setCurrentIndex(
-        block->nLanCount == m_languages && block->nCurLan >= 0 && block->nCurLan < m_languages ? block->nCurLan : 0);
+    m_languages = SettingsCommon::fillLanguages(ui->lanCombox, project, block->nLanCount, block->nCurLan);
 
     buildWordEntries(m_languages, wordCount());
     QTableWidget *t = ui->CondAlarmTable;

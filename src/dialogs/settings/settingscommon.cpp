@@ -7,6 +7,7 @@
 #include "project/project.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -77,6 +78,20 @@ void warn(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
     VtlDialogs::execBox(box);
+}
+
+int fillLanguages(QComboBox *combo, const Project &project, int storedCount, int storedCurrent)
+{
+    combo->clear();
+    const QVector<QString> names = project.systemParams ? project.systemParams->languageNames : QVector<QString>();
+    for (const QString &name : names)
+        combo->addItem(name);
+    if (combo->count() == 0)
+        combo->addItem(QStringLiteral("1"));
+    const int languages = combo->count();
+    combo->setCurrentIndex(storedCount == languages && storedCurrent >= 0 && storedCurrent < languages ? storedCurrent
+                                                                                                      : 0);
+    return languages;
 }
 
 void fixSize(QDialog *dialog)

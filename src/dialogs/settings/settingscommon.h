@@ -5,6 +5,7 @@
 
 class Project;
 class QCheckBox;
+class QComboBox;
 class QDialog;
 class QLineEdit;
 class QPushButton;
@@ -49,6 +50,11 @@ struct WordRow
 
 // A warning box with an empty title and one OK button.
 void warn(QWidget *parent, const QString &text);
+
+// Fills the alarm dialogs' language list with the project's languages ("1" when it has none)
+// and selects the stored one when the block was written for as many languages; returns the
+// number of languages listed.
+int fillLanguages(QComboBox *combo, const Project &project, int storedCount, int storedCurrent);
 
 // Fixes the dialog at the size its form gave it.
 void fixSize(QDialog *dialog);

@@ -20,6 +20,7 @@ uint32_t front_buffer[FB_MAX_W * FB_MAX_W];
 pthread_mutex_t front_mutex = PTHREAD_MUTEX_INITIALIZER;
 int frame_dirty;
 int front_w, front_h;  // the panel size that goes with the published frame
+uint32_t front_serial;  // counts the frames published
 
 inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
 
@@ -251,8 +252,16 @@ void display_publish(void) {
   memcpy(front_buffer, rt.display.frame_buffer, (size_t)w * w * sizeof front_buffer[0]);
   front_w = pw;
   front_h = ph;
+  ++front_serial;
   pthread_mutex_unlock(&front_mutex);
   frame_dirty = 0;
+}
+
+uint32_t display_front_serial(void) {
+  pthread_mutex_lock(&front_mutex);
+  uint32_t serial = front_serial;
+  pthread_mutex_unlock(&front_mutex);
+  return serial;
 }
 
 void display_front_size(int *w, int *h) {

@@ -20,6 +20,8 @@ void display_publish(void);
 void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h);
 // The panel size that goes with the published frame (the shell's thread asks).
 void display_front_size(int *w, int *h);
+// Grows by one with every frame published: the shell presents only a frame it has not shown.
+uint32_t display_front_serial(void);
 // The panel's resolution in its orientation: 320 x 240, 480 x 272 or 800 x 480 landscape.
 void display_panel_size(int *w, int *h);
 const gui_encoding *gb2312_encoding(void);

@@ -26,11 +26,13 @@ struct shell_window {
   SDL_Texture *texture;
   int W;
   int w, h;  // the panel's resolution on show
+  uint32_t shown;  // the serial of the frame on show
 };
 
 // The drawing area is the panel's resolution (its orientation is known once the project
 // is loaded); only those rows of the frame buffer are copied.
 void copy_frame(shell_window &s) {
+  s.shown = display_front_serial();
   int w = 0, h = 0;
   display_front_size(&w, &h);
   if (w != s.w || h != s.h) {
@@ -89,6 +91,7 @@ int shell_main(const sim_model *model) {
     return 1;
   }
   shell_window s = {};
+  s.shown = ~0u;  // nothing shown yet
   s.W = model->W;
   display_front_size(&s.w, &s.h);
   s.window = SDL_CreateWindow("Simulation", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s.w, s.h,
@@ -112,7 +115,8 @@ int shell_main(const sim_model *model) {
     Uint32 now = SDL_GetTicks();
     int wait = (int)(next - now);
     if (wait <= 0) {
-      copy_frame(s);
+      // An unchanged frame is not copied or presented again: at rest the window costs nothing.
+      if (display_front_serial() != s.shown) copy_frame(s);
       next = now + kCopyPeriodMs;
       continue;
     }
