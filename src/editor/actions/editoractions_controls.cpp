@@ -5,6 +5,7 @@
 #include "controls/chart/chartitem.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
@@ -25,6 +26,7 @@
 void EditorActions::installItemDialogs()
 {
     ShapeDialogs::install();
+    DataDisplayDialogs::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();
