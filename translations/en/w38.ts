@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>线颜色：</source>
-        <translation>Color；</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>透明度</source>
