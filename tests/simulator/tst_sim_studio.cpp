@@ -3,13 +3,17 @@
 // program folder; the runtime started there loads it (no damaged-project screen), and a
 // touch on the switch sets its bit and changes the pixels of its lamp; a
 // number display, a meter and a trend compiled the same way load, and the display reads
-// its word as the runtime counts the words of its data type.
+// its word as the runtime counts the words of its data type; a number input made by its
+// property dialog shows its word with the decimals entered there.
 #include "compiler/compilefixture.h"
 #include "controls/chart/chartitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
 #include "core/projectinfo.h"
+#include "core/vtldialogs.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/datadisplay/qvaluepages.h"
 #include "format/datadisplay.h"
 #include "items/qelipseitem.h"
 #include "items/qrectitem.h"
@@ -17,9 +21,16 @@
 #include "project/projectfile.h"
 
 #include "simulator/kernel/os_kernel.h"
+#include "simulator/kit/gui.h"
 #include "simulator/runtime/rt_state.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
 #include <algorithm>
+#include <memory>
 #include <cstring>
 
 class TstSimStudio : public QObject
@@ -29,6 +40,7 @@ class TstSimStudio : public QObject
 private slots:
     void compiledSwitchRunsInTheSimulator();
     void compiledDataControlsRunInTheSimulator();
+    void dialogNumberInputShowsItsDecimals();
 };
 
 namespace {
@@ -204,6 +216,48 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     double value = 0;
     memcpy(&value, rt.screens.control[slot].rec + CTL_NUM_MONITOR_ADDR + CADDR_VALUE, sizeof value);
     QCOMPARE(value, 5.0);
+    rt_reset();
+}
+
+void TstSimStudio::dialogNumberInputShowsItsDecimals()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    std::unique_ptr<QGraphicsItem> made;
+    {
+        QValueDlg dialog(nullptr, f.project);
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW100"));
+        base->allowInputCheck->setChecked(true);
+        base->inputMinEdit->setText(QStringLiteral("0"));
+        base->inputMaxEdit->setText(QStringLiteral("100"));
+        dialog.formatPage()->digitsSpin->setValue(5);
+        dialog.formatPage()->decimalsSpin->setValue(2);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made.reset(dialog.takeResult());
+    }
+    auto *number = dynamic_cast<DataDisplayItem *>(made.release());
+    QVERIFY(number);
+    scene->addItem(number);
+    number->setPos(20, 20);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name("RMX_043"));
+    QCOMPARE(runtime_init(), 1);
+    start_kernel(1);
+    os_advance(400);
+    int slot = 0;
+    while (slot < 8 && rt.screens.control[slot].kind != 12)
+        ++slot;
+    QVERIFY(slot < 8);
+    rt.memory.internal_words_w[100] = 1234;
+    os_advance(400);
+    QCOMPARE(QString::fromLatin1(gui_button_get_text(rt.screens.painter.window[slot])).trimmed(), QStringLiteral("12.34"));
     rt_reset();
 }
 

@@ -186,6 +186,7 @@ public:
     DonutParams donut;
 
 private:
+    void restoreRing();
     void refreshGeometry();
     void removePointer();
     void buildPointer();

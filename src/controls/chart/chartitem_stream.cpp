@@ -4,7 +4,9 @@
 
 #include <QDataStream>
 
+#include "controls/chart/donutringitem.h"
 #include "core/blockreader.h"
+#include "items/vtlitemdata.h"
 
 void ChartItem::save(QDataStream &out)
 {
@@ -83,5 +85,37 @@ void ChartItem::load(QDataStream &in)
         in >> p.nReservedA >> p.sMonitorAddr >> p.nDataType >> p.nAlpha >> p.nLineType >> p.nLineWidth >> p.nRadius
             >> p.nSpanAngle >> p.nStartAngle >> p.lineColor >> p.addrMonitor >> p.bFullRing >> p.dMin >> p.dMax
             >> p.nFillWidth;
+        restoreRing();
+    }
+}
+
+// A ring streams as a plain ellipse: it gets its own painting back from the record.
+void ChartItem::restoreRing()
+{
+    if (!donut.bFullRing)
+        return;
+    const QList<QGraphicsItem *> children = childItems();
+    for (int i = 0; i < children.size(); ++i) {
+        QGraphicsItem *child = children.at(i);
+        auto *ellipse = child->type() == QElipseItem::Type ? dynamic_cast<QElipseItem *>(child) : nullptr;
+        if (!ellipse || dynamic_cast<DonutRingItem *>(child) || !VtlItemData::name(child).startsWith(QLatin1String("mDonut")))
+            continue;
+        auto *ring = new DonutRingItem(ellipse->mapRectToParent(ellipse->rect()));
+        ring->setPen(ellipse->pen());
+        ring->setBackColor(ellipse->backColor());
+        ring->setFrontColor(ellipse->frontColor());
+        ring->setLineType(ellipse->lineType());
+        ring->setPattern(ellipse->pattern());
+        ring->setName(ellipse->name());
+        ring->setZValue(ellipse->zValue());
+        ring->setRingRadius(donut.nRadius);
+        ring->itemId = ellipse->itemId;
+        ring->setFlags(ellipse->flags());
+        removeFromGroup(ellipse);
+        delete ellipse;
+        addToGroup(ring);
+        if (i + 1 < children.size())
+            ring->stackBefore(children.at(i + 1)); // the stream keeps its order of parts
+        return;
     }
 }

@@ -5,6 +5,8 @@
 #include "controls/chart/chartitem.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "dialogs/chart/qchartdlg.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/actions/editorhost.h"
@@ -26,6 +28,8 @@
 void EditorActions::installItemDialogs()
 {
     ShapeDialogs::install();
+    DataDisplayDialogs::install();
+    ChartDialogs::install();
     SwitchDlg::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
