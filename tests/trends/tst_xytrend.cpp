@@ -69,7 +69,6 @@ class TestXYTrend : public QObject
 private slots:
     void init()
     {
-        TestEnv::resetSeams();
         ControlContext::install(nullptr);
         englishUi = false;
     }
