@@ -23,6 +23,7 @@
 #include <QDebug>
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -55,6 +56,14 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
                          "The record of control %2 of screen %1 could not be written, compile failed...")
                      .arg(sceneName, control->typeName()));
             return false;
+        }
+        CompileState &state = result().compileState;
+        for (const QString &warning : std::exchange(state.warnings, QStringList())) {
+            const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
+                + QStringLiteral("] ") + warning;
+            post([gui = project.gui, text, control, located] {
+                gui->locatedMessage(text, MSG_WARNING, control, located);
+            });
         }
         const QRectF r = control->sceneBoundingRect();
         if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1) {

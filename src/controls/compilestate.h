@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QMap>
 #include <QRectF>
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
@@ -42,6 +43,9 @@ struct CompileState
     // Message displays: block sizes at 2 + 2 x messageCount.
     QByteArray messageHeader = QByteArray(SIMMSG_HEADER_SIZE, '\0');
     int messageCount = 0;
+    // Warnings a control leaves while it compiles; the compile loop shows each as a row
+    // that locates the control, then empties the list.
+    QStringList warnings;
 
     PlcAddrTable globalPlcAddrUses;
 
@@ -76,5 +80,6 @@ struct CompileState
         curveCount = 0;
         messageHeader.fill('\0');
         messageCount = 0;
+        warnings.clear();
     }
 };

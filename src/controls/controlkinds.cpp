@@ -17,6 +17,7 @@
 #include "controls/switch/switchitem.h"
 #include "controls/table/tableitem.h"
 #include "controls/trend/trendattr.h"
+#include "controls/xytrend/xytrend.h"
 
 // The kind codes by which group streams, scene blocks and the clipboard make panel controls:
 // one line per code. The data display has four codes (12, 16, 17 and 43), so four lines.
@@ -42,6 +43,7 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(32, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
     table.insert(34, []() -> QItemGroup * { return new QStaticPictureItem(); });
     table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
+    table.insert(40, []() -> QItemGroup * { return new XYtrend(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });
     table.insert(113, []() -> QItemGroup * { return new QTrendAttr(); });
 }

@@ -9,6 +9,7 @@
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/switch/switchdlg.h"
+#include "dialogs/trend/trenddialogs.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
 #include "editor/edithost.h"
@@ -31,6 +32,7 @@ void EditorActions::installItemDialogs()
     DataDisplayDialogs::install();
     ChartDialogs::install();
     SwitchDlg::install();
+    TrendDialogs::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();

@@ -1,0 +1,14 @@
+#include "dialogs/trend/trenddialogs.h"
+
+#include "dialogs/trend/qtrend.h"
+#include "dialogs/trend/xytrenddlg.h"
+
+namespace TrendDialogs {
+
+void install()
+{
+    XYTrendDlg::install();
+    QTrend::install();
+}
+
+} // namespace TrendDialogs
