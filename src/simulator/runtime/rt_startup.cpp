@@ -226,6 +226,7 @@ int open_keypad(void) {
 
 void close_keypad(void) {
   if (rt.tasks.keypad_open != 1) return;
+  keypad_window_delete();
   uint8_t *sp = rt.sys.system_parameter;
   prepare_base_window();
   bool reopen = rt.tasks.popup_reopen != 0;

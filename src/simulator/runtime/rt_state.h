@@ -13,6 +13,7 @@
 #include "simulator/runtime/rt_datatrans.h"
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_file.h"
+#include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_load.h"
 #include "simulator/runtime/rt_memory.h"
 #include "simulator/runtime/rt_message.h"
@@ -36,6 +37,7 @@ struct runtime_state {
   comm_state comm;
   datatrans_state datatrans;
   sampling_state sampling;
+  keypad_window_state keypads;
 };
 
 extern runtime_state rt;
