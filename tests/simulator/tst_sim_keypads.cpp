@@ -77,6 +77,11 @@ SIM_TEST(number_keypad_shows_limits_and_writes_an_accepted_value) {
   fx_screen s;
   s.controls.push_back(number_input(DD_TYPE_S16, 2, 100, 0, 100));
   write_screens({s});
+  // VTL_KEEP_COMPILE names a folder that receives compile/ for a run on a real display.
+  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
+    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
+    CHECK(system(cmd.c_str()) == 0);
+  }
   boot();
   os_advance(300);
   open_number_keypad();
