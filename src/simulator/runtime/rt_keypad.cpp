@@ -331,7 +331,8 @@ void keypad_serve_requests(void) {
   for (const auto &r : kRequests) {
     if (!wr[r.byte]) continue;
     wr[r.byte] = 0;
-    if (w.window) continue;  // one keypad at a time
+    // One keypad at a time, and none for a keypad that was closed before it was shown.
+    if (w.window || rt.tasks.keypad_open != 1) continue;
     r.create();
     return;
   }
