@@ -304,16 +304,37 @@ bool acts_on_press(const char *label) {
 
 }  // namespace
 
-void keypad_window_delete(void) { keypad_destroy(); }
+void keypad_window_delete(void) {
+  keypad_destroy();
+  keyboard_windows_delete();
+}
 
 void decimal_keypad_create(void) { keypad_create(KEYPAD_DECIMAL); }
 void hex_keypad_create(void) { keypad_create(KEYPAD_HEX); }
 void octal_keypad_create(void) { keypad_create(KEYPAD_OCTAL); }
 void binary_keypad_create(void) { keypad_create(KEYPAD_BINARY); }
 
+void keypad_delete_task(int id) {
+  int prio = task_priority(id);
+  uint8_t &deferred = KW().deferred_delete[id == 4 ? 0 : 1];
+  deferred = 0;
+  // Deleted while it holds the kit lock, a task would keep the lock for ever.
+  if (gui_lock_nesting() > 0 && gui_lock_owner() == prio) {
+    deferred = 1;
+    return;
+  }
+  os_task_del((uint8_t)prio);
+}
+
 void keypad_serve_requests(void) {
   uint8_t *wr = rt.screens.window_request;
   keypad_window_state &w = KW();
+  static const int kDeferred[2] = {4, 16};
+  for (int i = 0; i < 2; ++i) {
+    if (!w.deferred_delete[i]) continue;
+    if (rt.tasks.keypad_open != 1) w.deferred_delete[i] = 0;
+    else keypad_delete_task(kDeferred[i]);
+  }
   if (w.escape_pending && --w.escape_pending == 0) {
     int t = KS().target;
     if (t >= 300 && t <= 307) wr[4] = 1;
@@ -336,15 +357,16 @@ void keypad_serve_requests(void) {
     r.create();
     return;
   }
-  // The text keyboards are not built yet: their request is closed at once, so the panel
-  // never waits for it.
-  bool asked = false;
-  for (int b = WR_KEYPAD_TEXT; b <= 18; ++b)
-    if (wr[b]) {
-      wr[b] = 0;
-      asked = true;
+  if (wr[WR_KEYPAD_TEXT]) {
+    wr[WR_KEYPAD_TEXT] = 0;
+    SP()[SP_WINDOW_REQUEST_CODE] = 5;
+    int t = KS().target;
+    if (!rt.keyboards.ascii_window && !rt.keyboards.key_window && rt.tasks.keypad_open == 1 && valid_slot(t)) {
+      if ((int16_t)le16(rt.screens.control[t].rec + CTL_ASCII_CODE) == DD_CODE_GB2312) chinese_input_keyboard_create();
+      else ascii_keyboard_create();
     }
-  if (asked && rt.tasks.keypad_open == 1 && !w.window) close_keypad();
+    return;
+  }
 }
 
 double keypad_text_to_number(int base_kind, int *status) {

@@ -23,6 +23,7 @@ struct keypad_window_state {
   uint16_t decimal_slot;
   uint8_t rejected;
   uint8_t escape_pending;  // a special target's Esc brings its window back after 100 ticks
+  uint8_t deferred_delete[2];  // tasks 4 and 16, stopped when they let go of the kit lock
   gui_handle window, limits_line, entry;
   gui_handle keys[KEYPAD_KEYS_MAX];
   int key_count;
@@ -43,6 +44,8 @@ void keypad_show_entry(int rejected);
 void keypad_enter_control(void);
 void keypad_enter_special(void);
 void keypad_escape(void);
+// Stops a task for the open keypad; one that holds the kit lock is stopped once it lets go.
+void keypad_delete_task(int id);
 // Deletes the keypad window when the keypad closes another way.
 void keypad_window_delete(void);
 // A key of the open keypad by its identifier, as a press (1) or a release (0).

@@ -169,6 +169,8 @@ void task_dispatcher(void *) {
     }
     serve_comm_error_request();
     keypad_serve_requests();
+    setup_serve_requests();
+    calib_serve_requests();
     if (WR()[WR_CLOSE_MESSAGE]) {
       message_window_close();
       WR()[WR_CLOSE_MESSAGE] = 0;

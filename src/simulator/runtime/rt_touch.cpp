@@ -679,6 +679,7 @@ int keypad_enter(double value) {
     if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) screen_switch_action(slot);
     return 1;
   }
+  if (setup_keypad_value(t, value)) return 1;
   if (!valid_slot(t)) return 1;
   switch (C(t).kind) {
     case KIND_SWITCH:
