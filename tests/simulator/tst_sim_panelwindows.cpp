@@ -29,6 +29,14 @@ fx_control ascii_input(uint32_t word, int chars, int code, int swap) {
   return c;
 }
 
+// A function switch of the given function code at (400, 200).
+fx_control function_switch(int code) {
+  fx_control c = {KIND_SWITCH, 400, 200, 60, 40, {kBack, kBack}};
+  add(c.bytes, i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION));
+  add(c.bytes, {{CTL_SWITCH_FUNCTION_CODE, (uint8_t)code}});
+  return c;
+}
+
 void touch(int x, int y, int pressed) {
   gui_pointer_state p = {x, y, (uint8_t)pressed};
   gui_store_pointer(&p);
@@ -210,7 +218,7 @@ SIM_TEST(chinese_keyboard_holds_long_text_to_the_keypad_buffer) {
 }
 
 SIM_TEST(time_setting_applies_seven_fields_and_returns_by_its_origin) {
-  boot_with(fx_control{KIND_SWITCH, 400, 200, 10, 10, {kBack}});
+  boot_with(function_switch(5));
   rt.screens.window_request[2] = 1;  // the Parameter Setting menu
   os_advance(300);
   CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);
@@ -246,11 +254,12 @@ SIM_TEST(time_setting_applies_seven_fields_and_returns_by_its_origin) {
   os_advance(2000);
   CHECK_EQ(rt.tasks.panel_clock.year, 2030);
   // Opened by its function switch: APPLY ends with a redraw, not the menu.
-  rt.sys.system_parameter[SETUP_ORIGIN] = 1;
-  rt.screens.window_request[3] = 1;
+  touch(420, 220, 1);
+  touch(-1, -1, 0);
   os_advance(300);
   CHECK_EQ(rt.setup.kind, SETUP_TIME);
-  tap_widget(2356);  // CANCEL
+  CHECK_EQ(rt.sys.system_parameter[SETUP_ORIGIN], 1);
+  tap_widget(2355);  // APPLY
   CHECK_EQ(rt.setup.kind, SETUP_NONE);
   CHECK_EQ(rt.screens.window_request[2], 0);
 }
@@ -285,12 +294,11 @@ SIM_TEST(password_setting_cancel_keeps_and_apply_changes_the_passwords) {
 }
 
 SIM_TEST(backlight_cancel_restores_and_apply_keeps_the_slider_value) {
-  boot_with(fx_control{KIND_SWITCH, 400, 200, 10, 10, {kBack}});
+  boot_with(function_switch(15));
   for (int apply = 0; apply < 2; ++apply) {
     rt.sys.system_parameter[SP_BACKLIGHT] = 80;
-    rt.setup.setup_edit_values[0] = 80;
-    rt.sys.system_parameter[SETUP_ORIGIN] = 3;
-    rt.screens.window_request[25] = 1;
+    touch(420, 220, 1);
+    touch(-1, -1, 0);
     os_advance(300);
     CHECK_EQ(rt.setup.kind, SETUP_BACKLIGHT);
     gui_rect s;

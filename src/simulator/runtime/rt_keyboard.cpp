@@ -108,6 +108,7 @@ void ascii_relabel() {
     if (extras) gui_win_show(b);
     else gui_win_hide(b);
   }
+  gui_win_invalidate(k.ascii_window);  // over the background the hidden keys uncovered
 }
 
 void ascii_show_entry(int rejected) {
@@ -255,6 +256,10 @@ void cn_lines_visible(bool on) {
   } else {
     gui_win_hide(k.pinyin_line);
     gui_win_hide(k.candidate_line);
+    // The screen's background under a hidden window is drawn whole, over the keyboard too:
+    // the keyboard paints again on top of it.
+    gui_win_invalidate(k.text_frame);
+    gui_win_invalidate(k.key_window);
   }
 }
 

@@ -486,6 +486,13 @@ void time_setting_create(void) {
   button(c, 2356, z ? "\xC8\xA1\xCF\xFB" : "CANCEL", px);
 }
 
+void setup_opened_by_switch(int function_code) {
+  setup_state &s = S();
+  if (function_code == 3) s.screen_save_value = SP()[SP_SCREENSAVER_TIME];
+  else if (function_code == 5) load_time_fields();
+  else if (function_code == 15) s.setup_edit_values[0] = SP()[SP_BACKLIGHT];
+}
+
 void setup_serve_requests(void) {
   static const struct {
     int byte;

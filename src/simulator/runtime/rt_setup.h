@@ -40,6 +40,8 @@ void password_setting_create(void);
 void screen_save_setting_create(void);
 void backlight_setting_create(void);
 void time_setting_create(void);
+// The working values a function switch (code 3, 5 or 15) loads before its window opens.
+void setup_opened_by_switch(int function_code);
 // The dispatcher's pass over the setup requests.
 void setup_serve_requests(void);
 // Deletes the open setup window as its own close does (the origin's next window follows).
