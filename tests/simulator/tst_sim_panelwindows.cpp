@@ -381,4 +381,63 @@ SIM_TEST(calibration_recovers_known_coefficients_and_a_failed_solve_keeps_the_ol
     }
 }
 
+SIM_TEST(language_function_ignores_an_index_past_the_project_languages) {
+  const struct {
+    int index, languages, expected;
+  } rows[] = {{0xFFFF, 2, 0}, {2, 2, 0}, {1, 2, 1}};
+  for (const auto &r : rows) {
+    fx_control c = function_switch(13);
+    add(c.bytes, i16(CTL_SWITCH_FUNCTION_SUB, r.index));
+    boot_with(c);
+    rt.sys.nTotalLan = (uint16_t)r.languages;
+    rt.sys.nCurLan = 0;
+    touch(420, 220, 1);
+    touch(-1, -1, 0);
+    os_advance(100);
+    CHECK_EQ(rt.sys.nCurLan, r.expected);
+  }
+}
+
+namespace {
+int holder_rounds, deleter_done;
+// Stands in for the sampling task: holds the kit lock across a wait, then lets go.
+void lock_holder(void *) {
+  for (;;) {
+    gui_lock();
+    os_time_dly(150);
+    gui_unlock();
+    ++holder_rounds;
+    os_time_dly(10000);
+  }
+}
+// A keypad opening in another task stops the sampling task meanwhile.
+void deleter(void *) {
+  os_time_dly(20);
+  keypad_delete_task(4);
+  deleter_done = 1;
+  for (;;) os_time_dly(10000);
+}
+}  // namespace
+
+SIM_TEST(a_keypad_opening_stops_a_task_holding_the_kit_lock_only_after_it_lets_go) {
+  boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
+  uint8_t prio = (uint8_t)task_priority(4), other = (uint8_t)task_priority(21);  // 21 runs without a project only
+  os_task_del(prio);
+  holder_rounds = deleter_done = 0;
+  rt.tasks.keypad_open = 1;
+  CHECK(os_task_create(lock_holder, nullptr, prio, 2048, 0) == 0);
+  CHECK(os_task_create(deleter, nullptr, other, 2048, 0) == 0);
+  os_advance(40);
+  CHECK_EQ(deleter_done, 1);
+  CHECK_EQ(gui_lock_owner(), (int)prio);
+  CHECK(os_task_exists(prio));   // holding the lock: not stopped yet
+  os_advance(400);
+  CHECK_EQ(holder_rounds, 1);    // it let go...
+  CHECK(!os_task_exists(prio));  // ...and was stopped then
+  CHECK(gui_lock_owner() != (int)prio);
+  os_task_del(other);
+  rt.tasks.keypad_open = 0;
+  create_task(4);
+}
+
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }
