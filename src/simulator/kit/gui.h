@@ -260,6 +260,7 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
                             gui_callback client_cb, int title_height, int close_button);
 gui_handle gui_frame_get_client(gui_handle frame);
 void gui_frame_set_title(gui_handle frame, const char *title);
+void gui_frame_set_font(gui_handle frame, const gui_font *font);  // of the title
 
 // Drop-down list: a closed field showing the selection; a touch opens the item list below it
 // (or above), a touch on an item selects it and closes the list.

@@ -27,6 +27,7 @@ struct frame_state {
   int title_height;
   gui_handle client;
   gui_handle close;
+  const gui_font *font;
 };
 
 struct dropdown_state {
@@ -138,6 +139,7 @@ void frame_cb(gui_message *m) {
       gui_fill_rect(r.x0, r.y0, r.x1, r.y0 + f.title_height - 1);
       gui_rect t = {r.x0 + 3, r.y0, r.x1 - f.title_height, r.y0 + f.title_height - 1};
       gui_set_color(GUI_WHITE);
+      if (f.font) gui_set_font(f.font);
       int mode = gui_set_draw_mode(GUI_DM_TRANS);
       gui_disp_string_in_rect(f.title, &t, GUI_TA_LEFT | GUI_TA_VCENTER);
       gui_set_draw_mode(mode);
@@ -335,6 +337,10 @@ void gui_frame_set_title(gui_handle frame, const char *title) {
   if (!valid(frame)) return;
   copy_text(frames[frame].title, title, kTextMax);
   gui_win_invalidate(frame);
+}
+
+void gui_frame_set_font(gui_handle frame, const gui_font *font) {
+  if (valid(frame) && frames[frame].used) frames[frame].font = font;
 }
 
 gui_handle gui_dropdown_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int open_up) {

@@ -89,6 +89,7 @@ void open_window(int kind, const int *r, const char *title) {
   s.keypad_leaving = 0;
   s.window = gui_frame_create(r[0], r[1], r[2], r[3], 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, title, setup_cb, kTitleH, 1);
   s.client = gui_frame_get_client(s.window);
+  gui_frame_set_font(s.window, font(16, zh()));
 }
 
 gui_handle keep(gui_handle h) {
