@@ -125,6 +125,82 @@ SIM_TEST(pinyin_table_search_and_gb2312_conversion) {
   for (int i = 1; i < gb2312_pair_count; ++i) CHECK(gb2312_pairs[i - 1][0] < gb2312_pairs[i][0]);
 }
 
+namespace {
+bool inside(const gui_rect &in, const gui_rect &r) {
+  return r.x0 >= in.x0 && r.y0 >= in.y0 && r.x1 <= in.x1 && r.y1 <= in.y1;
+}
+bool overlap(const gui_rect &a, const gui_rect &b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+// Every widget inside its window and none over another.
+void check_layout(const char *what, gui_handle window, const std::vector<gui_handle> &widgets) {
+  gui_rect w;
+  gui_win_get_rect(window, &w);
+  std::vector<gui_rect> rects;
+  for (gui_handle h : widgets) {
+    if (!h) continue;
+    gui_rect r;
+    gui_win_get_rect(h, &r);
+    if (!inside(w, r)) {
+      fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d outside %d,%d-%d,%d\n", what, sim_current_model()->name,
+              orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, w.x0, w.y0, w.x1, w.y1);
+      CHECK(false);
+    }
+    for (const gui_rect &o : rects)
+      if (overlap(o, r)) {
+        fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d over %d,%d-%d,%d\n", what, sim_current_model()->name,
+                orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, o.x0, o.y0, o.x1, o.y1);
+        CHECK(false);
+      }
+    rects.push_back(r);
+  }
+}
+}  // namespace
+
+SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
+  boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
+  const sim_model *start = sim_current_model();
+  rt.controls.keypad.target = 0;
+  rt.controls.keypad.max = 5;
+  for (const char *name : {"RMX_035", "RMX_043", "RMX_070"})
+    for (int portrait = 0; portrait < 2; ++portrait)
+      for (int chinese = 0; chinese < 2; ++chinese) {
+        sim_set_model(sim_model_by_name(name));
+        rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)portrait;
+        rt.services.setup_chinese_layout = (uint8_t)chinese;
+        void (*numeric[4])(void) = {decimal_keypad_create, hex_keypad_create, octal_keypad_create, binary_keypad_create};
+        for (auto create : numeric) {
+          create();
+          std::vector<gui_handle> w(rt.keypads.keys, rt.keypads.keys + rt.keypads.key_count);
+          w.push_back(rt.keypads.limits_line);
+          w.push_back(rt.keypads.entry);
+          check_layout("numeric keypad", rt.keypads.window, w);
+          keypad_window_delete();
+        }
+        ascii_keyboard_create();
+        std::vector<gui_handle> a(rt.keyboards.ascii_keys, rt.keyboards.ascii_keys + ASCII_KEYS);
+        a.push_back(rt.keyboards.ascii_limits);
+        a.push_back(rt.keyboards.ascii_entry);
+        check_layout("ASCII keyboard", rt.keyboards.ascii_window, a);
+        keyboard_windows_delete();
+        chinese_input_keyboard_create();
+        check_layout("Chinese keys", rt.keyboards.key_window,
+                     std::vector<gui_handle>(rt.keyboards.cn_keys, rt.keyboards.cn_keys + CN_KEYS));
+        check_layout("Chinese lines", rt.keyboards.text_frame, {rt.keyboards.pinyin_line, rt.keyboards.candidate_line});
+        keyboard_windows_delete();
+        void (*setup[5])(void) = {parameter_setting_create, password_setting_create, screen_save_setting_create,
+                                  backlight_setting_create, time_setting_create};
+        for (auto create : setup) {
+          create();
+          check_layout("setup window", rt.setup.window,
+                       std::vector<gui_handle>(rt.setup.widgets, rt.setup.widgets + rt.setup.widget_count));
+          setup_window_close();
+        }
+      }
+  sim_set_model(start);
+  rt.sys.system_parameter[SP_ORIENTATION] = 0;
+}
+
 SIM_TEST(ascii_keyboard_modes_limits_and_byte_order) {
   boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
   open_input();
@@ -312,6 +388,25 @@ SIM_TEST(backlight_cancel_restores_and_apply_keeps_the_slider_value) {
     CHECK_EQ(rt.setup.kind, SETUP_NONE);
     CHECK_EQ(rt.sys.system_parameter[SP_BACKLIGHT], apply ? 20 : 80);
   }
+}
+
+SIM_TEST(screen_save_from_its_function_switch_applies_and_ends_with_a_redraw) {
+  boot_with(function_switch(3));
+  rt.sys.system_parameter[SP_SCREENSAVER_TIME] = 10;
+  touch(420, 220, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+  CHECK_EQ(rt.setup.kind, SETUP_SCREEN_SAVE);
+  CHECK_EQ(gui_slider_get_value(rt.setup.slider), 10);
+  gui_rect s;
+  CHECK(setup_widget_rect(304, &s));
+  touch(s.x1, (s.y0 + s.y1) / 2, 1);  // the far end: the slider stops at 60
+  touch(-1, -1, 0);
+  CHECK(strcmp(gui_text_get_text(rt.setup.entry), "60") == 0);
+  tap_widget(2356);  // APPLY
+  CHECK_EQ(rt.setup.kind, SETUP_NONE);
+  CHECK_EQ(rt.sys.system_parameter[SP_SCREENSAVER_TIME], 60);
+  CHECK_EQ(rt.screens.window_request[2], 0);  // no menu
 }
 
 namespace {

@@ -215,14 +215,15 @@ struct cn_layout {
 };
 
 // The text frame ends where the keyboard begins, and the pinyin and candidate lines lie in
-// the frame's lower part, so nothing is drawn under the keys.
+// the frame's lower part, so nothing is drawn under the keys; the 7-inch space bar is 370
+// wide so the last key of its row stays inside the 680-pixel window.
 const cn_layout kCn[3][2] = {
     {{{0, 0, 320, 100}, {0, 100, 320, 140}, 28, 26, 29, 27, 1, 2, 174, 1, 20, 12, 12, kCnGrid},
      {{0, 0, 231, 100}, {0, 100, 231, 200}, 27, 26, 28, 28, 1, 2, 229, 0, 20, 12, 12, kCnGridNarrow}},
     {{{0, 4, 480, 96}, {0, 100, 480, 172}, 40, 30, 43, 33, 5, 6, 254, 1, 20, 16, 16, kCnGrid},
      {{0, 4, 480, 96}, {0, 100, 480, 172}, 40, 30, 43, 33, 5, 6, 254, 1, 20, 16, 16, kCnGrid}},
-    {{{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 372, 1, 30, 24, 24, kCnGrid},
-     {{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 372, 1, 30, 24, 24, kCnGrid}}};
+    {{{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 370, 1, 30, 24, 24, kCnGrid},
+     {{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 370, 1, 30, 24, 24, kCnGrid}}};
 
 const cn_layout &cn_layout_now() { return kCn[build_index()][orientation_portrait() ? 1 : 0]; }
 
