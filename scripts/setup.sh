@@ -11,6 +11,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi make
   zlib1g-dev lzop unzip sqlite3 xvfb xauth x11-utils x11-apps xdotool imagemagick python3 socat
+  unicode-data
 )
 
 missing=()

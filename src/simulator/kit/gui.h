@@ -279,6 +279,40 @@ void gui_dropdown_set_colors(gui_handle d, uint32_t bk, uint32_t text);
 void gui_dropdown_set_font(gui_handle d, const gui_font *font);
 int gui_dropdown_is_open(gui_handle d);
 
+// Text line: one line of text in its rectangle, colour, font and alignment; touches pass
+// through to the parent. The background is left unpainted until a colour is given.
+gui_handle gui_text_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, const char *text,
+                           int align);
+void gui_text_set_text(gui_handle t, const char *text);
+const char *gui_text_get_text(gui_handle t);  // "" for no text line
+void gui_text_set_font(gui_handle t, const gui_font *font);
+void gui_text_set_align(gui_handle t, int align);
+void gui_text_set_color(gui_handle t, uint32_t bgr);
+void gui_text_set_bk_color(gui_handle t, uint32_t bgr);
+
+// Entry field: a framed text line that holds at most max_chars characters (a two-byte
+// character counts once); the program sets its text.
+gui_handle gui_edit_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int max_chars);
+void gui_edit_set_text(gui_handle e, const char *text);
+
+// Multi-line editor: text wrapped at the editor's width with the cursor at its end; text is
+// inserted at the cursor and a backspace removes the character before it (two-byte
+// characters whole). Holds at most max_chars characters.
+gui_handle gui_multiedit_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int max_chars);
+void gui_multiedit_add_text(gui_handle e, const char *text);
+void gui_multiedit_backspace(gui_handle e);
+void gui_multiedit_set_text(gui_handle e, const char *text);
+// The text's bytes into out (zero-terminated, at most cap - 1 bytes); returns the byte count.
+int gui_multiedit_get_text(gui_handle e, char *out, int cap);
+
+// Slider: a horizontal track with a thumb; a touch or a drag on it moves the value within
+// its range and tells the parent GUI_NOTIFY_VALUE_CHANGED.
+enum { GUI_NOTIFY_VALUE_CHANGED = 5 };
+gui_handle gui_slider_create(int x, int y, int w, int h, gui_handle parent, int id, int flags);
+void gui_slider_set_range(gui_handle s, int min, int max);
+void gui_slider_set_value(gui_handle s, int value);
+int gui_slider_get_value(gui_handle s);
+
 // Saved drawing contexts.
 void gui_save_context(gui_context *saved);
 void gui_restore_context(const gui_context *saved);

@@ -47,6 +47,8 @@ frame_state frames[GUI_MAX_WINDOWS + 1];
 dropdown_state dropdowns[GUI_MAX_WINDOWS + 1];
 gui_handle list_owner[GUI_MAX_WINDOWS + 1];  // drop-down of an open item list
 
+void text_widgets_reset();
+
 bool valid(gui_handle h) { return h > 0 && h <= GUI_MAX_WINDOWS && gui_win_is_valid(h); }
 
 void copy_text(char *dst, const char *src, size_t cap) {
@@ -250,6 +252,7 @@ void gui_widgets_reset(void) {
   memset(frames, 0, sizeof frames);
   memset(dropdowns, 0, sizeof dropdowns);
   memset(list_owner, 0, sizeof list_owner);
+  text_widgets_reset();
 }
 
 gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int id, int flags) {
@@ -396,3 +399,282 @@ void gui_dropdown_set_font(gui_handle d, const gui_font *font) {
 }
 
 int gui_dropdown_is_open(gui_handle d) { return valid(d) && dropdowns[d].list != 0; }
+
+// Text lines, entry fields, multi-line editors and sliders.
+namespace {
+
+enum { kLineTextMax = 256 };
+
+struct text_state {
+  int used;
+  char text[kLineTextMax];
+  const gui_font *font;
+  int align;
+  uint16_t color, bk;
+  int has_bk;
+  int framed;     // entry field and editor
+  int max_chars;  // 0: no limit but the buffer
+  int multiline;
+};
+
+struct slider_state {
+  int used;
+  int min, max, value;
+};
+
+text_state texts[GUI_MAX_WINDOWS + 1];
+slider_state sliders[GUI_MAX_WINDOWS + 1];
+
+void text_widgets_reset() {
+  memset(texts, 0, sizeof texts);
+  memset(sliders, 0, sizeof sliders);
+}
+
+int char_len(const char *p) { return ((uint8_t)p[0] >= 0x80 && p[1]) ? 2 : 1; }
+
+// The text cut to the field's limits, whole characters only.
+void set_limited(text_state &t, const char *src) {
+  if (!src) src = "";
+  int o = 0, chars = 0;
+  while (*src) {
+    int n = char_len(src);
+    if (o + n >= kLineTextMax || (t.max_chars > 0 && chars >= t.max_chars)) break;
+    memcpy(t.text + o, src, (size_t)n);
+    o += n;
+    src += n;
+    ++chars;
+  }
+  t.text[o] = 0;
+}
+
+void paint_wrapped(const text_state &t, const gui_rect &r) {
+  if (t.font) gui_set_font(t.font);
+  int line_h = gui_get_font_ysize();
+  char line[kLineTextMax];
+  const char *p = t.text;
+  int y = r.y0 + 2;
+  while (*p && y <= r.y1) {
+    int o = 0;
+    while (*p) {
+      int n = char_len(p);
+      memcpy(line + o, p, (size_t)n);
+      line[o + n] = 0;
+      if (o > 0 && gui_get_string_width(line) > r.x1 - r.x0 - 3) break;
+      o += n;
+      p += n;
+    }
+    line[o] = 0;
+    gui_rect lr = {r.x0 + 2, y, r.x1 - 2, y + line_h - 1};
+    draw_centered_text(line, t.font, t.color, lr, GUI_TA_LEFT | GUI_TA_TOP);
+    y += line_h;
+  }
+}
+
+void text_cb(gui_message *m) {
+  gui_handle h = m->win;
+  text_state &t = texts[h];
+  switch (m->id) {
+    case GUI_MSG_PAINT: {
+      gui_rect r;
+      gui_win_get_client_rect(h, &r);
+      if (t.has_bk) {
+        gui_set_color_index(t.bk);
+        gui_fill_rect(r.x0, r.y0, r.x1, r.y1);
+      }
+      if (t.framed) {
+        gui_set_color_index(0x8410);
+        gui_draw_rect(r.x0, r.y0, r.x1, r.y1);
+      }
+      if (t.multiline) {
+        paint_wrapped(t, r);
+      } else {
+        gui_rect in = {r.x0 + (t.framed ? 2 : 0), r.y0, r.x1 - (t.framed ? 2 : 0), r.y1};
+        draw_centered_text(t.text, t.font, t.color, in, t.align);
+      }
+      break;
+    }
+    case GUI_MSG_DELETE:
+      memset(&t, 0, sizeof t);
+      break;
+  }
+}
+
+gui_handle text_create(int x, int y, int w, int h, gui_handle parent, int id, int flags) {
+  gui_lock_guard g;
+  gui_handle t = gui_win_create(x, y, w, h, parent, flags, text_cb);
+  if (!t) return 0;
+  memset(&texts[t], 0, sizeof texts[t]);
+  texts[t].used = 1;
+  gui_win_set_id(t, id);
+  return t;
+}
+
+bool is_text(gui_handle h) { return valid(h) && texts[h].used; }
+
+int slider_value_at(const slider_state &s, const gui_rect &r, int x) {
+  int w = r.x1 - r.x0;
+  if (w <= 0 || s.max <= s.min) return s.min;
+  int v = s.min + (int)(((long long)(x - r.x0) * (s.max - s.min) + w / 2) / w);
+  return v < s.min ? s.min : v > s.max ? s.max : v;
+}
+
+void slider_cb(gui_message *m) {
+  gui_handle h = m->win;
+  slider_state &s = sliders[h];
+  switch (m->id) {
+    case GUI_MSG_PAINT: {
+      gui_rect r;
+      gui_win_get_client_rect(h, &r);
+      int mid = (r.y0 + r.y1) / 2;
+      gui_set_color_index(0xC618);
+      gui_fill_rect(r.x0, r.y0, r.x1, r.y1);
+      gui_set_color_index(0x8410);
+      gui_fill_rect(r.x0 + 4, mid - 1, r.x1 - 4, mid + 1);
+      int span = s.max > s.min ? s.max - s.min : 1;
+      int tx = r.x0 + 4 + (int)((long long)(s.value - s.min) * (r.x1 - r.x0 - 8) / span);
+      gui_set_color(GUI_BLUE);
+      gui_fill_rect(tx - 4, r.y0 + 1, tx + 4, r.y1 - 1);
+      break;
+    }
+    case GUI_MSG_TOUCH:
+      if (m->touch->pressed) {
+        gui_rect r;
+        gui_win_get_rect(h, &r);
+        gui_rect track = {r.x0 + 4, r.y0, r.x1 - 4, r.y1};
+        int v = slider_value_at(s, track, m->touch->x);
+        if (v != s.value) {
+          s.value = v;
+          gui_win_invalidate(h);
+          notify_parent(h, GUI_NOTIFY_VALUE_CHANGED);
+        }
+      }
+      break;
+    case GUI_MSG_DELETE:
+      memset(&s, 0, sizeof s);
+      break;
+  }
+}
+
+}  // namespace
+
+gui_handle gui_text_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, const char *text,
+                           int align) {
+  gui_lock_guard g;
+  gui_handle t = text_create(x, y, w, h, parent, id, flags);
+  if (!t) return 0;
+  texts[t].align = align;
+  set_limited(texts[t], text);
+  return t;
+}
+
+void gui_text_set_text(gui_handle t, const char *text) {
+  gui_lock_guard g;
+  if (!is_text(t)) return;
+  set_limited(texts[t], text);
+  gui_win_invalidate(t);
+}
+
+const char *gui_text_get_text(gui_handle t) { return is_text(t) ? texts[t].text : ""; }
+
+void gui_text_set_font(gui_handle t, const gui_font *font) {
+  if (is_text(t)) texts[t].font = font;
+}
+
+void gui_text_set_align(gui_handle t, int align) {
+  if (is_text(t)) texts[t].align = align;
+}
+
+void gui_text_set_color(gui_handle t, uint32_t bgr) {
+  if (!is_text(t)) return;
+  texts[t].color = gui_color_to_index(bgr);
+  gui_win_invalidate(t);
+}
+
+void gui_text_set_bk_color(gui_handle t, uint32_t bgr) {
+  if (!is_text(t)) return;
+  texts[t].bk = gui_color_to_index(bgr);
+  texts[t].has_bk = 1;
+  gui_win_invalidate(t);
+}
+
+gui_handle gui_edit_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int max_chars) {
+  gui_lock_guard g;
+  gui_handle e = text_create(x, y, w, h, parent, id, flags);
+  if (!e) return 0;
+  text_state &t = texts[e];
+  t.framed = 1;
+  t.has_bk = 1;
+  t.bk = 0xFFFF;
+  t.max_chars = max_chars;
+  t.align = GUI_TA_LEFT | GUI_TA_VCENTER;
+  return e;
+}
+
+void gui_edit_set_text(gui_handle e, const char *text) { gui_text_set_text(e, text); }
+
+gui_handle gui_multiedit_create(int x, int y, int w, int h, gui_handle parent, int id, int flags, int max_chars) {
+  gui_lock_guard g;
+  gui_handle e = gui_edit_create(x, y, w, h, parent, id, flags, max_chars);
+  if (e) texts[e].multiline = 1;
+  return e;
+}
+
+void gui_multiedit_add_text(gui_handle e, const char *text) {
+  gui_lock_guard g;
+  if (!is_text(e) || !text) return;
+  char joined[kLineTextMax * 2];
+  size_t n = strlen(texts[e].text);
+  memcpy(joined, texts[e].text, n);
+  copy_text(joined + n, text, sizeof joined - n);
+  set_limited(texts[e], joined);
+  gui_win_invalidate(e);
+}
+
+void gui_multiedit_backspace(gui_handle e) {
+  gui_lock_guard g;
+  if (!is_text(e)) return;
+  char *t = texts[e].text;
+  int last = -1;
+  for (int i = 0; t[i]; i += char_len(t + i)) last = i;
+  if (last >= 0) t[last] = 0;
+  gui_win_invalidate(e);
+}
+
+void gui_multiedit_set_text(gui_handle e, const char *text) { gui_text_set_text(e, text); }
+
+int gui_multiedit_get_text(gui_handle e, char *out, int cap) {
+  if (!out || cap <= 0) return 0;
+  copy_text(out, is_text(e) ? texts[e].text : "", (size_t)cap);
+  return (int)strlen(out);
+}
+
+gui_handle gui_slider_create(int x, int y, int w, int h, gui_handle parent, int id, int flags) {
+  gui_lock_guard g;
+  gui_handle s = gui_win_create(x, y, w, h, parent, flags, slider_cb);
+  if (!s) return 0;
+  memset(&sliders[s], 0, sizeof sliders[s]);
+  sliders[s].used = 1;
+  sliders[s].max = 100;
+  gui_win_set_id(s, id);
+  return s;
+}
+
+void gui_slider_set_range(gui_handle s, int min, int max) {
+  gui_lock_guard g;
+  if (!valid(s) || !sliders[s].used || max < min) return;
+  slider_state &st = sliders[s];
+  st.min = min;
+  st.max = max;
+  st.value = st.value < min ? min : st.value > max ? max : st.value;
+  gui_win_invalidate(s);
+}
+
+void gui_slider_set_value(gui_handle s, int value) {
+  gui_lock_guard g;
+  if (!valid(s) || !sliders[s].used) return;
+  slider_state &st = sliders[s];
+  st.value = value < st.min ? st.min : value > st.max ? st.max : value;
+  gui_win_invalidate(s);
+}
+
+int gui_slider_get_value(gui_handle s) { return valid(s) && sliders[s].used ? sliders[s].value : 0; }

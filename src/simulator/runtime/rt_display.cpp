@@ -257,6 +257,11 @@ void display_publish(void) {
   frame_dirty = 0;
 }
 
+const gui_font *window_font(int pixels, bool hanzi) {
+  if (hanzi) return pixels <= 12 ? &font_file12 : pixels <= 16 ? &font_file16 : &font_file24;
+  return pixels <= 16 ? &gui_font_ascii16 : pixels <= 24 ? &gui_font_ascii24 : pixels <= 33 ? &gui_font_ascii33 : &gui_font_ascii40;
+}
+
 uint32_t display_front_serial(void) {
   pthread_mutex_lock(&front_mutex);
   uint32_t serial = front_serial;

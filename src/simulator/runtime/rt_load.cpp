@@ -179,6 +179,8 @@ void read_system_parameter(void) {
     rt.sys.nCurLan = 0;
     rt.sys.nTotalLan = 1;
   }
+  // An index past the project's languages (an empty language list stores 0xFFFF) shows the first.
+  if (rt.sys.nCurLan >= rt.sys.nTotalLan) rt.sys.nCurLan = 0;
   debug_printf("system_lan.nTotalLan: %d\r\n", rt.sys.nTotalLan);
   debug_printf("system_lan.nCurLan: %d\r\n", rt.sys.nCurLan);
 }

@@ -50,6 +50,7 @@ const task_row kTasks[] = {
 void refresh_panel_clock() {
   panel_clock_t c;
   rt_read_host_clock(&c);
+  setup_adjust_clock(&c);
   rt.tasks.panel_clock = c;
 }
 
@@ -219,13 +220,14 @@ int open_keypad(void) {
     popup_window_close();
     rt.tasks.popup_reopen = 1;
   }
-  os_task_del((uint8_t)task_priority(16));
-  os_task_del((uint8_t)task_priority(4));
+  keypad_delete_task(16);
+  keypad_delete_task(4);
   return 1;
 }
 
 void close_keypad(void) {
   if (rt.tasks.keypad_open != 1) return;
+  keypad_window_delete();
   uint8_t *sp = rt.sys.system_parameter;
   prepare_base_window();
   bool reopen = rt.tasks.popup_reopen != 0;

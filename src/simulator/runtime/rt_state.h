@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "simulator/kit/gui.h"
+#include "simulator/runtime/rt_calib.h"
 #include "simulator/runtime/rt_codec.h"
 #include "simulator/runtime/rt_comm.h"
 #include "simulator/runtime/rt_config.h"
@@ -13,12 +14,15 @@
 #include "simulator/runtime/rt_datatrans.h"
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_file.h"
+#include "simulator/runtime/rt_keyboard.h"
+#include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_load.h"
 #include "simulator/runtime/rt_memory.h"
 #include "simulator/runtime/rt_message.h"
 #include "simulator/runtime/rt_sampling.h"
 #include "simulator/runtime/rt_screen.h"
 #include "simulator/runtime/rt_services.h"
+#include "simulator/runtime/rt_setup.h"
 #include "simulator/runtime/rt_startup.h"
 
 struct runtime_state {
@@ -36,6 +40,10 @@ struct runtime_state {
   comm_state comm;
   datatrans_state datatrans;
   sampling_state sampling;
+  keypad_window_state keypads;
+  keyboard_state keyboards;
+  setup_state setup;
+  calib_window_state calib_window;
 };
 
 extern runtime_state rt;

@@ -129,19 +129,6 @@ void raw_touch() {
   if (rt.tasks.keypad_open != 1 && !touch_hit_test() && k.touch_phase == 0) k.touch_phase = 1;
 }
 
-// Keypad windows belong to the runtime services; a keypad request nobody can show is
-// closed again at once, so the panel never waits for it.
-void serve_keypad_requests() {
-  uint8_t *wr = WR();
-  bool asked = false;
-  for (int b = WR_KEYPAD_HEX; b <= 18; ++b)
-    if (wr[b]) {
-      wr[b] = 0;
-      asked = true;
-    }
-  if (asked && rt.tasks.keypad_open == 1) close_keypad();
-}
-
 void task_ui(void *) {
   for (;;) {
     raw_touch();
@@ -181,7 +168,9 @@ void task_dispatcher(void *) {
       rt.screens.win.screen_busy = 0;
     }
     serve_comm_error_request();
-    serve_keypad_requests();
+    keypad_serve_requests();
+    setup_serve_requests();
+    calib_serve_requests();
     if (WR()[WR_CLOSE_MESSAGE]) {
       message_window_close();
       WR()[WR_CLOSE_MESSAGE] = 0;

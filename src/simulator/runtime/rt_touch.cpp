@@ -554,9 +554,9 @@ void function_switch_action(int slot) {
     case 0: K().backlight_state = 1; K().backlight_off = 1; break;
     case 1: SP()[34] = 0; SP()[SP_WINDOW_REQUEST_CODE] = 7; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[2] = 1; break;
     case 2: retained_image_to_buffer(); K().restart_flag = 1; break;
-    case 3: SP()[34] = 2; SP()[SP_WINDOW_REQUEST_CODE] = 10; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[5] = 1; break;
+    case 3: SP()[34] = 2; SP()[SP_WINDOW_REQUEST_CODE] = 10; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[5] = 1; setup_opened_by_switch(3); break;
     case 4: memset(wr, 0, WINDOW_REQUEST_SIZE); wr[WR_CALIBRATION] = 1; break;
-    case 5: SP()[34] = 1; SP()[SP_WINDOW_REQUEST_CODE] = 9; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[3] = 1; break;
+    case 5: SP()[34] = 1; SP()[SP_WINDOW_REQUEST_CODE] = 9; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[3] = 1; setup_opened_by_switch(5); break;
     case 7: login_keypad_open(); break;
     case 8: user_logout(); break;
     case 9: SP()[SP_TOUCH_SOUND_OFF] = SP()[SP_TOUCH_SOUND_OFF] ? 0 : 1; break;
@@ -572,7 +572,7 @@ void function_switch_action(int slot) {
       break;
     }
     case 14: wr[18] = 1; break;
-    case 15: SP()[34] = 3; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[25] = 1; break;
+    case 15: SP()[34] = 3; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[25] = 1; setup_opened_by_switch(15); break;
   }
   request_control_macro(slot);
 }
@@ -679,6 +679,7 @@ int keypad_enter(double value) {
     if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) screen_switch_action(slot);
     return 1;
   }
+  if (setup_keypad_value(t, value)) return 1;
   if (!valid_slot(t)) return 1;
   switch (C(t).kind) {
     case KIND_SWITCH:

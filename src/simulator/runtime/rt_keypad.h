@@ -1,0 +1,54 @@
+// The numeric keypads of the panel: decimal, hexadecimal, octal and binary windows built from
+// layout tables per build and orientation, the typed text, its conversion, Enter and Esc.
+#pragma once
+#include <stdint.h>
+
+#include "simulator/kit/gui.h"
+
+enum {
+  KEYPAD_TEXT_MAX = 64,
+  KEYPAD_ID_LIMITS = 352,
+  KEYPAD_ID_ENTRY = 256,
+  KEYPAD_ID_FIRST_KEY = 2348,
+  KEYPAD_KEYS_MAX = 24
+};
+
+enum { KEYPAD_DECIMAL = 0, KEYPAD_HEX = 1, KEYPAD_OCTAL = 2, KEYPAD_BINARY = 3 };
+
+// The open keypad window: which keypad, the typed text and its widgets.
+struct keypad_window_state {
+  int kind;
+  char text[KEYPAD_TEXT_MAX + 1];
+  int32_t text_len;
+  uint16_t decimal_slot;
+  uint8_t rejected;
+  uint8_t escape_pending;  // a special target's Esc brings its window back after 100 ticks
+  uint8_t deferred_delete[2];  // tasks 4 and 16, stopped when they let go of the kit lock
+  gui_handle window, limits_line, entry;
+  gui_handle keys[KEYPAD_KEYS_MAX];
+  int key_count;
+  char limits[50];
+};
+
+// Created by the request dispatcher for window request bytes 14, 11, 12 and 13.
+void decimal_keypad_create(void);
+void hex_keypad_create(void);
+void octal_keypad_create(void);
+void binary_keypad_create(void);
+// The dispatcher's pass over the keypad requests: one window at a time.
+void keypad_serve_requests(void);
+
+// base kind 0 decimal, 1 hexadecimal, 2 octal, 3 binary; status 0, or -2, -3, -4 on failure.
+double keypad_text_to_number(int base_kind, int *status);
+void keypad_show_entry(int rejected);
+void keypad_enter_control(void);
+void keypad_enter_special(void);
+void keypad_escape(void);
+// Stops a task for the open keypad; one that holds the kit lock is stopped once it lets go.
+void keypad_delete_task(int id);
+// Deletes the keypad window when the keypad closes another way.
+void keypad_window_delete(void);
+// A key of the open keypad by its identifier, as a press (1) or a release (0).
+void keypad_key(int id, int pressed);
+// Where a key of the open keypad lies on the screen (tests and the Xvfb road touch it there).
+int keypad_key_rect(const char *label, gui_rect *out);

@@ -1,0 +1,538 @@
+// Headless tests of the text keyboards, the setup windows and touch calibration: touches at
+// the widgets' places on virtual time, the written memory and the runtime state read back.
+#include "format/datadisplay.h"
+#include "simulator/runtime/rt_pinyin.h"
+#include "simulator/simfixture.h"
+
+namespace {
+
+typedef std::vector<std::pair<int, uint8_t>> bytes_t;
+
+void add(bytes_t &to, const bytes_t &b) { to.insert(to.end(), b.begin(), b.end()); }
+bytes_t i16(int at, int v) { return {{at, (uint8_t)v}, {at + 1, (uint8_t)(v >> 8)}}; }
+bytes_t addr(int at, uint32_t number) {
+  bytes_t b = {{at + CADDR_CONNECTION, 0}, {at + CADDR_DEVICE, 'W'}, {at + CADDR_WORDS, 1}};
+  for (int i = 0; i < 4; ++i) b.push_back({at + CADDR_NUMBER + i, (uint8_t)(number >> (8 * i))});
+  return b;
+}
+
+const uint16_t kBack = 0x001F;
+
+// An ASCII input display on LW<word> at (10, 10).
+fx_control ascii_input(uint32_t word, int chars, int code, int swap) {
+  fx_control c = {KIND_ASCII, 10, 10, 80, 30, {kBack, kBack, kBack}};
+  add(c.bytes, i16(CTL_ASCII_CHARS, chars));
+  add(c.bytes, i16(CTL_ASCII_CODE, code));
+  add(c.bytes, addr(CTL_ASCII_MONITOR_ADDR, word));
+  add(c.bytes, addr(CTL_ASCII_WRITE_ADDR, word));
+  add(c.bytes, {{CTL_ASCII_INPUT, 1}, {CTL_ASCII_BYTE_SWAP, (uint8_t)swap}});
+  return c;
+}
+
+// A function switch of the given function code at (400, 200).
+fx_control function_switch(int code) {
+  fx_control c = {KIND_SWITCH, 400, 200, 60, 40, {kBack, kBack}};
+  add(c.bytes, i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION));
+  add(c.bytes, {{CTL_SWITCH_FUNCTION_CODE, (uint8_t)code}});
+  return c;
+}
+
+void touch(int x, int y, int pressed) {
+  gui_pointer_state p = {x, y, (uint8_t)pressed};
+  gui_store_pointer(&p);
+  os_advance(25);
+}
+
+void tap_rect(const gui_rect &r) {
+  touch((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1);
+  touch(-1, -1, 0);
+}
+
+void keys(std::initializer_list<const char *> labels) {
+  for (const char *k : labels) {
+    gui_rect r;
+    if (!keyboard_key_rect(k, &r) && !keypad_key_rect(k, &r)) {
+      fprintf(stderr, "  no key %s\n", k);
+      CHECK(false);
+      return;
+    }
+    tap_rect(r);
+  }
+}
+
+void tap_widget(int id) {
+  gui_rect r;
+  if (!setup_widget_rect(id, &r)) {
+    fprintf(stderr, "  no widget %d\n", id);
+    CHECK(false);
+    return;
+  }
+  tap_rect(r);
+  os_advance(300);  // the dispatcher brings the next window
+}
+
+void boot_with(const fx_control &c) {
+  fx_screen s;
+  s.controls.push_back(c);
+  write_screens({s});
+  // VTL_KEEP_COMPILE names a folder that receives compile/ for a run on a real display.
+  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
+    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
+    CHECK(system(cmd.c_str()) == 0);
+  }
+  boot();
+  os_advance(300);
+  rt.services.setup_chinese_layout = 0;
+}
+
+void open_input() {
+  touch(20, 20, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+}
+
+uint16_t W(int n) { return rt.memory.internal_words_w[n]; }
+uint16_t word_of(char lo, char hi) { return (uint16_t)((uint8_t)lo | ((uint8_t)hi << 8)); }
+
+}  // namespace
+
+SIM_TEST(pinyin_table_search_and_gb2312_conversion) {
+  struct row {
+    const char *typed;
+    const char *first_syllable_candidate;  // UTF-8 of a candidate expected among the first seven, or null
+  };
+  const row rows[] = {{"zhong", "\xE4\xB8\xAD"},  // 中
+                      {"zh", "\xE6\x89\x8E"},     // 扎, the first of zha
+                      {"b", "\xE5\x85\xAB"},      // 八, of ba
+                      {"ian", nullptr},         {"u", nullptr}, {"zh0", nullptr}, {"", nullptr}};
+  for (const row &r : rows) {
+    int count = -1;
+    const char *c = pinyin_search(r.typed, (int)strlen(r.typed), &count);
+    bool ok = r.first_syllable_candidate ? c && count > 0 && (int)strlen(c) == 3 * count &&
+                                               memmem(c, count < 7 ? 3 * count : 21, r.first_syllable_candidate, 3)
+                                         : !c && count == 0;
+    if (!ok) {
+      fprintf(stderr, "  %s: %d candidates\n", r.typed, count);
+      CHECK(false);
+    }
+  }
+  uint8_t out[8];
+  CHECK_EQ(utf8_to_gb2312((const uint8_t *)"\xE4\xB8\xAD" "A", 4, out, sizeof out), 3);
+  CHECK(out[0] == 0xD6 && out[1] == 0xD0 && out[2] == 'A' && out[3] == 0);
+  CHECK_EQ(unicode_to_gb2312(0x4E2D), 0xD6D0);
+  CHECK_EQ(unicode_to_gb2312(0x00E9), 0);  // not a character of the table
+  // The table is sorted by code point: the binary search relies on it.
+  for (int i = 1; i < gb2312_pair_count; ++i) CHECK(gb2312_pairs[i - 1][0] < gb2312_pairs[i][0]);
+}
+
+namespace {
+bool inside(const gui_rect &in, const gui_rect &r) {
+  return r.x0 >= in.x0 && r.y0 >= in.y0 && r.x1 <= in.x1 && r.y1 <= in.y1;
+}
+bool overlap(const gui_rect &a, const gui_rect &b) {
+  return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
+}
+// Every widget inside its window and none over another.
+void check_layout(const char *what, gui_handle window, const std::vector<gui_handle> &widgets) {
+  gui_rect w;
+  gui_win_get_rect(window, &w);
+  std::vector<gui_rect> rects;
+  for (gui_handle h : widgets) {
+    if (!h) continue;
+    gui_rect r;
+    gui_win_get_rect(h, &r);
+    if (!inside(w, r)) {
+      fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d outside %d,%d-%d,%d\n", what, sim_current_model()->name,
+              orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, w.x0, w.y0, w.x1, w.y1);
+      CHECK(false);
+    }
+    for (const gui_rect &o : rects)
+      if (overlap(o, r)) {
+        fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d over %d,%d-%d,%d\n", what, sim_current_model()->name,
+                orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, o.x0, o.y0, o.x1, o.y1);
+        CHECK(false);
+      }
+    rects.push_back(r);
+  }
+}
+}  // namespace
+
+SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
+  boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
+  const sim_model *start = sim_current_model();
+  rt.controls.keypad.target = 0;
+  rt.controls.keypad.max = 5;
+  for (const char *name : {"RMX_035", "RMX_043", "RMX_070"})
+    for (int portrait = 0; portrait < 2; ++portrait)
+      for (int chinese = 0; chinese < 2; ++chinese) {
+        sim_set_model(sim_model_by_name(name));
+        rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)portrait;
+        rt.services.setup_chinese_layout = (uint8_t)chinese;
+        void (*numeric[4])(void) = {decimal_keypad_create, hex_keypad_create, octal_keypad_create, binary_keypad_create};
+        for (auto create : numeric) {
+          create();
+          std::vector<gui_handle> w(rt.keypads.keys, rt.keypads.keys + rt.keypads.key_count);
+          w.push_back(rt.keypads.limits_line);
+          w.push_back(rt.keypads.entry);
+          check_layout("numeric keypad", rt.keypads.window, w);
+          keypad_window_delete();
+        }
+        ascii_keyboard_create();
+        std::vector<gui_handle> a(rt.keyboards.ascii_keys, rt.keyboards.ascii_keys + ASCII_KEYS);
+        a.push_back(rt.keyboards.ascii_limits);
+        a.push_back(rt.keyboards.ascii_entry);
+        check_layout("ASCII keyboard", rt.keyboards.ascii_window, a);
+        keyboard_windows_delete();
+        chinese_input_keyboard_create();
+        check_layout("Chinese keys", rt.keyboards.key_window,
+                     std::vector<gui_handle>(rt.keyboards.cn_keys, rt.keyboards.cn_keys + CN_KEYS));
+        check_layout("Chinese lines", rt.keyboards.text_frame, {rt.keyboards.pinyin_line, rt.keyboards.candidate_line});
+        keyboard_windows_delete();
+        void (*setup[5])(void) = {parameter_setting_create, password_setting_create, screen_save_setting_create,
+                                  backlight_setting_create, time_setting_create};
+        for (auto create : setup) {
+          create();
+          check_layout("setup window", rt.setup.window,
+                       std::vector<gui_handle>(rt.setup.widgets, rt.setup.widgets + rt.setup.widget_count));
+          setup_window_close();
+        }
+      }
+  sim_set_model(start);
+  rt.sys.system_parameter[SP_ORIENTATION] = 0;
+}
+
+SIM_TEST(ascii_keyboard_modes_limits_and_byte_order) {
+  boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
+  open_input();
+  CHECK(rt.keyboards.ascii_window != 0);
+  CHECK(strcmp(rt.keyboards.limits, "MINLEN:0    MAXLEN:5") == 0);
+  keys({"A", "B", "C", "D", "E", "F", "Enter"});
+  CHECK(rt.keyboards.rejected == 1);
+  CHECK(rt.keyboards.ascii_window != 0);
+  CHECK_EQ(W(200), 0);
+  os_advance(50);
+  gui_rect e;
+  CHECK(keyboard_key_rect("entry", &e));
+  CHECK_EQ(fb(e.x0 + 3, e.y0 + 3), 0xF80000u);
+  keys({"Back", "Enter"});
+  CHECK_EQ(rt.keyboards.ascii_window, 0);
+  CHECK_EQ(rt.tasks.keypad_open, 0);
+  CHECK_EQ(W(200), word_of('A', 'B'));
+  CHECK_EQ(W(201), word_of('C', 'D'));
+  CHECK_EQ(W(202), word_of('E', 0));
+  // ALT: lower case, symbols, and back to upper case.
+  os_advance(300);
+  open_input();
+  gui_rect q, m;
+  CHECK(keyboard_key_rect("Q", &q) && keyboard_key_rect("M", &m));
+  keys({"ALT"});
+  tap_rect(q);
+  keys({"ALT"});
+  tap_rect(q);
+  tap_rect(m);
+  keys({"ALT"});
+  tap_rect(q);
+  CHECK(strcmp(rt.keypads.text, "q1]Q") == 0);
+  keys({"Esc"});
+  CHECK_EQ(rt.keyboards.ascii_window, 0);
+  CHECK_EQ(W(200), word_of('A', 'B'));
+}
+
+SIM_TEST(ascii_keyboard_exchanges_bytes_when_the_control_asks) {
+  boot_with(ascii_input(200, 4, DD_CODE_ASCII, 1));
+  open_input();
+  keys({"A", "B", "C", "D", "Enter"});
+  CHECK_EQ(rt.keyboards.ascii_window, 0);
+  CHECK_EQ(W(200), word_of('B', 'A'));
+  CHECK_EQ(W(201), word_of('D', 'C'));
+}
+
+SIM_TEST(pinyin_keyboard_enters_gb2312_and_pages_candidates) {
+  boot_with(ascii_input(300, 6, DD_CODE_GB2312, 1));
+  open_input();
+  CHECK(rt.keyboards.key_window != 0);
+  CHECK_EQ(rt.keyboards.input_mode, 1);
+  keys({"c/E", "z", "h", "o", "n", "g"});
+  CHECK_EQ(rt.keyboards.input_mode, 0);
+  CHECK(strcmp(rt.keyboards.pinyin, "zhong") == 0);
+  const char *line = gui_text_get_text(rt.keyboards.candidate_line);
+  CHECK(strncmp(line, "1\xD6\xD0 ", 4) == 0);  // 中 first
+  bool more = rt.keyboards.candidate_count > 7;
+  if (more) {
+    CHECK(strstr(line, "8>") != nullptr);
+    keys({"8"});
+    CHECK(strncmp(gui_text_get_text(rt.keyboards.candidate_line), "1< 2", 4) == 0);
+    keys({"1"});
+    CHECK(strncmp(gui_text_get_text(rt.keyboards.candidate_line), "1\xD6\xD0 ", 4) == 0);
+  }
+  keys({"1"});
+  CHECK_EQ(rt.keyboards.pinyin_len, 0);
+  // A first letter without syllables shows no candidates.
+  keys({"i", "a", "n"});
+  CHECK_EQ(rt.keyboards.candidate_count, 0);
+  keys({"Back", "Back", "Back", "C/e", "a"});
+  char text[16];
+  gui_multiedit_get_text(rt.keyboards.editor, text, sizeof text);
+  CHECK(strcmp(text, "\xD6\xD0" "a") == 0);
+  keys({"Ent"});
+  CHECK_EQ(rt.keyboards.key_window, 0);
+  CHECK_EQ(rt.tasks.keypad_open, 0);
+  // Stored as typed: the Chinese-input keyboard never exchanges bytes.
+  CHECK_EQ(W(300), word_of('\xD6', '\xD0'));
+  CHECK_EQ(W(301), word_of('a', 0));
+}
+
+SIM_TEST(chinese_keyboard_holds_long_text_to_the_keypad_buffer) {
+  boot_with(ascii_input(300, 200, DD_CODE_GB2312, 0));
+  open_input();
+  for (int i = 0; i < 90; ++i) chinese_keyboard_key(12);  // q, plain input
+  chinese_keyboard_key(31);                               // Ent
+  CHECK_EQ(rt.keyboards.key_window, 0);
+  CHECK_EQ(rt.keypads.text_len, KEYPAD_TEXT_MAX);
+  CHECK_EQ(W(300 + KEYPAD_TEXT_MAX / 2 - 1), word_of('q', 'q'));
+  CHECK_EQ(W(300 + KEYPAD_TEXT_MAX / 2), 0);  // zero-padded after the 64 bytes
+}
+
+SIM_TEST(time_setting_applies_seven_fields_and_returns_by_its_origin) {
+  boot_with(function_switch(5));
+  rt.screens.window_request[2] = 1;  // the Parameter Setting menu
+  os_advance(300);
+  CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);
+  tap_widget(2349);
+  CHECK_EQ(rt.setup.kind, SETUP_TIME);
+  // field buttons: year, month, day, hour, minute, second, day of the week
+  const struct {
+    int id;
+    const char *refused, *value;
+  } fields[] = {{2348, "1999", "2030"}, {2349, "13", "0"}, {2350, "32", "31"}, {2351, "24", "23"},
+                {2352, "60", "59"},     {2353, "60", "7"}, {2354, "60", "5"}};
+  for (const auto &f : fields) {
+    tap_widget(f.id);
+    CHECK(rt.keypads.window != 0);
+    for (const char *p = f.refused; *p; ++p) keys({std::string(1, *p).c_str()});
+    keys({"Ent"});
+    CHECK(rt.keypads.rejected == 1);
+    keys({"Clr"});
+    for (const char *p = f.value; *p; ++p) keys({std::string(1, *p).c_str()});
+    keys({"Ent"});
+    os_advance(300);
+    CHECK_EQ(rt.setup.kind, SETUP_TIME);
+  }
+  CHECK(strcmp(gui_button_get_text(rt.setup.widgets[1]), "2030") == 0);
+  tap_widget(2355);  // APPLY
+  const panel_clock_t &c = rt.tasks.panel_clock;
+  CHECK(c.year == 2030 && c.month == 0 && c.day == 31 && c.hour == 23 && c.minute == 59 && c.second == 7 &&
+        c.weekday == 5);
+  CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);  // opened from the menu: back to it
+  tap_widget(2351);
+  CHECK_EQ(rt.setup.kind, SETUP_NONE);
+  // The set clock keeps running from there.
+  os_advance(2000);
+  CHECK_EQ(rt.tasks.panel_clock.year, 2030);
+  // Opened by its function switch: APPLY ends with a redraw, not the menu.
+  touch(420, 220, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+  CHECK_EQ(rt.setup.kind, SETUP_TIME);
+  CHECK_EQ(rt.sys.system_parameter[SETUP_ORIGIN], 1);
+  tap_widget(2355);  // APPLY
+  CHECK_EQ(rt.setup.kind, SETUP_NONE);
+  CHECK_EQ(rt.screens.window_request[2], 0);
+}
+
+SIM_TEST(password_setting_cancel_keeps_and_apply_changes_the_passwords) {
+  boot_with(fx_control{KIND_SWITCH, 400, 200, 10, 10, {kBack}});
+  put_le32(rt.sys.system_parameter + SP_PASSWORDS + 8, 111);
+  for (int apply = 0; apply < 2; ++apply) {
+    rt.screens.window_request[2] = 1;
+    os_advance(300);
+    tap_widget(2348);  // Password
+    CHECK_EQ(rt.setup.kind, SETUP_PASSWORD);
+    tap_widget(2350);  // level 3
+    CHECK(rt.keypads.window != 0);
+    keys({"4", "7", "1", "1", "Ent"});
+    os_advance(300);
+    CHECK_EQ(rt.setup.kind, SETUP_PASSWORD);
+    CHECK_EQ(rt.setup.setup_edit_values[2], 4711);
+    gui_rect r;
+    CHECK(setup_widget_rect(2350, &r));
+    tap_widget(apply ? 2356 : 2357);
+    CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);
+    tap_widget(2351);
+    CHECK_EQ((int32_t)le32(rt.sys.system_parameter + SP_PASSWORDS + 8), apply ? 4711 : 111);
+  }
+  // The new password logs in at level 3.
+  rt.sys.system_parameter[SP_USER_LEVEL] = 1;
+  login_keypad_open();
+  os_advance(300);
+  keys({"4", "7", "1", "1", "Ent"});
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
+}
+
+SIM_TEST(backlight_cancel_restores_and_apply_keeps_the_slider_value) {
+  boot_with(function_switch(15));
+  for (int apply = 0; apply < 2; ++apply) {
+    rt.sys.system_parameter[SP_BACKLIGHT] = 80;
+    touch(420, 220, 1);
+    touch(-1, -1, 0);
+    os_advance(300);
+    CHECK_EQ(rt.setup.kind, SETUP_BACKLIGHT);
+    gui_rect s;
+    CHECK(setup_widget_rect(304, &s));
+    int x = s.x0 + 4 + (s.x1 - s.x0 - 8) * 20 / 100;
+    touch(x, (s.y0 + s.y1) / 2, 1);
+    touch(-1, -1, 0);
+    CHECK_EQ(rt.sys.system_parameter[SP_BACKLIGHT], 20);
+    CHECK(strcmp(gui_text_get_text(rt.setup.entry), "20") == 0);
+    tap_widget(apply ? 2358 : 2359);
+    CHECK_EQ(rt.setup.kind, SETUP_NONE);
+    CHECK_EQ(rt.sys.system_parameter[SP_BACKLIGHT], apply ? 20 : 80);
+  }
+}
+
+SIM_TEST(screen_save_from_its_function_switch_applies_and_ends_with_a_redraw) {
+  boot_with(function_switch(3));
+  rt.sys.system_parameter[SP_SCREENSAVER_TIME] = 10;
+  touch(420, 220, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+  CHECK_EQ(rt.setup.kind, SETUP_SCREEN_SAVE);
+  CHECK_EQ(gui_slider_get_value(rt.setup.slider), 10);
+  gui_rect s;
+  CHECK(setup_widget_rect(304, &s));
+  touch(s.x1, (s.y0 + s.y1) / 2, 1);  // the far end: the slider stops at 60
+  touch(-1, -1, 0);
+  CHECK(strcmp(gui_text_get_text(rt.setup.entry), "60") == 0);
+  tap_widget(2356);  // APPLY
+  CHECK_EQ(rt.setup.kind, SETUP_NONE);
+  CHECK_EQ(rt.sys.system_parameter[SP_SCREENSAVER_TIME], 60);
+  CHECK_EQ(rt.screens.window_request[2], 0);  // no menu
+}
+
+namespace {
+// A controller whose readings are a known linear map of the screen: x = (raw - 100) / 2,
+// y = (raw - 50) / 4.
+void synthetic_raw(int x, int y, uint16_t *rx, uint16_t *ry) {
+  *rx = (uint16_t)(2 * x + 100);
+  *ry = (uint16_t)(4 * y + 50);
+}
+void dead_raw(int, int, uint16_t *rx, uint16_t *ry) { *rx = *ry = 0; }
+
+void calibrate_by_touches(int first_dx) {
+  rt.screens.window_request[WR_CALIBRATION] = 1;
+  os_advance(300);
+  CHECK(rt.calib_window.window != 0);
+  CHECK(rt.calib_window.running == 1);
+  for (int i = 0; i < 5; ++i) {
+    int x = rt.calib.cal_cross[i][0], y = rt.calib.cal_cross[i][1];
+    if (i == 0 && first_dx) {
+      touch(x - first_dx - 1, y, 1);  // just outside the box: ignored
+      touch(-1, -1, 0);
+      CHECK_EQ(rt.calib_window.step, 0);
+    }
+    touch(i == 0 && first_dx ? x - first_dx : x, y, 1);
+    touch(-1, -1, 0);
+    CHECK_EQ(rt.calib_window.step, i + 1);
+  }
+  CHECK(rt.calib_window.running == 0);
+  os_advance(800);  // the result shows for 1.2 s
+  CHECK_EQ(rt.calib_window.window, 0);
+}
+}  // namespace
+
+SIM_TEST(calibration_recovers_known_coefficients_and_a_failed_solve_keeps_the_old) {
+  boot_with(fx_control{KIND_SWITCH, 400, 200, 10, 10, {kBack}});
+  calib_set_raw_source(synthetic_raw);
+  calibrate_by_touches(0);
+  calib_set_raw_source(nullptr);
+  CHECK_EQ(rt.calib_window.result, 0);
+  const int32_t *k = rt.calib.cal_coef;
+  const int32_t expected[7] = {-50 * 65536, 32768, 0, (int32_t)(-12.5 * 65536), 0, 16384, 65536};
+  // The sums are single precision, as the panel forms them: a few units of 65536 off.
+  for (int i = 0; i < 7; ++i)
+    if (abs(k[i] - expected[i]) > 2 + abs(expected[i]) / 100000) {
+      fprintf(stderr, "  k%d = %d, expected %d\n", i, k[i], expected[i]);
+      CHECK(false);
+    }
+  int32_t before[7];
+  memcpy(before, rt.calib.cal_coef, sizeof before);
+  calib_set_raw_source(dead_raw);
+  calibrate_by_touches(40);
+  calib_set_raw_source(nullptr);
+  CHECK_EQ(rt.calib_window.result, 1);
+  CHECK(memcmp(before, rt.calib.cal_coef, sizeof before) == 0);
+  // Readings equal to the screen points: the identity.
+  static const int32_t pts[5][2] = {{40, 40}, {280, 40}, {140, 100}, {40, 200}, {280, 200}};
+  for (int j = 0; j < 5; ++j) {
+    rt.calib_window.samples[j][0] = rt.calib_window.samples[j][2] = pts[j][0];
+    rt.calib_window.samples[j][1] = rt.calib_window.samples[j][3] = pts[j][1];
+  }
+  CHECK_EQ(calib_solve(), 0);
+  const int32_t identity[7] = {0, 65536, 0, 0, 0, 65536, 65536};
+  for (int i = 0; i < 7; ++i)
+    if (abs(rt.calib.cal_coef[i] - identity[i]) > 4) {  // single-precision rounding
+      fprintf(stderr, "  identity k%d = %d\n", i, rt.calib.cal_coef[i]);
+      CHECK(false);
+    }
+}
+
+SIM_TEST(language_function_ignores_an_index_past_the_project_languages) {
+  const struct {
+    int index, languages, expected;
+  } rows[] = {{0xFFFF, 2, 0}, {2, 2, 0}, {1, 2, 1}};
+  for (const auto &r : rows) {
+    fx_control c = function_switch(13);
+    add(c.bytes, i16(CTL_SWITCH_FUNCTION_SUB, r.index));
+    boot_with(c);
+    rt.sys.nTotalLan = (uint16_t)r.languages;
+    rt.sys.nCurLan = 0;
+    touch(420, 220, 1);
+    touch(-1, -1, 0);
+    os_advance(100);
+    CHECK_EQ(rt.sys.nCurLan, r.expected);
+  }
+}
+
+namespace {
+int holder_rounds, deleter_done;
+// Stands in for the sampling task: holds the kit lock across a wait, then lets go.
+void lock_holder(void *) {
+  for (;;) {
+    gui_lock();
+    os_time_dly(150);
+    gui_unlock();
+    ++holder_rounds;
+    os_time_dly(10000);
+  }
+}
+// A keypad opening in another task stops the sampling task meanwhile.
+void deleter(void *) {
+  os_time_dly(20);
+  keypad_delete_task(4);
+  deleter_done = 1;
+  for (;;) os_time_dly(10000);
+}
+}  // namespace
+
+SIM_TEST(a_keypad_opening_stops_a_task_holding_the_kit_lock_only_after_it_lets_go) {
+  boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
+  uint8_t prio = (uint8_t)task_priority(4), other = (uint8_t)task_priority(21);  // 21 runs without a project only
+  os_task_del(prio);
+  holder_rounds = deleter_done = 0;
+  rt.tasks.keypad_open = 1;
+  CHECK(os_task_create(lock_holder, nullptr, prio, 2048, 0) == 0);
+  CHECK(os_task_create(deleter, nullptr, other, 2048, 0) == 0);
+  os_advance(40);
+  CHECK_EQ(deleter_done, 1);
+  CHECK_EQ(gui_lock_owner(), (int)prio);
+  CHECK(os_task_exists(prio));   // holding the lock: not stopped yet
+  os_advance(400);
+  CHECK_EQ(holder_rounds, 1);    // it let go...
+  CHECK(!os_task_exists(prio));  // ...and was stopped then
+  CHECK(gui_lock_owner() != (int)prio);
+  os_task_del(other);
+  rt.tasks.keypad_open = 0;
+  create_task(4);
+}
+
+int main(int argc, char **argv) { return sim_run_all(argc, argv); }
