@@ -85,6 +85,30 @@ bool compile_into(const studio_project &p, const QString &folder, CompiledDataTr
     d.sDestAddr = internal_address(t.target);
     settings.vDataTrans.append(d);
   }
+  const studio_alarms &al = p.alarms;
+  settings.bitAlarm.BitAlarmType = al.bits.mode;
+  settings.bitAlarm.sReadAddr = internal_address(al.bits.first);
+  settings.bitAlarm.nReadLen = al.bits.count;
+  settings.bitAlarm.vJumpScreen.clear();
+  settings.bitAlarm.vBackScreen.clear();
+  for (int i = 0; i < al.bits.count; ++i) {
+    BitAlarmEntry e;
+    e.sMessage = QStringLiteral("%1 %2").arg(QString::fromStdString(al.bits.text)).arg(i);
+    settings.bitAlarm.vAlarm.append(e);
+  }
+  settings.condAlarm.sReadAddr = internal_address(al.cond_first);
+  settings.condAlarm.nReadLen = int(al.cond.size());
+  settings.condAlarm.nLanCount = 1;
+  for (const studio_cond_alarm &c : al.cond) {
+    CondAlarmEntry e;
+    for (int l = 0; l < CondAlarmEntry::kLevelCount; ++l) {
+      e.levels[l].bUse = !c.limits[l].empty();
+      e.levels[l].nLevelCode = c.data_type;
+      e.levels[l].sLimit = c.limits[l].empty() ? QStringLiteral("0") : QString::fromStdString(c.limits[l]);
+      e.levels[l].sMessage = QStringLiteral("%1 %2").arg(QString::fromStdString(c.text)).arg(l);
+    }
+    settings.condAlarm.vAlarm.append(e);
+  }
   QStringList scenes;
   for (int i = 0; i < p.screens; ++i) scenes << QStringLiteral("screen %1").arg(i);
   settings.sFirstScene = QStringLiteral("screen %1").arg(p.start_screen);

@@ -25,6 +25,25 @@ struct studio_data_trans {
   std::string trigger_addr = "LB0", source = "LW0", target = "LW0";
 };
 
+// The project's bit alarms (one per bit from the first address) and condition alarms
+// (one value a word from the first word; limits of the four levels, "" leaves a level off).
+struct studio_bit_alarms {
+  int mode = 0;  // 0 bits, 1 bits of words, 2 a number
+  std::string first = "LB0";
+  int count = 0;
+  std::string text = "bit alarm";  // alarm n gets this text and its number
+};
+struct studio_cond_alarm {
+  int data_type = 0;
+  std::string limits[4];
+  std::string text = "cond alarm";
+};
+struct studio_alarms {
+  studio_bit_alarms bits;
+  std::string cond_first = "LW0";
+  std::vector<studio_cond_alarm> cond;
+};
+
 struct studio_project {
   int screens = 1;            // scenes, named "screen 0", "screen 1", ...
   int start_screen = 0;       // a number beyond the scenes names none
@@ -33,6 +52,7 @@ struct studio_project {
   int languages = 1;
   std::vector<studio_link> links = {studio_link()};  // COM1, COM2
   std::vector<studio_data_trans> data_trans;          // written into compile/Curve.dat
+  studio_alarms alarms;
 };
 
 // The system files (SysPara.dat, AlarmPara.dat, AlarmMuti.dat, ...) as the studio's

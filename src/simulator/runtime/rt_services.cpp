@@ -6,9 +6,6 @@
 
 void recipe_init_memory(void) {}
 
-// The panel's alarm history lives in flash, which the simulator does not have: nothing to
-// restore.
-void alarm_history_restore(void) {}
 
 void collect_history_restore(void) {}
 
@@ -27,7 +24,6 @@ void prepare_base_window(void) {
 
 // No macro is ever configured in the simulator: no trigger bit to follow.
 void macro_vars_from_internal(void) {}
-void alarm_values_from_internal(void) {}
 void collect_trigger_from_internal(void) {}
 void recipe_load_to_memory(int recipe) { (void)recipe; }
 // A special request nobody sets up yet is dropped, so the port goes on polling.

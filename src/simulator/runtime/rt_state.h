@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "simulator/kit/gui.h"
+#include "simulator/runtime/rt_alarm.h"
 #include "simulator/runtime/rt_codec.h"
 #include "simulator/runtime/rt_comm.h"
 #include "simulator/runtime/rt_config.h"
@@ -36,6 +37,7 @@ struct runtime_state {
   comm_state comm;
   datatrans_state datatrans;
   sampling_state sampling;
+  alarm_state alarm;
 };
 
 extern runtime_state rt;

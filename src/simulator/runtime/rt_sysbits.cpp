@@ -61,7 +61,7 @@ void retained_image_to_buffer(void) {
     img[2 * i + 1] = (uint8_t)w;
   }
   memcpy(img + 2000, LB() + 3000, 900);
-  if (rt.services.alarms_present) memcpy(img + 3000, rt.services.alarm_active, 3702);
+  if (rt.services.alarms_present) memcpy(img + 3000, &rt.alarm.recent, sizeof rt.alarm.recent);
   ++rt.controls.retained_saves;
   debug_printf(rt.services.alarms_present ? "1\n" : "0\r\n");
 }

@@ -605,6 +605,7 @@ void button_repeat_round(void) {
 
 void task_alarm(void *) {
   for (;;) {
+    alarm_task_round();
     button_repeat_round();
     os_time_dly(100);
   }
