@@ -31,9 +31,9 @@ SIM_TEST(a_bit_alarm_rises_with_its_date_time_and_text_and_clears_into_history) 
   CHECK_EQ(active().count, 1);
   CHECK_EQ(active().number[0], 5);
   CHECK_EQ(active().bit_active[5], 1);
-  CHECK_EQ(std::string(active().date[0]), "2026/12/16");
-  CHECK_EQ(std::string(active().time[0]), "10:15:30");
-  CHECK_EQ(std::string(active().text[0]), "bit alarm 5");
+  CHECK(std::string(active().date[0]) == "2026/12/16");
+  CHECK(std::string(active().time[0]) == "10:15:30");
+  CHECK(std::string(active().text[0]) == "bit alarm 5");
   CHECK_EQ(rt.alarm.history.count, 1);
   os_advance(1000);
   CHECK_EQ(active().count, 1);  // raised once while the bit stays set
@@ -44,11 +44,11 @@ SIM_TEST(a_bit_alarm_rises_with_its_date_time_and_text_and_clears_into_history) 
   os_advance(500);
   CHECK_EQ(active().count, 1);
   CHECK_EQ(active().number[0], 3);  // the one that stays keeps its text
-  CHECK_EQ(std::string(active().text[0]), "bit alarm 3");
+  CHECK(std::string(active().text[0]) == "bit alarm 3");
   CHECK_EQ(active().bit_active[5], 0);
   CHECK_EQ(rt.alarm.history.count, 2);
-  CHECK_EQ(std::string(rt.alarm.history.text[0]), "bit alarm 5");
-  CHECK_EQ(std::string(rt.alarm.history.text[1]), "bit alarm 3");
+  CHECK(std::string(rt.alarm.history.text[0]) == "bit alarm 5");
+  CHECK(std::string(rt.alarm.history.text[1]) == "bit alarm 3");
 }
 
 SIM_TEST(bit_alarms_of_the_bits_of_words) {
@@ -106,7 +106,7 @@ SIM_TEST(a_condition_alarm_above_100_fires_at_101_not_at_100) {
   CHECK_EQ(active().count, 1);
   CHECK_EQ(active().number[0], 512);
   CHECK_EQ(active().word_active[0][3], 1);
-  CHECK_EQ(std::string(active().text[0]), "cond alarm 3");
+  CHECK(std::string(active().text[0]) == "cond alarm 3");
   rt.memory.internal_words_w[10] = 50;
   os_advance(500);
   CHECK_EQ(active().count, 0);
@@ -143,9 +143,9 @@ SIM_TEST(the_history_keeps_the_newest_1024_and_hands_over_every_50) {
   boot_with_alarms(a);
   for (int i = 0; i < 1025; ++i) alarm_history_add(0, i % 10, 0);
   CHECK_EQ(rt.alarm.history.count, 1024);
-  CHECK_EQ(std::string(rt.alarm.history.text[0]), "bit alarm 1");  // the first one dropped
-  CHECK_EQ(std::string(rt.alarm.history.text[1023]), "bit alarm 4");
-  CHECK_EQ(std::string(rt.alarm.history.date[1023]), "2026/12/16");
+  CHECK(std::string(rt.alarm.history.text[0]) == "bit alarm 1");  // the first one dropped
+  CHECK(std::string(rt.alarm.history.text[1023]) == "bit alarm 4");
+  CHECK(std::string(rt.alarm.history.date[1023]) == "2026/12/16");
   CHECK_EQ(rt.alarm.handoffs, 20u);
   CHECK_EQ(rt.alarm.recent.count, 25);
   alarm_history_clear();
@@ -162,7 +162,7 @@ SIM_TEST(texts_of_other_languages_come_from_the_table_and_stay_inside_it) {
   memcpy(rt.services.alarm_texts + (5 * 2 + 1) * 50, "second", 7);
   rt.memory.internal_bits[5] = 1;
   os_advance(500);
-  CHECK_EQ(std::string(active().text[0]), "second");
+  CHECK(std::string(active().text[0]) == "second");
   // an index past the 0x20000-byte table gives an empty text
   rt.sys.nTotalLan = 10;
   rt.sys.nCurLan = 9;
