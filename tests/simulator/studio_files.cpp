@@ -109,6 +109,47 @@ bool compile_into(const studio_project &p, const QString &folder, CompiledDataTr
     }
     settings.condAlarm.vAlarm.append(e);
   }
+  for (const studio_collect &c : p.collect) {
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("log");
+    log.bValid = c.enabled;
+    log.bFullStop = c.full_stop;
+    log.bFullNotic = c.notice;
+    log.nSampleType = c.trigger;
+    log.nTimeInterval = c.period;
+    log.nTriggerTime = c.minutes;
+    log.nFullNoticPercent = c.percent;
+    log.nSampleSize = c.capacity;
+    log.sTriggerAddr = internal_address(c.trigger_addr);
+    log.sDataAddr = internal_address(c.source);
+    log.sFullNoticAddr = internal_address(c.notice_addr);
+    log.nSampleLen = int(c.channel_types.size());
+    for (int type : c.channel_types) {
+      HisdatalogData d;
+      d.nDataType = type;
+      d.sAddrName = QStringLiteral("ch");
+      log.vData.append(d);
+    }
+    settings.vHisdatalog.append(log);
+  }
+  for (const studio_recipe &r : p.recipes) {
+    RecipeProperty recipe;
+    recipe.sRecipeName = QStringLiteral("set");
+    recipe.nDataType = r.data_type;
+    recipe.nRecipeLen = r.values;
+    recipe.nRecipeTotalNum = int(r.names.size());
+    recipe.bWRecipeToPlc = r.download;
+    recipe.bRRecipeFromPlc = r.upload;
+    recipe.sWRecipeAddr = internal_address(r.target);
+    recipe.sRRecipeAddr = internal_address(r.source);
+    for (const std::string &n : r.names) recipe.sRowHeadName << QString::fromStdString(n);
+    for (const auto &row : r.rows) {
+      QStringList values;
+      for (const std::string &v : row) values << QString::fromStdString(v);
+      recipe.sRecipeData.append(values);
+    }
+    settings.vRecipe.append(recipe);
+  }
   QStringList scenes;
   for (int i = 0; i < p.screens; ++i) scenes << QStringLiteral("screen %1").arg(i);
   settings.sFirstScene = QStringLiteral("screen %1").arg(p.start_screen);

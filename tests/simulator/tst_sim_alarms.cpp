@@ -18,6 +18,50 @@ void boot_with_alarms(const studio_alarms &alarms) {
 
 const alarm_active_list &active() { return rt.alarm.active; }
 
+void put_i32(fx_control &c, int at, int32_t v) {
+  for (int i = 0; i < 4; ++i) c.bytes.push_back({at + i, (uint8_t)(v >> (8 * i))});
+}
+void put_f64(fx_control &c, int at, double v) {
+  uint8_t b[8];
+  memcpy(b, &v, 8);
+  for (int i = 0; i < 8; ++i) c.bytes.push_back({at + i, b[i]});
+}
+
+// Record bytes at their literal offsets, so a painter reading a wrong field shows.
+// An alarm display (kind 18) or history display (20) over the screen's top, white, rows
+// of 24 pixels, red texts; with both columns at 0.2 and 0.5 of the width.
+fx_control alarm_list(int kind, int rows, bool columns, int y = 0, int h = 240) {
+  fx_control c{kind, 0, y, 480, h, {0xFFFF}};
+  put_i32(c, 160, 0);
+  put_i32(c, 164, y);
+  put_i32(c, 168, 480);
+  put_i32(c, 172, h);
+  put_i32(c, 184, 16);
+  put_i32(c, 188, 0x0000FF);
+  put_i32(c, 192, rows);
+  if (columns) {
+    c.bytes.push_back({176, 1});
+    c.bytes.push_back({177, 1});
+    const int r1 = kind == KIND_ALARM ? 252 : 248;
+    put_f64(c, r1, 0.2);
+    put_f64(c, r1 + 8, 0.5);
+  }
+  return c;
+}
+
+void boot_with_controls(const studio_alarms &alarms, const std::vector<fx_control> &controls) {
+  studio_project p;
+  p.alarms = alarms;
+  fx_screen s;
+  s.controls = controls;
+  write_screens({s}, 0, p);
+  use_real_font();
+  boot();
+  os_advance(2200);
+}
+
+int red_in(int x0, int y0, int x1, int y1) { return count_pixels(x0, y0, x1, y1, px(0xF800)); }
+
 }  // namespace
 
 SIM_TEST(a_bit_alarm_rises_with_its_date_time_and_text_and_clears_into_history) {
@@ -173,6 +217,76 @@ SIM_TEST(texts_of_other_languages_come_from_the_table_and_stay_inside_it) {
   CHECK_EQ(active().count, 2);
   CHECK_EQ(active().number[1], 300);
   CHECK_EQ(active().text[1][0], 0);
+}
+
+SIM_TEST(the_alarm_display_shows_a_raised_alarm_in_its_columns) {
+  studio_alarms a;
+  a.bits.count = 10;
+  boot_with_controls(a, {alarm_list(KIND_ALARM, 5, true)});
+  CHECK_EQ(red_in(0, 0, 479, 239), 0);  // no alarm: the picture only
+  rt.memory.internal_bits[5] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  // the first row: time in the first fifth, date in the next three tenths, text behind
+  CHECK(red_in(0, 0, 95, 47) > 0);
+  CHECK(red_in(97, 0, 239, 47) > 0);
+  CHECK(red_in(241, 0, 479, 47) > 0);
+  CHECK_EQ(red_in(0, 48, 479, 239), 0);
+  rt.memory.internal_bits[5] = 0;
+  os_advance(500);
+  CHECK_EQ(red_in(0, 0, 479, 239), 0);
+}
+
+SIM_TEST(a_scroll_past_the_list_is_brought_back_and_the_order_follows_lw3915) {
+  studio_alarms a;
+  a.bits.count = 20;
+  boot_with_controls(a, {alarm_list(KIND_ALARM, 0, false, 0, 120), alarm_list(KIND_ALARM_HISTORY, 10, false, 130, 120)});
+  for (int b = 0; b < 10; ++b) rt.memory.internal_bits[b] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 10);
+  runtime_control &display = rt.screens.control[0];
+  runtime_control &history = rt.screens.control[1];
+  put_le32(display.rec + 204, 50);
+  put_le32(history.rec + 204, 50);
+  display.redraw = history.redraw = 1;
+  os_advance(300);
+  CHECK_EQ(le32s(display.rec + 204), 9);   // brought back to the last entry
+  CHECK_EQ(le32s(history.rec + 204), 50);  // the history keeps it and shows no row
+  // rows 0 counts as one row: the last entry only, oldest first
+  CHECK(red_in(0, 0, 479, 119) > 0);
+  CHECK_EQ(red_in(0, 130, 479, 249), 0);
+  const std::vector<uint32_t> oldest_first(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 240);
+  rt.memory.internal_words_w[3915] = 1;
+  display.redraw = 1;
+  os_advance(300);
+  const std::vector<uint32_t> newest_first(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 240);
+  CHECK(oldest_first != newest_first);
+}
+
+SIM_TEST(the_alarm_bar_joins_the_active_texts_within_2000_characters) {
+  studio_alarms a;
+  a.bits.count = 70;
+  a.bits.text = "a thirty characters alarm no.";  // 29 + the number
+  fx_control bar{KIND_ALARM_BAR, 0, 200, 480, 40, {0xFFFF}};
+  put_i32(bar, 160, 0);
+  put_i32(bar, 164, 200);
+  put_i32(bar, 168, 480);
+  put_i32(bar, 172, 40);
+  put_i32(bar, 196, 16);
+  put_i32(bar, 192, 0x0000FF);
+  put_i32(bar, 200, 1);
+  boot_with_controls(a, {bar});
+  CHECK_EQ(rt.alarm.bar_text[0], 0);  // no alarm: an empty line
+  rt.memory.internal_bits[2] = 1;
+  os_advance(500);
+  CHECK(std::string(rt.alarm.bar_text) == "a thirty characters alarm no. 2 ");
+  CHECK(red_in(0, 200, 479, 239) > 0);
+  for (int b = 0; b < 70; ++b) rt.memory.internal_bits[b] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 70);
+  const std::string line(rt.alarm.bar_text);
+  CHECK_EQ(line.size(), 1999u);
+  CHECK(line.back() != ' ');  // cut inside an alarm text
 }
 
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

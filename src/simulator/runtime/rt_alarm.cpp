@@ -205,6 +205,8 @@ uint32_t bcd(uint32_t raw, int digits) {
 
 }  // namespace
 
+int alarms_enabled(void) { return bits_enabled() || words_enabled(); }
+
 void alarm_load_reset(void) {
   memset(&rt.alarm.active, 0, sizeof rt.alarm.active);
   memset(&rt.alarm.recent, 0, sizeof rt.alarm.recent);

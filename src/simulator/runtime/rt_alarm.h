@@ -47,8 +47,12 @@ struct alarm_state {
   uint8_t redraw;
   uint32_t warmup[2];  // the scan's and the data collection's warm-up counters
   uint32_t handoffs;   // history images handed to the flash staging buffer
+  char bar_text[2001];       // the alarm bars' joined line
+  int bar_scroll_offset;     // one scroll offset, in pixels, for every alarm bar
+  int8_t bar_index[100][2];  // per control slot: characters shown, first character shown
 };
 
+int alarms_enabled(void);
 void alarm_load_reset(void);
 void alarm_scan(void);
 void alarm_task_round(void);
@@ -60,3 +64,8 @@ void bit_alarm_read_bits(void);
 void bit_alarm_read_word_bits(void);
 void bit_alarm_read_number(void);
 void word_alarm_read_internal(void);
+
+// The alarm controls' painters: the alarm display, the history display, the alarm bar.
+void paint_alarm_show(int slot);
+void paint_alarm_history_show(int slot);
+void paint_dynamic_alarm(int slot);

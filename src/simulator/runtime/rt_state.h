@@ -8,6 +8,7 @@
 #include "simulator/kit/gui.h"
 #include "simulator/runtime/rt_alarm.h"
 #include "simulator/runtime/rt_codec.h"
+#include "simulator/runtime/rt_collect.h"
 #include "simulator/runtime/rt_comm.h"
 #include "simulator/runtime/rt_config.h"
 #include "simulator/runtime/rt_controls.h"
@@ -15,8 +16,11 @@
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_file.h"
 #include "simulator/runtime/rt_load.h"
+#include "simulator/runtime/rt_macro.h"
 #include "simulator/runtime/rt_memory.h"
 #include "simulator/runtime/rt_message.h"
+#include "simulator/runtime/rt_pclink.h"
+#include "simulator/runtime/rt_recipe.h"
 #include "simulator/runtime/rt_sampling.h"
 #include "simulator/runtime/rt_screen.h"
 #include "simulator/runtime/rt_services.h"
@@ -38,6 +42,10 @@ struct runtime_state {
   datatrans_state datatrans;
   sampling_state sampling;
   alarm_state alarm;
+  collect_state collect;
+  recipe_state recipe;
+  pclink_state pclink;
+  macro_state macro;
 };
 
 extern runtime_state rt;
