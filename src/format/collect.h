@@ -14,11 +14,27 @@ enum {
 };
 
 enum {
+  COLLECT_REQUEST = 0,           /* u8 (runtime): 0 idle, 1 a PLC read wanted, 2 placed */
   COLLECT_WORDS = 1,             /* u8: words a sample (the runtime computes it) */
   COLLECT_CHANNEL_COUNT = 2,
   COLLECT_TRIGGER = 3,           /* 0 periodic, 1 rising edge of the trigger bit, 2 clock */
+  COLLECT_FULL_STOP = 4,         /* u8: 1 stop when full, else drop the oldest */
+  COLLECT_FULL_NOTICE = 5,       /* u8: 1 write 1 to the notice address at the fill level */
   COLLECT_ENABLED = 6,
+  COLLECT_TRIGGER_NOW = 8,       /* u8 (runtime): the trigger bit's value */
+  COLLECT_TRIGGER_LAST = 9,      /* u8 (runtime): its value at the previous check */
+  COLLECT_PERIOD_COUNTER = 10,   /* u16 (runtime) */
+  COLLECT_PERIOD = 12,           /* u16: periodic trigger's period */
+  COLLECT_MINUTES = 14,          /* u16: clock trigger's minutes between samples */
+  COLLECT_FILL_PERCENT = 16,     /* u16: fill level of the notice, percent of the capacity */
+  COLLECT_CAPACITY = 20,         /* u32: samples */
+  COLLECT_COUNT = 24,            /* u32 (runtime): samples in the buffer */
+  COLLECT_WRITTEN = 28,          /* u32 (runtime): samples written */
   COLLECT_TRIGGER_ADDR = 32,     /* compiled address of the trigger bit */
+  COLLECT_SOURCE_ADDR = 68,      /* compiled address of the first source word */
+  COLLECT_NOTICE_ADDR = 104,     /* compiled address of the fill notice */
+  COLLECT_HOURLY = 1428,         /* i32 (runtime record only): 1 post the hourly request */
+  COLLECT_HOURS = 1432,          /* i32 (runtime record only) */
   COLLECT_CHANNEL_DATA_TYPE = 0  /* in a channel record: 0 and 2 one word, others two */
 };
 

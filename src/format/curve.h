@@ -27,6 +27,15 @@ enum {
   CURVE_REC_READ_ADDR = 16         /* compiled address */
 };
 
+/* The trend dialog's data types (0 s16, 1 s32, 2 u16, 3 u32, then bcd16, bcd32, float) as
+   the codes of CURVE_REC_DATA_TYPE; the studio writes through this table, the runtime reads
+   the codes. An unknown type stays what it is. */
+static inline int curve_data_type_code(int trend_type)
+{
+    static const unsigned char codes[7] = {2, 3, 0, 1, 4, 5, 6};
+    return trend_type >= 0 && trend_type < 7 ? codes[trend_type] : trend_type;
+}
+
 /* A data-transfer record (120 bytes). Bytes 0 to 2 are the runtime's. */
 enum {
   TRANS_TRIGGER_NOW = 0,           /* runtime: the trigger bit this pass */

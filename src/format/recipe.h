@@ -7,6 +7,14 @@
 enum {
   RECIPE_FILE_SIZE = 208904,
   RECIPE_ENABLED = 0,               /* 1: recipes compiled */
+  RECIPE_TRANSFER = 1,              /* u8 (runtime): 1 a PLC download prepared, 2 an upload wanted */
+  RECIPE_COUNT = 2,                 /* u8: recipes */
+  RECIPE_DATA_TYPE = 3,             /* u8: 0 and 2 one word a value, 1, 3 and 4 two words */
+  RECIPE_DOWNLOAD = 4,              /* u8: 1 download to the target allowed */
+  RECIPE_UPLOAD = 5,                /* u8: 1 upload from the source allowed */
+  RECIPE_VALUES = 8,                /* u16: values a recipe */
+  RECIPE_TARGET_ADDR = 32,          /* compiled address of the download target */
+  RECIPE_SOURCE_ADDR = 68,          /* compiled address of the upload source */
   RECIPE_NAME_SIZE = 20,
   RECIPE_NAMES = 104,
   RECIPE_NAME_CAPACITY = 200,

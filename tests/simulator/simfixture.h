@@ -84,8 +84,9 @@ inline std::vector<uint8_t> solid(int w, int h, uint16_t colour) {
 
 // A compiled project of the compressed family: the studio's system files, and the screen
 // table, control records and pictures written at their src/format/ offsets.
-inline void write_screens(const std::vector<fx_screen> &screens, int start = 0) {
-  studio_project project;
+inline void write_screens(const std::vector<fx_screen> &screens, int start = 0,
+                          const studio_project &base = studio_project()) {
+  studio_project project = base;
   project.screens = (int)screens.size();
   project.start_screen = start;
   project.links.clear();  // nothing polls: no communication error

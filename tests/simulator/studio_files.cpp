@@ -85,6 +85,71 @@ bool compile_into(const studio_project &p, const QString &folder, CompiledDataTr
     d.sDestAddr = internal_address(t.target);
     settings.vDataTrans.append(d);
   }
+  const studio_alarms &al = p.alarms;
+  settings.bitAlarm.BitAlarmType = al.bits.mode;
+  settings.bitAlarm.sReadAddr = internal_address(al.bits.first);
+  settings.bitAlarm.nReadLen = al.bits.count;
+  settings.bitAlarm.vJumpScreen.clear();
+  settings.bitAlarm.vBackScreen.clear();
+  for (int i = 0; i < al.bits.count; ++i) {
+    BitAlarmEntry e;
+    e.sMessage = QStringLiteral("%1 %2").arg(QString::fromStdString(al.bits.text)).arg(i);
+    settings.bitAlarm.vAlarm.append(e);
+  }
+  settings.condAlarm.sReadAddr = internal_address(al.cond_first);
+  settings.condAlarm.nReadLen = int(al.cond.size());
+  settings.condAlarm.nLanCount = 1;
+  for (const studio_cond_alarm &c : al.cond) {
+    CondAlarmEntry e;
+    for (int l = 0; l < CondAlarmEntry::kLevelCount; ++l) {
+      e.levels[l].bUse = !c.limits[l].empty();
+      e.levels[l].nLevelCode = c.data_type;
+      e.levels[l].sLimit = c.limits[l].empty() ? QStringLiteral("0") : QString::fromStdString(c.limits[l]);
+      e.levels[l].sMessage = QStringLiteral("%1 %2").arg(QString::fromStdString(c.text)).arg(l);
+    }
+    settings.condAlarm.vAlarm.append(e);
+  }
+  for (const studio_collect &c : p.collect) {
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("log");
+    log.bValid = c.enabled;
+    log.bFullStop = c.full_stop;
+    log.bFullNotic = c.notice;
+    log.nSampleType = c.trigger;
+    log.nTimeInterval = c.period;
+    log.nTriggerTime = c.minutes;
+    log.nFullNoticPercent = c.percent;
+    log.nSampleSize = c.capacity;
+    log.sTriggerAddr = internal_address(c.trigger_addr);
+    log.sDataAddr = internal_address(c.source);
+    log.sFullNoticAddr = internal_address(c.notice_addr);
+    log.nSampleLen = int(c.channel_types.size());
+    for (int type : c.channel_types) {
+      HisdatalogData d;
+      d.nDataType = type;
+      d.sAddrName = QStringLiteral("ch");
+      log.vData.append(d);
+    }
+    settings.vHisdatalog.append(log);
+  }
+  for (const studio_recipe &r : p.recipes) {
+    RecipeProperty recipe;
+    recipe.sRecipeName = QStringLiteral("set");
+    recipe.nDataType = r.data_type;
+    recipe.nRecipeLen = r.values;
+    recipe.nRecipeTotalNum = int(r.names.size());
+    recipe.bWRecipeToPlc = r.download;
+    recipe.bRRecipeFromPlc = r.upload;
+    recipe.sWRecipeAddr = internal_address(r.target);
+    recipe.sRRecipeAddr = internal_address(r.source);
+    for (const std::string &n : r.names) recipe.sRowHeadName << QString::fromStdString(n);
+    for (const auto &row : r.rows) {
+      QStringList values;
+      for (const std::string &v : row) values << QString::fromStdString(v);
+      recipe.sRecipeData.append(values);
+    }
+    settings.vRecipe.append(recipe);
+  }
   QStringList scenes;
   for (int i = 0; i < p.screens; ++i) scenes << QStringLiteral("screen %1").arg(i);
   settings.sFirstScene = QStringLiteral("screen %1").arg(p.start_screen);

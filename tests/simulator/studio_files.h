@@ -25,6 +25,49 @@ struct studio_data_trans {
   std::string trigger_addr = "LB0", source = "LW0", target = "LW0";
 };
 
+// The project's bit alarms (one per bit from the first address) and condition alarms
+// (one value a word from the first word; limits of the four levels, "" leaves a level off).
+struct studio_bit_alarms {
+  int mode = 0;  // 0 bits, 1 bits of words, 2 a number
+  std::string first = "LB0";
+  int count = 0;
+  std::string text = "bit alarm";  // alarm n gets this text and its number
+};
+struct studio_cond_alarm {
+  int data_type = 0;
+  std::string limits[4];
+  std::string text = "cond alarm";
+};
+struct studio_alarms {
+  studio_bit_alarms bits;
+  std::string cond_first = "LW0";
+  std::vector<studio_cond_alarm> cond;
+};
+
+// The project's data collection as its settings dialog leaves it.
+struct studio_collect {
+  bool enabled = true;
+  int trigger = 0;      // 0 periodic, 1 trigger bit, 2 clock
+  int period = 0;
+  int minutes = 1;
+  bool full_stop = false;
+  bool notice = false;
+  int percent = 90;
+  int capacity = 100;
+  std::string trigger_addr = "LB0", source = "LW0", notice_addr = "LB1";
+  std::vector<int> channel_types;  // one channel a type (0 and 2 one word, others two)
+};
+
+// The project's recipe set: names and the values of each recipe as typed.
+struct studio_recipe {
+  int data_type = 0;  // 0 and 2 one word a value, 1, 3 and 4 two
+  int values = 4;
+  bool download = false, upload = false;
+  std::string target = "LW0", source = "LW0";
+  std::vector<std::string> names;
+  std::vector<std::vector<std::string>> rows;
+};
+
 struct studio_project {
   int screens = 1;            // scenes, named "screen 0", "screen 1", ...
   int start_screen = 0;       // a number beyond the scenes names none
@@ -33,6 +76,9 @@ struct studio_project {
   int languages = 1;
   std::vector<studio_link> links = {studio_link()};  // COM1, COM2
   std::vector<studio_data_trans> data_trans;          // written into compile/Curve.dat
+  studio_alarms alarms;
+  std::vector<studio_collect> collect;  // at most the first is compiled
+  std::vector<studio_recipe> recipes;   // at most the first is compiled
 };
 
 // The system files (SysPara.dat, AlarmPara.dat, AlarmMuti.dat, ...) as the studio's

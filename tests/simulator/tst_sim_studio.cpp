@@ -216,6 +216,18 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     double value = 0;
     memcpy(&value, rt.screens.control[slot].rec + CTL_NUM_MONITOR_ADDR + CADDR_VALUE, sizeof value);
     QCOMPARE(value, 5.0);
+
+    // The trend's unsigned 16-bit type: the curve record's type byte (file byte 2) is the
+    // runtime's code 0, so 0xFFFF samples as 65535, not as -1.
+    QFile curve(f.env.path(QStringLiteral("compile/Curve.dat")));
+    QVERIFY(curve.open(QIODevice::ReadOnly));
+    QCOMPARE(int(curve.readAll().at(2)), 0);
+    rt.memory.internal_words_w[40] = 0xFFFF;
+    rt.services.curves[CURVE_REC_REQUEST] = 1;
+    os_advance(400);
+    float sample = 0;
+    memcpy(&sample, rt.services.curve_samples[0][0], sizeof sample);
+    QCOMPARE(sample, 65535.0f);
     rt_reset();
 }
 

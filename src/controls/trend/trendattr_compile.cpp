@@ -42,7 +42,7 @@ QByteArray QTrendAttr::compileRecord(int screenIndex, int controlIndex, CompileS
     if (state && state->curveCount >= 0 && state->curveCount < int(CURVE_WRITTEN_CAPACITY)) {
         QByteArray entry(CURVE_RECORD_SIZE, '\0');
         const LeBuffer e(entry);
-        e.putU8(CURVE_REC_DATA_TYPE, quint32(nDataType));
+        e.putU8(CURVE_REC_DATA_TYPE, quint32(curve_data_type_code(nDataType)));
         e.putU8(CURVE_REC_CHANNELS, quint32(pens));
         e.putU8(CURVE_REC_SCENE, quint32(screenIndex));
         e.putU8(CURVE_REC_CONTROL, quint32(controlIndex));

@@ -660,6 +660,14 @@ void paint_control(int slot, int popup) {
     case KIND_DATA_GROUP: paint_data_group(slot); break;
     case KIND_HISTORY_TREND: paint_history_trend(slot); break;
     case KIND_HISTORY_DATA: paint_history_table(slot); break;
+    case KIND_ALARM: case KIND_ALARM_HISTORY: case KIND_ALARM_BAR:
+      if (alarms_enabled()) {
+        if (c.kind == KIND_ALARM) paint_alarm_show(slot);
+        else if (c.kind == KIND_ALARM_HISTORY) paint_alarm_history_show(slot);
+        else paint_dynamic_alarm(slot);
+        break;
+      }
+      [[fallthrough]];
     default:
       // kinds whose painters belong to the runtime services (alarms, rollers) show their
       // first frame again when asked

@@ -18,7 +18,7 @@ enum {
   CURVE_POINTS = 256,
   SYSWORD_FIRST = 3900,
   SYSWORD_COUNT = 128,
-  HISTORY_AREA_SIZE = 262144,
+  HISTORY_AREA_SIZE = 1310720,  // the data collection's sample buffer
   RETAINED_IMAGE_SIZE = 3000
 };
 

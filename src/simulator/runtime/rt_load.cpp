@@ -410,7 +410,11 @@ void load_project(void) {
     if (count > capacity) count = capacity;
     for (int i = 0; i < count; ++i) memset(rt.services.alarm_digital + ALARMPARA_BIT_RECORDS + i * ALARMPARA_BIT_RECORD_SIZE + ALARMPARA_BIT_RECORD_VALUE, 0, 8);
   }
-  memset(rt.services.alarm_active, 0, sizeof rt.services.alarm_active);
+  alarm_load_reset();
+  rt.services.alarm_digital[2] = 0;
+  put_le16(rt.services.alarm_digital + 6, 0);
+  rt.services.alarm_word_block[3] = 0;
+  put_le16(rt.services.alarm_word_block + 4, 0);
   memset(rt.services.alarm_counters, 0, sizeof rt.services.alarm_counters);
   if (rt.services.alarm_digital[ALARMPARA_BIT_ENABLED] == 1 || rt.services.alarm_word_block[0] == 1) {
     alarm_history_restore();

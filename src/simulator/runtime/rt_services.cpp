@@ -4,19 +4,8 @@
 
 #include "simulator/runtime/rt_state.h"
 
-void recipe_init_memory(void) {}
 
-// The panel's alarm history lives in flash, which the simulator does not have: nothing to
-// restore.
-void alarm_history_restore(void) {}
 
-void collect_history_restore(void) {}
-
-// Macro configuration blocks read as zeros: no macro is configured.
-void macro_load_config(void) {
-  read_block_file(BLOCK_MACRO_HEADER, rt.file.flash_buf, 655360);
-  read_block_file(BLOCK_MACRO_RECORDS, rt.file.flash_buf, 131072);
-}
 
 // A keypad or setup window closes an open popup window first.
 void popup_window_close(void) { CloseGuiWindow(); }
@@ -25,22 +14,7 @@ void prepare_base_window(void) {
   refresh_base_window();
 }
 
-// No macro is ever configured in the simulator: no trigger bit to follow.
-void macro_vars_from_internal(void) {}
-void alarm_values_from_internal(void) {}
-void collect_trigger_from_internal(void) {}
-void recipe_load_to_memory(int recipe) { (void)recipe; }
 // A special request nobody sets up yet is dropped, so the port goes on polling.
-void recipe_port_request(int port) {
-  (void)port;
-  rt.comm.recipe_pending = 0;
-}
-void collect_port_request(int port) {
-  (void)port;
-  rt.comm.collect_read_pending = 0;
-}
-void collect_sample_reply(int port) { (void)port; }
-void recipe_upload_reply(int port) { (void)port; }
 void alarm_bit_reply(int port) { (void)port; }
 void alarm_word_reply(int port) { (void)port; }
 

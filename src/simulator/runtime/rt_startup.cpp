@@ -27,24 +27,12 @@ void task_idle_short(void *) {
   for (;;) os_time_dly(1000);
 }
 
-// Task bodies whose duties belong to the runtime services: they exist, hold their
-// priority and wait on the kernel.
-void task_waiting(void *) {
-  for (;;) os_time_dly(100);
-}
-
-// No macro is ever configured in the simulator, so the macro task ends at once.
-void task_macros(void *) {
-  macro_load_config();
-  os_task_del(OS_PRIO_SELF);
-}
-
 const task_row kTasks[] = {
     {0, 2048, task_idle_long},   {1, 2048, com1_task},       {2, 2048, com2_task},
     {3, 2048, task_housekeeping}, {4, 2048, sampling_task},  {5, 8192, task_ui},
     {8, 8192, task_dispatcher},  {15, 256, task_idle_short}, {16, 2048, task_system},
-    {18, 2048, task_alarm},      {19, 2048, task_statistics}, {20, 2048, task_macros},
-    {21, 2048, task_waiting},    {22, 2048, task_waiting},   {23, 2048, task_waiting},
+    {18, 2048, task_alarm},      {19, 2048, task_statistics}, {20, 2048, macro_task},
+    {21, 2048, transfer_message_task_idle}, {22, 2048, transfer_message_task}, {23, 2048, pc_link_task},
 };
 
 void refresh_panel_clock() {

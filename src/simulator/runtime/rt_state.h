@@ -6,8 +6,10 @@
 #include <stdint.h>
 
 #include "simulator/kit/gui.h"
+#include "simulator/runtime/rt_alarm.h"
 #include "simulator/runtime/rt_calib.h"
 #include "simulator/runtime/rt_codec.h"
+#include "simulator/runtime/rt_collect.h"
 #include "simulator/runtime/rt_comm.h"
 #include "simulator/runtime/rt_config.h"
 #include "simulator/runtime/rt_controls.h"
@@ -17,8 +19,11 @@
 #include "simulator/runtime/rt_keyboard.h"
 #include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_load.h"
+#include "simulator/runtime/rt_macro.h"
 #include "simulator/runtime/rt_memory.h"
 #include "simulator/runtime/rt_message.h"
+#include "simulator/runtime/rt_pclink.h"
+#include "simulator/runtime/rt_recipe.h"
 #include "simulator/runtime/rt_sampling.h"
 #include "simulator/runtime/rt_screen.h"
 #include "simulator/runtime/rt_services.h"
@@ -44,6 +49,11 @@ struct runtime_state {
   keyboard_state keyboards;
   setup_state setup;
   calib_window_state calib_window;
+  alarm_state alarm;
+  collect_state collect;
+  recipe_state recipe;
+  pclink_state pclink;
+  macro_state macro;
 };
 
 extern runtime_state rt;

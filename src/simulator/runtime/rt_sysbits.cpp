@@ -61,7 +61,7 @@ void retained_image_to_buffer(void) {
     img[2 * i + 1] = (uint8_t)w;
   }
   memcpy(img + 2000, LB() + 3000, 900);
-  if (rt.services.alarms_present) memcpy(img + 3000, rt.services.alarm_active, 3702);
+  if (rt.services.alarms_present) memcpy(img + 3000, &rt.alarm.recent, sizeof rt.alarm.recent);
   ++rt.controls.retained_saves;
   debug_printf(rt.services.alarms_present ? "1\n" : "0\r\n");
 }
@@ -69,7 +69,9 @@ void retained_image_to_buffer(void) {
 void system_bits_service(void) {
   LB()[3970] = SP()[SP_TOUCH_SOUND_OFF];
   LB()[3972] = SP()[SP_ALARM_SOUND_OFF];
-  // recipe requests: the recipe service acts on them
+  if (LB()[3990] == 1) recipe_download_step();
+  if (LB()[3991] == 1) recipe_upload_step();
+  if (LB()[3992] == 1) recipe_save_from_memory();
   LB()[3990] = LB()[3991] = LB()[3992] = 0;
   LB()[3993] = rt.services.port[0].state == 5;
   LB()[3994] = rt.services.port[0].state == 6;
@@ -153,9 +155,9 @@ void system_words_service(void) {
     show(first + 6, rt.sys.com_config[port][COM_PROTOCOL]);
     show(first + 7, rt.sys.com_config[port][COM_SUB_TYPE]);
   }
-  show(3967, (uint16_t)rt.services.alarm_counters[1]);
+  show(3967, rt.alarm.history.count);
   show(3968, (uint16_t)le32(rt.services.collect_config + 24));
-  show(3969, (uint16_t)rt.services.alarm_counters[0]);
+  show(3969, rt.alarm.active.count);
   show(3970, SP()[SP_TOUCH_SOUND_OFF]);
   writable(3972, [](uint16_t v) { SP()[SP_ALARM_SOUND_OFF] = (uint8_t)v; return false; },
            [] { return (uint16_t)SP()[SP_ALARM_SOUND_OFF]; });
@@ -163,6 +165,7 @@ void system_words_service(void) {
                    [](uint16_t v) {
                      if (v >= rt.sys.nTotalLan) return false;
                      rt.sys.nCurLan = v;
+                     alarm_refresh_language();
                      int n = base_control_count();
                      for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
                      return true;

@@ -49,6 +49,8 @@ void plc_control_entries() {
       SP()[SP_PLC_SCREEN_COUNTER] = 0;
     }
   }
+  // Entry 1: the PLC selects the recipe.
+  if (entry_active(1)) recipe_select_watch(1);
   // Entry 3: the PLC sets the user level.
   if (entry_active(3)) {
     double v = entry_value(3);
@@ -217,6 +219,7 @@ void task_housekeeping(void *) {
     clock_synchronisation();
     deferred_keypad();
     trend_refresh_tick();
+    collect_trigger_check();
     if (++H.blink_count > SP()[SP_BLINK_PERIOD]) {
       H.blink_count = 0;
       SP()[SP_BLINK_PHASE] = SP()[SP_BLINK_PHASE] ? 0 : 1;

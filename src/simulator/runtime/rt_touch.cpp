@@ -205,7 +205,7 @@ void alarm_function(int sub) {
     return;
   }
   if (sub == 3) {
-    rt.services.alarm_counters[0] = rt.services.alarm_counters[1] = 0;
+    alarm_history_clear();
     int h = find_history_alarm_display();
     if (h >= 0) C(h).redraw = 1;
     return;
@@ -220,7 +220,7 @@ void alarm_function(int sub) {
   int d = history ? find_history_alarm_display() : find_alarm_display();
   if (d < 0) return;
   runtime_control &c = C(d);
-  int64_t count = history ? rt.services.alarm_counters[1] : rt.services.alarm_counters[0];
+  int64_t count = history ? rt.alarm.history.count : rt.alarm.active.count;
   int64_t rows = ctl_i32(c, 192), offset = ctl_i32(c, 204);
   switch ((sub - 4) % 4) {
     case 0: if (offset > 0 && count + offset > rows) --offset; break;
@@ -232,16 +232,33 @@ void alarm_function(int sub) {
   c.redraw = 1;
 }
 
-// The recipe number is Z0; the recipes' own service loads and stores their words.
+// The recipe number is Z0; the recipe service moves the words.
 void recipe_function(int sub) {
   uint16_t &z0 = rt.memory.internal_words_z[0];
-  uint32_t count = le32(rt.services.recipe_block + 4);
-  if (sub == 2 && z0 > 0) {
-    --z0;
-    report_panel_status(1);
-  } else if (sub == 3 && z0 + 1u < count) {
-    ++z0;
-    report_panel_status(1);
+  const int count = recipe_count();
+  switch (sub) {
+    case 0: recipe_download_step(); break;
+    case 1: recipe_upload_step(); break;
+    case 5:
+      rt.recipe.save_after_upload = 1;
+      recipe_upload_step();
+      break;
+    case 2:
+    case 3:
+      if (sub == 2 ? z0 > 0 : z0 + 1 < count) {
+        z0 = (uint16_t)(sub == 2 ? z0 - 1 : z0 + 1);
+        recipe_load_to_memory(z0);
+        report_panel_status(1);
+      }
+      break;
+    case 4: recipe_save_from_memory(); break;
+    case 6: recipe_load_to_memory(z0); break;
+    case 7: recipe_delete_current(); break;
+    case 10:
+      recipe_append_from_memory();
+      if (SP()[SP_POPUP_OPEN] == 1) CloseGuiWindow();
+      break;
+    default: break;
   }
 }
 
@@ -566,6 +583,7 @@ void function_switch_action(int slot) {
     case 13: {
       int lan = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION_SUB);
       if (lan >= 0 && lan < rt.sys.nTotalLan) rt.sys.nCurLan = (uint16_t)lan;
+      alarm_refresh_language();
       int n = base_control_count();
       for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) C(s).redraw = 1;
       save_system_parameter();
@@ -605,6 +623,7 @@ void button_repeat_round(void) {
 
 void task_alarm(void *) {
   for (;;) {
+    alarm_task_round();
     button_repeat_round();
     os_time_dly(100);
   }

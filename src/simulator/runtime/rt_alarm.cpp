@@ -1,0 +1,367 @@
+// The alarm task's scan: values sampled from internal memory (or decoded from PLC replies)
+// raise and clear bit and word alarms; raised alarms enter the active list and the history.
+#include "simulator/runtime/rt_alarm.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include "simulator/kernel/os_kernel.h"
+#include "simulator/runtime/rt_bytes.h"
+#include "simulator/runtime/rt_state.h"
+
+namespace {
+
+uint8_t *bit_header() { return rt.services.alarm_digital; }
+uint8_t *word_header() { return rt.services.alarm_word_block; }
+bool bits_enabled() { return bit_header()[ALARMPARA_BIT_ENABLED] == 1; }
+bool words_enabled() { return word_header()[ALARMPARA_COND_ENABLED] == 1; }
+int bit_mode() { return bit_header()[ALARMPARA_BIT_MODE]; }
+
+int bit_count() {
+  int n = le16(bit_header() + ALARMPARA_BIT_COUNT);
+  return n < ALARMPARA_BIT_CAPACITY ? n : ALARMPARA_BIT_CAPACITY;
+}
+int word_count() {
+  int n = word_header()[ALARMPARA_COND_COUNT];
+  return n < ALARMPARA_COND_CAPACITY ? n : ALARMPARA_COND_CAPACITY;
+}
+uint8_t header_device(const uint8_t *h) { return h[ALARMPARA_HEADER_ADDR + CADDR_DEVICE]; }
+int32_t header_address(const uint8_t *h) { return le32s(h + ALARMPARA_HEADER_ADDR + CADDR_NUMBER); }
+
+uint8_t *bit_record(int n) { return bit_header() + ALARMPARA_BIT_RECORDS + ALARMPARA_BIT_RECORD_SIZE * n; }
+uint8_t *word_record(int w) { return word_header() + ALARMPARA_COND_RECORDS + ALARMPARA_COND_RECORD_SIZE * w; }
+uint8_t *word_level(int w, int l) { return word_record(w) + ALARMPARA_COND_LEVELS + ALARMPARA_COND_LEVEL_SIZE * l; }
+
+double bit_value(int n) { return le_double(bit_record(n) + 8); }
+double bit_previous(int n) { return le_double(bit_record(n) + 16); }
+void set_bit_value(int n, double v) { put_le_double(bit_record(n) + 8, v); }
+double word_value(int w) { return le_double(word_record(w) + 4); }
+void set_word_value(int w, double v) { put_le_double(word_record(w) + 4, v); }
+double limit(int w, int l) { return le_double(word_level(w, l) + 4); }
+
+const uint16_t *word_array(uint8_t device) {
+  if (device == 'W') return rt.memory.internal_words_w;
+  if (device == 'Z') return rt.memory.internal_words_z;
+  return nullptr;
+}
+
+int languages() { return rt.sys.nTotalLan ? rt.sys.nTotalLan : 1; }
+
+// A text of the multi-language table; an index past the table gives an empty text.
+void table_text(char *out, long entry) {
+  memset(out, 0, 50);
+  if (entry < 0 || (entry + 1) * 50 > ALARM_TEXT_TABLE_SIZE) return;
+  memcpy(out, rt.services.alarm_texts + entry * 50, 50);
+}
+
+void alarm_text(char *out, int kind, int number, int level) {
+  const int lan = rt.sys.nCurLan;
+  if (lan == 0) {
+    memcpy(out, kind == 0 ? (const char *)bit_record(number) + 24 : (const char *)word_level(number, level) + 12, 50);
+    return;
+  }
+  const long t = languages();
+  if (kind == 0)
+    table_text(out, (long)number * t + lan);
+  else
+    table_text(out, ((long)bit_count() + 4L * number) * t + 4L * lan + level);
+}
+
+void format_clock(char *date, char *time) {
+  const panel_clock_t &c = rt.tasks.panel_clock;
+  snprintf(date, ALARM_DATE_SIZE, "%04d/%02d/%02d", (int)c.year % 10000, (int)c.month % 100, (int)c.day % 100);
+  snprintf(time, ALARM_DATE_SIZE, "%02d:%02d:%02d", (int)c.hour % 100, (int)c.minute % 100, (int)c.second % 100);
+}
+
+void raise_entry(int p, int number, int kind, int level) {
+  alarm_active_list &a = rt.alarm.active;
+  a.number[p] = (int16_t)(kind == 0 ? number : 512 + number);
+  format_clock(a.date[p], a.time[p]);
+  alarm_text(a.text[p], kind, number, level);
+  alarm_history_add(kind, number, level);
+  rt.alarm.redraw = 1;
+}
+
+void bit_alarm_raise(int p, int n) {
+  rt.alarm.active.bit_active[n] = 1;
+  raise_entry(p, n, 0, 0);
+  uint16_t screen = le16(bit_record(n) + 2);
+  if (screen != 0xFFFF && screen != rt.sys.system_parameter[SP_CURRENT_SHEET]) {
+    rt.screens.win.alarm_request[0] = 1;
+    rt.screens.win.alarm_request_screen[0] = (int16_t)screen;
+  }
+}
+
+void word_alarm_raise(int p, int w, int level) {
+  rt.alarm.active.word_active[w][level] = 1;
+  raise_entry(p, w, 1, level);
+}
+
+void hand_history_over() {
+  os_sched_lock();
+  memcpy(rt.file.flash_buf, &rt.alarm.history, sizeof rt.alarm.history);
+  ++rt.alarm.handoffs;
+  os_sched_unlock();
+}
+
+// Does the active entry stay? Clears the flags of what clears.
+bool entry_stays(int number) {
+  alarm_active_list &a = rt.alarm.active;
+  if (number < 512) {
+    const int n = number;
+    bool clears;
+    if (bit_mode() == 2)
+      clears = bit_value(n) != (double)n;
+    else
+      clears = bit_value(n) == 0.0 && bit_previous(n) == 1.0;
+    if (!clears) return true;
+    a.bit_active[n] = 0;
+    uint16_t screen = le16(bit_record(n) + 4);
+    if (screen != 0xFFFF) {
+      rt.screens.win.alarm_request[1] = 1;
+      rt.screens.win.alarm_request_screen[1] = (int16_t)screen;
+    }
+    rt.alarm.redraw = 1;
+    return false;
+  }
+  const int w = number - 512;
+  if (w < 0 || w >= ALARMPARA_COND_CAPACITY) return false;
+  const double v = word_value(w);
+  for (int l = 0; l < 4; ++l) {
+    if (!a.word_active[w][l]) continue;
+    bool clears = false;
+    switch (l) {
+      case 0: clears = v > limit(w, 0); break;
+      case 1: clears = v < limit(w, 0) || v > limit(w, 1); break;
+      case 2: clears = v < limit(w, 2) || v > limit(w, 3); break;
+      case 3: clears = v < limit(w, 3); break;
+    }
+    if (!clears) return true;
+    a.word_active[w][l] = 0;
+    rt.alarm.redraw = 1;
+    return false;
+  }
+  return false;  // no active level left
+}
+
+void clear_pass() {
+  alarm_active_list &a = rt.alarm.active;
+  int kept = 0;
+  const int count = a.count < ALARM_ACTIVE_CAPACITY ? a.count : ALARM_ACTIVE_CAPACITY;
+  for (int i = 0; i < count; ++i) {
+    if (!entry_stays(a.number[i])) continue;
+    if (kept != i) {
+      a.number[kept] = a.number[i];
+      memcpy(a.date[kept], a.date[i], ALARM_DATE_SIZE);
+      memcpy(a.time[kept], a.time[i], ALARM_DATE_SIZE);
+      memcpy(a.text[kept], a.text[i], 50);
+    }
+    ++kept;
+  }
+  a.count = (uint16_t)kept;
+}
+
+void bit_raise_pass() {
+  alarm_active_list &a = rt.alarm.active;
+  const int mode = bit_mode();
+  for (int n = 0; n < bit_count(); ++n) {
+    const double v = bit_value(n);
+    bool raise = false;
+    if (mode == 0 || mode == 1)
+      raise = v == 1.0;
+    else if (mode == 2)
+      raise = (long)v == n;
+    if (raise && bit_record(n)[0] == 1 && !a.bit_active[n] && a.count < ALARM_ACTIVE_CAPACITY) {
+      bit_alarm_raise(a.count, n);
+      ++a.count;
+    }
+    put_le_double(bit_record(n) + 16, v);
+  }
+}
+
+void word_raise_pass() {
+  alarm_active_list &a = rt.alarm.active;
+  for (int w = 0; w < word_count(); ++w) {
+    const double v = word_value(w);
+    const bool holds[4] = {v < limit(w, 0), limit(w, 0) <= v && v < limit(w, 1), limit(w, 2) < v && v <= limit(w, 3),
+                           v > limit(w, 3)};
+    for (int l = 0; l < 4; ++l) {
+      if (!holds[l] || word_level(w, l)[0] != 1) continue;
+      if (!a.word_active[w][l] && a.count < ALARM_ACTIVE_CAPACITY) {
+        word_alarm_raise(a.count, w, l);
+        ++a.count;
+      }
+      break;
+    }
+    put_le_double(word_record(w) + 12, v);
+  }
+}
+
+uint32_t bcd(uint32_t raw, int digits) {
+  uint32_t v = 0;
+  for (int d = digits - 1; d >= 0; --d) v = v * 10 + ((raw >> (4 * d)) & 0xF);
+  return v;
+}
+
+}  // namespace
+
+int alarms_enabled(void) { return bits_enabled() || words_enabled(); }
+
+void alarm_load_reset(void) {
+  memset(&rt.alarm.active, 0, sizeof rt.alarm.active);
+  memset(&rt.alarm.recent, 0, sizeof rt.alarm.recent);
+  rt.alarm.redraw = 0;
+  rt.alarm.warmup[0] = rt.alarm.warmup[1] = 0;
+}
+
+void alarm_scan(void) {
+  clear_pass();
+  if (bits_enabled()) bit_raise_pass();
+  if (words_enabled()) word_raise_pass();
+  if (rt.alarm.redraw) {
+    for (int s = 0; s < CONTROL_SLOTS; ++s) {
+      runtime_control &c = rt.screens.control[s];
+      if (c.kind == KIND_ALARM || c.kind == KIND_ALARM_HISTORY) c.redraw = 1;
+    }
+    rt.alarm.redraw = 0;
+  }
+}
+
+void alarm_task_round(void) {
+  for (uint32_t &w : rt.alarm.warmup) w = w > 20 ? 20 : w + 1;
+  if ((bits_enabled() || words_enabled()) && rt.alarm.warmup[0] == 20) alarm_scan();
+}
+
+void alarm_history_add(int kind, int number, int level) {
+  alarm_history_image &h = rt.alarm.history;
+  if (h.count >= ALARM_HISTORY_CAPACITY) {
+    memmove(h.text[0], h.text[1], sizeof h.text - sizeof h.text[0]);
+    memmove(h.date[0], h.date[1], sizeof h.date - sizeof h.date[0]);
+    memmove(h.time[0], h.time[1], sizeof h.time - sizeof h.time[0]);
+    h.count = ALARM_HISTORY_CAPACITY - 1;
+  }
+  format_clock(h.date[h.count], h.time[h.count]);
+  alarm_text(h.text[h.count], kind, number, level);
+  alarm_recent_list &r = rt.alarm.recent;
+  const int i = r.count < ALARM_RECENT_CAPACITY ? r.count : 0;
+  memcpy(r.date[i], h.date[h.count], ALARM_DATE_SIZE);
+  memcpy(r.time[i], h.time[h.count], ALARM_DATE_SIZE);
+  memcpy(r.text[i], h.text[h.count], 50);
+  ++h.count;
+  r.count = (uint16_t)(i + 1);
+  if (r.count >= ALARM_RECENT_CAPACITY) {
+    r.count = 0;
+    if (bits_enabled() || words_enabled()) hand_history_over();
+  }
+}
+
+void alarm_history_clear(void) {
+  memset(&rt.alarm.history, 0, sizeof rt.alarm.history);
+  memset(&rt.alarm.recent, 0, sizeof rt.alarm.recent);
+  hand_history_over();
+}
+
+void alarm_history_save(void) {
+  if (bits_enabled() || words_enabled()) hand_history_over();
+}
+
+// The simulator has no flash: block 905 names no file, so the history starts from what the
+// reader leaves (nothing), and stale bytes of an earlier project are not kept.
+void alarm_history_restore(void) {
+  memset(&rt.alarm.history, 0, sizeof rt.alarm.history);
+  if (bits_enabled() || words_enabled()) {
+    memset(rt.file.flash_buf, 0, sizeof rt.alarm.history);
+    read_block_file(BLOCK_ALARM_HISTORY, rt.file.flash_buf, sizeof rt.alarm.history);
+    memcpy(&rt.alarm.history, rt.file.flash_buf, sizeof rt.alarm.history);
+  }
+  if (rt.alarm.history.count == 0xFFFF) rt.alarm.history.count = 0;
+  if (rt.alarm.history.count >= ALARM_HISTORY_CAPACITY) rt.alarm.history.count = ALARM_HISTORY_CAPACITY - 1;
+}
+
+void alarm_refresh_language(void) {
+  alarm_active_list &a = rt.alarm.active;
+  const long t = languages(), lan = rt.sys.nCurLan;
+  for (int i = 0; i < a.count && i < ALARM_ACTIVE_CAPACITY; ++i) {
+    const int number = a.number[i];
+    if (number < 512) {
+      table_text(a.text[i], number * t + lan);
+      continue;
+    }
+    const int w = number - 512;
+    memset(a.text[i], 0, 50);
+    for (int l = 0; l < 4 && w < ALARMPARA_COND_CAPACITY; ++l)
+      if (a.word_active[w][l]) {
+        table_text(a.text[i], ((long)bit_count() + 4L * w) * t + 4 * lan + l);
+        break;
+      }
+  }
+}
+
+// Readers of internal memory; an alarm whose bit or word lies outside memory keeps its value.
+void bit_alarm_read_bits(void) {
+  if (header_device(bit_header()) != 'B') return;
+  const int64_t first = header_address(bit_header());
+  for (int n = 0; n < bit_count(); ++n) {
+    const int64_t a = first + n;
+    if (a >= 0 && a < INTERNAL_SIZE) set_bit_value(n, rt.memory.internal_bits[a] ? 1.0 : 0.0);
+  }
+}
+
+void bit_alarm_read_word_bits(void) {
+  const uint16_t *words = word_array(header_device(bit_header()));
+  if (!words) return;
+  const int64_t first = header_address(bit_header());
+  for (int n = 0; n < bit_count(); ++n) {
+    const int64_t a = first + n / 16;
+    if (a >= 0 && a < INTERNAL_SIZE) set_bit_value(n, (words[a] >> (n % 16)) & 1);
+  }
+}
+
+void bit_alarm_read_number(void) {
+  const uint16_t *words = word_array(header_device(bit_header()));
+  const int64_t a = header_address(bit_header());
+  if (!words || a < 0 || a >= INTERNAL_SIZE) return;
+  for (int n = 0; n < bit_count(); ++n) set_bit_value(n, words[a]);
+}
+
+void word_alarm_read_internal(void) {
+  const uint16_t *words = word_array(header_device(word_header()));
+  if (!words || !words_enabled()) return;
+  int64_t a = header_address(word_header());
+  for (int w = 0; w < word_count(); ++w) {
+    const int type = word_level(w, 0)[ALARMPARA_COND_DATA_TYPE];
+    const int size = (type == 0 || type == 2 || type == 4) ? 1 : (type >= 1 && type <= 6) ? 2 : 0;
+    if (size == 0) continue;
+    if (a < 0 || a + size > INTERNAL_SIZE) return;
+    const uint32_t lo = words[a], v32 = lo | (size == 2 ? (uint32_t)words[a + 1] << 16 : 0);
+    double v = 0;
+    switch (type) {
+      case 0: v = lo; break;
+      case 1: v = v32; break;
+      case 2: v = (int16_t)lo; break;
+      case 3: v = (int32_t)v32; break;
+      case 4: v = bcd(lo, 4); break;
+      case 5: v = bcd(v32, 8); break;
+      case 6: {
+        float f;
+        memcpy(&f, &v32, 4);
+        v = f;
+        break;
+      }
+    }
+    set_word_value(w, v);
+    a += size;
+  }
+}
+
+// The sampling task's hand-over: the bit alarms by their mode, then the word alarms.
+void alarm_values_from_internal(void) {
+  if (bits_enabled()) {
+    switch (bit_mode()) {
+      case 0: bit_alarm_read_bits(); break;
+      case 1: bit_alarm_read_word_bits(); break;
+      case 2: bit_alarm_read_number(); break;
+    }
+  }
+  word_alarm_read_internal();
+}

@@ -1,0 +1,292 @@
+// The alarm scan headless, from the alarm blocks the studio's system-file compile writes:
+// bit and condition alarms raised and cleared through internal memory, the active list's
+// dates and texts, the history's bound.
+#include "simulator/simfixture.h"
+
+namespace {
+
+// A one-screen project with the given alarms, started; the scan runs from the alarm
+// task's 20th round, every second round, so 2000 ticks bring the first scan.
+void boot_with_alarms(const studio_alarms &alarms) {
+  studio_project p;
+  p.links.clear();
+  p.alarms = alarms;
+  write_screens({fx_screen()}, 0, p);
+  boot();
+  os_advance(2200);
+}
+
+const alarm_active_list &active() { return rt.alarm.active; }
+
+void put_i32(fx_control &c, int at, int32_t v) {
+  for (int i = 0; i < 4; ++i) c.bytes.push_back({at + i, (uint8_t)(v >> (8 * i))});
+}
+void put_f64(fx_control &c, int at, double v) {
+  uint8_t b[8];
+  memcpy(b, &v, 8);
+  for (int i = 0; i < 8; ++i) c.bytes.push_back({at + i, b[i]});
+}
+
+// Record bytes at their literal offsets, so a painter reading a wrong field shows.
+// An alarm display (kind 18) or history display (20) over the screen's top, white, rows
+// of 24 pixels, red texts; with both columns at 0.2 and 0.5 of the width.
+fx_control alarm_list(int kind, int rows, bool columns, int y = 0, int h = 240) {
+  fx_control c{kind, 0, y, 480, h, {0xFFFF}};
+  put_i32(c, 160, 0);
+  put_i32(c, 164, y);
+  put_i32(c, 168, 480);
+  put_i32(c, 172, h);
+  put_i32(c, 184, 16);
+  put_i32(c, 188, 0x0000FF);
+  put_i32(c, 192, rows);
+  if (columns) {
+    c.bytes.push_back({176, 1});
+    c.bytes.push_back({177, 1});
+    const int r1 = kind == KIND_ALARM ? 252 : 248;
+    put_f64(c, r1, 0.2);
+    put_f64(c, r1 + 8, 0.5);
+  }
+  return c;
+}
+
+void boot_with_controls(const studio_alarms &alarms, const std::vector<fx_control> &controls) {
+  studio_project p;
+  p.alarms = alarms;
+  fx_screen s;
+  s.controls = controls;
+  write_screens({s}, 0, p);
+  use_real_font();
+  boot();
+  os_advance(2200);
+}
+
+int red_in(int x0, int y0, int x1, int y1) { return count_pixels(x0, y0, x1, y1, px(0xF800)); }
+
+}  // namespace
+
+SIM_TEST(a_bit_alarm_rises_with_its_date_time_and_text_and_clears_into_history) {
+  studio_alarms a;
+  a.bits.count = 10;
+  a.bits.first = "LB0";
+  boot_with_alarms(a);
+  CHECK_EQ(active().count, 0);
+  rt.memory.internal_bits[5] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().number[0], 5);
+  CHECK_EQ(active().bit_active[5], 1);
+  CHECK(std::string(active().date[0]) == "2026/12/16");
+  CHECK(std::string(active().time[0]) == "10:15:30");
+  CHECK(std::string(active().text[0]) == "bit alarm 5");
+  CHECK_EQ(rt.alarm.history.count, 1);
+  os_advance(1000);
+  CHECK_EQ(active().count, 1);  // raised once while the bit stays set
+  rt.memory.internal_bits[3] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 2);
+  rt.memory.internal_bits[5] = 0;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().number[0], 3);  // the one that stays keeps its text
+  CHECK(std::string(active().text[0]) == "bit alarm 3");
+  CHECK_EQ(active().bit_active[5], 0);
+  CHECK_EQ(rt.alarm.history.count, 2);
+  CHECK(std::string(rt.alarm.history.text[0]) == "bit alarm 5");
+  CHECK(std::string(rt.alarm.history.text[1]) == "bit alarm 3");
+}
+
+SIM_TEST(bit_alarms_of_the_bits_of_words) {
+  studio_alarms a;
+  a.bits.mode = 1;
+  a.bits.first = "LW20";
+  a.bits.count = 20;
+  boot_with_alarms(a);
+  rt.memory.internal_words_w[21] = 1 << 1;  // alarm 17 is bit 1 of the second word
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().number[0], 17);
+}
+
+SIM_TEST(a_bit_alarm_by_number) {
+  studio_alarms a;
+  a.bits.mode = 2;
+  a.bits.first = "LW20";
+  a.bits.count = 20;
+  boot_with_alarms(a);
+  CHECK_EQ(active().count, 1);  // the word reads 0: alarm 0 is raised
+  CHECK_EQ(active().number[0], 0);
+  rt.memory.internal_words_w[20] = 7;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().number[0], 7);
+  rt.memory.internal_words_w[20] = 300;  // no alarm has it: 7 clears, nothing rises
+  os_advance(500);
+  CHECK_EQ(active().count, 0);
+}
+
+SIM_TEST(alarms_past_internal_memory_are_not_read) {
+  studio_alarms a;
+  a.bits.first = "LB4090";
+  a.bits.count = 20;
+  boot_with_alarms(a);
+  rt.memory.internal_bits[4095] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().number[0], 5);
+}
+
+SIM_TEST(a_condition_alarm_above_100_fires_at_101_not_at_100) {
+  studio_alarms a;
+  a.cond_first = "LW10";
+  studio_cond_alarm c;
+  c.limits[3] = "100";  // high-high only
+  a.cond = {c};
+  boot_with_alarms(a);
+  rt.memory.internal_words_w[10] = 100;
+  os_advance(500);
+  CHECK_EQ(active().count, 0);
+  rt.memory.internal_words_w[10] = 101;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().number[0], 512);
+  CHECK_EQ(active().word_active[0][3], 1);
+  CHECK(std::string(active().text[0]) == "cond alarm 3");
+  rt.memory.internal_words_w[10] = 50;
+  os_advance(500);
+  CHECK_EQ(active().count, 0);
+  CHECK_EQ(rt.alarm.history.count, 1);
+}
+
+SIM_TEST(a_condition_alarm_of_signed_words_between_levels) {
+  studio_alarms a;
+  a.cond_first = "LW10";
+  studio_cond_alarm c;
+  c.data_type = 2;  // signed 16-bit
+  c.limits[0] = "-10";
+  c.limits[1] = "0";
+  a.cond = {c};
+  boot_with_alarms(a);
+  rt.memory.internal_words_w[10] = (uint16_t)-20;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().word_active[0][0], 1);
+  // exactly at limit 0: level 0 stays and level 1 rises beside it
+  rt.memory.internal_words_w[10] = (uint16_t)-10;
+  os_advance(500);
+  CHECK_EQ(active().count, 2);
+  CHECK_EQ(active().word_active[0][1], 1);
+  rt.memory.internal_words_w[10] = (uint16_t)-5;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK_EQ(active().word_active[0][0], 0);
+}
+
+SIM_TEST(the_history_keeps_the_newest_1024_and_hands_over_every_50) {
+  studio_alarms a;
+  a.bits.count = 10;
+  boot_with_alarms(a);
+  for (int i = 0; i < 1025; ++i) alarm_history_add(0, i % 10, 0);
+  CHECK_EQ(rt.alarm.history.count, 1024);
+  CHECK(std::string(rt.alarm.history.text[0]) == "bit alarm 1");  // the first one dropped
+  CHECK(std::string(rt.alarm.history.text[1023]) == "bit alarm 4");
+  CHECK(std::string(rt.alarm.history.date[1023]) == "2026/12/16");
+  CHECK_EQ(rt.alarm.handoffs, 20u);
+  CHECK_EQ(rt.alarm.recent.count, 25);
+  alarm_history_clear();
+  CHECK_EQ(rt.alarm.history.count, 0);
+  CHECK_EQ(rt.alarm.history.text[5][0], 0);
+}
+
+SIM_TEST(texts_of_other_languages_come_from_the_table_and_stay_inside_it) {
+  studio_alarms a;
+  a.bits.count = 10;
+  boot_with_alarms(a);
+  rt.sys.nTotalLan = 2;
+  rt.sys.nCurLan = 1;
+  memcpy(rt.services.alarm_texts + (5 * 2 + 1) * 50, "second", 7);
+  rt.memory.internal_bits[5] = 1;
+  os_advance(500);
+  CHECK(std::string(active().text[0]) == "second");
+  // an index past the 0x20000-byte table gives an empty text
+  rt.sys.nTotalLan = 10;
+  rt.sys.nCurLan = 9;
+  put_le16(rt.services.alarm_digital + ALARMPARA_BIT_COUNT, 512);
+  rt.services.alarm_digital[ALARMPARA_BIT_RECORDS + 300 * ALARMPARA_BIT_RECORD_SIZE] = 1;
+  rt.memory.internal_bits[300] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 2);
+  CHECK_EQ(active().number[1], 300);
+  CHECK_EQ(active().text[1][0], 0);
+}
+
+SIM_TEST(the_alarm_display_shows_a_raised_alarm_in_its_columns) {
+  studio_alarms a;
+  a.bits.count = 10;
+  boot_with_controls(a, {alarm_list(KIND_ALARM, 5, true)});
+  CHECK_EQ(red_in(0, 0, 479, 239), 0);  // no alarm: the picture only
+  rt.memory.internal_bits[5] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  // the first row: time in the first fifth, date in the next three tenths, text behind
+  CHECK(red_in(0, 0, 95, 47) > 0);
+  CHECK(red_in(97, 0, 239, 47) > 0);
+  CHECK(red_in(241, 0, 479, 47) > 0);
+  CHECK_EQ(red_in(0, 48, 479, 239), 0);
+  rt.memory.internal_bits[5] = 0;
+  os_advance(500);
+  CHECK_EQ(red_in(0, 0, 479, 239), 0);
+}
+
+SIM_TEST(a_scroll_past_the_list_is_brought_back_and_the_order_follows_lw3915) {
+  studio_alarms a;
+  a.bits.count = 20;
+  boot_with_controls(a, {alarm_list(KIND_ALARM, 0, false, 0, 120), alarm_list(KIND_ALARM_HISTORY, 10, false, 130, 120)});
+  for (int b = 0; b < 10; ++b) rt.memory.internal_bits[b] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 10);
+  runtime_control &display = rt.screens.control[0];
+  runtime_control &history = rt.screens.control[1];
+  put_le32(display.rec + 204, 50);
+  put_le32(history.rec + 204, 50);
+  display.redraw = history.redraw = 1;
+  os_advance(300);
+  CHECK_EQ(le32s(display.rec + 204), 9);   // brought back to the last entry
+  CHECK_EQ(le32s(history.rec + 204), 50);  // the history keeps it and shows no row
+  // rows 0 counts as one row: the last entry only, oldest first
+  CHECK(red_in(0, 0, 479, 119) > 0);
+  CHECK_EQ(red_in(0, 130, 479, 249), 0);
+  const std::vector<uint32_t> oldest_first(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 240);
+  rt.memory.internal_words_w[3915] = 1;
+  display.redraw = 1;
+  os_advance(300);
+  const std::vector<uint32_t> newest_first(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 240);
+  CHECK(oldest_first != newest_first);
+}
+
+SIM_TEST(the_alarm_bar_joins_the_active_texts_within_2000_characters) {
+  studio_alarms a;
+  a.bits.count = 70;
+  a.bits.text = "a thirty characters alarm no.";  // 29 + the number
+  fx_control bar{KIND_ALARM_BAR, 0, 200, 480, 40, {0xFFFF}};
+  put_i32(bar, 160, 0);
+  put_i32(bar, 164, 200);
+  put_i32(bar, 168, 480);
+  put_i32(bar, 172, 40);
+  put_i32(bar, 196, 16);
+  put_i32(bar, 192, 0x0000FF);
+  put_i32(bar, 200, 1);
+  boot_with_controls(a, {bar});
+  CHECK_EQ(rt.alarm.bar_text[0], 0);  // no alarm: an empty line
+  rt.memory.internal_bits[2] = 1;
+  os_advance(500);
+  CHECK(std::string(rt.alarm.bar_text) == "a thirty characters alarm no. 2 ");
+  CHECK(red_in(0, 200, 479, 239) > 0);
+  for (int b = 0; b < 70; ++b) rt.memory.internal_bits[b] = 1;
+  os_advance(500);
+  CHECK_EQ(active().count, 70);
+  const std::string line(rt.alarm.bar_text);
+  CHECK_EQ(line.size(), 1999u);
+  CHECK(line.back() != ' ');  // cut inside an alarm text
+}
+
+int main(int argc, char **argv) { return sim_run_all(argc, argv); }

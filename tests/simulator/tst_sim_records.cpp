@@ -1,0 +1,364 @@
+// Data collection, recipes and the PC link's prepared replies, headless, from the
+// Collect.dat and Recipe.dat the studio's system-file compile writes.
+#include "simulator/simfixture.h"
+
+namespace {
+
+void boot_project(const studio_project &base) {
+  studio_project p = base;
+  write_screens({fx_screen()}, 0, p);
+  boot();
+  os_advance(2200);  // the alarm task's warm-up lets the collection start
+}
+
+uint8_t *col() { return rt.services.collect_config; }
+uint32_t samples() { return le32(col() + 24); }
+uint32_t capacity() { return le32(col() + 20); }
+const uint8_t *sample(uint32_t i) { return rt.controls.history + (size_t)i * (2 * col()[1] + 20); }
+
+studio_collect three_channels() {
+  studio_collect c;
+  c.channel_types = {0, 1, 2};  // one, two and one word
+  c.source = "LW100";
+  return c;
+}
+
+}  // namespace
+
+SIM_TEST(three_channels_sampled_every_round_with_their_time_and_words) {
+  studio_project p;
+  p.collect = {three_channels()};
+  p.collect[0].capacity = 1234;
+  boot_project(p);
+  CHECK_EQ(col()[1], 4);          // words a sample: S = 28
+  CHECK_EQ(capacity(), 1250u);    // raised to whole pages of 50
+  for (int k = 0; k < 4; ++k) rt.memory.internal_words_w[100 + k] = (uint16_t)(0x1111 * (k + 1));
+  const uint32_t before = samples();
+  os_advance(1000);  // ten housekeeping rounds, a sample each (period 0)
+  CHECK_EQ(samples() - before, 10u);
+  const uint8_t *s = sample(samples() - 1);
+  CHECK(std::string((const char *)s, 10) == "2026/12/16");
+  CHECK(std::string((const char *)s + 10, 8) == "10:15:30");
+  CHECK_EQ(s[20], 0x11);
+  CHECK_EQ(s[21], 0x11);
+  CHECK_EQ(s[26], 0x44);
+  CHECK_EQ(s[27], 0x44);
+}
+
+SIM_TEST(a_periodic_trigger_counts_its_period_in_rounds) {
+  studio_project p;
+  p.collect = {three_channels()};
+  p.collect[0].period = 1;  // 9 x 120 >= 1000: the tenth round samples
+  boot_project(p);
+  const uint32_t before = samples();
+  os_advance(3000);
+  CHECK_EQ(samples() - before, 3u);
+}
+
+SIM_TEST(a_full_buffer_stops_or_drops_its_oldest_and_raises_the_notice) {
+  struct row {
+    bool stop;
+    uint32_t first_kept;
+  } rows[] = {{true, 0}, {false, 10}};
+  for (const row &r : rows) {
+    if (!r.stop) {  // a second runtime from program start
+      rt_reset();
+      os_set_virtual_time(1);
+      rt_set_clock_source(fixture_clock);
+      rt_set_ms_source(fixture_ms);
+      sim_set_model(sim_model_by_name("RMX_043"));
+    }
+    studio_project p;
+    p.collect = {three_channels()};
+    p.collect[0].capacity = 50;
+    p.collect[0].trigger = 1;  // only on the bit: the test samples by hand
+    p.collect[0].full_stop = r.stop;
+    p.collect[0].notice = true;
+    p.collect[0].percent = 50;
+    p.collect[0].notice_addr = "LB7";
+    boot_project(p);
+    for (uint32_t i = 0; i < 60; ++i) {
+      rt.memory.internal_words_w[100] = (uint16_t)i;
+      if (i == 24) CHECK_EQ(rt.memory.internal_bits[7], 0);
+      if (!(r.stop && samples() >= capacity())) collect_sample_internal();
+      if (i == 24) CHECK_EQ(rt.memory.internal_bits[7], 1);  // at 25 of 50
+    }
+    CHECK_EQ(samples(), 50u);
+    CHECK_EQ(le16(sample(0) + 20), r.first_kept);
+    CHECK_EQ(rt.collect.stagings, 1u);  // the 50th sample staged the whole buffer
+    // the trigger check itself takes no sample once a stopping buffer is full
+    rt.memory.internal_bits[0] = 1;
+    os_advance(300);
+    CHECK_EQ(samples(), 50u);
+  }
+}
+
+SIM_TEST(one_limit_for_capacity_and_buffer_with_many_channels) {
+  studio_project p;
+  studio_collect c;
+  c.channel_types.assign(32, 1);  // 64 words: S = 148
+  c.capacity = 100000;
+  c.trigger = 1;
+  c.notice = true;
+  c.percent = 100;
+  c.notice_addr = "LB7";
+  p.collect = {c};
+  boot_project(p);
+  CHECK_EQ(capacity(), 511900u / 148u);
+  for (uint32_t i = 0; i < capacity(); ++i) collect_sample_internal();
+  CHECK_EQ(samples(), capacity());
+  CHECK_EQ(rt.memory.internal_bits[7], 1);  // the fill notice fires at a reachable count
+  collect_sample_internal();
+  CHECK_EQ(samples(), capacity());
+}
+
+SIM_TEST(a_rising_trigger_bit_that_stays_samples_once) {
+  studio_project p;
+  p.collect = {three_channels()};
+  p.collect[0].trigger = 1;
+  p.collect[0].trigger_addr = "LB3";
+  boot_project(p);
+  CHECK_EQ(samples(), 0u);
+  rt.memory.internal_bits[3] = 1;
+  os_advance(1000);
+  CHECK_EQ(samples(), 1u);
+  rt.memory.internal_bits[3] = 0;
+  os_advance(300);
+  rt.memory.internal_bits[3] = 1;
+  os_advance(300);
+  CHECK_EQ(samples(), 2u);
+}
+
+namespace {
+
+studio_recipe six_recipes(int data_type = 0) {
+  studio_recipe r;
+  r.data_type = data_type;
+  r.values = 4;
+  for (int i = 0; i < 6; ++i) {
+    r.names.push_back("recipe" + std::to_string(i));
+    std::vector<std::string> row;
+    for (int k = 0; k < 4; ++k) row.push_back(std::to_string(100 * i + k));
+    r.rows.push_back(row);
+  }
+  return r;
+}
+
+uint16_t *Z() { return rt.memory.internal_words_z; }
+std::string z_text(int word, int bytes) {
+  const char *p = (const char *)(Z() + word);
+  return std::string(p, strnlen(p, bytes));
+}
+
+}  // namespace
+
+SIM_TEST(writing_a_recipe_number_loads_it_once_and_saving_writes_it_back) {
+  studio_project p;
+  p.recipes = {six_recipes()};
+  boot_project(p);
+  CHECK_EQ(Z()[2981], 6);
+  CHECK_EQ(Z()[1], 0);  // recipe 0 at start
+  CHECK_EQ(Z()[4], 3);
+  CHECK(z_text(3000, 20) == "recipe0");
+  const uint32_t loads = rt.recipe.loads;
+  Z()[0] = 5;
+  os_advance(500);
+  CHECK_EQ(rt.recipe.loads, loads + 1);
+  for (int k = 0; k < 4; ++k) CHECK_EQ(Z()[1 + k], 500 + k);
+  CHECK(z_text(2990, 20) == "recipe5");
+  CHECK(z_text(3010 + 50, 20) == "recipe5");  // the name table
+  // saving: the words go back into recipe 5 and the block is handed over
+  Z()[2] = 4242;
+  rt.memory.internal_bits[3992] = 1;
+  os_advance(500);
+  CHECK_EQ(rt.memory.internal_bits[3992], 0);
+  CHECK_EQ(rt.recipe.saves, 1u);
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (5 * 4 + 1)), 4242);
+  CHECK_EQ(le16(rt.file.flash_buf + 4104 + 2 * (5 * 4 + 1)), 4242);
+  // a number past the recipes loads nothing
+  Z()[1] = 7;
+  Z()[0] = 6;
+  os_advance(500);
+  CHECK_EQ(rt.recipe.loads, loads + 1);
+  CHECK_EQ(Z()[1], 7);
+}
+
+SIM_TEST(two_word_recipes_fill_from_z2) {
+  studio_project p;
+  p.recipes = {six_recipes(1)};
+  boot_project(p);
+  Z()[1] = 0xABCD;
+  Z()[0] = 2;
+  os_advance(500);
+  CHECK_EQ(Z()[1], 0xABCD);
+  CHECK_EQ(Z()[2], 200);  // low word first
+  CHECK_EQ(Z()[3], 0);
+  CHECK_EQ(Z()[8], 203);
+}
+
+SIM_TEST(appending_takes_the_new_name_and_is_refused_when_the_table_is_full) {
+  studio_project p;
+  studio_recipe r = six_recipes();
+  r.names.resize(3);
+  r.rows.resize(3);
+  p.recipes = {r};
+  boot_project(p);
+  memcpy(Z() + 2990, "fresh\0\0\0", 8);
+  Z()[1] = 77;
+  CHECK(recipe_append_from_memory());
+  CHECK_EQ(Z()[0], 3);
+  CHECK_EQ(Z()[2981], 4);
+  CHECK_EQ(rt.services.recipe_block[2], 4);
+  CHECK(z_text(3010 + 30, 20) == "fresh");
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * 12), 77);
+  // 200 names
+  rt.services.recipe_block[2] = 200;
+  CHECK(!recipe_append_from_memory());
+  CHECK_EQ(rt.services.recipe_block[2], 200);
+  // or no room in the 102400 data words: 1024 words a recipe hold 100 recipes
+  put_le16(rt.services.recipe_block + 8, 1024);
+  rt.services.recipe_block[2] = 100;
+  CHECK(!recipe_append_from_memory());
+  CHECK_EQ(rt.services.recipe_block[2], 100);
+}
+
+SIM_TEST(a_recipe_download_to_internal_words) {
+  studio_project p;
+  studio_recipe r = six_recipes();
+  r.download = true;
+  r.target = "LW200";
+  p.recipes = {r};
+  boot_project(p);
+  Z()[0] = 4;
+  os_advance(500);
+  rt.memory.internal_bits[3990] = 1;
+  os_advance(500);
+  for (int k = 0; k < 4; ++k) CHECK_EQ(rt.memory.internal_words_w[200 + k], 400 + k);
+}
+
+namespace {
+
+std::vector<uint8_t> sent() {
+  return std::vector<uint8_t>(rt.pclink.send, rt.pclink.send + rt.pclink.send_length);
+}
+
+}  // namespace
+
+SIM_TEST(the_pc_link_prepares_its_replies) {
+  boot_project(studio_project());
+  rt.pclink.state = 3;
+  os_advance(400);
+  const std::vector<uint8_t> version = {0x00, 0x00, 0x00, 0x71, 0x01, 0x02, 0x03, 0x04, '2', '0', '1', '5',
+                                        '0', '7', '1', '3', 0x00, 0x00, 0x00, 'A', 0x00, 0x00, 0x00, 0x00};
+  CHECK(sent() == version);
+  CHECK_EQ(rt.pclink.state, 0);
+  rt.pclink.state = 4;
+  os_advance(400);
+  CHECK_EQ(sent().size(), 24u);
+  CHECK(std::string((const char *)rt.pclink.send) == "Version:113-2019.06.11");
+  rt.pclink.state = 8;
+  os_advance(400);
+  CHECK_EQ(sent().size(), 24u);
+  CHECK_EQ(sent()[1], 0x01);
+  CHECK_EQ(sent()[19], 'A');
+  rt.pclink.state = 2;  // no upload password
+  os_advance(400);
+  CHECK_EQ(sent().size(), 32u);
+  CHECK(std::string((const char *)rt.pclink.send) == "VTLNOPASSWORDTolp");
+  CHECK_EQ(rt.pclink.state, 5);
+  rt.pclink.recipe_upload = 1;  // recipes off
+  os_advance(800);
+  CHECK_EQ(sent().size(), 13u);
+  CHECK(std::string((const char *)rt.pclink.send, 13) == "NORECIPEYDATA");
+}
+
+SIM_TEST(the_recipe_table_uploads_in_chunks_ending_inside_the_block) {
+  studio_project p;
+  p.recipes = {six_recipes()};
+  boot_project(p);
+  memset(rt.services.recipe_block + RECIPE_FILE_SIZE - 8, 0x5A, 8);
+  rt.pclink.recipe_upload = 1;
+  os_advance(800);
+  CHECK_EQ(rt.pclink.chunks_sent, 6529u);
+  CHECK(std::string((const char *)rt.pclink.send, 20) == "RECIPEDATAFINISH1234");
+  for (int i = 0; i < 8; ++i) CHECK_EQ(rt.pclink.chunk[i], 0x5A);
+  for (int i = 8; i < 32; ++i) CHECK_EQ(rt.pclink.chunk[i], 0);
+}
+
+SIM_TEST(the_history_image_of_three_samples_is_zero_filled) {
+  studio_project p;
+  p.collect = {three_channels()};
+  p.collect[0].trigger = 1;
+  boot_project(p);
+  for (int i = 0; i < 3; ++i) collect_sample_internal();
+  memset(rt.pclink.history_image, 0xAA, 4096);
+  const uint32_t length = pc_link_history_image();
+  const uint8_t *img = rt.pclink.history_image;
+  CHECK_EQ(length, 2304u);
+  CHECK_EQ(be32(img), 2304u);
+  CHECK_EQ(be32(img + 4), 3u);
+  CHECK_EQ(img[11], 4);
+  CHECK_EQ(img[12], 0xFF);  // internal source: no port
+  CHECK_EQ(be32(img + 13), 84u);
+  CHECK_EQ(img[8], 0);
+  CHECK_EQ(img[21], 0);
+  CHECK_EQ(img[32 + 6], 1);  // Collect.dat's enabled byte
+  CHECK(std::string((const char *)img + 2176, 20) == "HISTORYDATAFINISH123");
+  CHECK_EQ(img[2048 + 84], 0);
+  CHECK_EQ(img[2175], 0);
+  CHECK_EQ(img[2303], 0);
+}
+
+SIM_TEST(with_no_macro_configured_the_macro_task_ends_itself) {
+  boot_project(studio_project());
+  CHECK(!os_task_exists((uint8_t)task_priority(20)));  // the macro task
+  CHECK_EQ(macro_count(), 0);
+  CHECK_EQ(rt.macro.rounds, 0u);
+}
+
+SIM_TEST(a_screen_macro_with_a_run_limit_of_3_and_rate_5) {
+  fx_screen s;
+  fx_control call{KIND_MACRO, 0, 0, 0, 0, {}};  // bytes 4-11 are the call's own
+  call.bytes = {{20, 5}, {24, 3}};  // rate 5 rounds, at most 3 runs, macro 0, always
+  s.controls = {call};
+  write_screens({s});
+  boot();
+  os_advance(300);
+  rt.macro.header[0] = 1;  // one macro without variables, enabled
+  rt.macro.enabled = 1;
+  runtime_control &c = rt.screens.control[0];
+  CHECK_EQ(c.kind, KIND_MACRO);
+  int starts = 0;
+  for (int round = 0; round < 100; ++round) {
+    const uint8_t before = rt.macro.header[2];
+    macro_round();
+    if (before != MACRO_RUN && rt.macro.header[2] == MACRO_RUN) {
+      ++starts;
+      CHECK_EQ(round % 5, 0);  // every fifth round after the init round
+    }
+  }
+  CHECK_EQ(starts, 3);
+  CHECK_EQ(le32s(c.rec + 8), 3);
+}
+
+SIM_TEST(macro_reads_are_queued_once_and_at_most_1000) {
+  boot_project(studio_project());
+  uint8_t *v = rt.macro.entries[0] + 4;
+  rt.macro.entries[0][2] = 1;
+  v[CADDR_CONNECTION] = 1;
+  v[CADDR_DEVICE] = 'D';
+  v[CADDR_STATION] = 1;
+  v[CADDR_WORDS] = 1;
+  put_le32(v + CADDR_NUMBER, 100);
+  CHECK(macro_queue_read(0, 0, 0));
+  CHECK(!macro_queue_read(0, 0, 0));  // the same address for the same macro
+  for (int a = 1; a < 1000; ++a) {
+    put_le32(v + CADDR_NUMBER, 100 + a);
+    CHECK(macro_queue_read(0, 0, 0));
+  }
+  put_le32(v + CADDR_NUMBER, 5000);
+  CHECK(!macro_queue_read(0, 0, 0));
+  CHECK_EQ(rt.macro.queue_count[0], 1000);
+}
+
+int main(int argc, char **argv) { return sim_run_all(argc, argv); }
