@@ -11,35 +11,15 @@ HMIStatusDialog::HMIStatusDialog(Project &project, PanelStatusProperty *block, Q
 {
     ui->setupUi(this);
     SettingsCommon::fixSize(this);
-    QCheckBox *boxes[kRows] = {ui->bCurSceneId, ui->bCurRecipeId, ui->bCurUserLevel};
-    QLineEdit *edits[kRows] = {ui->lineEdit_screen, ui->lineEdit_formula, ui->lineEdit_userlevel};
-    QPushButton *buttons[kRows] = {ui->pushButton_addrBegin, ui->pushButton_addrBegin_2, ui->pushButton_addrBegin_3};
-    const bool flags[kRows] = {block->bCurSceneId, block->bCurRecipeId, block->bCurUserLevel};
-    const PlcAddress *addrs[kRows] = {&block->sSceneAddr, &block->sRecipeAddr, &block->sUserLevelAddr};
-    for (int i = 0; i < kRows; ++i) {
-        m_box[i] = boxes[i];
-        m_edit[i] = edits[i];
-        m_button[i] = buttons[i];
-        m_box[i]->setChecked(flags[i]);
-        enableRow(i, flags[i]);
-        m_edit[i]->setText(addrs[i]->sShowAddr);
-        m_addr[i] = *addrs[i];
-    }
+    m_rows[0].load(ui->bCurSceneId, ui->lineEdit_screen, ui->pushButton_addrBegin,
+                   block->bCurSceneId, block->sSceneAddr);
+    m_rows[1].load(ui->bCurRecipeId, ui->lineEdit_formula, ui->pushButton_addrBegin_2,
+                   block->bCurRecipeId, block->sRecipeAddr);
+    m_rows[2].load(ui->bCurUserLevel, ui->lineEdit_userlevel, ui->pushButton_addrBegin_3,
+                   block->bCurUserLevel, block->sUserLevelAddr);
 }
 
 HMIStatusDialog::~HMIStatusDialog() { delete ui; }
-
-void HMIStatusDialog::enableRow(int row, bool on)
-{
-    m_edit[row]->setEnabled(on);
-    m_button[row]->setEnabled(on);
-}
-
-void HMIStatusDialog::pick(int row)
-{
-    SettingsCommon::pickAddress(m_addr[row], 1, this);
-    m_edit[row]->setText(m_addr[row].sShowAddr);
-}
 
 QString HMIStatusDialog::label(int row) const
 {
@@ -55,13 +35,13 @@ void HMIStatusDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(t
 void HMIStatusDialog::accept()
 {
     for (int i = 0; i < kRows; ++i)
-        if (m_box[i]->isChecked() && !SettingsCommon::checkAddress(m_project, m_addr[i], label(i), m_edit[i], 1, this))
+        if (!m_rows[i].check(m_project, label(i), this))
             return;
-    m_block->bCurSceneId = m_box[0]->isChecked();
-    m_block->bCurRecipeId = m_box[1]->isChecked();
-    m_block->bCurUserLevel = m_box[2]->isChecked();
-    m_block->sSceneAddr = m_addr[0];
-    m_block->sRecipeAddr = m_addr[1];
-    m_block->sUserLevelAddr = m_addr[2];
+    m_block->bCurSceneId = m_rows[0].on();
+    m_block->bCurRecipeId = m_rows[1].on();
+    m_block->bCurUserLevel = m_rows[2].on();
+    m_block->sSceneAddr = m_rows[0].address;
+    m_block->sRecipeAddr = m_rows[1].address;
+    m_block->sUserLevelAddr = m_rows[2].address;
     QDialog::accept();
 }

@@ -1,13 +1,10 @@
 #pragma once
-#include "core/plcaddress.h"
+#include "dialogs/settings/settingscommon.h"
 
 #include <QDialog>
 
 class Project;
 struct PanelStatusProperty;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 namespace Ui { class HMIStatusDialog; }
 
 // Which of its screen, recipe and user level the panel reports to the PLC, each into a word.
@@ -33,15 +30,12 @@ private slots:
     void on_buttonBox_helpRequested();
 
 private:
-    void enableRow(int row, bool on);
-    void pick(int row);
+    void enableRow(int row, bool on) { m_rows[row].enable(on); }
+    void pick(int row) { m_rows[row].pick(this); }
     QString label(int row) const;
 
     Ui::HMIStatusDialog *ui;
     Project &m_project;
     PanelStatusProperty *m_block;
-    PlcAddress m_addr[kRows];
-    QCheckBox *m_box[kRows];
-    QLineEdit *m_edit[kRows];
-    QPushButton *m_button[kRows];
+    SettingsCommon::WordRow m_rows[kRows];
 };

@@ -10,39 +10,17 @@ PLCControlDialog::PLCControlDialog(Project &project, PLCControlProperty *block, 
 {
     ui->setupUi(this);
     SettingsCommon::fixSize(this);
-    QCheckBox *boxes[kRows] = {ui->bCtlSceneSwitch, ui->bCtlRecipeChange, ui->bCtlRecipeWrite, ui->bCtlCurUserId};
-    QLineEdit *edits[kRows] = {ui->lineEdit_sSwitchSceneAddr, ui->lineEdit_sChangeRecipeAddr,
-                               ui->lineEdit_sWriteRecipeAddr, ui->lineEdit_sCtlUserIdAddr};
-    QPushButton *buttons[kRows] = {ui->pushButton_addrBegin, ui->pushButton_addrBegin_2, ui->pushButton_addrBegin_3,
-                                   ui->pushButton_addrBegin_4};
-    const bool flags[kRows] = {block->bCtlSceneSwitch, block->bCtlRecipeChange, block->bCtlRecipeWrite,
-                               block->bCtlCurUserId};
-    const PlcAddress *addrs[kRows] = {&block->sSceneSwitchAddr, &block->sRecipeChangeAddr, &block->sRecipeWriteAddr,
-                                      &block->sCurUserIdAddr};
-    for (int i = 0; i < kRows; ++i) {
-        m_box[i] = boxes[i];
-        m_edit[i] = edits[i];
-        m_button[i] = buttons[i];
-        m_box[i]->setChecked(flags[i]);
-        enableRow(i, flags[i]);
-        m_edit[i]->setText(addrs[i]->sShowAddr);
-        m_addr[i] = *addrs[i];
-    }
+    m_rows[0].load(ui->bCtlSceneSwitch, ui->lineEdit_sSwitchSceneAddr, ui->pushButton_addrBegin,
+                   block->bCtlSceneSwitch, block->sSceneSwitchAddr);
+    m_rows[1].load(ui->bCtlRecipeChange, ui->lineEdit_sChangeRecipeAddr, ui->pushButton_addrBegin_2,
+                   block->bCtlRecipeChange, block->sRecipeChangeAddr);
+    m_rows[2].load(ui->bCtlRecipeWrite, ui->lineEdit_sWriteRecipeAddr, ui->pushButton_addrBegin_3,
+                   block->bCtlRecipeWrite, block->sRecipeWriteAddr);
+    m_rows[3].load(ui->bCtlCurUserId, ui->lineEdit_sCtlUserIdAddr, ui->pushButton_addrBegin_4,
+                   block->bCtlCurUserId, block->sCurUserIdAddr);
 }
 
 PLCControlDialog::~PLCControlDialog() { delete ui; }
-
-void PLCControlDialog::enableRow(int row, bool on)
-{
-    m_edit[row]->setEnabled(on);
-    m_button[row]->setEnabled(on);
-}
-
-void PLCControlDialog::pick(int row)
-{
-    SettingsCommon::pickAddress(m_addr[row], 1, this);
-    m_edit[row]->setText(m_addr[row].sShowAddr);
-}
 
 QString PLCControlDialog::label(int row) const
 {
@@ -59,15 +37,15 @@ void PLCControlDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(
 void PLCControlDialog::accept()
 {
     for (int i = 0; i < kRows; ++i)
-        if (m_box[i]->isChecked() && !SettingsCommon::checkAddress(m_project, m_addr[i], label(i), m_edit[i], 1, this))
+        if (!m_rows[i].check(m_project, label(i), this))
             return;
-    m_block->bCtlSceneSwitch = m_box[0]->isChecked();
-    m_block->bCtlRecipeChange = m_box[1]->isChecked();
-    m_block->bCtlRecipeWrite = m_box[2]->isChecked();
-    m_block->bCtlCurUserId = m_box[3]->isChecked();
-    m_block->sSceneSwitchAddr = m_addr[0];
-    m_block->sRecipeChangeAddr = m_addr[1];
-    m_block->sRecipeWriteAddr = m_addr[2];
-    m_block->sCurUserIdAddr = m_addr[3];
+    m_block->bCtlSceneSwitch = m_rows[0].on();
+    m_block->bCtlRecipeChange = m_rows[1].on();
+    m_block->bCtlRecipeWrite = m_rows[2].on();
+    m_block->bCtlCurUserId = m_rows[3].on();
+    m_block->sSceneSwitchAddr = m_rows[0].address;
+    m_block->sRecipeChangeAddr = m_rows[1].address;
+    m_block->sRecipeWriteAddr = m_rows[2].address;
+    m_block->sCurUserIdAddr = m_rows[3].address;
     QDialog::accept();
 }

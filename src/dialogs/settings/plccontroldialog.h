@@ -1,13 +1,10 @@
 #pragma once
-#include "core/plcaddress.h"
+#include "dialogs/settings/settingscommon.h"
 
 #include <QDialog>
 
 class Project;
 struct PLCControlProperty;
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
 namespace Ui { class PLCControlDialog; }
 
 // Which of the panel's screen, recipe and user level the PLC drives, each through a word.
@@ -35,15 +32,12 @@ private slots:
     void on_buttonBox_helpRequested();
 
 private:
-    void enableRow(int row, bool on);
-    void pick(int row);
+    void enableRow(int row, bool on) { m_rows[row].enable(on); }
+    void pick(int row) { m_rows[row].pick(this); }
     QString label(int row) const;
 
     Ui::PLCControlDialog *ui;
     Project &m_project;
     PLCControlProperty *m_block;
-    PlcAddress m_addr[kRows];
-    QCheckBox *m_box[kRows];
-    QLineEdit *m_edit[kRows];
-    QPushButton *m_button[kRows];
+    SettingsCommon::WordRow m_rows[kRows];
 };

@@ -6,10 +6,12 @@
 #include "plc/dialogs/addressinputdialog.h"
 #include "project/project.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace SettingsCommon {
 
@@ -80,6 +82,36 @@ void warn(QWidget *parent, const QString &text)
 void fixSize(QDialog *dialog)
 {
     dialog->setFixedSize(dialog->size());
+}
+
+void WordRow::load(QCheckBox *b, QLineEdit *e, QPushButton *p, bool on, const PlcAddress &stored)
+{
+    box = b;
+    edit = e;
+    button = p;
+    address = stored;
+    box->setChecked(on);
+    edit->setText(address.sShowAddr);
+    enable(on);
+}
+
+void WordRow::enable(bool on)
+{
+    edit->setEnabled(on);
+    button->setEnabled(on);
+}
+
+void WordRow::pick(QWidget *parent)
+{
+    pickAddress(address, 1, parent);
+    edit->setText(address.sShowAddr);
+}
+
+bool WordRow::on() const { return box->isChecked(); }
+
+bool WordRow::check(const Project &project, const QString &label, QWidget *parent)
+{
+    return !on() || checkAddress(project, address, label, edit, 1, parent);
 }
 
 } // namespace SettingsCommon

@@ -1,10 +1,13 @@
 #pragma once
+#include "core/plcaddress.h"
+
 #include <QString>
 
 class Project;
-class PlcAddress;
+class QCheckBox;
 class QDialog;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // What every settings dialog does alike: the address picker and the check of a typed
@@ -26,6 +29,23 @@ bool checkAddress(const Project &project, PlcAddress &address, const QString &la
 bool internalRunFits(const PlcAddress &start, qint64 units, qint64 *last = nullptr);
 // The run check of an alarm block's OK: warns with the label when the run passes the end.
 bool checkRunFits(const PlcAddress &start, qint64 units, const QString &label, QLineEdit *edit, QWidget *parent);
+
+// A word address that a check box switches on: the panel status and PLC control rows. The
+// row works on its own copy of the address until the dialog's OK takes it.
+struct WordRow
+{
+    QCheckBox *box = nullptr;
+    QLineEdit *edit = nullptr;
+    QPushButton *button = nullptr;
+    PlcAddress address;
+
+    void load(QCheckBox *b, QLineEdit *e, QPushButton *p, bool on, const PlcAddress &stored);
+    void enable(bool on);
+    void pick(QWidget *parent);
+    bool on() const;
+    // An unchecked row passes; a checked one must hold a word address.
+    bool check(const Project &project, const QString &label, QWidget *parent);
+};
 
 // A warning box with an empty title and one OK button.
 void warn(QWidget *parent, const QString &text);

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "dialogs/shapes/shapedialogs.h"
+#include "dialogs/switch/switchdlg.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
 #include "editor/edithost.h"
@@ -25,6 +26,7 @@
 void EditorActions::installItemDialogs()
 {
     ShapeDialogs::install();
+    SwitchDlg::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();

@@ -1,0 +1,227 @@
+// The switch dialog: a new control at once, the function switch, the address check that keeps
+// the dialog open, the edit of a clone, and the form's widgets.
+#include "pagefixture.h"
+
+#include "controls/switch/switchitem.h"
+#include "dialogs/pages/bitwidget.h"
+#include "dialogs/pages/exteriorwidget.h"
+#include "dialogs/pages/monitorwidget.h"
+#include "dialogs/pages/qmstatebtn.h"
+#include "dialogs/pages/securitywidget.h"
+#include "dialogs/pages/wordwidget.h"
+#include "dialogs/switch/switchdlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGraphicsView>
+#include <QRadioButton>
+#include <QTabWidget>
+
+namespace {
+QByteArray streamOf(SwitchItem *item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    item->save(out);
+    return bytes;
+}
+
+void clickFunction(SwitchDlg &dialog, const char *radio)
+{
+    auto *button = dialog.findChild<QRadioButton *>(QLatin1String(radio));
+    QVERIFY(button);
+    QVERIFY(button->isEnabled());
+    button->click();
+}
+} // namespace
+
+class TestSwitchDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void newControlAtOnce();
+    void badAddressKeepsTheDialogOpen();
+    void functionsSwitchPages();
+    void lampTurnsTouchAndMacroOff();
+    void editWorksOnAClone();
+    void macroListAndName();
+    void formHasItsWidgets();
+};
+
+void TestSwitchDlg::newControlAtOnce()
+{
+    PageFixture f;
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    QCOMPARE(dialog.size(), QSize(794, 550));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("开关"));
+    QCOMPARE(dialog.functionType(), 0);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *control = dynamic_cast<SwitchItem *>(result.get());
+    QVERIFY(control);
+    QCOMPARE(control->nOperationType, 0);
+    QCOMPARE(control->bitOp.addrWrite.sShowAddr, QStringLiteral("LB0"));
+    QCOMPARE(control->bitOp.nOperation, 0);
+    QCOMPARE(control->securityInfo().nTouchMode, 2);
+    QCOMPARE(control->monitor.nMode, 1);
+    QCOMPARE(control->monitor.addrMonitor.sShowAddr, QStringLiteral("LB0"));
+    QVERIFY(!result->scene());
+    QVERIFY(f.messages.isEmpty());
+}
+
+void TestSwitchDlg::badAddressKeepsTheDialogOpen()
+{
+    PageFixture f;
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    auto *edit = dialog.operationPage()->findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"));
+    QVERIFY(edit);
+    edit->setText(QStringLiteral("LB"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.first().startsWith(QStringLiteral("写入地址")), qPrintable(f.messages.first()));
+    edit->setText(QStringLiteral("LB3"));
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    QCOMPARE(static_cast<SwitchItem *>(result.get())->bitOp.addrWrite.sShowAddr, QStringLiteral("LB3"));
+}
+
+void TestSwitchDlg::functionsSwitchPages()
+{
+    PageFixture f;
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    auto *edit = dialog.operationPage()->findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"));
+    edit->setText(QStringLiteral("LB9"));
+    QVERIFY(!dialog.findChild<QRadioButton *>(QStringLiteral("radio_bit"))->isEnabled());
+
+    clickFunction(dialog, "radio_word");
+    QVERIFY(qobject_cast<WordWidget *>(dialog.operationPage()));
+    clickFunction(dialog, "radio_bit");
+    auto *bit = qobject_cast<BitWidget *>(dialog.operationPage());
+    QVERIFY(bit);
+    // A fresh page: what was typed before is gone.
+    QCOMPARE(bit->addressText(), QStringLiteral("LB0"));
+
+    clickFunction(dialog, "radio_Mstate");
+    auto *multi = qobject_cast<QMStateBtn *>(dialog.operationPage());
+    QVERIFY(multi);
+    QCOMPARE(dialog.exterior()->stateCount(), 3);
+    QVERIFY(dialog.findChildren<QMStateBtn *>().size() <= 2); // the old one goes later
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *control = static_cast<SwitchItem *>(result.get());
+    QCOMPARE(control->nOperationType, 5);
+    QCOMPARE(control->multiOp.nStateCount, 3);
+    QCOMPARE(control->pictures.size(), 3);
+}
+
+void TestSwitchDlg::lampTurnsTouchAndMacroOff()
+{
+    PageFixture f;
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    clickFunction(dialog, "radio_indicator");
+    QVERIFY(!dialog.operationPage());
+    QVERIFY(!dialog.findChild<QGroupBox *>(QStringLiteral("groupBox_macro"))->isEnabled());
+    auto *touch = dialog.security()->findChild<QGroupBox *>(QStringLiteral("groupBox_Touch"));
+    QVERIFY(touch && !touch->isEnabled() && !touch->isChecked());
+    QCOMPARE(dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->currentWidget(), dialog.monitor());
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *control = static_cast<SwitchItem *>(result.get());
+    QCOMPARE(control->nOperationType, 4);
+    QVERIFY(control->monitor.nMode != 0);
+}
+
+void TestSwitchDlg::editWorksOnAClone()
+{
+    PageFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"), 0);
+    auto *original = new SwitchItem;
+    original->createDefaultPicture();
+    BitOperation op;
+    op.addrWrite.sShowAddr = QStringLiteral("LB5");
+    op.nOperation = 3;
+    original->setBitOperation(op);
+    scene->addItem(original);
+    const QByteArray before = streamOf(original);
+
+    {
+        SwitchDlg dialog(original, f.project, nullptr);
+        auto *bit = qobject_cast<BitWidget *>(dialog.operationPage());
+        QVERIFY(bit);
+        QCOMPARE(bit->addressText(), QStringLiteral("LB5"));
+        bit->findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LB6"));
+        dialog.reject();
+    }
+    QCOMPARE(streamOf(original), before);
+    QCOMPARE(original->scene(), scene);
+
+    SwitchDlg dialog(original, f.project, nullptr);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *edited = static_cast<SwitchItem *>(result.get());
+    QCOMPARE(edited->bitOp.addrWrite.sShowAddr, QStringLiteral("LB5"));
+    QCOMPARE(edited->bitOp.nOperation, 3);
+    QCOMPARE(streamOf(original), before);
+}
+
+void TestSwitchDlg::macroListAndName()
+{
+    PageFixture f;
+    MacroRecord compiled;
+    compiled.sName = QStringLiteral("m1");
+    compiled.setCompiled(true);
+    MacroRecord raw;
+    raw.sName = QStringLiteral("m2");
+    MacroRecord library;
+    library.sName = QStringLiteral("lib");
+    library.isMacro = false;
+    library.setCompiled(true);
+    f.project.macros = {raw, compiled, library};
+
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    auto *list = dialog.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"));
+    QCOMPARE(list->count(), 1);
+    QVERIFY(!list->isEnabled());
+    auto *use = dialog.findChild<QCheckBox *>(QStringLiteral("check_macro_down"));
+    use->click();
+    QVERIFY(list->isEnabled());
+    dialog.accept();
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *control = static_cast<SwitchItem *>(result.get());
+    QVERIFY(control->bUseMacro);
+    QCOMPARE(control->sMacroName, QStringLiteral("m1"));
+    QCOMPARE(control->sMacroEntry, QStringLiteral("MACRO_MAIN"));
+
+    // A macro no longer compiled: the box stays checked with nothing selected.
+    f.project.macros[1].setCompiled(false);
+    SwitchDlg again(control, f.project, nullptr);
+    QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("check_macro_down"))->isChecked());
+    QCOMPARE(again.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"))->currentIndex(), -1);
+}
+
+void TestSwitchDlg::formHasItsWidgets()
+{
+    PageFixture f;
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    for (const char *name : {"radio_bit", "radio_word", "radio_scene", "radio_function", "radio_Mstate", "radio_indicator"})
+        QVERIFY2(dialog.findChild<QRadioButton *>(QLatin1String(name)), name);
+    QVERIFY(dialog.findChild<QCheckBox *>(QStringLiteral("check_cloud")));
+    QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("btn_new")));
+    QVERIFY(dialog.findChild<QGraphicsView *>(QStringLiteral("View"))->scene());
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    QCOMPARE(tabs->count(), 4);
+    QCOMPARE(tabs->tabText(1), QStringLiteral("指示灯设置"));
+    QCOMPARE(tabs->tabText(3), QStringLiteral("权限设置"));
+    SwitchDlg noPermission(nullptr, f.project, nullptr, true);
+    QCOMPARE(noPermission.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->count(), 3);
+}
+
+QTEST_MAIN(TestSwitchDlg)
+#include "tst_switchdlg.moc"
