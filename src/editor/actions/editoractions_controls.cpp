@@ -7,6 +7,7 @@
 #include "core/vtldialogs.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/switch/switchdlg.h"
+#include "dialogs/mfbutton/mfbtndlg.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
 #include "editor/edithost.h"
@@ -27,6 +28,7 @@ void EditorActions::installItemDialogs()
 {
     ShapeDialogs::install();
     SwitchDlg::install();
+    MFBtnDlg::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();
