@@ -10,6 +10,8 @@
 #include "controls/hisalarm/hisalarmitem.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/keyboard/keyboarditem.h"
+#include "controls/messagedisplay/messageshowattr.h"
+#include "controls/mfbutton/mfbtnitem.h"
 #include "controls/picturedisplay/imageitem.h"
 #include "controls/recipeselector/rcipeitem.h"
 #include "controls/scalemarks/calibrationitem.h"
@@ -42,6 +44,8 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(31, []() -> QItemGroup * { return new CalibrationItem(); });
     table.insert(32, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
     table.insert(34, []() -> QItemGroup * { return new QStaticPictureItem(); });
+    table.insert(35, []() -> QItemGroup * { return new QMessageShowAttr(); });
+    table.insert(38, []() -> QItemGroup * { return new MfBtnItem(); });
     table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
     table.insert(40, []() -> QItemGroup * { return new XYtrend(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });

@@ -1,4 +1,5 @@
 #include "dialogs/pages/exteriorwidget.h"
+#include "controls/mfbutton/mfbtnitem.h"
 #include "ui_exteriorwidget.h"
 
 #include "core/picturefolder.h"
@@ -436,6 +437,18 @@ void ExteriorWidget::loadFromItem(QGraphicsItem *item, bool previewOnly)
         PageTools::selectIndex(ui->lanCombox, language);
         slotStatusCountChanged(nStateCount);
         ui->spin_StatusIndex->setValue(control->nCurrentState);
+        showPicture(statusIndex());
+        showText(statusIndex(), currentLanguage());
+    } else if (auto *button = dynamic_cast<MfBtnItem *>(item)) {
+        nStateCount = int(button->stateTexts.size());
+        stateTexts = button->stateTexts;
+        statePictures = button->statePictures;
+        ui->checkBox_3D->setChecked(button->use3DEffect);
+        if (button->languageCount != nLanguageCount)
+            button->languageIndex = 0;
+        PageTools::selectIndex(ui->lanCombox, button->languageIndex);
+        slotStatusCountChanged(nStateCount);
+        ui->spin_StatusIndex->setValue(button->stateIndex);
         showPicture(statusIndex());
         showText(statusIndex(), currentLanguage());
     }

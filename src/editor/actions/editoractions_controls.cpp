@@ -9,6 +9,7 @@
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/switch/switchdlg.h"
+#include "dialogs/mfbutton/mfbtndlg.h"
 #include "dialogs/trend/trenddialogs.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
@@ -33,6 +34,7 @@ void EditorActions::installItemDialogs()
     ChartDialogs::install();
     SwitchDlg::install();
     TrendDialogs::install();
+    MFBtnDlg::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();

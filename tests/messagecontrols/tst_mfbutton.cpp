@@ -1,0 +1,507 @@
+// The multi-function button: its stream at both sides of the versions that added fields,
+// damaged streams, its picture and texts, lists and copies, and its record.
+#include "../controls/controlfixture.h"
+#include "common/testenv.h"
+#include "controls/mfbutton/mfbtnitem.h"
+#include "core/globals.h"
+#include "items/qsimpletextitem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGraphicsSvgItem>
+#include <QtTest>
+
+using namespace ControlFixture;
+
+namespace {
+
+PlcAddress internal(bool word, int number)
+{
+    PlcAddress a;
+    a.bWordAddr = word ? 1 : 0;
+    a.nRegIndex = word ? 1 : 0;
+    a.sRegName = word ? "LW" : "LB";
+    a.sAddrNum = QString::number(number);
+    a.cNumBase = 'd';
+    a.sShowAddr = a.sRegName + a.sAddrNum;
+    return a;
+}
+
+MfBtnOperation coil(int number, int action)
+{
+    MfBtnOperation op;
+    op.kind = 1;
+    op.bitAddress = internal(false, number);
+    op.bitAction = action;
+    return op;
+}
+
+MfBtnOperation word(int number, int action, int type, double value)
+{
+    MfBtnOperation op;
+    op.kind = 2;
+    op.wordAddress = internal(true, number);
+    op.wordAction = action;
+    op.dataType = type;
+    op.value = value;
+    return op;
+}
+
+MfBtnOperation screen(int action, const QString &target)
+{
+    MfBtnOperation op;
+    op.kind = 3;
+    op.screenAction = action;
+    op.targetName = target;
+    return op;
+}
+
+StateText text(const QString &t, const QColor &c, int size = 20)
+{
+    StateText e;
+    e.sFontFamily = "Sans";
+    e.sText = t;
+    e.nPixelSize = size;
+    e.color = c;
+    e.nStyle = 1 | 8;
+    return e;
+}
+
+// A button as its dialog leaves it: default picture, one state in languages languages,
+// a coil, a word and a screen operation.
+std::unique_ptr<MfBtnItem> button(int languages = 2)
+{
+    auto b = std::make_unique<MfBtnItem>();
+    b->createDefaultPicture();
+    b->setPos(30, 40);
+    QVector<StateText> texts;
+    for (int l = 0; l < languages; ++l)
+        texts << text(QString("go%1").arg(l), l == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+    b->stateTexts = {texts};
+    StatePicture p;
+    p.nKind = 1;
+    p.sPath = ":/btn/images/default.vvg";
+    p.nFlicker = 2;
+    b->statePictures = {p};
+    b->operationList = {coil(3, 1), word(7, 2, 3, 1234), screen(1, "Second")};
+    b->operationList[1].valueFromAddress = true;
+    b->operationList[1].valueAddress = internal(true, 99);
+    b->operationList[2].screenFlag = true;
+    b->useMacro = true;
+    b->macroName = "m1";
+    b->macroEntry = "MACRO_MAIN";
+    b->spareValue = -5;
+    b->use3DEffect = true;
+    b->languageIndex = 1;
+    b->languageCount = languages;
+    return b;
+}
+
+} // namespace
+
+class TestMfButton : public QObject
+{
+    Q_OBJECT
+    TestEnv env;
+
+private slots:
+    void init() { englishUi = false; }
+    void defaultPictureAndNames();
+    void streamRoundTripsAtEachVersion_data();
+    void streamRoundTripsAtEachVersion();
+    void damagedStreamsAreRefused();
+    void missingPictureShowsTheDefaultButKeepsItsPath();
+    void pictureAndTextOfALanguage();
+    void languageEntriesArePadded();
+    void textsAddressesAndMultiCopy();
+    void cloneKeepsEverythingButTheCaches();
+    void macroCheckAndHeaderBytes();
+    void recordStepsAtTheirOffsets();
+    void onlyEightStepsAreCompiled();
+    void failedAppendCountsAnError();
+};
+
+void TestMfButton::defaultPictureAndNames()
+{
+    MfBtnItem b;
+    b.createDefaultPicture();
+    const QList<QGraphicsItem *> parts = b.childItems();
+    QCOMPARE(parts.size(), 3);
+    QVERIFY(dynamic_cast<QGraphicsSvgItem *>(parts.at(1)));
+    auto *t = dynamic_cast<QSimpleTextItem *>(parts.at(2));
+    QVERIFY(t);
+    QCOMPARE(t->text(), QString());
+    for (QGraphicsItem *part : parts)
+        QVERIFY(QRectF(0, 0, 100.5, 100.5).contains(part->sceneBoundingRect()));
+    QCOMPARE(b.picturePath(), QString(":/btn/images/default.vvg"));
+    QCOMPARE(b.kind(), 38);
+    QCOMPARE(b.typeName(), QString("多功能按钮"));
+    englishUi = true;
+    QCOMPARE(b.typeName(), QString("Multifunction button"));
+    QVERIFY(b.stateNames().isEmpty());
+}
+
+void TestMfButton::streamRoundTripsAtEachVersion_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::newRow("102: no 3D, no languages") << 102;
+    QTest::newRow("111: 3D, no languages") << 111;
+    QTest::newRow("113: every field") << 113;
+}
+
+void TestMfButton::streamRoundTripsAtEachVersion()
+{
+    QFETCH(int, version);
+    ProjectVersion v(version, 2);
+    auto b = button();
+    b->operationList[0].bitAction = 0x12345;   // stored as its low 16 bits
+    b->operationList[0].executeType = true;
+    b->indicator.nStateCount = 2;
+    b->indicator.customValues = {1.5, -2};
+    b->stateIndex = 0;
+    const QByteArray bytes = saved(*b);
+    auto back = reloaded<MfBtnItem>(bytes, 38);
+    QVERIFY(back);
+    QCOMPARE(back->useMacro, true);
+    QCOMPARE(back->macroName, QString("m1"));
+    QCOMPARE(back->macroEntry, QString("MACRO_MAIN"));
+    QCOMPARE(back->spareValue, -5);
+    QCOMPARE(back->stateTexts.size(), 1);
+    QCOMPARE(back->stateTexts.at(0).size(), 2);
+    QCOMPARE(back->stateTexts.at(0).at(1).sText, QString("go1"));
+    QCOMPARE(back->stateTexts.at(0).at(1).color, QColor(0, 0, 255));
+    QCOMPARE(back->stateTexts.at(0).at(1).nStyle, 9);
+    QCOMPARE(back->statePictures.at(0).nFlicker, 2);
+    QCOMPARE(back->operationList.size(), 3);
+    QCOMPARE(back->operationList.at(0).bitAction, 0x2345);
+    QCOMPARE(back->operationList.at(0).executeType, true);
+    QCOMPARE(back->operationList.at(0).bitAddress.sShowAddr, QString("LB3"));
+    QCOMPARE(back->operationList.at(1).wordAddress.sShowAddr, QString("LW7"));
+    QCOMPARE(back->operationList.at(1).dataType, 3);
+    QCOMPARE(back->operationList.at(1).value, 1234.0);
+    QCOMPARE(back->operationList.at(1).valueAddress.sShowAddr, QString("LW99"));
+    QCOMPARE(back->operationList.at(2).targetName, QString("Second"));
+    QCOMPARE(back->operationList.at(2).screenFlag, true);
+    QCOMPARE(back->indicator.nStateCount, 2);
+    QCOMPARE(back->indicator.customValues, QVector<double>({1.5, -2}));
+    QCOMPARE(back->use3DEffect, version > 102);
+    QCOMPARE(back->languageIndex, version > 111 ? 1 : 0);
+    QCOMPARE(back->languageCount, version > 111 ? 2 : 1);
+    QVERIFY(back->pictureItem());
+    QVERIFY(back->textItem());
+    // A button read back streams to the same bytes.
+    QCOMPARE(saved(*back), bytes);
+}
+
+void TestMfButton::damagedStreamsAreRefused()
+{
+    ProjectVersion v(113, 2);
+    auto b = button();
+    const QByteArray bytes = saved(*b);
+    for (int cut = bytes.size() - 1; cut > 0; cut -= 5)
+        QVERIFY2(!reloaded<MfBtnItem>(bytes.left(cut), 38), qPrintable(QString::number(cut)));
+
+    // The operation count: 16 read, 17 or a negative count refused.
+    auto many = button();
+    many->operationList.clear();
+    many->stateTexts.clear();
+    many->statePictures.clear();
+    for (int i = 0; i < 16; ++i)
+        many->operationList << screen(2, QString());
+    QVERIFY(reloaded<MfBtnItem>(saved(*many), 38));
+    many->operationList << screen(2, QString());
+    QVERIFY(!reloaded<MfBtnItem>(saved(*many), 38));
+    many->operationList.clear();
+    QByteArray none = saved(*many);
+    // The operation count follows the base block, the macro fields and the two empty lists.
+    QByteArray head;
+    {
+        QBuffer buffer(&head);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        pinStreamVersion(out);
+        many->QVisableItem::save(out);
+        out << many->useMacro << many->macroName << many->macroEntry << qint32(many->spareValue) << qint32(0) << qint32(0);
+    }
+    const int at = int(head.size());
+    QCOMPARE(none.mid(at, 4), QByteArray(4, '\0'));
+    for (qint32 bad : {qint32(-1), qint32(17), qint32(0x7fffffff)}) {
+        QByteArray damaged = none;
+        damaged[at] = char(bad >> 24);
+        damaged[at + 1] = char(bad >> 16);
+        damaged[at + 2] = char(bad >> 8);
+        damaged[at + 3] = char(bad);
+        QVERIFY(!reloaded<MfBtnItem>(damaged, 38));
+    }
+    QVERIFY(reloaded<MfBtnItem>(none, 38));
+}
+
+void TestMfButton::missingPictureShowsTheDefaultButKeepsItsPath()
+{
+    ProjectVersion v(113, 2);
+    auto b = button();
+    const QString gone = env.path("gone/button.png");
+    b->statePictures[0].nKind = 0;
+    b->statePictures[0].sPath = gone;
+    auto back = reloaded<MfBtnItem>(saved(*b), 38);
+    QVERIFY(back);
+    back->changeState(back->currentState(), back->currentLanguage());
+    QVERIFY(dynamic_cast<QGraphicsSvgItem *>(back->pictureItem()));
+    QVERIFY(back->showsStandIn());
+    QCOMPARE(back->statePictures.at(0).sPath, gone);
+    QCOMPARE(back->statePictures.at(0).nKind, 0);
+    auto again = reloaded<MfBtnItem>(saved(*back), 38);
+    QVERIFY(again);
+    QCOMPARE(again->statePictures.at(0).sPath, gone);
+
+    // A picture that loads replaces the stand-in at the old picture's size.
+    QDir().mkpath(env.path("pics"));
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString real = env.path("pics/b.png");
+    QVERIFY(image.save(real));
+    back->statePictures[0].sPath = real;
+    back->changeStatePicture(0, 0);
+    QVERIFY(!back->showsStandIn());
+    QVERIFY(!dynamic_cast<QGraphicsSvgItem *>(back->pictureItem()));
+    QCOMPARE(back->pictureItem()->sceneBoundingRect().size().toSize(), QSize(100, 100));
+    // The text stays above the picture.
+    QCOMPARE(back->childItems().last(), back->textItem());
+}
+
+void TestMfButton::pictureAndTextOfALanguage()
+{
+    auto b = button();
+    auto *t = dynamic_cast<QSimpleTextItem *>(b->textItem());
+    QVERIFY(t);
+    b->changeStatePicture(0, 1);
+    QCOMPARE(t->text(), QString());
+    QCOMPARE(t->textColor(), QColor(0, 0, 255));
+    b->changeLanguage(1);
+    QCOMPARE(t->text(), QString("go1"));
+    QCOMPARE(b->languageIndex, 1);
+    b->changeLanguage(0);
+    QCOMPARE(t->text(), QString("go0"));
+    QCOMPARE(b->languageIndex, 1);   // the appearance page's choice, not the editor's
+    // Out of bounds changes nothing.
+    for (auto [state, language] : {std::pair{1, 0}, {-1, 0}, {0, 2}, {0, -1}}) {
+        b->changeState(state, language);
+        QCOMPARE(t->text(), QString("go0"));
+    }
+}
+
+void TestMfButton::languageEntriesArePadded()
+{
+    for (auto [model, size] : {std::pair{QString("4.3 inch"), 16}, {QString("7.0 inch"), 30}}) {
+        LocalControlContext project;
+        project.sizeText = model;
+        ControlContext::install(&project);
+        auto b = button(1);
+        b->ensureLanguageEntries(1, 3);
+        ControlContext::install(nullptr);
+        QCOMPARE(b->stateTexts.at(0).size(), 3);
+        QCOMPARE(b->stateTexts.at(0).at(0).sText, QString("go0"));
+        QCOMPARE(b->stateTexts.at(0).at(2).sText, QString());
+        QCOMPARE(b->stateTexts.at(0).at(2).color, QColor(0, 0, 0));
+        QCOMPARE(b->stateTexts.at(0).at(2).nPixelSize, size);
+        b->ensureLanguageEntries(1, 2);
+        QCOMPARE(b->stateTexts.at(0).size(), 3);
+    }
+    // A button with no text list at all gets one.
+    MfBtnItem empty;
+    empty.ensureLanguageEntries(1, 2);
+    QCOMPARE(empty.stateTexts.size(), 1);
+    QCOMPARE(empty.stateTexts.at(0).size(), 2);
+}
+
+void TestMfButton::textsAddressesAndMultiCopy()
+{
+    auto b = button(3);
+    const ItemTextList list = b->textList();
+    QCOMPARE(list.sName, QString("多功能按钮"));
+    QCOMPARE(list.languageIndexes, QVector<int>({0, 1, 2}));
+    QCOMPARE(list.stateIndexes, QVector<int>({0, 0, 0}));
+    QCOMPARE(list.stateLabels, QStringList({"状态:0", "状态:0", "状态:0"}));
+    QCOMPARE(list.texts, QStringList({"go0", "go1", "go2"}));
+    // No indicator states: the text viewer cannot write.
+    b->setStateText(0, 1, "new");
+    QCOMPARE(b->stateTexts.at(0).at(1).sText, QString("go1"));
+    b->indicator.nStateCount = 1;
+    b->setStateText(0, 1, "new");
+    QCOMPARE(b->stateTexts.at(0).at(1).sText, QString("new"));
+    b->setStateText(0, 3, "past");
+    QCOMPARE(b->stateNames(), QStringList({"状态0"}));
+
+    SecurityInfo s;
+    s.bTouchEnabled = true;
+    s.nTouchMode = 0;
+    s.addrTouch = internal(false, 50);
+    b->setSecurityInfo(s);
+    const QVector<AddressRef> uses = b->addressList();
+    QCOMPARE(uses.size(), 3);
+    QCOMPARE(uses.at(0).pAddress->sShowAddr, QString("LB3"));
+    QCOMPARE(uses.at(0).sLabel, QString("多功能按钮--位开关"));
+    QCOMPARE(uses.at(0).nFlag, qint16(0));
+    QCOMPARE(uses.at(1).pAddress->sShowAddr, QString("LW7"));
+    QCOMPARE(uses.at(1).sLabel, QString("多功能按钮--字开关"));
+    QCOMPARE(uses.at(1).nFlag, qint16(1));
+    QCOMPARE(uses.at(2).pAddress->sShowAddr, QString("LB50"));
+    QCOMPARE(uses.at(2).sLabel, QString("多功能按钮--权限地址"));
+    // The entries point into the operations: the address list edits them.
+    uses.at(0).pAddress->sShowAddr = "LB4";
+    QCOMPARE(b->operationList.at(0).bitAddress.sShowAddr, QString("LB4"));
+
+    b->operationList.insert(2, coil(9, 3));
+    const QList<PlcAddress> copies = b->multiCopyAddresses();
+    QCOMPARE(copies.size(), 3);
+    QCOMPARE(copies.at(2).sShowAddr, QString("LB9"));
+    b->setMultiCopyAddresses({internal(false, 20), internal(true, 21)});
+    QCOMPARE(b->operationList.at(0).bitAddress.sShowAddr, QString("LB20"));
+    QCOMPARE(b->operationList.at(1).wordAddress.sShowAddr, QString("LW21"));
+    QCOMPARE(b->operationList.at(2).bitAddress.sShowAddr, QString("LB9"));
+}
+
+void TestMfButton::cloneKeepsEverythingButTheCaches()
+{
+    ProjectVersion v(113, 2);
+    auto b = button();
+    b->setPos(0, 0);
+    b->itemId = 77;
+    b->textList();
+    std::unique_ptr<QGraphicsItem> item(b->Clone());
+    auto *copy = dynamic_cast<MfBtnItem *>(item.get());
+    QVERIFY(copy);
+    QCOMPARE(copy->childItems().size(), 3);
+    QCOMPARE(copy->itemId, 77);
+    QCOMPARE(copy->picturePath(), b->picturePath());
+    QVERIFY(copy->pictureItem());
+    QVERIFY(copy->textItem());
+    QCOMPARE(saved(*copy), saved(*b));
+    MfBtnItem bare;
+    QVERIFY(!bare.Clone());
+}
+
+void TestMfButton::macroCheckAndHeaderBytes()
+{
+    LocalControlContext project;
+    project.macros = {"a", "m1", "c"};
+    project.compiled = {true, false, true};
+    ControlContext::install(&project);
+    auto b = button();
+    QString name;
+    QCOMPARE(b->checkMacro(name), 0);
+    QCOMPARE(name, QString("m1"));
+    QCOMPARE(Record{b->compileRecord(0)}.u8(1), 1);
+    QCOMPARE(Record{b->compileRecord(0)}.u8(2), 1);
+    b->macroName = "M1";   // names are case-sensitive
+    QCOMPARE(b->checkMacro(name), -1);
+    QCOMPARE(Record{b->compileRecord(0)}.u8(2), 3);
+    b->macroName = "c";
+    QCOMPARE(b->checkMacro(name), 1);
+    b->useMacro = false;
+    QCOMPARE(b->checkMacro(name), 1);
+    QCOMPARE(Record{b->compileRecord(0)}.u8(1), 0);
+    QCOMPARE(Record{b->compileRecord(0)}.u8(2), 0);
+    ControlContext::install(nullptr);
+}
+
+void TestMfButton::recordStepsAtTheirOffsets()
+{
+    LocalControlContext project;
+    project.sceneNames = {"Main", "Other", "SECOND"};
+    project.offsets[2] = 4000;
+    project.sizes[2] = 20000;
+    ControlContext::install(&project);
+    auto b = button();
+    b->useMacro = false;
+    b->operationList = {coil(3, 1), coil(4, 4), word(7, 2, 2, -70000.5), screen(1, "second")};
+    const Record r{b->compileRecord(2)};
+    ControlContext::install(nullptr);
+    QCOMPARE(r.b.size(), 640);
+    QCOMPARE(r.u8(0), 38);
+    QCOMPARE(r.i16(4), 30);
+    QCOMPARE(r.i16(6), 40);
+    QCOMPARE(r.i32(12), 4000);
+    QCOMPARE(r.i32(16), 20000);
+    QCOMPARE(r.u8(160), 1);    // 3D
+    QCOMPARE(r.u8(161), 4);
+    QCOMPARE(r.u8(162), 0);
+    QCOMPARE(r.u8(163), 2);    // flicker of the picture
+    QVERIFY(r.zero(164, 168));
+    // Set ON LB3: type 1, action 0, the address at 8 with byte 5 set.
+    QCOMPARE(r.u8(168), 1);
+    QCOMPARE(r.u8(172), 0);
+    QCOMPARE(r.u8(168 + 8 + 1), int('B'));
+    QCOMPARE(r.i32(168 + 8 + 8), 3);
+    QCOMPARE(r.u8(168 + 8 + 5), 1);
+    // Momentary LB4: action 3, byte 5 left 0.
+    QCOMPARE(r.u8(220), 1);
+    QCOMPARE(r.u8(224), 3);
+    QCOMPARE(r.i32(220 + 8 + 8), 4);
+    QCOMPARE(r.u8(220 + 8 + 5), 0);
+    // Write -70000.5 as 32-bit signed into LW7: action 1, type 1, value at 8, address at 16.
+    QCOMPARE(r.u8(272), 2);
+    QCOMPARE(r.u8(276), 1);
+    QCOMPARE(r.u8(277), 1);
+    QCOMPARE(r.f64(280), -70000.5);
+    QCOMPARE(r.u8(272 + 16 + 1), int('W'));
+    QCOMPARE(r.u8(272 + 16 + 5), 1);
+    QCOMPARE(r.i32(272 + 16 + 8), 7);
+    QCOMPARE(b->operationList.at(2).wordAddress.nLength, 2);
+    // Open the third scene, found whatever the letter case.
+    QCOMPARE(r.u8(324), 3);
+    QCOMPARE(r.u8(328), 0);
+    QCOMPARE(r.i32(332), 2);
+    QVERIFY(r.zero(336, 376));
+    QVERIFY(r.zero(376, 640));
+
+    // 16-bit unsigned: one register, type byte 2; a vanished target opens scene 0.
+    b->operationList = {word(8, 1, 3, 0), screen(3, "gone")};
+    const Record u{b->compileRecord(0)};
+    QCOMPARE(u.u8(168 + 4), 0);
+    QCOMPARE(u.u8(168 + 5), 2);
+    QCOMPARE(b->operationList.at(0).wordAddress.nLength, 1);
+    QCOMPARE(u.u8(220), 3);
+    QCOMPARE(u.u8(224), 2);
+    QCOMPARE(u.i32(228), 0);
+    // An operation of no known kind compiles to a zero entry but keeps its place.
+    MfBtnOperation odd;
+    odd.kind = 9;
+    b->operationList = {odd, coil(1, 2)};
+    const Record o{b->compileRecord(0)};
+    QCOMPARE(o.u8(161), 2);
+    QVERIFY(o.zero(168, 220));
+    QCOMPARE(o.u8(220), 1);
+    QCOMPARE(o.u8(224), 1);
+}
+
+void TestMfButton::onlyEightStepsAreCompiled()
+{
+    auto b = button();
+    b->operationList.clear();
+    for (int i = 0; i < 10; ++i)
+        b->operationList << coil(i, 3);
+    const Record r{b->compileRecord(0)};
+    QCOMPARE(r.u8(161), 8);
+    QCOMPARE(r.i32(168 + 7 * 52 + 16), 7);
+    QVERIFY(r.zero(584, 640));
+}
+
+void TestMfButton::failedAppendCountsAnError()
+{
+    QDir(env.programFolder()).mkpath("compile");
+    QFile::remove(env.path("compile/ControlPara.dat"));
+    auto b = button();
+    int errors = 0;
+    b->compileItem(0, &errors, 0);
+    QCOMPARE(errors, 0);
+    QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(640));
+    QFile::remove(env.path("compile/ControlPara.dat"));
+    QDir(env.programFolder()).mkpath("compile/ControlPara.dat");
+    b->compileItem(0, &errors, 0);
+    QCOMPARE(errors, 1);
+    QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
+}
+
+QTEST_MAIN(TestMfButton)
+#include "tst_mfbutton.moc"
