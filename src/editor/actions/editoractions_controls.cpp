@@ -6,6 +6,8 @@
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "dialogs/shapes/shapedialogs.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/alarmdisplay/alarmlistdlg.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
@@ -27,6 +29,8 @@ void EditorActions::installItemDialogs()
 {
     ShapeDialogs::install();
     SwitchDlg::install();
+    AlarmListDlg::install();
+    AlarmbarDlg::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();
