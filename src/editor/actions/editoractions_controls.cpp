@@ -8,6 +8,7 @@
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/alarmbar/alarmbardlg.h"
 #include "dialogs/alarmdisplay/alarmlistdlg.h"
+#include "dialogs/picturedisplay/qimageshowdlg.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/actions/editorhost.h"
 #include "editor/additemcommand.h"
@@ -31,6 +32,7 @@ void EditorActions::installItemDialogs()
     SwitchDlg::install();
     AlarmListDlg::install();
     AlarmbarDlg::install();
+    QImageShowDlg::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();
