@@ -64,6 +64,10 @@
         <translation>Write Macro</translation>
     </message>
     <message>
+        <source>添加宏</source>
+        <translation>Add Marco</translation>
+    </message>
+    <message>
         <source>预览</source>
         <translation>preview</translation>
     </message>
