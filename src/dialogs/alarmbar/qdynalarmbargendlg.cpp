@@ -166,8 +166,9 @@ void QDynAlarmBarGenDlg::on_FontSize_currentIndexChanged(int index)
 {
     if (!ready)
         return;
-    const int size = index >= 0 && index < int(std::size(kSizes)) ? kSizes[index] : 0;
-    setBarProperty(QStringLiteral("mText.FontSize"), size);
+    // No size chosen leaves the picture's text as it is; the record then stores 0.
+    if (index >= 0 && index < int(std::size(kSizes)))
+        setBarProperty(QStringLiteral("mText.FontSize"), kSizes[index]);
 }
 
 void QDynAlarmBarGenDlg::on_Pattern_currentIndexChanged(int index)
