@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -19,6 +20,9 @@ using FileAnswerer = std::function<QString(const FileRequest &)>;
 
 // One existing file.
 QString openFileName(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
+
+// Several existing files; a test's answer names them one per line.
+QStringList openFileNames(QWidget *parent, const QString &caption, const QString &folder, const QString &filter);
 
 void setFileAnswerer(FileAnswerer answerer);
 

@@ -5,6 +5,8 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/alarmdisplay/alarmlistdlg.h"
 #include "dialogs/pages/bitwidget.h"
 #include "dialogs/pages/exteriorwidget.h"
 #include "dialogs/pages/functionwdiget.h"
@@ -13,6 +15,8 @@
 #include "dialogs/pages/screenwidget.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/pages/wordwidget.h"
+#include "dialogs/picturedisplay/qimageshowdlg.h"
+#include "dialogs/switch/switchdlg.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
 #include "project/projectcontexts.h"
@@ -127,6 +131,23 @@ int main(int argc, char **argv)
             frame.addTab(make(), name);
             frame.resize(640, 520);
             photograph(frame, QStringLiteral("%1/%2_%3.png").arg(folder, name, lang));
+        }
+        // The dialogs, one photograph per tab.
+        using DialogMaker = std::function<QDialog *()>;
+        const QList<std::pair<QString, DialogMaker>> dialogs{
+            {QStringLiteral("switchdlg"), [&] { return new SwitchDlg(nullptr, project, nullptr); }},
+            {QStringLiteral("picturedisplay"), [&] { return new QImageShowDlg(nullptr, project, nullptr); }},
+            {QStringLiteral("alarmdisplay"), [&] { return new AlarmListDlg(nullptr, 1, project, nullptr); }},
+            {QStringLiteral("hisalarmdisplay"), [&] { return new AlarmListDlg(nullptr, 2, project, nullptr); }},
+            {QStringLiteral("alarmbar"), [&] { return new AlarmbarDlg(nullptr, project, nullptr); }},
+        };
+        for (const auto &[name, make] : dialogs) {
+            std::unique_ptr<QDialog> dialog(make());
+            auto *tabs = dialog->findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+            for (int i = 0; tabs && i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                photograph(*dialog, QStringLiteral("%1/%2_tab%3_%4.png").arg(folder, name).arg(i).arg(lang));
+            }
         }
         QApplication::removeTranslator(&translator);
     }

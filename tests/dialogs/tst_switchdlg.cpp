@@ -46,6 +46,7 @@ private slots:
     void lampTurnsTouchAndMacroOff();
     void editWorksOnAClone();
     void macroListAndName();
+    void writeMacroRefillsTheList();
     void formHasItsWidgets();
 };
 
@@ -204,6 +205,41 @@ void TestSwitchDlg::macroListAndName()
     SwitchDlg again(control, f.project, nullptr);
     QVERIFY(again.findChild<QCheckBox *>(QStringLiteral("check_macro_down"))->isChecked());
     QCOMPARE(again.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"))->currentIndex(), -1);
+}
+
+void TestSwitchDlg::writeMacroRefillsTheList()
+{
+    PageFixture f;
+    MacroRecord m1;
+    m1.sName = QStringLiteral("m1");
+    m1.setCompiled(true);
+    MacroRecord m0;
+    m0.sName = QStringLiteral("m0");
+    m0.setCompiled(true);
+    f.project.macros = {m0, m1};
+    QStringList titles;
+    SwitchDlg::setMacroWriter([&](Project &p, QWidget *, const QString &title) {
+        titles << title;
+        MacroRecord written;
+        written.sName = QStringLiteral("m%1").arg(p.macros.size());
+        written.setCompiled(titles.size() == 1);
+        p.macros.append(written);
+    });
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    dialog.findChild<QCheckBox *>(QStringLiteral("check_macro_down"))->click();
+    auto *list = dialog.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"));
+    list->setCurrentIndex(1);
+    auto *write = dialog.findChild<QPushButton *>(QStringLiteral("btn_new"));
+    QVERIFY(write->isEnabled());
+    write->click();
+    QCOMPARE(titles, QStringList{QStringLiteral("添加宏")});
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentText(), QStringLiteral("m1"));
+    // A macro not compiled yet is not listed.
+    write->click();
+    QCOMPARE(f.project.macros.size(), 4);
+    QCOMPARE(list->count(), 3);
+    SwitchDlg::setMacroWriter({});
 }
 
 void TestSwitchDlg::formHasItsWidgets()

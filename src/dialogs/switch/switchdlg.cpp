@@ -21,6 +21,7 @@
 #include <QGraphicsScene>
 
 namespace {
+SwitchDlg::MacroWriter g_macroWriter;
 constexpr int kIndicator = 4;
 constexpr int kMultiState = 5;
 }
@@ -77,6 +78,7 @@ SwitchDlg::SwitchDlg(QGraphicsItem *item, Project &p, QWidget *parent, bool noPe
     ui->buttonGroup->setId(ui->radio_indicator, kIndicator);
     ui->buttonGroup->setId(ui->radio_Mstate, kMultiState);
     connect(ui->buttonGroup, &QButtonGroup::idClicked, this, &SwitchDlg::functionChanged);
+    connect(ui->btn_new, &QPushButton::clicked, this, &SwitchDlg::addMacro);
 
     ui->radio_bit->setChecked(true);
     ui->radio_bit->setEnabled(false);
@@ -320,6 +322,20 @@ void SwitchDlg::on_check_macro_down_clicked(bool on)
 {
     ui->btn_new->setEnabled(on);
     ui->comboBox_macroIndex->setEnabled(on);
+}
+
+void SwitchDlg::setMacroWriter(MacroWriter writer) { g_macroWriter = std::move(writer); }
+
+void SwitchDlg::addMacro()
+{
+    if (g_macroWriter)
+        g_macroWriter(project, this, englishUi ? tr("Add Marco") : tr("添加宏"));
+    // A macro written here is listed once it has been compiled; the choice made stays.
+    const QString chosen = ui->comboBox_macroIndex->currentText();
+    fillMacroList();
+    const int i = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        ui->comboBox_macroIndex->setCurrentIndex(i);
 }
 
 void SwitchDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 10); }

@@ -3,6 +3,7 @@
 // indicator, appearance and permission tabs. It edits its own preview control, never the one
 // it was opened on.
 #include <QDialog>
+#include <functional>
 
 class BitWidget;
 class ExteriorWidget;
@@ -35,6 +36,10 @@ public:
 
     // Registers the dialog for the switch kind.
     static void install();
+    // What "写宏" runs: the macro controller lies above the dialogs and plugs in here. It asks
+    // for a name (the name dialog titled as given) and opens the macro editor on it.
+    using MacroWriter = std::function<void(Project &project, QWidget *dialog, const QString &title)>;
+    static void setMacroWriter(MacroWriter writer);
 
 public slots:
     void functionChanged(int type);
@@ -43,6 +48,7 @@ public slots:
 
 private slots:
     void on_check_macro_down_clicked(bool on);
+    void addMacro();
     void on_buttonBox_helpRequested();
 
 private:

@@ -5,10 +5,13 @@
 #include "controls/chart/chartitem.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/alarmdisplay/alarmlistdlg.h"
 #include "dialogs/chart/qchartdlg.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
+#include "dialogs/picturedisplay/qimageshowdlg.h"
 #include "dialogs/switch/switchdlg.h"
 #include "dialogs/trend/trenddialogs.h"
 #include "editor/actions/editorhost.h"
@@ -35,6 +38,9 @@ void EditorActions::installItemDialogs()
     SwitchDlg::install();
     TrendDialogs::install();
     MFBtnDlg::install();
+    AlarmListDlg::install();
+    AlarmbarDlg::install();
+    QImageShowDlg::install();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();

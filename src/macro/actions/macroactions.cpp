@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "dialogs/switch/switchdlg.h"
 #include "macro/actions/addlib.h"
 #include "macro/actions/macroedit.h"
 #include "macro/macronames.h"
@@ -10,7 +11,18 @@
 #include <QLineEdit>
 #include <QWidget>
 
-MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent), m_project(project) {}
+MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent), m_project(project)
+{
+    // The switch dialog's "写宏": a new macro by name, then its editor, over that dialog.
+    SwitchDlg::setMacroWriter([](Project &p, QWidget *dialog, const QString &title) {
+        const QString name = addMacroByDialog(p, dialog, true, title);
+        if (name.isEmpty())
+            return;
+        MacroEdit editor(p, name, dialog);
+        VtlDialogs::execDialog(editor);
+        p.setModified();
+    });
+}
 
 QWidget *MacroActions::dialogParent() const { return qobject_cast<QWidget *>(parent()); }
 
