@@ -67,6 +67,7 @@ private slots:
     void sheetPara();
     void macroCallRecord();
     void picLenPara();
+    void macroFiles();
     void alarmPara();
     void alarmMuti();
     void collect();
@@ -211,6 +212,30 @@ void TestGoldenFiles::initTestCase()
         macro.bCompiled = true;
         f->project.macros << macro;
     }
+    MacroVariable wide;
+    wide.sName = "v0";
+    wide.address = word(900);
+    wide.nDataType = 3;
+    wide.nAccess = 1;
+    wide.nLength = 2;
+    MacroVariable flag;
+    flag.sName = "v1";
+    flag.address = bit(901);
+    flag.nDataType = 0;
+    flag.nAccess = 0;
+    flag.nLength = 1;
+    f->project.macros[1].variables = {wide, flag};
+    GlobalScript global;
+    global.sMacroName = "m1";
+    global.nRunRate = 5;
+    global.nRunCount = 3;
+    global.bAddrControl = true;
+    global.controlAddr = bit(800);
+    p.globalMacros = {global};
+    InitScript init1, init0;
+    init1.sMacroName = "m1";
+    init0.sMacroName = "m0";
+    p.initMacros = {init1, init0};
     VtlDrawScene *main = f->addScene("Main");
     main->sceneNumber = "003";
     main->addItem(trend());
@@ -290,6 +315,17 @@ void TestGoldenFiles::sysPara()
                {1305, 1, 0, "upload"},
                {1306, 1, 1, "operate"},
                {1308, 4, 4321, "high-level password value"},
+               {1312, 1, 1, "global macros"},
+               {1316, 1, 1, "global macro 0 position"},
+               {1317, 1, 5, "global macro 0 rate"},
+               {1324, 4, 3, "global macro 0 count"},
+               {2084, 1, 2, "init macros"},
+               {2086, 1, 0, "no init macro"},
+               {2108, 1, 1, "init macro 0 position"},
+               {2109, 1, 0, "init macro 1 position"},
+               {2170, 2, 1, "global macro 0 address control"},
+               {2174 + 1, 1, B, "global macro 0 control area"},
+               {2174 + 8, 4, 800, "global macro 0 control number"},
                {2164, 2, 0, "current language"},
                {2166, 2, 2, "languages"},
                {2168, 2, 2, "cloud protocol"}});
@@ -363,6 +399,41 @@ void TestGoldenFiles::picLenPara()
                {2404, 4, 0, "second picture of screen 0"}});
     QVERIFY(first > 0);
     QCOMPARE(qint64(first), QFileInfo(f->file("ControlPixel.dat")).size());
+}
+
+void TestGoldenFiles::macroFiles()
+{
+    const QByteArray run = read("MarcoRun.dat");
+    const auto binary = [this](const char *name) {
+        QFile file(f->env.path(QString::fromLatin1(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray m0 = binary("script/m0.bin"), m1 = binary("script/m1.bin");
+    QVERIFY(!m0.isEmpty() && !m1.isEmpty());
+    QCOMPARE(run.size(), 1024 + m0.size() + m1.size());
+    GOLDEN(run, {{0, 1, 2, "records"}, {1, 1, 0xFF, "marker"}, {102, 2, m0.size(), "size 0"},
+                 {104, 2, m1.size(), "size 1"}, {106, 2, 0, "size 2"}});
+    QVERIFY(Golden::zero(run, 2, 102));
+    QVERIFY(Golden::zero(run, 302, 1024));
+    QCOMPARE(run.mid(1024), m0 + m1);
+
+    // One table per compiled macro: m0 without variables, then m1's two.
+    const QByteArray vars = read("MarcoVar.dat");
+    QCOMPARE(vars.size(), 2 * 904);
+    GOLDEN(vars, {{2, 1, 0, "m0 variables"},
+                  {904 + 2, 1, 2, "m1 variables"},
+                  {904 + 4 + 1, 1, W, "v0 area"},
+                  {904 + 4 + 3, 1, 4, "v0 words"},
+                  {904 + 4 + 5, 1, 1, "v0 access"},
+                  {904 + 4 + 6, 1, 3, "v0 data type"},
+                  {904 + 4 + 8, 4, 900, "v0 number"},
+                  {904 + 40 + 1, 1, B, "v1 area"},
+                  {904 + 40 + 3, 1, 1, "v1 words"},
+                  {904 + 40 + 5, 1, 0, "v1 access"},
+                  {904 + 40 + 6, 1, 0, "v1 data type"},
+                  {904 + 40 + 8, 4, 901, "v1 number"}});
+    QVERIFY(Golden::zero(vars, 0, 904));
+    QVERIFY(Golden::zero(vars, 904 + 76, 2 * 904));
 }
 
 void TestGoldenFiles::alarmPara()
