@@ -5,7 +5,10 @@
 #include "goldenrecord.h"
 
 #include "controls/trend/trendattr.h"
+#include "core/apppaths.h"
 #include "items/qrectitem.h"
+#include "plc/addresstext.h"
+#include "plc/serialcatalogue.h"
 
 #include <QtTest>
 
@@ -68,6 +71,7 @@ private slots:
     void macroCallRecord();
     void picLenPara();
     void macroFiles();
+    void addrPara();
     void alarmPara();
     void alarmMuti();
     void collect();
@@ -77,12 +81,29 @@ private slots:
 
 private:
     CompileFixture *f = nullptr;
+    PlcAddress plcTrigger;
     QByteArray read(const char *name) const { return f->read(QString::fromLatin1(name)); }
 };
 
 void TestGoldenFiles::initTestCase()
 {
     f = new CompileFixture;
+    // One PLC on the first port, station 3, whose bit M100 the trend's trigger polls.
+    QVERIFY(f->env.copyFromProgramDir("Link/serial") && f->env.copyFromProgramDir("libCommon.so"));
+    PlcProtocol plc;
+    plc.sDeviceName = "PLC1";
+    plc.sMaker = "MITSUBISHI";
+    plc.sProtocol = "Mitsubishi_Fx2n";
+    plc.nStation = 3;
+    plc.nMaxLength = 32;
+    plc.driver = loadSerialDriverFile(plc.sMaker,
+                                      AppPaths::inProgramFolder("Link/serial/MITSUBISHI/Mitsubishi_Fx2n.ini"));
+    PlcLink link;
+    link.sLinkName = "link0";
+    link.protocols = {plc};
+    f->params.plcLinks = {link};
+    PlcAddress trigger;
+    QCOMPARE(AddressText::parse(&trigger, "[PLC1]M100", 0, f->params.plcLinks), 1);
     SystemParams &p = f->params;
     p.nOrientation = 2;
     p.nStartScreenTime = 7;
@@ -238,7 +259,10 @@ void TestGoldenFiles::initTestCase()
     p.initMacros = {init1, init0};
     VtlDrawScene *main = f->addScene("Main");
     main->sceneNumber = "003";
-    main->addItem(trend());
+    QTrendAttr *curve = trend();
+    curve->addrTrigger = trigger;
+    main->addItem(curve);
+    plcTrigger = trigger;
     MacroTrigger call;
     call.sMacroName = "m1";
     call.nRate = 6;
@@ -434,6 +458,27 @@ void TestGoldenFiles::macroFiles()
                   {904 + 40 + 8, 4, 901, "v1 number"}});
     QVERIFY(Golden::zero(vars, 0, 904));
     QVERIFY(Golden::zero(vars, 904 + 76, 2 * 904));
+}
+
+void TestGoldenFiles::addrPara()
+{
+    const QByteArray b = read("AddrPara.dat");
+    QCOMPARE(b.size(), 200 + 12);
+    PlcProtocol device;
+    PlcLink link;
+    QVERIFY(plcTrigger.findProtocol(device, link, f->params.plcLinks));
+    const int code = quint8(plcTrigger.registerCode(device, plcTrigger.nRegIndex));
+    QVERIFY(code != 0);
+    GOLDEN(b, {{0, 1, 1, "rows of screen 0"},
+               {1, 1, 0, "rows of screen 1"},
+               {200, 1, code, "register code"},
+               {201, 1, 1, "connection: first port"},
+               {202, 1, 0, "plain read"},
+               {203, 1, 3, "station"},
+               {204, 2, 1, "length"},
+               {206, 2, 0, "spare"},
+               {208, 4, 100, "start address"}});
+    QVERIFY(Golden::zero(b, 2, 200));
 }
 
 void TestGoldenFiles::alarmPara()
