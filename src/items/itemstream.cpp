@@ -259,21 +259,23 @@ QSvgRenderer *sharedRenderer(const QFileInfo &info)
         QDateTime modified;
         qint64 size;
     };
+    // Never destroyed: items may still show them while the program ends.
     static QMutex mutex;
-    static QHash<QString, Entry> cache;
-    static QList<QSvgRenderer *> replaced;
+    static auto *cache = new QHash<QString, Entry>;
+    static auto *replaced = new QList<QSvgRenderer *>;
     const QString key = info.absoluteFilePath();
     const QDateTime modified = info.lastModified();
     const QMutexLocker lock(&mutex);
-    auto it = cache.find(key);
-    if (it != cache.end() && it->modified == modified && it->size == info.size())
+    auto it = cache->find(key);
+    if (it != cache->end() && it->modified == modified && it->size == info.size())
         return it->renderer;
     auto *renderer = new QSvgRenderer(key);
-    if (it != cache.end()) {
-        replaced.append(it->renderer);   // items still showing the old picture keep it
+    if (it != cache->end()) {
+        replaced->append(it->renderer);   // items still showing the old picture keep it
         *it = {renderer, modified, info.size()};
-    } else
-        cache.insert(key, {renderer, modified, info.size()});
+    } else {
+        cache->insert(key, {renderer, modified, info.size()});
+    }
     return renderer;
 }
 
