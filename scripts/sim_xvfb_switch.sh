@@ -20,12 +20,13 @@ want() { md5sum <"$out/prog/expected/$1.rgb" | cut -d' ' -f1; }
 
 status=0
 check() {  # shot, state
+  local shot=$1 state=$2 name geometry
   for region in "switch 100x100+100+50" "lamp 100x100+300+50"; do
-    set -- $region "$1" "$2"
-    if [ "$(crop "$3" "$2")" = "$(want "${1}_$4")" ]; then
-      echo "ok: the $1 shows its $4 picture ($3)"
+    read -r name geometry <<<"$region"
+    if [ "$(crop "$shot" "$geometry")" = "$(want "${name}_$state")" ]; then
+      echo "ok: the $name shows its $state picture ($shot)"
     else
-      echo "FAIL: the $1 does not show its $4 picture ($3)"
+      echo "FAIL: the $name does not show its $state picture ($shot)"
       status=1
     fi
   done
