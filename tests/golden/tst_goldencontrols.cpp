@@ -31,30 +31,12 @@
 #include <memory>
 
 using Golden::Field;
+using Golden::bit;
+using Golden::word;
+using Golden::B;
+using Golden::W;
 
 namespace {
-
-PlcAddress word(int n)
-{
-    PlcAddress a;
-    a.sRegName = "LW";
-    a.nRegIndex = 1;
-    a.bWordAddr = 1;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LW%1").arg(n);
-    return a;
-}
-
-PlcAddress bit(int n)
-{
-    PlcAddress a;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LB%1").arg(n);
-    return a;
-}
-
-const int W = 'W';
-const int B = 'B';
 
 // The project as a control sees it while it compiles, for one scope.
 struct InProject

@@ -13,30 +13,12 @@
 #include <QtTest>
 
 using Golden::Field;
+using Golden::bit;
+using Golden::word;
+using Golden::B;
+using Golden::W;
 
 namespace {
-
-PlcAddress word(int n)
-{
-    PlcAddress a;
-    a.sRegName = "LW";
-    a.nRegIndex = 1;
-    a.bWordAddr = 1;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LW%1").arg(n);
-    return a;
-}
-
-PlcAddress bit(int n)
-{
-    PlcAddress a;
-    a.sAddrNum = QString::number(n);
-    a.sShowAddr = QString("LB%1").arg(n);
-    return a;
-}
-
-const int W = 'W';
-const int B = 'B';
 
 // A trend 200 x 100 at (10, 20) reading LW40 every 5 s: the screen's one curve.
 QTrendAttr *trend()
