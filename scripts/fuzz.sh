@@ -31,11 +31,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 status=0
 for t in "${TARGETS[@]}"; do
-  corpus="$BUILD_DIR/tests/fuzz/corpus/$t"
-  crashes="$BUILD_DIR/fuzz-crashes/$t"
+  # Absolute: the targets run from a program folder of their own.
+  corpus="$PWD/$BUILD_DIR/tests/fuzz/corpus/$t"
+  crashes="$PWD/$BUILD_DIR/fuzz-crashes/$t"
   mkdir -p "$corpus" "$crashes"
   echo "== $t for ${SECONDS_EACH}s"
   VTL_FUZZ_SEEDS="$corpus" "$BUILD_DIR/tests/fuzz_$t" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 \
-    -timeout=10 -artifact_prefix="$crashes/" "$corpus" "tests/fuzz/regressions/$t" || status=1
+    -timeout=10 -artifact_prefix="$crashes/" "$corpus" "$PWD/tests/fuzz/regressions/$t" || status=1
 done
 exit $status
