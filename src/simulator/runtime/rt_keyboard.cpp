@@ -23,8 +23,6 @@ int build_index() {
 }
 bool chinese() { return rt.services.setup_chinese_layout != 0; }
 
-const gui_font *ascii_font(int pixels) { return window_font(pixels, false); }
-const gui_font *hanzi_font(int pixels) { return window_font(pixels, true); }
 
 const uint32_t kGrey = 0xC0C0C0, kLightGreen = 0x90EE90, kRed = 0x0000FF;
 
@@ -428,16 +426,16 @@ void ascii_keyboard_create(void) {
                                    GUI_WF_SHOW, k.limits, GUI_TA_HCENTER | GUI_TA_VCENTER);
   gui_text_set_color(k.ascii_limits, GUI_RED);
   gui_text_set_bk_color(k.ascii_limits, GUI_WHITE);
-  gui_text_set_font(k.ascii_limits, zh ? hanzi_font(L.limits_font) : ascii_font(L.limits_font));
+  gui_text_set_font(k.ascii_limits, window_font(L.limits_font, zh));
   k.ascii_entry = gui_edit_create(L.entry[0], L.entry[1], L.entry[2], L.entry[3], k.ascii_window, 256, GUI_WF_SHOW, 100);
-  gui_text_set_font(k.ascii_entry, ascii_font(L.entry_font));
+  gui_text_set_font(k.ascii_entry, window_font(L.entry_font, false));
   gui_text_set_color(k.ascii_entry, GUI_BLACK);
   if (L.entry_right) gui_text_set_align(k.ascii_entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
   for (int i = 0; i < 26; ++i) {
     int x, y;
     ascii_letter_rect(L, i, &x, &y);
     k.ascii_keys[i] = gui_button_create(x, y, L.key_w, L.key_h, k.ascii_window, ASCII_ID_FIRST + i, GUI_WF_SHOW);
-    gui_button_set_font(k.ascii_keys[i], ascii_font(L.key_font));
+    gui_button_set_font(k.ascii_keys[i], window_font(L.key_font, false));
     gui_button_set_frame(k.ascii_keys[i], 1);
   }
   bool small_portrait = build_index() == 0 && orientation_portrait();
@@ -445,7 +443,7 @@ void ascii_keyboard_create(void) {
     const int *r = L.fn[f];
     gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], k.ascii_window, ID_ALT + f, GUI_WF_SHOW);
     gui_button_set_text(b, zh ? (small_portrait ? kFnChineseSmall[f] : kFnChinese[f]) : kFnEnglish[f]);
-    gui_button_set_font(b, zh ? hanzi_font(L.key_font) : ascii_font(L.key_font));
+    gui_button_set_font(b, window_font(L.key_font, zh));
     gui_button_set_frame(b, 1);
     k.ascii_keys[26 + f] = b;
   }
@@ -455,7 +453,7 @@ void ascii_keyboard_create(void) {
     if (!r[2]) continue;
     gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], k.ascii_window, ID_SPACE + e, 0);
     gui_button_set_text(b, e ? "_" : "Space");
-    gui_button_set_font(b, ascii_font(16));
+    gui_button_set_font(b, window_font(16, false));
     gui_button_set_frame(b, 1);
     k.ascii_keys[31 + e] = b;
   }
@@ -520,12 +518,12 @@ void chinese_input_keyboard_create(void) {
   k.text_frame = gui_frame_create(f[0], f[1], f[2], f[3], 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, "", cn_editor_cb, 0, 0);
   gui_handle client = gui_frame_get_client(k.text_frame);
   k.editor = gui_multiedit_create(0, 0, f[2], f[3], client, 0x700, GUI_WF_SHOW, 100);
-  gui_text_set_font(k.editor, hanzi_font(L.text_font));
+  gui_text_set_font(k.editor, window_font(L.text_font, true));
   gui_text_set_color(k.editor, GUI_BLACK);
   k.pinyin_line = gui_text_create(0, f[3] - 2 * L.line_h, f[2], L.line_h, client, 0x701, 0, "", GUI_TA_LEFT | GUI_TA_VCENTER);
   k.candidate_line = gui_text_create(0, f[3] - L.line_h, f[2], L.line_h, client, 0x702, 0, "", GUI_TA_LEFT | GUI_TA_VCENTER);
-  gui_text_set_font(k.pinyin_line, hanzi_font(L.text_font));
-  gui_text_set_font(k.candidate_line, hanzi_font(L.text_font));
+  gui_text_set_font(k.pinyin_line, window_font(L.text_font, true));
+  gui_text_set_font(k.candidate_line, window_font(L.text_font, true));
   gui_text_set_color(k.pinyin_line, GUI_BLACK);
   gui_text_set_color(k.candidate_line, GUI_RED);
   const int *kb = L.keyboard;
@@ -544,7 +542,7 @@ void chinese_input_keyboard_create(void) {
     gui_handle b = gui_button_create(x, y, w, L.key_h, k.key_window, CN_ID_FIRST + i, GUI_WF_SHOW);
     cn_label(i, label);
     gui_button_set_text(b, label);
-    gui_button_set_font(b, hanzi_font(L.key_font));
+    gui_button_set_font(b, window_font(L.key_font, true));
     gui_button_set_frame(b, 1);
     k.cn_keys[i] = b;
     x += w + (L.pitch_x - L.key_w);

@@ -133,8 +133,6 @@ const keypad_layout &layout(int kind) {
 
 bool chinese() { return rt.services.setup_chinese_layout != 0; }
 
-const gui_font *font_for(int pixels, bool hanzi) { return window_font(pixels, hanzi); }
-
 const uint32_t kGrey = 0xC0C0C0, kCyan = 0xFFFF00, kLightGreen = 0x90EE90, kRed = 0x0000FF;
 
 bool cyan_theme() {
@@ -237,10 +235,10 @@ void keypad_create(int kind) {
   w.window = gui_win_create(L.x, L.y, L.w, L.h, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, keypad_paint);
   build_limits_line(w.limits, sizeof w.limits);
   w.limits_line = text_field(L.limits, KEYPAD_ID_LIMITS, GUI_RED, GUI_WHITE, GUI_TA_HCENTER | GUI_TA_VCENTER,
-                             font_for(L.limits_font, zh));
+                             window_font(L.limits_font, zh));
   gui_button_set_text(w.limits_line, w.limits);
   w.entry = text_field(L.entry, KEYPAD_ID_ENTRY, GUI_BLACK, GUI_WHITE, GUI_TA_RIGHT | GUI_TA_VCENTER,
-                       font_for(L.entry_font, false));
+                       window_font(L.entry_font, false));
   gui_button_set_text(w.entry, "");
   int row = 0, col = 0;
   for (int i = 0; i < L.grid_len && w.key_count < KEYPAD_KEYS_MAX; ++i) {
@@ -255,7 +253,7 @@ void keypad_create(int kind) {
     gui_handle b = gui_button_create(x, y, L.key_w, L.key_h, w.window, k.id, GUI_WF_SHOW);
     bool hanzi = zh && k.chinese;
     gui_button_set_text(b, hanzi ? k.chinese : k.label);
-    gui_button_set_font(b, font_for(L.key_font, hanzi));
+    gui_button_set_font(b, window_font(L.key_font, hanzi));
     gui_button_set_frame(b, 1);
     if (cyan_theme()) gui_button_set_bk_color(b, 0, kCyan);
     w.keys[w.key_count++] = b;

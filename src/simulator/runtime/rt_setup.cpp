@@ -27,7 +27,6 @@ int orient() { return build_index() != 0 && orientation_portrait() ? 1 : 0; }
 bool zh() { return rt.services.setup_chinese_layout != 0; }
 bool cyan() { return rt.sys.com_config[0][COM_PROTOCOL] == 18 || le16(SP() + SP_CLOSE_BUTTON_HEIGHT) == 1; }
 
-const gui_font *font(int pixels, bool hanzi) { return window_font(pixels, hanzi); }
 
 void origin_next() {
   if (SP()[SETUP_ORIGIN] == 0) WR()[2] = 1;
@@ -86,7 +85,7 @@ void open_window(int kind, const int *r, const char *title) {
   s.keypad_leaving = 0;
   s.window = gui_frame_create(r[0], r[1], r[2], r[3], 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, title, setup_cb, kTitleH, 1);
   s.client = gui_frame_get_client(s.window);
-  gui_frame_set_title_font(s.window, font(16, zh()));
+  gui_frame_set_title_font(s.window, window_font(16, zh()));
 }
 
 gui_handle keep(gui_handle h) {
@@ -98,7 +97,7 @@ gui_handle keep(gui_handle h) {
 gui_handle button(const int *r, int id, const char *text, int pixels) {
   gui_handle b = gui_button_create(r[0], r[1] - kTitleH, r[2], r[3], S().client, id, GUI_WF_SHOW);
   gui_button_set_text(b, text);
-  gui_button_set_font(b, font(pixels, zh()));
+  gui_button_set_font(b, window_font(pixels, zh()));
   gui_button_set_frame(b, 1);
   if (S().kind != SETUP_BACKLIGHT && cyan()) gui_button_set_bk_color(b, 0, kCyanBgr);
   return keep(b);
@@ -106,7 +105,7 @@ gui_handle button(const int *r, int id, const char *text, int pixels) {
 
 gui_handle label(int x, int y, int w, int h, int id, const char *text, int pixels, int align = GUI_TA_LEFT | GUI_TA_VCENTER) {
   gui_handle t = gui_text_create(x, y - kTitleH, w, h, S().client, id, GUI_WF_SHOW, text, align);
-  gui_text_set_font(t, font(pixels, zh()));
+  gui_text_set_font(t, window_font(pixels, zh()));
   gui_text_set_color(t, GUI_BLACK);
   return keep(t);
 }
@@ -208,7 +207,7 @@ void slider_window(int kind, const slider_layout &L, const char *title, const ch
   label(L.label[0], L.label[1], L.label[2], L.label[3], 352, what, big ? 24 : 16);
   S().entry = keep(gui_edit_create(L.entry[0], L.entry[1] - kTitleH, L.entry[2], L.entry[3], S().client, 256,
                                    GUI_WF_SHOW, 8));
-  gui_text_set_font(S().entry, font(24, false));
+  gui_text_set_font(S().entry, window_font(24, false));
   gui_text_set_align(S().entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
   gui_text_set_bk_color(S().entry, kLightGreen);
   label(L.unit[0], L.unit[1], L.unit[2], L.unit[3], 353, unit, 24);
