@@ -1,6 +1,8 @@
 // The alarm scan headless, from the alarm blocks the studio's system-file compile writes:
 // bit and condition alarms raised and cleared through internal memory, the active list's
 // dates and texts, the history's bound.
+#include <algorithm>
+
 #include "simulator/simfixture.h"
 
 namespace {
@@ -287,6 +289,158 @@ SIM_TEST(the_alarm_bar_joins_the_active_texts_within_2000_characters) {
   const std::string line(rt.alarm.bar_text);
   CHECK_EQ(line.size(), 1999u);
   CHECK(line.back() != ' ');  // cut inside an alarm text
+}
+
+namespace {
+
+// The alarm blocks and a reply of a port set by hand, at the blocks' literal offsets: the
+// bit block's header (enabled 0, mode 3, count 4, address 8..), records of 76 bytes from 44
+// (in use 0, value 8); the word block's header (enabled 0, count 1), records of 276 bytes
+// from 44 (value 4, data type at 21).
+uint8_t *bit_block() { return rt.services.alarm_digital; }
+uint8_t *word_block() { return rt.services.alarm_word_block; }
+double bit_alarm_value(int n) { return le_double(bit_block() + 44 + 76 * n + 8); }
+double word_alarm_value(int w) { return le_double(word_block() + 44 + 276 * w + 4); }
+
+void bit_alarms(int mode, char device, int32_t first, int count) {
+  memset(bit_block(), 0, ALARMPARA_BIT_BLOCK_SIZE);
+  bit_block()[0] = 1;
+  bit_block()[3] = (uint8_t)mode;
+  put_le16(bit_block() + 4, (uint16_t)count);
+  bit_block()[8] = 1;
+  bit_block()[9] = (uint8_t)device;
+  put_le32(bit_block() + 16, (uint32_t)first);
+  for (int n = 0; n < count; ++n) bit_block()[44 + 76 * n] = 1;
+}
+
+void reply(int port, int protocol, int sub, int kind, char device, int32_t address, int words,
+           const std::vector<uint8_t> &bytes) {
+  rt.sys.com_config[port][COM_PROTOCOL] = (uint8_t)protocol;
+  rt.sys.com_config[port][COM_SUB_TYPE] = (uint8_t)sub;
+  com_port_state &p = rt.comm.port[port];
+  p.kind = (uint8_t)kind;
+  p.device = (uint8_t)device;
+  p.address = address;
+  p.words = (int16_t)words;
+  memcpy(p.rx, bytes.data(), bytes.size());
+  p.received = (uint16_t)bytes.size();
+  com_reply_dispatch(port);
+}
+
+}  // namespace
+
+SIM_TEST(bit_alarm_block_replies_decode_by_mode_port_and_protocol) {
+  runtime_init();
+  struct row {
+    const char *what;
+    int port, protocol, sub, mode;
+    char device;
+    int32_t first, request;
+    int words;
+    std::vector<uint8_t> rx;
+    std::vector<int> on;  // the alarms that read 1; every other reads 0
+  };
+  const row rows[] = {
+      // bits 8..31 in 8-bit units: alarm n is bit 10 + n (bits 10, 23 and 24 set)
+      {"COM1 bits", 0, 5, 0, 0, 'M', 10, 8, 3, {0x04, 0x80, 0x01}, {0, 13, 14}},
+      {"COM1 counts from 1", 0, 1, 4, 0, 'M', 10, 8, 3, {0x04, 0x80, 0x01}, {1, 14, 15}},
+      {"COM2 does not", 1, 1, 4, 0, 'M', 10, 8, 3, {0x04, 0x80, 0x01}, {0, 13, 14}},
+      {"a short reply", 0, 5, 0, 0, 'M', 10, 8, 3, {0x04}, {0}},
+      // 16-bit units: the block's upper half (bits 32..47) is decoded too
+      {"16-bit units", 0, 1, 0, 0, 'H', 20, 16, 2, {0x10, 0, 0x80, 0}, {0, 19}},
+      // bits of words: high byte first, or low byte first for protocol 3
+      {"words high first", 0, 5, 0, 1, 'D', 100, 100, 2, {0x00, 0x02, 0x80, 0x00}, {1, 31}},
+      {"words low first", 0, 3, 0, 1, 'D', 100, 100, 2, {0x00, 0x02, 0x80, 0x00}, {9, 23}},
+      // a number: the first word names the alarm
+      {"a number", 1, 5, 0, 2, 'D', 100, 100, 2, {0x00, 0x07}, {7}},
+  };
+  for (const row &r : rows) {
+    bit_alarms(r.mode, r.device, r.first, 32);
+    rt.services.port[r.port].bit_group = 8;
+    reply(r.port, r.protocol, r.sub, REQ_BIT_ALARM, r.device, r.request, r.words, r.rx);
+    for (int n = 0; n < 32; ++n) {
+      const bool on = std::find(r.on.begin(), r.on.end(), n) != r.on.end();
+      const double want = r.mode == 2 ? (r.on.empty() ? 0 : r.on[0]) : on ? 1 : 0;
+      if (bit_alarm_value(n) != want) {
+        fprintf(stderr, "  %s: alarm %d reads %g\n", r.what, n, bit_alarm_value(n));
+        CHECK(false);
+      }
+    }
+  }
+  // The decoded values raise their alarms at the next scan.
+  bit_alarms(0, 'M', 10, 32);
+  reply(0, 5, 0, REQ_BIT_ALARM, 'M', 8, 3, {0x04, 0x80, 0x01});
+  alarm_scan();
+  CHECK_EQ(rt.alarm.active.count, 3);
+  CHECK_EQ(rt.alarm.active.number[2], 14);
+}
+
+SIM_TEST(word_alarm_block_replies_take_each_alarm_by_its_data_type) {
+  runtime_init();
+  memset(word_block(), 0, ALARMPARA_COND_BLOCK_SIZE);
+  word_block()[0] = 1;
+  word_block()[1] = 4;
+  const int types[4] = {2, 1, 9, 0};  // s16, u32, unknown (takes no bytes), u16
+  for (int w = 0; w < 4; ++w) {
+    word_block()[44 + 276 * w + 21] = (uint8_t)types[w];
+    put_le_double(word_block() + 44 + 276 * w + 4, 55);
+  }
+  const std::vector<uint8_t> rx = {0xFF, 0xFE, 0x00, 0x02, 0x00, 0x01, 0x12, 0x34};
+  reply(0, 5, 0, REQ_WORD_ALARM, 'D', 800, 4, std::vector<uint8_t>(rx.begin(), rx.begin() + 6));
+  CHECK(word_alarm_value(0) == -2);
+  CHECK(word_alarm_value(1) == 0x10002);  // low word first
+  CHECK(word_alarm_value(2) == 55);
+  CHECK(word_alarm_value(3) == 55);  // its two bytes did not arrive
+  reply(0, 5, 0, REQ_WORD_ALARM, 'D', 800, 4, rx);
+  CHECK(word_alarm_value(3) == 0x1234);
+  reply(1, 3, 0, REQ_WORD_ALARM, 'D', 800, 4, rx);  // COM2, low byte first
+  CHECK(word_alarm_value(0) == -257);
+  CHECK(word_alarm_value(3) == 0x3412);
+}
+
+namespace {
+
+void click_at(int x, int y) {
+  gui_pointer_state p = {x, y, 1};
+  gui_store_pointer(&p);
+  os_advance(25);
+  gui_pointer_state r = {-1, -1, 0};
+  gui_store_pointer(&r);
+  os_advance(25);
+}
+
+}  // namespace
+
+// The alarm road on the panel: an alternate bit switch on LB5 at (40, 200) raises bit alarm
+// 5 in the alarm display over the top of the screen, and a second touch clears it. With
+// VTL_KEEP_COMPILE set the compiled folder is kept for a run on a real display.
+SIM_TEST(road_a_switch_raises_and_clears_an_alarm_in_the_alarm_display) {
+  studio_alarms a;
+  a.bits.count = 10;
+  a.bits.first = "LB0";
+  fx_control sw{KIND_SWITCH, 40, 200, 100, 50, {0x07E0, 0xF800}};
+  sw.bytes = {{162, 0}, {163, 0}, {180 + CADDR_DEVICE, 'B'}, {180 + CADDR_WORDS, 1}, {180, 0}, {285, 1},
+              {308 + CADDR_DEVICE, 'B'}, {308 + CADDR_WORDS, 1}};
+  put_i32(sw, 176, 3);  // alternate
+  put_i32(sw, 180 + CADDR_NUMBER, 5);
+  put_i32(sw, 288, 1);
+  put_i32(sw, 308 + CADDR_NUMBER, 5);
+  boot_with_controls(a, {alarm_list(KIND_ALARM, 6, true, 0, 180), sw});
+  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
+    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
+    CHECK(system(cmd.c_str()) == 0);
+  }
+  const int before = red_in(0, 0, 479, 179);
+  click_at(90, 225);
+  CHECK_EQ(rt.memory.internal_bits[5], 1);
+  os_advance(500);
+  CHECK_EQ(active().count, 1);
+  CHECK(red_in(0, 0, 479, 179) > before);
+  click_at(90, 225);
+  os_advance(500);
+  CHECK_EQ(active().count, 0);
+  CHECK_EQ(red_in(0, 0, 479, 179), before);
+  CHECK_EQ(rt.alarm.history.count, 1);
 }
 
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -147,7 +147,7 @@ SIM_TEST(login_keypad_logs_in_with_a_level_password_and_refuses_others) {
   CHECK(strcmp(rt.keypads.limits, "Change User Level:") == 0);
   type_keys({"1", "2", "3", "Ent"});
   CHECK(rt.keypads.rejected == 1);
-  CHECK(strcmp(gui_button_get_text(rt.keypads.entry), "***") == 0);
+  CHECK(strcmp(gui_text_get_text(rt.keypads.entry), "***") == 0);
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 1);
   type_keys({"Clr", "4", "7", "1", "1", "Ent"});
   CHECK_EQ(rt.keypads.window, 0);

@@ -369,6 +369,51 @@ SIM_TEST(password_setting_cancel_keeps_and_apply_changes_the_passwords) {
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
 }
 
+namespace {
+
+// The setup window's widgets of identifiers from..to that are shown.
+int shown(int from, int to) {
+  int n = 0;
+  for (int i = 0; i < rt.setup.widget_count; ++i) {
+    gui_handle h = rt.setup.widgets[i];
+    const int id = gui_win_is_valid(h) ? gui_win_get_id(h) : -1;
+    if (id >= from && id <= to && gui_win_is_visible(h)) ++n;
+  }
+  return n;
+}
+
+int32_t password(int level) { return (int32_t)le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * (level - 1)); }
+
+}  // namespace
+
+SIM_TEST(password_setting_with_com1_protocol_18_offers_the_levels_up_to_the_current_one) {
+  boot_with(fx_control{KIND_SWITCH, 400, 200, 10, 10, {kBack}});
+  rt.sys.com_config[0][COM_PROTOCOL] = 18;
+  struct row {
+    int level, offered;
+  } rows[] = {{3, 3}, {8, 8}, {1, 1}};
+  for (const row &r : rows) {
+    for (int k = 1; k <= 8; ++k) put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * (k - 1), (uint32_t)(11 * k));
+    rt.sys.system_parameter[SP_USER_LEVEL] = (uint8_t)r.level;
+    rt.screens.window_request[2] = 1;
+    os_advance(300);
+    tap_widget(2348);  // Password
+    CHECK_EQ(rt.setup.kind, SETUP_PASSWORD);
+    CHECK_EQ(shown(2348, 2355), r.offered);  // level buttons
+    CHECK_EQ(shown(352, 359), r.offered);    // their labels
+    CHECK_EQ(fb(470, 100), px(0x07FF));      // the cyan theme of protocol 18
+    tap_widget(2348 + r.offered - 1);        // the highest level offered
+    keys({"9", "9", "Ent"});
+    os_advance(300);
+    CHECK_EQ(rt.setup.setup_edit_values[r.offered - 1], 99);
+    for (int k = r.offered; k < 8; ++k) rt.setup.setup_edit_values[k] = 12345;  // hidden levels
+    tap_widget(2356);  // APPLY
+    CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);
+    tap_widget(2351);
+    for (int k = 1; k <= 8; ++k) CHECK_EQ(password(k), k == r.offered ? 99 : 11 * k);
+  }
+}
+
 SIM_TEST(backlight_cancel_restores_and_apply_keeps_the_slider_value) {
   boot_with(function_switch(15));
   for (int apply = 0; apply < 2; ++apply) {

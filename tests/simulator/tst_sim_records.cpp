@@ -1,5 +1,6 @@
 // Data collection, recipes and the PC link's prepared replies, headless, from the
 // Collect.dat and Recipe.dat the studio's system-file compile writes.
+#include "format/macrofiles.h"
 #include "simulator/simfixture.h"
 
 namespace {
@@ -236,6 +237,35 @@ SIM_TEST(a_recipe_download_to_internal_words) {
   for (int k = 0; k < 4; ++k) CHECK_EQ(rt.memory.internal_words_w[200 + k], 400 + k);
 }
 
+SIM_TEST(plc_control_entry_2_sends_the_current_recipe_when_it_turns_1) {
+  studio_project p;
+  studio_recipe r = six_recipes();
+  r.download = true;
+  r.target = "LW200";
+  p.recipes = {r};
+  boot_project(p);
+  Z()[0] = 4;
+  os_advance(500);
+  // Entry 2 (bytes 80..119 of the PLC control entries) watches LW300.
+  uint8_t *e = rt.sys.plc_control + 80;
+  e[0] = 1;
+  e[4 + CADDR_CONNECTION] = 0;
+  e[4 + CADDR_DEVICE] = 'W';
+  e[4 + CADDR_WORDS] = 1;
+  put_le32(e + 4 + CADDR_NUMBER, 300);
+  uint16_t *W = rt.memory.internal_words_w;
+  struct step {
+    uint16_t value;
+    bool sends;
+  } steps[] = {{1, true}, {1, false}, {2, false}, {0, false}, {1, true}};
+  for (const step &st : steps) {
+    for (int k = 0; k < 4; ++k) W[200 + k] = 0;
+    W[300] = st.value;
+    os_advance(500);
+    for (int k = 0; k < 4; ++k) CHECK_EQ(W[200 + k], st.sends ? 400 + k : 0);
+  }
+}
+
 namespace {
 
 std::vector<uint8_t> sent() {
@@ -359,6 +389,116 @@ SIM_TEST(macro_reads_are_queued_once_and_at_most_1000) {
   put_le32(v + CADDR_NUMBER, 5000);
   CHECK(!macro_queue_read(0, 0, 0));
   CHECK_EQ(rt.macro.queue_count[0], 1000);
+}
+
+namespace {
+
+// Variable k of macro 0 on a port: device, address, data type (0 bit, 1 s16, 4 u32 ...).
+void macro_var(int k, int connection, char device, int32_t address, int type, int words = 1) {
+  uint8_t *v = rt.macro.entries[0] + 4 + CADDR_SIZE * k;
+  memset(v, 0, CADDR_SIZE);
+  v[CADDR_CONNECTION] = (uint8_t)connection;
+  v[CADDR_DEVICE] = (uint8_t)device;
+  v[CADDR_WORDS] = (uint8_t)words;
+  v[MACRO_VAR_TYPE] = (uint8_t)type;
+  put_le32(v + CADDR_NUMBER, (uint32_t)address);
+  if (rt.macro.entries[0][2] < k + 1) rt.macro.entries[0][2] = (uint8_t)(k + 1);
+}
+double macro_value(int k) { return le_double(rt.macro.entries[0] + 4 + CADDR_SIZE * k + CADDR_VALUE); }
+
+// One poll row of the port, so that macro reads have polls to alternate with.
+void one_poll_row(int port) {
+  rt.comm.polling_list[0] = addr_entry{'D', (uint8_t)(port + 1), 0, 0, 1, 500};
+  rt.comm.polling_count = 1;
+}
+
+void answer(int port, std::vector<uint8_t> bytes) {
+  com_port_state &p = rt.comm.port[port];
+  memcpy(p.rx, bytes.data(), bytes.size());
+  p.received = (uint16_t)bytes.size();
+  com_reply_dispatch(port);
+}
+
+}  // namespace
+
+SIM_TEST(macro_reads_alternate_with_polls_and_their_replies_fill_the_variables) {
+  runtime_init();
+  rt.sys.com_config[0][COM_PROTOCOL] = 5;
+  rt.macro.header[0] = 1;
+  macro_var(0, 1, 'D', 100, 1);     // s16
+  macro_var(1, 1, 'D', 101, 4, 2);  // u32, two words
+  macro_var(2, 1, 'M', 13, 0);      // a bit, asked from bit 8
+  for (int k = 0; k < 3; ++k) CHECK(macro_queue_read(0, 0, k));
+  rt.macro.entries[0][1] = 3;
+  one_poll_row(0);
+  com_port_state &p = rt.comm.port[0];
+  struct turn {
+    char device;
+    int32_t address;
+    int words;
+    std::vector<uint8_t> reply;  // empty: a poll, not answered as a macro read
+  };
+  const turn turns[] = {
+      {'D', 100, 1, {0xFF, 0xFE}},
+      {'D', 500, 1, {}},
+      {'D', 101, 2, {0x00, 0x02, 0x00, 0x01}},
+      {'D', 500, 1, {}},
+      {'M', 8, 1, {0x20}},
+  };
+  for (const turn &t : turns) {
+    com_poll_next(0);
+    CHECK_EQ(p.device, t.device);
+    CHECK_EQ(p.address, t.address);
+    CHECK_EQ(p.words, t.words);
+    if (!t.reply.empty()) answer(0, t.reply);
+  }
+  CHECK(macro_value(0) == -2);
+  CHECK(macro_value(1) == 0x10002);
+  CHECK(macro_value(2) == 1);  // bit 13: bit 5 from bit 8
+  CHECK_EQ(rt.macro.queue_count[0], 0);
+  CHECK_EQ(rt.macro.entries[0][1], 0);
+  CHECK_EQ(rt.macro.entries[0][0], 1);  // values complete
+  // A poll's reply is not taken for a macro read that waits, even of the same block.
+  macro_var(0, 1, 'D', 500, 2);
+  CHECK(macro_queue_read(0, 0, 0));
+  com_poll_next(0);  // a poll's turn
+  com_poll_next(0);  // the macro read's turn: D500 asked and left unanswered
+  CHECK_EQ(rt.macro.reading[0], 1);
+  com_poll_next(0);  // the poll of D500
+  CHECK_EQ(p.address, 500);
+  answer(0, {0x00, 0x09});
+  CHECK_EQ(rt.macro.queue_count[0], 1);
+  CHECK(macro_value(0) == 0);
+  // COM1 asks it again; a reply of a block without it leaves it queued.
+  com_poll_next(0);
+  CHECK_EQ(p.address, 500);
+  p.address = 400;
+  answer(0, {0x00, 0x09});
+  CHECK_EQ(rt.macro.queue_count[0], 1);
+  CHECK(macro_value(0) == 0);
+}
+
+SIM_TEST(com2_gives_up_an_unanswered_macro_read_at_its_next_turn) {
+  runtime_init();
+  rt.sys.com_config[1][COM_PROTOCOL] = 5;
+  rt.macro.header[0] = 1;
+  macro_var(0, 2, 'D', 100, 2);
+  macro_var(1, 2, 'D', 200, 2);
+  CHECK(macro_queue_read(1, 0, 0));
+  CHECK(macro_queue_read(1, 0, 1));
+  one_poll_row(1);
+  com_port_state &p = rt.comm.port[1];
+  com_poll_next(1);
+  CHECK_EQ(p.address, 100);
+  com_poll_next(1);
+  CHECK_EQ(p.address, 500);
+  com_poll_next(1);  // 100 went unanswered: dropped, 200 asked
+  CHECK_EQ(p.address, 200);
+  CHECK_EQ(rt.macro.queue_count[1], 1);
+  answer(1, {0x00, 0x2A});
+  CHECK(macro_value(1) == 42);
+  CHECK_EQ(rt.macro.queue_count[1], 0);
+  CHECK_EQ(rt.macro.reading[1], 0);
 }
 
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -69,8 +69,10 @@ void alarm_text(char *out, int kind, int number, int level) {
 
 void format_clock(char *date, char *time) {
   const panel_clock_t &c = rt.tasks.panel_clock;
-  snprintf(date, ALARM_DATE_SIZE, "%04d/%02d/%02d", (int)c.year % 10000, (int)c.month % 100, (int)c.day % 100);
-  snprintf(time, ALARM_DATE_SIZE, "%02d:%02d:%02d", (int)c.hour % 100, (int)c.minute % 100, (int)c.second % 100);
+  snprintf(date, ALARM_DATE_SIZE, "%04u/%02u/%02u", (unsigned)c.year % 10000, (unsigned)c.month % 100,
+           (unsigned)c.day % 100);
+  snprintf(time, ALARM_DATE_SIZE, "%02u:%02u:%02u", (unsigned)c.hour % 100, (unsigned)c.minute % 100,
+           (unsigned)c.second % 100);
 }
 
 void raise_entry(int p, int number, int kind, int level) {
@@ -147,7 +149,7 @@ bool entry_stays(int number) {
 void clear_pass() {
   alarm_active_list &a = rt.alarm.active;
   int kept = 0;
-  const int count = a.count < ALARM_ACTIVE_CAPACITY ? a.count : ALARM_ACTIVE_CAPACITY;
+  const int count = a.count < ALARM_ACTIVE_CAPACITY ? (int)a.count : (int)ALARM_ACTIVE_CAPACITY;
   for (int i = 0; i < count; ++i) {
     if (!entry_stays(a.number[i])) continue;
     if (kept != i) {
@@ -364,4 +366,63 @@ void alarm_values_from_internal(void) {
     }
   }
   word_alarm_read_internal();
+}
+
+// PLC replies to the alarm block requests of the polling list. The received bytes begin
+// with the first byte of the requested area; an alarm whose bytes did not arrive keeps its
+// value.
+void alarm_bit_reply(int port) {
+  if (port != 0 && port != 1) return;
+  const com_port_state &p = rt.comm.port[port];
+  const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
+  const int order = com_byte_order(port);
+  const int id = rt.sys.com_config[port][COM_PROTOCOL], sub = rt.sys.com_config[port][COM_SUB_TYPE];
+  switch (bit_mode()) {
+    case 0: {
+      const int64_t g = rt.services.port[port].bit_group == 16 ? 16 : 8;
+      int64_t base = (int64_t)p.address / g * g;
+      if (id == 4 && sub == 2 && (p.device == 'M' || p.device == 'X')) base = g * ((p.address / 8) / 2 * 2);
+      // The block holds G bits a word: the walk ends where the block ends, so that a 16-bit
+      // port's upper half of alarms is decoded too.
+      const int64_t end = base + g * (p.words > 0 ? p.words : 0);
+      const int64_t first = header_address(bit_header());
+      for (int n = 0; n < bit_count(); ++n) {
+        const int64_t at = first + n;
+        if (at >= end) break;
+        const int64_t a = port == 0 && id == 1 && sub == 4 ? at - 1 : at;
+        if (a >= base && (a - base) / 8 < received)
+          set_bit_value(n, (p.rx[(a - base) / 8] >> ((a - base) % 8)) & 1);
+        else
+          set_bit_value(n, (uint8_t)bit_value(n));
+      }
+      break;
+    }
+    case 1:
+      for (int n = 0; n < bit_count(); ++n) {
+        const int at = 2 * (n / 16);
+        if (at + 2 > received) break;
+        set_bit_value(n, (codec_word(order, p.rx + at) >> (n % 16)) & 1);
+      }
+      break;
+    case 2:
+      if (received < 2) break;
+      for (int n = 0; n < bit_count(); ++n) set_bit_value(n, codec_word(order, p.rx));
+      break;
+  }
+}
+
+void alarm_word_reply(int port) {
+  if (port != 0 && port != 1) return;
+  const com_port_state &p = rt.comm.port[port];
+  const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
+  const int order = com_byte_order(port);
+  int at = 0;
+  for (int w = 0; w < word_count(); ++w) {
+    const int type = word_level(w, 0)[ALARMPARA_COND_DATA_TYPE];
+    if (type > 6) continue;
+    const int size = codec_type_bytes(type);
+    if (at + size > received) return;
+    set_word_value(w, codec_value(order, type, p.rx + at));
+    at += size;
+  }
 }

@@ -108,7 +108,7 @@ void paint_list(int slot, bool history) {
 int join_active(bool newest) {
   memset(rt.alarm.bar_text, 0, sizeof rt.alarm.bar_text);
   const alarm_active_list &a = rt.alarm.active;
-  const int count = a.count < ALARM_ACTIVE_CAPACITY ? a.count : ALARM_ACTIVE_CAPACITY;
+  const int count = a.count < ALARM_ACTIVE_CAPACITY ? (int)a.count : (int)ALARM_ACTIVE_CAPACITY;
   int n = 0;
   for (int k = 0; k < count && n < 2000; ++k) {
     const char *t = a.text[newest ? count - 1 - k : k];

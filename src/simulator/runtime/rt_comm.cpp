@@ -217,6 +217,18 @@ void com_cycle(int port) {
 
 void com_poll_next(int port) {
   com_port_state &p = P(port);
+  // Queued macro reads take every second turn. The engine reaches a poll only once the
+  // request before has ended, so a macro read that went unanswered holds nothing up.
+  if (rt.macro.queue_count[port] > 0 && (M().macro_turn[port] ^= 1) != 0) {
+    macro_read r;
+    if (macro_read_next(port, &r)) {
+      begin_request(port, r.device, r.station, r.address, r.words, REQ_COLLECT);
+      macro_read_sent(port);
+      p.sub_request = 0;
+      after_setup(port);
+      return;
+    }
+  }
   int count = M().polling_count < POLL_ROWS ? M().polling_count : (int)POLL_ROWS;
   if (count == 0) {
     p.failed = 0;

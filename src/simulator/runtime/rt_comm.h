@@ -112,7 +112,7 @@ struct comm_state {
   uint8_t recipe_pending;
   uint8_t collect_read_pending;
   uint8_t collect_awaiting;
-  uint8_t macro_requests_pending;
+  uint8_t macro_turn[2];      // queued macro reads take every second turn of the polls
 };
 
 // Polling list.

@@ -214,17 +214,6 @@ void keypad_paint(gui_message *m) {
   gui_draw_rect(r.x0, r.y0, r.x1, r.y1);
 }
 
-gui_handle text_field(const int *at, int id, uint32_t text, uint32_t back, int align, const gui_font *font) {
-  gui_handle b = gui_button_create(at[0], at[1], at[2], at[3], KW().window, id, GUI_WF_SHOW);
-  for (int s = 0; s < 2; ++s) {
-    gui_button_set_bk_color(b, s, back);
-    gui_button_set_text_color(b, s, text);
-  }
-  gui_button_set_text_align(b, align);
-  gui_button_set_font(b, font);
-  return b;
-}
-
 void keypad_create(int kind) {
   gui_lock_guard g;
   keypad_window_state &w = KW();
@@ -234,12 +223,17 @@ void keypad_create(int kind) {
   bool zh = chinese();
   w.window = gui_win_create(L.x, L.y, L.w, L.h, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, keypad_paint);
   build_limits_line(w.limits, sizeof w.limits);
-  w.limits_line = text_field(L.limits, KEYPAD_ID_LIMITS, GUI_RED, GUI_WHITE, GUI_TA_HCENTER | GUI_TA_VCENTER,
-                             window_font(L.limits_font, zh));
-  gui_button_set_text(w.limits_line, w.limits);
-  w.entry = text_field(L.entry, KEYPAD_ID_ENTRY, GUI_BLACK, GUI_WHITE, GUI_TA_RIGHT | GUI_TA_VCENTER,
-                       window_font(L.entry_font, false));
-  gui_button_set_text(w.entry, "");
+  const int *l = L.limits, *e = L.entry;
+  w.limits_line = gui_text_create(l[0], l[1], l[2], l[3], w.window, KEYPAD_ID_LIMITS, GUI_WF_SHOW, w.limits,
+                                  GUI_TA_HCENTER | GUI_TA_VCENTER);
+  gui_text_set_font(w.limits_line, window_font(L.limits_font, zh));
+  gui_text_set_color(w.limits_line, GUI_RED);
+  gui_text_set_bk_color(w.limits_line, GUI_WHITE);
+  w.entry = gui_edit_create(e[0], e[1], e[2], e[3], w.window, KEYPAD_ID_ENTRY, GUI_WF_SHOW, KEYPAD_ENTRY_CHARS);
+  gui_text_set_font(w.entry, window_font(L.entry_font, false));
+  gui_text_set_align(w.entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
+  gui_text_set_color(w.entry, GUI_BLACK);
+  gui_edit_set_text(w.entry, "");
   int row = 0, col = 0;
   for (int i = 0; i < L.grid_len && w.key_count < KEYPAD_KEYS_MAX; ++i) {
     const key_def &k = L.grid[i];
@@ -427,9 +421,8 @@ void keypad_show_entry(int rejected) {
   line[n] = 0;
   w.rejected = (uint8_t)(rejected != 0);
   gui_lock_guard g;
-  gui_button_set_text(w.entry, line);
-  for (int s = 0; s < 2; ++s) gui_button_set_bk_color(w.entry, s, rejected ? kRed : kLightGreen);
-  gui_win_invalidate(w.entry);
+  gui_edit_set_text(w.entry, line);
+  gui_text_set_bk_color(w.entry, rejected ? kRed : kLightGreen);
 }
 
 void keypad_enter_control(void) {

@@ -7,6 +7,7 @@
 
 enum {
   KEYPAD_TEXT_MAX = 64,
+  KEYPAD_ENTRY_CHARS = 100,  // the entry field holds more than the text ever reaches
   KEYPAD_ID_LIMITS = 352,
   KEYPAD_ID_ENTRY = 256,
   KEYPAD_ID_FIRST_KEY = 2348,

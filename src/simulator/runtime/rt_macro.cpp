@@ -322,6 +322,96 @@ bool macro_queue_read(int port, int macro, int variable) {
   return true;
 }
 
+namespace {
+
+// The station a queued read is asked at: the port's default one without the station flag,
+// else the entry's own (mapped on COM1).
+int read_station(int port, int station) {
+  const uint8_t *cfg = rt.sys.com_config[port];
+  if (cfg[COM_MULTI_DEVICE] == 0) return cfg[COM_STATION];
+  return port == 0 ? map_station(0, station) : station;
+}
+
+// A 16-bit or 32-bit codec type for a variable's data type.
+int reply_codec_type(int type) {
+  switch (type) {
+    case 1: return 2;
+    case 3: return 3;
+    case 4: case 6: return 1;
+    case 7: return 6;
+    default: return 0;
+  }
+}
+
+bool reply_bit_device(uint8_t d) { return d && strchr("XYMHKLTCJ", d); }
+
+}  // namespace
+
+bool macro_read_next(int port, macro_read *out) {
+  if (port != 0 && port != 1) return false;
+  uint16_t &n = M().queue_count[port];
+  if (n > MACRO_QUEUE_MAX) n = MACRO_QUEUE_MAX;
+  // COM2 does not wait for a macro read's reply: one that went unanswered is given up.
+  if (port == 1 && M().reading[1] && n > 0) {
+    memmove(&M().queue[1][0], &M().queue[1][1], sizeof(macro_read) * (size_t)(n - 1));
+    --n;
+  }
+  if (n == 0) return false;
+  macro_read &q = M().queue[port][0];
+  const int station = read_station(port, q.station);
+  if (port == 0) q.station = (uint8_t)station;
+  *out = q;
+  out->station = (uint8_t)station;
+  M().reading[port] = 1;
+  return true;
+}
+
+void macro_read_sent(int port) {
+  if (port == 0 || port == 1) M().read_request[port] = rt.comm.port[port].requests;
+}
+
+bool macro_reply(int port) {
+  if (port != 0 && port != 1) return false;
+  const com_port_state &p = rt.comm.port[port];
+  if (!M().reading[port] || p.requests != M().read_request[port]) return false;
+  const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
+  const int order = com_byte_order(port);
+  uint16_t &n = M().queue_count[port];
+  if (n > MACRO_QUEUE_MAX) n = MACRO_QUEUE_MAX;
+  for (int i = 0; i < n; ++i) {
+    macro_read &q = M().queue[port][i];
+    if (q.done || q.device != p.device || read_station(port, q.station) != p.station) continue;
+    if (q.macro >= macro_count() || q.variable >= var_count(q.macro)) continue;
+    uint8_t *v = var(q.macro, q.variable);
+    if (v[CADDR_CONNECTION] != port + 1) continue;
+    // Only a variable inside the replied block takes a value, from its own place in it.
+    const int64_t a = le32s(v + CADDR_NUMBER);
+    double x;
+    if (reply_bit_device(q.device)) {
+      const int64_t g = rt.services.port[port].bit_group == 16 ? 16 : 8;
+      const int64_t base = (int64_t)p.address / g * g, bit = a - base;
+      if (bit < 0 || bit >= g * p.words || bit / 8 >= received) continue;
+      x = (p.rx[bit / 8] >> (bit % 8)) & 1;
+    } else {
+      const int type = reply_codec_type(v[MACRO_VAR_TYPE]);
+      const int64_t offset = a - p.address, words = codec_type_bytes(type) / 2;
+      if (offset < 0 || offset + words > p.words || 2 * (offset + words) > received) continue;
+      x = codec_value(order, type, p.rx + 2 * offset);
+    }
+    set_value(v, x);
+    q.done = 1;
+    if (port == 0 || i == 0) M().reading[port] = 0;
+    uint8_t *e = entry(q.macro);
+    if (e[1] > 0) --e[1];
+    if (e[1] == 0) e[0] = 1;
+  }
+  int kept = 0;
+  for (int i = 0; i < n; ++i)
+    if (!M().queue[port][i].done) M().queue[port][kept++] = M().queue[port][i];
+  n = (uint16_t)kept;
+  return true;
+}
+
 void macro_round(void) {
   ++M().rounds;
   if (!M().init_done) {

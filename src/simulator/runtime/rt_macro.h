@@ -40,6 +40,8 @@ struct macro_state {
   uint8_t restart;
   uint16_t station_mask;
   uint32_t rounds;
+  uint8_t reading[2];         // a macro read was sent and no reply has filled it yet
+  uint32_t read_request[2];   // the port's request counter at that macro read
 };
 
 int macro_count(void);
@@ -49,3 +51,11 @@ void macro_task(void *);
 void macro_round(void);
 // Queues a PLC read of a macro variable; false when the queue is full or holds it already.
 bool macro_queue_read(int port, int macro, int variable);
+// The port engines' side: the first queued read of a port (0 COM1, 1 COM2) with the station
+// it is asked at, false when none is queued; after the engine set it up as the port's
+// request, macro_read_sent marks it so that its reply comes back here.
+bool macro_read_next(int port, macro_read *out);
+void macro_read_sent(int port);
+// The reply to a port's macro read fills every queued variable that lies in the block; false
+// when the port's request in progress is not a macro read.
+bool macro_reply(int port);

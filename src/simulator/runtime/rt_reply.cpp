@@ -143,6 +143,8 @@ void com_reply_done(int port) {
   } else if (port == 0) {
     com_station_disable_check(port);
   }
+  // A frame that went unanswered on COM1 makes the macros read their variables again.
+  if (port == 0 && !p.answer_ready && p.awaiting_reply) rt.macro.restart = 1;
   // A reply to the port's own frame is decoded; a forwarded one belongs to the other port.
   if (p.answer_ready && p.awaiting_reply && !p.awaiting_forward) {
     com_reply_dispatch(port);
@@ -163,6 +165,7 @@ void com_reply_done(int port) {
 void com_reply_dispatch(int port) {
   com_port_state &p = P(port);
   update_bit_unit(port);
+  if (macro_reply(port)) return;
   if (rt.datatrans.awaiting[port]) {
     data_trans_store_reply(port);
     return;

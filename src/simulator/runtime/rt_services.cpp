@@ -14,10 +14,6 @@ void prepare_base_window(void) {
   refresh_base_window();
 }
 
-// A special request nobody sets up yet is dropped, so the port goes on polling.
-void alarm_bit_reply(int port) { (void)port; }
-void alarm_word_reply(int port) { (void)port; }
-
 void screen_change_request(int kind, int screen) {
   rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND] = (uint8_t)kind;
   rt.sys.system_parameter[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)screen;

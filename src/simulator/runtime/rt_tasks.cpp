@@ -51,6 +51,15 @@ void plc_control_entries() {
   }
   // Entry 1: the PLC selects the recipe.
   if (entry_active(1)) recipe_select_watch(1);
+  // Entry 2: a new value of 1 sends the current recipe to its download target.
+  if (entry_active(2)) {
+    double v = entry_value(2);
+    if (!H.plc_taken[2] || v != H.plc_last[2]) {
+      H.plc_last[2] = v;
+      H.plc_taken[2] = 1;
+      if (v == 1) recipe_download_step();
+    }
+  }
   // Entry 3: the PLC sets the user level.
   if (entry_active(3)) {
     double v = entry_value(3);
