@@ -5,6 +5,7 @@
 #include "controls/animation/animationitem.h"
 #include "controls/chart/chartitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "controls/dropdown/dropdownlistitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/hisalarm/hisalarmitem.h"
@@ -46,6 +47,7 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(34, []() -> QItemGroup * { return new QStaticPictureItem(); });
     table.insert(35, []() -> QItemGroup * { return new QMessageShowAttr(); });
     table.insert(38, []() -> QItemGroup * { return new MfBtnItem(); });
+    table.insert(39, []() -> QItemGroup * { return new DropDownListItem(); });
     table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
     table.insert(40, []() -> QItemGroup * { return new XYtrend(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });

@@ -1,5 +1,7 @@
 #include "controls/controlparts.h"
 
+#include "core/gbtext.h"
+
 #include <QDataStream>
 #include <QGraphicsSvgItem>
 
@@ -59,6 +61,24 @@ quint32 recordColor(const QColor &color)
 }
 
 quint32 low16(double value) { return quint32(quint16(int(value + 0.5))); }
+
+QByteArray wholeCharField(const QString &text, int width)
+{
+    QByteArray bytes = GbText::encode(text);
+    if (bytes.size() > width) {
+        // A lead byte of 0x81 or above takes its trail byte with it.
+        int cut = 0;
+        while (cut < width) {
+            const int step = uchar(bytes.at(cut)) >= 0x81 && cut + 1 < bytes.size() ? 2 : 1;
+            if (cut + step > width)
+                break;
+            cut += step;
+        }
+        bytes.truncate(cut);
+    }
+    bytes.append(QByteArray(width - bytes.size(), '\0'));
+    return bytes;
+}
 
 bool appendCompiled(const QByteArray &record, int *errors)
 {

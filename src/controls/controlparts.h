@@ -21,6 +21,9 @@ QGraphicsItem *childNamed(const QGraphicsItem *group, const QString &name);
 quint32 recordColor(const QColor &color);
 // Low 16 bits of value + 0.5 truncated, as the records' geometry keeps it.
 quint32 low16(double value);
+// The text in GB2312 cut to at most width bytes without splitting a character, padded with
+// zero bytes to exactly width (a full field keeps no terminator).
+QByteArray wholeCharField(const QString &text, int width);
 // Appends a record to compile/ControlPara.dat. A record that does not reach the file counts
 // one error in *errors (when given): the screen compile stops on it.
 bool appendCompiled(const QByteArray &record, int *errors);

@@ -27,9 +27,11 @@ QStringList QMessageShowAttr::stateNames() const
     return names;
 }
 
-void QMessageShowAttr::showRecord(const MessageTextRecord &r, bool withText)
+void QMessageShowAttr::showRecord(const MessageTextRecord &r, bool withText) { showRecordOn(this, r, withText); }
+
+void QMessageShowAttr::showRecordOn(QGraphicsItem *target, const MessageTextRecord &r, bool withText)
 {
-    ItemPropertyEditor editor(this);
+    ItemPropertyEditor editor(target);
     editor.setProperty(QStringLiteral("mText.Text"), withText ? r.sText : QString());
     editor.setProperty(QStringLiteral("mText.Font"), r.sFontName);
     editor.setProperty(QStringLiteral("mText.FontSize"), int(r.nFontSize));
@@ -220,18 +222,5 @@ QGraphicsItem *QMessageShowAttr::Clone()
 
 QByteArray QMessageShowAttr::panelText(const QString &text, int width)
 {
-    QByteArray bytes = GbText::encode(text);
-    if (bytes.size() > width) {
-        // Walk the characters: a lead byte above 0x80 takes its trail with it.
-        int cut = 0;
-        while (cut < width) {
-            const int step = uchar(bytes.at(cut)) >= 0x81 && cut + 1 < bytes.size() ? 2 : 1;
-            if (cut + step > width)
-                break;
-            cut += step;
-        }
-        bytes.truncate(cut);
-    }
-    bytes.append(QByteArray(width - bytes.size(), '\0'));
-    return bytes;
+    return ControlParts::wholeCharField(text, width);
 }

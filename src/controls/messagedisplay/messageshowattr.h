@@ -87,6 +87,10 @@ public:
     // with zeros.
     static QByteArray panelText(const QString &text, int width);
 
+    // Shows a text record on any group with the parts "mFramRect", "mBackRect" and "mText"
+    // (the control itself, or a dialog's preview).
+    static void showRecordOn(QGraphicsItem *target, const MessageTextRecord &r, bool withText);
+
 private:
     void showRecord(const MessageTextRecord &r, bool withText);
     ItemTextList m_textCache;

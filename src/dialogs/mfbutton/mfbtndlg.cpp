@@ -7,6 +7,7 @@
 #include "dialogs/pages/exteriorwidget.h"
 #include "dialogs/pages/pagetools.h"
 #include "dialogs/pages/securitywidget.h"
+#include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/itempropertyeditor.h"
@@ -482,6 +483,17 @@ void MFBtnDlg::on_group_macro_clicked(bool on)
     ui->label_5->setEnabled(on);
     ui->btn_new->setEnabled(on);
     ui->combo_macroIndex->setEnabled(on);
+}
+
+void MFBtnDlg::on_btn_new_clicked()
+{
+    SwitchDlg::writeMacro(project, this, englishUi ? tr("Add Macro") : tr("添加宏"));
+    // A macro written here is listed once it has been compiled; the choice made stays.
+    const QString chosen = ui->combo_macroIndex->currentText();
+    fillMacroList();
+    const int i = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        ui->combo_macroIndex->setCurrentIndex(i);
 }
 
 void MFBtnDlg::on_buttonBox_accepted() { accept(); }

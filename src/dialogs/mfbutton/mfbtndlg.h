@@ -55,6 +55,7 @@ private slots:
     void on_btn_bitAddr_clicked();
     void on_btn_wordAddr_clicked();
     void on_group_macro_clicked(bool on);
+    void on_btn_new_clicked();
     void on_buttonBox_accepted();
     void on_buttonBox_rejected();
     void on_buttonBox_helpRequested();

@@ -326,6 +326,12 @@ void SwitchDlg::on_check_macro_down_clicked(bool on)
 
 void SwitchDlg::setMacroWriter(MacroWriter writer) { g_macroWriter = std::move(writer); }
 
+void SwitchDlg::writeMacro(Project &project, QWidget *dialog, const QString &title)
+{
+    if (g_macroWriter)
+        g_macroWriter(project, dialog, title);
+}
+
 void SwitchDlg::addMacro()
 {
     if (g_macroWriter)

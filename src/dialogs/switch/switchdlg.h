@@ -40,6 +40,8 @@ public:
     // for a name (the name dialog titled as given) and opens the macro editor on it.
     using MacroWriter = std::function<void(Project &project, QWidget *dialog, const QString &title)>;
     static void setMacroWriter(MacroWriter writer);
+    // Runs the plugged-in writer, when there is one (other dialogs' "写宏" buttons too).
+    static void writeMacro(Project &project, QWidget *dialog, const QString &title);
 
 public slots:
     void functionChanged(int type);

@@ -9,7 +9,9 @@
 #include "dialogs/alarmdisplay/alarmlistdlg.h"
 #include "dialogs/chart/qchartdlg.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/shapes/shapedialogs.h"
+#include "dialogs/messagedisplay/qmessageshow.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
 #include "dialogs/picturedisplay/qimageshowdlg.h"
 #include "dialogs/switch/switchdlg.h"
@@ -38,6 +40,8 @@ void EditorActions::installItemDialogs()
     SwitchDlg::install();
     TrendDialogs::install();
     MFBtnDlg::install();
+    qMessageShow::install();
+    DropDownListDlg::install();
     AlarmListDlg::install();
     AlarmbarDlg::install();
     QImageShowDlg::install();

@@ -1,0 +1,308 @@
+// The message display dialog and its general page: a new display, the state count, the
+// looks spread over the states of one language, the fit of stored texts to the project's
+// languages, the address check, the edit of a display left untouched, and both languages.
+#include "../dialogs/pagefixture.h"
+
+#include "controls/controlparts.h"
+#include "controls/messagedisplay/messageshowattr.h"
+#include "dialogs/messagedisplay/qmessageshow.h"
+#include "dialogs/messagedisplay/qmessageshowone.h"
+#include "dialogs/pages/securitywidget.h"
+#include "items/qitemgroup.h"
+#include "items/qsimpletextitem.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+QStringList column(QWidget &page, int c)
+{
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    QStringList cells;
+    for (int r = 0; r < table->rowCount(); ++r)
+        cells << (table->item(r, c) ? table->item(r, c)->text() : QString("<none>"));
+    return cells;
+}
+
+QSimpleTextItem *textPart(QGraphicsItem *group)
+{
+    return dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(group, "mText"));
+}
+
+std::unique_ptr<QMessageShowAttr> accepted(qMessageShow &d)
+{
+    QMetaObject::invokeMethod(&d, "on_accept_clicked");
+    if (d.result() != QDialog::Accepted)
+        return nullptr;
+    return std::unique_ptr<QMessageShowAttr>(dynamic_cast<QMessageShowAttr *>(d.takeResult()));
+}
+
+// A display of three states stored with the given number of languages.
+std::unique_ptr<QMessageShowAttr> storedDisplay(int languages)
+{
+    auto d = std::make_unique<QMessageShowAttr>();
+    d->nStateCount = 3;
+    d->nCurrentState = 1;
+    d->monitorAddress.sShowAddr = "LW7";
+    for (int s = 0; s < 3; ++s) {
+        MessageStateRecord st;
+        st.backColor = QColor(1, 2, 3);
+        for (int l = 0; l < languages; ++l) {
+            MessageTextRecord r;
+            r.nStateValue = qint16(10 + s);
+            r.sText = QString("s%1l%2").arg(s).arg(l);
+            r.sFontName = "宋体";
+            r.nFontSize = 48;
+            r.backColor = QColor(0, 128, 0);
+            st.texts.append(r);
+        }
+        d->states.append(st);
+    }
+    return d;
+}
+
+} // namespace
+
+class TestMsgDisplayDlg : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { englishUi = false; }
+    void newDisplay();
+    void stateCountAddsAndRemoves();
+    void looksSpreadOverOneLanguage();
+    void textsFitTheProjectLanguages_data();
+    void textsFitTheProjectLanguages();
+    void emptyLanguageListStillGivesTexts();
+    void badAddressKeepsTheDialogOpen();
+    void editLeavesTheDisplayUntouched();
+    void englishTexts();
+};
+
+void TestMsgDisplayDlg::newDisplay()
+{
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 1, nullptr);
+    QCOMPARE(d.size(), QSize(850, 641));
+    QCOMPARE(d.windowTitle(), QString("消息显示器"));
+    auto *tabs = child<QTabWidget>(d, "tabWidget");
+    QCOMPARE(tabs->tabText(0), QString("一般"));
+    QCOMPARE(tabs->tabText(1), QString("权限设置"));
+    QVERIFY(!child<QGroupBox>(*d.security(), "groupBox_TouchByBit")->isVisibleTo(d.security()));
+    qMessageShowOne &page = *d.generalPage();
+    QCOMPARE(column(page, 0), QStringList({"0", "1"}));
+    QCOMPARE(column(page, 1), QStringList({"0", "1"}));
+    QCOMPARE(child<QSpinBox>(page, "spinBox_total")->value(), 2);
+    QCOMPARE(child<QComboBox>(page, "comboBox_move")->currentText(), QString("不移动"));
+    QVERIFY(!child<QSpinBox>(page, "spinBox")->isVisibleTo(&page));
+    QCOMPARE(child<QComboBox>(page, "fontSize")->currentText(), QString("16"));
+    QCOMPARE(child<QComboBox>(page, "lanCombox")->currentIndex(), 1);
+    QCOMPARE(textPart(d.preview())->text(), QString("0"));
+    QCOMPARE(textPart(d.preview())->textColor(), QColor(0, 0, 0));
+
+    // The marquee shows its speed; 32 bits reach the result.
+    child<QComboBox>(page, "comboBox_move")->setCurrentIndex(1);
+    QVERIFY(child<QSpinBox>(page, "spinBox")->isVisibleTo(&page));
+    QCOMPARE(child<QSpinBox>(page, "spinBox")->value(), 5);
+    child<QComboBox>(page, "comboBox_move")->setCurrentIndex(0);
+    child<QComboBox>(page, "comboBox_dataType")->setCurrentIndex(1);
+
+    auto made = accepted(d);
+    QVERIFY(made);
+    QCOMPARE(made->nStateCount, qint16(2));
+    QCOMPARE(made->states.size(), 2);
+    QVERIFY(made->b32Bit);
+    QCOMPARE(made->monitorAddress.sShowAddr, QString("LW0"));
+    QCOMPARE(made->nMoveDirection, qint16(0));
+    QCOMPARE(made->nMoveSpeed, qint16(5));
+    QCOMPARE(made->nCurrentLanguage, qint16(1));
+    for (const MessageStateRecord &s : made->states) {
+        QCOMPARE(s.texts.size(), 2);
+        QVERIFY(s.secondTexts.isEmpty());
+    }
+    QCOMPARE(made->states.at(1).texts.at(0).sText, QString("1"));
+    QCOMPARE(textPart(made.get())->text(), QString("0"));
+}
+
+void TestMsgDisplayDlg::stateCountAddsAndRemoves()
+{
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    page.set_pushButton_bkColor(QColor(10, 20, 30));
+    child<QComboBox>(page, "fontSize")->setCurrentIndex(3);
+    child<QSpinBox>(page, "spinBox_total")->setValue(4);
+    QCOMPARE(column(page, 0), QStringList({"0", "1", "2", "3"}));
+    QCOMPARE(column(page, 1), QStringList({"0", "1", "2", "3"}));
+    QCOMPARE(page.states.at(3).texts.size(), 2);
+    QCOMPARE(page.states.at(3).texts.at(0).backColor, QColor(10, 20, 30));
+    QCOMPARE(page.states.at(3).texts.at(0).nFontSize, qint16(48));
+    QCOMPARE(page.states.at(3).texts.at(0).nStateValue, qint16(3));
+
+    child<QSpinBox>(page, "spinBox_total")->setValue(1);
+    QCOMPARE(column(page, 1), QStringList({"0"}));
+    QCOMPARE(page.nCurrentState, 0);
+    QCOMPARE(page.states.size(), 1);
+    auto made = accepted(d);
+    QVERIFY(made);
+    QCOMPARE(made->nStateCount, qint16(1));
+}
+
+void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
+{
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    QMetaObject::invokeMethod(table, "cellClicked", Q_ARG(int, 1), Q_ARG(int, 0));
+    QCOMPARE(page.nCurrentState, 1);
+    QCOMPARE(child<QPlainTextEdit>(page, "plainTextEdit")->toPlainText(), QString("1"));
+    child<QPlainTextEdit>(page, "plainTextEdit")->setPlainText("运行");
+    QCOMPARE(column(page, 1), QStringList({"0", "运行"}));
+    QCOMPARE(textPart(d.preview())->text(), QString("运行"));
+
+    child<QComboBox>(page, "fontSize")->setCurrentText("48");
+    for (int s = 0; s < 2; ++s) {
+        QCOMPARE(page.states.at(s).texts.at(0).nFontSize, qint16(48));
+        QCOMPARE(page.states.at(s).texts.at(1).nFontSize, qint16(16));
+    }
+
+    child<QComboBox>(page, "lanCombox")->setCurrentIndex(1);
+    QCOMPARE(column(page, 1), QStringList({"0", "1"}));
+    QCOMPARE(child<QComboBox>(page, "fontSize")->currentText(), QString("16"));
+    page.set_pushButton_bkColor(QColor(0, 0, 255));
+    page.set_pushButton_fontColor(QColor(255, 0, 0));
+    child<QComboBox>(page, "comboBox_style")->setCurrentIndex(0);
+    for (int s = 0; s < 2; ++s) {
+        QCOMPARE(page.states.at(s).texts.at(1).backColor, QColor(0, 0, 255));
+        QCOMPARE(page.states.at(s).texts.at(0).backColor, QColor(255, 255, 255));
+        QCOMPARE(page.states.at(s).backColor, QColor(0, 0, 255));
+        QCOMPARE(page.states.at(s).texts.at(1).fontColor, QColor(255, 0, 0));
+        QCOMPARE(page.states.at(s).texts.at(1).nPattern, 0);
+        QCOMPARE(page.states.at(s).texts.at(0).nPattern, 1);
+        QCOMPARE(page.states.at(s).nPattern, 0);
+    }
+    QCOMPARE(textPart(d.preview())->textColor(), QColor(255, 0, 0));
+    auto made = accepted(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.at(1).texts.at(0).sText, QString("运行"));
+    QCOMPARE(made->states.at(1).texts.at(1).backColor, QColor(0, 0, 255));
+    QCOMPARE(made->nCurrentState, 1);
+}
+
+void TestMsgDisplayDlg::textsFitTheProjectLanguages_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("projectLanguages");
+    QTest::newRow("two stored, three in the project") << 2 << 3;
+    QTest::newRow("two stored, one in the project") << 2 << 1;
+    QTest::newRow("three stored, three in the project") << 3 << 3;
+}
+
+void TestMsgDisplayDlg::textsFitTheProjectLanguages()
+{
+    QFETCH(int, stored);
+    QFETCH(int, projectLanguages);
+    PageFixture f;
+    f.project.systemParams->languageNames = {"中文", "English", "Deutsch"};
+    f.project.systemParams->languageNames.resize(projectLanguages);
+    auto control = storedDisplay(stored);
+    qMessageShow d(control.get(), f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    QCOMPARE(column(page, 0), QStringList({"10", "11", "12"}));
+    for (int s = 0; s < 3; ++s) {
+        const MessageStateRecord &st = page.states.at(s);
+        QCOMPARE(st.texts.size(), projectLanguages);
+        QCOMPARE(st.texts.at(0).sText, QString("s%1l0").arg(s));
+        if (projectLanguages > stored) {
+            // New languages copy state 0's first look with the state's number as text.
+            QCOMPARE(st.texts.last().sText, QString::number(s));
+            QCOMPARE(st.texts.last().nFontSize, qint16(48));
+            QCOMPARE(st.backColor, QColor(255, 255, 255));
+        } else {
+            QCOMPARE(st.backColor, QColor(1, 2, 3));
+        }
+    }
+    auto made = accepted(d);
+    QVERIFY(made);
+    QCOMPARE(made->monitorAddress.sShowAddr, QString("LW7"));
+    for (const MessageStateRecord &s : made->states)
+        QCOMPARE(s.texts.size(), projectLanguages);
+}
+
+void TestMsgDisplayDlg::emptyLanguageListStillGivesTexts()
+{
+    PageFixture f;
+    f.project.systemParams->languageNames.clear();
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    QCOMPARE(column(*d.generalPage(), 1), QStringList({"0", "1"}));
+    child<QSpinBox>(*d.generalPage(), "spinBox_total")->setValue(3);
+    child<QPlainTextEdit>(*d.generalPage(), "plainTextEdit")->setPlainText("x");
+    auto made = accepted(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), 3);
+    for (const MessageStateRecord &s : made->states)
+        QCOMPARE(s.texts.size(), 1);
+}
+
+void TestMsgDisplayDlg::badAddressKeepsTheDialogOpen()
+{
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    showPage(d);
+    auto *edit = child<QLineEdit>(*d.generalPage(), "lineEdit_addr");
+    edit->setText("LB3");
+    QVERIFY(!accepted(d));
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY(f.messages.first().startsWith("监视地址"));
+    QVERIFY(edit->hasFocus());
+    QVERIFY(!d.takeResult());
+    edit->setText("LW12");
+    auto made = accepted(d);
+    QVERIFY(made);
+    QCOMPARE(made->monitorAddress.sShowAddr, QString("LW12"));
+}
+
+void TestMsgDisplayDlg::editLeavesTheDisplayUntouched()
+{
+    PageFixture f;
+    auto control = storedDisplay(2);
+    const QByteArray before = [&] {
+        QByteArray b;
+        QDataStream s(&b, QIODevice::WriteOnly);
+        control->save(s);
+        return b;
+    }();
+    {
+        qMessageShow d(control.get(), f.project, 0, nullptr);
+        child<QSpinBox>(*d.generalPage(), "spinBox_total")->setValue(5);
+        child<QPlainTextEdit>(*d.generalPage(), "plainTextEdit")->setPlainText("changed");
+        d.generalPage()->set_pushButton_frameColor(QColor(9, 9, 9));
+        QMetaObject::invokeMethod(&d, "on_cancel_clicked");
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        QVERIFY(!d.takeResult());
+    }
+    QByteArray after;
+    QDataStream s(&after, QIODevice::WriteOnly);
+    control->save(s);
+    QCOMPARE(after, before);
+}
+
+void TestMsgDisplayDlg::englishTexts()
+{
+    PageFixture f;
+    englishUi = true;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    QCOMPARE(d.windowTitle(), QString("MessageDisplay"));
+    auto *tabs = child<QTabWidget>(d, "tabWidget");
+    QCOMPARE(tabs->tabText(0), QString("General"));
+    QCOMPARE(tabs->tabText(1), QString("PermissionSet"));
+    QCOMPARE(child<QComboBox>(*d.generalPage(), "comboBox_move")->itemText(1), QString("mvToleft"));
+    QCOMPARE(child<QComboBox>(*d.generalPage(), "comboBox_dataType")->itemText(1), QString("32-Bit Unsigned Int"));
+    englishUi = false;
+}
+
+QTEST_MAIN(TestMsgDisplayDlg)
+#include "tst_msgdisplaydlg.moc"
