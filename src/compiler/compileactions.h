@@ -55,6 +55,9 @@ private:
     {
         pictures.renderControl(item, screenIndex, controlIndex, grow);
     }
+    void beginControlRenders(int screenIndex) override { pictures.beginControlRenders(screenIndex); }
+    void showForRender(QItemGroup *item, bool on) override { pictures.showForRender(item, on); }
+    void endControlRenders(int screenIndex) override { pictures.endControlRenders(screenIndex); }
     void changeItemState(QItemGroup *item, int state, int language) override;
     void changeItemPicture(QItemGroup *item, int state, int language) override;
     bool packArchive(const QString &target, QString *error) override;

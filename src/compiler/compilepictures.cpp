@@ -136,12 +136,13 @@ void CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
     const int Y = quint16(int(rect.y() + 0.5));
     QImage image;
     if (QGraphicsScene *scene = item->scene()) {
-        const bool arc = isArcDonut(item);
-        if (!arc)
-            SceneAccess::isolateItemForRender(scene, item, true);
-        image = renderScene(scene, QRectF(0, 0, W, H), QRectF(X, Y, W, H), W, H);
-        if (!arc)
-            SceneAccess::isolateItemForRender(scene, item, false);
+        // The control alone shows (beginControlRenders); an open donut is drawn over what
+        // lies beneath it.
+        const auto render = [&] { image = renderScene(scene, QRectF(0, 0, W, H), QRectF(X, Y, W, H), W, H); };
+        if (isArcDonut(item))
+            SceneAccess::renderWithAllShown(scene, render);
+        else
+            render();
     } else if (W > 0 && H > 0) {
         image = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
@@ -166,6 +167,24 @@ void CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
     } else {
         state.pictures.controlOf[i] += raw;
     }
+}
+
+void CompilePictures::beginControlRenders(int index)
+{
+    if (index >= 0 && index < project.sceneList.size())
+        SceneAccess::beginControlRenders(project.sceneList.at(index));
+}
+
+void CompilePictures::showForRender(QItemGroup *item, bool on)
+{
+    if (item)
+        SceneAccess::showForRender(item->scene(), item, on);
+}
+
+void CompilePictures::endControlRenders(int index)
+{
+    if (index >= 0 && index < project.sceneList.size())
+        SceneAccess::restoreAfterRender(project.sceneList.at(index));
 }
 
 void CompilePictures::writeLogoBitmap()

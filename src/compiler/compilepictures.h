@@ -20,6 +20,11 @@ public:
     // One picture of control n of screen i in its present state; grow adds the margin the
     // panel draws a frame or an arc in.
     void renderControl(QItemGroup *item, int i, int n, bool grow);
+    // Around the renders of scene index's controls: only the control shown by showForRender
+    // is drawn.
+    void beginControlRenders(int index);
+    void showForRender(QItemGroup *item, bool on);
+    void endControlRenders(int index);
     // The start (logo) screen, then the marker the compile thread waits on goes.
     void writeLogoBitmap();
 

@@ -22,6 +22,11 @@ public:
     virtual void writeSheetBitmap(int index) = 0;
     virtual void writeLogoBitmap() = 0;
     virtual void renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) = 0;
+    // Around the renders of a screen's controls: begin hides them all, each control is shown
+    // around its own state changes and renders, end shows the screen again.
+    virtual void beginControlRenders(int screenIndex) = 0;
+    virtual void showForRender(QItemGroup *item, bool on) = 0;
+    virtual void endControlRenders(int screenIndex) = 0;
     // The control shows state and language for the pictures that follow.
     virtual void changeItemState(QItemGroup *item, int state, int language) = 0;
     virtual void changeItemPicture(QItemGroup *item, int state, int language) = 0;

@@ -247,7 +247,6 @@ bool CompileThrd::compileProject(bool forSimulator)
     for (int i = 0; i < sceneCount; ++i) {
         VtlDrawScene *scene = doc().sceneList.at(i);
         doc().plcAddrTable.clear();
-        post([gui = project.gui, i] { gui->writeSheetBitmap(i); });
         if (!renderControlPictures(i))
             return false;
         if (state.separateControlCount > SHEET_CONTROL_LIMIT) {

@@ -179,6 +179,16 @@ bool CompileThrd::renderControlPictures(int screenIndex)
     const QString modelName = doc().systemParams->sModelName;
     const bool newPlatform = this->newPlatform();
     const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, languages);
+    struct Pictures
+    {
+        QItemGroup *control;
+        ControlPictureSource *source;
+        bool ensure;      // the control's language entries are made first, for ensureFlag states
+        int ensureFlag;
+        QVector<Request> requests;
+    };
+    // Every control is read at rest, before the GUI thread changes any of this screen.
+    QVector<Pictures> work;
     quint32 total = 0;
     int pictures = 0;
     for (int n = 0; n < controls.size(); ++n) {
@@ -201,11 +211,11 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         const quint32 height = quint16(int(rect.height() + 0.5));
         const quint32 pictureBytes = width * height * 2;
 
-        // Read at rest, before the GUI thread changes the control's state.
-        const QVector<Request> requests = requestsOf(kind, facts, languages, current, control->currentState(),
-                                                     control->currentLanguage(), modelName);
+        Pictures p{control, source, false, 0,
+                   requestsOf(kind, facts, languages, current, control->currentState(), control->currentLanguage(),
+                              modelName)};
         int count = 0;
-        for (const Request &q : requests)
+        for (const Request &q : std::as_const(p.requests))
             count += q.op == Request::Render;
         if (newPlatform && pictures + count > PICLEN_CHUNKS_MAX) {
             fail(tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
@@ -214,13 +224,31 @@ bool CompileThrd::renderControlPictures(int screenIndex)
             return false;
         }
         pictures += count;
-
         if (source && (kind == 10 || kind == 28 || kind == 32 || kind == 35 || kind == 38)) {
-            const int flag = kind == 10 ? facts.stateCount : 1;
+            p.ensure = true;
+            p.ensureFlag = kind == 10 ? facts.stateCount : 1;
+        }
+        work.append(p);
+        state.controlPictureOffsets[n] = total;
+        state.controlPictureSizes[n] = pictureBytes * quint32(count);
+        total += state.controlPictureSizes[n];
+    }
+
+    // The screen's pictures in one go, waited for once: the background, then each control
+    // alone in each of its states.
+    CompileGui *gui = project.gui;
+    post([gui, screenIndex] { gui->writeSheetBitmap(screenIndex); });
+    post([gui, screenIndex] { gui->beginControlRenders(screenIndex); });
+    for (int n = 0; n < work.size(); ++n) {
+        const Pictures &p = work.at(n);
+        QItemGroup *control = p.control;
+        if (p.ensure) {
+            ControlPictureSource *source = p.source;
+            const int flag = p.ensureFlag;
             post([source, flag, languages] { source->ensureLanguageEntries(flag, languages); });
         }
-        CompileGui *gui = project.gui;
-        for (const Request &q : requests) {
+        post([gui, control] { gui->showForRender(control, true); });
+        for (const Request &q : p.requests) {
             if (q.op == Request::All)
                 post([gui, control, q] { gui->changeItemState(control, q.a, q.b); });
             else if (q.op == Request::Pic)
@@ -228,12 +256,11 @@ bool CompileThrd::renderControlPictures(int screenIndex)
             else
                 post([gui, control, q, screenIndex, n] { gui->renderControl(control, screenIndex, n, q.grow); });
         }
-        state.controlPictureOffsets[n] = total;
-        state.controlPictureSizes[n] = pictureBytes * quint32(count);
-        total += state.controlPictureSizes[n];
-        if (!syncGui())
-            return false;
+        post([gui, control] { gui->showForRender(control, false); });
     }
+    post([gui, screenIndex] { gui->endControlRenders(screenIndex); });
+    if (!syncGui())
+        return false;
     state.separateControlCount = controls.size();
     state.screenPictureBytes = total;
     result().screenControlBytes[screenIndex] = total;

@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QHash>
 #include <QPointer>
+#include <QSet>
 
 namespace {
 
@@ -14,10 +15,18 @@ bool isEditorAid(const QGraphicsItem *item)
     return t >= QGraphicsItem::UserType + 997 && t <= QGraphicsItem::UserType + 1000;   // 66533..66536
 }
 
-// Items hidden by a render, per scene, to show again afterwards.
-QHash<const QGraphicsScene *, QList<QGraphicsItem *>> &hiddenItems()
+// Items hidden by a render, per scene, to show again afterwards; during the renders of a
+// screen's controls, also the one control shown among them.
+struct Hidden
 {
-    static QHash<const QGraphicsScene *, QList<QGraphicsItem *>> hidden;
+    QList<QGraphicsItem *> items;
+    QSet<QGraphicsItem *> set;
+    QGraphicsItem *shown = nullptr;
+};
+
+QHash<const QGraphicsScene *, Hidden> &hiddenItems()
+{
+    static QHash<const QGraphicsScene *, Hidden> hidden;
     return hidden;
 }
 
@@ -25,7 +34,9 @@ void hideItem(const QGraphicsScene *scene, QGraphicsItem *item)
 {
     if (item->isVisible()) {
         item->setVisible(false);
-        hiddenItems()[scene].append(item);
+        Hidden &h = hiddenItems()[scene];
+        h.items.append(item);
+        h.set.insert(item);
     }
 }
 
@@ -82,25 +93,53 @@ void SceneAccess::hideForRender(QGraphicsScene *scene, const std::function<bool(
 void SceneAccess::restoreAfterRender(QGraphicsScene *scene)
 {
     // Editing is blocked while the compile renders, so every hidden item is still alive.
-    const QList<QGraphicsItem *> items = hiddenItems().take(scene);
-    for (QGraphicsItem *item : items) {
+    const Hidden hidden = hiddenItems().take(scene);
+    for (QGraphicsItem *item : hidden.items) {
         if (item->scene() == scene)
             item->setVisible(true);
     }
 }
 
-void SceneAccess::isolateItemForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on)
+void SceneAccess::beginControlRenders(QGraphicsScene *scene)
 {
     if (!scene)
         return;
-    if (!on) {
-        restoreAfterRender(scene);
+    scene->clearSelection();
+    const QList<QGraphicsItem *> all = scene->items();
+    for (QGraphicsItem *item : all) {
+        if (isEditorAid(item) || !item->parentItem())
+            hideItem(scene, item);
+    }
+}
+
+void SceneAccess::showForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on)
+{
+    auto it = hiddenItems().find(scene);
+    if (!scene || !item || it == hiddenItems().end())
+        return;
+    // A control hidden before the renders began stays hidden: it is drawn as nothing.
+    if (on && it->set.contains(item)) {
+        item->setVisible(true);
+        it->shown = item;
+    } else if (!on && it->shown == item) {
+        item->setVisible(false);
+        it->shown = nullptr;
+    }
+}
+
+void SceneAccess::renderWithAllShown(QGraphicsScene *scene, const std::function<void()> &render)
+{
+    auto it = hiddenItems().find(scene);
+    if (it == hiddenItems().end()) {
+        render();
         return;
     }
-    scene->clearSelection();
-    const QList<QGraphicsItem *> tops = scene->items();
-    for (QGraphicsItem *other : tops) {
-        if (isEditorAid(other) || (!other->parentItem() && other != item))
-            hideItem(scene, other);
+    const Hidden hidden = *it;
+    for (QGraphicsItem *item : hidden.items)
+        item->setVisible(true);
+    render();
+    for (QGraphicsItem *item : hidden.items) {
+        if (item != hidden.shown)
+            item->setVisible(false);
     }
 }

@@ -35,7 +35,13 @@ void collectOverlappingItems(const QGraphicsScene *scene, QGraphicsItem *item, Q
 // separately compiled controls hidden. restoreAfterRender shows again what was hidden.
 void hideForRender(QGraphicsScene *scene, const std::function<bool(QGraphicsItem *)> &isSeparate);
 void restoreAfterRender(QGraphicsScene *scene);
-// Only this control shows (on), or the scene is restored (off).
-void isolateItemForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on);
+// The renders of a screen's controls, one control at a time: begin hides every top-level
+// item and editor aid once; showForRender shows one control (on) and hides it again (off);
+// restoreAfterRender ends them. Hiding everything around each control instead would cost
+// the whole screen per picture.
+void beginControlRenders(QGraphicsScene *scene);
+void showForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on);
+// Runs render with the hidden items shown, then hides them again (all but the shown control).
+void renderWithAllShown(QGraphicsScene *scene, const std::function<void()> &render);
 
 } // namespace SceneAccess

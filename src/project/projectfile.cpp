@@ -102,11 +102,22 @@ bool hasStartScreen(int version, const SystemParams &params)
 
 QByteArray ProjectFile::bytes(Project &project, int flag, int version)
 {
-    const InstalledWhileWorking installed(project);
     QByteArray bytes;
+    // A save is many small fields: the buffer, grown by each, would be copied again and
+    // again. Room for the file as it was last written (or a guess) is taken at once.
+    bytes.reserve(project.lastFileSize > 0 ? project.lastFileSize + project.lastFileSize / 8 : 1 << 20);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
+    if (!writeTo(buffer, project, flag, version))
+        return QByteArray();
+    project.lastFileSize = bytes.size();
+    return bytes;
+}
+
+bool ProjectFile::writeTo(QIODevice &device, Project &project, int flag, int version)
+{
+    const InstalledWhileWorking installed(project);
+    QDataStream out(&device);
     pinStreamVersion(out);
     // The item streams write at the version in force.
     const int inForce = project.projectVersion;
@@ -148,9 +159,7 @@ QByteArray ProjectFile::bytes(Project &project, int flag, int version)
     out << qint32(indexMap.size());
     for (int i = int(indexMap.size()) - 1; i >= 0; --i)
         out << indexMap.at(i).first << indexMap.at(i).second;
-    if (out.status() != QDataStream::Ok)
-        return QByteArray();
-    return bytes;
+    return out.status() == QDataStream::Ok;
 }
 
 bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWidget *parent)
@@ -397,6 +406,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     project.macroVariableList = c.macroVariables;
     project.loadedVersion = version;
     project.projectVersion = kProjectVersion;
+    project.lastFileSize = bytes.size();
     const QVector<VtlDrawScene *> scenes = c.scenes;
     c.scenes.clear();
     project.notifyReset();

@@ -8,6 +8,7 @@
 #include <functional>
 
 class Project;
+class QIODevice;
 class QWidget;
 
 // The project file "*.sm": written whole into memory and then through the one safe write,
@@ -27,6 +28,8 @@ public:
     // The bytes of the project file as write() stores them; an older version writes what that
     // version's readers expect (the studio itself always saves the current one).
     static QByteArray bytes(Project &project, int flag, int version = kProjectVersion);
+    // The same bytes written to device; false when the stream failed.
+    static bool writeTo(QIODevice &device, Project &project, int flag, int version = kProjectVersion);
     // Writes the whole project; a non-zero flag also marks it saved. False, with the old file
     // untouched and a box shown, when the file could not be written completely.
     static bool write(Project &project, const QString &fileName, int flag, QWidget *parent = nullptr);

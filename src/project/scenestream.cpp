@@ -1,6 +1,7 @@
 #include "project/scenestream.h"
 
 #include <QDataStream>
+#include <algorithm>
 #include <QGraphicsSvgItem>
 
 #include "controls/switch/switchitem.h"
@@ -169,6 +170,42 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
     return true;
 }
 
+bool stored(QGraphicsItem *item)
+{
+    const int type = item->type();
+    if (item->parentItem() || type == kHandleType || type == kLockType || !writtenType(type))
+        return false;
+    return type == kSvgCode || ItemStream::isStreamable(item);
+}
+
+// The scene's own items as the file keeps them: topmost first. Sorting every item of the
+// scene (children, handles) costs a save more than writing them; the top-level items alone,
+// by z, come in the same order unless two share a z, when the scene's own order decides.
+QList<QGraphicsItem *> storedItems(VtlDrawScene *scene)
+{
+    QList<QGraphicsItem *> kept;
+    // An unsorted list: the scene's index as it stands.
+    const QList<QGraphicsItem *> all = scene->items(Qt::SortOrder(-1));
+    for (QGraphicsItem *item : all) {
+        if (stored(item))
+            kept << item;
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() > b->zValue(); });
+    for (int i = 1; i < kept.size(); ++i) {
+        if (kept.at(i - 1)->zValue() == kept.at(i)->zValue()) {
+            kept.clear();
+            const QList<QGraphicsItem *> sorted = scene->items();
+            for (QGraphicsItem *item : sorted) {
+                if (stored(item))
+                    kept << item;
+            }
+            break;
+        }
+    }
+    return kept;
+}
+
 } // namespace
 
 void writeScene(QDataStream &out, VtlDrawScene *scene)
@@ -183,16 +220,7 @@ void writeScene(QDataStream &out, VtlDrawScene *scene)
     out << scene->closeButton << scene->startScreen << qint32(scene->sceneValues[0]) << qint32(scene->sceneValues[1])
         << qint32(scene->sceneValues[2]);
 
-    QList<QGraphicsItem *> kept;
-    const QList<QGraphicsItem *> all = scene->items();
-    for (QGraphicsItem *item : all) {
-        const int type = item->type();
-        if (item->parentItem() || type == kHandleType || type == kLockType || !writtenType(type))
-            continue;
-        if (type != kSvgCode && !ItemStream::isStreamable(item))
-            continue;
-        kept << item;
-    }
+    const QList<QGraphicsItem *> kept = storedItems(scene);
     out << qint32(kept.size());
     for (QGraphicsItem *item : qAsConst(kept)) {
         out << bool(item->flags() & QGraphicsItem::ItemIsMovable);

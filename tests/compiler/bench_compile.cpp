@@ -1,11 +1,20 @@
-// Compile of a generated project (200 screens of 100 switches each by default) against the floor of
-// the same run: rendering every picture the compile stores and compressing it, nothing else.
-// Run on demand: cmake --build build --target bench_compile && build/tests/bench_compile [screens]
+// Compile of a generated project against a floor doing the same picture work: each screen's
+// background rendered without its controls, each control's pictures rendered with the control
+// alone, converted to RGB565 and compressed with LZO1X-1, as many pictures as the compile
+// stored; the floor must come to the same compressed bytes as the compile's picture files.
+// Each screen holds switches (compiled as pictures) and rectangles (drawn into the background),
+// half and half. Medians of several runs after a warm-up.
+// Run on demand: cmake --build build --target bench_compile &&
+//   build/tests/bench_compile [screens] [items per screen] [runs]
+// Linearity: the same screens at 50, 100 and 200 items per screen should take the same time
+// per item.
 #include "compilefixture.h"
 #include "controls/switch/switchitem.h"
+#include "items/qrectitem.h"
 
 #include <QElapsedTimer>
 #include <QPainter>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -16,53 +25,83 @@ void buildProject(CompileFixture &f, int screens, int perScreen)
         VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(s + 1));
         CompileFixture::addBackground(scene, QColor(0, 0, 128 + s % 100));
         for (int c = 0; c < perScreen; ++c) {
-            auto *sw = new SwitchItem;
-            sw->createDefaultPicture();
-            sw->setPos(4 + (c % 10) * 47, 4 + (c / 10) * 26);
-            BitOperation bit;
-            bit.addrWrite.sShowAddr = QStringLiteral("LB%1").arg(c);
-            bit.addrWrite.sAddrNum = QString::number(c);
-            sw->setOperation(0, bit, WordOperation(), ScreenOperation(), FunctionOperation(), MultiStateOperation());
-            scene->addItem(sw);
-            // 100 × 100 default pictures on a 480 × 272 screen: scale to a grid cell.
-            sw->setScale(0.4);
+            // A grid of 20 x 10 cells on the 480 x 272 screen.
+            const QPointF at(4 + (c % 20) * 23.5, 4 + (c / 20) * 26.5);
+            if (c % 2 == 0) {
+                auto *sw = new SwitchItem;
+                sw->createDefaultPicture();
+                sw->setPos(at);
+                BitOperation bit;
+                bit.addrWrite.sShowAddr = QStringLiteral("LB%1").arg(c);
+                bit.addrWrite.sAddrNum = QString::number(c);
+                sw->setOperation(0, bit, WordOperation(), ScreenOperation(), FunctionOperation(),
+                                 MultiStateOperation());
+                scene->addItem(sw);
+                // 100 x 100 default pictures: scaled to a grid cell.
+                sw->setScale(0.2);
+            } else {
+                auto *rect = new QRectItem(QRectF(0, 0, 18, 20), nullptr);
+                rect->setPos(at);
+                scene->addItem(rect);
+            }
         }
     }
 }
 
-qint64 floorRun(CompileFixture &f)
+QByteArray picture(QGraphicsScene *scene, const QRectF &source, int w, int h)
 {
-    QElapsedTimer timer;
-    timer.start();
+    QImage img(qMax(1, w), qMax(1, h), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        scene->render(&p, QRectF(0, 0, img.width(), img.height()), source, Qt::IgnoreAspectRatio);
+    }
+    return CompilePictures::compressPicture(CompilePictures::imageToRgb565(img));
+}
+
+// The floor: the pictures alone. picturesOf[i] is how many pictures the compile stored for
+// each control of screen i.
+qint64 floorRun(CompileFixture &f, const QVector<int> &picturesOf)
+{
     qint64 bytes = 0;
-    for (VtlDrawScene *scene : std::as_const(f.project.sceneList)) {
-        QImage back(480, 272, QImage::Format_ARGB32_Premultiplied);
-        back.fill(Qt::transparent);
-        {
-            QPainter p(&back);
-            scene->render(&p, QRectF(0, 0, 480, 272), scene->sceneRect());
-        }
-        bytes += CompilePictures::compressPicture(CompilePictures::imageToRgb565(back)).size();
+    for (int i = 0; i < f.project.sceneList.size(); ++i) {
+        VtlDrawScene *scene = f.project.sceneList.at(i);
+        QList<SwitchItem *> controls;
+        QList<QGraphicsItem *> tops;
         for (QGraphicsItem *item : scene->items()) {
-            auto *sw = dynamic_cast<SwitchItem *>(item);
-            if (!sw)
+            if (item->parentItem())
                 continue;
+            tops << item;
+            if (auto *sw = dynamic_cast<SwitchItem *>(item))
+                controls << sw;
+        }
+        for (SwitchItem *sw : controls)
+            sw->setVisible(false);
+        bytes += picture(scene, QRectF(0, 0, 480, 272), 480, 272).size();
+        for (QGraphicsItem *item : tops)
+            item->setVisible(false);
+        for (SwitchItem *sw : controls) {
+            sw->setVisible(true);
             const QRectF r = sw->sceneBoundingRect();
-            for (int state = 0; state < 2; ++state) {
-                sw->changeState(state, 0);
-                QImage img(qMax(1, int(r.width() + 0.5)), qMax(1, int(r.height() + 0.5)),
-                           QImage::Format_ARGB32_Premultiplied);
-                img.fill(Qt::transparent);
-                QPainter p(&img);
-                scene->render(&p, QRectF(QPointF(0, 0), img.size()), r);
-                p.end();
-                bytes += CompilePictures::compressPicture(CompilePictures::imageToRgb565(img)).size();
+            const int x = int(r.x() + 0.5), y = int(r.y() + 0.5);
+            const int w = int(r.width() + 0.5), h = int(r.height() + 0.5);
+            for (int state = 0; state < picturesOf.value(i); ++state) {
+                sw->changeState(state % 2, 0);
+                bytes += picture(scene, QRectF(x, y, w, h), w, h).size();
             }
             sw->changeState(0, 0);
+            sw->setVisible(false);
         }
+        for (QGraphicsItem *item : tops)
+            item->setVisible(true);
     }
-    std::printf("floor: %lld compressed bytes\n", static_cast<long long>(bytes));
-    return timer.elapsed();
+    return bytes;
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
 } // namespace
@@ -71,20 +110,45 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const int screens = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    const int perScreen = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
+    const int runs = qMax(5, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5);
     CompileFixture f;
-    buildProject(f, screens, 100);
-    std::printf("project: %d screens, %d controls\n", screens, screens * 100);
+    buildProject(f, screens, perScreen);
+    const int switches = (perScreen + 1) / 2;
 
-    const qint64 floorMs = floorRun(f);
-    QElapsedTimer timer;
-    timer.start();
-    const bool ok = f.compile() && f.succeeded();
-    const qint64 compileMs = timer.elapsed();
-    if (!ok) {
-        std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
-        return 1;
+    QVector<double> compileMs, floorMs;
+    QVector<int> picturesOf;
+    qint64 compiled = 0, floorBytes = 0;
+    for (int run = 0; run <= runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const bool ok = f.compile() && f.succeeded();
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (!ok) {
+            std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
+            return 1;
+        }
+        compiled = QFileInfo(f.file(QStringLiteral("SheetPixel.dat"))).size()
+                   + QFileInfo(f.env.path(CompileFiles::controlPixelFile())).size();
+        if (picturesOf.isEmpty()) {
+            for (int i = 0; i < screens; ++i)
+                picturesOf << (switches ? int(f.result.compileState.controlPictureCount[i]) / switches : 0);
+        }
+        timer.restart();
+        floorBytes = floorRun(f, picturesOf);
+        const double fms = double(timer.nsecsElapsed()) / 1e6;
+        if (run > 0) {
+            compileMs << ms;
+            floorMs << fms;
+        }
     }
-    std::printf("compile: %lld ms, floor: %lld ms, ratio %.2f\n", static_cast<long long>(compileMs),
-                static_cast<long long>(floorMs), floorMs > 0 ? double(compileMs) / double(floorMs) : 0.0);
-    return 0;
+    const int items = screens * perScreen;
+    const double c = median(compileMs), fl = median(floorMs);
+    std::printf("%d screens x %d items (%d switches), %d pictures per switch, medians of %d runs\n", screens,
+                perScreen, screens * switches, picturesOf.value(0), runs);
+    std::printf("compile %8.1f ms (%.3f ms per item)   floor %8.1f ms   ratio %.2f\n", c, c / qMax(items, 1), fl,
+                c / qMax(fl, 1e-6));
+    std::printf("compressed bytes: compile %lld, floor %lld%s\n", qlonglong(compiled), qlonglong(floorBytes),
+                compiled == floorBytes ? "" : "  DIFFER");
+    return compiled == floorBytes ? 0 : 1;
 }

@@ -1,10 +1,15 @@
 // Save and open of a generated project (200 screens of 100 controls by default: switches and
-// rectangles) against a plain QDataStream write and read of the same bytes.
-// Run on demand: cmake --build build --target bench_projectfile && build/tests/bench_projectfile [screens] [per screen]
+// rectangles), each against a floor doing the same stream work without the project: the same
+// field sequence written with QDataStream from plain values in memory, and read back into
+// plain values. The field sequence is taken from the save itself, so the floor follows the
+// format as it changes. Medians of several runs after a warm-up.
+// Run on demand: cmake --build build --target bench_projectfile &&
+//   VTL_PROGRAM_DIR=build/bin build/tests/bench_projectfile [screens] [per screen] [runs]
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
+#include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
@@ -15,9 +20,13 @@
 #include "project/projectfile.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QtEndian>
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -52,7 +61,176 @@ void buildProject(Project &p, int screens, int perScreen)
     p.noProject = false;
 }
 
-double ms(qint64 ns) { return double(ns) / 1e6; }
+// Takes down every write the stream makes: one per number, two per string (length, data).
+class RecordingDevice : public QIODevice
+{
+public:
+    QByteArray bytes;
+    QVector<qint64> writes;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        bytes.append(data, size);
+        writes.append(size);
+        return size;
+    }
+};
+
+// The file's fields as plain values: numbers of 1, 2, 4 and 8 bytes, strings (UTF-16 with
+// their length before them), byte arrays and raw runs.
+struct FieldTape
+{
+    enum Kind : quint8 { U8, U16, U32, U64, String, Bytes, Raw };
+    QVector<Kind> kinds;
+    QVector<quint64> numbers;
+    QVector<QString> strings;
+    QVector<QByteArray> blobs;
+
+    static FieldTape from(const RecordingDevice &rec)
+    {
+        FieldTape t;
+        const char *p = rec.bytes.constData();
+        qint64 at = 0;
+        for (int i = 0; i < rec.writes.size(); ++i) {
+            const qint64 n = rec.writes.at(i);
+            if (n == 4 && i + 1 < rec.writes.size()) {
+                const quint32 length = qFromBigEndian<quint32>(p + at);
+                if (length > 0 && qint64(length) == rec.writes.at(i + 1)) {
+                    QByteArray piece(p + at, 4 + length);
+                    QDataStream in(piece);
+                    pinStreamVersion(in);
+                    if (length % 2 == 0) {
+                        QString s;
+                        in >> s;
+                        t.kinds.append(String);
+                        t.strings.append(s);
+                    } else {
+                        QByteArray b;
+                        in >> b;
+                        t.kinds.append(Bytes);
+                        t.blobs.append(b);
+                    }
+                    at += 4 + length;
+                    ++i;
+                    continue;
+                }
+            }
+            switch (n) {
+            case 1: t.kinds.append(U8); t.numbers.append(quint8(p[at])); break;
+            case 2: t.kinds.append(U16); t.numbers.append(qFromBigEndian<quint16>(p + at)); break;
+            case 4: t.kinds.append(U32); t.numbers.append(qFromBigEndian<quint32>(p + at)); break;
+            case 8: t.kinds.append(U64); t.numbers.append(qFromBigEndian<quint64>(p + at)); break;
+            default: t.kinds.append(Raw); t.blobs.append(QByteArray(p + at, int(n))); break;
+            }
+            at += n;
+        }
+        return t;
+    }
+
+    QByteArray write() const
+    {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        pinStreamVersion(out);
+        int number = 0, string = 0, blob = 0;
+        for (Kind k : kinds) {
+            switch (k) {
+            case U8: out << quint8(numbers.at(number++)); break;
+            case U16: out << quint16(numbers.at(number++)); break;
+            case U32: out << quint32(numbers.at(number++)); break;
+            case U64: out << quint64(numbers.at(number++)); break;
+            case String: out << strings.at(string++); break;
+            case Bytes: out << blobs.at(blob++); break;
+            case Raw: out.writeRawData(blobs.at(blob).constData(), int(blobs.at(blob).size())); ++blob; break;
+            }
+        }
+        return bytes;
+    }
+
+    struct Values
+    {
+        QVector<quint64> n;
+        QVector<QString> s;
+        QVector<QByteArray> b;
+        bool ok = false;
+    };
+
+    // Reads bytes back into fresh plain values.
+    Values read(const QByteArray &bytes) const
+    {
+        Values v;
+        QVector<quint64> &n = v.n;
+        QVector<QString> &s = v.s;
+        QVector<QByteArray> &b = v.b;
+        n.reserve(numbers.size());
+        s.reserve(strings.size());
+        b.reserve(blobs.size());
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        pinStreamVersion(in);
+        int blob = 0;
+        for (Kind k : kinds) {
+            switch (k) {
+            case U8: { quint8 x; in >> x; n.append(x); break; }
+            case U16: { quint16 x; in >> x; n.append(x); break; }
+            case U32: { quint32 x; in >> x; n.append(x); break; }
+            case U64: { quint64 x; in >> x; n.append(x); break; }
+            case String: { QString x; in >> x; s.append(x); break; }
+            case Bytes: { QByteArray x; in >> x; b.append(x); ++blob; break; }
+            case Raw: {
+                QByteArray x(blobs.at(blob++).size(), Qt::Uninitialized);
+                in.readRawData(x.data(), int(x.size()));
+                b.append(x);
+                break;
+            }
+            }
+        }
+        v.ok = in.status() == QDataStream::Ok && in.atEnd();
+        return v;
+    }
+    bool matches(const Values &v) const { return v.ok && v.n == numbers && v.s == strings; }
+};
+
+QByteArray readFile(const QString &name)
+{
+    QFile f(name);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+struct Series
+{
+    const char *name;
+    QVector<double> ms;
+    double median() const
+    {
+        QVector<double> v = ms;
+        std::sort(v.begin(), v.end());
+        return v.isEmpty() ? 0 : v.at(v.size() / 2);
+    }
+};
+
+template <class F>
+void timeOnce(Series &s, bool counted, F &&work)
+{
+    QElapsedTimer t;
+    t.start();
+    work();
+    if (counted)
+        s.ms.append(double(t.nsecsElapsed()) / 1e6);
+}
+
+void line(const Series &work, const Series &floor)
+{
+    std::printf("%-22s %8.1f ms   %-24s %8.1f ms   ratio %.2f\n", work.name, work.median(), floor.name, floor.median(),
+                work.median() / qMax(floor.median(), 1e-6));
+}
 
 } // namespace
 
@@ -62,6 +240,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const int screens = argc > 1 ? atoi(argv[1]) : 200;
     const int perScreen = argc > 2 ? atoi(argv[2]) : 100;
+    const int runs = qMax(5, argc > 3 ? atoi(argv[3]) : 5);
     TestEnv env;
     if (!env.copyFromProgramDir("model.dat")) {
         std::fprintf(stderr, "set VTL_PROGRAM_DIR to the built program folder (build/bin)\n");
@@ -72,59 +251,55 @@ int main(int argc, char **argv)
         return int(QMessageBox::Ok);
     });
     const QString file = env.path("bench.sm");
-    const QString plain = env.path("plain.bin");
+    const QString plain = env.path("plain.sm");
 
     Project project;
-    QElapsedTimer t;
-    t.start();
     buildProject(project, screens, perScreen);
-    const qint64 build = t.nsecsElapsed();
-    t.restart();
+    RecordingDevice recording;
+    recording.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!ProjectFile::writeTo(recording, project, 1))
+        return 1;
+    const FieldTape tape = FieldTape::from(recording);
+    if (tape.write() != recording.bytes || ProjectFile::bytes(project, 1) != recording.bytes) {
+        std::fprintf(stderr, "the floor does not write the save's bytes\n");
+        return 1;
+    }
     if (!ProjectFile::write(project, file, 1))
         return 1;
-    const qint64 save = t.nsecsElapsed();
 
-    QFile saved(file);
-    saved.open(QIODevice::ReadOnly);
-    const QByteArray bytes = saved.readAll();
-    saved.close();
-
-    Project reader;
-    t.restart();
-    if (!ProjectFile::read(reader, file))
-        return 1;
-    const qint64 open = t.nsecsElapsed();
-
-    // The floor: the same bytes through a QDataStream on a file, no records built.
-    t.restart();
-    {
-        QFile f(plain);
-        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        QDataStream out(&f);
-        pinStreamVersion(out);
-        out.writeRawData(bytes.constData(), int(bytes.size()));
-        f.flush();
-    }
-    const qint64 plainWrite = t.nsecsElapsed();
-    t.restart();
-    QByteArray back(bytes.size(), '\0');
-    {
-        QFile f(plain);
-        f.open(QIODevice::ReadOnly);
-        QDataStream in(&f);
-        pinStreamVersion(in);
-        in.readRawData(back.data(), int(back.size()));
-    }
-    const qint64 plainRead = t.nsecsElapsed();
-
+    Series save{"save (in memory)"}, saveFloor{"floor write"};
+    Series saveDisk{"save (file, fsync)"}, saveDiskFloor{"floor write + file"};
+    Series open{"open"}, openFloor{"floor read (file)"}, raw{"raw read"};
     int controls = 0;
-    for (VtlDrawScene *scene : std::as_const(reader.sceneList))
-        controls += int(scene->topLevelItems().size());
-    std::printf("%d screens, %d controls read back, file %.1f MB (build %.0f ms)\n", int(reader.sceneList.size()),
-                controls, double(bytes.size()) / 1048576.0, ms(build));
-    std::printf("save  %8.1f ms   plain write %7.1f ms   ratio %.1f\n", ms(save), ms(plainWrite),
-                double(save) / double(qMax<qint64>(plainWrite, 1)));
-    std::printf("open  %8.1f ms   plain read  %7.1f ms   ratio %.1f\n", ms(open), ms(plainRead),
-                double(open) / double(qMax<qint64>(plainRead, 1)));
-    return back == bytes ? 0 : 1;
+    bool same = true;
+    for (int run = 0; run <= runs; ++run) {
+        const bool counted = run > 0;
+        QByteArray a, b;
+        timeOnce(save, counted, [&] { a = ProjectFile::bytes(project, 1); });
+        timeOnce(saveFloor, counted, [&] { b = tape.write(); });
+        same = same && a == b;
+        timeOnce(saveDisk, counted, [&] { same = ProjectFile::write(project, file, 1) && same; });
+        timeOnce(saveDiskFloor, counted, [&] { same = safeWriteFile(plain, tape.write()) && same; });
+
+        auto reader = std::make_unique<Project>();
+        timeOnce(open, counted, [&] { same = ProjectFile::read(*reader, file) && same; });
+        FieldTape::Values values;
+        timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); });
+        same = same && tape.matches(values);
+        QByteArray back;
+        timeOnce(raw, counted, [&] { back = readFile(file); });
+        same = same && back == a;
+        controls = 0;
+        for (VtlDrawScene *scene : std::as_const(reader->sceneList))
+            controls += int(scene->topLevelItems().size());
+    }
+    std::printf("%d screens, %d controls read back, file %.1f MB, %lld fields, medians of %d runs\n", screens,
+                controls, double(recording.bytes.size()) / 1048576.0, qlonglong(tape.kinds.size()), runs);
+    line(save, saveFloor);
+    line(saveDisk, saveDiskFloor);
+    line(open, openFloor);
+    std::printf("%-22s %8.1f ms   (for scale)\n", raw.name, raw.median());
+    if (!same)
+        std::fprintf(stderr, "a run did not give the same bytes\n");
+    return same ? 0 : 1;
 }
