@@ -359,7 +359,7 @@ bool macro_read_next(int port, macro_read *out) {
   if (n == 0) return false;
   macro_read &q = M().queue[port][0];
   const int station = read_station(port, q.station);
-  if (port == 0) q.station = (uint8_t)station;
+  if (port == 0 && rt.sys.com_config[0][COM_MULTI_DEVICE] != 0) q.station = (uint8_t)station;
   *out = q;
   out->station = (uint8_t)station;
   M().reading[port] = 1;
