@@ -14,6 +14,7 @@
 
 #include <QDialogButtonBox>
 #include <QGraphicsScene>
+#include <QLayout>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -48,8 +49,14 @@ QHisTrendDisplayDlg::QHisTrendDisplayDlg(QGraphicsItem *item, Project &project, 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ui->tabWidget);
     layout->addWidget(m_Buttons);
-    // The preview stands where the form puts it, in front of the pages' right side.
+    // The preview stands where the form puts it, in front of the pages' right side; the pages
+    // keep that side free so that it covers none of their fields.
     ui->groupBox_preview->raise();
+    for (QWidget *page : {static_cast<QWidget *>(m_GenPage), static_cast<QWidget *>(m_XYPage)}) {
+        QMargins margins = page->layout()->contentsMargins();
+        margins.setRight(ui->tabWidget->width() - ui->groupBox_preview->x() + 8);
+        page->layout()->setContentsMargins(margins);
+    }
 
     m_GenPage->LoadGenPage(item);
     m_XYPage->LoadXYPage(item);
