@@ -58,6 +58,9 @@ QHisTrendDisplayDlg::QHisTrendDisplayDlg(QGraphicsItem *item, Project &project, 
         page->layout()->setContentsMargins(margins);
     }
 
+    // The form's size, or more where the pages need it.
+    setFixedSize(sizeHint().expandedTo(size()));
+
     m_GenPage->LoadGenPage(item);
     m_XYPage->LoadXYPage(item);
     m_SecurityPage->loadFromItem(dynamic_cast<QHistrendAttr *>(item) ? item : nullptr);
