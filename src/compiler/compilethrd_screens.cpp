@@ -58,6 +58,18 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
             return false;
         }
         CompileState &state = result().compileState;
+        const QStringList errors = std::exchange(state.errors, QStringList());
+        for (const QString &error : errors) {
+            const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
+                + QStringLiteral("] ") + error;
+            post([gui = project.gui, text, control, located] {
+                gui->locatedMessage(text, MSG_ERROR, control, located);
+            });
+        }
+        if (!errors.isEmpty()) {
+            errorCount += int(errors.size());
+            return false;
+        }
         for (const QString &warning : std::exchange(state.warnings, QStringList())) {
             const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
                 + QStringLiteral("] ") + warning;

@@ -46,6 +46,8 @@ struct CompileState
     // Warnings a control leaves while it compiles; the compile loop shows each as a row
     // that locates the control, then empties the list.
     QStringList warnings;
+    // Errors a control leaves while it compiles: shown the same way, and the compile stops.
+    QStringList errors;
 
     PlcAddrTable globalPlcAddrUses;
 
@@ -81,5 +83,6 @@ struct CompileState
         messageHeader.fill('\0');
         messageCount = 0;
         warnings.clear();
+        errors.clear();
     }
 };

@@ -5,11 +5,13 @@
 #include "controls/animation/animationitem.h"
 #include "controls/chart/chartitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "controls/datagroup/datagroupattr.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/hisalarm/hisalarmitem.h"
 #include "controls/historydata/historydatashowattr.h"
+#include "controls/histrend/histrendattr.h"
 #include "controls/keyboard/keyboarditem.h"
 #include "controls/messagedisplay/messageshowattr.h"
 #include "controls/mfbutton/mfbtnitem.h"
@@ -29,6 +31,7 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(10, []() -> QItemGroup * { return new SwitchItem(); });
     table.insert(11, []() -> QItemGroup * { return new ChartItem(); });
     table.insert(12, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(14, []() -> QItemGroup * { return new QTrendDataGroupAttr(); });
     table.insert(15, []() -> QItemGroup * { return new ImageItem(); });
     table.insert(16, []() -> QItemGroup * { return new DataDisplayItem(); });
     table.insert(17, []() -> QItemGroup * { return new DataDisplayItem(); });
@@ -51,5 +54,6 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
     table.insert(40, []() -> QItemGroup * { return new XYtrend(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(47, []() -> QItemGroup * { return new QHistrendAttr(); });
     table.insert(113, []() -> QItemGroup * { return new QTrendAttr(); });
 }

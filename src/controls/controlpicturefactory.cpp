@@ -159,6 +159,17 @@ QString ControlPictureFactory::scaleText(double a, double b, int n, int digits, 
     }
 }
 
+namespace {
+quint32 g_sampleSeed = 0;
+}
+
+void ControlPictureFactory::setSampleSeed(quint32 seed) { g_sampleSeed = seed; }
+
+quint32 ControlPictureFactory::sampleSeed()
+{
+    return g_sampleSeed ? g_sampleSeed : quint32(QDateTime::currentMSecsSinceEpoch());
+}
+
 void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLook &look)
 {
     if (!control)
@@ -300,7 +311,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLo
         return;
     }
 
-    QRandomGenerator random{quint32(QDateTime::currentSecsSinceEpoch())};
+    QRandomGenerator random{sampleSeed()};
     const int segments = mx >= 4 ? mx : 4;
     const double width = 310.0 / segments;
     for (int p = 0; p < look.pens.size(); ++p) {

@@ -51,6 +51,11 @@ public:
     // control. Meant for a control just built: parts it already has stay.
     void drawTrendGrid(QItemGroup *control, const TrendGridLook &look);
 
+    // Seed of the random sample curves of every chart; 0 (the default) takes the clock. Tests
+    // fix it to compare pictures.
+    static void setSampleSeed(quint32 seed);
+    static quint32 sampleSeed();
+
     static QSimpleTextItem *placeScaleText(QSimpleTextItem *item, int index, double anchorX,
                                            double anchorY, const QString &text, int pixelSize,
                                            const QColor &color, bool vertical);

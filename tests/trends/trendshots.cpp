@@ -1,4 +1,4 @@
-// Photographs every tab of the X-Y trend and trend chart dialogs in Chinese and in English:
+// Photographs every tab of the trend dialogs in Chinese and in English:
 // run under Xvfb, trendshots <folder>.
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
@@ -6,6 +6,8 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "dialogs/trend/qdatagroup.h"
+#include "dialogs/trend/qhistrenddisplaydlg.h"
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "project/project.h"
@@ -45,7 +47,16 @@ int main(int argc, char **argv)
     Project project;
     auto *params = new SystemParams;
     params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
-    project.replaceRecords(params, new SystemSettings, new ProjectInfo);
+    auto *settings = new SystemSettings;
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("采集1");
+    for (const char *name : {"温度", "压力", "流量"}) {
+        HisdatalogData channel;
+        channel.sAddrName = QString::fromUtf8(name);
+        log.vData.append(channel);
+    }
+    settings->vHisdatalog.append(log);
+    project.replaceRecords(params, settings, new ProjectInfo);
     ProjectContexts::install(&project);
 
     for (const bool english : {false, true}) {
@@ -64,6 +75,14 @@ int main(int argc, char **argv)
         {
             QTrend dialog(nullptr, project, nullptr);
             photographTabs(dialog, folder + QStringLiteral("/trendchart-") + lang);
+        }
+        {
+            QDataGroup dialog(nullptr, project, nullptr);
+            photographTabs(dialog, folder + QStringLiteral("/datagroup-") + lang);
+        }
+        {
+            QHisTrendDisplayDlg dialog(nullptr, project, nullptr);
+            photographTabs(dialog, folder + QStringLiteral("/histrend-") + lang);
         }
         if (english)
             QApplication::removeTranslator(&translator);

@@ -12,11 +12,7 @@
 #include "items/qfoldlineitem.h"
 #include "items/vtlitemdata.h"
 
-namespace {
-quint32 g_sampleSeed = 0;
-}
-
-void XYtrend::setSampleSeed(quint32 seed) { g_sampleSeed = seed; }
+void XYtrend::setSampleSeed(quint32 seed) { ControlPictureFactory::setSampleSeed(seed); }
 
 XYtrend::XYtrend(QGraphicsItem *parent)
     : QVisableItem(parent), m_TriggerAddr(internalBitAddr()), m_ReadAddr(internalWordAddr()),
@@ -64,11 +60,12 @@ void XYtrend::changeStatePicture(int show, int)
                 child->scene()->removeItem(child);
             delete child;
         }
+        m_compileBox.take(this);
         return;
     }
     const QRectF box = sceneBoundingRect();
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
-    QRandomGenerator random{g_sampleSeed ? g_sampleSeed : quint32(QDateTime::currentMSecsSinceEpoch())};
+    QRandomGenerator random{ControlPictureFactory::sampleSeed()};
     const int n = qMax<int>(4, m_XYDisplay.m_X_Major);
     const double step = 0.775 * w / n;
     const int x0 = int(x + 0.15 * w + 0.5);

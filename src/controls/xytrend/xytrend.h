@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QVector>
 
+#include "controls/compilebox.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/qvisableitem.h"
 #include "core/plcaddress.h"
@@ -51,4 +52,7 @@ public:
     QColor m_BottomColor = QColor(255, 255, 0);
     QVector<TrendChannel> m_Channels;
     XYDisplay m_XYDisplay;
+
+private:
+    CompileBox m_compileBox;
 };

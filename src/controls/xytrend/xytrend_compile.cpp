@@ -37,7 +37,7 @@ int XYtrend::compiledChannels() const
 
 QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileState *state)
 {
-    const QRectF box = sceneBoundingRect();
+    const QRectF box = m_compileBox.box(this);
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
     const int pens = compiledChannels();
 
@@ -65,7 +65,7 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
                                    : QCoreApplication::translate("XYtrend", "曲线表已满（9条），不显示曲线"));
     }
 
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    QByteArray record = compileHeader(controlIndex, false, QString(), box);
     const LeBuffer r(record);
     m_TriggerAddr.compile(trigger, monitorUse());
     m_ClearAddr.compile(clear, monitorUse());

@@ -1,5 +1,7 @@
 #include "dialogs/trend/trenddialogs.h"
 
+#include "dialogs/trend/qdatagroup.h"
+#include "dialogs/trend/qhistrenddisplaydlg.h"
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 
@@ -9,6 +11,8 @@ void install()
 {
     XYTrendDlg::install();
     QTrend::install();
+    QDataGroup::install();
+    QHisTrendDisplayDlg::install();
 }
 
 } // namespace TrendDialogs

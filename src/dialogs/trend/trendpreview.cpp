@@ -5,10 +5,10 @@
 
 namespace TrendPreview {
 
-void addPicture(QGraphicsScene *scene)
+void addPicture(QGraphicsScene *scene, const QString &path)
 {
     QPixmap picture;
-    if (picture.load(QStringLiteral(":/standardtool/images/trend.png")))
+    if (picture.load(path))
         scene->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 

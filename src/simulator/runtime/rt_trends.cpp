@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "format/histrend.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
 
@@ -434,17 +435,16 @@ void paint_history_trend(int slot) {
     gui_set_draw_mode(mode);
   }
   if (!n) return;
-  int channels = ctl_i32(c, 196);
+  int channels = ctl_i32(c, CTL_HT_CURVES);
   if (channels < 0) channels = 0;
-  if (channels > 8) channels = 8;
+  if (channels > CTL_HT_MAX_PENS) channels = CTL_HT_MAX_PENS;
   const uint8_t *oldest = history_record(first);
   if (!oldest) return;
   int t0 = seconds_of(oldest);
   for (int k = 0; k < channels; ++k) {
-    int e = 220 + 24 * k;
-    if (e + 24 > CONTROL_RECORD_SIZE) break;
-    int channel = ctl_i32(c, e + 8);
-    double lo = ctl_double(c, e + 12), hi = ctl_double(c, e + 20);
+    int e = CTL_HT_PENS + CTL_HT_PEN_SIZE * k;
+    int channel = ctl_i32(c, e + CTL_HT_PEN_CHANNEL);
+    double lo = ctl_double(c, e + CTL_HT_PEN_MIN), hi = ctl_double(c, e + CTL_HT_PEN_MAX);
     if (!(hi > lo)) continue;
     int m = 0, last_x = -100000;
     for (uint32_t i = first; i < n && m < points_limit(); ++i) {
@@ -463,7 +463,7 @@ void paint_history_trend(int slot) {
       K().points[2 * m + 1] = (int16_t)y_of(p, v, lo, hi);
       ++m;
     }
-    polyline(m, (uint32_t)ctl_i32(c, e), c.rec[e + 4]);
+    polyline(m, (uint32_t)ctl_i32(c, e + CTL_HT_PEN_COLOR), c.rec[e + CTL_HT_PEN_STYLE]);
   }
 }
 

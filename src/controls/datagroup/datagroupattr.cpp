@@ -1,0 +1,139 @@
+#include "controls/datagroup/datagroupattr.h"
+
+#include <QGraphicsScene>
+#include <QObject>
+#include <QPainterPath>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include "core/defaultaddr.h"
+#include "core/globals.h"
+#include "items/qfoldlineitem.h"
+#include "items/vtlitemdata.h"
+
+QTrendDataGroupAttr::QTrendDataGroupAttr(QGraphicsItem *parent)
+    : QVisableItem(parent), m_TriggerAddr(internalBitAddr()), m_ReadAddr(internalWordAddr()),
+      m_SampleAddr(internalWordAddr())
+{
+}
+
+QString QTrendDataGroupAttr::typeName() const
+{
+    return englishUi ? QObject::tr("Data Group") : QObject::tr("数据群组");
+}
+
+QVector<AddressRef> QTrendDataGroupAttr::addressList()
+{
+    QVector<AddressRef> list = QVisableItem::addressList();
+    list.append({&m_TriggerAddr, englishUi ? QObject::tr("trigger addr") : QObject::tr("触发地址"), 0});
+    list.append({&m_ReadAddr, englishUi ? QObject::tr("Read addr") : QObject::tr("读取地址"), 1});
+    list.append({&m_SampleAddr, englishUi ? QObject::tr("Sample addr") : QObject::tr("采样地址"), 1});
+    m_addressCache = list;
+    return list;
+}
+
+TrendGridLook QTrendDataGroupAttr::gridLook() const
+{
+    TrendGridLook look;
+    look.variant = TrendGridLook::DataGroup;
+    look.background = m_BackgroundColor;
+    look.frame = m_FrameColor;
+    look.plot = m_BottomColor;
+    look.xEnd = m_SampleCount;
+    for (const TrendChannel &c : m_Channels)
+        look.pens.append({c.cColor, c.nWidth});
+    look.axes = m_XYDisplay;
+    return look;
+}
+
+void QTrendDataGroupAttr::changeStatePicture(int show, int)
+{
+    static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression scale(QStringLiteral("^YMainText([0-9]*[0-9][0-9]*)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const bool limitFromAddress = m_XYDisplay.m_Y_MaxSource == 1;
+    if (show == 0) {
+        const QList<QGraphicsItem *> children = childItems();
+        for (QGraphicsItem *child : children) {
+            const QString name = VtlItemData::name(child);
+            if (limitFromAddress && scale.match(name).hasMatch()) {
+                child->hide();
+                continue;
+            }
+            if (!pen.match(name).hasMatch())
+                continue;
+            removeFromGroup(child);
+            if (child->scene())
+                child->scene()->removeItem(child);
+            delete child;
+        }
+        m_compileBox.take(this);
+        return;
+    }
+    if (limitFromAddress) {
+        for (QGraphicsItem *child : childItems())
+            if (scale.match(VtlItemData::name(child)).hasMatch())
+                child->show();
+    }
+    const QRectF box = sceneBoundingRect();
+    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    QRandomGenerator random{ControlPictureFactory::sampleSeed()};
+    const int n = qMax<int>(4, m_XYDisplay.m_X_Major);
+    const double step = 0.775 * w / n;
+    const int x0 = int(x + 0.15 * w + 0.5);
+    const int y0 = int(y + 0.08 * h + 0.5);
+    // A chart squeezed below 2 units of height still gets curves: the spreads are at least 1.
+    const quint32 firstSpread = quint32(qMax(1, int(0.76 * h)));
+    const quint32 spread = quint32(qMax(1, int(h)));
+    for (int i = 0; i < m_Channels.size(); ++i) {
+        QPainterPath path;
+        path.moveTo(x0, y0 + int(random.generate() % firstSpread));
+        for (int k = 1; k <= n; ++k)
+            path.lineTo(x0 + k * step, y0 + 0.76 * int(random.generate() % spread));
+        auto *line = new QFoldLineItem(path, nullptr);
+        line->setLineType(m_Channels.at(i).nWidth);
+        line->setLineColor(m_Channels.at(i).cColor);
+        line->setName(QStringLiteral("PenLine%1").arg(i));
+        line->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        addToGroup(line);
+    }
+}
+
+QGraphicsItem *QTrendDataGroupAttr::Clone()
+{
+    auto *copy = new QTrendDataGroupAttr(nullptr);
+    if (auto *parts = dynamic_cast<QItemGroup *>(QItemGroup::Clone())) {
+        const QList<QGraphicsItem *> children = parts->childItems();
+        for (QGraphicsItem *child : children) {
+            parts->removeFromGroup(child);
+            child->setFlag(QGraphicsItem::ItemIsSelectable, false);
+            copy->addToGroup(child);
+        }
+        copy->setPicturePath(parts->picturePath());
+        delete parts;
+    }
+    if (copy->childItems().isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
+    copy->setData(VtlItemData::Name, VtlItemData::name(this));
+    copy->setSecurityInfo(m_security);
+    copy->m_ChannelCount = m_ChannelCount;
+    copy->m_DataType = m_DataType;
+    copy->m_TriggerAddr = m_TriggerAddr;
+    copy->m_ReadAddr = m_ReadAddr;
+    copy->m_SampleAddr = m_SampleAddr;
+    copy->m_SampleCount = m_SampleCount;
+    copy->m_DrawPoints = m_DrawPoints;
+    copy->m_DrawLine = m_DrawLine;
+    copy->m_BackgroundColor = m_BackgroundColor;
+    copy->m_FrameColor = m_FrameColor;
+    copy->m_BottomColor = m_BottomColor;
+    copy->m_LeftToRight = m_LeftToRight;
+    copy->m_SampleMode = m_SampleMode;
+    copy->m_Channels = m_Channels;
+    copy->m_XYDisplay = m_XYDisplay;
+    copy->itemId = itemId;
+    return copy;
+}

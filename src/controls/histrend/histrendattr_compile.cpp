@@ -1,0 +1,95 @@
+// The history trend's compiled record (format/histrend.h) and its curve entry (format/curve.h).
+#include "controls/histrend/histrendattr.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+
+#include <cstring>
+
+#include "controls/compilestate.h"
+#include "controls/controlcontext.h"
+#include "core/globals.h"
+#include "core/lebuffer.h"
+#include "format/curve.h"
+#include "format/histrend.h"
+
+namespace {
+
+quint32 panelColor(const QColor &c)
+{
+    return quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red());
+}
+
+} // namespace
+
+QByteArray QHistrendAttr::compileRecord(int screenIndex, int controlIndex, const QStringList &channels,
+                                        CompileState *state)
+{
+    const QRectF box = m_compileBox.box(this);
+    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    const int curves = shownCurves();
+
+    if (state && state->curveCount >= 0 && state->curveCount < int(CURVE_WRITTEN_CAPACITY)) {
+        QByteArray entry(CURVE_RECORD_SIZE, '\0');
+        const LeBuffer e(entry);
+        e.putU8(CURVE_REC_CHANNELS, quint32(curves));
+        e.putU8(CURVE_REC_SCENE, quint32(screenIndex));
+        e.putU8(CURVE_REC_CONTROL, quint32(controlIndex));
+        e.putU8(CURVE_REC_KIND, KIND_HISTORY_TREND);
+        std::memcpy(state->curveRecords.data() + state->curveCount * CURVE_RECORD_SIZE, entry.constData(),
+                    size_t(CURVE_RECORD_SIZE));
+        ++state->curveCount;
+    }
+
+    QByteArray record = compileHeader(controlIndex, false, QString(), box);
+    const LeBuffer r(record);
+    const XYDisplay &d = m_XYDisplay;
+    r.putU8(CTL_HT_SHOW_TIME, d.m_X_DisplayTime ? 1 : 0);
+    r.putI16(CTL_HT_HOURS, qint16(d.m_X_Hour));
+    r.putI16(CTL_HT_MINUTES, qint16(d.m_X_Minute));
+    r.putI16(CTL_HT_SECONDS, qint16(d.m_X_Second));
+    r.putI16(CTL_HT_FONT_SIZE, qint16(d.m_X_FontSize));
+    r.putI16(CTL_HT_WITH_SECONDS, qint16(d.m_X_TimeFormat));
+    r.putI16(CTL_HT_DIVISIONS, qint16(d.m_X_Major));
+    r.putI32(CTL_HT_Y_AXIS_COLOR, qint32(panelColor(d.m_Y_AxisColor)));
+    r.putI32(CTL_HT_PLOT_X, int(0.15 * w + x + 0.5) & 0xFFFF);
+    r.putI32(CTL_HT_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
+    r.putI32(CTL_HT_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
+    r.putI32(CTL_HT_PLOT_H, int(0.76 * h + 0.5) & 0xFFFF);
+    r.putI32(CTL_HT_CURVES, curves);
+    r.putI16(CTL_HT_Y_DECIMALS, qint16(d.m_Y_Fractional));
+    r.putF64(CTL_HT_Y_MIN, d.m_Y_Min);
+    r.putF64(CTL_HT_Y_MAX, d.m_Y_Max);
+    for (int k = 0; k < curves; ++k) {
+        const HisTrendChannel &c = m_Channels.at(k);
+        const int position = channels.indexOf(c.sName);
+        if (position < 0 && state) {
+            // The panel would draw another channel, or none: the compile stops here.
+            state->errors.append(englishUi
+                                     ? QCoreApplication::translate("QHistrendAttr", "Curve %1: the data collection has no channel \"%2\"")
+                                           .arg(k + 1)
+                                           .arg(c.sName)
+                                     : QCoreApplication::translate("QHistrendAttr", "曲线%1：数据采集没有通道“%2”")
+                                           .arg(k + 1)
+                                           .arg(c.sName));
+        }
+        const int at = CTL_HT_PENS + k * CTL_HT_PEN_SIZE;
+        r.putI32(at + CTL_HT_PEN_COLOR, qint32(panelColor(c.cColor)));
+        r.putI32(at + CTL_HT_PEN_STYLE, c.nWidth);
+        r.putI32(at + CTL_HT_PEN_CHANNEL, position < 0 ? int(channels.size()) : position);
+        r.putF64(at + CTL_HT_PEN_MAX, c.dMax);
+        r.putF64(at + CTL_HT_PEN_MIN, c.dMin);
+    }
+    qDebug() << "Item_Para.len " << channels.size() << m_CurveNum;
+    return record;
+}
+
+void QHistrendAttr::compileItem(int screenIndex, int *compileCounter, int controlIndex)
+{
+    const ControlContext &context = ControlContext::current();
+    const QByteArray record =
+        compileRecord(screenIndex, controlIndex, context.dataCollectionChannels(), context.compileState());
+    // A record that did not reach the file counts as an error: the compile stops with it.
+    if (!appendRecord(record) && compileCounter)
+        ++*compileCounter;
+}

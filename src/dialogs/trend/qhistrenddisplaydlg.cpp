@@ -1,0 +1,109 @@
+#include "dialogs/trend/qhistrenddisplaydlg.h"
+#include "ui_qhistrenddisplaydlg.h"
+
+#include "controls/controlpicturefactory.h"
+#include "controls/histrend/histrendattr.h"
+#include "core/globals.h"
+#include "core/helprequest.h"
+#include "core/vtldialogs.h"
+#include "dialogs/pages/securitywidget.h"
+#include "dialogs/trend/qhistrenddisplaygendlg.h"
+#include "dialogs/trend/qhistrenddisplayxydlg.h"
+#include "dialogs/trend/trendpreview.h"
+#include "editor/itemdialogs.h"
+
+#include <QDialogButtonBox>
+#include <QGraphicsScene>
+#include <QLayout>
+#include <QVBoxLayout>
+#include <memory>
+
+QHisTrendDisplayDlg::QHisTrendDisplayDlg(QGraphicsItem *item, Project &project, QWidget *parent)
+    : QDialog(parent), ui(new Ui::QHisTrendDisplayDlg), m_PreviewScene(new QGraphicsScene(this))
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->groupBox_preview->setTitle(englishUi ? tr("preview") : tr("预览"));
+
+    m_GenPage = new QHisTrendDisplayGenDlg(project);
+    m_XYPage = new QHisTrendDisplayXYDlg;
+    setWindowTitle(englishUi ? tr("Historic Trend Display") : tr("历史趋势图"));
+    ui->graphicsView->setScene(m_PreviewScene);
+    m_SecurityPage = new SecurityWidget(project, this);
+    ui->tabWidget->addTab(m_GenPage, englishUi ? tr("General") : tr("一般"));
+    ui->tabWidget->addTab(m_XYPage, englishUi ? tr("X-Y Axis") : tr("XY轴"));
+    ui->tabWidget->addTab(m_SecurityPage, englishUi ? tr("permissionSet") : tr("权限设置"));
+    // A history trend is only shown or hidden: touch and unlock notice are off.
+    m_SecurityPage->setTouchEnabled(false);
+
+    m_Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help,
+                                     Qt::Horizontal, this);
+    connect(m_Buttons, &QDialogButtonBox::accepted, this, &QHisTrendDisplayDlg::accept);
+    connect(m_Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_Buttons, &QDialogButtonBox::helpRequested, this, &QHisTrendDisplayDlg::loadHelp);
+
+    QPixmap picture;
+    if (picture.load(QStringLiteral(":/standardtool/images/standardtool/trend.png")))
+        m_PreviewScene->addPixmap(picture.scaled(110, 110, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(ui->tabWidget);
+    layout->addWidget(m_Buttons);
+    // The preview stands where the form puts it, in front of the pages' right side; the pages
+    // keep that side free so that it covers none of their fields.
+    ui->groupBox_preview->raise();
+    for (QWidget *page : {static_cast<QWidget *>(m_GenPage), static_cast<QWidget *>(m_XYPage)}) {
+        QMargins margins = page->layout()->contentsMargins();
+        margins.setRight(ui->tabWidget->width() - ui->groupBox_preview->x() + 8);
+        page->layout()->setContentsMargins(margins);
+    }
+
+    // The form's size, or more where the pages need it.
+    setFixedSize(sizeHint().expandedTo(size()));
+
+    m_GenPage->LoadGenPage(item);
+    m_XYPage->LoadXYPage(item);
+    m_SecurityPage->loadFromItem(dynamic_cast<QHistrendAttr *>(item) ? item : nullptr);
+}
+
+QHisTrendDisplayDlg::~QHisTrendDisplayDlg()
+{
+    delete ui;
+    delete m_NewItem;
+}
+
+QHistrendAttr *QHisTrendDisplayDlg::takeResult()
+{
+    QHistrendAttr *item = m_NewItem;
+    m_NewItem = nullptr;
+    return item;
+}
+
+void QHisTrendDisplayDlg::accept()
+{
+    delete m_NewItem;
+    m_NewItem = nullptr;
+    auto control = std::make_unique<QHistrendAttr>();
+    if (!m_XYPage->CheckXYPage())
+        return;
+    m_GenPage->SaveGenPage(control.get());
+    m_XYPage->SaveXYPage(control.get());
+    if (!m_SecurityPage->savePage())
+        return;
+    control->setSecurityInfo(m_SecurityPage->securityInfo());
+    ControlPictureFactory().drawTrendGrid(control.get(), control->gridLook());
+    m_NewItem = control.release();
+    QDialog::accept();
+}
+
+void QHisTrendDisplayDlg::loadHelp() { HelpRequest::show(parentWidget(), 47); }
+
+void QHisTrendDisplayDlg::install()
+{
+    ItemDialogs::setControlDialog(47, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+        QHisTrendDisplayDlg dialog(item, project, parent);
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return nullptr;
+        return dialog.takeResult();
+    });
+}

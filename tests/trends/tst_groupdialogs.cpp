@@ -1,0 +1,458 @@
+// The data group and history trend dialogs with their pages: a new control at once, an edit
+// that keeps every setting, the order of refusals, the sampling and limit switches, and the
+// history trend's curves bound by the data collection's channels.
+#include "dialogs/pagefixture.h"
+
+#include "controls/datagroup/datagroupattr.h"
+#include "controls/histrend/histrendattr.h"
+#include "core/globals.h"
+#include "dialogs/pages/securitywidget.h"
+#include "dialogs/trend/datagroupgendlg.h"
+#include "dialogs/trend/qdatagroup.h"
+#include "dialogs/trend/qdatagroupchartxydlg.h"
+#include "dialogs/trend/qhistrenddisplaydlg.h"
+#include "dialogs/trend/qhistrenddisplaygendlg.h"
+#include "dialogs/trend/qhistrenddisplayxydlg.h"
+#include "dialogs/trend/trenddialogs.h"
+#include "editor/itemdialogs.h"
+#include "items/vtlitemdata.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGraphicsView>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+QStringList tabTitles(QDialog &dialog)
+{
+    QStringList titles;
+    auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
+    for (int i = 0; tabs && i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+bool hasPart(QGraphicsItem *control, const QString &name)
+{
+    for (QGraphicsItem *child : control->childItems())
+        if (VtlItemData::name(child) == name)
+            return true;
+    return false;
+}
+
+QByteArray streamOf(QVisableItem *item)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    item->save(out);
+    return bytes;
+}
+
+void breakShowAddress(SecurityWidget *page)
+{
+    clickGroup(child<QGroupBox>(*page, "GroupV"), true);
+    clickGroup(child<QGroupBox>(*page, "groupBox_ShowByBit"), true);
+    child<QLineEdit>(*page, "edit_ctlAddrV")->setText(QStringLiteral("LB"));
+}
+
+// A first data collection with these channels.
+void addCollection(PageFixture &f, const QStringList &channels)
+{
+    HisdatalogProperty collection;
+    collection.sHisdatalogName = QStringLiteral("采集1");
+    for (const QString &name : channels) {
+        HisdatalogData channel;
+        channel.sAddrName = name;
+        collection.vData.append(channel);
+    }
+    f.project.systemSettings->vHisdatalog.append(collection);
+}
+
+HisTrendChannel curve(int i, const QString &name)
+{
+    HisTrendChannel c;
+    c.cColor = QColor(30 * i, 100 + i, 200 - i);
+    c.nWidth = 1 + i % 5;
+    c.sName = name;
+    c.dMax = 500.0 + i;
+    c.dMin = -1.5 * i;
+    return c;
+}
+
+void setCombo(QComboBox *combo, int index) { combo->setCurrentIndex(index); }
+
+} // namespace
+
+class TestGroupDialogs : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup() { englishUi = false; }
+    void newDataGroupAtOnce();
+    void dataGroupRefusalsAndSwitches();
+    void dataGroupEditKeepsSettings();
+    void newHistoryTrendAtOnce();
+    void historyTrendCurvesFollowTheCollection();
+    void historyTrendRangeRefusedAndEdit();
+    void historyTrendAxisPage();
+    void registeredForBothKinds();
+};
+
+void TestGroupDialogs::newDataGroupAtOnce()
+{
+    PageFixture f;
+    QDataGroup dialog(nullptr, f.project, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("数据群组"));
+    QCOMPARE(tabTitles(dialog), QStringList({"通道设置", "显示设置", "权限设置"}));
+    QWidget *page = dialog.channelPage();
+    QVERIFY(child<QGroupBox>(*page, "groupBox_Postion")->isHidden());
+    QVERIFY(child<QLineEdit>(*page, "LE_Max")->isHidden());
+    QVERIFY(!child<QLineEdit>(*page, "m_SampleAddrLineEdit")->isEnabled());
+    QVERIFY(!child<QPushButton>(*page, "m_SampleAddr_EntryBtn")->isEnabled());
+    QCOMPARE(child<QComboBox>(*page, "comboBox_Sample")->currentText(), QStringLiteral("常量"));
+    QCOMPARE(child<QSpinBox>(*page, "m_SampleNum_SpinBox")->value(), 100);
+    QVERIFY(child<QLineEdit>(*dialog.axisPage(), "X_Min")->isHidden());
+    QVERIFY(child<QLineEdit>(*dialog.axisPage(), "Y_Max_lineEdit")->isHidden());
+    QVERIFY(child<QGroupBox>(*dialog.securityPage(), "groupBox_ShowByBit") != nullptr);
+
+    dialog.on_accept_clicked();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QTrendDataGroupAttr> g(dialog.takeResult());
+    QVERIFY(g);
+    QCOMPARE(g->m_ChannelCount, 1);
+    QCOMPARE(g->m_Channels.size(), 1);
+    QCOMPARE(g->m_Channels.at(0).cColor, QColor(255, 0, 0));
+    QCOMPARE(g->m_DataType, 2);
+    QCOMPARE(g->m_TriggerAddr.sShowAddr, QStringLiteral("LB0"));
+    QCOMPARE(g->m_ReadAddr.sShowAddr, QStringLiteral("LW0"));
+    QCOMPARE(g->m_SampleAddr.sShowAddr, QStringLiteral("LW0"));
+    QCOMPARE(g->m_SampleCount, 100);
+    QCOMPARE(g->m_SampleMode, 0);
+    QVERIFY(g->m_LeftToRight && g->m_DrawPoints && g->m_DrawLine);
+    QCOMPARE(g->m_BackgroundColor, QColor(240, 240, 240));
+    QCOMPARE(g->m_FrameColor, QColor(0, 0, 255));
+    QCOMPARE(g->m_BottomColor, QColor(0, 0, 255));
+    QCOMPARE(g->m_XYDisplay.m_Y_MaxSource, qint16(0));
+    QCOMPARE(g->m_XYDisplay.m_Y_Max, 1000.0);
+    QVERIFY(hasPart(g.get(), QStringLiteral("backRect")));
+    QVERIFY(hasPart(g.get(), QStringLiteral("PenLine0")));
+    QVERIFY(hasPart(g.get(), QStringLiteral("YMainText0")));
+    QVERIFY(f.messages.isEmpty());
+
+    // The English interface changes the titles only.
+    englishUi = true;
+    QDataGroup english(nullptr, f.project, nullptr);
+    QCOMPARE(english.windowTitle(), QStringLiteral("Data Group"));
+    QCOMPARE(tabTitles(english), QStringList({"ChannelSet", "DisplaySet", "PermissionSet"}));
+    QCOMPARE(child<QPushButton>(english, "accept")->text(), QStringLiteral("确定"));
+    QCOMPARE(child<QGroupBox>(english, "groupBox")->title(), QStringLiteral("预览"));
+}
+
+void TestGroupDialogs::dataGroupRefusalsAndSwitches()
+{
+    PageFixture f;
+    QDataGroup dialog(nullptr, f.project, nullptr);
+    showPage(dialog);
+    QWidget *page = dialog.channelPage();
+    auto *sampleMode = child<QComboBox>(*page, "comboBox_Sample");
+    auto *sampleEdit = child<QLineEdit>(*page, "m_SampleAddrLineEdit");
+    auto *points = child<QSpinBox>(*page, "m_SampleNum_SpinBox");
+    setCombo(sampleMode, 1);
+    QVERIFY(sampleEdit->isEnabled() && points->isEnabled());
+    setCombo(sampleMode, 0);
+    QVERIFY(!sampleEdit->isEnabled() && points->isEnabled());
+
+    // The permission page is checked first.
+    child<QLineEdit>(*page, "LE_TriggerAddr")->setText(QStringLiteral("LW"));
+    breakShowAddress(dialog.securityPage());
+    dialog.on_accept_clicked();
+    QCOMPARE(f.messages.size(), 1);
+    QVERIFY2(f.messages.first().startsWith(QStringLiteral("显现控制地址")), qPrintable(f.messages.first()));
+    QVERIFY(!dialog.newItem());
+    clickGroup(child<QGroupBox>(*dialog.securityPage(), "GroupV"), false);
+
+    // A bad read address leaves the sample address unchecked.
+    child<QLineEdit>(*page, "LE_TriggerAddr")->setText(QStringLiteral("LB1"));
+    auto *read = child<QLineEdit>(*page, "LE_ReadAddr");
+    read->setText(QStringLiteral("LB1"));
+    sampleEdit->setText(QString());
+    dialog.on_accept_clicked();
+    QCOMPARE(f.messages.size(), 2);
+    QVERIFY2(f.messages.last().startsWith(QStringLiteral("读取地址")), qPrintable(f.messages.last()));
+    QVERIFY(read->hasFocus());
+
+    // The sample address is checked in constant mode too.
+    read->setText(QStringLiteral("LW1"));
+    dialog.on_accept_clicked();
+    QCOMPARE(f.messages.size(), 3);
+    QVERIFY2(f.messages.last().startsWith(QStringLiteral("采样地址")), qPrintable(f.messages.last()));
+    QVERIFY(!dialog.newItem());
+    sampleEdit->setText(QStringLiteral("LW9"));
+
+    // A limit from an address with an empty address is refused on the axis page.
+    QWidget *axes = dialog.axisPage();
+    auto *limitSource = child<QComboBox>(*axes, "m_LimitSourcecbBox");
+    setCombo(limitSource, 1);
+    auto *limitEdit = child<QLineEdit>(*axes, "Y_Max_lineEdit");
+    QVERIFY(!limitEdit->isHidden() && child<QLineEdit>(*axes, "Y_Max")->isHidden());
+    limitEdit->clear();
+    dialog.on_accept_clicked();
+    QCOMPARE(f.messages.size(), 4);
+    QVERIFY2(f.messages.last().startsWith(QStringLiteral("最大值地址")), qPrintable(f.messages.last()));
+    QVERIFY(!dialog.newItem());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    limitEdit->setText(QStringLiteral("LW0"));
+    dialog.on_accept_clicked();
+    std::unique_ptr<QTrendDataGroupAttr> g(dialog.takeResult());
+    QVERIFY(g);
+    QCOMPARE(g->m_XYDisplay.m_Y_MaxSource, qint16(1));
+    QCOMPARE(g->m_XYDisplay.m_Y_MaxAddr.sShowAddr, QStringLiteral("LW0"));
+    QCOMPARE(g->m_XYDisplay.m_Y_Max, 0.0);
+    QCOMPARE(g->m_SampleAddr.sShowAddr, QStringLiteral("LW9"));
+}
+
+void TestGroupDialogs::dataGroupEditKeepsSettings()
+{
+    PageFixture f;
+    QTrendDataGroupAttr old;
+    TrendChannel c;
+    c.cColor = QColor(1, 2, 3);
+    c.nWidth = 4;
+    c.dMax = 55;
+    c.dMin = 5;
+    old.m_Channels = {c};
+    old.m_DataType = 6;
+    old.m_SampleMode = 1;
+    old.m_SampleCount = 500;
+    old.m_LeftToRight = false;
+    old.m_DrawLine = false;
+    old.m_SampleAddr.sShowAddr = QStringLiteral("LW44");
+    old.m_XYDisplay.m_Y_MaxSource = 1;
+    old.m_XYDisplay.m_Y_MaxAddr.sShowAddr = QStringLiteral("LW60");
+    old.m_XYDisplay.m_Y_Min = 20;
+    old.m_XYDisplay.m_X_Min = 5;
+    old.m_XYDisplay.m_X_Max = 50;
+    ControlPictureFactory().drawTrendGrid(&old, old.gridLook());
+    const QByteArray before = streamOf(&old);
+
+    QDataGroup dialog(&old, f.project, nullptr);
+    QCOMPARE(child<QComboBox>(*dialog.channelPage(), "comboBox_Sample")->currentIndex(), 1);
+    QVERIFY(child<QLineEdit>(*dialog.channelPage(), "m_SampleAddrLineEdit")->isEnabled());
+    QCOMPARE(child<QLineEdit>(*dialog.axisPage(), "Y_Min")->text(), QStringLiteral("0"));
+    QCOMPARE(child<QLineEdit>(*dialog.axisPage(), "Y_Max_lineEdit")->text(), QStringLiteral("LW60"));
+    dialog.on_accept_clicked();
+    std::unique_ptr<QTrendDataGroupAttr> g(dialog.takeResult());
+    QVERIFY(g);
+    QCOMPARE(streamOf(&old), before);
+    QCOMPARE(g->m_Channels.at(0).cColor, QColor(1, 2, 3));
+    QCOMPARE(g->m_Channels.at(0).nWidth, 4);
+    QCOMPARE(g->m_Channels.at(0).dMax, 55.0);   // hidden, yet kept
+    QCOMPARE(g->m_DataType, 6);
+    QCOMPARE(g->m_SampleMode, 1);
+    QCOMPARE(g->m_SampleCount, 500);
+    QVERIFY(!g->m_LeftToRight);
+    QVERIFY(!g->m_DrawLine);
+    QCOMPARE(g->m_SampleAddr.sShowAddr, QStringLiteral("LW44"));
+    QCOMPARE(g->m_XYDisplay.m_Y_MaxAddr.sShowAddr, QStringLiteral("LW60"));
+    QCOMPARE(g->m_XYDisplay.m_Y_Min, 0.0);
+    // The X range is not this dialog's: it is saved as the fields hold it.
+    QCOMPARE(g->m_XYDisplay.m_X_Min, 0.0);
+    QCOMPARE(g->m_XYDisplay.m_X_Max, 1000.0);
+}
+
+void TestGroupDialogs::newHistoryTrendAtOnce()
+{
+    PageFixture f;
+    addCollection(f, {"T1", "T2", "T3"});
+    QHisTrendDisplayDlg dialog(nullptr, f.project, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("历史趋势图"));
+    QCOMPARE(tabTitles(dialog), QStringList({"一般", "XY轴", "权限设置"}));
+    // Touch and unlock notice are off, not hidden.
+    auto *touch = child<QGroupBox>(*dialog.securityPage(), "groupBox_ShowByBit");
+    QVERIFY(touch);
+    QCOMPARE(child<QGraphicsView>(dialog, "graphicsView")->scene()->items().size(), 1);
+
+    QMetaObject::invokeMethod(dialog.buttonBox(), "accepted");
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    std::unique_ptr<QHistrendAttr> t(dialog.takeResult());
+    QVERIFY(t);
+    QCOMPARE(t->m_CurveNum, 1);
+    QCOMPARE(t->m_CollectName, QStringLiteral("采集1"));
+    QCOMPARE(t->m_CurntChanel, 1);
+    QCOMPARE(t->m_Channels.size(), 1);
+    QCOMPARE(t->m_Channels.at(0).sName, QStringLiteral("T1"));
+    QCOMPARE(t->m_BackgroundColor, QColor(240, 240, 240));
+    QCOMPARE(t->m_BottomColor, QColor(255, 255, 0));
+    // A new control takes the form's font sizes.
+    QCOMPARE(t->m_XYDisplay.m_X_FontSize, qint16(12));
+    QCOMPARE(t->m_XYDisplay.m_Y_FontSize, qint16(12));
+    QCOMPARE(t->m_XYDisplay.m_X_Hour, qint16(1));
+    QVERIFY(!t->securityInfo().bTouchEnabled && !t->securityInfo().bNoticeEnabled);
+    QVERIFY(hasPart(t.get(), QStringLiteral("mBGRect")));
+    QVERIFY(hasPart(t.get(), QStringLiteral("PenLine0")));
+    QVERIFY(f.messages.isEmpty());
+
+    englishUi = true;
+    QHisTrendDisplayDlg english(nullptr, f.project, nullptr);
+    QCOMPARE(english.windowTitle(), QStringLiteral("Historic Trend Display"));
+    QCOMPARE(tabTitles(english), QStringList({"General", "X-Y Axis", "permissionSet"}));
+}
+
+void TestGroupDialogs::historyTrendCurvesFollowTheCollection()
+{
+    PageFixture f;
+    addCollection(f, {"T1", "T2", "T3"});
+    QHisTrendDisplayGenDlg page(f.project);
+    page.LoadGenPage(nullptr);
+    auto *count = child<QComboBox>(page, "NumberofCurve");
+    auto *current = child<QComboBox>(page, "CB_CurrentValue");
+    auto *source = child<QComboBox>(page, "CB_DataSource");
+    auto *style = child<QComboBox>(page, "CB_lineStyle");
+
+    // No more curves than channels.
+    setCombo(count, 4);
+    QCOMPARE(count->currentText(), QStringLiteral("3"));
+    QCOMPARE(current->count(), 3);
+    QCOMPARE(current->currentIndex(), 0);
+    // An unnamed curve shows the channel of its own position.
+    setCombo(current, 2);
+    QCOMPARE(source->currentText(), QStringLiteral("T3"));
+    style->setCurrentIndex(2);   // the dashed icon stores 3
+    setCombo(source, 1);
+    QCOMPARE(page.channels().at(2).nWidth, 3);
+    QCOMPARE(page.channels().at(2).sName, QStringLiteral("T2"));
+
+    // A smaller count keeps the records past it.
+    setCombo(count, 1);
+    QHistrendAttr out;
+    page.SaveGenPage(&out);
+    QCOMPARE(out.m_CurveNum, 2);
+    QCOMPARE(out.m_Channels.size(), 3);
+    QCOMPARE(out.m_CurntChanel, 1);
+
+    // Without channels nothing is current and the count saves as 0.
+    PageFixture empty;
+    addCollection(empty, {});
+    QHisTrendDisplayGenDlg bare(empty.project);
+    bare.LoadGenPage(nullptr);
+    QHistrendAttr none;
+    bare.SaveGenPage(&none);
+    QCOMPARE(none.m_CurveNum, 0);
+}
+
+void TestGroupDialogs::historyTrendRangeRefusedAndEdit()
+{
+    PageFixture f;
+    addCollection(f, {"T1", "T2", "T3"});
+    QHistrendAttr old;
+    old.m_CurveNum = 2;
+    old.m_CurntChanel = 2;
+    old.m_CollectName = QStringLiteral("采集1");
+    old.m_Channels = {curve(0, "T3"), curve(1, "T1")};
+    old.m_BackgroundColor = QColor(1, 1, 1);
+    old.m_BottomColor = QColor(2, 2, 2);
+    old.m_XYDisplay.m_X_Hour = 3;
+    old.m_XYDisplay.m_X_TimeFormat = 1;
+    old.m_XYDisplay.m_X_FontSize = 24;
+    old.m_XYDisplay.m_Y_Min = 0.5;
+    ControlPictureFactory().drawTrendGrid(&old, old.gridLook());
+    const QByteArray before = streamOf(&old);
+
+    QHisTrendDisplayDlg dialog(&old, f.project, nullptr);
+    showPage(dialog);
+    auto *yMin = child<QLineEdit>(*dialog.axisPage(), "Y_Min");
+    auto *yMax = child<QLineEdit>(*dialog.axisPage(), "Y_Max");
+    QCOMPARE(yMin->text(), QStringLiteral("0.5"));
+    yMin->setText(QStringLiteral("500"));
+    yMax->setText(QStringLiteral("100"));
+    dialog.accept();
+    QCOMPARE(f.messages, QStringList({QStringLiteral("Y轴最小值大于最大值！")}));
+    QVERIFY(yMin->hasFocus());
+    QVERIFY(!dialog.newItem());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    yMin->setText(QStringLiteral("100"));
+    dialog.accept();
+    std::unique_ptr<QHistrendAttr> t(dialog.takeResult());
+    QVERIFY(t);
+    QCOMPARE(streamOf(&old), before);
+    QCOMPARE(t->m_CurveNum, 2);
+    QCOMPARE(t->m_CurntChanel, 1);   // loading makes curve 1 current
+    QCOMPARE(t->m_Channels.size(), 2);
+    QCOMPARE(t->m_Channels.at(0).sName, QStringLiteral("T3"));
+    QCOMPARE(t->m_Channels.at(1).sName, QStringLiteral("T1"));
+    QCOMPARE(t->m_Channels.at(1).dMax, 501.0);
+    QCOMPARE(t->m_BackgroundColor, QColor(1, 1, 1));
+    QCOMPARE(t->m_BottomColor, QColor(2, 2, 2));
+    QCOMPARE(t->m_XYDisplay.m_X_Hour, qint16(3));
+    QCOMPARE(t->m_XYDisplay.m_X_TimeFormat, qint16(1));
+    QCOMPARE(t->m_XYDisplay.m_X_FontSize, qint16(24));
+    QCOMPARE(t->m_XYDisplay.m_Y_Min, 100.0);
+}
+
+void TestGroupDialogs::historyTrendAxisPage()
+{
+    QHistrendAttr control;
+    XYDisplay &d = control.m_XYDisplay;
+    d.m_Y_FontSize = 20;
+    d.m_X_TimeFormat = 2;
+    d.m_X_Hour = 12;
+    d.m_Y_Major = 2;
+    d.m_Y_ShowMarks = false;   // the Y ticks bring the marks back
+    d.m_X_DisplayTime = false;
+    QHisTrendDisplayXYDlg page;
+    page.LoadXYPage(&control);
+    QVERIFY(child<QGroupBox>(page, "groupBox_3")->isHidden());
+    QVERIFY(!child<QGroupBox>(page, "groupBox_4")->isHidden());
+    QHistrendAttr out;
+    page.SaveXYPage(&out);
+    QCOMPARE(out.m_XYDisplay.m_Y_FontSize, qint16(0));
+    QCOMPARE(out.m_XYDisplay.m_X_TimeFormat, qint16(-1));
+    QCOMPARE(out.m_XYDisplay.m_X_Hour, qint16(8));
+    QCOMPARE(out.m_XYDisplay.m_Y_Major, qint16(3));
+    QVERIFY(out.m_XYDisplay.m_Y_ShowMarks);
+    QVERIFY(!out.m_XYDisplay.m_X_DisplayTime);
+
+    // Y ticks off while the grid stays on hides the scale group.
+    auto *ticks = child<QCheckBox>(page, "Y_Show_Ticks");
+    ticks->click();
+    QVERIFY(child<QGroupBox>(page, "groupBox_4")->isHidden());
+    ticks->click();
+    QVERIFY(!child<QGroupBox>(page, "groupBox_4")->isHidden());
+    // Both X boxes off hide the time rows; they are still saved.
+    child<QCheckBox>(page, "X_Show_Ticks")->click();
+    child<QCheckBox>(page, "X_Show_Y_Axis")->click();
+    QVERIFY(child<QCheckBox>(page, "X_DisplayTime")->isHidden());
+    QVERIFY(child<QSpinBox>(page, "X_Major")->isHidden());
+    page.SaveXYPage(&out);
+    QVERIFY(!out.m_XYDisplay.m_X_ShowTicks && !out.m_XYDisplay.m_X_ShowYAxis);
+    QCOMPARE(out.m_XYDisplay.m_X_Hour, qint16(8));
+}
+
+void TestGroupDialogs::registeredForBothKinds()
+{
+    PageFixture f;
+    addCollection(f, {"T1"});
+    ItemDialogs::clear();
+    TrendDialogs::install();
+    int runs = 0;
+    VtlDialogs::setDialogAnswerer([&runs](QDialog &dialog) {
+        ++runs;
+        if (!QMetaObject::invokeMethod(&dialog, "on_accept_clicked"))
+            QMetaObject::invokeMethod(&dialog, "accept");
+        return dialog.result();
+    });
+    std::unique_ptr<QGraphicsItem> group(ItemDialogs::controlDialog(14)(nullptr, f.project, nullptr));
+    QVERIFY(dynamic_cast<QTrendDataGroupAttr *>(group.get()));
+    std::unique_ptr<QGraphicsItem> trend(ItemDialogs::controlDialog(47)(nullptr, f.project, nullptr));
+    QVERIFY(dynamic_cast<QHistrendAttr *>(trend.get()));
+    QCOMPARE(runs, 2);
+    ItemDialogs::clear();
+}
+
+QTEST_MAIN(TestGroupDialogs)
+#include "tst_groupdialogs.moc"

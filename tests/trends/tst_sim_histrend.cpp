@@ -1,0 +1,195 @@
+// A history trend made by its dialog on a three-channel data collection, compiled and run: the
+// runtime draws nothing before samples arrive, then one curve a channel at the height of the
+// channel's word. A curve whose channel the collection lacks stops the compile.
+#include "compiler/compilefixture.h"
+#include "controls/controlpicturefactory.h"
+#include "controls/histrend/histrendattr.h"
+#include "dialogs/trend/qhistrenddisplaydlg.h"
+#include "dialogs/trend/qhistrenddisplaygendlg.h"
+#include "dialogs/trend/qhistrenddisplayxydlg.h"
+
+#include "simulator/kernel/os_kernel.h"
+#include "simulator/runtime/rt_state.h"
+
+#include <QComboBox>
+#include <QtEndian>
+#include <QSpinBox>
+
+#include <memory>
+
+class TstSimHistrend : public QObject
+{
+    Q_OBJECT
+private slots:
+    void curvesFollowTheCollectedWords();
+    void unknownChannelStopsTheCompile();
+};
+
+namespace {
+
+// The panel's clock runs with the kernel's virtual milliseconds, from 10:00:00.
+void ticking_clock(panel_clock_t *c)
+{
+    const uint32_t s = 10 * 3600 + os_time_get() / 1000;
+    c->second = uint8_t(s % 60);
+    c->minute = uint8_t(s / 60 % 60);
+    c->hour = uint8_t(s / 3600 % 24);
+    c->weekday = 3;
+    c->day = 16;
+    c->month = 12;
+    c->year = 2026;
+}
+
+uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+
+int countOf(const QRect &r, uint32_t pixel)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += fb(x, y) == pixel;
+    return n;
+}
+
+// The row of the plot where most pixels of that colour lie; -1 when there are none.
+int rowOf(const QRect &r, uint32_t pixel)
+{
+    int best = -1, most = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        int n = 0;
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += fb(x, y) == pixel;
+        if (n > most) {
+            most = n;
+            best = y;
+        }
+    }
+    return best;
+}
+
+PlcAddress word(int n)
+{
+    PlcAddress a;
+    a.sShowAddr = QStringLiteral("LW%1").arg(n);
+    a.sRegName = QStringLiteral("LW");
+    a.nRegIndex = 1;
+    a.bWordAddr = 1;
+    a.sAddrNum = QString::number(n);
+    return a;
+}
+
+void addCollection(SystemSettings &settings)
+{
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("采集1");
+    log.bValid = true;
+    log.nSampleType = 0;
+    log.nTimeInterval = 0;     // a sample every round
+    log.nSampleSize = 500;
+    log.sDataAddr = word(100);
+    log.nSampleLen = 3;
+    for (const char *name : {"温度", "压力", "流量"}) {
+        HisdatalogData d;
+        d.nDataType = 0;
+        d.sAddrName = QString::fromUtf8(name);
+        log.vData.append(d);
+    }
+    settings.vHisdatalog.append(log);
+}
+
+const QColor kColours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+
+// The dialog's road: three curves, each visited so that it takes its channel, in its colour;
+// a minute on the time axis.
+QHistrendAttr *buildByDialog(Project &project)
+{
+    QHisTrendDisplayDlg dialog(nullptr, project, nullptr);
+    QHisTrendDisplayGenDlg *general = dialog.generalPage();
+    general->findChild<QComboBox *>(QStringLiteral("NumberofCurve"))->setCurrentIndex(2);
+    auto *current = general->findChild<QComboBox *>(QStringLiteral("CB_CurrentValue"));
+    for (int i = 0; i < 3; ++i) {
+        current->setCurrentIndex(i);
+        general->setCheckLineColor(kColours[i]);
+    }
+    current->setCurrentIndex(0);
+    QHisTrendDisplayXYDlg *axes = dialog.axisPage();
+    axes->findChild<QSpinBox *>(QStringLiteral("X_Hour"))->setValue(0);
+    axes->findChild<QSpinBox *>(QStringLiteral("X_Minute"))->setValue(1);
+    dialog.accept();
+    return dialog.takeResult();
+}
+
+} // namespace
+
+void TstSimHistrend::curvesFollowTheCollectedWords()
+{
+    CompileFixture f;
+    addCollection(f.settings);
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(255, 255, 255));
+
+    std::unique_ptr<QHistrendAttr> built(buildByDialog(f.project));
+    QVERIFY(built);
+    QCOMPARE(built->m_CurveNum, 3);
+    QCOMPARE(built->m_Channels.at(2).sName, QString::fromUtf8("流量"));
+    auto *trend = static_cast<QHistrendAttr *>(built->Clone());
+    QVERIFY(trend);
+    scene->addItem(trend);
+    trend->setPos(40, 10);
+    const QRect box = trend->sceneBoundingRect().toAlignedRect();
+    const QRect plot(int(box.x() + 0.15 * box.width() + 0.5), int(box.y() + 0.08 * box.height() + 0.5),
+                     int(0.775 * box.width() + 0.5), int(0.76 * box.height() + 0.5));
+
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    rt_reset();
+    os_set_virtual_time(1);
+    rt_set_clock_source(ticking_clock);
+    sim_set_model(sim_model_by_name("RMX_043"));
+    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(project_intact(), 1);
+    start_kernel(1);
+    os_advance(400);
+    QCOMPARE(rt.screens.control[0].kind, 47);
+    const uint32_t red = lcd_color_to_pixel(0xF800), green = lcd_color_to_pixel(0x07E0),
+                   blue = lcd_color_to_pixel(0x001F);
+    // The compiled picture carries no sample curves.
+    QCOMPARE(countOf(plot, red) + countOf(plot, green) + countOf(plot, blue), 0);
+
+    rt.memory.internal_words_w[100] = 250;
+    rt.memory.internal_words_w[101] = 500;
+    rt.memory.internal_words_w[102] = 750;
+    os_advance(20000);
+    QVERIFY(qFromLittleEndian<quint32>(rt.services.collect_config + 24) > 20);
+    // Twenty of the sixty seconds: each curve runs a third of the plot.
+    for (const uint32_t pixel : {red, green, blue})
+        QVERIFY2(countOf(plot, pixel) > plot.width() / 4, qPrintable(QString::number(countOf(plot, pixel))));
+    // 250, 500 and 750 of 0..1000: three quarters, half and a quarter down the plot.
+    const double h = plot.height() - 1;
+    QVERIFY(qAbs(rowOf(plot, red) - (plot.top() + 0.75 * h)) <= 2);
+    QVERIFY(qAbs(rowOf(plot, green) - (plot.top() + 0.5 * h)) <= 2);
+    QVERIFY(qAbs(rowOf(plot, blue) - (plot.top() + 0.25 * h)) <= 2);
+    rt_reset();
+    rt_set_clock_source(nullptr);
+}
+
+void TstSimHistrend::unknownChannelStopsTheCompile()
+{
+    CompileFixture f;
+    addCollection(f.settings);
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    std::unique_ptr<QHistrendAttr> built(buildByDialog(f.project));
+    QVERIFY(built);
+    built->m_Channels[1].sName = QStringLiteral("gone");
+    auto *trend = static_cast<QHistrendAttr *>(built->Clone());
+    scene->addItem(trend);
+    f.compile();
+    QVERIFY(!f.succeeded());
+    const QStringList rows = f.rows();
+    QVERIFY2(rows.join('\n').contains(QString::fromUtf8("[画面1]:[历史数据曲线] 曲线2：数据采集没有通道“gone”")),
+             qPrintable(rows.join('\n')));
+}
+
+QTEST_MAIN(TstSimHistrend)
+#include "tst_sim_histrend.moc"
