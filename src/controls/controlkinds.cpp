@@ -15,6 +15,7 @@
 #include "controls/keyboard/keyboarditem.h"
 #include "controls/messagedisplay/messageshowattr.h"
 #include "controls/mfbutton/mfbtnitem.h"
+#include "controls/movetrack/movetrackitem.h"
 #include "controls/picturedisplay/imageitem.h"
 #include "controls/recipeselector/rcipeitem.h"
 #include "controls/scalemarks/calibrationitem.h"
@@ -51,6 +52,7 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(35, []() -> QItemGroup * { return new QMessageShowAttr(); });
     table.insert(38, []() -> QItemGroup * { return new MfBtnItem(); });
     table.insert(39, []() -> QItemGroup * { return new DropDownListItem(); });
+    table.insert(50, []() -> QItemGroup * { return new moveTrackItem(); });
     table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
     table.insert(40, []() -> QItemGroup * { return new XYtrend(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });

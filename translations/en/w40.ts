@@ -99,10 +99,6 @@
         <translation>Text</translation>
     </message>
     <message>
-        <source>宋体</source>
-        <translation>SimSun</translation>
-    </message>
-    <message>
         <source>16位正整数</source>
         <translation>16-Bit Unsigned Int</translation>
     </message>
