@@ -22,6 +22,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     setObjectName("QValueDlg");
     setWindowTitle(englishUi ? tr("DataDisplay") : tr("数据显示器"));
     m_show = new QValueShowDlg(this);
+    m_show->setProject(&project);
     m_base = new QValueBaseDlg(project, this);
     m_security = new SecurityWidget(project, this);
     m_tabs = new QTabWidget(this);
@@ -99,9 +100,11 @@ QString QValueDlg::sampleText() const
 {
     const int mode = m_base->mode();
     if (mode == 2)
-        return QStringLiteral("2026-01-01 12:00:00");
+        return m_base->sampleEdit->text();
     if (m_base->isShowAddr())
         return m_base->monitorAddressText();
+    if (mode == 0 && m_show->isCustom())
+        return m_show->customText();
     if (mode == 1)
         return QString(qMin(m_base->charCountSpin->value(), 16), QLatin1Char('A'));
     const int digits = m_show->totalDigits();
@@ -135,6 +138,8 @@ void QValueDlg::onDrawSence(const QString &key)
     pNewItem->setTextColor(m_show->valueColor());
     pNewItem->setTextBackColor(m_show->valueBackColor());
     pNewItem->setPixelSize(DataDisplayItem::fontPixels(m_show->fontSizeIndex(), false));
+    pNewItem->setTextAlpha(m_show->alpha());
+    pNewItem->setAlignment(m_show->alignmentCode());
     m_scene->update();
 }
 
