@@ -12,6 +12,7 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "dialogs/chart/chartcommonpages.h"
 #include "dialogs/chart/chartmeterpages.h"
 #include "dialogs/chart/donutdlg.h"
@@ -40,6 +41,7 @@
 #include <QTranslator>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -244,6 +246,7 @@ private slots:
     void unlistedMacroNameIsKept_data();
     void unlistedMacroNameIsKept();
     void dateTimeParts();
+    void pictureKeepsTheOtherModes();
     void newChartIsABarChart();
     void chartTypesCompile_data();
     void chartTypesCompile();
@@ -629,6 +632,48 @@ void TestDataDialogs::dateTimeParts()
     };
     const QByteArray before = bytesOf(d);
     f->actions.SlotItemDBClick(d);
+    QCOMPARE(bytesOf(placed()), before);
+}
+
+// A picture goes behind the dialog's own control: the records of the other modes stay, and
+// a vector picture of no size is refused.
+void TestDataDialogs::pictureKeepsTheOtherModes()
+{
+    QTemporaryDir dir;
+    const auto svg = [&](const char *name, const char *body) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(body);
+        return file.fileName();
+    };
+    const QString empty = svg("empty.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='10'/>");
+    const QString good = svg("good.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                                         "<rect width='20' height='10' fill='red'/></svg>");
+    QString answer;
+    VtlDialogs::setFileAnswerer([&answer](const VtlDialogs::FileRequest &) { return answer; });
+
+    fill = numberInput;
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    d->ascii.nCharCount = 7;                 // left by an earlier ASCII mode
+    const QByteArray before = bytesOf(d);
+    fill = [&](QValueDlg &dialog) {
+        answer = empty;
+        dialog.formatPage()->pictureFileBtn->click();
+        QCOMPARE(boxes.size(), 1);
+        answer = good;
+        dialog.formatPage()->pictureFileBtn->click();
+    };
+    f->actions.SlotItemDBClick(d);
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(edited->ascii.nCharCount, qint16(7));
+    QCOMPARE(edited->numeric.nDecimals, qint16(2));
+    QCOMPARE(edited->nPictureKind, 1);
+    for (const QString &path : {edited->numeric.sPicturePath, edited->ascii.sPicturePath, edited->dateTime.sPicturePath})
+        QCOMPARE(path, good);
+    QVERIFY(boxes.first().contains(empty));
+    f->project.undoStack->undo();
     QCOMPARE(bytesOf(placed()), before);
 }
 

@@ -10,6 +10,7 @@
 #include "project/project.h"
 
 #include <QGraphicsScene>
+#include <QSvgRenderer>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -61,6 +62,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     connect(m_base, &QValueBaseDlg::onTabWightSwitch, this, &QValueDlg::onTabWightSwitch);
     connect(m_base, &QValueBaseDlg::onDrawSence, this, &QValueDlg::onDrawSence);
     connect(m_show, &QValueShowDlg::onDrawSence, this, &QValueDlg::onDrawSence);
+    connect(m_show, &QValueShowDlg::pictureChosen, this, &QValueDlg::addPicture);
 
     if (auto *edited = dynamic_cast<DataDisplayItem *>(item)) {
         pNewItem = dynamic_cast<DataDisplayItem *>(edited->Clone());
@@ -72,6 +74,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     }
     if (!pNewItem)
         buildDefault();
+    m_picturePath = pNewItem->numeric.sPicturePath;
     // The preview shows the control at the origin, whatever its place in the screen.
     pNewItem->setPos(pNewItem->pos() - pNewItem->sceneBoundingRect().topLeft());
     m_scene->addItem(pNewItem);
@@ -143,11 +146,37 @@ void QValueDlg::onDrawSence(const QString &key)
     m_scene->update();
 }
 
+void QValueDlg::addPicture(int kind, const QString &path)
+{
+    if (!pNewItem)
+        return;
+    if (kind == 1) {
+        // Scaling a picture of no size divides by zero: such a file is no usable picture.
+        const QSvgRenderer renderer(path);
+        const QSize size = renderer.defaultSize();
+        if (!renderer.isValid() || size.width() <= 0 || size.height() <= 0) {
+            VtlDialogs::ask(this, QMessageBox::Warning, QStringLiteral("VantrelStudio"),
+                            englishUi ? tr("The vector picture has no width or height: ") + path
+                                      : tr("矢量图的宽度或高度为零：") + path,
+                            QMessageBox::Ok);
+            return;
+        }
+    }
+    const QPointF at = pNewItem->pos();
+    pNewItem->changePicture(path, kind, m_show->alpha(), m_show->valueBackColor());
+    pNewItem->nPictureKind = kind;
+    pNewItem->setPos(at);
+    m_picturePath = kind == 3 ? QString() : path;
+    onDrawSence(QStringLiteral("Text"));
+}
+
 void QValueDlg::confyButton()
 {
     if (!m_security->savePage())
         return;
     const int mode = m_base->mode();
+    // The picture belongs to the control: every mode's record names it.
+    pNewItem->numeric.sPicturePath = pNewItem->ascii.sPicturePath = pNewItem->dateTime.sPicturePath = m_picturePath;
     bool ok = false;
     if (mode == 0) {
         NumericParams p = pNewItem->numeric;

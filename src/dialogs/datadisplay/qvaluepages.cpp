@@ -2,7 +2,10 @@
 
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/picturefolder.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
+#include "gallery/imagelibrarydialog.h"
 #include "dialogs/pages/pagetools.h"
 #include "format/datadisplay.h"
 #include "plc/addresstext.h"
@@ -10,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QGroupBox>
 #include <QRegularExpressionValidator>
@@ -531,6 +536,37 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     };
     colourButton(lowColorBtn, &m_lowColor);
     colourButton(highColorBtn, &m_highColor);
+
+    pictureLibBtn = new QPushButton(pick("Import pictures from the gallery", "从图库导入图片"), this);
+    pictureLibBtn->setObjectName("m_SelectLibpushBtn");
+    pictureFileBtn = new QPushButton(pick("Imported pictures from file", "从文件导入图片"), this);
+    pictureFileBtn->setObjectName("m_SelectPicpushBtn");
+    pictureDeleteBtn = new QPushButton(pick("Delete Picture", "删除图片"), this);
+    pictureDeleteBtn->setObjectName("m_deletepicbtn");
+    pictureDeleteBtn->setFocusPolicy(Qt::NoFocus);
+    auto *pictures = new QHBoxLayout;
+    pictures->addWidget(pictureLibBtn);
+    pictures->addWidget(pictureFileBtn);
+    pictures->addWidget(pictureDeleteBtn);
+    form->addRow(pictures);
+    connect(pictureFileBtn, &QPushButton::clicked, this, [this] {
+        const QString file = VtlDialogs::openFileName(this, QObject::tr("打开文件"), PictureFolder::last(),
+                                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
+        if (file.isEmpty())
+            return;
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        const int kind = suffix == QLatin1String("svg") || suffix == QLatin1String("vvg") ? 1 : 0;
+        if (kind == 0 && QImage(file).isNull())
+            return;
+        PictureFolder::last() = file;
+        emit pictureChosen(kind, file);
+    });
+    connect(pictureLibBtn, &QPushButton::clicked, this, [this] {
+        const QString path = ImageLibraryDialog::choosePicture(this, PictureFolder::last());
+        if (!path.isEmpty())
+            emit pictureChosen(1, path);
+    });
+    connect(pictureDeleteBtn, &QPushButton::clicked, this, [this] { emit pictureChosen(3, QString()); });
 
     connect(digitsSpin, &QSpinBox::valueChanged, this, [this] {
         decimalsSpin->setMaximum(qMax(0, digitsSpin->value() - 1));

@@ -106,6 +106,9 @@ public:
     QLineEdit *highAddrEdit = nullptr, *lowAddrEdit = nullptr;            // addresses
     QPushButton *lowColorBtn = nullptr, *highColorBtn = nullptr;
     QCheckBox *threeDCheck = nullptr;            // checkBox_3D
+    QPushButton *pictureLibBtn = nullptr;        // m_SelectLibpushBtn
+    QPushButton *pictureFileBtn = nullptr;       // m_SelectPicpushBtn
+    QPushButton *pictureDeleteBtn = nullptr;     // m_deletepicbtn
 
     int alpha() const;
     bool isCustom() const;
@@ -116,6 +119,8 @@ public:
 
 signals:
     void onDrawSence(const QString &key);
+    // A picture for the control's background: kind 0 bitmap, 1 vector picture, 3 none.
+    void pictureChosen(int kind, const QString &path);
 
 private:
     void refreshRangeSource();
