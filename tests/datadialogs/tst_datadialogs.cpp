@@ -243,6 +243,7 @@ private slots:
     void donutRangeFollowsDataType();
     void donutBadAddressKeepsDialogOpen();
     void numberDisplayFullForm();
+    void inputLimitsFromAddresses();
     void unlistedMacroNameIsKept_data();
     void unlistedMacroNameIsKept();
     void dateTimeParts();
@@ -563,6 +564,39 @@ void TestDataDialogs::numberDisplayFullForm()
     QCOMPARE(bytesOf(placed()), before);
 }
 
+void TestDataDialogs::inputLimitsFromAddresses()
+{
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        d.basePage()->inputLimitSourceCombo->setCurrentIndex(1);
+        d.basePage()->inputMaxAddrEdit->setText("QQ1");
+        d.basePage()->inputMinAddrEdit->setText("QQ2");
+    };
+    f->actions.createvalue();
+    QVERIFY(!f->actions.pendingControl());
+    // The maximum is checked first, and its refusal is the only message.
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QStringLiteral("输入最大值地址")));
+
+    boxes.clear();
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        d.basePage()->inputLimitSourceCombo->setCurrentIndex(1);
+        d.basePage()->inputMaxAddrEdit->setText("LW300");
+        d.basePage()->inputMinAddrEdit->setText("LW301");
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    LocalControlContext context;
+    ControlContext::install(&context);
+    const QByteArray r = d->compileRecord(0);
+    ControlContext::install(nullptr);
+    QCOMPARE(i16(r, 194), 1);               // input limits from addresses
+    QCOMPARE(i32(r, 368 + 8), 300);
+    QCOMPARE(i32(r, 404 + 8), 301);
+    QCOMPARE(boxes, QStringList());
+}
+
 void TestDataDialogs::unlistedMacroNameIsKept_data()
 {
     QTest::addColumn<int>("mode");
@@ -787,10 +821,19 @@ void TestDataDialogs::chartTypesCompile_data()
 void TestDataDialogs::chartTypesCompile()
 {
     QFETCH(int, type);
-    fillChart = [type](QChartDlg &d) { type == 0 ? barAsControlTest(d) : meterAsControlTest(d); };
+    QImage preview;
+    fillChart = [type, &preview](QChartDlg &d) {
+        type == 0 ? barAsControlTest(d) : meterAsControlTest(d);
+        preview = picture(type == 0 ? d.commonShapePage()->shownItem() : d.meterPage()->shownItem());
+    };
     auto *c = dynamic_cast<ChartItem *>(create(11));
     QVERIFY(c);
     QCOMPARE(c->nChartType, type);
+    // Placed, and saved and opened again, it paints as its preview did.
+    QVERIFY(inked(preview) > 100);
+    QCOMPARE(picture(c), preview);
+    std::unique_ptr<QGraphicsItem> back(reloaded(c));
+    QCOMPARE(picture(back.get()), preview);
     LocalControlContext context;
     ControlContext::install(&context);
     const QByteArray r = c->compileRecord(0);

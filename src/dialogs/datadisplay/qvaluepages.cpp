@@ -62,11 +62,12 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QWidget *parent) : QWidget(parent
     monitorEdit->setObjectName("m_monitorAddrEdit");
     dataTypeCombo = new QComboBox(this);
     dataTypeCombo->setObjectName("m_dataTypeCmb");
-    dataTypeCombo->addItems({pick("16-bit signed", "16位有符号"), pick("16-bit unsigned", "16位无符号"), "16-bit BCD",
-                             pick("16-bit octal", "16位八进制"), pick("16-bit hex", "16位十六进制"),
-                             pick("32-bit signed", "32位有符号"), pick("32-bit unsigned", "32位无符号"), "32-bit BCD",
-                             pick("32-bit float", "32位浮点数"), pick("32-bit octal", "32位八进制"),
-                             pick("32-bit hex", "32位十六进制"), pick("16-bit binary", "16位二进制")});
+    dataTypeCombo->addItems({pick("16-Bit Signed Int", "16位整数"), pick("16-Bit Unsigned Int", "16位正整数"),
+                             pick("16-Bit BCD", "16位BCD码"), pick("16-Bit Octal", "16位8进制数"),
+                             pick("16-Bit Hex", "16位16进制数"), pick("32-Bit Signed Int", "32位整数"),
+                             pick("32-Bit Unsigned Int", "32位正整数"), pick("32-Bit BCD", "32位BCD码"),
+                             pick("32-Bit Float", "32位浮点数"), pick("32-Bit Octal", "32位8进制数"),
+                             pick("32-Bit Hex", "32位16进制数"), QObject::tr("16位二进制数")});
     allowInputCheck = new QCheckBox(pick("Allow input", "允许输入"), this);
     allowInputCheck->setObjectName("m_allowInputCheck");
     showAddrCheck = new QCheckBox(pick("Show monitor address", "显示监视地址"), this);
@@ -86,8 +87,23 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QWidget *parent) : QWidget(parent
     form->addRow(pick("Characters", "字符个数"), charCountSpin);
     form->addRow(QString(), allowInputCheck);
     form->addRow(QString(), showAddrCheck);
-    form->addRow(pick("Input minimum", "输入最小值"), inputMinEdit);
-    form->addRow(pick("Input maximum", "输入最大值"), inputMaxEdit);
+    inputLimitSourceCombo = new QComboBox(this);
+    inputLimitSourceCombo->setObjectName("m_LimitSourcecbBox");
+    inputLimitSourceCombo->addItems({pick("Const", "常量"), pick("Addr", "地址")});
+    inputMaxAddrEdit = new QLineEdit(AddressText::defaultAddressText(1), this);
+    inputMaxAddrEdit->setObjectName("m_MaxLimitlineEdit");
+    inputMinAddrEdit = new QLineEdit(AddressText::defaultAddressText(1), this);
+    inputMinAddrEdit->setObjectName("m_MinLimitlineEdit");
+    form->addRow(pick("RangeType:", "范围类型："), inputLimitSourceCombo);
+    auto *maxRow = new QHBoxLayout;
+    maxRow->addWidget(inputMaxEdit);
+    maxRow->addWidget(inputMaxAddrEdit);
+    auto *minRow = new QHBoxLayout;
+    minRow->addWidget(inputMinEdit);
+    minRow->addWidget(inputMinAddrEdit);
+    form->addRow(pick("Input minimum", "输入最小值"), minRow);
+    form->addRow(pick("Input maximum", "输入最大值"), maxRow);
+    connect(inputLimitSourceCombo, &QComboBox::currentIndexChanged, this, [this] { refreshEnabled(); });
 
     sameAsMonitorCheck = new QCheckBox(pick("Same As Monitor Address", "与监视地址相同"), this);
     sameAsMonitorCheck->setObjectName("checkBox_2");
@@ -266,8 +282,17 @@ void QValueBaseDlg::refreshEnabled()
     monitorEdit->setEnabled(m != 2);
     allowInputCheck->setEnabled(m != 2);
     showAddrCheck->setEnabled(m != 2);
-    inputMinEdit->setEnabled(m == 0 && allowInputCheck->isChecked());
-    inputMaxEdit->setEnabled(m == 0 && allowInputCheck->isChecked());
+    const bool limits = m == 0 && allowInputCheck->isChecked();
+    const bool limitAddresses = inputLimitSourceCombo->currentIndex() == 1;
+    inputLimitSourceCombo->setEnabled(limits);
+    inputMinEdit->setEnabled(limits);
+    inputMaxEdit->setEnabled(limits);
+    inputMinAddrEdit->setEnabled(limits);
+    inputMaxAddrEdit->setEnabled(limits);
+    inputMinEdit->setVisible(!limitAddresses);
+    inputMaxEdit->setVisible(!limitAddresses);
+    inputMinAddrEdit->setVisible(limitAddresses);
+    inputMaxAddrEdit->setVisible(limitAddresses);
     sameAsMonitorCheck->setEnabled(isAllowInput());
     inputAddrEdit->setEnabled(isAllowInput() && !sameAsMonitorCheck->isChecked());
     if (sameAsMonitorCheck->isChecked())
@@ -302,8 +327,9 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
         PageTools::selectIndex(dataTypeCombo, p.nDataType);
         allowInputCheck->setChecked(p.bAllowInput);
         showAddrCheck->setChecked(p.bShowMonitorAddr);
-        inputMinEdit->setText(p.sInputMin);
-        inputMaxEdit->setText(p.sInputMax);
+        PageTools::selectIndex(inputLimitSourceCombo, p.nInputLimitSource);
+        (p.nInputLimitSource == 1 ? inputMinAddrEdit : inputMinEdit)->setText(p.sInputMin);
+        (p.nInputLimitSource == 1 ? inputMaxAddrEdit : inputMaxEdit)->setText(p.sInputMax);
         passwordCheck->setChecked(p.bPassword);
         scaleGroup->setChecked(p.bScale);
         if (p.bScale) {
@@ -346,7 +372,16 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
     PlcAddress monitor = p.addrMonitor;
     if (!PageTools::checkAddress(m_project, &monitor, pick("Monitor address", "监视地址"), monitorEdit, 1, this))
         return false;
-    if (isAllowInput()) {
+    const bool limitAddresses = inputLimitSourceCombo->currentIndex() == 1;
+    PlcAddress inputMax = p.addrInputMax, inputMin = p.addrInputMin;
+    if (isAllowInput() && limitAddresses) {
+        // The maximum is checked first; a refusal leaves the minimum unchecked.
+        if (!PageTools::checkAddress(m_project, &inputMax, pick("Input maximum address", "输入最大值地址"),
+                                     inputMaxAddrEdit, 1, this)
+            || !PageTools::checkAddress(m_project, &inputMin, pick("Input minimum address", "输入最小值地址"),
+                                        inputMinAddrEdit, 1, this))
+            return false;
+    } else if (isAllowInput()) {
         if (!numberField(inputMinEdit, pick("Input minimum", "输入最小值"), this)
             || !numberField(inputMaxEdit, pick("Input maximum", "输入最大值"), this))
             return false;
@@ -368,9 +403,16 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
     if (p.bAllowInput) {
         p.bInputSameAsMonitor = same;
         p.addrInput = input;
-        p.nInputLimitSource = 0;
-        p.sInputMin = inputMinEdit->text().trimmed();
-        p.sInputMax = inputMaxEdit->text().trimmed();
+        p.nInputLimitSource = limitAddresses ? 1 : 0;
+        if (limitAddresses) {
+            p.addrInputMax = inputMax;
+            p.addrInputMin = inputMin;
+            p.sInputMax = inputMaxAddrEdit->text();
+            p.sInputMin = inputMinAddrEdit->text();
+        } else {
+            p.sInputMin = inputMinEdit->text().trimmed();
+            p.sInputMax = inputMaxEdit->text().trimmed();
+        }
     }
     p.bPassword = passwordCheck->isChecked();
     p.bScale = scaleGroup->isChecked();

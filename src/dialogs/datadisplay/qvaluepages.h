@@ -39,6 +39,9 @@ public:
     QLineEdit *inputMinEdit = nullptr;
     QLineEdit *inputMaxEdit = nullptr;
     QSpinBox *charCountSpin = nullptr;
+    QComboBox *inputLimitSourceCombo = nullptr;  // m_LimitSourcecbBox: constants or addresses
+    QLineEdit *inputMaxAddrEdit = nullptr;       // m_MaxLimitlineEdit
+    QLineEdit *inputMinAddrEdit = nullptr;       // m_MinLimitlineEdit
     QCheckBox *sameAsMonitorCheck = nullptr;     // checkBox_2
     QLineEdit *inputAddrEdit = nullptr;          // m_offsetAddress_2
     QCheckBox *passwordCheck = nullptr;          // m_secretCkBox
