@@ -522,6 +522,7 @@ void TestDataDialogs::numberDisplayFullForm()
         b->sameAsMonitorCheck->setChecked(false);
         b->inputAddrEdit->setText("LW200");
         b->passwordCheck->setChecked(true);
+        b->showInputFlagCheck->setChecked(true);
         b->scaleGroup->setChecked(true);
         b->gainEdit->setText("2");
         b->offsetEdit->setText("1.5");
@@ -536,6 +537,7 @@ void TestDataDialogs::numberDisplayFullForm()
     auto *d = dynamic_cast<DataDisplayItem *>(create());
     QVERIFY(d);
     QCOMPARE(d->numeric.nAlpha, 128);
+    QVERIFY(d->numeric.bShowInputFlag);
     QCOMPARE(d->textAlignment(), 6);
     LocalControlContext context;
     ControlContext::install(&context);

@@ -114,6 +114,12 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QWidget *parent) : QWidget(parent
     form->addRow(QString(), sameAsMonitorCheck);
     form->addRow(pick("Input address", "输入地址："), inputAddrEdit);
     form->addRow(QString(), passwordCheck);
+    showInputFlagCheck = new QCheckBox(pick("ShowInput", "是否显示输入标志"), this);
+    showInputFlagCheck->setObjectName("showInputFlag");
+    form->addRow(QString(), showInputFlagCheck);
+    connect(showInputFlagCheck, &QCheckBox::clicked, this, [this](bool checked) {
+        emit onDrawSence(checked && isAllowInput() ? QStringLiteral("Input") : QStringLiteral("Text"));
+    });
 
     scaleGroup = new QGroupBox(pick("Zoom Set", "缩放设置"), this);
     scaleGroup->setObjectName("m_scalGroupBox");
@@ -298,6 +304,7 @@ void QValueBaseDlg::refreshEnabled()
     if (sameAsMonitorCheck->isChecked())
         inputAddrEdit->setText(monitorEdit->text());
     passwordCheck->setEnabled(m == 0 && allowInputCheck->isChecked());
+    showInputFlagCheck->setEnabled(m != 2);
     scaleGroup->setVisible(m == 0);
     macroGroup->setVisible(m != 2);
     dateTimeGroup->setVisible(m == 2);
@@ -331,6 +338,7 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
         (p.nInputLimitSource == 1 ? inputMinAddrEdit : inputMinEdit)->setText(p.sInputMin);
         (p.nInputLimitSource == 1 ? inputMaxAddrEdit : inputMaxEdit)->setText(p.sInputMax);
         passwordCheck->setChecked(p.bPassword);
+        showInputFlagCheck->setChecked(p.bShowInputFlag);
         scaleGroup->setChecked(p.bScale);
         if (p.bScale) {
             gainEdit->setText(p.sGain);
@@ -346,6 +354,7 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
         allowInputCheck->setChecked(p.bAllowInput);
         showAddrCheck->setChecked(p.bShowMonitorAddr);
         charCountSpin->setValue(qMax<int>(1, p.nCharCount));
+        showInputFlagCheck->setChecked(p.bShowInputFlag);
         loadMacro(p.bUseMacro, p.sMacroName);
         sameAsMonitorCheck->setChecked(p.bAllowInput && p.bInputSameAsMonitor);
         if (p.bAllowInput && !p.bInputSameAsMonitor)
@@ -415,6 +424,7 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
         }
     }
     p.bPassword = passwordCheck->isChecked();
+    p.bShowInputFlag = showInputFlagCheck->isChecked();
     p.bScale = scaleGroup->isChecked();
     p.sGain = gainEdit->text().trimmed();
     p.sOffset = offsetEdit->text().trimmed();
@@ -443,6 +453,7 @@ bool QValueBaseDlg::saveAsciiPage(AsciiParams &p)
         p.addrInput = input;
     }
     p.nCharCount = qint16(charCountSpin->value());
+    p.bShowInputFlag = showInputFlagCheck->isChecked();
     p.bUseMacro = macroGroup->isChecked();
     p.sMacroName = macroName();
     p.sMacroEntry = QStringLiteral("MACRO_MAIN");

@@ -45,6 +45,7 @@ public:
     QCheckBox *sameAsMonitorCheck = nullptr;     // checkBox_2
     QLineEdit *inputAddrEdit = nullptr;          // m_offsetAddress_2
     QCheckBox *passwordCheck = nullptr;          // m_secretCkBox
+    QCheckBox *showInputFlagCheck = nullptr;     // showInputFlag: the input mark is shown
     QGroupBox *scaleGroup = nullptr;             // m_scalGroupBox
     QLineEdit *gainEdit = nullptr, *offsetEdit = nullptr;
     QGroupBox *macroGroup = nullptr;             // m_UseMacroCkkgroupBox
