@@ -12,6 +12,9 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
+#include "dialogs/chart/chartcommonpages.h"
+#include "dialogs/chart/chartmeterpages.h"
 #include "dialogs/chart/donutdlg.h"
 #include "dialogs/chart/qchartdlg.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
@@ -20,9 +23,14 @@
 #include "items/itemstream.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
+#include "items/qlineitem.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
+#include "items/vtlitemdata.h"
 
 #include <QBuffer>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QGraphicsView>
@@ -33,6 +41,7 @@
 #include <QTranslator>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
@@ -103,9 +112,17 @@ int inked(const QImage &image)
     return n;
 }
 
-// The settings of the chart control's own donut fixture, entered on the page.
-void donutAsControlTest(DonutDlg &page)
+// A new chart opens as a bar chart: the donut tests switch by its radio first.
+DonutDlg &toDonut(QChartDlg &d)
 {
+    d.commonPage()->m_DonutBtn->click();
+    return *d.donutPage();
+}
+
+// The settings of the chart control's own donut fixture, entered on the page.
+void donutAsControlTest(QChartDlg &d)
+{
+    DonutDlg &page = toDonut(d);
     page.Date_type->setCurrentIndex(1);
     page.Monitor_Address->setText("LW6");
     page.LineType->setCurrentIndex(1);
@@ -225,7 +242,25 @@ private slots:
     void placedDonutPaintsAsPreview();
     void donutRangeFollowsDataType();
     void donutBadAddressKeepsDialogOpen();
-    void otherChartsAreLeftAlone();
+    void numberDisplayFullForm();
+    void inputLimitsFromAddresses();
+    void unlistedMacroNameIsKept_data();
+    void unlistedMacroNameIsKept();
+    void dateTimeParts();
+    void pictureKeepsTheOtherModes();
+    void newChartIsABarChart();
+    void chartTypesCompile_data();
+    void chartTypesCompile();
+    void chartEditUndoRedo_data();
+    void chartEditUndoRedo();
+    void switchingTypesKeepsOthersAtDefaults();
+    void barDirectionMovesTheBar_data();
+    void barDirectionMovesTheBar();
+    void barDataPageRules();
+    void barBadLimitAddressKeepsDialogOpen();
+    void meterPicture_data();
+    void meterPicture();
+    void meterColourPageRedraws();
     void pagesInBothLanguages();
 };
 
@@ -313,6 +348,7 @@ void TestDataDialogs::pageSignalsFire()
 void TestDataDialogs::newDonutDefaults()
 {
     QChartDlg d(nullptr, f->project);
+    toDonut(d);
     QCOMPARE(d.tabs()->count(), 2);
     QCOMPARE(d.tabs()->tabText(0), QStringLiteral("基本"));
     QCOMPARE(d.tabs()->tabText(1), QStringLiteral("权限设置"));
@@ -354,7 +390,7 @@ void TestDataDialogs::newDonutDefaults()
 
 void TestDataDialogs::donutCompilesAsTheControlExpects()
 {
-    fillChart = [](QChartDlg &d) { donutAsControlTest(*d.donutPage()); };
+    fillChart = [](QChartDlg &d) { donutAsControlTest(d); };
     auto *c = dynamic_cast<ChartItem *>(create(11));
     QVERIFY(c);
     QCOMPARE(c->nChartType, 3);
@@ -386,6 +422,7 @@ void TestDataDialogs::donutCompilesAsTheControlExpects()
 
 void TestDataDialogs::donutEditUndoRedo()
 {
+    fillChart = [](QChartDlg &d) { toDonut(d); };
     QGraphicsItem *item = create(11);
     QVERIFY(dynamic_cast<DonutRingItem *>(item->childItems().value(0)));
     const QByteArray before = bytesOf(item);
@@ -428,6 +465,7 @@ void TestDataDialogs::placedDonutPaintsAsPreview()
     QFETCH(bool, arc);
     QImage preview;
     fillChart = [&](QChartDlg &d) {
+        toDonut(d);
         d.donutPage()->LineWidth->setCurrentIndex(3);
         d.donutPage()->radiusEdit->setText("20");
         if (arc) {
@@ -469,25 +507,619 @@ void TestDataDialogs::donutRangeFollowsDataType()
 
 void TestDataDialogs::donutBadAddressKeepsDialogOpen()
 {
-    fillChart = [](QChartDlg &d) { d.donutPage()->Monitor_Address->setText("QQ12"); };
+    fillChart = [](QChartDlg &d) { toDonut(d).Monitor_Address->setText("QQ12"); };
     f->actions.createchart();
     QVERIFY(!f->actions.pendingControl());
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().startsWith(QStringLiteral("监控字地址")));
 }
 
-void TestDataDialogs::otherChartsAreLeftAlone()
+void TestDataDialogs::numberDisplayFullForm()
 {
-    // Bar charts and meters have no pages here yet: a double click opens nothing and changes nothing.
-    auto *bar = new ChartItem;
-    bar->addToGroup(new QElipseItem(QRectF(0, 0, 40, 40)));
-    bar->nChartType = 2;
-    f->scene->addItem(bar);
-    const QByteArray before = bytesOf(bar);
-    f->actions.SlotItemDBClick(bar);
-    QCOMPARE(dialogsRun, 0);
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        QValueBaseDlg *b = d.basePage();
+        b->sameAsMonitorCheck->setChecked(false);
+        b->inputAddrEdit->setText("LW200");
+        b->passwordCheck->setChecked(true);
+        b->showInputFlagCheck->setChecked(true);
+        b->scaleGroup->setChecked(true);
+        b->gainEdit->setText("2");
+        b->offsetEdit->setText("1.5");
+        QValueShowDlg *s = d.formatPage();
+        s->adjustCombo->setCurrentIndex(1);
+        s->alphaSpin->setValue(128);
+        s->alignCombo->setCurrentIndex(2);
+        s->rangeGroup->setChecked(true);
+        s->highLimitEdit->setText("90");
+        s->lowLimitEdit->setText("10");
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QCOMPARE(d->numeric.nAlpha, 128);
+    QVERIFY(d->numeric.bShowInputFlag);
+    QCOMPARE(d->textAlignment(), 6);
+    LocalControlContext context;
+    ControlContext::install(&context);
+    const QByteArray r = d->compileRecord(0);
+    ControlContext::install(nullptr);
+    QCOMPARE(int(quint8(r.at(166))), 1);    // scaled
+    QCOMPARE(int(quint8(r.at(167))), 1);    // range colours
+    QCOMPARE(int(quint8(r.at(168))), 0);    // written elsewhere
+    QCOMPARE(int(quint8(r.at(169))), 1);    // password
+    QCOMPARE(i16(r, 190), 1);               // leading zeros
+    QCOMPARE(i32(r, 204), 0xFFFF00);        // high colour cyan
+    QCOMPARE(i32(r, 208), 0x0000FF);        // low colour red
+    QCOMPARE(f64(r, 212), 2.0);
+    QCOMPARE(f64(r, 220), 1.5);
+    QCOMPARE(f64(r, 228), 90.0);
+    QCOMPARE(f64(r, 236), 10.0);
+    QCOMPARE(i32(r, 440 + 8), 200);         // LW200
+    QCOMPARE(boxes, QStringList());
+
+    // A gain that is no number is refused on OK, naming the field.
+    fill = [](QValueDlg &d) { d.basePage()->gainEdit->setText("x"); };
+    const QByteArray before = bytesOf(d);
+    f->actions.SlotItemDBClick(d);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QStringLiteral("增益")));
     QCOMPARE(bytesOf(placed()), before);
-    QCOMPARE(f->project.undoStack->count(), 0);
+}
+
+void TestDataDialogs::inputLimitsFromAddresses()
+{
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        d.basePage()->inputLimitSourceCombo->setCurrentIndex(1);
+        d.basePage()->inputMaxAddrEdit->setText("QQ1");
+        d.basePage()->inputMinAddrEdit->setText("QQ2");
+    };
+    f->actions.createvalue();
+    QVERIFY(!f->actions.pendingControl());
+    // The maximum is checked first, and its refusal is the only message.
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QStringLiteral("输入最大值地址")));
+
+    boxes.clear();
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        d.basePage()->inputLimitSourceCombo->setCurrentIndex(1);
+        d.basePage()->inputMaxAddrEdit->setText("LW300");
+        d.basePage()->inputMinAddrEdit->setText("LW301");
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    LocalControlContext context;
+    ControlContext::install(&context);
+    const QByteArray r = d->compileRecord(0);
+    ControlContext::install(nullptr);
+    QCOMPARE(i16(r, 194), 1);               // input limits from addresses
+    QCOMPARE(i32(r, 368 + 8), 300);
+    QCOMPARE(i32(r, 404 + 8), 301);
+    QCOMPARE(boxes, QStringList());
+}
+
+void TestDataDialogs::unlistedMacroNameIsKept_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("number") << 0;
+    QTest::newRow("ascii") << 1;
+}
+
+// A stored macro the list no longer offers is neither lost nor swapped for another macro.
+void TestDataDialogs::unlistedMacroNameIsKept()
+{
+    QFETCH(int, mode);
+    for (const char *name : {"Other", "Pump"}) {
+        MacroRecord m;
+        m.sName = QLatin1String(name);
+        m.setCompiled(true);
+        f->project.macros.append(m);
+    }
+    fill = [mode](QValueDlg &d) {
+        d.basePage()->modeCombo->setCurrentIndex(mode);
+        d.basePage()->macroGroup->setChecked(true);
+        d.basePage()->macroCombo->setCurrentText("Pump");
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QCOMPARE(mode == 0 ? d->numeric.sMacroName : d->ascii.sMacroName, QStringLiteral("Pump"));
+
+    f->project.macros[1].setCompiled(false);
+    int shown = -2;
+    fill = [&shown](QValueDlg &dialog) { shown = dialog.basePage()->macroCombo->currentIndex(); };
+    const QByteArray before = bytesOf(d);
+    f->actions.SlotItemDBClick(d);
+    QCOMPARE(shown, -1);
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(mode == 0 ? edited->numeric.sMacroName : edited->ascii.sMacroName, QStringLiteral("Pump"));
+    QVERIFY(mode == 0 ? edited->numeric.bUseMacro : edited->ascii.bUseMacro);
+    QCOMPARE(bytesOf(edited), before);
+}
+
+void TestDataDialogs::dateTimeParts()
+{
+    fill = [](QValueDlg &d) {
+        QValueBaseDlg *b = d.basePage();
+        b->modeCombo->setCurrentIndex(2);
+        QVERIFY(b->dateTimeGroup->isVisibleTo(b));
+        QCOMPARE(b->sampleEdit->text(), QStringLiteral("YYYY/MM/DD"));
+        b->dateCheck->click();                   // the last part shown: refused
+        QVERIFY(b->dateCheck->isChecked());
+        b->timeCheck->click();
+        b->weekCheck->click();
+        b->dateCheck->click();
+        b->timeFormatCombo->setCurrentIndex(1);
+        QCOMPARE(b->sampleEdit->text(), QStringLiteral("(Mon) HH:MM:SS"));
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QCOMPARE(d->kind(), 17);
+    QCOMPARE(boxes, QStringList({QStringLiteral("不能隐藏所有时间和星期")}));
+    QVERIFY(!d->dateTime.bShowDate && d->dateTime.bShowWeek && d->dateTime.bShowTime);
+    QCOMPARE(d->dateTime.nTimeFormat, qint16(1));
+    QCOMPARE(d->dateTime.sPreviewText, QStringLiteral("(Mon) HH:MM:SS"));
+
+    // Opened again, the page shows what was stored.
+    fill = [](QValueDlg &dialog) {
+        QVERIFY(!dialog.basePage()->dateCheck->isChecked());
+        QCOMPARE(dialog.basePage()->timeFormatCombo->currentIndex(), 1);
+    };
+    const QByteArray before = bytesOf(d);
+    f->actions.SlotItemDBClick(d);
+    QCOMPARE(bytesOf(placed()), before);
+}
+
+// A picture goes behind the dialog's own control: the records of the other modes stay, and
+// a vector picture of no size is refused.
+void TestDataDialogs::pictureKeepsTheOtherModes()
+{
+    QTemporaryDir dir;
+    const auto svg = [&](const char *name, const char *body) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(body);
+        return file.fileName();
+    };
+    const QString empty = svg("empty.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='0' height='10'/>");
+    const QString good = svg("good.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='10'>"
+                                         "<rect width='20' height='10' fill='red'/></svg>");
+    QString answer;
+    VtlDialogs::setFileAnswerer([&answer](const VtlDialogs::FileRequest &) { return answer; });
+
+    fill = numberInput;
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    d->ascii.nCharCount = 7;                 // left by an earlier ASCII mode
+    const QByteArray before = bytesOf(d);
+    fill = [&](QValueDlg &dialog) {
+        answer = empty;
+        dialog.formatPage()->pictureFileBtn->click();
+        QCOMPARE(boxes.size(), 1);
+        answer = good;
+        dialog.formatPage()->pictureFileBtn->click();
+    };
+    f->actions.SlotItemDBClick(d);
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(edited->ascii.nCharCount, qint16(7));
+    QCOMPARE(edited->numeric.nDecimals, qint16(2));
+    QCOMPARE(edited->nPictureKind, 1);
+    for (const QString &path : {edited->numeric.sPicturePath, edited->ascii.sPicturePath, edited->dateTime.sPicturePath})
+        QCOMPARE(path, good);
+    QVERIFY(boxes.first().contains(empty));
+    f->project.undoStack->undo();
+    QCOMPARE(bytesOf(placed()), before);
+}
+
+namespace {
+
+QStringList namesIn(const QGraphicsItem *item, const QString &prefix)
+{
+    QStringList names;
+    for (QGraphicsItem *child : item->childItems()) {
+        const QString name = VtlItemData::name(child);
+        if (name.startsWith(prefix))
+            names << name;
+        names << namesIn(child, prefix);
+    }
+    return names;
+}
+
+// The value texts of a meter picture, in drawing order.
+QStringList meterValues(const QGraphicsItem *item)
+{
+    QStringList texts;
+    for (QGraphicsItem *child : item->childItems()) {
+        if (auto *t = dynamic_cast<QSimpleTextItem *>(child))
+            texts << t->text();
+        texts << meterValues(child);
+    }
+    return texts;
+}
+
+// The settings of the chart control's own bar fixture, entered on the pages.
+void barAsControlTest(QChartDlg &d)
+{
+    QChartCommon *c = d.commonPage();
+    c->Monitor_Address->setText("LW1");
+    c->Date_type->setCurrentIndex(6);
+    c->range_Combox->setCurrentIndex(1);
+    c->m_sMaxlineEdit->setText("LW2");
+    c->m_sMinlineEdit->setText("LW3");
+    c->min_numEdit->setText("-5");
+    c->max_numEdit->setText("95");
+    c->twopoles_numEdit->setText("45");
+    c->twopoles_checkBox->click();
+}
+
+// The meter fixture of the chart control: LW7 as a 32-bit signed value, triangle pointer.
+void meterAsControlTest(QChartDlg &d)
+{
+    d.commonPage()->m_MeterButton_2->click();
+    QChartMeter *m = d.meterPage();
+    m->Monitor_Address->setText("LW7");
+    m->datatype_comboBox->setCurrentIndex(3);
+    QChartMeColor *c = d.meterColorPage();
+    c->m_PointTypecbBox->setCurrentIndex(3);
+    c->setshowcolorbtnColor(QColor(0, 0, 255));
+    c->setbackcolorbtnColor(QColor(255, 255, 255));
+    c->m_mainScaleSpBox->setValue(5);
+    c->m_load_shape->setCurrentIndex(0);
+}
+
+} // namespace
+
+void TestDataDialogs::newChartIsABarChart()
+{
+    QChartDlg d(nullptr, f->project);
+    QCOMPARE(d.chartType(), 0);
+    QCOMPARE(d.tabs()->count(), 3);
+    QCOMPARE(d.tabs()->tabText(0), QStringLiteral("基本"));
+    QCOMPARE(d.tabs()->tabText(1), QStringLiteral("外形"));
+    QCOMPARE(d.tabs()->tabText(2), QStringLiteral("权限设置"));
+    QCOMPARE(d.previewView()->scene(), d.commonShapePage()->scene());
+    QChartCommon *c = d.commonPage();
+    QVERIFY(!c->m_CommonButton_2->isEnabled() && c->m_CommonButton_2->isChecked());
+    QCOMPARE(c->Date_type->currentIndex(), 2);
+    QVERIFY(!c->twopoles_numEdit->isEnabled());
+    QVERIFY(!c->m_sMaxlineEdit->isEnabled() && c->max_Spinbox->isEnabled());
+
+    // A yellow square with a red lower half.
+    const QImage shown = picture(d.commonShapePage()->shownItem());
+    QCOMPARE(shown.pixel(30, 10), qRgb(255, 255, 0));
+    QCOMPARE(shown.pixel(30, 55), qRgb(255, 0, 0));
+
+    CommonChartParams p;
+    QVERIFY(c->savePage(&p));
+    QVERIFY(d.commonShapePage()->savePage(&p));
+    QCOMPARE(p.sMonitorAddr, QStringLiteral("LW0"));
+    QCOMPARE(p.nDataType, qint16(2));
+    QCOMPARE(p.nRangeSource, qint16(0));
+    QCOMPARE(p.sSourceMin, QStringLiteral("0"));
+    QCOMPARE(p.sSourceMax, QStringLiteral("100"));
+    QCOMPARE(p.dDisplayMax, 100.0);
+    QCOMPARE(p.addrSourceMax.sShowAddr, PlcAddress().sShowAddr);   // untouched with constant limits
+    QCOMPARE(p.nDirection, 5);
+    QCOMPARE(p.sBarColor, QStringLiteral("255+0+0"));
+    QCOMPARE(p.sBackColor, QStringLiteral("255+255+0"));
+    QCOMPARE(p.sPatternColor, QStringLiteral("0+0+0"));
+    QCOMPARE(p.nPattern, qint16(1));
+    QCOMPARE(p.nShapeValues[1], 180);
+    QCOMPARE(p.nShapeValues[4], 4);
+    QCOMPARE(p.ptShapeB, QPoint(25, 25));
+    QCOMPARE(p.sShapeB, QStringLiteral("255+255+255"));
+}
+
+void TestDataDialogs::chartTypesCompile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("bar chart") << 0;
+    QTest::newRow("meter") << 2;
+}
+
+// Offsets as numbers: the compiled record the runtime reads.
+void TestDataDialogs::chartTypesCompile()
+{
+    QFETCH(int, type);
+    QImage preview;
+    fillChart = [type, &preview](QChartDlg &d) {
+        type == 0 ? barAsControlTest(d) : meterAsControlTest(d);
+        preview = picture(type == 0 ? d.commonShapePage()->shownItem() : d.meterPage()->shownItem());
+    };
+    auto *c = dynamic_cast<ChartItem *>(create(11));
+    QVERIFY(c);
+    QCOMPARE(c->nChartType, type);
+    // Placed, and saved and opened again, it paints as its preview did.
+    QVERIFY(inked(preview) > 100);
+    QCOMPARE(picture(c), preview);
+    std::unique_ptr<QGraphicsItem> back(reloaded(c));
+    QCOMPARE(picture(back.get()), preview);
+    LocalControlContext context;
+    ControlContext::install(&context);
+    const QByteArray r = c->compileRecord(0);
+    ControlContext::install(nullptr);
+    QCOMPARE(r.size(), 640);
+    QCOMPARE(i32(r, 160), type);
+    if (type == 0) {
+        QCOMPARE(int(quint8(r.at(164))), 1);          // two poles
+        QCOMPARE(i16(r, 166), 6);                     // 32-bit float
+        QCOMPARE(i16(r, 168), 1);                     // range from addresses
+        QCOMPARE(i16(r, 170), 5);                     // up
+        QCOMPARE(f64(r, 172), 45.0);
+        QCOMPARE(f64(r, 180), -5.0);
+        QCOMPARE(f64(r, 188), 95.0);
+        QCOMPARE(i32(r, 196 + 8), 1);                 // LW1
+        QCOMPARE(i32(r, 232 + 8), 2);                 // LW2, the upper limit
+        QCOMPARE(i32(r, 268 + 8), 3);
+        QCOMPARE(c->common.addrSourceMin.nLength, 2);
+        QCOMPARE(c->common.sSourceMax, QStringLiteral("LW2"));
+    } else {
+        QCOMPARE(i16(r, 164), 3);                     // 32-bit signed
+        QCOMPARE(i32(r, 168), 8);                     // clockwise
+        QCOMPARE(i32(r, 172), 0xFF0000);              // blue pointer
+        QCOMPARE(i32(r, 176), 0xFFFFFF);
+        QCOMPARE(i32(r, 180), 0x0000FF);              // red scale
+        QCOMPARE(i32(r, 184), 3);                     // triangle
+        QCOMPARE(i32(r, 188), 0);                     // half circle
+        QCOMPARE(f64(r, 192), 0.0);
+        QCOMPARE(f64(r, 200), 100.0);
+        QCOMPARE(f64(r, 208), 30.0);                  // the 60 x 60 dial at (100, 100)
+        QCOMPARE(f64(r, 216), 130.0);
+        QCOMPARE(f64(r, 224), 130.0);
+        QCOMPARE(i32(r, 232 + 8), 7);
+        QCOMPARE(c->meter.addrMonitor.nLength, 2);
+        QCOMPARE(c->meter.nMainDivisions, qint16(5));
+        // The half circle's angles, and its five divisions as six ticks.
+        QCOMPARE(c->meter.nReservedI, qint16(180));
+        QCOMPARE(c->meter.nSpanAngle, qint16(180));
+        QCOMPARE(namesIn(c, "MainLineScal").size(), 6);
+    }
+    QCOMPARE(boxes, QStringList());
+}
+
+void TestDataDialogs::chartEditUndoRedo_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("bar chart") << 0;
+    QTest::newRow("meter") << 2;
+}
+
+void TestDataDialogs::chartEditUndoRedo()
+{
+    QFETCH(int, type);
+    fillChart = [type](QChartDlg &d) {
+        if (type == 2)
+            d.commonPage()->m_MeterButton_2->click();
+    };
+    QGraphicsItem *item = create(11);
+    QVERIFY(item);
+    const QByteArray before = bytesOf(item);
+
+    pressOk = false;
+    f->actions.SlotItemDBClick(item);
+    QCOMPARE(dialogsRun, 2);
+    QCOMPARE(bytesOf(placed()), before);
+    pressOk = true;
+
+    const int steps = f->project.undoStack->count();
+    fillChart = [type](QChartDlg &d) {
+        // The edited chart opens in its own layout with its settings.
+        QCOMPARE(d.chartType(), type);
+        if (type == 0) {
+            QCOMPARE(d.commonPage()->Monitor_Address->text(), QStringLiteral("LW0"));
+            d.commonPage()->Monitor_Address->setText("LW40");
+            d.commonShapePage()->direct_Combobox->setCurrentIndex(3);
+        } else {
+            QCOMPARE(d.meterColorPage()->m_PointTypecbBox->currentIndex(), 1);
+            d.meterPage()->Monitor_Address->setText("LW40");
+            d.meterColorPage()->m_PointTypecbBox->setCurrentIndex(2);
+        }
+    };
+    f->actions.SlotItemDBClick(item);
+    QCOMPARE(f->project.undoStack->count(), steps + 1);
+    auto *edited = dynamic_cast<ChartItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(edited->nChartType, type);
+    if (type == 0)
+        QCOMPARE(edited->common.nDirection, 4);
+    else
+        QCOMPARE(edited->meter.nPointerType, 2);
+    const QByteArray after = bytesOf(edited);
+    QVERIFY(after != before);
+    f->project.undoStack->undo();
+    QCOMPARE(bytesOf(placed()), before);
+    f->project.undoStack->redo();
+    QCOMPARE(bytesOf(placed()), after);
+
+    // Opened again, the edit shows and OK without a change gives the same stream.
+    fillChart = nullptr;
+    f->actions.SlotItemDBClick(placed());
+    QCOMPARE(bytesOf(placed()), after);
+}
+
+void TestDataDialogs::switchingTypesKeepsOthersAtDefaults()
+{
+    fillChart = [](QChartDlg &d) {
+        d.commonPage()->max_numEdit->setText("80");
+        d.commonPage()->m_MeterButton_2->click();
+        QCOMPARE(d.tabs()->tabText(1), QStringLiteral("外形"));
+        QCOMPARE(d.previewView()->scene(), d.meterPage()->scene());
+        d.meterPage()->m_DonutBtn->click();
+        QCOMPARE(d.tabs()->count(), 2);
+        d.donutPage()->m_CommonButton_2->click();
+        QCOMPARE(d.tabs()->count(), 3);
+        QCOMPARE(d.previewView()->scene(), d.commonShapePage()->scene());
+    };
+    auto *c = dynamic_cast<ChartItem *>(create(11));
+    QVERIFY(c);
+    QCOMPARE(c->nChartType, 0);
+    QCOMPARE(c->common.dDisplayMax, 80.0);          // kept across the switches
+    QCOMPARE(c->meter.nMainDivisions, MeterParams().nMainDivisions);
+    QCOMPARE(c->meter.sMonitorAddr, QString());
+    QCOMPARE(c->donut.nRadius, DonutParams().nRadius);
+}
+
+void TestDataDialogs::barDirectionMovesTheBar_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QPoint>("bar");
+    QTest::addColumn<QPoint>("body");
+    QTest::newRow("up") << 0 << 5 << QPoint(30, 55) << QPoint(30, 5);
+    QTest::newRow("down") << 1 << 6 << QPoint(30, 5) << QPoint(30, 55);
+    QTest::newRow("left") << 2 << 3 << QPoint(55, 30) << QPoint(5, 30);
+    QTest::newRow("right") << 3 << 4 << QPoint(5, 30) << QPoint(55, 30);
+}
+
+// The preview shows the bar where the direction puts it, and the placed chart, saved and
+// opened again, paints the same.
+void TestDataDialogs::barDirectionMovesTheBar()
+{
+    QFETCH(int, index);
+    QFETCH(int, code);
+    QFETCH(QPoint, bar);
+    QFETCH(QPoint, body);
+    QImage preview;
+    fillChart = [&](QChartDlg &d) {
+        d.commonShapePage()->direct_Combobox->setCurrentIndex(index);
+        preview = picture(d.commonShapePage()->shownItem());
+    };
+    auto *c = dynamic_cast<ChartItem *>(create(11));
+    QVERIFY(c);
+    QCOMPARE(c->common.nDirection, code);
+    QCOMPARE(preview.pixel(bar), qRgb(255, 0, 0));
+    QCOMPARE(preview.pixel(body), qRgb(255, 255, 0));
+    QCOMPARE(picture(c), preview);
+    std::unique_ptr<QGraphicsItem> back(reloaded(c));
+    QCOMPARE(picture(back.get()), preview);
+}
+
+void TestDataDialogs::barDataPageRules()
+{
+    QChartCommon page(f->project);
+    page.loadFromItem(nullptr);
+    QSignalSpy redraw(&page, &QChartCommon::reDrawBar);
+    page.min_numEdit->setText("101");
+    QCOMPARE(redraw.count(), 0);                     // minimum above maximum
+    page.min_numEdit->setText("100");
+    QCOMPARE(redraw.count(), 1);
+
+    // The data type's range resets what lies outside it, and no exponent form.
+    page.Date_type->setCurrentIndex(3);
+    page.min_numEdit->setText("-5");
+    page.max_numEdit->setText("70000");
+    page.min_Spinbox->setText("50");
+    page.Date_type->setCurrentIndex(0);
+    QCOMPARE(page.min_numEdit->text(), QStringLiteral("0"));
+    QCOMPARE(page.max_numEdit->text(), QStringLiteral("65535"));
+    QCOMPARE(page.min_Spinbox->text(), QStringLiteral("50"));
+    page.max_Spinbox->clear();
+    page.Date_type->setCurrentIndex(1);
+    QCOMPARE(page.max_Spinbox->text(), QStringLiteral("4294967295"));
+
+    // The two-pole middle: cut towards zero, an existing value stays.
+    page.Date_type->setCurrentIndex(2);
+    page.min_numEdit->setText("-3");
+    page.max_numEdit->setText("0");
+    page.twopoles_checkBox->click();
+    QCOMPARE(page.twopoles_numEdit->text(), QStringLiteral("-1"));
+    QVERIFY(page.twopoles_numEdit->isEnabled());
+    page.twopoles_checkBox->click();
+    QCOMPARE(page.twopoles_numEdit->text(), QStringLiteral("-1"));
+    QVERIFY(!page.twopoles_numEdit->isEnabled());
+    QCOMPARE(page.twopoles_numEdit->maxLength(), 21);
+
+    // Constants as the source: the limit address fields are not checked.
+    page.m_sMaxlineEdit->setText("QQ1");
+    CommonChartParams p;
+    QVERIFY(page.savePage(&p));
+    QCOMPARE(boxes, QStringList());
+}
+
+void TestDataDialogs::barBadLimitAddressKeepsDialogOpen()
+{
+    fillChart = [](QChartDlg &d) {
+        d.commonPage()->range_Combox->setCurrentIndex(1);
+        d.commonPage()->m_sMaxlineEdit->setText("QQ1");
+    };
+    f->actions.createchart();
+    QVERIFY(!f->actions.pendingControl());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first().startsWith(QStringLiteral("最大值地址")));
+}
+
+void TestDataDialogs::meterPicture_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QPointF>("firstTick");
+    QTest::addColumn<QPointF>("tip");     // of the wide line pointer, 20 from the centre
+    QTest::newRow("full circle") << 1 << 0 << QStringList({"0", "25", "50", "75"}) << QPointF(30, 0) << QPointF(30, 10);
+    QTest::newRow("full circle anticlockwise") << 1 << 1 << QStringList({"0", "75", "50", "25"}) << QPointF(30, 0)
+                                                << QPointF(30, 10);
+    QTest::newRow("half circle") << 0 << 0 << QStringList({"0", "25", "50", "75", "100"}) << QPointF(0, 30)
+                                  << QPointF(10, 30);
+    QTest::newRow("half circle anticlockwise") << 0 << 1 << QStringList({"100", "75", "50", "25", "0"})
+                                                << QPointF(0, 30) << QPointF(50, 30);
+}
+
+void TestDataDialogs::meterPicture()
+{
+    QFETCH(int, shape);
+    QFETCH(int, direction);
+    QFETCH(QStringList, values);
+    QFETCH(QPointF, firstTick);
+    QFETCH(QPointF, tip);
+    QChartDlg d(nullptr, f->project);
+    d.reload_tabwidget();
+    QCOMPARE(d.previewView()->scene(), d.meterPage()->scene());
+    d.meterColorPage()->m_load_shape->setCurrentIndex(shape);
+    d.meterPage()->direction_comboBox_2->setCurrentIndex(direction);
+    ChartItem *m = d.meterPage()->shownItem();
+    QVERIFY(m);
+    QCOMPARE(meterValues(m), values);
+    QCOMPARE(namesIn(m, "SubLineScal").size(), 4);   // one in each of the four gaps
+    const auto line = [m](const QString &name) -> QLineF {
+        for (QGraphicsItem *i : m->childItems())
+            for (QGraphicsItem *part : i->childItems())
+                if (VtlItemData::name(part) == name) {
+                    const QPainterPath path = dynamic_cast<QLineItem *>(part)->path();
+                    return QLineF(path.elementAt(0), path.elementAt(1));
+                }
+        return QLineF();
+    };
+    QVERIFY(QLineF(line("MainLineScal0").p1(), firstTick).length() < 0.01);
+    // The pointer marks the scale's start, the minimum's end of the scale.
+    const QLineF pointer = line("Pointer");
+    QVERIFY2(QLineF(pointer.p2(), tip).length() < 0.01, qPrintable(QString("%1,%2").arg(pointer.p2().x()).arg(pointer.p2().y())));
+    QCOMPARE(namesIn(m, "mPointerBase").size(), 1);
+}
+
+void TestDataDialogs::meterColourPageRedraws()
+{
+    QChartDlg d(nullptr, f->project);
+    d.reload_tabwidget();
+    QChartMeColor *c = d.meterColorPage();
+    QCOMPARE(c->m_PointTypecbBox->currentIndex(), 1);
+    QCOMPARE(c->m_load_shape->currentIndex(), 1);
+    QCOMPARE(c->mainScaleCount(), 4);
+    QCOMPARE(c->subScaleCount(), 2);
+    c->m_SubSgroupBox->setChecked(false);
+    emit c->m_SubSgroupBox->clicked(false);
+    QCOMPARE(namesIn(d.meterPage()->shownItem(), "SubLineScal").size(), 0);
+    c->m_ShowScalevalueCkBox->click();
+    QCOMPARE(namesIn(d.meterPage()->shownItem(), "MainLineScal").size(), 0);
+    QCOMPARE(meterValues(d.meterPage()->shownItem()), QStringList());
+    QCOMPARE(namesIn(d.meterPage()->shownItem(), "mMeterCircle").size(), 1);
+    QCOMPARE(namesIn(d.meterPage()->shownItem(), "Pointer").size(), 1);
+    MeterParams p;
+    QVERIFY(c->MeterColorSave(&p));
+    QCOMPARE(p.nSubDivisions, qint16(2));            // kept while hidden
+    QVERIFY(!p.bShowSubScale);
+    QVERIFY(!p.bShowScaleValues);
 }
 
 // The pages as a user of either language opens them; with VTL_SHOT_DIR set, every page of
@@ -514,6 +1146,18 @@ void TestDataDialogs::pagesInBothLanguages()
             QCoreApplication::installTranslator(&english);
         QChartDlg chart(nullptr, f->project);
         QCOMPARE(chart.tabs()->tabText(0), inEnglish ? QStringLiteral("BasicSet") : QStringLiteral("基本"));
+        QCOMPARE(chart.tabs()->tabText(1), inEnglish ? QStringLiteral("Shape") : QStringLiteral("外形"));
+        QCOMPARE(chart.tabs()->tabText(2), inEnglish ? QStringLiteral("permissionSet") : QStringLiteral("权限设置"));
+        QCOMPARE(chart.commonPage()->twopoles_checkBox->text(), inEnglish ? QStringLiteral("Bipolar Bar") : QStringLiteral("两极柱"));
+        QCOMPARE(chart.commonShapePage()->direct_Combobox->itemText(3), inEnglish ? QStringLiteral("Right") : QStringLiteral("向右"));
+        QCOMPARE(chart.meterPage()->direction_comboBox_2->itemText(1),
+                 inEnglish ? QStringLiteral("Anticlockwise") : QStringLiteral("逆时针"));
+        QCOMPARE(chart.meterColorPage()->m_load_shape->itemText(3),
+                 inEnglish ? QStringLiteral("Pointer of three-fourths circle up") : QStringLiteral("四分之三圆指针向上"));
+        save(chart, chart.tabs(), QStringLiteral("chart-bar"));
+        chart.reload_tabwidget();
+        save(chart, chart.tabs(), QStringLiteral("chart-meter"));
+        chart.reload_Donut();
         QCOMPARE(chart.tabs()->tabText(1), inEnglish ? QStringLiteral("permissionSet") : QStringLiteral("权限设置"));
         QCOMPARE(chart.donutPage()->drawArcRadio->text(), inEnglish ? QStringLiteral("drawArc") : QStringLiteral("画圆弧"));
         QCOMPARE(chart.donutPage()->Date_type->itemText(6),

@@ -5,6 +5,11 @@
 
 class DonutDlg;
 class Project;
+class QChartCmColor;
+class QChartCommon;
+class QChartMeColor;
+class QChartMeter;
+class QGraphicsScene;
 class QGraphicsView;
 class QTabWidget;
 class SecurityWidget;
@@ -19,34 +24,49 @@ public:
     QChartDlg(QGraphicsItem *item, Project &project, QWidget *parent = nullptr);
     ~QChartDlg() override;
 
-    // Whether the dialog has pages for a chart: new charts and donuts.
-    static bool canEdit(const QGraphicsItem *item);
-
     // The accepted chart, owned by the caller from here on; null before OK.
     QGraphicsItem *takeResult();
 
     int chartType() const { return m_chartType; }
     DonutDlg *donutPage() const { return m_donut; }
+    QChartCommon *commonPage() const { return m_common; }
+    QChartCmColor *commonShapePage() const { return m_cmColor; }
+    QChartMeter *meterPage() const { return m_meter; }
+    QChartMeColor *meterColorPage() const { return m_meColor; }
     SecurityWidget *securityPage() const { return m_security; }
     QTabWidget *tabs() const { return m_tabs; }
     QGraphicsView *previewView() const { return m_view; }
 
 public slots:
+    void reload_tabwidget();
+    void reload_common();
     void reload_Donut();
+    void setMeterPointColor();
+    void setMeterBackColor();
+    void setMeterScaleColor();
+    void reDrawMeter();
     void confyButton();
     void cancelButton();
 
 private:
     void InitAllProperty(ChartItem *chart);
+    void showTabs(QWidget *first, QWidget *second, QGraphicsScene *preview);
+    void takeMeterColours();
 
     Project &m_project;
     DonutParams m_donutParams;
+    CommonChartParams m_commonParams;
+    MeterParams m_meterParams;
+    QChartCommon *m_common = nullptr;
+    QChartCmColor *m_cmColor = nullptr;
+    QChartMeter *m_meter = nullptr;
+    QChartMeColor *m_meColor = nullptr;
     DonutDlg *m_donut = nullptr;
     SecurityWidget *m_security = nullptr;
     QTabWidget *m_tabs = nullptr;
     QGraphicsView *m_view = nullptr;
     QGraphicsItem *pNewItem = nullptr;
-    int m_chartType = 3;
+    int m_chartType = 0;
 };
 
 namespace ChartDialogs {

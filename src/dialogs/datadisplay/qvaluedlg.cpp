@@ -10,6 +10,7 @@
 #include "project/project.h"
 
 #include <QGraphicsScene>
+#include <QSvgRenderer>
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +23,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     setObjectName("QValueDlg");
     setWindowTitle(englishUi ? tr("DataDisplay") : tr("数据显示器"));
     m_show = new QValueShowDlg(this);
+    m_show->setProject(&project);
     m_base = new QValueBaseDlg(project, this);
     m_security = new SecurityWidget(project, this);
     m_tabs = new QTabWidget(this);
@@ -60,6 +62,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     connect(m_base, &QValueBaseDlg::onTabWightSwitch, this, &QValueDlg::onTabWightSwitch);
     connect(m_base, &QValueBaseDlg::onDrawSence, this, &QValueDlg::onDrawSence);
     connect(m_show, &QValueShowDlg::onDrawSence, this, &QValueDlg::onDrawSence);
+    connect(m_show, &QValueShowDlg::pictureChosen, this, &QValueDlg::addPicture);
 
     if (auto *edited = dynamic_cast<DataDisplayItem *>(item)) {
         pNewItem = dynamic_cast<DataDisplayItem *>(edited->Clone());
@@ -71,6 +74,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     }
     if (!pNewItem)
         buildDefault();
+    m_picturePath = pNewItem->numeric.sPicturePath;
     // The preview shows the control at the origin, whatever its place in the screen.
     pNewItem->setPos(pNewItem->pos() - pNewItem->sceneBoundingRect().topLeft());
     m_scene->addItem(pNewItem);
@@ -99,9 +103,11 @@ QString QValueDlg::sampleText() const
 {
     const int mode = m_base->mode();
     if (mode == 2)
-        return QStringLiteral("2026-01-01 12:00:00");
+        return m_base->sampleEdit->text();
     if (m_base->isShowAddr())
         return m_base->monitorAddressText();
+    if (mode == 0 && m_show->isCustom())
+        return m_show->customText();
     if (mode == 1)
         return QString(qMin(m_base->charCountSpin->value(), 16), QLatin1Char('A'));
     const int digits = m_show->totalDigits();
@@ -135,7 +141,33 @@ void QValueDlg::onDrawSence(const QString &key)
     pNewItem->setTextColor(m_show->valueColor());
     pNewItem->setTextBackColor(m_show->valueBackColor());
     pNewItem->setPixelSize(DataDisplayItem::fontPixels(m_show->fontSizeIndex(), false));
+    pNewItem->setTextAlpha(m_show->alpha());
+    pNewItem->setAlignment(m_show->alignmentCode());
     m_scene->update();
+}
+
+void QValueDlg::addPicture(int kind, const QString &path)
+{
+    if (!pNewItem)
+        return;
+    if (kind == 1) {
+        // Scaling a picture of no size divides by zero: such a file is no usable picture.
+        const QSvgRenderer renderer(path);
+        const QSize size = renderer.defaultSize();
+        if (!renderer.isValid() || size.width() <= 0 || size.height() <= 0) {
+            VtlDialogs::ask(this, QMessageBox::Warning, QStringLiteral("VantrelStudio"),
+                            englishUi ? tr("The vector picture has no width or height: ") + path
+                                      : tr("矢量图的宽度或高度为零：") + path,
+                            QMessageBox::Ok);
+            return;
+        }
+    }
+    const QPointF at = pNewItem->pos();
+    pNewItem->changePicture(path, kind, m_show->alpha(), m_show->valueBackColor());
+    pNewItem->nPictureKind = kind;
+    pNewItem->setPos(at);
+    m_picturePath = kind == 3 ? QString() : path;
+    onDrawSence(QStringLiteral("Text"));
 }
 
 void QValueDlg::confyButton()
@@ -143,6 +175,8 @@ void QValueDlg::confyButton()
     if (!m_security->savePage())
         return;
     const int mode = m_base->mode();
+    // The picture belongs to the control: every mode's record names it.
+    pNewItem->numeric.sPicturePath = pNewItem->ascii.sPicturePath = pNewItem->dateTime.sPicturePath = m_picturePath;
     bool ok = false;
     if (mode == 0) {
         NumericParams p = pNewItem->numeric;

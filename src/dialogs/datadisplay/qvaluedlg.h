@@ -33,6 +33,9 @@ public slots:
     void onTabWightSwitch(int mode);
     void onDrawSence(const QString &key);
     void confyButton();
+    // Puts the picture behind the dialog's own control, which keeps all its records; a vector
+    // picture without width or height is refused with a message.
+    void addPicture(int kind, const QString &path);
 
 private:
     void buildDefault();
@@ -47,6 +50,7 @@ private:
     QGraphicsScene *m_scene = nullptr;
     QGraphicsView *m_view = nullptr;
     bool m_initialised = false;
+    QString m_picturePath;
 };
 
 namespace DataDisplayDialogs {

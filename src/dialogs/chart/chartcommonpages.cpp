@@ -1,0 +1,540 @@
+#include "dialogs/chart/chartcommonpages.h"
+
+#include "core/colortext.h"
+#include "core/globals.h"
+#include "dialogs/chart/chartpagekit.h"
+#include "dialogs/chart/donutdlg.h"
+#include "dialogs/pages/pagetools.h"
+#include "items/qrectitem.h"
+#include "items/vtlitemdata.h"
+#include "plc/addresstext.h"
+#include "project/project.h"
+
+#include <QCheckBox>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace ChartPageKit;
+
+// ---------------------------------------------------------------- data page
+
+QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent), m_project(project)
+{
+    setObjectName(QStringLiteral("QChartCommon"));
+    resize(719, 476);
+    m_CommonButton_2 = new QRadioButton(tr("柱状图"), this);
+    m_CommonButton_2->setObjectName("m_CommonButton_2");
+    m_MeterButton_2 = new QRadioButton(tr("仪表"), this);
+    m_MeterButton_2->setObjectName("m_MeterButton_2");
+    m_DonutBtn = new QRadioButton(tr("圆环"), this);
+    m_DonutBtn->setObjectName("m_DonutBtn");
+
+    QGroupBox *data = group(this, "groupBox_4", tr("数据属性"));
+    Monitor_Address = named<QLineEdit>(data, "Monitor_Address");
+    Monitor_Address_EntryBtn = addressButton(data, "Monitor_Address_EntryBtn");
+    Date_type = named<QComboBox>(data, "Date_type");
+    Date_type->setAutoFillBackground(false);
+    Date_type->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
+                         tr("32位BCD码"), tr("32位浮点数")});
+    row(data, 0, label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
+    row(data, 1, label(data, "label_26", tr("数据类型：")), Date_type);
+
+    QGroupBox *shown = group(this, "groupBox_2", tr("显示范围"));
+    min_numEdit = named<QLineEdit>(shown, "min_numEdit");
+    max_numEdit = named<QLineEdit>(shown, "max_numEdit");
+    row(shown, 0, label(shown, "label_31", tr("最小值：")), min_numEdit);
+    row(shown, 1, label(shown, "label_32", tr("最大值：")), max_numEdit);
+
+    QGroupBox *source = group(this, "groupBox", tr("源范围"));
+    range_Combox = named<QComboBox>(source, "range_Combox");
+    range_Combox->addItems({tr("常量"), tr("地址")});
+    max_Spinbox = named<QLineEdit>(source, "max_Spinbox");
+    min_Spinbox = named<QLineEdit>(source, "min_Spinbox");
+    m_sMaxlineEdit = named<QLineEdit>(source, "m_sMaxlineEdit");
+    m_sMinlineEdit = named<QLineEdit>(source, "m_sMinlineEdit");
+    m_maxAddress_EntryBtn = addressButton(source, "m_maxAddress_EntryBtn");
+    m_minAddress_EntryBtn = addressButton(source, "m_minAddress_EntryBtn");
+    QLabel *maxLabel = label(source, "label_29", tr("最大值："));
+    QLabel *minLabel = label(source, "label_30", tr("最小值："));
+    maxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    minLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *grid = static_cast<QGridLayout *>(source->layout());
+    grid->addWidget(label(source, "label_27", tr("范围类型：")), 0, 0);
+    grid->addWidget(range_Combox, 0, 1);
+    grid->addWidget(maxLabel, 1, 0);
+    grid->addWidget(max_Spinbox, 1, 1);
+    grid->addWidget(m_sMaxlineEdit, 1, 2);
+    grid->addWidget(m_maxAddress_EntryBtn, 1, 3);
+    grid->addWidget(minLabel, 2, 0);
+    grid->addWidget(min_Spinbox, 2, 1);
+    grid->addWidget(m_sMinlineEdit, 2, 2);
+    grid->addWidget(m_minAddress_EntryBtn, 2, 3);
+
+    twopoles_checkBox = new QCheckBox(tr("两极柱"), this);
+    twopoles_checkBox->setObjectName("twopoles_checkBox");
+    twopoles_numEdit = named<QLineEdit>(this, "twopoles_numEdit");
+
+    auto *types = new QHBoxLayout;
+    types->addWidget(m_CommonButton_2);
+    types->addWidget(m_MeterButton_2);
+    types->addWidget(m_DonutBtn);
+    types->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addWidget(data);
+    columns->addWidget(shown);
+    auto *poles = new QHBoxLayout;
+    poles->addWidget(twopoles_checkBox);
+    poles->addWidget(label(this, "label", tr("中点:")));
+    poles->addWidget(twopoles_numEdit);
+    poles->addStretch();
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(types);
+    layout->addWidget(line(this));
+    layout->addLayout(columns);
+    layout->addWidget(source);
+    layout->addLayout(poles);
+    layout->addStretch();
+
+    m_CommonButton_2->setEnabled(false);
+    m_CommonButton_2->setChecked(true);
+    const QString word = AddressText::defaultAddressText(1);
+    Monitor_Address->setText(word);
+    m_sMaxlineEdit->setText(word);
+    m_sMinlineEdit->setText(word);
+
+    // Qt 6 signals connected by hand: a by-name binding misses a changed signature silently.
+    connect(range_Combox, &QComboBox::currentIndexChanged, this, &QChartCommon::on_range_Combox_currentIndexChanged);
+    connect(Date_type, &QComboBox::currentIndexChanged, this, &QChartCommon::on_Date_type_currentIndexChanged);
+    connect(max_numEdit, &QLineEdit::textChanged, this, &QChartCommon::on_max_numEdit_textChanged);
+    connect(min_numEdit, &QLineEdit::textChanged, this, &QChartCommon::on_min_numEdit_textChanged);
+    connect(twopoles_checkBox, &QCheckBox::clicked, this, &QChartCommon::on_twopoles_checkBox_clicked);
+    connect(Monitor_Address_EntryBtn, &QPushButton::clicked, this, &QChartCommon::on_Monitor_Address_EntryBtn_clicked);
+    connect(m_minAddress_EntryBtn, &QPushButton::clicked, this, &QChartCommon::on_m_minAddress_EntryBtn_clicked);
+    connect(m_maxAddress_EntryBtn, &QPushButton::clicked, this, &QChartCommon::on_m_maxAddress_EntryBtn_clicked);
+    connect(m_MeterButton_2, &QRadioButton::clicked, this, &QChartCommon::on_m_MeterButton_2_clicked);
+    connect(m_DonutBtn, &QRadioButton::clicked, this, &QChartCommon::on_m_DonutBtn_clicked);
+}
+
+void QChartCommon::loadFromItem(ChartItem *chart)
+{
+    if (chart) {
+        const CommonChartParams &p = chart->common;
+        Monitor_Address->setText(p.addrMonitor.sShowAddr.isEmpty() ? p.sMonitorAddr : p.addrMonitor.sShowAddr);
+        m_monitor = p.addrMonitor;
+        PageTools::selectIndex(Date_type, p.nDataType);
+        PageTools::selectIndex(range_Combox, p.nRangeSource);
+        on_range_Combox_currentIndexChanged(p.nRangeSource);
+        if (p.nRangeSource != 0) {
+            min_Spinbox->setText(QStringLiteral("0"));
+            max_Spinbox->setText(QStringLiteral("100"));
+            m_sMinlineEdit->setText(p.addrSourceMin.sShowAddr);
+            m_sMaxlineEdit->setText(p.addrSourceMax.sShowAddr);
+            m_minAddress = p.addrSourceMin;
+            m_maxAddress = p.addrSourceMax;
+        } else {
+            min_Spinbox->setText(p.sSourceMin);
+            max_Spinbox->setText(p.sSourceMax);
+        }
+        min_numEdit->setText(QString::number(p.dDisplayMin, 'g', 10));
+        max_numEdit->setText(QString::number(p.dDisplayMax, 'g', 10));
+        twopoles_checkBox->setChecked(p.bTwoPoles);
+        twopoles_numEdit->setText(p.sMiddleValue);
+        twopoles_numEdit->setEnabled(p.bTwoPoles);
+    } else {
+        on_range_Combox_currentIndexChanged(0);
+        min_Spinbox->setText(QStringLiteral("0"));
+        max_Spinbox->setText(QStringLiteral("100"));
+        max_numEdit->setText(QStringLiteral("100"));
+        min_numEdit->setText(QStringLiteral("0"));
+        Date_type->setCurrentIndex(2);
+        twopoles_checkBox->setChecked(false);
+        twopoles_numEdit->setEnabled(false);
+        twopoles_numEdit->clear();
+    }
+    twopoles_numEdit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), twopoles_numEdit));
+    twopoles_numEdit->setToolTip(tr("有效字符:0-9"));
+    twopoles_numEdit->setMaxLength(21);
+    m_loaded = true;
+    applyDataTypeRange(Date_type->currentIndex());
+}
+
+void QChartCommon::setCommonType()
+{
+    m_CommonButton_2->setEnabled(false);
+    m_CommonButton_2->setChecked(true);
+}
+
+void QChartCommon::on_range_Combox_currentIndexChanged(int index)
+{
+    if (index != 0 && index != 1)
+        return;
+    const bool fromAddresses = index == 1;
+    for (QWidget *w : {static_cast<QWidget *>(m_sMinlineEdit), static_cast<QWidget *>(m_sMaxlineEdit),
+                       static_cast<QWidget *>(m_minAddress_EntryBtn), static_cast<QWidget *>(m_maxAddress_EntryBtn)})
+        w->setEnabled(fromAddresses);
+    min_Spinbox->setEnabled(!fromAddresses);
+    max_Spinbox->setEnabled(!fromAddresses);
+}
+
+void QChartCommon::applyDataTypeRange(int index)
+{
+    double lo = 0, hi = 100;
+    DonutDlg::dataTypeRange(index, &lo, &hi);
+    setRangeValidator(this, lo, hi, {min_Spinbox, max_Spinbox, min_numEdit, max_numEdit});
+    clampText(max_Spinbox, lo, hi, hi);
+    clampText(min_Spinbox, lo, hi, lo);
+    clampText(max_numEdit, lo, hi, hi);
+    clampText(min_numEdit, lo, hi, lo);
+    emit setRange(hi, lo, 1);
+}
+
+void QChartCommon::on_Date_type_currentIndexChanged(int index)
+{
+    if (m_loaded)
+        applyDataTypeRange(index);
+}
+
+void QChartCommon::displayRangeEdited()
+{
+    if (m_loaded && min_numEdit->text().toDouble() <= max_numEdit->text().toDouble())
+        emit reDrawBar();
+}
+
+void QChartCommon::on_max_numEdit_textChanged(const QString &) { displayRangeEdited(); }
+void QChartCommon::on_min_numEdit_textChanged(const QString &) { displayRangeEdited(); }
+
+void QChartCommon::on_twopoles_checkBox_clicked(bool checked)
+{
+    twopoles_numEdit->setEnabled(checked);
+    if (!twopoles_numEdit->text().isEmpty())
+        return;
+    const double middle = std::trunc((min_numEdit->text().toDouble() + max_numEdit->text().toDouble()) * 0.5);
+    twopoles_numEdit->setText(QString::number(middle, 'g', 10));
+}
+
+void QChartCommon::on_Monitor_Address_EntryBtn_clicked()
+{
+    PlcAddress scratch = m_monitor;
+    if (PageTools::chooseAddress(&scratch, Monitor_Address, 1, this))
+        m_monitor = scratch;
+}
+
+void QChartCommon::on_m_minAddress_EntryBtn_clicked()
+{
+    PlcAddress scratch = m_minAddress;
+    if (PageTools::chooseAddress(&scratch, m_sMinlineEdit, 1, this))
+        m_minAddress = scratch;
+}
+
+void QChartCommon::on_m_maxAddress_EntryBtn_clicked()
+{
+    PlcAddress scratch = m_maxAddress;
+    if (PageTools::chooseAddress(&scratch, m_sMaxlineEdit, 1, this))
+        m_maxAddress = scratch;
+}
+
+bool QChartCommon::savePage(CommonChartParams *out)
+{
+    // Every address is checked before anything is written: a refusal leaves the record whole.
+    PlcAddress monitor = m_monitor;
+    if (!PageTools::checkAddress(m_project, &monitor, englishUi ? tr("Monitor word address") : tr("监控字地址"),
+                                 Monitor_Address, 1, this))
+        return false;
+    const bool fromAddresses = range_Combox->currentIndex() == 1;
+    PlcAddress low = m_minAddress, high = m_maxAddress;
+    if (fromAddresses) {
+        if (!PageTools::checkAddress(m_project, &low, englishUi ? tr("Minimum address") : tr("最小值地址"),
+                                     m_sMinlineEdit, 1, this))
+            return false;
+        if (!PageTools::checkAddress(m_project, &high, englishUi ? tr("Maximum address") : tr("最大值地址"),
+                                     m_sMaxlineEdit, 1, this))
+            return false;
+        m_minAddress = low;
+        m_maxAddress = high;
+        out->addrSourceMin = low;
+        out->addrSourceMax = high;
+    }
+    m_monitor = monitor;
+    out->addrMonitor = monitor;
+    out->sMonitorAddr = Monitor_Address->text();
+    out->nDataType = qint16(Date_type->currentIndex());
+    out->nRangeSource = qint16(range_Combox->currentIndex());
+    out->sSourceMin = fromAddresses ? m_sMinlineEdit->text() : min_Spinbox->text();
+    out->sSourceMax = fromAddresses ? m_sMaxlineEdit->text() : max_Spinbox->text();
+    out->dDisplayMin = min_numEdit->text().toDouble();
+    out->dDisplayMax = max_numEdit->text().toDouble();
+    out->bTwoPoles = twopoles_checkBox->isChecked();
+    out->sMiddleValue = twopoles_numEdit->text();
+    out->dMiddleValue = twopoles_numEdit->text().toDouble();
+    return true;
+}
+
+// ---------------------------------------------------------------- shape page
+
+QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("QChartCmColor"));
+    resize(530, 303);
+    QGroupBox *fill = group(this, "groupBox", tr("填充"));
+    m_showcolorbtn = named<QPushButton>(fill, "m_showcolorbtn");
+    m_backgroudcolorbtn = named<QPushButton>(fill, "m_backgroudcolorbtn");
+    QLabel *barLabel = label(fill, "label", tr("边框色："));
+    QLabel *bodyLabel = label(fill, "label_3", tr("背景色："));
+    row(fill, 0, barLabel, m_showcolorbtn);
+    row(fill, 1, bodyLabel, m_backgroudcolorbtn);
+
+    QGroupBox *preview = group(this, "groupBox_2", tr("预览"));
+    auto *view = named<QGraphicsView>(preview, "MainView");
+    static_cast<QGridLayout *>(preview->layout())->addWidget(view, 0, 0);
+
+    QGroupBox *other = group(this, "groupBox_3", tr("其他"));
+    m_patterncmbox = named<QComboBox>(other, "m_patterncmbox");
+    direct_Combobox = named<QComboBox>(other, "direct_Combobox");
+    direct_Combobox->addItems({tr("向上"), tr("向下"), tr("向左"), tr("向右")});
+    m_shapecolorbtn = named<QPushButton>(other, "m_shapecolorbtn");
+    QLabel *patternLabel = label(other, "label_2", tr("图  案："));
+    label_10 = label(other, "label_10", tr("图案色："));
+    QLabel *directionLabel = label(other, "m_framedirect", tr("方  向："));
+    row(other, 0, patternLabel, m_patterncmbox);
+    row(other, 1, label_10, m_shapecolorbtn);
+    row(other, 2, directionLabel, direct_Combobox);
+    for (QLabel *l : {barLabel, bodyLabel, patternLabel, label_10, directionLabel})
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(fill);
+    left->addWidget(other);
+    left->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addWidget(preview, 1);
+
+    m_scene = new QGraphicsScene(this);
+    view->setScene(m_scene);
+    ColorText::fillPatternCombo(m_patterncmbox);
+    PageTools::paintSwatch(m_showcolorbtn, m_bar);
+    PageTools::paintSwatch(m_backgroudcolorbtn, m_body);
+    PageTools::paintSwatch(m_shapecolorbtn, m_patternColor);
+
+    connect(m_showcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_showcolorbtn_clicked);
+    connect(m_backgroudcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_backgroudcolorbtn_clicked);
+    connect(m_shapecolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_shapecolorbtn_clicked);
+    connect(m_patterncmbox, &QComboBox::currentIndexChanged, this, &QChartCmColor::on_m_patterncmbox_currentIndexChanged);
+    connect(direct_Combobox, &QComboBox::currentIndexChanged, this, &QChartCmColor::on_direct_Combobox_currentIndexChanged);
+    m_constructed = true;
+}
+
+int QChartCmColor::directionCode(int index)
+{
+    static const int codes[4] = {5, 6, 3, 4};
+    return index >= 0 && index < 4 ? codes[index] : -1;
+}
+
+ChartItem *QChartCmColor::buildPreview() const
+{
+    auto *chart = new ChartItem;
+    auto *frame = new QRectItem(QRectF(0, 0, 100, 100), nullptr);
+    frame->setPattern(1);
+    frame->setBackColor(m_body);
+    frame->setLineType(0);
+    frame->setZValue(1);
+    frame->setName(QStringLiteral("mFramRect"));
+    frame->setFlag(QGraphicsItem::ItemIsMovable, true);
+    frame->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    chart->addToGroup(frame);
+    // The bar is drawn where the direction puts it rather than by turning the whole chart:
+    // a turn is not streamed, so a placed, saved and reopened chart would lose it.
+    QRectF bar(0, 50, 100, 50);
+    switch (m_direction) {
+    case 6: bar = QRectF(0, 0, 100, 50); break;
+    case 3: bar = QRectF(50, 0, 50, 100); break;
+    case 4: bar = QRectF(0, 0, 50, 100); break;
+    default: break;
+    }
+    auto *shown = new QRectItem(bar, nullptr);
+    shown->setBackColor(m_bar);
+    shown->setPattern(m_patterncmbox->currentIndex());
+    shown->setFrontColor(m_patternColor);
+    shown->setLineType(0);
+    shown->setZValue(2);
+    shown->setName(tr("mShowRect"));
+    shown->setFlag(QGraphicsItem::ItemIsMovable, false);
+    shown->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    chart->addToGroup(shown);
+    chart->nChartType = 0;
+    if (m_named)
+        chart->setData(VtlItemData::Name, m_name);
+    return chart;
+}
+
+void QChartCmColor::showChart(ChartItem *chart)
+{
+    m_scene->clear();
+    m_shown = chart;
+    m_scene->addItem(chart);
+    chart->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    chart->setFlag(QGraphicsItem::ItemIsMovable, false);
+    chart->setPos(chart->pos() - chart->sceneBoundingRect().topLeft());
+}
+
+ChartItem *QChartCmColor::takeShownItem()
+{
+    ChartItem *item = m_shown;
+    if (item && item->scene())
+        item->scene()->removeItem(item);
+    m_shown = nullptr;
+    m_previewBuilt = false;
+    return item;
+}
+
+void QChartCmColor::loadFromItem(ChartItem *chart)
+{
+    m_previewBuilt = false;
+    if (!chart) {
+        m_direction = 5;
+        m_body = QColor(255, 255, 0);
+        m_patternColor = QColor(0, 0, 0);
+        m_bar = QColor(255, 0, 0);
+        const qint32 values[6] = {0, 180, 90, 180, 4, 0};
+        std::copy(values, values + 6, m_shapeValues);
+        m_point1 = QPoint(0, 0);
+        m_point2 = QPoint(25, 25);
+        m_centerCircle = 0;
+        m_circleRadius = 0;
+        m_circleColors[0] = ColorText::colorToString(QColor(255, 0, 0));
+        m_circleColors[1] = ColorText::colorToString(QColor(255, 255, 255));
+        m_circleColors[2].clear();
+        m_kept1 = m_kept3 = false;
+        m_kept2 = 0;
+    } else {
+        const CommonChartParams &p = chart->common;
+        m_name = VtlItemData::name(chart);
+        m_named = true;
+        m_bar = ColorText::stringToColor(p.sBarColor);
+        m_body = ColorText::stringToColor(p.sBackColor);
+        m_patternColor = ColorText::stringToColor(p.sPatternColor);
+        PageTools::selectIndex(m_patterncmbox, p.nPattern);
+        m_point1 = p.ptShapeA;
+        m_point2 = p.ptShapeB;
+        m_centerCircle = p.nShapeA;
+        m_circleRadius = p.nShapeB;
+        m_circleColors[0] = p.sShapeA;
+        m_circleColors[1] = p.sShapeB;
+        m_circleColors[2] = p.sShapeC;
+        std::copy(p.nShapeValues, p.nShapeValues + 6, m_shapeValues);
+        m_kept1 = p.bShapeA;
+        m_kept2 = p.nShapeC;
+        m_kept3 = p.bShapeB;
+        for (int i = 0; i < 4; ++i) {
+            if (directionCode(i) == p.nDirection)
+                direct_Combobox->setCurrentIndex(i);
+        }
+    }
+    PageTools::paintSwatch(m_showcolorbtn, m_bar);
+    PageTools::paintSwatch(m_backgroudcolorbtn, m_body);
+    PageTools::paintSwatch(m_shapecolorbtn, m_patternColor);
+    on_m_patterncmbox_currentIndexChanged(m_patterncmbox->currentIndex());
+    m_previewBuilt = true;
+    reDrawBar();
+}
+
+bool QChartCmColor::savePage(CommonChartParams *out)
+{
+    out->sBarColor = ColorText::colorToString(m_bar);
+    out->sBackColor = ColorText::colorToString(m_body);
+    out->sPatternColor = ColorText::colorToString(m_patternColor);
+    out->nPattern = qint16(m_patterncmbox->currentIndex());
+    out->nShapeNumber = m_shown ? VtlItemData::name(m_shown).toInt() : 0;
+    const int code = directionCode(direct_Combobox->currentIndex());
+    if (code >= 0)
+        out->nDirection = code;
+    out->ptShapeA = m_point1;
+    out->ptShapeB = m_point2;
+    out->nShapeA = m_centerCircle;
+    out->nShapeB = m_circleRadius;
+    out->sShapeA = m_circleColors[0];
+    out->sShapeB = m_circleColors[1];
+    out->sShapeC = m_circleColors[2];
+    std::copy(m_shapeValues, m_shapeValues + 6, out->nShapeValues);
+    out->bShapeA = m_kept1;
+    out->nShapeC = m_kept2;
+    out->bShapeB = m_kept3;
+    return true;
+}
+
+void QChartCmColor::setDirection(int index)
+{
+    const int code = directionCode(index);
+    if (code >= 0)
+        m_direction = code;
+}
+
+void QChartCmColor::reDrawBar()
+{
+    setDirection(direct_Combobox->currentIndex());
+    showChart(buildPreview());
+}
+
+void QChartCmColor::setshowcolorbtnColor(const QColor &colour)
+{
+    m_bar = colour;
+    PageTools::paintSwatch(m_showcolorbtn, colour);
+    if (m_previewBuilt)
+        reDrawBar();
+}
+
+void QChartCmColor::setbackgroudbtnColor(const QColor &colour)
+{
+    m_body = colour;
+    PageTools::paintSwatch(m_backgroudcolorbtn, colour);
+    if (m_previewBuilt)
+        reDrawBar();
+}
+
+void QChartCmColor::setshapecolorbtnColor(const QColor &colour)
+{
+    m_patternColor = colour;
+    PageTools::paintSwatch(m_shapecolorbtn, colour);
+    if (m_previewBuilt)
+        reDrawBar();
+}
+
+void QChartCmColor::on_m_showcolorbtn_clicked()
+{
+    QColor chosen;
+    if (PageTools::chooseColor(m_bar, &chosen, this))
+        setshowcolorbtnColor(chosen);
+}
+
+void QChartCmColor::on_m_backgroudcolorbtn_clicked()
+{
+    QColor chosen;
+    if (PageTools::chooseColor(m_body, &chosen, this))
+        setbackgroudbtnColor(chosen);
+}
+
+void QChartCmColor::on_m_shapecolorbtn_clicked()
+{
+    QColor chosen;
+    if (PageTools::chooseColor(m_patternColor, &chosen, this))
+        setshapecolorbtnColor(chosen);
+}
+
+void QChartCmColor::on_m_patterncmbox_currentIndexChanged(int index)
+{
+    label_10->setEnabled(index != 0);
+    m_shapecolorbtn->setEnabled(index != 0);
+    if (m_constructed && m_previewBuilt)
+        reDrawBar();
+}
+
+void QChartCmColor::on_direct_Combobox_currentIndexChanged(int)
+{
+    if (m_constructed && m_previewBuilt)
+        reDrawBar();
+}
