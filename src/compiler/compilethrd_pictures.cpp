@@ -18,6 +18,9 @@
 #include <QDebug>
 #include <QFile>
 
+#include <functional>
+#include <memory>
+
 namespace {
 
 struct Request
@@ -234,32 +237,38 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         total += state.controlPictureSizes[n];
     }
 
-    // The screen's pictures in one go, waited for once: the background, then each control
-    // alone in each of its states.
+    // The screen's pictures in one request, waited for once: the background, then each
+    // control alone in each of its states.
     CompileGui *gui = project.gui;
-    post([gui, screenIndex] { gui->writeSheetBitmap(screenIndex); });
-    post([gui, screenIndex] { gui->beginControlRenders(screenIndex); });
+    QVector<std::function<void()>> jobs;
+    jobs.append([gui, screenIndex] { gui->writeSheetBitmap(screenIndex); });
+    jobs.append([gui, screenIndex] { gui->beginControlRenders(screenIndex); });
     for (int n = 0; n < work.size(); ++n) {
         const Pictures &p = work.at(n);
         QItemGroup *control = p.control;
         if (p.ensure) {
             ControlPictureSource *source = p.source;
             const int flag = p.ensureFlag;
-            post([source, flag, languages] { source->ensureLanguageEntries(flag, languages); });
+            jobs.append([source, flag, languages] { source->ensureLanguageEntries(flag, languages); });
         }
-        post([gui, control] { gui->showForRender(control, true); });
+        jobs.append([gui, control] { gui->showForRender(control, true); });
         for (const Request &q : p.requests) {
             if (q.op == Request::All)
-                post([gui, control, q] { gui->changeItemState(control, q.a, q.b); });
+                jobs.append([gui, control, q] { gui->changeItemState(control, q.a, q.b); });
             else if (q.op == Request::Pic)
-                post([gui, control, q] { gui->changeItemPicture(control, q.a, q.b); });
+                jobs.append([gui, control, q] { gui->changeItemPicture(control, q.a, q.b); });
             else
-                post([gui, control, q, screenIndex, n] { gui->renderControl(control, screenIndex, n, q.grow); });
+                jobs.append([gui, control, q, screenIndex, n] { gui->renderControl(control, screenIndex, n, q.grow); });
         }
-        post([gui, control] { gui->showForRender(control, false); });
+        jobs.append([gui, control] { gui->showForRender(control, false); });
     }
-    post([gui, screenIndex] { gui->endControlRenders(screenIndex); });
-    if (!syncGui())
+    jobs.append([gui, screenIndex] { gui->endControlRenders(screenIndex); });
+    // Held by the request itself: a stopped compile leaves before the GUI thread is done.
+    const auto held = std::make_shared<const QVector<std::function<void()>>>(std::move(jobs));
+    if (!onGui([held] {
+            for (const std::function<void()> &job : *held)
+                job();
+        }))
         return false;
     state.separateControlCount = controls.size();
     state.screenPictureBytes = total;
