@@ -925,7 +925,8 @@ void message_display_paint(int slot) {
   int speed = i16(c, 166), mode = i16(c, 164), counter = i16(c, 168) + 1;
   double v = value_at(c, 192);
   if (mode == 0) {
-    if (counter > speed) counter = speed;
+    // A static text does not wait for scroll passes: the first pass after a redraw paints it.
+    counter = speed;
     if (v == ctl_double(c, 220) && !c.redraw) {
       put_le16(c.rec + 168, (uint16_t)counter);
       return;
