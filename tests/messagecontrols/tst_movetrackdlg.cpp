@@ -5,7 +5,11 @@
 #include "controls/movetrack/movetrackitem.h"
 #include "dialogs/movetrack/movetrackdlg.h"
 #include "dialogs/pages/securitywidget.h"
+#include "core/picturefolder.h"
+#include "core/vtlfiledialog.h"
 #include "editor/itemdialogs.h"
+
+#include <QTemporaryDir>
 
 #include <QTabWidget>
 
@@ -60,6 +64,7 @@ private slots:
     void refusedAddresses_data();
     void refusedAddresses();
     void cancelGivesNothing();
+    void pictureFromAFile();
 };
 
 void TestMoveTrackDlg::newTrack()
@@ -233,6 +238,50 @@ void TestMoveTrackDlg::cancelGivesNothing()
     });
     QVERIFY(!none);
     QCOMPARE(track->m_attr.nMoveDistance, 250);
+}
+
+void TestMoveTrackDlg::pictureFromAFile()
+{
+    PageFixture f;
+    QTemporaryDir dir;
+    const QString png = dir.filePath("track.png");
+    QPixmap pixmap(8, 8);
+    pixmap.fill(Qt::red);
+    QVERIFY(pixmap.save(png));
+    const QString vvg = dir.filePath("knob.VVG");
+    QFile svg(vvg);
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' height='10'/></svg>");
+    svg.close();
+    const QString text = dir.filePath("notes.txt");
+    QFile other(text);
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write("not a picture");
+    other.close();
+
+    moveTrackDlg d(nullptr, f.project, nullptr);
+    QString answer;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &) { return answer; });
+    struct Case
+    {
+        QString file;
+        int kind;
+        QString path;
+    };
+    // A bitmap is kind 0, a vector picture (any letter case) kind 1; a cancelled dialog and
+    // a file that is neither leave the picture as it was.
+    const Case cases[] = {{png, 0, png}, {vvg, 1, vvg}, {QString(), 1, vvg}, {text, 1, vvg}};
+    for (const Case &c : cases) {
+        answer = c.file;
+        QMetaObject::invokeMethod(d.generalPage(), "on_btn_picture_clicked");
+        QCOMPARE(d.generalPage()->picture().nKind, c.kind);
+        QCOMPARE(d.generalPage()->picture().sPath, c.path);
+        QCOMPARE(PictureFolder::last(), c.path);
+    }
+    pressOk(d);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(d.previewItem()->m_attr.picture.nKind, 1);
+    QCOMPARE(d.previewItem()->m_attr.picture.sPath, vvg);
 }
 
 QTEST_MAIN(TestMoveTrackDlg)
