@@ -260,4 +260,122 @@
         <translation>Add Macro</translation>
     </message>
 </context>
+<context>
+    <name>moveTrackGeneral</name>
+    <message>
+        <source>范围设置</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>范围类型：</source>
+        <translation>Range type:</translation>
+    </message>
+    <message>
+        <source>常量</source>
+        <translation>Constant</translation>
+    </message>
+    <message>
+        <source>地址</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>最 大 值：</source>
+        <translation>Maximum:</translation>
+    </message>
+    <message>
+        <source>最 小 值：</source>
+        <translation>Minimum:</translation>
+    </message>
+    <message>
+        <source>属性设置</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>方   向：</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>移动距离：</source>
+        <translation>Distance:</translation>
+    </message>
+    <message>
+        <source>写入地址：</source>
+        <translation>Write address:</translation>
+    </message>
+    <message>
+        <source>选择图形：</source>
+        <translation>Picture:</translation>
+    </message>
+    <message>
+        <source>从文件导入图片</source>
+        <translation>From a file</translation>
+    </message>
+    <message>
+        <source>从图库导入图片</source>
+        <translation>From the library</translation>
+    </message>
+    <message>
+        <source>打开文件</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>写入地址</source>
+        <translation>Write address</translation>
+    </message>
+    <message>
+        <source>最小值地址</source>
+        <translation>Minimum address</translation>
+    </message>
+    <message>
+        <source>最大值地址</source>
+        <translation>Maximum address</translation>
+    </message>
+</context>
+<context>
+    <name>moveTrackDlg</name>
+    <message>
+        <source>移动轨迹</source>
+        <translation>Moving track</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>外观设置</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>权限设置</source>
+        <translation>PermissionSet</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,7 @@
 #include "dialogs/shapes/shapedialogs.h"
 #include "dialogs/messagedisplay/qmessageshow.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
+#include "dialogs/movetrack/movetrackdlg.h"
 #include "dialogs/picturedisplay/qimageshowdlg.h"
 #include "dialogs/switch/switchdlg.h"
 #include "dialogs/trend/trenddialogs.h"
@@ -42,6 +43,7 @@ void EditorActions::installItemDialogs()
     MFBtnDlg::install();
     qMessageShow::install();
     DropDownListDlg::install();
+    moveTrackDlg::install();
     AlarmListDlg::install();
     AlarmbarDlg::install();
     QImageShowDlg::install();
