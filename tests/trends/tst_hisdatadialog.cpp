@@ -5,6 +5,7 @@
 
 #include "controls/historydata/historydatashowattr.h"
 #include "core/globals.h"
+#include "core/vtldialogs.h"
 #include "dialogs/historydata/qhisrecorddisplaydatadlg.h"
 #include "dialogs/historydata/qhisrecorddisplaygendlg.h"
 #include "dialogs/historydata/qhistorydatashow.h"
@@ -14,6 +15,7 @@
 #include "items/vtlitemdata.h"
 
 #include <QCheckBox>
+#include <QtEndian>
 #include <QGraphicsScene>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -78,6 +80,7 @@ private slots:
     void refusedTables();
     void keyboardTogglesAndLanguages();
     void reEditKeepsProportions();
+    void registeredAndCompiled();
 };
 
 // Time and date shown, two of three channels, five rows: the table the builder draws.
@@ -247,6 +250,36 @@ void TestHisDataDialog::reEditKeepsProportions()
     std::unique_ptr<QHistoryDataShowAttr> equal(other.takeResult());
     QCOMPARE(lineX(equal.get(), "VLine1"), 160.0);
     QCOMPARE(textRect(equal.get(), "Text1"), QRectF(160, 0, 160, 25));
+}
+
+// The toolbox and a double click reach the dialog through the registry; its picture's
+// vertical lines are the column boundaries of the compiled record.
+void TestHisDataDialog::registeredAndCompiled()
+{
+    PageFixture f;
+    addCollection(f, 2);
+    ItemDialogs::clear();
+    TrendDialogs::install();
+    VtlDialogs::setDialogAnswerer([](QDialog &dialog) {
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        return dialog.result();
+    });
+    std::unique_ptr<QGraphicsItem> item(ItemDialogs::controlDialog(32)(nullptr, f.project, nullptr));
+    auto *c = dynamic_cast<QHistoryDataShowAttr *>(item.get());
+    QVERIFY(c);
+    c->setPos(100, 50);
+    const QByteArray r = c->compileRecord(0);
+    const auto f64 = [&r](int at) { return qFromLittleEndian<double>(r.constData() + at); };
+    const auto i16 = [&r](int at) { return qFromLittleEndian<qint16>(r.constData() + at); };
+    QCOMPARE(int(quint8(r.at(0))), 32);
+    QCOMPARE(i16(180), qint16(5));
+    QCOMPARE(i16(182), qint16(4));
+    // Table at 100 grown by its 2-pixel border to 98, 484 wide; lines at 220, 340 and 460.
+    QCOMPARE(f64(224), (220.0 - 98) / 484);
+    QCOMPARE(f64(232), (340.0 - 98) / 484);
+    QCOMPARE(f64(240), (460.0 - 98) / 484);
+    QCOMPARE(f64(248), 0.0);
+    ItemDialogs::clear();
 }
 
 QTEST_MAIN(TestHisDataDialog)
