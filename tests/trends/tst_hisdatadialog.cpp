@@ -81,6 +81,7 @@ private slots:
     void keyboardTogglesAndLanguages();
     void reEditKeepsProportions();
     void registeredAndCompiled();
+    void fitsToCollectionAndLanguages();
 };
 
 // Time and date shown, two of three channels, five rows: the table the builder draws.
@@ -280,6 +281,50 @@ void TestHisDataDialog::registeredAndCompiled()
     QCOMPARE(f64(240), (460.0 - 98) / 484);
     QCOMPARE(f64(248), 0.0);
     ItemDialogs::clear();
+}
+
+// A control saved with 4 channels and one language, opened after the collection changed and a
+// second language was added: its lists are fitted to the project, new channels are shown.
+void TestHisDataDialog::fitsToCollectionAndLanguages()
+{
+    for (const int now : {6, 2}) {
+        PageFixture f;
+        addCollection(f, now);
+        QHistoryDataShowAttr saved;
+        saved.m_ShowChannel = {false, true, true, false};
+        HisDataLanChannels names;
+        for (int i = 0; i < 4; ++i) {
+            HisDataChannelName c;
+            c.name = QStringLiteral("old%1").arg(i);
+            names.append(c);
+        }
+        saved.m_LanChannels = {names};
+        HisDataLanText text;
+        text.timeHeader = QStringLiteral("T");
+        saved.m_LanTexts = {text};
+        saved.m_LanCount = 1;
+        saved.m_RowCount = 3;
+        saved.m_CurLan = 0;
+
+        QHistoryDataShow dialog(&saved, f.project, nullptr);
+        dialog.on_accept_clicked();
+        std::unique_ptr<QHistoryDataShowAttr> c(dialog.takeResult());
+        QVERIFY2(c, qPrintable(f.messages.join('|')));
+        const QVector<bool> flags = now == 6 ? QVector<bool>({false, true, true, false, true, true})
+                                             : QVector<bool>({false, true});
+        QCOMPARE(c->m_ShowChannel, flags);
+        QCOMPARE(c->m_LanChannels.size(), 2);
+        QCOMPARE(c->m_LanChannels.at(0).size(), now);
+        QCOMPARE(c->m_LanChannels.at(1).size(), now);
+        QCOMPARE(c->m_LanChannels.at(0).at(1).name, QStringLiteral("old1"));
+        QCOMPARE(c->m_LanChannels.at(1).at(1).name, QStringLiteral("ch1"));
+        if (now == 6)
+            QCOMPARE(c->m_LanChannels.at(0).at(5).name, QStringLiteral("ch5"));
+        QCOMPARE(c->m_LanTexts.size(), 2);
+        QCOMPARE(c->m_LanTexts.at(0).timeHeader, QStringLiteral("T"));
+        QCOMPARE(c->m_LanTexts.at(1).timeHeader, QStringLiteral("时间"));
+        QCOMPARE(c->m_LanCount, 2);
+    }
 }
 
 QTEST_MAIN(TestHisDataDialog)
