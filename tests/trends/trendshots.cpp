@@ -6,6 +6,7 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/trend/qdatagroup.h"
 #include "dialogs/trend/qhistrenddisplaydlg.h"
 #include "dialogs/trend/qtrend.h"
@@ -83,6 +84,10 @@ int main(int argc, char **argv)
         {
             QHisTrendDisplayDlg dialog(nullptr, project, nullptr);
             photographTabs(dialog, folder + QStringLiteral("/histrend-") + lang);
+        }
+        {
+            QHistoryDataShow dialog(nullptr, project, nullptr);
+            photographTabs(dialog, folder + QStringLiteral("/hisdata-") + lang);
         }
         if (english)
             QApplication::removeTranslator(&translator);

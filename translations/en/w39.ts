@@ -389,4 +389,19 @@
         <translation>preview</translation>
     </message>
 </context>
+<context>
+    <name>QHistoryDataShow</name>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "dialogs/trend/trenddialogs.h"
 
+#include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/trend/qdatagroup.h"
 #include "dialogs/trend/qhistrenddisplaydlg.h"
 #include "dialogs/trend/qtrend.h"
@@ -13,6 +14,7 @@ void install()
     QTrend::install();
     QDataGroup::install();
     QHisTrendDisplayDlg::install();
+    QHistoryDataShow::install();
 }
 
 } // namespace TrendDialogs

@@ -498,7 +498,9 @@ void paint_history_table(int slot) {
     int col = 0;
     auto cell = [&](const char *text) {
       if (col >= columns) return;
-      double left = col == 0 ? 0 : ctl_double(c, 216 + 8 * col), right = ctl_double(c, 216 + 8 * (col + 1));
+      // The record holds the boundaries between columns: the last column ends at the table's right.
+      double left = col == 0 ? 0 : ctl_double(c, 216 + 8 * col);
+      double right = col + 1 >= columns ? 1.0 : ctl_double(c, 216 + 8 * (col + 1));
       if (!(left >= 0 && right <= 1 && right > left)) right = left;
       gui_rect cellr = {p.x + (int)(left * p.w), p.y + r * row_h, p.x + (int)(right * p.w) - 1, p.y + (r + 1) * row_h - 1};
       gui_disp_string_in_rect(text, &cellr, GUI_TA_HCENTER | GUI_TA_VCENTER);
