@@ -170,6 +170,32 @@ quint32 ControlPictureFactory::sampleSeed()
     return g_sampleSeed ? g_sampleSeed : quint32(QDateTime::currentMSecsSinceEpoch());
 }
 
+void ControlPictureFactory::addSamplePens(QItemGroup *control, const QRectF &box, int majors,
+                                          const QVector<TrendChannel> &channels)
+{
+    const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    QRandomGenerator random{sampleSeed()};
+    const int n = qMax<int>(4, majors);
+    const double step = 0.775 * w / n;
+    const int x0 = int(x + 0.15 * w + 0.5);
+    const int y0 = int(y + 0.08 * h + 0.5);
+    // A control squeezed below 2 units of height still gets pens: the spreads are at least 1.
+    const quint32 firstSpread = quint32(qMax(1, int(0.76 * h)));
+    const quint32 spread = quint32(qMax(1, int(h)));
+    for (int i = 0; i < channels.size(); ++i) {
+        QPainterPath path;
+        path.moveTo(x0, y0 + int(random.generate() % firstSpread));
+        for (int k = 1; k <= n; ++k)
+            path.lineTo(x0 + k * step, y0 + 0.76 * int(random.generate() % spread));
+        auto *line = new QFoldLineItem(path, nullptr);
+        line->setLineType(channels.at(i).nWidth);
+        line->setLineColor(channels.at(i).cColor);
+        line->setName(QStringLiteral("PenLine%1").arg(i));
+        line->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        control->addToGroup(line);
+    }
+}
+
 void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLook &look)
 {
     if (!control)

@@ -9,6 +9,7 @@
 class QGraphicsItem;
 class QGraphicsScene;
 class QItemGroup;
+class QRectF;
 class QSimpleTextItem;
 
 // What the chart builders read of a chart control. The chart controls fill it from their own
@@ -55,6 +56,10 @@ public:
     // fix it to compare pictures.
     static void setSampleSeed(quint32 seed);
     static quint32 sampleSeed();
+    // Redraws the sample pens of an X-Y trend or data group over its scene box: one random
+    // fold line per channel across the plot, named "PenLine<i>".
+    static void addSamplePens(QItemGroup *control, const QRectF &box, int majors,
+                              const QVector<TrendChannel> &channels);
 
     static QSimpleTextItem *placeScaleText(QSimpleTextItem *item, int index, double anchorX,
                                            double anchorY, const QString &text, int pixelSize,
