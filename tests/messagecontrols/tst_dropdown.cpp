@@ -256,12 +256,13 @@ void TestDropDown::textsCutOnACharacter_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("field");
     QTest::newRow("five bytes") << "abcde" << QByteArray("abcde").append(QByteArray(11, '\0'));
-    QTest::newRow("twenty bytes, no terminator") << "abcdefghijklmnopqrst" << QByteArray("abcdefghijklmnop");
+    // The panel forces the 16th byte to 0, so a text keeps to 15.
+    QTest::newRow("twenty bytes") << "abcdefghijklmnopqrst" << QByteArray("abcdefghijklmno").append('\0');
     // 状态 is D7 B4 CC AC: seven characters and a half would split the eighth.
     QTest::newRow("odd cut keeps whole characters")
         << "a状态状态状态状态" << QByteArray::fromHex("61d7b4ccacd7b4ccacd7b4ccacd7b400");
-    QTest::newRow("eight characters fill it") << "状态状态状态状态"
-                                              << QByteArray::fromHex("d7b4ccacd7b4ccacd7b4ccacd7b4ccac");
+    QTest::newRow("eight characters keep seven") << "状态状态状态状态"
+                                                 << QByteArray::fromHex("d7b4ccacd7b4ccacd7b4ccacd7b40000");
 }
 
 void TestDropDown::textsCutOnACharacter()

@@ -34,8 +34,10 @@ QByteArray DropDownListItem::compileRecord(int controlIndex)
         bool ok = false;
         const float value = states.at(i).valueText.toFloat(&ok);
         r.putF32(CTL_DROP_VALUES + 4 * i, ok ? value : 0.0f);
+        // The panel forces the last byte of each text to 0: a text keeps to the bytes before it.
         r.putBytes(CTL_DROP_TEXTS + CTL_DROP_TEXT_SIZE * i,
-                   ControlParts::wholeCharField(states.at(i).texts.value(0), CTL_DROP_TEXT_SIZE));
+                   ControlParts::wholeCharField(states.at(i).texts.value(0), CTL_DROP_TEXT_SIZE - 1)
+                       .append('\0'));
     }
     r.putI16(CTL_DROP_DIRECTION, direction);
     r.putI32(CTL_DROP_RESERVED, reservedValue);
