@@ -10,6 +10,7 @@
 #include "controls/chart/donutringitem.h"
 #include "controls/controlcontext.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
@@ -810,6 +811,12 @@ void TestDataDialogs::newChartIsABarChart()
     QCOMPARE(p.nShapeValues[4], 4);
     QCOMPARE(p.ptShapeB, QPoint(25, 25));
     QCOMPARE(p.sShapeB, QStringLiteral("255+255+255"));
+
+    int topic = -1;
+    HelpRequest::setHandler([&topic](QWidget *, int t) { topic = t; });
+    d.findChild<QPushButton *>(QStringLiteral("m_helpBtn"))->click();
+    HelpRequest::setHandler({});
+    QCOMPARE(topic, 11);
 }
 
 void TestDataDialogs::chartTypesCompile_data()

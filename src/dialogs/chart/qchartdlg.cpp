@@ -1,6 +1,7 @@
 #include "dialogs/chart/qchartdlg.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "dialogs/chart/chartcommonpages.h"
 #include "dialogs/chart/chartmeterpages.h"
@@ -38,10 +39,13 @@ QChartDlg::QChartDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     ok->setObjectName(QStringLiteral("m_okBtn"));
     auto *cancel = new QPushButton(englishUi ? tr("Cancel") : tr("取消"), this);
     cancel->setObjectName(QStringLiteral("m_cancelBtn"));
+    auto *help = new QPushButton(englishUi ? tr("Help") : tr("帮助"), this);
+    help->setObjectName(QStringLiteral("m_helpBtn"));
     auto *right = new QVBoxLayout;
     right->addWidget(preview, 1);
     right->addWidget(ok);
     right->addWidget(cancel);
+    right->addWidget(help);
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_tabs, 3);
     layout->addLayout(right, 2);
@@ -74,6 +78,7 @@ QChartDlg::QChartDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     connect(m_meter, &QChartMeter::setRange, m_meColor, &QChartMeColor::setdataRange);
     m_view->setScene(m_cmColor->scene());
     connect(cancel, &QPushButton::clicked, this, &QChartDlg::cancelButton);
+    connect(help, &QPushButton::clicked, this, &QChartDlg::loadHelp);
     connect(ok, &QPushButton::clicked, this, &QChartDlg::confyButton);
     m_chartType = 0;
 
@@ -204,6 +209,8 @@ void QChartDlg::reDrawMeter()
 }
 
 void QChartDlg::cancelButton() { reject(); }
+
+void QChartDlg::loadHelp() { HelpRequest::show(parentWidget(), 11); }
 
 namespace {
 // Addresses of 32-bit data span two words.

@@ -47,6 +47,7 @@ public slots:
     void reDrawMeter();
     void confyButton();
     void cancelButton();
+    void loadHelp();
 
 private:
     void InitAllProperty(ChartItem *chart);
