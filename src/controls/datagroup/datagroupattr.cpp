@@ -2,13 +2,11 @@
 
 #include <QGraphicsScene>
 #include <QObject>
-#include <QPainterPath>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include "core/defaultaddr.h"
+#include "controls/controlparts.h"
 #include "core/globals.h"
-#include "items/qfoldlineitem.h"
 #include "items/vtlitemdata.h"
 
 QTrendDataGroupAttr::QTrendDataGroupAttr(QGraphicsItem *parent)
@@ -82,16 +80,7 @@ void QTrendDataGroupAttr::changeStatePicture(int show, int)
 QGraphicsItem *QTrendDataGroupAttr::Clone()
 {
     auto *copy = new QTrendDataGroupAttr(nullptr);
-    if (auto *parts = dynamic_cast<QItemGroup *>(QItemGroup::Clone())) {
-        const QList<QGraphicsItem *> children = parts->childItems();
-        for (QGraphicsItem *child : children) {
-            parts->removeFromGroup(child);
-            child->setFlag(QGraphicsItem::ItemIsSelectable, false);
-            copy->addToGroup(child);
-        }
-        copy->setPicturePath(parts->picturePath());
-        delete parts;
-    }
+    ControlParts::cloneParts(this, copy);
     if (copy->childItems().isEmpty()) {
         delete copy;
         return nullptr;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "controls/controlparts.h"
 #include "core/globals.h"
 #include "items/qfoldlineitem.h"
 #include "items/qsimpletextitem.h"
@@ -123,16 +124,7 @@ void QHistrendAttr::changeStatePicture(int show, int)
 QGraphicsItem *QHistrendAttr::Clone()
 {
     auto *copy = new QHistrendAttr(nullptr);
-    if (auto *parts = dynamic_cast<QItemGroup *>(QItemGroup::Clone())) {
-        const QList<QGraphicsItem *> children = parts->childItems();
-        for (QGraphicsItem *child : children) {
-            parts->removeFromGroup(child);
-            child->setFlag(QGraphicsItem::ItemIsSelectable, false);
-            copy->addToGroup(child);
-        }
-        copy->setPicturePath(parts->picturePath());
-        delete parts;
-    }
+    ControlParts::cloneParts(this, copy);
     if (copy->childItems().isEmpty()) {
         delete copy;
         return nullptr;

@@ -3,13 +3,11 @@
 #include <QDateTime>
 #include <QGraphicsScene>
 #include <QObject>
-#include <QPainterPath>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include "core/defaultaddr.h"
+#include "controls/controlparts.h"
 #include "core/globals.h"
-#include "items/qfoldlineitem.h"
 #include "items/vtlitemdata.h"
 
 void XYtrend::setSampleSeed(quint32 seed) { ControlPictureFactory::setSampleSeed(seed); }
@@ -69,16 +67,7 @@ void XYtrend::changeStatePicture(int show, int)
 QGraphicsItem *XYtrend::Clone()
 {
     auto *copy = new XYtrend(nullptr);
-    if (auto *parts = dynamic_cast<QItemGroup *>(QItemGroup::Clone())) {
-        const QList<QGraphicsItem *> children = parts->childItems();
-        for (QGraphicsItem *child : children) {
-            parts->removeFromGroup(child);
-            child->setFlag(QGraphicsItem::ItemIsSelectable, false);
-            copy->addToGroup(child);
-        }
-        copy->setPicturePath(parts->picturePath());
-        delete parts;
-    }
+    ControlParts::cloneParts(this, copy);
     if (copy->childItems().isEmpty()) {
         delete copy;
         return nullptr;
