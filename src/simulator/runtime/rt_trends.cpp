@@ -125,9 +125,12 @@ void trend_refresh_tick(void) {
   int n = rt.services.curve_count;
   if (n > CURVE_CAPACITY) n = CURVE_CAPACITY;
   for (int i = 0; i < n; ++i) {
-    const uint8_t *r = curve_rec(i);
+    uint8_t *r = rt.services.curves + (size_t)i * CURVE_RECORD_SIZE;
     int kind = r[CURVE_REC_KIND];
     if (kind != KIND_TREND && kind != KIND_XY_CURVE) continue;
+    // Curve.dat asks for one read only: an internal-memory curve is read again every tick, as a
+    // PLC curve is by its polls, so its newest sample follows the words.
+    if (r[CURVE_REC_READ_ADDR + CADDR_CONNECTION] == 0) r[CURVE_REC_REQUEST] = 1;
     int64_t period = (int64_t)le32s(r + CURVE_REC_SAMPLE_SECONDS) * 1000;
     if (K().curve_elapsed[i] < period) {
       K().curve_elapsed[i] += 75;
