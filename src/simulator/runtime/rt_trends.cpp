@@ -105,8 +105,8 @@ double channel_value(int channel, const uint8_t *rec) {
   if (channel < 0 || channel >= COLLECT_CHANNEL_CAPACITY) return 0;
   const uint8_t *ch = rt.services.collect_config + COLLECT_CHANNELS + channel * COLLECT_CHANNEL_SIZE;
   double v = history_sample_value(ch, rec, channel_offset(channel), history_record_size());
-  if (ch[3]) v = v * le_double(ch + 4) + le_double(ch + 12);
-  if (ch[0] != 4) v = divide_by_power_of_ten(ch[2], v);
+  if (ch[COLLECT_CHANNEL_SCALED]) v = v * le_double(ch + COLLECT_CHANNEL_GAIN) + le_double(ch + COLLECT_CHANNEL_OFFSET);
+  if (ch[COLLECT_CHANNEL_DATA_TYPE] != 4) v = divide_by_power_of_ten(ch[COLLECT_CHANNEL_DECIMALS], v);
   return v;
 }
 
@@ -525,7 +525,7 @@ void paint_history_table(int slot) {
     for (int ch = 0; ch < COLLECT_CHANNEL_CAPACITY && ch < CTL_HISDATA_MAX_CHANNELS && col < columns; ++ch) {
       if (c.rec[CTL_HISDATA_CHANNELS + ch] != 1) continue;
       const uint8_t *d = rt.services.collect_config + COLLECT_CHANNELS + ch * COLLECT_CHANNEL_SIZE;
-      format_fixed(d[2], channel_value(ch, rec), text, sizeof text);
+      format_fixed(d[COLLECT_CHANNEL_DECIMALS], channel_value(ch, rec), text, sizeof text);
       cell(text);
     }
   }
