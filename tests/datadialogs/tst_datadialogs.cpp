@@ -1190,8 +1190,16 @@ void TestDataDialogs::pagesInBothLanguages()
                  inEnglish ? QStringLiteral("32-Bit Float") : QStringLiteral("32位浮点数"));
         save(chart, chart.tabs(), QStringLiteral("chart-donut"));
         QValueDlg value(nullptr, f->project);
-        if (auto *tabs = value.findChild<QTabWidget *>())
-            save(value, tabs, QStringLiteral("datadisplay"));
+        auto *tabs = value.findChild<QTabWidget *>();
+        QVERIFY(tabs);
+        QCOMPARE(value.basePage()->asciiModeBtn->text(),
+                 inEnglish ? QStringLiteral("ASCII Input/Display") : QStringLiteral("ASCII输入/显示"));
+        save(value, tabs, QStringLiteral("datadisplay"));
+        value.basePage()->asciiModeBtn->click();
+        QCOMPARE(value.formatPage()->totalLabel->text(), inEnglish ? QStringLiteral("chartNum") : QStringLiteral("显示字符数"));
+        save(value, tabs, QStringLiteral("datadisplay-ascii"));
+        value.basePage()->timeModeBtn->click();
+        save(value, tabs, QStringLiteral("datadisplay-datetime"));
         QCoreApplication::removeTranslator(&english);
     }
     englishUi = false;

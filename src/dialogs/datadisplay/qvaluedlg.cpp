@@ -10,6 +10,7 @@
 #include "items/vtlitemdata.h"
 #include "project/project.h"
 
+#include <QFont>
 #include <QGraphicsScene>
 #include <QSvgRenderer>
 #include <QGraphicsView>
@@ -164,7 +165,8 @@ void QValueDlg::onDrawSence(const QString &key)
     pNewItem->setTextBackColor(m_show->valueBackColor());
     pNewItem->setPixelSize(m_show->fontSize());
     if (auto *text = dynamic_cast<QSimpleTextItem *>(pNewItem->mTextItem))
-        text->setFontFamily(m_base->mode() == 2 ? QString() : m_show->fontFamily());
+        // A date/time display has no font choice: the default face.
+        text->setFontFamily(m_base->mode() == 2 ? QFont().family() : m_show->fontFamily());
     pNewItem->setTextAlpha(m_show->alpha());
     // A date/time display is always centred.
     pNewItem->setAlignment(m_base->mode() == 2 ? 5 : m_show->alignmentCode());
