@@ -170,14 +170,20 @@ int VtlDrawHandleLayer::handleCount(bool shownOnly) const
 
 namespace {
 
-// A square of a solid one-pixel outline and a solid fill, unscaled: two fills of whole pixels,
-// the pixels the stroke and fill of the square cover (about twenty times as fast as stroking
-// thousands of squares).
-bool plainSquare(const QGraphicsRectItem *square, const QTransform &t)
+// A square of a solid one-pixel outline and a solid fill, unscaled, is drawn as the whole
+// pixels its stroke and fill cover: two batches of filled rectangles for all squares of one
+// pair of colours, many times as fast as stroking thousands of squares one by one.
+struct PlainRun {
+    QRgb line = 0;
+    QRgb fill = 0;
+    QList<QRect> outer;
+    QList<QRect> inner;
+};
+
+bool isPlain(const QPen &pen, const QBrush &brush, const QTransform &t)
 {
-    const QPen &pen = square->pen();
     return t.type() <= QTransform::TxTranslate && pen.style() == Qt::SolidLine && pen.widthF() == 1.0
-           && pen.brush().style() == Qt::SolidPattern && square->brush().style() == Qt::SolidPattern;
+           && pen.brush().style() == Qt::SolidPattern && brush.style() == Qt::SolidPattern;
 }
 
 } // namespace
@@ -186,16 +192,17 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
 {
     const QRectF exposed = option->exposedRect.adjusted(-2, -2, 2, 2);
     const QTransform device = painter->worldTransform();
-    bool deviceSpace = false;
-    // Squares of one pen and fill go to the painter together.
-    QVarLengthArray<QRectF, 256> run;
-    QPen pen;
-    QBrush brush;
+    QVarLengthArray<PlainRun, 2> plain;
+    // Any other square is stroked and filled as its own item would be; squares of one pen and
+    // fill go to the painter together.
+    QVarLengthArray<QRectF, 64> run;
+    QPen runPen;
+    QBrush runBrush;
     auto flush = [&] {
         if (run.isEmpty())
             return;
-        painter->setPen(pen);
-        painter->setBrush(brush);
+        painter->setPen(runPen);
+        painter->setBrush(runBrush);
         painter->drawRects(run.constData(), int(run.size()));
         run.clear();
     };
@@ -207,33 +214,45 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
             const QRectF r = square->rect();
             if (!exposed.intersects(r))
                 continue;
-            if (plainSquare(square, device)) {
-                flush();
-                if (!deviceSpace) {
-                    painter->save();
-                    painter->resetTransform();
-                    deviceSpace = true;
+            const QPen pen = square->pen();
+            const QBrush brush = square->brush();
+            if (isPlain(pen, brush, device)) {
+                const QRgb line = pen.color().rgba(), fill = brush.color().rgba();
+                PlainRun *to = nullptr;
+                for (PlainRun &p : plain) {
+                    if (p.line == line && p.fill == fill)
+                        to = &p;
+                }
+                if (!to) {
+                    plain.append(PlainRun{line, fill, {}, {}});
+                    to = &plain.last();
                 }
                 const QRectF s = r.translated(device.dx(), device.dy()).adjusted(-0.5, -0.5, 0.5, 0.5);
                 const QRect outer(QPoint(qRound(s.left()), qRound(s.top())),
                                   QPoint(qRound(s.right()) - 1, qRound(s.bottom()) - 1));
-                painter->fillRect(outer, square->pen().color());
-                painter->fillRect(outer.adjusted(1, 1, -1, -1), square->brush().color());
+                to->outer.append(outer);
+                to->inner.append(outer.adjusted(1, 1, -1, -1));
                 continue;
             }
-            if (deviceSpace) {
-                painter->restore();
-                deviceSpace = false;
-            }
-            if (square->pen() != pen || square->brush() != brush) {
+            if (pen != runPen || brush != runBrush) {
                 flush();
-                pen = square->pen();
-                brush = square->brush();
+                runPen = pen;
+                runBrush = brush;
             }
             run.append(r);
         }
     }
     flush();
-    if (deviceSpace)
-        painter->restore();
+    if (plain.isEmpty())
+        return;
+    painter->save();
+    painter->resetTransform();
+    painter->setPen(Qt::NoPen);
+    for (const PlainRun &p : plain) {
+        painter->setBrush(QColor::fromRgba(p.line));
+        painter->drawRects(p.outer.constData(), int(p.outer.size()));
+        painter->setBrush(QColor::fromRgba(p.fill));
+        painter->drawRects(p.inner.constData(), int(p.inner.size()));
+    }
+    painter->restore();
 }

@@ -106,19 +106,19 @@ QGraphicsItem *control(int i)
 
 // Each timed action as a function of its own, so a profiler can be told to look at it alone
 // (valgrind --tool=callgrind --toggle-collect='*timedDragStep*').
-Q_DECL_NOINLINE void timedSelectAll(VtlDrawScene &scene, QWidget *viewport)
+Q_NEVER_INLINE void timedSelectAll(VtlDrawScene &scene, QWidget *viewport)
 {
     scene.selectAllItems();
     viewport->repaint();
 }
 
-Q_DECL_NOINLINE void timedDragStep(QGraphicsView &view, QPointF to)
+Q_NEVER_INLINE void timedDragStep(QGraphicsView &view, QPointF to)
 {
     QTest::mouseMove(view.viewport(), view.mapFromScene(to));
     view.viewport()->repaint();
 }
 
-Q_DECL_NOINLINE void timedUndo(QUndoStack *stack, QWidget *viewport)
+Q_NEVER_INLINE void timedUndo(QUndoStack *stack, QWidget *viewport)
 {
     stack->undo();
     viewport->repaint();
@@ -184,6 +184,8 @@ int main(int argc, char **argv)
         return 1;
 
     std::vector<double> selectMs, selectSettle, pressMs, stepMs, stepSettle, releaseMs, undoMs, undoSettle;
+    // For scale: a repaint of the viewport alone, with nothing and with everything selected.
+    std::vector<double> paintBare, paintSelected;
     bool allSelected = true, moved = true, oneStep = true, undone = true;
     for (int run = 0; run <= runs; ++run) {
         const bool warm = run > 0;
@@ -194,9 +196,15 @@ int main(int argc, char **argv)
 
         QElapsedTimer t;
         t.start();
+        viewport->repaint();
+        const double bare = msSince(t);
+        t.restart();
         timedSelectAll(scene, viewport);
         const double sel = msSince(t);
         const double selRest = settle();
+        t.restart();
+        viewport->repaint();
+        const double selectedPaint = msSince(t);
         allSelected = allSelected
                       && std::all_of(controls.begin(), controls.end(), [](QGraphicsItem *c) { return c->isSelected(); });
 
@@ -231,6 +239,8 @@ int main(int argc, char **argv)
 
         if (!warm)
             continue;
+        paintBare.push_back(bare);
+        paintSelected.push_back(selectedPaint);
         selectMs.push_back(sel);
         selectSettle.push_back(selRest);
         pressMs.push_back(press);
@@ -256,6 +266,8 @@ int main(int argc, char **argv)
                 median(stepMs), stepMax, median(stepSettle), steps, runs);
     std::printf("drag release    %8.2f ms\n", median(releaseMs));
     std::printf("undo            %8.2f ms until painted, then settled %6.2f ms\n", median(undoMs), median(undoSettle));
+    std::printf("for scale: a repaint alone %.2f ms with nothing selected, %.2f ms with all selected\n",
+                median(paintBare), median(paintSelected));
     std::printf("checks: all selected %s, moved %s, one undo step %s, undo restores %s\n", allSelected ? "yes" : "NO",
                 moved ? "yes" : "NO", oneStep ? "yes" : "NO", undone ? "yes" : "NO");
     return allSelected && moved && oneStep && undone ? 0 : 1;

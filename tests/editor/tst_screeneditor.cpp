@@ -23,6 +23,7 @@
 #include "items/vtldrawhandlelayer.h"
 
 #include <QGraphicsView>
+#include <QPainter>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -599,10 +600,16 @@ void TestScreenEditor::handlesDrawnByOneLayer()
     project->undoStack->clear();
     scene->clearSelection();
     VtlDrawItemBase *base = VtlDrawScene::drawBase(a);
-    // Whether the view shows a handle square at a scene point: the pixels around it change
+    // Whether the screen shows a handle square at a scene point: the pixels around it change
     // when the selection goes.
     auto squareShownAt = [this](QPointF p) {
-        auto patch = [&] { return view->viewport()->grab(QRect(at(p) - QPoint(4, 4), QSize(9, 9))).toImage(); };
+        auto patch = [&] {
+            QImage image(9, 9, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            scene->render(&painter, QRectF(0, 0, 9, 9), QRectF(p - QPointF(4.5, 4.5), QSizeF(9, 9)));
+            return image;
+        };
         const QList<QGraphicsItem *> selected = scene->selectedItems();
         const QImage shown = patch();
         scene->clearSelection();
