@@ -2,6 +2,7 @@
 
 #include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
 
 namespace {
@@ -71,10 +72,8 @@ void takeTrackersOut(QGraphicsScene *scene, QGraphicsItem *item)
     VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
     if (!scene || !base)
         return;
-    for (QGraphicsItem *handle : std::as_const(base->handles)) {
-        if (handle && handle->scene() == scene)
-            scene->removeItem(handle);
-    }
+    if (VtlDrawHandleLayer::sceneOf(base) == scene)
+        base->detachTrackers();
 }
 
 void createTrackers(QGraphicsItem *item, QGraphicsScene *scene)
@@ -93,13 +92,5 @@ void addItemTrackers(QGraphicsScene *scene, QGraphicsItem *item)
     VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
     if (!base)
         return;
-    auto *drawScene = qobject_cast<VtlDrawScene *>(scene);
-    for (QGraphicsItem *handle : std::as_const(base->handles)) {
-        if (!handle || handle->scene() == scene)
-            continue;
-        if (drawScene)
-            drawScene->addItemWithZ(handle, -1);
-        else
-            scene->addItem(handle);
-    }
+    base->reattachTrackers(scene);
 }

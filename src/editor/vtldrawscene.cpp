@@ -31,6 +31,7 @@
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 
@@ -125,13 +126,33 @@ VtlDrawScene::~VtlDrawScene()
 
 // --- items ---
 
+// Topmost first. Sorting every item of the scene (children too) is what a selection change of
+// 2,000 controls spent most on; the top-level items alone, by z, come in the same order unless
+// two share a z, when the scene's own stacking order decides.
 QList<QGraphicsItem *> VtlDrawScene::topLevelItems() const
 {
+    auto topLevel = [](const QGraphicsItem *item) {
+        return !item->parentItem() && item->type() != kHandleType && item->type() != kLockType;
+    };
     QList<QGraphicsItem *> list;
-    const QList<QGraphicsItem *> all = items();
+    // An unsorted list: the scene's index as it stands.
+    const QList<QGraphicsItem *> all = items(Qt::SortOrder(-1));
     for (QGraphicsItem *item : all) {
-        if (!item->parentItem() && item->type() != kHandleType && item->type() != kLockType)
+        if (topLevel(item))
             list << item;
+    }
+    std::sort(list.begin(), list.end(),
+              [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() > b->zValue(); });
+    for (int i = 1; i < list.size(); ++i) {
+        if (list.at(i - 1)->zValue() == list.at(i)->zValue()) {
+            list.clear();
+            const QList<QGraphicsItem *> sorted = items();
+            for (QGraphicsItem *item : sorted) {
+                if (topLevel(item))
+                    list << item;
+            }
+            break;
+        }
     }
     return list;
 }
@@ -884,7 +905,11 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
         return;
     }
     gestureItems = selectedItems();
-    if (QGraphicsItem *hit = itemAt(event->scenePos(), QTransform()))
+    // A press on a handle square takes its item, as one on the item itself would.
+    QGraphicsItem *hit = VtlDrawHandleLayer::ownerAt(this, event->scenePos());
+    if (!hit)
+        hit = itemAt(event->scenePos(), QTransform());
+    if (hit)
         gestureItems.append(hit);
     if (gestureItems.isEmpty() || event->button() != Qt::LeftButton)
         return;

@@ -243,6 +243,9 @@ void VtlDrawSelectTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMous
     const bool handleWork = item && gesture != GestureRubberBand && gesture != GestureMove
                             && (item->flags() & QGraphicsItem::ItemIsMovable) && kindOf(item) != KNone
                             && !editsRefused();
+    // A hovered handle keeps its own cursor: handles are no items, so what lies under the
+    // pointer would otherwise set another one.
+    bool onHandle = false;
     if (handleWork) {
         const QRectF r = handleFrame(item);
         switch (grabbedHandle) {
@@ -270,6 +273,7 @@ void VtlDrawSelectTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMous
                 const QList<QGraphicsView *> views = scene->views();
                 if (!views.isEmpty())
                     views.first()->setCursor(base->handleCursor(h));
+                onHandle = true;
             }
         } else if (grabbedHandle != 0 && gesture == GestureResize) {
             switch (k) {
@@ -326,7 +330,7 @@ void VtlDrawSelectTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMous
         }
     }
     // What lies under a hovering pointer decides its shape.
-    if (grabbedHandle == 0 && gesture == GestureNone) {
+    if (grabbedHandle == 0 && gesture == GestureNone && !onHandle) {
         QGraphicsItem *under = itemUnder(scene, q);
         if (!under)
             setViewCursor(scene, Qt::ArrowCursor);

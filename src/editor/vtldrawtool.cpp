@@ -147,9 +147,8 @@ void VtlDrawTool::addPointHandle(QGraphicsScene *scene, QGraphicsItem *item, QPo
     VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
     if (!base || !base->handlesEnabled || !scene)
         return;
-    auto *handle = new VtlDrawTackerRect(scenePos);
-    scene->addItem(handle);
-    base->appendHandle(handle);
+    base->appendHandle(new VtlDrawTackerRect(scenePos));
+    base->reattachTrackers(scene);
 }
 
 // --- drag tools ---

@@ -329,12 +329,10 @@ void GraphicsMultiPathItem::createVertexTrackers(int kind, QGraphicsScene *scene
         if (i == 0)
             at.append(q.first());
         at.append(q.last());
-        for (const QPointF &p : at) {
-            auto *handle = new VtlDrawTackerRect(p);
-            addGuideToScene(handle, scene);
-            appendHandle(handle);
-        }
+        for (const QPointF &p : at)
+            appendHandle(new VtlDrawTackerRect(p));
     }
+    reattachTrackers(scene);
 }
 
 void GraphicsMultiPathItem::updateVertexTrackers(QGraphicsScene *scene)

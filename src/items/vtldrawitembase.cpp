@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawlockrect.h"
 #include "items/vtldrawtackerrect.h"
 
@@ -306,31 +307,24 @@ void VtlDrawItemBase::appendHandle(QGraphicsItem *handle)
     if (handle->type() == VtlDrawTackerRect::Type)
         static_cast<VtlDrawTackerRect *>(handle)->owner = this;
     handles.append(handle);
+    VtlDrawHandleLayer::changed(this);
 }
 
 void VtlDrawItemBase::detachTrackers()
 {
-    for (QGraphicsItem *handle : std::as_const(handles)) {
-        if (handle && handle->scene())
-            handle->scene()->removeItem(handle);
-    }
+    VtlDrawHandleLayer::detach(this);
 }
 
 void VtlDrawItemBase::reattachTrackers(QGraphicsScene *scene)
 {
-    if (!scene)
+    if (!scene || handles.isEmpty() || VtlDrawHandleLayer::sceneOf(this) == scene)
         return;
-    for (QGraphicsItem *handle : std::as_const(handles)) {
-        if (handle && handle->scene() != scene) {
-            if (handle->scene())
-                handle->scene()->removeItem(handle);
-            scene->addItem(handle);
-        }
-    }
+    VtlDrawHandleLayer::of(scene)->attach(this);
 }
 
 void VtlDrawItemBase::deleteTrackers()
 {
+    detachTrackers();
     const QVector<QGraphicsItem *> old = handles;
     handles.clear();
     for (QGraphicsItem *handle : old) {
@@ -361,11 +355,9 @@ void VtlDrawItemBase::createTrackers(int kind, QGraphicsScene *scene, const QRec
     if (kind != 1 && kind != 2)
         return;
     const int n = handleCount();
-    for (int i = 1; i <= n; ++i) {
-        auto *handle = new VtlDrawTackerRect(handlePos(i, rect));
-        scene->addItem(handle);
-        appendHandle(handle);
-    }
+    for (int i = 1; i <= n; ++i)
+        appendHandle(new VtlDrawTackerRect(handlePos(i, rect)));
+    reattachTrackers(scene);
 }
 
 void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
@@ -394,14 +386,20 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
             handle->setBrush(QBrush(fill));
         }
     }
+    VtlDrawHandleLayer::changed(this);
 }
 
 void VtlDrawItemBase::setTrackersVisible(bool on)
 {
+    bool changed = false;
     for (QGraphicsItem *handle : std::as_const(handles)) {
-        if (handle)
+        if (handle && handle->isVisible() != on) {
             handle->setVisible(on);
+            changed = true;
+        }
     }
+    if (changed)
+        VtlDrawHandleLayer::changed(this);
 }
 
 void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked)
@@ -442,11 +440,10 @@ void VtlDrawItemBase::colourVertexHandle(QGraphicsItem *handle) const
 void VtlDrawItemBase::addVertexHandles(const QGraphicsItem *owner, QGraphicsScene *scene,
                                        const QPolygonF &points)
 {
-    for (const QPointF &p : points) {
-        auto *handle = new VtlDrawTackerRect(owner->mapToScene(p));
-        scene->addItem(handle);
-        appendHandle(handle);
-    }
+    for (const QPointF &p : points)
+        appendHandle(new VtlDrawTackerRect(owner->mapToScene(p)));
+    reattachTrackers(scene);
+    VtlDrawHandleLayer::changed(this);
 }
 
 void VtlDrawItemBase::placeVertexHandles(const QGraphicsItem *owner, const QPolygonF &points) const
@@ -460,6 +457,7 @@ void VtlDrawItemBase::placeVertexHandles(const QGraphicsItem *owner, const QPoly
         handle->setRect(owner->mapRectToScene(QRectF(p.x() - 3, p.y() - 3, 5, 5)));
         colourVertexHandle(handle);
     }
+    VtlDrawHandleLayer::changed(this);
 }
 
 void VtlDrawItemBase::moveVertexHandle(int index, QPointF scenePos) const
@@ -467,6 +465,8 @@ void VtlDrawItemBase::moveVertexHandle(int index, QPointF scenePos) const
     if (index < 0 || index >= handles.size())
         return;
     auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index));
-    if (handle)
+    if (handle) {
         handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));
+        VtlDrawHandleLayer::changed(this);
+    }
 }

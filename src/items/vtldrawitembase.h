@@ -19,10 +19,10 @@ class QStyleOptionGraphicsItem;
 // item. It answers the editor's handle questions and holds the handle list, the end-arrow
 // code of line-like shapes, the lock picture and the item ID.
 //
-// The item owns its handles: they are scene items of their own beside it (so they stay on
-// top of every item), but they leave the scene whenever the item does, come back at the next
-// placement, and die with the item; a handle the scene deletes first takes itself off the
-// list. The lock picture is a child of the item, so it goes wherever the item goes.
+// The item owns its handles: squares of geometry in scene coordinates, never scene items,
+// which the handle layer of the item's scene draws on top of every item. They leave the
+// layer whenever the item leaves its scene, come back at the next placement, and die with
+// the item. The lock picture is a child of the item, so it goes wherever the item goes.
 class VtlDrawItemBase
 {
 public:
@@ -73,7 +73,7 @@ public:
     void detachTrackers();
     // Deletes every handle and empties the list.
     void deleteTrackers();
-    // Puts handles that are in no scene into the item's scene.
+    // Shows the handles in the handle layer of a scene (VtlDrawHandleLayer).
     void reattachTrackers(QGraphicsScene *scene);
     // The lock picture is dropped (for the scene that takes the item out).
     void dropLockIcon();

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawitembase.h"
 
 VtlDrawTackerRect::VtlDrawTackerRect(QPointF centre, QGraphicsItem *parent)
@@ -15,6 +16,8 @@ VtlDrawTackerRect::VtlDrawTackerRect(QPointF centre, QGraphicsItem *parent)
 
 VtlDrawTackerRect::~VtlDrawTackerRect()
 {
-    if (owner)
+    if (owner) {
         owner->handles.removeAll(this);
+        VtlDrawHandleLayer::changed(owner);
+    }
 }

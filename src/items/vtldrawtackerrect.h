@@ -3,8 +3,8 @@
 
 class VtlDrawItemBase;
 
-// Square handle of an item; a scene item of its own, never a child of the item it serves.
-// The item owns it; a handle deleted first (by its scene) takes itself off the item's list.
+// Square handle of an item (scene coordinates, pen, fill), drawn by the scene's handle layer
+// and never put into a scene itself. The item owns it; one deleted first leaves the list.
 class VtlDrawTackerRect : public QGraphicsRectItem
 {
 public:

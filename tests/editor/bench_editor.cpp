@@ -1,97 +1,274 @@
-// Run on demand (not a CTest test): a screen of 2,000 rectangles in a shown editing view, with
-// the editor's commands over the project; times select all, a 10-pixel drag of the whole
-// selection through the view, and its undo.
+// Run on demand (not a CTest test): one screen of controls in a shown editing view with the
+// editor's commands over the project: switches with their pictures, number displays, and
+// rectangles, ellipses, texts and lines. Each action is timed until the view has painted its
+// result (a synchronous repaint of the viewport): select all, each step of a 10-step drag of
+// the whole selection through the view's mouse events (press, 10 moves, release), and the
+// undo of that drag. What the event loop still had to do after the paint is timed apart
+// ("then settled"). Medians of the runs after a warm-up run.
+//   bench_editor [controls=2000] [runs=5]
 #include "editor/editorfixture.h"
-#include "items/qrectbasicitem.h"
+
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/switch/switchitem.h"
+#include "core/startup.h"
+#include "items/itempropertyeditor.h"
+#include "items/qelipseitem.h"
+#include "items/qlineitem.h"
+#include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGraphicsView>
+#include <QLineF>
 #include <QPainterPath>
-#include <QSignalBlocker>
 #include <QTest>
 #include <QUndoStack>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
+
+QRectItem *filledRect(const QRectF &r, const QColor &fill)
+{
+    auto *item = new QRectItem(r, nullptr);
+    item->setLineType(0);
+    item->setBackColor(fill);
+    return item;
+}
+
+// A number display as its dialog leaves it: a background and the sample text.
+QGraphicsItem *numberDisplay(int i)
+{
+    auto *d = new DataDisplayItem;
+    auto *back = filledRect(QRectF(0, 0, 26, 20), Qt::white);
+    back->setName(QStringLiteral("1000"));
+    auto *text = new QSimpleTextItem(QRectF(2, 2, 22, 16), QStringLiteral("1234"));
+    text->setName(QStringLiteral("mText"));
+    text->setFrameVisible(false);
+    d->addToGroup(back);
+    d->addToGroup(text);
+    d->mPictureItem = back;
+    d->mTextItem = text;
+    d->setAlignment(4);
+    NumericParams n;
+    n.sMonitorAddr = QStringLiteral("LW%1").arg(i);
+    n.nTotalDigits = 4;
+    d->setNumericParams(n);
+    return d;
+}
+
+QGraphicsItem *control(int i)
+{
+    const QRectF cell(0, 0, 26, 20);
+    switch (i % 6) {
+    case 0: case 3: {
+        auto *sw = new SwitchItem;
+        sw->createDefaultPicture();
+        ItemPropertyEditor editor(sw);
+        editor.setWidth(cell.width());
+        editor.setHeight(cell.height());
+        return sw;
+    }
+    case 1: case 4:
+        return numberDisplay(i);
+    case 2:
+        return filledRect(cell, QColor(80, 160, 220));
+    default: {
+        switch ((i / 6) % 3) {
+        case 0: {
+            auto *e = new QElipseItem(cell);
+            e->setBackColor(QColor(220, 120, 60));
+            return e;
+        }
+        case 1:
+            return new QSimpleTextItem(cell, QStringLiteral("Text"));
+        default: {
+            QPainterPath path(QPointF(0, 0));
+            path.lineTo(cell.width(), cell.height());
+            return new QLineItem(path, nullptr);
+        }
+        }
+    }
+    }
+}
+
+// Each timed action as a function of its own, so a profiler can be told to look at it alone
+// (valgrind --tool=callgrind --toggle-collect='*timedDragStep*').
+Q_NEVER_INLINE void timedSelectAll(VtlDrawScene &scene, QWidget *viewport)
+{
+    scene.selectAllItems();
+    viewport->repaint();
+}
+
+Q_NEVER_INLINE void timedDragStep(QGraphicsView &view, QPointF to)
+{
+    QTest::mouseMove(view.viewport(), view.mapFromScene(to));
+    view.viewport()->repaint();
+}
+
+Q_NEVER_INLINE void timedUndo(QUndoStack *stack, QWidget *viewport)
+{
+    stack->undo();
+    viewport->repaint();
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    const int count = 2000;
+    Startup::registerMetaTypes();
+    const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 2000;
+    const int runs = argc > 2 ? qMax(5, atoi(argv[2])) : 5;
+    const int steps = 10;
 
     EditorFixture editor;
     VtlDrawScene &scene = *editor.scene;
-    scene.setScreenRect(QRectF(0, 0, 1600, 1200));
+    const int columns = 50;
+    const int rows = (count + columns - 1) / columns;
+    // Room around the grid for the drag, which the screen edge would otherwise stop.
+    scene.setScreenRect(QRectF(0, 0, 100 + columns * 32, 100 + rows * 28));
     QUndoStack *stack = editor.project.undoStack;
+    int kinds[3] = {};
+    QList<QGraphicsItem *> controls;
     for (int i = 0; i < count; ++i) {
-        auto *item = new QRectBasicItem(QRectF(20 + (i % 50) * 30, 20 + (i / 50) * 28, 24, 20), nullptr);
-        scene.addItemWithZ(item);
-        item->createTrackers(1, &scene, item->sceneBoundingRect());
+        QGraphicsItem *item = control(i);
+        controls << item;
+        scene.addItemWithZ(item, i + 1);
+        item->setPos(QPointF(10 + (i % columns) * 32, 10 + (i / columns) * 28) - item->boundingRect().topLeft());
+        item->setFlag(QGraphicsItem::ItemIsMovable, true);
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        ++kinds[i % 6 == 0 || i % 6 == 3 ? 0 : (i % 6 == 1 || i % 6 == 4 ? 1 : 2)];
     }
     QGraphicsView &view = editor.view;
     view.setSceneRect(scene.sceneRect());
-    view.resize(1700, 1300);
+    view.resize(int(scene.sceneRect().width()) + 40, int(scene.sceneRect().height()) + 40);
     view.show();
-    if (!QTest::qWaitForWindowActive(&view)) {
-        std::fprintf(stderr, "the view did not become active\n");
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        std::fprintf(stderr, "the view was not shown\n");
         return 1;
     }
-
-    QElapsedTimer timer;
-    timer.start();
-    // Every item selected, then the one selection refresh of the scene (handles, status).
-    {
-        const QSignalBlocker quiet(&scene);
-        for (QGraphicsItem *item : scene.topLevelItems())
-            item->setSelected(true);
-    }
-    scene.selItemsChanged();
-    const qint64 selectMs = timer.elapsed();
-    QPainterPath all;
-    all.addRect(scene.sceneRect());
-
-    QGraphicsItem *first = scene.topLevelItems().last();
-    const QPointF start = first->sceneBoundingRect().center();
-    const QPointF before = first->pos();
-    timer.restart();
-    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(start));
-    QTest::mouseMove(view.viewport(), view.mapFromScene(start + QPointF(10, 10)));
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(start + QPointF(10, 10)));
-    const qint64 moveMs = timer.elapsed();
-    const bool moved = first->pos() == before + QPointF(10, 10) && stack->count() == 1;
-
-    timer.restart();
-    stack->undo();
-    const qint64 undoMs = timer.elapsed();
-    const bool undone = first->pos() == before;
-
-    if (qEnvironmentVariableIsSet("VTL_BENCH_PARTS")) {
+    QWidget *viewport = view.viewport();
+    auto settle = [] {
         QElapsedTimer t;
         t.start();
-        scene.updateTrackers(false);
-        std::printf("  updateTrackers(false) %lld ms\n", qlonglong(t.restart()));
-        scene.updateTrackers(true);
-        std::printf("  updateTrackers(true) %lld ms\n", qlonglong(t.restart()));
-        scene.topLevelItems();
-        std::printf("  topLevelItems %lld ms\n", qlonglong(t.restart()));
-        scene.multiStatus();
-        std::printf("  multiStatus %lld ms\n", qlonglong(t.restart()));
-        scene.refreshItemStatus();
-        std::printf("  refreshItemStatus %lld ms\n", qlonglong(t.restart()));
-        scene.selectedItems();
-        std::printf("  selectedItems %lld ms\n", qlonglong(t.restart()));
-        scene.clearSelection();
-        std::printf("  clearSelection %lld ms\n", qlonglong(t.restart()));
-        scene.blockSignals(true);
-        scene.setSelectionArea(all);
-        scene.blockSignals(false);
-        std::printf("  setSelectionArea without signal %lld ms\n", qlonglong(t.restart()));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return msSince(t);
+    };
+    settle();
+    viewport->repaint();
+
+    // The press lands on the middle of a switch near the middle of the screen.
+    QGraphicsItem *grabbed = nullptr;
+    for (QGraphicsItem *item : scene.topLevelItems()) {
+        if (dynamic_cast<SwitchItem *>(item)
+            && (!grabbed || QLineF(item->sceneBoundingRect().center(), scene.sceneRect().center()).length()
+                                < QLineF(grabbed->sceneBoundingRect().center(), scene.sceneRect().center()).length()))
+            grabbed = item;
     }
-    std::printf("items %d, selected %lld\n", count, qlonglong(scene.selectedItems().size()));
-    std::printf("select all   %5lld ms\n", qlonglong(selectMs));
-    std::printf("move 10 px   %5lld ms (press, one move, release; %s)\n", qlonglong(moveMs),
-                moved ? "one undo step" : "NOT one step");
-    std::printf("undo         %5lld ms (%s)\n", qlonglong(undoMs), undone ? "back in place" : "NOT restored");
+    if (!grabbed)
+        return 1;
+
+    std::vector<double> selectMs, selectSettle, pressMs, stepMs, stepSettle, releaseMs, undoMs, undoSettle;
+    // For scale: a repaint of the viewport alone, with nothing and with everything selected.
+    std::vector<double> paintBare, paintSelected;
+    bool allSelected = true, moved = true, oneStep = true, undone = true;
+    for (int run = 0; run <= runs; ++run) {
+        const bool warm = run > 0;
+        stack->clear();
+        scene.clearSelection();
+        settle();
+        viewport->repaint();
+
+        QElapsedTimer t;
+        t.start();
+        viewport->repaint();
+        const double bare = msSince(t);
+        t.restart();
+        timedSelectAll(scene, viewport);
+        const double sel = msSince(t);
+        const double selRest = settle();
+        t.restart();
+        viewport->repaint();
+        const double selectedPaint = msSince(t);
+        allSelected = allSelected
+                      && std::all_of(controls.begin(), controls.end(), [](QGraphicsItem *c) { return c->isSelected(); });
+
+        const QPointF start = grabbed->sceneBoundingRect().center();
+        const QPointF before = grabbed->pos();
+        const QPointF step(3, 2);
+        t.restart();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, view.mapFromScene(start));
+        viewport->repaint();
+        const double press = msSince(t);
+        settle();
+        std::vector<double> moves, movesRest;
+        for (int s = 1; s <= steps; ++s) {
+            t.restart();
+            timedDragStep(view, start + step * s);
+            moves.push_back(msSince(t));
+            movesRest.push_back(settle());
+        }
+        t.restart();
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, view.mapFromScene(start + step * steps));
+        viewport->repaint();
+        const double release = msSince(t);
+        settle();
+        moved = moved && grabbed->pos() == before + step * steps;
+        oneStep = oneStep && stack->count() == 1;
+
+        t.restart();
+        timedUndo(stack, viewport);
+        const double undo = msSince(t);
+        const double undoRest = settle();
+        undone = undone && grabbed->pos() == before;
+
+        if (!warm)
+            continue;
+        paintBare.push_back(bare);
+        paintSelected.push_back(selectedPaint);
+        selectMs.push_back(sel);
+        selectSettle.push_back(selRest);
+        pressMs.push_back(press);
+        stepMs.insert(stepMs.end(), moves.begin(), moves.end());
+        stepSettle.insert(stepSettle.end(), movesRest.begin(), movesRest.end());
+        releaseMs.push_back(release);
+        undoMs.push_back(undo);
+        undoSettle.push_back(undoRest);
+    }
     stack->clear();
-    return moved && undone ? 0 : 1;
+
+    int sceneItems = 0;
+    for (QGraphicsItem *item : scene.items())
+        sceneItems += item->parentItem() ? 0 : 1;
+    std::printf("%d controls (%d switches, %d number displays, %d shapes), %d top-level scene items with "
+                "all selected, medians of %d runs after a warm-up\n",
+                count, kinds[0], kinds[1], kinds[2], sceneItems, runs);
+    const double stepMax = stepMs.empty() ? 0 : *std::max_element(stepMs.begin(), stepMs.end());
+    std::printf("select all      %8.2f ms until painted, then settled %6.2f ms\n", median(selectMs),
+                median(selectSettle));
+    std::printf("drag press      %8.2f ms\n", median(pressMs));
+    std::printf("drag step       %8.2f ms until painted (max %.2f), then settled %6.2f ms  (%d steps x %d runs)\n",
+                median(stepMs), stepMax, median(stepSettle), steps, runs);
+    std::printf("drag release    %8.2f ms\n", median(releaseMs));
+    std::printf("undo            %8.2f ms until painted, then settled %6.2f ms\n", median(undoMs), median(undoSettle));
+    std::printf("for scale: a repaint alone %.2f ms with nothing selected, %.2f ms with all selected\n",
+                median(paintBare), median(paintSelected));
+    std::printf("checks: all selected %s, moved %s, one undo step %s, undo restores %s\n", allSelected ? "yes" : "NO",
+                moved ? "yes" : "NO", oneStep ? "yes" : "NO", undone ? "yes" : "NO");
+    return allSelected && moved && oneStep && undone ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
 #include "items/vtlitemdata.h"
 
@@ -116,9 +117,12 @@ void TestEditorScene::removeTakesHandlesAndLock()
     QVERIFY(!item->scene());
     QVERIFY(!item->lockIcon);
     QCOMPARE(item->handles.size(), 8);
-    for (QGraphicsItem *h : std::as_const(item->handles))
-        QVERIFY(!h->scene());
-    QVERIFY(scene.items().isEmpty());
+    QVERIFY(!VtlDrawHandleLayer::sceneOf(item));
+    // Only the scene's handle layer stays, with nothing to draw.
+    VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(&scene, false);
+    QVERIFY(layer);
+    QCOMPARE(scene.items(), QList<QGraphicsItem *>{layer});
+    QCOMPARE(layer->shownHandleCount(), 0);
     delete item; // takes its handles along
 }
 
@@ -138,8 +142,10 @@ void TestEditorScene::handlesLiveAndDieWithTheirItem()
         VtlDrawScene other;
         other.addItemWithZ(held);
         held->setSelected(true);
+        QCOMPARE(VtlDrawHandleLayer::sceneOf(held), &other);
+        QVERIFY(VtlDrawHandleLayer::of(&other, false)->draws(held));
         for (QGraphicsItem *h : std::as_const(held->handles))
-            QCOMPARE(h->scene(), &other);
+            QVERIFY(!h->scene());
         // The scene deletes its items in its own order: handles first or last.
         other.removeItem(held);
         other.addItem(held);
@@ -150,15 +156,28 @@ void TestEditorScene::handlesLiveAndDieWithTheirItem()
     QRectItem *item = rectAt(QRectF(0, 0, 50, 50));
     scene.addItemWithZ(item);
     item->createTrackers(1, &scene, item->sceneBoundingRect());
-    QCOMPARE(scene.items().size(), 9);
+    VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(&scene, false);
+    QCOMPARE(scene.items().size(), 2);
+    QCOMPARE(layer->shownHandleCount(), 8);
     delete item;
-    QVERIFY(scene.items().isEmpty());
-    // A fresh set replaces the old one without leaving it in the scene.
+    QCOMPARE(scene.items(), QList<QGraphicsItem *>{layer});
+    QCOMPARE(layer->shownHandleCount(), 0);
+    // A fresh set replaces the old one without leaving it in the layer.
     QRectItem *again = rectAt(QRectF(0, 0, 50, 50));
     scene.addItemWithZ(again);
     again->createTrackers(1, &scene, again->sceneBoundingRect());
     again->createTrackers(1, &scene, again->sceneBoundingRect());
-    QCOMPARE(scene.items().size(), 9);
+    QCOMPARE(scene.items().size(), 2);
+    QCOMPARE(layer->shownHandleCount(), 8);
+    // The layer goes with its scene and lets go of an item it drew that lives on.
+    QRectItem *kept = rectAt(QRectF(0, 0, 50, 50));
+    {
+        VtlDrawScene gone;
+        kept->createTrackers(1, &gone, kept->sceneBoundingRect());
+        QCOMPARE(VtlDrawHandleLayer::sceneOf(kept), &gone);
+    }
+    QCOMPARE(VtlDrawHandleLayer::sceneOf(kept), nullptr);
+    delete kept;
 }
 
 void TestEditorScene::renewItemIdKeepsLongNumbers()

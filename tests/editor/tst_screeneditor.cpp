@@ -20,8 +20,10 @@
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "items/qroundedrectbasic.h"
+#include "items/vtldrawhandlelayer.h"
 
 #include <QGraphicsView>
+#include <QPainter>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -48,6 +50,7 @@ private slots:
     void statusTexts();
     void typedGeometry();
     void handlesGoWithTheirItem();
+    void handlesDrawnByOneLayer();
 
 private:
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
@@ -569,24 +572,99 @@ void TestScreenEditor::handlesGoWithTheirItem()
 
     actions->OnDeleteItem();
     QVERIFY(!rect->scene());
-    for (QGraphicsItem *h : std::as_const(base->handles))
-        QVERIFY(!h->scene());
+    QVERIFY(!VtlDrawHandleLayer::sceneOf(base));
     QVERIFY(!base->lockIcon);
     project->undoStack->undo();
     QCOMPARE(rect->scene(), scene);
     scene->clearSelection();
     rect->setSelected(true);
-    for (QGraphicsItem *h : std::as_const(base->handles)) {
-        QCOMPARE(h->scene(), scene);
+    QCOMPARE(VtlDrawHandleLayer::sceneOf(base), scene);
+    for (QGraphicsItem *h : std::as_const(base->handles))
         QVERIFY(h->isVisible());
-    }
     // Straight out of the scene by Qt: the handles follow.
     scene->removeItem(rect);
-    for (QGraphicsItem *h : std::as_const(base->handles))
-        QVERIFY(!h->scene());
+    QVERIFY(!VtlDrawHandleLayer::sceneOf(base));
     scene->addItem(rect);
     scene->updateTrackers(false);
     project->undoStack->clear();
+}
+
+// The handles of the selection are squares one layer item draws; nothing hits the layer, so
+// the select tool finds a handle by its geometry alone: a rubber band selects the items and
+// never the layer, the drawn squares follow a drag and its undo, a press on the part of a
+// square outside its item resizes, and a hover on a square shows its resize cursor.
+void TestScreenEditor::handlesDrawnByOneLayer()
+{
+    QGraphicsItem *a = drawRect(QRectF(100, 100, 100, 80));
+    QGraphicsItem *b = drawRect(QRectF(300, 100, 100, 80));
+    project->undoStack->clear();
+    scene->clearSelection();
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(a);
+    // Whether the screen shows a handle square at a scene point: the pixels around it change
+    // when the selection goes.
+    auto squareShownAt = [this](QPointF p) {
+        auto patch = [&] {
+            QImage image(9, 9, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            scene->render(&painter, QRectF(0, 0, 9, 9), QRectF(p - QPointF(4.5, 4.5), QSizeF(9, 9)));
+            return image;
+        };
+        const QList<QGraphicsItem *> selected = scene->selectedItems();
+        const QImage shown = patch();
+        scene->clearSelection();
+        const QImage hidden = patch();
+        for (QGraphicsItem *item : selected)
+            item->setSelected(true);
+        return shown != hidden;
+    };
+    const QPointF corner = base->handlePos(1, a->sceneBoundingRect());
+
+    drag(QPointF(60, 60), QPointF(450, 250));
+    QCOMPARE(scene->selectedItems().size(), 2);
+    int layers = 0;
+    for (QGraphicsItem *item : scene->items())
+        layers += VtlDrawItemBase::isEditorAid(item) ? 1 : 0;
+    QCOMPARE(layers, 1);
+    VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(scene, false);
+    QVERIFY(layer && layer->scene() == scene);
+    QCOMPARE(layer->shownHandleCount(), 16);
+    QVERIFY(squareShownAt(corner));
+    QCOMPARE(scene->itemAt(corner + QPointF(-2, -2), QTransform()), nullptr);
+
+    // The whole selection dragged by a: the squares go along, and come back with the undo.
+    const QPointF aFrom = a->pos(), bFrom = b->pos();
+    drag(QPointF(150, 140), QPointF(210, 170));
+    QVERIFY(a->pos() != aFrom);
+    QCOMPARE(b->pos() - bFrom, a->pos() - aFrom);
+    const QPointF movedCorner = base->handlePos(1, a->sceneBoundingRect());
+    QVERIFY(squareShownAt(movedCorner));
+    QVERIFY(!squareShownAt(corner));
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
+    QCOMPARE(a->pos(), aFrom);
+    QVERIFY(squareShownAt(corner));
+    QVERIFY(!squareShownAt(movedCorner));
+
+    // A hover on the right-hand square, then a press on its corner outside the item.
+    scene->clearSelection();
+    a->setSelected(true);
+    QCOMPARE(layer->shownHandleCount(), 8);
+    const QRectF r0 = a->sceneBoundingRect();
+    moveTo(base->handlePos(4, r0) + QPointF(1, 0));
+    QCOMPARE(view->cursor().shape(), Qt::SizeHorCursor);
+    moveTo(r0.center());
+    QCOMPARE(view->cursor().shape(), Qt::SizeAllCursor);
+    project->undoStack->clear();
+    const QPointF grab = base->handlePos(5, r0) + QPointF(1, 1);
+    drag(grab, grab + QPointF(20, 10));
+    QCOMPARE(scene->selectedItems(), QList<QGraphicsItem *>{a});
+    QVERIFY(a->sceneBoundingRect().width() > r0.width() + 15);
+    QVERIFY(a->sceneBoundingRect().height() > r0.height() + 5);
+    QCOMPARE(a->sceneBoundingRect().topLeft(), r0.topLeft());
+    QCOMPARE(project->undoStack->count(), 1);
+    project->undoStack->undo();
+    QCOMPARE(a->sceneBoundingRect(), r0);
 }
 
 QTEST_MAIN(TestScreenEditor)

@@ -13,6 +13,7 @@
 #include "items/qroundedrect.h"
 #include "items/qsimpletextitem.h"
 #include "common/testenv.h"
+#include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
 #include "items/vtlitemdata.h"
 
@@ -344,7 +345,7 @@ void TestItemGeometry::vertexHandlesFollowTheItem()
     QCOMPARE(fold->handles.size(), 3);
     auto *h = static_cast<VtlDrawTackerRect *>(fold->handles.at(1));
     QCOMPARE(h->rect(), QRectF(107, 47, 5, 5));
-    QCOMPARE(h->scene(), &scene);
+    QCOMPARE(VtlDrawHandleLayer::sceneOf(fold), &scene);
     QCOMPARE(h->parentItem(), nullptr);
     QCOMPARE(h->zValue(), 9999.0);
     QCOMPARE(h->brush().color(), QColor(Qt::white));

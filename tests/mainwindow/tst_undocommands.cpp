@@ -24,6 +24,7 @@
 #include "items/qlinebasicitem.h"
 #include "items/qpolygonbasicitem.h"
 #include "items/qrectbasicitem.h"
+#include "items/vtldrawhandlelayer.h"
 #include "mainwindow/screensfixture.h"
 
 #include <QGraphicsView>
@@ -76,9 +77,7 @@ QString describeItem(QGraphicsItem *item, int depth, int rank = -1)
             text += QStringLiteral(" e(%1,%2)").arg(pp.elementAt(i).x).arg(pp.elementAt(i).y);
     }
     if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item)) {
-        int inScene = 0;
-        for (QGraphicsItem *handle : std::as_const(base->handles))
-            inScene += handle && handle->scene() == item->scene() ? 1 : 0;
+        const int inScene = VtlDrawHandleLayer::sceneOf(base) == item->scene() ? int(base->handles.size()) : 0;
         if (depth == 0)
             text += QStringLiteral(" handles%1").arg(inScene);
     }
@@ -174,18 +173,16 @@ public:
         QString text;
         for (VtlDrawScene *scene : project.sceneList) {
             text += QStringLiteral("scene %1\n").arg(scene->sceneName);
-            int handles = 0, owned = 0;
-            const QList<QGraphicsItem *> all = scene->items();
-            for (QGraphicsItem *item : all)
-                handles += item->type() == 66535 ? 1 : 0;
+            int owned = 0;
+            const VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(scene, false);
+            const int handles = layer ? layer->handleCount() : 0;
             const QList<QGraphicsItem *> top = scene->topLevelItems();
             QList<QGraphicsItem *> sorted = top;
             std::sort(sorted.begin(), sorted.end());
             for (QGraphicsItem *item : sorted) {
                 text += describeItem(item, 0, exactZ ? -1 : int(top.indexOf(item)));
                 if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item)) {
-                    for (QGraphicsItem *handle : std::as_const(base->handles))
-                        owned += handle && handle->scene() == scene ? 1 : 0;
+                    owned += VtlDrawHandleLayer::sceneOf(base) == scene ? int(base->handles.size()) : 0;
                 }
             }
             // No handle is left in a scene without its item.

@@ -1,0 +1,52 @@
+#pragma once
+#include <QGraphicsItem>
+#include <QSet>
+
+class VtlDrawItemBase;
+
+// The handles of every item of one scene, drawn by one item on top of the screen. A handle
+// is geometry its item keeps (scene coordinates, pen and fill); the select tool hits it by
+// that geometry, so the layer has no shape and is never under the pointer. A scene gets its
+// layer with the first item that shows handles in it, and keeps it until the scene goes.
+class VtlDrawHandleLayer : public QGraphicsItem
+{
+public:
+    enum { Type = 66535 };
+
+    ~VtlDrawHandleLayer() override;
+    int type() const override { return Type; }
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override { return QPainterPath(); }
+    bool contains(const QPointF &) const override { return false; }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+    // The layer of a scene, made and put into it when there is none and create is set.
+    static VtlDrawHandleLayer *of(QGraphicsScene *scene, bool create = true);
+    QGraphicsScene *home() const { return homeScene; }
+
+    // The layer that draws an item's handles, and its scene; null while none does.
+    static VtlDrawHandleLayer *drawing(const VtlDrawItemBase *owner);
+    static QGraphicsScene *sceneOf(const VtlDrawItemBase *owner);
+    // Tells the layer drawing an item's handles that one moved, changed colour, was shown or
+    // hidden, came or went: it repaints them.
+    static void changed(const VtlDrawItemBase *owner);
+
+    void attach(VtlDrawItemBase *owner);
+    static void detach(VtlDrawItemBase *owner);
+    void handlesChanged();
+    bool draws(const VtlDrawItemBase *owner) const;
+    // The item whose shown handle square covers a scene point (the squares are no items, so
+    // itemAt never finds them); null when none does.
+    static QGraphicsItem *ownerAt(const QGraphicsScene *scene, QPointF pos);
+    // The handles of the items the layer draws; with shownOnly, those it paints now.
+    int handleCount(bool shownOnly = false) const;
+    int shownHandleCount() const { return handleCount(true); }
+
+private:
+    explicit VtlDrawHandleLayer(QGraphicsScene *scene);
+
+    QGraphicsScene *homeScene;
+    QSet<VtlDrawItemBase *> owners;
+    mutable QRectF bounds;
+    mutable bool boundsDirty = true;
+};
