@@ -168,10 +168,15 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
         QCOMPARE(page.states.at(s).texts.at(0).nFontSize, qint16(48));
         QCOMPARE(page.states.at(s).texts.at(1).nFontSize, qint16(16));
     }
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), 48);
 
     child<QComboBox>(page, "lanCombox")->setCurrentIndex(1);
     QCOMPARE(column(page, 1), QStringList({"0", "1"}));
     QCOMPARE(child<QComboBox>(page, "fontSize")->currentText(), QString("16"));
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), 16);
+    child<QComboBox>(page, "fontSize")->setCurrentText("24");
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), 24);
+    child<QComboBox>(page, "fontSize")->setCurrentText("16");
     page.set_pushButton_bkColor(QColor(0, 0, 255));
     page.set_pushButton_fontColor(QColor(255, 0, 0));
     child<QComboBox>(page, "comboBox_style")->setCurrentIndex(0);
