@@ -16,14 +16,13 @@ bool countFits(QDataStream &stream, qint64 bytesPerElement, qint64 tailBytes)
     QIODevice *device = stream.device();
     if (!device)
         return false;
-    const QByteArray head = device->peek(4);
-    if (head.size() < 4) {
+    char head[4];
+    if (device->peek(head, 4) < 4) {
         stream.setStatus(QDataStream::ReadPastEnd);
         return false;
     }
-    const quint32 count = stream.byteOrder() == QDataStream::BigEndian
-        ? qFromBigEndian<quint32>(head.constData())
-        : qFromLittleEndian<quint32>(head.constData());
+    const quint32 count = stream.byteOrder() == QDataStream::BigEndian ? qFromBigEndian<quint32>(head)
+                                                                       : qFromLittleEndian<quint32>(head);
     const qint64 needed = count == 0 ? 0 : qint64(count) * bytesPerElement + tailBytes;
     if (needed > device->bytesAvailable() - 4) {
         stream.setStatus(QDataStream::ReadCorruptData);

@@ -28,6 +28,7 @@
 #include "items/qroundedrectbasic.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 
 namespace ItemStream {
 
@@ -250,8 +251,10 @@ namespace {
 
 // One renderer per picture file, shared by every item that shows it: a project shows the
 // same few pictures thousands of times, and each renderer of its own parses the file again.
-// A file changed since it was read is read again. The renderers live as long as the program.
-QSvgRenderer *sharedRenderer(const QFileInfo &info)
+// A file changed since it was read is read again; a picture built into the program cannot
+// change, so it is looked up by its path alone (asking a resource for its time costs an open
+// more than the rest of the picture). The renderers live as long as the program.
+QSvgRenderer *sharedRenderer(const QString &path)
 {
     struct Entry
     {
@@ -262,7 +265,28 @@ QSvgRenderer *sharedRenderer(const QFileInfo &info)
     // Never destroyed: items may still show them while the program ends.
     static QMutex mutex;
     static auto *cache = new QHash<QString, Entry>;
+    static auto *builtIn = new QHash<QString, QSvgRenderer *>;
     static auto *replaced = new QList<QSvgRenderer *>;
+    const bool resource = path.startsWith(QLatin1Char(':'));
+    if (resource) {
+        const QMutexLocker lock(&mutex);
+        if (QSvgRenderer *renderer = builtIn->value(path))
+            return renderer;
+    }
+    // Only a plain file: a path from the clipboard could name a device that never ends.
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return nullptr;
+    if (resource) {
+        auto *renderer = new QSvgRenderer(path);
+        const QMutexLocker lock(&mutex);
+        if (QSvgRenderer *first = builtIn->value(path)) {
+            delete renderer;
+            return first;
+        }
+        builtIn->insert(path, renderer);
+        return renderer;
+    }
     const QString key = info.absoluteFilePath();
     const QDateTime modified = info.lastModified();
     const QMutexLocker lock(&mutex);
@@ -284,10 +308,8 @@ QSvgRenderer *sharedRenderer(const QFileInfo &info)
 QGraphicsSvgItem *makeSvgItem(const QString &path)
 {
     auto *item = new QGraphicsSvgItem();
-    // Only a plain file: a path from the clipboard could name a device that never ends.
-    const QFileInfo info(path);
-    if (info.isFile())
-        item->setSharedRenderer(sharedRenderer(info));
+    if (QSvgRenderer *renderer = sharedRenderer(path))
+        item->setSharedRenderer(renderer);
     item->setData(kSvgSourceKey, path);
     return item;
 }
@@ -323,8 +345,8 @@ QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
         item->setTransform(QTransform::fromScale(rect.width() / natural.width(), rect.height() / natural.height()), true);
     item->setPos(pos);
     item->setVisible(visible);
-    item->setData(VtlItemData::Kind, int(kind));
-    item->setData(VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Addresses, addresses);
     return item;
 }
 

@@ -1,5 +1,6 @@
 #include "items/qarcitem.h"
 #include "core/boundedread.h"
+#include "items/vtlitemdatastore.h"
 
 #include <QDataStream>
 #include <QDebug>
@@ -217,11 +218,11 @@ QDataStream &operator>>(QDataStream &stream, QArcItem *item)
     item->setLineType(lineType);
     item->setAlpha(alpha);
     item->setPos(pos);
-    item->setName(name);
+    VtlItemData::set(item, VtlItemData::Name, name);
     item->setVisible(visible);
     item->setPattern(pattern);
-    item->setData(VtlItemData::Kind, int(kind));
-    item->setData(VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Addresses, addresses);
     item->itemId = id;
     return stream;
 }

@@ -1,5 +1,6 @@
 #include "items/qelipseitem.h"
 #include "core/boundedread.h"
+#include "items/vtlitemdatastore.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -100,7 +101,7 @@ void QElipseItem::rotateAboutCentre(double degrees)
 
 void QElipseItem::setExtraInt(int value)
 {
-    setData(VtlItemData::Extra, value);
+    VtlItemData::set(this, VtlItemData::Extra, value);
 }
 
 int QElipseItem::extraInt() const
@@ -110,7 +111,7 @@ int QElipseItem::extraInt() const
 
 void QElipseItem::setAddressList(const QStringList &list)
 {
-    setData(VtlItemData::Addresses, list);
+    VtlItemData::set(this, VtlItemData::Addresses, list);
 }
 
 QStringList QElipseItem::addressList() const
@@ -193,7 +194,7 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
     pen.setColor(penColor);
     pen.setWidth(penWidth);
     item->QGraphicsEllipseItem::setRect(QRectF(topLeft, bottomRight));
-    item->setName(name);
+    VtlItemData::set(item, VtlItemData::Name, name);
     item->setExtraInt(extra);
     item->setPattern(pattern);
     item->setPen(pen);
@@ -204,7 +205,7 @@ QDataStream &operator>>(QDataStream &stream, QElipseItem *item)
     item->setAddressList(first);
     item->setPos(pos);
     item->setVisible(visible);
-    item->setData(VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
     item->setAddressList(second);
     item->m_gradientRatio = ratio;
     item->setPattern(pattern);

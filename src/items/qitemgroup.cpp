@@ -11,6 +11,7 @@
 #include "items/qsimpletextitem.h"
 #include "items/securityinfo.h"
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 
 QItemGroup::QItemGroup(QGraphicsItem *parent) : GraphicsItemGroupNorExt(parent) {}
 
@@ -162,13 +163,11 @@ void QItemGroup::load(QDataStream &stream)
 
     for (QGraphicsItem *child : children)
         addToGroup(child);
-    setData(VtlItemData::Kind, int(groupKind));
-    setData(VtlItemData::Name, name);
+    VtlItemData::set(this, VtlItemData::Kind, int(groupKind));
+    VtlItemData::set(this, VtlItemData::Name, name);
     itemId = id;
-    for (QGraphicsItem *child : childItems()) {
-        child->setFlag(QGraphicsItem::ItemIsMovable, false);
-        child->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    }
+    for (QGraphicsItem *child : childItems())
+        child->setFlags(child->flags() & ~(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable));
 }
 
 QSimpleTextItem *QItemGroup::textPart() const

@@ -2,6 +2,7 @@
 #include "core/boundedread.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 
 #include <QDataStream>
 
@@ -66,7 +67,7 @@ QString QPixmapItem::name() const
 
 void QPixmapItem::setName(const QString &name)
 {
-    setData(VtlItemData::Name, name);
+    VtlItemData::set(this, VtlItemData::Name, name);
 }
 
 QPixmapItem *QPixmapItem::Clone() const
@@ -109,7 +110,7 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
     item->setPos(pos);
     item->setVisible(visible);
     item->setName(name);
-    item->setData(VtlItemData::Kind, int(kind));
-    item->setData(VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Addresses, addresses);
     return stream;
 }

@@ -1,5 +1,6 @@
 #include "items/qpolygonitem.h"
 #include "core/boundedread.h"
+#include "items/vtlitemdatastore.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -85,7 +86,7 @@ QDataStream &operator>>(QDataStream &stream, QPolygonItem *item)
     if (StreamGeometry::refuse(stream, StreamGeometry::fits(polygon) && StreamGeometry::fits(pos)))
         return stream;
 
-    item->setName(name);
+    VtlItemData::set(item, VtlItemData::Name, name);
     item->setPolygon(polygon);
     item->m_pattern = pattern;
     // The stored alpha is the fill's: both colours take it, whatever alpha they were
@@ -99,8 +100,8 @@ QDataStream &operator>>(QDataStream &stream, QPolygonItem *item)
     item->setPattern(pattern);
     item->setPos(pos);
     item->setVisible(visible);
-    item->setData(VtlItemData::Kind, int(kind));
-    item->setData(VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Addresses, addresses);
     item->itemId = id;
     return stream;
 }

@@ -1,5 +1,6 @@
 #include "items/qrectitem.h"
 #include "core/boundedread.h"
+#include "items/vtlitemdatastore.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -126,11 +127,11 @@ QDataStream &operator>>(QDataStream &stream, QRectItem *item)
     item->setPattern(pattern);
     item->setPos(pos);
     item->setLineType(lineType);
-    item->setName(name);
+    VtlItemData::set(item, VtlItemData::Name, name);
     item->setVisible(visible);
     item->setJoinType(join);
-    item->setData(VtlItemData::Kind, int(kind));
-    item->setData(VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Addresses, addresses);
     item->itemId = id;
     return stream;
 }

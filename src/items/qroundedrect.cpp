@@ -1,5 +1,6 @@
 #include "items/qroundedrect.h"
 #include "core/boundedread.h"
+#include "items/vtlitemdatastore.h"
 
 #include <QDataStream>
 #include <QPainter>
@@ -117,10 +118,10 @@ QDataStream &operator>>(QDataStream &stream, QRoundedRect *item)
     item->setPattern(pattern);
     item->setPos(pos);
     item->setLineType(lineType);
-    item->setName(name);
+    VtlItemData::set(item, VtlItemData::Name, name);
     item->setVisible(visible);
-    item->setData(VtlItemData::Kind, int(kind));
-    item->setData(VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Addresses, addresses);
     item->itemId = id;
     return stream;
 }

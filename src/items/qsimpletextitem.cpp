@@ -3,6 +3,7 @@
 #include "core/vtlstream.h"
 #include "items/vtlfillpattern.h"
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -151,7 +152,7 @@ bool QSimpleTextItem::isBold() const
 void QSimpleTextItem::setFontFamily(const QString &family) { m_font.setFamily(family); update(m_rect); }
 void QSimpleTextItem::setPixelSize(int pixels) { m_font.setPixelSize(pixels); update(m_rect); }
 void QSimpleTextItem::setFitSize(bool fit) { m_fitSize = fit; }
-void QSimpleTextItem::setName(const QString &name) { setData(VtlItemData::Name, name); }
+void QSimpleTextItem::setName(const QString &name) { VtlItemData::set(this, VtlItemData::Name, name); }
 QString QSimpleTextItem::name() const { return VtlItemData::name(this); }
 
 // "宋体" under a Chinese locale is matched to a bitmap face that exists in a few sizes only: every
@@ -266,11 +267,11 @@ QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
     item->setAlignment(align);
     item->setPattern(pattern);
     item->setName(name);
-    item->setData(VtlItemData::Extra, int(extra));
+    VtlItemData::set(item, VtlItemData::Extra, int(extra));
     item->setPos(pos);
     item->setVisible(visible);
-    item->setData(VtlItemData::Kind, int(kind));
-    item->setData(VtlItemData::Addresses, addresses);
+    VtlItemData::set(item, VtlItemData::Kind, int(kind));
+    VtlItemData::set(item, VtlItemData::Addresses, addresses);
     item->setZValue(z);
     return stream;
 }

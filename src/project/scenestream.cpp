@@ -158,8 +158,9 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
         scene->sceneValues[i] = values[i];
 
     for (const Entry &e : entries) {
-        e.item->setFlag(QGraphicsItem::ItemIsMovable, e.movable);
-        e.item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        QGraphicsItem::GraphicsItemFlags flags = e.item->flags() | QGraphicsItem::ItemIsSelectable;
+        flags.setFlag(QGraphicsItem::ItemIsMovable, e.movable);
+        e.item->setFlags(flags);
         refreshBeforeAdd(e.code, e.item, library);
         scene->addItemWithZ(e.item, e.z);
         if (e.code == 15) {

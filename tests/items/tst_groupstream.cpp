@@ -6,7 +6,9 @@
 #include "common/testenv.h"
 
 #include <QFile>
+#include <QDateTime>
 #include <QGraphicsSvgItem>
+#include <QSvgRenderer>
 #include <QtTest>
 
 using namespace fixtures;
@@ -23,6 +25,7 @@ private slots:
     void everyKindNestedTwoDeepRoundTrips();
     void controlsAreMadeByKindCode();
     void svgChildrenKeepTheirOwnFiles();
+    void picturesShareOneRendererPerSource();
     void damagedStreamsAreRefused_data();
     void damagedStreamsAreRefused();
     void streamCutAtEveryByteIsRefused_data();
@@ -403,6 +406,42 @@ void TestGroupStream::streamCutAtEveryByteIsRefused()
         QScopedPointer<QGraphicsItem> back(ItemStream::readItem(in, 100));
         if (back || in.status() != QDataStream::ReadCorruptData)
             QFAIL(qPrintable(QStringLiteral("a stream cut after %1 of %2 bytes was accepted").arg(cut).arg(bytes.size())));
+    }
+}
+
+// A picture built into the program is parsed once for all its items; a file on disk once
+// until it changes; a source that is no file gets no picture.
+void TestGroupStream::picturesShareOneRendererPerSource()
+{
+    const QString builtIn = QStringLiteral(":/btn/images/default.vvg");
+    QScopedPointer<QGraphicsSvgItem> a(ItemStream::makeSvgItem(builtIn)), b(ItemStream::makeSvgItem(builtIn));
+    QVERIFY(a->renderer()->isValid());
+    QCOMPARE(a->renderer(), b->renderer());
+    QCOMPARE(ItemStream::svgSourcePath(b.data(), nullptr), builtIn);
+
+    const QString file = env.path(QStringLiteral("p.svg"));
+    const auto write = [&file](int w) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QStringLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='%1' height='10'>"
+                               "<rect width='%1' height='10'/></svg>").arg(w).toUtf8());
+    };
+    write(10);
+    QScopedPointer<QGraphicsSvgItem> c(ItemStream::makeSvgItem(file)), d(ItemStream::makeSvgItem(file));
+    QCOMPARE(c->renderer(), d->renderer());
+    QCOMPARE(c->boundingRect().width(), 10.0);
+    // A later time and another size: the file is read again, the old items keep theirs.
+    write(12345);
+    QFile(file).setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
+    QScopedPointer<QGraphicsSvgItem> e(ItemStream::makeSvgItem(file));
+    QVERIFY(e->renderer() != c->renderer());
+    QCOMPARE(e->boundingRect().width(), 12345.0);
+    QCOMPARE(c->boundingRect().width(), 10.0);
+
+    for (const QString &none : {QStringLiteral(":/no/such.vvg"), env.path(QStringLiteral("missing.svg"))}) {
+        QScopedPointer<QGraphicsSvgItem> m(ItemStream::makeSvgItem(none));
+        QVERIFY(!m->renderer()->isValid());
+        QCOMPARE(ItemStream::svgSourcePath(m.data(), nullptr), none);
     }
 }
 

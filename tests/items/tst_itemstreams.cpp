@@ -125,6 +125,7 @@ private slots:
     void endShapeSurvivesTheStream();
     void polygonTakesTheStoredAlpha();
     void shortStreamLeavesItemInvisible();
+    void streamedDefaultsReplaceHeldValues();
 
 private:
     TestEnv env;
@@ -895,6 +896,43 @@ void TestItemStreams::shortStreamLeavesItemInvisible()
     s >> &back;
     QCOMPARE(s.status(), QDataStream::ReadPastEnd);
     QVERIFY(!back.isVisible());
+}
+
+// Kind 0, no addresses and no name are kept by leaving them out of the item's data: an item
+// that held values before must lose them all the same.
+void TestItemStreams::streamedDefaultsReplaceHeldValues()
+{
+    QRectItem plainRect;
+    const QByteArray rectBytes = streamOf(&plainRect);
+    QRectItem rect;
+    rect.setName(QStringLiteral("old"));
+    setData(&rect, 7, kAddresses);
+    readInto(rectBytes, &rect);
+    QVERIFY(VtlItemData::name(&rect).isNull());
+    QCOMPARE(VtlItemData::kind(&rect), 0);
+    QVERIFY(VtlItemData::addresses(&rect).isEmpty());
+    QCOMPARE(streamOf(&rect), rectBytes);
+
+    QSimpleTextItem plainText(QRectF(0, 0, 40, 20), QStringLiteral("t"));
+    const QByteArray textBytes = streamOf(&plainText);
+    QSimpleTextItem text(QRectF(0, 0, 40, 20), QStringLiteral("t"));
+    text.setName(QStringLiteral("old"));
+    text.setData(VtlItemData::Extra, 3);
+    setData(&text, 7, kAddresses);
+    readInto(textBytes, &text);
+    QVERIFY(text.name().isNull());
+    QCOMPARE(text.data(VtlItemData::Extra).toInt(), 0);
+    QCOMPARE(VtlItemData::kind(&text), 0);
+    QVERIFY(VtlItemData::addresses(&text).isEmpty());
+    QCOMPARE(streamOf(&text), textBytes);
+
+    // An empty name is not a missing one: the stream tells them apart.
+    QRectItem emptyName;
+    emptyName.setName(QString(""));
+    QRectItem back;
+    readInto(streamOf(&emptyName), &back);
+    QVERIFY(!VtlItemData::name(&back).isNull());
+    QCOMPARE(streamOf(&back), streamOf(&emptyName));
 }
 
 QTEST_MAIN(TestItemStreams)

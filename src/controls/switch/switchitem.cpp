@@ -252,7 +252,7 @@ void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, 
 
 void SwitchItem::changeStatePicture(int state, int language)
 {
-    if (state >= stateNames().size() || !mPictureItem || language < 0 || state < 0 || state >= pictures.size()
+    if (state >= stateCount() || !mPictureItem || language < 0 || state < 0 || state >= pictures.size()
         || state >= texts.size() || language >= texts.at(state).size())
         return;
     nCurrentState = state;
