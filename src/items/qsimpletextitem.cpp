@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -154,6 +155,18 @@ void QSimpleTextItem::setFitSize(bool fit) { m_fitSize = fit; }
 void QSimpleTextItem::setName(const QString &name) { VtlItemData::set(this, VtlItemData::Name, name); }
 QString QSimpleTextItem::name() const { return VtlItemData::name(this); }
 
+// "宋体" under a Chinese locale is matched to a bitmap face that exists in a few sizes only: every
+// other size would be drawn in the nearest of them, and a larger text would not grow. The
+// stored font is left as it is, so the streams do not depend on the fonts of the machine.
+QFont QSimpleTextItem::drawnFont() const
+{
+    QFont drawn = m_font;
+    const int wanted = drawn.pixelSize();
+    if (wanted > 0 && QFontInfo(drawn).pixelSize() != wanted)
+        drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() | QFont::ForceOutline));
+    return drawn;
+}
+
 void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     QString shown = m_text;
@@ -172,13 +185,14 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->setPen(frame);
     painter->drawRect(m_rect);
 
-    painter->setFont(m_font);
+    const QFont drawn = drawnFont();
+    painter->setFont(drawn);
     painter->setPen(QPen(m_textColor));
     if (!m_fitSize) {
         painter->drawText(m_rect, int(m_alignFlags), shown);
         return;
     }
-    const QSize natural = QFontMetrics(m_font).size(Qt::TextDontClip, shown);
+    const QSize natural = QFontMetrics(drawn).size(Qt::TextDontClip, shown);
     if (natural.width() == 0 || natural.height() == 0)
         return;
     painter->save();

@@ -59,6 +59,9 @@ public:
     void setFontFamily(const QString &family);
     void setPixelSize(int pixels);
     QFont font() const { return m_font; }
+    // The font as it is drawn: the stored one, asking for an outline face when the family's
+    // face cannot be had in the stored pixel size.
+    QFont drawnFont() const;
     void setFitSize(bool fit);
     bool fitSize() const { return m_fitSize; }
     void setName(const QString &name);

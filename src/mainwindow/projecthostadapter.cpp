@@ -173,7 +173,13 @@ void ProjectHostAdapter::showLanguages(const QVector<QString> &names)
 
 void ProjectHostAdapter::setLanguagesEnabled(bool on) { w->languageCombo->setEnabled(on); }
 
-void ProjectHostAdapter::applyLanguage(int index) { w->editorActions->onFrmLanguageChange(index); }
+// Called once a project has been opened: its texts are in place, so the language list may
+// switch the controls from now on.
+void ProjectHostAdapter::applyLanguage(int index)
+{
+    w->editorActions->languageTextsReady = true;
+    w->editorActions->onFrmLanguageChange(index);
+}
 
 void ProjectHostAdapter::clearPageMemory()
 {

@@ -11,9 +11,12 @@
 #include "items/qitemgroup.h"
 #include "items/qsimpletextitem.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTranslator>
 
 namespace {
 
@@ -168,10 +171,15 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
         QCOMPARE(page.states.at(s).texts.at(0).nFontSize, qint16(48));
         QCOMPARE(page.states.at(s).texts.at(1).nFontSize, qint16(16));
     }
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), 48);
 
     child<QComboBox>(page, "lanCombox")->setCurrentIndex(1);
     QCOMPARE(column(page, 1), QStringList({"0", "1"}));
     QCOMPARE(child<QComboBox>(page, "fontSize")->currentText(), QString("16"));
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), 16);
+    child<QComboBox>(page, "fontSize")->setCurrentText("24");
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), 24);
+    child<QComboBox>(page, "fontSize")->setCurrentText("16");
     page.set_pushButton_bkColor(QColor(0, 0, 255));
     page.set_pushButton_fontColor(QColor(255, 0, 0));
     child<QComboBox>(page, "comboBox_style")->setCurrentIndex(0);
@@ -302,6 +310,24 @@ void TestMsgDisplayDlg::englishTexts()
     QCOMPARE(child<QComboBox>(*d.generalPage(), "comboBox_move")->itemText(1), QString("mvToleft"));
     QCOMPARE(child<QComboBox>(*d.generalPage(), "comboBox_dataType")->itemText(1), QString("32-Bit Unsigned Int"));
     englishUi = false;
+
+    // The page's English labels are shown whole, in two lines where one does not hold them.
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/language/images/language/En.qm")));
+    QCoreApplication::installTranslator(&english);
+    englishUi = true;
+    qMessageShowOne page(f.project, 0, nullptr);
+    englishUi = false;
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(child<QLabel>(page, "label_7")->text(), QString("Total state number:"));
+    for (QLabel *label : page.findChildren<QLabel *>()) {
+        const QRect box = label->geometry();
+        const QRect needed = QFontMetrics(label->font())
+                                 .boundingRect(QRect(0, 0, box.width(), 1000),
+                                               label->wordWrap() ? int(Qt::TextWordWrap) : 0, label->text());
+        QVERIFY2(needed.width() <= box.width() && needed.height() <= box.height(), qPrintable(label->text()));
+        QVERIFY2(box.right() < 90, qPrintable(label->text()));
+    }
 }
 
 QTEST_MAIN(TestMsgDisplayDlg)

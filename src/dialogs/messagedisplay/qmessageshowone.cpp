@@ -8,13 +8,29 @@
 #include "plc/addresstext.h"
 #include "project/project.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableWidgetItem>
 
 namespace {
 const int kFontSizes[] = {12, 16, 24, 48, 64, 96, 192};
 const QColor kStateFrame(224, 224, 224);
 const QColor kWhite(255, 255, 255);
+
+// The form's labels are sized for their Chinese texts; a longer (English) text breaks into two
+// lines over the room left of its field instead of being cut.
+void fitLabels(QWidget *page)
+{
+    constexpr int kFieldLeft = 88;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        const QRect box = label->geometry();
+        if (QFontMetrics(label->font()).horizontalAdvance(label->text()) <= box.width())
+            continue;
+        label->setWordWrap(true);
+        label->setGeometry(box.x(), box.y() - 5, qMax(box.width(), kFieldLeft - box.x()), box.height() + 10);
+    }
+}
 } // namespace
 
 qMessageShowOne::qMessageShowOne(Project &p, int language, QWidget *parent)
@@ -35,6 +51,7 @@ qMessageShowOne::qMessageShowOne(Project &p, int language, QWidget *parent)
     ui->font->addItem(tr("宋体"));
     if (englishUi)
         translate();
+    fitLabels(this);
 }
 
 qMessageShowOne::~qMessageShowOne() { delete ui; }
