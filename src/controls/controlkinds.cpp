@@ -13,12 +13,15 @@
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
 #include "controls/keyboard/keyboarditem.h"
+#include "controls/messageboard/messageboardattr.h"
 #include "controls/messagedisplay/messageshowattr.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/movetrack/movetrackitem.h"
 #include "controls/picturedisplay/imageitem.h"
 #include "controls/recipeselector/rcipeitem.h"
 #include "controls/scalemarks/calibrationitem.h"
+#include "controls/scheduler/scheduleritem.h"
+#include "controls/spinbutton/rollgraphicitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/table/tableitem.h"
@@ -54,6 +57,11 @@ void registerControlKinds(ItemKinds::Table &table)
     table.insert(39, []() -> QItemGroup * { return new DropDownListItem(); });
     table.insert(50, []() -> QItemGroup * { return new moveTrackItem(); });
     table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
+    table.insert(37, []() -> QItemGroup * { return new qMessageBoradAttr(); });
+    table.insert(41, []() -> QItemGroup * { return new SchedulerItem(); });
+    // 33 is an older code of the spin button.
+    table.insert(33, []() -> QItemGroup * { return new rollGraphicItem(); });
+    table.insert(44, []() -> QItemGroup * { return new rollGraphicItem(); });
     table.insert(40, []() -> QItemGroup * { return new XYtrend(); });
     table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });
     table.insert(47, []() -> QItemGroup * { return new QHistrendAttr(); });

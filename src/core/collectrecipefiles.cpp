@@ -61,33 +61,33 @@ bool SysFilesCompiler::compileCollect()
     HisdatalogProperty &log = settings.vHisdatalog.first();
     QByteArray file(kSize, '\0');
     const LeBuffer out(file);
-    out.putU8(3, quint32(log.nSampleType));
-    out.putU8(4, log.bFullStop ? 1 : 0);
-    out.putU8(5, log.bFullNotic ? 1 : 0);
-    out.putU8(6, log.bValid ? 1 : 0);
-    out.putI16(12, log.nTimeInterval);
-    out.putI16(14, log.nTriggerTime);
-    out.putI16(16, log.nFullNoticPercent);
-    out.putI32(20, log.nSampleSize);
-    out.putAddr(32, compileAddr(log.sTriggerAddr, 2, 16));
-    out.putAddr(68, compileAddr(log.sDataAddr, 2, 16));
-    out.putAddr(104, compileAddr(log.sFullNoticAddr, 2, 16));
+    out.putU8(COLLECT_TRIGGER, quint32(log.nSampleType));
+    out.putU8(COLLECT_FULL_STOP, log.bFullStop ? 1 : 0);
+    out.putU8(COLLECT_FULL_NOTICE, log.bFullNotic ? 1 : 0);
+    out.putU8(COLLECT_ENABLED, log.bValid ? 1 : 0);
+    out.putI16(COLLECT_PERIOD, log.nTimeInterval);
+    out.putI16(COLLECT_MINUTES, log.nTriggerTime);
+    out.putI16(COLLECT_FILL_PERCENT, log.nFullNoticPercent);
+    out.putI32(COLLECT_CAPACITY, log.nSampleSize);
+    out.putAddr(COLLECT_TRIGGER_ADDR, compileAddr(log.sTriggerAddr, 2, 16));
+    out.putAddr(COLLECT_SOURCE_ADDR, compileAddr(log.sDataAddr, 2, 16));
+    out.putAddr(COLLECT_NOTICE_ADDR, compileAddr(log.sFullNoticAddr, 2, 16));
 
     // The channels that are both declared and defined; the count byte must not promise
     // records that were never filled.
     const int defined = int(qMin<qsizetype>(log.vData.size(), kChannelCapacity));
     const int channels = qBound(0, qMin(log.nSampleLen, defined), kChannelCapacity);
-    out.putU8(2, quint32(channels));
+    out.putU8(COLLECT_CHANNEL_COUNT, quint32(channels));
     for (int i = 0; i < channels; ++i) {
         const HisdatalogData &data = log.vData.at(i);
         const LeBuffer record = out.sub(kChannels + kChannelSize * i, kChannelSize);
-        record.putU8(0, quint32(data.nDataType));
-        record.putU8(1, quint32(data.nDataLen));
-        record.putU8(2, quint32(data.nDataPointLen));
-        record.putU8(3, data.bZoom ? 1 : 0);
-        record.putF64(4, decimalOrZero(data.sZoomStr));
-        record.putF64(12, decimalOrZero(data.sOffsetStr));
-        record.putBytes(20, textField(data.sAddrName, 20, tr("数据采集%1通道%2的名称").arg(log.sHisdatalogName).arg(i + 1)));
+        record.putU8(COLLECT_CHANNEL_DATA_TYPE, quint32(data.nDataType));
+        record.putU8(COLLECT_CHANNEL_LENGTH, quint32(data.nDataLen));
+        record.putU8(COLLECT_CHANNEL_DECIMALS, quint32(data.nDataPointLen));
+        record.putU8(COLLECT_CHANNEL_SCALED, data.bZoom ? 1 : 0);
+        record.putF64(COLLECT_CHANNEL_GAIN, decimalOrZero(data.sZoomStr));
+        record.putF64(COLLECT_CHANNEL_OFFSET, decimalOrZero(data.sOffsetStr));
+        record.putBytes(COLLECT_CHANNEL_NAME, textField(data.sAddrName, COLLECT_CHANNEL_NAME_SIZE, tr("数据采集%1通道%2的名称").arg(log.sHisdatalogName).arg(i + 1)));
     }
     if (log.nSampleLen > kChannelCapacity && log.vData.size() >= kChannelCapacity)
         warn(tr("数据采集%1最多%2个通道：第%3至%4个通道未编译！")
@@ -107,15 +107,15 @@ bool SysFilesCompiler::compileRecipe()
     RecipeProperty &recipe = settings.vRecipe.first();
     QByteArray file(kSize, '\0');
     const LeBuffer out(file);
-    out.putU8(0, recipe.bValid ? 1 : 0);
-    out.putU8(3, quint32(recipe.nDataType));
-    out.putU8(4, recipe.bWRecipeToPlc ? 1 : 0);
-    out.putU8(5, recipe.bRRecipeFromPlc ? 1 : 0);
-    out.putU8(6, recipe.bRaddrSameWaddr ? 1 : 0);
-    out.putI16(8, recipe.nRecipeLen);
-    out.putBytes(10, textField(recipe.sRecipeName, kNameSize, tr("配方名称")));
-    out.putAddr(32, compileAddr(recipe.sWRecipeAddr, 5, 12));
-    out.putAddr(68, compileAddr(recipe.sRRecipeAddr, 5, 12));
+    out.putU8(RECIPE_ENABLED, recipe.bValid ? 1 : 0);
+    out.putU8(RECIPE_DATA_TYPE, quint32(recipe.nDataType));
+    out.putU8(RECIPE_DOWNLOAD, recipe.bWRecipeToPlc ? 1 : 0);
+    out.putU8(RECIPE_UPLOAD, recipe.bRRecipeFromPlc ? 1 : 0);
+    out.putU8(RECIPE_SOURCE_IS_TARGET, recipe.bRaddrSameWaddr ? 1 : 0);
+    out.putI16(RECIPE_VALUES, recipe.nRecipeLen);
+    out.putBytes(RECIPE_SET_NAME, textField(recipe.sRecipeName, kNameSize, tr("配方名称")));
+    out.putAddr(RECIPE_TARGET_ADDR, compileAddr(recipe.sWRecipeAddr, 5, 12));
+    out.putAddr(RECIPE_SOURCE_ADDR, compileAddr(recipe.sRRecipeAddr, 5, 12));
 
     // Recipes are packed one after another; a recipe that no longer fits the name table
     // or the data area is left out whole, with every one after it.
@@ -145,7 +145,7 @@ bool SysFilesCompiler::compileRecipe()
     if (recipe.nRecipeTotalNum != names)
         warn(tr("配方%1设定%2个配方，定义了%3个：按%4个编译！")
                  .arg(recipe.sRecipeName).arg(recipe.nRecipeTotalNum).arg(names).arg(compiled));
-    out.putU8(2, quint32(compiled));
+    out.putU8(RECIPE_COUNT, quint32(compiled));
     qDebug() << "recipe file fize" << kSize;
     return writeFile(QStringLiteral("Recipe.dat"), file);
 }

@@ -35,10 +35,18 @@ enum {
   COLLECT_NOTICE_ADDR = 104,     /* compiled address of the fill notice */
   COLLECT_HOURLY = 1428,         /* i32 (runtime record only): 1 post the hourly request */
   COLLECT_HOURS = 1432,          /* i32 (runtime record only) */
-  COLLECT_CHANNEL_DATA_TYPE = 0  /* in a channel record: 0 and 2 one word, others two */
+  COLLECT_CHANNEL_DATA_TYPE = 0, /* in a channel record: 0 and 2 one word, others two */
+  COLLECT_CHANNEL_LENGTH = 1,    /* u8: digits shown */
+  COLLECT_CHANNEL_DECIMALS = 2,  /* u8 */
+  COLLECT_CHANNEL_SCALED = 3,    /* u8: 1 value x gain + offset */
+  COLLECT_CHANNEL_GAIN = 4,      /* double */
+  COLLECT_CHANNEL_OFFSET = 12,   /* double */
+  COLLECT_CHANNEL_NAME = 20,     /* 20 bytes GB2312 */
+  COLLECT_CHANNEL_NAME_SIZE = 20
 };
 
 VTL_FORMAT_ASSERT(COLLECT_CHANNELS + COLLECT_CHANNEL_CAPACITY * COLLECT_CHANNEL_SIZE == COLLECT_UPLOAD, "Collect.dat layout");
+VTL_FORMAT_ASSERT(COLLECT_CHANNEL_NAME + COLLECT_CHANNEL_NAME_SIZE == COLLECT_CHANNEL_SIZE, "the name ends a channel");
 VTL_FORMAT_ASSERT(COLLECT_UPLOAD + 4 == COLLECT_FILE_SIZE, "the upload flag ends the file");
 VTL_FORMAT_ASSERT(COLLECT_FILE_SIZE <= COLLECT_CONFIG_SIZE, "the file fits the runtime's record");
 

@@ -20,6 +20,7 @@
 #include "dialogs/chart/qchartdlg.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/datadisplay/qvaluepages.h"
+#include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
 #include "items/itemstream.h"
 #include "items/qarcitem.h"
@@ -32,6 +33,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QGraphicsView>
@@ -179,9 +181,8 @@ class TestDataDialogs : public QObject
     static void numberInput(QValueDlg &d)
     {
         QValueBaseDlg *b = d.basePage();
-        b->modeCombo->setCurrentIndex(0);
         b->monitorEdit->setText("LW100");
-        b->allowInputCheck->setChecked(true);
+        b->allowInputCheck->click();
         b->inputMinEdit->setText("0");
         b->inputMaxEdit->setText("100");
         d.formatPage()->digitsSpin->setValue(5);
@@ -263,6 +264,15 @@ private slots:
     void meterPicture();
     void meterColourPageRedraws();
     void pagesInBothLanguages();
+    void newControlDefaults_data();
+    void newControlDefaults();
+    void dataTypeSetsRangeAndDigits_data();
+    void dataTypeSetsRangeAndDigits();
+    void decimalsStayBelowDigits();
+    void limitsInTheTypesBaseCompile();
+    void asciiCodeSwapAndWrap();
+    void fontListsFollowTheMode();
+    void writeMacroRefillsTheList();
 };
 
 void TestDataDialogs::numberInputCompiles()
@@ -334,16 +344,24 @@ void TestDataDialogs::pageSignalsFire()
 {
     QValueDlg d(nullptr, f->project);
     QSignalSpy modes(d.basePage(), &QValueBaseDlg::onTabWightSwitch);
+    QSignalSpy lengths(d.basePage(), &QValueBaseDlg::setDataLength);
     QSignalSpy draws(d.formatPage(), &QValueShowDlg::onDrawSence);
-    d.basePage()->modeCombo->setCurrentIndex(1);
-    d.formatPage()->fontSizeCombo->setCurrentIndex(2);
+    d.basePage()->asciiModeBtn->click();
     QCOMPARE(modes.size(), 1);
     QCOMPARE(modes.first().first().toInt(), 1);
+    QVERIFY(!d.basePage()->asciiModeBtn->isEnabled());
+    QVERIFY(d.basePage()->numberModeBtn->isEnabled());
+    QCOMPARE(lengths.last().at(1).toInt(), 256);    // characters of a text
+    d.formatPage()->fontSizeCombo->setCurrentIndex(2);
     QCOMPARE(draws.size(), 1);
+    QCOMPARE(draws.first().first().toString(), QStringLiteral("FontSize"));
     QCOMPARE(d.previewItem()->kind(), 12);    // the mode is taken on OK only
-    d.basePage()->modeCombo->setCurrentIndex(0);
+    d.basePage()->numberModeBtn->click();
+    d.basePage()->dataTypeCombo->setCurrentIndex(2);
+    QCOMPARE(lengths.last().at(1).toInt(), 4);
+    QCOMPARE(d.formatPage()->digitsSpin->value(), 4);
     d.formatPage()->decimalsSpin->setValue(2);
-    QCOMPARE(d.previewItem()->textItem() ? true : false, true);
+    QCOMPARE(static_cast<QSimpleTextItem *>(d.previewItem()->textItem())->text(), QStringLiteral("88.88"));
 }
 
 void TestDataDialogs::newDonutDefaults()
@@ -520,7 +538,8 @@ void TestDataDialogs::numberDisplayFullForm()
     fill = [](QValueDlg &d) {
         numberInput(d);
         QValueBaseDlg *b = d.basePage();
-        b->sameAsMonitorCheck->setChecked(false);
+        b->sameAsMonitorCheck->click();
+        QVERIFY(b->inputAddrEdit->isEnabled());
         b->inputAddrEdit->setText("LW200");
         b->passwordCheck->setChecked(true);
         b->showInputFlagCheck->setChecked(true);
@@ -618,7 +637,7 @@ void TestDataDialogs::unlistedMacroNameIsKept()
         f->project.macros.append(m);
     }
     fill = [mode](QValueDlg &d) {
-        d.basePage()->modeCombo->setCurrentIndex(mode);
+        (mode == 0 ? d.basePage()->numberModeBtn : d.basePage()->asciiModeBtn)->click();
         d.basePage()->macroGroup->setChecked(true);
         d.basePage()->macroCombo->setCurrentText("Pump");
     };
@@ -643,7 +662,7 @@ void TestDataDialogs::dateTimeParts()
 {
     fill = [](QValueDlg &d) {
         QValueBaseDlg *b = d.basePage();
-        b->modeCombo->setCurrentIndex(2);
+        b->timeModeBtn->click();
         QVERIFY(b->dateTimeGroup->isVisibleTo(b));
         QCOMPARE(b->sampleEdit->text(), QStringLiteral("YYYY/MM/DD"));
         b->dateCheck->click();                   // the last part shown: refused
@@ -1176,6 +1195,261 @@ void TestDataDialogs::pagesInBothLanguages()
         QCoreApplication::removeTranslator(&english);
     }
     englishUi = false;
+}
+
+void TestDataDialogs::newControlDefaults_data()
+{
+    QTest::addColumn<QString>("size");
+    QTest::addColumn<QString>("fontSize");
+    QTest::newRow("4.3 inch") << "4.3" << "16";
+    QTest::newRow("7 inch") << "7.0" << "24";
+}
+
+void TestDataDialogs::newControlDefaults()
+{
+    QFETCH(QString, size);
+    QFETCH(QString, fontSize);
+    auto *params = new SystemParams(*f->project.systemParams);
+    params->sSizeText = size;
+    f->project.replaceRecords(params, nullptr, nullptr);
+    QValueDlg d(nullptr, f->project);
+    QValueBaseDlg *b = d.basePage();
+    QValueShowDlg *s = d.formatPage();
+    QVERIFY(b->numberModeBtn->isChecked() && !b->numberModeBtn->isEnabled());
+    QVERIFY(b->asciiModeBtn->isEnabled() && b->timeModeBtn->isEnabled());
+    QCOMPARE(b->dataTypeCombo->currentIndex(), 0);
+    QVERIFY(!b->allowInputCheck->isChecked());
+    for (QWidget *w : std::initializer_list<QWidget *>{b->inputRangeGroup, b->sameAsMonitorCheck, b->inputAddrEdit,
+                                                        b->inputAddrBtn, b->passwordCheck})
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    QCOMPARE(b->inputMinEdit->text(), QStringLiteral("0"));
+    QCOMPARE(b->inputMaxEdit->text(), QStringLiteral("32767"));
+    QCOMPARE(b->gainEdit->text(), QStringLiteral("1"));
+    QCOMPARE(b->offsetEdit->text(), QStringLiteral("0"));
+    for (QLineEdit *e : {b->monitorEdit, b->inputAddrEdit, b->inputMaxAddrEdit, b->inputMinAddrEdit})
+        QCOMPARE(e->text(), QStringLiteral("LW0"));
+    QCOMPARE(b->sampleEdit->text(), QStringLiteral("YYYY/MM/DD"));
+    QCOMPARE(s->totalDigits(), 5);
+    QCOMPARE(s->decimals(), 0);
+    QCOMPARE(s->valueBackColor(), QColor(160, 160, 255));
+    QCOMPARE(s->fontSizeCombo->currentText(), fontSize);
+    QCOMPARE(s->lowLimitEdit->text(), QStringLiteral("-32768"));
+    QCOMPARE(s->highLimitEdit->text(), QStringLiteral("32767"));
+    QCOMPARE(static_cast<QSimpleTextItem *>(d.previewItem()->textItem())->text(), QStringLiteral("88888"));
+    int topic = -1;
+    HelpRequest::setHandler([&topic](QWidget *, int t) { topic = t; });
+    d.findChild<QPushButton *>(QStringLiteral("m_helpBtn"))->click();
+    HelpRequest::setHandler({});
+    QCOMPARE(topic, 12);
+
+    // Allowing input starts with the input address equal to the monitor address.
+    b->monitorEdit->setText("LW7");
+    b->allowInputCheck->click();
+    QVERIFY(b->sameAsMonitorCheck->isChecked() && !b->inputAddrEdit->isEnabled());
+    QCOMPARE(b->inputAddrEdit->text(), QStringLiteral("LW7"));
+    b->monitorEdit->setText("LW8");
+    QCOMPARE(b->inputAddrEdit->text(), QStringLiteral("LW8"));
+    b->sameAsMonitorCheck->click();
+    QVERIFY(b->inputAddrEdit->isEnabled() && b->inputAddrBtn->isEnabled());
+    b->inputAddrEdit->setText("LW9");
+    b->asciiModeBtn->click();
+    b->numberModeBtn->click();
+    QCOMPARE(b->inputAddrEdit->text(), QStringLiteral("LW9"));    // a mode switch keeps it
+}
+
+void TestDataDialogs::dataTypeSetsRangeAndDigits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("digits");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QString>("low");
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("16-bit signed, 3 digits") << 0 << 3 << "999" << "-32768" << "32767" << "-5" << "1.5";
+    QTest::newRow("32-bit float") << 8 << 10 << "2147483647" << "-2147483648" << "2147483647" << "1.2345" << "1.23456";
+    QTest::newRow("16-bit hex") << 4 << 4 << "FFFF" << "0" << "ffff" << "fF" << "-1";
+    QTest::newRow("32-bit octal") << 9 << 11 << "17777777777" << "0" << "37777777777" << "17" << "8";
+    QTest::newRow("16-bit binary") << 11 << 5 << "11111" << "0" << "100000" << "101" << "2";
+}
+
+void TestDataDialogs::dataTypeSetsRangeAndDigits()
+{
+    QFETCH(int, type);
+    QFETCH(int, digits);
+    QValueDlg d(nullptr, f->project);
+    QValueBaseDlg *b = d.basePage();
+    QValueShowDlg *s = d.formatPage();
+    b->dataTypeCombo->setCurrentIndex(type);
+    QCOMPARE(s->digitsSpin->maximum(), QValueBaseDlg::dataType(type).digits);
+    s->digitsSpin->setValue(digits);
+    QCOMPARE(s->digitsSpin->value(), digits);
+    QTEST(b->inputMaxEdit->text(), "maximum");
+    QCOMPARE(b->inputMinEdit->text(), QStringLiteral("0"));
+    QTEST(s->lowLimitEdit->text(), "low");
+    QTEST(s->highLimitEdit->text(), "high");
+    QCOMPARE(s->decimalsSpin->isEnabled(), QValueBaseDlg::dataType(type).decimals);
+    QFETCH(QString, accepted);
+    QFETCH(QString, refused);
+    for (QLineEdit *e : {b->inputMaxEdit, b->inputMinEdit, s->lowLimitEdit, s->highLimitEdit}) {
+        int pos = 0;
+        QString text = accepted;
+        QCOMPARE(e->validator()->validate(text, pos), QValidator::Acceptable);
+        text = refused;
+        QCOMPARE(e->validator()->validate(text, pos), QValidator::Invalid);
+    }
+}
+
+void TestDataDialogs::decimalsStayBelowDigits()
+{
+    QValueDlg d(nullptr, f->project);
+    QValueShowDlg *s = d.formatPage();
+    s->decimalsSpin->setValue(4);
+    QCOMPARE(s->decimals(), 4);
+    s->decimalsSpin->setValue(5);
+    QCOMPARE(s->decimals(), 4);
+    s->digitsSpin->setValue(3);
+    QCOMPARE(s->decimals(), 2);
+    QCOMPARE(d.basePage()->inputMaxEdit->text(), QStringLiteral("999"));
+    s->digitsSpin->setValue(1);
+    QCOMPARE(s->decimals(), 0);
+
+    // Custom text: 5 digits, no decimals, both locked until unticked.
+    s->customCheck->click();
+    QCOMPARE(s->totalDigits(), 5);
+    QVERIFY(!s->digitsSpin->isEnabled() && !s->decimalsSpin->isEnabled());
+    s->customCheck->click();
+    QVERIFY(s->digitsSpin->isEnabled() && s->decimalsSpin->isEnabled());
+    int pos = 0;
+    QString text = QStringLiteral("12.5");
+    QCOMPARE(s->customEdit->validator()->validate(text, pos), QValidator::Acceptable);
+    text = QStringLiteral("1a");
+    QCOMPARE(s->customEdit->validator()->validate(text, pos), QValidator::Invalid);
+}
+
+// Limits typed in the data type's base reach the panel as their values, and show in that
+// base again when the control is opened.
+void TestDataDialogs::limitsInTheTypesBaseCompile()
+{
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        d.basePage()->dataTypeCombo->setCurrentIndex(3);    // 16-bit octal
+        d.basePage()->inputMaxEdit->setText("777");
+        QValueShowDlg *s = d.formatPage();
+        s->rangeGroup->setChecked(true);
+        s->highLimitEdit->setText("100");
+        s->lowLimitEdit->setText("7");
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    LocalControlContext context;
+    ControlContext::install(&context);
+    const QByteArray r = d->compileRecord(0);
+    ControlContext::install(nullptr);
+    QCOMPARE(i16(r, 188), 3);
+    QCOMPARE(f64(r, 244), 511.0);           // input maximum
+    QCOMPARE(f64(r, 228), 64.0);            // high limit
+    QCOMPARE(f64(r, 236), 7.0);             // low limit
+
+    fill = [](QValueDlg &dialog) {
+        QCOMPARE(dialog.basePage()->inputMaxEdit->text(), QStringLiteral("777"));
+        QCOMPARE(dialog.formatPage()->highLimitEdit->text(), QStringLiteral("100"));
+    };
+    const QByteArray before = bytesOf(d);
+    f->actions.SlotItemDBClick(d);
+    QCOMPARE(bytesOf(placed()), before);
+}
+
+void TestDataDialogs::asciiCodeSwapAndWrap()
+{
+    fill = [](QValueDlg &d) {
+        QValueBaseDlg *b = d.basePage();
+        b->asciiModeBtn->click();
+        QVERIFY(b->gb2312Check->isVisibleTo(b) && b->byteSwapCheck->isVisibleTo(b) && b->autoWrapCheck->isVisibleTo(b));
+        QVERIFY(!b->dataTypeCombo->isVisibleTo(b) && !b->scaleGroup->isVisibleTo(b));
+        QCOMPARE(d.formatPage()->totalLabel->text(), QStringLiteral("显示字符数"));
+        QCOMPARE(d.formatPage()->colorLabel->text(), QStringLiteral("文本颜色"));
+        b->monitorEdit->setText("LW20");
+        b->gb2312Check->click();
+        b->byteSwapCheck->click();
+        b->autoWrapCheck->click();
+        d.formatPage()->digitsSpin->setValue(28);
+        QCOMPARE(static_cast<QSimpleTextItem *>(d.previewItem()->textItem())->text(),
+                 QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZAB"));
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QCOMPARE(d->kind(), 16);
+    QCOMPARE(d->ascii.nCode, qint16(1));
+    QVERIFY(d->ascii.bByteSwap && d->ascii.bAutoWrap);
+    QCOMPARE(d->ascii.nCharCount, qint16(28));
+    // Opened again, the page shows what was stored.
+    fill = [](QValueDlg &dialog) {
+        QValueBaseDlg *b = dialog.basePage();
+        QVERIFY(b->asciiModeBtn->isChecked() && !b->asciiModeBtn->isEnabled());
+        QVERIFY(b->gb2312Check->isChecked() && b->byteSwapCheck->isChecked() && b->autoWrapCheck->isChecked());
+        QCOMPARE(dialog.formatPage()->fontCombo->itemText(0), QStringLiteral("汉字库字体"));
+        QCOMPARE(dialog.formatPage()->totalDigits(), 28);
+    };
+    const QByteArray before = bytesOf(d);
+    f->actions.SlotItemDBClick(d);
+    QCOMPARE(bytesOf(placed()), before);
+    d = dynamic_cast<DataDisplayItem *>(placed());
+    LocalControlContext context;
+    ControlContext::install(&context);
+    const QByteArray r = d->compileRecord(0);
+    ControlContext::install(nullptr);
+    QCOMPARE(i16(r, 160), 1);               // word wrap
+    QCOMPARE(int(quint8(r.at(167))), 1);    // bytes swapped
+    QCOMPARE(i16(r, 184), 28);
+    QCOMPARE(i16(r, 186), 1);               // GB2312
+}
+
+void TestDataDialogs::fontListsFollowTheMode()
+{
+    QValueDlg d(nullptr, f->project);
+    QValueShowDlg *s = d.formatPage();
+    QCOMPARE(s->fontCombo->count(), 3);
+    QCOMPARE(s->fontSizeCombo->count(), 8);
+    s->fontSizeCombo->setCurrentText("32");
+    d.basePage()->timeModeBtn->click();
+    QCOMPARE(s->fontCombo->count(), 1);
+    QCOMPARE(s->fontSizeCombo->currentText(), QStringLiteral("12"));    // 32 is not offered
+    QVERIFY(!s->digitsSpin->isEnabled() && !s->threeDCheck->isEnabled() && !s->rangeGroup->isVisibleTo(s));
+    s->fontSizeCombo->setCurrentText("24");
+    d.basePage()->numberModeBtn->click();
+    QCOMPARE(s->fontSizeCombo->currentText(), QStringLiteral("24"));
+    QCOMPARE(s->fontSize(), 24);
+    s->fontCombo->setCurrentIndex(1);
+    QCOMPARE(s->fontFamily(), QStringLiteral("DigifaceWide"));
+    QCOMPARE(static_cast<QSimpleTextItem *>(d.previewItem()->textItem())->font().pixelSize(), 24);
+}
+
+void TestDataDialogs::writeMacroRefillsTheList()
+{
+    MacroRecord first;
+    first.sName = QStringLiteral("Pump");
+    first.setCompiled(true);
+    f->project.macros.append(first);
+    int written = 0;
+    SwitchDlg::setMacroWriter([&written](Project &p, QWidget *, const QString &title) {
+        ++written;
+        QCOMPARE(title, QStringLiteral("添加宏"));
+        MacroRecord m;
+        m.sName = QStringLiteral("Valve");
+        m.setCompiled(true);
+        p.macros.append(m);
+    });
+    QValueDlg d(nullptr, f->project);
+    QValueBaseDlg *b = d.basePage();
+    b->macroGroup->setChecked(true);
+    QCOMPARE(b->macroCombo->currentText(), QStringLiteral("Pump"));
+    b->newMacroBtn->click();
+    SwitchDlg::setMacroWriter(nullptr);
+    QCOMPARE(written, 1);
+    QCOMPARE(b->macroCombo->count(), 2);
+    QCOMPARE(b->macroCombo->itemText(1), QStringLiteral("Valve"));
+    QCOMPARE(b->macroCombo->currentText(), QStringLiteral("Pump"));
 }
 
 QTEST_MAIN(TestDataDialogs)

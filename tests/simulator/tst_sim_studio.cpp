@@ -222,8 +222,8 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     QFile curve(f.env.path(QStringLiteral("compile/Curve.dat")));
     QVERIFY(curve.open(QIODevice::ReadOnly));
     QCOMPARE(int(curve.readAll().at(2)), 0);
+    // The runtime reads an internal-memory curve again by itself.
     rt.memory.internal_words_w[40] = 0xFFFF;
-    rt.services.curves[CURVE_REC_REQUEST] = 1;
     os_advance(400);
     float sample = 0;
     memcpy(&sample, rt.services.curve_samples[0][0], sizeof sample);

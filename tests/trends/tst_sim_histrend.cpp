@@ -1,14 +1,18 @@
 // A history trend made by its dialog on a three-channel data collection, compiled and run: the
 // runtime draws nothing before samples arrive, then one curve a channel at the height of the
-// channel's word. A curve whose channel the collection lacks stops the compile.
+// channel's word. A curve whose channel the collection lacks stops the compile. A history data
+// table as wide as its record allows shows every column.
 #include "compiler/compilefixture.h"
 #include "controls/controlpicturefactory.h"
+#include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
+#include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/trend/qhistrenddisplaydlg.h"
 #include "dialogs/trend/qhistrenddisplaygendlg.h"
 #include "dialogs/trend/qhistrenddisplayxydlg.h"
 
 #include "simulator/kernel/os_kernel.h"
+#include "simulator/runtime/rt_screen.h"
 #include "simulator/runtime/rt_state.h"
 
 #include <QComboBox>
@@ -23,6 +27,7 @@ class TstSimHistrend : public QObject
 private slots:
     void curvesFollowTheCollectedWords();
     void unknownChannelStopsTheCompile();
+    void historyTableShowsEveryColumn();
 };
 
 namespace {
@@ -78,7 +83,7 @@ PlcAddress word(int n)
     return a;
 }
 
-void addCollection(SystemSettings &settings)
+void addCollection(SystemSettings &settings, int channels = 3)
 {
     HisdatalogProperty log;
     log.sHisdatalogName = QStringLiteral("采集1");
@@ -87,11 +92,12 @@ void addCollection(SystemSettings &settings)
     log.nTimeInterval = 0;     // a sample every round
     log.nSampleSize = 500;
     log.sDataAddr = word(100);
-    log.nSampleLen = 3;
-    for (const char *name : {"温度", "压力", "流量"}) {
+    log.nSampleLen = channels;
+    const QStringList names = {QString::fromUtf8("温度"), QString::fromUtf8("压力"), QString::fromUtf8("流量")};
+    for (int i = 0; i < channels; ++i) {
         HisdatalogData d;
         d.nDataType = 0;
-        d.sAddrName = QString::fromUtf8(name);
+        d.sAddrName = i < names.size() ? names.at(i) : QStringLiteral("ch%1").arg(i);
         log.vData.append(d);
     }
     settings.vHisdatalog.append(log);
@@ -189,6 +195,59 @@ void TstSimHistrend::unknownChannelStopsTheCompile()
     const QStringList rows = f.rows();
     QVERIFY2(rows.join('\n').contains(QString::fromUtf8("[画面1]:[历史数据曲线] 曲线2：数据采集没有通道“gone”")),
              qPrintable(rows.join('\n')));
+}
+
+// Time, date and 30 channels: 32 columns, the last ones past any channel the first 16 or 24
+// columns reach. Each cell of the first row holds its text.
+void TstSimHistrend::historyTableShowsEveryColumn()
+{
+    CompileFixture f;
+    QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));  // the panel's text font
+    addCollection(f.settings, 30);
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(255, 255, 255));
+    QHistoryDataShow dialog(nullptr, f.project, nullptr);
+    dialog.on_accept_clicked();
+    std::unique_ptr<QHistoryDataShowAttr> built(dialog.takeResult());
+    QVERIFY(built);
+    auto *table = static_cast<QHistoryDataShowAttr *>(built->Clone());
+    scene->addItem(table);
+    table->setPos(0, 20);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    rt_reset();
+    os_set_virtual_time(1);
+    rt_set_clock_source(ticking_clock);
+    sim_set_model(sim_model_by_name("RMX_043"));
+    QCOMPARE(runtime_init(), 1);
+    start_kernel(1);
+    for (int i = 0; i < 30; ++i)
+        rt.memory.internal_words_w[100 + i] = 8;
+    os_advance(2000);
+    runtime_control &c = rt.screens.control[0];
+    QCOMPARE(int(c.kind), 32);
+    const int columns = ctl_u16(c, 182), rows = ctl_u16(c, 180);
+    QCOMPARE(columns, 32);
+    c.redraw = 1;
+    os_advance(200);
+
+    const int x = ctl_i32(c, 160), y = ctl_i32(c, 164), w = ctl_i32(c, 168), h = ctl_i32(c, 172);
+    // Three samples so far: the first row holds the oldest.
+    const int rowTop = y, rowBottom = y + h / rows - 1;
+    QStringList empty;
+    for (int col = 0; col < columns; ++col) {
+        const double left = col == 0 ? 0 : ctl_double(c, 216 + 8 * col);
+        const double right = col + 1 == columns ? 1.0 : ctl_double(c, 216 + 8 * (col + 1));
+        // Inside the grid lines: the cell's own background and its text.
+        const QRect cell(QPoint(x + int(left * w) + 2, rowTop + 2), QPoint(x + int(right * w) - 3, rowBottom - 2));
+        const uint32_t ground = fb(cell.left(), cell.top());
+        if (countOf(cell, ground) == cell.width() * cell.height())
+            empty << QString::number(col);
+    }
+    QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("columns without text: ") + empty.join(',')));
+    rt_reset();
+    rt_set_clock_source(nullptr);
 }
 
 QTEST_MAIN(TstSimHistrend)

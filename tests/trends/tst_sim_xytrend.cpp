@@ -6,7 +6,6 @@
 #include "dialogs/trend/xytrendgendlg.h"
 
 #include "simulator/kernel/os_kernel.h"
-#include "format/curve.h"
 #include "simulator/runtime/rt_state.h"
 
 #include <QLineEdit>
@@ -21,10 +20,6 @@ private slots:
 };
 
 namespace {
-// The runtime reads a curve's words when its sample request is up; nothing in the runtime
-// raises it for internal memory yet, so the test stands in for that timer.
-void sampleOnce() { rt.services.curves[CURVE_REC_REQUEST] = 1; }
-
 uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
 
 int countOf(const QRect &r, uint32_t pixel)
@@ -88,16 +83,13 @@ void TstSimXYTrend::curveFollowsTheReadWords()
 
     rt.memory.internal_words_w[40] = 250; // X
     rt.memory.internal_words_w[41] = 250; // Y
-    sampleOnce();
     os_advance(600);
     QCOMPARE(countOf(box, red), 0); // the trigger is still off
 
     rt.memory.internal_bits[5] = 1;
-    sampleOnce();
     os_advance(1500);
     rt.memory.internal_words_w[40] = 750;
     rt.memory.internal_words_w[41] = 750;
-    sampleOnce();
     os_advance(1500);
     QVERIFY(countOf(box, red) > 20);
     // The line runs from a quarter to three quarters of both scales: through the plot's centre.

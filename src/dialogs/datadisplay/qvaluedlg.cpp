@@ -1,6 +1,7 @@
 #include "dialogs/datadisplay/qvaluedlg.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "dialogs/datadisplay/qvaluepages.h"
 #include "dialogs/pages/securitywidget.h"
@@ -24,7 +25,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     setWindowTitle(englishUi ? tr("DataDisplay") : tr("数据显示器"));
     m_show = new QValueShowDlg(this);
     m_show->setProject(&project);
-    m_base = new QValueBaseDlg(project, this);
+    m_base = new QValueBaseDlg(project, m_show, this);
     m_security = new SecurityWidget(project, this);
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(m_base, englishUi ? tr("BasicSet") : tr("基本"));
@@ -48,11 +49,15 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     cancel->setObjectName("m_cancelBtn");
     connect(ok, &QPushButton::clicked, this, &QValueDlg::confyButton);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto *help = new QPushButton(englishUi ? tr("Help") : tr("帮助"), this);
+    help->setObjectName("m_helpBtn");
+    connect(help, &QPushButton::clicked, this, &QValueDlg::loadHelp);
 
     auto *right = new QVBoxLayout;
     right->addWidget(preview, 1);
     right->addWidget(ok);
     right->addWidget(cancel);
+    right->addWidget(help);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(m_tabs, 3);
@@ -63,6 +68,11 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     connect(m_base, &QValueBaseDlg::onDrawSence, this, &QValueDlg::onDrawSence);
     connect(m_show, &QValueShowDlg::onDrawSence, this, &QValueDlg::onDrawSence);
     connect(m_show, &QValueShowDlg::pictureChosen, this, &QValueDlg::addPicture);
+    connect(m_base, &QValueBaseDlg::onTabWightSwitch, m_show, &QValueShowDlg::onTabWightSwitch);
+    connect(m_base, &QValueBaseDlg::setDataLength, m_show, &QValueShowDlg::setDataLength);
+    connect(m_base, &QValueBaseDlg::getDataLength, m_show, &QValueShowDlg::getDataLength);
+    connect(m_show, &QValueShowDlg::setDatadefault, m_base, &QValueBaseDlg::setDatadefault);
+    connect(m_base, &QValueBaseDlg::setTimePara, m_show, &QValueShowDlg::setTimePara);
 
     if (auto *edited = dynamic_cast<DataDisplayItem *>(item)) {
         pNewItem = dynamic_cast<DataDisplayItem *>(edited->Clone());
@@ -72,8 +82,11 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
         if (pNewItem && pNewItem->mode != 2 && m_base->isAllowInput())
             m_security->setTouchEnabled(true);
     }
-    if (!pNewItem)
+    if (!pNewItem) {
+        m_show->loadFromItem(nullptr);
+        m_base->loadFromItem(nullptr);
         buildDefault();
+    }
     m_picturePath = pNewItem->numeric.sPicturePath;
     // The preview shows the control at the origin, whatever its place in the screen.
     pNewItem->setPos(pNewItem->pos() - pNewItem->sceneBoundingRect().topLeft());
@@ -102,22 +115,32 @@ void QValueDlg::buildDefault()
 QString QValueDlg::sampleText() const
 {
     const int mode = m_base->mode();
-    if (mode == 2)
-        return m_base->sampleEdit->text();
-    if (m_base->isShowAddr())
-        return m_base->monitorAddressText();
-    if (mode == 0 && m_show->isCustom())
-        return m_show->customText();
-    if (mode == 1)
-        return QString(qMin(m_base->charCountSpin->value(), 16), QLatin1Char('A'));
+    // The input form while the input mark is shown, as the pages ask with the key "Input".
+    const bool inputForm = m_base->isAllowInput() && m_base->isShowInputFlag();
     const int digits = m_show->totalDigits();
-    const int decimals = qMin(m_show->decimals(), digits - 1);
-    QString s;
-    for (int i = 0; i < digits; ++i)
-        s += QChar('1' + i % 9);
-    if (decimals > 0)
-        s.insert(digits - decimals, QLatin1Char('.'));
-    return s;
+    QString text;
+    if (mode == 0) {
+        if (inputForm) {
+            text = m_show->isCustom() ? m_show->customText() : QStringLiteral("input");
+        } else {
+            text = m_show->isCustom() ? m_show->customText() : QString(digits, QLatin1Char('8'));
+            const int decimals = m_show->decimals();
+            if (decimals > 0 && decimals < digits && decimals < text.size())
+                text.insert(text.size() - decimals, QLatin1Char('.'));
+        }
+    } else if (mode == 1) {
+        if (inputForm) {
+            text = QStringLiteral("input");
+        } else {
+            for (int i = 0; i < digits; ++i)
+                text += QChar('A' + i % 26);
+        }
+    } else {
+        text = m_base->sampleText();
+    }
+    if (m_base->isShowAddr())
+        text += tr("\n") + m_base->monitorAddressText();
+    return text;
 }
 
 void QValueDlg::onTabWightSwitch(int mode)
@@ -126,7 +149,6 @@ void QValueDlg::onTabWightSwitch(int mode)
         return;
     m_security->setTouchEnabled(m_base->isAllowInput());
     m_security->setTouchGroupsVisible(mode != 2);
-    m_show->setMode(mode);
     onDrawSence(QStringLiteral("Text"));
 }
 
@@ -140,9 +162,12 @@ void QValueDlg::onDrawSence(const QString &key)
     pNewItem->setText(sampleText());
     pNewItem->setTextColor(m_show->valueColor());
     pNewItem->setTextBackColor(m_show->valueBackColor());
-    pNewItem->setPixelSize(DataDisplayItem::fontPixels(m_show->fontSizeIndex(), false));
+    pNewItem->setPixelSize(m_show->fontSize());
+    if (auto *text = dynamic_cast<QSimpleTextItem *>(pNewItem->mTextItem))
+        text->setFontFamily(m_base->mode() == 2 ? QString() : m_show->fontFamily());
     pNewItem->setTextAlpha(m_show->alpha());
-    pNewItem->setAlignment(m_show->alignmentCode());
+    // A date/time display is always centred.
+    pNewItem->setAlignment(m_base->mode() == 2 ? 5 : m_show->alignmentCode());
     m_scene->update();
 }
 
@@ -200,6 +225,8 @@ void QValueDlg::confyButton()
     onDrawSence(QStringLiteral("Text"));
     accept();
 }
+
+void QValueDlg::loadHelp() { HelpRequest::show(parentWidget(), 12); }
 
 QGraphicsItem *QValueDlg::takeResult()
 {

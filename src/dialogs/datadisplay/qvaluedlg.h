@@ -33,6 +33,7 @@ public slots:
     void onTabWightSwitch(int mode);
     void onDrawSence(const QString &key);
     void confyButton();
+    void loadHelp();
     // Puts the picture behind the dialog's own control, which keeps all its records; a vector
     // picture without width or height is refused with a message.
     void addPicture(int kind, const QString &path);

@@ -1,27 +1,41 @@
 #include "dialogs/datadisplay/qvaluepages.h"
 
 #include "core/colortext.h"
+#include "core/doublevalidator.h"
 #include "core/globals.h"
 #include "core/picturefolder.h"
+#include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
-#include "gallery/imagelibrarydialog.h"
+#include "dialogs/chart/chartpagekit.h"
 #include "dialogs/pages/pagetools.h"
+#include "dialogs/switch/switchdlg.h"
+#include "gallery/imagelibrarydialog.h"
 #include "format/datadisplay.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
 #include <QFileInfo>
 #include <QFormLayout>
-#include <QImage>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
-#include <QRegularExpressionValidator>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+using ChartPageKit::addressButton;
+using ChartPageKit::named;
 
 namespace {
 QString pick(const char *english, const char *chinese)
@@ -32,6 +46,37 @@ QString pick(const char *english, const char *chinese)
 QColor colourOf(const QString &text, const QColor &fallback)
 {
     return text.isEmpty() ? fallback : ColorText::stringToColor(text);
+}
+
+QLabel *labelOf(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QCheckBox *checkOf(QWidget *parent, const char *name, const QString &text)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QLineEdit *editOf(QWidget *parent, const char *name, const QString &text = QString())
+{
+    auto *e = new QLineEdit(text, parent);
+    e->setObjectName(QLatin1String(name));
+    return e;
+}
+
+// A field with its address entry button beside it.
+QHBoxLayout *withButton(QWidget *field, QWidget *button)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(field, 1);
+    row->addWidget(button);
+    return row;
 }
 
 // A limit must be a number; an empty field keeps no limit text.
@@ -50,159 +95,284 @@ bool numberField(QLineEdit *edit, const QString &label, QWidget *parent)
     edit->selectAll();
     return false;
 }
-} // namespace
 
-QValueBaseDlg::QValueBaseDlg(Project &project, QWidget *parent) : QWidget(parent), m_project(project)
+// A constant limit in the data type's base: decimal numbers of the decimal types, digits
+// of base 2, 8 or 16 otherwise (as the validators let them be typed).
+bool limitField(QLineEdit *edit, int base, const QString &label, QWidget *parent)
 {
-    auto *form = new QFormLayout(this);
-    modeCombo = new QComboBox(this);
-    modeCombo->setObjectName("m_modeCmb");
-    modeCombo->addItems({pick("Numeric", "数值显示"), pick("ASCII", "ASCII字符显示"), pick("Date/Time", "日期时间显示")});
-    monitorEdit = new QLineEdit(AddressText::defaultAddressText(1), this);
-    monitorEdit->setObjectName("m_monitorAddrEdit");
-    dataTypeCombo = new QComboBox(this);
-    dataTypeCombo->setObjectName("m_dataTypeCmb");
+    if (base == 10)
+        return numberField(edit, label, parent);
+    const QString text = edit->text().trimmed();
+    bool ok = text.isEmpty();
+    if (!ok)
+        text.toULongLong(&ok, base);
+    if (ok)
+        return true;
+    VtlDialogs::ask(parent, QMessageBox::Warning, QStringLiteral("VantrelStudio"),
+                    label + (englishUi ? QObject::tr(" is not a number") : QObject::tr("不是数字")), QMessageBox::Ok);
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+// The limit edits show and take numbers in the data type's base; the compile reads
+// hexadecimal input limits of the hexadecimal types and decimal text everywhere else, so
+// the record keeps the text the compile reads.
+QString limitToRecord(const QString &shown, int base, bool hexKept)
+{
+    const QString text = shown.trimmed();
+    if (text.isEmpty() || base == 10 || (base == 16 && hexKept))
+        return text;
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok, base);
+    return ok ? QString::number(value) : text;
+}
+
+QString limitToShown(const QString &stored, int base, bool hexKept)
+{
+    const QString text = stored.trimmed();
+    if (text.isEmpty() || base == 10 || (base == 16 && hexKept))
+        return text;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && value >= 0 ? QString::number(quint64(value), base) : text;
+}
+
+int limitBase(const QLineEdit *edit)
+{
+    const auto *validator = qobject_cast<const DoubleValidator *>(edit->validator());
+    return validator ? validator->numberBase : 10;
+}
+
+// The number validator reads base 2 as decimal text; binary limits take binary digits.
+class BinaryLimitValidator : public DoubleValidator
+{
+public:
+    explicit BinaryLimitValidator(QObject *parent) : DoubleValidator(parent, 2) {}
+    State validate(QString &input, int &) const override
+    {
+        if (input.isEmpty())
+            return Intermediate;
+        for (QChar c : input)
+            if (c != QLatin1Char('0') && c != QLatin1Char('1'))
+                return Invalid;
+        bool ok = false;
+        const quint64 value = input.toULongLong(&ok, 2);
+        return ok && double(value) <= top() ? Acceptable : Invalid;
+    }
+};
+} // namespace
+const QValueBaseDlg::DataType &QValueBaseDlg::dataType(int index)
+{
+    // Index = stored data type (DD_TYPE_*): range, digits, base, decimals allowed. The
+    // binary type's range stops at 32: five binary digits at most.
+    static const DataType types[DD_TYPE_COUNT] = {
+        {-32768, 32767, 5, 10, true},           {0, 65535, 5, 10, true},      {0, 9999, 4, 10, true},
+        {0, 65535, 6, 8, false},                {0, 65535, 4, 16, false},     {-2147483648.0, 2147483647.0, 10, 10, true},
+        {0, 4294967295.0, 10, 10, true},        {0, 99999999, 8, 10, true},   {-2147483648.0, 2147483647.0, 10, 10, true},
+        {0, 4294967295.0, 11, 8, false},        {0, 4294967295.0, 8, 16, false}, {0, 32, 5, 2, false}};
+    return types[qBound(0, index, int(DD_TYPE_COUNT) - 1)];
+}
+
+QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *parent)
+    : QWidget(parent), m_project(project), m_format(format)
+{
+    setObjectName("QValueBaseDlg");
+    auto *page = new QVBoxLayout(this);
+
+    numberModeBtn = named<QRadioButton>(this, "m_dateInputBtn");
+    numberModeBtn->setText(pick("Digit Input/Display", "数值输入/显示"));
+    asciiModeBtn = named<QRadioButton>(this, "m_asciiInputBtn");
+    asciiModeBtn->setText(pick("ASCII Input/Display", "ASCII输入/显示"));
+    timeModeBtn = named<QRadioButton>(this, "m_timeInputBtn");
+    timeModeBtn->setText(pick("Date/Time Display", "日期/时间显示"));
+    auto *modes = new QHBoxLayout;
+    modes->addWidget(numberModeBtn);
+    modes->addWidget(asciiModeBtn);
+    modes->addWidget(timeModeBtn);
+    page->addLayout(modes);
+    auto *line = named<QFrame>(this, "line");
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    page->addWidget(line);
+
+    auto *form = new QGridLayout;
+    page->addLayout(form);
+    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pick("Monitor address:", "监控地址："));
+    monitorEdit = editOf(this, "Monitor_Address", AddressText::defaultAddressText(1));
+    monitorAddrBtn = addressButton(this, "Monitor_Address_EntryBtn");
+    form->addWidget(monitorLabel, 0, 0);
+    form->addLayout(withButton(monitorEdit, monitorAddrBtn), 0, 1);
+    dataTypeLabel = labelOf(this, "m_DataTypelabel", pick("DataType:", "数据类型："));
+    dataTypeCombo = named<QComboBox>(this, "m_DataTypefontCmbBox");
     dataTypeCombo->addItems({pick("16-Bit Signed Int", "16位整数"), pick("16-Bit Unsigned Int", "16位正整数"),
                              pick("16-Bit BCD", "16位BCD码"), pick("16-Bit Octal", "16位8进制数"),
                              pick("16-Bit Hex", "16位16进制数"), pick("32-Bit Signed Int", "32位整数"),
                              pick("32-Bit Unsigned Int", "32位正整数"), pick("32-Bit BCD", "32位BCD码"),
                              pick("32-Bit Float", "32位浮点数"), pick("32-Bit Octal", "32位8进制数"),
                              pick("32-Bit Hex", "32位16进制数"), QObject::tr("16位二进制数")});
-    allowInputCheck = new QCheckBox(pick("Allow input", "允许输入"), this);
-    allowInputCheck->setObjectName("m_allowInputCheck");
-    showAddrCheck = new QCheckBox(pick("Show monitor address", "显示监视地址"), this);
-    showAddrCheck->setObjectName("m_showAddrCheck");
-    inputMinEdit = new QLineEdit("0", this);
-    inputMinEdit->setObjectName("m_inputMinEdit");
-    inputMaxEdit = new QLineEdit("65535", this);
-    inputMaxEdit->setObjectName("m_inputMaxEdit");
-    charCountSpin = new QSpinBox(this);
-    charCountSpin->setObjectName("m_charCountSpin");
-    charCountSpin->setRange(1, 128);
-    charCountSpin->setValue(8);
+    dataTypeCombo->setMaxVisibleItems(12);
+    form->addWidget(dataTypeLabel, 1, 0);
+    form->addWidget(dataTypeCombo, 1, 1);
 
-    form->addRow(pick("Display mode", "显示模式"), modeCombo);
-    form->addRow(pick("Monitor address", "监视地址"), monitorEdit);
-    form->addRow(pick("Data type", "数据类型"), dataTypeCombo);
-    form->addRow(pick("Characters", "字符个数"), charCountSpin);
-    form->addRow(QString(), allowInputCheck);
-    form->addRow(QString(), showAddrCheck);
-    inputLimitSourceCombo = new QComboBox(this);
-    inputLimitSourceCombo->setObjectName("m_LimitSourcecbBox");
+    allowInputCheck = checkOf(this, "m_AllowInputckBox", pick("Allow input", "允许输入"));
+    sameAsMonitorCheck = checkOf(this, "checkBox_2", pick("Same As Monitor Address", "与监视地址相同"));
+    form->addWidget(allowInputCheck, 2, 0);
+    form->addWidget(sameAsMonitorCheck, 2, 1);
+    inputAddrLabel = labelOf(this, "label_16", pick("Input address", "输入地址："));
+    inputAddrEdit = editOf(this, "m_offsetAddress_2", AddressText::defaultAddressText(1));
+    inputAddrBtn = addressButton(this, "Offset_Address_EntryBtn_2");
+    form->addWidget(inputAddrLabel, 3, 0);
+    form->addLayout(withButton(inputAddrEdit, inputAddrBtn), 3, 1);
+
+    passwordCheck = checkOf(this, "m_secretCkBox", pick("Password", "密码"));
+    autoWrapCheck = checkOf(this, "check_cloud", QObject::tr("自动换行"));
+    byteSwapCheck = checkOf(this, "m_HtoLCkBox", pick("High/Low Byte Swap", "高低字节互换"));
+    showAddrCheck = checkOf(this, "showAddrBox", pick("ShowAddr", "显示监控地址"));
+    showInputFlagCheck = checkOf(this, "showInputFlag", pick("ShowInput", "是否显示输入标志"));
+    gb2312Check = checkOf(this, "ShowGB2312", QObject::tr("GB2312编码"));
+    auto *flags = new QGridLayout;
+    flags->addWidget(passwordCheck, 0, 0);
+    flags->addWidget(autoWrapCheck, 0, 1);
+    flags->addWidget(byteSwapCheck, 0, 2);
+    flags->addWidget(showAddrCheck, 1, 0);
+    flags->addWidget(showInputFlagCheck, 1, 1);
+    flags->addWidget(gb2312Check, 1, 2);
+    page->addLayout(flags);
+
+    inputRangeGroup = named<QGroupBox>(this, "m_AllowInputgroupBox");
+    inputRangeGroup->setTitle(pick("ValueInput Range", "数值输入范围"));
+    auto *range = new QGridLayout(inputRangeGroup);
+    inputLimitSourceCombo = named<QComboBox>(inputRangeGroup, "m_LimitSourcecbBox");
     inputLimitSourceCombo->addItems({pick("Const", "常量"), pick("Addr", "地址")});
-    inputMaxAddrEdit = new QLineEdit(AddressText::defaultAddressText(1), this);
-    inputMaxAddrEdit->setObjectName("m_MaxLimitlineEdit");
-    inputMinAddrEdit = new QLineEdit(AddressText::defaultAddressText(1), this);
-    inputMinAddrEdit->setObjectName("m_MinLimitlineEdit");
-    form->addRow(pick("RangeType:", "范围类型："), inputLimitSourceCombo);
-    auto *maxRow = new QHBoxLayout;
-    maxRow->addWidget(inputMaxEdit);
-    maxRow->addWidget(inputMaxAddrEdit);
-    auto *minRow = new QHBoxLayout;
-    minRow->addWidget(inputMinEdit);
-    minRow->addWidget(inputMinAddrEdit);
-    form->addRow(pick("Input minimum", "输入最小值"), minRow);
-    form->addRow(pick("Input maximum", "输入最大值"), maxRow);
-    connect(inputLimitSourceCombo, &QComboBox::currentIndexChanged, this, [this] { refreshEnabled(); });
+    inputMaxEdit = editOf(inputRangeGroup, "m_MaxLimitspBox");
+    inputMinEdit = editOf(inputRangeGroup, "m_MinLimitspBox");
+    inputMaxAddrEdit = editOf(inputRangeGroup, "m_MaxLimitlineEdit", AddressText::defaultAddressText(1));
+    inputMinAddrEdit = editOf(inputRangeGroup, "m_MinLimitlineEdit", AddressText::defaultAddressText(1));
+    inputMaxAddrBtn = addressButton(inputRangeGroup, "m_MaxLimitAddress_EntryBtn");
+    inputMinAddrBtn = addressButton(inputRangeGroup, "m_MinLimitAddress_EntryBtn");
+    range->addWidget(labelOf(inputRangeGroup, "label_18", pick("RangeType:", "范围类型：")), 0, 0);
+    range->addWidget(inputLimitSourceCombo, 0, 1);
+    range->addWidget(labelOf(inputRangeGroup, "label_4", pick("Max", "最大值：")), 1, 0);
+    auto *maxRow = withButton(inputMaxEdit, inputMaxAddrEdit);
+    maxRow->addWidget(inputMaxAddrBtn);
+    range->addLayout(maxRow, 1, 1);
+    range->addWidget(labelOf(inputRangeGroup, "label_17", pick("Min", "最小值：")), 2, 0);
+    auto *minRow = withButton(inputMinEdit, inputMinAddrEdit);
+    minRow->addWidget(inputMinAddrBtn);
+    range->addLayout(minRow, 2, 1);
+    page->addWidget(inputRangeGroup);
 
-    sameAsMonitorCheck = new QCheckBox(pick("Same As Monitor Address", "与监视地址相同"), this);
-    sameAsMonitorCheck->setObjectName("checkBox_2");
-    inputAddrEdit = new QLineEdit(AddressText::defaultAddressText(1), this);
-    inputAddrEdit->setObjectName("m_offsetAddress_2");
-    passwordCheck = new QCheckBox(pick("Password", "密码"), this);
-    passwordCheck->setObjectName("m_secretCkBox");
-    form->addRow(QString(), sameAsMonitorCheck);
-    form->addRow(pick("Input address", "输入地址："), inputAddrEdit);
-    form->addRow(QString(), passwordCheck);
-    showInputFlagCheck = new QCheckBox(pick("ShowInput", "是否显示输入标志"), this);
-    showInputFlagCheck->setObjectName("showInputFlag");
-    form->addRow(QString(), showInputFlagCheck);
-    connect(showInputFlagCheck, &QCheckBox::clicked, this, [this](bool checked) {
-        emit onDrawSence(checked && isAllowInput() ? QStringLiteral("Input") : QStringLiteral("Text"));
-    });
-
-    scaleGroup = new QGroupBox(pick("Zoom Set", "缩放设置"), this);
-    scaleGroup->setObjectName("m_scalGroupBox");
+    scaleGroup = named<QGroupBox>(this, "m_scalGroupBox");
+    scaleGroup->setTitle(pick("Zoom Set", "缩放设置"));
     scaleGroup->setCheckable(true);
     scaleGroup->setChecked(false);
     auto *scaleForm = new QFormLayout(scaleGroup);
-    gainEdit = new QLineEdit(QStringLiteral("1"), scaleGroup);
-    gainEdit->setObjectName("m_GainBox");
-    offsetEdit = new QLineEdit(QStringLiteral("0"), scaleGroup);
-    offsetEdit->setObjectName("m_OffsetBox");
-    scaleForm->addRow(pick("Gain:", "增益："), gainEdit);
-    scaleForm->addRow(pick("Offset:", "偏移量："), offsetEdit);
-    form->addRow(scaleGroup);
+    gainEdit = editOf(scaleGroup, "m_GainBox", QStringLiteral("1"));
+    offsetEdit = editOf(scaleGroup, "m_OffsetBox", QStringLiteral("0"));
+    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pick("Gain:", "增益：")), gainEdit);
+    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pick("Offset:", "偏移量：")), offsetEdit);
+    page->addWidget(scaleGroup);
 
-    macroGroup = new QGroupBox(pick("Macro", "宏指令"), this);
-    macroGroup->setObjectName("m_UseMacroCkkgroupBox");
+    macroGroup = named<QGroupBox>(this, "m_UseMacroCkkgroupBox");
+    macroGroup->setTitle(pick("Macro", "宏指令"));
     macroGroup->setCheckable(true);
     macroGroup->setChecked(false);
-    auto *macroForm = new QFormLayout(macroGroup);
-    macroCombo = new QComboBox(macroGroup);
-    macroCombo->setObjectName("m_MacroCmBox");
-    macroCombo->addItems(macroNames(project));
-    macroForm->addRow(pick("UseMacro:", "使用宏："), macroCombo);
-    form->addRow(macroGroup);
+    auto *macroRow = new QHBoxLayout(macroGroup);
+    macroCombo = named<QComboBox>(macroGroup, "m_MacroCmBox");
+    newMacroBtn = named<QPushButton>(macroGroup, "btn_new");
+    newMacroBtn->setText(pick("Write Macro", "写宏"));
+    macroRow->addWidget(labelOf(macroGroup, "label_12", pick("UseMacro:", "使用宏：")));
+    macroRow->addWidget(macroCombo, 1);
+    macroRow->addWidget(newMacroBtn);
+    page->addWidget(macroGroup);
 
-    dateTimeGroup = new QGroupBox(pick("Monitor Date/Time", "监控日期/时间"), this);
-    dateTimeGroup->setObjectName("m_DateTimegroupBox");
-    auto *dateForm = new QFormLayout(dateTimeGroup);
-    dateCheck = new QCheckBox(pick("Date", "日期"), dateTimeGroup);
-    dateCheck->setObjectName("m_DateckBox");
-    dateCheck->setChecked(true);
-    weekCheck = new QCheckBox(pick("Week", "星期"), dateTimeGroup);
-    weekCheck->setObjectName("m_WeekckBox");
-    timeCheck = new QCheckBox(pick("Time", "时间"), dateTimeGroup);
-    timeCheck->setObjectName("m_TimeckBox");
-    dateFormatCombo = new QComboBox(dateTimeGroup);
-    dateFormatCombo->setObjectName("m_DatecbBox");
+    dateTimeGroup = named<QGroupBox>(this, "m_DateTimegroupBox");
+    dateTimeGroup->setTitle(pick("Monitor Date/Time", "监控日期/时间"));
+    auto *dateForm = new QGridLayout(dateTimeGroup);
+    dateCheck = checkOf(dateTimeGroup, "m_DateckBox", pick("Date", "日期"));
+    weekCheck = checkOf(dateTimeGroup, "m_WeekckBox", pick("Week", "星期"));
+    timeCheck = checkOf(dateTimeGroup, "m_TimeckBox", pick("Time", "时间"));
+    dateFormatCombo = named<QComboBox>(dateTimeGroup, "m_DatecbBox");
     dateFormatCombo->addItems({"YYYY/MM/DD", "YYYY.MM.DD", "YYYY-MM-DD", "MM/DD/YYYY", "MM.DD.YYYY", "MM-DD-YYYY",
                                "DD/MM/YYYY", "DD.MM.YYYY", "DD-MM-YYYY"});
-    timeFormatCombo = new QComboBox(dateTimeGroup);
-    timeFormatCombo->setObjectName("m_TimecbBox");
+    timeFormatCombo = named<QComboBox>(dateTimeGroup, "m_TimecbBox");
     timeFormatCombo->addItems({"HH:MM", "HH:MM:SS", "HH-MM", "HH-MM-SS"});
-    sampleEdit = new QLineEdit(dateTimeGroup);
-    sampleEdit->setObjectName("m_ShowlineEdit");
+    sampleEdit = editOf(dateTimeGroup, "m_ShowlineEdit");
     sampleEdit->setReadOnly(true);
     sampleEdit->setStyleSheet(QStringLiteral("background-color: rgb(255, 170, 0);"));
-    dateForm->addRow(dateCheck, dateFormatCombo);
-    dateForm->addRow(timeCheck, timeFormatCombo);
-    dateForm->addRow(weekCheck);
-    dateForm->addRow(pick("Preview:", "预览："), sampleEdit);
-    form->addRow(dateTimeGroup);
+    dateForm->addWidget(dateCheck, 0, 0);
+    dateForm->addWidget(dateFormatCombo, 0, 1);
+    dateForm->addWidget(weekCheck, 1, 0);
+    dateForm->addWidget(timeCheck, 2, 0);
+    dateForm->addWidget(timeFormatCombo, 2, 1);
+    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pick("Preview:", "预览：")), 3, 0);
+    dateForm->addWidget(sampleEdit, 3, 1);
+    page->addWidget(dateTimeGroup);
+    page->addStretch(1);
+
+    // Construction: number mode with the date part, constant limits, no scaling.
+    numberModeBtn->setChecked(true);
+    dateCheck->setChecked(true);
+    dateTimeGroup->hide();
+    byteSwapCheck->hide();
+    gb2312Check->hide();
+    if (m_format) {
+        m_format->rangeSourceCombo->setCurrentIndex(0);
+        m_format->highAddrEdit->hide();
+        m_format->lowAddrEdit->hide();
+        m_format->highAddrBtn->hide();
+        m_format->lowAddrBtn->hide();
+        m_format->highLimitEdit->show();
+        m_format->lowLimitEdit->show();
+    }
+    limitSourceChanged(0);
+    fillMacroList();
     updateSample();
 
     // Qt 6 signals throughout: the string overloads of Qt 5 no longer exist.
-    connect(modeCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
-        refreshEnabled();
-        emit onTabWightSwitch(index);
+    connect(numberModeBtn, &QRadioButton::clicked, this, [this] { setMode(0); });
+    connect(asciiModeBtn, &QRadioButton::clicked, this, [this] { setMode(1); });
+    connect(timeModeBtn, &QRadioButton::clicked, this, [this] { setMode(2); });
+    connect(dataTypeCombo, &QComboBox::currentIndexChanged, this, &QValueBaseDlg::dataTypeChanged);
+    connect(inputLimitSourceCombo, &QComboBox::currentIndexChanged, this, &QValueBaseDlg::limitSourceChanged);
+    connect(allowInputCheck, &QCheckBox::clicked, this, [this](bool checked) { allowInputRule(checked, true); });
+    connect(allowInputCheck, &QCheckBox::stateChanged, this, [this] {
+        // The dialog re-reads the input state (its permission page depends on it).
+        if (m_loaded)
+            emit onTabWightSwitch(m_mode);
     });
-    connect(dataTypeCombo, &QComboBox::currentIndexChanged, this, [this] { emit onDrawSence(QStringLiteral("Text")); });
-    connect(monitorEdit, &QLineEdit::textChanged, this, [this] { emit onDrawSence(QStringLiteral("Text")); });
-    connect(allowInputCheck, &QCheckBox::toggled, this, [this] {
-        refreshEnabled();
-        emit onDrawSence(QStringLiteral("Input"));
+    connect(sameAsMonitorCheck, &QCheckBox::clicked, this, [this](bool checked) {
+        inputAddrEdit->setEnabled(!checked);
+        inputAddrBtn->setEnabled(!checked);
+        if (checked)
+            inputAddrEdit->setText(monitorEdit->text());
     });
-    connect(showAddrCheck, &QCheckBox::toggled, this, [this] { emit onDrawSence(QStringLiteral("Text")); });
-    connect(allowInputCheck, &QCheckBox::toggled, this, [this](bool checked) {
-        // A user who allows input starts with the input address equal to the monitor address.
-        if (checked && !m_loading)
-            sameAsMonitorCheck->setChecked(true);
-        if (!checked)
-            sameAsMonitorCheck->setChecked(false);
-        refreshEnabled();
-    });
-    connect(sameAsMonitorCheck, &QCheckBox::toggled, this, [this] { refreshEnabled(); });
     connect(monitorEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (sameAsMonitorCheck->isChecked())
             inputAddrEdit->setText(text);
+        if (showAddrCheck->isChecked())
+            showAddrRule();
+    });
+    connect(showAddrCheck, &QCheckBox::clicked, this, [this] { showAddrRule(); });
+    connect(showInputFlagCheck, &QCheckBox::clicked, this, &QValueBaseDlg::inputMarkRule);
+    connect(gb2312Check, &QCheckBox::clicked, this, [this](bool checked) {
+        emit setTimePara(checked);
+        emit onDrawSence(QStringLiteral("Text"));    // the size list in force changed
     });
     connect(dateFormatCombo, &QComboBox::currentIndexChanged, this, [this] { updateSample(); });
     connect(timeFormatCombo, &QComboBox::currentIndexChanged, this, [this] { updateSample(); });
     for (QCheckBox *box : {dateCheck, weekCheck, timeCheck})
         connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { dateTimePartClicked(box, checked); });
-    refreshEnabled();
+    connect(monitorAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_scratch, monitorEdit, 1, this); });
+    connect(inputAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_scratch, inputAddrEdit, 1, this); });
+    connect(inputMaxAddrBtn, &QPushButton::clicked, this,
+            [this] { PageTools::chooseAddress(&m_scratch, inputMaxAddrEdit, 1, this); });
+    connect(inputMinAddrBtn, &QPushButton::clicked, this,
+            [this] { PageTools::chooseAddress(&m_scratch, inputMinAddrEdit, 1, this); });
+    connect(newMacroBtn, &QPushButton::clicked, this, &QValueBaseDlg::writeMacro);
+    if (m_format)
+        connect(this, &QValueBaseDlg::getInputState, m_format, &QValueShowDlg::receiveState);
 }
 
 QStringList QValueBaseDlg::macroNames(const Project &project)
@@ -213,6 +383,198 @@ QStringList QValueBaseDlg::macroNames(const Project &project)
             names << m.sName;
     }
     return names;
+}
+
+void QValueBaseDlg::fillMacroList()
+{
+    macroCombo->clear();
+    macroCombo->addItems(macroNames(m_project));
+}
+
+void QValueBaseDlg::writeMacro()
+{
+    SwitchDlg::writeMacro(m_project, this, pick("Add Marco", "添加宏"));
+    // A macro written here is listed once it has been compiled; the choice made stays.
+    const QString chosen = macroName();
+    fillMacroList();
+    const int at = macroCombo->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0) {
+        macroCombo->setCurrentIndex(at);
+        m_unlistedMacro.clear();
+    } else if (!m_unlistedMacro.isEmpty()) {
+        macroCombo->setCurrentIndex(-1);
+    }
+}
+
+void QValueBaseDlg::showForMode(int mode)
+{
+    const bool number = mode == 0, ascii = mode == 1, text = mode != 2;
+    for (QWidget *w : std::initializer_list<QWidget *>{monitorLabel, monitorEdit, monitorAddrBtn, allowInputCheck,
+                                                        sameAsMonitorCheck, inputAddrLabel, inputAddrEdit, inputAddrBtn,
+                                                        showAddrCheck, showInputFlagCheck, macroGroup})
+        w->setVisible(text);
+    for (QWidget *w : std::initializer_list<QWidget *>{dataTypeLabel, dataTypeCombo, inputRangeGroup, scaleGroup, passwordCheck})
+        w->setVisible(number);
+    for (QWidget *w : std::initializer_list<QWidget *>{byteSwapCheck, gb2312Check, autoWrapCheck})
+        w->setVisible(ascii);
+    dateTimeGroup->setVisible(mode == 2);
+}
+
+void QValueBaseDlg::setMode(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    showForMode(mode);
+    m_mode = mode;
+    QRadioButton *buttons[3] = {numberModeBtn, asciiModeBtn, timeModeBtn};
+    buttons[mode]->setChecked(true);
+    if (mode != 2) {
+        const bool same = sameAsMonitorCheck->isChecked();
+        inputAddrEdit->setEnabled(!same && allowInputCheck->isChecked());
+        inputAddrBtn->setEnabled(!same && allowInputCheck->isChecked());
+        macroGroup->setEnabled(true);
+    }
+    if (mode == 0)
+        passwordCheck->setEnabled(allowInputCheck->isChecked());
+    emit setTimePara(mode == 2 || (mode == 1 && gb2312Check->isChecked()));
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setEnabled(i != mode);
+    if (mode == 1)
+        emit setDataLength(1, 256, m_loaded, true);
+    emit onTabWightSwitch(mode);
+    if (mode == 0 && m_loaded)
+        dataTypeChanged(dataTypeCombo->currentIndex());
+    allowInputRule(allowInputCheck->isChecked(), false);
+    if (mode != 2)
+        showAddrRule();
+    if (mode == 0)
+        inputMarkRule(showInputFlagCheck->isChecked());
+}
+
+// startSameAsMonitor: a user who ticks "allow input" starts with the input address equal to
+// the monitor address; a mode switch or a load keeps the input address they had.
+void QValueBaseDlg::allowInputRule(bool checked, bool startSameAsMonitor)
+{
+    emit getInputState(checked, showInputFlagCheck->isChecked());
+    if (checked) {
+        emit onDrawSence(showInputFlagCheck->isChecked() ? QStringLiteral("Input") : QStringLiteral("Text"));
+        if (m_mode == 0)
+            inputRangeGroup->setEnabled(true);
+        sameAsMonitorCheck->setEnabled(true);
+        if (startSameAsMonitor && m_loaded) {
+            sameAsMonitorCheck->setChecked(true);
+            inputAddrEdit->setText(monitorEdit->text());
+        }
+        const bool same = sameAsMonitorCheck->isChecked();
+        inputAddrEdit->setEnabled(!same);
+        inputAddrBtn->setEnabled(!same);
+        macroGroup->setEnabled(true);
+        passwordCheck->setEnabled(m_mode != 2);
+    } else {
+        emit onDrawSence(QStringLiteral("Text"));
+        inputRangeGroup->setEnabled(false);
+        macroGroup->setEnabled(true);
+        passwordCheck->setEnabled(false);
+        sameAsMonitorCheck->setChecked(false);
+        sameAsMonitorCheck->setEnabled(false);
+        inputAddrEdit->setEnabled(false);
+        inputAddrBtn->setEnabled(false);
+    }
+}
+
+void QValueBaseDlg::showAddrRule()
+{
+    emit onDrawSence(allowInputCheck->isChecked() && showInputFlagCheck->isChecked() ? QStringLiteral("Input")
+                                                                                       : QStringLiteral("Text"));
+}
+
+void QValueBaseDlg::inputMarkRule(bool checked)
+{
+    emit getInputState(allowInputCheck->isChecked(), checked);
+    emit onDrawSence(checked && allowInputCheck->isChecked() ? QStringLiteral("Input") : QStringLiteral("Text"));
+}
+
+void QValueBaseDlg::limitSourceChanged(int index)
+{
+    const bool addresses = index == 1;
+    inputMaxAddrEdit->setVisible(addresses);
+    inputMinAddrEdit->setVisible(addresses);
+    inputMaxAddrBtn->setVisible(addresses);
+    inputMinAddrBtn->setVisible(addresses);
+    inputMaxEdit->setVisible(!addresses);
+    inputMinEdit->setVisible(!addresses);
+}
+
+void QValueBaseDlg::dataTypeChanged(int index)
+{
+    if (!m_loaded || index < 0 || index >= DD_TYPE_COUNT)
+        return;
+    const DataType &type = dataType(index);
+    emit setRange(type.maximum, type.minimum, index == DD_TYPE_FLOAT ? 0 : 1, type.base);
+    if (m_mode == 0)
+        emit setDataLength(1, type.digits, true, type.decimals);
+    applyDataRange(type, index == DD_TYPE_FLOAT);
+    emit onDrawSence(QStringLiteral("Text"));
+}
+
+void QValueBaseDlg::applyDataRange(const DataType &type, bool isFloat)
+{
+    DoubleValidator *validator = type.base == 2 ? new BinaryLimitValidator(this) : new DoubleValidator(this, type.base);
+    validator->setRange(type.minimum, type.maximum, isFloat ? 4 : 0);
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    validator->setLocale(QLocale::c());
+    inputMaxEdit->setValidator(validator);
+    inputMinEdit->setValidator(validator);
+    if (m_format) {
+        m_format->lowLimitEdit->setValidator(validator);
+        m_format->highLimitEdit->setValidator(validator);
+    }
+    int digits = 5;
+    emit getDataLength(digits);
+    setDatadefault(digits, true);
+    inputMinEdit->setText(QStringLiteral("0"));
+    if (!m_format)
+        return;
+    if (type.base == 10) {
+        m_format->lowLimitEdit->setText(QString::number(type.minimum, 'g', 10));
+        m_format->highLimitEdit->setText(QString::number(type.maximum, 'g', 10));
+    } else {
+        m_format->lowLimitEdit->setText(QString::number(quint32(type.minimum), type.base));
+        m_format->highLimitEdit->setText(QString::number(quint32(type.maximum), type.base));
+    }
+}
+
+void QValueBaseDlg::setDatadefault(int digits, bool clamp)
+{
+    const auto *validator = qobject_cast<const DoubleValidator *>(inputMaxEdit->validator());
+    if (!validator || digits < 1)
+        return;
+    const int base = validator->numberBase;
+    const double top = validator->top();
+    QString built;
+    switch (base) {
+    case 10: built = QString(digits, QLatin1Char('9')); break;
+    case 16: built = QString(digits, QLatin1Char('F')); break;
+    case 2: built = QString(digits, QLatin1Char('1')); break;
+    case 8:
+        built = QString(digits, QLatin1Char('7'));
+        // Eleven octal digits: the largest signed 32-bit value, 17777777777.
+        if (digits == 11)
+            built[0] = QLatin1Char('1');
+        break;
+    default: return;
+    }
+    if (clamp) {
+        if (base == 10) {
+            inputMaxEdit->setText(QString::number(qMin(built.toDouble(), top), 'g', 10));
+        } else {
+            bool ok = false;
+            const quint64 value = built.toULongLong(&ok, base);
+            inputMaxEdit->setText(!ok || double(value) > top ? QString::number(quint64(top), base) : built);
+        }
+    } else if (inputMaxEdit->text().size() > digits) {
+        inputMaxEdit->setText(base == 10 ? QString::number(built.toDouble(), 'g', 10) : built);
+    }
 }
 
 void QValueBaseDlg::updateSample()
@@ -228,7 +590,7 @@ void QValueBaseDlg::updateSample()
     if (timeCheck->isChecked())
         text += QLatin1Char(' ') + timeFormatCombo->currentText();
     sampleEdit->setText(text);
-    if (!m_loading)
+    if (m_loaded)
         emit onDrawSence(QStringLiteral("Text"));
 }
 
@@ -264,6 +626,18 @@ QString QValueBaseDlg::macroName() const
     return macroCombo->currentIndex() >= 0 ? macroCombo->currentText() : m_unlistedMacro;
 }
 
+void QValueBaseDlg::loadInput(bool allow, bool same, const PlcAddress &input)
+{
+    sameAsMonitorCheck->setChecked(allow && same);
+    if (allow && !same)
+        inputAddrEdit->setText(input.sShowAddr);
+    else if (allow)
+        inputAddrEdit->setText(monitorEdit->text());
+    sameAsMonitorCheck->setEnabled(allow);
+    inputAddrEdit->setEnabled(allow && !same);
+    inputAddrBtn->setEnabled(allow && !same);
+}
+
 bool QValueBaseDlg::saveInput(PlcAddress &input, bool &same, const PlcAddress &monitor)
 {
     if (!isAllowInput())
@@ -280,39 +654,10 @@ bool QValueBaseDlg::saveInput(PlcAddress &input, bool &same, const PlcAddress &m
     return true;
 }
 
-void QValueBaseDlg::refreshEnabled()
-{
-    const int m = mode();
-    dataTypeCombo->setEnabled(m == 0);
-    charCountSpin->setEnabled(m == 1);
-    monitorEdit->setEnabled(m != 2);
-    allowInputCheck->setEnabled(m != 2);
-    showAddrCheck->setEnabled(m != 2);
-    const bool limits = m == 0 && allowInputCheck->isChecked();
-    const bool limitAddresses = inputLimitSourceCombo->currentIndex() == 1;
-    inputLimitSourceCombo->setEnabled(limits);
-    inputMinEdit->setEnabled(limits);
-    inputMaxEdit->setEnabled(limits);
-    inputMinAddrEdit->setEnabled(limits);
-    inputMaxAddrEdit->setEnabled(limits);
-    inputMinEdit->setVisible(!limitAddresses);
-    inputMaxEdit->setVisible(!limitAddresses);
-    inputMinAddrEdit->setVisible(limitAddresses);
-    inputMaxAddrEdit->setVisible(limitAddresses);
-    sameAsMonitorCheck->setEnabled(isAllowInput());
-    inputAddrEdit->setEnabled(isAllowInput() && !sameAsMonitorCheck->isChecked());
-    if (sameAsMonitorCheck->isChecked())
-        inputAddrEdit->setText(monitorEdit->text());
-    passwordCheck->setEnabled(m == 0 && allowInputCheck->isChecked());
-    showInputFlagCheck->setEnabled(m != 2);
-    scaleGroup->setVisible(m == 0);
-    macroGroup->setVisible(m != 2);
-    dateTimeGroup->setVisible(m == 2);
-}
-
-int QValueBaseDlg::mode() const { return modeCombo->currentIndex(); }
-bool QValueBaseDlg::isAllowInput() const { return mode() != 2 && allowInputCheck->isChecked(); }
-bool QValueBaseDlg::isShowAddr() const { return mode() != 2 && showAddrCheck->isChecked(); }
+bool QValueBaseDlg::isAllowInput() const { return m_mode != 2 && allowInputCheck->isChecked(); }
+bool QValueBaseDlg::isShowAddr() const { return m_mode != 2 && showAddrCheck->isChecked(); }
+bool QValueBaseDlg::isShowInputFlag() const { return m_mode != 2 && showInputFlagCheck->isChecked(); }
+QString QValueBaseDlg::sampleText() const { return sampleEdit->text(); }
 
 QString QValueBaseDlg::monitorAddressText() const
 {
@@ -324,62 +669,87 @@ QString QValueBaseDlg::monitorAddressText() const
 
 void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
 {
-    if (!item)
-        return;
-    m_loading = true;
-    modeCombo->setCurrentIndex(qBound(0, int(item->mode), 2));
-    if (item->mode == 0) {
+    if (!item) {
+        autoWrapCheck->setChecked(false);
+        setMode(0);
+        m_loaded = true;
+        dataTypeChanged(dataTypeCombo->currentIndex());
+    } else if (item->mode == 0) {
         const NumericParams &p = item->numeric;
-        monitorEdit->setText(p.sMonitorAddr);
-        PageTools::selectIndex(dataTypeCombo, p.nDataType);
         allowInputCheck->setChecked(p.bAllowInput);
         showAddrCheck->setChecked(p.bShowMonitorAddr);
-        PageTools::selectIndex(inputLimitSourceCombo, p.nInputLimitSource);
-        (p.nInputLimitSource == 1 ? inputMinAddrEdit : inputMinEdit)->setText(p.sInputMin);
-        (p.nInputLimitSource == 1 ? inputMaxAddrEdit : inputMaxEdit)->setText(p.sInputMax);
-        passwordCheck->setChecked(p.bPassword);
         showInputFlagCheck->setChecked(p.bShowInputFlag);
+        setMode(0);
+        autoWrapCheck->setChecked(p.bAutoWrap);
         scaleGroup->setChecked(p.bScale);
         if (p.bScale) {
             gainEdit->setText(p.sGain);
             offsetEdit->setText(p.sOffset);
         }
+        PageTools::selectIndex(dataTypeCombo, p.nDataType);
+        monitorEdit->setText(p.addrMonitor.sShowAddr.isEmpty() ? p.sMonitorAddr : p.addrMonitor.sShowAddr);
+        passwordCheck->setChecked(p.bPassword);
         loadMacro(p.bUseMacro, p.sMacroName);
-        sameAsMonitorCheck->setChecked(p.bAllowInput && p.bInputSameAsMonitor);
-        if (p.bAllowInput && !p.bInputSameAsMonitor)
-            inputAddrEdit->setText(p.addrInput.sShowAddr);
+        m_loaded = true;
+        dataTypeChanged(dataTypeCombo->currentIndex());
+        if (p.bAllowInput) {
+            PageTools::selectIndex(inputLimitSourceCombo, p.nInputLimitSource);
+            if (p.nInputLimitSource == 1) {
+                inputMinAddrEdit->setText(p.sInputMin);
+                inputMaxAddrEdit->setText(p.sInputMax);
+            } else {
+                const int base = dataType(p.nDataType).base;
+                inputMinEdit->setText(limitToShown(p.sInputMin, base, true));
+                inputMaxEdit->setText(limitToShown(p.sInputMax, base, true));
+            }
+        }
     } else if (item->mode == 1) {
         const AsciiParams &p = item->ascii;
-        monitorEdit->setText(p.sMonitorAddr);
         allowInputCheck->setChecked(p.bAllowInput);
         showAddrCheck->setChecked(p.bShowMonitorAddr);
-        charCountSpin->setValue(qMax<int>(1, p.nCharCount));
         showInputFlagCheck->setChecked(p.bShowInputFlag);
+        gb2312Check->setChecked(p.nCode == DD_CODE_GB2312);
+        setMode(1);
+        autoWrapCheck->setChecked(p.bAutoWrap);
+        PageTools::selectIndex(dataTypeCombo, p.nDataType);
+        byteSwapCheck->setChecked(p.bByteSwap);
+        monitorEdit->setText(p.addrMonitor.sShowAddr.isEmpty() ? p.sMonitorAddr : p.addrMonitor.sShowAddr);
         loadMacro(p.bUseMacro, p.sMacroName);
-        sameAsMonitorCheck->setChecked(p.bAllowInput && p.bInputSameAsMonitor);
-        if (p.bAllowInput && !p.bInputSameAsMonitor)
-            inputAddrEdit->setText(p.addrInput.sShowAddr);
     } else {
         const DateTimeParams &p = item->dateTime;
+        setMode(2);
         dateCheck->setChecked(p.bShowDate);
         weekCheck->setChecked(p.bShowWeek);
         timeCheck->setChecked(p.bShowTime);
         PageTools::selectIndex(dateFormatCombo, p.nDateFormat);
         PageTools::selectIndex(timeFormatCombo, p.nTimeFormat);
+        // A record with no part shown would give an empty display: the date comes back.
         if (!p.bShowDate && !p.bShowWeek && !p.bShowTime)
             dateCheck->setChecked(true);
-        updateSample();
         if (!p.sPreviewText.isEmpty())
             sampleEdit->setText(p.sPreviewText);
+        else
+            updateSample();
     }
-    m_loading = false;
-    refreshEnabled();
+    // Common end: the input rules, then the stored input address.
+    allowInputRule(allowInputCheck->isChecked(), false);
+    showAddrRule();
+    inputMarkRule(showInputFlagCheck->isChecked());
+    if (item && item->mode == 0)
+        loadInput(item->numeric.bAllowInput, item->numeric.bInputSameAsMonitor, item->numeric.addrInput);
+    else if (item && item->mode == 1)
+        loadInput(item->ascii.bAllowInput, item->ascii.bInputSameAsMonitor, item->ascii.addrInput);
+    m_loaded = true;
 }
 
 bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
     if (!PageTools::checkAddress(m_project, &monitor, pick("Monitor address", "监视地址"), monitorEdit, 1, this))
+        return false;
+    PlcAddress input = p.addrInput;
+    bool same = p.bInputSameAsMonitor;
+    if (!saveInput(input, same, monitor))
         return false;
     const bool limitAddresses = inputLimitSourceCombo->currentIndex() == 1;
     PlcAddress inputMax = p.addrInputMax, inputMin = p.addrInputMin;
@@ -391,26 +761,22 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
                                         inputMinAddrEdit, 1, this))
             return false;
     } else if (isAllowInput()) {
-        if (!numberField(inputMinEdit, pick("Input minimum", "输入最小值"), this)
-            || !numberField(inputMaxEdit, pick("Input maximum", "输入最大值"), this))
+        const int base = dataType(dataTypeCombo->currentIndex()).base;
+        if (!limitField(inputMaxEdit, base, pick("Input maximum", "输入最大值"), this)
+            || !limitField(inputMinEdit, base, pick("Input minimum", "输入最小值"), this))
             return false;
     }
     if (scaleGroup->isChecked()) {
         if (!numberField(gainEdit, pick("Gain", "增益"), this) || !numberField(offsetEdit, pick("Offset", "偏移量"), this))
             return false;
     }
-    PlcAddress input = p.addrInput;
-    bool same = p.bInputSameAsMonitor;
-    if (!saveInput(input, same, monitor))
-        return false;
     p.nMode = 0;
     p.addrMonitor = monitor;
     p.sMonitorAddr = monitor.sShowAddr;
     p.nDataType = qint16(dataTypeCombo->currentIndex());
     p.bAllowInput = isAllowInput();
-    p.bShowMonitorAddr = isShowAddr();
+    p.bShowMonitorAddr = showAddrCheck->isChecked();
     if (p.bAllowInput) {
-        p.bInputSameAsMonitor = same;
         p.addrInput = input;
         p.nInputLimitSource = limitAddresses ? 1 : 0;
         if (limitAddresses) {
@@ -419,10 +785,12 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
             p.sInputMax = inputMaxAddrEdit->text();
             p.sInputMin = inputMinAddrEdit->text();
         } else {
-            p.sInputMin = inputMinEdit->text().trimmed();
-            p.sInputMax = inputMaxEdit->text().trimmed();
+            const int base = dataType(dataTypeCombo->currentIndex()).base;
+            p.sInputMin = limitToRecord(inputMinEdit->text(), base, true);
+            p.sInputMax = limitToRecord(inputMaxEdit->text(), base, true);
         }
     }
+    p.bInputSameAsMonitor = p.bAllowInput && same;
     p.bPassword = passwordCheck->isChecked();
     p.bShowInputFlag = showInputFlagCheck->isChecked();
     p.bScale = scaleGroup->isChecked();
@@ -431,13 +799,14 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
     p.bUseMacro = macroGroup->isChecked();
     p.sMacroName = macroName();
     p.sMacroEntry = QStringLiteral("MACRO_MAIN");
+    p.bAutoWrap = autoWrapCheck->isChecked();
     return true;
 }
 
 bool QValueBaseDlg::saveAsciiPage(AsciiParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pick("Monitor address", "监视地址"), monitorEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &monitor, pick("Write address", "写入地址"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;
@@ -447,16 +816,21 @@ bool QValueBaseDlg::saveAsciiPage(AsciiParams &p)
     p.addrMonitor = monitor;
     p.sMonitorAddr = monitor.sShowAddr;
     p.bAllowInput = isAllowInput();
-    p.bShowMonitorAddr = isShowAddr();
-    if (p.bAllowInput) {
-        p.bInputSameAsMonitor = same;
-        p.addrInput = input;
-    }
-    p.nCharCount = qint16(charCountSpin->value());
+    p.bShowMonitorAddr = showAddrCheck->isChecked();
     p.bShowInputFlag = showInputFlagCheck->isChecked();
+    if (p.bAllowInput)
+        p.addrInput = input;
+    p.nDataType = qint16(dataTypeCombo->currentIndex());
+    // A wide-character text the page cannot show keeps its code unless GB2312 is ticked.
+    p.nCode = gb2312Check->isChecked() ? qint16(DD_CODE_GB2312)
+                                       : (p.nCode == DD_CODE_WIDE ? qint16(DD_CODE_WIDE) : qint16(DD_CODE_ASCII));
+    qDebug() << "ascii_st.nCode" << p.nCode;
+    p.bByteSwap = byteSwapCheck->isChecked();
+    p.bInputSameAsMonitor = p.bAllowInput && same;
     p.bUseMacro = macroGroup->isChecked();
     p.sMacroName = macroName();
     p.sMacroEntry = QStringLiteral("MACRO_MAIN");
+    p.bAutoWrap = autoWrapCheck->isChecked();
     return true;
 }
 
@@ -474,134 +848,187 @@ bool QValueBaseDlg::saveDateTimePage(DateTimeParams &p)
 
 QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
 {
-    auto *form = new QFormLayout(this);
-    digitsSpin = new QSpinBox(this);
-    digitsSpin->setObjectName("m_totalDigitsSpin");
-    digitsSpin->setRange(1, 10);
-    digitsSpin->setValue(5);
-    decimalsSpin = new QSpinBox(this);
-    decimalsSpin->setObjectName("m_decimalsSpin");
-    decimalsSpin->setRange(0, 9);
-    fontSizeCombo = new QComboBox(this);
-    fontSizeCombo->setObjectName("m_fontSizeCmb");
-    for (int i = 0; i < 8; ++i)
-        fontSizeCombo->addItem(QString::number(DataDisplayItem::fontPixels(i, false)));
-    colorBtn = new QPushButton(this);
-    colorBtn->setObjectName("m_valueColorBtn");
-    backColorBtn = new QPushButton(this);
-    backColorBtn->setObjectName("m_backColorBtn");
-    PageTools::paintSwatch(colorBtn, m_valueColor);
-    PageTools::paintSwatch(backColorBtn, m_backColor);
+    setObjectName("QValueShowDlg");
+    auto *page = new QGridLayout(this);
 
-    form->addRow(pick("Total digits", "总位数"), digitsSpin);
-    form->addRow(pick("Decimals", "小数位数"), decimalsSpin);
-    form->addRow(pick("Font size", "字体大小"), fontSizeCombo);
-    form->addRow(pick("Value colour", "数值颜色"), colorBtn);
-    form->addRow(pick("Background colour", "背景颜色"), backColorBtn);
-
-    alphaSpin = new QSpinBox(this);
-    alphaSpin->setObjectName("spin_Trans");
+    auto *colours = named<QGroupBox>(this, "groupBox_2");
+    colours->setTitle(pick("Color Set", "颜色设置"));
+    auto *colourGrid = new QGridLayout(colours);
+    colorLabel = labelOf(colours, "m_DataColorlabel", pick("Value Color:", "数值颜色："));
+    colorBtn = named<QPushButton>(colours, "m_DataColorBtn");
+    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pick("Value BG Color:", "数值背景色："));
+    backColorBtn = named<QPushButton>(colours, "m_DataBackColorBtn");
+    lowColorLabel = labelOf(colours, "m_LowColorlabel", pick("LowBit BG Color:", "低位背景色："));
+    lowColorBtn = named<QPushButton>(colours, "m_LowColorBtn");
+    highColorLabel = labelOf(colours, "m_HightColorlabel", pick("HighBit BG Color:", "高位背景色："));
+    highColorBtn = named<QPushButton>(colours, "m_HightColorBtn");
+    alphaSpin = named<QSpinBox>(colours, "spin_Trans");
     alphaSpin->setRange(0, 255);
     alphaSpin->setValue(255);
-    alignCombo = new QComboBox(this);
-    alignCombo->setObjectName("m_AligentCbBox");
+    colourGrid->addWidget(colorLabel, 0, 0);
+    colourGrid->addWidget(colorBtn, 0, 1);
+    colourGrid->addWidget(backColorLabel, 0, 2);
+    colourGrid->addWidget(backColorBtn, 0, 3);
+    colourGrid->addWidget(lowColorLabel, 1, 0);
+    colourGrid->addWidget(lowColorBtn, 1, 1);
+    colourGrid->addWidget(highColorLabel, 1, 2);
+    colourGrid->addWidget(highColorBtn, 1, 3);
+    colourGrid->addWidget(labelOf(colours, "label_Trans", pick("Alpha:", "透明度：")), 2, 0);
+    colourGrid->addWidget(alphaSpin, 2, 1);
+    page->addWidget(colours, 0, 0, 1, 2);
+
+    showGroup = named<QGroupBox>(this, "groupBox_show");
+    showGroup->setTitle(pick("Display", "显示"));
+    auto *showGrid = new QGridLayout(showGroup);
+    totalLabel = labelOf(showGroup, "m_totallabel", pick("Total Digits:", "总位数："));
+    digitsSpin = named<QSpinBox>(showGroup, "m_totalspBox");
+    digitsSpin->setRange(1, 256);
+    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pick("Fractional Digits:", "小数位数："));
+    decimalsSpin = named<QSpinBox>(showGroup, "m_DecimalspBox");
+    decimalsSpin->setRange(0, 99);
+    alignCombo = named<QComboBox>(showGroup, "m_AligentCbBox");
     alignCombo->addItems({pick("centered", "居中"), pick("Alignleft", "左对齐"), pick("AlignRight", "右对齐")});
-    adjustCombo = new QComboBox(this);
-    adjustCombo->setObjectName("m_adjust");
+    adjustCombo = named<QComboBox>(showGroup, "m_adjust");
     adjustCombo->addItems({pick("Go ahead 0", "前面去0"), pick("Zero First", "0领头"), pick("Space First", "空格领头")});
-    customCheck = new QCheckBox(pick("customShow", "自定义显示"), this);
-    customCheck->setObjectName("m_customBox");
-    customEdit = new QLineEdit(this);
-    customEdit->setObjectName("CustomLineEdit");
+    customCheck = checkOf(showGroup, "m_customBox", pick("customShow", "自定义显示"));
+    customEdit = editOf(showGroup, "CustomLineEdit");
     customEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), customEdit));
     customEdit->setToolTip(QObject::tr("有效字符:0-9"));
-    customEdit->setEnabled(false);
-    threeDCheck = new QCheckBox(pick("Terminal 3d button effect", "终端3D按钮效果"), this);
-    threeDCheck->setObjectName("checkBox_3D");
-    form->addRow(pick("Alpha:", "透明度："), alphaSpin);
-    form->addRow(pick("Pattern:", "样式："), alignCombo);
-    form->addRow(pick("Adjustment:", "调整："), adjustCombo);
-    form->addRow(customCheck, customEdit);
-    form->addRow(QString(), threeDCheck);
+    showGrid->addWidget(totalLabel, 0, 0);
+    showGrid->addWidget(digitsSpin, 0, 1);
+    showGrid->addWidget(decimalsLabel, 0, 2);
+    showGrid->addWidget(decimalsSpin, 0, 3);
+    showGrid->addWidget(labelOf(showGroup, "label_8", pick("Pattern:", "样式：")), 1, 0);
+    showGrid->addWidget(alignCombo, 1, 1);
+    showGrid->addWidget(labelOf(showGroup, "label_3", pick("Adjustment:", "调整：")), 1, 2);
+    showGrid->addWidget(adjustCombo, 1, 3);
+    showGrid->addWidget(customCheck, 2, 0);
+    showGrid->addWidget(customEdit, 2, 1, 1, 3);
+    page->addWidget(showGroup, 1, 0, 1, 2);
 
-    rangeGroup = new QGroupBox(pick("Range Display setting", "范围显示设置"), this);
-    rangeGroup->setObjectName("groupBox_Range");
+    auto *fonts = named<QGroupBox>(this, "groupBox_font");
+    fonts->setTitle(pick("Font", "字体"));
+    auto *fontGrid = new QGridLayout(fonts);
+    fontCombo = named<QComboBox>(fonts, "m_fontCbBox");
+    fontSizeCombo = named<QComboBox>(fonts, "m_fontSizecbBox");
+    fontGrid->addWidget(labelOf(fonts, "label", pick("Font:", "字体：")), 0, 0);
+    fontGrid->addWidget(fontCombo, 0, 1);
+    fontGrid->addWidget(labelOf(fonts, "label_2", pick("Font Size", "字体大小：")), 0, 2);
+    fontGrid->addWidget(fontSizeCombo, 0, 3);
+    page->addWidget(fonts, 2, 0, 1, 2);
+    setTimePara(false);
+
+    auto *shape = named<QGroupBox>(this, "groupBox_4");
+    shape->setTitle(pick("Shape prop", "外形属性"));
+    auto *pictures = new QVBoxLayout(shape);
+    pictureLibBtn = named<QPushButton>(shape, "m_SelectLibpushBtn");
+    pictureLibBtn->setText(pick("Import pictures from the gallery", "从图库导入图片"));
+    pictureFileBtn = named<QPushButton>(shape, "m_SelectPicpushBtn");
+    pictureFileBtn->setText(pick("Imported pictures from file", "从文件导入图片"));
+    pictureDeleteBtn = named<QPushButton>(shape, "m_deletepicbtn");
+    pictureDeleteBtn->setText(pick("Delete Picture", "删除图片"));
+    pictureDeleteBtn->setFocusPolicy(Qt::NoFocus);
+    pictures->addWidget(pictureLibBtn);
+    pictures->addWidget(pictureFileBtn);
+    pictures->addWidget(pictureDeleteBtn);
+    page->addWidget(shape, 3, 0);
+
+    rangeGroup = named<QGroupBox>(this, "groupBox_Range");
+    rangeGroup->setTitle(pick("Range Display setting", "范围显示设置"));
     rangeGroup->setCheckable(true);
     rangeGroup->setChecked(false);
-    auto *rangeForm = new QFormLayout(rangeGroup);
-    rangeSourceCombo = new QComboBox(rangeGroup);
-    rangeSourceCombo->setObjectName("m_LimitSourcecbBox");
+    auto *rangeGrid = new QGridLayout(rangeGroup);
+    rangeSourceCombo = named<QComboBox>(rangeGroup, "m_LimitSourcecbBox");
     rangeSourceCombo->addItems({pick("Const", "常量"), pick("Addr", "地址")});
-    highLimitEdit = new QLineEdit(rangeGroup);
-    highLimitEdit->setObjectName("m_nHightNumberspBox");
-    lowLimitEdit = new QLineEdit(rangeGroup);
-    lowLimitEdit->setObjectName("m_nLowerNumberspBox");
-    highAddrEdit = new QLineEdit(AddressText::defaultAddressText(1), rangeGroup);
-    highAddrEdit->setObjectName("m_HighLimitlineEdit");
-    lowAddrEdit = new QLineEdit(AddressText::defaultAddressText(1), rangeGroup);
-    lowAddrEdit->setObjectName("m_LowLimitlineEdit");
-    lowColorBtn = new QPushButton(rangeGroup);
-    lowColorBtn->setObjectName("m_LowColorBtn");
-    highColorBtn = new QPushButton(rangeGroup);
-    highColorBtn->setObjectName("m_HightColorBtn");
-    rangeForm->addRow(pick("RangeType:", "范围类型："), rangeSourceCombo);
-    auto *high = new QHBoxLayout;
-    high->addWidget(highLimitEdit);
-    high->addWidget(highAddrEdit);
-    auto *low = new QHBoxLayout;
-    low->addWidget(lowLimitEdit);
-    low->addWidget(lowAddrEdit);
-    rangeForm->addRow(pick("HighLimit value:", "高限值："), high);
-    rangeForm->addRow(pick("LowLimit value:", "低限值："), low);
-    rangeForm->addRow(pick("HighBit BG Color:", "高位背景色："), highColorBtn);
-    rangeForm->addRow(pick("LowBit BG Color:", "低位背景色："), lowColorBtn);
-    form->addRow(rangeGroup);
-    PageTools::paintSwatch(lowColorBtn, m_lowColor);
-    PageTools::paintSwatch(highColorBtn, m_highColor);
-    refreshRangeSource();
+    highLimitEdit = editOf(rangeGroup, "m_nHightNumberspBox");
+    lowLimitEdit = editOf(rangeGroup, "m_nLowerNumberspBox");
+    highAddrEdit = editOf(rangeGroup, "m_HighLimitlineEdit", AddressText::defaultAddressText(1));
+    lowAddrEdit = editOf(rangeGroup, "m_LowLimitlineEdit", AddressText::defaultAddressText(1));
+    highAddrBtn = addressButton(rangeGroup, "m_sHighAddress_EntryBtn");
+    lowAddrBtn = addressButton(rangeGroup, "m_sLowAddress_EntryBtn");
+    rangeGrid->addWidget(labelOf(rangeGroup, "label_18", pick("RangeType:", "范围类型：")), 0, 0);
+    rangeGrid->addWidget(rangeSourceCombo, 0, 1);
+    rangeGrid->addWidget(labelOf(rangeGroup, "m_nHightNumberlabel", pick("HighLimit value:", "高限值：")), 1, 0);
+    auto *high = withButton(highLimitEdit, highAddrEdit);
+    high->addWidget(highAddrBtn);
+    rangeGrid->addLayout(high, 1, 1);
+    rangeGrid->addWidget(labelOf(rangeGroup, "m_nLowerNumberlabel", pick("LowLimit value:", "低限值：")), 2, 0);
+    auto *low = withButton(lowLimitEdit, lowAddrEdit);
+    low->addWidget(lowAddrBtn);
+    rangeGrid->addLayout(low, 2, 1);
+    page->addWidget(rangeGroup, 3, 1);
 
-    connect(rangeSourceCombo, &QComboBox::currentIndexChanged, this, [this] { refreshRangeSource(); });
+    threeDCheck = checkOf(this, "checkBox_3D", pick("Terminal 3d button effect", "终端3D按钮效果"));
+    threeDCheck->setChecked(false);
+    page->addWidget(threeDCheck, 4, 0, 1, 2);
+    page->setRowStretch(5, 1);
+    limitSourceChanged(0);
+    onSetValueColor(m_valueColor);
+    onSetValueBackColor(m_backColor);
+    onSetLowColor(m_lowColor);
+    onSetHightColor(m_highColor);
+
+    connect(rangeSourceCombo, &QComboBox::currentIndexChanged, this, &QValueShowDlg::limitSourceChanged);
+    connect(highAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_highAddress, highAddrEdit, 1, this); });
+    connect(lowAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_lowAddress, lowAddrEdit, 1, this); });
     connect(alphaSpin, &QSpinBox::valueChanged, this, [this] { emit onDrawSence(QStringLiteral("Alpha")); });
     connect(alignCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         static const char *keys[3] = {"5", "4", "6"};
         if (m_loaded && index >= 0 && index < 3)
             emit onDrawSence(QLatin1String(keys[index]));
     });
+    connect(fontCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_loaded)
+            emit onDrawSence(QStringLiteral("Font"));
+    });
+    connect(fontSizeCombo, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_loaded)
+            emit onDrawSence(QStringLiteral("FontSize"));
+    });
     connect(customCheck, &QCheckBox::clicked, this, [this](bool checked) {
         customEdit->setEnabled(checked);
-        digitsSpin->setEnabled(!checked);
-        decimalsSpin->setEnabled(!checked);
         if (checked) {
+            emit onDrawSence(QStringLiteral("Custom"));
+            digitsSpin->setEnabled(false);
+            decimalsSpin->setEnabled(false);
             digitsSpin->setValue(5);
             decimalsSpin->setValue(0);
+        } else {
+            emit onDrawSence(inputKey());
+            digitsSpin->setEnabled(true);
+            decimalsSpin->setEnabled(true);
         }
-        emit onDrawSence(checked ? QStringLiteral("Custom") : QStringLiteral("Text"));
     });
     connect(customEdit, &QLineEdit::textChanged, this, [this] { emit onDrawSence(QStringLiteral("Custom")); });
-    const auto colourButton = [this](QPushButton *button, QColor *colour) {
-        connect(button, &QPushButton::clicked, this, [this, button, colour] {
+    connect(digitsSpin, &QSpinBox::valueChanged, this, [this](int total) {
+        if (!m_loaded)
+            return;
+        emit onDrawSence(inputKey());
+        if (decimalsSpin->value() >= total)
+            decimalsSpin->setValue(total - 1);
+        emit setDatadefault(total, true);
+    });
+    connect(decimalsSpin, &QSpinBox::valueChanged, this, [this](int decimals) {
+        if (!m_loaded)
+            return;
+        // The decimals stay below the total digits.
+        if (decimals < 0 || decimals >= digitsSpin->value())
+            decimalsSpin->setValue(qMax(0, digitsSpin->value() - 1));
+        else
+            emit onDrawSence(inputKey());
+    });
+    const auto colourButton = [this](QPushButton *button, const QColor *colour, void (QValueShowDlg::*apply)(const QColor &)) {
+        connect(button, &QPushButton::clicked, this, [this, colour, apply] {
             QColor c;
-            if (PageTools::chooseColor(*colour, &c, this)) {
-                *colour = c;
-                PageTools::paintSwatch(button, c);
-            }
+            if (PageTools::chooseColor(*colour, &c, this))
+                (this->*apply)(c);
         });
     };
-    colourButton(lowColorBtn, &m_lowColor);
-    colourButton(highColorBtn, &m_highColor);
+    colourButton(colorBtn, &m_valueColor, &QValueShowDlg::onSetValueColor);
+    colourButton(backColorBtn, &m_backColor, &QValueShowDlg::onSetValueBackColor);
+    colourButton(lowColorBtn, &m_lowColor, &QValueShowDlg::onSetLowColor);
+    colourButton(highColorBtn, &m_highColor, &QValueShowDlg::onSetHightColor);
 
-    pictureLibBtn = new QPushButton(pick("Import pictures from the gallery", "从图库导入图片"), this);
-    pictureLibBtn->setObjectName("m_SelectLibpushBtn");
-    pictureFileBtn = new QPushButton(pick("Imported pictures from file", "从文件导入图片"), this);
-    pictureFileBtn->setObjectName("m_SelectPicpushBtn");
-    pictureDeleteBtn = new QPushButton(pick("Delete Picture", "删除图片"), this);
-    pictureDeleteBtn->setObjectName("m_deletepicbtn");
-    pictureDeleteBtn->setFocusPolicy(Qt::NoFocus);
-    auto *pictures = new QHBoxLayout;
-    pictures->addWidget(pictureLibBtn);
-    pictures->addWidget(pictureFileBtn);
-    pictures->addWidget(pictureDeleteBtn);
-    form->addRow(pictures);
     connect(pictureFileBtn, &QPushButton::clicked, this, [this] {
         const QString file = VtlDialogs::openFileName(this, QObject::tr("打开文件"), PictureFolder::last(),
                                                       QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
@@ -616,52 +1043,120 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     });
     connect(pictureLibBtn, &QPushButton::clicked, this, [this] {
         const QString path = ImageLibraryDialog::choosePicture(this, PictureFolder::last());
-        if (!path.isEmpty())
-            emit pictureChosen(1, path);
+        if (path.isEmpty())
+            return;
+        PictureFolder::last() = path;
+        emit pictureChosen(1, path);
     });
     connect(pictureDeleteBtn, &QPushButton::clicked, this, [this] { emit pictureChosen(3, QString()); });
-
-    connect(digitsSpin, &QSpinBox::valueChanged, this, [this] {
-        decimalsSpin->setMaximum(qMax(0, digitsSpin->value() - 1));
-        emit onDrawSence(QStringLiteral("Text"));
-    });
-    connect(decimalsSpin, &QSpinBox::valueChanged, this, [this] { emit onDrawSence(QStringLiteral("Text")); });
-    connect(fontSizeCombo, &QComboBox::currentIndexChanged, this, [this] { emit onDrawSence(QStringLiteral("FontSize")); });
-    connect(colorBtn, &QPushButton::clicked, this, [this] {
-        QColor c;
-        if (PageTools::chooseColor(m_valueColor, &c, this)) {
-            m_valueColor = c;
-            PageTools::paintSwatch(colorBtn, c);
-            emit onDrawSence(QStringLiteral("FontColor"));
-        }
-    });
-    connect(backColorBtn, &QPushButton::clicked, this, [this] {
-        QColor c;
-        if (PageTools::chooseColor(m_backColor, &c, this)) {
-            m_backColor = c;
-            PageTools::paintSwatch(backColorBtn, c);
-            emit onDrawSence(QStringLiteral("BackColor"));
-        }
-    });
-    decimalsSpin->setMaximum(digitsSpin->value() - 1);
 }
 
-void QValueShowDlg::setMode(int mode)
+QString QValueShowDlg::inputKey() const
 {
-    digitsSpin->setEnabled(mode == 0 && !customCheck->isChecked());
-    decimalsSpin->setEnabled(mode == 0 && !customCheck->isChecked());
-    rangeGroup->setVisible(mode == 0);
-    adjustCombo->setEnabled(mode == 0);
-    customCheck->setVisible(mode == 0);
-    customEdit->setVisible(mode == 0);
+    return m_inputAllowed && m_inputMarked ? QStringLiteral("Input") : QStringLiteral("Text");
+}
+
+void QValueShowDlg::receiveState(bool allowInput, bool inputMarked)
+{
+    m_inputAllowed = allowInput;
+    m_inputMarked = inputMarked;
+}
+
+void QValueShowDlg::onSetValueColor(const QColor &colour)
+{
+    m_valueColor = colour;
+    PageTools::paintSwatch(colorBtn, colour);
+    if (m_loaded)
+        emit onDrawSence(QStringLiteral("FontColor"));
+}
+
+void QValueShowDlg::onSetValueBackColor(const QColor &colour)
+{
+    m_backColor = colour;
+    PageTools::paintSwatch(backColorBtn, colour);
+    if (m_loaded)
+        emit onDrawSence(QStringLiteral("BackColor"));
+}
+
+void QValueShowDlg::onSetLowColor(const QColor &colour)
+{
+    m_lowColor = colour;
+    PageTools::paintSwatch(lowColorBtn, colour);
+}
+
+void QValueShowDlg::onSetHightColor(const QColor &colour)
+{
+    m_highColor = colour;
+    PageTools::paintSwatch(highColorBtn, colour);
+}
+
+void QValueShowDlg::onTabWightSwitch(int mode)
+{
+    if (mode < 0 || mode > 2)
+        return;
+    const bool number = mode == 0;
+    rangeGroup->setVisible(number);
+    digitsSpin->setEnabled(mode != 2 && !(number && customCheck->isChecked()));
+    if (mode == 0)
+        totalLabel->setText(pick("Digits:", "总位数:"));
+    else if (mode == 1)
+        totalLabel->setText(pick("chartNum", "显示字符数"));
+    if (number)
+        decimalsLabel->setEnabled(true);
+    else
+        decimalsSpin->setEnabled(false);
+    adjustCombo->setEnabled(number);
+    for (QWidget *w : std::initializer_list<QWidget *>{lowColorLabel, lowColorBtn, highColorLabel, highColorBtn})
+        w->setEnabled(number);
+    colorLabel->setText(mode == 1 ? pick("TextClr", "文本颜色") : pick("ValClr", "数值颜色"));
+    backColorLabel->setText(mode == 1 ? pick("TextBGClr", "文本背景颜色") : pick("ValBGClr", "数值背景颜色"));
+    customCheck->setVisible(number);
+    customEdit->setVisible(number);
+    if (number)
+        showGroup->setEnabled(true);
     threeDCheck->setEnabled(mode != 2);
 }
 
-void QValueShowDlg::refreshRangeSource()
+void QValueShowDlg::setDataLength(int minimum, int maximum, bool, bool decimalsAllowed)
 {
-    const bool fromAddresses = rangeSourceCombo->currentIndex() == 1;
+    const int before = digitsSpin->value();
+    digitsSpin->setRange(minimum, maximum);
+    if (maximum != 256 && (before < minimum || before > maximum))
+        digitsSpin->setValue(maximum);
+    decimalsSpin->setEnabled(decimalsAllowed);
+}
+
+void QValueShowDlg::getDataLength(int &digits) { digits = digitsSpin->value(); }
+
+void QValueShowDlg::setTimePara(bool libraryFont)
+{
+    const QString size = fontSizeCombo->currentText();
+    const QString font = fontCombo->currentText();
+    const bool wasLoaded = m_loaded;
+    m_loaded = false;    // rebuilding the lists is no edit of the user's
+    m_libraryFont = libraryFont;
+    fontCombo->clear();
+    fontSizeCombo->clear();
+    if (libraryFont) {
+        fontCombo->addItem(QObject::tr("汉字库字体"));
+        fontSizeCombo->addItems({"12", "16", "24", "48", "64", "96", "192"});
+    } else {
+        fontCombo->addItems({pick("General font", "一般字体"), pick("Digital fonts", "数码字体"),
+                             pick("Founder of medium line simplified", "方正中等线简体")});
+        fontCombo->setCurrentIndex(qMax(0, fontCombo->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+        fontSizeCombo->addItems({"16", "24", "32", "40", "48", "64", "96", "192"});
+    }
+    fontSizeCombo->setCurrentIndex(qMax(0, fontSizeCombo->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    m_loaded = wasLoaded;
+}
+
+void QValueShowDlg::limitSourceChanged(int index)
+{
+    const bool fromAddresses = index != 0;
     highAddrEdit->setVisible(fromAddresses);
     lowAddrEdit->setVisible(fromAddresses);
+    highAddrBtn->setVisible(fromAddresses);
+    lowAddrBtn->setVisible(fromAddresses);
     highLimitEdit->setVisible(!fromAddresses);
     lowLimitEdit->setVisible(!fromAddresses);
 }
@@ -679,73 +1174,110 @@ int QValueShowDlg::alignmentCode() const
 
 int QValueShowDlg::totalDigits() const { return digitsSpin->value(); }
 int QValueShowDlg::decimals() const { return decimalsSpin->value(); }
-int QValueShowDlg::fontSizeIndex() const { return fontSizeCombo->currentIndex(); }
+int QValueShowDlg::fontSize() const { return fontSizeCombo->currentText().toInt(); }
+
+QString QValueShowDlg::fontFamily() const
+{
+    const int i = fontCombo->currentIndex();
+    return i == 0 ? QObject::tr("宋体") : i == 1 ? QStringLiteral("DigifaceWide") : QObject::tr("方正中等线简体");
+}
+
+void QValueShowDlg::loadFont(const QString &name, int size)
+{
+    const int at = fontCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (at >= 0)
+        fontCombo->setCurrentIndex(at);
+    PageTools::selectIndex(fontSizeCombo, size);
+}
+
+void QValueShowDlg::saveFont(qint16 &type, QString &name, qint16 &size)
+{
+    type = qint16(qMax(0, fontCombo->currentIndex()));
+    name = fontCombo->currentText();
+    size = qint16(qMax(0, fontSizeCombo->currentIndex()));
+    if (m_loaded)
+        emit onDrawSence(QStringLiteral("FontSize"));
+}
 
 void QValueShowDlg::loadFromItem(const DataDisplayItem *item)
 {
     m_loaded = false;
     if (!item) {
+        digitsSpin->setValue(5);
+        decimalsSpin->setValue(0);
+        rangeGroup->setChecked(false);
+        highAddrBtn->hide();
+        lowAddrBtn->hide();
+        customEdit->setEnabled(false);
+        customCheck->setChecked(false);
+        alphaSpin->setValue(255);
+        // The 7-inch panels start at 24 pixels.
+        const bool sevenInch = m_project && m_project->systemParams
+                               && m_project->systemParams->sSizeText.contains(QLatin1String("7.0"));
+        const int at = sevenInch ? fontSizeCombo->findText(QStringLiteral("24"), Qt::MatchExactly) : 0;
+        fontSizeCombo->setCurrentIndex(qMax(0, at));
+        onSetValueColor(QColor(0, 0, 0));
+        onSetValueBackColor(QColor(160, 160, 255));
+        onSetLowColor(QColor(255, 0, 0));
+        onSetHightColor(QColor(0, 255, 255));
         m_loaded = true;
         return;
     }
     QString color, back;
-    int size = 0;
     if (item->mode == 0) {
-        digitsSpin->setValue(qMax<int>(1, item->numeric.nTotalDigits));
-        decimalsSpin->setValue(item->numeric.nDecimals);
-        color = item->numeric.sValueColor;
-        back = item->numeric.sValueBackColor;
-        size = item->numeric.nFontSize;
         const NumericParams &p = item->numeric;
+        loadFont(p.sFontName, p.nFontSize);
         customCheck->setChecked(p.bCustomShow);
         customEdit->setEnabled(p.bCustomShow);
         customEdit->setText(p.sCustomText);
         PageTools::selectIndex(adjustCombo, p.nLeadingStyle);
+        digitsSpin->setValue(qMax<int>(1, p.nTotalDigits));
+        decimalsSpin->setValue(p.nDecimals);
+        color = p.sValueColor;
+        back = p.sValueBackColor;
+        onSetLowColor(colourOf(p.sLowColor, QColor(255, 0, 0)));
+        onSetHightColor(colourOf(p.sHighColor, QColor(0, 255, 255)));
+        alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
+        rangeGroup->setChecked(p.bRangeShow);
+        if (p.bRangeShow) {
+            PageTools::selectIndex(rangeSourceCombo, p.nRangeSource);
+            if (p.nRangeSource == 1) {
+                highAddrEdit->setText(p.sHighLimit);
+                lowAddrEdit->setText(p.sLowLimit);
+            } else {
+                const int base = limitBase(highLimitEdit);
+                highLimitEdit->setText(limitToShown(p.sHighLimit, base, false));
+                lowLimitEdit->setText(limitToShown(p.sLowLimit, base, false));
+            }
+        }
+        threeDCheck->setChecked(p.b3DEffect);
+    } else if (item->mode == 1) {
+        const AsciiParams &p = item->ascii;
+        loadFont(p.sFontName, p.nFontSize);
+        digitsSpin->setValue(qMax<int>(1, p.nCharCount));
+        color = p.sTextColor;
+        back = p.sBackColor;
         alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
         threeDCheck->setChecked(p.b3DEffect);
-        rangeGroup->setChecked(p.bRangeShow);
-        PageTools::selectIndex(rangeSourceCombo, p.nRangeSource);
-        if (p.nRangeSource == 1) {
-            highAddrEdit->setText(p.sHighLimit);
-            lowAddrEdit->setText(p.sLowLimit);
-        } else {
-            highLimitEdit->setText(p.sHighLimit);
-            lowLimitEdit->setText(p.sLowLimit);
-        }
-        if (!p.sLowColor.isEmpty())
-            m_lowColor = ColorText::stringToColor(p.sLowColor);
-        if (!p.sHighColor.isEmpty())
-            m_highColor = ColorText::stringToColor(p.sHighColor);
-        PageTools::paintSwatch(lowColorBtn, m_lowColor);
-        PageTools::paintSwatch(highColorBtn, m_highColor);
-    } else if (item->mode == 1) {
-        color = item->ascii.sTextColor;
-        back = item->ascii.sBackColor;
-        size = item->ascii.nFontSize;
-        alphaSpin->setValue(qBound(0, int(item->ascii.nAlpha), 255));
-        threeDCheck->setChecked(item->ascii.b3DEffect);
     } else {
-        color = item->dateTime.sTextColor;
-        back = item->dateTime.sBackColor;
-        size = item->dateTime.nFontSize;
-        alphaSpin->setValue(qBound(0, int(item->dateTime.nAlpha), 255));
+        const DateTimeParams &p = item->dateTime;
+        loadFont(p.sFontName, p.nFontSize);
+        color = p.sTextColor;
+        back = p.sBackColor;
+        alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
     }
+    onSetValueColor(colourOf(color, Qt::black));
+    onSetValueBackColor(colourOf(back, Qt::white));
     const int align = item->textAlignment();
     alignCombo->setCurrentIndex(align == 4 ? 1 : align == 6 ? 2 : 0);
-    PageTools::selectIndex(fontSizeCombo, size);
-    m_valueColor = colourOf(color, Qt::black);
-    m_backColor = colourOf(back, Qt::white);
-    PageTools::paintSwatch(colorBtn, m_valueColor);
-    PageTools::paintSwatch(backColorBtn, m_backColor);
-    setMode(item->mode);
     m_loaded = true;
 }
 
 bool QValueShowDlg::saveNumericPage(NumericParams &p)
 {
-    p.nTotalDigits = qint16(digitsSpin->value());
+    saveFont(p.nFontType, p.sFontName, p.nFontSize);
+    p.nTotalDigits = qint16(qMax(1, digitsSpin->value()));
     p.nDecimals = qint16(decimalsSpin->value());
-    p.nFontSize = qint16(fontSizeCombo->currentIndex());
     p.sValueColor = ColorText::colorToString(m_valueColor);
     p.sValueBackColor = ColorText::colorToString(m_backColor);
     p.sLowColor = ColorText::colorToString(m_lowColor);
@@ -769,11 +1301,12 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
             p.sHighLimit = highAddrEdit->text();
             p.sLowLimit = lowAddrEdit->text();
         } else {
-            if (!numberField(highLimitEdit, pick("HighLimit value", "高限值"), this)
-                || !numberField(lowLimitEdit, pick("LowLimit value", "低限值"), this))
+            const int base = limitBase(highLimitEdit);
+            if (!limitField(highLimitEdit, base, pick("HighLimit value", "高限值"), this)
+                || !limitField(lowLimitEdit, base, pick("LowLimit value", "低限值"), this))
                 return false;
-            p.sHighLimit = highLimitEdit->text().trimmed();
-            p.sLowLimit = lowLimitEdit->text().trimmed();
+            p.sHighLimit = limitToRecord(highLimitEdit->text(), base, false);
+            p.sLowLimit = limitToRecord(lowLimitEdit->text(), base, false);
         }
         p.nRangeSource = qint16(rangeSourceCombo->currentIndex());
     }
@@ -783,7 +1316,8 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
 
 bool QValueShowDlg::saveAsciiPage(AsciiParams &p)
 {
-    p.nFontSize = qint16(fontSizeCombo->currentIndex());
+    saveFont(p.nFontType, p.sFontName, p.nFontSize);
+    p.nCharCount = qint16(qMax(1, digitsSpin->value()));
     p.sTextColor = ColorText::colorToString(m_valueColor);
     p.sBackColor = ColorText::colorToString(m_backColor);
     p.nAlpha = alpha();
@@ -793,7 +1327,7 @@ bool QValueShowDlg::saveAsciiPage(AsciiParams &p)
 
 bool QValueShowDlg::saveDateTimePage(DateTimeParams &p)
 {
-    p.nFontSize = qint16(fontSizeCombo->currentIndex());
+    saveFont(p.nFontType, p.sFontName, p.nFontSize);
     p.sTextColor = ColorText::colorToString(m_valueColor);
     p.sBackColor = ColorText::colorToString(m_backColor);
     p.nAlpha = alpha();

@@ -7,49 +7,82 @@ class Project;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QPushButton;
+class QRadioButton;
+class QValueShowDlg;
 
-// The base page of the data display dialog: display mode, addresses, input and its limits.
+// The base page of the data display dialog: display mode, addresses, data type, input and
+// its limits, scaling, macro and the parts of a date/time display. It keeps the format page
+// in step with the data type (digit limits, range validators and defaults).
 class QValueBaseDlg : public QWidget
 {
     Q_OBJECT
 public:
-    QValueBaseDlg(Project &project, QWidget *parent = nullptr);
+    QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *parent = nullptr);
 
+    // Fills the page from the control, or with a new control's defaults when there is none.
     void loadFromItem(const DataDisplayItem *item);
     // Each checks its addresses (the message shown, focus on the bad field) and fills the record.
     bool saveNumericPage(NumericParams &p);
     bool saveAsciiPage(AsciiParams &p);
     bool saveDateTimePage(DateTimeParams &p);
 
-    int mode() const;
+    // The current mode: 0 number, 1 ASCII, 2 date/time (its radio button is disabled).
+    int mode() const { return m_mode; }
+    // What a click on the mode's radio button does.
+    void setMode(int mode);
     bool isAllowInput() const;
     bool isShowAddr() const;
+    bool isShowInputFlag() const;
     // The monitor address as typed when it parses, else empty; never shows a message, so
     // the preview can follow every keystroke.
     QString monitorAddressText() const;
+    QString sampleText() const;
 
-    QComboBox *modeCombo = nullptr;
-    QLineEdit *monitorEdit = nullptr;
-    QComboBox *dataTypeCombo = nullptr;
-    QCheckBox *allowInputCheck = nullptr;
-    QCheckBox *showAddrCheck = nullptr;
-    QLineEdit *inputMinEdit = nullptr;
-    QLineEdit *inputMaxEdit = nullptr;
-    QSpinBox *charCountSpin = nullptr;
+    // One row of the data type list: the range, digits and number base it gives.
+    struct DataType
+    {
+        double minimum, maximum;
+        int digits;
+        int base;
+        bool decimals;
+    };
+    static const DataType &dataType(int index);
+
+    QRadioButton *numberModeBtn = nullptr;       // m_dateInputBtn
+    QRadioButton *asciiModeBtn = nullptr;        // m_asciiInputBtn
+    QRadioButton *timeModeBtn = nullptr;         // m_timeInputBtn
+    QLabel *monitorLabel = nullptr;
+    QLineEdit *monitorEdit = nullptr;            // Monitor_Address
+    QPushButton *monitorAddrBtn = nullptr;
+    QLabel *dataTypeLabel = nullptr;
+    QComboBox *dataTypeCombo = nullptr;          // m_DataTypefontCmbBox
+    QCheckBox *allowInputCheck = nullptr;        // m_AllowInputckBox
+    QCheckBox *sameAsMonitorCheck = nullptr;     // checkBox_2
+    QLabel *inputAddrLabel = nullptr;
+    QLineEdit *inputAddrEdit = nullptr;          // m_offsetAddress_2
+    QPushButton *inputAddrBtn = nullptr;
+    QCheckBox *passwordCheck = nullptr;          // m_secretCkBox
+    QCheckBox *autoWrapCheck = nullptr;          // check_cloud
+    QCheckBox *byteSwapCheck = nullptr;          // m_HtoLCkBox
+    QCheckBox *showAddrCheck = nullptr;          // showAddrBox
+    QCheckBox *showInputFlagCheck = nullptr;     // showInputFlag: the input mark is shown
+    QCheckBox *gb2312Check = nullptr;            // ShowGB2312
+    QGroupBox *inputRangeGroup = nullptr;        // m_AllowInputgroupBox
     QComboBox *inputLimitSourceCombo = nullptr;  // m_LimitSourcecbBox: constants or addresses
+    QLineEdit *inputMaxEdit = nullptr;           // m_MaxLimitspBox
+    QLineEdit *inputMinEdit = nullptr;           // m_MinLimitspBox
     QLineEdit *inputMaxAddrEdit = nullptr;       // m_MaxLimitlineEdit
     QLineEdit *inputMinAddrEdit = nullptr;       // m_MinLimitlineEdit
-    QCheckBox *sameAsMonitorCheck = nullptr;     // checkBox_2
-    QLineEdit *inputAddrEdit = nullptr;          // m_offsetAddress_2
-    QCheckBox *passwordCheck = nullptr;          // m_secretCkBox
-    QCheckBox *showInputFlagCheck = nullptr;     // showInputFlag: the input mark is shown
+    QPushButton *inputMaxAddrBtn = nullptr, *inputMinAddrBtn = nullptr;
     QGroupBox *scaleGroup = nullptr;             // m_scalGroupBox
     QLineEdit *gainEdit = nullptr, *offsetEdit = nullptr;
     QGroupBox *macroGroup = nullptr;             // m_UseMacroCkkgroupBox
     QComboBox *macroCombo = nullptr;             // m_MacroCmBox
+    QPushButton *newMacroBtn = nullptr;          // btn_new
     QGroupBox *dateTimeGroup = nullptr;          // m_DateTimegroupBox
     QCheckBox *dateCheck = nullptr, *weekCheck = nullptr, *timeCheck = nullptr;
     QComboBox *dateFormatCombo = nullptr, *timeFormatCombo = nullptr;
@@ -58,30 +91,54 @@ public:
     // The compiled macros of the project, as the macro list offers them.
     static QStringList macroNames(const Project &project);
 
+public slots:
+    // The default constant input maximum: the largest number of so many digits in the data
+    // type's base, capped at the type's maximum when clamp is set.
+    void setDatadefault(int digits, bool clamp);
+
 signals:
     void onTabWightSwitch(int mode);
     void onDrawSence(const QString &key);
+    void setRange(double maximum, double minimum, int integer, int base);
+    void setDataLength(int minimum, int maximum, bool loaded, bool decimals);
+    void getDataLength(int &digits);
+    void getInputState(bool allowInput, bool showInputFlag);
+    void setTimePara(bool libraryFont);
 
 private:
     Project &m_project;
-    bool m_loading = false;
+    QValueShowDlg *m_format = nullptr;
+    int m_mode = 0;
+    bool m_loaded = false;
     // A stored macro name the list no longer offers: kept, not replaced by another macro.
     QString m_unlistedMacro;
-    void refreshEnabled();
+    PlcAddress m_scratch;
+
+    void showForMode(int mode);
+    void allowInputRule(bool checked, bool startSameAsMonitor);
+    void showAddrRule();
+    void inputMarkRule(bool checked);
+    void dataTypeChanged(int index);
+    void applyDataRange(const DataType &type, bool isFloat);
+    void limitSourceChanged(int index);
+    void fillMacroList();
+    void writeMacro();
     void updateSample();
     void dateTimePartClicked(QCheckBox *box, bool checked);
     void loadMacro(bool use, const QString &name);
+    void loadInput(bool allow, bool same, const PlcAddress &input);
     bool saveInput(PlcAddress &input, bool &same, const PlcAddress &monitor);
     QString macroName() const;
 };
 
-// The format page: digits, decimals, font size and colours.
+// The format page: font, digits, decimals, alignment, colours, range display and picture.
 class QValueShowDlg : public QWidget
 {
     Q_OBJECT
 public:
     explicit QValueShowDlg(QWidget *parent = nullptr);
 
+    // Fills the page from the control, or with a new control's defaults when there is none.
     void loadFromItem(const DataDisplayItem *item);
     bool saveNumericPage(NumericParams &p);
     bool saveAsciiPage(AsciiParams &p);
@@ -89,49 +146,78 @@ public:
 
     int totalDigits() const;
     int decimals() const;
-    int fontSizeIndex() const;
+    // The pixel size of the size entry in force, and the face of the font entry.
+    int fontSize() const;
+    QString fontFamily() const;
     QColor valueColor() const { return m_valueColor; }
     QColor valueBackColor() const { return m_backColor; }
-    void setMode(int mode);
-
-    QSpinBox *digitsSpin = nullptr;
-    QSpinBox *decimalsSpin = nullptr;
-    QComboBox *fontSizeCombo = nullptr;
-    QPushButton *colorBtn = nullptr;
-    QPushButton *backColorBtn = nullptr;
-    QSpinBox *alphaSpin = nullptr;               // spin_Trans
-    QComboBox *alignCombo = nullptr;             // m_AligentCbBox: centre, left, right
-    QComboBox *adjustCombo = nullptr;            // m_adjust: leading-digit style
-    QCheckBox *customCheck = nullptr;            // m_customBox
-    QLineEdit *customEdit = nullptr;             // CustomLineEdit
-    QGroupBox *rangeGroup = nullptr;             // groupBox_Range
-    QComboBox *rangeSourceCombo = nullptr;       // m_LimitSourcecbBox
-    QLineEdit *highLimitEdit = nullptr, *lowLimitEdit = nullptr;          // constants
-    QLineEdit *highAddrEdit = nullptr, *lowAddrEdit = nullptr;            // addresses
-    QPushButton *lowColorBtn = nullptr, *highColorBtn = nullptr;
-    QCheckBox *threeDCheck = nullptr;            // checkBox_3D
-    QPushButton *pictureLibBtn = nullptr;        // m_SelectLibpushBtn
-    QPushButton *pictureFileBtn = nullptr;       // m_SelectPicpushBtn
-    QPushButton *pictureDeleteBtn = nullptr;     // m_deletepicbtn
-
     int alpha() const;
     bool isCustom() const;
     QString customText() const;
     // The alignment code of the text: 4 left, 5 centre, 6 right.
     int alignmentCode() const;
+    bool inputAllowed() const { return m_inputAllowed; }
+    bool inputMarked() const { return m_inputMarked; }
     void setProject(Project *project) { m_project = project; }
+
+    QLabel *colorLabel = nullptr;                // m_DataColorlabel
+    QPushButton *colorBtn = nullptr;             // m_DataColorBtn
+    QLabel *backColorLabel = nullptr;            // m_DataBackColorlabel
+    QPushButton *backColorBtn = nullptr;         // m_DataBackColorBtn
+    QLabel *lowColorLabel = nullptr, *highColorLabel = nullptr;
+    QPushButton *lowColorBtn = nullptr, *highColorBtn = nullptr;
+    QSpinBox *alphaSpin = nullptr;               // spin_Trans
+    QGroupBox *showGroup = nullptr;              // groupBox_show
+    QLabel *totalLabel = nullptr;                // m_totallabel
+    QSpinBox *digitsSpin = nullptr;              // m_totalspBox: digits, or characters of a text
+    QLabel *decimalsLabel = nullptr;             // m_sDecimalTypelabel
+    QSpinBox *decimalsSpin = nullptr;            // m_DecimalspBox
+    QComboBox *alignCombo = nullptr;             // m_AligentCbBox: centre, left, right
+    QComboBox *adjustCombo = nullptr;            // m_adjust: leading-digit style
+    QCheckBox *customCheck = nullptr;            // m_customBox
+    QLineEdit *customEdit = nullptr;             // CustomLineEdit
+    QComboBox *fontCombo = nullptr;              // m_fontCbBox
+    QComboBox *fontSizeCombo = nullptr;          // m_fontSizecbBox
+    QGroupBox *rangeGroup = nullptr;             // groupBox_Range
+    QComboBox *rangeSourceCombo = nullptr;       // m_LimitSourcecbBox
+    QLineEdit *highLimitEdit = nullptr, *lowLimitEdit = nullptr;          // constants
+    QLineEdit *highAddrEdit = nullptr, *lowAddrEdit = nullptr;            // addresses
+    QPushButton *highAddrBtn = nullptr, *lowAddrBtn = nullptr;
+    QCheckBox *threeDCheck = nullptr;            // checkBox_3D
+    QPushButton *pictureLibBtn = nullptr;        // m_SelectLibpushBtn
+    QPushButton *pictureFileBtn = nullptr;       // m_SelectPicpushBtn
+    QPushButton *pictureDeleteBtn = nullptr;     // m_deletepicbtn
+
+public slots:
+    void onTabWightSwitch(int mode);
+    void setDataLength(int minimum, int maximum, bool loaded, bool decimalsAllowed);
+    void getDataLength(int &digits);
+    // The font and size lists: the panel's Chinese character library font, or the general ones.
+    void setTimePara(bool libraryFont);
+    void receiveState(bool allowInput, bool inputMarked);
+    void onSetValueColor(const QColor &colour);
+    void onSetValueBackColor(const QColor &colour);
+    void onSetLowColor(const QColor &colour);
+    void onSetHightColor(const QColor &colour);
 
 signals:
     void onDrawSence(const QString &key);
+    void setDatadefault(int digits, bool clamp);
     // A picture for the control's background: kind 0 bitmap, 1 vector picture, 3 none.
     void pictureChosen(int kind, const QString &path);
 
 private:
-    void refreshRangeSource();
+    void limitSourceChanged(int index);
+    void saveFont(qint16 &type, QString &name, qint16 &size);
+    void loadFont(const QString &name, int size);
+    QString inputKey() const;
     QColor m_valueColor = Qt::black;
-    QColor m_backColor = Qt::white;
+    QColor m_backColor = QColor(160, 160, 255);
     QColor m_lowColor = QColor(255, 0, 0);
     QColor m_highColor = QColor(0, 255, 255);
+    PlcAddress m_lowAddress, m_highAddress;
     Project *m_project = nullptr;
     bool m_loaded = false;
+    bool m_libraryFont = false;
+    bool m_inputAllowed = false, m_inputMarked = false;
 };

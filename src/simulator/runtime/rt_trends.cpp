@@ -4,6 +4,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "format/historydatapara.h"
 #include "format/histrend.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
@@ -104,8 +105,8 @@ double channel_value(int channel, const uint8_t *rec) {
   if (channel < 0 || channel >= COLLECT_CHANNEL_CAPACITY) return 0;
   const uint8_t *ch = rt.services.collect_config + COLLECT_CHANNELS + channel * COLLECT_CHANNEL_SIZE;
   double v = history_sample_value(ch, rec, channel_offset(channel), history_record_size());
-  if (ch[3]) v = v * le_double(ch + 4) + le_double(ch + 12);
-  if (ch[0] != 4) v = divide_by_power_of_ten(ch[2], v);
+  if (ch[COLLECT_CHANNEL_SCALED]) v = v * le_double(ch + COLLECT_CHANNEL_GAIN) + le_double(ch + COLLECT_CHANNEL_OFFSET);
+  if (ch[COLLECT_CHANNEL_DATA_TYPE] != 4) v = divide_by_power_of_ten(ch[COLLECT_CHANNEL_DECIMALS], v);
   return v;
 }
 
@@ -124,9 +125,12 @@ void trend_refresh_tick(void) {
   int n = rt.services.curve_count;
   if (n > CURVE_CAPACITY) n = CURVE_CAPACITY;
   for (int i = 0; i < n; ++i) {
-    const uint8_t *r = curve_rec(i);
+    uint8_t *r = rt.services.curves + (size_t)i * CURVE_RECORD_SIZE;
     int kind = r[CURVE_REC_KIND];
     if (kind != KIND_TREND && kind != KIND_XY_CURVE) continue;
+    // Curve.dat asks for one read only: an internal-memory curve is read again every tick, as a
+    // PLC curve is by its polls, so its newest sample follows the words.
+    if (r[CURVE_REC_READ_ADDR + CADDR_CONNECTION] == 0) r[CURVE_REC_REQUEST] = 1;
     int64_t period = (int64_t)le32s(r + CURVE_REC_SAMPLE_SECONDS) * 1000;
     if (K().curve_elapsed[i] < period) {
       K().curve_elapsed[i] += 75;
@@ -488,8 +492,9 @@ void paint_history_table(int slot) {
   uint32_t n = history_sample_count();
   int64_t start = (int64_t)n + ctl_i32(c, 188) - rows;
   if (start < 0) start = 0;
-  int columns = i16(c, 182);
-  if (columns > 16) columns = 16;
+  // The record holds 32 boundaries: time, date and 32 channels fit 33 columns at most.
+  int columns = i16(c, CTL_HISDATA_COLUMNS);
+  if (columns > CTL_HISDATA_MAX_CHANNELS + 1) columns = CTL_HISDATA_MAX_CHANNELS + 1;
   for (int r = 0; r < rows; ++r) {
     uint32_t i = (uint32_t)(start + r);
     if (i >= n) break;
@@ -499,8 +504,8 @@ void paint_history_table(int slot) {
     auto cell = [&](const char *text) {
       if (col >= columns) return;
       // The record holds the boundaries between columns: the last column ends at the table's right.
-      double left = col == 0 ? 0 : ctl_double(c, 216 + 8 * col);
-      double right = col + 1 >= columns ? 1.0 : ctl_double(c, 216 + 8 * (col + 1));
+      double left = col == 0 ? 0 : ctl_double(c, CTL_HISDATA_BOUNDS + 8 * (col - 1));
+      double right = col + 1 >= columns ? 1.0 : ctl_double(c, CTL_HISDATA_BOUNDS + 8 * col);
       if (!(left >= 0 && right <= 1 && right > left)) right = left;
       gui_rect cellr = {p.x + (int)(left * p.w), p.y + r * row_h, p.x + (int)(right * p.w) - 1, p.y + (r + 1) * row_h - 1};
       gui_disp_string_in_rect(text, &cellr, GUI_TA_HCENTER | GUI_TA_VCENTER);
@@ -517,10 +522,10 @@ void paint_history_table(int slot) {
       text[10] = 0;
       cell(text);
     }
-    for (int ch = 0; ch < COLLECT_CHANNEL_CAPACITY && 192 + ch < 216 && col < columns; ++ch) {
-      if (c.rec[192 + ch] != 1) continue;
+    for (int ch = 0; ch < COLLECT_CHANNEL_CAPACITY && ch < CTL_HISDATA_MAX_CHANNELS && col < columns; ++ch) {
+      if (c.rec[CTL_HISDATA_CHANNELS + ch] != 1) continue;
       const uint8_t *d = rt.services.collect_config + COLLECT_CHANNELS + ch * COLLECT_CHANNEL_SIZE;
-      format_fixed(d[2], channel_value(ch, rec), text, sizeof text);
+      format_fixed(d[COLLECT_CHANNEL_DECIMALS], channel_value(ch, rec), text, sizeof text);
       cell(text);
     }
   }
