@@ -5,6 +5,7 @@
 // format as it changes. Medians of several runs after a warm-up.
 // Run on demand: cmake --build build --target bench_projectfile &&
 //   VTL_PROGRAM_DIR=build/bin build/tests/bench_projectfile [screens] [per screen] [runs]
+// VTL_BENCH_KEEP=file.sm keeps a copy of the generated project.
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
@@ -266,6 +267,10 @@ int main(int argc, char **argv)
     }
     if (!ProjectFile::write(project, file, 1))
         return 1;
+    // A copy to open in the studio by hand.
+    const QString keep = qEnvironmentVariable("VTL_BENCH_KEEP");
+    if (!keep.isEmpty() && !QFile::copy(file, keep))
+        std::fprintf(stderr, "could not copy the project to %s\n", qPrintable(keep));
 
     Series save{"save (in memory)"}, saveFloor{"floor write"};
     Series saveDisk{"save (file, fsync)"}, saveDiskFloor{"floor write + file"};
