@@ -9,6 +9,7 @@
 #include "compiler/sceneaccess.h"
 #include "core/addresscontext.h"
 #include "controls/compilestate.h"
+#include "controls/controlrecords.h"
 #include "format/controlpara.h"
 #include "core/filewrite.h"
 #include "core/gbtext.h"
@@ -46,47 +47,79 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorC
             break;
         }
     }
-    // A control whose record did not reach the file counts one error.
+    struct Message
+    {
+        int control;
+        QString text;
+        MSG_TYPE type;
+    };
+    QVector<Message> messages;
+    const auto note = [&](int n, const QString &text, MSG_TYPE type) {
+        messages.append(Message{n, QStringLiteral("[") + sceneName + QStringLiteral("]:[") + controls.at(n)->typeName()
+                                       + QStringLiteral("] ") + text,
+                                type});
+    };
+    // The screen's records are collected and written at once; each control's messages wait
+    // for its record, so a write that fails reports what the control-by-control writes did.
+    QByteArray records;
+    records.reserve(controls.size() * CONTROL_RECORD_SIZE);
+    QVector<int> recordEnds;
+    int stoppedAt = -1;
+    bool unwritten = false;
+    ControlRecords::collectInto(&records);
     for (int n = 0; n < controls.size(); ++n) {
         QItemGroup *control = controls.at(n);
         const int errorsBefore = errorCount;
         control->compileItem(screenIndex, &errorCount, n);
+        recordEnds.append(int(records.size()));
+        // A control whose record did not reach the file counts one error.
         if (errorCount != errorsBefore) {
-            fail(sceneTr("画面%1的控件%2的记录未能写入，编译失败...",
-                         "The record of control %2 of screen %1 could not be written, compile failed...")
-                     .arg(sceneName, control->typeName()));
-            return false;
+            stoppedAt = n;
+            unwritten = true;
+            break;
         }
         CompileState &state = result().compileState;
         const QStringList errors = std::exchange(state.errors, QStringList());
-        for (const QString &error : errors) {
-            const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
-                + QStringLiteral("] ") + error;
-            post([gui = project.gui, text, control, located] {
-                gui->locatedMessage(text, MSG_ERROR, control, located);
-            });
-        }
+        for (const QString &error : errors)
+            note(n, error, MSG_ERROR);
         if (!errors.isEmpty()) {
             errorCount += int(errors.size());
-            return false;
+            stoppedAt = n;
+            break;
         }
-        for (const QString &warning : std::exchange(state.warnings, QStringList())) {
-            const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
-                + QStringLiteral("] ") + warning;
-            post([gui = project.gui, text, control, located] {
-                gui->locatedMessage(text, MSG_WARNING, control, located);
-            });
-        }
+        for (const QString &warning : std::exchange(state.warnings, QStringList()))
+            note(n, warning, MSG_WARNING);
         const QRectF r = control->sceneBoundingRect();
-        if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1) {
-            const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[") + control->typeName()
-                + QStringLiteral("] ") + sceneTr("超出画面", "Beyond the screen");
-            post([gui = project.gui, text, control, located] {
-                gui->locatedMessage(text, MSG_WARNING, control, located);
-            });
+        if (r.x() + r.width() > sceneRect.right() + 1 || r.y() + r.height() > sceneRect.bottom() + 1)
+            note(n, sceneTr("超出画面", "Beyond the screen"), MSG_WARNING);
+    }
+    ControlRecords::collectInto(nullptr);
+
+    const QString file = CompileFiles::path(CompileFiles::ControlPara);
+    int failed = -1;
+    if (!records.isEmpty() && !writeBytesToFile(records.constData(), int(records.size()), file, false)) {
+        // Nothing of it was kept: written again control by control, the first refused names
+        // the control.
+        for (int n = 0, from = 0; n < recordEnds.size() && failed < 0; from = recordEnds.at(n++)) {
+            const int size = recordEnds.at(n) - from;
+            if (size > 0 && !writeBytesToFile(records.constData() + from, size, file, false))
+                failed = n;
         }
     }
-    return true;
+    for (const Message &m : std::as_const(messages)) {
+        if (failed >= 0 && m.control >= failed)
+            break;
+        post([gui = project.gui, text = m.text, type = m.type, control = controls.at(m.control), located] {
+            gui->locatedMessage(text, type, control, located);
+        });
+    }
+    if (failed >= 0 || unwritten) {
+        fail(sceneTr("画面%1的控件%2的记录未能写入，编译失败...",
+                     "The record of control %2 of screen %1 could not be written, compile failed...")
+                 .arg(sceneName, controls.at(failed >= 0 ? failed : stoppedAt)->typeName()));
+        return false;
+    }
+    return stoppedAt < 0;
 }
 
 bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)

@@ -1,4 +1,5 @@
 #include "controls/qvisableitem.h"
+#include "controls/controlrecords.h"
 
 #include <QDataStream>
 #include <QObject>
@@ -111,8 +112,19 @@ QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const Q
     return record;
 }
 
+namespace {
+// The compile writes a screen's records at once: one file append per screen, not per control.
+thread_local QByteArray *recordCollector = nullptr;
+} // namespace
+
+void ControlRecords::collectInto(QByteArray *into) { recordCollector = into; }
+
 bool QVisableItem::appendRecord(const QByteArray &record)
 {
+    if (recordCollector) {
+        recordCollector->append(record);
+        return true;
+    }
     return writeBytesToFile(record.constData(), int(record.size()),
                             AppPaths::inProgramFolder(QStringLiteral("compile/ControlPara.dat")), false);
 }

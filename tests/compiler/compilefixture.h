@@ -13,6 +13,7 @@
 #include "compiler/compilethrd.h"
 #include "controls/controlcontext.h"
 #include "controls/picturefacts.h"
+#include "controls/qvisableitem.h"
 #include "core/addresscontext.h"
 #include "core/filewrite.h"
 #include "core/lebuffer.h"
@@ -81,7 +82,7 @@ public:
         out.putI32(8, qint32(ControlContext::current().pictureOffset(controlIndex)));
         out.putI32(12, qint32(ControlContext::current().pictureSize(controlIndex)));
         // As the real controls do: a record that did not reach the file is counted.
-        if (!writeBytesToFile(record.constData(), 640, CompileFiles::path(CompileFiles::ControlPara), false) && counter)
+        if (!QVisableItem::appendRecord(record) && counter)
             ++*counter;
     }
 
