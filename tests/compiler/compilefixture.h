@@ -260,8 +260,12 @@ struct CompileFixture
     {
         QElapsedTimer timer;
         timer.start();
+        // Sleep until an event comes (the compile thread's requests, or the tick): a loop of
+        // plain processEvents would spin a core against the compile it waits for.
+        QTimer tick;
+        tick.start(5);
         while ((actions.isRunning() || project.compiling) && timer.elapsed() < 60000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         return !actions.isRunning();
     }
