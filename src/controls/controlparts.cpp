@@ -9,6 +9,7 @@
 #include "core/boundedread.h"
 #include "items/itemstream.h"
 #include "items/itemtools.h"
+#include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 
 namespace ControlParts {
@@ -39,6 +40,37 @@ void cloneParts(QItemGroup *source, QItemGroup *copy)
         copy->addToGroup(part);
         part->setFlag(QGraphicsItem::ItemIsSelectable, false);
     }
+}
+
+void ensurePicturePart(QItemGroup *control)
+{
+    if (control->mPictureItem || !control->mTextItem)
+        return;
+    const QRectF text = control->mTextItem->sceneBoundingRect();
+    auto *placeholder = new QRectItem(QRectF(QPointF(0, 0), text.size()), nullptr);
+    placeholder->setPos(text.topLeft());
+    placeholder->setName(QStringLiteral("1000"));
+    control->addToGroup(placeholder);
+    control->mPictureItem = placeholder;
+}
+
+void replacePicturePart(QItemGroup *control, QGraphicsItem *picture)
+{
+    QGraphicsItem *old = control->mPictureItem;
+    QGraphicsItem *text = control->mTextItem;
+    if (old) {
+        control->removeFromGroup(old);
+        if (old->scene())
+            old->scene()->removeItem(old);
+        delete old;
+    }
+    // The text is taken out and added again so that it stays over the new picture.
+    control->removeFromGroup(text);
+    if (text->scene())
+        text->scene()->removeItem(text);
+    control->mPictureItem = picture;
+    control->addToGroup(picture);
+    control->addToGroup(text);
 }
 
 QGraphicsItem *childNamed(const QGraphicsItem *group, const QString &name)

@@ -15,6 +15,12 @@ namespace ControlParts {
 // Copies every part of source into copy by its type, each not selectable; a vector picture
 // is drawn again from its file at the part's z value, place and size.
 void cloneParts(QItemGroup *source, QItemGroup *copy);
+// Gives a control with a text but no picture part a plain rectangle where the text stands, so
+// a picture has a place and size to take.
+void ensurePicturePart(QItemGroup *control);
+// Puts picture in place of the control's picture part, which is deleted, with the text back
+// over it.
+void replacePicturePart(QItemGroup *control, QGraphicsItem *picture);
 // The first child whose item name is name, or null.
 QGraphicsItem *childNamed(const QGraphicsItem *group, const QString &name);
 // Blue x 65536 + green x 256 + red; an invalid colour is 0.

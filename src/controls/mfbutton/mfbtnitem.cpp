@@ -1,5 +1,6 @@
 #include "controls/mfbutton/mfbtnitem.h"
 
+#include "controls/controlparts.h"
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -127,13 +128,7 @@ void MfBtnItem::changePicture(const QString &path, int pictureType, int alpha, c
 {
     if (!mTextItem)
         return;
-    if (!mPictureItem) {
-        auto *placeholder = new QRectItem(QRectF(QPointF(0, 0), mTextItem->sceneBoundingRect().size()), nullptr);
-        placeholder->setPos(mTextItem->sceneBoundingRect().topLeft());
-        placeholder->setName(QStringLiteral("1000"));
-        addToGroup(placeholder);
-        mPictureItem = placeholder;
-    }
+    ControlParts::ensurePicturePart(this);
     const QRectF old = mPictureItem->sceneBoundingRect();
     QGraphicsItem *picture = nullptr;
     m_standIn = false;
@@ -167,17 +162,7 @@ void MfBtnItem::changePicture(const QString &path, int pictureType, int alpha, c
     picture->setData(VtlItemData::Name, QStringLiteral("1000"));
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
 
-    QGraphicsItem *oldPicture = mPictureItem;
-    removeFromGroup(oldPicture);
-    if (oldPicture->scene())
-        oldPicture->scene()->removeItem(oldPicture);
-    delete oldPicture;
-    removeFromGroup(mTextItem);
-    if (mTextItem->scene())
-        mTextItem->scene()->removeItem(mTextItem);
-    mPictureItem = picture;
-    addToGroup(picture);
-    addToGroup(mTextItem);
+    ControlParts::replacePicturePart(this, picture);
 }
 
 void MfBtnItem::changeStatePicture(int state, int language)

@@ -183,13 +183,7 @@ void SchedulerItem::changePicture(const QString &path, int pictureType, int alph
 {
     if (!mTextItem)
         return;
-    if (!mPictureItem) {
-        auto *placeholder = new QRectItem(QRectF(QPointF(0, 0), mTextItem->sceneBoundingRect().size()), nullptr);
-        placeholder->setPos(mTextItem->sceneBoundingRect().topLeft());
-        placeholder->setName(QStringLiteral("1000"));
-        addToGroup(placeholder);
-        mPictureItem = placeholder;
-    }
+    ControlParts::ensurePicturePart(this);
     const QRectF old = mPictureItem->sceneBoundingRect();
     QGraphicsItem *picture = nullptr;
     m_standIn = false;
@@ -226,17 +220,7 @@ void SchedulerItem::changePicture(const QString &path, int pictureType, int alph
     picture->setPos(old.topLeft() - picture->sceneBoundingRect().topLeft());
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
 
-    QGraphicsItem *oldPicture = mPictureItem;
-    removeFromGroup(oldPicture);
-    if (oldPicture->scene())
-        oldPicture->scene()->removeItem(oldPicture);
-    delete oldPicture;
-    removeFromGroup(mTextItem);
-    if (mTextItem->scene())
-        mTextItem->scene()->removeItem(mTextItem);
-    mPictureItem = picture;
-    addToGroup(picture);
-    addToGroup(mTextItem);
+    ControlParts::replacePicturePart(this, picture);
 }
 
 void SchedulerItem::changeLanguage(int language)

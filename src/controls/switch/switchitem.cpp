@@ -1,5 +1,6 @@
 #include "controls/switch/switchitem.h"
 
+#include "controls/controlparts.h"
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 #include <QObject>
@@ -186,13 +187,7 @@ void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, 
 {
     if (!mTextItem)
         return;
-    if (!mPictureItem) {
-        auto *placeholder = new QRectItem(QRectF(QPointF(0, 0), mTextItem->sceneBoundingRect().size()), nullptr);
-        placeholder->setPos(mTextItem->sceneBoundingRect().topLeft());
-        placeholder->setName(QStringLiteral("1000"));
-        addToGroup(placeholder);
-        mPictureItem = placeholder;
-    }
+    ControlParts::ensurePicturePart(this);
     const QRectF own = sceneBoundingRect();
     const QRectF old = mPictureItem->sceneBoundingRect();
     QGraphicsItem *picture = nullptr;
@@ -237,17 +232,7 @@ void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, 
     picture->setData(VtlItemData::Name, QStringLiteral("1000"));
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
 
-    QGraphicsItem *oldPicture = mPictureItem;
-    removeFromGroup(oldPicture);
-    if (oldPicture->scene())
-        oldPicture->scene()->removeItem(oldPicture);
-    delete oldPicture;
-    removeFromGroup(mTextItem);
-    if (mTextItem->scene())
-        mTextItem->scene()->removeItem(mTextItem);
-    mPictureItem = picture;
-    addToGroup(picture);
-    addToGroup(mTextItem);
+    ControlParts::replacePicturePart(this, picture);
 }
 
 void SwitchItem::changeStatePicture(int state, int language)
