@@ -45,6 +45,19 @@ void ticking_clock(panel_clock_t *c)
     c->year = 2026;
 }
 
+// The compiled project on a 4.3-inch panel whose clock ticks from 10:00:00.
+bool startPanel()
+{
+    rt_reset();
+    os_set_virtual_time(1);
+    rt_set_clock_source(ticking_clock);
+    sim_set_model(sim_model_by_name("RMX_043"));
+    if (runtime_init() != 1 || project_intact() != 1)
+        return false;
+    start_kernel(1);
+    return true;
+}
+
 uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
 
 int countOf(const QRect &r, uint32_t pixel)
@@ -149,13 +162,7 @@ void TstSimHistrend::curvesFollowTheCollectedWords()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
 
-    rt_reset();
-    os_set_virtual_time(1);
-    rt_set_clock_source(ticking_clock);
-    sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
-    QCOMPARE(project_intact(), 1);
-    start_kernel(1);
+    QVERIFY(startPanel());
     os_advance(400);
     QCOMPARE(rt.screens.control[0].kind, 47);
     const uint32_t red = lcd_color_to_pixel(0xF800), green = lcd_color_to_pixel(0x07E0),
@@ -216,12 +223,7 @@ void TstSimHistrend::historyTableShowsEveryColumn()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
 
-    rt_reset();
-    os_set_virtual_time(1);
-    rt_set_clock_source(ticking_clock);
-    sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
-    start_kernel(1);
+    QVERIFY(startPanel());
     for (int i = 0; i < 30; ++i)
         rt.memory.internal_words_w[100 + i] = 8;
     os_advance(2000);
