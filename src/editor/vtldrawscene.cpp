@@ -10,6 +10,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QUndoCommand>
 #include <QtMath>
@@ -321,8 +322,13 @@ void VtlDrawScene::rebuildTopItems()
     for (QGraphicsItem *item : top) {
         const int t = item->type();
         if (t != kLockType && t != kHandleType && t != kGuideType && t != kEditPointType) {
+            VtlDrawItemBase *base = drawBase(item);
+            if (base)
+                base->watchLive();
+            else if (t == kPictureType)
+                static_cast<QPixmapItem *>(item)->watchLive();
             topItems.append(item);
-            topItemBases.append(drawBase(item));
+            topItemBases.append(base);
         }
     }
 }
@@ -1126,9 +1132,12 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
         // The item under the press point is often a selected item again: list each once.
         QList<QGraphicsItem *> moved;
         QList<QPointF> old;
+        QSet<QGraphicsItem *> listed;
+        listed.reserve(gestureItems.size());
         for (int i = 0; i < gestureItems.size(); ++i) {
-            if (moved.contains(gestureItems.at(i)))
+            if (listed.contains(gestureItems.at(i)))
                 continue;
+            listed.insert(gestureItems.at(i));
             moved << gestureItems.at(i);
             old << gestureOldPositions.at(i);
         }

@@ -176,6 +176,8 @@ public:
     void lockSelection(bool locked);
     void selectAllItems();
     void reverseSelection();
+    // Selects what setSelectionArea takes for a rectangle of the scene, and only that.
+    void selectArea(const QRectF &area);
 
     // --- keys (vtldrawscene_keys.cpp); the view hands Tab over to them ---
     void keyPressEvent(QKeyEvent *event) override;

@@ -3,7 +3,11 @@
 // the project.
 #include "editor/vtldrawscene.h"
 
+#include <QGraphicsEllipseItem>
+#include <QGraphicsRectItem>
 #include <QPainterPath>
+#include <QSet>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "editor/aligncommand.h"
@@ -184,11 +188,59 @@ void VtlDrawScene::lockSelection(bool locked)
         EditHost::current()->setModified();
 }
 
+// Whether the item's shape (or clip) is empty. A rectangle's or an ellipse's shape is its
+// outline stroked with the pen, which is dear to build and empty exactly when the rectangle is
+// null; no shape of ours of either kind has a shape of its own.
+static bool hasEmptyShape(const QGraphicsItem *item)
+{
+    if (item->isClipped())
+        return item->clipPath().isEmpty();
+    if (auto *rect = dynamic_cast<const QGraphicsRectItem *>(item))
+        return rect->rect().isNull();
+    if (auto *ellipse = dynamic_cast<const QGraphicsEllipseItem *>(item))
+        return ellipse->rect().isNull();
+    return item->shape().isEmpty();
+}
+
+// setSelectionArea clips the shape of every item against the area with QPainterPath's
+// boolean operations, which costs a select-all of thousands of controls most of its time. An
+// item whose bounds lie inside the rectangle is in as it stands (its shape being anything at
+// all); only one across the edge has its shape tested, as there. Items are taken in the same
+// order, those left out dropped afterwards, and the selection is announced once.
+void VtlDrawScene::selectArea(const QRectF &area)
+{
+    QPainterPath path;
+    path.addRect(area);
+    const QList<QGraphicsItem *> before = selectedItems();
+    QSet<QGraphicsItem *> dropped(before.cbegin(), before.cend());
+    bool changed = false;
+    {
+        const QSignalBlocker quiet(this);
+        const QList<QGraphicsItem *> near = items(area, Qt::IntersectsItemBoundingRect, Qt::DescendingOrder);
+        for (QGraphicsItem *item : near) {
+            if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
+                continue;
+            const bool hit = area.contains(item->sceneBoundingRect())
+                                 ? !hasEmptyShape(item)
+                                 : item->collidesWithPath(item->mapFromScene(path), Qt::IntersectsItemShape);
+            if (!hit)
+                continue;
+            changed = changed || !item->isSelected();
+            dropped.remove(item);
+            item->setSelected(true);
+        }
+        for (QGraphicsItem *item : std::as_const(dropped)) {
+            item->setSelected(false);
+            changed = true;
+        }
+    }
+    if (changed)
+        emit selectionChanged();
+}
+
 void VtlDrawScene::selectAllItems()
 {
-    QPainterPath area;
-    area.addRect(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
-    setSelectionArea(area);
+    selectArea(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
     const QList<QGraphicsItem *> selected = selectedItems();
     QGraphicsItem *anchor = nullptr;
     for (QGraphicsItem *item : selected) {
@@ -210,9 +262,7 @@ void VtlDrawScene::reverseSelection()
     const QList<QGraphicsItem *> selected = selectedItems();
     for (QGraphicsItem *item : selected)
         item->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    QPainterPath area;
-    area.addRect(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
-    setSelectionArea(area);
+    selectArea(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
     for (QGraphicsItem *item : selected)
         item->setFlag(QGraphicsItem::ItemIsSelectable, true);
 }

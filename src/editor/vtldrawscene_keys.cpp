@@ -145,11 +145,8 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
         break;
     }
     case Qt::Key_A:
-        if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
-            QPainterPath area;
-            area.addRect(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
-            setSelectionArea(area);
-        }
+        if (mods == (Qt::ControlModifier | Qt::ShiftModifier))
+            selectArea(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
         break;
     default:
         break;

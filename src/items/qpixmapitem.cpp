@@ -15,20 +15,25 @@ static QPixmap scaledPicture(const QPixmap &source, int width, int height)
 
 QPixmapItem::QPixmapItem(const QPixmap &picture, const QSize &size)
 {
-    VtlDrawItemBase::registerLive(static_cast<QGraphicsItem *>(this), true);
     setPixmap(scaledPicture(picture, size.width(), size.height()));
     m_sceneRect = sceneBoundingRect();
     m_source = pixmap();
 }
 
-QPixmapItem::QPixmapItem()
-{
-    VtlDrawItemBase::registerLive(static_cast<QGraphicsItem *>(this), true);
-}
+QPixmapItem::QPixmapItem() = default;
 
 QPixmapItem::~QPixmapItem()
 {
-    VtlDrawItemBase::registerLive(static_cast<QGraphicsItem *>(this), false);
+    if (m_liveWatched)
+        VtlDrawItemBase::forgetLive(static_cast<QGraphicsItem *>(this));
+}
+
+void QPixmapItem::watchLive()
+{
+    if (!m_liveWatched) {
+        m_liveWatched = true;
+        VtlDrawItemBase::watchLive(static_cast<QGraphicsItem *>(this));
+    }
 }
 
 void QPixmapItem::showScaled(int width, int height)

@@ -28,6 +28,8 @@ public:
     QPixmapItem *Clone() const;
 
     void compileItem(int, void *, int) {}
+    // Puts the picture under the editor's liveness watch (VtlDrawItemBase::isLive).
+    void watchLive();
 
 private:
     friend QDataStream &operator<<(QDataStream &stream, QPixmapItem *item);
@@ -36,6 +38,7 @@ private:
 
     QRectF m_sceneRect;
     QPixmap m_source;
+    bool m_liveWatched = false;
 };
 
 QDataStream &operator<<(QDataStream &stream, QPixmapItem *item);

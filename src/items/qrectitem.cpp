@@ -20,16 +20,17 @@ QRectItem::QRectItem()
 
 void QRectItem::init()
 {
-    setPen(vtlDefaultPen());
+    // The state the line, pattern and join setters would reach one by one, set at once: every
+    // pen and brush set costs the item a geometry change, and a project opens thousands.
+    QPen pen = vtlDefaultPen();
+    pen.setJoinStyle(Qt::MiterJoin);
+    setPen(pen);
     m_backColor = QColor(255, 255, 255, 255);
     m_frontColor = QColor(0, 0, 0, 255);
     m_pattern = 1;
     m_lineType = 1;
-    setLineType(1);
-    setPattern(1);
-    setJoinType(0);
-    setFlag(QGraphicsItem::ItemIsMovable);
-    setFlag(QGraphicsItem::ItemIsSelectable);
+    setBrush(QBrush(m_backColor, Qt::SolidPattern));
+    setFlags(flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
 }
 
 void QRectItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
@@ -46,10 +47,15 @@ void QRectItem::setPattern(int code)
     applyPattern(code, rect(), VtlFillPattern::OutOfTable::DiagonalOrPrevious);
 }
 
+static Qt::PenJoinStyle joinStyleFor(int code)
+{
+    return code == 1 ? Qt::BevelJoin : code == 2 ? Qt::RoundJoin : Qt::MiterJoin;
+}
+
 void QRectItem::setJoinType(int code)
 {
     QPen p = pen();
-    p.setJoinStyle(code == 1 ? Qt::BevelJoin : code == 2 ? Qt::RoundJoin : Qt::MiterJoin);
+    p.setJoinStyle(joinStyleFor(code));
     setPen(p);
 }
 
@@ -119,17 +125,20 @@ QDataStream &operator>>(QDataStream &stream, QRectItem *item)
     item->m_pattern = pattern;
     item->m_lineType = lineType;
 
+    // The pen whole, as the width, line type and join setters would leave it.
     QPen pen = vtlDefaultPen();
     pen.setColor(penColor);
     pen.setWidth(penWidth);
+    Qt::PenStyle style;
+    if (vtlPenStyleForLineType(lineType, &style))
+        pen.setStyle(style);
+    pen.setJoinStyle(joinStyleFor(join));
     item->setPen(pen);
     item->QGraphicsRectItem::setRect(QRectF(topLeft, bottomRight));
     item->setPattern(pattern);
     item->setPos(pos);
-    item->setLineType(lineType);
     VtlItemData::set(item, VtlItemData::Name, name);
     item->setVisible(visible);
-    item->setJoinType(join);
     VtlItemData::set(item, VtlItemData::Kind, int(kind));
     VtlItemData::set(item, VtlItemData::Addresses, addresses);
     item->itemId = id;

@@ -34,22 +34,30 @@ bool VtlDrawItemBase::isLive(const void *object)
     return object && liveObjects().contains(object);
 }
 
-void VtlDrawItemBase::registerLive(const void *object, bool alive)
+void VtlDrawItemBase::watchLive(const void *object)
 {
-    if (alive)
-        liveObjects().insert(object);
-    else
-        liveObjects().remove(object);
+    liveObjects().insert(object);
 }
 
-VtlDrawItemBase::VtlDrawItemBase()
+void VtlDrawItemBase::forgetLive(const void *object)
 {
-    registerLive(this, true);
+    liveObjects().remove(object);
 }
+
+void VtlDrawItemBase::watchLive()
+{
+    if (!liveWatched) {
+        liveWatched = true;
+        watchLive(this);
+    }
+}
+
+VtlDrawItemBase::VtlDrawItemBase() = default;
 
 VtlDrawItemBase::~VtlDrawItemBase()
 {
-    registerLive(this, false);
+    if (liveWatched)
+        forgetLive(this);
     // The lock picture is a child: the Qt base deletes it with the item.
     deleteTrackers();
 }

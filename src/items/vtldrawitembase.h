@@ -79,10 +79,13 @@ public:
     void dropLockIcon();
     // Handles, guides and lock pictures: the editor's aids, never parts of a screen.
     static bool isEditorAid(const QGraphicsItem *item);
-    // Whether an object that registered itself (every mix-in part, every picture) still
-    // exists: the editor's cached item lists are checked against it before use.
+    // The editor's cached item lists may outlive what they hold: an object put in such a list
+    // is watched from then on, and isLive says whether a watched object still exists. Only
+    // watched objects pay for the bookkeeping, so a project's thousands of items cost nothing.
     static bool isLive(const void *object);
-    static void registerLive(const void *object, bool alive);
+    static void watchLive(const void *object);
+    static void forgetLive(const void *object);
+    void watchLive();
 
     // The Qt item this mix-in belongs to.
     QGraphicsItem *graphicsItem();
@@ -113,6 +116,8 @@ protected:
     void moveVertexHandle(int index, QPointF scenePos) const;
 
 private:
+    bool liveWatched = false;
+
     VtlDrawItemBase(const VtlDrawItemBase &) = delete;
     VtlDrawItemBase &operator=(const VtlDrawItemBase &) = delete;
 };

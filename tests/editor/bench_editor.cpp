@@ -118,6 +118,12 @@ Q_NEVER_INLINE void timedDragStep(QGraphicsView &view, QPointF to)
     view.viewport()->repaint();
 }
 
+Q_NEVER_INLINE void timedRelease(QGraphicsView &view, QPointF at)
+{
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(at));
+    view.viewport()->repaint();
+}
+
 Q_NEVER_INLINE void timedUndo(QUndoStack *stack, QWidget *viewport)
 {
     stack->undo();
@@ -224,8 +230,7 @@ int main(int argc, char **argv)
             movesRest.push_back(settle());
         }
         t.restart();
-        QTest::mouseRelease(viewport, Qt::LeftButton, {}, view.mapFromScene(start + step * steps));
-        viewport->repaint();
+        timedRelease(view, start + step * steps);
         const double release = msSince(t);
         settle();
         moved = moved && grabbed->pos() == before + step * steps;

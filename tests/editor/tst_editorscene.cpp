@@ -7,6 +7,7 @@
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
 #include "editor/vtldrawtool.h"
+#include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
@@ -15,6 +16,8 @@
 #include "items/vtlitemdata.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPainterPath>
+#include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -72,6 +75,7 @@ private slots:
     void mirrorHandle_data();
     void mirrorHandle();
     void groupResizeMinimum();
+    void selectAreaTakesWhatTheSelectionAreaTakes();
 
 private:
     TestEnv env;
@@ -331,6 +335,62 @@ void TestEditorScene::groupResizeMinimum()
     QCOMPARE(group->sceneBoundingRect(), o);
     tool->resizeGroupByHandle(&scene, group, o, 5, o.topLeft() + QPointF(o.width() / 2, o.height() / 2), false, false);
     QCOMPARE(group->sceneBoundingRect().size(), o.size() / 2);
+}
+
+// The quick area selection against Qt's own on a 200 x 200 screen: items inside, outside,
+// across the edge (an ellipse whose bounds cross the corner while the curve stays out), a
+// line, one that cannot be selected, a rectangle and an ellipse of no size (no shape), and one
+// selected before that now lies outside.
+void TestEditorScene::selectAreaTakesWhatTheSelectionAreaTakes()
+{
+    VtlDrawScene scene;
+    scene.setScreenRect(QRectF(0, 0, 400, 400));
+    const QRectF screen(0, 0, 200, 200);
+    QList<QGraphicsItem *> all;
+    auto put = [&](QGraphicsItem *item) {
+        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene.addItemWithZ(item);
+        all << item;
+        return item;
+    };
+    put(rectAt({20, 20, 30, 30}));
+    put(rectAt({250, 20, 30, 30}));
+    put(rectAt({180, 100, 40, 20}));
+    put(new QElipseItem(QRectF(195, 195, 40, 40)));
+    put(new QElipseItem(QRectF(190, 10, 40, 40)));
+    QPainterPath line(QPointF(10, 150));
+    line.lineTo(120, 190);
+    put(new QLineItem(line, nullptr));
+    put(rectAt({60, 60, 10, 10}))->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    put(rectAt({80, 80, 0, 0}));
+    put(new QElipseItem(QRectF(90, 90, 0, 0)));
+    QGraphicsItem *leftBehind = put(rectAt({300, 300, 20, 20}));
+
+    QSignalSpy announced(&scene, &QGraphicsScene::selectionChanged);
+    auto selected = [&] {
+        QList<bool> on;
+        for (QGraphicsItem *item : std::as_const(all))
+            on << item->isSelected();
+        return on;
+    };
+    QPainterPath area;
+    area.addRect(screen);
+    leftBehind->setSelected(true);
+    announced.clear();
+    scene.setSelectionArea(area);
+    const QList<bool> expected = selected();
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(expected, QList<bool>({true, false, true, false, true, true, false, false, false, false}));
+
+    scene.clearSelection();
+    leftBehind->setSelected(true);
+    announced.clear();
+    scene.selectArea(screen);
+    QCOMPARE(selected(), expected);
+    QCOMPARE(announced.size(), 1);
+    // Nothing changes: nothing announced.
+    scene.selectArea(screen);
+    QCOMPARE(announced.size(), 1);
 }
 
 QTEST_MAIN(TestEditorScene)

@@ -252,9 +252,7 @@ void EditorActions::prepareLibraryScene(VtlDrawScene *scene)
 {
     if (!scene)
         return;
-    QPainterPath area;
-    area.addRect(QRectF(QPointF(0, 0), scene->sceneRect().bottomRight()));
-    scene->setSelectionArea(area);
+    scene->selectArea(QRectF(QPointF(0, 0), scene->sceneRect().bottomRight()));
     const QList<QGraphicsItem *> selected = scene->selectedItems();
     for (QGraphicsItem *item : selected) {
         item->setFlag(QGraphicsItem::ItemIsMovable, false);
