@@ -62,9 +62,21 @@ enum : int {
 };
 
 template <class T>
+T *newForStream()
+{
+    return new T();
+}
+
+template <>
+QSimpleTextItem *newForStream<QSimpleTextItem>()
+{
+    return new QSimpleTextItem(QSimpleTextItem::ForStream);
+}
+
+template <class T>
 QGraphicsItem *readShape(QDataStream &in)
 {
-    auto *item = new T();
+    auto *item = newForStream<T>();
     in >> item;
     if (in.status() != QDataStream::Ok) {
         delete item;

@@ -24,6 +24,12 @@ QSimpleTextItem::QSimpleTextItem()
 {
 }
 
+QSimpleTextItem::QSimpleTextItem(StreamTarget)
+    : GraphicsSimpleTextItemNorExt(nullptr)
+{
+    setFlags(flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+}
+
 void QSimpleTextItem::init()
 {
     m_textColor = QColor(0, 0, 0, 255);

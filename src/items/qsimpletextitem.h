@@ -16,6 +16,10 @@ public:
 
     QSimpleTextItem(const QRectF &rect, const QString &text);
     QSimpleTextItem();
+    // A text about to be read from a stream, which sets everything but its flags: the
+    // defaults of a new text (its font, its fill) would be built only to be replaced.
+    enum StreamTarget { ForStream };
+    explicit QSimpleTextItem(StreamTarget);
 
     QRectF boundingRect() const override { return m_rect; }
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;

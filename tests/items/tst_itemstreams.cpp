@@ -1,5 +1,6 @@
 // Item streams: golden bytes of one fully set item per class, and round trips of tables
 // of items that cover every fill pattern, line type and end arrow.
+#include "items/itemstream.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
 #include "items/qfoldlineitem.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -44,6 +46,18 @@ void readInto(const QByteArray &bytes, Item *item)
     s >> item;
     QCOMPARE(s.status(), QDataStream::Ok);
     QVERIFY(s.atEnd());
+}
+
+// An item read back as an open reads it: made by the stream's own reader, not by the test.
+template <class Item>
+std::unique_ptr<Item> readBack(const QByteArray &bytes)
+{
+    QDataStream s(bytes);
+    pinStreamVersion(s);
+    std::unique_ptr<QGraphicsItem> read(ItemStream::readItem(s, Item::Type));
+    if (s.status() != QDataStream::Ok || !s.atEnd())
+        return nullptr;
+    return std::unique_ptr<Item>(dynamic_cast<Item *>(read.release()));
 }
 
 void setData(QGraphicsItem *item, int kind, const QStringList &addresses)
@@ -428,9 +442,11 @@ void TestItemStreams::rectRoundTrip()
     setData(&item, row, kAddresses);
     item.itemId = 1000 + row;
 
-    QRectItem back;
-    readInto(streamOf(&item), &back);
+    const std::unique_ptr<QRectItem> read = readBack<QRectItem>(streamOf(&item));
+    QVERIFY(read);
+    const QRectItem &back = *read;
     QCOMPARE(back.rect(), item.rect());
+    QCOMPARE(back.pen(), item.pen());
     QCOMPARE(back.lineColor(), item.lineColor());
     QCOMPARE(back.pen().width(), item.pen().width());
     QCOMPARE(back.lineWidth(), v.width);
@@ -527,8 +543,9 @@ void TestItemStreams::textRoundTrip()
     item.setZValue(row / 2.0);
     setData(&item, row, kAddresses);
 
-    QSimpleTextItem back;
-    readInto(streamOf(&item), &back);
+    const std::unique_ptr<QSimpleTextItem> read = readBack<QSimpleTextItem>(streamOf(&item));
+    QVERIFY(read);
+    const QSimpleTextItem &back = *read;
     QCOMPARE(back.rect(), item.rect());
     QCOMPARE(back.text(), item.text());
     QCOMPARE(back.font(), item.font());
@@ -540,8 +557,9 @@ void TestItemStreams::textRoundTrip()
     QCOMPARE(back.alignmentFlags(), item.alignmentFlags());
     QCOMPARE(back.pattern(), v.pattern);
     QCOMPARE(back.fillBrush(), item.fillBrush());
-    QCOMPARE(back.linearGradient().stops(), item.linearGradient().stops());
-    QCOMPARE(back.radialGradient().stops(), item.radialGradient().stops());
+    QCOMPARE(back.linearGradient(), item.linearGradient());
+    QCOMPARE(back.radialGradient(), item.radialGradient());
+    QCOMPARE(back.flags(), item.flags());
     QCOMPARE(back.frameVisible(), item.frameVisible());
     QCOMPARE(back.frameColor(), item.frameColor());
     QCOMPARE(back.lineInterval(), row % 3);
