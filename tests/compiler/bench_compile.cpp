@@ -7,7 +7,8 @@
 // Run on demand: cmake --build build --target bench_compile &&
 //   build/tests/bench_compile [screens] [items per screen] [runs]
 // Linearity: the same screens at 50, 100 and 200 items per screen should take the same time
-// per item.
+// per item. Each run is printed as well as the medians; under valgrind --tool=callgrind each
+// compile and each floor is a dump of its own.
 #include "compilefixture.h"
 #include "controls/switch/switchitem.h"
 #include "items/qrectitem.h"
