@@ -2,6 +2,7 @@
 #include "compiler/compilepictures.h"
 #include "compiler/compileproject.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 
@@ -49,15 +50,14 @@ signals:
 
 private:
     QObject *receiver() override { return this; }
-    void writeSheetBitmap(int index) override { pictures.writeSheetBitmap(index); }
-    void writeLogoBitmap() override { pictures.writeLogoBitmap(); }
-    void renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) override
-    {
-        pictures.renderControl(item, screenIndex, controlIndex, grow);
-    }
-    void beginControlRenders(int screenIndex) override { pictures.beginControlRenders(screenIndex); }
+    QImage beginScreenRenders(int screenIndex) override { return pictures.beginScreenRenders(screenIndex); }
     void showForRender(QItemGroup *item, bool on) override { pictures.showForRender(item, on); }
+    QImage renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) override
+    {
+        return pictures.renderControl(item, screenIndex, controlIndex, grow);
+    }
     void endControlRenders(int screenIndex) override { pictures.endControlRenders(screenIndex); }
+    void writeLogoBitmap() override { pictures.writeLogoBitmap(); }
     void changeItemState(QItemGroup *item, int state, int language) override;
     void changeItemPicture(QItemGroup *item, int state, int language) override;
     bool packArchive(const QString &target, QString *error) override;

@@ -5,26 +5,27 @@
 #include "items/separatecontrol.h"
 
 #include <QGraphicsScene>
-#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
-void collect(const QList<QGraphicsItem *> &tops, QGraphicsItem *item, QList<QGraphicsItem *> &out,
-             QSet<QGraphicsItem *> &seen)
+// The items of group (indices into tops) that meet item, transitively, in the order found.
+// Iterative, so a scene of many mutually overlapping items cannot exhaust the stack; the
+// rectangles are taken once, so a screen of n items costs n x n comparisons, not n x n
+// scene rectangles.
+void collect(const QVector<QRectF> &rects, int item, QVector<int> &out, std::vector<bool> &seen)
 {
-    // Iterative, so a scene of many mutually overlapping items cannot exhaust the stack.
-    QList<QGraphicsItem *> pending{item};
-    seen.insert(item);
-    while (!pending.isEmpty()) {
-        QGraphicsItem *current = pending.takeFirst();
-        out.append(current);
-        const QRectF rect = current->sceneBoundingRect();
-        for (QGraphicsItem *other : tops) {
-            if (!seen.contains(other) && other->sceneBoundingRect().intersects(rect)) {
-                seen.insert(other);
-                pending.append(other);
+    const int start = int(out.size());
+    out.append(item);
+    seen[std::size_t(item)] = true;
+    for (int next = start; next < out.size(); ++next) {
+        const QRectF rect = rects.at(out.at(next));
+        for (int other = 0; other < rects.size(); ++other) {
+            if (!seen[std::size_t(other)] && rects.at(other).intersects(rect)) {
+                seen[std::size_t(other)] = true;
+                out.append(other);
             }
         }
     }
@@ -42,20 +43,25 @@ bool CompileOrder::isSeparateControl(const QGraphicsItem *item, int languageCoun
 QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)
 {
     const QList<QGraphicsItem *> tops = SceneAccess::topLevelItems(scene);
+    QVector<QRectF> rects;
+    rects.reserve(tops.size());
+    for (const QGraphicsItem *item : tops)
+        rects.append(item->sceneBoundingRect());
     QList<QGraphicsItem *> overlap;
     QList<QGraphicsItem *> alone;
-    QSet<QGraphicsItem *> done;
-    for (QGraphicsItem *item : tops) {
-        if (done.contains(item))
+    std::vector<bool> done(std::size_t(tops.size()), false);
+    QVector<int> group;
+    for (int i = 0; i < tops.size(); ++i) {
+        if (done[std::size_t(i)])
             continue;
-        QList<QGraphicsItem *> group;
+        group.clear();
         // Overlap groups are closed, so an item of an earlier group never meets this one.
-        collect(tops, item, group, done);
+        collect(rects, i, group, done);
         if (group.size() < 2) {
-            alone.append(item);
+            alone.append(tops.at(i));
         } else {
-            for (QGraphicsItem *member : qAsConst(group))
-                overlap.append(member);
+            for (const int member : std::as_const(group))
+                overlap.append(tops.at(member));
         }
     }
     // A bubble sort that swaps only on a strictly smaller z: a stable sort by z.

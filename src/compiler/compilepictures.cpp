@@ -47,7 +47,7 @@ QByteArray CompilePictures::imageToRgb565(const QImage &image)
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     const int w = argb.width();
     const int h = argb.height();
-    QByteArray out(qsizetype(w) * h * 2, '\0');
+    QByteArray out(qsizetype(w) * h * 2, Qt::Uninitialized);
     uchar *p = reinterpret_cast<uchar *>(out.data());
     for (int y = 0; y < h; ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
@@ -63,8 +63,10 @@ QByteArray CompilePictures::imageToRgb565(const QImage &image)
 QByteArray CompilePictures::compressPicture(const QByteArray &raw)
 {
     // Sized to this picture: LZO1X-1 never needs more than len + len/16 + 64 + 3.
-    QByteArray out(raw.size() + raw.size() / 16 + 64 + 3, '\0');
-    QByteArray work(LZO1X_1_MEM_COMPRESS, '\0');
+    QByteArray out(raw.size() + raw.size() / 16 + 64 + 3, Qt::Uninitialized);
+    // The compressor clears the dictionary it needs itself; made once per thread, the work
+    // memory costs no allocation and no clearing per picture (thousands per compile).
+    thread_local QByteArray work(LZO1X_1_MEM_COMPRESS, Qt::Uninitialized);
     lzo_uint length = lzo_uint(out.size());
     lzo1x_1_compress(reinterpret_cast<const lzo_bytep>(raw.constData()), lzo_uint(raw.size()),
                      reinterpret_cast<lzo_bytep>(out.data()), &length, work.data());
@@ -83,10 +85,10 @@ bool CompilePictures::isArcDonut(QGraphicsItem *item)
     return facts.chartType == 3 && !facts.donutFullCircle;
 }
 
-void CompilePictures::writeSheetBitmap(int index)
+QImage CompilePictures::beginScreenRenders(int index)
 {
     if (index < 0 || index >= project.sceneList.size())
-        return;
+        return QImage();
     VtlDrawScene *scene = project.sceneList.at(index);
     const QRectF rect = SceneAccess::screenRect(scene);
     const int w = int(rect.width());
@@ -96,7 +98,13 @@ void CompilePictures::writeSheetBitmap(int index)
         return CompileOrder::isSeparateControl(item, languages);
     });
     const QImage image = renderScene(scene, QRectF(0, 0, w, h), QRectF(0, 0, rect.width(), rect.height()), w, h);
-    SceneAccess::restoreAfterRender(scene);
+    // The controls stay hidden: the rest of the screen joins them for the control renders.
+    SceneAccess::beginControlRenders(scene);
+    return image;
+}
+
+void CompilePictures::storeSheet(int index, const QImage &image)
+{
     if (image.isNull()) {
         qDebug() << "writeSheetBitmap pixmap.isNull()";
         return;
@@ -111,11 +119,11 @@ void CompilePictures::writeSheetBitmap(int index)
     }
 }
 
-void CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
+QImage CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
 {
     if (!item || i < 0 || i >= SHEET_SCREEN_LIMIT || n < 0 || n >= SHEET_CONTROL_LIMIT)
-        return;
-    CompileState &state = result.compileState;
+        return QImage();
+    const CompileState &state = result.compileState;
     QRectF rect = state.controlPictureRects.at(i * SHEET_CONTROL_LIMIT + n);
     if (grow) {
         int g = 0;
@@ -147,10 +155,18 @@ void CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
         image = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     }
+    return image;
+}
+
+void CompilePictures::storeControl(int i, const QImage &image)
+{
+    if (i < 0 || i >= SHEET_SCREEN_LIMIT)
+        return;
     if (image.isNull()) {
         qDebug() << "RenderWidget pixmap.isNull()";
         return;
     }
+    CompileState &state = result.compileState;
     const QByteArray raw = imageToRgb565(image);
     if (project.isNewPlatformModel()) {
         quint32 &count = state.controlPictureCount[i];
@@ -167,12 +183,6 @@ void CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
     } else {
         state.pictures.controlOf[i] += raw;
     }
-}
-
-void CompilePictures::beginControlRenders(int index)
-{
-    if (index >= 0 && index < project.sceneList.size())
-        SceneAccess::beginControlRenders(project.sceneList.at(index));
 }
 
 void CompilePictures::showForRender(QItemGroup *item, bool on)

@@ -5,6 +5,7 @@
 
 class Project;
 class QGraphicsItem;
+class QImage;
 class QItemGroup;
 class QObject;
 struct CompileResult;
@@ -18,15 +19,14 @@ public:
 
     virtual QObject *receiver() = 0;
 
-    // --- pictures (into the compile result) ---
-    virtual void writeSheetBitmap(int index) = 0;
-    virtual void writeLogoBitmap() = 0;
-    virtual void renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) = 0;
-    // Around the renders of a screen's controls: begin hides them all, each control is shown
-    // around its own state changes and renders, end shows the screen again.
-    virtual void beginControlRenders(int screenIndex) = 0;
+    // --- pictures: rendered here, stored by the compile thread (CompilePictures) ---
+    // A screen's pictures: begin renders the background and hides the whole screen, each
+    // control is shown around its own state changes and renders, end shows the screen again.
+    virtual QImage beginScreenRenders(int screenIndex) = 0;
     virtual void showForRender(QItemGroup *item, bool on) = 0;
+    virtual QImage renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) = 0;
     virtual void endControlRenders(int screenIndex) = 0;
+    virtual void writeLogoBitmap() = 0;
     // The control shows state and language for the pictures that follow.
     virtual void changeItemState(QItemGroup *item, int state, int language) = 0;
     virtual void changeItemPicture(QItemGroup *item, int state, int language) = 0;

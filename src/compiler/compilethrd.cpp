@@ -22,11 +22,14 @@
 #include <QDir>
 #include <QRegularExpression>
 #include <QFile>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QMessageBox>
 #include "core/vtldialogs.h"
 
+#include <deque>
 #include <memory>
+#include <utility>
 
 namespace {
 int macroWaitMs = 300000;
@@ -73,27 +76,37 @@ void CompileThrd::post(std::function<void()> fn)
         QMetaObject::invokeMethod(project.gui->receiver(), std::move(fn), Qt::QueuedConnection);
 }
 
-bool CompileThrd::onGui(std::function<void()> fn)
+std::shared_ptr<CompileThrd::GuiRequest> CompileThrd::request(std::function<void()> fn)
 {
     if (stopWasRequested() || !project.gui)
-        return false;
+        return nullptr;
     // Posted like the picture requests, so it runs after every request posted before it.
     // The GUI thread never waits here: a close that stops the compile while a request is
     // pending finds the thread leaving within a few milliseconds.
-    struct Request { QSemaphore done; QAtomicInt cancelled; };
-    auto request = std::make_shared<Request>();
-    QMetaObject::invokeMethod(project.gui->receiver(), [request, fn] {
+    auto request = std::make_shared<GuiRequest>();
+    QMetaObject::invokeMethod(project.gui->receiver(), [request, fn = std::move(fn)] {
         if (!request->cancelled.loadRelaxed())
             fn();
         request->done.release();
     }, Qt::QueuedConnection);
-    while (!request->done.tryAcquire(1, 10)) {
+    return request;
+}
+
+bool CompileThrd::waitFor(GuiRequest &request)
+{
+    while (!request.done.tryAcquire(1, 10)) {
         if (stopWasRequested()) {
-            request->cancelled.storeRelaxed(1);
+            request.cancelled.storeRelaxed(1);
             return false;
         }
     }
     return true;
+}
+
+bool CompileThrd::onGui(std::function<void()> fn)
+{
+    const std::shared_ptr<GuiRequest> r = request(std::move(fn));
+    return r && waitFor(*r);
 }
 
 bool CompileThrd::writeCompileFile(const QString &relative, const QByteArray &bytes)
@@ -244,10 +257,22 @@ bool CompileThrd::compileProject(bool forSimulator)
 
     const int sceneCount = doc().sceneList.size();
     int errors = 0;
+    // Two screens are asked ahead: the GUI thread finds the next one waiting whenever it has
+    // rendered one, while this thread stores a screen's pictures and compiles its records.
+    std::deque<std::shared_ptr<ScreenPictures>> ahead;
+    for (int i = 0; i < qMin(2, sceneCount); ++i)
+        ahead.push_back(requestScreenPictures(i));
+    // Requests still waiting when the run leaves are not rendered.
+    const auto dropAhead = qScopeGuard([&ahead] {
+        for (const std::shared_ptr<ScreenPictures> &pictures : ahead)
+            cancelScreenPictures(*pictures);
+    });
     for (int i = 0; i < sceneCount; ++i) {
         VtlDrawScene *scene = doc().sceneList.at(i);
         doc().plcAddrTable.clear();
-        if (!renderControlPictures(i))
+        const std::shared_ptr<ScreenPictures> pictures = ahead.front();
+        ahead.pop_front();
+        if (!takeScreenPictures(*pictures))
             return false;
         if (state.separateControlCount > SHEET_CONTROL_LIMIT) {
             QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
@@ -261,6 +286,9 @@ bool CompileThrd::compileProject(bool forSimulator)
             });
             return false;
         }
+        if (i + 2 < sceneCount)
+            ahead.push_back(requestScreenPictures(i + 2));
+        storeScreenPictures(*pictures);
         if (!state.pictureFailure.isEmpty()) {
             fail(state.pictureFailure);
             return false;

@@ -5,10 +5,12 @@
 #include "core/plclink.h"
 
 #include <QAtomicInt>
+#include <QSemaphore>
 #include <QStringList>
 #include <QThread>
 
 #include <functional>
+#include <memory>
 
 #include "items/qitemgroup.h"
 
@@ -44,8 +46,15 @@ public:
 
     bool compileProject(bool forSimulator);
 
-    // Pictures (compile thread side).
-    bool renderControlPictures(int screenIndex);
+    // Pictures (compile thread side). A screen's pictures are asked of the GUI thread ahead
+    // of its turn (requestScreenPictures reads its controls at rest first) and taken when its
+    // turn comes (takeScreenPictures waits for them); storeScreenPictures turns them into the
+    // panel's bytes while the GUI thread renders the screens after it.
+    struct ScreenPictures;
+    std::shared_ptr<ScreenPictures> requestScreenPictures(int screenIndex);
+    bool takeScreenPictures(ScreenPictures &pictures);
+    void storeScreenPictures(ScreenPictures &pictures);
+    static void cancelScreenPictures(ScreenPictures &pictures);
     bool writePicLenPara();
     bool writePictureFiles();
 
@@ -92,8 +101,16 @@ private:
     bool newPlatform() const;
     // Posts fn to the GUI thread behind the requests posted before it.
     void post(std::function<void()> fn);
-    // Runs fn in the GUI thread after the requests posted before it; false when the
-    // compile was asked to stop meanwhile.
+    // A request the thread waits for: fn runs in the GUI thread after the requests posted
+    // before it, unless the compile left first. Null when the compile is stopping.
+    struct GuiRequest
+    {
+        QSemaphore done;
+        QAtomicInt cancelled;
+    };
+    std::shared_ptr<GuiRequest> request(std::function<void()> fn);
+    // False when the compile was asked to stop meanwhile (the request does not run then).
+    bool waitFor(GuiRequest &request);
     bool onGui(std::function<void()> fn);
     bool syncGui() { return onGui([] {}); }
     void info(const QString &chinese, const QString &english);

@@ -6,6 +6,7 @@
 #include "project/project.h"
 #include "compiler/compilefiles.h"
 #include "compiler/compileorder.h"
+#include "compiler/compilepictures.h"
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/picturefacts.h"
 #include "core/apppaths.h"
@@ -17,7 +18,9 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QImage>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -172,10 +175,28 @@ QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int language
 
 } // namespace
 
-bool CompileThrd::renderControlPictures(int screenIndex)
+struct CompileThrd::ScreenPictures
 {
+    int screen = 0;
+    // A limit the screen breaks, told when the screen's turn comes.
+    QString refusal;
+    int controlCount = 0;
+    quint32 total = 0;
+    QVector<quint32> offsets;
+    QVector<quint32> sizes;
+    // What the GUI thread does for the screen, in order, and what it renders.
+    QVector<std::function<void()>> jobs;
+    QImage sheet;
+    QVector<QImage> controls;
+    std::shared_ptr<GuiRequest> rendered;
+};
+
+std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(int screenIndex)
+{
+    auto out = std::make_shared<ScreenPictures>();
+    ScreenPictures &s = *out;
+    s.screen = screenIndex;
     CompileState &state = result().compileState;
-    state.resetSceneTables();
     VtlDrawScene *scene = doc().sceneList.value(screenIndex);
     const int languages = doc().systemParams->nLanguageCount;
     const int current = doc().systemParams->nCurrentLanguage;
@@ -192,7 +213,6 @@ bool CompileThrd::renderControlPictures(int screenIndex)
     };
     // Every control is read at rest, before the GUI thread changes any of this screen.
     QVector<Pictures> work;
-    quint32 total = 0;
     int pictures = 0;
     for (int n = 0; n < controls.size(); ++n) {
         if (n >= SHEET_CONTROL_LIMIT)
@@ -221,10 +241,10 @@ bool CompileThrd::renderControlPictures(int screenIndex)
         for (const Request &q : std::as_const(p.requests))
             count += q.op == Request::Render;
         if (newPlatform && pictures + count > PICLEN_CHUNKS_MAX) {
-            fail(tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
-                     "Screen %1 has more than %2 control pictures (control %3), compile failed...")
-                     .arg(doc().sceneList.at(screenIndex)->sceneName).arg(PICLEN_CHUNKS_MAX).arg(control->typeName()));
-            return false;
+            s.refusal = tr2("画面%1的控件图片超过%2张（控件%3），编译失败...",
+                            "Screen %1 has more than %2 control pictures (control %3), compile failed...")
+                            .arg(doc().sceneList.at(screenIndex)->sceneName).arg(PICLEN_CHUNKS_MAX).arg(control->typeName());
+            return out;
         }
         pictures += count;
         if (source && (kind == 10 || kind == 28 || kind == 32 || kind == 35 || kind == 38)) {
@@ -232,48 +252,81 @@ bool CompileThrd::renderControlPictures(int screenIndex)
             p.ensureFlag = kind == 10 ? facts.stateCount : 1;
         }
         work.append(p);
-        state.controlPictureOffsets[n] = total;
-        state.controlPictureSizes[n] = pictureBytes * quint32(count);
-        total += state.controlPictureSizes[n];
+        s.offsets.append(s.total);
+        s.sizes.append(pictureBytes * quint32(count));
+        s.total += s.sizes.last();
     }
+    s.controlCount = int(controls.size());
 
-    // The screen's pictures in one request, waited for once: the background, then each
-    // control alone in each of its states.
+    // The screen's pictures in one request: the background, then each control alone in each
+    // of its states.
     CompileGui *gui = project.gui;
-    QVector<std::function<void()>> jobs;
-    jobs.append([gui, screenIndex] { gui->writeSheetBitmap(screenIndex); });
-    jobs.append([gui, screenIndex] { gui->beginControlRenders(screenIndex); });
+    ScreenPictures *into = out.get();
+    s.controls.reserve(pictures);
+    s.jobs.append([gui, screenIndex, into] { into->sheet = gui->beginScreenRenders(screenIndex); });
     for (int n = 0; n < work.size(); ++n) {
         const Pictures &p = work.at(n);
         QItemGroup *control = p.control;
         if (p.ensure) {
             ControlPictureSource *source = p.source;
             const int flag = p.ensureFlag;
-            jobs.append([source, flag, languages] { source->ensureLanguageEntries(flag, languages); });
+            s.jobs.append([source, flag, languages] { source->ensureLanguageEntries(flag, languages); });
         }
-        jobs.append([gui, control] { gui->showForRender(control, true); });
+        s.jobs.append([gui, control] { gui->showForRender(control, true); });
         for (const Request &q : p.requests) {
             if (q.op == Request::All)
-                jobs.append([gui, control, q] { gui->changeItemState(control, q.a, q.b); });
+                s.jobs.append([gui, control, q] { gui->changeItemState(control, q.a, q.b); });
             else if (q.op == Request::Pic)
-                jobs.append([gui, control, q] { gui->changeItemPicture(control, q.a, q.b); });
+                s.jobs.append([gui, control, q] { gui->changeItemPicture(control, q.a, q.b); });
             else
-                jobs.append([gui, control, q, screenIndex, n] { gui->renderControl(control, screenIndex, n, q.grow); });
+                s.jobs.append([gui, control, q, screenIndex, n, into] {
+                    into->controls.append(gui->renderControl(control, screenIndex, n, q.grow));
+                });
         }
-        jobs.append([gui, control] { gui->showForRender(control, false); });
+        s.jobs.append([gui, control] { gui->showForRender(control, false); });
     }
-    jobs.append([gui, screenIndex] { gui->endControlRenders(screenIndex); });
+    s.jobs.append([gui, screenIndex] { gui->endControlRenders(screenIndex); });
     // Held by the request itself: a stopped compile leaves before the GUI thread is done.
-    const auto held = std::make_shared<const QVector<std::function<void()>>>(std::move(jobs));
-    if (!onGui([held] {
-            for (const std::function<void()> &job : *held)
-                job();
-        }))
+    s.rendered = request([out] {
+        for (const std::function<void()> &job : std::as_const(out->jobs))
+            job();
+    });
+    return out;
+}
+
+bool CompileThrd::takeScreenPictures(ScreenPictures &s)
+{
+    if (!s.refusal.isEmpty()) {
+        fail(s.refusal);
         return false;
-    state.separateControlCount = controls.size();
-    state.screenPictureBytes = total;
-    result().screenControlBytes[screenIndex] = total;
+    }
+    if (!s.rendered || !waitFor(*s.rendered))
+        return false;
+    CompileState &state = result().compileState;
+    state.resetSceneTables();
+    std::copy(s.offsets.cbegin(), s.offsets.cend(), std::begin(state.controlPictureOffsets));
+    std::copy(s.sizes.cbegin(), s.sizes.cend(), std::begin(state.controlPictureSizes));
+    state.separateControlCount = s.controlCount;
+    state.screenPictureBytes = s.total;
+    result().screenControlBytes[s.screen] = s.total;
     return true;
+}
+
+void CompileThrd::storeScreenPictures(ScreenPictures &s)
+{
+    CompilePictures store(doc(), result());
+    store.storeSheet(s.screen, s.sheet);
+    for (const QImage &image : std::as_const(s.controls))
+        store.storeControl(s.screen, image);
+    // The pictures are the panel's bytes now. Their memory goes back to the thread that made
+    // it: freed here, each free would wait for the GUI thread's allocator.
+    post([sheet = std::exchange(s.sheet, QImage()), controls = std::exchange(s.controls, {})] {});
+}
+
+void CompileThrd::cancelScreenPictures(ScreenPictures &s)
+{
+    if (s.rendered)
+        s.rendered->cancelled.storeRelaxed(1);
 }
 
 bool CompileThrd::writePictureFiles()

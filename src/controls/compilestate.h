@@ -29,7 +29,7 @@ struct CompileState
     int separateControlCount = 0;
     quint32 screenPictureBytes = 0;
 
-    // New platform: the picture writers (GUI thread) count each scene's control pictures
+    // New platform: the picture writers (compile thread) count each scene's control pictures
     // and list their compressed lengths; the per-scene totals are the main window's.
     quint32 controlPictureCount[SHEET_SCREEN_LIMIT] = {};
     QVector<quint32> controlPictureLength = QVector<quint32>(SHEET_SCREEN_LIMIT * PICLEN_CHUNKS_MAX);
@@ -51,8 +51,8 @@ struct CompileState
 
     PlcAddrTable globalPlcAddrUses;
 
-    // The picture streams as the GUI thread renders them; the compile thread writes the
-    // files once the last picture is in.
+    // The picture streams as the compile thread stores what the GUI thread rendered; it
+    // writes the files once the last picture is in.
     struct PictureStreams
     {
         QByteArray sheet;

@@ -7,7 +7,8 @@
 // Run on demand: cmake --build build --target bench_compile &&
 //   build/tests/bench_compile [screens] [items per screen] [runs]
 // Linearity: the same screens at 50, 100 and 200 items per screen should take the same time
-// per item.
+// per item. Each run is printed as well as the medians; under valgrind --tool=callgrind each
+// compile and each floor is a dump of its own.
 #include "compilefixture.h"
 #include "controls/switch/switchitem.h"
 #include "items/qrectitem.h"
@@ -16,6 +17,15 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+
+// Under valgrind --tool=callgrind each compile and each floor is a dump of its own, for
+// instruction counts steadier than the clock.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_DUMP(label) CALLGRIND_DUMP_STATS_AT(label)
+#else
+#define BENCH_DUMP(label)
+#endif
 
 namespace {
 
@@ -121,9 +131,12 @@ int main(int argc, char **argv)
     qint64 compiled = 0, floorBytes = 0;
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer timer;
+        BENCH_DUMP("before compile");
         timer.start();
+        // Until the compile's files, the packages included, are on disk.
         const bool ok = f.compile() && f.succeeded();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        BENCH_DUMP("compile");
         if (!ok) {
             std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
             return 1;
@@ -137,6 +150,12 @@ int main(int argc, char **argv)
         timer.restart();
         floorBytes = floorRun(f, picturesOf);
         const double fms = double(timer.nsecsElapsed()) / 1e6;
+        BENCH_DUMP("floor");
+        // What the floor's visibility and state changes left the scenes to do (their dirty
+        // items, their indexes) is done here, outside both spans: the compile that follows
+        // pays only for its own.
+        QCoreApplication::processEvents();
+        std::printf("%s %d: compile %8.1f ms   floor %8.1f ms\n", run == 0 ? "warm-up" : "run", run, ms, fms);
         if (run > 0) {
             compileMs << ms;
             floorMs << fms;

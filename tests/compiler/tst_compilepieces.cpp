@@ -2,6 +2,7 @@
 #include "compilefixture.h"
 
 #include "compiler/compileorder.h"
+#include "compiler/sceneaccess.h"
 
 class TstCompilePieces : public QObject
 {
@@ -88,6 +89,18 @@ void TstCompilePieces::compileOrderSortsOverlapsByZThenAlone()
         scene.addItem(item);
     const QList<QGraphicsItem *> order = CompileOrder::build(&scene);
     QCOMPARE(order, (QList<QGraphicsItem *>{bottom, chained, top, lone}));
+
+    // On one z the group keeps the order its overlaps were found in, breadth first from the
+    // topmost item: the scene lists d, c, b, a; d meets b, b meets c, c meets a.
+    QGraphicsScene level;
+    auto *a = new FakeControl(10, QRectF(56, 5, 10, 10), Qt::red);
+    auto *b = new FakeControl(10, QRectF(5, 5, 50, 2), Qt::red);
+    auto *c = new FakeControl(10, QRectF(50, 0, 10, 10), Qt::red);
+    auto *d = new FakeControl(10, QRectF(0, 0, 10, 10), Qt::red);
+    for (QGraphicsItem *item : std::initializer_list<QGraphicsItem *>{a, b, c, d})
+        level.addItem(item);
+    QCOMPARE(SceneAccess::topLevelItems(&level), (QList<QGraphicsItem *>{d, c, b, a}));
+    QCOMPARE(CompileOrder::build(&level), (QList<QGraphicsItem *>{d, b, c, a}));
 }
 
 QTEST_MAIN(TstCompilePieces)

@@ -20,6 +20,7 @@ private slots:
     void unsavedProjectIsSavedFirst_data();
     void unsavedProjectIsSavedFirst();
     void secondStartLeavesTheRunningCompileAlone();
+    void stopWithScreensAheadLeavesEveryScreenShown();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
     void failedCompileKeepsTheEarlierFolder();
@@ -289,6 +290,39 @@ void TstCompiler::secondStartLeavesTheRunningCompileAlone()
     QVERIFY(f.waitDone());
     QVERIFY(f.succeeded());
     QVERIFY(!f.project.compiling);
+}
+
+// The GUI thread renders screens ahead of the one whose records compile: a compile stopped
+// then leaves no screen hidden, whether a screen asked ahead was rendered or dropped.
+void TstCompiler::stopWithScreensAheadLeavesEveryScreenShown()
+{
+    CompileFixture f;
+    QList<VtlDrawScene *> scenes;
+    QList<FakeControl *> controls;
+    for (int i = 0; i < 6; ++i) {
+        scenes << f.addScene(QStringLiteral("画面%1").arg(i + 1));
+        CompileFixture::addBackground(scenes.last(), Qt::white);
+        controls << f.addControl(scenes.last(), 12, QRectF(10, 10, 20, 20), Qt::red);
+    }
+    QSemaphore inCompile, release;
+    controls.at(1)->onCompile = [&] {
+        inCompile.release();
+        release.acquire();
+    };
+    QVERIFY(f.actions.StartCompileThread());
+    while (!inCompile.tryAcquire(1, 10))
+        QCoreApplication::processEvents();
+    f.actions.requestStop();
+    release.release();
+    QVERIFY(f.waitDone());
+    QVERIFY(!f.succeeded());
+    QVERIFY(f.project.needsCompile);
+    for (VtlDrawScene *scene : std::as_const(scenes)) {
+        for (QGraphicsItem *item : scene->items())
+            QVERIFY2(item->isVisible(), qPrintable(scene->sceneName));
+    }
+    // The screens after the one stopped in were never asked for.
+    QVERIFY(controls.at(5)->calls.isEmpty());
 }
 
 void TstCompiler::failuresStopTheCompile_data()
