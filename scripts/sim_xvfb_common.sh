@@ -3,6 +3,8 @@
 #   sim_setup BUILD OUT TOOL...     sets build, out and program_dir; checks the tools
 #   sim_compile TEST [ARGS...]      runs the test that leaves its compiled folder in OUT/prog
 #   sim_start PROGRAM               starts Xvfb and the simulator; sets win
+#   sim_cpu PROGRAM SECONDS RUNS [DRIVER...]
+#                                   the program's CPU over SECONDS, RUNS times; sets shares, median
 # shot NAME and crop NAME GEOMETRY take and hash screenshots of the window.
 
 sim_setup() {
@@ -17,12 +19,15 @@ sim_setup() {
   [ -f "$program_dir/Firmware/HZ.bin" ] || { echo "no $program_dir/Firmware/HZ.bin: build first"; exit 2; }
   rm -rf "$out"
   mkdir -p "$out/prog/compile" "$out/prog/Firmware"
+  # The fixture tests work in folders of their own: a relative path would land there.
+  out=$(cd "$out" && pwd)
   ln -s "$program_dir/Firmware/HZ.bin" "$out/prog/Firmware/HZ.bin"
 }
 
 sim_compile() {
   VTL_KEEP_COMPILE="$out/prog/compile" QT_QPA_PLATFORM=offscreen VTL_PROGRAM_DIR="$program_dir" \
     "$build/tests/$1" "${@:2}" >"$out/compile.log" 2>&1 || { echo "compile failed, see $out/compile.log"; exit 1; }
+  [ -f "$out/prog/compile/SysPara.dat" ] || { echo "$1 left no compiled folder in $out/prog, see $out/compile.log"; exit 1; }
 }
 
 sim_start() {
@@ -47,6 +52,35 @@ sim_start() {
 sim_stop() {
   [ -n "${sim:-}" ] && kill "$sim" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+}
+
+# Each run starts the program and lets it settle for 5 s; DRIVER, when given, then runs beside
+# it with the program's pid as its last argument. The share is of one core. sim_during_run,
+# when the caller defines it, runs after the measured time, before the program stops.
+sim_cpu() {
+  local program=$1 seconds=$2 runs=$3 ticks before after driver
+  shift 3
+  ticks=$(getconf CLK_TCK)
+  shares=()
+  for _ in $(seq "$runs"); do
+    sim_start "$program"
+    sleep 5
+    driver=
+    if [ $# -gt 0 ]; then
+      "$@" "$sim" &
+      driver=$!
+      sleep 1
+    fi
+    before=$(awk '{print $14 + $15}' "/proc/$sim/stat")
+    sleep "$seconds"
+    after=$(awk '{print $14 + $15}' "/proc/$sim/stat")
+    if declare -F sim_during_run >/dev/null; then sim_during_run; fi
+    if [ -n "$driver" ]; then kill "$driver" 2>/dev/null || true; fi
+    shares+=("$(awk -v a="$after" -v b="$before" -v t="$ticks" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * (a - b) / t / s}')")
+    sim_stop
+    sim=
+  done
+  median=$(printf '%s\n' "${shares[@]}" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}')
 }
 
 shot() { xwd -silent -id "$win" | convert xwd:- "$out/$1.png"; }

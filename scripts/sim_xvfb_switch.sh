@@ -12,7 +12,7 @@ set -euo pipefail
 sim_setup "${1:-build}" "${2:-${1:-build}/sim_xvfb}" python3
 # The end-to-end test compiles the project with the studio, leaves compile/ here and the
 # runtime's pictures of the two controls in expected/.
-sim_compile tst_sim_studio
+sim_compile tst_sim_studio compiledSwitchRunsInTheSimulator
 sim_start RMX_043
 sleep 3
 

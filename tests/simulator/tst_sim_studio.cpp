@@ -4,7 +4,8 @@
 // touch on the switch sets its bit and changes the pixels of its lamp; a
 // number display, a meter and a trend compiled the same way load, and the display reads
 // its word as the runtime counts the words of its data type; a number input made by its
-// property dialog shows its word with the decimals entered there.
+// property dialog shows its word with the decimals entered there; changed words of fifty
+// number displays reach the frame the shell presents.
 #include "compiler/compilefixture.h"
 #include "controls/chart/chartitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -22,6 +23,7 @@
 
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/kit/gui.h"
+#include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
 
 #include <QCheckBox>
@@ -41,6 +43,7 @@ private slots:
     void compiledSwitchRunsInTheSimulator();
     void compiledDataControlsRunInTheSimulator();
     void dialogNumberInputShowsItsDecimals();
+    void changedWordsReachThePublishedFrame();
 };
 
 namespace {
@@ -70,6 +73,33 @@ void keepPicture(const QString &keep, const QString &name, const QVector<uint32_
     QFile file(folder + QLatin1Char('/') + name + QStringLiteral(".rgb"));
     if (file.open(QIODevice::WriteOnly))
         file.write(bytes);
+}
+
+// VTL_KEEP_COMPILE names a folder that receives compile/ for a run on a real display.
+bool keepCompiled(CompileFixture &f, const QString &keep)
+{
+    if (keep.isEmpty())
+        return true;
+    QDir().mkpath(keep);
+    for (const QFileInfo &file : QDir(f.env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
+        QFile::remove(keep + QLatin1Char('/') + file.fileName());
+        if (!QFile::copy(file.filePath(), keep + QLatin1Char('/') + file.fileName()))
+            return false;
+    }
+    return true;
+}
+
+// The runtime in the program folder of the compile, in virtual time, settled on its screen.
+bool startRuntime()
+{
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name("RMX_043"));
+    if (runtime_init() != 1)
+        return false;
+    start_kernel(1);
+    os_advance(400);
+    return true;
 }
 
 void touch(int x, int y, bool down)
@@ -125,15 +155,15 @@ PlcAddress internalWord(int n)
     return a;
 }
 
-// A 16-bit binary number display of LW20, as the dialog leaves it.
-DataDisplayItem *binaryDisplay()
+// A number display of a word, as the dialog leaves it: black digits on white.
+DataDisplayItem *numberDisplay(int word, const QSizeF &size, qint16 type, qint16 digits)
 {
     auto *d = new DataDisplayItem;
-    auto *back = new QRectItem(QRectF(0, 0, 120, 40), nullptr);
+    auto *back = new QRectItem(QRectF(QPointF(0, 0), size), nullptr);
     back->setName(QStringLiteral("1000"));
     back->setBackColor(QColor(255, 255, 255));
     back->setLineType(0);
-    auto *text = new QSimpleTextItem(QRectF(0, 0, 120, 40), QStringLiteral("0"));
+    auto *text = new QSimpleTextItem(QRectF(QPointF(0, 0), size), QStringLiteral("0"));
     text->setName(QStringLiteral("mText"));
     text->setFrameVisible(false);
     d->addToGroup(back);
@@ -141,10 +171,10 @@ DataDisplayItem *binaryDisplay()
     d->mPictureItem = back;
     d->mTextItem = text;
     NumericParams n;
-    n.addrMonitor = internalWord(20);
+    n.addrMonitor = internalWord(word);
     n.sMonitorAddr = n.addrMonitor.sShowAddr;
-    n.nDataType = DD_TYPE_BIN16;
-    n.nTotalDigits = 8;
+    n.nDataType = type;
+    n.nTotalDigits = digits;
     n.sValueColor = QStringLiteral("0+0+0");
     n.sValueBackColor = QStringLiteral("255+255+255");
     n.sHighColor = n.sLowColor = n.sValueBackColor;
@@ -159,7 +189,7 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     CompileFixture f;
     VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
     CompileFixture::addBackground(scene, QColor(0, 0, 255));
-    DataDisplayItem *number = binaryDisplay();
+    DataDisplayItem *number = numberDisplay(20, QSizeF(120, 40), DD_TYPE_BIN16, 8);
     scene->addItem(number);
     number->setPos(10, 10);
 
@@ -192,13 +222,8 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
 
-    rt_reset();
-    os_set_virtual_time(1);
-    sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
+    QVERIFY(startRuntime());
     QCOMPARE(project_intact(), 1);
-    start_kernel(1);
-    os_advance(400);
     QList<int> kinds;
     for (int i = 0; i < 3; ++i)
         kinds << rt.screens.control[i].kind;
@@ -257,12 +282,7 @@ void TstSimStudio::dialogNumberInputShowsItsDecimals()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
 
-    rt_reset();
-    os_set_virtual_time(1);
-    sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
-    start_kernel(1);
-    os_advance(400);
+    QVERIFY(startRuntime());
     int slot = 0;
     while (slot < 8 && rt.screens.control[slot].kind != 12)
         ++slot;
@@ -323,13 +343,7 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     const QRect l = lamp->sceneBoundingRect().toAlignedRect();
     // The Xvfb run (scripts/sim_xvfb_switch.sh) takes this compiled folder.
     const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE");
-    if (!keep.isEmpty()) {
-        QDir().mkpath(keep);
-        for (const QFileInfo &file : QDir(f.env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
-            QFile::remove(keep + QLatin1Char('/') + file.fileName());
-            QVERIFY(QFile::copy(file.filePath(), keep + QLatin1Char('/') + file.fileName()));
-        }
-    }
+    QVERIFY(keepCompiled(f, keep));
 
     // The runtime in the same program folder.
     rt_reset();
@@ -367,6 +381,130 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     QCOMPARE(rt.memory.internal_bits[10], 0);
     QCOMPARE(area(r.x(), r.y(), r.width(), r.height()), before);
     QCOMPARE(area(l.x(), l.y(), l.width(), l.height()), lampBefore);
+    rt_reset();
+}
+
+namespace {
+
+// The panel frame as the shell copies it: the published buffer, not the one being drawn.
+QVector<uint32_t> frontArea(const QRect &r)
+{
+    int w = 0, h = 0;
+    display_front_size(&w, &h);
+    QVector<uint32_t> front(w * h);
+    display_copy_front(front.data(), w, w, h);
+    QVector<uint32_t> out;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            out << front[y * w + x];
+    return out;
+}
+
+QRect controlRect(int slot)
+{
+    const runtime_control &c = rt.screens.control[slot];
+    return QRect(ctl_u16(c, CTL_X), ctl_u16(c, CTL_Y), ctl_u16(c, CTL_WIDTH), ctl_u16(c, CTL_HEIGHT));
+}
+
+} // namespace
+
+// Fifty number displays of LW100..LW149, small fields of 16-pixel digits: the folder the
+// simulator's CPU benchmark runs (scripts/bench_sim_changing.sh). Changed words reach the
+// published frame, the one the shell presents, by the runtime's own cadence (the request
+// dispatcher's paint pass every 100 ticks sets the digits, the UI task's next round draws
+// them) and in the very tick they are drawn, so the shell's 30 ms copy never waits on a
+// drawn frame; at rest nothing is published.
+void TstSimStudio::changedWordsReachThePublishedFrame()
+{
+    const int first = 100, displays = 50;
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    for (int i = 0; i < displays; ++i) {
+        DataDisplayItem *d = numberDisplay(first + i, QSizeF(88, 22), DD_TYPE_U16, 5);
+        scene->addItem(d);
+        d->setPos(4 + (i % 5) * 95, 4 + (i / 5) * 26);
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE");
+    QVERIFY(keepCompiled(f, keep));
+    if (!keep.isEmpty()) {
+        // The benchmark changes the words from outside the program, at this offset of LW0 in
+        // the runtime's state block (the same library and headers build the program).
+        QFile offset(QDir(keep).absoluteFilePath(QStringLiteral("../lw0_offset")));
+        QVERIFY(offset.open(QIODevice::WriteOnly));
+        offset.write(QByteArray::number(qint64((const char *)rt.memory.internal_words_w - (const char *)&rt)));
+    }
+
+    QVERIFY(startRuntime());
+    QVector<int> slotOf(displays, -1);
+    for (int s = 0; s < CONTROL_SLOTS; ++s) {
+        const runtime_control &c = rt.screens.control[s];
+        const int word = le32s(c.rec + CTL_NUM_MONITOR_ADDR + CADDR_NUMBER) - first;
+        if (c.kind == KIND_NUMBER && word >= 0 && word < displays)
+            slotOf[word] = s;
+    }
+    QVERIFY(!slotOf.contains(-1));
+    // Two sets of values, every digit different, and the pictures of each once settled.
+    auto value = [](int set, int i) { return set ? 54321 - i : 10000 + i; };
+    auto write = [&](int set) {
+        for (int i = 0; i < displays; ++i)
+            rt.memory.internal_words_w[first + i] = uint16_t(value(set, i));
+    };
+    QVector<QVector<uint32_t>> picture[2];
+    for (int set = 0; set < 2; ++set) {
+        write(set);
+        os_advance(400);
+        for (int i = 0; i < displays; ++i) {
+            const QRect r = controlRect(slotOf[i]);
+            QCOMPARE(QString::fromLatin1(gui_button_get_text(rt.screens.painter.window[slotOf[i]])).trimmed(),
+                     QString::number(value(set, i)));
+            QCOMPARE(frontArea(r), area(r.x(), r.y(), r.width(), r.height()));
+            picture[set] << frontArea(r);
+        }
+    }
+    for (int i = 0; i < displays; ++i)
+        QVERIFY(picture[0][i] != picture[1][i]);
+
+    auto shows = [&](int set, bool front) {
+        for (int i = 0; i < displays; ++i) {
+            const QRect r = controlRect(slotOf[i]);
+            if ((front ? frontArea(r) : area(r.x(), r.y(), r.width(), r.height())) != picture[set][i])
+                return false;
+        }
+        return true;
+    };
+    // Changes at phases spread over a dispatcher round, each timed in ticks until the new
+    // digits are drawn and until they are published.
+    int latest = 0, lag = 0;
+    for (int k = 0; k < 12; ++k) {
+        os_advance(uint32_t(k * 37 % 100));
+        const int set = k % 2;
+        const uint32_t serial = display_front_serial();
+        write(set);
+        int drawn = -1, published = -1;
+        for (int t = 1; t <= 300 && published < 0; ++t) {
+            os_advance(1);
+            if (drawn < 0 && shows(set, false))
+                drawn = t;
+            if (display_front_serial() != serial && shows(set, true))
+                published = t;
+        }
+        QVERIFY2(published > 0, qPrintable(QStringLiteral("change %1 never published").arg(k)));
+        latest = std::max(latest, published);
+        lag = std::max(lag, published - drawn);
+    }
+    // One dispatcher round and one UI round at most; 15 ticks are the shell's 30 ms.
+    QVERIFY2(latest <= 120, qPrintable(QStringLiteral("published %1 ticks after the change").arg(latest)));
+    QVERIFY2(lag <= 15, qPrintable(QStringLiteral("published %1 ticks after it was drawn").arg(lag)));
+    qInfo("latest publication %d ticks after a change, %d ticks after drawing", latest, lag);
+
+    // At rest the runtime publishes nothing, so the shell presents nothing.
+    os_advance(200);
+    const uint32_t resting = display_front_serial();
+    os_advance(1000);
+    QCOMPARE(display_front_serial(), resting);
     rt_reset();
 }
 

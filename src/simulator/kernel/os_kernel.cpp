@@ -144,13 +144,22 @@ os_event *new_event(int is_mbox) {
   return nullptr;
 }
 
-void sleep_until_next_tick(struct timespec *next) {
-  next->tv_nsec += OS_TICK_MS * 1000000L;
-  if (next->tv_nsec >= 1000000000L) {
-    next->tv_nsec -= 1000000000L;
-    next->tv_sec += 1;
-  }
+void sleep_ticks(struct timespec *next, uint32_t ticks) {
+  long ns = next->tv_nsec + (long)ticks * OS_TICK_MS * 1000000L;
+  next->tv_sec += ns / 1000000000L;
+  next->tv_nsec = ns % 1000000000L;
   clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, next, nullptr);
+}
+
+// Ticks until the first task whose delay or time-out runs out; only tasks wake tasks, so
+// no task can become ready before then.
+uint32_t ticks_to_next_wake() {
+  uint32_t n = 500;  // a second at the most while nothing waits with a time
+  for (int p = 0; p <= OS_LOWEST_PRIO; ++p) {
+    const os_tcb *t = &K.tcb[p];
+    if ((t->state == TS_DELAYED || t->state == TS_PENDING) && t->delay > 0 && t->delay < n) n = t->delay;
+  }
+  return n;
 }
 
 }  // namespace
@@ -379,8 +388,11 @@ void os_start(void) {
   struct timespec next;
   clock_gettime(CLOCK_MONOTONIC, &next);
   for (;;) {
-    sleep_until_next_tick(&next);
-    os_tick();
+    // The host sleeps through the ticks at which no task is due and counts them on waking:
+    // at rest the program wakes a few dozen times a second, not at every 2 ms tick.
+    uint32_t n = ticks_to_next_wake();
+    sleep_ticks(&next, n);
+    for (uint32_t i = 0; i < n; ++i) os_tick();
     os_run();
   }
 }
