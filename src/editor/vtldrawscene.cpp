@@ -162,9 +162,13 @@ void VtlDrawScene::addItemWithZ(QGraphicsItem *item, double z)
 {
     if (!item)
         return;
+    const bool aid = item->type() == kHandleType || item->type() == kLockType;
+    // A z set before the item joins costs the scene no re-sorting: an open adds thousands.
+    if (z != -1 && !aid && item->scene() != this)
+        item->setZValue(z);
     if (item->scene() != this)
         addItem(item);
-    if (item->type() == kHandleType || item->type() == kLockType)
+    if (aid)
         return;
     if (z != -1) {
         item->setZValue(z);

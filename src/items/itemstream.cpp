@@ -77,7 +77,10 @@ template <class T>
 QGraphicsItem *readShape(QDataStream &in)
 {
     auto *item = newForStream<T>();
-    in >> item;
+    {
+        const VtlItemData::NewItemRead bare(item);
+        in >> item;
+    }
     if (in.status() != QDataStream::Ok) {
         delete item;
         return nullptr;
@@ -357,6 +360,7 @@ QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
         item->setTransform(QTransform::fromScale(rect.width() / natural.width(), rect.height() / natural.height()), true);
     item->setPos(pos);
     item->setVisible(visible);
+    const VtlItemData::NewItemRead bare(item);
     VtlItemData::set(item, VtlItemData::Kind, int(kind));
     VtlItemData::set(item, VtlItemData::Addresses, addresses);
     return item;
