@@ -41,10 +41,16 @@ bool fail(QDataStream &in)
     return false;
 }
 
-// A control as its code says it shows after loading.
+// A control as its code says it shows after loading. Every code but a shape's is read as a
+// group (ItemStream::readItem), so the item needs no cast to find out.
+QItemGroup *asGroup(int code, QGraphicsItem *item)
+{
+    return ItemStream::isShapeCode(code) ? nullptr : static_cast<QItemGroup *>(item);
+}
+
 void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
 {
-    auto *group = dynamic_cast<QItemGroup *>(item);
+    QItemGroup *group = asGroup(code, item);
     if (!group)
         return;
     switch (code) {
@@ -164,7 +170,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
         refreshBeforeAdd(e.code, e.item, library);
         scene->addItemWithZ(e.item, e.z);
         if (e.code == 15) {
-            if (auto *group = dynamic_cast<QItemGroup *>(e.item))
+            if (QItemGroup *group = asGroup(e.code, e.item))
                 group->changeState(group->currentState(), 0);
         }
     }
