@@ -163,18 +163,17 @@ void VtlDrawScene::addItemWithZ(QGraphicsItem *item, double z)
     if (!item)
         return;
     const bool aid = item->type() == kHandleType || item->type() == kLockType;
-    // A z set before the item joins costs the scene no re-sorting: an open adds thousands.
-    if (z != -1 && !aid && item->scene() != this)
+    if (z != -1 && !aid) {
+        // Set before the item joins, the z costs the scene no re-sorting: an open adds thousands.
         item->setZValue(z);
-    if (item->scene() != this)
-        addItem(item);
-    if (aid)
-        return;
-    if (z != -1) {
-        item->setZValue(z);
+        if (item->scene() != this)
+            addItem(item);
         return;
     }
-    item->setZValue(topZValue() + 1.0);
+    if (item->scene() != this)
+        addItem(item);
+    if (!aid)
+        item->setZValue(topZValue() + 1.0);
 }
 
 double VtlDrawScene::topZValue() const
