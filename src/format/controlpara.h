@@ -74,6 +74,23 @@ enum {
   KIND_MACRO = 127
 };
 
+/* The number roller (kind 51). */
+enum {
+  CTL_ROLLER_LIST = 160,          /* u8: 1 numbers drawn as text, else one picture a value */
+  CTL_ROLLER_WRAP = 161,          /* u8 */
+  CTL_ROLLER_PICTURE_KIND = 163,  /* u8 */
+  CTL_ROLLER_ROWS = 164,          /* i16: rows shown */
+  CTL_ROLLER_PICTURES = 166,      /* i16: pictures of the picture mode */
+  CTL_ROLLER_OTHER_COLOR = 180,   /* u32 0xBBGGRR */
+  CTL_ROLLER_CURRENT_COLOR = 184, /* u32 */
+  CTL_ROLLER_MAX = 188,           /* double */
+  CTL_ROLLER_MIN = 196,           /* double */
+  CTL_ROLLER_STEP = 212,          /* double */
+  CTL_ROLLER_ADDR = 220,          /* compiled address, the current value at its CADDR_VALUE */
+  CTL_ROLLER_CURRENT_FONT = 258,  /* i16 pixels */
+  CTL_ROLLER_OTHER_FONT = 260     /* i16 pixels */
+};
+
 /* Kind-specific fields the runtime unpacks. */
 enum {
   CTL_SWITCH_FRAME = 160,

@@ -26,6 +26,9 @@ enum {
   SYSPARA_ENTRY_COUNT = 10,
   SYSPARA_UPLOAD_FLAGS = 1300,         /* 3 x u32 */
   SYSPARA_UPLOAD_FLAGS_COUNT = 3,
+  SYSPARA_HIGHEST_PASSWORD_ON = 1304,      /* u8 1: the highest-authority password is in force */
+  SYSPARA_HIGHEST_PASSWORD_OPERATE = 1306, /* u8 authority operation */
+  SYSPARA_HIGHEST_PASSWORD = 1308,         /* i32, logs in at level 8 when both bytes above are 1 */
   SYSPARA_GLOBAL_MACROS = 1312,        /* count, then 64 x 12 */
   SYSPARA_GLOBAL_MACRO_ENTRY_SIZE = 12,
   SYSPARA_GLOBAL_MACRO_CAPACITY = 64,

@@ -44,10 +44,12 @@ DownLoadDlg::DownLoadDlg(QWidget *parent)
     ui->m_table->verticalHeader()->hide();
 
     ui->radioUSB->setChecked(true);
-    for (QWidget *unused : std::initializer_list<QWidget *>{ui->Iplabel, ui->m_stopbtn, ui->m_downloadbtn_2,
-                                                            ui->label, ui->label_2, ui->label_3, ui->lineEdit,
-                                                            ui->lineEdit_2})
-        unused->hide();
+    ui->Iplabel->hide();
+    ui->m_stopbtn->hide();
+    ui->lineEdit_2->setToolTip(pick(tr("两次下载之间的秒数（1到86400）"), tr("Seconds between two downloads (1 to 86400)")));
+    ui->lineEdit->setToolTip(pick(tr("下载的次数；不填则一直下载到停止"), tr("How many downloads; empty: until stopped")));
+    repeatTimer.setSingleShot(true);
+    connect(&repeatTimer, &QTimer::timeout, this, &DownLoadDlg::repeatNext);
 
     usb.reset(new downloadTrd);
     connect(usb.get(), &downloadTrd::information, this, &DownLoadDlg::information);
@@ -57,6 +59,8 @@ DownLoadDlg::DownLoadDlg(QWidget *parent)
     connect(ui->Port_Com, &QComboBox::currentIndexChanged, this, &DownLoadDlg::showPortDevice);
     connect(serial.get(), &SerialDownLoadTrd::information, this, &DownLoadDlg::information);
     connect(serial.get(), &SerialDownLoadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
+    connect(usb.get(), &QThread::finished, this, &DownLoadDlg::downloadEnded);
+    connect(serial.get(), &QThread::finished, this, &DownLoadDlg::downloadEnded);
 
     ShowIpEdit(0);
     showPortDevice();
@@ -97,6 +101,7 @@ void DownLoadDlg::ShowIpEdit(int id)
     ui->port_label->setVisible(id == 3);
     ui->Port_Com->setVisible(id == 3);
     ui->btn_portDevice->setVisible(id == 3);
+    updateRepeatButtons();
 }
 
 void DownLoadDlg::resetLog()
@@ -211,20 +216,8 @@ void DownLoadDlg::busyNotice()
 
 void DownLoadDlg::on_m_downloadbtn_clicked()
 {
-    if (ui->radioPort->isChecked()) {
-        startSerial();
-        return;
-    }
-    if (ui->radioUSB->isChecked()) {
-        if (usb->isRunning()) {
-            busyNotice();
-            return;
-        }
-        if (transferHooks().compileSettings)
-            transferHooks().compileSettings();
-        resetLog();
-        usb->setParams(0, QString(), false, false);
-        usb->start();
+    if (ui->radioPort->isChecked() || ui->radioUSB->isChecked()) {
+        startDownload();
         return;
     }
     if (ui->radioUdisk->isChecked()) {
@@ -236,22 +229,137 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
     }
 }
 
-void DownLoadDlg::startSerial()
+bool DownLoadDlg::startDownload()
 {
-    if (serialRefused()) {
-        showSerialRefusal();
-        return;
+    if (ui->radioPort->isChecked()) {
+        if (serialRefused()) {
+            showSerialRefusal();
+            return false;
+        }
+        if (serial->isRunning() || usb->isRunning()) {
+            busyNotice();
+            return false;
+        }
+        if (transferHooks().compileSettings)
+            transferHooks().compileSettings();
+        resetLog();
+        serial->setComPort(ui->Port_Com->currentIndex());
+        serial->setParams(0, QString(), false, false);
+        serial->start();
+        return true;
     }
-    if (serial->isRunning()) {
+    if (!ui->radioUSB->isChecked())
+        return false;
+    if (usb->isRunning() || serial->isRunning()) {
         busyNotice();
-        return;
+        return false;
     }
     if (transferHooks().compileSettings)
         transferHooks().compileSettings();
     resetLog();
-    serial->setComPort(ui->Port_Com->currentIndex());
-    serial->setParams(0, QString(), false, false);
-    serial->start();
+    usb->setParams(0, QString(), false, false);
+    usb->start();
+    return true;
+}
+
+bool DownLoadDlg::repeatSettings(int *seconds, int *count) const
+{
+    bool ok = false;
+    const int interval = ui->lineEdit_2->text().trimmed().toInt(&ok);
+    if (!ok || interval < 1 || interval > 86400)
+        return false;
+    const QString times = ui->lineEdit->text().trimmed();
+    int total = 0;
+    if (!times.isEmpty()) {
+        total = times.toInt(&ok);
+        if (!ok || total < 1)
+            return false;
+    }
+    *seconds = interval;
+    *count = total;
+    return true;
+}
+
+void DownLoadDlg::updateRepeatButtons()
+{
+    int seconds = 0, count = 0;
+    const bool road = !ui->radioUdisk->isChecked();
+    ui->m_downloadbtn_2->setEnabled(!repeating() && road && repeatSettings(&seconds, &count));
+    ui->m_downloadbtn->setEnabled(!repeating());
+    ui->m_stopbtn->setVisible(repeating());
+    ui->lineEdit_2->setEnabled(!repeating());
+    ui->lineEdit->setEnabled(!repeating());
+}
+
+void DownLoadDlg::on_lineEdit_2_textChanged(const QString &)
+{
+    updateRepeatButtons();
+}
+
+void DownLoadDlg::on_lineEdit_textChanged(const QString &)
+{
+    updateRepeatButtons();
+}
+
+void DownLoadDlg::on_m_downloadbtn_2_clicked()
+{
+    int seconds = 0, count = 0;
+    if (repeating() || !repeatSettings(&seconds, &count))
+        return;
+    repeatTotal = count;
+    repeatCount = 0;
+    updateRepeatButtons();
+    repeatNext();
+}
+
+void DownLoadDlg::repeatNext()
+{
+    if (!repeating())
+        return;
+    if (!startDownload()) {
+        repeatEnded(tr("自动下载未能开始下一次下载，已停止"), tr("Automatic download could not start the next download and stopped"));
+        return;
+    }
+    ++repeatCount;
+    information(repeatTotal ? pick(tr("自动下载：第%1次，共%2次"), tr("Automatic download: %1 of %2")).arg(repeatCount).arg(repeatTotal)
+                            : pick(tr("自动下载：第%1次"), tr("Automatic download: %1")).arg(repeatCount));
+}
+
+void DownLoadDlg::downloadEnded()
+{
+    if (!repeating() || usb->isRunning() || serial->isRunning())
+        return;
+    const bool finished = ui->radioPort->isChecked() ? serial->outcome() == SerialDownLoadTrd::Finished
+                                                     : usb->outcome() == downloadTrd::Finished;
+    // A failed download ends the series: the next one would meet the same panel.
+    if (!finished) {
+        repeatEnded(tr("下载未完成，自动下载已停止"), tr("The download did not finish, automatic download stopped"));
+        return;
+    }
+    if (repeatTotal && repeatCount >= repeatTotal) {
+        repeatEnded(tr("自动下载完成"), tr("Automatic download finished"));
+        return;
+    }
+    int seconds = 1, count = 0;
+    repeatSettings(&seconds, &count);
+    repeatTimer.start(seconds * 1000);
+}
+
+void DownLoadDlg::repeatEnded(const QString &chinese, const QString &english)
+{
+    repeatTimer.stop();
+    repeatTotal = -1;
+    information(pick(chinese, english));
+    updateRepeatButtons();
+}
+
+// The series stops; a download under way is let finish, so the panel is never left with
+// half a project.
+void DownLoadDlg::on_m_stopbtn_clicked()
+{
+    if (!repeating())
+        return;
+    repeatEnded(tr("自动下载已停止"), tr("Automatic download stopped"));
 }
 
 void DownLoadDlg::exportToFolder()
@@ -368,6 +476,8 @@ bool DownLoadDlg::finishClosing()
         serial->requestStop();
         serial->wait();
     }
+    repeatTimer.stop();
+    repeatTotal = -1;
     return true;
 }
 

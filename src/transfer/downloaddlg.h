@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QTimer>
 
 #include <memory>
 
@@ -9,7 +10,9 @@ class QCloseEvent;
 namespace Ui { class DownLoadDlg; }
 
 // The download: over USB, over a serial line, or a copy of compile/ into a folder (a
-// removable disk); the log of the running download and the font-library choice.
+// removable disk); the log of the running download and the font-library choice; the timed
+// repeated download ("自动下载"): a download, then another each interval after the last one
+// ended, for the count given (none: until stopped).
 class DownLoadDlg : public QDialog
 {
     Q_OBJECT
@@ -38,13 +41,28 @@ private slots:
     void on_btn_portDevice_clicked();
     void on_m_downloadbtn_clicked();
     void on_m_closebtn_clicked();
+    void on_m_downloadbtn_2_clicked();
+    void on_m_stopbtn_clicked();
+    void on_lineEdit_2_textChanged(const QString &text);
+    void on_lineEdit_textChanged(const QString &text);
+
+public:
+    bool repeating() const { return repeatTotal >= 0; }
+    int repeatsStarted() const { return repeatCount; }
 
 private:
+    // Starts the download of the chosen road; false when none started.
+    bool startDownload();
+    void repeatNext();
+    void repeatEnded(const QString &chinese, const QString &english);
+    void downloadEnded();
+    void updateRepeatButtons();
+    // The interval in seconds and the count (0: until stopped); false when either is no number.
+    bool repeatSettings(int *seconds, int *count) const;
     void fillPortList();
     void resetLog();
     void showSerialRefusal();
     bool serialRefused() const;
-    void startSerial();
     void showPortDevice();
     void showDiskRefusal();
     void busyNotice();
@@ -57,4 +75,7 @@ private:
     std::unique_ptr<Ui::DownLoadDlg> ui;
     std::unique_ptr<downloadTrd> usb;
     std::unique_ptr<SerialDownLoadTrd> serial;
+    QTimer repeatTimer;
+    int repeatTotal = -1;  // -1 no series; 0 until stopped
+    int repeatCount = 0;   // downloads the series started
 };

@@ -588,6 +588,13 @@ SIM_TEST(damaged_records_leave_the_screen_running) {
     multifunction_write(slot);
   }
   os_advance(600);
+  // The multi-state switch opened its keypad, which stays above the screen until it is left.
+  gui_rect esc;
+  if (rt.keypads.window && keypad_key_rect("Esc", &esc)) {
+    click((esc.x0 + esc.x1) / 2, (esc.y0 + esc.y1) / 2);
+    os_advance(600);
+  }
+  CHECK_EQ(rt.keypads.window, 0);
   CHECK_EQ(fb(210, 110), px(kOff));
 }
 SIM_TEST(painters_choose_frames_texts_and_selections) {
@@ -843,6 +850,92 @@ SIM_TEST(studio_number_display_reads_the_words_of_its_type) {
   os_advance(300);
   for (int i = 0; i < 4; ++i)
     CHECK_EQ(ctl_double(rt.screens.control[i], CTL_NUM_MONITOR_ADDR + CADDR_VALUE), rows[i].value);
+}
+
+namespace {
+// A moving track up from (x, y), 20x20, 80 long, range 0..100 on LW<word>.
+fx_control moving_track(int x, int y, uint32_t word) {
+  fx_control c = {KIND_MOVING_TRACK, x, y, 20, 20, {kOn}};
+  c.bytes = join({i32(160, 80), i16(164, 0), i32(172, 0), i32(176, 100), addr(180, 'W', word)});
+  return c;
+}
+
+// A number roller on LW<word>: three rows of 16-pixel numbers 0..max, the current one red.
+fx_control roller(int x, int y, uint32_t word, int max, bool wrap) {
+  fx_control c = {KIND_ROLLER, x, y, 60, 90, {kBack}};
+  c.bytes = join({{{CTL_ROLLER_LIST, 1}, {CTL_ROLLER_WRAP, (uint8_t)wrap}}, i16(CTL_ROLLER_ROWS, 3),
+                  i32(CTL_ROLLER_OTHER_COLOR, 0xFFFFFF), i32(CTL_ROLLER_CURRENT_COLOR, 0x0000FF),
+                  f64(CTL_ROLLER_MAX, max), f64(CTL_ROLLER_MIN, 0), f64(CTL_ROLLER_STEP, 1),
+                  addr(CTL_ROLLER_ADDR, 'W', word), i16(CTL_ROLLER_CURRENT_FONT, 16), i16(CTL_ROLLER_OTHER_FONT, 16)});
+  return c;
+}
+
+// A finger put down at (x, y) and drawn to (x, y + dy) in steps, then lifted.
+void drag(int x, int y, int dy) {
+  press(x, y);
+  press(x, y);
+  for (int k = 1; k <= 4; ++k) press(x, y + dy * k / 4);
+  release();
+  os_advance(300);
+}
+}  // namespace
+
+// Other controls keep what they show whatever the track does with its window.
+SIM_TEST(a_moving_track_leaves_the_other_controls_drawn) {
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls.push_back(moving_track(50, 200, 60));
+  s.controls.push_back(number_display(300, 20, DD_TYPE_U16, 0, 61));
+  s.controls.push_back(word_switch(300, 200, 0, 0, 5, 62));
+  write_screens({s});
+  boot();
+  os_advance(400);
+  const int nx = 310, ny = 30;
+  uint32_t number_before = fb(nx, ny), switch_before = fb(310, 210);
+  CHECK(number_before != px(0));
+  CHECK(switch_before != px(0));
+  press(55, 150);
+  release();
+  os_advance(400);
+  CHECK_EQ(rt.memory.internal_words_w[60], 83);  // 50 of its 60 pixels up
+  CHECK_EQ(fb(nx, ny), number_before);
+  CHECK_EQ(fb(310, 210), switch_before);
+  // where the track stood, the screen shows again
+  CHECK_EQ(fb(60, 210), px(0));
+}
+
+SIM_TEST(number_roller_steps_by_drags_writes_its_word_and_draws_its_rows) {
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls.push_back(roller(100, 50, 40, 5, false));
+  s.controls.push_back(roller(300, 50, 41, 9, true));
+  write_screens({s});
+  boot();
+  os_advance(400);
+  // The middle row of three shows the current value in its colour.
+  const uint32_t red = px(gui_color_to_index(0x0000FF)), white = px(gui_color_to_index(0xFFFFFF));
+  CHECK(count_pixels(100, 80, 159, 109, red) > 0);
+  CHECK_EQ(count_pixels(100, 50, 159, 79, red), 0);
+  drag(130, 100, -40);  // up: one more
+  CHECK_EQ(rt.memory.internal_words_w[40], 1);
+  CHECK(count_pixels(100, 50, 159, 79, white) > 0);  // 00 above it
+  drag(130, 100, -10);  // too short a drag
+  CHECK_EQ(rt.memory.internal_words_w[40], 1);
+  drag(130, 60, 30);  // down: one less
+  CHECK_EQ(rt.memory.internal_words_w[40], 0);
+  drag(130, 60, 30);  // at the minimum without wrapping: nothing
+  CHECK_EQ(rt.memory.internal_words_w[40], 0);
+  CHECK_EQ(count_pixels(100, 50, 159, 79, white), 0);  // no row below the minimum
+  rt.memory.internal_words_w[40] = 5;
+  os_advance(400);
+  drag(130, 100, -40);  // at the maximum: nothing
+  CHECK_EQ(rt.memory.internal_words_w[40], 5);
+  // With wrapping the ends meet.
+  drag(330, 60, 30);
+  CHECK_EQ(rt.memory.internal_words_w[41], 9);
+  drag(330, 100, -40);
+  CHECK_EQ(rt.memory.internal_words_w[41], 0);
+  CHECK(count_pixels(300, 50, 359, 79, white) > 0);  // 09 above 00
 }
 
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

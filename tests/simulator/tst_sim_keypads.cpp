@@ -190,4 +190,177 @@ SIM_TEST(keypad_text_conversion_and_editing_keys) {
   for (int i = 0; i < 70; ++i) keypad_key(2353, 1);  // '0'
   CHECK_EQ(rt.keypads.text_len, KEYPAD_TEXT_MAX);
 }
+namespace {
+bytes_t i32(int at, int64_t v) {
+  bytes_t b;
+  for (int i = 0; i < 4; ++i) b.push_back({at + i, (uint8_t)((uint64_t)v >> (8 * i))});
+  return b;
+}
+
+// A function switch of the given function code.
+fx_control function_switch(int x, int y, int code) {
+  fx_control c = {KIND_SWITCH, x, y, 60, 40, {kBack, kBack}};
+  add(c.bytes, i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION));
+  add(c.bytes, {{CTL_SWITCH_FUNCTION_CODE, (uint8_t)code}});
+  return c;
+}
+
+void tap(int x, int y) {
+  touch(x, y, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+}
+
+void type_text(const char *digits) {
+  for (const char *p = digits; *p; ++p) type_keys({std::string(1, *p).c_str()});
+}
+}  // namespace
+
+SIM_TEST(login_gives_the_lowest_level_of_a_shared_password_and_unlock_refuses_a_level_too_low) {
+  fx_screen s0, s1;
+  s0.controls.push_back(function_switch(400, 200, 7));  // change user level
+  fx_control go = {KIND_SWITCH, 200, 50, 40, 30, {kBack}};
+  add(go.bytes, i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN));
+  add(go.bytes, i32(CTL_SWITCH_SCREEN_INDEX, 1));
+  add(go.bytes, {{CTL_SWITCH_SCREEN_LOGIN, 1}, {CTL_TOUCH_ENABLED, 1}});
+  add(go.bytes, i32(CTL_TOUCH_MODE, CTL_MODE_LEVEL));
+  add(go.bytes, i32(CTL_TOUCH_LEVEL, 3));  // lowest level 4
+  s0.controls.push_back(go);
+  write_screens({s0, s1});
+  boot();
+  os_advance(300);
+  rt.services.setup_chinese_layout = 0;
+  uint8_t *sp = rt.sys.system_parameter;
+  const int32_t passwords[8] = {11, 22, 55, 44, 55, 66, 77, 88};
+  for (int k = 0; k < 8; ++k) put_le32(sp + SP_PASSWORDS + 4 * k, (uint32_t)passwords[k]);
+  tap(420, 220);
+  CHECK(rt.keypads.window != 0);
+  type_text("55");
+  type_keys({"Ent"});
+  CHECK_EQ(rt.keypads.window, 0);
+  CHECK_EQ(sp[SP_USER_LEVEL], 3);  // levels 3 and 5 share it
+  os_advance(300);
+  // The guarded switch asks for level 4: level 2's password is refused and the keypad stays.
+  tap(210, 60);
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN_SWITCH);
+  CHECK(rt.keypads.window != 0);
+  type_text("22");
+  type_keys({"Ent"});
+  CHECK(rt.keypads.window != 0);
+  CHECK(rt.keypads.rejected == 1);
+  CHECK_EQ(sp[SP_USER_LEVEL], 3);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+  type_keys({"Clr"});
+  type_text("66");
+  type_keys({"Ent"});
+  os_advance(400);
+  CHECK_EQ(rt.keypads.window, 0);
+  CHECK_EQ(sp[SP_USER_LEVEL], 6);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
+}
+
+SIM_TEST(a_held_digit_types_again_and_a_held_enter_enters_once) {
+  fx_screen s;
+  s.controls.push_back(number_input(DD_TYPE_U16, 0, 100, 0, 65535));
+  write_screens({s});
+  boot();
+  os_advance(300);
+  open_number_keypad();
+  gui_rect seven, ent;
+  CHECK(keypad_key_rect("7", &seven));
+  CHECK(keypad_key_rect("Ent", &ent));
+  touch((seven.x0 + seven.x1) / 2, (seven.y0 + seven.y1) / 2, 1);
+  os_advance(700);  // under the first repeat's delay
+  CHECK(strcmp(rt.keypads.text, "7") == 0);
+  os_advance(700);  // the first repeat in the 9th round, then one every second round
+  CHECK(strcmp(rt.keypads.text, "7777") == 0);
+  touch(-1, -1, 0);
+  os_advance(1000);
+  CHECK(strcmp(rt.keypads.text, "7777") == 0);
+  touch((ent.x0 + ent.x1) / 2, (ent.y0 + ent.y1) / 2, 1);
+  os_advance(2000);
+  CHECK(rt.keypads.window != 0);  // Enter acts when it is let go
+  touch(-1, -1, 0);
+  CHECK_EQ(rt.keypads.window, 0);
+  CHECK_EQ(rt.memory.internal_words_w[100], 7777);
+}
+
+// Each number keypad has its own window code, and opening one drops every pending request.
+SIM_TEST(number_keypads_take_their_window_code_and_drop_pending_requests) {
+  const struct {
+    int type, kind, code;
+  } rows[] = {{DD_TYPE_S16, KEYPAD_DECIMAL, 2},
+              {DD_TYPE_OCT16, KEYPAD_OCTAL, 3},
+              {DD_TYPE_HEX32, KEYPAD_HEX, 4},
+              {DD_TYPE_BIN16, KEYPAD_BINARY, 30}};
+  for (const auto &r : rows) {
+    rt_reset();
+    os_set_virtual_time(1);
+    fx_screen s;
+    s.controls.push_back(number_input(r.type, 0, 100, 0, 100));
+    write_screens({s});
+    boot();
+    os_advance(300);
+    // A request past the keypads' own bytes, still waiting when the keypad is chosen.
+    rt.screens.window_request[40] = 1;
+    open_number_keypad();
+    CHECK_EQ(rt.screens.window_request[40], 0);
+    CHECK_EQ(rt.keypads.kind, r.kind);
+    CHECK_EQ(rt.sys.system_parameter[SP_WINDOW_REQUEST_CODE], r.code);
+    type_keys({"Esc"});
+  }
+}
+
+namespace {
+const char *shown_label(int id) {
+  for (int i = 0; i < rt.keypads.key_count; ++i)
+    if (gui_win_get_id(rt.keypads.keys[i]) == id) return gui_button_get_text(rt.keypads.keys[i]);
+  return "";
+}
+}  // namespace
+
+// The labels that differ between the tables of one keypad.
+SIM_TEST(each_keypad_table_shows_its_own_labels) {
+  const struct {
+    const char *model;
+    bool portrait, chinese;
+    int type, id;
+    const char *label;
+  } rows[] = {
+      {"RMX_035", false, false, DD_TYPE_HEX16, 2367, "Ent"},
+      {"RMX_043", false, false, DD_TYPE_HEX16, 2367, "Enter"},
+      {"RMX_035", true, true, DD_TYPE_HEX16, 2364, "\xC7\xE5\xB3\xFD"},   // 清除
+      {"RMX_035", true, true, DD_TYPE_HEX16, 2366, "\xC8\xA1\xCF\xFB"},   // 取消
+      {"RMX_035", true, true, DD_TYPE_HEX16, 2367, "\xBD\xF8\xC8\xEB"},   // 进入
+      {"RMX_035", true, true, DD_TYPE_OCT16, 2358, "\xC7\xE5\xB3\xFD"},
+      {"RMX_035", true, true, DD_TYPE_OCT16, 2359, "\xBD\xF8\xC8\xEB"},
+      {"RMX_035", true, true, DD_TYPE_BIN16, 2358, "\xC7\xE5\xB3\xFD"},
+      {"RMX_035", true, true, DD_TYPE_BIN16, 2359, "\xBD\xF8\xC8\xEB"},
+      {"RMX_035", true, true, DD_TYPE_S16, 2364, "\xC8\xB7\xC8\xCF"},     // 确认
+      {"RMX_035", false, true, DD_TYPE_S16, 2364, "\xC8\xB7\xB6\xA8"},    // 确定
+      {"RMX_035", false, true, DD_TYPE_HEX16, 2364, "\xC7\xE5\xC1\xE3"},  // 清零
+  };
+  for (const auto &r : rows) {
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name(r.model));
+    fx_screen s;
+    s.w = r.portrait ? 240 : 320;
+    s.h = r.portrait ? 320 : 240;
+    s.controls.push_back(number_input(r.type, 0, 100, 0, 100));
+    studio_project p;
+    p.portrait = r.portrait;
+    write_screens({s}, 0, p);
+    boot();
+    os_advance(300);
+    rt.services.setup_chinese_layout = r.chinese ? 1 : 0;
+    open_number_keypad();
+    if (strcmp(shown_label(r.id), r.label) != 0) {
+      fprintf(stderr, "  %s%s type %d key %d reads %s\n", r.model, r.portrait ? " portrait" : "", r.type, r.id,
+              shown_label(r.id));
+      CHECK(false);
+    }
+  }
+}
+
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

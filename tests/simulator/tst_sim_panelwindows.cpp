@@ -1,6 +1,7 @@
 // Headless tests of the text keyboards, the setup windows and touch calibration: touches at
 // the widgets' places on virtual time, the written memory and the runtime state read back.
 #include "format/datadisplay.h"
+#include "format/showpara.h"
 #include "simulator/runtime/rt_pinyin.h"
 #include "simulator/simfixture.h"
 
@@ -206,6 +207,17 @@ SIM_TEST(ascii_keyboard_modes_limits_and_byte_order) {
   open_input();
   CHECK(rt.keyboards.ascii_window != 0);
   CHECK(strcmp(rt.keyboards.limits, "MINLEN:0    MAXLEN:5") == 0);
+  {
+    // A new keyboard's field is white, a typed one light green.
+    os_advance(50);
+    gui_rect e;
+    CHECK(keyboard_key_rect("entry", &e));
+    CHECK_EQ(fb(e.x0 + 3, e.y0 + 3), px(gui_color_to_index(0xFFFFFF)));
+    keys({"A"});
+    os_advance(50);
+    CHECK_EQ(fb(e.x0 + 3, e.y0 + 3), px(gui_color_to_index(0x90EE90)));
+    keys({"Clr"});
+  }
   keys({"A", "B", "C", "D", "E", "F", "Enter"});
   CHECK(rt.keyboards.rejected == 1);
   CHECK(rt.keyboards.ascii_window != 0);
@@ -578,6 +590,224 @@ SIM_TEST(a_keypad_opening_stops_a_task_holding_the_kit_lock_only_after_it_lets_g
   os_task_del(other);
   rt.tasks.keypad_open = 0;
   create_task(4);
+}
+
+namespace {
+bytes_t i32(int at, int64_t v) {
+  bytes_t b;
+  for (int i = 0; i < 4; ++i) b.push_back({at + i, (uint8_t)((uint64_t)v >> (8 * i))});
+  return b;
+}
+
+// An alternate bit switch on LB<bit> at (x, y), 40x30.
+fx_control bit_switch(int x, int y, uint32_t bit) {
+  fx_control c = {KIND_SWITCH, x, y, 40, 30, {0x07E0, 0xF800}};
+  add(c.bytes, i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_BIT));
+  add(c.bytes, i32(CTL_SWITCH_BIT_OPERATION, 3));
+  bytes_t a = {{CTL_SWITCH_BIT_ADDR + CADDR_CONNECTION, 0}, {CTL_SWITCH_BIT_ADDR + CADDR_DEVICE, 'B'},
+               {CTL_SWITCH_BIT_ADDR + CADDR_WORDS, 1}};
+  add(a, i32(CTL_SWITCH_BIT_ADDR + CADDR_NUMBER, bit));
+  add(c.bytes, a);
+  return c;
+}
+
+fx_control switch_at(int x, int y, int code) {
+  fx_control c = function_switch(code);
+  c.x = x;
+  c.y = y;
+  return c;
+}
+
+void tap_at(int x, int y) {
+  touch(x, y, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+}
+
+void type_digits(const char *digits) {
+  for (const char *p = digits; *p; ++p) keys({std::string(1, *p).c_str()});
+}
+}  // namespace
+
+SIM_TEST(calibration_by_its_switch_gives_the_screen_its_touches_back) {
+  fx_screen s;
+  s.controls.push_back(switch_at(400, 200, 4));  // touch calibration
+  s.controls.push_back(bit_switch(10, 10, 7));
+  write_screens({s});
+  boot();
+  os_advance(300);
+  tap_at(420, 220);
+  CHECK(rt.calib_window.window != 0);
+  for (int i = 0; i < 5; ++i) tap_at(rt.calib.cal_cross[i][0], rt.calib.cal_cross[i][1]);
+  CHECK_EQ(rt.calib_window.step, 5);
+  os_advance(1000);  // the result shows for 1.2 s, then the screen comes back
+  CHECK_EQ(rt.calib_window.window, 0);
+  tap_at(20, 20);
+  CHECK_EQ(rt.memory.internal_bits[7], 1);
+  tap_at(20, 20);
+  CHECK_EQ(rt.memory.internal_bits[7], 0);
+}
+
+SIM_TEST(time_setting_refuses_a_day_past_its_month) {
+  boot_with(function_switch(5));
+  touch(420, 220, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+  CHECK_EQ(rt.setup.kind, SETUP_TIME);
+  const panel_clock_t before = rt.tasks.panel_clock;
+  const struct {
+    int id;
+    const char *value;
+  } fields[] = {{2348, "2027"}, {2349, "2"}, {2350, "31"}};
+  for (const auto &f : fields) {
+    tap_widget(f.id);
+    type_digits(f.value);
+    keys({"Ent"});
+    os_advance(300);
+  }
+  tap_widget(2355);  // APPLY: there is no 31 February
+  CHECK_EQ(rt.setup.kind, SETUP_TIME);
+  CHECK(rt.tasks.panel_clock.year == before.year && rt.tasks.panel_clock.month == before.month &&
+        rt.tasks.panel_clock.day == before.day);
+  tap_widget(2350);
+  type_digits("28");
+  keys({"Ent"});
+  os_advance(300);
+  tap_widget(2355);
+  CHECK_EQ(rt.setup.kind, SETUP_NONE);
+  CHECK(rt.tasks.panel_clock.year == 2027 && rt.tasks.panel_clock.month == 2 && rt.tasks.panel_clock.day == 28);
+  // 2028 is a leap year: its 29 February is a day.
+  touch(420, 220, 1);
+  touch(-1, -1, 0);
+  os_advance(300);
+  tap_widget(2348);
+  type_digits("2028");
+  keys({"Ent"});
+  os_advance(300);
+  tap_widget(2350);
+  type_digits("29");
+  keys({"Ent"});
+  os_advance(300);
+  tap_widget(2355);
+  CHECK_EQ(rt.setup.kind, SETUP_NONE);
+  CHECK(rt.tasks.panel_clock.year == 2028 && rt.tasks.panel_clock.day == 29);
+}
+
+namespace {
+// The whole text of a label fits its rectangle, in the font it is drawn with.
+bool label_fits(int id, int pixels, bool hanzi) {
+  gui_rect r;
+  if (!setup_widget_rect(id, &r)) return false;
+  gui_handle h = 0;
+  for (int i = 0; i < rt.setup.widget_count; ++i)
+    if (gui_win_get_id(rt.setup.widgets[i]) == id) h = rt.setup.widgets[i];
+  gui_lock_guard g;
+  const gui_font *old = gui_get_font();
+  gui_set_font(window_font(pixels, hanzi));
+  int need = gui_get_string_width(gui_text_get_text(h));
+  gui_set_font(old);
+  if (r.x1 - r.x0 + 1 < need) fprintf(stderr, "  label %d: %d wide for %d\n", id, r.x1 - r.x0 + 1, need);
+  return r.x1 - r.x0 + 1 >= need && r.x0 >= 0;
+}
+}  // namespace
+
+SIM_TEST(time_and_backlight_labels_show_their_whole_text_in_every_build) {
+  const struct {
+    const char *model;
+    bool portrait;
+    int pixels;
+  } rows[] = {{"RMX_035", false, 16}, {"RMX_043", false, 16}, {"RMX_043", true, 16},
+              {"RMX_070", false, 24}, {"RMX_070", true, 24}};
+  for (const auto &r : rows)
+    for (int chinese = 0; chinese < 2; ++chinese) {
+      rt_reset();
+      os_set_virtual_time(1);
+      sim_set_model(sim_model_by_name(r.model));
+      fx_screen s;
+      s.controls.push_back(switch_at(10, 10, 5));
+      s.controls.push_back(switch_at(100, 10, 15));
+      studio_project p;
+      p.portrait = r.portrait;
+      write_screens({s}, 0, p);
+      boot();
+      os_advance(300);
+      rt.services.setup_chinese_layout = (uint8_t)chinese;
+      tap_at(30, 30);
+      CHECK_EQ(rt.setup.kind, SETUP_TIME);
+      for (int id = 352; id <= 354; ++id)
+        if (!label_fits(id, r.pixels, chinese != 0)) {
+          fprintf(stderr, "  %s%s %s: time label %d cut\n", r.model, r.portrait ? " portrait" : "",
+                  chinese ? "zh" : "en", id);
+          CHECK(false);
+        }
+      // The fields stay inside the window, right of their row labels.
+      gui_rect win, date, field;
+      gui_win_get_rect(rt.setup.window, &win);
+      CHECK(setup_widget_rect(352, &date));
+      for (int id = 2348; id <= 2354; ++id) {
+        CHECK(setup_widget_rect(id, &field));
+        CHECK(field.x1 <= win.x1);
+        if (id <= 2350) CHECK(field.x0 > date.x1);
+      }
+      tap_widget(2356);  // CANCEL
+      tap_at(120, 30);
+      CHECK_EQ(rt.setup.kind, SETUP_BACKLIGHT);
+      if (!label_fits(352, 16, false)) {
+        fprintf(stderr, "  %s: backlight label cut\n", r.model);
+        CHECK(false);
+      }
+      tap_widget(2359);
+    }
+}
+
+// The setup windows and the keypad the Password Setting window opens stay whole over an
+// alarm display that draws itself again when the screen comes back behind them.
+SIM_TEST(an_alarm_display_never_paints_over_the_windows_above_it) {
+  const uint16_t kAlarmFace = 0x07E0;
+  fx_screen s;
+  fx_control alarm = {KIND_ALARM, 0, 0, 480, 200, {kAlarmFace}};
+  add(alarm.bytes, i32(CTL_ALARM_X, 0));
+  add(alarm.bytes, i32(CTL_ALARM_ROWS_TOP, 20));
+  add(alarm.bytes, i32(CTL_ALARM_WIDTH, 480));
+  add(alarm.bytes, i32(CTL_ALARM_ROWS_HEIGHT, 180));
+  add(alarm.bytes, i32(CTL_ALARM_ROW_COUNT, 4));
+  add(alarm.bytes, i32(CTL_ALARM_FONT_SIZE, 16));
+  s.controls.push_back(alarm);
+  s.controls.push_back(switch_at(400, 220, 1));  // Parameter Setting
+  studio_project p;
+  p.alarms.bits.count = 1;
+  write_screens({s}, 0, p);
+  boot();
+  os_advance(300);
+  rt.services.setup_chinese_layout = 0;
+  CHECK(count_pixels(10, 10, 470, 190, px(kAlarmFace)) > 0);
+  tap_at(420, 240);
+  CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);
+  tap_widget(2348);  // Password
+  CHECK_EQ(rt.setup.kind, SETUP_PASSWORD);
+  tap_widget(2348);  // level 1: the keypad
+  CHECK(rt.keypads.window != 0);
+  os_advance(600);
+  gui_rect k;
+  gui_win_get_rect(rt.keypads.window, &k);
+  CHECK_EQ(count_pixels(k.x0, k.y0, k.x1, k.y1, px(kAlarmFace)), 0);
+  type_digits("5");
+  keys({"Ent"});
+  os_advance(1000);  // the screen's controls come back behind the window
+  CHECK_EQ(rt.setup.kind, SETUP_PASSWORD);
+  gui_rect w;
+  gui_win_get_rect(rt.setup.window, &w);
+  CHECK_EQ(count_pixels(w.x0, w.y0, w.x1, w.y1, px(kAlarmFace)), 0);
+  tap_widget(2357);  // CANCEL: the menu
+  tap_widget(2349);  // Time Setting
+  CHECK_EQ(rt.setup.kind, SETUP_TIME);
+  tap_widget(2351);  // the hour's keypad, and back
+  type_digits("9");
+  keys({"Ent"});
+  os_advance(1000);
+  CHECK_EQ(rt.setup.kind, SETUP_TIME);
+  gui_win_get_rect(rt.setup.window, &w);
+  CHECK_EQ(count_pixels(w.x0, w.y0, w.x1, w.y1, px(kAlarmFace)), 0);
 }
 
 int main(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -24,6 +24,7 @@
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/kit/gui.h"
 #include "simulator/runtime/rt_bytes.h"
+#include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_state.h"
 
 #include <QCheckBox>
@@ -44,6 +45,8 @@ private slots:
     void compiledDataControlsRunInTheSimulator();
     void dialogNumberInputShowsItsDecimals();
     void changedWordsReachThePublishedFrame();
+    void highestAuthorityPasswordLogsIn();
+    void wordSwitchKeypadOffersItsLimitsInDecimals();
 };
 
 namespace {
@@ -505,6 +508,156 @@ void TstSimStudio::changedWordsReachThePublishedFrame()
     const uint32_t resting = display_front_serial();
     os_advance(1000);
     QCOMPARE(display_front_serial(), resting);
+    rt_reset();
+}
+
+namespace {
+
+// A switch of one picture state, as the dialog leaves a new one, with the operation given.
+SwitchItem *operationSwitch(const std::function<void(SwitchItem *)> &operation)
+{
+    auto *s = new SwitchItem;
+    s->createDefaultPicture();
+    operation(s);
+    QVector<QVector<StateText>> texts(2);
+    QVector<StatePicture> pictures(2);
+    for (int i = 0; i < 2; ++i) {
+        StateText t;
+        t.sText = QStringLiteral("K");
+        t.nPixelSize = 16;
+        texts[i] = {t};
+        pictures[i].nKind = 3;
+        pictures[i].backColor = QColor(128, 128, 128);
+    }
+    s->setStateAppearance(false, texts, pictures);
+    s->changeState(0, 0);
+    return s;
+}
+
+// Presses and lets go of each key of the open keypad, at its place on the screen.
+bool typeKeys(const QStringList &keys)
+{
+    for (const QString &k : keys) {
+        gui_rect r;
+        if (!keypad_key_rect(k.toLatin1().constData(), &r))
+            return false;
+        touch((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, true);
+        touch(-1, -1, false);
+    }
+    return true;
+}
+
+QStringList digitsOf(const QString &text)
+{
+    QStringList keys;
+    for (QChar c : text)
+        keys << QString(c);
+    return keys;
+}
+
+void tap(const QRect &r)
+{
+    touch(r.center().x(), r.center().y(), true);
+    touch(-1, -1, false);
+    os_advance(300);
+}
+
+} // namespace
+
+// The system dialog's highest-authority password logs in at level 8 on the login keypad the
+// "Change user level" switch opens; it outranks a level that shares it.
+void TstSimStudio::highestAuthorityPasswordLogsIn()
+{
+    CompileFixture f;
+    f.settings.bHighLevelPWD = true;
+    f.settings.bOperate = true;
+    f.settings.sHighLevelPWD = QStringLiteral("97531");
+    f.settings.vUserPWD = {QStringLiteral("111"), QStringLiteral("97531"), QStringLiteral("333"),
+                           QStringLiteral("444"), QStringLiteral("555"), QStringLiteral("666"),
+                           QStringLiteral("777"), QStringLiteral("888")};
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    SwitchItem *login = operationSwitch([](SwitchItem *s) {
+        FunctionOperation op;
+        op.nFunction = 7;  // change user level
+        s->setFunctionOperation(op);
+    });
+    scene->addItem(login);
+    login->setPos(100, 50);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QRect r = login->sceneBoundingRect().toAlignedRect();
+
+    QVERIFY(startRuntime());
+    rt.services.setup_chinese_layout = 0;
+    QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), 1);
+    tap(r);
+    QVERIFY(rt.keypads.window != 0);
+    QCOMPARE(QString::fromLatin1(rt.keypads.limits), QStringLiteral("Change User Level:"));
+    QVERIFY(typeKeys(digitsOf(QStringLiteral("97531")) << QStringLiteral("Ent")));
+    QCOMPARE(rt.keypads.window, gui_handle(0));
+    QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), 8);
+    // A level's own password still logs in at its level.
+    os_advance(300);
+    tap(r);
+    QVERIFY(typeKeys(digitsOf(QStringLiteral("333")) << QStringLiteral("Ent")));
+    QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), 3);
+    rt_reset();
+}
+
+// A word switch with 2 decimals and limits 0..1000 on an unsigned word offers 0.00..10.00:
+// 10.5 is refused, 9.99 written as 999; a signed word's limits past its type are held to it.
+void TstSimStudio::wordSwitchKeypadOffersItsLimitsInDecimals()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    auto wordSwitch = [](int word, int type, double min, double max, int decimals) {
+        return operationSwitch([=](SwitchItem *s) {
+            WordOperation op;
+            op.addrWrite = internalWord(word);
+            op.nOperation = 1;  // input
+            op.nDataType = type;
+            op.dMin = min;
+            op.dMax = max;
+            op.nTotalDigits = 6;
+            op.nDecimals = decimals;
+            s->setWordOperation(op);
+        });
+    };
+    SwitchItem *unsignedSwitch = wordSwitch(30, 0, 0, 1000, 2);
+    scene->addItem(unsignedSwitch);
+    unsignedSwitch->setPos(100, 50);
+    SwitchItem *signedSwitch = wordSwitch(31, 2, -50000, 50000, 0);
+    scene->addItem(signedSwitch);
+    signedSwitch->setPos(300, 50);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QRect u = unsignedSwitch->sceneBoundingRect().toAlignedRect();
+    const QRect s = signedSwitch->sceneBoundingRect().toAlignedRect();
+
+    QVERIFY(startRuntime());
+    rt.services.setup_chinese_layout = 0;
+    tap(u);
+    QVERIFY(rt.keypads.window != 0);
+    QCOMPARE(QString::fromLatin1(rt.keypads.limits), QStringLiteral("MIN:0.00        MAX:10.00"));
+    QVERIFY(typeKeys({QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("."), QStringLiteral("5"),
+                      QStringLiteral("Ent")}));
+    QVERIFY(rt.keypads.window != 0);
+    QCOMPARE(int(rt.keypads.rejected), 1);
+    QCOMPARE(int(rt.memory.internal_words_w[30]), 0);
+    QVERIFY(typeKeys({QStringLiteral("Clr"), QStringLiteral("9"), QStringLiteral("."), QStringLiteral("9"),
+                      QStringLiteral("9"), QStringLiteral("Ent")}));
+    QCOMPARE(rt.keypads.window, gui_handle(0));
+    QCOMPARE(int(rt.memory.internal_words_w[30]), 999);
+    os_advance(300);
+    tap(s);
+    QVERIFY(rt.keypads.window != 0);
+    QCOMPARE(QString::fromLatin1(rt.keypads.limits), QStringLiteral("MIN:-32768        MAX:32767"));
+    QVERIFY(typeKeys({QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                      QStringLiteral("0"), QStringLiteral("Ent")}));
+    QCOMPARE(int(rt.keypads.rejected), 1);
+    QCOMPARE(int(rt.memory.internal_words_w[31]), 0);
     rt_reset();
 }
 

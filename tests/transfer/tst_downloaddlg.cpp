@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -269,6 +270,65 @@ private slots:
         QVERIFY(!dlg.isVisible());
         QVERIFY(!QFile::exists(h.f.env.path(QStringLiteral("gEKip"))));
         QCOMPARE(h.f.panel->commandOrder().last(), quint8(0x1a));
+    }
+
+    // The timed repeated download: two downloads an interval apart, then a series that the
+    // stop button ends while it waits for its next download.
+    void timedDownloadRepeatsAndStops()
+    {
+        Harness h;
+        h.f.writeCompiledProject();
+        DownLoadDlg dlg;
+        dlg.show();
+        auto *repeat = child<QPushButton>(dlg, "m_downloadbtn_2");
+        auto *stop = child<QPushButton>(dlg, "m_stopbtn");
+        auto *download = child<QPushButton>(dlg, "m_downloadbtn");
+        auto *interval = child<QLineEdit>(dlg, "lineEdit_2");
+        auto *count = child<QLineEdit>(dlg, "lineEdit");
+        QVERIFY(repeat->isVisible());
+        QVERIFY(interval->isVisible());
+        QVERIFY(count->isVisible());
+        QVERIFY(!stop->isVisible());
+        QCOMPARE(interval->text(), QStringLiteral("1"));
+        interval->setText(QStringLiteral("0"));
+        QVERIFY(!repeat->isEnabled());
+        interval->setText(QStringLiteral("1"));
+        count->setText(QStringLiteral("two"));
+        QVERIFY(!repeat->isEnabled());
+        count->setText(QStringLiteral("2"));
+        QVERIFY(repeat->isEnabled());
+
+        QElapsedTimer clock;
+        clock.start();
+        repeat->click();
+        QVERIFY(dlg.repeating());
+        QVERIFY(stop->isVisible());
+        QVERIFY(!download->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.repeating(), 60000);
+        QVERIFY(clock.elapsed() >= 1000);  // the second waited its interval
+        QCOMPARE(dlg.repeatsStarted(), 2);
+        QCOMPARE(h.f.panel->partsOf(0x34).size(), 2);
+        QCOMPARE(h.settingsCompiles, 2);
+        QCOMPARE(log(dlg).last(), QStringLiteral("自动下载完成"));
+        QCOMPARE(h.f.panel->errors, QStringList());
+        QVERIFY(!stop->isVisible());
+        QVERIFY(download->isEnabled());
+
+        // No count: until stopped. Stopped between two downloads, none follows.
+        count->clear();
+        interval->setText(QStringLiteral("2"));
+        repeat->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg.usbThread()->isRunning() && dlg.usbThread()->outcome() == downloadTrd::Finished
+                                     && h.f.panel->partsOf(0x34).size() == 3,
+                                 30000);
+        QVERIFY(dlg.repeating());
+        stop->click();
+        QVERIFY(!dlg.repeating());
+        QTest::qWait(2500);
+        QCOMPARE(h.f.panel->partsOf(0x34).size(), 3);
+        QCOMPARE(dlg.repeatsStarted(), 1);
+        QCOMPARE(log(dlg).last(), QStringLiteral("自动下载已停止"));
+        QVERIFY(repeat->isEnabled());
     }
 
     void closingWhileDownloadingAsks()

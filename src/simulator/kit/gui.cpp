@@ -53,6 +53,13 @@ struct kit_state {
   uint16_t desktop_index;    // the desktop's colour, when it paints
   int desktop_paints;
   gui_handle deleting;
+  // Windows above the selected one's top-level window, which its drawing leaves alone;
+  // worked out again when the selection or the window table changed.
+  unsigned layout_serial;
+  unsigned occluders_serial;
+  gui_handle occluders_for;
+  int occluder_count;
+  gui_rect occluders[GUI_MAX_WINDOWS];
   // pointer, written by the shell thread
   gui_pointer_state last;
   gui_pointer_state queue[kPointerQueue];
@@ -71,6 +78,61 @@ gui_rect screen_rect() {
   return r;
 }
 
+bool overlaps(const gui_rect &a, const gui_rect &b);
+gui_rect visible_rect(gui_handle h);
+bool shown(gui_handle h);
+
+// Top-level windows stacked above the selected window's own: a window above the screen is
+// never painted over by what is drawn below it, in a paint or outside one.
+void update_occluders() {
+  gui_handle h = gui_ctx.selected;
+  if (S.occluders_for == h && S.occluders_serial == S.layout_serial) return;
+  S.occluders_for = h;
+  S.occluders_serial = S.layout_serial;
+  S.occluder_count = 0;
+  gui_handle top = h;
+  for (int guard = 0; top > 1 && S.win[top].used && S.win[top].parent > 1 && guard < GUI_MAX_WINDOWS; ++guard)
+    top = S.win[top].parent;
+  // What is drawn on the desktop itself covers the whole screen, as the boot and transfer
+  // screens want; the kit's own paints of the desktop paint the windows above again.
+  if (top <= 1 || !S.win[top].used) return;
+  unsigned z = S.win[top].z;
+  for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
+    const gui_window &w = S.win[i];
+    if (i == top || !w.used || w.parent > 1 || !w.cb || w.z <= z || !shown(i)) continue;
+    S.occluders[S.occluder_count++] = visible_rect(i);
+  }
+}
+
+bool occluded(int x, int y) {
+  update_occluders();
+  for (int k = 0; k < S.occluder_count; ++k) {
+    const gui_rect &o = S.occluders[k];
+    if (x >= o.x0 && x <= o.x1 && y >= o.y0 && y <= o.y1) return true;
+  }
+  return false;
+}
+
+// Fills what of r lies outside occluders k and on.
+void fill_outside(gui_rect r, int k) {
+  for (; k < S.occluder_count; ++k) {
+    const gui_rect &o = S.occluders[k];
+    if (!overlaps(r, o)) continue;
+    if (r.y0 < o.y0) fill_outside({r.x0, r.y0, r.x1, o.y0 - 1}, k + 1);
+    if (r.y1 > o.y1) fill_outside({r.x0, o.y1 + 1, r.x1, r.y1}, k + 1);
+    int y0 = r.y0 > o.y0 ? r.y0 : o.y0, y1 = r.y1 < o.y1 ? r.y1 : o.y1;
+    if (r.x0 < o.x0) fill_outside({r.x0, y0, o.x0 - 1, y1}, k + 1);
+    if (r.x1 > o.x1) fill_outside({o.x1 + 1, y0, r.x1, y1}, k + 1);
+    return;
+  }
+  S.driver->fill_rect(r.x0, r.y0, r.x1, r.y1);
+}
+
+void fill_visible(const gui_rect &r) {
+  update_occluders();
+  fill_outside(r, 0);
+}
+
 bool clip_to(gui_rect *r) {
   r->x0 = imax(r->x0, gui_ctx.clip.x0);
   r->y0 = imax(r->y0, gui_ctx.clip.y0);
@@ -82,12 +144,13 @@ bool clip_to(gui_rect *r) {
 void fill_screen_rect(int x0, int y0, int x1, int y1) {
   gui_rect r = {imin(x0, x1), imin(y0, y1), imax(x0, x1), imax(y0, y1)};
   if (!S.driver || !clip_to(&r)) return;
-  S.driver->fill_rect(r.x0, r.y0, r.x1, r.y1);
+  fill_visible(r);
 }
 
 void pixel_screen(int x, int y) {
   if (!S.driver) return;
   if (x < gui_ctx.clip.x0 || x > gui_ctx.clip.x1 || y < gui_ctx.clip.y0 || y > gui_ctx.clip.y1) return;
+  if (occluded(x, y)) return;
   if (gui_ctx.draw_mode & GUI_DM_XOR)
     S.driver->xor_pixel(x, y);
   else
@@ -132,6 +195,19 @@ void line_screen(int x0, int y0, int x1, int y1) {
   }
 }
 
+// The pixels from..to of a bitmap line that starts at x, outside occluders k and on.
+void bitmap_span(int x, int y, int bpp, const uint8_t *line, int from, int to, const uint16_t *colors, int k) {
+  for (; k < S.occluder_count; ++k) {
+    const gui_rect &o = S.occluders[k];
+    if (y < o.y0 || y > o.y1 || to < o.x0 || from > o.x1) continue;
+    if (from < o.x0) bitmap_span(x, y, bpp, line, from, o.x0 - 1, colors, k + 1);
+    if (to > o.x1) bitmap_span(x, y, bpp, line, o.x1 + 1, to, colors, k + 1);
+    return;
+  }
+  int bit = (from - x) * bpp;
+  S.driver->draw_bitmap_line(from, y, bpp, line + bit / 8, bit % 8, to - from + 1, colors);
+}
+
 // One bitmap line in screen coordinates, clipped.
 void bitmap_line_screen(int x, int y, int bpp, const uint8_t *line, int count, const uint16_t *colors) {
   if (!S.driver || y < gui_ctx.clip.y0 || y > gui_ctx.clip.y1) return;
@@ -139,8 +215,8 @@ void bitmap_line_screen(int x, int y, int bpp, const uint8_t *line, int count, c
   int last = imin(x + count - 1, gui_ctx.clip.x1);
   int n = last - (x + skip) + 1;
   if (n <= 0) return;
-  int bit = skip * bpp;
-  S.driver->draw_bitmap_line(x + skip, y, bpp, line + bit / 8, bit % 8, n, colors);
+  update_occluders();
+  bitmap_span(x, y, bpp, line, x + skip, last, colors, 0);
 }
 
 void bitmap_screen(int x, int y, int w, int h, int bpp, int bpl, const uint8_t *data, const uint16_t *colors,
@@ -345,7 +421,7 @@ void paint(gui_handle h, const gui_rect &dirty) {
     } else if (h == 1 && S.desktop_paints && S.driver) {
       gui_ctx.fg_index = S.desktop_index;
       gui_ctx.draw_mode = GUI_DM_NORMAL;
-      S.driver->fill_rect(gui_ctx.clip.x0, gui_ctx.clip.y0, gui_ctx.clip.x1, gui_ctx.clip.y1);
+      fill_visible(gui_ctx.clip);
     }
   }
   gui_restore_context(&saved);
@@ -724,6 +800,7 @@ gui_handle gui_win_create(int x, int y, int w, int h, gui_handle parent, int fla
     nw->visible = (flags & GUI_WF_SHOW) ? 1 : 0;
     nw->enabled = 1;
     invalidate_rect(i, nw->rect);
+    ++S.layout_serial;
     // Children stay above their parent, also when the parent stays on top.
     bool on_top = (flags & GUI_WF_STAYONTOP) || (pw && (pw->z & 0x40000000u));
     nw->z = ++S.z_counter + (on_top ? 0x40000000u : 0);
@@ -745,6 +822,7 @@ void gui_win_delete(gui_handle h) {
   bool was_shown = shown(h);
   gui_handle parent = S.win[h].parent;
   memset(&S.win[h], 0, sizeof S.win[h]);
+  ++S.layout_serial;
   if (S.capture == h) S.capture = 0;
   if (gui_ctx.selected == h) select_window(1);
   if (was_shown) expose(was);
@@ -774,6 +852,7 @@ void gui_win_show(gui_handle h) {
   gui_window *w = window(h);
   if (w && !w->visible) {
     w->visible = 1;
+    ++S.layout_serial;
     invalidate_tree(h);
   }
 }
@@ -784,6 +863,7 @@ void gui_win_hide(gui_handle h) {
   if (!w || !w->visible || h == 1) return;
   bool was_shown = shown(h);
   w->visible = 0;
+  ++S.layout_serial;
   if (was_shown) expose(visible_rect(h));
 }
 
@@ -933,6 +1013,7 @@ void gui_win_move_to(gui_handle h, int x, int y) {
   int nx = (p ? p->rect.x0 : 0) + x, ny = (p ? p->rect.y0 : 0) + y;
   int dx = nx - w->rect.x0, dy = ny - w->rect.y0;
   if (!dx && !dy) return;
+  ++S.layout_serial;
   if (shown(h)) expose(visible_rect(h));
   for (int i = 2; i <= GUI_MAX_WINDOWS; ++i) {
     bool inside = i == h;

@@ -150,8 +150,10 @@ void calib_serve_requests(void) {
     gui_win_delete(c.window);
     c.window = 0;
     // The screen task shows the current screen again: a change from here would stop the
-    // dispatcher itself.
+    // dispatcher itself. The request that opened the window dropped the screen's paint
+    // request, without which no control answers a touch: the prepare pass sets it again.
     screen_change_request(1, rt.sys.system_parameter[SP_CURRENT_SHEET]);
+    wr[WR_BASE_PREPARE] = 1;
   }
   if (!wr[WR_CALIBRATION]) return;
   wr[WR_CALIBRATION] = 0;

@@ -77,10 +77,15 @@ void write_unlock_notice(int slot);
 void swap_words_for_protocol(const uint8_t *addr, int type);
 void button_repeat_round(void);  // the alarm task's 200 ms round
 // Keypads: the limits and kind of the next keypad, and the value or text it hands back.
-void keypad_limits_word(int type, double min, double max);
+// mode 1 the control's own limits (words, clamped to the type), 0 the type's range.
+void keypad_limits_word(int mode, int type, int decimals, double min, double max);
 void keypad_limits_number(int mode, double min, double max, int decimals, int type, int slot);
 void keypad_select_kind(void);
 void login_keypad_open(void);
+// The level a password logs in at, 0 when none has it.
+int user_level_from_password(double value);
+// The lowest level the guarded screen switch waiting for its password asks.
+int login_switch_level(void);
 // The keypad closes with a value: refused (0) outside the limits, else applied to the target.
 int keypad_enter(double value);
 int keypad_enter_text(const char *text, int len);
@@ -121,6 +126,10 @@ void touch_drag_track(void);
 int moving_track_hit(int slot);
 void moving_track_touch(int slot);
 void moving_track_paint(int slot);
+// The number roller: a drag up or down steps its value and writes it; its rows of numbers
+// or its picture of the value.
+void roller_touch(int slot);
+void roller_paint(int slot);
 void message_display_paint(int slot);
 void multifunction_press(int slot);
 void multifunction_write(int slot);

@@ -459,7 +459,9 @@ void ascii_keyboard_create(void) {
   }
   rt.tasks.keypad_window = k.ascii_window;
   ascii_relabel();
-  ascii_show_entry(0);
+  // A new keyboard's field is white; typing makes it light green.
+  gui_edit_set_text(k.ascii_entry, "");
+  gui_text_set_bk_color(k.ascii_entry, GUI_WHITE);
 }
 
 void ascii_keyboard_key(int id, int pressed) {

@@ -32,12 +32,17 @@ const key_def kRow = {nullptr, 0, nullptr};
 #define OK_ZH "\xC8\xB7\xB6\xA8"
 #define CONFIRM_ZH "\xC8\xB7\xC8\xCF"
 #define CANCEL_ZH "\xC8\xA1\xCF\xFB"
+#define CLEAR_ZH "\xC7\xE5\xB3\xFD"
+#define ENTER_ZH "\xBD\xF8\xC8\xEB"
 
-const key_def kDecimalGrid[] = {
-    {"7", 2350, nullptr}, {"8", 2351, nullptr}, {"9", 2352, nullptr}, {"+/-", 2360, nullptr},  kRow,
-    {"4", 2357, nullptr}, {"5", 2348, nullptr}, {"6", 2349, nullptr}, {"Clr", 2361, CLR_ZH},   kRow,
-    {"1", 2354, nullptr}, {"2", 2355, nullptr}, {"3", 2356, nullptr}, {"Esc", 2363, EXIT_ZH},  kRow,
-    {".", 2359, nullptr}, {"0", 2353, nullptr}, {"Back", 2362, BACK_ZH}, {"Ent", 2364, OK_ZH}, kRow};
+#define DECIMAL_GRID(ENT_ZH)                                                                           \
+  {"7", 2350, nullptr}, {"8", 2351, nullptr}, {"9", 2352, nullptr}, {"+/-", 2360, nullptr}, kRow,         \
+      {"4", 2357, nullptr}, {"5", 2348, nullptr}, {"6", 2349, nullptr}, {"Clr", 2361, CLR_ZH}, kRow,      \
+      {"1", 2354, nullptr}, {"2", 2355, nullptr}, {"3", 2356, nullptr}, {"Esc", 2363, EXIT_ZH}, kRow,     \
+      {".", 2359, nullptr}, {"0", 2353, nullptr}, {"Back", 2362, BACK_ZH}, {"Ent", 2364, ENT_ZH}, kRow
+const key_def kDecimalGrid[] = {DECIMAL_GRID(OK_ZH)};
+// The 3.5-inch portrait table confirms with 确认.
+const key_def kDecimalGridNarrow[] = {DECIMAL_GRID(CONFIRM_ZH)};
 
 #define HEX_DIGITS                                                                                    \
   {"5", 2348, nullptr}, {"6", 2349, nullptr}, {"7", 2350, nullptr}, {"8", 2351, nullptr},             \
@@ -46,12 +51,14 @@ const key_def kDecimalGrid[] = {
       {"C", 2360, nullptr}, {"D", 2361, nullptr}, {"E", 2362, nullptr}, {"F", 2363, nullptr}
 const key_def kHexKeys[] = {HEX_DIGITS};
 
-const key_def kHexGrid[] = {
-    kHexKeys[0], kHexKeys[1], kHexKeys[2], kHexKeys[3], kHexKeys[4], kRow,
-    kHexKeys[5], kHexKeys[6], kHexKeys[7], kHexKeys[8], kHexKeys[9], kRow,
-    kHexKeys[10], kHexKeys[11], kHexKeys[12], kHexKeys[13], kHexKeys[14], kRow,
-    kHexKeys[15], {"Clr", 2364, CLR_ZH}, {"Back", 2365, BACK_ZH}, {"Esc", 2366, CANCEL_ZH},
-    {"Enter", 2367, CONFIRM_ZH}, kRow};
+#define HEX_GRID(ENTER)                                                                              \
+  kHexKeys[0], kHexKeys[1], kHexKeys[2], kHexKeys[3], kHexKeys[4], kRow, kHexKeys[5], kHexKeys[6],    \
+      kHexKeys[7], kHexKeys[8], kHexKeys[9], kRow, kHexKeys[10], kHexKeys[11], kHexKeys[12],          \
+      kHexKeys[13], kHexKeys[14], kRow, kHexKeys[15], {"Clr", 2364, CLR_ZH}, {"Back", 2365, BACK_ZH},  \
+      {"Esc", 2366, CANCEL_ZH}, {ENTER, 2367, CONFIRM_ZH}, kRow
+// The larger builds label the hexadecimal Enter in full, the 3.5-inch one "Ent".
+const key_def kHexGrid[] = {HEX_GRID("Enter")};
+const key_def kHexGrid35[] = {HEX_GRID("Ent")};
 // The 3.5-inch portrait window is 238 wide: five keys a row would put 9 and E outside it,
 // so that table has four a row.
 const key_def kHexGridNarrow[] = {
@@ -59,7 +66,7 @@ const key_def kHexGridNarrow[] = {
     kHexKeys[4], kHexKeys[5], kHexKeys[6], kHexKeys[7], kRow,
     kHexKeys[8], kHexKeys[9], kHexKeys[10], kHexKeys[11], kRow,
     kHexKeys[12], kHexKeys[13], kHexKeys[14], kHexKeys[15], kRow,
-    {"Clr", 2364, CLR_ZH}, {"Back", 2365, BACK_ZH}, {"Esc", 2366, CANCEL_ZH}, {"Ent", 2367, CONFIRM_ZH}, kRow};
+    {"Clr", 2364, CLEAR_ZH}, {"Back", 2365, BACK_ZH}, {"Esc", 2366, CANCEL_ZH}, {"Ent", 2367, ENTER_ZH}, kRow};
 
 const key_def kOctalGrid[] = {
     {"4", 2348, nullptr}, {"5", 2349, nullptr}, {"6", 2350, nullptr}, {"7", 2351, nullptr}, kRow,
@@ -68,8 +75,8 @@ const key_def kOctalGrid[] = {
 const key_def kOctalGridNarrow[] = {
     {"4", 2348, nullptr}, {"5", 2349, nullptr}, {"6", 2350, nullptr}, kRow,
     {"0", 2352, nullptr}, {"1", 2353, nullptr}, {"2", 2354, nullptr}, kRow,
-    {"Esc", 2356, CANCEL_ZH}, {"Back", 2357, BACK_ZH}, {"Clr", 2358, CLR_ZH}, kRow,
-    {"Enter", 2359, CONFIRM_ZH}, {"7", 2351, nullptr}, {"3", 2355, nullptr}, kRow};
+    {"Esc", 2356, CANCEL_ZH}, {"Back", 2357, BACK_ZH}, {"Clr", 2358, CLEAR_ZH}, kRow,
+    {"Enter", 2359, ENTER_ZH}, {"7", 2351, nullptr}, {"3", 2355, nullptr}, kRow};
 
 const key_def kBinaryGrid[] = {
     {"0", 2352, nullptr}, {"1", 2353, nullptr}, {"Esc", 2356, CANCEL_ZH}, kRow,
@@ -79,8 +86,8 @@ const key_def kBinaryGrid43[] = {
     {"Back", 2357, BACK_ZH}, {"Clr", 2358, CLR_ZH}, {"Enter", 2359, OK_ZH}, kRow};
 const key_def kBinaryGridNarrow[] = {
     {"0", 2352, nullptr}, {"1", 2353, nullptr}, kRow,
-    {"Back", 2357, BACK_ZH}, {"Clr", 2358, CLR_ZH}, kRow,
-    {"Esc", 2356, CANCEL_ZH}, {"Enter", 2359, CONFIRM_ZH}, kRow};
+    {"Back", 2357, BACK_ZH}, {"Clr", 2358, CLEAR_ZH}, kRow,
+    {"Esc", 2356, CANCEL_ZH}, {"Enter", 2359, ENTER_ZH}, kRow};
 
 struct keypad_layout {
   int x, y, w, h;           // window
@@ -98,13 +105,13 @@ struct keypad_layout {
 const keypad_layout kLayouts[4][3][2] = {
     {// decimal
      {{10, 3, 300, 235, 64, 36, 72, 42, 8, 56, {16, 0, 272, 25}, {16, 25, 272, 25}, 16, 33, 16, GRID(kDecimalGrid)},
-      {5, 10, 230, 300, 48, 50, 56, 56, 8, 66, {8, 3, 220, 25}, {8, 35, 220, 25}, 16, 33, 16, GRID(kDecimalGrid)}},
+      {5, 10, 230, 300, 48, 50, 56, 56, 8, 66, {8, 3, 220, 25}, {8, 35, 220, 25}, 16, 33, 16, GRID(kDecimalGridNarrow)}},
      {{15, 10, 455, 260, 100, 39, 110, 45, 10, 69, {10, 3, 425, 25}, {10, 33, 425, 30}, 24, 33, 24, GRID(kDecimalGrid)},
       {11, 80, 252, 300, 48, 50, 58, 56, 10, 66, {8, 3, 230, 25}, {8, 35, 230, 25}, 24, 33, 16, GRID(kDecimalGrid)}},
      {{130, 65, 540, 350, 120, 60, 130, 66, 10, 82, {16, 3, 500, 38}, {16, 42, 500, 38}, 24, 40, 24, GRID(kDecimalGrid)},
       {50, 180, 352, 320, 58, 50, 80, 56, 22, 76, {8, 3, 330, 32}, {8, 38, 330, 34}, 24, 40, 24, GRID(kDecimalGrid)}}},
     {// hexadecimal
-     {{2, 10, 316, 220, 53, 36, 61, 42, 8, 46, {16, 3, 280, 16}, {16, 20, 280, 20}, 24, 16, 16, GRID(kHexGrid)},
+     {{2, 10, 316, 220, 53, 36, 61, 42, 8, 46, {16, 3, 280, 16}, {16, 20, 280, 20}, 24, 16, 16, GRID(kHexGrid35)},
       {0, 10, 238, 285, 53, 36, 58, 42, 5, 60, {10, 3, 219, 25}, {16, 28, 210, 26}, 24, 16, 16, GRID(kHexGridNarrow)}},
      {{15, 10, 455, 260, 79, 42, 88, 48, 9, 69, {10, 3, 425, 25}, {10, 33, 425, 30}, 24, 33, 24, GRID(kHexGrid)},
       {11, 80, 252, 300, 42, 52, 48, 58, 6, 66, {8, 3, 230, 25}, {8, 35, 230, 25}, 16, 33, 16, GRID(kHexGrid)}},
@@ -274,12 +281,6 @@ const char *label_of(int id) {
         if (L.grid[j].label && L.grid[j].id == id) return L.grid[j].label;
     }
   return nullptr;
-}
-
-int password_level(double value) {
-  for (int level = 8; level >= 1; --level)
-    if ((double)(int32_t)le32(SP() + SP_PASSWORDS + 4 * (level - 1)) == value) return level;
-  return 0;
 }
 
 // Enter and Esc act when the key is let go; the binary keypad of the 3.5-inch build acts on
@@ -457,8 +458,9 @@ void keypad_enter_special(void) {
     return;
   }
   if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
-    int level = password_level((double)v);
-    if (level == 0) {
+    int level = user_level_from_password((double)v);
+    // A password below the guarded switch's level is refused like a wrong one.
+    if (level == 0 || (t == KEYPAD_LOGIN_SWITCH && level < login_switch_level())) {
       keypad_show_entry(1);
       return;
     }
@@ -486,12 +488,57 @@ void keypad_escape(void) {
   KS().target = KEYPAD_NONE;
 }
 
+namespace {
+void key_acts(int id, const char *label);
+}
+
 void keypad_key(int id, int pressed) {
   keypad_window_state &w = KW();
   if (!w.window) return;
+  if (pressed) {
+    w.repeat_id = 0;
+    w.repeat_counter = 0;
+    w.repeat_first = 0;
+  }
   const char *label = label_of(id);
   if (!label) return;
   if (acts_on_press(label) != (pressed != 0)) return;
+  // Keys that act on their press repeat while held; Enter and Esc act once.
+  bool ends = !strcmp(label, "Enter") || !strcmp(label, "Ent") || !strcmp(label, "Esc");
+  if (pressed && !ends) {
+    w.repeat_id = id;
+    w.repeat_first = 1;
+  }
+  key_acts(id, label);
+}
+
+void keypad_repeat_round(void) {
+  keypad_window_state &w = KW();
+  if (!w.repeat_id || !w.window) return;
+  if (w.repeat_first) {
+    w.repeat_counter = (w.repeat_counter + 1) % 10;
+    if (w.repeat_counter != 9) return;
+  } else {
+    w.repeat_counter = (w.repeat_counter + 1) % 2;
+    if (w.repeat_counter != 1) return;
+  }
+  gui_lock_guard g;
+  gui_handle key = 0;
+  for (int i = 0; i < w.key_count; ++i)
+    if (gui_win_get_id(w.keys[i]) == w.repeat_id) key = w.keys[i];
+  const char *label = label_of(w.repeat_id);
+  if (!key || !label || !gui_button_is_pressed(key)) {
+    w.repeat_id = 0;
+    return;
+  }
+  w.repeat_first = 0;
+  key_acts(w.repeat_id, label);
+}
+
+namespace {
+void key_acts(int id, const char *label) {
+  (void)id;
+  keypad_window_state &w = KW();
   if (strlen(label) == 1) {
     if (w.text_len < KEYPAD_TEXT_MAX) {
       w.text[w.text_len++] = label[0];
@@ -521,6 +568,7 @@ void keypad_key(int id, int pressed) {
   }
   keypad_show_entry(0);
 }
+}  // namespace
 
 int keypad_key_rect(const char *label, gui_rect *out) {
   const keypad_window_state &w = KW();

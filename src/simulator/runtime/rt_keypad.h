@@ -29,6 +29,10 @@ struct keypad_window_state {
   gui_handle keys[KEYPAD_KEYS_MAX];
   int key_count;
   char limits[50];
+  // The held key: its identifier (0 none), the repeat counter and the first-repeat mode.
+  int repeat_id;
+  int repeat_counter;
+  uint8_t repeat_first;
 };
 
 // Created by the request dispatcher for window request bytes 14, 11, 12 and 13.
@@ -51,5 +55,8 @@ void keypad_delete_task(int id);
 void keypad_window_delete(void);
 // A key of the open keypad by its identifier, as a press (1) or a release (0).
 void keypad_key(int id, int pressed);
+// The alarm task's 200 ms round: a key still held types again, first in the 9th round after
+// its press, then every 2nd.
+void keypad_repeat_round(void);
 // Where a key of the open keypad lies on the screen (tests and the Xvfb road touch it there).
 int keypad_key_rect(const char *label, gui_rect *out);

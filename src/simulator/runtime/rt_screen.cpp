@@ -215,10 +215,15 @@ void draw_screen_background(int screen) {
   os_sched_lock();
   {
     gui_lock_guard g;
-    gui_handle old = gui_win_select(popup ? win.popup_window : win.base_window);
+    // In the window's own paint the kit's clip is what became invalid: selecting the window
+    // again would widen it to the whole screen and blank every control window the kit does
+    // not paint again.
+    gui_handle target = popup ? win.popup_window : win.base_window;
+    bool painting = gui_ctx.selected == target;
+    gui_handle old = painting ? target : gui_win_select(target);
     const uint8_t *pic = read_sheet_pixel(screen);
     if (pic) gui_draw_bitmap565(0, 0, screen_width(screen), screen_height(screen), pic);
-    gui_win_select(old);
+    if (!painting) gui_win_select(old);
   }
   os_sched_unlock();
   if (popup && rt.services.port[0].awaiting_reply && !rt.tasks.keypad_pending)

@@ -204,7 +204,8 @@ void slider_window(int kind, const slider_layout &L, const char *title, const ch
                    int lo, int hi, int value, int apply_id) {
   open_window(kind, L.win, title);
   bool big = build_index() == 2;
-  label(L.label[0], L.label[1], L.label[2], L.label[3], 352, what, big ? 24 : 16);
+  // The backlight window keeps its label in the small font: its text is the widest.
+  label(L.label[0], L.label[1], L.label[2], L.label[3], 352, what, big && kind != SETUP_BACKLIGHT ? 24 : 16);
   S().entry = keep(gui_edit_create(L.entry[0], L.entry[1] - kTitleH, L.entry[2], L.entry[3], S().client, 256,
                                    GUI_WF_SHOW, 8));
   gui_text_set_font(S().entry, window_font(24, false));
@@ -295,6 +296,24 @@ void apply_time() {
   debug_printf("TimeSetting_Apply %d\n", (int)(c.year - 2000));
 }
 
+// A day past the end of its month is refused, not carried into the next one.
+bool date_exists() {
+  const int32_t *f = S().time_edit_fields;
+  int month = f[5], day = f[4], year = f[6];
+  if (month < 1 || month > 12) return true;
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+}
+
+void refuse_day() {
+  for (int i = 0; i < S().widget_count; ++i)
+    if (gui_win_get_id(S().widgets[i]) == 2350) {
+      gui_button_set_bk_color(S().widgets[i], 0, 0x0000FF);
+      gui_win_invalidate(S().widgets[i]);
+    }
+}
+
 void field_pressed(int i) {
   setup_state &s = S();
   KS().target = (uint16_t)kFields[i].target;
@@ -379,8 +398,15 @@ void button_released(int id) {
         field_pressed(id - 2348);
         return;
       }
-      if (id == 2355) apply_time();
-      else if (id != 2356) return;
+      if (id == 2355) {
+        if (!date_exists()) {
+          refuse_day();
+          return;
+        }
+        apply_time();
+      } else if (id != 2356) {
+        return;
+      }
       choice_made = 1;
       origin_next();
       close_window();
@@ -454,6 +480,16 @@ void backlight_setting_create(void) {
   slider_window(SETUP_BACKLIGHT, L, "Backlight  Setting", "Backlight Percent:", "%", 0, 100, s.setup_edit_values[0], 2358);
 }
 
+namespace {
+int text_width(const char *text, int pixels) {
+  const gui_font *old = gui_get_font();
+  gui_set_font(window_font(pixels, zh()));
+  int w = gui_get_string_width(text);
+  gui_set_font(old);
+  return w;
+}
+}  // namespace
+
 void time_setting_create(void) {
   gui_lock_guard g;
   const time_layout &L = kTime[build_index()][orient()];
@@ -462,22 +498,40 @@ void time_setting_create(void) {
   open_window(SETUP_TIME, L.win, z ? "\xCA\xB1\xBC\xE4\xC9\xE8\xB6\xA8" : "Time Setting");
   static const char *const kEn[6] = {"Year", "Month", "Day", "Hour", "Minute", "Second"};
   static const char *const kZh[6] = {"\xC4\xEA", "\xD4\xC2", "\xC8\xD5", "\xCA\xB1", "\xB7\xD6", "\xC3\xEB"};
+  const char *date = z ? "\xC8\xD5\xC6\xDA:" : "Date:", *time = z ? "\xCA\xB1\xBC\xE4:" : "Time:";
+  const char *week = z ? "\xD0\xC7 \xC6\xDA" : "Day of the Week";
+  // The row labels get their whole text: the field columns move right, and narrow down when
+  // the window has no room for them as they are.
+  const int gap = 4, win_w = L.win[2];
+  int need = text_width(date, px);
+  if (text_width(time, px) > need) need = text_width(time, px);
+  need += 2 * gap;
+  int col_x[3] = {L.col_x[0], L.col_x[1], L.col_x[2]}, bw = L.bw;
+  if (col_x[0] < need) {
+    int pitch = L.col_x[1] - L.col_x[0], space = pitch - L.bw;
+    if (need + 2 * pitch + bw > win_w - gap) {
+      pitch = (win_w - gap - need) / 3;
+      bw = pitch - space > 0 ? pitch - space : pitch;
+    }
+    for (int i = 0; i < 3; ++i) col_x[i] = need + i * pitch;
+  }
+  int week_x = L.week_x, week_need = text_width(week, px) + 2 * gap;
+  if (week_x < week_need && week_need + bw <= win_w - gap) week_x = week_need;
   int lh = px + 4;
   for (int i = 0; i < 7; ++i) {
     int row = i < 3 ? 0 : i < 6 ? 1 : 2;
-    int x = i < 6 ? L.col_x[i % 3] : L.week_x;
+    int x = i < 6 ? col_x[i % 3] : week_x;
     int y = L.row_y[row];
-    if (i < 6) label(x, y - lh, L.bw, lh, 360 + i, z ? kZh[i] : kEn[i], px, GUI_TA_HCENTER | GUI_TA_VCENTER);
+    if (i < 6) label(x, y - lh, bw, lh, 360 + i, z ? kZh[i] : kEn[i], px, GUI_TA_HCENTER | GUI_TA_VCENTER);
     char text[16];
     snprintf(text, sizeof text, "%.0f", (double)(uint32_t)S().time_edit_fields[kFields[i].field]);
-    int r[4] = {x, y, L.bw, L.bh};
+    int r[4] = {x, y, bw, L.bh};
     button(r, 2348 + i, text, px);
   }
-  int left = L.col_x[0] > 4 ? L.col_x[0] - 4 : 0;
-  label(0, L.row_y[0], left, L.bh, 352, z ? "\xC8\xD5\xC6\xDA:" : "Date:", px, GUI_TA_RIGHT | GUI_TA_VCENTER);
-  label(0, L.row_y[1], left, L.bh, 353, z ? "\xCA\xB1\xBC\xE4:" : "Time:", px, GUI_TA_RIGHT | GUI_TA_VCENTER);
-  label(0, L.row_y[2], L.week_x - 4, L.bh, 354, z ? "\xD0\xC7 \xC6\xDA" : "Day of the Week", px,
-        GUI_TA_RIGHT | GUI_TA_VCENTER);
+  int left = col_x[0] - gap;
+  label(0, L.row_y[0], left, L.bh, 352, date, px, GUI_TA_RIGHT | GUI_TA_VCENTER);
+  label(0, L.row_y[1], left, L.bh, 353, time, px, GUI_TA_RIGHT | GUI_TA_VCENTER);
+  label(0, L.row_y[2], week_x - gap, L.bh, 354, week, px, GUI_TA_RIGHT | GUI_TA_VCENTER);
   int a[4] = {L.apply[0], L.apply[1], L.bw, L.bh}, c[4] = {L.cancel[0], L.cancel[1], L.bw, L.bh};
   button(a, 2355, z ? "\xC8\xB7\xB6\xA8" : "APPLY", px);
   button(c, 2356, z ? "\xC8\xA1\xCF\xFB" : "CANCEL", px);

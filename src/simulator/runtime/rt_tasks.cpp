@@ -101,7 +101,10 @@ void deferred_keypad() {
   WR()[WR_BASE_PREPARE] = 1;
   if (SP()[SP_POPUP_OPEN]) WR()[WR_POPUP_PREPARE] = 1;
   switch (SP()[SP_WINDOW_REQUEST_CODE]) {
-    case 2: case 3: case 4: case 11: WR()[WR_KEYPAD_DECIMAL] = 1; break;
+    case 2: case 11: WR()[WR_KEYPAD_DECIMAL] = 1; break;
+    case 3: WR()[12] = 1; break;
+    case 4: WR()[WR_KEYPAD_HEX] = 1; break;
+    case 30: WR()[13] = 1; break;
     case 5: WR()[WR_KEYPAD_TEXT] = 1; break;
     case 6: WR()[17] = 1; break;
   }
@@ -135,9 +138,21 @@ void raw_touch() {
   if (!s.pressed) {
     k.touch_phase = 0;
     k.drag_start_set = 0;
+    k.drag_dx = k.drag_dy = 0;
     return;
   }
-  if (rt.tasks.keypad_open != 1 && !touch_hit_test() && k.touch_phase == 0) k.touch_phase = 1;
+  if (k.touch_phase == 1) k.touch_phase = 2;
+  if (rt.tasks.keypad_open == 1) return;
+  if (touch_hit_test()) {
+    // A roller follows the finger from its second round on: the drag starts there.
+    if (k.touch_phase == 2) k.touch_phase = 3;
+    return;
+  }
+  touch_drag_track();
+  if (k.touch_phase == 0) {
+    k.drag_start_set = 0;
+    k.touch_phase = 1;
+  }
 }
 
 void task_ui(void *) {

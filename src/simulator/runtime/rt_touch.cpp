@@ -145,7 +145,8 @@ void word_switch_keypad_open(int slot) {
   K().keypad.value = 0;
   K().keypad.target = (uint16_t)slot;
   K().keypad.decimals = ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
-  keypad_limits_word(ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), ctl_double(c, CTL_SWITCH_WORD_MIN),
+  int decimals = ctl_i32(c, CTL_SWITCH_WORD_OPERATION) == 2 ? 0 : ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
+  keypad_limits_word(1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, ctl_double(c, CTL_SWITCH_WORD_MIN),
                      ctl_double(c, CTL_SWITCH_WORD_MAX));
   keypad_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
@@ -156,7 +157,7 @@ void multistate_keypad_open(int slot) {
   K().keypad.value = 0;
   K().keypad.target = (uint16_t)slot;
   K().keypad.decimals = 0;
-  keypad_limits_word(0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
+  keypad_limits_word(1, 0, 0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
   keypad_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
   open_keypad();
@@ -264,15 +265,26 @@ void recipe_function(int sub) {
 
 // ---- keypads -----------------------------------------------------------------------------
 
-int login_level(double value) {
-  for (int level = 8; level >= 1; --level)
-    if ((double)le32(SP() + SP_PASSWORDS + 4 * (level - 1)) == value) return level;
-  return 0;
-}
 
 int keypad_login_slot = -1;
 
 }  // namespace
+
+int user_level_from_password(double value) {
+  const uint8_t *img = rt.sys.sys_image;
+  if (img[SYSPARA_HIGHEST_PASSWORD_ON] == 1 && img[SYSPARA_HIGHEST_PASSWORD_OPERATE] == 1 &&
+      (double)(int32_t)le32(img + SYSPARA_HIGHEST_PASSWORD) == value)
+    return 8;
+  // Levels sharing a password: the lowest one is given.
+  for (int level = 1; level <= 8; ++level)
+    if ((double)(int32_t)le32(SP() + SP_PASSWORDS + 4 * (level - 1)) == value) return level;
+  return 0;
+}
+
+int login_switch_level(void) {
+  int slot = keypad_login_slot;
+  return valid_slot(slot) ? ctl_i32(C(slot), CTL_TOUCH_LEVEL) + 1 : 9;
+}
 
 // ---- entry points ------------------------------------------------------------------------
 
@@ -625,13 +637,29 @@ void task_alarm(void *) {
   for (;;) {
     alarm_task_round();
     button_repeat_round();
+    keypad_repeat_round();
     os_time_dly(100);
   }
 }
 
 // ---- keypads -----------------------------------------------------------------------------
 
-void keypad_limits_word(int type, double min, double max) {
+namespace {
+double power_of_ten(int decimals) { return decimals >= 1 && decimals <= 9 ? pow(10.0, decimals) : 1.0; }
+
+void set_limits(double lo, double hi) {
+  if (hi < lo) {
+    double t = lo;
+    lo = hi;
+    hi = t;
+  }
+  K().keypad.min = lo;
+  K().keypad.max = hi;
+}
+}  // namespace
+
+// The limits are the words the switch writes; the operator types them divided by its decimals.
+void keypad_limits_word(int mode, int type, int decimals, double min, double max) {
   double lo = 0, hi = 65535;
   switch (type) {
     case 1: hi = 4294967295.0; break;
@@ -639,36 +667,66 @@ void keypad_limits_word(int type, double min, double max) {
     case 3: lo = -2147483648.0; hi = 2147483647.0; break;
     case 4: hi = 9999; break;
     case 5: hi = 99999999; break;
-    case 6: lo = -3.4e38; hi = 3.4e38; break;
+    case 6: lo = -99999999; hi = 99999999; break;
   }
-  if (max > min) {
-    lo = min > lo ? min : lo;
-    hi = max < hi ? max : hi;
+  if (mode == 1) {
+    if (max < min) {
+      double t = min;
+      min = max;
+      max = t;
+    }
+    // A float word holds any limit; the others only what the type holds.
+    if (type != 6) {
+      min = min < lo ? lo : min > hi ? hi : min;
+      max = max < lo ? lo : max > hi ? hi : max;
+    }
+    lo = min;
+    hi = max;
   }
-  K().keypad.min = lo;
-  K().keypad.max = hi;
+  if (type != 6) {
+    double p = power_of_ten(decimals);
+    lo /= p;
+    hi /= p;
+  }
+  set_limits(lo, hi);
 }
 
+// The display's limits come in the operator's units; only the type's range is applied to the
+// words they stand for.
 void keypad_limits_number(int mode, double min, double max, int decimals, int type, int slot) {
-  (void)decimals;
-  (void)type;
-  (void)slot;
-  if (mode == 1) {
-    K().keypad.min = min;
-    K().keypad.max = max;
+  if (mode != 1) return;
+  double p = type == DD_TYPE_FLOAT ? 1.0 : power_of_ten(decimals);
+  double lo = -1e300, hi = 1e300;
+  // A scaled display's limits are in its scaled units, which the word's range does not bound.
+  bool scaled = valid_slot(slot) && C(slot).kind == KIND_NUMBER && C(slot).rec[CTL_NUM_SCALE];
+  if (!scaled) switch (type) {
+    case DD_TYPE_S16: lo = -32768; hi = 32767; break;
+    case DD_TYPE_U16: case DD_TYPE_BIN16: case DD_TYPE_HEX16: case DD_TYPE_OCT16: lo = 0; hi = 65535; break;
+    case DD_TYPE_S32: lo = -2147483648.0; hi = 2147483647.0; break;
+    case DD_TYPE_U32: case DD_TYPE_HEX32: case DD_TYPE_OCT32: lo = 0; hi = 4294967295.0; break;
   }
+  lo /= p;
+  hi /= p;
+  min = min < lo ? lo : min > hi ? hi : min;
+  max = max < lo ? lo : max > hi ? hi : max;
+  set_limits(min, max);
 }
 
 void keypad_select_kind(void) {
   uint8_t *wr = rt.screens.window_request;
-  for (int b = WR_KEYPAD_HEX; b <= 18; ++b) wr[b] = 0;
+  // A keypad drops every pending request, the screen's own included: its close asks again.
+  memset(wr, 0, WINDOW_REQUEST_SIZE);
   int t = K().keypad.target;
-  int request = WR_KEYPAD_DECIMAL;
+  int request = WR_KEYPAD_DECIMAL, code = 2;
   if (valid_slot(t) && C(t).kind == KIND_NUMBER) {
-    int base = dd_base((int16_t)ctl_u16(C(t), CTL_NUM_DATA_TYPE));
-    request = base == DD_BASE_HEX ? WR_KEYPAD_HEX : base == DD_BASE_OCT ? 12 : base == DD_BASE_BIN ? 13 : WR_KEYPAD_DECIMAL;
+    switch (dd_base((int16_t)ctl_u16(C(t), CTL_NUM_DATA_TYPE))) {
+      case DD_BASE_HEX: request = WR_KEYPAD_HEX; code = 4; break;
+      case DD_BASE_OCT: request = 12; code = 3; break;
+      case DD_BASE_BIN: request = 13; code = 30; break;
+    }
   }
   wr[request] = 1;
+  SP()[SP_WINDOW_REQUEST_CODE] = (uint8_t)code;
 }
 
 void login_keypad_open(void) {
@@ -689,10 +747,10 @@ int keypad_enter(double value) {
   k.target = KEYPAD_NONE;
   close_keypad();
   if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
-    int level = login_level(value);
+    int level = user_level_from_password(value);
     if (!level) return 1;
     int slot = keypad_login_slot;
-    if (t == KEYPAD_LOGIN_SWITCH && !(valid_slot(slot) && level >= ctl_i32(C(slot), CTL_TOUCH_LEVEL) + 1)) return 1;
+    if (t == KEYPAD_LOGIN_SWITCH && level < login_switch_level()) return 1;
     SP()[SP_USER_LEVEL] = (uint8_t)level;
     report_panel_status(2);
     if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) screen_switch_action(slot);

@@ -365,8 +365,7 @@ void number_input_open(int slot) {
   rt.controls.keypad.value = 0;
   rt.controls.keypad.decimals = decimals;
   keypad_limits_number(1, lo, hi, decimals, type, slot);
-  keypad_select_kind();
-  SP()[SP_WINDOW_REQUEST_CODE] = 3;
+  keypad_select_kind();  // which keypad, and its window code
   open_keypad();
 }
 
