@@ -709,6 +709,20 @@ bool label_fits(int id, int pixels, bool hanzi) {
   if (r.x1 - r.x0 + 1 < need) fprintf(stderr, "  label %d: %d wide for %d\n", id, r.x1 - r.x0 + 1, need);
   return r.x1 - r.x0 + 1 >= need && r.x0 >= 0;
 }
+// How wide the title's letters run in the title bar.
+int title_ink_width() {
+  gui_rect w;
+  gui_win_get_rect(rt.setup.window, &w);
+  uint32_t bar = fb(w.x1 - 30, w.y0 + 2);
+  int first = -1, last = -1;
+  for (int x = w.x0; x < w.x0 + 250 && x < w.x1 - 30; ++x)
+    for (int y = w.y0; y < w.y0 + 18; ++y)
+      if (fb(x, y) != bar) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  return first < 0 ? 0 : last - first + 1;
+}
 }  // namespace
 
 SIM_TEST(time_and_backlight_labels_show_their_whole_text_in_every_build) {
@@ -754,6 +768,12 @@ SIM_TEST(time_and_backlight_labels_show_their_whole_text_in_every_build) {
       CHECK_EQ(rt.setup.kind, SETUP_BACKLIGHT);
       if (!label_fits(352, 16, false)) {
         fprintf(stderr, "  %s: backlight label cut\n", r.model);
+        CHECK(false);
+      }
+      // "Backlight  Setting" in the 18-pixel font, 9 pixels a letter: wider than 18 letters of 8.
+      os_advance(100);
+      if (title_ink_width() <= 18 * 8) {
+        fprintf(stderr, "  %s: backlight title %d wide\n", r.model, title_ink_width());
         CHECK(false);
       }
       tap_widget(2359);

@@ -443,6 +443,7 @@ bool pop_pointer(gui_pointer_state *st) {
 
 // Fonts of the kit.
 const gui_font gui_font_ascii16 = {mono_disp_char, mono_advance, 16, 16, 1, 1, &gui_data_ascii16};
+const gui_font gui_font_ascii18 = {mono_disp_char, mono_advance, 18, 18, 1, 1, &gui_data_ascii18};
 const gui_font gui_font_ascii24 = {mono_disp_char, mono_advance, 24, 24, 1, 1, &gui_data_ascii24};
 const gui_font gui_font_ascii33 = {mono_disp_char, mono_advance, 33, 33, 1, 1, &gui_data_ascii33};
 const gui_font gui_font_ascii40 = {mono_disp_char, mono_advance, 40, 40, 1, 1, &gui_data_ascii40};

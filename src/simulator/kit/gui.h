@@ -184,9 +184,10 @@ void gui_disp_string_hcenter_at(const char *s, int x, int y);
 void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align);
 int gui_get_string_width(const char *s);
 int gui_get_font_ysize(void);
-// Built-in fonts: ASCII 16, 24, 33 and 40 pixels high, digits-only fonts ("+" to "9"; the
+// Built-in fonts: ASCII 16, 18, 24, 33 and 40 pixels high, digits-only fonts ("+" to "9"; the
 // 10-pixel one "-" to ":").
 extern const gui_font gui_font_ascii16;
+extern const gui_font gui_font_ascii18;
 extern const gui_font gui_font_ascii24;
 extern const gui_font gui_font_ascii33;
 extern const gui_font gui_font_ascii40;

@@ -13,6 +13,7 @@ struct gui_mono_font_data {
 };
 
 extern const gui_mono_font_data gui_data_ascii16;
+extern const gui_mono_font_data gui_data_ascii18;
 extern const gui_mono_font_data gui_data_ascii24;
 extern const gui_mono_font_data gui_data_ascii33;
 extern const gui_mono_font_data gui_data_ascii40;

@@ -478,6 +478,8 @@ void backlight_setting_create(void) {
   s.setup_edit_values[3] = 101;
   const slider_layout &L = build_index() == 1 ? kBacklight43 : kSlider[build_index()][orient()];
   slider_window(SETUP_BACKLIGHT, L, "Backlight  Setting", "Backlight Percent:", "%", 0, 100, s.setup_edit_values[0], 2358);
+  // Its title, English in every language, fills the 18-pixel title bar.
+  gui_frame_set_title_font(s.window, &gui_font_ascii18);
 }
 
 namespace {
