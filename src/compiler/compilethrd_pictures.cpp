@@ -8,6 +8,7 @@
 #include "compiler/compileorder.h"
 #include "compiler/compilepictures.h"
 #include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/histrend/histrendattr.h"
 #include "controls/picturefacts.h"
 #include "core/apppaths.h"
 #include "controls/compilestate.h"
@@ -225,7 +226,12 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
         if (auto *gif = dynamic_cast<QStaticPictureItem *>(control))
             facts.gifFrameCount = gif->gifFrameCount();
 
-        QRectF rect = control->sceneBoundingRect();
+        // A history trend's editor-only time labels may stick out of its box: its picture
+        // takes the box its record takes.
+        const auto *histrend = dynamic_cast<const QHistrendAttr *>(control);
+        QRectF rect = histrend ? histrend->compiledRect() : QRectF();
+        if (rect.isNull())
+            rect = control->sceneBoundingRect();
         state.controlPictureRects[screenIndex * SHEET_CONTROL_LIMIT + n] = rect;
         const int g = marginOf(kind, facts);
         if (g > 0 && rect.x() - g >= 0 && rect.y() - g >= 0)

@@ -5,9 +5,10 @@
 #include <QMutexLocker>
 #include <QThread>
 
-void CompileBox::take(const QGraphicsItem *item)
+void CompileBox::take(const QGraphicsItem *item) { take(item->sceneBoundingRect()); }
+
+void CompileBox::take(const QRectF &box)
 {
-    const QRectF box = item->sceneBoundingRect();
     QMutexLocker lock(&m_lock);
     m_box = box;
     m_taken = true;
@@ -15,10 +16,15 @@ void CompileBox::take(const QGraphicsItem *item)
 
 QRectF CompileBox::box(const QGraphicsItem *item)
 {
+    return box(item, [item] { return item->sceneBoundingRect(); });
+}
+
+QRectF CompileBox::box(const QGraphicsItem *, const std::function<QRectF()> &measure)
+{
     if (!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread())
-        take(item);
+        take(measure());
     QMutexLocker lock(&m_lock);
     if (!m_taken)
-        return item->sceneBoundingRect();
+        return measure();
     return m_box;
 }

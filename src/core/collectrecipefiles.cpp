@@ -117,10 +117,21 @@ bool SysFilesCompiler::compileRecipe()
     out.putAddr(RECIPE_TARGET_ADDR, compileAddr(recipe.sWRecipeAddr, 5, 12));
     out.putAddr(RECIPE_SOURCE_ADDR, compileAddr(recipe.sRRecipeAddr, 5, 12));
 
-    // Recipes are packed one after another; a recipe that no longer fits the name table
-    // or the data area is left out whole, with every one after it.
     const int words = wordsPerValue(recipe.nDataType);
     const int names = int(recipe.sRowHeadName.size());
+    // The panel finds recipe n at n times the length: a row of another length would shift
+    // every recipe after it onto its neighbour's values.
+    for (int i = 0; i < names && i < kNameCapacity; ++i) {
+        const qsizetype values = i < recipe.sRecipeData.size() ? recipe.sRecipeData.at(i).size() : 0;
+        if (values != recipe.nRecipeLen) {
+            error(tr("配方%1的第%2个配方有%3个数值，与配方长度%4不符，编译停止！")
+                      .arg(recipe.sRecipeName).arg(i + 1).arg(values).arg(recipe.nRecipeLen));
+            return false;
+        }
+    }
+
+    // Recipes are packed one after another; a recipe that no longer fits the name table
+    // or the data area is left out whole, with every one after it.
     const LeBuffer data = out.sub(kData, 2 * kDataWords);
     int position = 0;
     int compiled = 0;

@@ -34,6 +34,26 @@ enum {
   ALARMPARA_COND_DATA_TYPE = 1      /* u8 in the first level block: the value's data type */
 };
 
+/* A condition alarm word and its levels: each level reads the word by its own data type
+ * (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float), and the word takes as many
+ * internal words as its widest level, so the next word starts after that. */
+static inline int alarmpara_cond_type_words(int type)
+{
+  return (type == 1 || type == 3 || type == 5 || type == 6) ? 2 : 1;
+}
+
+/* The words a compiled condition record takes: its four level blocks' types decide. */
+static inline int alarmpara_cond_record_words(const unsigned char *record)
+{
+  int words = 1, l;
+  for (l = 0; l < 4; ++l) {
+    const int w = alarmpara_cond_type_words(record[ALARMPARA_COND_LEVELS + ALARMPARA_COND_LEVEL_SIZE * l +
+                                                   ALARMPARA_COND_DATA_TYPE]);
+    if (w > words) words = w;
+  }
+  return words;
+}
+
 VTL_FORMAT_ASSERT(ALARMPARA_BIT_RECORDS + ALARMPARA_BIT_CAPACITY * ALARMPARA_BIT_RECORD_SIZE + 4 == ALARMPARA_COND_BLOCK,
                   "the bit block is 38960 bytes");
 VTL_FORMAT_ASSERT(ALARMPARA_BIT_BLOCK + ALARMPARA_BIT_BLOCK_SIZE == ALARMPARA_COND_BLOCK, "bit block size");

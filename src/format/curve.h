@@ -7,7 +7,7 @@ enum {
   CURVE_COUNT = 0,                 /* i8 */
   CURVE_RECORDS = 1,
   CURVE_RECORD_SIZE = 52,
-  CURVE_CAPACITY = 4,
+  CURVE_CAPACITY = 9,              /* the runtime holds every curve the studio writes */
   CURVE_DATA_TRANS_COUNT = 500,    /* u8 */
   CURVE_DATA_TRANS = 501,
   CURVE_DATA_TRANS_SIZE = 120,
@@ -27,7 +27,7 @@ enum {
   CURVE_REC_READ_ADDR = 16         /* compiled address */
 };
 
-/* The trend dialog's data types (0 s16, 1 s32, 2 u16, 3 u32, then bcd16, bcd32, float) as
+/* The trend and X-Y trend dialogs' data types (0 s16, 1 s32, 2 u16, 3 u32, then bcd16, bcd32, float) as
    the codes of CURVE_REC_DATA_TYPE; the studio writes through this table, the runtime reads
    the codes. An unknown type stays what it is. */
 static inline int curve_data_type_code(int trend_type)
@@ -50,6 +50,7 @@ enum {
   TRANS_TARGET_ADDR = 84
 };
 
+VTL_FORMAT_ASSERT(CURVE_CAPACITY == CURVE_WRITTEN_CAPACITY, "the panel keeps what the studio writes");
 VTL_FORMAT_ASSERT(CURVE_RECORDS + CURVE_WRITTEN_CAPACITY * CURVE_RECORD_SIZE <= CURVE_DATA_TRANS_COUNT, "curves end before 500");
 VTL_FORMAT_ASSERT(CURVE_REC_READ_ADDR + 36 == CURVE_RECORD_SIZE, "the read address ends a curve record");
 VTL_FORMAT_ASSERT(TRANS_TARGET_ADDR + 36 == CURVE_DATA_TRANS_SIZE, "the destination address ends a transfer");

@@ -34,7 +34,14 @@ void AlarmBar::showSample()
 
 void AlarmBar::changeState(int, int) { showSample(); }
 
-void AlarmBar::changeStatePicture(int, int) { showSample(); }
+// The compiled picture is the bar's empty box: the panel runs the active alarms over it,
+// and a bar with none stays empty. changeState puts the sample back for the editor.
+void AlarmBar::changeStatePicture(int, int)
+{
+    QGraphicsItem *part = ControlParts::childNamed(this, QStringLiteral("mText"));
+    if (auto *text = part && part->type() == QSimpleTextItem::Type ? dynamic_cast<QSimpleTextItem *>(part) : nullptr)
+        text->setText(QString());
+}
 
 QGraphicsItem *AlarmBar::Clone()
 {

@@ -58,27 +58,44 @@ QString QHistrendAttr::timeLabel(int t, int n, int spanSeconds, int format)
     return QString();
 }
 
+namespace {
+// The editor-only parts: sample curves and time labels.
+bool isEditorPart(const QGraphicsItem *child)
+{
+    static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression label(QStringLiteral("^HTxt([0-9]*[0-9][0-9]*)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString name = VtlItemData::name(child);
+    return pen.match(name).hasMatch() || label.match(name).hasMatch();
+}
+} // namespace
+
+QRectF QHistrendAttr::compiledRect() const
+{
+    QRectF box;
+    for (const QGraphicsItem *child : childItems())
+        if (!isEditorPart(child))
+            box |= child->sceneBoundingRect();
+    return box;
+}
+
 void QHistrendAttr::changeStatePicture(int show, int)
 {
     if (show == 0) {
-        static const QRegularExpression pen(QStringLiteral("^PenLine([0-9]*[0-9][0-9]*)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression label(QStringLiteral("^HTxt([0-9]*[0-9][0-9]*)$"),
-                                              QRegularExpression::CaseInsensitiveOption);
         const QList<QGraphicsItem *> children = childItems();
         for (QGraphicsItem *child : children) {
-            const QString name = VtlItemData::name(child);
-            if (!pen.match(name).hasMatch() && !label.match(name).hasMatch())
+            if (!isEditorPart(child))
                 continue;
             removeFromGroup(child);
             if (child->scene())
                 child->scene()->removeItem(child);
             delete child;
         }
-        m_compileBox.take(this);
+        m_compileBox.take(compiledRect());
         return;
     }
-    const QRectF box = sceneBoundingRect();
+    const QRectF box = compiledRect();
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
     const int x0 = int(x + 0.15 * w + 0.5);
     const int y0 = int(y + 0.08 * h + 0.5);

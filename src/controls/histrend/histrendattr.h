@@ -30,6 +30,9 @@ public:
     void load(QDataStream &stream) override;
     // 0 takes the sample curves and the time labels out; any other state draws new ones.
     void changeStatePicture(int show, int language) override;
+    // The chart's box without the sample curves and the editor's time labels, which may
+    // stick out of it: the same whether they are shown or not.
+    QRectF compiledRect() const;
     QString typeName() const override;
     QVector<AddressRef> addressList() override;
 

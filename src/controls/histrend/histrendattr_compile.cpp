@@ -25,7 +25,7 @@ quint32 panelColor(const QColor &c)
 QByteArray QHistrendAttr::compileRecord(int screenIndex, int controlIndex, const QStringList &channels,
                                         CompileState *state)
 {
-    const QRectF box = m_compileBox.box(this);
+    const QRectF box = m_compileBox.box(this, [this] { return compiledRect(); });
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
     const int curves = shownCurves();
 

@@ -165,6 +165,8 @@ void SwitchItem::applyTextStyle(int language)
     text->setBold(e.nStyle & 1);
     text->setUnderline(e.nStyle & 8);
     text->setItalic(e.nStyle & 2);
+    // Each state keeps its own alignment: the picture of a state is drawn from its entry alone.
+    text->setAlignment(e.alignmentCode());
 }
 
 void SwitchItem::changeLanguage(int language)
@@ -181,6 +183,8 @@ void SwitchItem::changeLanguage(int language)
     text->setBold(e.nStyle & 1);
     text->setUnderline(e.nStyle & 8);
     text->setItalic(e.nStyle & 2);
+    // Each state keeps its own alignment: the picture of a state is drawn from its entry alone.
+    text->setAlignment(e.alignmentCode());
 }
 
 void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, const QColor &color)

@@ -90,6 +90,9 @@ struct StateText
     qint32 nPixelSize = 0;
     QColor color;
     qint32 nStyle = 0;          // bit 0 bold, bit 1 italic, bit 3 underline, bits 4 up alignment
+    // The text item's alignment code of an alignment index (0 centre, 1 left, 2 right).
+    static int alignmentCodeOf(int index) { return index == 1 ? 4 : index == 2 ? 6 : 5; }
+    int alignmentCode() const { return alignmentCodeOf(nStyle >> 4); }
 };
 
 // The picture of one state.

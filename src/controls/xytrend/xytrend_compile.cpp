@@ -48,7 +48,7 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
     if (state && state->curveCount >= 0 && state->curveCount < int(CURVE_WRITTEN_CAPACITY)) {
         QByteArray entry(CURVE_RECORD_SIZE, '\0');
         const LeBuffer e(entry);
-        e.putU8(CURVE_REC_DATA_TYPE, quint32(m_DataType));
+        e.putU8(CURVE_REC_DATA_TYPE, quint32(curve_data_type_code(m_DataType)));
         e.putU8(CURVE_REC_CHANNELS, quint32(pens));
         e.putU8(CURVE_REC_SCENE, quint32(screenIndex));
         e.putU8(CURVE_REC_CONTROL, quint32(controlIndex));

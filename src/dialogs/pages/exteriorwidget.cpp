@@ -16,14 +16,7 @@
 
 namespace {
 // The preview's alignment codes for the list's centre, left and right.
-int alignmentCode(int index)
-{
-    switch (index) {
-    case 1: return 4;
-    case 2: return 6;
-    default: return 5;
-    }
-}
+int alignmentCode(int index) { return StateText::alignmentCodeOf(index); }
 } // namespace
 
 ExteriorWidget::ExteriorWidget(Project &project, QWidget *parent)

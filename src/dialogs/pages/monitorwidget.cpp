@@ -80,6 +80,11 @@ void Monitorwidget::setOperationAddressType(int kind)
 void Monitorwidget::setSameAddressLocked(bool locked)
 {
     if (locked) {
+        if (!sameLocked) {
+            sameBitBeforeLock = ui->check_sameBit->isChecked();
+            sameWordBeforeLock = ui->check_sameWord->isChecked();
+            sameLocked = true;
+        }
         ui->check_sameBit->setChecked(false);
         ui->check_sameWord->setChecked(false);
         ui->check_sameBit->setEnabled(false);
@@ -88,6 +93,15 @@ void Monitorwidget::setSameAddressLocked(bool locked)
     }
     ui->check_sameBit->setEnabled(ui->group_bit->isChecked());
     ui->check_sameWord->setEnabled(ui->group_word->isChecked());
+    // A lamp that followed the operation before the function was a lamp follows the new
+    // operation again; checking the box takes the operation's address and kind.
+    if (sameLocked) {
+        sameLocked = false;
+        if (sameBitBeforeLock && ui->check_sameBit->isEnabled())
+            ui->check_sameBit->setChecked(true);
+        if (sameWordBeforeLock && ui->check_sameWord->isEnabled())
+            ui->check_sameWord->setChecked(true);
+    }
 }
 
 void Monitorwidget::on_groupBox_clicked(bool on)

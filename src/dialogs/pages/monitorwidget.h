@@ -67,4 +67,8 @@ private:
     PlcAddress monitorAddress;
     Ui::Monitorwidget *ui = nullptr;
     int nOperationType = 0;
+    // The "same as the operation" boxes as they were when a lamp (no operation) locked them.
+    bool sameLocked = false;
+    bool sameBitBeforeLock = false;
+    bool sameWordBeforeLock = false;
 };

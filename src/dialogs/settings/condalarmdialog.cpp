@@ -5,6 +5,7 @@
 #include "core/systemparams.h"
 #include "dialogs/settings/settingscommon.h"
 #include "dialogs/settings/settingsdialogs.h"
+#include "format/alarmpara.h"
 #include "project/project.h"
 
 #include <QRegularExpressionValidator>
@@ -67,7 +68,7 @@ CondAlarmDialog::CondAlarmDialog(Project &project, CondAlarmProperty *block, QWi
 
 CondAlarmDialog::~CondAlarmDialog() { delete ui; }
 
-bool CondAlarmDialog::isWide(int dataType) { return dataType == 1 || dataType == 3 || dataType == 5 || dataType == 6; }
+bool CondAlarmDialog::isWide(int dataType) { return alarmpara_cond_type_words(dataType) == 2; }
 
 int CondAlarmDialog::wordCount() const { return qMax(0, ui->nReadLen->currentIndex()); }
 

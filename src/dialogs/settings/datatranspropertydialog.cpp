@@ -89,6 +89,28 @@ void DataTransPropertyDialog::accept()
         ui->nDataLen->setFocus(Qt::OtherFocusReason);
         return;
     }
+    // The panel copies nothing of a run that leaves its internal memory.
+    const qint64 units = qint64(n) * (ui->nDataType->currentIndex() == 2 ? 2 : 1);
+    const struct
+    {
+        const PlcAddress &address;
+        QString label;
+        QLineEdit *edit;
+    } runs[] = {{m_src, tr("源地址："), ui->sSrcAddr}, {m_dest, tr("目标地址："), ui->sDestAddr}};
+    for (const auto &run : runs) {
+        qint64 last = 0;
+        if (SettingsCommon::internalRunFits(run.address, units, &last))
+            continue;
+        SettingsCommon::warn(this, tr("%1%2起的%3个数据到%4%5，超出内部地址%4%6！")
+                                       .arg(run.label, run.address.sShowAddr)
+                                       .arg(n)
+                                       .arg(run.address.sRegName.toUpper())
+                                       .arg(last)
+                                       .arg(4095));
+        run.edit->setFocus(Qt::OtherFocusReason);
+        run.edit->selectAll();
+        return;
+    }
     m_entry->nDataType = ui->nDataType->currentIndex();
     m_entry->nDataLen = ui->nDataLen->value();
     m_entry->nTriggerType = m_mode->checkedId();

@@ -287,6 +287,9 @@ void RecipePropertyDialog::accept()
     r.sRecMemAddrRange = ui->sRecMemAddrRange->text();
     r.sCurrRecAddrRange = ui->sCurrRecAddrRange->text();
     r.sRecipeRegNum = ui->sRecipeRegNum->text();
+    // The table follows the length and the count only when its tab is shown: every recipe
+    // gets exactly the declared number of values even when the tab was never opened.
+    updateRecipeTable();
     QTableWidget *t = ui->RecipeDataTable;
     r.sRowHeadName.clear();
     r.sRecipeData.clear();

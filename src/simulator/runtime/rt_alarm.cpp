@@ -38,6 +38,17 @@ void set_bit_value(int n, double v) { put_le_double(bit_record(n) + 8, v); }
 double word_value(int w) { return le_double(word_record(w) + 4); }
 void set_word_value(int w, double v) { put_le_double(word_record(w) + 4, v); }
 double limit(int w, int l) { return le_double(word_level(w, l) + 4); }
+double level_value(int w, int l) { return rt.alarm.level_value[w][l]; }
+
+// The word's bytes as they came (b[0] first), decoded once for each level by the level's
+// type; the record's value is level 0's.
+void set_word_levels(int w, int order, const uint8_t *b) {
+  for (int l = 0; l < 4; ++l) {
+    const int type = word_level(w, l)[ALARMPARA_COND_DATA_TYPE];
+    rt.alarm.level_value[w][l] = type <= 6 ? codec_value(order, type, b) : 0.0;
+  }
+  set_word_value(w, rt.alarm.level_value[w][0]);
+}
 
 const uint16_t *word_array(uint8_t device) {
   if (device == 'W') return rt.memory.internal_words_w;
@@ -128,9 +139,9 @@ bool entry_stays(int number) {
   }
   const int w = number - 512;
   if (w < 0 || w >= ALARMPARA_COND_CAPACITY) return false;
-  const double v = word_value(w);
   for (int l = 0; l < 4; ++l) {
     if (!a.word_active[w][l]) continue;
+    const double v = level_value(w, l);
     bool clears = false;
     switch (l) {
       case 0: clears = v > limit(w, 0); break;
@@ -185,8 +196,9 @@ void word_raise_pass() {
   alarm_active_list &a = rt.alarm.active;
   for (int w = 0; w < word_count(); ++w) {
     const double v = word_value(w);
-    const bool holds[4] = {v < limit(w, 0), limit(w, 0) <= v && v < limit(w, 1), limit(w, 2) < v && v <= limit(w, 3),
-                           v > limit(w, 3)};
+    const double *lv = rt.alarm.level_value[w];
+    const bool holds[4] = {lv[0] < limit(w, 0), limit(w, 0) <= lv[1] && lv[1] < limit(w, 1),
+                           limit(w, 2) < lv[2] && lv[2] <= limit(w, 3), lv[3] > limit(w, 3)};
     for (int l = 0; l < 4; ++l) {
       if (!holds[l] || word_level(w, l)[0] != 1) continue;
       if (!a.word_active[w][l] && a.count < ALARM_ACTIVE_CAPACITY) {
@@ -199,12 +211,6 @@ void word_raise_pass() {
   }
 }
 
-uint32_t bcd(uint32_t raw, int digits) {
-  uint32_t v = 0;
-  for (int d = digits - 1; d >= 0; --d) v = v * 10 + ((raw >> (4 * d)) & 0xF);
-  return v;
-}
-
 }  // namespace
 
 int alarms_enabled(void) { return bits_enabled() || words_enabled(); }
@@ -212,6 +218,7 @@ int alarms_enabled(void) { return bits_enabled() || words_enabled(); }
 void alarm_load_reset(void) {
   memset(&rt.alarm.active, 0, sizeof rt.alarm.active);
   memset(&rt.alarm.recent, 0, sizeof rt.alarm.recent);
+  memset(rt.alarm.level_value, 0, sizeof rt.alarm.level_value);
   rt.alarm.redraw = 0;
   rt.alarm.warmup[0] = rt.alarm.warmup[1] = 0;
 }
@@ -331,27 +338,15 @@ void word_alarm_read_internal(void) {
   if (!words || !words_enabled()) return;
   int64_t a = header_address(word_header());
   for (int w = 0; w < word_count(); ++w) {
-    const int type = word_level(w, 0)[ALARMPARA_COND_DATA_TYPE];
-    const int size = (type == 0 || type == 2 || type == 4) ? 1 : (type >= 1 && type <= 6) ? 2 : 0;
-    if (size == 0) continue;
+    const int size = alarmpara_cond_record_words(word_record(w));
     if (a < 0 || a + size > INTERNAL_SIZE) return;
-    const uint32_t lo = words[a], v32 = lo | (size == 2 ? (uint32_t)words[a + 1] << 16 : 0);
-    double v = 0;
-    switch (type) {
-      case 0: v = lo; break;
-      case 1: v = v32; break;
-      case 2: v = (int16_t)lo; break;
-      case 3: v = (int32_t)v32; break;
-      case 4: v = bcd(lo, 4); break;
-      case 5: v = bcd(v32, 8); break;
-      case 6: {
-        float f;
-        memcpy(&f, &v32, 4);
-        v = f;
-        break;
-      }
+    // In the codecs' normal order: the lower word first, each word high byte first.
+    uint8_t raw[4] = {(uint8_t)(words[a] >> 8), (uint8_t)words[a], 0, 0};
+    if (size == 2) {
+      raw[2] = (uint8_t)(words[a + 1] >> 8);
+      raw[3] = (uint8_t)words[a + 1];
     }
-    set_word_value(w, v);
+    set_word_levels(w, CODEC_NORMAL, raw);
     a += size;
   }
 }
@@ -418,11 +413,9 @@ void alarm_word_reply(int port) {
   const int order = com_byte_order(port);
   int at = 0;
   for (int w = 0; w < word_count(); ++w) {
-    const int type = word_level(w, 0)[ALARMPARA_COND_DATA_TYPE];
-    if (type > 6) continue;
-    const int size = codec_type_bytes(type);
+    const int size = 2 * alarmpara_cond_record_words(word_record(w));
     if (at + size > received) return;
-    set_word_value(w, codec_value(order, type, p.rx + at));
+    set_word_levels(w, order, p.rx + at);
     at += size;
   }
 }

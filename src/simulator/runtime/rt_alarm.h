@@ -47,6 +47,7 @@ struct alarm_state {
   uint8_t redraw;
   uint32_t warmup[2];  // the scan's and the data collection's warm-up counters
   uint32_t handoffs;   // history images handed to the flash staging buffer
+  double level_value[32][4];  // each condition level's value, read by the level's own type
   char bar_text[2001];       // the alarm bars' joined line
   int bar_scroll_offset;     // one scroll offset, in pixels, for every alarm bar
   int8_t bar_index[100][2];  // per control slot: characters shown, first character shown

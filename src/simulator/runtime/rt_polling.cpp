@@ -64,8 +64,7 @@ int word_alarm_word_count(void) {
   if (n > ALARMPARA_COND_CAPACITY) n = ALARMPARA_COND_CAPACITY;
   int words = 0;
   for (int w = 0; w < n; ++w) {
-    int type = b[ALARMPARA_COND_RECORDS + w * ALARMPARA_COND_RECORD_SIZE + ALARMPARA_COND_LEVELS + ALARMPARA_COND_DATA_TYPE];
-    words += type == 0 || type == 2 || type == 4 ? 1 : 2;
+    words += alarmpara_cond_record_words(b + ALARMPARA_COND_RECORDS + w * ALARMPARA_COND_RECORD_SIZE);
   }
   return words;
 }

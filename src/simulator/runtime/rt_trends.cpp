@@ -412,7 +412,9 @@ void paint_history_trend(int slot) {
   uint32_t first = n ? n - 1 - (uint32_t)back : 0;
   in_window g(slot);
   if (c.rec[160] == 1) {
-    history_font_by_size(i16(c, 168));
+    history_font_by_size(i16(c, CTL_HT_FONT_SIZE));
+    // The labels take the axis colour of the record, not the colour the last painter left.
+    gui_set_color((uint32_t)ctl_i32(c, CTL_HT_Y_AXIS_COLOR) & 0xFFFFFF);
     int mode = gui_set_draw_mode(GUI_DM_TRANS);
     int d = i16(c, 172);
     int h, m, s;

@@ -1,0 +1,163 @@
+#pragma once
+// A studio project run on the panel: the project is built through the same calls a dialog's
+// OK makes (or through the dialog itself), compiled by the compile command into compile/ of
+// the test's own program folder, and run there by the headless runtime on virtual time. A
+// test then drives the panel as a finger and a PLC would (touches, keypad keys, written
+// words, elapsed time) and reads what it shows and keeps (pixels, internal memory, the
+// alarm lists). One screen, 480 x 272, black, on an RMX043.
+#include "compiler/compilefixture.h"
+
+#include "simulator/kernel/os_kernel.h"
+#include "simulator/kit/gui.h"
+#include "simulator/runtime/rt_bytes.h"
+#include "simulator/runtime/rt_keypad.h"
+#include "simulator/runtime/rt_state.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QStringList>
+#include <QVector>
+
+struct PanelFixture
+{
+    CompileFixture studio;
+    VtlDrawScene *scene = nullptr;  // screen 0
+
+    PanelFixture()
+    {
+        rt_reset();
+        scene = studio.addScene(QStringLiteral("画面1"));
+        CompileFixture::addBackground(scene, Qt::black);
+    }
+    ~PanelFixture() { rt_reset(); }
+
+    SystemSettings &settings() { return studio.settings; }
+    Project &project() { return studio.project; }
+
+    // Compiles; on success starts the runtime in the folder and lets it settle on screen 0.
+    // False (with the compile's rows in why) when the compile refused or the panel did not load.
+    bool run(QString *why = nullptr)
+    {
+        if (!studio.compile() || !studio.succeeded()) {
+            if (why)
+                *why = studio.rows().join(QLatin1Char('\n'));
+            return false;
+        }
+        rt_reset();
+        os_set_virtual_time(1);
+        sim_set_model(sim_model_by_name("RMX_043"));
+        if (runtime_init() != 1 || !project_intact()) {
+            if (why)
+                *why = QStringLiteral("the panel did not load compile/");
+            return false;
+        }
+        start_kernel(1);
+        advance(400);
+        return true;
+    }
+    // A compile that must be refused: the rows it left.
+    QStringList refusedRows()
+    {
+        const bool ran = studio.compile();
+        return ran && !studio.succeeded() ? studio.rows() : QStringList();
+    }
+
+    void advance(int ms) { os_advance(uint32_t(ms)); }
+    void press(QPoint p)
+    {
+        gui_pointer_state s = {p.x(), p.y(), 1};
+        gui_store_pointer(&s);
+        advance(25);
+    }
+    void release()
+    {
+        gui_pointer_state s = {-1, -1, 0};
+        gui_store_pointer(&s);
+        advance(25);
+    }
+    // A touch and its release, then time for the panel to act and repaint.
+    void tap(QPoint p)
+    {
+        press(p);
+        release();
+        advance(400);
+    }
+    // A key of the open keypad pressed where it lies ("0".."9", ".", "Ent", "Esc", "Clr");
+    // false when the open keypad has no such key.
+    bool key(const char *label)
+    {
+        gui_rect r;
+        if (!keypad_key_rect(label, &r))
+            return false;
+        press(QPoint((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2));
+        release();
+        return true;
+    }
+    // A word written as a PLC or a macro would, then time for the scans and the repaint.
+    void write(int word, uint16_t value, int settle = 400)
+    {
+        rt.memory.internal_words_w[word] = value;
+        advance(settle);
+    }
+    void write32(int word, uint32_t value, int settle = 400)
+    {
+        rt.memory.internal_words_w[word] = uint16_t(value);
+        rt.memory.internal_words_w[word + 1] = uint16_t(value >> 16);
+        advance(settle);
+    }
+    uint16_t word(int n) const { return rt.memory.internal_words_w[n]; }
+    int bit(int n) const { return rt.memory.internal_bits[n]; }
+
+    static uint32_t pixel(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+    // The colour as the panel's frame holds it (RGB565 widened).
+    static uint32_t shade(const QColor &c)
+    {
+        const uint16_t v = uint16_t(((c.red() >> 3) << 11) | ((c.green() >> 2) << 5) | (c.blue() >> 3));
+        return lcd_color_to_pixel(v);
+    }
+    static QVector<uint32_t> area(const QRect &r)
+    {
+        QVector<uint32_t> out;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                out << pixel(x, y);
+        return out;
+    }
+    static int count(const QRect &r, uint32_t value)
+    {
+        int n = 0;
+        for (uint32_t v : area(r))
+            n += v == value;
+        return n;
+    }
+    // The box of an item as the compile places it on the panel.
+    static QRect box(const QGraphicsItem *item) { return item->sceneBoundingRect().toAlignedRect(); }
+
+    // The texts of the active alarms, oldest first, and of the history.
+    static QStringList activeAlarms()
+    {
+        QStringList out;
+        for (int i = 0; i < rt.alarm.active.count; ++i)
+            out << QString::fromLatin1(rt.alarm.active.text[i], int(qstrnlen(rt.alarm.active.text[i], 50)));
+        return out;
+    }
+    static QStringList alarmHistory()
+    {
+        QStringList out;
+        for (int i = 0; i < rt.alarm.history.count; ++i)
+            out << QString::fromLatin1(rt.alarm.history.text[i], int(qstrnlen(rt.alarm.history.text[i], 50)));
+        return out;
+    }
+
+    // An internal address as its edit takes it ("LW10", "LB3").
+    static PlcAddress internal(const QString &text)
+    {
+        PlcAddress a;
+        a.sShowAddr = text;
+        a.sRegName = text.left(2);
+        a.bWordAddr = text.startsWith(QLatin1String("LW")) ? 1 : 0;
+        a.nRegIndex = a.bWordAddr ? 1 : 0;
+        a.sAddrNum = text.mid(2);
+        return a;
+    }
+};
