@@ -146,8 +146,9 @@ void word_switch_keypad_open(int slot) {
   K().keypad.target = (uint16_t)slot;
   K().keypad.decimals = ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
   int decimals = ctl_i32(c, CTL_SWITCH_WORD_OPERATION) == 2 ? 0 : ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
-  keypad_limits_word(1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, ctl_double(c, CTL_SWITCH_WORD_MIN),
-                     ctl_double(c, CTL_SWITCH_WORD_MAX));
+  double min = ctl_double(c, CTL_SWITCH_WORD_MIN), max = ctl_double(c, CTL_SWITCH_WORD_MAX);
+  // A switch whose limits were never set (both 0) takes its type's range, as it always did.
+  keypad_limits_word(min == max ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
   keypad_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
   open_keypad();
@@ -264,7 +265,6 @@ void recipe_function(int sub) {
 }
 
 // ---- keypads -----------------------------------------------------------------------------
-
 
 int keypad_login_slot = -1;
 
