@@ -21,8 +21,8 @@ void MainWindow::wireDrawingActions()
         if (Project *open = ProjectContexts::installed())
             open->setModified();
     };
-    // Whatever marks the project modified makes it savable.
-    connect(project, &Project::modified, this, [this] { ui->action_save->setEnabled(true); });
+    // Whatever marks the open project modified makes it savable.
+    connect(project, &Project::modified, this, [this] { ui->action_save->setEnabled(!project->noProject); });
 
     EditorActions *e = editorActions;
     connect(ui->action_rect, &QAction::triggered, e, &EditorActions::OnDrawRect);

@@ -4,6 +4,7 @@
 #include <QTreeWidgetItem>
 
 #include "core/globals.h"
+#include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
@@ -62,6 +63,8 @@ VtlDrawScene *NewProjectHostAdapter::createStartScreen(const QString &name)
     delete w->treeActions->startScreenEntry;
     w->treeActions->startScreenEntry = new QTreeWidgetItem(w->treeActions->startScreenNode, QStringList(name));
     w->screenActions->createLogoScreenOfModelSize();
+    if (w->project->startScene)
+        w->project->startScene->sceneName = name;
     return w->project->startScene;
 }
 

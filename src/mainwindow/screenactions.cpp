@@ -299,6 +299,22 @@ void ScreenActions::createLogoScreenOfModelSize()
     if (!modelResolution(doc.systemParams, width, height))
         return;
     createStartSceneAndView(projectOrientation(doc.projectInfo), width, height);
+    VtlDrawScene *start = doc.startScene;
+    start->sceneName = englishUi ? mw("Start") : mw("启动");
+    start->sceneNumber = mw("000");
+    if (doc.projectInfo) {
+        start->backColor = doc.projectInfo->cScreenColor1;
+        start->frontColor = doc.projectInfo->cScreenColor2;
+    }
+    start->fillPattern = 0;
+    start->picturePath = doc.systemParams->sStartScreenPicture;
+    start->pictureDirty = true;
+    start->nSceneKind = 0;
+    start->backgroundMode = 1;
+    start->closeButton = false;
+    start->startScreen = true;
+    start->sceneValues[0] = start->sceneValues[1] = start->sceneValues[2] = 1;
+    start->macroTriggers.clear();
 }
 
 void ScreenActions::createWindowOfDialogSize()
@@ -692,11 +708,6 @@ void ScreenActions::tree_modifylogoscreen()
         const QString text = englishUi ? mw("Start") : mw("启动");
         tree.startScreenEntry = new QTreeWidgetItem(tree.startScreenNode, QStringList(text));
         createLogoScreenOfModelSize();
-        if (doc.startScene) {
-            doc.startScene->sceneName = text;
-            doc.startScene->sceneNumber = mw("000");
-            doc.startScene->nSceneKind = 0;
-        }
         return;
     }
     qDeleteAll(tree.startScreenNode->takeChildren());

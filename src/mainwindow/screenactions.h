@@ -57,6 +57,7 @@ public:
     void createSceneAndView(int orientation, int width, int height);
     void createStartSceneAndView(int orientation, int width, int height);
     void createScreenOfModelSize();
+    // The start screen of the parameters' picture, as the wizard and the tree both make it.
     void createLogoScreenOfModelSize();
     void createWindowOfDialogSize();
     void setCurrentScene(QGraphicsScene *scene);

@@ -187,6 +187,8 @@ void qNewProDlgEx::on_pushButton_Next_clicked()
         ui->pushButton_Pre->show();
         ui->pushButton_Done->show();
         ui->pushButton_Done->setDefault(true);
+        // The hidden Next handed the focus on to Cancel, which Enter would then press.
+        ui->pushButton_Done->setFocus();
         bBeforeLastPage = false;
     }
     bFirstPage = false;
@@ -295,21 +297,7 @@ void qNewProDlgEx::on_pushButton_Done_clicked()
     info->sPortChoice2 = link->newlinkwizard_linkport_combobox_3->currentText();
     if (p->bStartScreen && !p->sStartScreenPicture.isEmpty()) {
         const QString startName = englishUi ? tr("Start") : tr("启动");
-        if (VtlDrawScene *start = host->createStartScreen(startName)) {
-            start->sceneName = startName;
-            start->sceneNumber = tr("000");
-            start->backColor = info->cScreenColor1;
-            start->frontColor = info->cScreenColor2;
-            start->fillPattern = 0;
-            start->picturePath = p->sStartScreenPicture;
-            start->pictureDirty = true;
-            start->nSceneKind = 0;
-            start->backgroundMode = 1;
-            start->closeButton = false;
-            start->startScreen = true;
-            start->sceneValues[0] = start->sceneValues[1] = start->sceneValues[2] = 1;
-            start->macroTriggers.clear();
-        }
+        host->createStartScreen(startName);
     }
     accept();
 }

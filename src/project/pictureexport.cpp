@@ -7,9 +7,14 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include "controls/animation/animationitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/keyboard/keyboarditem.h"
+#include "controls/mfbutton/mfbtnitem.h"
+#include "controls/movetrack/movetrackitem.h"
+#include "controls/picturedisplay/imageitem.h"
+#include "controls/scheduler/scheduleritem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "core/safewrite.h"
@@ -62,18 +67,53 @@ bool saveShrunk(const QImage &image, QSizeF target, const QString &name)
     return saveImage(out, name, "PNG");
 }
 
+// State pictures that are files (bitmap or vector); a state without a picture has none.
+void addStatePictures(QVector<QString *> &fields, QVector<StatePicture> &pictures)
+{
+    for (StatePicture &p : pictures) {
+        if (p.nKind == 0 || p.nKind == 1)
+            fields << &p.sPath;
+    }
+}
+
 // The picture fields of a control that travel with an archive, as pointers to its paths.
 QVector<QString *> pictureFields(QItemGroup *item)
 {
     QVector<QString *> fields;
     switch (item->kind()) {
     case 10:
-        if (auto *sw = dynamic_cast<SwitchItem *>(item)) {
-            for (StatePicture &p : sw->pictures) {
-                if (p.nKind == 0 || p.nKind == 1)
-                    fields << &p.sPath;
+        if (auto *sw = dynamic_cast<SwitchItem *>(item))
+            addStatePictures(fields, sw->pictures);
+        break;
+    case 15:
+        if (auto *image = dynamic_cast<ImageItem *>(item)) {
+            for (ImageStateEntry &e : image->stateEntries) {
+                if (!e.fileName.isEmpty() && e.source >= 0 && e.source <= 2)
+                    fields << &e.path;
             }
         }
+        break;
+    case 22:
+        // Source 1 names an item of another screen, not a file.
+        if (auto *animation = dynamic_cast<AnimationItem *>(item)) {
+            for (AnimationPictureEntry &e : animation->params.pictureEntries) {
+                if (e.source == 0 || e.source == 2)
+                    fields << &e.path;
+            }
+        }
+        break;
+    case 38:
+        if (auto *button = dynamic_cast<MfBtnItem *>(item))
+            addStatePictures(fields, button->statePictures);
+        break;
+    case 41:
+        if (auto *scheduler = dynamic_cast<SchedulerItem *>(item))
+            addStatePictures(fields, scheduler->m_statePictures);
+        break;
+    case 50:
+        if (auto *track = dynamic_cast<moveTrackItem *>(item); track && (track->m_attr.picture.nKind == 0
+                                                                          || track->m_attr.picture.nKind == 1))
+            fields << &track->m_attr.picture.sPath;
         break;
     case 12:
     case 16:

@@ -317,7 +317,8 @@ void ProjectActions::createsavedlg() { saveProject(); }
 bool ProjectActions::saveProject()
 {
     ProjectInfo *info = project.projectInfo;
-    if (!info)
+    // After a close the records stay but no screen does: there is nothing to save.
+    if (!info || project.noProject)
         return false;
     QString path;
     if (saveAsPending) {
@@ -341,7 +342,8 @@ bool ProjectActions::saveProject()
 
 void ProjectActions::saveAs()
 {
-    qDebug() << "save as::::::::::";
+    if (project.noProject)
+        return;
     project.saveAsTarget = ProjectDialogs::chooseFile(true, nullptr, englishUi ? tr("Save As") : tr("另存为"),
                                                       host.fileFolder(), tr("VantrelStudio (*.sm)"));
     if (project.saveAsTarget.isEmpty())
@@ -369,11 +371,8 @@ void ProjectActions::closeProject()
     host.clearLanguages();
     host.setLanguagesEnabled(false);
     host.resetScreenTree();
-    if (!keepView) {
-        project.setModified();
-        host.setSaveEnabled(true);
+    if (!keepView)
         host.dropSceneView();
-    }
     host.setToolboxChecked(false);
     host.clearMessages();
     host.setTitle(tr("VantrelStudio"));

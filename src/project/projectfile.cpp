@@ -164,7 +164,8 @@ bool ProjectFile::writeTo(QIODevice &device, Project &project, int flag, int ver
 
 bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWidget *parent)
 {
-    if (project.sceneList.size() > Project::kMaxScenes) {
+    // The reader refuses a project without screens, so none is written.
+    if (project.sceneList.isEmpty() || project.sceneList.size() > Project::kMaxScenes) {
         warn(parent, QString(), tr("保存工程出错"));
         return false;
     }

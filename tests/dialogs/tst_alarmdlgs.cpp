@@ -23,6 +23,7 @@
 #include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 
@@ -371,11 +372,24 @@ void TestAlarmDlgs::historyDisplayAndBadShowAddress()
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(!dialog.takeResult());
 
+    // The clear-date and clear-time headers are edited per language and kept.
+    QAlarmControlGenDlg &page = *dialog.general();
+    QVERIFY(child<QGroupBox>(page, "groupBox_clear")->isVisibleTo(&page));
+    QTest::keyClicks(child<QLineEdit>(page, "m_cleardate"), "CD");
+    QTest::keyClicks(child<QLineEdit>(page, "m_cleartime"), "CT");
+    const int language = page.currentLanguage();
+
     child<QLineEdit>(security, "edit_ctlAddrV")->setText(QStringLiteral("LB7"));
     dialog.accept();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
     QVERIFY(dynamic_cast<HisAlarmItem *>(result.get()));
+    const AlarmTextInfo texts = dynamic_cast<HisAlarmItem *>(result.get())->info.texts.value(language);
+    QCOMPARE(texts.clearDateText, QStringLiteral("CD"));
+    QCOMPARE(texts.clearTimeText, QStringLiteral("CT"));
+    AlarmListDlg reopened(result.get(), 2, f.project, nullptr);
+    QCOMPARE(child<QLineEdit>(*reopened.general(), "m_cleardate")->text(), QStringLiteral("CD"));
+    QCOMPARE(child<QLineEdit>(*reopened.general(), "m_cleartime")->text(), QStringLiteral("CT"));
     QCOMPARE(dynamic_cast<HisAlarmItem *>(result.get())->securityInfo().addrShow.sShowAddr, QStringLiteral("LB7"));
 
     AlarmListDlg alarm(nullptr, 1, f.project, nullptr);
@@ -390,7 +404,9 @@ void TestAlarmDlgs::alarmDisplayFormsHaveTheirWidgets()
     QCOMPARE(child<QGroupBox>(dialog, "groupBox_preview")->title(), QStringLiteral("预览"));
     QVERIFY(child<QGraphicsView>(dialog, "View")->scene());
     QAlarmControlGenDlg &page = *dialog.general();
-    QCOMPARE(page.size(), QSize(584, 357));
+    QCOMPARE(page.size(), QSize(584, 410));
+    // The clear headers are the history display's own.
+    QVERIFY(!child<QGroupBox>(page, "groupBox_clear")->isVisibleTo(&page));
     auto *rows = child<QSpinBox>(page, "m_rowspin");
     QCOMPARE(rows->minimum(), 1);
     QCOMPARE(rows->maximum(), 20);

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -675,15 +676,31 @@ void TestProjectTree::startScreenOnAndOff()
     ScreenActions &s = f.screens;
     // The start-screen dialog stores what the user chose before it accepts.
     bool enable = true;
+    QImage logo(40, 30, QImage::Format_RGB32);
+    logo.fill(QColor(10, 120, 230));
+    const QString logoFile = f.env.path("logo.png");
+    QVERIFY(logo.save(logoFile));
     VtlDialogs::setDialogAnswerer([&](QDialog &) {
         f.params.bStartScreen = enable;
-        f.params.sStartScreenPicture = "logo.bmp";
+        f.params.sStartScreenPicture = logoFile;
         return int(QDialog::Accepted);
     });
     s.tree_modifylogoscreen();
     QCOMPARE(s.startScreenDialog->windowTitle(), QString("添加启动画面"));
     QVERIFY(f.project.startScene);
     QCOMPARE(f.project.startScene->sceneName, QString("启动"));
+    // The editor shows the chosen picture, as after the wizard.
+    VtlDrawScene *start = f.project.startScene;
+    QCOMPARE(start->picturePath, logoFile);
+    QCOMPARE(start->backgroundMode, 1);
+    QVERIFY(start->startScreen);
+    QImage shown(80, 48, QImage::Format_RGB32);
+    shown.fill(Qt::black);
+    {
+        QPainter painter(&shown);
+        start->render(&painter, QRectF(0, 0, 80, 48), start->screenRect);
+    }
+    QCOMPARE(shown.pixelColor(40, 24), QColor(10, 120, 230));
     QCOMPARE(childTexts(f.tree.startScreenNode), QStringList{"启动"});
     // Replacing it keeps one entry; switching it off removes entry and scene.
     s.tree_modifylogoscreen();

@@ -1,4 +1,6 @@
 // The text list: rows of every control's texts, editing in place, and the CSV file.
+#include "controls/dropdown/dropdownlistitem.h"
+#include "controls/mfbutton/mfbtnitem.h"
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "core/systemparams.h"
@@ -96,6 +98,7 @@ private slots:
     void rowsAndTable();
     void noTexts();
     void editWritesBackAndMarksModified();
+    void editsOfRealControlsStay();
     void exportFormat();
     void exportImportRoundTrip();
     void importByPosition();
@@ -262,6 +265,51 @@ void TestTextViewer::editWritesBackAndMarksModified()
     QCOMPARE(access.controls[lamp].redrawnIn, QList<int>{1});
     QVERIFY(!w.project->saved);
     QVERIFY(w.ui->action_save->isEnabled());
+    w.project->sceneList.clear();
+}
+
+void TestTextViewer::editsOfRealControlsStay()
+{
+    // The window's own access to the controls, not the fixture's.
+    TextControlAccess::install(nullptr);
+    TestEnv env;
+    MainWindow w;
+    makeProject(w, 2);
+    auto *dropDown = new DropDownListItem;
+    dropDown->stateCount = 2;
+    dropDown->states = {DropDownState{0, "0", {"低"}}, DropDownState{1, "1", {"高"}}};
+    scene->addItem(dropDown);
+    // A button without an indicator: a state count of 0, one text per language.
+    auto *button = new MfBtnItem;
+    StateText zh, en;
+    zh.sText = "启动";
+    en.sText = "Run";
+    button->stateTexts = {{zh, en}};
+    scene->addItem(button);
+    auto cellOf = [](TextViewer &v, const QString &name, int state, int language) -> QTableWidgetItem * {
+        QTableWidget *t = v.ui->tableWidget;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            if (t->item(r, 1)->text() == name && t->item(r, 2)->text() == QString::number(state))
+                return t->item(r, 3 + language);
+        }
+        return nullptr;
+    };
+    {
+        TextViewer viewer(&w);
+        QTableWidgetItem *high = cellOf(viewer, dropDown->typeName(), 1, 0);
+        QTableWidgetItem *run = cellOf(viewer, button->typeName(), 0, 1);
+        QVERIFY(high && run);
+        QCOMPARE(high->text(), QString("高"));
+        high->setText("很高");
+        run->setText("Go");
+    }
+    QCOMPARE(dropDown->states.at(1).texts.value(0), QString("很高"));
+    QCOMPARE(button->stateTexts.at(0).at(1).sText, QString("Go"));
+    QVERIFY(!w.project->saved);
+    // Opened again, the list shows the edits.
+    TextViewer again(&w);
+    QCOMPARE(cellOf(again, dropDown->typeName(), 1, 0)->text(), QString("很高"));
+    QCOMPARE(cellOf(again, button->typeName(), 0, 1)->text(), QString("Go"));
     w.project->sceneList.clear();
 }
 

@@ -9,6 +9,8 @@
 #include "macro/macrorecord.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -62,6 +64,7 @@ private slots:
     void init() { englishUi = false; }
     void newList();
     void stateCountAndCells();
+    void enterFinishesTheCellNotTheDialog();
     void valuesAreCheckedAgainstTheDataType_data();
     void valuesAreCheckedAgainstTheDataType();
     void macroMustBeCompiledToBeTicked();
@@ -136,6 +139,31 @@ void TestDropDownDlg::stateCountAndCells()
     QCOMPARE(made->stateCount, 3);
     QCOMPARE(made->states.at(1).texts.value(0), QString("高速"));
     QCOMPARE(made->states.at(2).valueText, QString("300"));
+}
+
+void TestDropDownDlg::enterFinishesTheCellNotTheDialog()
+{
+    PageFixture f;
+    DropDownListDlg d(nullptr, f.project, nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    child<QTabWidget>(d, "tabWidget")->setCurrentIndex(1);
+    auto *table = child<QTableWidget>(d, "tableWidget");
+    table->setCurrentCell(0, 2);
+    QLineEdit *editor = d.editor();
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClicks(editor, "slow");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(d.workStates().at(0).texts.value(0), QString("slow"));
+    // Outside the table Enter still presses OK.
+    child<QTabWidget>(d, "tabWidget")->setCurrentIndex(0);
+    child<QSpinBox>(d, "spinBox")->setFocus();
+    QTest::keyClick(child<QSpinBox>(d, "spinBox"), Qt::Key_Return);
+    QCOMPARE(d.result(), int(QDialog::Accepted));
 }
 
 void TestDropDownDlg::valuesAreCheckedAgainstTheDataType_data()

@@ -11,6 +11,7 @@
 #include "items/qitemgroup.h"
 #include "items/qsimpletextitem.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -75,6 +76,7 @@ private slots:
     void init() { englishUi = false; }
     void newDisplay();
     void stateCountAddsAndRemoves();
+    void typedStateCountKeepsTheFocus();
     void looksSpreadOverOneLanguage();
     void textsFitTheProjectLanguages_data();
     void textsFitTheProjectLanguages();
@@ -151,6 +153,26 @@ void TestMsgDisplayDlg::stateCountAddsAndRemoves()
     auto made = accepted(d);
     QVERIFY(made);
     QCOMPARE(made->nStateCount, qint16(1));
+}
+
+void TestMsgDisplayDlg::typedStateCountKeepsTheFocus()
+{
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto *count = child<QSpinBox>(page, "spinBox_total");
+    count->setFocus();
+    count->selectAll();
+    // Each key goes where the focus is, as the user's keyboard sends it.
+    for (const char c : QByteArray("128"))
+        QTest::keyClick(QApplication::focusWidget(), c);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(count));
+    QCOMPARE(count->value(), 128);
+    QCOMPARE(page.states.size(), 128);
+    for (int s : {0, 1, 127})
+        QCOMPARE(page.states.at(s).texts.at(0).sText, QString::number(s));
 }
 
 void TestMsgDisplayDlg::looksSpreadOverOneLanguage()

@@ -13,7 +13,9 @@
 #include "newproject/qnewprojectwizard.h"
 #include "project/projectactions.h"
 #include "project/projectdialogs.h"
+#include "project/projectfile.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -110,6 +112,7 @@ private slots:
     void modelAndDirectionGoIntoTheRecords();
     void nextChecksNameFolderAndOverwrite();
     void doneBuildsTheFirstScreenAndLink();
+    void enterWalksToDone();
     void wizardProjectSavesClosesAndReopens();
     void cancelledWizardLeavesNoProject();
     void newCommandAsksForTheOpenProject();
@@ -302,6 +305,29 @@ void TestNewProject::doneBuildsTheFirstScreenAndLink()
     QCOMPARE(host.i.sPortName, QString("COM1"));
 }
 
+void TestNewProject::enterWalksToDone()
+{
+    const QString model = firstModelOf("800*480");
+    FakeHost host;
+    host.drivers = {maker("MODBUS", {"Modbus_RTU"})};
+    qNewProDlgEx dialog(&host, nullptr);
+    child<QLineEdit>(&dialog, "newprojectwizard_name")->setText("keys");
+    child<QLabel>(&dialog, "newpro_label_pos")->setText(backslashed(env.programFolder()));
+    auto *models = child<QComboBox>(&dialog, "HMImodel");
+    models->setCurrentIndex(models->findText(model));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    // Enter on every page, sent where the focus is: Next, Next, then Done on the last page.
+    for (int page = 0; page < 3 && dialog.isVisible(); ++page) {
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QTest::keyClick(focus, Qt::Key_Return);
+    }
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!host.calls.contains("cancel"));
+    QVERIFY(host.calls.contains("finish"));
+}
+
 void TestNewProject::wizardProjectSavesClosesAndReopens()
 {
     const QString model = firstModelOf("800*480");
@@ -365,12 +391,40 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     w.project->saveAsTarget.clear();
     QVERIFY(w.projectActions->saveProject());
 
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray savedBytes = saved.readAll();
+    saved.close();
     w.projectActions->closeProject();
     QVERIFY(w.project->noProject);
     QCOMPARE(w.treeActions->linkNode->childCount(), 0);
     QCOMPARE(w.treeActions->screenNode->childCount(), 0);
     QVERIFY(w.project->sceneList.isEmpty());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio"));
+    // With no project open, Save and Save As are off and write nothing over the closed file.
+    auto *saveAction = w.findChild<QAction *>("action_save");
+    auto *saveAsAction = w.findChild<QAction *>("action_save_as");
+    QVERIFY(!saveAction->isEnabled());
+    QVERIFY(!saveAsAction->isEnabled());
+    w.project->setModified();
+    QVERIFY(!saveAction->isEnabled());
+    QVERIFY(!w.projectActions->saveProject());
+    int chosen = 0;
+    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+        ++chosen;
+        return file;
+    });
+    w.projectActions->saveAs();
+    ProjectDialogs::setFileChooser(nullptr);
+    QCOMPARE(chosen, 0);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), savedBytes);
+    saved.close();
+    // The writer refuses a project without screens, which its reader would refuse.
+    QVERIFY(!ProjectFile::write(*w.project, file, 1));
+    QCOMPARE(boxTexts, QStringList("保存工程出错"));
+    boxTexts.clear();
+    w.project->setSaved(true);
 
     QVERIFY(w.recentFileActions[0]->isVisible());
     QCOMPARE(w.recentFileActions[0]->data().toString(), file);

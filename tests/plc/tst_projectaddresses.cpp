@@ -6,6 +6,9 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "controls/dropdown/dropdownlistitem.h"
+#include "controls/messagedisplay/messageshowattr.h"
+#include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "plc/actions/addressusage.h"
 #include "plc/actions/displayaddressuse.h"
@@ -22,6 +25,7 @@
 #include "ui_findaddrdlg.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
@@ -40,6 +44,7 @@ private slots:
     void linkPositionsOutsideTheList();
     void findAddressesAndJump();
     void replaceTexts();
+    void replaceReachesEveryTextControl();
     void usageTableFiltersAndJumps();
     void usageTableExportImport();
     void importRefusesShortFiles();
@@ -429,6 +434,54 @@ void TestProjectAddresses::replaceTexts()
     p.find("Nothing", 2, false, false, "X");
     QCOMPARE(p.panelRows().last(), QString("没有找到文本 'Nothing'."));
     QVERIFY(p.project.saved);
+}
+
+void TestProjectAddresses::replaceReachesEveryTextControl()
+{
+    ProjectFixture p;
+    auto stateText = [](const QString &t) {
+        StateText e;
+        e.sText = t;
+        return e;
+    };
+    auto *message = new QMessageShowAttr;
+    message->nStateCount = 2;
+    for (const QStringList &texts : {QStringList{"Start", "Start"}, QStringList{"Stop", "Start"}}) {
+        MessageStateRecord state;
+        for (const QString &t : texts) {
+            MessageTextRecord r;
+            r.sText = t;
+            state.texts << r;
+        }
+        message->states << state;
+    }
+    auto *dropDown = new DropDownListItem;
+    dropDown->stateCount = 2;
+    dropDown->states = {DropDownState{0, "0", {"Start"}}, DropDownState{1, "1", {"Stop"}}};
+    // A button without an indicator: a state count of 0, one text per language.
+    auto *button = new MfBtnItem;
+    button->stateTexts = {{stateText("Start"), stateText("Stop")}};
+    auto *sw = new SwitchItem;
+    sw->createDefaultPicture();
+    sw->setStateAppearance(false, {{stateText("Start"), stateText("Start")}, {stateText("Stop"), stateText("Stop")}},
+                           {StatePicture{3, {}, 0, 0, {}}, StatePicture{3, {}, 0, 0, {}}});
+    const QList<QItemGroup *> controls{message, dropDown, button, sw};
+    for (QItemGroup *c : controls)
+        p.s1->addItem(c);
+    auto texts = [](QItemGroup *c) { return c->textList().texts; };
+    const QList<QStringList> before{texts(message), texts(dropDown), texts(button), texts(sw)};
+    QCOMPARE(before.at(0), (QStringList{"Start", "Stop", "Start", "Start"}));
+
+    p.find("Start", 2, true, false, "Go");
+    // Every counted text is changed, in every kind that lists texts, and nothing else.
+    QCOMPARE(p.panelRows().last(), QString("7 个结果被替换"));
+    for (int i = 0; i < controls.size(); ++i) {
+        QStringList expected = before.at(i);
+        expected.replaceInStrings(QRegularExpression("^Start$"), "Go");
+        QCOMPARE(texts(controls.at(i)), expected);
+    }
+    QCOMPARE(dropDown->states.at(0).texts, QVector<QString>{"Go"});
+    QVERIFY(!p.project.saved);
 }
 
 void TestProjectAddresses::usageTableFiltersAndJumps()

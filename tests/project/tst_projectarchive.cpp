@@ -3,6 +3,11 @@
 // studio's reader); no archive name writes outside its target; failures are reported, keep old files
 // and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
+#include "controls/animation/animationitem.h"
+#include "controls/mfbutton/mfbtnitem.h"
+#include "controls/movetrack/movetrackitem.h"
+#include "controls/picturedisplay/imageitem.h"
+#include "controls/scheduler/scheduleritem.h"
 #include "controls/switch/switchitem.h"
 #include "core/apppaths.h"
 #include "core/lastfolder.h"
@@ -15,6 +20,8 @@
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "items/qpixmapitem.h"
+#include "items/vtlitemdata.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
 #include "project/compressdialog.h"
@@ -166,6 +173,7 @@ private slots:
     void init();
     void cleanup() { TestEnv::resetSeams(); }
     void packThenUnpackGivesTheSameProjectAndPictures();
+    void everyControlPictureTravels();
     void unsafeNamesUnpackNothingOutside_data();
     void unsafeNamesUnpackNothingOutside();
     void linkedPictureFolderIsRefused();
@@ -338,6 +346,101 @@ void TestProjectArchive::packThenUnpackGivesTheSameProjectAndPictures()
     QCOMPARE(switchOf(p.sceneList.at(1))->pictures.value(1).sPath, QStringLiteral("Picture/Line1/lamp.PNG"));
     // The archived pictures resolve from the program folder the project was unpacked into.
     QVERIFY(!QImage(other.path(p.sceneList.at(1)->picturePath)).isNull());
+}
+
+namespace {
+
+// The one picture path of each control kind that names picture files, by kind.
+QString pictureOf(QGraphicsItem *item)
+{
+    if (auto *image = dynamic_cast<ImageItem *>(item))
+        return image->stateEntries.value(0).path;
+    if (auto *animation = dynamic_cast<AnimationItem *>(item))
+        return animation->params.pictureEntries.value(0).path;
+    if (auto *button = dynamic_cast<MfBtnItem *>(item))
+        return button->statePictures.value(0).sPath;
+    if (auto *scheduler = dynamic_cast<SchedulerItem *>(item))
+        return scheduler->m_statePictures.value(0).sPath;
+    if (auto *track = dynamic_cast<moveTrackItem *>(item))
+        return track->m_attr.picture.sPath;
+    return QString();
+}
+
+} // namespace
+
+void TestProjectArchive::everyControlPictureTravels()
+{
+    const QMap<int, QColor> colours = {{15, QColor(200, 0, 0)},  {22, QColor(0, 200, 0)}, {38, QColor(0, 0, 200)},
+                                       {41, QColor(200, 200, 0)}, {50, QColor(0, 200, 200)}};
+    {
+        Project p;
+        p.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.projectInfo->sProjectName = "Line1";
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = "s0";
+        scene->sceneNumber = "001";
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        QMap<int, QString> sources;
+        for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+            const QString file = env.path(QString("pics/k%1/face.png").arg(it.key()));
+            QVERIFY(writeAll(file, pngBytes(it.value(), 12, 8)));
+            sources.insert(it.key(), file);
+        }
+        auto *image = new ImageItem;
+        image->stateEntries.append({"face.png", sources[15], 0, 0});
+        image->addToGroup(new QPixmapItem(QPixmap(sources[15]), QSize(60, 40)));
+        auto *animation = new AnimationItem;
+        animation->addToGroup(new QRectItem(QRectF(0, 0, 60, 40), nullptr));
+        animation->params.stateCount = 1;
+        AnimationPictureEntry frame;
+        frame.path = sources[22];
+        animation->params.pictureEntries = {frame};
+        auto *button = new MfBtnItem;
+        button->createDefaultPicture();
+        button->statePictures = {StatePicture{0, sources[38], 0, 255, QColor()}};
+        auto *scheduler = new SchedulerItem;
+        scheduler->addToGroup(new QRectItem(QRectF(0, 0, 60, 40), nullptr));
+        scheduler->m_statePictures = {StatePicture{0, sources[41], 0, 255, QColor()}};
+        auto *track = new moveTrackItem;
+        track->createDefaultPicture();
+        track->m_attr.picture = StatePicture{0, sources[50], 0, 0, QColor()};
+        int z = 1;
+        for (QItemGroup *control : std::initializer_list<QItemGroup *>{image, animation, button, scheduler, track}) {
+            control->setPos(100 * z, 100);
+            scene->addItemWithZ(control, z++);
+        }
+        p.addScene(scene);
+        p.noProject = false;
+        ProjectArchiver archiver(p);
+        QDir().mkpath(env.path("out"));
+        const ProjectArchive::Result packed = archiver.packProject(env.path("out/all.vtr"));
+        QVERIFY2(packed.ok, qPrintable(packed.error));
+        for (QGraphicsItem *item : scene->topLevelItems())
+            QCOMPARE(pictureOf(item), sources.value(VtlItemData::kind(item)));
+    }
+    // Unpacked in another program folder, each control names its own copy there.
+    TestEnv other;
+    QVERIFY(other.copyFromProgramDir("model.dat"));
+    QVERIFY(QFile::copy(env.path("out/all.vtr"), other.path("all.vtr")));
+    ProjectArchiver archiver;
+    QDir().mkpath(other.path("back"));
+    const ProjectArchive::Result unpacked = archiver.unpackProject(other.path("all.vtr"), other.path("back/all.sm"));
+    QVERIFY2(unpacked.ok, qPrintable(unpacked.error));
+    QDir(env.path("pics")).removeRecursively();
+    Project p;
+    QVERIFY(ProjectFile::read(p, other.path("back/all.sm")));
+    QSet<int> found;
+    for (QGraphicsItem *item : p.sceneList.first()->topLevelItems()) {
+        const int kind = VtlItemData::kind(item);
+        const QString path = pictureOf(item);
+        QVERIFY2(path.startsWith("Picture/Line1/"), qPrintable(QString("%1: %2").arg(kind).arg(path)));
+        const QImage picture(other.path(path));
+        QVERIFY2(!picture.isNull(), qPrintable(path));
+        QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2), colours.value(kind));
+        found << kind;
+    }
+    QCOMPARE(found, QSet<int>(colours.keyBegin(), colours.keyEnd()));
 }
 
 void TestProjectArchive::unsafeNamesUnpackNothingOutside_data()

@@ -45,8 +45,17 @@ void TestAlarmDialogs::bitAlarmEditsCompile()
     f.addScene("Alarm");
     BitAlarmDialog d(f.project, &f.settings().bitAlarm);
     Ui::BitAlarmDialog *ui = d.form();
-    ui->sReadAddr->setText("LB5");
     ui->nReadLen->setCurrentIndex(3);
+    QCOMPARE(ui->BitAlarmTable->item(2, 0)->text(), QString("LB2"));
+    // A typed address shows in the table at once; a text that does not read yet leaves it.
+    ui->sReadAddr->selectAll();
+    QTest::keyClicks(ui->sReadAddr, "LB5");
+    QCOMPARE(ui->BitAlarmTable->item(0, 0)->text(), QString("LB5"));
+    QCOMPARE(ui->BitAlarmTable->item(2, 0)->text(), QString("LB7"));
+    QTest::keyClick(ui->sReadAddr, Qt::Key_Backspace);
+    QTest::keyClicks(ui->sReadAddr, "x");
+    QCOMPARE(ui->BitAlarmTable->item(2, 0)->text(), QString("LB7"));
+    ui->sReadAddr->setText("LB5");
     QCOMPARE(ui->BitAlarmTable->rowCount(), 3);
     QCOMPARE(ui->BitAlarmTable->item(0, 3)->text(), QString("未使用"));
     ui->BitAlarmTable->setCurrentCell(1, 2);
@@ -130,9 +139,13 @@ void TestAlarmDialogs::bitAlarmLanguages()
     b.nLanCount = 1;
     b.vAlarm = QVector<BitAlarmEntry>(2);
     b.vAlarm[0].sMessage = "旧的";
+    b.vAlarm[1].bUse = false;
     BitAlarmDialog d(f.project, &b);
     Ui::BitAlarmDialog *ui = d.form();
     QCOMPARE(ui->lanCombox->currentIndex(), 0);
+    // The use flags are the stored ones, not those of the language added since.
+    QCOMPARE(ui->BitAlarmTable->item(0, 1)->checkState(), Qt::Checked);
+    QCOMPARE(ui->BitAlarmTable->item(1, 1)->checkState(), Qt::Unchecked);
     ui->lanCombox->setCurrentIndex(1);
     QCOMPARE(ui->BitAlarmTable->item(0, 2)->text(), QString());
     ui->BitAlarmTable->setCurrentCell(1, 2);
@@ -146,6 +159,8 @@ void TestAlarmDialogs::bitAlarmLanguages()
     QCOMPARE(b.vAlarm.at(0).sMessage, QString("旧的"));
     QCOMPARE(b.vAlarm.at(1).sMessage, QString());
     QCOMPARE(b.vAlarm.at(3).sMessage, QString("Hot"));
+    QVERIFY(b.vAlarm.at(0).bUse && b.vAlarm.at(1).bUse);
+    QVERIFY(!b.vAlarm.at(2).bUse && !b.vAlarm.at(3).bUse);
 }
 
 void TestAlarmDialogs::bitAlarmRunEnd_data()

@@ -248,38 +248,110 @@ void TestRecordDialogs::recipeCsvBytes()
 void TestRecordDialogs::recipeCsvImportErrors_data()
 {
     QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("encoding");
     QTest::addColumn<QString>("message");
-    const QByteArray settings = "名称:R\n描述:\n配方长度:2\n配方总数:1\n数据类型:16位正整数\n是否写配方到PLC:0\n"
-                                "写入地址:LW0\n是否从PLC中读配方:0\n是否与写地址相同:1\n读取地址:LW0\n";
-    QTest::newRow("complete") << settings + "N,\n5,\n6,\n" << QString("数据导入成功");
-    QTest::newRow("too few data lines") << settings + "N,\n5,\n" << QString("文件损坏，数据导入失败！");
-    QTest::newRow("name too long") << QByteArray("名称:123456789012345678\n") << QString("配方名称输入过长！");
-    QTest::newRow("name without label") << QByteArray("R\n") << QString("名称有误，数据导入失败！");
+    const QByteArray settings = "名称:R\n描述:\n配方长度:2\n配方总数:1\n数据类型:16位正整数\n是否写配方到PLC:1\n"
+                                "写入地址:LW3\n是否从PLC中读配方:0\n是否与写地址相同:1\n读取地址:LW3\n";
+    const QString ok = "数据导入成功";
+    QTest::newRow("complete") << settings + "N,\n5,\n6,\n" << "gbk" << ok;
+    QTest::newRow("utf-8 of a linux editor") << settings + "N,\n5,\n6,\n" << "utf8" << ok;
+    QTest::newRow("utf-8 with its mark") << settings + "N,\n5,\n6,\n" << "bom" << ok;
+    QTest::newRow("too few data lines") << settings + "N,\n5,\n" << "gbk"
+                                        << QString("第13行：应有2行数据，文件只有1行，数据导入失败！");
+    QTest::newRow("name too long") << QByteArray("名称:123456789012345678\n") << "gbk"
+                                   << QString("第1行：名称行超过20个字符，数据导入失败！");
+    QTest::newRow("plain table") << QByteArray("a,b\n1,2\n") << "utf8"
+                                 << QString("第1行：应为“名称:”及其值，数据导入失败！");
     QByteArray badType = settings;
     badType.replace("16位正整数", "16-Bit Unsigned Int");
-    QTest::newRow("type of the other language") << badType << QString("数据类别有误，数据导入失败！");
+    QTest::newRow("type of the other language")
+        << badType << "gbk" << QString("第5行：“16-Bit Unsigned Int”不是可选的数据类型，数据导入失败！");
+    QByteArray lots = settings;
+    lots.replace("配方长度:2", "配方长度:lots");
+    QTest::newRow("count not a number") << lots << "gbk"
+                                        << QString("第3行：“lots”不是1到102400之间的整数，数据导入失败！");
+    QByteArray flag = settings;
+    flag.replace("是否与写地址相同:1", "是否与写地址相同:yes");
+    QTest::newRow("flag neither 0 nor 1") << flag << "gbk" << QString("第9行：“yes”应为0或1，数据导入失败！");
+    // Cells against the data type, with the file's line and the recipe's column.
+    QByteArray two = settings;
+    two.replace("配方总数:1", "配方总数:2");
+    const QString u16 = "不是0到65535之间的整数，数据导入失败！";
+    QTest::newRow("letters") << two + "N,M,\n5,6,\n7,abc,\n" << "gbk" << "第13行第2列：“abc”" + u16;
+    QTest::newRow("negative unsigned") << two + "N,M,\n-5,6,\n7,8,\n" << "gbk" << "第12行第1列：“-5”" + u16;
+    QTest::newRow("beyond 16 bits") << two + "N,M,\n5,99999999,\n7,8,\n" << "gbk" << "第12行第2列：“99999999”" + u16;
+    QTest::newRow("upper bound") << two + "N,M,\n5,65535,\n7,0,\n" << "gbk" << ok;
+    QTest::newRow("fraction for integers") << two + "N,M,\n5,6,\n1.5,8,\n" << "gbk" << "第13行第1列：“1.5”" + u16;
+    QByteArray signed32 = two;
+    signed32.replace("16位正整数", "32位整数");
+    QTest::newRow("signed 32 bits") << signed32 + "N,M,\n-2147483648,6,\n7,2147483647,\n" << "gbk" << ok;
+    QTest::newRow("beyond signed 32 bits") << signed32 + "N,M,\n-2147483649,6,\n7,8,\n" << "gbk"
+                                           << QString("第12行第1列：“-2147483649”不是-2147483648到2147483647之间的整数，"
+                                                      "数据导入失败！");
+    QByteArray floats = two;
+    floats.replace("16位正整数", "32位浮点数");
+    QTest::newRow("float") << floats + "N,M,\n1.5,-6,\n7,8.25,\n" << "gbk" << ok;
+    QTest::newRow("float letters") << floats + "N,M,\n1.5,6,\n7,x,\n" << "gbk"
+                                   << QString("第13行第2列：“x”不是数字，数据导入失败！");
 }
 
 void TestRecordDialogs::recipeCsvImportErrors()
 {
     QFETCH(QByteArray, text);
+    QFETCH(QString, encoding);
     QFETCH(QString, message);
     SettingsFixture f;
     const QString path = f.env.path("in.csv");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(QTextCodec::codecForName("GBK")->fromUnicode(QString::fromUtf8(text)));
+    const QString unicode = QString::fromUtf8(text);
+    file.write(encoding == "gbk"    ? QTextCodec::codecForName("GBK")->fromUnicode(unicode)
+               : encoding == "bom" ? QByteArray("\xEF\xBB\xBF") + unicode.toUtf8()
+                                   : unicode.toUtf8());
     file.close();
     RecipeProperty r;
-    RecipePropertyDialog d(f.project, &r, -1);
+    r.sRecipeName = "Kept";
+    r.sDescription = "old";
+    r.nRecipeLen = 3;
+    r.nDataType = 2;
+    r.sRowHeadName = {"Old"};
+    r.sRecipeData = {{"1", "2", "3"}};
+    RecipePropertyDialog d(f.project, &r, 0);
+    Ui::RecipePropertyDialog *ui = d.form();
+    auto snapshot = [ui] {
+        QStringList s{ui->sRecipeName->text(), ui->sDescription->text(), QString::number(ui->nRecipeLen->value()),
+                      QString::number(ui->nRecipeTotalNum->value()), ui->nDataType->currentText(),
+                      QString::number(ui->bWRecipeToPlc->isChecked()), ui->sWRecipeAddr->text(),
+                      QString::number(ui->bRRecipeFromPlc->isChecked()),
+                      QString::number(ui->bRaddrSameWaddr->isChecked()), ui->sRRecipeAddr->text()};
+        QTableWidget *t = ui->RecipeDataTable;
+        for (int j = 0; j < t->columnCount(); ++j) {
+            s << t->horizontalHeaderItem(j)->text();
+            for (int row = 0; row < t->rowCount(); ++row)
+                s << t->item(row, j)->text();
+        }
+        return s;
+    };
+    const QStringList before = snapshot();
     chooseFile(path);
     d.importCsv();
     QCOMPARE(f.boxTexts(), QStringList{message});
     if (message == "数据导入成功") {
-        QCOMPARE(d.form()->RecipeDataTable->item(1, 0)->text(), QString("6"));
-        QCOMPARE(d.form()->RecipeDataTable->horizontalHeaderItem(0)->text(), QString("N"));
+        QCOMPARE(ui->sRecipeName->text(), QString("R"));
+        QCOMPARE(ui->sWRecipeAddr->text(), QString("LW3"));
+        QCOMPARE(ui->RecipeDataTable->rowCount(), 2);
+        QCOMPARE(ui->RecipeDataTable->horizontalHeaderItem(0)->text(), QString("N"));
+        const QStringList cells = RecipeCsv::splitLine(RecipeCsv::splitLines(unicode).at(12));
+        for (int j = 0; j < ui->RecipeDataTable->columnCount(); ++j)
+            QCOMPARE(ui->RecipeDataTable->item(1, j)->text(), cells.at(j));
     } else {
-        QCOMPARE(d.form()->RecipeDataTable->item(1, 0)->text(), QString("0"));
+        // A refusal changes nothing, and OK stores the recipe as it was.
+        QCOMPARE(snapshot(), before);
+        d.accept();
+        QCOMPARE(r.sRecipeName, QString("Kept"));
+        QCOMPARE(r.nRecipeLen, 3);
+        QCOMPARE(r.nDataType, 2);
+        QCOMPARE(r.sRecipeData, (QVector<QStringList>{{"1", "2", "3"}}));
     }
 }
 

@@ -100,6 +100,17 @@ ItemTextList DropDownListItem::textList()
     return m_textCache;
 }
 
+void DropDownListItem::setStateText(int state, int language, const QString &text)
+{
+    if (language != 0 || state < 0 || state >= stateCount || state >= states.size())
+        return;
+    QVector<QString> &texts = states[state].texts;
+    if (texts.isEmpty())
+        texts.append(text);
+    else
+        texts[0] = text;
+}
+
 QList<PlcAddress> DropDownListItem::multiCopyAddresses() const { return {wordAddress}; }
 
 void DropDownListItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)

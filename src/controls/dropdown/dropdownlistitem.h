@@ -79,6 +79,9 @@ public:
     QStringList stateNames() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;
+    void replaceText(int index, int kind, const QString &text) override { setStateText(kind, index, text); }
+    // Only language 0 is kept, as the list shows.
+    void setStateText(int state, int language, const QString &text) override;
 
 private:
     ItemTextList m_textCache;

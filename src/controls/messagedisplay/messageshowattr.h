@@ -73,6 +73,7 @@ public:
     QStringList stateNames() const override;
     QVector<AddressRef> addressList() override;
     ItemTextList textList() override;
+    void replaceText(int index, int kind, const QString &text) override { setStateText(kind, index, text); }
     void setStateText(int state, int language, const QString &text) override;
 
     ControlPictureFacts pictureFacts() const override;

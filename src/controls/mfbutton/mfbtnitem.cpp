@@ -278,8 +278,10 @@ ItemTextList MfBtnItem::textList()
 
 void MfBtnItem::setStateText(int state, int language, const QString &text)
 {
+    // Bound by the texts the list shows: a button without an indicator has a state count of 0
+    // yet one text per language.
     if (stateTexts.isEmpty() || language < 0 || language >= stateTexts.at(0).size() || state < 0
-        || state >= indicator.nStateCount || state >= stateTexts.size() || language >= stateTexts.at(state).size())
+        || state >= stateTexts.size() || language >= stateTexts.at(state).size())
         return;
     stateTexts[state][language].sText = text;
 }

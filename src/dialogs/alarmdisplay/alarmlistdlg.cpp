@@ -69,6 +69,7 @@ AlarmListDlg::AlarmListDlg(QGraphicsItem *edited, int type, Project &project, QW
     }
 
     generalPage = new QAlarmControlGenDlg(project, this);
+    generalPage->setClearHeadersShown(displayType != 1);
     securityPage = new SecurityWidget(project, this);
     securityPage->setTouchGroupsVisible(false);
     ui->tabWidget->addTab(generalPage, englishUi ? QStringLiteral("BasicSet") : tr("基本设置"));

@@ -228,7 +228,11 @@ void QAlarmControlGenDlg::showLanguage(int index)
     ui->m_timeedit->setText(entry.timeText);
     ui->m_dateedit->setText(entry.dateText);
     ui->m_msgedit->setText(entry.messageText);
+    ui->m_cleardate->setText(entry.clearDateText);
+    ui->m_cleartime->setText(entry.clearTimeText);
 }
+
+void QAlarmControlGenDlg::setClearHeadersShown(bool shown) { ui->groupBox_clear->setVisible(shown); }
 
 void QAlarmControlGenDlg::on_lanCombox_currentIndexChanged(int index)
 {
@@ -280,4 +284,20 @@ void QAlarmControlGenDlg::on_m_msgedit_textChanged(const QString &text)
         return;
     if (AlarmTextInfo *entry = currentEntry())
         entry->messageText = text;
+}
+
+void QAlarmControlGenDlg::on_m_cleardate_textChanged(const QString &text)
+{
+    if (!bReady)
+        return;
+    if (AlarmTextInfo *entry = currentEntry())
+        entry->clearDateText = text;
+}
+
+void QAlarmControlGenDlg::on_m_cleartime_textChanged(const QString &text)
+{
+    if (!bReady)
+        return;
+    if (AlarmTextInfo *entry = currentEntry())
+        entry->clearTimeText = text;
 }

@@ -29,6 +29,8 @@ public:
     void loadFromItem(QGraphicsItem *item);
     // Writes the widgets into info; cannot fail.
     void savePage();
+    // The clear-date and clear-time headers belong to the history alarm display only.
+    void setClearHeadersShown(bool shown);
 
     AlarmDisplayInfo info;
     QVector<AlarmTextInfo> textList;
@@ -67,6 +69,8 @@ private slots:
     void on_m_timeedit_textChanged(const QString &text);
     void on_m_dateedit_textChanged(const QString &text);
     void on_m_msgedit_textChanged(const QString &text);
+    void on_m_cleardate_textChanged(const QString &text);
+    void on_m_cleartime_textChanged(const QString &text);
     // Qt 6 has no currentIndexChanged(QString): connected to currentTextChanged.
     void fontChanged(const QString &family);
 

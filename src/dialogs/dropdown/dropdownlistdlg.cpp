@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QTableWidgetItem>
+#include <QApplication>
+#include <QKeyEvent>
 
 namespace {
 const QColor kOutline(127, 157, 185);
@@ -218,6 +220,17 @@ void DropDownListDlg::on_tableWidget_currentCellChanged(int row, int column, int
     }
     connect(cellEditor, &QLineEdit::editingFinished, this, &DropDownListDlg::shit);
     ui->tableWidget->setCellWidget(row, column, cellEditor);
+}
+
+void DropDownListDlg::keyPressEvent(QKeyEvent *event)
+{
+    // Enter in a cell editor finishes the cell, not the dialog.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && ui->tableWidget->isAncestorOf(QApplication::focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 // The cell editor's text goes into its state; the editor stays in the cell.

@@ -58,6 +58,9 @@ private slots:
     void on_check_macro_down_clicked(bool on);
     void shit();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void loadFromItem(DropDownListItem *item);
     void fillMacroList();

@@ -339,12 +339,12 @@ void qMessageShowOne::on_spinBox_total_valueChanged(int count)
         for (int row = 0; row < count; ++row)
             setRowText(row);
         // The edit and the style widgets follow the state the preview now shows.
-        selectState(qBound(0, nCurrentState, count - 1));
+        selectState(qBound(0, nCurrentState, count - 1), false);
     }
     emit changeCondition();
 }
 
-void qMessageShowOne::selectState(int state)
+void qMessageShowOne::selectState(int state, bool focusText)
 {
     if (state < 0 || state >= states.size())
         return;
@@ -370,8 +370,10 @@ void qMessageShowOne::selectState(int state)
     ui->font->setCurrentIndex(ui->font->findText(r->sFontName));
     ui->plainTextEdit->setPlainText(r->sText);
     bReady = ready;
-    ui->plainTextEdit->selectAll();
-    ui->plainTextEdit->setFocus();
+    if (focusText) {
+        ui->plainTextEdit->selectAll();
+        ui->plainTextEdit->setFocus();
+    }
     if (QTableWidgetItem *cell = ui->tableWidget->item(state, 1))
         ui->tableWidget->setCurrentItem(cell);
 }

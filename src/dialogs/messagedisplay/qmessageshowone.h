@@ -78,7 +78,8 @@ private:
     void showStyle(const MessageTextRecord &r);
     void showMove();
     void setRowText(int row);
-    void selectState(int state);
+    // A click on a state moves the focus to its text; a typed state count keeps it.
+    void selectState(int state, bool focusText = true);
     void setColour(ColourRole role, const QColor &colour);
     void pickColour(ColourRole role);
     // Copies the current state's record field of the current language into every state.

@@ -60,8 +60,11 @@ BitAlarmDialog::BitAlarmDialog(Project &project, BitAlarmProperty *block, QWidge
     t->setColumnWidth(kColBack, 100);
     rebuildRows();
     const int lan = ui->lanCombox->currentIndex();
+    // The flag of the last language the block holds: a language added since has no entries.
+    const int flagLanguage = qMin(m_languages, m_block->nLanCount) - 1;
     for (int r = 0; r < t->rowCount(); ++r) {
-        t->item(r, kColUse)->setCheckState(m_table[r].value(m_languages - 1).bUse ? Qt::Checked : Qt::Unchecked);
+        const bool use = flagLanguage < 0 || m_table[r].value(flagLanguage).bUse;
+        t->item(r, kColUse)->setCheckState(use ? Qt::Checked : Qt::Unchecked);
         t->item(r, kColMessage)->setText(m_table[r].value(lan).sMessage);
         t->item(r, kColJump)->setText(block->vJumpScreen.value(r));
         t->item(r, kColBack)->setText(block->vBackScreen.value(r));
@@ -72,6 +75,7 @@ BitAlarmDialog::BitAlarmDialog(Project &project, BitAlarmProperty *block, QWidge
     connect(t, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { handleTableCellChanged(row, column); });
     connect(ui->sMessage, &QLineEdit::textEdited, this, &BitAlarmDialog::handleMessageChanged);
+    connect(ui->sReadAddr, &QLineEdit::textEdited, this, &BitAlarmDialog::handleReadAddrChanged);
     if (t->rowCount() > 0)
         t->setCurrentCell(0, 0);
 }
@@ -239,6 +243,18 @@ void BitAlarmDialog::on_nAlarmType_activated(int index)
     ui->sReadAddr->setText(m_readAddr.sShowAddr);
     ui->BitAlarmTable->setHorizontalHeaderItem(kColAddr, new QTableWidgetItem(headerText(index)));
     rebuildRows();
+}
+
+void BitAlarmDialog::handleReadAddrChanged()
+{
+    // A typed address that reads shows in the table at once; OK still checks the text.
+    PlcAddress typed;
+    const int kind = ui->nAlarmType->currentIndex() == 0 ? 0 : 1;
+    if (AddressText::parse(&typed, ui->sReadAddr->text(), kind, m_project.systemParams) != 1)
+        return;
+    typed.bWordAddr = qint8(kind);
+    m_readAddr = typed;
+    fillAddressColumn();
 }
 
 void BitAlarmDialog::on_pushButton_addrBegin_clicked()

@@ -31,7 +31,7 @@ private slots:
     void on_lanCombox_currentIndexChanged(int index);
     void on_nJumpScreen_currentIndexChanged(int index);
     void on_nBackScreen_currentIndexChanged(int index);
-    void handleReadAddrChanged() { fillAddressColumn(); }
+    void handleReadAddrChanged();
     void on_buttonBox_helpRequested();
 
 private:

@@ -1,5 +1,6 @@
 #include "dialogs/settings/recipecsv.h"
 
+#include <QStringDecoder>
 #include <QTextCodec>
 
 namespace RecipeCsv {
@@ -97,6 +98,17 @@ QByteArray encode(const QStringList &settings, const QStringList &headers, const
     return gbk() ? gbk()->fromUnicode(text) : text.toLocal8Bit();
 }
 
-QString decode(const QByteArray &bytes) { return gbk() ? gbk()->toUnicode(bytes) : QString::fromLocal8Bit(bytes); }
+QString decode(const QByteArray &bytes)
+{
+    // A file of a Linux editor is UTF-8, with or without its byte order mark.
+    static const QByteArray bom("\xEF\xBB\xBF");
+    if (bytes.startsWith(bom))
+        return QString::fromUtf8(bytes.mid(bom.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return gbk() ? gbk()->toUnicode(bytes) : QString::fromLocal8Bit(bytes);
+}
 
 } // namespace RecipeCsv

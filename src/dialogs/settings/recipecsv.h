@@ -23,6 +23,7 @@ QStringList splitLines(const QString &text);
 // settings: the ten "label:value" texts; headers: one name per recipe; rows: one list per
 // data item, one value per recipe.
 QByteArray encode(const QStringList &settings, const QStringList &headers, const QVector<QStringList> &rows);
+// UTF-8 when the bytes are (a byte order mark is dropped), GBK otherwise.
 QString decode(const QByteArray &bytes);
 
 } // namespace RecipeCsv

@@ -18,6 +18,8 @@
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
+#include <cmath>
+
 namespace {
 
 bool isWideType(int dataType) { return dataType == 1 || dataType == 3 || dataType == 4; }
@@ -26,6 +28,31 @@ QString startFolder()
 {
     const QString desktop = QDir::home().filePath(QStringLiteral("Desktop"));
     return QDir(desktop).exists() ? desktop : QDir::homePath();
+}
+
+// The values a cell of each data type holds: 16/32-bit unsigned, 16/32-bit signed, float.
+qint64 typeLow(int type) { return type == 2 ? -32768 : type == 3 ? -2147483648LL : 0; }
+qint64 typeHigh(int type) { return type == 0 ? 65535 : type == 1 ? 4294967295LL : type == 2 ? 32767 : 2147483647; }
+
+bool cellFitsType(const QString &cell, int type)
+{
+    bool ok = false;
+    if (type == 4) {
+        const double v = cell.toDouble(&ok);
+        return ok && std::isfinite(v);
+    }
+    const qint64 v = cell.toLongLong(&ok);
+    return ok && v >= typeLow(type) && v <= typeHigh(type);
+}
+
+QString typeText(int type)
+{
+    if (type == 4)
+        return englishUi ? RecipePropertyDialog::tr("a number") : RecipePropertyDialog::tr("数字");
+    return (englishUi ? RecipePropertyDialog::tr("an integer from %1 to %2")
+                      : RecipePropertyDialog::tr("%1到%2之间的整数"))
+        .arg(typeLow(type))
+        .arg(typeHigh(type));
 }
 
 } // namespace
@@ -367,83 +394,132 @@ void RecipePropertyDialog::importCsv()
         return;
     }
     const QStringList lines = RecipeCsv::splitLines(RecipeCsv::decode(file.readAll()));
-    int next = 0;
-    auto line = [&]() { return next < lines.size() ? lines.at(next++) : QString(); };
+    // The whole file is checked before the dialog changes: a refusal names the line and the
+    // cause and leaves every widget and the table as they were.
+    const auto refuse = [this](int line, const QString &cause) {
+        importMessage(englishUi ? tr("Line %1: %2; data import failed!").arg(line).arg(cause)
+                                : tr("第%1行：%2，数据导入失败！").arg(line).arg(cause));
+    };
+    const QStringList labels = settingLabels();
     // A setting line is one cell (a spreadsheet may add empty cells after it); its value is
     // what follows the label's colon.
     struct Setting { QString cell; bool labelled = false; QString value; };
-    auto setting = [&]() {
+    const auto setting = [&](int index) {
         Setting s;
-        s.cell = RecipeCsv::splitLine(line()).value(0);
+        s.cell = RecipeCsv::splitLine(lines.value(index)).value(0);
         const int colon = int(s.cell.indexOf(QLatin1Char(':')));
         s.labelled = colon >= 0;
         s.value = s.labelled ? s.cell.mid(colon + 1) : QString();
         return s;
     };
-    const QString damaged = englishUi ? tr("File is damaged, data import failed!") : tr("文件损坏，数据导入失败！");
-    const QString badTotal =
-        englishUi ? tr("Formula is wrong, the total data import failed!") : tr("配方总数有误，数据导入失败！");
+    const auto labelMissing = [&](int index) {
+        return englishUi ? tr("\"%1\" and its value expected").arg(labels.at(index))
+                         : tr("应为“%1”及其值").arg(labels.at(index));
+    };
+    const auto notInRange = [](const QString &text, qint64 low, qint64 high) {
+        const QString from = QString::number(low), to = QString::number(high);
+        return englishUi ? tr("\"%1\" is not an integer from %2 to %3").arg(text, from, to)
+                         : tr("“%1”不是%2到%3之间的整数").arg(text, from, to);
+    };
+    const auto notFlag = [](const QString &text) {
+        return englishUi ? tr("\"%1\" is neither 0 nor 1").arg(text) : tr("“%1”应为0或1").arg(text);
+    };
 
-    const Setting name = setting();
-    if (name.cell.size() > 20)
-        return importMessage(tr("配方名称输入过长！"));
+    const Setting name = setting(0);
     if (!name.labelled)
-        return importMessage(tr("名称有误，数据导入失败！"));
-    ui->sRecipeName->setText(name.value);
-    const Setting description = setting();
-    if (description.cell.size() > 45)
-        return importMessage(tr("描述过长，数据导入失败！"));
+        return refuse(1, labelMissing(0));
+    if (name.cell.size() > 20)
+        return refuse(1, englishUi ? tr("the name line is longer than 20 characters") : tr("名称行超过20个字符"));
+    const Setting description = setting(1);
     if (!description.labelled)
-        return importMessage(tr("描述有误，数据导入失败！"));
-    ui->sDescription->setText(description.value);
-    const Setting len = setting();
+        return refuse(2, labelMissing(1));
+    if (description.cell.size() > 45)
+        return refuse(2, englishUi ? tr("the description line is longer than 45 characters")
+                                   : tr("描述行超过45个字符"));
+    bool isNumber = false;
+    const Setting len = setting(2);
     if (!len.labelled)
-        return importMessage(badTotal);
-    ui->nRecipeLen->setValue(len.value.toInt());
-    const Setting total = setting();
+        return refuse(3, labelMissing(2));
+    const qint64 itemCount = len.value.toLongLong(&isNumber);
+    if (!isNumber || itemCount < 1)
+        return refuse(3, notInRange(len.value, 1, m_recipeMemWords));
+    const Setting total = setting(3);
     if (!total.labelled)
-        return importMessage(badTotal);
-    ui->nRecipeTotalNum->setValue(total.value.toInt());
-    const Setting type = setting();
-    const int typeIndex = type.labelled ? ui->nDataType->findText(type.value, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+        return refuse(4, labelMissing(3));
+    const qint64 recipeCount = total.value.toLongLong(&isNumber);
+    if (!isNumber || recipeCount < 1)
+        return refuse(4, notInRange(total.value, 1, kMaxRecipes));
+    const Setting type = setting(4);
+    if (!type.labelled)
+        return refuse(5, labelMissing(4));
+    const int typeIndex = ui->nDataType->findText(type.value, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (typeIndex < 0)
-        return importMessage(englishUi ? tr("Data classification is wrong, data import failed!")
-                                       : tr("数据类别有误，数据导入失败！"));
-    ui->nDataType->setCurrentIndex(typeIndex);
-    const Setting write = setting();
+        return refuse(5, englishUi ? tr("\"%1\" is not one of the data types").arg(type.value)
+                                   : tr("“%1”不是可选的数据类型").arg(type.value));
+    // The counts as the spin boxes allow them for this data type.
+    const int words = wordsPerItem(typeIndex);
+    const qint64 maxItems = words == 1 ? m_recipeMemWords : 2048;
+    if (itemCount > maxItems)
+        return refuse(3, notInRange(len.value, 1, maxItems));
+    const qint64 maxRecipes = qBound(qint64(1), m_recipeMemWords / itemCount / words, qint64(kMaxRecipes));
+    if (recipeCount > maxRecipes)
+        return refuse(4, notInRange(total.value, 1, maxRecipes));
+    const Setting write = setting(5);
     if (!write.labelled)
-        return importMessage(damaged);
-    ui->bWRecipeToPlc->setChecked(write.value.toInt() == 1);
-    const Setting writeAddr = setting();
-    if (!writeAddr.cell.startsWith(settingLabels().at(6)))
-        return importMessage(damaged);
-    ui->sWRecipeAddr->setText(writeAddr.value);
-    const Setting read = setting();
-    if (read.labelled) {
-        if (read.value == QLatin1String("1") || read.value == QLatin1String("0"))
-            ui->bRRecipeFromPlc->setChecked(read.value == QLatin1String("1"));
-        else
-            return importMessage(damaged);
-    }
-    const Setting same = setting();
-    if (!same.labelled || (same.value != QLatin1String("1") && same.value != QLatin1String("0")))
-        return importMessage(damaged);
-    ui->bRaddrSameWaddr->setChecked(same.value == QLatin1String("1"));
-    const Setting readAddr = setting();
+        return refuse(6, labelMissing(5));
+    const Setting writeAddr = setting(6);
+    if (!writeAddr.cell.startsWith(labels.at(6)))
+        return refuse(7, labelMissing(6));
+    const Setting read = setting(7);
+    if (read.labelled && read.value != QLatin1String("1") && read.value != QLatin1String("0"))
+        return refuse(8, notFlag(read.value));
+    const Setting same = setting(8);
+    if (!same.labelled)
+        return refuse(9, labelMissing(8));
+    if (same.value != QLatin1String("1") && same.value != QLatin1String("0"))
+        return refuse(9, notFlag(same.value));
+    const Setting readAddr = setting(9);
     if (!readAddr.labelled)
-        return importMessage(damaged);
-    ui->sRRecipeAddr->setText(readAddr.value);
-    updateUIStatus();
+        return refuse(10, labelMissing(9));
 
-    const int n = ui->nRecipeTotalNum->value(), count = ui->nRecipeLen->value();
-    const QStringList names = RecipeCsv::splitLine(line());
+    const int n = int(recipeCount), count = int(itemCount);
+    const QStringList names = RecipeCsv::splitLine(lines.value(RecipeCsv::kSettingLines));
+    const int firstData = RecipeCsv::kSettingLines + 1;
     QVector<QStringList> rows;
     for (int r = 0; r < count; ++r) {
-        const QString text = line();
+        const QString text = lines.value(firstData + r);
         if (text.isEmpty())
-            return importMessage(damaged);
-        rows << RecipeCsv::splitLine(text);
+            return refuse(firstData + r + 1, englishUi ? tr("%1 data lines expected, the file has %2").arg(count).arg(r)
+                                                       : tr("应有%1行数据，文件只有%2行").arg(count).arg(r));
+        const QStringList cells = RecipeCsv::splitLine(text);
+        for (int j = 0; j < n; ++j) {
+            const QString cell = cells.value(j);
+            if (cell.isEmpty() || cellFitsType(cell, typeIndex))
+                continue;
+            importMessage(englishUi ? tr("Line %1, column %2: \"%3\" is not %4; data import failed!")
+                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeText(typeIndex))
+                                    : tr("第%1行第%2列：“%3”不是%4，数据导入失败！")
+                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeText(typeIndex)));
+            return;
+        }
+        rows << cells;
     }
+
+    // Everything is sound: the dialog takes the file. The recipe count goes to 1 first so
+    // that no spin box clamps the other on the way.
+    ui->sRecipeName->setText(name.value);
+    ui->sDescription->setText(description.value);
+    ui->nRecipeTotalNum->setValue(1);
+    ui->nDataType->setCurrentIndex(typeIndex);
+    ui->nRecipeLen->setValue(count);
+    ui->nRecipeTotalNum->setValue(n);
+    ui->bWRecipeToPlc->setChecked(write.value.toInt() == 1);
+    ui->sWRecipeAddr->setText(writeAddr.value);
+    if (read.labelled)
+        ui->bRRecipeFromPlc->setChecked(read.value == QLatin1String("1"));
+    ui->bRaddrSameWaddr->setChecked(same.value == QLatin1String("1"));
+    ui->sRRecipeAddr->setText(readAddr.value);
+    updateUIStatus();
     updateRecipeTable();
     QTableWidget *t = ui->RecipeDataTable;
     for (int j = 0; j < n; ++j) {
