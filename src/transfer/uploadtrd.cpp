@@ -195,6 +195,9 @@ void UploadTrd::uploadProject()
             }
             if (stopRequested())
                 return finish(Stopped);
+            // A panel gone silent after asking would have the user typing passwords forever.
+            emit information(QStringLiteral("通信错误"));
+            return finish(ReadError);
         }
     } else if (first != NoPassword) {
         emit information(QStringLiteral("通信错误"));
@@ -210,24 +213,27 @@ void UploadTrd::receiveProject()
     if (receiveBuffer.size() != qsizetype(kBufferBlocks) * kBlock)
         receiveBuffer = QByteArray(qsizetype(kBufferBlocks) * kBlock, '\0');
     quint32 size = 0;
+    qint64 blocks = 1; // known once block 0 has named the size
     bool markerSeen = false;
-    bool tooLarge = false;
-    for (qint64 k = 0;; ) {
+    for (qint64 k = 0; k < blocks;) {
         if (stopRequested())
             return finish(Stopped);
         char *at = receiveBuffer.data() + k * kBlock;
-        if (k >= kBufferBlocks || link->readRaw(at, kBlock) <= 0) {
+        // Every announced byte must arrive: a short block or a failed read leaves a hole that
+        // no end marker seen earlier can make good.
+        if (link->readRaw(at, kBlock) != kBlock) {
             emit information(tr("读取数据错误,上载失败"));
-            break;
+            return finish(ReadError);
         }
         sendAck();
         if (k == 0) {
             size = vtl_xfer_get_be32(reinterpret_cast<const uint8_t *>(at));
             if (size > kMaxArchive) {
                 emit information(tr("文件超过7M,上载失败"));
-                tooLarge = true;
-                break;
+                emit information(tr("读取数据错误,上载失败"));
+                return finish(TooLarge);
             }
+            blocks = (qint64(size) + 160 + kBlock - 1) / kBlock;
             qDebug() << "upload size" << size;
         }
         if (memcmp(at, kEndMarker, kEndMarkerLength) == 0)
@@ -235,13 +241,11 @@ void UploadTrd::receiveProject()
         ++k;
         // An empty archive still has its blocks; its progress is full at once.
         emit sendData(size == 0 ? 100 : int(quint32(3200u * quint64(k) / size) + 1));
-        if (quint64(kBlock) * quint64(k) >= quint64(size) + 160)
-            break;
     }
     qDebug() << "upload end marker" << markerSeen;
     if (!markerSeen) {
         emit information(tr("读取数据错误,上载失败"));
-        return finish(tooLarge ? TooLarge : ReadError);
+        return finish(ReadError);
     }
     // The earlier file stays whole until the new one is complete.
     if (!writeFile(receiveBuffer.constData() + 4, size, target, false)) {

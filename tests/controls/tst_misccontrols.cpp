@@ -23,12 +23,15 @@
 #include "items/vtlitemdata.h"
 #include "controls/gifwriter.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
 #include <QThread>
 #include <QtEndian>
 #include <QtTest>
+
+#include <sys/resource.h>
 
 #include <memory>
 
@@ -245,6 +248,7 @@ private slots:
     void gifFrameCounts();
     void gifShowsSpreadFrames();
     void gifCanvasIsBounded();
+    void gifDamagedSignatureKeepsTheBound();
     void gifStreamCloneAndDamage();
     void gifRecordAndAddresses();
 
@@ -502,6 +506,40 @@ void TestMiscControls::gifCanvasIsBounded()
         std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
         QCOMPARE(g->gifFrameCount(), c.frames);
     }
+}
+
+// Qt decodes a file named .gif whatever its signature says: the bound is read from the
+// bytes, and the files once found are refused at once, without their canvas in memory.
+void TestMiscControls::gifDamagedSignatureKeepsTheBound()
+{
+    const QString kept = TestEnv::sourceDir() + QStringLiteral("/tests/fuzz/regressions/gif/");
+    for (const char *name : {"screen-1280x14597-bad-signature", "screen-65530x240-signature-GIF89-9f"}) {
+        const QString path = env.path(QLatin1String(name) + QStringLiteral(".gif"));
+        QVERIFY(QFile::copy(kept + QLatin1String(name), path));
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(GifFrames::totalFrames(path), 0);
+        QVERIFY(GifFrames::stateFrames(path).isEmpty());
+        QVERIFY(GifFrames::readFrame(path, 0).isNull());
+        std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
+        QCOMPARE(g->gifFrameCount(), 0);
+        QVERIFY2(timer.elapsed() < 200, name);
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 64 * 1024, name);
+    }
+    // A damaged signature alone is no reason to refuse a file of a fitting canvas.
+    QByteArray small = GifWriter::gif(3, 4, 4);
+    small[5] = char(0x9f);
+    const QString path = env.path(QStringLiteral("small-damaged.gif"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(small);
+    file.close();
+    QCOMPARE(GifFrames::totalFrames(path), 3);
+    QCOMPARE(GifFrames::stateFrames(path).size(), 3);
 }
 
 void TestMiscControls::gifStreamCloneAndDamage()

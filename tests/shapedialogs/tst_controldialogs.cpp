@@ -315,6 +315,17 @@ void TestControlDialogs::gifDisplay()
         child<QPushButton>(d, "m_pathbtn")->click();
         QCOMPARE(boxes, QStringList{QStringLiteral("GIF大小超过1M，无法添加！")});
         QCOMPARE(dlg->newItem()->para.gifPath, gif);
+        // A small file whose damaged signature hides a 1280 x 14597 canvas is measured, not decoded.
+        boxes.clear();
+        pickedFile = env->path(QStringLiteral("tall.gif"));
+        QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/fuzz/regressions/gif/screen-1280x14597-bad-signature"),
+                            pickedFile));
+        QElapsedTimer timer;
+        timer.start();
+        child<QPushButton>(d, "m_pathbtn")->click();
+        QVERIFY(timer.elapsed() < 200);
+        QCOMPARE(boxes, QStringList{QStringLiteral("GIF文件无法读取，或其画布超过每边4096像素、共2097152像素，无法添加！")});
+        QCOMPARE(dlg->newItem()->para.gifPath, gif);
         // The test run in English: the flag, not the caption, says it runs.
         englishUi = true;
         child<QPushButton>(d, "m_runstopbtn")->click();

@@ -137,6 +137,13 @@ void FakePanel::onBlock(const QByteArray &block)
                       .arg(parts[openPart].command, 2, 16, QLatin1Char('0'));
         openPart = -1;
     }
+    if (command == VTL_CMD_UPLOAD_PROJECT) {
+        for (qsizetype at = 0; at < uploadReplies.size(); at += VTL_XFER_BLOCK_SIZE)
+            replies << uploadReplies.mid(at, VTL_XFER_BLOCK_SIZE);
+        return;
+    }
+    if (command == VTL_CMD_CHECK_PASSWORD || command == VTL_CMD_ACK)
+        return;
     if (command == VTL_CMD_CHECK_MODEL) {
         QByteArray reply(VTL_XFER_REPLY_MAX, '\0');
         reply[0] = char(modelCodes.value(qMin(modelQueries++, int(modelCodes.size()) - 1)));
@@ -185,6 +192,18 @@ int FakePanel::readRaw(char *buffer, int size)
     const int n = qMin(size, int(reply.size()));
     memcpy(buffer, reply.constData(), size_t(n));
     return n;
+}
+
+QByteArray FakePanel::archiveStream(const QByteArray &archive)
+{
+    QByteArray stream(4, '\0');
+    vtl_xfer_put_be32(reinterpret_cast<uint8_t *>(stream.data()), quint32(archive.size()));
+    stream += archive;
+    stream.append(QByteArray((VTL_XFER_BLOCK_SIZE - stream.size() % VTL_XFER_BLOCK_SIZE) % VTL_XFER_BLOCK_SIZE, '\0'));
+    stream += QByteArray("CONFIGUREFINISH01234").leftJustified(VTL_XFER_BLOCK_SIZE, '\0');
+    const qsizetype blocks = (archive.size() + 160 + VTL_XFER_BLOCK_SIZE - 1) / VTL_XFER_BLOCK_SIZE;
+    stream.append(QByteArray(qMax<qsizetype>(0, blocks * VTL_XFER_BLOCK_SIZE - stream.size()), '\0'));
+    return stream;
 }
 
 QByteArray FakePanel::payload(quint8 command) const

@@ -32,6 +32,13 @@ public:
     qint64 version = 113;            // -1: no answer to the version query
     int connectAfter = 0;            // connect calls before the panel shows up; -1: never
     int readTimeoutMs = 20;          // how long a read waits for an answer that never comes
+    // Upload: what the panel sends from the upload request on, its replies to the request and to
+    // each password and then the archive stream, one 32-byte block per read (a shorter tail is
+    // a short read); past the end the panel is silent.
+    QByteArray uploadReplies;
+    // The stream of a whole archive as a panel sends it: size, bytes, the end marker after
+    // them and zero blocks up to the count the studio reads.
+    static QByteArray archiveStream(const QByteArray &archive);
     // The fault hits the n-th block (from 1) with this command.
     void injectFault(Fault fault, quint8 command, int occurrence = 1);
 

@@ -475,6 +475,79 @@ private slots:
         QCOMPARE(saved.readAll(), QByteArray("the earlier archive"));
     }
 
+    // The panel's side of an upload, played by the fake panel: an upload is good only when
+    // every announced byte arrived, and an earlier file stays whole otherwise.
+    void uploadReplySequences_data()
+    {
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<int>("passwords");   // the user gives up after this many
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("lastText");
+        const QByteArray none = tagBlock(VTL_XFER_NO_PASSWORD);
+        const QByteArray asks = tagBlock(VTL_XFER_NEED_PASSWORD);
+        const QByteArray archive = SerialFixture::bytes(700, 5);
+        const QByteArray whole = FakePanel::archiveStream(archive);
+        const QByteArray marker = QByteArray("CONFIGUREFINISH01234").leftJustified(32, '\0');
+
+        QByteArray shortStream(4, '\0');
+        vtl_xfer_put_be32(reinterpret_cast<uint8_t *>(shortStream.data()), 100000);
+        shortStream += QByteArray(28, 'x') + marker;
+        QTest::newRow("100,000 announced, 28 and the marker sent")
+            << none + shortStream << 0 << int(UploadTrd::ReadError) << QStringLiteral("读取数据错误,上载失败");
+        QTest::newRow("the last block short by a byte")
+            << none + whole.chopped(1) << 0 << int(UploadTrd::ReadError) << QStringLiteral("读取数据错误,上载失败");
+        QTest::newRow("one block missing")
+            << none + whole.chopped(32) << 0 << int(UploadTrd::ReadError) << QStringLiteral("读取数据错误,上载失败");
+        QTest::newRow("silent after asking for the password")
+            << asks << 3 << int(UploadTrd::ReadError) << QStringLiteral("通信错误");
+        QTest::newRow("wrong, then right password") << asks + asks + none + whole << 3 << int(UploadTrd::Uploaded)
+                                                 << QStringLiteral("读取数据正确,上载成功");
+        QByteArray tooLarge = whole;
+        vtl_xfer_put_be32(reinterpret_cast<uint8_t *>(tooLarge.data()), UploadTrd::kMaxArchive + 1);
+        QTest::newRow("over 7 MB") << none + tooLarge << 0 << int(UploadTrd::TooLarge)
+                                   << QStringLiteral("读取数据错误,上载失败");
+    }
+
+    void uploadReplySequences()
+    {
+        QFETCH(QByteArray, stream);
+        QFETCH(int, passwords);
+        QFETCH(int, outcome);
+        QFETCH(QString, lastText);
+        TestEnv env;
+        auto panel = std::make_shared<FakePanel>(true);
+        panel->readTimeoutMs = 1;
+        panel->uploadReplies = stream;
+        UsbPanels usb(panel);
+        const QString target = env.path(QStringLiteral("panel.vtr"));
+        QVERIFY(safeWriteFile(target, QByteArray("the earlier archive")));
+
+        UploadTrd thread;
+        QStringList texts;
+        int asked = 0;
+        connect(&thread, &UploadTrd::information, this, [&](const QString &t) { texts << t; }, Qt::DirectConnection);
+        connect(&thread, &UploadTrd::SignalPassword, this, [&] {
+            ++asked;
+            thread.handover().answer(QStringLiteral("pw"), asked <= passwords ? PasswordHandover::Accepted
+                                                                              : PasswordHandover::Cancelled);
+        }, Qt::DirectConnection);
+        thread.setParams(target, true);
+        thread.start();
+        QVERIFY(thread.wait(10000));
+        QCOMPARE(int(thread.outcome()), outcome);
+        QCOMPARE(texts.last(), lastText);
+        QVERIFY(panel->errors.isEmpty());
+        QFile saved(target);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        if (outcome == UploadTrd::Uploaded) {
+            QCOMPARE(saved.readAll(), SerialFixture::bytes(700, 5));
+            QCOMPARE(asked, 2);
+        } else {
+            QVERIFY(!texts.contains(QStringLiteral("读取数据正确,上载成功")));
+            QCOMPARE(saved.readAll(), QByteArray("the earlier archive"));
+        }
+    }
+
     void emptyArchiveDoesNotDivideByZero()
     {
         TestEnv env;

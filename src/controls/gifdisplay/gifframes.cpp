@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRecursiveMutex>
 
 namespace GifFrames {
 
@@ -13,17 +14,12 @@ namespace {
 
 // The largest extent a GIF file's blocks name: its logical screen and every frame's place on
 // it. The reader's own size is the first frame's, while its decoder paints every frame on a
-// canvas of the whole extent: this walk looks at the blocks only, never at the pictures.
-QSize gifExtent(const QString &path)
+// canvas of the whole extent: this walk looks at the blocks only, never at the pictures. The
+// signature is not looked at: Qt's decoder reads a file named .gif whatever its first bytes.
+QSize gifExtent(const QByteArray &b)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QSize();
-    const QByteArray b = file.readAll();
     const auto u8 = [&b](qint64 at) { return at < b.size() ? int(uchar(b.at(int(at)))) : -1; };
     const auto u16 = [&u8](qint64 at) { return u8(at) < 0 || u8(at + 1) < 0 ? -1 : u8(at) | (u8(at + 1) << 8); };
-    if (!b.startsWith("GIF87a") && !b.startsWith("GIF89a"))
-        return QSize();
     int width = u16(6), height = u16(8);
     if (width < 0 || height < 0)
         return QSize();
@@ -56,20 +52,82 @@ QSize gifExtent(const QString &path)
     return QSize(width, height);
 }
 
+bool canvasFits(QSize canvas)
+{
+    return canvas.isValid() && canvas.width() <= kMaxCanvasSide && canvas.height() <= kMaxCanvasSide
+           && qint64(canvas.width()) * canvas.height() <= kMaxCanvasPixels;
+}
+
+// The decoder's own allocation cap, a second wall behind the walk above. Qt keeps it for the
+// whole process, so it is lowered only while a GIF is being read, and put back after.
+constexpr int kDecodeLimitMb = 32;
+
+class DecodeWall
+{
+public:
+    DecodeWall() : locker(&lock())
+    {
+        if (depth()++ == 0) {
+            saved() = QImageReader::allocationLimit();
+            QImageReader::setAllocationLimit(kDecodeLimitMb);
+        }
+    }
+    ~DecodeWall()
+    {
+        if (--depth() == 0)
+            QImageReader::setAllocationLimit(saved());
+    }
+    DecodeWall(const DecodeWall &) = delete;
+    DecodeWall &operator=(const DecodeWall &) = delete;
+
+private:
+    static QRecursiveMutex &lock()
+    {
+        static QRecursiveMutex m;
+        return m;
+    }
+    static int &depth()
+    {
+        static int d = 0;
+        return d;
+    }
+    static int &saved()
+    {
+        static int s = 0;
+        return s;
+    }
+    QMutexLocker<QRecursiveMutex> locker;
+};
+
 // Only a plain file whose canvas fits: a stored path could name a device that never ends,
-// and a tiny file can declare a canvas of gigabytes.
+// and a tiny file can declare a canvas of gigabytes. Qt's GIF decoder paints a frame as
+// early as canRead, so a file it may take for a GIF is measured before the reader sees it.
 bool openReader(const QString &path, QImageReader &reader, qint64 *pixels = nullptr)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile())
         return false;
+    QSize canvas;
+    bool gif = info.suffix().compare(QLatin1String("gif"), Qt::CaseInsensitive) == 0;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        if (gif || file.peek(3) == "GIF") {
+            gif = true;
+            canvas = gifExtent(file.readAll());
+            if (!canvasFits(canvas))
+                return false;
+        }
+    }
     reader.setFileName(path);
     if (!reader.canRead())
         return false;
-    const QSize canvas = reader.format() == "gif" ? gifExtent(path) : reader.size();
-    if (canvas.isValid()
-        && (canvas.width() > kMaxCanvasSide || canvas.height() > kMaxCanvasSide
-            || qint64(canvas.width()) * canvas.height() > kMaxCanvasPixels))
-        return false;
+    if (!gif) {
+        canvas = reader.size();
+        if (canvas.isValid() && !canvasFits(canvas))
+            return false;
+    }
     if (pixels)
         *pixels = canvas.isValid() ? qMax<qint64>(1, qint64(canvas.width()) * canvas.height()) : 1;
     return true;
@@ -98,6 +156,7 @@ Cache &cache()
 
 int totalFrames(const QString &path)
 {
+    const DecodeWall wall;
     QImageReader reader;
     qint64 pixels = 1;
     if (!openReader(path, reader, &pixels))
@@ -118,6 +177,7 @@ int frameOfState(int total, int used, int state)
 
 QImage readFrame(const QString &path, int index)
 {
+    const DecodeWall wall;
     QImageReader reader;
     qint64 pixels = 1;
     if (index < 0 || !openReader(path, reader, &pixels) || !decodeFits(qint64(index) + 1, pixels))
@@ -140,6 +200,7 @@ QVector<QImage> stateFrames(const QString &path)
         return c.frames;
 
     QVector<QImage> frames;
+    const DecodeWall wall;
     const int total = totalFrames(path);
     const int used = qMin(total, kMaxFrames);
     QImageReader reader;

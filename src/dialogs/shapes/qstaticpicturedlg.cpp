@@ -1,5 +1,6 @@
 #include "dialogs/shapes/qstaticpicturedlg.h"
 
+#include "controls/gifdisplay/gifframes.h"
 #include "controls/gifdisplay/staticpictureitem.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
@@ -79,9 +80,11 @@ void QStaticPictureDlg::loadFromItem(QStaticPictureItem *copy)
     on_IfBitControl_clicked(byBit);
     m_security->loadFromItem(copy);
 
-    m_movie->setFileName(copy->para.gifPath);
-    nFrameCount = m_movie->frameCount();
-    const QPixmap picture(copy->para.gifPath);
+    // A stored path may name a file beyond the bound: it is shown as no picture.
+    const bool readable = GifFrames::totalFrames(copy->para.gifPath) > 0;
+    m_movie->setFileName(readable ? copy->para.gifPath : QString());
+    nFrameCount = readable ? m_movie->frameCount() : 0;
+    const QPixmap picture = readable ? QPixmap(copy->para.gifPath) : QPixmap();
     const QPixmap small = scaled100(picture);
     buildPreview(small);
     nCurrentFram = 0;
@@ -127,13 +130,21 @@ void QStaticPictureDlg::on_m_pathbtn_clicked()
 
 void QStaticPictureDlg::pickFile(const QString &path)
 {
-    const QPixmap picture(path);
-    if (picture.isNull())
-        return;
     if (QFileInfo(path).size() > kMaxGifBytes) {
         ShapeKit::warn(this, englishUi ? tr("GIF size exceeds 1M, can not be added!") : tr("GIF大小超过1M，无法添加！"));
         return;
     }
+    // Measured from its bytes before anything decodes it: a small file can declare a canvas
+    // of hundreds of megabytes.
+    if (GifFrames::totalFrames(path) == 0) {
+        ShapeKit::warn(this, tr("GIF文件无法读取，或其画布超过每边%1像素、共%2像素，无法添加！")
+                                 .arg(GifFrames::kMaxCanvasSide)
+                                 .arg(GifFrames::kMaxCanvasPixels));
+        return;
+    }
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return;
     const QSize size = picture.size();
     const QPixmap small = scaled100(picture);
     // The folder without its trailing "/", for the next picture pick.
