@@ -124,6 +124,12 @@ const QHash<QString, Pictogram> &pictograms()
              p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
              digits(p, QRectF(5, 6, 14, 12), "0");
          }},
+        {"state1", [](QPainter &p) {   // the on state of a control
+             p.setPen(inkPen());
+             p.setBrush(kGreen.lighter(150));
+             p.drawEllipse(QPointF(12, 12), 8.5, 8.5);
+             digits(p, QRectF(5, 6, 14, 12), "1");
+         }},
         {"meter", [](QPainter &p) {   // a dial with a pointer
              p.setPen(inkPen());
              p.setBrush(kPaper);
@@ -676,8 +682,52 @@ bool writeIcon(const QString &path, const QList<QImage> &images)
     return file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.flush();
 }
 
+// Qt's own BMP writer drops the alpha channel (a pictogram on a black square): a 32-bit BMP
+// with a version 4 header and an alpha mask keeps it, and readers take it.
+bool writeBmpWithAlpha(const QString &path, const QImage &source)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const quint32 w = quint32(image.width()), h = quint32(image.height());
+    const quint32 headers = 14 + 108, pixels = w * h * 4;
+    QByteArray out;
+    putLe(out, 0x4D42, 2);
+    putLe(out, headers + pixels, 4);
+    putLe(out, 0, 4);
+    putLe(out, headers, 4);
+    putLe(out, 108, 4);
+    putLe(out, w, 4);
+    putLe(out, quint32(-qint32(h)), 4); // top row first
+    putLe(out, 1, 2);
+    putLe(out, 32, 2);
+    putLe(out, 3, 4); // bit fields
+    putLe(out, pixels, 4);
+    putLe(out, 2835, 4);
+    putLe(out, 2835, 4);
+    putLe(out, 0, 4);
+    putLe(out, 0, 4);
+    for (quint32 mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u})
+        putLe(out, mask, 4);
+    putLe(out, 0x73524742, 4); // "sRGB"
+    for (int i = 0; i < 12; ++i)
+        putLe(out, 0, 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            putLe(out, line[x], 4);
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(out) == out.size() && file.flush();
+}
+
 bool writePicture(const QString &file, const QString &suffix, const QImage &image)
 {
+    if (suffix == QLatin1String("bmp")) {
+        if (!writeBmpWithAlpha(file, image)) {
+            fprintf(stderr, "icongen: cannot write %s\n", qPrintable(file));
+            return false;
+        }
+        return true;
+    }
     // Qt writes no GIF: such pictures hold PNG data, which readers detect by content.
     QByteArray format = suffix.toLatin1();
     if (suffix == QLatin1String("jpg"))

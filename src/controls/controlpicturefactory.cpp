@@ -252,6 +252,8 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLo
         break;
     }
 
+    // A history trend labels its X axis with times, which its own switch turns off.
+    const bool xLabels = history ? ax.m_X_DisplayTime : ax.m_X_ShowMarks;
     for (int i = 0; i <= mx; ++i) {
         const double x = kPlotLeft + i * 310.0 / mx;
         if (ax.m_X_ShowTicks)
@@ -260,7 +262,7 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLo
         if (ax.m_X_ShowYAxis && i > 0 && i < mx)
             addPart(control, line(x, kPlotTop, x, kPlotBottom, 1, ax.m_X_GridColor,
                                   QStringLiteral("XMainLine%1").arg(i)));
-        if (ax.m_X_ShowMarks) {
+        if (xLabels) {
             const QString text = scaleText(xa, xb, mx, ax.m_X_Fractional, xMode, i, kind);
             auto *label = new QSimpleTextItem(kPlot, text);
             placeScaleText(label, i, x, 220, text, ax.m_X_FontSize, xLabelColor, false);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QIntValidator>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace ColorText {
@@ -67,6 +68,31 @@ bool fillFontSizeCombo(QComboBox *combo, const QString &modelSizeText, QObject *
     combo->setCurrentIndex(sevenInch ? 10 : 16);
     combo->setValidator(new QIntValidator(5, 256, validatorOwner));
     return true;
+}
+
+} // namespace ColorText
+
+namespace ColorText {
+
+QString swatchSheet(const QColor &color)
+{
+    return QStringLiteral("background:%1; border: 1px solid #808080").arg(color.name());
+}
+
+QColor swatchColor(const QString &sheet)
+{
+    static const QRegularExpression background(QStringLiteral("background(?:-color)?\\s*:\\s*([^;]+)"));
+    const QRegularExpressionMatch m = background.match(sheet);
+    if (!m.hasMatch())
+        return {};
+    const QString value = m.captured(1).trimmed();
+    if (value.startsWith(QLatin1String("rgb("))) {
+        const QStringList parts = value.mid(4, value.size() - 5).split(QLatin1Char(','));
+        if (parts.size() == 3)
+            return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
+        return {};
+    }
+    return QColor(value);
 }
 
 } // namespace ColorText

@@ -21,4 +21,10 @@ void fillPatternCombo(QComboBox *combo, bool english);
 // holds "7.0") or 21 otherwise. False when no combo box is given.
 bool fillFontSizeCombo(QComboBox *combo, const QString &modelSizeText, QObject *validatorOwner);
 
+// The style sheet of a push button that shows a colour: the colour itself, flat. (A bare
+// background lets the style draw its shaded button face from it, a paler colour.)
+QString swatchSheet(const QColor &color);
+// The colour a swatch sheet shows; invalid for another sheet.
+QColor swatchColor(const QString &sheet);
+
 } // namespace ColorText

@@ -208,6 +208,9 @@ void VtlDrawScene::setScreenRect(const QRectF &rect)
 {
     screenRect = rect;
     setSceneRect(rect);
+    // The views keep a scene rectangle of their own, so nothing else tells them that the
+    // screen's background has moved.
+    update();
 }
 
 QGraphicsItem *VtlDrawScene::singleSelectedItem() const

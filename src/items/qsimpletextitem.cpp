@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
@@ -162,13 +161,14 @@ void QSimpleTextItem::setName(const QString &name) { VtlItemData::set(this, VtlI
 QString QSimpleTextItem::name() const { return VtlItemData::name(this); }
 
 // "宋体" under a Chinese locale is matched to a bitmap face that exists in a few sizes only: every
-// other size would be drawn in the nearest of them, and a larger text would not grow. The
+// other size would be drawn in the nearest of them, and a larger text would not grow. Under any
+// other locale the face itself scales, but its Han glyphs come from a fallback that may be that
+// bitmap face, which the face's own size does not show: so outlines are asked for always. The
 // stored font is left as it is, so the streams do not depend on the fonts of the machine.
 QFont QSimpleTextItem::drawnFont() const
 {
     QFont drawn = m_font;
-    const int wanted = drawn.pixelSize();
-    if (wanted > 0 && QFontInfo(drawn).pixelSize() != wanted)
+    if (drawn.pixelSize() > 0)
         drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() | QFont::ForceOutline));
     return drawn;
 }

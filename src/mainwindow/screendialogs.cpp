@@ -91,28 +91,18 @@ QString SceneDialogBase::numberText(int n) { return QStringLiteral("%1").arg(n, 
 QColor SceneDialogBase::buttonColor(const QPushButton *button)
 {
     // The style sheet is the button's only store of its colour.
-    const QString sheet = button->styleSheet();
-    const int colon = sheet.indexOf(QLatin1Char(':'));
-    QString value = sheet.mid(colon + 1).trimmed();
-    if (value.endsWith(QLatin1Char(';')))
-        value.chop(1);
-    if (value.startsWith(QLatin1String("rgb("))) {
-        const QStringList parts = value.mid(4, value.size() - 5).split(QLatin1Char(','));
-        if (parts.size() == 3)
-            return QColor(parts[0].trimmed().toInt(), parts[1].trimmed().toInt(), parts[2].trimmed().toInt());
-    }
-    const QColor c(value);
+    const QColor c = ColorText::swatchColor(button->styleSheet());
     return c.isValid() ? c : button->palette().color(QPalette::Window);
 }
 
 void SceneDialogBase::setCurrentBKColor(const QColor &colour)
 {
-    backButton->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
+    backButton->setStyleSheet(ColorText::swatchSheet(colour));
 }
 
 void SceneDialogBase::setCurrentFrontColor(const QColor &colour)
 {
-    frontButton->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
+    frontButton->setStyleSheet(ColorText::swatchSheet(colour));
 }
 
 void SceneDialogBase::refillStyles()
@@ -138,7 +128,7 @@ void SceneDialogBase::chooseColor(QPushButton *button)
     chooser.setColor(buttonColor(button));
     chooser.showColorDialog();
     if (chooser.isColorChosen())
-        button->setStyleSheet(QStringLiteral("background:%1").arg(chooser.color().name()));
+        button->setStyleSheet(ColorText::swatchSheet(chooser.color()));
 }
 
 void SceneDialogBase::showPicture(const QString &path)

@@ -41,6 +41,8 @@ bool withinInternalRange(const QString &digits)
 
 int parse(PlcAddress *address, const QString &text, int kind, const QVector<PlcLink> &links)
 {
+    if (text.trimmed().isEmpty())
+        return AddrLib::Empty;
     if (pattern(0).match(text).hasMatch()) {
         if (kind != 0)
             return AddrLib::WrongKind;

@@ -271,9 +271,11 @@ void TestHistoryDataShow::cloneCopiesEverything()
     auto *c = dynamic_cast<QHistoryDataShowAttr *>(copy.get());
     QVERIFY(c);
     QCOMPARE(saved(*c), saved(*t));
+    // A table without child shapes has no copy, whatever its settings.
     QHistoryDataShowAttr empty;
+    empty.itemId = 9;
     std::unique_ptr<QGraphicsItem> emptyCopy(empty.Clone());
-    QVERIFY(dynamic_cast<QHistoryDataShowAttr *>(emptyCopy.get()));
+    QVERIFY(!emptyCopy);
 }
 
 void TestHistoryDataShow::compiledRecord()

@@ -106,6 +106,22 @@ QImage picture(QGraphicsItem *item)
     return image;
 }
 
+// The top left of the item's text box as its scene draws it, on white.
+QImage textCorner(QGraphicsItem *item)
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!item || !item->scene())
+        return image;
+    QRectF box;
+    for (QGraphicsItem *child : item->childItems())
+        if (VtlItemData::name(child) == QLatin1String("mText"))
+            box = child->sceneBoundingRect();
+    QPainter painter(&image);
+    item->scene()->render(&painter, QRectF(0, 0, 8, 8), QRectF(box.topLeft(), QSizeF(8, 8)));
+    return image;
+}
+
 int inked(const QImage &image)
 {
     int n = 0;
@@ -695,6 +711,7 @@ void TestDataDialogs::dateTimeParts()
 // a vector picture of no size is refused.
 void TestDataDialogs::pictureKeepsTheOtherModes()
 {
+    QImage shownPreview;
     QTemporaryDir dir;
     const auto svg = [&](const char *name, const char *body) {
         QFile file(dir.filePath(QLatin1String(name)));
@@ -719,6 +736,7 @@ void TestDataDialogs::pictureKeepsTheOtherModes()
         QCOMPARE(boxes.size(), 1);
         answer = good;
         dialog.formatPage()->pictureFileBtn->click();
+        shownPreview = textCorner(dialog.previewItem());
     };
     f->actions.SlotItemDBClick(d);
     auto *edited = dynamic_cast<DataDisplayItem *>(placed());
@@ -729,6 +747,9 @@ void TestDataDialogs::pictureKeepsTheOtherModes()
     for (const QString &path : {edited->numeric.sPicturePath, edited->ascii.sPicturePath, edited->dateTime.sPicturePath})
         QCOMPARE(path, good);
     QVERIFY(boxes.first().contains(empty));
+    // The picture shows through the text's box, in the preview and in the screen.
+    QCOMPARE(shownPreview.pixel(3, 3), qRgb(255, 0, 0));
+    QCOMPARE(textCorner(edited).pixel(3, 3), qRgb(255, 0, 0));
     f->project.undoStack->undo();
     QCOMPARE(bytesOf(placed()), before);
 }

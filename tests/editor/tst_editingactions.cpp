@@ -677,6 +677,10 @@ void TestEditingActions::createControlAndPlace()
             return nullptr;
         auto *s = new SwitchItem;
         s->createDefaultPicture();
+        // The size the dialog built, unlike any default.
+        ItemPropertyEditor editor(s);
+        editor.setWidth(108);
+        editor.setHeight(18);
         return s;
     });
     // No dialog while a polygon is being clicked in, nor while compiling.
@@ -707,8 +711,11 @@ void TestEditingActions::createControlAndPlace()
     click(QPointF(100, 100));
     QCOMPARE(shapes().size(), 1);
     QGraphicsItem *placed = shapes().first();
-    QVERIFY(qAbs(placed->sceneBoundingRect().left() - 100) < 1);
-    QVERIFY(qAbs(placed->sceneBoundingRect().width() - 40) < 1);
+    // A click places the control at the size its dialog built.
+    const QRectF clicked = placed->sceneBoundingRect();
+    QVERIFY(qAbs(clicked.left() - 100) < 1 && qAbs(clicked.top() - 100) < 1);
+    QVERIFY2(qAbs(clicked.width() - 108) < 1 && qAbs(clicked.height() - 18) < 1,
+             qPrintable(QString("%1x%2").arg(clicked.width()).arg(clicked.height())));
     QVERIFY(!actions->pendingControl());
     QCOMPARE(VtlDrawTool::currentType, 0);
 

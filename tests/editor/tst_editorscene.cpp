@@ -16,6 +16,7 @@
 #include "items/vtlitemdata.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
 #include <QPainterPath>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -70,6 +71,7 @@ private slots:
     void handlesLiveAndDieWithTheirItem();
     void renewItemIdKeepsLongNumbers();
     void keyboardFit();
+    void newScreenSizeRepaintsTheViews();
     void sameSizeReference();
     void lockedTableLineNotDragged();
     void mirrorHandle_data();
@@ -207,6 +209,41 @@ void TestEditorScene::renewItemIdKeepsLongNumbers()
     item.setData(VtlItemData::Addresses, QStringList{QStringLiteral("x")});
     VtlDrawScene::renewItemId(&item);
     QCOMPARE(item.data(VtlItemData::Addresses).toStringList(), QStringList{QStringLiteral("x")});
+}
+
+namespace {
+// The union of what a widget was asked to paint.
+struct PaintedRegion : QObject
+{
+    QRegion region;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+} // namespace
+
+// A view of the editor keeps its own large scene rectangle: a new screen size (a new direction
+// of the panel) repaints the background where the screen was and where it now is.
+void TestEditorScene::newScreenSizeRepaintsTheViews()
+{
+    VtlDrawScene scene;
+    scene.setScreenRect(QRectF(0, 0, 300, 100));
+    QGraphicsView view(&scene);
+    view.setSceneRect(0, 0, 1920, 1080);
+    view.resize(400, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::processEvents();
+    PaintedRegion painted;
+    view.viewport()->installEventFilter(&painted);
+    scene.setScreenRect(QRectF(0, 0, 100, 300));
+    QTRY_VERIFY(!painted.region.isEmpty());
+    const QRect changed = view.mapFromScene(QRectF(0, 0, 300, 300)).boundingRect().intersected(view.viewport()->rect());
+    QVERIFY(!changed.isEmpty());
+    QVERIFY((QRegion(changed) - painted.region).isEmpty());
 }
 
 void TestEditorScene::keyboardFit()

@@ -2,7 +2,10 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QHash>
 #include <QIcon>
 #include <QImage>
@@ -51,6 +54,36 @@ private slots:
             sourceOfPicture.insert(bytes, source);
         }
         QVERIFY(count > 100);
+    }
+
+    // Every picture that a form or the code of a dialog names by its resource path is there
+    // and shows something; a picture of the BMP kind keeps its transparency.
+    void everyNamedPictureIsThere()
+    {
+        static const QRegularExpression named(QStringLiteral(":/[^\"<>()\\s]+\\.(?:png|bmp|ico|jpg|jpeg|gif|svg)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        QStringList missing;
+        int seen = 0;
+        QDirIterator it(TestEnv::sourceDir() + "/src", {"*.ui", "*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (auto m = named.globalMatch(text); m.hasNext();) {
+                const QString path = m.next().captured();
+                ++seen;
+                if (QIcon(path).pixmap(16, 16).isNull())
+                    missing << QFileInfo(file).fileName() + ": " + path;
+            }
+        }
+        QCOMPARE(missing, QStringList());
+        QVERIFY(seen > 200);
+        // The address buttons' pencil stands on the button, not on a black square.
+        for (const char *bmp : {":/addressintput/images/address.bmp", ":/btn/images/war.bmp"}) {
+            const QImage image(QString::fromLatin1(bmp));
+            QVERIFY2(image.hasAlphaChannel(), bmp);
+            QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        }
     }
 
     // Each toolbar and the toolbox show their icons at one size: none stays smaller than its

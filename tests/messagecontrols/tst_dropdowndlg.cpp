@@ -4,6 +4,7 @@
 
 #include "controls/controlparts.h"
 #include "controls/dropdown/dropdownlistitem.h"
+#include "core/colortext.h"
 #include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/pages/securitywidget.h"
 #include "macro/macrorecord.h"
@@ -85,7 +86,7 @@ void TestDropDownDlg::newList()
     QCOMPARE(column(d, 1), QStringList({"0", "1"}));
     QCOMPARE(column(d, 2), QStringList({"state_0", "state_1"}));
     QVERIFY(!child<QComboBox>(d, "comboBox_macroIndex")->isEnabled());
-    QCOMPARE(child<QPushButton>(d, "back_color_btn")->styleSheet(), QString("background:#646464"));
+    QCOMPARE(ColorText::swatchColor(child<QPushButton>(d, "back_color_btn")->styleSheet()), QColor(100, 100, 100));
 
     auto made = accepted(d);
     QVERIFY(made);
@@ -258,7 +259,7 @@ void TestDropDownDlg::editLeavesTheListUntouched()
         QCOMPARE(child<QComboBox>(d, "comboBox_dataType")->currentIndex(), 2);
         QCOMPARE(child<QComboBox>(d, "comboBox_macroIndex")->currentText(), QString("built"));
         QVERIFY(child<QComboBox>(d, "comboBox_macroIndex")->isEnabled());
-        QCOMPARE(child<QPushButton>(d, "text_color_btn")->styleSheet(), QString("background:#ffff00"));
+        QCOMPARE(ColorText::swatchColor(child<QPushButton>(d, "text_color_btn")->styleSheet()), QColor(255, 255, 0));
         QCOMPARE(column(d, 1), QStringList({"0", "-1", "-2"}));
         child<QSpinBox>(d, "spinBox")->setValue(5);
         QMetaObject::invokeMethod(&d, "on_m_cancelBtn_clicked");

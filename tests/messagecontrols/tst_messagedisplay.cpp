@@ -358,18 +358,21 @@ void TestMessageDisplay::displaysAreNumberedAndTooManyTextsRefused()
     // Block sizes at 2 + 2i, little-endian.
     QCOMPARE(state.messageHeader.mid(2, 4), QByteArray("\x70\x02\xd0\x00", 4));
 
-    // 128 states in 6 languages do not fit a block's 16-bit size: refused, nothing written.
+    // 128 states in 6 languages do not fit a block's 16-bit size: refused, nothing written,
+    // and the compile's row names the reason.
     auto big = display(128, 6);
     v.context.languages = 6;
     big->compileItem(0, &errors, 2);
-    QCOMPARE(errors, 1);
+    QCOMPARE(state.errors, QStringList{"消息显示器的128个状态、6种语言超过最多630条文字"});
     QCOMPARE(state.messageCount, 2);
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(1280));
 
     // The 256th display has no number left.
+    state.errors.clear();
     state.messageCount = 255;
     second->compileItem(0, &errors, 0);
-    QCOMPARE(errors, 2);
+    QCOMPARE(state.errors, QStringList{"消息显示器超过255个"});
+    QCOMPARE(errors, 0);
     QCOMPARE(state.messageCount, 255);
 }
 

@@ -19,6 +19,7 @@ private slots:
     void internalEntries_data();
     void internalEntries();
     void plcEntries();
+    void lowerCaseTextFindsItsArea();
     void keypadAndCancel();
     void openedFromRecordAndLabels();
 
@@ -109,6 +110,22 @@ void TestAddressInputDialog::internalEntries()
         QVERIFY(target == before);
         QVERIFY(d.result() != int(QDialog::Accepted));
         QCOMPARE(part<QLineEdit>(d, "addressinputdialog_address_lineedit")->selectedText(), number);
+    }
+}
+
+// An address typed in lower case opens on its area and is written back by the area's name.
+void TestAddressInputDialog::lowerCaseTextFindsItsArea()
+{
+    for (const char *text : {"rwi7", "lw7"}) {
+        PlcAddress target;
+        AddressInputDialog d(&target, QString::fromLatin1(text), 1);
+        const QString area = QString::fromLatin1(text).chopped(1).toUpper();
+        QCOMPARE(part<QComboBox>(d, "comboBox_register")->currentText(), area);
+        QCOMPARE(part<QLineEdit>(d, "addressinputdialog_address_lineedit")->text(), QString("7"));
+        click(d, "pushbtnintput");
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(target.sShowAddr, area + "7");
+        QCOMPARE(target.sRegName, area);
     }
 }
 

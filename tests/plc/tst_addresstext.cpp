@@ -44,7 +44,8 @@ void TestAddressText::parse_data()
     QTest::newRow("LB for a word") << "LB1" << 1 << 6 << 0 << 0 << "" << "" << "";
     QTest::newRow("internal for kind 2") << "RWI1" << 2 << 6 << 0 << 0 << "" << "" << "";
     QTest::newRow("space") << "LB 1" << 0 << 10 << 0 << 0 << "" << "" << "";
-    QTest::newRow("empty") << "" << 0 << 10 << 0 << 0 << "" << "" << "";
+    QTest::newRow("empty") << "" << 0 << 8 << 0 << 0 << "" << "" << "";
+    QTest::newRow("blank") << "  " << 1 << 8 << 0 << 0 << "" << "" << "";
     QTest::newRow("PLC word") << "[PLC1]D100" << 1 << 1 << 1 << 6 << "100" << "D" << "PLC1";
     QTest::newRow("device ignores case") << "[plc2]x17" << 0 << 1 << 2 << 0 << "17" << "X" << "plc2";
     QTest::newRow("S7 bit") << "[S7]V10.3" << 0 << 1 << 1 << 4 << "10.3" << "V" << "S7";
@@ -178,6 +179,11 @@ void TestAddressText::checkEdit()
     QVERIFY(!AddressText::checkEdit(&a, "地址", &edit, 1, nullptr, nullptr));
     QCOMPARE(shown.last(), QString("VantrelStudio|地址没有添加该协议！"));
     QCOMPARE(a.sConnectName, QString("plc1"));
+
+    // An emptied field says that it is empty.
+    edit.clear();
+    QVERIFY(!AddressText::checkEdit(&a, "地址", &edit, 1, &params, nullptr));
+    QCOMPARE(shown.last(), QString("VantrelStudio|地址输入地址不能为空！"));
     VtlDialogs::setBoxAnswerer(nullptr);
 }
 

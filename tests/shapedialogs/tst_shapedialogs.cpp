@@ -322,8 +322,13 @@ void TestShapeDialogs::lineDialog()
     QVERIFY(cancelChangesNothing(item));
 
     QString shownTitle;
+    QStringList shownCap;
     fill = [&](QDialog &d) {
         shownTitle = d.windowTitle();
+        auto *cap = child<QComboBox>(d, "End_Cap");
+        for (int i = 0; i < cap->count(); ++i)
+            shownCap << cap->itemText(i);
+        shownCap << cap->currentText();
         child<QComboBox>(d, "Line_Type")->setCurrentIndex(3);
         child<QComboBox>(d, "Line_Width")->setCurrentIndex(1);
         child<QComboBox>(d, "End_Arrow")->setCurrentIndex(arrow);
@@ -346,6 +351,8 @@ void TestShapeDialogs::lineDialog()
     QGraphicsItem *now = editAndCheck(item);
     QVERIFY(now);
     QCOMPARE(shownTitle, title);
+    // A fresh line has the plain end, among the dialog's two.
+    QCOMPARE(shownCap, QStringList({"矩形", "半圆", "矩形"}));
     QCOMPARE(helpTopics, QList<int>{help});
     QCOMPARE(bytesOf(now), bytesOf(expected));
     delete expected;

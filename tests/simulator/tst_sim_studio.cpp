@@ -24,6 +24,7 @@
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/kit/gui.h"
 #include "simulator/runtime/rt_bytes.h"
+#include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_state.h"
 
@@ -44,6 +45,7 @@ private slots:
     void compiledSwitchRunsInTheSimulator();
     void compiledDataControlsRunInTheSimulator();
     void dialogNumberInputShowsItsDecimals();
+    void dialogNumberDisplayShowsItsPicture();
     void changedWordsReachThePublishedFrame();
     void highestAuthorityPasswordLogsIn();
     void wordSwitchKeypadOffersItsLimitsInDecimals();
@@ -293,6 +295,43 @@ void TstSimStudio::dialogNumberInputShowsItsDecimals()
     rt.memory.internal_words_w[100] = 1234;
     os_advance(400);
     QCOMPARE(QString::fromLatin1(gui_button_get_text(rt.screens.painter.window[slot])).trimmed(), QStringLiteral("12.34"));
+    rt_reset();
+}
+
+// A background picture chosen in the dialog shows behind the number on the panel.
+void TstSimStudio::dialogNumberDisplayShowsItsPicture()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    const QString picture = f.env.path(QStringLiteral("red.png"));
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(QColor(255, 0, 0));
+    QVERIFY(red.save(picture));
+    std::unique_ptr<QGraphicsItem> made;
+    {
+        QValueDlg dialog(nullptr, f.project);
+        dialog.basePage()->monitorEdit->setText(QStringLiteral("LW100"));
+        dialog.addPicture(0, picture);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made.reset(dialog.takeResult());
+    }
+    auto *number = dynamic_cast<DataDisplayItem *>(made.release());
+    QVERIFY(number);
+    scene->addItem(number);
+    number->setPos(20, 20);
+    QRect box;
+    for (QGraphicsItem *child : number->childItems())
+        if (child == number->mTextItem)
+            box = child->sceneBoundingRect().toAlignedRect();
+    QVERIFY(box.width() > 10 && box.height() > 10);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    QVERIFY(startRuntime());
+    QCOMPARE(fb(box.x() + 4, box.y() + 4), lcd_color_to_pixel(0xF800));
+    QCOMPARE(fb(box.right() - 4, box.bottom() - 4), lcd_color_to_pixel(0xF800));
     rt_reset();
 }
 

@@ -15,11 +15,13 @@
 #include "dialogs/trend/qhistrenddisplayxydlg.h"
 #include "dialogs/trend/trenddialogs.h"
 #include "editor/itemdialogs.h"
+#include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGraphicsView>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 #include <memory>
@@ -41,6 +43,17 @@ bool hasPart(QGraphicsItem *control, const QString &name)
         if (VtlItemData::name(child) == name)
             return true;
     return false;
+}
+
+// The texts of the control's picture that read as times of day.
+QStringList timeTexts(QGraphicsItem *control)
+{
+    static const QRegularExpression time(QStringLiteral("^\\d\\d:\\d\\d"));
+    QStringList texts;
+    for (QGraphicsItem *child : control->childItems())
+        if (auto *text = dynamic_cast<QSimpleTextItem *>(child); text && time.match(text->text()).hasMatch())
+            texts << text->text();
+    return texts;
 }
 
 QByteArray streamOf(QVisableItem *item)
@@ -294,7 +307,17 @@ void TestGroupDialogs::newHistoryTrendAtOnce()
     QVERIFY(!t->securityInfo().bTouchEnabled && !t->securityInfo().bNoticeEnabled);
     QVERIFY(hasPart(t.get(), QStringLiteral("mBGRect")));
     QVERIFY(hasPart(t.get(), QStringLiteral("PenLine0")));
+    QCOMPARE(timeTexts(t.get()), QStringList({"00:00", "00:15", "00:30", "00:45", "01:00"}));
     QVERIFY(f.messages.isEmpty());
+
+    // With 显示时间 off the picture has no time labels.
+    QHisTrendDisplayDlg untimed(nullptr, f.project, nullptr);
+    child<QCheckBox>(untimed, "X_DisplayTime")->setChecked(false);
+    QMetaObject::invokeMethod(untimed.buttonBox(), "accepted");
+    std::unique_ptr<QHistrendAttr> u(untimed.takeResult());
+    QVERIFY(u && !u->m_XYDisplay.m_X_DisplayTime);
+    QCOMPARE(timeTexts(u.get()), QStringList());
+    QVERIFY(hasPart(u.get(), QStringLiteral("PenLine0")));
 
     englishUi = true;
     QHisTrendDisplayDlg english(nullptr, f.project, nullptr);

@@ -192,6 +192,15 @@ void DataDisplayItem::changePicture(const QString &path, int pictureType, int al
         picture = rect;
     }
     picture->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    // The text lies over the picture: its own background would cover it.
+    if (QSimpleTextItem *t = text()) {
+        if (picture->type() != QRectItem::Type) {
+            t->setPattern(0);
+            t->setFrameVisible(false);
+        } else if (t->pattern() == 0) {
+            t->setPattern(1);
+        }
+    }
     dropChild(this, mPictureItem);
     removeFromGroup(mTextItem);
     mPictureItem = picture;

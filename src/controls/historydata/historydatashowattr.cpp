@@ -153,6 +153,11 @@ QGraphicsItem *QHistoryDataShowAttr::Clone()
     auto *copy = new QHistoryDataShowAttr();
     cloneControlChildren(this, copy);
     copy->setData(VtlItemData::Name, VtlItemData::name(this));
+    // A table without its picture is nothing a scene can show.
+    if (copy->childItems().isEmpty()) {
+        delete copy;
+        return nullptr;
+    }
     copy->setSecurityInfo(m_security);
     copy->m_FgColor = m_FgColor;
     copy->m_FrameColor = m_FrameColor;

@@ -87,8 +87,10 @@ void QMessageShowAttr::compileItem(int, int *compileCounter, int controlIndex)
     QString error;
     const QByteArray record = compileRecord(controlIndex, number, &block, &error);
     if (record.isEmpty()) {
-        qWarning().noquote() << "QMessageShowAttr::compileItem:" << error;
-        if (compileCounter)
+        // The compile's row names the reason; only without a compile is the record merely lost.
+        if (state)
+            state->errors << error;
+        else if (compileCounter)
             ++*compileCounter;
         return;
     }

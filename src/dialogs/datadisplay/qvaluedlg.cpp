@@ -63,7 +63,7 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     layout->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(m_tabs, 3);
     layout->addLayout(right, 2);
-    resize(765, 533);
+    setFixedSize(765, 533);
 
     connect(m_base, &QValueBaseDlg::onTabWightSwitch, this, &QValueDlg::onTabWightSwitch);
     connect(m_base, &QValueBaseDlg::onDrawSence, this, &QValueDlg::onDrawSence);

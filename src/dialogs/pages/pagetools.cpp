@@ -1,6 +1,7 @@
 #include "dialogs/pages/pagetools.h"
 
 #include "core/colorbutton.h"
+#include "core/colortext.h"
 #include "core/plcaddress.h"
 #include "core/vtldialogs.h"
 #include "plc/addresstext.h"
@@ -43,7 +44,7 @@ bool chooseColor(const QColor &start, QColor *chosen, QWidget *parent)
 
 void paintSwatch(QPushButton *button, const QColor &colour)
 {
-    button->setStyleSheet(QStringLiteral("background:%1").arg(colour.name()));
+    button->setStyleSheet(ColorText::swatchSheet(colour));
 }
 
 QString numberText(double value) { return QString::number(value, 'g', 10); }

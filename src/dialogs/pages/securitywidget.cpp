@@ -58,6 +58,9 @@ SecurityWidget::SecurityWidget(Project &project, QWidget *parent)
     : QWidget(parent), project(project), ui(new Ui::SecurityWidget)
 {
     ui->setupUi(this);
+    // The groups sit at fixed places: a dialog that lays out its tabs gives the page its
+    // whole form, never less.
+    setMinimumSize(size());
     ui->GroupV->setChecked(false);
     ui->groupBox_Notice->setChecked(false);
     ui->groupBox_Touch->setChecked(false);

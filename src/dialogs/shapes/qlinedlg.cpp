@@ -82,7 +82,9 @@ void QLineDlg::loadFromItem(QGraphicsItem *item)
         ShapeKit::selectValue(ui->Line_Width, line->lineWidth());
         ShapeKit::showColor(ui->Line_Color, line->lineColor());
         ShapeKit::selectValue(ui->End_Arrow, line->endArrow());
-        ShapeKit::selectValue(ui->End_Cap, line->endShape());
+        // Only a round end has an entry of its own: a square end (a fresh line's, as Qt
+        // makes its pen) shows as the plain one.
+        ShapeKit::selectValue(ui->End_Cap, line->endShape() == 1 ? 1 : 0);
     });
     drawPreview();
 }

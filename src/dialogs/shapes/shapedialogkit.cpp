@@ -25,7 +25,7 @@ void showColor(QPushButton *button, const QColor &colour)
 {
     QColor opaque = colour;
     opaque.setAlpha(255);
-    button->setStyleSheet(QStringLiteral("background:%1").arg(opaque.name()));
+    button->setStyleSheet(ColorText::swatchSheet(opaque));
     button->setProperty(kColorProperty, opaque);
 }
 

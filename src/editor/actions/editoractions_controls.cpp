@@ -205,8 +205,8 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
     const QPointF r = scene->releasePos, p = scene->gestureStartPos;
     double w = qAbs(r.x() - p.x()), h = qAbs(r.y() - p.y());
     const QPointF corner(qMin(r.x(), p.x()), qMin(r.y(), p.y()));
-    if (float(w) < 10.0f && float(h) < 10.0f)
-        w = h = 40.0;
+    // A plain click keeps the size the control's dialog built; only a drag sets one.
+    const bool sized = !(float(w) < 10.0f && float(h) < 10.0f);
     scene->clearSelection();
 
     if (!item) {
@@ -221,9 +221,11 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
     }
     const int kindCode = VtlItemData::kind(item);
     if (kindCode == 198) {
-        ItemPropertyEditor editor(item);
-        editor.setWidth(w);
-        editor.setHeight(h);
+        if (sized) {
+            ItemPropertyEditor editor(item);
+            editor.setWidth(w);
+            editor.setHeight(h);
+        }
         scene->addItemWithZ(item, -1);
         item->setPos(scene->pressPos - item->boundingRect().topLeft());
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -233,7 +235,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
         m_project.undoStack->push(new addItemToScence(scene, item, true));
         return;
     }
-    if (item->type() == QItemGroup::Type) {
+    if (sized && item->type() == QItemGroup::Type) {
         auto *group = dynamic_cast<QItemGroup *>(item);
         if (group && group->kind() == 11 && ItemDialogs::keepsProportions(item)) {
             const QRectF own = item->boundingRect();

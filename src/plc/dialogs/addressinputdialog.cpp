@@ -210,9 +210,12 @@ void AddressInputDialog::setAddressText(const QString &text, int kind)
             if (d >= 0)
                 ui->comboBox_protocol->setCurrentIndex(d);
         }
-        const int r = ui->comboBox_register->findText(copy.sRegName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (r >= 0)
+        // Area names are typed in either case.
+        const int r = ui->comboBox_register->findText(copy.sRegName, Qt::MatchFixedString);
+        if (r >= 0) {
             ui->comboBox_register->setCurrentIndex(r);
+            m_work.sRegName = ui->comboBox_register->currentText();
+        }
         ui->addressinputdialog_address_lineedit->setText(copy.sAddrNum);
     } else {
         ui->comboBox_storage->setCurrentIndex(0);

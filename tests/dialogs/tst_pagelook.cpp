@@ -1,0 +1,153 @@
+#include "pagefixture.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/alarmdisplay/alarmlistdlg.h"
+#include "dialogs/chart/qchartdlg.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/dropdown/dropdownlistdlg.h"
+#include "dialogs/historydata/qhistorydatashow.h"
+#include "dialogs/messagedisplay/qmessageshow.h"
+#include "dialogs/mfbutton/mfbtndlg.h"
+#include "dialogs/movetrack/movetrackdlg.h"
+#include "dialogs/pages/monitorwidget.h"
+#include "dialogs/pages/pagetools.h"
+#include "dialogs/pages/securitywidget.h"
+#include "dialogs/picturedisplay/qimageshowdlg.h"
+#include "dialogs/shapes/qflowblockgendlg.h"
+#include "dialogs/shapes/qstaticpicturedlg.h"
+#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/shapes/statictexts.h"
+#include "dialogs/switch/switchdlg.h"
+#include "dialogs/trend/qdatagroup.h"
+#include "dialogs/trend/qhistrenddisplaydlg.h"
+#include "dialogs/trend/qtrend.h"
+#include "dialogs/trend/xytrenddlg.h"
+
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+
+using DialogMaker = std::function<QDialog *(Project &)>;
+Q_DECLARE_METATYPE(DialogMaker)
+
+namespace {
+
+// The named widgets under the page that show but stick out of their parent, so that the
+// user sees them cut off or not at all.
+QStringList clippedUnder(QWidget *page)
+{
+    QStringList clipped;
+    const QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")) || !w->isVisibleTo(page))
+            continue;
+        const QWidget *parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry()))
+            clipped << QStringLiteral("%1 %2,%3 %4x%5 in %6x%7")
+                           .arg(w->objectName())
+                           .arg(w->x())
+                           .arg(w->y())
+                           .arg(w->width())
+                           .arg(w->height())
+                           .arg(parent->width())
+                           .arg(parent->height());
+    }
+    return clipped;
+}
+
+} // namespace
+
+// A page of a property dialog shows whole in the tab that holds it.
+class TestPageLook : public QObject
+{
+    Q_OBJECT
+private slots:
+    void permissionPageShowsWhole_data();
+    void permissionPageShowsWhole();
+    void indicatorPageShowsWhole();
+    void dataDisplayDialogHasItsFixedSize();
+    void swatchesShowTheirColourExactly();
+};
+
+void TestPageLook::permissionPageShowsWhole_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    auto add = [](const char *name, DialogMaker make) { QTest::newRow(name) << make; };
+    add("multi-function button", [](Project &p) { return new MFBtnDlg(nullptr, p, nullptr); });
+    add("drop-down", [](Project &p) { return new DropDownListDlg(nullptr, p, nullptr); });
+    add("data display", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); });
+    add("chart", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); });
+    add("switch", [](Project &p) { return new SwitchDlg(nullptr, p, nullptr); });
+    add("alarm bar", [](Project &p) { return new AlarmbarDlg(nullptr, p, nullptr); });
+    add("alarm display", [](Project &p) { return new AlarmListDlg(nullptr, 0, p, nullptr); });
+    add("picture display", [](Project &p) { return new QImageShowDlg(nullptr, p, nullptr); });
+    add("flow block", [](Project &p) { return new qFlowBlock(nullptr, p, nullptr); });
+    add("static text", [](Project &p) { return new StaticTexts(nullptr, p, 0, nullptr); });
+    add("static picture", [](Project &p) { return new QStaticPictureDlg(nullptr, p, nullptr); });
+    add("trend", [](Project &p) { return new QTrend(nullptr, p, nullptr); });
+    add("x-y trend", [](Project &p) { return new XYTrendDlg(nullptr, p, nullptr); });
+    add("history trend", [](Project &p) { return new QHisTrendDisplayDlg(nullptr, p, nullptr); });
+    add("data group", [](Project &p) { return new QDataGroup(nullptr, p, nullptr); });
+    add("moving track", [](Project &p) { return new moveTrackDlg(nullptr, p, nullptr); });
+    add("history data", [](Project &p) { return new QHistoryDataShow(nullptr, p, nullptr); });
+    add("message display", [](Project &p) { return new qMessageShow(nullptr, p, 0, nullptr); });
+}
+
+void TestPageLook::permissionPageShowsWhole()
+{
+    QFETCH(DialogMaker, make);
+    PageFixture f;
+    std::unique_ptr<QDialog> dialog(make(f.project));
+    auto *page = dialog->findChild<SecurityWidget *>();
+    QVERIFY(page);
+    QTabWidget *tabs = nullptr;
+    for (QWidget *w = page->parentWidget(); w && !tabs; w = w->parentWidget())
+        tabs = qobject_cast<QTabWidget *>(w);
+    QVERIFY(tabs);
+    tabs->setCurrentWidget(page);
+    showPage(*dialog);
+    QVERIFY(page->isVisible());
+    QVERIFY2(page->parentWidget()->rect().contains(page->geometry()),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(page->width()).arg(page->height())
+                            .arg(page->parentWidget()->width()).arg(page->parentWidget()->height())));
+    QCOMPARE(clippedUnder(page), QStringList());
+    // The page itself is not cut by the tab widget or the dialog.
+    QCOMPARE(clippedUnder(dialog.get()).filter(QLatin1String("tabWidget")), QStringList());
+}
+
+void TestPageLook::indicatorPageShowsWhole()
+{
+    PageFixture f;
+    Monitorwidget page(f.project);
+    showPage(page);
+    for (const char *group : {"groupBox", "group_bit", "group_word"})
+        child<QGroupBox>(page, group)->setChecked(true);
+    QCOMPARE(clippedUnder(&page), QStringList());
+}
+
+void TestPageLook::dataDisplayDialogHasItsFixedSize()
+{
+    PageFixture f;
+    QValueDlg dialog(nullptr, f.project, nullptr);
+    QCOMPARE(dialog.minimumSize(), QSize(765, 533));
+    QCOMPARE(dialog.maximumSize(), QSize(765, 533));
+}
+
+// A colour button of a page shows the colour it holds, not the style's paler face of it.
+void TestPageLook::swatchesShowTheirColourExactly()
+{
+    for (const QColor &colour : {QColor(Qt::red), QColor(10, 200, 30), QColor(100, 100, 100)}) {
+        QPushButton page, shape;
+        PageTools::paintSwatch(&page, colour);
+        ShapeKit::showColor(&shape, colour);
+        for (QPushButton *button : {&page, &shape}) {
+            button->resize(60, 22);
+            button->show();
+            const QImage image = button->grab().toImage();
+            for (const QPoint &at : {QPoint(30, 11), QPoint(6, 5), QPoint(52, 17)})
+                QCOMPARE(QColor(image.pixel(at)).name(), colour.name());
+        }
+    }
+}
+
+QTEST_MAIN(TestPageLook)
+#include "tst_pagelook.moc"
