@@ -71,6 +71,8 @@ private slots:
             const QString text = QString::fromUtf8(file.readAll());
             for (auto m = named.globalMatch(text); m.hasNext();) {
                 const QString path = m.next().captured();
+                if (path.contains(QLatin1Char('%')))
+                    continue; // a name made at run time
                 ++seen;
                 if (QIcon(path).pixmap(16, 16).isNull())
                     missing << QFileInfo(file).fileName() + ": " + path;
@@ -79,9 +81,10 @@ private slots:
         QCOMPARE(missing, QStringList());
         QVERIFY(seen > 200);
         // The address buttons' pencil stands on the button, not on a black square.
-        for (const char *bmp : {":/addressintput/images/address.bmp", ":/btn/images/war.bmp"}) {
-            const QImage image(QString::fromLatin1(bmp));
-            QVERIFY2(image.hasAlphaChannel(), bmp);
+        for (const QString &bmp : {QStringLiteral(":/addressintput/images/address.bmp"), QStringLiteral(":/btn/images/war.bmp"),
+                                   QStringLiteral(":/file/dudevud小图标/res/help.bmp")}) {
+            const QImage image(bmp);
+            QVERIFY2(image.hasAlphaChannel(), qPrintable(bmp));
             QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
         }
     }
