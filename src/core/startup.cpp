@@ -23,25 +23,14 @@ namespace {
 std::function<bool()> g_elevationCheck;
 std::function<void(int)> g_splashWait;
 
-bool folderIsWritable(const QString &folder)
+// Why the studio cannot write into the folder (the system's own words); empty when it can.
+QString folderProblem(const QString &folder)
 {
-    QFileInfo info(folder);
-    if (!info.exists() || !info.isDir())
-        return false;
     // A real write answers for every case (permissions, read-only mounts, ACLs).
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".vtl_write_probe_XXXXXX")));
-    return probe.open();
-}
-
-bool realElevationCheck()
-{
-    const QString program = AppPaths::programFolder();
-    if (!folderIsWritable(program))
-        return false;
-    const QString compile = QDir(program).filePath(QStringLiteral("compile"));
-    if (QFileInfo::exists(compile))
-        return folderIsWritable(compile);
-    return true;
+    if (probe.open())
+        return QString();
+    return QCoreApplication::translate("main", "无法写入文件夹 %1：%2").arg(QDir::toNativeSeparators(folder), probe.errorString());
 }
 } // namespace
 
@@ -63,22 +52,36 @@ bool readLanguageIni(const QString &iniPath)
     return english;
 }
 
+QString programFolderProblem()
+{
+    const QString program = AppPaths::programFolder();
+    const QString problem = folderProblem(program);
+    if (!problem.isEmpty())
+        return problem;
+    const QString compile = QDir(program).filePath(QStringLiteral("compile"));
+    return QFileInfo::exists(compile) || QFileInfo(compile).isSymLink() ? folderProblem(compile) : QString();
+}
+
 bool isProcessElevated()
 {
-    return g_elevationCheck ? g_elevationCheck() : realElevationCheck();
+    return g_elevationCheck ? g_elevationCheck() : programFolderProblem().isEmpty();
 }
 
 void setElevationCheck(std::function<bool()> check) { g_elevationCheck = std::move(check); }
 
-void showAdministratorMessage()
+void showAdministratorMessage(const QString &problem)
 {
+    QString text = QStringLiteral("VantrelStudio")
+        + (englishUi ? QCoreApplication::translate("main", " Need To Run As Administrator")
+                     : QCoreApplication::translate("main", " 需要以管理员身份运行"));
+    // On Linux the way out is a folder the user may write, not a different account.
+    if (!problem.isEmpty())
+        text += QStringLiteral("\n\n") + problem + QStringLiteral("\n")
+            + QCoreApplication::translate("main", "请把程序复制到可写的文件夹，或以对该文件夹有写权限的用户运行。");
     QMessageBox box(QMessageBox::Information,
                     englishUi ? QCoreApplication::translate("main", "Tips")
                               : QCoreApplication::translate("main", "提示"),
-                    QStringLiteral("VantrelStudio")
-                        + (englishUi ? QCoreApplication::translate("main", " Need To Run As Administrator")
-                                     : QCoreApplication::translate("main", " 需要以管理员身份运行")),
-                    QMessageBox::Ok);
+                    text, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(englishUi ? QCoreApplication::translate("main", "OK")
                                                    : QCoreApplication::translate("main", "确定"));
     VtlDialogs::execBox(box);
@@ -139,7 +142,7 @@ int runStudio(int argc, char **argv, const StyleStep &makeStyle, const WindowSte
     englishUi = readLanguageIni(AppPaths::inProgramFolder(QStringLiteral("language.ini")));
 
     if (!isProcessElevated()) {
-        showAdministratorMessage();
+        showAdministratorMessage(programFolderProblem());
         return 0;
     }
 

@@ -17,10 +17,14 @@ bool readLanguageIni(const QString &iniPath);
 // Whether the studio may run: on Linux, whether the program folder and its compile
 // folder are writable: that is what running as administrator is for.
 bool isProcessElevated();
+// Why the program folder or its compile folder cannot be written: the folder and the system's
+// reason; empty when both can.
+QString programFolderProblem();
 void setElevationCheck(std::function<bool()> check);   // test seam; empty restores the real check
 
-// Shows the "need to run as administrator" box (through VtlDialogs).
-void showAdministratorMessage();
+// Shows the "need to run as administrator" box (through VtlDialogs), with the problem and the
+// way out when one is given.
+void showAdministratorMessage(const QString &problem = QString());
 
 // The splash's three-second wait; tests replace it.
 void setSplashWait(std::function<void(int ms)> wait);

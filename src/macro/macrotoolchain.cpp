@@ -265,11 +265,13 @@ Outcome compile(MacroRecord &macro, const std::function<bool()> &stop)
     const bool ran = runError.isEmpty() && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0;
     outcome.errors = readText(QStringLiteral("cerr.txt")) + readText(QStringLiteral("lerr.txt"));
     if (!ran) {
+        // The compiler's warnings alone would hide why the build failed: a tool that could not
+        // write its output (a full disk) says so only on make's own error output.
         const QString makeSays = QString::fromLocal8Bit(make.readAllStandardError()).trimmed();
+        if (!makeSays.isEmpty())
+            outcome.errors += makeSays + QStringLiteral("\r\n");
         if (!runError.isEmpty())
             outcome.errors += runError + QStringLiteral("\r\n");
-        else if (outcome.errors.trimmed().isEmpty() && !makeSays.isEmpty())
-            outcome.errors += makeSays + QStringLiteral("\r\n");
         QFile::remove(scriptPath(name + QStringLiteral(".bin")));
         return finish();
     }

@@ -104,6 +104,8 @@ public:
     QGraphicsView *editView = nullptr;           // the one editing view, made with the first scene
     QVBoxLayout *editLayout = nullptr;           // tab bar above the view, on "centralWidget"
     QTabWidget *screenTabs = nullptr;            // one empty page per combo entry
+    // Empties the screen tab bar; its pages go with their tabs (QTabWidget::clear keeps them).
+    void clearScreenTabs();
 
 
     // --- PLC addresses and the serial driver catalogue ---

@@ -156,7 +156,7 @@ void ProjectHostAdapter::resetCurrentScene() { w->screenActions->currentSceneInd
 
 void ProjectHostAdapter::refreshScreenTabs() { w->screenActions->refreshScreenTabs(); }
 
-void ProjectHostAdapter::clearScreenTabs() { w->screenTabs->clear(); }
+void ProjectHostAdapter::clearScreenTabs() { w->clearScreenTabs(); }
 
 // --- toolbar, status bar, docks and message panel ---
 

@@ -206,10 +206,12 @@ void ProjectTree::onSceneRemoved(int index)
 {
     if (index < 0 || index >= kMaxScenes)
         return;
-    // The entry leaves the tree; the slots after it move down one.
+    // The entry goes with its control entries (an undo makes a new one); the slots after it
+    // move down one.
     if (QTreeWidgetItem *entry = sceneEntries[index]) {
-        if (entry->parent())
-            entry->parent()->removeChild(entry);
+        for (int k = 0; k < entry->childCount(); ++k)
+            controlEntries.removeAll(entry->child(k));
+        delete entry;
     }
     const int n = doc.sceneList.size();
     for (int k = index + 1; k <= n && k < kMaxScenes; ++k)

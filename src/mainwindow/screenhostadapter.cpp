@@ -73,7 +73,7 @@ void ScreenHostAdapter::setTitle(const QString &title) { w->setWindowTitle(title
 void ScreenHostAdapter::clearScreenList()
 {
     w->screenCombo->clear();
-    w->screenTabs->clear();
+    w->clearScreenTabs();
 }
 
 void ScreenHostAdapter::appendScreen(const QString &name)
@@ -154,6 +154,17 @@ QString &ScreenHostAdapter::lastPicturePath() { return PictureFolder::last(); }
 // --- the main window's side of the screens ---
 
 void MainWindow::installEditHost(bool on) { screenActions->installEditHost(on); }
+
+void MainWindow::clearScreenTabs()
+{
+    if (!screenTabs)
+        return;
+    while (screenTabs->count() > 0) {
+        QWidget *page = screenTabs->widget(screenTabs->count() - 1);
+        screenTabs->removeTab(screenTabs->count() - 1);
+        delete page;
+    }
+}
 
 // --- forwards ---
 

@@ -184,7 +184,8 @@ bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWi
     QString reason;
     if (file.isEmpty() || !safeWriteFile(fileName, file, &reason)) {
         qDebug() << "save file error !" << reason;
-        warn(parent, tr("保存文件出错"), tr("请检查路径是否正确或者规范"));
+        warn(parent, tr("保存文件出错"),
+             reason.isEmpty() ? tr("请检查路径是否正确或者规范") : tr("文件无法写入：%1").arg(reason));
         return false;
     }
     if (flag != 0)

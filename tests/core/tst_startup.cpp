@@ -1,5 +1,6 @@
 #include "core/startup.h"
 #include "common/testenv.h"
+#include "core/vtldialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,23 @@ void TestStartup::elevationNeedsWritableCompileFolder()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     QVERIFY(!Startup::isProcessElevated());
+    // The refusal names the folder, the system's reason and the way out, after the sentence
+    // users know.
+    const QString problem = Startup::programFolderProblem();
+    QVERIFY2(problem.contains(env.path("compile")) && problem.contains("Not a directory"), qPrintable(problem));
+    QString shown;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        shown = r.text;
+        return int(QMessageBox::Ok);
+    });
+    Startup::showAdministratorMessage(problem);
+    VtlDialogs::setBoxAnswerer(nullptr);
+    QVERIFY2(shown.startsWith(QStringLiteral("VantrelStudio 需要以管理员身份运行")), qPrintable(shown));
+    QVERIFY(shown.contains(problem));
+    QVERIFY(shown.contains(QStringLiteral("可写的文件夹")));
+    // With the blocker gone the folder serves again.
+    QVERIFY(QFile::remove(env.path("compile")));
+    QVERIFY(Startup::programFolderProblem().isEmpty());
 }
 
 void TestStartup::interfaceFontDrawsChinese()

@@ -1,5 +1,6 @@
 // The macro records, names and the compile through make (a stand-in make here; the real
 // tool chain has tst_macrotoolchain).
+#include "common/filesizelimit.h"
 #include "common/testenv.h"
 #include "macro/fakemake.h"
 #include "macro/macrocmptrd.h"
@@ -171,6 +172,32 @@ private slots:
         QVERIFY(MacroToolchain::compile(m).compiled);
         QCOMPARE(m.md5, QCryptographicHash::hash("BIN:m1", QCryptographicHash::Md5));
         QVERIFY(m.isCompiled());
+    }
+
+    // A disk that fills up while the binary is written: the compiler's warning alone would
+    // hide the cause, so the failing tool's own words come with it.
+    void aFullDiskNamesTheWriteError()
+    {
+        TestEnv env;
+        const QString fake = env.path(QStringLiteral("fullmake.sh"));
+        writeFile(fake, "#!/bin/sh\n"
+                        "echo \"m1.c:3:9: warning: unused variable 'a' [-Wunused-variable]\" > cerr.txt\n"
+                        ": > lerr.txt\n"
+                        "head -c 65536 /dev/zero > m1.bin || { echo 'make: *** [makefile:25: m1.bin] Error 1' >&2; exit 2; }\n");
+        QFile(fake).setPermissions(QFile(fake).permissions() | QFileDevice::ExeOwner);
+        MacroToolchain::setMakeProgram(fake);
+        MacroRecord m = macroNamed(QStringLiteral("m1"));
+        MacroToolchain::compile(m);   // the sources are written once, before the disk fills
+        MacroToolchain::Outcome outcome;
+        {
+            FileSizeLimit full(4096);
+            outcome = MacroToolchain::compile(m);
+        }
+        QVERIFY(!outcome.compiled);
+        QVERIFY(!QFile::exists(env.path(QStringLiteral("script/m1.bin"))));
+        QVERIFY2(outcome.errors.contains(QStringLiteral("unused variable")), qPrintable(outcome.errors));
+        QVERIFY2(outcome.errors.contains(QStringLiteral("File too large")), qPrintable(outcome.errors));
+        QVERIFY2(outcome.errors.contains(QStringLiteral("Error 1")), qPrintable(outcome.errors));
     }
 
     void missingMakeIsAFailureWithAMessage()

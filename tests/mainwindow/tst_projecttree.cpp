@@ -31,6 +31,7 @@
 #include <QUndoStack>
 #include <QtTest>
 #include <functional>
+#include <malloc.h>
 
 namespace {
 
@@ -120,6 +121,7 @@ private slots:
     void everySceneIsWiredOnce();
     void pointDragInNewSceneIsUndoable();
     void openedScreensPushUndoSteps();
+    void reopenGivesBackWhatTheProjectHeld();
 };
 
 void TestProjectTree::fixedNodesInBothLanguages()
@@ -833,3 +835,48 @@ void TestProjectTree::openedScreensPushUndoSteps()
 
 QTEST_MAIN(TestProjectTree)
 #include "tst_projecttree.moc"
+
+// Opening a 200-screen project again and again: every widget and every byte the earlier
+// open made goes with it, so the studio's memory stays flat.
+void TestProjectTree::reopenGivesBackWhatTheProjectHeld()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("many.sm");
+    {
+        MainWindow writer;
+        writer.project->systemParams = new SystemParams;
+        writer.project->systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        writer.project->systemSettings = new SystemSettings;
+        writer.project->projectInfo = new ProjectInfo;
+        writer.project->projectInfo->sProjectName = "many";
+        for (int i = 0; i < 200; ++i) {
+            auto *scene = new VtlDrawScene;
+            scene->sceneName = QString("S%1").arg(i);
+            scene->sceneNumber = QString("%1").arg(i, 3, 10, QLatin1Char('0'));
+            scene->setScreenRect(QRectF(0, 0, 800, 480));
+            scene->addItemWithZ(new QRectItem(QRectF(10, 10, 50, 40), nullptr), 1);
+            writer.project->addScene(scene);
+        }
+        writer.project->noProject = false;
+        QVERIFY(ProjectFile::write(*writer.project, file, 1));
+    }
+    MainWindow w;
+    const auto reopen = [&] {
+        w.projectActions->createopenprodlg(file);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    for (int i = 0; i < 3; ++i)
+        reopen();
+    QCOMPARE(w.project->sceneList.size(), 200);
+    QCOMPARE(w.screenTabs->count(), 200);
+    const int widgets = int(QApplication::allWidgets().size());
+    const size_t bytes = mallinfo2().uordblks;
+    for (int i = 0; i < 20; ++i) {
+        reopen();
+        QCOMPARE(int(QApplication::allWidgets().size()), widgets);
+    }
+    const qint64 grown = qint64(mallinfo2().uordblks) - qint64(bytes);
+    qInfo("memory in use after 20 more opens: %+lld bytes", grown);
+    QVERIFY2(grown < 1024 * 1024, qPrintable(QString::number(grown)));
+}

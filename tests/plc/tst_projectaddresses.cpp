@@ -21,6 +21,7 @@
 #include "plc/fakecontrol.h"
 #include "plc/plctesthost.h"
 #include "project/project.h"
+#include "project/projectdialogs.h"
 #include "ui_displayaddressuse.h"
 #include "ui_findaddrdlg.h"
 
@@ -48,6 +49,7 @@ private slots:
     void usageTableFiltersAndJumps();
     void usageTableExportImport();
     void importRefusesShortFiles();
+    void exportOnAFullDiskWarns();
 };
 
 namespace {
@@ -129,6 +131,8 @@ void TestProjectAddresses::cleanup()
 {
     VtlDialogs::setBoxAnswerer(nullptr);
     VtlDialogs::setDialogAnswerer(nullptr);
+    ProjectDialogs::setFileChooser(nullptr);
+    SafeWrite::setByteBudget(-1);
     englishUi = false;
 }
 
@@ -594,3 +598,40 @@ void TestProjectAddresses::importRefusesShortFiles()
 
 QTEST_MAIN(TestProjectAddresses)
 #include "tst_projectaddresses.moc"
+
+// The export button on a disk that fills up: the user is told which file and why, and the
+// earlier export stays whole.
+void TestProjectAddresses::exportOnAFullDiskWarns()
+{
+    ProjectFixture p;
+    FakeControl *c = p.add(p.s1, "", "");
+    c->a = parsed(p.project, "LW1", 1);
+    c->b = parsed(p.project, "LB1", 0);
+    DisplayAddressUse d(p.project, p.finder);
+    const QString file = p.fixture.env.path("address.csv");
+    QVERIFY(safeWriteFile(file, QByteArray("earlier")));
+    ProjectDialogs::setFileChooser([&](bool save, QWidget *, const QString &, const QString &, const QString &) {
+        return save ? file : QString();
+    });
+    QStringList told;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        told << r.text;
+        return int(QMessageBox::Ok);
+    });
+    SafeWrite::setByteBudget(16);
+    d.ui->btnExport->click();
+    SafeWrite::setByteBudget(-1);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(file) && told.first().contains("No space left on device"), qPrintable(told.first()));
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("earlier"));
+    f.close();
+
+    // On a disk with room the export says nothing.
+    told.clear();
+    d.ui->btnExport->click();
+    QVERIFY(told.isEmpty());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("LW1"));
+}

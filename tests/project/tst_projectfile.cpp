@@ -2,6 +2,7 @@
 // read back equal, on a Project with no window; damaged and cut files refused with nothing
 // half open; a failed save keeps the old file; the save-as target and a refused password
 // never outlive their project; the open command's road through the window.
+#include "common/filesizelimit.h"
 #include "common/testenv.h"
 #include "core/safewrite.h"
 #include "controls/statictext/statictextitem.h"
@@ -58,6 +59,7 @@ private:
 
     TestEnv env;
     int boxes = 0;
+    QString lastBox;
 };
 
 void TestProjectFile::initTestCase()
@@ -70,8 +72,9 @@ void TestProjectFile::init()
 {
     TestEnv::resetSeams();
     boxes = 0;
-    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &) {
+    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
         ++boxes;
+        lastBox = r.text;
         return int(QMessageBox::Ok);
     });
 }
@@ -289,9 +292,18 @@ void TestProjectFile::failedSaveKeepsTheOldFile()
             QVERIFY(!ok);
             QVERIFY(!p.saved);
             QCOMPARE(boxes, 1);
+            // The message names the file and the file system's reason, not a wrong path.
+            QVERIFY2(lastBox.contains(target) && lastBox.contains("No space left on device"), qPrintable(lastBox));
             QCOMPARE(fileBytes(target), before);
         }
     }
+    {
+        FileSizeLimit full(rlim_t(old.size() / 2));
+        boxes = 0;
+        QVERIFY(!ProjectFile::write(p, other, 1));
+    }
+    QCOMPARE(boxes, 1);
+    QVERIFY2(lastBox.contains(other) && lastBox.contains("File too large"), qPrintable(lastBox));
     QCOMPARE(fileBytes(fileName()), old);
     QVERIFY(ProjectFile::write(p, other, 1));
     QVERIFY(p.saved);

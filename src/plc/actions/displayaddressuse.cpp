@@ -12,6 +12,7 @@
 #include "plc/actions/findactions.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
+#include "project/projectdialogs.h"
 
 #include <QDebug>
 #include <QFile>
@@ -240,7 +241,7 @@ void DisplayAddressUse::on_m_table_cellDoubleClicked(int row, int column)
         qDebug() << "nActiveSheetIndex name" << target->nSceneIndex << project.sceneList.at(target->nSceneIndex)->sceneName;
 }
 
-bool DisplayAddressUse::exportTo(const QString &fileName)
+bool DisplayAddressUse::exportTo(const QString &fileName, QString *errorText)
 {
     if (fileName.isEmpty())
         return false;
@@ -251,15 +252,19 @@ bool DisplayAddressUse::exportTo(const QString &fileName)
             text += TextListCsv::formatRecord({screen, use.sLabel, use.pAddress ? use.pAddress->sShowAddr : QString()})
                 + QLatin1Char('\n');
     }
-    return safeWriteFile(fileName, TextListCsv::encode(text));
+    return safeWriteFile(fileName, TextListCsv::encode(text), errorText);
 }
 
 void DisplayAddressUse::on_btnExport_clicked()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, tr("另存为"), QStringLiteral("address.csv"),
-                                                          QStringLiteral("EXCEL(*.csv)"));
-    if (!fileName.isEmpty())
-        exportTo(fileName);
+    const QString fileName = ProjectDialogs::chooseFile(true, this, tr("另存为"), QStringLiteral("address.csv"),
+                                                        QStringLiteral("EXCEL(*.csv)"));
+    if (fileName.isEmpty())
+        return;
+    QString reason;
+    if (!exportTo(fileName, &reason))
+        VtlDialogs::ask(this, QMessageBox::Warning, tr("提示"), tr("地址一览表导出失败：%1").arg(reason),
+                        QMessageBox::Ok);
 }
 
 namespace {

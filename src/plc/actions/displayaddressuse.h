@@ -28,7 +28,7 @@ public:
     QList<AddressUseRecord *> filteredUsage(int filterKind);
     void showCustomFilters(bool on);
     // The two file steps with the file already chosen (the buttons ask for it first).
-    bool exportTo(const QString &fileName);
+    bool exportTo(const QString &fileName, QString *errorText = nullptr);
     bool importFrom(const QString &fileName);
 
 private slots:
