@@ -327,7 +327,10 @@ void DownLoadDlg::repeatNext()
 
 void DownLoadDlg::downloadEnded()
 {
-    if (!repeating() || usb->isRunning() || serial->isRunning())
+    // The thread says it is finishing from its own side: let it end before the next start.
+    if (auto *thread = qobject_cast<QThread *>(sender()))
+        thread->wait();
+    if (!repeating())
         return;
     const bool finished = ui->radioPort->isChecked() ? serial->outcome() == SerialDownLoadTrd::Finished
                                                      : usb->outcome() == downloadTrd::Finished;
