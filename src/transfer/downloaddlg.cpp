@@ -220,8 +220,8 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
             busyNotice();
             return;
         }
-        if (transferHooks().compileSettings)
-            transferHooks().compileSettings();
+        if (!settingsCompiled())
+            return;
         resetLog();
         usb->setParams(0, QString(), false, false);
         usb->start();
@@ -236,6 +236,16 @@ void DownLoadDlg::on_m_downloadbtn_clicked()
     }
 }
 
+bool DownLoadDlg::settingsCompiled()
+{
+    if (!transferHooks().compileSettings || transferHooks().compileSettings())
+        return true;
+    // The files of the last good compile would reach the panel with the settings refused.
+    resetLog();
+    information(pick(tr("系统设置编译失败，下载停止"), tr("The system settings did not compile: download stopped")));
+    return false;
+}
+
 void DownLoadDlg::startSerial()
 {
     if (serialRefused()) {
@@ -246,8 +256,8 @@ void DownLoadDlg::startSerial()
         busyNotice();
         return;
     }
-    if (transferHooks().compileSettings)
-        transferHooks().compileSettings();
+    if (!settingsCompiled())
+        return;
     resetLog();
     serial->setComPort(ui->Port_Com->currentIndex());
     serial->setParams(0, QString(), false, false);

@@ -45,6 +45,8 @@ private:
     void showSerialRefusal();
     bool serialRefused() const;
     void startSerial();
+    // Compiles the settings again before a download; false (and logged) when refused.
+    bool settingsCompiled();
     void showPortDevice();
     void showDiskRefusal();
     void busyNotice();
