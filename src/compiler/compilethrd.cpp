@@ -231,6 +231,8 @@ bool CompileThrd::compileProject(bool forSimulator)
         return false;
     }
 
+    if (!checkScreenTargets())
+        return false;
     if (!compileMacroFile())
         return false;
     if (!compileVarTable()) {

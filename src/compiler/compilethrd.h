@@ -60,6 +60,9 @@ public:
 
     // Screen records.
     bool compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount);
+    // Every control that jumps to or opens a screen that does not exist gets a row that
+    // locates it, and the compile stops: the panel would show another screen.
+    bool checkScreenTargets();
     bool compileScene(VtlDrawScene *scene, int screenIndex);
 
     // Address table.

@@ -10,6 +10,7 @@
 #include "core/addresscontext.h"
 #include "controls/compilestate.h"
 #include "controls/controlrecords.h"
+#include "controls/screentargets.h"
 #include "format/controlpara.h"
 #include "core/filewrite.h"
 #include "core/gbtext.h"
@@ -34,6 +35,30 @@ QString sceneTr(const char *chinese, const char *english)
 }
 
 } // namespace
+
+bool CompileThrd::checkScreenTargets()
+{
+    int missing = 0;
+    for (int i = 0; i < doc().sceneList.size(); ++i) {
+        VtlDrawScene *scene = doc().sceneList.at(i);
+        const QString sceneName = SceneAccess::name(scene);
+        for (const ScreenTargets::Target &t : ScreenTargets::used(scene->items())) {
+            const QString target = ScreenTargets::name(t);
+            if (doc().sceneIndexByName(target) >= 0)
+                continue;
+            ++missing;
+            const QString text = QStringLiteral("[") + sceneName + QStringLiteral("]:[")
+                                 + ScreenTargets::describe(t.control) + QStringLiteral("] ")
+                                 + sceneTr("目标画面“%1”不存在", "The target screen \"%1\" does not exist").arg(target);
+            post([gui = project.gui, text, control = t.control, i] { gui->locatedMessage(text, MSG_ERROR, control, i); });
+        }
+    }
+    if (missing == 0)
+        return true;
+    fail(sceneTr("%1个控件的目标画面不存在，编译失败...", "%1 controls switch to screens that do not exist, compile failed...")
+             .arg(missing));
+    return false;
+}
 
 bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount)
 {

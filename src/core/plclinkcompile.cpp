@@ -43,11 +43,10 @@ void SysFilesCompiler::compileLinks()
             warn(tr("连接%1未编译其通讯设置：最多两个连接！").arg(link.sLinkName));
             continue;
         }
-        // A link without a device has nothing to speak to; the links after it still do.
-        if (link.protocols.isEmpty()) {
-            warn(tr("连接%1没有设备，未编译其通讯设置！").arg(link.sLinkName));
+        // A link without a device has nothing to speak to and is no fault (every new project
+        // has an empty COM2); the links after it still compile.
+        if (link.protocols.isEmpty())
             continue;
-        }
         const PlcProtocol &device = link.protocols.first();
         const LeBuffer record = image().sub(position == 0 ? SysPara::kComConfig1 : SysPara::kComConfig2,
                                             SysPara::kComConfigSize);

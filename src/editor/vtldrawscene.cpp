@@ -744,11 +744,20 @@ QList<QRectF> VtlDrawScene::childRects(QGraphicsItem *item) const
     return rects;
 }
 
+namespace {
+void clearGesture(VtlDrawScene *scene)
+{
+    scene->gestureItems.clear();
+    scene->gestureOldPositions.clear();
+}
+} // namespace
+
 void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     SceneHost *host = SceneHost::current();
     const QPointF pos = event->scenePos();
     lastPointerPos = pointerPos = gestureStartPos = pos;
+    clearGesture(this);
 
     if (QGraphicsItem *single = singleSelectedItem())
         host->fitItemPictures(single);
@@ -786,8 +795,10 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
                     selectionFrame = new QRectItem(QRectF(l - 1, t - 1, box.width() + 1, box.height() + 1), nullptr);
                     selectionFrame->setPattern(0);
                     selectionFrame->setLineType(1);
-                    const QColor bg = backgroundBrush().color();
-                    selectionFrame->setLineColor(QColor(255 - bg.red(), 255 - bg.green(), 255 - bg.blue(), 255));
+                    // Drawn over the screen's own colour (a picture counts as light): black on a
+                    // light screen, white on a dark one.
+                    const QColor bg = backgroundMode == 0 && backColor.isValid() ? backColor : QColor(Qt::white);
+                    selectionFrame->setLineColor(bg.lightness() >= 128 ? QColor(Qt::black) : QColor(Qt::white));
                     selectionFrame->setData(VtlItemData::Name, QStringLiteral("BOUNDRECT"));
                     addItemWithZ(selectionFrame, -1);
                     selectionFrame->setZValue(0);
@@ -908,14 +919,10 @@ void VtlDrawScene::compositePartHit()
 
 void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
 {
-    if (editedGroup)
+    clearGesture(this);
+    // A shape tool records its own undo step when it makes the shape; other buttons move nothing.
+    if (editedGroup || VtlDrawTool::currentType != VtlDrawTool::Select || event->button() != Qt::LeftButton)
         return;
-    // A shape tool records its own undo step when it makes the shape.
-    if (VtlDrawTool::currentType != VtlDrawTool::Select) {
-        gestureItems.clear();
-        gestureOldPositions.clear();
-        return;
-    }
     gestureItems = selectedItems();
     // A press on a handle square takes its item, as one on the item itself would.
     QGraphicsItem *hit = VtlDrawHandleLayer::ownerAt(this, event->scenePos());
@@ -923,7 +930,7 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
         hit = itemAt(event->scenePos(), QTransform());
     if (hit)
         gestureItems.append(hit);
-    if (gestureItems.isEmpty() || event->button() != Qt::LeftButton)
+    if (gestureItems.isEmpty())
         return;
     QGraphicsItem *first = gestureItems.first();
     gestureOldSize = first->boundingRect().size();
@@ -1015,8 +1022,13 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         selectionFrame = nullptr;
     }
     refreshPictureRects();
-    if (!isActive())
+    // Whatever road the release takes, the press's recording ends with it. Old positions
+    // are listed only by a left press of the select tool that recorded its gesture.
+    const bool recorded = !gestureOldPositions.isEmpty();
+    if (!isActive()) {
+        clearGesture(this);
         return;
+    }
 
     if (event->button() != Qt::LeftButton) {
         QGraphicsView *view = firstView();
@@ -1025,6 +1037,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             if (QGraphicsItem *item = itemAt(releasePos, QTransform()))
                 topAncestor(item)->setSelected(true);
             const QString start = englishUi ? tr("Start") : tr("启动");
+            clearGesture(this);
             if (sceneName != start)
                 host->runSceneMenu(this);
             buttonDown = false;
@@ -1064,10 +1077,9 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             snapToNeighbour();
         tool->mouseReleaseEvent(this, event);
     }
-    if (editing)
+    if (editing && recorded)
         commitGesture(event);
-    gestureItems.clear();
-    gestureOldPositions.clear();
+    clearGesture(this);
 
     const QList<QGraphicsItem *> before = selectedItems();
     QGraphicsScene::mouseReleaseEvent(event);

@@ -89,11 +89,11 @@ QDataStream &operator>>(QDataStream &stream, QPolygonItem *item)
     VtlItemData::set(item, VtlItemData::Name, name);
     item->setPolygon(polygon);
     item->m_pattern = pattern;
-    // The stored alpha is the fill's: both colours take it, whatever alpha they were
-    // stored with. The pen keeps the alpha of its own colour.
+    // The stored alpha is the front colour's; the back colour keeps the alpha it was stored
+    // with. The pen keeps the alpha of its own colour.
+    front.setAlpha(alpha);
     item->m_backColor = back;
     item->m_frontColor = front;
-    item->setAlpha(alpha);
     item->setLineType(lineType);
     item->setLineWidth(lineWidth);
     item->setLineColor(lineColor);

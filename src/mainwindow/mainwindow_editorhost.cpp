@@ -1,5 +1,6 @@
 // The window's frame as the host of the screen editor's commands.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/screenactions.h"
 
 #include "core/globals.h"
 #include "editor/actions/editoractions.h"
@@ -152,16 +153,15 @@ void MainWindowEditorHost::runSceneMenu(VtlDrawScene *scene)
     QMenu menu(w);
     QAction *property = menu.addAction(englishUi ? VtlDrawScene::tr("property") : VtlDrawScene::tr("属性"));
     QObject::connect(property, &QAction::triggered, scene, [this, scene] {
-        if (!scene->selectedItems().isEmpty()) {
+        if (!scene->selectedItems().isEmpty())
             scene->Thing_property();
-            return;
-        }
-        const char *propertySlots[] = {"newscreen_property()", "newswindow_property()", "tree_UserKeyboardproperty()"};
-        const int kind = qBound(0, scene->nSceneKind, 2);
-        const int slot = w->metaObject()->indexOfSlot(propertySlots[kind]);
-        if (slot >= 0)
-            w->metaObject()->method(slot).invoke(w);
+        else if (scene->nSceneKind == 1)
+            w->screenActions->newswindow_property();
+        else if (scene->nSceneKind == 0)
+            w->screenActions->newscreen_property();
     });
+    // A custom keyboard has no property dialog of its own: only its items have.
+    property->setEnabled(!scene->selectedItems().isEmpty() || scene->nSceneKind == 0 || scene->nSceneKind == 1);
     menu.addSeparator();
     if (QMenu *controls = windowMenu(w, "menu_thing"))
         menu.addMenu(controls);

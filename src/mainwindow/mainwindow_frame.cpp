@@ -148,6 +148,9 @@ void MainWindow::createStatusBar()
     itemWidthEdit = edit(60);
     heightLabel = label(tr("高:"), 0);
     itemHeightEdit = edit(60);
+    // The geometry fields are typed into: a click gives them the keys, Tab in the screen does not.
+    for (QLineEdit *e : {itemXEdit, itemYEdit, itemWidthEdit, itemHeightEdit})
+        e->setFocusPolicy(Qt::ClickFocus);
 
     for (QWidget *w : std::initializer_list<QWidget *>{
              pageMemoryLabel, pageMemoryEdit, controlCountLabel, controlCountEdit, resolutionLabel, resolutionEdit,

@@ -1,9 +1,11 @@
 #include "mainwindow/scenecommands.h"
 
 #include "core/globals.h"
+#include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
+#include "project/project.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
 
@@ -21,12 +23,18 @@ void collect(const VtlDrawScene *scene, QHash<QGraphicsItem *, QStringList> &lis
     }
 }
 
-void restoreScene(const VtlDrawScene *scene, const QHash<QGraphicsItem *, QStringList> &lists)
+// A list changed since (by a later edit) is left as it is.
+void restoreScene(const VtlDrawScene *scene, const QHash<QGraphicsItem *, QStringList> &lists,
+                  const QHash<QGraphicsItem *, QStringList> &expected)
 {
     const QList<QGraphicsItem *> items = scene->items();
     for (QGraphicsItem *item : items) {
         const auto it = lists.constFind(item);
-        if (it != lists.constEnd() && item->data(66537).toStringList() != it.value())
+        if (it == lists.constEnd())
+            continue;
+        const QStringList now = item->data(66537).toStringList();
+        const auto was = expected.constFind(item);
+        if (now != it.value() && (was == expected.constEnd() || was.value() == now))
             item->setData(66537, it.value());
     }
 }
@@ -54,13 +62,14 @@ SceneReferenceState SceneReferenceState::capture(const Project &project, const V
     return state;
 }
 
-void SceneReferenceState::restore(Project &project, const VtlDrawScene *extra) const
+void SceneReferenceState::restore(Project &project, const VtlDrawScene *extra, const SceneReferenceState &expected) const
 {
     for (const VtlDrawScene *scene : std::as_const(project.sceneList))
-        restoreScene(scene, lists);
+        restoreScene(scene, lists, expected.lists);
     if (extra && !project.sceneList.contains(const_cast<VtlDrawScene *>(extra)))
-        restoreScene(extra, lists);
-    if (project.systemSettings)
+        restoreScene(extra, lists, expected.lists);
+    // A first screen chosen after the command was pushed is the user's later choice.
+    if (project.systemSettings && project.systemSettings->sFirstScene == expected.firstScene)
         project.systemSettings->sFirstScene = firstScene;
 }
 
@@ -126,7 +135,7 @@ void SceneListCommand::insertStep()
     tree.sceneEntries[sceneIndex] = entry;
     if (branch && treeRow >= 0 && treeRow <= branch->childCount())
         branch->insertChild(treeRow, entry);
-    withScene.restore(project, scene);
+    withScene.restore(project, scene, withoutScene);
     screens.showCurrentSceneInTitle();
     screens.markModified();
     tree.upDatetreeScreenItem();
@@ -155,13 +164,110 @@ bool SceneListCommand::removeStep()
     screens.currentSceneIndex = sceneIndex;
     // The scene's entry leaves the tree and the slots after it move down with the list.
     project.takeScene(sceneIndex);
-    withoutScene.restore(project, scene);
+    withoutScene.restore(project, scene, withScene);
     screens.fixScreenNumbersAfterDelete();
     screens.showCurrentSceneInTitle();
     tree.upDatetreeScreenItem();
     screens.refreshScreenTabs();
     screens.markModified();
     return true;
+}
+
+// --- a rename ---
+
+RenameSceneCommand::RenameSceneCommand(ScreenActions &screens, VtlDrawScene *scene, const QString &oldName,
+                                       const QString &newName, const QList<ScreenTargets::Target> &targets,
+                                       bool firstFollowed)
+    : screens(screens), scene(scene), oldName(oldName), newName(newName), targets(targets),
+      firstFollowed(firstFollowed)
+{
+}
+
+void RenameSceneCommand::redo()
+{
+    if (applied) {
+        screens.markModified();
+        return;
+    }
+    rename(oldName, newName);
+    applied = true;
+}
+
+void RenameSceneCommand::undo()
+{
+    if (!applied)
+        return;
+    rename(newName, oldName);
+    applied = false;
+}
+
+void RenameSceneCommand::rename(const QString &from, const QString &to)
+{
+    Project &project = screens.project();
+    const int index = int(project.sceneList.indexOf(scene));
+    if (index < 0)
+        return;
+    scene->sceneName = to;
+    for (const ScreenTargets::Target &t : std::as_const(targets)) {
+        if (ScreenTargets::name(t) == from)
+            ScreenTargets::setName(t, to);
+    }
+    if (firstFollowed && project.systemSettings && project.systemSettings->sFirstScene == from)
+        project.systemSettings->sFirstScene = to;
+    project.notifySceneRenamed(index);
+    screens.currentSceneIndex = index;
+    screens.showSceneInView(scene);
+    screens.showCurrentSceneInTitle();
+    screens.projectTree().upDatetreeScreenItem();
+    screens.refreshScreenTabs();
+    screens.markModified();
+}
+
+// --- the start screen ---
+
+StartScreenCommand::StartScreenCommand(ScreenActions &screens, VtlDrawScene *before,
+                                       const StartScreenSettings &settingsBefore, VtlDrawScene *after,
+                                       const StartScreenSettings &settingsAfter)
+    : screens(screens), project(screens.project()), before(before), after(after), settingsBefore(settingsBefore),
+      settingsAfter(settingsAfter)
+{
+}
+
+StartScreenCommand::~StartScreenCommand()
+{
+    // The project owns the scene that is in; the other one is the command's.
+    VtlDrawScene *out = applied ? before : after;
+    if (out && out != project.startScene)
+        delete out;
+}
+
+void StartScreenCommand::redo()
+{
+    if (applied) {
+        screens.markModified();
+        return;
+    }
+    put(after, settingsAfter);
+    applied = true;
+}
+
+void StartScreenCommand::undo()
+{
+    if (!applied)
+        return;
+    put(before, settingsBefore);
+    applied = false;
+}
+
+void StartScreenCommand::put(VtlDrawScene *scene, const StartScreenSettings &settings)
+{
+    if (SystemParams *params = screens.project().systemParams) {
+        params->bStartScreen = settings.on;
+        params->sStartScreenPicture = settings.picture;
+        params->nStartScreenTime = settings.seconds;
+    }
+    screens.placeStartScene(scene);
+    screens.markModified();
 }
 
 // --- recipes and data logs ---

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QUndoCommand>
 
+#include "controls/screentargets.h"
 #include "core/reciperecords.h"
 
 class Project;
@@ -21,7 +22,8 @@ struct SceneReferenceState
     QString firstScene;
 
     static SceneReferenceState capture(const Project &project, const VtlDrawScene *extra = nullptr);
-    void restore(Project &project, const VtlDrawScene *extra) const;
+    // Puts back what still is as expected holds it; what changed since stays.
+    void restore(Project &project, const VtlDrawScene *extra, const SceneReferenceState &expected) const;
 };
 
 // A screen or window that went into or out of the project. Pushed after the change: the
@@ -80,6 +82,60 @@ public:
     DeleteWindowCommand(ScreenActions &screens, VtlDrawScene *scene, int sceneIndex, int treeRow, bool applied,
                         const SceneReferenceState &before)
         : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, false, true, before) {}
+};
+
+// A screen or window renamed by its property dialog, with every control target that named
+// it and the first-screen choice when it followed. Pushed after the change.
+class RenameSceneCommand : public QUndoCommand
+{
+public:
+    RenameSceneCommand(ScreenActions &screens, VtlDrawScene *scene, const QString &oldName, const QString &newName,
+                       const QList<ScreenTargets::Target> &targets, bool firstFollowed);
+    void undo() override;
+    void redo() override;
+
+private:
+    void rename(const QString &from, const QString &to);
+
+    ScreenActions &screens;
+    VtlDrawScene *scene;
+    QString oldName;
+    QString newName;
+    QList<ScreenTargets::Target> targets;
+    bool firstFollowed;
+    bool applied = true;
+};
+
+// The start screen's three settings as the start-screen dialog leaves them.
+struct StartScreenSettings
+{
+    bool on = false;
+    QString picture;
+    qint16 seconds = 0;
+};
+
+// The start screen made, replaced or removed by the start-screen dialog. The scene that is
+// out of the project lives on in the command, so the edits made on it before stay undoable.
+// Pushed after the change: the first redo only marks the project modified.
+class StartScreenCommand : public QUndoCommand
+{
+public:
+    StartScreenCommand(ScreenActions &screens, VtlDrawScene *before, const StartScreenSettings &settingsBefore,
+                       VtlDrawScene *after, const StartScreenSettings &settingsAfter);
+    ~StartScreenCommand() override;
+    void undo() override;
+    void redo() override;
+
+private:
+    void put(VtlDrawScene *scene, const StartScreenSettings &settings);
+
+    ScreenActions &screens;
+    Project &project;   // the actions may go before the undo stack does
+    VtlDrawScene *before;
+    VtlDrawScene *after;
+    StartScreenSettings settingsBefore;
+    StartScreenSettings settingsAfter;
+    bool applied = true;
 };
 
 // A recipe or data log deleted from the tree. The command keeps the erased record and its

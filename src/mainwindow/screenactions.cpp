@@ -10,6 +10,7 @@
 #include "core/vtldialogs.h"
 #include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
+#include "controls/screentargets.h"
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
 #include "mainwindow/multicopydialog.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QUndoStack>
@@ -67,16 +69,10 @@ void plainBox(QWidget *parent, const QString &text)
     VtlDialogs::execBox(box);
 }
 
-// 0 horizontal, 1 vertical; the texts are compared as stored, in either interface language.
-int projectOrientation(const ProjectInfo *info)
+// 0 landscape, 1 portrait: the parameters' stored code, the same in either interface language.
+int projectOrientation(const SystemParams *params)
 {
-    if (!info)
-        return 0;
-    if (info->sOrientationText == mw("水平"))
-        return 0;
-    if (info->sOrientationText == mw("垂直"))
-        return 1;
-    return 0;
+    return params && params->nOrientation == 2 ? 1 : 0;
 }
 
 // Width and height of a model's "width*height" text; a part that is no number gives 0.
@@ -97,8 +93,10 @@ bool modelResolution(const SystemParams *params, int &width, int &height)
     return true;
 }
 
-// A copy's controls get IDs of their own; the number is the whole run of trailing digits.
-void renewId(Project &project, QGraphicsItem *item)
+// A copy's controls get IDs of their own: the prefix (the ID without its trailing digits)
+// and the smallest four-digit number no control of the project uses, nor one given earlier
+// in the same copy (a group's leaves are numbered before they join a scene).
+void renewId(Project &project, QGraphicsItem *item, QSet<QString> &given)
 {
     QStringList list = item->data(66537).toStringList();
     if (list.size() < 20 || list.at(19).isEmpty())
@@ -108,7 +106,27 @@ void renewId(Project &project, QGraphicsItem *item)
     while (cut > 0 && prefix.at(cut - 1).isDigit())
         --cut;
     prefix.truncate(cut);
-    list[19] = prefix + QString::number(project.nextItemId());
+    QSet<int> used;
+    const auto take = [&](const QString &id) {
+        bool ok = false;
+        const int n = id.startsWith(prefix) ? id.mid(prefix.size()).toInt(&ok, 10) : 0;
+        if (ok)
+            used.insert(n);
+    };
+    for (const VtlDrawScene *scene : std::as_const(project.sceneList)) {
+        for (const QGraphicsItem *other : scene->items()) {
+            const QStringList ids = other->data(66537).toStringList();
+            if (other != item && ids.size() >= 20)
+                take(ids.at(19));
+        }
+    }
+    for (const QString &id : std::as_const(given))
+        take(id);
+    int n = 0;
+    while (used.contains(n))
+        ++n;
+    list[19] = prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    given.insert(list.at(19));
     item->setData(66537, list);
 }
 
@@ -222,10 +240,15 @@ void ScreenActions::setCurrentScene(QGraphicsScene *graphicsScene)
     if (!scene)
         return;
     const QString name = scene->sceneName;
-    for (int i = 0; i < doc.sceneList.size(); ++i) {
-        if (doc.sceneList.at(i) && doc.sceneList.at(i)->sceneName == name) {
-            currentSceneIndex = i;
-            break;
+    const int index = int(doc.sceneList.indexOf(scene));
+    if (index >= 0) {
+        currentSceneIndex = index;
+        // An undo on another screen brings that screen's title and tab with its canvas.
+        host.showSceneInTitle(name);
+        const int position = host.findScreen(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (position >= 0 && host.screenIndex() != position) {
+            host.setScreenIndex(position);
+            host.setScreenTabIndex(position);
         }
     }
     tree.selectScreenEntry(name);
@@ -288,9 +311,7 @@ void ScreenActions::createScreenOfModelSize()
     int width = 0, height = 0;
     if (!modelResolution(doc.systemParams, width, height))
         return;
-    // The direction text is the interface language's; the parameters' direction is not.
-    const int orientation = doc.systemParams->nOrientation == 2 ? 1 : projectOrientation(doc.projectInfo);
-    createSceneAndView(orientation, width, height);
+    createSceneAndView(projectOrientation(doc.systemParams), width, height);
 }
 
 void ScreenActions::createLogoScreenOfModelSize()
@@ -298,8 +319,10 @@ void ScreenActions::createLogoScreenOfModelSize()
     int width = 0, height = 0;
     if (!modelResolution(doc.systemParams, width, height))
         return;
-    createStartSceneAndView(projectOrientation(doc.projectInfo), width, height);
+    createStartSceneAndView(projectOrientation(doc.systemParams), width, height);
     VtlDrawScene *start = doc.startScene;
+    if (!start)
+        return;
     start->sceneName = englishUi ? mw("Start") : mw("启动");
     start->sceneNumber = mw("000");
     if (doc.projectInfo) {
@@ -321,7 +344,8 @@ void ScreenActions::createWindowOfDialogSize()
 {
     auto *w = windowDialog->findChild<QSpinBox *>(QStringLiteral("spinBox_w"));
     auto *h = windowDialog->findChild<QSpinBox *>(QStringLiteral("spinBox_h"));
-    createSceneAndView(projectOrientation(doc.projectInfo), w ? w->value() : 0, h ? h->value() : 0);
+    // A window's size is the dialog's as typed, in either orientation.
+    createSceneAndView(0, w ? w->value() : 0, h ? h->value() : 0);
 }
 
 // --- combo and tab bar ---
@@ -672,15 +696,20 @@ void ScreenActions::runScenePropertyDialog(SceneDialogBase *dialog, const char *
     }
     if (VtlDialogs::execDialog(*dialog) == QDialog::Accepted) {
         const QString oldName = scene->sceneName;
+        const bool firstWasIt = doc.systemSettings && doc.systemSettings->sFirstScene == oldName;
         renameScreenReferences(oldName, nameField(dialog, nameFieldName));
         markModified();
         if (isWindow)
             assignWindowProperty();
         else
             assignScreenProperty();
-        // The start screen is kept by name: it follows a rename.
-        if (doc.systemSettings && doc.systemSettings->sFirstScene == oldName && doc.sceneList.contains(scene))
+        // The first screen is kept by name: it follows a rename.
+        if (firstWasIt && doc.sceneList.contains(scene))
             doc.systemSettings->sFirstScene = scene->sceneName;
+        if (scene->sceneName != oldName && doc.sceneList.contains(scene)) {
+            const QList<ScreenTargets::Target> changed = retargetControls(oldName, scene->sceneName);
+            doc.undoStack->push(new RenameSceneCommand(*this, scene, oldName, scene->sceneName, changed, firstWasIt));
+        }
         tree.upDatetreeScreenItem();
         PreviewWindow();
     }
@@ -690,29 +719,47 @@ void ScreenActions::runScenePropertyDialog(SceneDialogBase *dialog, const char *
 void ScreenActions::tree_modifylogoscreen()
 {
     startScreenDialog->ModifyLogoScreenDlg();
-    const bool enabled =
-        doc.systemParams && doc.systemParams->bStartScreen && !doc.systemParams->sStartScreenPicture.isEmpty();
+    const auto settingsNow = [this] {
+        StartScreenSettings settings;
+        if (const SystemParams *p = doc.systemParams)
+            settings = {p->bStartScreen, p->sStartScreenPicture, p->nStartScreenTime};
+        return settings;
+    };
+    const StartScreenSettings before = settingsNow();
+    const bool enabled = before.on && !before.picture.isEmpty();
     startScreenDialog->setWindowTitle(enabled ? (englishUi ? mw("Modify/delete start screen") : mw("修改/删除启动画面"))
                                               : (englishUi ? mw("Add StartScreen") : mw("添加启动画面")));
     if (VtlDialogs::execDialog(*startScreenDialog) != QDialog::Accepted)
         return;
-    markModified();
-    delete tree.startScreenEntry;
-    tree.startScreenEntry = nullptr;
-    // The old start scene is referenced by nothing else once it is replaced or removed.
-    if (host.hasView() && host.showsScene(doc.startScene))
-        host.showScene(nullptr, false);
-    delete doc.startScene;
-    doc.startScene = nullptr;
-    if (doc.systemParams && doc.systemParams->bStartScreen && !doc.systemParams->sStartScreenPicture.isEmpty()) {
-        const QString text = englishUi ? mw("Start") : mw("启动");
-        tree.startScreenEntry = new QTreeWidgetItem(tree.startScreenNode, QStringList(text));
+    const StartScreenSettings after = settingsNow();
+    VtlDrawScene *old = doc.startScene;
+    VtlDrawScene *fresh = nullptr;
+    if (after.on && !after.picture.isEmpty()) {
+        doc.startScene = nullptr;
         createLogoScreenOfModelSize();
-        return;
+        fresh = doc.startScene;
+        doc.startScene = old;
     }
-    qDeleteAll(tree.startScreenNode->takeChildren());
-    showSceneInView(currentDrawScene());
+    // The old scene stays with the command: the undo stack may still hold edits made on it.
+    placeStartScene(fresh);
     markModified();
+    doc.undoStack->push(new StartScreenCommand(*this, old, before, fresh, after));
+}
+
+void ScreenActions::placeStartScene(VtlDrawScene *scene)
+{
+    if (doc.startScene && host.hasView() && host.showsScene(doc.startScene))
+        host.showScene(nullptr, false);
+    qDeleteAll(tree.startScreenNode->takeChildren());
+    tree.startScreenEntry = nullptr;
+    doc.startScene = scene;
+    if (scene) {
+        tree.startScreenEntry = new QTreeWidgetItem(tree.startScreenNode, QStringList(scene->sceneName));
+        if (host.hasView())
+            host.showScene(scene, true);
+    } else {
+        showSceneInView(currentDrawScene());
+    }
 }
 
 // --- what the dialogs' OK leads to ---
@@ -878,6 +925,7 @@ void ScreenActions::deleteCurrentWindow()
 void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
 {
     const QList<QGraphicsItem *> top = source->topLevelItems();
+    QSet<QString> given;
     for (QGraphicsItem *item : top) {
         QGraphicsItem *clone = nullptr;
         ItemTools::cloneItem(clone, item);
@@ -893,7 +941,7 @@ void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
                     if (isUserGroup(child))
                         renewLeaves(child);
                     else
-                        renewId(doc, child);
+                        renewId(doc, child, given);
                 }
             };
             renewLeaves(clone);
@@ -909,7 +957,7 @@ void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
         } else {
             copy->addItemWithZ(clone, -1);
             clone->setZValue(z);
-            renewId(doc, clone);
+            renewId(doc, clone, given);
             addItemToTree(clone);
             tree.upDatetreeScreenItem();
         }
@@ -921,7 +969,15 @@ void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
 bool ScreenActions::removeCurrent(const QString &question)
 {
     const int index = currentSceneIndex;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("VantrelStudio"), question,
+    // Controls that still jump to the screen keep its name: the user is told which ones.
+    QString text = question;
+    const VtlDrawScene *leaving = currentDrawScene();
+    const QStringList targeting = leaving ? controlsTargeting(leaving->sceneName, leaving) : QStringList();
+    if (!targeting.isEmpty())
+        text += QLatin1Char('\n')
+                + (englishUi ? mw("These controls still switch to it:") : mw("以下控件仍切换到此画面："))
+                + QLatin1Char('\n') + targeting.join(QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Information, QStringLiteral("VantrelStudio"), text,
                     QMessageBox::Ok | QMessageBox::No, dialogParent());
     box.button(QMessageBox::Ok)->setText(englishUi ? sceneDlgTr("Yes") : sceneDlgTr("是"));
     box.button(QMessageBox::No)->setText(englishUi ? sceneDlgTr("No") : sceneDlgTr("否"));
@@ -943,6 +999,37 @@ bool ScreenActions::removeCurrent(const QString &question)
 }
 
 // --- references to screens ---
+
+QStringList ScreenActions::controlsTargeting(const QString &screenName, const VtlDrawScene *except) const
+{
+    QStringList out;
+    for (const VtlDrawScene *scene : std::as_const(doc.sceneList)) {
+        if (scene == except)
+            continue;
+        QSet<QGraphicsItem *> seen;
+        for (const ScreenTargets::Target &t : ScreenTargets::used(scene->items())) {
+            if (ScreenTargets::name(t) != screenName || seen.contains(t.control))
+                continue;
+            seen.insert(t.control);
+            out << QStringLiteral("[%1] %2").arg(scene->sceneName, ScreenTargets::describe(t.control));
+        }
+    }
+    return out;
+}
+
+QList<ScreenTargets::Target> ScreenActions::retargetControls(const QString &oldName, const QString &newName)
+{
+    QList<ScreenTargets::Target> changed;
+    if (oldName == newName)
+        return changed;
+    for (const VtlDrawScene *scene : std::as_const(doc.sceneList)) {
+        for (const ScreenTargets::Target &t : ScreenTargets::naming(scene->items(), oldName)) {
+            ScreenTargets::setName(t, newName);
+            changed << t;
+        }
+    }
+    return changed;
+}
 
 QStringList ScreenActions::sceneEntryTexts() const { return tree.sceneEntryTexts(); }
 

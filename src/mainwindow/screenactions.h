@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/screentargets.h"
 #include "mainwindow/screendialogs.h"
 #include "project/project.h"
 
@@ -60,6 +61,9 @@ public:
     // The start screen of the parameters' picture, as the wizard and the tree both make it.
     void createLogoScreenOfModelSize();
     void createWindowOfDialogSize();
+    // The scene (or none) becomes the start screen, with its tree entry, and is shown; the
+    // one it replaces leaves the view and the tree but is not deleted.
+    void placeStartScene(VtlDrawScene *scene);
     void setCurrentScene(QGraphicsScene *scene);
     // Adds the control entry of an item under the current scene's entry.
     void addItemToTree(QGraphicsItem *item);
@@ -80,6 +84,11 @@ public:
     // move down one.
     void fixScreenSwitchTargets(int deletedNumber);
     void fixScreenNumbersAfterDelete();
+    // "[screen] control" for each control outside the scene except that jumps to or opens
+    // the named screen.
+    QStringList controlsTargeting(const QString &screenName, const VtlDrawScene *except = nullptr) const;
+    // Every control target that names oldName names newName; the targets changed.
+    QList<ScreenTargets::Target> retargetControls(const QString &oldName, const QString &newName);
 
     // After every edit: the project is modified and the save action available.
     void markModified();

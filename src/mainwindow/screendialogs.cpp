@@ -644,9 +644,8 @@ QSize QNewWindowDlg::panelSize() const
 {
     const int width = project.systemParams ? project.systemParams->nScreenWidth : 800;
     const int height = project.systemParams ? project.systemParams->nScreenHeight : 600;
-    const bool vertical = project.projectInfo
-                          && project.projectInfo->sOrientationText == QCoreApplication::translate("MainWindow", "垂直");
-    return vertical ? QSize(height, width) : QSize(width, height);
+    // The screen size is stored already turned for a vertical project.
+    return QSize(width, height);
 }
 
 void QNewWindowDlg::setSizeRanges()

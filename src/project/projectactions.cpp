@@ -302,10 +302,14 @@ void ProjectActions::tidyOpenedScenes()
             }
         }
         for (QGraphicsItem *item : scene->topLevelItems()) {
-            if (auto *base = dynamic_cast<VtlDrawItemBase *>(item))
+            if (auto *base = dynamic_cast<VtlDrawItemBase *>(item)) {
                 project.reserveItemId(base->itemId, true);
+                // A locked item shows its lock from the open on, as it did when it was locked.
+                if (!(item->flags() & QGraphicsItem::ItemIsMovable))
+                    base->updateLockIcon(item->sceneBoundingRect().topLeft(), scene, true);
+            }
         }
-        // Locked items show their lock once selected; the trackers follow the loaded items.
+        // The trackers follow the loaded items.
         scene->updateTrackers(false);
     }
 }

@@ -240,8 +240,8 @@ bool DownLoadDlg::startDownload()
             busyNotice();
             return false;
         }
-        if (transferHooks().compileSettings)
-            transferHooks().compileSettings();
+        if (!settingsCompiled())
+            return false;
         resetLog();
         serial->setComPort(ui->Port_Com->currentIndex());
         serial->setParams(0, QString(), false, false);
@@ -254,12 +254,22 @@ bool DownLoadDlg::startDownload()
         busyNotice();
         return false;
     }
-    if (transferHooks().compileSettings)
-        transferHooks().compileSettings();
+    if (!settingsCompiled())
+        return false;
     resetLog();
     usb->setParams(0, QString(), false, false);
     usb->start();
     return true;
+}
+
+bool DownLoadDlg::settingsCompiled()
+{
+    if (!transferHooks().compileSettings || transferHooks().compileSettings())
+        return true;
+    // The files of the last good compile would reach the panel with the settings refused.
+    resetLog();
+    information(pick(tr("系统设置编译失败，下载停止"), tr("The system settings did not compile: download stopped")));
+    return false;
 }
 
 bool DownLoadDlg::repeatSettings(int *seconds, int *count) const

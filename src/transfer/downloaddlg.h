@@ -63,6 +63,8 @@ private:
     void resetLog();
     void showSerialRefusal();
     bool serialRefused() const;
+    // Compiles the settings again before a download; false (and logged) when refused.
+    bool settingsCompiled();
     void showPortDevice();
     void showDiskRefusal();
     void busyNotice();

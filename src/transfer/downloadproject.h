@@ -62,8 +62,8 @@ struct TransferHooks
 {
     std::function<DownloadProject()> project;
     std::function<void(int)> setFontOption;
-    // Compiles the system files again; the outcome is not looked at.
-    std::function<void()> compileSettings;
+    // Compiles the system files again; false when the compile refused them (its rows say why).
+    std::function<bool()> compileSettings;
     // Parent of the boxes that belong to the studio rather than to a dialog.
     std::function<QWidget *()> mainWindow;
 };

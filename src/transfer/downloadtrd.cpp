@@ -474,8 +474,9 @@ void downloadTrd::run()
     }
 
     // The time in SysPara.dat is set from the moment of the download.
-    if (proj.rewriteSysPara)
-        proj.rewriteSysPara();
+    if (proj.rewriteSysPara && !proj.rewriteSysPara())
+        return failWith(pick(tr("系统参数文件未能重新生成，下载停止"),
+                             tr("The system parameter file could not be made again: download stopped")));
 
     if (initTerminal() && (check_ok() != 1 || !sendSegEnd()))
         return failWith(QString());

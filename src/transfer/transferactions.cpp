@@ -126,8 +126,7 @@ TransferActions::TransferActions(Project &project, CompileResult &result, Transf
     hooks.project = [this] { return projectOf(this->project, this->result); };
     hooks.setFontOption = [this](int option) { this->result.fontOption = option; };
     hooks.compileSettings = [this] {
-        if (this->project.systemSettings)
-            this->project.systemSettings->compile();
+        return !this->project.systemSettings || this->project.systemSettings->compile();
     };
     hooks.mainWindow = [this] { return this->host.parentWidget(); };
     setTransferHooks(hooks);

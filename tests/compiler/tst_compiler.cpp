@@ -3,6 +3,10 @@
 #include "compilefixture.h"
 #include "compilewindow.h"
 
+#include "controls/mfbutton/mfbtnitem.h"
+#include "controls/switch/switchitem.h"
+#include "format/controlpara.h"
+#include "format/mfbutton.h"
 #include "project/projectarchive.h"
 #include "ui_mainwindow.h"
 
@@ -27,6 +31,7 @@ private slots:
     void oldPlatformStoresRawPicturesPerScreen();
     void theWindowsCompileActionCompiles();
     void theWindowChecksTheAddressesOfNow();
+    void missingTargetScreensAreNamed();
 };
 
 void TstCompiler::newPlatformScreenWithTwoLanguageText()
@@ -548,6 +553,42 @@ void TstCompiler::theWindowChecksTheAddressesOfNow()
     QVERIFY(cw.waitDone());
     QVERIFY2(cw.rows().contains(QStringLiteral("编译成功...")), qPrintable(cw.rows().join('\n')));
     QVERIFY(!cw.rows().contains(row));
+}
+
+// A control that jumps to a screen no longer in the project is named, each one, and the
+// compile stops instead of sending it to the first screen.
+void TstCompiler::missingTargetScreensAreNamed()
+{
+    CompileWindow cw;
+    VtlDrawScene *one = cw.addScene(QStringLiteral("画面1"));
+    VtlDrawScene *two = cw.addScene(QStringLiteral("画面2"));
+    auto screenSwitch = [](const QString &target, int operation) {
+        auto *s = new SwitchItem;
+        s->nOperationType = CTL_SWITCH_FN_SCREEN;
+        s->screenOp.nOperation = operation;
+        s->screenOp.sScreenName = target;
+        return s;
+    };
+    SwitchItem *gone = screenSwitch(QStringLiteral("画面9"), 0);
+    one->addItem(gone);
+    one->addItem(screenSwitch(QStringLiteral("画面2"), 0));   // there: fine
+    one->addItem(screenSwitch(QString(), 1));                   // back: needs no target
+    auto *button = new MfBtnItem;
+    MfBtnOperation open;
+    open.kind = MULTI_STEP_SCREEN;
+    open.screenAction = 3;
+    open.targetName = QStringLiteral("窗口7");
+    button->operationList = {MfBtnOperation(), open};
+    two->addItem(button);
+
+    cw.w.ui->action_compile->trigger();
+    QVERIFY(cw.waitDone());
+    const QStringList rows = cw.rows();
+    QVERIFY2(rows.contains(QStringLiteral("[画面1]:[%1] 目标画面“画面9”不存在").arg(gone->typeName())), qPrintable(rows.join('\n')));
+    QVERIFY2(rows.contains(QStringLiteral("[画面2]:[%1] 目标画面“窗口7”不存在").arg(button->typeName())), qPrintable(rows.join('\n')));
+    QCOMPARE(rows.filter(QStringLiteral("不存在")).size(), 2);
+    QVERIFY2(rows.contains(QStringLiteral("2个控件的目标画面不存在，编译失败...")), qPrintable(rows.join('\n')));
+    QVERIFY(!rows.contains(QStringLiteral("编译成功...")));
 }
 
 QTEST_MAIN(TstCompiler)

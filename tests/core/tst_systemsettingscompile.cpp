@@ -2,6 +2,7 @@
 // main window's records, scenes and macros and report into its message panel.
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "core/protocolids.h"
 #include "core/startup.h"
 #include "core/sysfilesfixture.h"
 #include "editor/vtldrawscene.h"
@@ -17,6 +18,7 @@ private slots:
     void initTestCase() { Startup::registerMetaTypes(); }
     void compilesOpenProject();
     void failureRowsFromCompileThread();
+    void linkWithoutDeviceWarnsNothing();
 };
 
 namespace {
@@ -105,6 +107,30 @@ void TestSystemSettingsCompile::failureRowsFromCompileThread()
     QTRY_COMPARE(p.rows(Qt::red).size(), 1);
     QVERIFY(p.rows(Qt::red).first().contains("sUser5PWD"));
     QVERIFY(!QFile::exists(p.env.path("compile/SysPara.dat")));
+}
+
+// A new project's COM2 has no device until the user gives it one: its compile says nothing
+// about it, and COM1's device still compiles.
+void TestSystemSettingsCompile::linkWithoutDeviceWarnsNothing()
+{
+    OpenProject p;
+    for (int n = 0; n < 2; ++n) {
+        PlcLink link;
+        link.nLinkNo = n;
+        link.nPort = n;
+        link.sLinkName = n == 0 ? "COM1" : "COM2";
+        p.w.project->systemParams->plcLinks << link;
+    }
+    PlcProtocol device;
+    device.sDeviceName = "PLC1";
+    device.sMaker = QString::fromLatin1(vtlProtocolMakers[0].maker);
+    device.nStation = 7;
+    p.w.project->systemParams->plcLinks[0].protocols << device;
+    QVERIFY(p.w.project->systemSettings->compile());
+    QStringList rows;
+    for (int r = 0; r < p.w.messageTable->rowCount(); ++r)
+        rows << p.w.messageTable->item(r, 0)->text();
+    QVERIFY2(rows.filter("COM").isEmpty(), qPrintable(rows.join('\n')));
 }
 
 QTEST_MAIN(TestSystemSettingsCompile)

@@ -355,6 +355,12 @@ void TestItemStreams::polygonGoldenBytes()
         s << qint32(9) << QPointF(3, 3) << true << qint32(2) << kAddresses << qint32(11);
     });
     QCOMPARE(streamOf(&item).toHex(), expected.toHex());
+    // Read back, the back colour keeps its own alpha; the fill's alpha is the front colour's.
+    QPolygonItem back;
+    readInto(expected, &back);
+    QCOMPARE(back.backColor(), QColor(10, 10, 10));
+    QCOMPARE(back.frontColor(), QColor(255, 255, 255, 100));
+    QCOMPARE(back.alpha(), 100);
 }
 
 void TestItemStreams::roundedRectGoldenBytes()

@@ -439,16 +439,23 @@ void TestProjectTree::scenesSizedByModelAndOrientation()
     }
     QVERIFY(!model.isEmpty());
     f.params.sModelName = model;
-    f.info.sOrientationText = "垂直";
+    // The stored code decides, not the text of the interface language the project was made in.
+    f.params.nOrientation = 2;
+    f.info.sOrientationText = "Vertical";
     s.createScreenOfModelSize();
     QCOMPARE(f.project.sceneList.size(), 1);
     QCOMPARE(f.project.sceneList.last()->screenRect, QRectF(0, 0, 480, 800));
     QCOMPARE(f.view->scene(), f.project.sceneList.last());
+    s.createLogoScreenOfModelSize();
+    QCOMPARE(f.project.startScene->screenRect, QRectF(0, 0, 480, 800));
+    delete f.project.startScene;
+    f.project.startScene = nullptr;
+    f.info.sOrientationText = "垂直";
     s.windowDialog->findChild<QSpinBox *>("spinBox_w")->setValue(200);
     s.windowDialog->findChild<QSpinBox *>("spinBox_h")->setValue(100);
     s.createWindowOfDialogSize();
-    QCOMPARE(f.project.sceneList.last()->screenRect, QRectF(0, 0, 100, 200));
-    f.info.sOrientationText = "水平";
+    QCOMPARE(f.project.sceneList.last()->screenRect, QRectF(0, 0, 200, 100));
+    f.params.nOrientation = 1;
     s.createLogoScreenOfModelSize();
     QCOMPARE(f.project.startScene->screenRect, QRectF(0, 0, 800, 480));
     f.params.sModelName = "no such model";

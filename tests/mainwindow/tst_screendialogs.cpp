@@ -93,7 +93,9 @@ private slots:
     void newScreenByFields();
     void screenDialogRefusals();
     void newWindowByFields();
+    void windowRangesOfVerticalPanel();
     void copyScreenGivesFreshIds();
+    void copiedControlsGetDistinctIds();
     void undoRedoKeepsReferences();
     void recipeDeleteUndoReinserts();
     void macroTableAppliesOnOk();
@@ -261,6 +263,25 @@ void TestScreenDialogs::newWindowByFields()
     QCOMPARE(childTexts(t.windowNodeCopy), (QStringList{"120:Popup", "001:Popup2"}));
 }
 
+void TestScreenDialogs::windowRangesOfVerticalPanel()
+{
+    // A vertical panel's size is stored turned; the Chinese direction text must not turn it again.
+    for (const QString &direction : {QStringLiteral("垂直"), QStringLiteral("Vertical")}) {
+        Fixture f({0});
+        f.params.nScreenWidth = 480;
+        f.params.nScreenHeight = 800;
+        f.params.nOrientation = 2;
+        f.info.sOrientationText = direction;
+        QSize range;
+        VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+            range = QSize(field<QSpinBox>(&d, "spinBox_w")->maximum(), field<QSpinBox>(&d, "spinBox_h")->maximum());
+            return int(QDialog::Rejected);
+        });
+        f.screens.tree_newWindow();
+        QCOMPARE(range, QSize(480, 800));
+    }
+}
+
 void TestScreenDialogs::copyScreenGivesFreshIds()
 {
     Fixture f({0, 0});
@@ -304,6 +325,36 @@ void TestScreenDialogs::copyScreenGivesFreshIds()
     QCOMPARE(f.scene(0)->topLevelItems().size(), 2);
     QCOMPARE(group->childItems().size(), 2);
     QCOMPARE(f.view->scene(), cp);
+}
+
+// Every control of a screen copy gets an ID of its own: none equal to another's, the
+// smallest numbers free after its prefix.
+void TestScreenDialogs::copiedControlsGetDistinctIds()
+{
+    Fixture f({0, 0});
+    f.scene(0)->addItemWithZ(button("TB0001", 0, ""), 1);
+    f.scene(0)->addItemWithZ(button("TB0003", 0, ""), 2);
+    auto *group = new QItemGroup;
+    group->addToGroup(button("TB0004", 0, ""));
+    group->addToGroup(button("TB0005", 0, ""));
+    group->setData(66536, 199);
+    f.scene(0)->addItemWithZ(group, 3);
+    f.screens.currentSceneIndex = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        field<QLineEdit>(&d, "lineEdit")->setText("Copy");
+        field<QPushButton>(&d, "pushButton_ok")->click();
+        return d.result();
+    });
+    f.screens.newscreen_copy();
+    QCOMPARE(f.project.sceneList.size(), 3);
+    QStringList ids;
+    for (QGraphicsItem *item : f.project.sceneList.last()->items()) {
+        const QStringList list = item->data(66537).toStringList();
+        if (list.size() >= 20)
+            ids << list.at(19);
+    }
+    ids.sort();
+    QCOMPARE(ids, (QStringList{"TB0000", "TB0002", "TB0006", "TB0007"}));
 }
 
 void TestScreenDialogs::undoRedoKeepsReferences()

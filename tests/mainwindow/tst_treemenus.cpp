@@ -1,6 +1,9 @@
 // The project tree's context menus and double-click editors as the user meets them (a real
 // right or double click on the tree), and the multiple copy of the Edit menu.
+#include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
+#include "format/controlpara.h"
+#include "format/mfbutton.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
@@ -10,6 +13,7 @@
 #include "core/vtldialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
+#include "editor/vtldrawtool.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
@@ -21,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QTabBar>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -158,6 +164,10 @@ private slots:
     void multiCopyGrid();
     void multiCopyGivesNewIdsAndCountsAddresses();
     void multiCopyNeedsOneSelected();
+    void startScreenReplacedKeepsItsEdits();
+    void renameAndDeleteReachTheControlsTargets();
+    void undoOnAnotherScreenBringsItsTitleAndTab();
+    void firstScreenChosenAfterADeleteStays();
 };
 
 void TestTreeMenus::menuOfEachNode_data()
@@ -632,3 +642,190 @@ void TestTreeMenus::multiCopyNeedsOneSelected()
 
 QTEST_MAIN(TestTreeMenus)
 #include "tst_treemenus.moc"
+
+// Edits made on a start screen stay undoable after the start-screen dialog replaced or
+// removed it: undo puts the old start screen back, then takes back what was drawn on it.
+void TestTreeMenus::startScreenReplacedKeepsItsEdits()
+{
+    Window f({0});
+    MainWindow &w = f.w;
+    w.resize(1200, 800);
+    w.show();
+    w.activateWindow();
+    // A scene takes the pointer only in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    bool on = true;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        d.findChild<QRadioButton *>(on ? "radioButton" : "radioButton_2")->click();
+        if (on)
+            d.findChild<QLineEdit *>("newscreen_picture_lineedit")->setText("logo.bmp");
+        d.findChild<QPushButton *>("pushButton_sure")->click();
+        return d.result();
+    });
+    MenuSpy spy;
+    spy.choose = "添加启动画面";
+    f.press(f.t.startScreenNode);
+    VtlDrawScene *first = f.p.startScene;
+    QVERIFY(first);
+    QCOMPARE(w.editView->scene(), first);
+
+    QGraphicsView *view = w.editView;
+    auto at = [view](QPointF p) { return view->mapFromScene(p); };
+    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 60}));
+    QTest::mouseMove(view->viewport(), at({100, 90}));
+    QTest::mouseMove(view->viewport(), at({160, 120}));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({160, 120}));
+    QCOMPARE(first->selectedItems().size(), 1);
+    QGraphicsItem *drawn = first->selectedItems().first();
+
+    spy.choose = "修改/删除启动画面";
+    f.press(f.t.startScreenNode);
+    VtlDrawScene *second = f.p.startScene;
+    QVERIFY(second && second != first);
+    QCOMPARE(childTexts(f.t.startScreenNode), QStringList{"启动"});
+    on = false;
+    f.press(f.t.startScreenNode);
+    QVERIFY(!f.p.startScene);
+    QCOMPARE(f.t.startScreenNode->childCount(), 0);
+    QVERIFY(!f.params.bStartScreen);
+
+    w.undoAction->trigger();
+    QCOMPARE(f.p.startScene, second);
+    QVERIFY(f.params.bStartScreen);
+    w.undoAction->trigger();
+    QCOMPARE(f.p.startScene, first);
+    QCOMPARE(childTexts(f.t.startScreenNode), QStringList{"启动"});
+    QCOMPARE(drawn->scene(), first);
+    w.undoAction->trigger();
+    QVERIFY(!drawn->scene());
+    QCOMPARE(f.p.startScene, first);
+    // And forward again to no start screen.
+    for (int i = 0; i < 3; ++i)
+        w.redoAction->trigger();
+    QVERIFY(!f.p.startScene);
+    QVERIFY(!f.params.bStartScreen);
+    QCOMPARE(f.t.startScreenNode->childCount(), 0);
+    QCOMPARE(view->scene(), f.scene(0));
+}
+
+// A switch and a multi-function button keep their target screen by name in their own
+// records: a rename through the screen's property dialog carries into both and is undone
+// with them; a delete of the screen names both in its question and changes neither.
+void TestTreeMenus::renameAndDeleteReachTheControlsTargets()
+{
+    Window f({0, 0, 1});
+    MainWindow &w = f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *jump = new SwitchItem;
+    jump->nOperationType = CTL_SWITCH_FN_SCREEN;
+    jump->screenOp.sScreenName = "Screen1";
+    f.scene(0)->addItemWithZ(jump);
+    auto *button = new MfBtnItem;
+    MfBtnOperation open;
+    open.kind = MULTI_STEP_SCREEN;
+    open.screenAction = 1;
+    open.targetName = "Screen1";
+    MfBtnOperation other = open;
+    other.targetName = "Screen0";
+    button->operationList = {other, open};
+    f.scene(2)->addItemWithZ(button);
+    f.settings.sFirstScene = "Screen1";
+    auto targets = [&] {
+        return QStringList{f.scene(1)->sceneName, jump->screenOp.sScreenName, button->operationList.at(0).targetName,
+                           button->operationList.at(1).targetName, f.settings.sFirstScene};
+    };
+
+    VtlDialogs::setDialogAnswerer([](QDialog &d) {
+        d.findChild<QLineEdit *>("newscreen_name_lineedit")->setText("Target");
+        d.findChild<QPushButton *>("pushButton_sure")->click();
+        return d.result();
+    });
+    MenuSpy spy;
+    spy.choose = "属性(&P)";
+    f.press(f.t.screenNodeCopy->child(1));
+    QCOMPARE(targets(), (QStringList{"Target", "Target", "Screen0", "Target", "Target"}));
+    QCOMPARE(childTexts(f.t.screenNodeCopy), (QStringList{"000:Screen0", "001:Target"}));
+    w.undoAction->trigger();
+    QCOMPARE(targets(), (QStringList{"Screen1", "Screen1", "Screen0", "Screen1", "Screen1"}));
+    QCOMPARE(childTexts(f.t.screenNodeCopy), (QStringList{"000:Screen0", "001:Screen1"}));
+    QVERIFY(w.screenCombo->findText("Screen1") >= 0);
+    w.redoAction->trigger();
+    QCOMPARE(targets(), (QStringList{"Target", "Target", "Screen0", "Target", "Target"}));
+
+    QStringList asked;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return asked << r.text, int(QMessageBox::Ok); });
+    spy.choose = "删除(&D)";
+    f.press(f.t.screenNodeCopy->child(1));
+    QCOMPARE(f.p.sceneList.size(), 2);
+    QCOMPARE(asked.size(), 1);
+    const QStringList lines = asked.first().split('\n');
+    QCOMPARE(lines.mid(1), (QStringList{"以下控件仍切换到此画面：", "[Screen0] " + jump->typeName(),
+                                        "[Window2] " + button->typeName()}));
+    QCOMPARE(jump->screenOp.sScreenName, QString("Target"));
+    QCOMPARE(button->operationList.at(1).targetName, QString("Target"));
+}
+
+// An undo of an edit made on another screen shows that screen whole: canvas, title and tab.
+void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
+{
+    Window f({0, 0});
+    MainWindow &w = f.w;
+    w.resize(1200, 800);
+    w.show();
+    w.activateWindow();
+    // A scene takes the pointer only in the active window.
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTabBar *bar = w.screenTabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+    QCOMPARE(w.editView->scene(), f.scene(1));
+    QGraphicsView *view = w.editView;
+    auto at = [view](QPointF p) { return view->mapFromScene(p); };
+    VtlDrawTool::currentType = VtlDrawTool::Rect;
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, at({60, 60}));
+    QTest::mouseMove(view->viewport(), at({120, 100}));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at({120, 100}));
+    QCOMPARE(f.p.undoStack->count(), 1);
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QCOMPARE(w.editView->scene(), f.scene(0));
+    QVERIFY(w.windowTitle().endsWith("Screen0"));
+    w.undoAction->trigger();
+    QCOMPARE(w.editView->scene(), f.scene(1));
+    QVERIFY2(w.windowTitle().endsWith("Screen1"), qPrintable(w.windowTitle()));
+    QCOMPARE(w.screenTabs->currentIndex(), 1);
+    QCOMPARE(w.screenCombo->currentText(), QString("Screen1"));
+    QCOMPARE(f.s.currentSceneIndex, 1);
+}
+
+// A first screen chosen after a screen was deleted is the user's: neither the delete's
+// undo nor its redo puts back the choice that held when the delete was made.
+void TestTreeMenus::firstScreenChosenAfterADeleteStays()
+{
+    Window f({0, 0, 0});
+    MainWindow &w = f.w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    f.settings.sFirstScene = "Screen0";
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
+    MenuSpy spy;
+    spy.choose = "删除(&D)";
+    f.press(f.t.screenNodeCopy->child(1));
+    QCOMPARE(f.p.sceneList.size(), 2);
+    f.settings.sFirstScene = "Screen2";
+    w.undoAction->trigger();
+    QCOMPARE(f.p.sceneList.size(), 3);
+    QCOMPARE(f.settings.sFirstScene, QString("Screen2"));
+    w.redoAction->trigger();
+    QCOMPARE(f.p.sceneList.size(), 2);
+    QCOMPARE(f.settings.sFirstScene, QString("Screen2"));
+
+    // Deleting the first screen itself clears the choice; its undo gives it back.
+    f.settings.sFirstScene = "Screen2";
+    f.press(f.t.screenNodeCopy->child(1));
+    QCOMPARE(f.p.sceneList.size(), 1);
+    QVERIFY(f.settings.sFirstScene.isEmpty());
+    w.undoAction->trigger();
+    QCOMPARE(f.settings.sFirstScene, QString("Screen2"));
+}

@@ -48,6 +48,7 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void refusedPasswordLeavesNoProject();
     void saveAsTargetEndsWithItsProject();
+    void lockedItemsShowTheirLockAfterOpen();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
@@ -350,6 +351,28 @@ void TestProjectFile::saveAsTargetEndsWithItsProject()
     QVERIFY(w.windowTitle().endsWith("demo.sm--s0"));
 }
 
+// A locked item shows its lock picture as soon as the project is open, selected or not.
+void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
+{
+    MainWindow w;
+    makeProject(*w.project);
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    int locked = 0;
+    for (VtlDrawScene *scene : std::as_const(w.project->sceneList)) {
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (item->type() != QRectItem::Type || (item->flags() & QGraphicsItem::ItemIsMovable))
+                continue;
+            ++locked;
+            QVERIFY(!item->isSelected());
+            const QList<QGraphicsItem *> children = item->childItems();
+            QVERIFY(std::any_of(children.begin(), children.end(), [](QGraphicsItem *c) { return c->type() == 66536; }));
+        }
+    }
+    QCOMPARE(locked, 3);
+}
 
 namespace {
 

@@ -8,7 +8,11 @@
 #include "items/qrectitem.h"
 #include "ui_systempropertydialog.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QDialogButtonBox>
 #include <QtTest>
 
 namespace {
@@ -81,6 +85,7 @@ private slots:
     void relayout43To70();
     void directionOnly();
     void unusableModelRefused();
+    void passwordBeyondTheCompileRefused();
     void parsePixels_data();
     void parsePixels();
 };
@@ -234,6 +239,40 @@ void TestSystemProperty::unusableModelRefused()
     QVERIFY(f.boxes.first().text.contains("800x480"));
     QVERIFY(f.params() == before);
     QCOMPARE(rect->sceneBoundingRect(), QRectF(10, 10, 20, 20));
+}
+
+// A password the compile could not take as a 32-bit number is refused by the dialog's OK,
+// with the reason; the largest one the compile takes is kept.
+void TestSystemProperty::passwordBeyondTheCompileRefused()
+{
+    ModelFixture f;
+    f.addScene("Main", 0, 480, 272);
+    for (const char *field : {"sUser3PWD", "sHighLevelPWD"}) {
+        for (const QString &typed : {QStringLiteral("2147483648"), QStringLiteral("123456789012345678901"),
+                                     QStringLiteral("2147483647")}) {
+            f.boxes.clear();
+            SystemPropertyDialog d(f.project);
+            d.show();
+            auto *edit = d.findChild<QLineEdit *>(field);
+            QVERIFY(edit);
+            if (!edit->isEnabled())
+                d.findChild<QCheckBox *>("bHighLevelPWD")->click();
+            QVERIFY(edit->isEnabled());
+            edit->clear();
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTest::keyClicks(edit, typed);
+            QCOMPARE(edit->text(), typed);
+            d.findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+            const bool fits = typed == QStringLiteral("2147483647");
+            QCOMPARE(d.result() == QDialog::Accepted, fits);
+            QCOMPARE(f.boxes.size(), fits ? 0 : 1);
+            const QString stored = QString(field) == "sHighLevelPWD" ? f.project.systemSettings->sHighLevelPWD
+                                                                      : f.project.systemSettings->vUserPWD.value(2);
+            QCOMPARE(stored == typed, fits);
+            if (!fits)
+                QVERIFY(f.boxes.first().text.contains("2147483647"));
+        }
+    }
 }
 
 void TestSystemProperty::parsePixels_data()

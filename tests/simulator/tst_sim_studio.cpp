@@ -49,6 +49,7 @@ private slots:
     void changedWordsReachThePublishedFrame();
     void highestAuthorityPasswordLogsIn();
     void wordSwitchKeypadOffersItsLimitsInDecimals();
+    void solidScreenBackgroundIsShown();
 };
 
 namespace {
@@ -258,6 +259,28 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     float sample = 0;
     memcpy(&sample, rt.services.curve_samples[0][0], sizeof sample);
     QCOMPARE(sample, 65535.0f);
+    rt_reset();
+}
+
+// A screen's own solid colour (no shape over it) is drawn into its compiled picture and
+// shown by the runtime; a gradient is too, from one colour to the other.
+void TstSimStudio::solidScreenBackgroundIsShown()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    scene->backgroundMode = 0;
+    scene->fillPattern = 0;     // a screen's first pattern: solid
+    scene->backColor = QColor(255, 0, 0);
+    scene->frontColor = QColor(0, 0, 255);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QVERIFY(startRuntime());
+    QCOMPARE(project_intact(), 1);
+    for (const QPoint &p : {QPoint(5, 5), QPoint(240, 136), QPoint(470, 265)}) {
+        const uint32_t v = fb(p.x(), p.y());
+        const int r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
+        QVERIFY2(r >= 0xE0 && g < 0x20 && b < 0x20, qPrintable(QString::number(v, 16)));
+    }
     rt_reset();
 }
 

@@ -24,7 +24,9 @@ class TestDownloadDlg : public QObject
         DownloadFixture f;
         QString model;
         int fontOption = -1;
+        bool sysParaRewritten = true;   // what the rewrite of SysPara.dat answers
         int settingsCompiles = 0;
+        bool settingsCompile = true;   // what the settings compile answers
         QList<VtlDialogs::BoxRequest> boxes;
         int answer = QMessageBox::Ok;
 
@@ -35,10 +37,12 @@ class TestDownloadDlg : public QObject
             hooks.project = [this] {
                 DownloadProject p = f.project(this->model);
                 p.fontOption = fontOption;
+                if (!sysParaRewritten)
+                    p.rewriteSysPara = [] { return false; };
                 return p;
             };
             hooks.setFontOption = [this](int option) { fontOption = option; };
-            hooks.compileSettings = [this] { ++settingsCompiles; };
+            hooks.compileSettings = [this] { return ++settingsCompiles, settingsCompile; };
             setTransferHooks(hooks);
             VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &request) {
                 boxes << request;
@@ -135,6 +139,35 @@ private slots:
         QCOMPARE(h.settingsCompiles, 1);
         QCOMPARE(h.f.panel->partsOf(0x34).size(), 1);
         QCOMPARE(log(dlg).last(), QStringLiteral("下载完成"));
+    }
+
+    // A settings compile that refuses, or a SysPara.dat that cannot be made again, stops the
+    // download: the panel never gets the files of an earlier compile.
+    void refusedSettingsStopTheDownload()
+    {
+        {
+            Harness h;
+            h.f.writeCompiledProject();
+            h.settingsCompile = false;
+            DownLoadDlg dlg;
+            child<QPushButton>(dlg, "m_downloadbtn")->click();
+            QVERIFY(!dlg.usbThread()->isRunning());
+            QVERIFY(dlg.usbThread()->wait(30000));
+            QCoreApplication::processEvents();
+            QCOMPARE(h.settingsCompiles, 1);
+            QCOMPARE(log(dlg).last(), QStringLiteral("系统设置编译失败，下载停止"));
+            QVERIFY(h.f.panel->blocks.isEmpty());
+        }
+        Harness h;
+        h.f.writeCompiledProject();
+        h.sysParaRewritten = false;
+        DownLoadDlg dlg;
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        waitForDownload(dlg);
+        const QStringList rows = log(dlg);
+        QVERIFY2(rows.contains(QStringLiteral("系统参数文件未能重新生成，下载停止")), qPrintable(rows.join('\n')));
+        QCOMPARE(rows.last(), QStringLiteral("下载出错"));
+        QVERIFY(!rows.contains(QStringLiteral("下载完成")));
     }
 
     void noDeviceIsLogged()

@@ -1,4 +1,5 @@
 #include "dialogs/settings/systempropertydialog.h"
+#include "core/sysfilescompiler.h"
 #include "ui_systempropertydialog.h"
 
 #include "core/globals.h"
@@ -144,6 +145,20 @@ void SystemPropertyDialog::accept()
             ui->comboBox->setFocus(Qt::OtherFocusReason);
             return;
         }
+    }
+
+    // The compile takes a password as a 32-bit number: a longer one is refused here, not there.
+    for (int i = 1; i <= 9; ++i) {
+        QLineEdit *edit = i <= 8 ? findChild<QLineEdit *>(QStringLiteral("sUser%1PWD").arg(i)) : ui->sHighLevelPWD;
+        bool fits = false;
+        if (!edit || (passwordValue(edit->text(), &fits), fits))
+            continue;
+        const QString level = englishUi ? (i <= 8 ? tr("user level %1").arg(i) : tr("the highest level"))
+                                        : (i <= 8 ? tr("用户等级%1").arg(i) : tr("最高权限"));
+        SettingsCommon::warn(this, englishUi ? tr("The password of %1 must be a number of at most 2147483647.").arg(level)
+                                             : tr("%1的密码必须是不大于2147483647的数字！").arg(level));
+        edit->setFocus(Qt::OtherFocusReason);
+        return;
     }
 
     SystemSettings &s = *m_pSettings;
