@@ -7,6 +7,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/newprojecthostadapter.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewlinkwizard.h"
 #include "newproject/qnewprodlgex.h"
@@ -110,6 +111,7 @@ private slots:
     void modelAndDirectionGoIntoTheRecords();
     void nextChecksNameFolderAndOverwrite();
     void doneBuildsTheFirstScreenAndLink();
+    void shippedMakersAllHaveTheirRows();
     void wizardProjectSavesClosesAndReopens();
     void cancelledWizardLeavesNoProject();
     void newCommandAsksForTheOpenProject();
@@ -258,6 +260,30 @@ void TestNewProject::nextChecksNameFolderAndOverwrite()
     QCOMPARE(QDir(env.programFolder()).entryList({"demoa*"}, QDir::Files), QStringList("demoa.sm"));
     // Every Next leaves the first link settings with the same four entries.
     QCOMPARE(host.p.linkSettings.first().settingList1, QStringList(4, "0"));
+}
+
+void TestNewProject::shippedMakersAllHaveTheirRows()
+{
+    // The shipped catalogue against the page's maker table, in both languages: every maker
+    // has a row with its name, and the row lists the maker's own drivers.
+    MainWindow w;
+    NewProjectHostAdapter host(&w);
+    QVERIFY(w.project->plcDrivers.size() >= 28);
+    for (bool english : {false, true}) {
+        englishUi = english;
+        QNewLinkWizard page(&host, nullptr);
+        QComboBox *makers = page.ui->newlinkwizard_linkport_combobox_2;
+        QComboBox *series = page.ui->newlinkwizard_linkport_combobox_3;
+        QCOMPARE(makers->count(), int(w.project->plcDrivers.size()));
+        for (int i = 0; i < makers->count(); ++i) {
+            const PlcRegisterList &maker = w.project->plcDrivers.at(i);
+            QVERIFY2(makers->itemText(i).startsWith(maker.sMakerKey),
+                     qPrintable(maker.sMakerKey + " shows as \"" + makers->itemText(i) + "\""));
+            makers->setCurrentIndex(i);
+            QCOMPARE(series->itemText(0), maker.drivers.first().sDriverName);
+        }
+    }
+    englishUi = false;
 }
 
 void TestNewProject::doneBuildsTheFirstScreenAndLink()
