@@ -56,7 +56,7 @@ varSettingWidget::varSettingWidget(Project &project, QWidget *parent, bool batch
     mAddrButton = new QPushButton(this);
     mAddrButton->setObjectName(QStringLiteral("mAddrButton"));
     mAddrButton->setFlat(true);
-    mAddrButton->setIcon(QIcon(QStringLiteral(":/standardtool/images/address.bmp")));
+    mAddrButton->setIcon(QIcon(QStringLiteral(":/addressintput/images/address.bmp")));
     mCountLabel = new QLabel(tr("个数:"), this);
     mCountSpin = new QSpinBox(this);
     mCountSpin->setObjectName(QStringLiteral("mCountSpin"));
