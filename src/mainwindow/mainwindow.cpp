@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/helpkey.h"
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
 #include "core/safewrite.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
       screenActions(new ScreenActions(*project, *treeActions, screenHost, this)), ui(new Ui_MainWindow)
 {
     openFolder = QDir::homePath();
+    HelpKey::install();
     project->macroVariableList.clear();
     libraryScenes.clear();
     editView = nullptr;
