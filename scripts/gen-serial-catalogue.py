@@ -207,11 +207,14 @@ CATALOGUE = {
     "Vantrel": ("沃岚", [("Vantrel_VTL", "沃岚面板互联", S_MB, vantrel())]),
 }
 
-# Display names of the protocols, read into the studio's protocol-name map.
+# Display names of the protocols, read into the studio's protocol-name map. A driver named as
+# its maker stays out: the wizard shows a maker by its key only while the map leaves it alone.
 def display_names():
+    makers = {m.lower() for m in CATALOGUE}
     for maker, (_, drivers) in CATALOGUE.items():
         for proto, desc, _, _ in drivers:
-            yield proto, desc
+            if proto.lower() not in makers:
+                yield proto, desc
 
 def write(path, text):
     os.makedirs(os.path.dirname(path), exist_ok=True)

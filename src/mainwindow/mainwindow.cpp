@@ -1,5 +1,7 @@
 #include "mainwindow/mainwindow.h"
 
+#include "core/helpkey.h"
+#include "core/lastfolder.h"
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
 #include "core/safewrite.h"
@@ -44,7 +46,9 @@ MainWindow::MainWindow(QWidget *parent)
       treeActions(new ProjectTree(*project, treeHost, this)),
       screenActions(new ScreenActions(*project, *treeActions, screenHost, this)), ui(new Ui_MainWindow)
 {
-    openFolder = QDir::homePath();
+    // A new studio has chosen no file yet: the dialogs start in the fallback folders.
+    LastFolder::set(QString());
+    HelpKey::install();
     project->macroVariableList.clear();
     libraryScenes.clear();
     editView = nullptr;

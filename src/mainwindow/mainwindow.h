@@ -114,7 +114,6 @@ public:
     bool languageSwitchOn = false;   // guard of the toolbar's language combo
     int zoomPercent = 100;
     bool gridOn = false;
-    QString openFolder;
     Ui_MainWindow *ui = nullptr;
 
     // --- compile and transfer (compiler/, transfer/): the controllers, made with their host

@@ -37,10 +37,6 @@ ProjectHostAdapter::ProjectHostAdapter(MainWindow *window) : QObject(window), w(
 
 QWidget *ProjectHostAdapter::dialogParent() { return w; }
 
-QString ProjectHostAdapter::fileFolder() const { return w->openFolder; }
-
-void ProjectHostAdapter::setFileFolder(const QString &folder) { w->openFolder = folder; }
-
 void ProjectHostAdapter::setTitle(const QString &title) { w->setWindowTitle(title); }
 
 void ProjectHostAdapter::enableProjectActions() { w->enableProjectActions(); }

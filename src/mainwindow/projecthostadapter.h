@@ -13,8 +13,6 @@ public:
     explicit ProjectHostAdapter(MainWindow *window);
 
     QWidget *dialogParent() override;
-    QString fileFolder() const override;
-    void setFileFolder(const QString &folder) override;
     void setTitle(const QString &title) override;
     void enableProjectActions() override;
     void setSaveEnabled(bool on) override;

@@ -1,5 +1,6 @@
 #include "mainwindow/textviewer.h"
 
+#include "core/lastfolder.h"
 #include "core/safewrite.h"
 #include "core/vtldialogs.h"
 
@@ -181,7 +182,7 @@ void TextViewer::rememberFolder(const QString &path)
         return;
     const int slash = int(path.lastIndexOf(QLatin1Char('/')));
     if (slash >= 0)
-        pwnd->openFolder = path.left(slash + 1);
+        LastFolder::set(path.left(slash + 1));
 }
 
 bool TextViewer::exportTo(const QString &fileName, QString *errorText) const
@@ -246,7 +247,7 @@ void TextViewer::on_btn_Export_clicked()
 {
     const QString path =
         chooseFile(true, this, englishUi ? tr("Select the location to store") : tr("选择要存储的位置"),
-                   pwnd ? pwnd->openFolder : QString(), QStringLiteral("CSV Files (*.csv)"));
+                   LastFolder::get(), QStringLiteral("CSV Files (*.csv)"));
     if (path.isEmpty())
         return;
     rememberFolder(path);
@@ -261,7 +262,7 @@ void TextViewer::on_btn_Export_clicked()
 void TextViewer::on_btn_Import_clicked()
 {
     const QString path = chooseFile(false, this, englishUi ? tr("Please select the file") : tr("选择文件"),
-                                    pwnd ? pwnd->openFolder : QString(), QStringLiteral("CSV (*.csv )"));
+                                    LastFolder::get(), QStringLiteral("CSV (*.csv )"));
     if (path.isEmpty())
         return;
     rememberFolder(path);

@@ -14,7 +14,8 @@ struct MakerName
     const char *appended;
 };
 
-// The known maker codes, matched exactly, and the name each display text appends.
+// The known maker codes, matched exactly, and the name each display text appends: every maker
+// folder the studio ships has its row.
 const MakerName kMakers[] = {
     {"AIBUS", QT_TRANSLATE_NOOP("QNewLinkWizard", "(厦门宇电)")},
     {"Custom", QT_TRANSLATE_NOOP("QNewLinkWizard", "(自定义)")},
@@ -30,6 +31,7 @@ const MakerName kMakers[] = {
     {"KEYENCE", QT_TRANSLATE_NOOP("QNewLinkWizard", "(基恩士)")},
     {"Vantrel", QT_TRANSLATE_NOOP("QNewLinkWizard", "(沃岚)")},
     {"KOSTRA", QT_TRANSLATE_NOOP("QNewLinkWizard", "(禾岳)")},
+    {"LETRUN", QT_TRANSLATE_NOOP("QNewLinkWizard", "(乐创)")},
     {"LG", QT_TRANSLATE_NOOP("QNewLinkWizard", "(驱动)")},
     {"midea", QT_TRANSLATE_NOOP("QNewLinkWizard", "(美的)")},
     {"MITSUBISHI", QT_TRANSLATE_NOOP("QNewLinkWizard", "(三菱)")},
@@ -42,6 +44,8 @@ const MakerName kMakers[] = {
     {"VIGOR", QT_TRANSLATE_NOOP("QNewLinkWizard", "(丰炜)")},
     {"XIKONG", QT_TRANSLATE_NOOP("QNewLinkWizard", "(矽控)")},
     {"XINJIE", QT_TRANSLATE_NOOP("QNewLinkWizard", "(信捷)")},
+    {"YITIAN", QT_TRANSLATE_NOOP("QNewLinkWizard", "(亿天)")},
+    {"youli", QT_TRANSLATE_NOOP("QNewLinkWizard", "(优利)")},
     {"YUANDA", QT_TRANSLATE_NOOP("QNewLinkWizard", "(远大)")},
 };
 

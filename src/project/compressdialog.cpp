@@ -50,7 +50,8 @@ void Compress::SignalGetvalue(int &value) { value = ui->progressBar->value(); }
 
 QString Compress::choosePath(bool save, const QString &caption, const QString &filter)
 {
-    const QString path = ProjectDialogs::chooseFile(save, this, caption, LastFolder::get(), filter);
+    // The rows ask before they overwrite (preparePath): the file dialog must not ask first.
+    const QString path = ProjectDialogs::chooseFile(save, this, caption, LastFolder::get(), filter, false);
     if (!path.isEmpty())
         LastFolder::set(LastFolder::folderOf(path));
     return QDir::toNativeSeparators(path);

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 
 #include "core/apppaths.h"
+#include "core/lastfolder.h"
 #include "core/globals.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
@@ -234,13 +235,17 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     } else if (!fileName.isEmpty()) {
         path = fileName;
     } else {
-        path = ProjectDialogs::chooseFile(false, host.dialogParent(), tr("打开文件"), host.fileFolder(),
+        // The open starts where the newest recent project lies.
+        const QStringList recent = recentFiles();
+        if (!recent.isEmpty())
+            LastFolder::set(LastFolder::folderOf(QFileInfo(recent.first()).absoluteFilePath()));
+        path = ProjectDialogs::chooseFile(false, host.dialogParent(), tr("打开文件"), startFolder(),
                                           QStringLiteral("*.sm"));
         if (path.isEmpty()) {
             host.dropProjectBranches();
             return;
         }
-        host.setFileFolder(path.left(int(path.lastIndexOf(QLatin1Char('/'))) + 1));
+        LastFolder::set(LastFolder::folderOf(path));
     }
     if (QFileInfo(path).isFile())
         host.resetPictureFolder();
@@ -349,9 +354,10 @@ void ProjectActions::saveAs()
     if (project.noProject)
         return;
     project.saveAsTarget = ProjectDialogs::chooseFile(true, nullptr, englishUi ? tr("Save As") : tr("另存为"),
-                                                      host.fileFolder(), tr("VantrelStudio (*.sm)"));
+                                                      startFolder(), tr("VantrelStudio (*.sm)"));
     if (project.saveAsTarget.isEmpty())
         return;
+    LastFolder::set(LastFolder::folderOf(project.saveAsTarget));
     // The recent list and the open dialog show project files by their suffix only.
     if (!project.saveAsTarget.endsWith(QLatin1String(".sm")))
         project.saveAsTarget += QStringLiteral(".sm");
@@ -414,6 +420,20 @@ void ProjectActions::compress()
 }
 
 // --- recent files ---
+
+QString ProjectActions::startFolder()
+{
+    // The folder every file dialog shares; before any was chosen, the newest recent project's.
+    if (!LastFolder::get().isEmpty() && QDir(LastFolder::get()).exists())
+        return LastFolder::get();
+    const QStringList recent = recentFiles();
+    if (!recent.isEmpty()) {
+        const QString folder = LastFolder::folderOf(QFileInfo(recent.first()).absoluteFilePath());
+        if (QDir(folder).exists())
+            return folder;
+    }
+    return QDir::homePath();
+}
 
 QStringList ProjectActions::recentFiles()
 {

@@ -34,6 +34,8 @@ public:
 
     // The recent-file list of the settings store, newest first, project files only.
     static QStringList recentFiles();
+    // Where Open and Save As start: the shared last folder, else the newest recent project's.
+    static QString startFolder();
     void addRecentFile(const QString &path);
     // Shows the list in the host's menu.
     void updateRecentFiles();

@@ -10,7 +10,7 @@ ProjectDialogs::FileChooser g_chooser;
 void ProjectDialogs::setFileChooser(FileChooser chooser) { g_chooser = std::move(chooser); }
 
 QString ProjectDialogs::chooseFile(bool save, QWidget *parent, const QString &caption, const QString &folder,
-                                   const QString &filter)
+                                   const QString &filter, bool confirmOverwrite)
 {
     if (g_chooser)
         return g_chooser(save, parent, caption, folder, filter);
@@ -18,6 +18,7 @@ QString ProjectDialogs::chooseFile(bool save, QWidget *parent, const QString &ca
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     QFileDialog dialog(parent, caption, folder, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !confirmOverwrite);
     // A name typed without the suffix gets the filter's, before the overwrite question.
     const QRegularExpressionMatch suffix = QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(filter);
     if (suffix.hasMatch())

@@ -17,8 +17,6 @@ public:
     // The parent of the commands' boxes and dialogs.
     virtual QWidget *dialogParent() = 0;
     // The folder the open and save-as dialogs start in (the frame's other file dialogs share it).
-    virtual QString fileFolder() const = 0;
-    virtual void setFileFolder(const QString &folder) = 0;
     virtual void setTitle(const QString &title) = 0;
     // The actions that need an open project follow whether one is open; the save action
     // shows whether there is something to save.

@@ -47,7 +47,7 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
     g_link->usbDisconnect();
     g_link->usbInit();
     if (!g_link->usbConnectRetry()) {
-        ui->VersionLabel->setText(QStringLiteral("查询失败！"));
+        ui->VersionLabel->setText(tr("查询失败！"));
         VtlDialogs::ask(this, QMessageBox::Information, title, text, QMessageBox::Ok);
         return;
     }
@@ -58,5 +58,5 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
     char reply[VTL_XFER_REPLY_MAX] = {};
     const int received = g_link->usbReadRaw(reply, VTL_XFER_REPLY_MAX);
     ui->VersionLabel->setText(received > 0 ? versionText(reply, received)
-                                           : QStringLiteral("查询失败，该底层未添加此功能"));
+                                           : tr("查询失败，该底层未添加此功能"));
 }

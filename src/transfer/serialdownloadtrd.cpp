@@ -185,8 +185,10 @@ int SerialDownLoadTrd::byteSum(int length, const char *data)
     return int(sum);
 }
 
-int SerialDownLoadTrd::check_model()
+int SerialDownLoadTrd::check_model(bool *answered)
 {
+    if (answered)
+        *answered = false;
     emit information(pick(tr("正在检查机型是否匹配"), tr("Is checking the model matching")));
     QByteArray bytes = block(VTL_CMD_CHECK_MODEL);
     bytes[18] = char(proj.uploadPassword || (proj.needUpload && proj.highLevelPassword) ? 1 : 0);
@@ -200,6 +202,8 @@ int SerialDownLoadTrd::check_model()
     char reply[VTL_XFER_REPLY_MAX] = {};
     if (readReply(reply, VTL_XFER_REPLY_MAX) <= 0)
         return -1;
+    if (answered)
+        *answered = true;
     return int(qint8(reply[0]));
 }
 
@@ -275,9 +279,17 @@ bool SerialDownLoadTrd::runModelCheck()
     for (;;) {
         if (stopRequested())
             return false;
-        const int code = check_model();
+        bool answered = false;
+        const int code = check_model(&answered);
         emit signalProgress(10);
-        qDebug() << "serial model check" << proj.modelName << code;
+        qDebug() << "serial model check" << proj.modelName << code << answered;
+        // Silence is no model: asking a hundred times more would only repeat the wait.
+        if (!answered) {
+            if (!stopRequested())
+                emit information(pick(tr("控制终端没有应答"), tr("The control terminal did not answer")));
+            noAnswer = true;
+            return false;
+        }
         // True when the mismatches ran out.
         auto mismatch = [&] {
             emit information(mismatchText + (code > 0 ? QString(QChar(code)) : QStringLiteral("?")));
@@ -323,8 +335,9 @@ void SerialDownLoadTrd::run()
         return endRun(NotConnected);
     }
 
+    noAnswer = false;
     if (!runModelCheck())
-        return endRun(ModelMismatch);
+        return endRun(noAnswer ? Failed : ModelMismatch);
     emit information(pick(tr("控制终端型号正确"), tr("Control terminal model is correct")));
 
     const int version = check_version();

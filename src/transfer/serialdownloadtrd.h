@@ -61,7 +61,8 @@ public:
     bool writeInChunks(const char *data, int length);
     static int byteSum(int length, const char *data);
     // The panel's model code, -1 without an answer.
-    int check_model();
+    // answered: false when no reply came at all (-1 is also the code of a reply byte 0xFF).
+    int check_model(bool *answered = nullptr);
     // The panel's firmware version, -1 without an answer.
     int check_version();
     // Switches to 921600 baud and sends the initialise block; true when it was written.
@@ -136,4 +137,5 @@ private:
     QByteArray macroBuffer;
     QAtomicInt stopFlag;
     QAtomicInt lastOutcome;
+    bool noAnswer = false;    // the model check heard nothing
 };

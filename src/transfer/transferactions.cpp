@@ -22,6 +22,7 @@
 #include "transfer/uploaddlg.h"
 
 #include <QDebug>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -272,8 +273,14 @@ void TransferActions::StartSimulator_off()
         simulator->start(path, QStringList(), QIODevice::ReadWrite);
         started = simulator->waitForStarted(30000);
     }
-    if (started)
+    if (started) {
+        // The simulator loads a macro's variables and writes them back, but runs no macro code.
+        const bool hasMacros = std::any_of(project.macros.cbegin(), project.macros.cend(),
+                                           [](const MacroRecord &m) { return m.isMacro; });
+        if (hasMacros)
+            emit project.message(tr("模拟器不运行宏指令的代码：宏只读取并写回它的变量"), MSG_WARNING);
         return;
+    }
     if (englishUi)
         warnWithButton(host.parentWidget(), QStringLiteral("VantrelStudio"),
                        tr("Failed to load the file%1. Please reinstall the software！").arg(program), tr("确定"));

@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QLabel>
+#include <QLayout>
 #include <QtTest>
 
 namespace {
@@ -463,10 +465,27 @@ private slots:
         }
     }
 
+    void findDialogShowsItsOptionsWhole()
+    {
+        for (bool english : {false, true}) {
+            englishUi = english;
+            FindDialog dialog;
+            dialog.show();
+            dialog.layout()->activate();
+            for (QCheckBox *box : dialog.findChildren<QCheckBox *>())
+                QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+            for (QLabel *label : dialog.findChildren<QLabel *>())
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+        }
+        englishUi = false;
+    }
+
     void batchVariablesAreCheckedOneByOne()
     {
         Fixture f;
         varSettingWidget dialog(f.project, nullptr, true);
+        // The address button shows its picture: a button without it is an empty square.
+        QVERIFY(!dialog.mAddrButton->icon().pixmap(16, 16).isNull());
         dialog.setVarInfo({}, MacroVariable());
         dialog.mNameEdit->setText(QStringLiteral("v1"));
         dialog.mTypeCombo->setCurrentIndex(1);

@@ -2,6 +2,7 @@
 // edit menus and the run-time language switch.
 #include "mainwindow/aboutdlg.h"
 #include "core/globals.h"
+#include "core/helpkey.h"
 #include "mainwindow/mainwindow.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
@@ -35,6 +36,9 @@
 #include <QToolBar>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
+#include <QDialogButtonBox>
+#include <QVBoxLayout>
+#include <QAbstractButton>
 #include <QtTest>
 
 class TestFrame : public QObject
@@ -63,6 +67,7 @@ private slots:
     void clickingCheckedEntrySwitches();
     void treeNodesRenamed();
     void aboutDialog();
+    void f1InADialogPressesItsHelpButton();
     void damagedShapeLibraryCount();
     void shapeLibraryLoadedForPicking();
 };
@@ -457,6 +462,44 @@ void TestFrame::treeNodesRenamed()
     QCOMPARE(links.text(0), QString("连接设置"));
     QCOMPARE(links.child(3)->text(0), QString("Ethernet"));
     w.treeActions->rootNode = w.treeActions->linkNode = w.treeActions->languageNode = nullptr;
+}
+
+void TestFrame::f1InADialogPressesItsHelpButton()
+{
+    TestEnv env;
+    MainWindow w;
+    // A settings dialog's button box, a form's own help button, and a dialog without help.
+    QDialog boxed;
+    auto *boxedEdit = new QLineEdit(&boxed);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Help, &boxed);
+    int boxedHelp = 0;
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [&boxedHelp] { ++boxedHelp; });
+    auto *layout = new QVBoxLayout(&boxed);
+    layout->addWidget(boxedEdit);
+    layout->addWidget(buttons);
+    QDialog own;
+    auto *ownEdit = new QLineEdit(&own);
+    auto *ownHelp = new QPushButton(QStringLiteral("帮助"), &own);
+    ownHelp->setObjectName(QStringLiteral("m_helpBtn"));
+    ownHelp->move(0, 30);
+    int ownClicks = 0;
+    connect(ownHelp, &QPushButton::clicked, this, [&ownClicks] { ++ownClicks; });
+    QDialog plain;
+    auto *plainEdit = new QLineEdit(&plain);
+    for (QDialog *d : {&boxed, &own, &plain})
+        d->show();
+
+    QTest::keyClick(boxedEdit, Qt::Key_F1);
+    QCOMPARE(boxedHelp, 1);
+    QTest::keyClick(ownEdit, Qt::Key_F1);
+    QCOMPARE(ownClicks, 1);
+    // A disabled help button is no help; without one the key goes on to the widget.
+    ownHelp->setEnabled(false);
+    QTest::keyClick(ownEdit, Qt::Key_F1);
+    QCOMPARE(ownClicks, 1);
+    QVERIFY(!HelpKey::helpButtonOf(plainEdit));
+    QTest::keyClick(plainEdit, Qt::Key_F1);
+    QCOMPARE(boxedHelp + ownClicks, 2);
 }
 
 void TestFrame::aboutDialog()

@@ -1,6 +1,7 @@
 // The text list: rows of every control's texts, editing in place, and the CSV file.
 #include "controls/dropdown/dropdownlistitem.h"
 #include "controls/mfbutton/mfbtnitem.h"
+#include "core/lastfolder.h"
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "core/systemparams.h"
@@ -422,9 +423,9 @@ void TestTextViewer::buttonsUseFileDialogs()
     MainWindow w;
     makeProject(w, 1);
     addControl(FakeControl{1, "静态文本", 1, {{"one"}}});
-    // A new studio starts its file dialogs in the user's home folder.
-    QCOMPARE(w.openFolder, QDir::homePath());
-    w.openFolder = env.path("");
+    // A new studio has no last folder: the dialogs start in the user's home folder.
+    QVERIFY(LastFolder::get().isEmpty());
+    LastFolder::set(env.path(""));
     QStringList asked;
     QString answer = env.path("sub/out.csv");
     QDir().mkpath(env.path("sub"));
@@ -457,7 +458,7 @@ void TestTextViewer::buttonsUseFileDialogs()
     QVERIFY2(boxes.first().startsWith("提示|文本一览表导出失败：") && boxes.first().contains("out.csv"), qPrintable(boxes.first()));
     QCOMPARE(asked.at(0), "1|选择要存储的位置|" + env.path("") + "|CSV Files (*.csv)");
     QCOMPARE(asked.at(1), "0|选择文件|" + env.path("sub/") + "|CSV (*.csv )");
-    QCOMPARE(w.openFolder, env.path("gone/"));   // the folder last chosen, even for a failed export
+    QCOMPARE(LastFolder::get(), env.path("gone/"));   // the folder last chosen, even for a failed export
     QVERIFY(QFile::exists(env.path("sub/out.csv")));
     w.project->sceneList.clear();
 }

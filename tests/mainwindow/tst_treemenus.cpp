@@ -20,6 +20,7 @@
 #include "mainwindow/multicopydialog.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/screensfixture.h"
+#include "ui_mainwindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -159,6 +160,7 @@ private slots:
     void screenEntryMenuShowsThatScreen();
     void recipeMenuOpensAndDeletes();
     void doubleClickEditors();
+    void macroManagersFromNodesAndMenus();
     void doubleClickOpensScreens();
     void multiCopyGrid_data();
     void multiCopyGrid();
@@ -441,6 +443,32 @@ void TestTreeMenus::doubleClickEditors()
     });
     f.doubleClick(f.t.cloudNode);
     QCOMPARE(f.settings.m_nCloudIndex, 0);
+}
+
+void TestTreeMenus::macroManagersFromNodesAndMenus()
+{
+    // The managers the window installs: the tree's nodes and the 添加 menu's entries open them.
+    Window f({0});
+    f.w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.w));
+    QStringList opened;
+    VtlDialogs::setDialogAnswerer([&opened](QDialog &d) {
+        opened << d.objectName() + ":" + d.windowTitle();
+        return int(QDialog::Accepted);
+    });
+    f.doubleClick(f.t.globalMacroNode);
+    f.doubleClick(f.t.initMacroNode);
+    for (QAction *action : {f.w.ui->action_GlobalMacro, f.w.ui->action_InitMacro}) {
+        action->setEnabled(true);
+        action->trigger();
+    }
+    QCOMPARE(opened, QStringList({"globalScriptDlg:全局宏管理器", "initScriptDlg:初始化宏管理器",
+                                  "globalScriptDlg:全局宏管理器", "initScriptDlg:初始化宏管理器"}));
+    // Nothing opens while compiling.
+    f.p.compiling = true;
+    f.w.ui->action_GlobalMacro->trigger();
+    f.p.compiling = false;
+    QCOMPARE(opened.size(), 4);
 }
 
 void TestTreeMenus::doubleClickOpensScreens()

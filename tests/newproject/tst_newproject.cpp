@@ -1,12 +1,14 @@
 // The new-project wizard and command: the pages' checks and records, the writability probe
 // that touches no file, and a project made through the dialog, saved, closed and reopened.
 #include "common/testenv.h"
+#include "core/lastfolder.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/newprojecthostadapter.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewlinkwizard.h"
 #include "newproject/qnewprodlgex.h"
@@ -24,6 +26,7 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
+#include <QSettings>
 #include <QtTest>
 
 namespace {
@@ -113,6 +116,9 @@ private slots:
     void nextChecksNameFolderAndOverwrite();
     void doneBuildsTheFirstScreenAndLink();
     void enterWalksToDone();
+    void shippedMakersAllHaveTheirRows();
+    void fileDialogsShareOneFolder();
+    void recentListKeepsFourNewestFirst();
     void wizardProjectSavesClosesAndReopens();
     void cancelledWizardLeavesNoProject();
     void newCommandAsksForTheOpenProject();
@@ -261,6 +267,78 @@ void TestNewProject::nextChecksNameFolderAndOverwrite()
     QCOMPARE(QDir(env.programFolder()).entryList({"demoa*"}, QDir::Files), QStringList("demoa.sm"));
     // Every Next leaves the first link settings with the same four entries.
     QCOMPARE(host.p.linkSettings.first().settingList1, QStringList(4, "0"));
+}
+
+void TestNewProject::shippedMakersAllHaveTheirRows()
+{
+    // The shipped catalogue against the page's maker table, in both languages: every maker
+    // has a row with its name, and the row lists the maker's own drivers.
+    MainWindow w;
+    NewProjectHostAdapter host(&w);
+    QVERIFY(w.project->plcDrivers.size() >= 28);
+    for (bool english : {false, true}) {
+        englishUi = english;
+        QNewLinkWizard page(&host, nullptr);
+        QComboBox *makers = page.ui->newlinkwizard_linkport_combobox_2;
+        QComboBox *series = page.ui->newlinkwizard_linkport_combobox_3;
+        QCOMPARE(makers->count(), int(w.project->plcDrivers.size()));
+        for (int i = 0; i < makers->count(); ++i) {
+            const PlcRegisterList &maker = w.project->plcDrivers.at(i);
+            QVERIFY2(makers->itemText(i).startsWith(maker.sMakerKey),
+                     qPrintable(maker.sMakerKey + " shows as \"" + makers->itemText(i) + "\""));
+            makers->setCurrentIndex(i);
+            QCOMPARE(series->itemText(0), maker.drivers.first().sDriverName);
+        }
+    }
+    englishUi = false;
+}
+
+void TestNewProject::fileDialogsShareOneFolder()
+{
+    for (const char *sub : {"a", "b", "c"})
+        QVERIFY(QDir().mkpath(env.path(sub)));
+    QSettings().setValue("recentFileList", QStringList{env.path("a/one.sm"), env.path("b/two.sm")});
+    MainWindow w;
+    QStringList asked;
+    QString answer;
+    ProjectDialogs::setFileChooser([&](bool save, QWidget *, const QString &, const QString &folder, const QString &) {
+        asked << QString("%1:%2").arg(save ? "save" : "open", folder);
+        return answer;
+    });
+    // Nothing chosen yet: both start where the newest recent project lies.
+    w.projectActions->saveAs();
+    w.projectActions->createopenprodlg();
+    QCOMPARE(asked, QStringList({"save:" + env.path("a/"), "open:" + env.path("a/")}));
+    // A file chosen in another dialog moves Save As there; Open keeps to the recent project.
+    LastFolder::set(env.path("c/"));
+    asked.clear();
+    w.projectActions->saveAs();
+    QCOMPARE(asked, QStringList({"save:" + env.path("c/")}));
+    // A target chosen in Save As is where the next file dialog starts.
+    answer = env.path("b/copy.sm");
+    w.projectActions->saveAs();
+    QCOMPARE(LastFolder::get(), env.path("b/"));
+    ProjectDialogs::setFileChooser(nullptr);
+    QSettings().remove("recentFileList");
+}
+
+void TestNewProject::recentListKeepsFourNewestFirst()
+{
+    MainWindow w;
+    QSettings().remove("recentFileList");
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths.prepend(env.path(QString("p%1.sm").arg(i)));
+        w.projectActions->addRecentFile(paths.first());
+    }
+    QCOMPARE(QSettings().value("recentFileList").toStringList(), paths.mid(0, 4));
+    // Again the second: it moves up, no twice.
+    w.projectActions->addRecentFile(paths.at(1));
+    QCOMPARE(QSettings().value("recentFileList").toStringList(),
+             QStringList({paths.at(1), paths.at(0), paths.at(2), paths.at(3)}));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(w.recentFileActions[i]->data().toString(), QSettings().value("recentFileList").toStringList().at(i));
+    QSettings().remove("recentFileList");
 }
 
 void TestNewProject::doneBuildsTheFirstScreenAndLink()

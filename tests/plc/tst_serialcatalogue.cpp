@@ -134,7 +134,10 @@ void TestSerialCatalogue::loadersReadTheFolders()
     QCOMPARE(fx.WorkMode, 2);
 
     const QMap<QString, QString> names = loadProtocolNameMap();
-    QVERIFY(names.size() >= 60);
+    QVERIFY(names.size() >= 50);
+    // A maker key in the map would rename the maker where it is listed by its key.
+    for (const QString &maker : loadSerialManufacturers().keys())
+        QVERIFY2(!names.contains(maker), qPrintable(maker));
     QCOMPARE(names.value("Modbus_RTU_Slaver"), QString("ModbusRTU从站"));
 }
 

@@ -36,6 +36,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QFileDialog>
+#include <QTimer>
+#include <QPushButton>
 #include <QtTest>
 #include <zlib.h>
 
@@ -184,6 +187,7 @@ private slots:
     void failedPackIsReportedAndRestores();
     void dialogChecksNamesAndAsks();
     void dialogPacksAndUnpacksWithProgress();
+    void browseLeavesTheOverwriteQuestionToTheDialog();
 
 private:
     void makeProject(Project &p);
@@ -814,6 +818,27 @@ void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
     QTest::mouseClick(dialog.form()->StartCompress, Qt::LeftButton);
     QCOMPARE(boxTitles, QStringList({"文件已存在", "压缩失败"}));
     QVERIFY(dialog.form()->progressBar->value() < 100);
+}
+
+void TestProjectArchive::browseLeavesTheOverwriteQuestionToTheDialog()
+{
+    // The real file dialog: the rows ask "是否覆盖该文件" themselves, so Qt must not ask first.
+    Project p;
+    ProjectArchiver archiver(p);
+    Compress dialog(&archiver);
+    QList<bool> confirms;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&confirms] {
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            confirms << !files->testOption(QFileDialog::DontConfirmOverwrite);
+            files->reject();
+        }
+    });
+    poll.start(20);
+    for (QPushButton *browse : {dialog.form()->FilePathBTN, dialog.form()->FilePathBTN_2})
+        browse->click();
+    poll.stop();
+    QCOMPARE(confirms, QList<bool>({false, false}));
 }
 
 QTEST_MAIN(TestProjectArchive)

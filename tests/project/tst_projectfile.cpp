@@ -22,12 +22,15 @@
 #include "project/project.h"
 #include "project/projectactions.h"
 #include "project/projectfile.h"
+#include "project/qfilepassworddlg.h"
 
 #include <QBuffer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QFile>
 #include <QTreeWidgetItem>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -47,6 +50,7 @@ private slots:
     void damagedFilesAreRefusedWhole();
     void failedSaveKeepsTheOldFile();
     void refusedPasswordLeavesNoProject();
+    void passwordDialogComparesExactly();
     void saveAsTargetEndsWithItsProject();
     void lockedItemsShowTheirLockAfterOpen();
     void tinyProjectMatchesGoldenBytes();
@@ -333,6 +337,25 @@ void TestProjectFile::refusedPasswordLeavesNoProject()
     }));
     QCOMPARE(asked, QString("secret"));
     QVERIFY(reader.sceneList.isEmpty());
+}
+
+void TestProjectFile::passwordDialogComparesExactly()
+{
+    // Letter case counts: "abc" does not open a project protected by "Abc", nor does "Abc ".
+    for (const QString &typed : {QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral("Abc "), QString()}) {
+        boxes = 0;
+        QFilePassWordDlg dialog(QStringLiteral("Abc"), nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("FilePassWordEntry"))->setText(typed);
+        dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+        QVERIFY2(dialog.result() != QDialog::Accepted, qPrintable(typed));
+        QCOMPARE(boxes, 1);
+    }
+    boxes = 0;
+    QFilePassWordDlg dialog(QStringLiteral("Abc"), nullptr);
+    dialog.findChild<QLineEdit *>(QStringLiteral("FilePassWordEntry"))->setText(QStringLiteral("Abc"));
+    dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"))->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(boxes, 0);
 }
 
 void TestProjectFile::saveAsTargetEndsWithItsProject()

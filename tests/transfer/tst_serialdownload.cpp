@@ -261,6 +261,23 @@ private slots:
             QCOMPARE(f.panel.commandOrder(), QList<quint8>{0x31});
     }
 
+    // A line where nothing answers is no wrong model: one row says so, and the run fails.
+    void silentLineAtTheModelCheck()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        f.panel.injectFault(SerialFakePanel::Silent, VTL_CMD_CHECK_MODEL, 1, SerialFakePanel::Block);
+        f.panel.start();
+        const Run run = download(f.project());
+        QVERIFY(run.finishedInTime);
+        QCOMPARE(int(run.outcome), int(SerialDownLoadTrd::Failed));
+        QVERIFY(!run.portLeftOpen);
+        QCOMPARE(run.texts.count(QStringLiteral("正在检查机型是否匹配")), 1);
+        QVERIFY2(!containsText(run.texts, QStringLiteral("控制终端型号不对")), qPrintable(run.texts.join('|')));
+        QCOMPARE(run.texts.count(QStringLiteral("控制终端没有应答")), 1);
+        QCOMPARE(run.texts.last(), QStringLiteral("下载出错"));
+    }
+
     void faults_data()
     {
         QTest::addColumn<int>("fault");

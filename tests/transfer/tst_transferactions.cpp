@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QDir>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The transfer commands and the simulator launch.
@@ -189,6 +190,36 @@ private slots:
         sim->waitForFinished(5000);
         server.terminate();
         server.waitForFinished(5000);
+    }
+
+    void simulatorTellsThatMacrosDoNotRun()
+    {
+        // A stand-in program: the row depends on the project, not on the simulator.
+        Transfer t;
+        QFile program(t.env.path(QStringLiteral("RMX_043")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\nsleep 5\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFileDevice::ExeOwner);
+        QList<QPair<QString, MSG_TYPE>> rows;
+        connect(&t.project, &Project::message, this, [&rows](const QString &text, MSG_TYPE type) { rows << qMakePair(text, type); });
+        t.actions.StartSimulator_off();
+        QVERIFY(t.actions.simulatorProcess());
+        QCOMPARE(rows.size(), 0);
+
+        MacroRecord lib;
+        lib.sName = QStringLiteral("lib");
+        lib.isMacro = false;
+        t.project.macros << lib;
+        t.actions.StartSimulator_off();
+        QCOMPARE(rows.size(), 0);
+        MacroRecord pump;
+        pump.sName = QStringLiteral("Pump");
+        t.project.macros << pump;
+        t.actions.StartSimulator_off();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.at(0).first, QStringLiteral("模拟器不运行宏指令的代码：宏只读取并写回它的变量"));
+        QCOMPARE(rows.at(0).second, MSG_WARNING);
     }
 
     void simulatorRefusals()

@@ -4,6 +4,7 @@
 
 #include "common/filesizelimit.h"
 #include "core/gbtext.h"
+#include "core/globals.h"
 #include "core/lastfolder.h"
 #include "core/vtldialogs.h"
 #include "format/transferblock.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -593,6 +595,19 @@ private slots:
         QCOMPARE(child<QLabel>(&dialog, "VersionLabel")->text(), QStringLiteral("查询失败！"));
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("设备未连接！"));
+
+        // The English interface reads the failure in English too.
+        QTranslator english;
+        QVERIFY(english.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&english);
+        englishUi = true;
+        CurrentVersionDlg englishDialog;
+        PanelTransports::setRetrySleep([](int) {});
+        child<QPushButton>(&englishDialog, "ok_Btn")->click();
+        PanelTransports::setRetrySleep({});
+        englishUi = false;
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(child<QLabel>(&englishDialog, "VersionLabel")->text(), QStringLiteral("Query failed!"));
     }
 };
 

@@ -63,8 +63,8 @@ FindDialog::FindDialog(QWidget *parent) : QDialog(parent)
     main->addLayout(left);
     main->addLayout(buttons);
     setWindowTitle(findText);
-    setFixedWidth(300);
-    setFixedHeight(sizeHint().height());
+    // Wide enough for the option labels of either language.
+    setFixedSize(qMax(300, sizeHint().width()), sizeHint().height());
 
     connect(mFindEdit, &QLineEdit::textChanged, this, &FindDialog::enableFindButton);
     connect(mReplaceEdit, &QLineEdit::textChanged, this, &FindDialog::ReplaceButton);

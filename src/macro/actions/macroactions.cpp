@@ -4,12 +4,27 @@
 #include "core/vtldialogs.h"
 #include "dialogs/switch/switchdlg.h"
 #include "macro/actions/addlib.h"
+#include "macro/actions/globalscriptdlg.h"
 #include "macro/actions/macroedit.h"
 #include "macro/macronames.h"
 #include "project/project.h"
+#include "project/settingseditors.h"
 
 #include <QLineEdit>
 #include <QWidget>
+
+namespace {
+
+// The managers edit the project's lists step by step while they are open; their result is not used.
+template <typename Manager> int runManager(Project &project, QWidget *parent)
+{
+    if (!project.isOpen() || project.compiling || !project.systemParams)
+        return QDialog::Rejected;
+    Manager manager(project, parent);
+    return VtlDialogs::execDialog(manager);
+}
+
+} // namespace
 
 MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent), m_project(project)
 {
@@ -22,6 +37,13 @@ MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent),
         VtlDialogs::execDialog(editor);
         p.setModified();
     });
+    // The tree's global and init macro nodes open the same managers as the menu entries.
+    SettingsEditors::runners[SettingsEditors::GlobalMacroEditor] = [](Project &p, QWidget *parent) {
+        return runManager<globalScriptDlg>(p, parent);
+    };
+    SettingsEditors::runners[SettingsEditors::InitMacroEditor] = [](Project &p, QWidget *parent) {
+        return runManager<initScriptDlg>(p, parent);
+    };
 }
 
 QWidget *MacroActions::dialogParent() const { return qobject_cast<QWidget *>(parent()); }
@@ -74,11 +96,11 @@ void MacroActions::slotAddMacroLib()
         runEditor(name);
 }
 
-// The macro find, usage and the global and init macro dialogs come with their own work.
+// The macro find and usage come with their own work.
 void MacroActions::on_action_macro_find_triggered() {}
 
 void MacroActions::on_action_macro_admin_triggered() {}
 
-void MacroActions::on_action_GlobalMacro_triggered() {}
+void MacroActions::on_action_GlobalMacro_triggered() { runManager<globalScriptDlg>(m_project, dialogParent()); }
 
-void MacroActions::on_action_InitMacro_triggered() {}
+void MacroActions::on_action_InitMacro_triggered() { runManager<initScriptDlg>(m_project, dialogParent()); }

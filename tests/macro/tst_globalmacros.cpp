@@ -1,0 +1,183 @@
+// The global and init macro managers, reached from the menu entries and the tree nodes: what
+// their dialogs enter is undoable step by step and compiles into SysPara.dat's macro tables.
+#include "compiler/compilefixture.h"
+#include "macro/actions/globalscriptdlg.h"
+#include "macro/actions/macroactions.h"
+#include "macro/macronames.h"
+#include "project/settingseditors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+quint8 u8(const QByteArray &b, int at) { return quint8(b.at(at)); }
+quint16 u16(const QByteArray &b, int at) { return quint16(u8(b, at) | (u8(b, at + 1) << 8)); }
+qint32 i32(const QByteArray &b, int at)
+{
+    return qint32(quint32(u8(b, at)) | quint32(u8(b, at + 1)) << 8 | quint32(u8(b, at + 2)) << 16
+                  | quint32(u8(b, at + 3)) << 24);
+}
+
+MacroRecord macro(const QString &name, bool isMacro = true)
+{
+    MacroRecord m;
+    m.sName = name;
+    m.isMacro = isMacro;
+    if (isMacro)
+        m.sSource = MacroNames::newMacroTemplate();
+    return m;
+}
+
+struct Entry
+{
+    QString name;
+    int rate;
+    int count;
+    QString address;    // empty: not controlled
+};
+
+} // namespace
+
+class TstGlobalMacros : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void managersEditUndoAndCompile();
+};
+
+void TstGlobalMacros::managersEditUndoAndCompile()
+{
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    // Positions in the macro list: the library counts too.
+    f.project.macros << macro(QStringLiteral("lib"), false) << macro(QStringLiteral("Pump"))
+                     << macro(QStringLiteral("Init"));
+    QWidget parent;
+    MacroActions actions(f.project, &parent);
+
+    // The manager's script: each step is one click on it; the entry dialog that a step opens
+    // takes the next answer.
+    QList<std::function<void(MacroListDialog &)>> steps;
+    QList<Entry> answers;
+    QStringList offered;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        if (auto *manager = qobject_cast<MacroListDialog *>(&d)) {
+            for (const auto &step : std::as_const(steps))
+                step(*manager);
+            steps.clear();
+            return int(QDialog::Accepted);
+        }
+        if (answers.isEmpty())
+            return int(QDialog::Rejected);
+        const Entry e = answers.takeFirst();
+        auto *name = d.findChild<QComboBox *>(QStringLiteral("comboBox_name"));
+        offered.clear();
+        for (int i = 0; i < name->count(); ++i)
+            offered << name->itemText(i);
+        name->setCurrentIndex(name->findText(e.name));
+        if (auto *g = qobject_cast<newGlobalScriptDlg *>(&d)) {
+            g->rateSpin->setValue(e.rate);
+            g->countSpin->setValue(e.count);
+            g->controlCheck->setChecked(!e.address.isEmpty());
+            if (!e.address.isEmpty())
+                g->addressEdit->setText(e.address);
+        }
+        d.accept();
+        // A refused entry leaves the dialog open: the next answer is typed into it.
+        while (d.result() != QDialog::Accepted && !answers.isEmpty()) {
+            const Entry retry = answers.takeFirst();
+            static_cast<newGlobalScriptDlg &>(d).addressEdit->setText(retry.address);
+            d.accept();
+        }
+        return d.result();
+    });
+    auto click = [](QPushButton *MacroListDialog::*button) {
+        return [button](MacroListDialog &m) { (m.*button)->click(); };
+    };
+    auto select = [](int row) { return [row](MacroListDialog &m) { m.table->setCurrentCell(row, 0); }; };
+
+    // A word address cannot gate a macro: refused with a message, then a bit is typed.
+    answers = {{"Pump", 25, 7, "LW5"}, {"Pump", 25, 7, "LB12"}, {"Init", 3, 0, ""}, {"Init", 4, 0, ""},
+               {"Pump", 9, 1, ""}, {"Pump", 25, 7, "LB12"}};
+    steps = {click(&MacroListDialog::addButton), click(&MacroListDialog::addButton), select(1),
+             click(&MacroListDialog::changeButton), click(&MacroListDialog::addButton), select(2),
+             click(&MacroListDialog::deleteButton),
+             // Changed to what it was, and cancelled: neither is a step.
+             select(0), click(&MacroListDialog::changeButton), click(&MacroListDialog::changeButton)};
+    f.boxes.clear();
+    actions.on_action_GlobalMacro_triggered();
+    QCOMPARE(f.boxes.size(), 1);
+    QVERIFY(f.boxes.at(0).text.startsWith(QStringLiteral("受控地址")));
+    QCOMPARE(offered, QStringList({"Pump", "Init"}));
+    const QVector<GlobalScript> &globals = f.project.systemParams->globalMacros;
+    QCOMPARE(globals.size(), 2);
+    QCOMPARE(globals.at(0).sMacroName, QString("Pump"));
+    QCOMPARE(globals.at(0).sEntry, QString("MACRO_MAIN"));
+    QCOMPARE(globals.at(0).nRunRate, 25);
+    QCOMPARE(globals.at(0).nRunCount, 7);
+    QVERIFY(globals.at(0).bAddrControl);
+    QCOMPARE(globals.at(0).nControlOn, 1);
+    QCOMPARE(globals.at(0).controlAddr.sShowAddr, QString("LB12"));
+    QCOMPARE(globals.at(1).nRunRate, 4);
+    QVERIFY(!globals.at(1).bAddrControl);
+    QCOMPARE(globals.at(1).controlAddr.sShowAddr, QString("LB0"));
+    QCOMPARE(f.project.undoStack->count(), 5);
+    QVERIFY(!f.project.saved);
+
+    // Undo takes back one step at a time: the delete, then the add before it.
+    f.project.undoStack->undo();
+    QCOMPARE(globals.size(), 3);
+    QCOMPARE(globals.at(2).nRunRate, 9);
+    f.project.undoStack->undo();
+    f.project.undoStack->undo();
+    QCOMPARE(globals.size(), 2);
+    QCOMPARE(globals.at(1).nRunRate, 3);
+    f.project.undoStack->redo();
+    f.project.undoStack->redo();
+    f.project.undoStack->redo();
+    QCOMPARE(globals.size(), 2);
+    QCOMPARE(globals.at(1).nRunRate, 4);
+
+    // The init macros through the tree node's editor: the order of entry is the run order.
+    answers = {{"Init", 0, 0, ""}, {"Pump", 0, 0, ""}};
+    steps = {click(&MacroListDialog::addButton), click(&MacroListDialog::addButton)};
+    QVERIFY(SettingsEditors::runners[SettingsEditors::InitMacroEditor]);
+    SettingsEditors::runners[SettingsEditors::InitMacroEditor](f.project, &parent);
+    QCOMPARE(f.project.systemParams->initMacros.size(), 2);
+    QCOMPARE(f.project.undoStack->count(), 7);
+
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QFile file(f.file(QStringLiteral("SysPara.dat")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray sp = file.readAll();
+    QCOMPARE(u8(sp, 1312), quint8(2));
+    QCOMPARE(u8(sp, 1316), quint8(1));       // Pump
+    QCOMPARE(u8(sp, 1317), quint8(25));
+    QCOMPARE(i32(sp, 1324), 7);
+    QCOMPARE(u8(sp, 1328), quint8(2));       // Init
+    QCOMPARE(u8(sp, 1329), quint8(4));
+    QCOMPARE(i32(sp, 1336), 0);
+    QCOMPARE(u8(sp, 1340), quint8(0));
+    QCOMPARE(u16(sp, 2170), quint16(1));
+    QCOMPARE(u8(sp, 2174 + 1), quint8('B'));
+    QCOMPARE(i32(sp, 2174 + 8), 12);
+    QCOMPARE(u16(sp, 2210), quint16(0));
+    QCOMPARE(u8(sp, 2084), quint8(2));
+    QCOMPARE(u8(sp, 2084 + 2), quint8(0));
+    QCOMPARE(u8(sp, 2084 + 24), quint8(2));
+    QCOMPARE(u8(sp, 2084 + 25), quint8(1));
+    QVERIFY(f.rows().contains(QStringLiteral("本组态工程使用全局宏.......")));
+}
+
+QTEST_MAIN(TstGlobalMacros)
+#include "tst_globalmacros.moc"
