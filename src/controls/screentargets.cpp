@@ -9,16 +9,17 @@ namespace ScreenTargets {
 
 namespace {
 
+// By class, not by kind code: other controls (and stand-ins) may share a code.
 SwitchItem *asSwitch(QGraphicsItem *item)
 {
     auto *group = qgraphicsitem_cast<QItemGroup *>(item);
-    return group && group->kind() == 10 ? static_cast<SwitchItem *>(group) : nullptr;
+    return group ? dynamic_cast<SwitchItem *>(group) : nullptr;
 }
 
 MfBtnItem *asButton(QGraphicsItem *item)
 {
     auto *group = qgraphicsitem_cast<QItemGroup *>(item);
-    return group && group->kind() == 38 ? static_cast<MfBtnItem *>(group) : nullptr;
+    return group ? dynamic_cast<MfBtnItem *>(group) : nullptr;
 }
 
 template <class Take> QList<Target> collect(const QList<QGraphicsItem *> &items, Take take)

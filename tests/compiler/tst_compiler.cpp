@@ -564,6 +564,7 @@ void TstCompiler::missingTargetScreensAreNamed()
     VtlDrawScene *two = cw.addScene(QStringLiteral("画面2"));
     auto screenSwitch = [](const QString &target, int operation) {
         auto *s = new SwitchItem;
+        s->createDefaultPicture();
         s->nOperationType = CTL_SWITCH_FN_SCREEN;
         s->screenOp.nOperation = operation;
         s->screenOp.sScreenName = target;
@@ -574,6 +575,7 @@ void TstCompiler::missingTargetScreensAreNamed()
     one->addItem(screenSwitch(QStringLiteral("画面2"), 0));   // there: fine
     one->addItem(screenSwitch(QString(), 1));                   // back: needs no target
     auto *button = new MfBtnItem;
+    button->createDefaultPicture();
     MfBtnOperation open;
     open.kind = MULTI_STEP_SCREEN;
     open.screenAction = 3;

@@ -747,10 +747,12 @@ void TestTreeMenus::renameAndDeleteReachTheControlsTargets()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto *jump = new SwitchItem;
+    jump->createDefaultPicture();
     jump->nOperationType = CTL_SWITCH_FN_SCREEN;
     jump->screenOp.sScreenName = "Screen1";
     f.scene(0)->addItemWithZ(jump);
     auto *button = new MfBtnItem;
+    button->createDefaultPicture();
     MfBtnOperation open;
     open.kind = MULTI_STEP_SCREEN;
     open.screenAction = 1;
