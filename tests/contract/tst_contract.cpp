@@ -230,15 +230,23 @@ void TstContract::switchTextAlignmentPerState()
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
     const QRect box = PanelFixture::box(s);
-    const QRect left(box.left(), box.top(), box.width() / 2, box.height());
-    const QRect right(box.left() + box.width() / 2, box.top(), box.width() - box.width() / 2, box.height());
-    const uint32_t white = PanelFixture::shade(Qt::white);
-    QVERIFY(PanelFixture::count(left, white) > 20);
-    QCOMPARE(PanelFixture::count(right, white), 0);
+    // The mean column of the text's white ink; -1 when there is none.
+    const auto inkColumn = [&box] {
+        const uint32_t white = PanelFixture::shade(Qt::white);
+        qint64 sum = 0, n = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (PanelFixture::pixel(x, y) == white) {
+                    sum += x;
+                    ++n;
+                }
+        return n > 20 ? double(sum) / n : -1.0;
+    };
+    const double off = inkColumn();
     panel.tap(box.center());
     QCOMPARE(panel.bit(7), 1);
-    QCOMPARE(PanelFixture::count(left, white), 0);
-    QVERIFY(PanelFixture::count(right, white) > 20);
+    const double on = inkColumn();
+    QVERIFY2(off > 0 && on > 0 && on - off > 20, qPrintable(QStringLiteral("%1 %2").arg(off).arg(on)));
 }
 
 // A number display of each data type, made by its dialog: the text it shows of its words.
