@@ -47,7 +47,7 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
     g_link->usbDisconnect();
     g_link->usbInit();
     if (!g_link->usbConnectRetry()) {
-        ui->VersionLabel->setText(QStringLiteral("查询失败！"));
+        ui->VersionLabel->setText(tr("查询失败！"));
         VtlDialogs::ask(this, QMessageBox::Information, title, text, QMessageBox::Ok);
         return;
     }
