@@ -3,6 +3,7 @@
 #include "core/addrlibclient.h"
 #include "core/plcaddress.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -124,7 +125,7 @@ void PlcAddress::compile(compiled_addr &out, AddrUseInfo use, AddressCompileCont
         out[2] = 0;
         out.setAddressNumber(0);
         out[5] = 0;
-        context.message(QStringLiteral("地址%1的设备%2不存在，按站号0编译！").arg(sShowAddr, sConnectName),
+        context.message(QCoreApplication::translate("PlcAddress", "地址%1的设备%2不存在，按站号0编译！").arg(sShowAddr, sConnectName),
                         MSG_WARNING);
         return;
     }

@@ -1,5 +1,7 @@
 #include "core/vtldialogs.h"
 
+#include "core/textfit.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 
@@ -30,6 +32,7 @@ int execBox(QMessageBox &box)
 
 int execDialog(QDialog &dialog)
 {
+    TextFit::fitTexts(&dialog);
     if (g_dialogAnswerer)
         return g_dialogAnswerer(dialog);
     return dialog.exec();

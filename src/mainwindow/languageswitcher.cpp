@@ -17,6 +17,8 @@
 #include <QDebug>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QAbstractButton>
+#include <climits>
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
@@ -120,6 +122,26 @@ void LanguageSwitcher::setChineseTexts(MainWindow *w) { setFrameTexts(w, false);
 void LanguageSwitcher::setEnglishTexts(MainWindow *w) { setFrameTexts(w, true); }
 
 namespace {
+// The horizontal centre of the button a caption stands under (buttons are 60 apart, so
+// cells of 58 centred on them never cover each other); the caption's own without one.
+int buttonCentre(const QLabel *caption)
+{
+    const QRect c = caption->geometry();
+    int best = c.center().x();
+    int bestDistance = INT_MAX;
+    for (const QAbstractButton *b : caption->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = b->geometry();
+        if (r.bottom() > c.top() + 4 || c.top() - r.bottom() > 30)
+            continue;
+        const int distance = qAbs(r.center().x() - c.center().x());
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = r.center().x();
+        }
+    }
+    return best;
+}
+
 // A toolbox caption reads whole in either language: it takes the 58 x 30 cell under its
 // button and wraps onto two lines, and its font gets smaller until the text fits the cell.
 void fitToolboxCaptions(QWidget *toolbox)
@@ -131,7 +153,7 @@ void fitToolboxCaptions(QWidget *toolbox)
     for (QLabel *caption : captions) {
         const int centre = caption->property("vtlCaptionCentre").isValid()
                                ? caption->property("vtlCaptionCentre").toInt()
-                               : caption->geometry().center().x();
+                               : buttonCentre(caption);
         caption->setProperty("vtlCaptionCentre", centre);
         caption->setGeometry(qMax(0, centre - kCellWidth / 2), caption->y(), kCellWidth, kCellHeight);
         caption->setWordWrap(true);

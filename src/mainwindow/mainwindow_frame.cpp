@@ -115,8 +115,9 @@ void MainWindow::createStatusBar()
     auto label = [](const QString &text, int width) {
         auto *l = new QLabel(text);
         l->setFrameShadow(QFrame::Sunken);
+        // A wider translation or item type grows the field instead of being cut.
         if (width > 0)
-            l->setFixedWidth(width);
+            l->setMinimumWidth(width);
         return l;
     };
     auto edit = [this](int width) {

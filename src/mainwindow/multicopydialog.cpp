@@ -127,24 +127,24 @@ QMultiCopy::QMultiCopy(Project &project, VtlDrawScene *scene, QWidget *parent)
     make<QRadioButton>(typeBox, "Interval", QRect(40, 20, 91, 16), tr("间隔型"))->setChecked(true);
 
     auto *xBox = make<QGroupBox>(this, "groupBox_2", QRect(10, 20, 291, 121), tr("X方向属性"));
-    make<QLabel>(xBox, "label", QRect(20, 30, 81, 21), tr("X方向数量："));
-    Column = spin(xBox, "Column", QRect(110, 30, 161, 22), 1, 99, 5);
-    make<QLabel>(xBox, "label_2", QRect(20, 70, 81, 21), tr("X方向间隔："));
-    Column_Interval = spin(xBox, "Column_Interval", QRect(110, 70, 161, 22), 0, 800, 10);
+    make<QLabel>(xBox, "label", QRect(20, 30, 121, 21), tr("X方向数量："));
+    Column = spin(xBox, "Column", QRect(150, 30, 121, 22), 1, 99, 5);
+    make<QLabel>(xBox, "label_2", QRect(20, 70, 121, 21), tr("X方向间隔："));
+    Column_Interval = spin(xBox, "Column_Interval", QRect(150, 70, 121, 22), 0, 800, 10);
 
     auto *yBox = make<QGroupBox>(this, "groupBox_3", QRect(10, 160, 291, 111), tr("Y方向属性"));
-    make<QLabel>(yBox, "label_3", QRect(20, 30, 81, 21), tr("Y方向数量："));
-    Row = spin(yBox, "Row", QRect(110, 30, 161, 22), 1, 99, 5);
-    make<QLabel>(yBox, "label_4", QRect(20, 70, 81, 21), tr("Y方向间隔："));
-    Row_Interval = spin(yBox, "Row_Interval", QRect(110, 70, 161, 22), 0, 480, 10);
+    make<QLabel>(yBox, "label_3", QRect(20, 30, 121, 21), tr("Y方向数量："));
+    Row = spin(yBox, "Row", QRect(150, 30, 121, 22), 1, 99, 5);
+    make<QLabel>(yBox, "label_4", QRect(20, 70, 121, 21), tr("Y方向间隔："));
+    Row_Interval = spin(yBox, "Row_Interval", QRect(150, 70, 121, 22), 0, 480, 10);
 
     auto *addrBox = make<QGroupBox>(this, "groupBox_4", QRect(320, 80, 281, 191), tr("地址设置"));
     if_Increse_Address = make<QCheckBox>(addrBox, "if_Increse_Address", QRect(20, 30, 131, 16), tr("是否地址递增"));
     Increse_Right = make<QRadioButton>(addrBox, "Increse_Right", QRect(20, 60, 101, 16), tr("地址右增"));
     Increse_Right->setChecked(true);
     Increse_Down = make<QRadioButton>(addrBox, "Increse_Down", QRect(20, 90, 101, 16), tr("地址下增"));
-    make<QLabel>(addrBox, "label_5", QRect(20, 120, 101, 21), tr("地址递增间隔："));
-    Increse_Interval = spin(addrBox, "Increse_Interval", QRect(130, 120, 131, 21), 0, 256, 1);
+    make<QLabel>(addrBox, "label_5", QRect(20, 120, 141, 21), tr("地址递增间隔："));
+    Increse_Interval = spin(addrBox, "Increse_Interval", QRect(170, 120, 91, 21), 0, 256, 1);
 
     make<QPushButton>(this, "OK", QRect(400, 300, 75, 23), tr("确定"));
     make<QPushButton>(this, "cancel", QRect(530, 300, 75, 23), tr("取消"));

@@ -128,7 +128,7 @@ bool checkEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int k
                QWidget *parent)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"), QString(), QMessageBox::NoButton, parent);
-    box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("MainWindow", "确定"), QMessageBox::AcceptRole);
 
     const int code = parse(address, edit->text(), kind, params);
     if (code == AddrLib::Accepted) {

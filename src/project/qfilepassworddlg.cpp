@@ -39,7 +39,7 @@ QFilePassWordDlg::QFilePassWordDlg(const QString &expected, QWidget *parent) : Q
     cancel->setObjectName(QStringLiteral("CancelBtn"));
     cancel->setGeometry(210, 70, 75, 23);
     QMetaObject::connectSlotsByName(this);
-    setWindowTitle(englishUi ? QStringLiteral("Pass word") : tr("密码"));
+    setWindowTitle(englishUi ? QStringLiteral("Password") : tr("密码"));
     ok->setDefault(true);
     entry->setFocus();
 }

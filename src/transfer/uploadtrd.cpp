@@ -177,7 +177,7 @@ void UploadTrd::uploadProject()
     if (first == NeedPassword) {
         for (;;) {
             if (!askPassword()) {
-                emit information(QStringLiteral("取消上载"));
+                emit information(tr("取消上载"));
                 return finish(Cancelled);
             }
             const Reply reply = readPasswordReply();
@@ -186,11 +186,11 @@ void UploadTrd::uploadProject()
                 break;
             }
             if (reply == NeedPassword) {
-                emit information(QStringLiteral("密码错误"));
+                emit information(tr("密码错误"));
                 continue;
             }
             if (reply == Other) {
-                emit information(QStringLiteral("通信错误"));
+                emit information(tr("通信错误"));
                 return finish(CommunicationError);
             }
             if (stopRequested())
@@ -200,7 +200,7 @@ void UploadTrd::uploadProject()
             return finish(ReadError);
         }
     } else if (first != NoPassword) {
-        emit information(QStringLiteral("通信错误"));
+        emit information(tr("通信错误"));
         return finish(CommunicationError);
     }
     receiveProject();

@@ -1,31 +1,69 @@
 // The English interface shows no Chinese: the catalogue's translations, the main window with
 // its menus, toolbox, tree and status bar, and the dialogs a new user meets first.
 #include "common/testenv.h"
+#include "core/compiledaddr.h"
 #include "core/globals.h"
+#include "core/modelcatalogue.h"
+#include "core/plcaddress.h"
 #include "core/projectinfo.h"
+#include "core/sysfilesfixture.h"
 #include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
+#include "editor/actions/editoractions.h"
+#include "editor/itemdialogs.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
+#include "items/qlineitem.h"
+#include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/qmystyle.h"
 #include "mainwindow/screenactions.h"
 #include "mainwindow/toolboxcaption.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewprodlgex.h"
+#include "project/project.h"
 #include "project/qfilepassworddlg.h"
 #include "transfer/currentversiondlg.h"
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QUndoStack>
+#include <QXmlStreamReader>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -99,6 +137,366 @@ public:
     void cancelNewProject() override {}
 };
 
+// What the English interface still shows in Chinese or cut, per dialog and widget.
+struct Findings
+{
+    QStringList chinese;
+    QStringList clipped;
+    QSet<QString> seen;
+    void add(QStringList &list, const QString &entry)
+    {
+        if (!seen.contains(entry)) {
+            seen.insert(entry);
+            list << entry;
+        }
+    }
+};
+
+QString nameOf(const QObject *o)
+{
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
+// Texts that are the project's data or the user's, not the interface's.
+bool exempt(const QString &text)
+{
+    static const QStringList data{QStringLiteral("中文"), QStringLiteral("英语")};
+    return data.contains(text);
+}
+
+int textWidth(const QFontMetrics &m, const QString &text)
+{
+    int width = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        width = qMax(width, m.horizontalAdvance(line));
+    return width;
+}
+
+// A label or button whose text needs more room than it has. Wrapped labels may use their
+// height; a text that is rich, a picture or empty is not measured.
+QString clipOf(QWidget *w)
+{
+    if (!w->isVisible() || w->width() <= 0)
+        return {};
+    const QFontMetrics m(w->font());
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        const QString text = label->text();
+        if (text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap().isNull())
+            return {};
+        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        if (label->wordWrap()) {
+            const QRect needed = m.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
+            if (needed.height() > room.height() + 1 || needed.width() > room.width() + 1)
+                return text;
+            return {};
+        }
+        const int needed = textWidth(m, QString(text).remove(QLatin1Char('&')));
+        if (needed > room.width() + 1)
+            return text;
+        // A sibling placed over the text hides part of it.
+        QWidget *parent = label->parentWidget();
+        if (parent && !(parent->layout() && parent->layout()->indexOf(label) >= 0)) {
+            QRect drawn = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                              QSize(needed, m.height()), room);
+            drawn.translate(label->pos());
+            const QObjectList siblings = parent->children();
+            for (int i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+                auto *other = qobject_cast<QWidget *>(siblings.at(i));
+                if (other && other->isVisible() && !other->isWindow() && other->geometry().intersects(drawn))
+                    return text + QStringLiteral(" (under ") + nameOf(other) + QStringLiteral(")");
+            }
+        }
+        return {};
+    }
+    if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w)) {
+        auto *b = static_cast<QAbstractButton *>(w);
+        if (!b->text().isEmpty() && b->sizeHint().width() > b->width() + 1)
+            return b->text();
+        return {};
+    }
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        QString text = b->text();
+        text.remove(QLatin1Char('&'));
+        if (text.isEmpty())
+            return {};
+        const int iconRoom = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+        if (textWidth(m, text) + iconRoom + 4 > b->contentsRect().width())
+            return b->text();
+        return {};
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        if (box->title().isEmpty())
+            return {};
+        const int check = box->isCheckable() ? 20 : 0;
+        if (textWidth(m, box->title()) + check + 8 > box->width())
+            return box->title();
+    }
+    return {};
+}
+
+void scanTexts(QWidget *root, const QString &where, Findings &f)
+{
+    auto check = [&](QObject *o, const QString &kind, const QString &text) {
+        if (hasChinese(text) && !exempt(text))
+            f.add(f.chinese, QStringLiteral("%1 / %2 %3: %4").arg(where, nameOf(o), kind, text));
+    };
+    check(root, QStringLiteral("title"), root->windowTitle());
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *w : std::as_const(widgets)) {
+        if (w != root && !w->isVisibleTo(root))
+            continue;
+        check(w, QStringLiteral("tooltip"), w->toolTip());
+        if (auto *label = qobject_cast<QLabel *>(w))
+            check(w, QStringLiteral("label"), label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            check(w, QStringLiteral("button"), button->text());
+        if (auto *box = qobject_cast<QGroupBox *>(w))
+            check(w, QStringLiteral("group"), box->title());
+        if (auto *tabs = qobject_cast<QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                check(w, QStringLiteral("tab"), tabs->tabText(i));
+                check(w, QStringLiteral("tab tooltip"), tabs->tabToolTip(i));
+            }
+        }
+        if (auto *bar = qobject_cast<QTabBar *>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                check(w, QStringLiteral("tab"), bar->tabText(i));
+        }
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            if (!combo->isEditable()) {
+                for (int i = 0; i < combo->count(); ++i)
+                    check(w, QStringLiteral("item"), combo->itemText(i));
+            }
+        }
+        if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+            if (QAbstractItemModel *model = view->model()) {
+                for (int c = 0; c < model->columnCount(); ++c)
+                    check(w, QStringLiteral("header"), model->headerData(c, Qt::Horizontal).toString());
+                if (!qobject_cast<QTableView *>(w) || qobject_cast<QTableWidget *>(w)) {
+                    for (int r = 0; r < qMin(model->rowCount(), 200); ++r)
+                        for (int c = 0; c < qMin(model->columnCount(), 1); ++c)
+                            check(w, QStringLiteral("row"), model->index(r, c).data().toString());
+                }
+                if (auto *tree = qobject_cast<QTreeWidget *>(w)) {
+                    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+                        check(w, QStringLiteral("node"), (*it)->text(0));
+                }
+            }
+        }
+        const QString clip = clipOf(w);
+        if (!clip.isEmpty() && (w == root || w->isVisible()))
+            f.add(f.clipped, QStringLiteral("%1 / %2: \"%3\" in %4 px").arg(where, nameOf(w), clip).arg(w->width()));
+    }
+}
+
+// With VTL_ENGLISH_SHOTS set to a folder, each page read is saved there as a picture.
+void shoot(QWidget *w, const QString &name)
+{
+    static int count = 0;
+    const QString folder = qEnvironmentVariable("VTL_ENGLISH_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+    w->grab().save(QStringLiteral("%1/%2_%3.png").arg(folder).arg(++count, 3, 10, QLatin1Char('0')).arg(file));
+}
+
+// Every page of a dialog: each tab of each tab widget in turn.
+void scanDialog(QWidget *dialog, const QString &where, Findings &f)
+{
+    dialog->show();
+    QCoreApplication::processEvents();
+    scanTexts(dialog, where, f);
+    shoot(dialog, where);
+    const QList<QTabWidget *> tabWidgets = dialog->findChildren<QTabWidget *>();
+    for (QTabWidget *tabs : tabWidgets) {
+        const int was = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            scanTexts(dialog, where, f);
+            if (i > 0)
+                shoot(dialog, where + QStringLiteral(" ") + tabs->tabText(i));
+        }
+        tabs->setCurrentIndex(was);
+    }
+}
+
+QAbstractButton *okButton(QWidget *dialog)
+{
+    for (auto *box : dialog->findChildren<QDialogButtonBox *>()) {
+        if (QPushButton *ok = box->button(QDialogButtonBox::Ok))
+            return ok;
+    }
+    for (auto *b : dialog->findChildren<QPushButton *>()) {
+        const QString text = b->text().remove(QLatin1Char('&')).trimmed();
+        if (b->isVisible() && b->isEnabled()
+            && (text.compare(QLatin1String("OK"), Qt::CaseInsensitive) == 0 || text == QStringLiteral("确定")))
+            return b;
+    }
+    return nullptr;
+}
+
+// The main window in English with a project of one screen and one window, and every box
+// and dialog it runs answered here: each dialog is read on every tab, its line edits are
+// given bad values one by one and OK is pressed, and the boxes that raises are read.
+struct EnglishStudio
+{
+    TestEnv env;
+    SystemSettings settings;
+    SystemParams params;
+    ProjectInfo info;
+    std::unique_ptr<MainWindow> w;
+    Findings found;
+    QStringList open;  // the dialogs being read, outermost first
+    int validating = 0;
+    int boxShots = 0;
+    QStringList menuEntries;  // of the last context menu, separators empty
+    int chosenEntry = -1;     // the entry of the next context menu to trigger
+
+    EnglishStudio()
+    {
+        env.copyFromProgramDir("model.dat");
+        englishUi = true;
+        w = std::make_unique<MainWindow>();
+        Project &p = *w->project;
+        params.sModelName = ModelCatalogue::instance().models().firstKey();
+        params.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        params.nLanguageCount = 2;
+        p.systemSettings = &settings;
+        p.systemParams = &params;
+        p.projectInfo = &info;
+        p.noProject = false;
+        for (int kind : {0, 1}) {
+            w->screenActions->createSceneAndView(0, 800, 480);
+            VtlDrawScene *scene = p.sceneList.last();
+            scene->nSceneKind = kind;
+            scene->sceneNumber = kind == 0 ? QStringLiteral("000") : QStringLiteral("001");
+            scene->sceneName = kind == 0 ? QStringLiteral("Main") : QStringLiteral("Popup");
+        }
+        w->treeActions->openPro_reTreeCtl();
+        w->screenActions->refreshScreenTabs();
+        w->enableProjectActions();
+        w->show();
+
+        VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+            const QString where = (open.isEmpty() ? QStringLiteral("MainWindow") : open.last()) + QStringLiteral(" / message box");
+            for (const QString &text : QStringList{r.title, r.text} + r.buttonTexts) {
+                if (hasChinese(text))
+                    found.add(found.chinese, QStringLiteral("%1: %2").arg(where, text));
+            }
+            if (!qEnvironmentVariable("VTL_ENGLISH_SHOTS").isEmpty() && boxShots < 12) {
+                ++boxShots;
+                QMessageBox box(r.icon, r.title, r.text);
+                for (const QString &text : r.buttonTexts)
+                    box.addButton(text, QMessageBox::AcceptRole);
+                box.show();
+                shoot(&box, where);
+            }
+            if (r.buttons & QMessageBox::No)
+                return int(QMessageBox::No);
+            if (r.buttons & QMessageBox::Cancel)
+                return int(QMessageBox::Cancel);
+            return int(QMessageBox::Ok);
+        });
+        VtlDialogs::setFileAnswerer([this](const VtlDialogs::FileRequest &r) {
+            if (hasChinese(r.caption))
+                found.add(found.chinese, QStringLiteral("%1 / file dialog: %2").arg(open.isEmpty() ? QStringLiteral("MainWindow") : open.last(), r.caption));
+            return QString();
+        });
+        VtlDialogs::setDialogAnswerer([this](QDialog &d) { return read(d); });
+        SceneHost::setMenuRunner([this](QMenu &menu) {
+            scanMenu(&menu, QStringLiteral("context menu"));
+            menuEntries.clear();
+            for (QAction *a : menu.actions())
+                menuEntries << (a->isSeparator() ? QString() : a->text());
+            if (chosenEntry >= 0 && chosenEntry < menu.actions().size())
+                menu.actions().at(chosenEntry)->trigger();
+        });
+    }
+    ~EnglishStudio()
+    {
+        VtlDialogs::setDialogAnswerer({});
+        SceneHost::setMenuRunner({});
+        Project &p = *w->project;
+        p.undoStack->clear();
+        w.reset();
+        TestEnv::resetSeams();
+    }
+
+    void scanMenu(QMenu *menu, const QString &where)
+    {
+        const QString name = where + QStringLiteral(" ") + nameOf(menu);
+        if (hasChinese(menu->title()))
+            found.add(found.chinese, QStringLiteral("%1 title: %2").arg(name, menu->title()));
+        for (QAction *a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            for (const QString &text : {a->text(), a->toolTip(), a->statusTip(), a->iconText()}) {
+                if (hasChinese(text))
+                    found.add(found.chinese, QStringLiteral("%1 / %2: %3").arg(name, nameOf(a), text));
+            }
+            if (a->menu())
+                scanMenu(a->menu(), where);
+        }
+    }
+
+    int read(QDialog &d)
+    {
+        const QString where = QStringLiteral("%1(%2)").arg(QString::fromLatin1(d.metaObject()->className()), d.objectName());
+        if (open.size() > 2)
+            return QDialog::Rejected;
+        open << where;
+        scanDialog(&d, where, found);
+        if (open.size() == 1 && !validating) {
+            ++validating;
+            openSubDialogs(d);
+            validate(d);
+            --validating;
+        }
+        d.hide();
+        open.removeLast();
+        return QDialog::Rejected;
+    }
+
+    // The small dialogs behind the "..." buttons (addresses, pictures, texts).
+    void openSubDialogs(QDialog &d)
+    {
+        for (QPushButton *b : d.findChildren<QPushButton *>()) {
+            const QString text = b->text().trimmed();
+            if (b->isVisible() && b->isEnabled() && (text == QLatin1String("...") || text == QStringLiteral("…")))
+                b->click();
+        }
+    }
+
+    // Each free line edit in turn empty, a bad address and a number out of range, then OK.
+    void validate(QDialog &d)
+    {
+        QList<QLineEdit *> edits;
+        for (QLineEdit *e : d.findChildren<QLineEdit *>()) {
+            if (e->isVisible() && e->isEnabled() && !e->isReadOnly()
+                && !qobject_cast<QAbstractSpinBox *>(e->parentWidget()) && !qobject_cast<QComboBox *>(e->parentWidget()))
+                edits << e;
+        }
+        for (QLineEdit *e : std::as_const(edits)) {
+            const QString was = e->text();
+            for (const QString &bad : {QString(), QStringLiteral("QQ#7"), QStringLiteral("99999999999")}) {
+                if (!d.isVisible())
+                    d.show();
+                e->setText(bad);
+                if (QAbstractButton *ok = okButton(&d))
+                    ok->click();
+            }
+            if (!d.isVisible())
+                d.show();
+            e->setText(was);
+        }
+    }
+};
+
 } // namespace
 
 class TestEnglish : public QObject
@@ -110,7 +508,9 @@ private slots:
     // No translation of the catalogue is Chinese.
     void catalogueIsEnglish()
     {
-        QStringList files{TestEnv::sourceDir() + "/translations/En.ts"};
+        QStringList files;
+        if (QFile::exists(TestEnv::sourceDir() + "/translations/En.ts"))
+            files << TestEnv::sourceDir() + "/translations/En.ts";
         const QDir parts(TestEnv::sourceDir() + "/translations/en");
         for (const QString &name : parts.entryList({"*.ts"}, QDir::Files))
             files << parts.filePath(name);
@@ -155,11 +555,281 @@ private slots:
         for (bool english : {true, false}) {
             if (!english)
                 w.ui->action_chinese->trigger();
-            for (QLabel *caption : w.ui->m_toolwidgetCtl->findChildren<QLabel *>())
+            const QList<QLabel *> captions = w.ui->m_toolwidgetCtl->findChildren<QLabel *>();
+            for (QLabel *caption : captions) {
                 QVERIFY2(captionFits(caption->font(), caption->text(), caption->width(), caption->height()),
                          qPrintable(caption->text()));
+                // Each caption paints its cell: a neighbour's cell may not cover it.
+                for (QLabel *other : captions) {
+                    QVERIFY2(other == caption || !other->geometry().intersects(caption->geometry()),
+                             qPrintable(caption->text() + QStringLiteral(" / ") + other->text()));
+                }
+            }
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // Every form the studio has, in English: no Chinese in what it shows or in the boxes its
+    // checks raise, and no text cut by its widget. Each offender is named by dialog and widget.
+    void everyDialogInEnglish()
+    {
+        EnglishStudio s;
+        MainWindow &w = *s.w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        scanTexts(&w, QStringLiteral("MainWindow"), s.found);
+        for (QMenu *menu : w.menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            s.scanMenu(menu, QStringLiteral("menu bar"));
+        for (QAction *a : w.findChildren<QAction *>()) {
+            for (const QString &text : {a->statusTip(), a->iconText(), a->toolTip()}) {
+                if (!a->associatedObjects().isEmpty() && hasChinese(text))
+                    s.found.add(s.found.chinese, QStringLiteral("MainWindow / %1 tip: %2").arg(nameOf(a), text));
+            }
+        }
+
+        // Each control's dialog from the toolbox.
+        for (QPushButton *b : w.ui->m_toolwidgetCtl->findChildren<QPushButton *>()) {
+            if (b->isVisible())
+                b->click();
+            w.editorActions->setPendingControl(nullptr);
+        }
+        // The shape dialogs, as a double click opens them.
+        {
+            QRectItem rect(QRectF(0, 0, 40, 30), nullptr);
+            ItemDialogs::shapeEditor(ItemDialogs::FillShape)(&rect, *w.project, &w);
+            QPainterPath path(QPointF(0, 0));
+            path.lineTo(40, 30);
+            QLineItem line(path, nullptr);
+            ItemDialogs::shapeEditor(ItemDialogs::LineShape)(&line, *w.project, &w);
+            delete ItemDialogs::shapeDialog(ItemDialogs::RoundedRectShape)(nullptr, *w.project, &w);
+            delete ItemDialogs::shapeDialog(ItemDialogs::ArcShape)(nullptr, *w.project, &w);
+        }
+
+        // Each node of the tree: its menu and its editor.
+        // A command may rebuild the tree: the node is found again by its place each time.
+        auto nodeAt = [&](int k) -> QTreeWidgetItem * {
+            w.projectTree->expandAll();
+            int i = 0;
+            for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+                if (i++ == k)
+                    return *it;
+            }
+            return nullptr;
+        };
+        for (int k = 0; QTreeWidgetItem *node = nodeAt(k); ++k) {
+            if (node->isHidden())
+                continue;
+            w.projectTree->expandAll();
+            w.projectTree->scrollToItem(node);
+            const QPoint at = w.projectTree->visualItemRect(node).center();
+            QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+            s.chosenEntry = -1;
+            s.menuEntries.clear();
+            QTest::mouseClick(w.projectTree->viewport(), Qt::RightButton, {}, at);
+            // Each entry of its menu but those that delete.
+            const QStringList entries = s.menuEntries;
+            for (int i = 0; i < entries.size(); ++i) {
+                const QString entry = entries.at(i);
+                if (entry.isEmpty() || entry.contains(QLatin1String("Del"), Qt::CaseInsensitive)
+                    || entry.contains(QStringLiteral("删除")))
+                    continue;
+                s.chosenEntry = i;
+                node = nodeAt(k);
+                if (!node)
+                    break;
+                w.projectTree->scrollToItem(node);
+                QTest::mouseClick(w.projectTree->viewport(), Qt::RightButton, {}, w.projectTree->visualItemRect(node).center());
+                s.chosenEntry = -1;
+            }
+        }
+
+        // The multiple copy of a selected shape.
+        {
+            auto *rect = new QRectItem(QRectF(10, 10, 40, 30), nullptr);
+            rect->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            w.project->sceneList.first()->addItem(rect);
+            rect->setSelected(true);
+            w.ui->action_copym->trigger();
+            // Two selected shapes name their type in the status bar.
+            auto *other = new QRectItem(QRectF(100, 10, 40, 30), nullptr);
+            other->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            w.project->sceneList.first()->addItem(other);
+            other->setSelected(true);
+            QCoreApplication::processEvents();
+            scanTexts(w.statusBar(), QStringLiteral("MainWindow status bar"), s.found);
+        }
+        // Each command of the menus that opens a dialog.
+        static const QStringList kept{
+            "action_new_pro", "action_open_pro", "action_save", "action_save_as", "action_quit", "action_close",
+            "action_compile", "action_offline_simulation", "action_online_simulation", "action_compile_download",
+            "action_H", "action_chinese", "action_english", "action_usbdriver", "action_autoDownload",
+            "action_36", "action_37", "action_38", "action_39", "action_40", "action_41", "action_42", "action_tool",
+            "action_project_manager", "action_information_output", "action_94", "action_Vantrel"};
+        for (QMenu *menu : w.menuBar()->findChildren<QMenu *>()) {
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator() || a->menu() || a->objectName().isEmpty() || kept.contains(a->objectName()))
+                    continue;
+                if (a->isEnabled())
+                    a->trigger();
+                w.editorActions->setPendingControl(nullptr);
+            }
+        }
+        // The new project wizard and the first dialogs.
+        {
+            Host host;
+            qNewProDlgEx wizard(&host, &w);
+            scanDialog(&wizard, QStringLiteral("qNewProDlgEx"), s.found);
+            QFilePassWordDlg password(QStringLiteral("x"), &w);
+            scanDialog(&password, QStringLiteral("QFilePassWordDlg"), s.found);
+        }
+
+        const QString report = QStringLiteral("Chinese:\n%1\nClipped:\n%2")
+                                   .arg(s.found.chinese.join('\n'), s.found.clipped.join('\n'));
+        QVERIFY2(s.found.chinese.isEmpty() && s.found.clipped.isEmpty(), qPrintable(report));
+    }
+
+    // Each text of the catalogues is one the code still asks for: its source text stands in a
+    // file whose class, form or translate call names its context (or in a sibling of that file).
+    void catalogueTextsExistInCode()
+    {
+        struct CodeFile { QString text; QSet<QString> literals; };
+        QHash<QString, CodeFile> files;  // by path without the extension
+        const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\"(?:\\s*\"((?:[^\"\\\\\\n]|\\\\.)*)\")*"));
+        const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+        auto unescape = [](QString s) {
+            QString out;
+            for (int i = 0; i < s.size(); ++i) {
+                if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()) {
+                    const QChar c = s.at(++i);
+                    out += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('t') ? QChar('\t') : c;
+                } else {
+                    out += s.at(i);
+                }
+            }
+            return out;
+        };
+        QDirIterator it(TestEnv::sourceDir() + "/src", {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            CodeFile &entry = files[path.section(QLatin1Char('.'), 0, -2)];
+            entry.text += text;
+            if (path.endsWith(QLatin1String(".ui"))) {
+                QXmlStreamReader ui(text);
+                while (!ui.atEnd()) {
+                    if (ui.readNext() == QXmlStreamReader::StartElement && ui.name() == QLatin1String("string"))
+                        entry.literals.insert(ui.readElementText());
+                }
+            } else {
+                for (auto m = literal.globalMatch(text); m.hasNext();) {
+                    QString joined;
+                    const QString whole = m.next().captured(0);
+                    for (auto p = piece.globalMatch(whole); p.hasNext();)
+                        joined += unescape(p.next().captured(1));
+                    entry.literals.insert(joined);
+                }
+            }
+        }
+        // A class declares its context in its header: a file also names what its own headers name.
+        const QRegularExpression include(QStringLiteral("#include \"([^\"]+)\\.h\""));
+        QHash<QString, QString> headers;
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            for (auto m = include.globalMatch(f->text); m.hasNext();) {
+                const QString stem = TestEnv::sourceDir() + "/src/" + m.next().captured(1);
+                if (files.contains(stem))
+                    headers[f.key()] += files.value(stem).text;
+            }
+        }
+        for (auto h = headers.cbegin(); h != headers.cend(); ++h)
+            files[h.key()].text += h.value();
+        QStringList missing;
+        QStringList catalogues;
+        const QDir parts(TestEnv::sourceDir() + "/translations/en");
+        for (const QString &name : parts.entryList({"*.ts"}, QDir::Files))
+            catalogues << parts.filePath(name);
+        if (QFile::exists(TestEnv::sourceDir() + "/translations/En.ts"))
+            catalogues << TestEnv::sourceDir() + "/translations/En.ts";
+        for (const QString &path : std::as_const(catalogues)) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader ts(&file);
+            QString context;
+            while (!ts.atEnd()) {
+                if (ts.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (ts.name() == QLatin1String("name")) {
+                    context = ts.readElementText();
+                } else if (ts.name() == QLatin1String("source")) {
+                    const QString source = ts.readElementText();
+                    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(context)));
+                    bool found = false;
+                    for (auto f = files.cbegin(); f != files.cend() && !found; ++f)
+                        found = f->literals.contains(source) && f->text.contains(word);
+                    if (!found)
+                        missing << QStringLiteral("%1: %2 / %3").arg(QFileInfo(path).fileName(), context, source);
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    }
+
+    // The menus of the menu bar wear the same slate frame as the context menus.
+    void menuBarMenusHaveSlateFrame()
+    {
+        QStyle *was = QApplication::style();
+        QApplication::setStyle(new QMyStyleXP);
+        {
+            MainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QMenu context;
+            context.addAction(QStringLiteral("x"));
+            const QList<QMenu *> menus{w.menuBar()->actions().first()->menu(), &context};
+            for (QMenu *menu : menus) {
+                QVERIFY(menu);
+                menu->popup(QPoint(50, 50));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                const QImage image = menu->grab().toImage();
+                menu->hide();
+                QCOMPARE(image.pixelColor(0, image.height() / 2), menuFrameColour());
+                QCOMPARE(image.pixelColor(image.width() / 2, 0), menuFrameColour());
+            }
+        }
+        QApplication::setStyle(QStyleFactory::create(was ? was->name() : QStringLiteral("Fusion")));
+    }
+
+    // The rows of the system files' compile read in English: links it cannot compile, a
+    // device whose maker it does not know, an address whose device is gone.
+    void compileRowsInEnglish()
+    {
+        SysFilesFixture f;
+        MainWindow w;
+        w.ui->action_english->trigger();
+        PlcLink empty;
+        empty.sLinkName = QStringLiteral("COM2");
+        PlcLink odd;
+        odd.sLinkName = QStringLiteral("COM1");
+        odd.nBaudRate = 1234;
+        odd.protocols << SysFilesFixture::device(QStringLiteral("Dev"), QStringLiteral("Nobody"), QStringLiteral("X"), 1);
+        PlcLink third;
+        third.sLinkName = QStringLiteral("NET");
+        f.params.plcLinks = {odd, empty, third};
+        PlcAddress gone = SysFilesFixture::plcWord(QStringLiteral("Gone"), 5);
+        f.addresses.links = f.params.plcLinks;
+        compiled_addr out{};
+        gone.compile(out, AddrUseInfo{}, f.addresses);
+        f.compile();
+        for (const QString &row : f.addresses.messages)
+            f.rows.append({row, MSG_WARNING});
+        QStringList chinese;
+        for (const auto &row : std::as_const(f.rows)) {
+            if (hasChinese(row.first))
+                chinese << row.first;
+        }
+        QVERIFY(f.rows.size() >= 5);
+        QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join('\n')));
     }
 
 private:

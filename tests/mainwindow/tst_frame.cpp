@@ -382,7 +382,7 @@ void TestFrame::languageSwitchAtRunTime()
     QVERIFY(w.ui->action_english->isChecked() && !w.ui->action_chinese->isChecked());
     QCOMPARE(w.windowTitle(), QString("VantrelStudio--/p/a.sm--Screen1"));
     // The form, the code-built texts and the kept dialogs.
-    QCOMPARE(w.ui->action_paste->text(), QString("Pase(&P)"));
+    QCOMPARE(w.ui->action_paste->text(), QString("Paste(&P)"));
     QCOMPARE(w.projectDock->windowTitle(), QString("Window"));
     QCOMPARE(w.projectTabs->tabText(0), QString("System Parameters"));
     QCOMPARE(w.toolboxDock->windowTitle(), QString("ToolBar"));

@@ -199,8 +199,8 @@ void TestMainWindow::formTextsFollowLanguage()
     englishUi = true;
     MainWindow w;
     QVERIFY(w.ui->action_english->isChecked());
-    QCOMPARE(w.ui->action_paste->text(), QString("Pase(&P)"));
-    QCOMPARE(w.ui->action_paste->toolTip(), QString("Pase(P)"));
+    QCOMPARE(w.ui->action_paste->text(), QString("Paste(&P)"));
+    QCOMPARE(w.ui->action_paste->toolTip(), QString("Paste(P)"));
     QCOMPARE(w.ui->action_zoonbig->text(), QString("Zoom In"));
     QCOMPARE(w.ui->action_zoonbig->statusTip(), QString("Zoom In"));
     QCOMPARE(w.ui->label_19->text(), QString("Data Group"));

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AboutDlg</name>
+    <message>
+        <source>Dialog</source>
+        <translation>About VantrelStudio</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>本软件版权归Vantrel所有</source>
+        <translation>This software is copyright of Vantrel</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;宋体&apos;; font-size:9pt;&quot;&gt;
+&lt;p style=&quot;margin:0px;&quot;&gt;警告：本软件受著作权法保护，未经授权不得复制本软件的全部或部分。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;SimSun&apos;; font-size:9pt;&quot;&gt;
+&lt;p style=&quot;margin:0px;&quot;&gt;Warning: this software is protected by copyright law; no part of it may be copied without permission.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>关于 </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>Vantrel科技 版权所有</source>
+        <translation>Copyright Vantrel Technology</translation>
+    </message>
+    <message>
+        <source>警告：本软件受著作权法保护，未经授权不得复制本软件的全部或部分。</source>
+        <translation>Warning: this software is protected by copyright law; no part of it may be copied without permission.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>输入地址不能为空！</source>
@@ -97,16 +132,16 @@
     </message>
     <message>
         <source>粘贴(&amp;P)</source>
-        <translation>Pase(&amp;P)</translation>
+        <translation>Paste(&amp;P)</translation>
     </message>
     <message>
         <source>
 粘贴</source>
-        <translation>Pase</translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>粘贴(P)</source>
-        <translation>Pase(P)</translation>
+        <translation>Paste(P)</translation>
     </message>
     <message>
         <source>删除(&amp;D)</source>
@@ -264,16 +299,16 @@
         <translation>Static Text</translation>
     </message>
     <message>
-        <source>设置关状态("1")</source>
-        <translation>Set OFF Status("1")</translation>
+        <source>设置关状态(&quot;1&quot;)</source>
+        <translation>Set OFF Status(&quot;1&quot;)</translation>
     </message>
     <message>
         <source>状态模拟变换1</source>
         <translation>Emulation Mode Change 1</translation>
     </message>
     <message>
-        <source>设置开状态("0")</source>
-        <translation>Set ON Status("0")</translation>
+        <source>设置开状态(&quot;0&quot;)</source>
+        <translation>Set ON Status(&quot;0&quot;)</translation>
     </message>
     <message>
         <source>状态模拟变换0</source>
@@ -337,11 +372,11 @@
     </message>
     <message>
         <source>历史报警显示</source>
-        <translation>Historyc Alarm Display</translation>
+        <translation>Historical Alarm Display</translation>
     </message>
     <message>
         <source>历史报警显示器</source>
-        <translation>Historyc Alarm Display</translation>
+        <translation>Historical Alarm Display</translation>
     </message>
     <message>
         <source>历史数据显示器</source>
@@ -483,11 +518,11 @@
     </message>
     <message>
         <source>水平等间距</source>
-        <translation>Horizontal Equal Inteval</translation>
+        <translation>Horizontal Equal Interval</translation>
     </message>
     <message>
         <source>垂直等间距</source>
-        <translation>Vertical Equal Inteval</translation>
+        <translation>Vertical Equal Interval</translation>
     </message>
     <message>
         <source>移到最上层(&amp;F)</source>
@@ -499,11 +534,11 @@
     </message>
     <message>
         <source>移到上一层</source>
-        <translation>Moved To lastForward</translation>
+        <translation>Bring Forward</translation>
     </message>
     <message>
         <source>对象移动到前一层</source>
-        <translation>Moved To lastForward</translation>
+        <translation>Bring Forward</translation>
     </message>
     <message>
         <source>移到最下层</source>
@@ -515,11 +550,11 @@
     </message>
     <message>
         <source>移到下一层(&amp;B)</source>
-        <translation>Send To Bottom(&amp;B)</translation>
+        <translation>Send Backward(&amp;B)</translation>
     </message>
     <message>
         <source>对象移动到下一层</source>
-        <translation>Send To Bottom</translation>
+        <translation>Send Backward</translation>
     </message>
     <message>
         <source>水平翻转</source>
@@ -680,7 +715,7 @@
     </message>
     <message>
         <source>多功能选择按钮</source>
-        <translation>MultiSelecteBtn</translation>
+        <translation>Multi-select Button</translation>
     </message>
     <message>
         <source>滑块模拟量开关</source>
@@ -760,7 +795,7 @@
     </message>
     <message>
         <source>间距</source>
-        <translation>Inteval</translation>
+        <translation>Interval</translation>
     </message>
     <message>
         <source>数值显示</source>
@@ -772,7 +807,7 @@
     </message>
     <message>
         <source>多功能按钮开关</source>
-        <translation>Muli-button</translation>
+        <translation>Multi-function Button</translation>
     </message>
     <message>
         <source>多功能按钮</source>
@@ -857,7 +892,7 @@
     </message>
     <message>
         <source>安装usb驱动</source>
-        <translation>instaall usb driver</translation>
+        <translation>Install USB Driver</translation>
     </message>
     <message>
         <source>控件一览表</source>
@@ -875,7 +910,7 @@
     <message>
         <source>多功能
 按钮</source>
-        <translation>Muli Button</translation>
+        <translation>Multi Button</translation>
     </message>
     <message>
         <source> X-Y
@@ -991,6 +1026,270 @@
         <source>移到下一层</source>
         <translation>Send Behind</translation>
     </message>
+    <message>
+        <source>新建
+工程</source>
+        <translation>New
+Project</translation>
+    </message>
+    <message>
+        <source>新建
+画面</source>
+        <translation>New
+Screen</translation>
+    </message>
+    <message>
+        <source>
+删除</source>
+        <translation>
+Delete</translation>
+    </message>
+    <message>
+        <source>上一幅
+画面</source>
+        <translation>Previous
+Screen</translation>
+    </message>
+    <message>
+        <source>多边形(Y)</source>
+        <translation>Polygon(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>动态报警</source>
+        <translation>Dynamic alarm</translation>
+    </message>
+    <message>
+        <source>历史数据</source>
+        <translation>History Data</translation>
+    </message>
+    <message>
+        <source>垂直
+翻转</source>
+        <translation>Vertical
+Flip</translation>
+    </message>
+    <message>
+        <source>工程
+管理器</source>
+        <translation>Project
+Manager</translation>
+    </message>
+    <message>
+        <source>信息输
+出窗口</source>
+        <translation>Output
+Window</translation>
+    </message>
+    <message>
+        <source>
+箭头</source>
+        <translation>
+Arrow</translation>
+    </message>
+    <message>
+        <source>自动下载</source>
+        <translation>Auto download</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>编译正在进行中，是否强制关闭</source>
+        <translation>A compile is running. Close anyway?</translation>
+    </message>
+    <message>
+        <source>是否保存当前工程</source>
+        <translation>Save the current project?</translation>
+    </message>
+    <message>
+        <source>语言设置保存失败：%1</source>
+        <translation>Saving the language setting failed: %1</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>语言</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>页面内存</source>
+        <translation>Screen memory</translation>
+    </message>
+    <message>
+        <source>控件总数</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>分辨率</source>
+        <translation>Resolution</translation>
+    </message>
+    <message>
+        <source>按钮名称</source>
+        <translation>Button name</translation>
+    </message>
+    <message>
+        <source>控件坐标</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>左:</source>
+        <translation>Left:</translation>
+    </message>
+    <message>
+        <source>上:</source>
+        <translation>Top:</translation>
+    </message>
+    <message>
+        <source>控件大小</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>宽:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>高:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>垂直</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>地址值超出范围！</source>
+        <translation>Address value is out of range!</translation>
+    </message>
+    <message>
+        <source>寄存器类型与地址要求不匹配！</source>
+        <translation>Register type and address does not match!</translation>
+    </message>
+    <message>
+        <source>没有添加该协议！</source>
+        <translation>This protocol has not been added!</translation>
+    </message>
+    <message>
+        <source>输入格式错误！</source>
+        <translation>Input format error!</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>连接设置</source>
+        <translation>Connection Settings</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>启动画面</source>
+        <translation>StartScreen</translation>
+    </message>
+    <message>
+        <source>系统设置</source>
+        <translation>System Settings</translation>
+    </message>
+    <message>
+        <source>参数设置</source>
+        <translation>sysProp</translation>
+    </message>
+    <message>
+        <source>HMI状态</source>
+        <translation>HMI Status</translation>
+    </message>
+    <message>
+        <source>PLC控制</source>
+        <translation>plcCtrl</translation>
+    </message>
+    <message>
+        <source>时钟</source>
+        <translation> clockSetting</translation>
+    </message>
+    <message>
+        <source>文件保护</source>
+        <translation> File Protect</translation>
+    </message>
+    <message>
+        <source>语言设置</source>
+        <translation> Language</translation>
+    </message>
+    <message>
+        <source>云端设置</source>
+        <translation> WIFI</translation>
+    </message>
+    <message>
+        <source>数据采集</source>
+        <translation>Data Collection</translation>
+    </message>
+    <message>
+        <source>报警登录</source>
+        <translation>Alarm Login</translation>
+    </message>
+    <message>
+        <source>数位地址报警</source>
+        <translation>bitAlarm</translation>
+    </message>
+    <message>
+        <source>条件报警</source>
+        <translation>condAlarm</translation>
+    </message>
+    <message>
+        <source>宏指令</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>配方</source>
+        <translation>Recipe</translation>
+    </message>
+    <message>
+        <source>资料传输</source>
+        <translation>Data Transfer</translation>
+    </message>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>自定义键盘</source>
+        <translation>Custom keyboard</translation>
+    </message>
+    <message>
+        <source>窗口&amp;画面</source>
+        <translation>Window&amp;Screen</translation>
+    </message>
+    <message>
+        <source>数据群组</source>
+        <translation>Data Group</translation>
+    </message>
+    <message>
+        <source>移动轨迹</source>
+        <translation>Move Track</translation>
+    </message>
+    <message>
+        <source>底层版本号</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom Out</translation>
+    </message>
 </context>
 <context>
     <name>QCopyScreenDlg</name>
@@ -1015,8 +1314,8 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>名称:</source>
-        <translation>Name:</translation>
+        <source>画面名字不可以为空，请输入一个名字</source>
+        <translation>The screen name is not available for free. Please enter a name.</translation>
     </message>
 </context>
 <context>
@@ -1038,86 +1337,8 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>名称:</source>
-        <translation>Name:</translation>
-    </message>
-</context>
-<context>
-    <name>QTreeCtrlNewScreenDlg</name>
-    <message>
-        <source>新建画面</source>
-        <translation>New Screen</translation>
-    </message>
-    <message>
-        <source>脚本函数</source>
-        <translation>Macro Function</translation>
-    </message>
-    <message>
-        <source>执行频率</source>
-        <translation>Run Frequency</translation>
-    </message>
-    <message>
-        <source>执行次数</source>
-        <translation>Run Times</translation>
-    </message>
-    <message>
-        <source>受控类型</source>
-        <translation>Controlled Type</translation>
-    </message>
-    <message>
-        <source>受控地址</source>
-        <translation>Address Trigger</translation>
-    </message>
-    <message>
-        <source>新增</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>修改</source>
-        <translation>change</translation>
-    </message>
-</context>
-<context>
-    <name>QNewWindowDlg</name>
-    <message>
-        <source>新建窗口</source>
-        <translation>New Window</translation>
-    </message>
-    <message>
-        <source>脚本函数</source>
-        <translation>Macro Function</translation>
-    </message>
-    <message>
-        <source>执行频率</source>
-        <translation>Run Frequency</translation>
-    </message>
-    <message>
-        <source>执行次数</source>
-        <translation>Run Times</translation>
-    </message>
-    <message>
-        <source>受控类型</source>
-        <translation>Controlled Type</translation>
-    </message>
-    <message>
-        <source>受控地址</source>
-        <translation>Address Trigger</translation>
-    </message>
-    <message>
-        <source>新增</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>删除</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>修改</source>
-        <translation>change</translation>
+        <source>画面名字不可以为空，请输入一个名字</source>
+        <translation>The screen name is not available for free. Please enter a name.</translation>
     </message>
 </context>
 <context>
@@ -1188,21 +1409,268 @@
     </message>
 </context>
 <context>
-    <name>MidifyLogo</name>
+    <name>QNewWindowDlg</name>
     <message>
-        <source>Dialog</source>
-        <translation>MidifyLogo</translation>
+        <source>新建窗口</source>
+        <translation>New Window</translation>
     </message>
-</context>
-<context>
-    <name>AboutDlg</name>
     <message>
-        <source>Dialog</source>
-        <translation>About VantrelStudio</translation>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>窗口显示大小</source>
+        <translation>Window size</translation>
+    </message>
+    <message>
+        <source>窗口宽度：</source>
+        <translation>Window width:</translation>
+    </message>
+    <message>
+        <source>窗口高度：</source>
+        <translation>Window height:</translation>
+    </message>
+    <message>
+        <source>窗口显示位置</source>
+        <translation>Window position</translation>
+    </message>
+    <message>
+        <source>屏幕居中显示</source>
+        <translation>Centre on the screen</translation>
+    </message>
+    <message>
+        <source>指定坐标位置</source>
+        <translation>Given position</translation>
+    </message>
+    <message>
+        <source>关闭按钮</source>
+        <translation>Close button</translation>
+    </message>
+    <message>
+        <source>坐标X位置：</source>
+        <translation>X position:</translation>
+    </message>
+    <message>
+        <source>坐标Y位置：</source>
+        <translation>Y position:</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation>OK</translation>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>窗口属性</source>
+        <translation>Window Properties</translation>
+    </message>
+    <message>
+        <source>请选择一张图片！</source>
+        <translation>Please choose a picture!</translation>
+    </message>
+    <message>
+        <source>X输入超过范围</source>
+        <translation>X is out of range</translation>
+    </message>
+    <message>
+        <source>Y输入超过范围</source>
+        <translation>Y is out of range</translation>
+    </message>
+    <message>
+        <source>画面和窗口编号不能重复</source>
+        <translation>Screen and window number can not be repeated</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>QTreeCtrlNewScreenDlg</name>
+    <message>
+        <source>新建画面</source>
+        <translation>New Screen</translation>
+    </message>
+    <message>
+        <source>脚本函数</source>
+        <translation>Macro Function</translation>
+    </message>
+    <message>
+        <source>执行频率</source>
+        <translation>Run Frequency</translation>
+    </message>
+    <message>
+        <source>执行次数</source>
+        <translation>Run Times</translation>
+    </message>
+    <message>
+        <source>受控类型</source>
+        <translation>Controlled Type</translation>
+    </message>
+    <message>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
+    </message>
+    <message>
+        <source>新增</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>change</translation>
+    </message>
+    <message>
+        <source>名称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>编号：</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>背景</source>
+        <translation>BG</translation>
+    </message>
+    <message>
+        <source>默认</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>位图</source>
+        <translation>Bitmap</translation>
+    </message>
+    <message>
+        <source>背景色：</source>
+        <translation>BG Color:</translation>
+    </message>
+    <message>
+        <source>前景色：</source>
+        <translation>FG Color:</translation>
+    </message>
+    <message>
+        <source>样  式：</source>
+        <translation>Pattern:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>画面属性</source>
+        <translation>Screen Properties</translation>
+    </message>
+    <message>
+        <source>画面名字不可以位空，请输入一个名字</source>
+        <translation>The screen name is not available. Please enter a name.</translation>
+    </message>
+    <message>
+        <source>请选择一张图片！</source>
+        <translation>Please choose a picture!</translation>
+    </message>
+    <message>
+        <source>画面和窗口编号不能重复</source>
+        <translation>Screen and window number can not be repeated</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>SceneDialogBase</name>
+    <message>
+        <source>打开文件</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>画面名字不可以位空，请输入一个名字</source>
+        <translation>The screen name is not available. Please enter a name.</translation>
+    </message>
+    <message>
+        <source>字地址</source>
+        <translation>word addr</translation>
+    </message>
+    <message>
+        <source>位地址</source>
+        <translation>bit addr</translation>
     </message>
 </context>
 <context>
@@ -1219,28 +1687,37 @@
         <source>导入</source>
         <translation>Import</translation>
     </message>
-</context>
-<context>
-    <name>Vtl_MulLanguageDlg</name>
     <message>
-        <source>语言设置</source>
-        <translation>Language</translation>
+        <source>文本一览表</source>
+        <translation>List text</translation>
     </message>
     <message>
-        <source>语言总数：</source>
-        <translation>total:</translation>
+        <source>名称</source>
+        <translation>Name</translation>
     </message>
     <message>
-        <source>当前语言：</source>
-        <translation>current:</translation>
+        <source>序号</source>
+        <translation>No.</translation>
     </message>
     <message>
-        <source>Chinese</source>
-        <translation>中文</translation>
+        <source>双击修改文本</source>
+        <translation>Double click modify text</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>英语</translation>
+        <source>选择要存储的位置</source>
+        <translation>Select the location to store</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>文本一览表导出失败：%1</source>
+        <translation>Text list export failed: %1</translation>
+    </message>
+    <message>
+        <source>选择文件</source>
+        <translation>Please select the file</translation>
     </message>
 </context>
 <context>
@@ -1283,119 +1760,77 @@
     </message>
 </context>
 <context>
-    <name>ColorButton</name>
+    <name>Vtl_MulLanguageDlg</name>
     <message>
-        <source>更多颜色…</source>
-        <translation>More Color</translation>
+        <source>语言设置</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>语言总数：</source>
+        <translation>total:</translation>
+    </message>
+    <message>
+        <source>当前语言：</source>
+        <translation>current:</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>英语</translation>
     </message>
 </context>
 <context>
-    <name>Compress</name>
+    <name>scriptFun</name>
     <message>
-        <source>压缩/解压</source>
-        <translation>Compress/UnCompress</translation>
+        <source>画面宏</source>
+        <translation>Screen macro</translation>
     </message>
     <message>
-        <source>生成压缩文件</source>
-        <translation>Generate the zip file:</translation>
+        <source>位地址</source>
+        <translation>bit addr</translation>
     </message>
     <message>
-        <source>保存路径：</source>
-        <translation>Save Path:</translation>
+        <source>字地址</source>
+        <translation>word addr</translation>
     </message>
     <message>
-        <source>浏览...</source>
-        <translation>Browse...</translation>
+        <source>宏指令：</source>
+        <translation>Macro:</translation>
     </message>
     <message>
-        <source>开始压缩</source>
-        <translation>Start Compress</translation>
+        <source>执行频率(100ms)：</source>
+        <translation>Period (100 ms):</translation>
     </message>
     <message>
-        <source>解压缩文件</source>
-        <translation>Unzip the files</translation>
+        <source>执行次数(0为一直执行)：</source>
+        <translation>Runs (0: always):</translation>
     </message>
     <message>
-        <source>压缩文件：</source>
-        <translation>Compressed file:</translation>
+        <source>受控类型：</source>
+        <translation>Controlled type:</translation>
     </message>
     <message>
-        <source>开始解压</source>
-        <translation>Start UnZip</translation>
+        <source>受控地址：</source>
+        <translation>Controlled address:</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Close</translation>
+        <source>确定</source>
+        <translation>Ok</translation>
     </message>
     <message>
-        <source>选择要存储的位置</source>
-        <translation>Select the location to store</translation>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
     <message>
-        <source>选择要解压的文件</source>
-        <translation>Select the file to unpack</translation>
+        <source>请选择一个宏指令</source>
+        <translation>Choose a macro</translation>
     </message>
     <message>
-        <source>Smart Device Files (*.sm)</source>
-        <translation>Smart Device Files (*.sm)</translation>
-    </message>
-    <message>
-        <source>文件名不正确</source>
-        <translation>File Name Error</translation>
-    </message>
-    <message>
-        <source>请保存为“</source>
-        <translation>Please save as "</translation>
-    </message>
-    <message>
-        <source>”格式</source>
-        <translation>" Format</translation>
-    </message>
-    <message>
-        <source>路径不存在</source>
-        <translation>The path does not exist</translation>
-    </message>
-    <message>
-        <source>是否创建该路径</source>
-        <translation>Create the path?</translation>
-    </message>
-    <message>
-        <source>文件已存在</source>
-        <translation>The file already exists</translation>
-    </message>
-    <message>
-        <source>是否覆盖该文件</source>
-        <translation>Overwrite the file?</translation>
-    </message>
-    <message>
-        <source>文件不存在</source>
-        <translation>The file does not exist</translation>
-    </message>
-    <message>
-        <source>请检查路径是否正确</source>
-        <translation>Please check that the path is correct</translation>
-    </message>
-    <message>
-        <source>压缩失败</source>
-        <translation>Packing failed</translation>
-    </message>
-    <message>
-        <source>解压失败</source>
-        <translation>Unpacking failed</translation>
-    </message>
-</context>
-<context>
-    <name>LoadShape</name>
-    <message>
-        <source>外形</source>
-        <translation>Shape</translation>
-    </message>
-</context>
-<context>
-    <name>ImageLibraryDialog</name>
-    <message>
-        <source>删除</source>
-        <translation>Delete</translation>
+        <source>受控地址</source>
+        <translation>Address Trigger</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en_US">
 <context>
     <name>BitAlarmDialog</name>
     <message>
@@ -798,7 +798,7 @@
     </message>
     <message>
         <source>数据采集‘%1’已经存在。</source>
-        <translation>Data collection '%1' already exists.</translation>
+        <translation>Data collection &apos;%1&apos; already exists.</translation>
     </message>
     <message>
         <source>触发位地址：</source>
@@ -976,11 +976,11 @@
     </message>
     <message>
         <source>Recipe‘%1 have existed。</source>
-        <translation>Recipe '%1' already exists.</translation>
+        <translation>Recipe &apos;%1&apos; already exists.</translation>
     </message>
     <message>
         <source>配方‘%1’已经存在。</source>
-        <translation>Recipe '%1' already exists.</translation>
+        <translation>Recipe &apos;%1&apos; already exists.</translation>
     </message>
     <message>
         <source>名称:</source>

@@ -1,0 +1,34 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>EditorActions</name>
+    <message>
+        <source>没有建立数据采集</source>
+        <translation>Haven&apos;t set up the data collection</translation>
+    </message>
+    <message>
+        <source>尚未建立历史采集！</source>
+        <translation>No data collection has been set up yet!</translation>
+    </message>
+</context>
+<context>
+    <name>VtlDrawScene</name>
+    <message>
+        <source>启动</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>剪贴板中的图形数据已损坏，未粘贴任何图形。</source>
+        <translation>The shapes on the clipboard are damaged; nothing was pasted.</translation>
+    </message>
+    <message>
+        <source>模拟状态</source>
+        <translation>Simulation state</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Property</translation>
+    </message>
+</context>
+</TS>
