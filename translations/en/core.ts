@@ -152,6 +152,10 @@
         <source>文件%1写入失败，编译停止！</source>
         <translation>Writing file %1 failed; the compile stopped!</translation>
     </message>
+    <message>
+        <source>配方%1的第%2个配方有%3个数值，与配方长度%4不符，编译停止！</source>
+        <translation>Recipe %2 of %1 has %3 values but the recipe length is %4: the compile stops!</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -170,6 +174,14 @@
     <message>
         <source>版本</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>无法写入文件夹 %1：%2</source>
+        <translation>Cannot write to the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>请把程序复制到可写的文件夹，或以对该文件夹有写权限的用户运行。</source>
+        <translation>Copy the program to a folder you can write to, or run it as a user who may write to this folder.</translation>
     </message>
 </context>
 </TS>

@@ -1275,6 +1275,18 @@
         <source>宋体</source>
         <translation>Arial</translation>
     </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>清除日期：</source>
+        <translation>Clear date:</translation>
+    </message>
+    <message>
+        <source>清除时间：</source>
+        <translation>Clear time:</translation>
+    </message>
 </context>
 <context>
     <name>QChartCmColor</name>
@@ -2655,6 +2667,10 @@
     <message>
         <source>预览</source>
         <translation>preview</translation>
+    </message>
+    <message>
+        <source>GIF文件无法读取，或其画布超过每边%1像素、共%2像素，无法添加！</source>
+        <translation>The GIF file cannot be read, or its canvas is over %1 pixels a side or %2 pixels in all; it cannot be added!</translation>
     </message>
 </context>
 <context>

@@ -30,5 +30,13 @@
         <source>属性</source>
         <translation>Property</translation>
     </message>
+    <message>
+        <source>目标画面“%1”不存在</source>
+        <translation>The target screen &quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>%1个控件的目标画面不存在，编译失败...</source>
+        <translation>%1 controls switch to screens that do not exist, compile failed...</translation>
+    </message>
 </context>
 </TS>

@@ -39,6 +39,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>以下控件仍切换到此画面：</source>
+        <translation>These controls still switch to it:</translation>
+    </message>
+    <message>
         <source>输入地址不能为空！</source>
         <translation>Input address can not be empty!</translation>
     </message>

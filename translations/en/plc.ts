@@ -106,6 +106,14 @@
 <context>
     <name>DisplayAddressUse</name>
     <message>
+        <source>提示</source>
+        <translation>Prompt</translation>
+    </message>
+    <message>
+        <source>地址一览表导出失败：%1</source>
+        <translation>The address list could not be exported: %1</translation>
+    </message>
+    <message>
         <source>地址使用一览表</source>
         <translation>Address Table</translation>
     </message>

@@ -130,16 +130,20 @@
 <context>
     <name>ProjectFile</name>
     <message>
+        <source>保存文件出错</source>
+        <translation>Error saving the file</translation>
+    </message>
+    <message>
+        <source>文件无法写入：%1</source>
+        <translation>The file could not be written: %1</translation>
+    </message>
+    <message>
         <source>保存工程出错</source>
         <translation>Saving the project failed</translation>
     </message>
     <message>
         <source>一个工程最多有100个脚本，请删除多余的脚本后再保存。</source>
         <translation>A project holds at most 100 scripts; delete the extra scripts, then save.</translation>
-    </message>
-    <message>
-        <source>保存文件出错</source>
-        <translation>Saving the file failed</translation>
     </message>
     <message>
         <source>请检查路径是否正确或者规范</source>

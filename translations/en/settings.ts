@@ -464,6 +464,10 @@
 <context>
     <name>DataTransPropertyDialog</name>
     <message>
+        <source>%1%2起的%3个数据到%4%5，超出内部地址%4%6！</source>
+        <translation>%1 %3 data from %2 reach %4%5, past the internal address %4%6!</translation>
+    </message>
+    <message>
         <source>资料传输项</source>
         <translation>Data transmission Item</translation>
     </message>
@@ -839,6 +843,50 @@
 <context>
     <name>RecipePropertyDialog</name>
     <message>
+        <source>第%1行：%2，数据导入失败！</source>
+        <translation>Line %1: %2; data import failed!</translation>
+    </message>
+    <message>
+        <source>第%1行第%2列：“%3”不是%4，数据导入失败！</source>
+        <translation>Line %1, column %2: &quot;%3&quot; is not %4; data import failed!</translation>
+    </message>
+    <message>
+        <source>应为“%1”及其值</source>
+        <translation>&quot;%1&quot; and its value expected</translation>
+    </message>
+    <message>
+        <source>“%1”不是%2到%3之间的整数</source>
+        <translation>&quot;%1&quot; is not an integer from %2 to %3</translation>
+    </message>
+    <message>
+        <source>“%1”应为0或1</source>
+        <translation>&quot;%1&quot; is neither 0 nor 1</translation>
+    </message>
+    <message>
+        <source>名称行超过20个字符</source>
+        <translation>the name line is longer than 20 characters</translation>
+    </message>
+    <message>
+        <source>描述行超过45个字符</source>
+        <translation>the description line is longer than 45 characters</translation>
+    </message>
+    <message>
+        <source>“%1”不是可选的数据类型</source>
+        <translation>&quot;%1&quot; is not one of the data types</translation>
+    </message>
+    <message>
+        <source>应有%1行数据，文件只有%2行</source>
+        <translation>%1 data lines expected, the file has %2</translation>
+    </message>
+    <message>
+        <source>数字</source>
+        <translation>a number</translation>
+    </message>
+    <message>
+        <source>%1到%2之间的整数</source>
+        <translation>an integer from %1 to %2</translation>
+    </message>
+    <message>
         <source>配方</source>
         <translation>Recipe</translation>
     </message>
@@ -1104,6 +1152,18 @@
 </context>
 <context>
     <name>SystemPropertyDialog</name>
+    <message>
+        <source>用户等级%1</source>
+        <translation>user level %1</translation>
+    </message>
+    <message>
+        <source>最高权限</source>
+        <translation>the highest level</translation>
+    </message>
+    <message>
+        <source>%1的密码必须是不大于2147483647的数字！</source>
+        <translation>The password of %1 must be a number of at most 2147483647.</translation>
+    </message>
     <message>
         <source>触摸屏参数设置</source>
         <translation>Touch screen parameter settings</translation>

@@ -35,6 +35,42 @@
 <context>
     <name>DownLoadDlg</name>
     <message>
+        <source>两次下载之间的秒数（1到86400）</source>
+        <translation>Seconds between two downloads (1 to 86400)</translation>
+    </message>
+    <message>
+        <source>下载的次数；不填则一直下载到停止</source>
+        <translation>How many downloads; empty: until stopped</translation>
+    </message>
+    <message>
+        <source>自动下载未能开始下一次下载，已停止</source>
+        <translation>Automatic download could not start the next download and stopped</translation>
+    </message>
+    <message>
+        <source>自动下载：第%1次，共%2次</source>
+        <translation>Automatic download: %1 of %2</translation>
+    </message>
+    <message>
+        <source>自动下载：第%1次</source>
+        <translation>Automatic download: %1</translation>
+    </message>
+    <message>
+        <source>下载未完成，自动下载已停止</source>
+        <translation>The download did not finish, automatic download stopped</translation>
+    </message>
+    <message>
+        <source>自动下载完成</source>
+        <translation>Automatic download finished</translation>
+    </message>
+    <message>
+        <source>自动下载已停止</source>
+        <translation>Automatic download stopped</translation>
+    </message>
+    <message>
+        <source>系统设置编译失败，下载停止</source>
+        <translation>The system settings did not compile: download stopped</translation>
+    </message>
+    <message>
         <source>串口下载</source>
         <translation>Serial Download</translation>
     </message>
@@ -486,6 +522,10 @@
 <context>
     <name>TransferActions</name>
     <message>
+        <source>模拟器不运行宏指令的代码：宏只读取并写回它的变量</source>
+        <translation>The simulator runs no macro code: a macro only reads its variables and writes them back</translation>
+    </message>
+    <message>
         <source>提示</source>
         <translation>Prompt</translation>
     </message>
@@ -654,6 +694,10 @@
 </context>
 <context>
     <name>downloadTrd</name>
+    <message>
+        <source>系统参数文件未能重新生成，下载停止</source>
+        <translation>The system parameter file could not be made again: download stopped</translation>
+    </message>
     <message>
         <source>正在检查版本是否匹配</source>
         <translation>Checking that the version matches</translation>
