@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -33,6 +34,8 @@ MacroRecord macro(const QString &name, bool isMacro = true)
     m.isMacro = isMacro;
     if (isMacro)
         m.sSource = MacroNames::newMacroTemplate();
+    // Built before: the compile refuses global and init macros naming a macro that never built.
+    m.setCompiled(isMacro);
     return m;
 }
 
