@@ -323,12 +323,12 @@ void TestMfButton::textsAddressesAndMultiCopy()
     QCOMPARE(list.stateIndexes, QVector<int>({0, 0, 0}));
     QCOMPARE(list.stateLabels, QStringList({"状态:0", "状态:0", "状态:0"}));
     QCOMPARE(list.texts, QStringList({"go0", "go1", "go2"}));
-    // No indicator states: the text viewer cannot write.
-    b->setStateText(0, 1, "new");
-    QCOMPARE(b->stateTexts.at(0).at(1).sText, QString("go1"));
-    b->indicator.nStateCount = 1;
+    // The text list writes every text the button holds, whatever its indicator's state count.
     b->setStateText(0, 1, "new");
     QCOMPARE(b->stateTexts.at(0).at(1).sText, QString("new"));
+    b->indicator.nStateCount = 1;
+    b->setStateText(0, 1, "newer");
+    QCOMPARE(b->stateTexts.at(0).at(1).sText, QString("newer"));
     b->setStateText(0, 3, "past");
     QCOMPARE(b->stateNames(), QStringList({"状态0"}));
 

@@ -305,10 +305,12 @@ void TestNewProject::fileDialogsShareOneFolder()
         asked << QString("%1:%2").arg(save ? "save" : "open", folder);
         return answer;
     });
-    // Nothing chosen yet: both start where the newest recent project lies.
-    w.projectActions->saveAs();
+    // Nothing chosen yet: both start where the newest recent project lies. Save As asks only with
+    // a project open (its save of a project with no screens is then refused).
     w.projectActions->createopenprodlg();
-    QCOMPARE(asked, QStringList({"save:" + env.path("a/"), "open:" + env.path("a/")}));
+    w.project->noProject = false;
+    w.projectActions->saveAs();
+    QCOMPARE(asked, QStringList({"open:" + env.path("a/"), "save:" + env.path("a/")}));
     // A file chosen in another dialog moves Save As there; Open keeps to the recent project.
     LastFolder::set(env.path("c/"));
     asked.clear();
@@ -318,6 +320,7 @@ void TestNewProject::fileDialogsShareOneFolder()
     answer = env.path("b/copy.sm");
     w.projectActions->saveAs();
     QCOMPARE(LastFolder::get(), env.path("b/"));
+    w.project->noProject = true;
     ProjectDialogs::setFileChooser(nullptr);
     QSettings().remove("recentFileList");
 }

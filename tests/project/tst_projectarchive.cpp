@@ -410,7 +410,10 @@ void TestProjectArchive::everyControlPictureTravels()
         track->createDefaultPicture();
         track->m_attr.picture = StatePicture{0, sources[50], 0, 0, QColor()};
         int z = 1;
-        for (QItemGroup *control : std::initializer_list<QItemGroup *>{image, animation, button, scheduler, track}) {
+        // Each control carries its kind code as placing it from the toolbox gives it.
+        const QList<QPair<QItemGroup *, int>> kinds = {{image, 15}, {animation, 22}, {button, 38}, {scheduler, 41}, {track, 50}};
+        for (const auto &[control, code] : kinds) {
+            control->setData(VtlItemData::Kind, code);
             control->setPos(100 * z, 100);
             scene->addItemWithZ(control, z++);
         }

@@ -318,6 +318,7 @@ void TestControlDialogs::gifDisplay()
         // A small file whose damaged signature hides a 1280 x 14597 canvas is measured, not decoded.
         boxes.clear();
         pickedFile = env->path(QStringLiteral("tall.gif"));
+        QFile::remove(pickedFile); // the dialog may be filled more than once
         QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/fuzz/regressions/gif/screen-1280x14597-bad-signature"),
                             pickedFile));
         QElapsedTimer timer;
