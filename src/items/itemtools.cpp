@@ -71,6 +71,10 @@ void finish(QGraphicsItem *out, QGraphicsItem *src)
 
 void ItemTools::cloneItem(QGraphicsItem *&out, QGraphicsItem *src)
 {
+    // A dialog opened for a new shape has no item to copy.
+    out = nullptr;
+    if (!src)
+        return;
     out = clonePlain(src);
     if (!out)
         out = cloneBasic(src);

@@ -71,6 +71,9 @@ QGraphicsItem *QItemGroup::Clone()
     }
     copy->setData(VtlItemData::Name, VtlItemData::name(this));
     copy->setData(VtlItemData::Kind, VtlItemData::kind(this));
+    // The address list is stored with the group: a copy without it would lose its addresses and ID.
+    if (data(VtlItemData::Addresses).isValid())
+        copy->setData(VtlItemData::Addresses, data(VtlItemData::Addresses));
     copy->itemId = itemId;
     if (copy->childItems().isEmpty()) {
         delete copy;

@@ -155,22 +155,26 @@ void fitToolboxCaptions(QWidget *toolbox)
                                ? caption->property("vtlCaptionCentre").toInt()
                                : buttonCentre(caption);
         caption->setProperty("vtlCaptionCentre", centre);
-        caption->setGeometry(qMax(0, centre - kCellWidth / 2), caption->y(), kCellWidth, kCellHeight);
+        // A cell cut by the toolbox's left edge loses its left part rather than reaching into
+        // its neighbour's.
+        const int left = centre - kCellWidth / 2;
+        const int cellWidth = left < 0 ? kCellWidth + left : kCellWidth;
+        caption->setGeometry(qMax(0, left), caption->y(), cellWidth, kCellHeight);
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         QFont font = toolbox->font();
         const qreal start = font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
         for (qreal points = start; points > 5; points -= 0.5) {
             font.setPointSizeF(points);
-            if (captionFits(font, caption->text(), kCellWidth, kCellHeight))
+            if (captionFits(font, caption->text(), cellWidth, kCellHeight))
                 break;
         }
         caption->setFont(font);
         // What the smallest size still cannot hold grows the cell downwards rather than being cut.
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, kCellWidth, 10000),
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, cellWidth, 10000),
                                                              Qt::TextWordWrap | Qt::AlignHCenter, caption->text());
         if (needed.height() > kCellHeight)
-            caption->resize(kCellWidth, needed.height());
+            caption->resize(cellWidth, needed.height());
     }
 }
 } // namespace

@@ -588,7 +588,7 @@ void TstCompiler::missingTargetScreensAreNamed()
     const QStringList rows = cw.rows();
     QVERIFY2(rows.contains(QStringLiteral("[画面1]:[%1] 目标画面“画面9”不存在").arg(gone->typeName())), qPrintable(rows.join('\n')));
     QVERIFY2(rows.contains(QStringLiteral("[画面2]:[%1] 目标画面“窗口7”不存在").arg(button->typeName())), qPrintable(rows.join('\n')));
-    QCOMPARE(rows.filter(QStringLiteral("不存在")).size(), 2);
+    QCOMPARE(rows.filter(QStringLiteral("”不存在")).size(), 2);   // each control once, the summary apart
     QVERIFY2(rows.contains(QStringLiteral("2个控件的目标画面不存在，编译失败...")), qPrintable(rows.join('\n')));
     QVERIFY(!rows.contains(QStringLiteral("编译成功...")));
 }

@@ -304,7 +304,8 @@ void TstContract::numberInputWithDecimals()
         QValueDlg dialog(nullptr, panel.project());
         QValueBaseDlg *base = dialog.basePage();
         base->monitorEdit->setText(QStringLiteral("LW100"));
-        base->allowInputCheck->setChecked(true);
+        // A click, as the user's: ticking it starts the input at the monitored address.
+        base->allowInputCheck->click();
         base->inputMinEdit->setText(QStringLiteral("0"));
         base->inputMaxEdit->setText(QStringLiteral("5000"));
         dialog.formatPage()->digitsSpin->setValue(5);
@@ -669,6 +670,7 @@ void TstContract::moreThanFourCharts()
             auto *plot = new QRectItem(QRectF(0, 0, 150, 80), nullptr);
             plot->setName(QStringLiteral("backRect"));
             trend->addToGroup(plot);
+            trend->addrTrigger = PanelFixture::internal(QStringLiteral("LB5"));
             trend->addrRead = PanelFixture::internal(QStringLiteral("LW%1").arg(40 + i));
             trend->nDataType = 2;
             trend->nChannelCount = 1;
@@ -692,8 +694,10 @@ void TstContract::moreThanFourCharts()
     QVERIFY2(panel.run(&why), qPrintable(why));
     QCOMPARE(rt.services.curve_count, charts);
     rt.memory.internal_bits[5] = 1;
+    // Off the origin: an X-Y trend takes a point only when it differs from its last one, and
+    // its empty history starts at (0, 0).
     for (int i = 0; i < 2 * charts; ++i)
-        rt.memory.internal_words_w[40 + i] = 0;
+        rt.memory.internal_words_w[40 + i] = 100;
     panel.advance(2000);
     for (int i = 0; i < 2 * charts; ++i)
         rt.memory.internal_words_w[40 + i] = 600;

@@ -393,7 +393,10 @@ void TestAlarmControls::barRoundTripsAndShowsTheSample()
     QCOMPARE(back->reserved10, 10);
     QCOMPARE(back->groupNames, QStringList({"a"}));
 
+    // The compiled picture is the empty box; the editor gets its sample back.
     bar.changeStatePicture(0, 0);
+    QCOMPARE(headerText(bar, "mText"), QString());
+    bar.changeState(0, 0);
     QCOMPARE(headerText(bar, "mText"), QString("Sample Message"));
     AlarmBar bare;
     bare.changeState(0, 0);

@@ -361,6 +361,7 @@ void TestSettingsFiles::settingsAddressesAreNotPolled()
     f.settings.vHisdatalog = {log};
     RecipeProperty r;
     r.sRowHeadName = {"a"};
+    r.nRecipeLen = 1;
     r.sRecipeData = {{"1"}};
     r.sWRecipeAddr = SysFilesFixture::plcWord("PLC1", 6);
     r.sRRecipeAddr = SysFilesFixture::plcWord("PLC1", 7);
@@ -566,6 +567,7 @@ void TestSettingsFiles::writeFailureStopsCompile()
     f.settings.vHisdatalog = {HisdatalogProperty()};
     f.settings.vRecipe = {RecipeProperty()};
     f.settings.vRecipe[0].sRowHeadName = {"r"};
+    f.settings.vRecipe[0].nRecipeLen = 1;
     f.settings.vRecipe[0].sRecipeData = {{"1"}};
     addBitAlarms(f.settings, 1, 1);
     QVERIFY(f.compile());

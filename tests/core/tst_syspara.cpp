@@ -349,15 +349,15 @@ void TestSysPara::linkEdgeCases()
     QVERIFY(f.compile());
     const QByteArray sp = f.read("SysPara.dat");
 
-    // The link without a device is passed over with a warning; the next one still compiles.
+    // The link without a device is passed over and is no fault (every new project has one); the
+    // next one still compiles.
     QVERIFY(allZero(sp, 2124, 20));
     QCOMPARE(u8(sp, 2144 + 1), quint8(7));
     QCOMPARE(u8(sp, 2144 + 6), quint8(4));      // the first device only
     QCOMPARE(u8(sp, 2144 + 9), quint8(1));
     QCOMPARE(u8(sp, 2144 + 10), quint8(7));
     QCOMPARE(u8(sp, 2144 + 11), quint8(1));
-    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 1);
-    QVERIFY(f.rowsOf(MSG_WARNING).first().contains("COM1"));
+    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 0);
     QCOMPARE(u8(sp, 4730 + 128), quint8(0));
     QCOMPARE(u16(sp, 4860), quint16(0x204));
     QCOMPARE(u16(sp, 4862), quint16(0x205));
@@ -375,7 +375,7 @@ void TestSysPara::linkEdgeCases()
     const QByteArray again = f.read("SysPara.dat");
     QCOMPARE(u8(again, 2144 + 1), quint8(7));
     QCOMPARE(u8(again, 2144 + 6), quint8(4));
-    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 2);
+    QCOMPARE(f.rowsOf(MSG_WARNING).size(), 1);   // the link without a device warns nothing
     QVERIFY(f.rowsOf(MSG_WARNING).last().contains("NET"));
 }
 

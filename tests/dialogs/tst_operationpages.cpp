@@ -433,12 +433,12 @@ void TestOperationPages::englishFormsShowTheirTwins()
     QCOMPARE(textOf(monitor, "group_word"), QStringLiteral("Polymorphic Monitoring"));
     WordWidget word(f.project);
     QCOMPARE(textOf(word, "label"), QStringLiteral("Word Addr:"));
-    QCOMPARE(child<QComboBox>(word, "comboBox_operateType")->itemText(5), QStringLiteral("递增绕回"));
+    QCOMPARE(child<QComboBox>(word, "comboBox_operateType")->itemText(5), QStringLiteral("Increase and wrap"));
     FunctionWdiget function(f.project);
     QCOMPARE(child<QComboBox>(function, "combo_Funciton")->itemText(0), QStringLiteral("Background Light Switch"));
     QMStateBtn multi(f.project);
     QCOMPARE(textOf(multi, "RB_IncreasePro"), QStringLiteral("increase "));
-    QCOMPARE(textOf(multi, "RB_Holding"), QStringLiteral("保持"));
+    QCOMPARE(textOf(multi, "RB_Holding"), QStringLiteral("Keep"));
 }
 
 QTEST_MAIN(TestOperationPages)

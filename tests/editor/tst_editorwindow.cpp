@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -235,6 +236,9 @@ void TestEditorWindow::undoStepRelabelsAndCounts()
 
 void TestEditorWindow::arcDragMarksTheProjectSavable()
 {
+    // Save is offered only with a project open, as after the wizard or an open.
+    w->project->noProject = false;
+    const auto closed = qScopeGuard([this] { w->project->noProject = true; });
     w->project->setSaved(true);
     action("action_save")->setEnabled(false);
     QVERIFY(QArcItem::markModified);

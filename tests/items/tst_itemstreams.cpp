@@ -879,8 +879,8 @@ void TestItemStreams::endShapeSurvivesTheStream()
 }
 
 // Bytes laid out field by field as the stored polygon stream is described, with the colours'
-// components written as Qt 4.6 writes a QColor: the alpha field is the fill's, and both
-// colours take it; the pen keeps its own colour's alpha.
+// components written as Qt 4.6 writes a QColor: the alpha field is the front colour's; the
+// back colour and the pen keep the alpha they were stored with.
 void TestItemStreams::polygonTakesTheStoredAlpha()
 {
     auto colour = [](QDataStream &s, int r, int g, int b, int a) {
@@ -891,21 +891,21 @@ void TestItemStreams::polygonTakesTheStoredAlpha()
         s << quint32(3) << 0.0 << 0.0 << 10.0 << 0.0 << 0.0 << 10.0;
         s << qint32(100) << qint32(1) << qint32(1);         // alpha, line type, line width
         colour(s, 20, 20, 20, 50);                          // pen
-        colour(s, 10, 20, 30, 255);                         // back
+        colour(s, 10, 20, 30, 200);                         // back
         colour(s, 40, 50, 60, 255);                         // front
         s << qint32(1) << 3.0 << 4.0 << quint8(1) << qint32(0) << quint32(0) << qint32(7);
     });
     QPolygonItem back;
     readInto(bytes, &back);
-    QCOMPARE(back.backColor(), QColor(10, 20, 30, 100));
+    QCOMPARE(back.backColor(), QColor(10, 20, 30, 200));
     QCOMPARE(back.frontColor(), QColor(40, 50, 60, 100));
     QCOMPARE(back.alpha(), 100);
-    QCOMPARE(back.brush().color(), QColor(10, 20, 30, 100));
+    QCOMPARE(back.brush().color(), QColor(10, 20, 30, 200));
     QCOMPARE(back.pen().color(), QColor(20, 20, 20, 50));
     QCOMPARE(back.polygon().size(), 3);
     QCOMPARE(back.pos(), QPointF(3, 4));
     QCOMPARE(back.itemId, 7);
-    // Written again, the same bytes but for the colours' alpha, which now is the item's.
+    // Written again, the same bytes but for the front colour's alpha, which now is the item's.
     QCOMPARE(streamOf(&back).size(), bytes.size());
 }
 

@@ -166,7 +166,7 @@ void TestMainWindow::constructionState()
     QCOMPARE(w.toolBarArea(w.ui->toolBar_5), Qt::TopToolBarArea);
     QVERIFY(w.toolBarBreak(w.ui->toolBar) && w.toolBarBreak(w.ui->toolBar_5));
     QVERIFY(!w.ui->action_new_pro->icon().isNull());
-    QVERIFY(w.ui->action_stateon->icon().pixmap(16).isNull());   // its picture does not exist
+    QVERIFY(!w.ui->action_stateon->icon().pixmap(16).isNull());
     QVERIFY(!w.ui->btn_switch->icon().isNull());
     QCOMPARE(w.ui->action_tool->shortcut(), QKeySequence("Ctrl+B"));
 

@@ -309,13 +309,13 @@ void TestProjectTree::entrySlotsFollowTheSceneList()
     QCOMPARE(t.sceneEntries[3], nullptr);
     delete inserted;
 
+    // A scene taken out takes its entry with it (an undo makes a new one).
     QCOMPARE(f.project.takeScene(1), f.wired.at(1));
-    QVERIFY(!second->parent());
+    QCOMPARE(t.screenNode->childCount(), 1);
     QCOMPARE(childTexts(t.screenNode), QStringList{"000:Screen0"});
     QCOMPARE(t.sceneEntries[1], window);
     QCOMPARE(t.sceneEntries[2], nullptr);
     delete f.wired.at(1);
-    delete second;
 
     f.scene(1)->sceneName = "Popup";
     f.scene(1)->sceneNumber = "009";
@@ -333,12 +333,13 @@ void TestProjectTree::setCurrentSceneFindsByName()
     s.setCurrentScene(f.scene(2));
     QCOMPARE(s.currentSceneIndex, 2);
     QVERIFY(f.tree.sceneEntries[2]->isSelected());
-    // Two scenes with one name: the first in list order wins.
+    // Two scenes with one name: the scene given is the current one, not its namesake.
+    s.setCurrentScene(f.scene(1));
     f.scene(2)->sceneName = f.scene(0)->sceneName;
     s.setCurrentScene(f.scene(2));
-    QCOMPARE(s.currentSceneIndex, 0);
+    QCOMPARE(s.currentSceneIndex, 2);
     s.setCurrentScene(nullptr);
-    QCOMPARE(s.currentSceneIndex, 0);
+    QCOMPARE(s.currentSceneIndex, 2);
 }
 
 void TestProjectTree::switchingByTreeComboAndTab()

@@ -332,11 +332,16 @@ void TestScreenDialogs::copyScreenGivesFreshIds()
 void TestScreenDialogs::copiedControlsGetDistinctIds()
 {
     Fixture f({0, 0});
-    f.scene(0)->addItemWithZ(button("TB0001", 0, ""), 1);
-    f.scene(0)->addItemWithZ(button("TB0003", 0, ""), 2);
+    // A control is drawn: a group with no part is no control, and a copy leaves it out.
+    const auto drawn = [](QItemGroup *control) {
+        control->addToGroup(new QRectItem(QRectF(0, 0, 20, 10), nullptr));
+        return control;
+    };
+    f.scene(0)->addItemWithZ(drawn(button("TB0001", 0, "")), 1);
+    f.scene(0)->addItemWithZ(drawn(button("TB0003", 0, "")), 2);
     auto *group = new QItemGroup;
-    group->addToGroup(button("TB0004", 0, ""));
-    group->addToGroup(button("TB0005", 0, ""));
+    group->addToGroup(drawn(button("TB0004", 0, "")));
+    group->addToGroup(drawn(button("TB0005", 0, "")));
     group->setData(66536, 199);
     f.scene(0)->addItemWithZ(group, 3);
     f.screens.currentSceneIndex = 0;

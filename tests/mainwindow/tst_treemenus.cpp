@@ -56,6 +56,8 @@ void doubleClick(QTreeWidget *tree, QTreeWidgetItem *entry)
     auto c = QObject::connect(tree, &QTreeWidget::itemDoubleClicked, [&] { ++seen; });
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    // The finger lifts again: a button left down would spoil the next test's right press.
+    QTest::mouseRelease(tree->viewport(), Qt::LeftButton, {}, at);
     QObject::disconnect(c);
     QVERIFY2(seen == 1, "no double click");
 }

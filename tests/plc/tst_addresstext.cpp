@@ -123,12 +123,14 @@ void TestAddressText::messages()
     QCOMPARE(AddressText::message(10), QString("输入格式错误！"));
     QCOMPARE(AddressText::message(3), QString("输入格式错误！"));
 
-    // The English catalogue has a twin only for the empty-address message.
     QTranslator english;
     QVERIFY(english.load(":/language/images/language/En.qm"));
     QCoreApplication::installTranslator(&english);
     QCOMPARE(AddressText::message(8), QString("Input address can not be empty!"));
-    QCOMPARE(AddressText::message(5), QString("地址值超出范围！"));
+    QCOMPARE(AddressText::message(5), QString("Address value is out of range!"));
+    QCOMPARE(AddressText::message(6), QString("Register type and address does not match!"));
+    QCOMPARE(AddressText::message(9), QString("This protocol has not been added!"));
+    QCOMPARE(AddressText::message(10), QString("Input format error!"));
     QCoreApplication::removeTranslator(&english);
 }
 

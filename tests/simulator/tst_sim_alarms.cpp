@@ -380,18 +380,19 @@ SIM_TEST(word_alarm_block_replies_take_each_alarm_by_its_data_type) {
   memset(word_block(), 0, ALARMPARA_COND_BLOCK_SIZE);
   word_block()[0] = 1;
   word_block()[1] = 4;
-  const int types[4] = {2, 1, 9, 0};  // s16, u32, unknown (takes no bytes), u16
+  const int types[4] = {2, 1, 9, 0};  // s16, u32, unknown (still takes its word, reads as 0), u16
   for (int w = 0; w < 4; ++w) {
     word_block()[44 + 276 * w + 21] = (uint8_t)types[w];
     put_le_double(word_block() + 44 + 276 * w + 4, 55);
   }
-  const std::vector<uint8_t> rx = {0xFF, 0xFE, 0x00, 0x02, 0x00, 0x01, 0x12, 0x34};
+  const std::vector<uint8_t> rx = {0xFF, 0xFE, 0x00, 0x02, 0x00, 0x01, 0xAB, 0xCD, 0x12, 0x34};
   reply(0, 5, 0, REQ_WORD_ALARM, 'D', 800, 4, std::vector<uint8_t>(rx.begin(), rx.begin() + 6));
   CHECK(word_alarm_value(0) == -2);
   CHECK(word_alarm_value(1) == 0x10002);  // low word first
   CHECK(word_alarm_value(2) == 55);
   CHECK(word_alarm_value(3) == 55);  // its two bytes did not arrive
   reply(0, 5, 0, REQ_WORD_ALARM, 'D', 800, 4, rx);
+  CHECK(word_alarm_value(2) == 0);
   CHECK(word_alarm_value(3) == 0x1234);
   reply(1, 3, 0, REQ_WORD_ALARM, 'D', 800, 4, rx);  // COM2, low byte first
   CHECK(word_alarm_value(0) == -257);

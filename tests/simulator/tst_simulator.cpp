@@ -1067,7 +1067,7 @@ SIM_TEST(load_limits_counts_from_files) {
   CHECK_EQ(sys[SP_DEFAULT_LEVEL], 1);
   write_project(sys, {{480, 272, 3}});
   std::vector<uint8_t> curve(262144, 0);
-  curve[0] = 9;
+  curve[0] = 10;  // one past the nine curves held
   curve[500] = 11;
   write_file("compile/Curve.dat", curve);
   std::vector<uint8_t> recipe(210904, 0x5A);
@@ -1077,7 +1077,7 @@ SIM_TEST(load_limits_counts_from_files) {
   CHECK_EQ(rt.sys.nTotalLan, 1);
   CHECK_EQ(rt.sys.nCurLan, 0);
   CHECK_EQ(rt.memory.internal_words_w[4003], 0);
-  CHECK_EQ(rt.services.curve_count, 4);
+  CHECK_EQ(rt.services.curve_count, 9);
   CHECK_EQ(rt.services.data_trans_count, 0);
   CHECK_EQ(rt.services.recipe_block[5], 0);
   CHECK_EQ(rt.sys.com_config[1][COM_MAX_WORDS], 16);

@@ -351,8 +351,10 @@ private slots:
         count->clear();
         interval->setText(QStringLiteral("2"));
         repeat->click();
+        // The dialog has taken the download's end (its last row) before the stop.
         QTRY_VERIFY_WITH_TIMEOUT(!dlg.usbThread()->isRunning() && dlg.usbThread()->outcome() == downloadTrd::Finished
-                                     && h.f.panel->partsOf(0x34).size() == 3,
+                                     && h.f.panel->partsOf(0x34).size() == 3
+                                     && log(dlg).last() == QStringLiteral("下载完成"),
                                  30000);
         QVERIFY(dlg.repeating());
         stop->click();

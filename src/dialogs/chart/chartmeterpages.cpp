@@ -324,7 +324,8 @@ void QChartMeter::OnReDrawMeter() { showChart(OnDrawMeter(meter)); }
 
 ChartItem *QChartMeter::takeShownItem()
 {
-    ChartItem *item = m_shown;
+    // A second OK, after the shown chart went out with the first, hands out a fresh one.
+    ChartItem *item = m_shown ? m_shown : OnDrawMeter(meter);
     if (item && item->scene())
         item->scene()->removeItem(item);
     m_shown = nullptr;

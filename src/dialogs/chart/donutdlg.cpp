@@ -327,7 +327,8 @@ void DonutDlg::rebuild()
 
 ChartItem *DonutDlg::takeShownItem()
 {
-    ChartItem *item = m_shown;
+    // A second OK, after the shown chart went out with the first, hands out a fresh one.
+    ChartItem *item = m_shown ? m_shown : buildPreview();
     if (item && item->scene())
         item->scene()->removeItem(item);
     m_shown = nullptr;
