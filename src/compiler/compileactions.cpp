@@ -25,14 +25,14 @@
 
 namespace {
 
-QString pick(const char *chinese, const char *english)
+QString pickCompileactions(const char *chinese, const char *english)
 {
     return CompileActions::tr(englishUi ? english : chinese);
 }
 
 void refuseBox(QWidget *parent, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, pick("提示", "Prompt"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, pickCompileactions("提示", "Prompt"), text, QMessageBox::Ok, parent);
     VtlDialogs::execBox(box);
 }
 
@@ -98,8 +98,8 @@ bool CompileActions::StartCompileThread()
     if (!project.systemParams || !project.systemSettings)
         return refuse();
     if (!project.saved) {
-        QMessageBox box(QMessageBox::Information, pick("提示", "Prompt"),
-                        pick("编译之前要保存当前工程，是否保存？", "need to save current project before compiled,yes or no?"),
+        QMessageBox box(QMessageBox::Information, pickCompileactions("提示", "Prompt"),
+                        pickCompileactions("编译之前要保存当前工程，是否保存？", "need to save current project before compiled,yes or no?"),
                         QMessageBox::Ok | QMessageBox::Cancel, host.parentWidget());
         if (VtlDialogs::execBox(box) != QMessageBox::Ok)
             return refuse();
@@ -118,9 +118,9 @@ bool CompileActions::StartCompileThread()
             ++count;
             QString text;
             if (count > SHEET_CONTROL_LIMIT)
-                text = pick("一个画面控件不能大于100个,请删除一些控件", "One screen can't have more than 100 items,please delete some item");
+                text = pickCompileactions("一个画面控件不能大于100个,请删除一些控件", "One screen can't have more than 100 items,please delete some item");
             else if ((kind == 32 || kind == 47) && project.systemSettings->vHisdatalog.isEmpty())
-                text = pick("数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试",
+                text = pickCompileactions("数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试",
                             "Data collection is not established, and historical data displays and historical trend graphs cannot be used. Please delete and retry.");
             if (!text.isEmpty()) {
                 refuseBox(host.parentWidget(), text);
@@ -140,7 +140,7 @@ bool CompileActions::StartCompileThread()
     }
     QString folderError;
     if (!CompileFiles::beginFreshFolder(&folderError)) {
-        host.addMessage(pick("编译目录无法准备：", "The compile folder cannot be prepared: ") + folderError, MSG_ERROR);
+        host.addMessage(pickCompileactions("编译目录无法准备：", "The compile folder cannot be prepared: ") + folderError, MSG_ERROR);
         CompilingClaim::release();
         return refuse();
     }
@@ -182,7 +182,7 @@ bool CompileActions::checkProjectBeforeCompile()
             QString location;
             QString type;
             if (record.item) {
-                location = pick("画面", "Screen");
+                location = pickCompileactions("画面", "Screen");
                 if (record.sceneIndex >= 0 && record.sceneIndex < project.sceneList.size())
                     location = SceneAccess::name(project.sceneList.at(record.sceneIndex));
                 if (record.item->type() == QItemGroup::Type)
@@ -192,8 +192,8 @@ bool CompileActions::checkProjectBeforeCompile()
             } else {
                 location = text.isEmpty() ? QStringLiteral("Project supervisor") : QStringLiteral("ProManerger ");
             }
-            host.addMarkedMessage(pick("error:", "error:") + location + QStringLiteral("-") + type + ref.sLabel
-                                      + pick("输入有误", "Input error"),
+            host.addMarkedMessage(pickCompileactions("error:", "error:") + location + QStringLiteral("-") + type + ref.sLabel
+                                      + pickCompileactions("输入有误", "Input error"),
                                   record.item, record.sceneIndex);
             ok = false;
         }

@@ -15,7 +15,7 @@ namespace {
 // Iterative, so a scene of many mutually overlapping items cannot exhaust the stack; the
 // rectangles are taken once, so a screen of n items costs n x n comparisons, not n x n
 // scene rectangles.
-void collect(const QVector<QRectF> &rects, int item, QVector<int> &out, std::vector<bool> &seen)
+void collectCompileorder(const QVector<QRectF> &rects, int item, QVector<int> &out, std::vector<bool> &seen)
 {
     const int start = int(out.size());
     out.append(item);
@@ -56,7 +56,7 @@ QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)
             continue;
         group.clear();
         // Overlap groups are closed, so an item of an earlier group never meets this one.
-        collect(rects, i, group, done);
+        collectCompileorder(rects, i, group, done);
         if (group.size() < 2) {
             alone.append(tops.at(i));
         } else {

@@ -22,7 +22,7 @@
 
 namespace {
 
-QString pick(const char *chinese, const char *english)
+QString pickCompilepictures(const char *chinese, const char *english)
 {
     return QCoreApplication::translate("CompilePictures", englishUi ? english : chinese);
 }
@@ -171,7 +171,7 @@ void CompilePictures::storeControl(int i, const QImage &image)
     if (project.isNewPlatformModel()) {
         quint32 &count = state.controlPictureCount[i];
         if (count >= PICLEN_CHUNKS_MAX) {
-            state.pictureFailure = pick("画面控件图片超过1000张，编译失败...",
+            state.pictureFailure = pickCompilepictures("画面控件图片超过1000张，编译失败...",
                                         "More than 1000 control pictures on one screen, compile failed...");
             return;
         }

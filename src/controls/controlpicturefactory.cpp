@@ -43,7 +43,7 @@ void addPart(QItemGroup *control, QGraphicsItem *part)
     control->addToGroup(part);
 }
 
-QLineItem *line(double x1, double y1, double x2, double y2, int type, const QColor &color,
+QLineItem *lineControlpicturefactory(double x1, double y1, double x2, double y2, int type, const QColor &color,
                 const QString &name)
 {
     QPainterPath path;
@@ -187,12 +187,12 @@ void ControlPictureFactory::addSamplePens(QItemGroup *control, const QRectF &box
         path.moveTo(x0, y0 + int(random.generate() % firstSpread));
         for (int k = 1; k <= n; ++k)
             path.lineTo(x0 + k * step, y0 + 0.76 * int(random.generate() % spread));
-        auto *line = new QFoldLineItem(path, nullptr);
-        line->setLineType(channels.at(i).nWidth);
-        line->setLineColor(channels.at(i).cColor);
-        line->setName(QStringLiteral("PenLine%1").arg(i));
-        line->setFlag(QGraphicsItem::ItemIsSelectable, false);
-        control->addToGroup(line);
+        auto *lineControlpicturefactory = new QFoldLineItem(path, nullptr);
+        lineControlpicturefactory->setLineType(channels.at(i).nWidth);
+        lineControlpicturefactory->setLineColor(channels.at(i).cColor);
+        lineControlpicturefactory->setName(QStringLiteral("PenLine%1").arg(i));
+        lineControlpicturefactory->setFlag(QGraphicsItem::ItemIsSelectable, false);
+        control->addToGroup(lineControlpicturefactory);
     }
 }
 
@@ -257,10 +257,10 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLo
     for (int i = 0; i <= mx; ++i) {
         const double x = kPlotLeft + i * 310.0 / mx;
         if (ax.m_X_ShowTicks)
-            addPart(control, line(x, kPlotBottom, x, 220, 1, ax.m_X_AxisColor,
+            addPart(control, lineControlpicturefactory(x, kPlotBottom, x, 220, 1, ax.m_X_AxisColor,
                                   QStringLiteral("XMainScale%1").arg(i)));
         if (ax.m_X_ShowYAxis && i > 0 && i < mx)
-            addPart(control, line(x, kPlotTop, x, kPlotBottom, 1, ax.m_X_GridColor,
+            addPart(control, lineControlpicturefactory(x, kPlotTop, x, kPlotBottom, 1, ax.m_X_GridColor,
                                   QStringLiteral("XMainLine%1").arg(i)));
         if (xLabels) {
             const QString text = scaleText(xa, xb, mx, ax.m_X_Fractional, xMode, i, kind);
@@ -276,20 +276,20 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLo
             continue;
         const double x = kPlotLeft + j * 310.0 / (mx * sx);
         if (ax.m_X_ShowTicks)
-            addPart(control, line(x, kPlotBottom, x, 215, 1, ax.m_X_AxisColor,
+            addPart(control, lineControlpicturefactory(x, kPlotBottom, x, 215, 1, ax.m_X_AxisColor,
                                   QStringLiteral("XSubScale%1").arg(j)));
         if (ax.m_X_ShowYAxis)
-            addPart(control, line(x, kPlotTop, x, kPlotBottom, 3, ax.m_X_GridColor,
+            addPart(control, lineControlpicturefactory(x, kPlotTop, x, kPlotBottom, 3, ax.m_X_GridColor,
                                   QStringLiteral("XSubLine%1").arg(j)));
     }
 
     for (int i = 0; i <= my; ++i) {
         const double y = kPlotTop + i * 190.0 / my;
         if (ax.m_Y_ShowTicks)
-            addPart(control, line(50, y, kPlotLeft, y, 1, ax.m_Y_AxisColor,
+            addPart(control, lineControlpicturefactory(50, y, kPlotLeft, y, 1, ax.m_Y_AxisColor,
                                   QStringLiteral("YMainScale%1").arg(i)));
         if (ax.m_Y_ShowXAxis && i > 0 && i < my)
-            addPart(control, line(kPlotLeft, y, kPlotRight, y, 1, ax.m_Y_GridColor,
+            addPart(control, lineControlpicturefactory(kPlotLeft, y, kPlotRight, y, 1, ax.m_Y_GridColor,
                                   QStringLiteral("YMainLine%1").arg(i)));
         if (ax.m_Y_ShowMarks) {
             const QString text = scaleText(ax.m_Y_Min, ax.m_Y_Max, my, ax.m_Y_Fractional, 1, i, kind);
@@ -305,10 +305,10 @@ void ControlPictureFactory::drawTrendGrid(QItemGroup *control, const TrendGridLo
             continue;
         const double y = kPlotTop + j * 190.0 / (my * sy);
         if (ax.m_Y_ShowTicks)
-            addPart(control, line(55, y, kPlotLeft, y, 1, ax.m_Y_AxisColor,
+            addPart(control, lineControlpicturefactory(55, y, kPlotLeft, y, 1, ax.m_Y_AxisColor,
                                   QStringLiteral("YSubScale%1").arg(j)));
         if (ax.m_Y_ShowXAxis)
-            addPart(control, line(kPlotLeft, y, kPlotRight, y, 3, ax.m_Y_GridColor,
+            addPart(control, lineControlpicturefactory(kPlotLeft, y, kPlotRight, y, 3, ax.m_Y_GridColor,
                                   QStringLiteral("YSubLine%1").arg(j)));
     }
 

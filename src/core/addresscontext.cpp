@@ -15,7 +15,7 @@ public:
 };
 
 AddressCompileContext *g_installed = nullptr;
-AddressCompileContext *g_project = nullptr;
+AddressCompileContext *g_projectAddresscontext = nullptr;
 bool g_claimWithoutWindow = false;
 bool *g_projectFlag = nullptr;
 
@@ -28,12 +28,12 @@ AddressCompileContext &AddressCompileContext::current()
     static NoProjectContext none;
     if (g_installed)
         return *g_installed;
-    return g_project ? *g_project : none;
+    return g_projectAddresscontext ? *g_projectAddresscontext : none;
 }
 
 void AddressCompileContext::install(AddressCompileContext *context) { g_installed = context; }
 
-void AddressCompileContext::setProjectContext(AddressCompileContext *context) { g_project = context; }
+void AddressCompileContext::setProjectContext(AddressCompileContext *context) { g_projectAddresscontext = context; }
 
 namespace CompilingClaim {
 

@@ -6,14 +6,14 @@ namespace GbText {
 
 namespace {
 
-struct Span
+struct SpanGbtext
 {
     uchar lead, first, last;
 };
 
 // The rows of the table that are not full (trail bytes 0xA1 to 0xFE); rows 0xAA to 0xAF are
 // empty. GBK fills some of these gaps, which is why its encoder alone does not do.
-constexpr Span kPartialRows[] = {
+constexpr SpanGbtext kPartialRows[] = {
     {0xA2, 0xB1, 0xE2}, {0xA2, 0xE5, 0xEE}, {0xA2, 0xF1, 0xFC}, {0xA4, 0xA1, 0xF3},
     {0xA5, 0xA1, 0xF6}, {0xA6, 0xA1, 0xB8}, {0xA6, 0xC1, 0xD8}, {0xA7, 0xA1, 0xC1},
     {0xA7, 0xD1, 0xF1}, {0xA8, 0xA1, 0xBA}, {0xA8, 0xC5, 0xE9}, {0xA9, 0xA4, 0xEF},
@@ -27,7 +27,7 @@ bool isGb2312Cell(uchar lead, uchar trail)
     if (lead < 0xA1 || lead > 0xF7 || trail < 0xA1 || trail > 0xFE || (lead >= 0xAA && lead <= 0xAF))
         return false;
     bool partial = false;
-    for (const Span &s : kPartialRows) {
+    for (const SpanGbtext &s : kPartialRows) {
         if (s.lead != lead)
             continue;
         partial = true;

@@ -1,6 +1,7 @@
 #include "core/helpkey.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>

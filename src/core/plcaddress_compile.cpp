@@ -13,7 +13,7 @@
 namespace {
 
 // The internal areas have 4096 locations each.
-constexpr int kInternalLast = 4095;
+constexpr int kInternalLastPlcaddresscompile = 4095;
 
 // nConnect and the table are written under this lock, so that a second compile started by
 // mistake cannot corrupt them; the claim of the compiling flag keeps whole compiles apart.
@@ -23,7 +23,7 @@ QMutex &compileMutex()
     return mutex;
 }
 
-int decimalOrZero(const QString &text)
+int wholeOrZero(const QString &text)
 {
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -95,7 +95,7 @@ void PlcAddress::compile(compiled_addr &out, AddrUseInfo use, AddressCompileCont
         out[0] = 0;
         out[1] = bWordAddr == 0 ? 'B' : lw.match(sShowAddr).hasMatch() ? 'W' : 'Z';
         out[2] = quint8(cNumBase);
-        out.setAddressNumber(decimalOrZero(sAddrNum));
+        out.setAddressNumber(wholeOrZero(sAddrNum));
         out[5] = 0;
         return;
     }
@@ -172,9 +172,9 @@ QVector<AddrLibAddress> PlcAddress::multiCopyRaw(int step, int count, const QVec
 
     if (nConnect == 0) {
         // Internal areas end at 4095; a sequence that runs past either end stays there.
-        const qint64 n = decimalOrZero(sAddrNum);
+        const qint64 n = wholeOrZero(sAddrNum);
         for (int i = 1; i <= count; ++i) {
-            const qint64 value = qBound(qint64(0), n + qint64(i) * step, qint64(kInternalLast));
+            const qint64 value = qBound(qint64(0), n + qint64(i) * step, qint64(kInternalLastPlcaddresscompile));
             AddrLibAddress block = source;
             block.setAddrValue(QString::number(value));
             result.append(block);

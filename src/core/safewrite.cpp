@@ -24,7 +24,7 @@ qint64 takeBudget(qint64 n)
     }
 }
 
-bool fail(QString *errorText, const QString &fileName, const QString &reason)
+bool failSafewrite(QString *errorText, const QString &fileName, const QString &reason)
 {
     if (errorText)
         *errorText = QStringLiteral("%1: %2").arg(fileName, reason);
@@ -39,25 +39,25 @@ bool writeAtomically(const QString &fileName, qint64 size, const std::function<q
     // not redirect the write, so the link itself goes.
     const QFileInfo info(fileName);
     if (info.isSymLink() && !QFile::remove(fileName))
-        return fail(errorText, fileName, QStringLiteral("cannot replace the symbolic link"));
+        return failSafewrite(errorText, fileName, QStringLiteral("cannot replace the symbolic link"));
     // A device or a pipe where the file belongs is not ours to replace (as root the rename
     // would put a plain file in place of /dev/full).
     if (!info.isSymLink() && info.exists() && !info.isFile())
-        return fail(errorText, fileName, QStringLiteral("not a regular file"));
+        return failSafewrite(errorText, fileName, QStringLiteral("not a regular file"));
 
     QSaveFile file(fileName);
     file.setDirectWriteFallback(false);
     // Buffered, Qt 6.4's QSaveFile reports success on a full disk and commits an empty
     // file; unbuffered, every short write shows in the count.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(errorText, fileName, file.errorString());
+        return failSafewrite(errorText, fileName, file.errorString());
     qint64 done = 0;
     while (done < size) {
         const char *piece = nullptr;
         const qint64 available = next(&piece, size - done);
         if (available <= 0) {
             file.cancelWriting();
-            return fail(errorText, fileName, QStringLiteral("the content could not be read"));
+            return failSafewrite(errorText, fileName, QStringLiteral("the content could not be read"));
         }
         qint64 written = 0;
         while (written < available) {
@@ -68,14 +68,14 @@ bool writeAtomically(const QString &fileName, qint64 size, const std::function<q
                 if (allowed < available - written)
                     reason = QStringLiteral("No space left on device");
                 file.cancelWriting();
-                return fail(errorText, fileName, reason.isEmpty() ? QStringLiteral("write failed") : reason);
+                return failSafewrite(errorText, fileName, reason.isEmpty() ? QStringLiteral("write failed") : reason);
             }
             written += n;
         }
         done += available;
     }
     if (!file.commit())
-        return fail(errorText, fileName, file.errorString());
+        return failSafewrite(errorText, fileName, file.errorString());
     return true;
 }
 

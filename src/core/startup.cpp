@@ -5,6 +5,7 @@
 #include "core/msgtype.h"
 #include "core/vtldialogs.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>

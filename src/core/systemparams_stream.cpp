@@ -8,7 +8,6 @@
 
 namespace {
 
-using namespace ParamsLimits;
 
 const int kFlagRun[] = {22, 4, 5, 17, 7, 21, 23, 6, 19, 18, 24, 25, 26, 27, 28, 29, 20};
 const int kNumberRun1[] = {0, 11, 3, 9, 10, 15, 14, 16};
@@ -47,8 +46,8 @@ void readLinkSetting(BlockReader &in, LinkSetting &l)
         >> b[11] >> w[1] >> b[4] >> b[8] >> b[7] >> w[0] >> w[3] >> w[4];
     in >> l.sLinkName >> l.sMaker >> l.sSettingText1 >> l.sIpAddress2 >> l.sIpPort2 >> l.sIpAddress1
         >> l.sIpPort1;
-    in.stringList(l.settingList1, kTexts, "link setting text");
-    in.stringList(l.settingList2, kTexts, "link setting text");
+    in.stringList(l.settingList1, ParamsLimits::kTexts, "link setting text");
+    in.stringList(l.settingList2, ParamsLimits::kTexts, "link setting text");
 }
 
 void writeGlobalScript(QDataStream &s, const GlobalScript &g)
@@ -142,7 +141,7 @@ bool readSystemParams(QDataStream &stream, SystemParams &params, int version, QS
         >> p.sComPortsText >> p.sCanPortsText >> p.sUsbText >> p.sEthernetText;
     in >> p.nScreenWidth >> p.nScreenHeight >> p.nLanguageCount >> p.nCurrentLanguage;
     qint32 names = 0;
-    if (in.count(names, kLanguages, "language name")) {
+    if (in.count(names, ParamsLimits::kLanguages, "language name")) {
         p.languageNames.resize(names);
         for (QString &name : p.languageNames)
             in >> name;
@@ -158,10 +157,10 @@ bool readSystemParams(QDataStream &stream, SystemParams &params, int version, QS
     in >> p.nSpareInt;
     readNumbers(in, p, kNumberRun3);
     in >> p.sSpareText1 >> p.sSpareText2 >> p.sSpareText3 >> p.sSpareText5 >> p.sSpareText4 >> p.sModelText;
-    in.stringList(p.spareList, kTexts, "spare text");
+    in.stringList(p.spareList, ParamsLimits::kTexts, "spare text");
     in >> p.sSpareText6 >> p.sIpAddress >> p.sIpPort;
     in >> p.cSpareColor1 >> p.cSpareColor2;
-    in.stringList(p.textDefaults, kTexts, "text default");
+    in.stringList(p.textDefaults, ParamsLimits::kTexts, "text default");
     for (LegacyUser &user : p.users) {
         in >> user.bEnabled >> user.sName >> user.sPassword;
         for (bool &level : user.levels)
@@ -176,7 +175,7 @@ bool readSystemParams(QDataStream &stream, SystemParams &params, int version, QS
             g.bAddrControl = false;
     }
     qint32 links = 0;
-    if (in.count(links, kLinks, "PLC link")) {
+    if (in.count(links, ParamsLimits::kLinks, "PLC link")) {
         // In place, so the devices' unsaved driver members keep what they held.
         p.plcLinks.resize(links);
         for (PlcLink &link : p.plcLinks) {
@@ -186,7 +185,7 @@ bool readSystemParams(QDataStream &stream, SystemParams &params, int version, QS
         }
     }
     qint32 variables = 0;
-    if (in.count(variables, kVariables, "variable")) {
+    if (in.count(variables, ParamsLimits::kVariables, "variable")) {
         p.variables.clear();
         for (qint32 i = 0; i < variables && in.ok(); ++i) {
             VariableRecord v;

@@ -227,24 +227,24 @@ bool SysFilesCompiler::writeFile(const QString &fileName, const QByteArray &byte
 // --- the entry points on the open project ---
 
 namespace {
-SysFilesProject *g_project = nullptr;
+SysFilesProject *g_projectSystemsettingscompile = nullptr;
 }
 
-SysFilesProject *SysFilesProject::installed() { return g_project; }
+SysFilesProject *SysFilesProject::installed() { return g_projectSystemsettingscompile; }
 
-void SysFilesProject::install(SysFilesProject *project) { g_project = project; }
+void SysFilesProject::install(SysFilesProject *project) { g_projectSystemsettingscompile = project; }
 
 bool SystemSettings::compile()
 {
-    return g_project && g_project->run([](SysFilesCompiler &c) { return c.compile(); });
+    return g_projectSystemsettingscompile && g_projectSystemsettingscompile->run([](SysFilesCompiler &c) { return c.compile(); });
 }
 
 bool SystemSettings::writeSysPara()
 {
-    return g_project && g_project->run([](SysFilesCompiler &c) { return c.writeSysPara(); });
+    return g_projectSystemsettingscompile && g_projectSystemsettingscompile->run([](SysFilesCompiler &c) { return c.writeSysPara(); });
 }
 
 int SystemSettings::sceneIndexByName(const QString &name)
 {
-    return g_project ? g_project->sceneIndexByName(name) : -1;
+    return g_projectSystemsettingscompile ? g_projectSystemsettingscompile->sceneIndexByName(name) : -1;
 }

@@ -12,7 +12,6 @@
 
 namespace {
 
-using namespace SettingsLimits;
 
 void writeReserved(QDataStream &s, const ReservedRecord &r)
 {
@@ -160,7 +159,7 @@ void completeOlderBlock(SystemSettings &r, int version)
         r.condAlarm.nLanCount = 1;
     }
     // The compile reads the passwords of all eight levels.
-    while (r.vUserPWD.size() < kUserPasswords)
+    while (r.vUserPWD.size() < SettingsLimits::kUserPasswords)
         r.vUserPWD.append(DefaultPasswords::userLevel(int(r.vUserPWD.size()) + 1));
 }
 
@@ -237,24 +236,24 @@ bool readSystemSettings(QDataStream &stream, SystemSettings &settings, int versi
         >> r.bInitScene >> r.sScreensaver >> r.sAuxScene >> r.nInitTime >> r.nDefautUser
         >> r.bHighLevelPWD >> r.bNeedUpLoad >> r.bOperate >> r.bUploadPWD >> r.sUploadPWD
         >> r.sHighLevelPWD;
-    in.stringList(r.vUserPWD, kUserPasswords, "user password");
+    in.stringList(r.vUserPWD, SettingsLimits::kUserPasswords, "user password");
     in >> r.sReserved3;
     readReserved(in, r.reservedRecord1);
     readReserved(in, r.reservedRecord2);
 
-    readList(in, r.vRecipe, kRecipes, "recipe", readRecipe);
-    readList(in, r.vHisdatalog, kDataLogs, "data log", readDataLog);
+    readList(in, r.vRecipe, SettingsLimits::kRecipes, "recipe", readRecipe);
+    readList(in, r.vHisdatalog, SettingsLimits::kDataLogs, "data log", readDataLog);
 
     BitAlarmProperty &bit = r.bitAlarm;
     if (version > 106)
         in >> bit.BitAlarmType;
     in >> bit.sReadAddr >> bit.nReadLen >> bit.nScanTime;
-    readList(in, bit.vAlarm, BitAlarmProperty::kMaxAlarms * kLanguages, "bit alarm",
+    readList(in, bit.vAlarm, BitAlarmProperty::kMaxAlarms * SettingsLimits::kLanguages, "bit alarm",
              [](BlockReader &reader, BitAlarmEntry &e) { reader >> e.bUse >> e.sMessage; });
 
     CondAlarmProperty &cond = r.condAlarm;
     in >> cond.sReadAddr >> cond.nReadLen >> cond.nScanTime;
-    readList(in, cond.vAlarm, CondAlarmProperty::kMaxAlarms * kLanguages, "condition alarm",
+    readList(in, cond.vAlarm, CondAlarmProperty::kMaxAlarms * SettingsLimits::kLanguages, "condition alarm",
              readCondEntry);
 
     PanelStatusProperty &ps = r.panelStatus;
@@ -271,7 +270,7 @@ bool readSystemSettings(QDataStream &stream, SystemSettings &settings, int versi
     bool reservedFlag = false;
     in >> reservedFlag;
     qint32 reservedCount = 0;
-    if (in.count(reservedCount, kReservedEntries, "reserved entry")) {
+    if (in.count(reservedCount, SettingsLimits::kReservedEntries, "reserved entry")) {
         for (qint32 i = 0; i < reservedCount && in.ok(); ++i) {
             QString text1, text2;
             QDate date;
@@ -280,12 +279,12 @@ bool readSystemSettings(QDataStream &stream, SystemSettings &settings, int versi
         }
     }
 
-    readList(in, r.vDataTrans, kDataTrans, "data transfer", readDataTrans);
+    readList(in, r.vDataTrans, SettingsLimits::kDataTrans, "data transfer", readDataTrans);
 
     if (version > 111) {
         MulLanProperty &ml = r.mullanproperty;
         in >> ml.m_nLanNum >> ml.m_nCurLan;
-        in.stringList(ml.vLanguageName, kLanguages, "language name");
+        in.stringList(ml.vLanguageName, SettingsLimits::kLanguages, "language name");
         in >> ml.m_nCurLanNum >> ml.m_nInit;
         in >> bit.nCurLan >> bit.nLanCount >> cond.nCurLan >> cond.nLanCount;
         in.stringList(bit.vBackScreen, BitAlarmProperty::kMaxAlarms, "back screen");
@@ -294,7 +293,7 @@ bool readSystemSettings(QDataStream &stream, SystemSettings &settings, int versi
     if (version > 112) {
         in >> cond.nIsUpLoad >> bit.nIsUpLoad;
         qint32 logs = 0;
-        if (in.count(logs, kDataLogs, "data-log upload flag")) {
+        if (in.count(logs, SettingsLimits::kDataLogs, "data-log upload flag")) {
             r.vHisdatalog.resize(logs);
             for (HisdatalogProperty &log : r.vHisdatalog)
                 in >> log.nIsUpLoad;
@@ -309,8 +308,8 @@ bool readSystemSettings(QDataStream &stream, SystemSettings &settings, int versi
     }
     // A language count beyond what a panel shows cannot be a setting: each language of
     // each alarm would cost a text in the compile.
-    bit.nLanCount = qBound(0, bit.nLanCount, kPanelLanguages);
-    cond.nLanCount = qBound(0, cond.nLanCount, kPanelLanguages);
+    bit.nLanCount = qBound(0, bit.nLanCount, SettingsLimits::kPanelLanguages);
+    cond.nLanCount = qBound(0, cond.nLanCount, SettingsLimits::kPanelLanguages);
     completeOlderBlock(r, version);
     settings = r;
     return true;

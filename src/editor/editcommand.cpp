@@ -21,12 +21,12 @@ public:
 };
 
 NoHost noHost;
-EditHost *installedHost = nullptr;
+EditHost *installedHostEditcommand = nullptr;
 } // namespace
 
-EditHost *EditHost::current() { return installedHost ? installedHost : &noHost; }
+EditHost *EditHost::current() { return installedHostEditcommand ? installedHostEditcommand : &noHost; }
 
-void EditHost::install(EditHost *host) { installedHost = host; }
+void EditHost::install(EditHost *host) { installedHostEditcommand = host; }
 
 namespace EditCommand {
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-bool movable(const QGraphicsItem *item) { return item->flags() & QGraphicsItem::ItemIsMovable; }
+bool movableVtldrawscenearrange(const QGraphicsItem *item) { return item->flags() & QGraphicsItem::ItemIsMovable; }
 
 double leftEdge(const QGraphicsItem *item) { return item->boundingRect().left() + item->scenePos().x(); }
 double topEdge(const QGraphicsItem *item) { return item->boundingRect().top() + item->scenePos().y(); }
@@ -57,7 +57,7 @@ void VtlDrawScene::alignEdges(int edge)
     for (QGraphicsItem *item : selected)
         target = (edge == 0 || edge == 2) ? qMin(target, edgeOf(item)) : qMax(target, edgeOf(item));
     for (QGraphicsItem *item : selected) {
-        if (!movable(item))
+        if (!movableVtldrawscenearrange(item))
             continue;
         const QRectF b = item->boundingRect();
         switch (edge) {
@@ -90,7 +90,7 @@ void VtlDrawScene::centre(bool vertical)
         hi = qMax(hi, vertical ? rightEdge(item) : bottomEdge(item));
     }
     for (QGraphicsItem *item : selected) {
-        if (!movable(item))
+        if (!movableVtldrawscenearrange(item))
             continue;
         const QRectF b = item->boundingRect();
         const double start = (hi - lo - (vertical ? b.width() : b.height())) * 0.5 + lo;
@@ -128,7 +128,7 @@ void VtlDrawScene::distribute(bool vertical)
     for (int i = 1; i < n - 1; ++i) {
         QGraphicsItem *item = entries.at(i).item;
         // A locked item keeps its place but still takes its slot.
-        if (movable(item)) {
+        if (movableVtldrawscenearrange(item)) {
             if (vertical)
                 item->setY(next - item->boundingRect().top());
             else

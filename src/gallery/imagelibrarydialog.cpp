@@ -23,7 +23,7 @@
 
 namespace {
 
-ImageLibraryDialog::PathChooser g_chooser;
+ImageLibraryDialog::PathChooser g_chooserImagelibrarydialog;
 
 const QStringList &externNames()
 {
@@ -54,8 +54,8 @@ constexpr int kPictureKey = 32;
 
 QString choose(bool folder, QWidget *parent, const QString &caption, const QString &start, const QString &filter)
 {
-    if (g_chooser)
-        return g_chooser(folder, parent, caption, start, filter);
+    if (g_chooserImagelibrarydialog)
+        return g_chooserImagelibrarydialog(folder, parent, caption, start, filter);
     return folder ? QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly)
                   : QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
@@ -64,7 +64,7 @@ QString text(const char *chinese, const char *english) { return englishUi ? QStr
 
 } // namespace
 
-void ImageLibraryDialog::setPathChooser(PathChooser chooser) { g_chooser = std::move(chooser); }
+void ImageLibraryDialog::setPathChooser(PathChooser chooser) { g_chooserImagelibrarydialog = std::move(chooser); }
 
 ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent)
 {

@@ -31,11 +31,11 @@ namespace {
 
 // Literals of the main window's code-built texts pass through the catalogue under "mw";
 // the English catalogue leaves them as they are.
-QString mw(const char *text) { return QCoreApplication::translate("mw", text); }
+QString mwLanguageswitcher(const char *text) { return QCoreApplication::translate("mw", text); }
 
 QString pick(bool english, const char *chinese, const char *englishText)
 {
-    return mw(english ? englishText : chinese);
+    return mwLanguageswitcher(english ? englishText : chinese);
 }
 
 void setMenuTexts(QMenu *menu, bool english, const char *const title[2], const char *const (*entries)[2], int count)

@@ -1,4 +1,5 @@
 #include "mainwindow/multicopydialog.h"
+#include "editor/editcommand.h"
 
 #include "editor/edithost.h"
 #include "editor/multicopycommand.h"
@@ -40,7 +41,7 @@ QSpinBox *spin(QWidget *parent, const char *name, const QRect &geometry, int min
     return s;
 }
 
-bool isUserGroup(const QGraphicsItem *item) { return item->data(66536).toInt() == 199; }
+using EditCommand::isUserGroup;
 
 // Hands out IDs that no item of the project carries yet: the numeric item IDs and the
 // text IDs of the controls (prefix and a number of at least four digits). Scanning once

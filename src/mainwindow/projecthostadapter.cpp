@@ -25,7 +25,7 @@ namespace {
 
 const char *const kLinkIcon = ":/tree/images/tree/com.ico";
 
-void dropChildren(QTreeWidgetItem *node)
+void dropNodeChildren(QTreeWidgetItem *node)
 {
     if (node)
         qDeleteAll(node->takeChildren());
@@ -74,14 +74,14 @@ void ProjectHostAdapter::clearTree() { w->treeActions->clearTree(); }
 
 void ProjectHostAdapter::dropProjectBranches()
 {
-    dropChildren(w->treeActions->linkNode);
-    dropChildren(w->treeActions->hisdatalogNode);
-    dropChildren(w->treeActions->recipeNode);
+    dropNodeChildren(w->treeActions->linkNode);
+    dropNodeChildren(w->treeActions->hisdatalogNode);
+    dropNodeChildren(w->treeActions->recipeNode);
 }
 
 void ProjectHostAdapter::setLinkEntries(const QStringList &names)
 {
-    dropChildren(w->treeActions->linkNode);
+    dropNodeChildren(w->treeActions->linkNode);
     if (!w->treeActions->linkNode)
         return;
     for (const QString &name : names) {

@@ -1,4 +1,5 @@
 #include "mainwindow/projecttree.h"
+#include "editor/editcommand.h"
 
 #include "core/globals.h"
 #include "core/plclink.h"
@@ -28,18 +29,18 @@
 namespace {
 
 // The tree's texts are the main window's: they keep its entries in the catalogue.
-QString mw(const char *text) { return QCoreApplication::translate("MainWindow", text); }
+QString treeMw(const char *text) { return QCoreApplication::translate("MainWindow", text); }
 
 // A control is an item whose attribute list carries its ID in entry 19.
-constexpr int kControlListMin = 20;
+constexpr int kTreeControlListMin = 20;
 
 QString controlId(const QGraphicsItem *item)
 {
     const QStringList list = item->data(66537).toStringList();
-    return list.size() >= kControlListMin ? list.at(19) : QString();
+    return list.size() >= kTreeControlListMin ? list.at(19) : QString();
 }
 
-bool isUserGroup(const QGraphicsItem *item) { return item->data(66536).toInt() == 199; }
+using EditCommand::isUserGroup;
 
 // Deletes every child of the node whose text is the ID.
 void deleteChildrenNamed(QTreeWidgetItem *node, const QString &id)
@@ -106,10 +107,10 @@ int actionIndex(QObject *sender, int index, bool *ok)
 // Each entry's text is chosen by the interface language before it is translated.
 QAction *addEntry(QMenu &menu, const char *chinese, const char *english)
 {
-    return menu.addAction(englishUi ? mw(english) : mw(chinese));
+    return menu.addAction(englishUi ? treeMw(english) : treeMw(chinese));
 }
 
-bool isSerialPort(const QString &text) { return text == mw("COM1") || text == mw("COM2"); }
+bool isSerialPort(const QString &text) { return text == treeMw("COM1") || text == treeMw("COM2"); }
 
 } // namespace
 
@@ -148,7 +149,7 @@ void ProjectTree::build(QTreeWidget *treeWidget)
     tree->setColumnCount(1);
     tree->header()->hide();
 
-    rootNode = new QTreeWidgetItem(tree, QStringList(mw("设置")));
+    rootNode = new QTreeWidgetItem(tree, QStringList(treeMw("设置")));
     rootNode->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/HMI.ico")));
 
     auto node = [](QTreeWidgetItem *parent, const QString &text, const QString &icon) {
@@ -156,32 +157,32 @@ void ProjectTree::build(QTreeWidget *treeWidget)
         item->setIcon(0, QIcon(icon));
         return item;
     };
-    linkNode = node(rootNode, mw("连接设置"), QStringLiteral(":/tree/images/tree/com.ico"));
-    screenNode = node(rootNode, mw("画面"), QStringLiteral(":/tree/images/tree/screen.ico"));
-    windowNode = node(rootNode, mw("窗口"), QStringLiteral(":/tree/images/tree/window.ico"));
-    startScreenNode = node(rootNode, mw("启动画面"), QStringLiteral(":/tree/images/tree/screen.ico"));
-    systemSettingsNode = node(rootNode, mw("系统设置"), QStringLiteral(":/tree/images/tree/HMIsetting.ico"));
-    systemParamNode = node(systemSettingsNode, mw("参数设置"), QStringLiteral(":/tree/images/tree/HMIsetting.ico"));
-    panelStatusNode = node(systemSettingsNode, mw("HMI状态"), QStringLiteral(":/tree/images/tree/HMISelect.ico"));
-    plcControlNode = node(systemSettingsNode, mw("PLC控制"), QStringLiteral(":/tree/images/tree/PLCcontral.ico"));
-    clockNode = node(systemSettingsNode, mw("时钟"), QStringLiteral(":/tree/images/tree/clock.ico"));
-    fileProtectionNode = node(systemSettingsNode, mw("文件保护"), QStringLiteral(":/tree/images/tree/prjpsw.ico"));
-    languageNode = node(systemSettingsNode, mw("语言设置"), QStringLiteral(":/tree/images/tree/userset.ico"));
-    cloudNode = node(systemSettingsNode, mw("云端设置"), QStringLiteral(":/tree/images/tree/cloud.ico"));
-    hisdatalogNode = node(rootNode, mw("数据采集"), QStringLiteral(":/tree/images/tree/hisdata.ico"));
-    alarmNode = node(rootNode, mw("报警登录"), QStringLiteral(":/btn/images/alarm.ico"));
+    linkNode = node(rootNode, treeMw("连接设置"), QStringLiteral(":/tree/images/tree/com.ico"));
+    screenNode = node(rootNode, treeMw("画面"), QStringLiteral(":/tree/images/tree/screen.ico"));
+    windowNode = node(rootNode, treeMw("窗口"), QStringLiteral(":/tree/images/tree/window.ico"));
+    startScreenNode = node(rootNode, treeMw("启动画面"), QStringLiteral(":/tree/images/tree/screen.ico"));
+    systemSettingsNode = node(rootNode, treeMw("系统设置"), QStringLiteral(":/tree/images/tree/HMIsetting.ico"));
+    systemParamNode = node(systemSettingsNode, treeMw("参数设置"), QStringLiteral(":/tree/images/tree/HMIsetting.ico"));
+    panelStatusNode = node(systemSettingsNode, treeMw("HMI状态"), QStringLiteral(":/tree/images/tree/HMISelect.ico"));
+    plcControlNode = node(systemSettingsNode, treeMw("PLC控制"), QStringLiteral(":/tree/images/tree/PLCcontral.ico"));
+    clockNode = node(systemSettingsNode, treeMw("时钟"), QStringLiteral(":/tree/images/tree/clock.ico"));
+    fileProtectionNode = node(systemSettingsNode, treeMw("文件保护"), QStringLiteral(":/tree/images/tree/prjpsw.ico"));
+    languageNode = node(systemSettingsNode, treeMw("语言设置"), QStringLiteral(":/tree/images/tree/userset.ico"));
+    cloudNode = node(systemSettingsNode, treeMw("云端设置"), QStringLiteral(":/tree/images/tree/cloud.ico"));
+    hisdatalogNode = node(rootNode, treeMw("数据采集"), QStringLiteral(":/tree/images/tree/hisdata.ico"));
+    alarmNode = node(rootNode, treeMw("报警登录"), QStringLiteral(":/btn/images/alarm.ico"));
     const QVariant alarmIcon = alarmNode->data(0, Qt::DecorationRole);
     const QIcon shared = alarmIcon.canConvert<QIcon>() ? alarmIcon.value<QIcon>() : QIcon();
-    bitAlarmNode = new QTreeWidgetItem(alarmNode, QStringList(mw("数位地址报警")));
+    bitAlarmNode = new QTreeWidgetItem(alarmNode, QStringList(treeMw("数位地址报警")));
     bitAlarmNode->setIcon(0, shared);
-    condAlarmNode = new QTreeWidgetItem(alarmNode, QStringList(mw("条件报警")));
+    condAlarmNode = new QTreeWidgetItem(alarmNode, QStringList(treeMw("条件报警")));
     condAlarmNode->setIcon(0, shared);
-    macroNode = node(rootNode, mw("宏指令"), QStringLiteral(":/tree/images/tree/script.ico"));
-    globalMacroNode = node(macroNode, mw("全局宏"), QStringLiteral(":/tree/images/tree/globalScript.ico"));
-    initMacroNode = node(macroNode, englishUi ? mw("Init Macros") : mw("初始化宏"),
+    macroNode = node(rootNode, treeMw("宏指令"), QStringLiteral(":/tree/images/tree/script.ico"));
+    globalMacroNode = node(macroNode, treeMw("全局宏"), QStringLiteral(":/tree/images/tree/globalScript.ico"));
+    initMacroNode = node(macroNode, englishUi ? treeMw("Init Macros") : treeMw("初始化宏"),
                          QStringLiteral(":/tree/images/tree/initScrpit.ico"));
-    recipeNode = node(rootNode, mw("配方"), QStringLiteral(":/tree/images/tree/recipe.ico"));
-    dataTransferNode = node(rootNode, mw("资料传输"), QStringLiteral(":/tree/images/tree/import.ico"));
+    recipeNode = node(rootNode, treeMw("配方"), QStringLiteral(":/tree/images/tree/recipe.ico"));
+    dataTransferNode = node(rootNode, treeMw("资料传输"), QStringLiteral(":/tree/images/tree/import.ico"));
 
     connect(tree, &QTreeWidget::itemDoubleClicked, this, &ProjectTree::treeItemLDclick);
     connect(tree, &QTreeWidget::itemPressed, this, &ProjectTree::SlotItemClicked);
@@ -321,7 +322,7 @@ void ProjectTree::openPro_reTreeCtl()
     screenNode->takeChildren();
     startScreenNode->takeChildren();
     if (doc.startScene)
-        startScreenEntry = new QTreeWidgetItem(startScreenNode, QStringList(mw("启动")));
+        startScreenEntry = new QTreeWidgetItem(startScreenNode, QStringList(treeMw("启动")));
 
     const int n = qMin<int>(doc.sceneList.size(), kMaxScenes);
     for (int i = 0; i < n; ++i) {
@@ -368,9 +369,9 @@ void ProjectTree::fillRecordBranches()
             }
         }
         const QString ports = doc.systemParams->sComPortsText;
-        if (!ports.contains(mw("COM1")) && linkNode->childCount() > 0)
+        if (!ports.contains(treeMw("COM1")) && linkNode->childCount() > 0)
             linkNode->child(0)->setFlags(linkNode->child(0)->flags() & ~Qt::ItemIsEnabled);
-        if (!ports.contains(mw("COM2")) && linkNode->childCount() > 1)
+        if (!ports.contains(treeMw("COM2")) && linkNode->childCount() > 1)
             linkNode->child(1)->setFlags(linkNode->child(1)->flags() & ~Qt::ItemIsEnabled);
     }
 
@@ -578,8 +579,8 @@ void ProjectTree::handleCreateRecipe()
         return;
     if (createRecord(doc, host.dialogParent(), doc.systemSettings->vRecipe, recipeNode, doc.lastRecipe,
                      SettingsEditors::recipeRunner,
-                     englishUi ? mw("Has reached its maximum number formula, please delete after another")
-                               : mw("已经达到最大配方数量，请删除后再新建。"),
+                     englishUi ? treeMw("Has reached its maximum number formula, please delete after another")
+                               : treeMw("已经达到最大配方数量，请删除后再新建。"),
                      &RecipeProperty::sRecipeName))
         markModified();
 }
@@ -590,8 +591,8 @@ void ProjectTree::handleCreateHisdatalog()
         return;
     if (createRecord(doc, host.dialogParent(), doc.systemSettings->vHisdatalog, hisdatalogNode,
                      doc.lastHisdatalog, SettingsEditors::hisdatalogRunner,
-                     englishUi ? mw("Date collection has full,plese deleted and built")
-                               : mw("已经达到最大数据采集数量，请删除后再新建。"),
+                     englishUi ? treeMw("Date collection has full,plese deleted and built")
+                               : treeMw("已经达到最大数据采集数量，请删除后再新建。"),
                      &HisdatalogProperty::sHisdatalogName))
         markModified();
 }
@@ -838,7 +839,7 @@ void ProjectTree::SlotItemClicked(QTreeWidgetItem *item, int column)
     if (!parent)
         return;
     const QString text = current->text(0);
-    if (text == mw("触摸屏") || text.isEmpty() || doc.noProject)
+    if (text == treeMw("触摸屏") || text.isEmpty() || doc.noProject)
         return;
 
     // Every kind is recognised by the node it is or hangs under, never by its text alone:

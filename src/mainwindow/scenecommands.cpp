@@ -274,8 +274,8 @@ void StartScreenCommand::put(VtlDrawScene *scene, const StartScreenSettings &set
 
 namespace {
 
-template <class Record>
-void reinsert(ProjectTree &tree, QVector<Record> &list, QTreeWidgetItem *node, int index, const Record &record,
+template <class RecordScenecommands>
+void reinsert(ProjectTree &tree, QVector<RecordScenecommands> &list, QTreeWidgetItem *node, int index, const RecordScenecommands &record,
               const QString &name)
 {
     if (!node || index < 0 || index > list.size() || index > node->childCount())
@@ -287,8 +287,8 @@ void reinsert(ProjectTree &tree, QVector<Record> &list, QTreeWidgetItem *node, i
     tree.markModified();
 }
 
-template <class Record>
-bool erase(ProjectTree &tree, QVector<Record> &list, QTreeWidgetItem *node, int index)
+template <class RecordScenecommands>
+bool erase(ProjectTree &tree, QVector<RecordScenecommands> &list, QTreeWidgetItem *node, int index)
 {
     if (!node || index < 0 || index >= node->childCount() || index >= list.size())
         return false;

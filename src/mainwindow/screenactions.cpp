@@ -1,4 +1,5 @@
 #include "mainwindow/screenactions.h"
+#include "editor/editcommand.h"
 #include "mainwindow/helptopic.h"
 
 #include "core/apppaths.h"
@@ -61,7 +62,7 @@ bool setEntry(QStringList &list, int i, const QString &value)
 
 QString entry(const QStringList &list, int i) { return i >= 0 && i < list.size() ? list.at(i) : QString(); }
 
-bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == 199; }
+using EditCommand::isUserGroup;
 
 void plainBox(QWidget *parent, const QString &text)
 {

@@ -37,7 +37,7 @@ namespace {
 const QColor kDefaultColor(197, 222, 255);
 
 template <class W>
-W *make(QWidget *parent, const char *name, const QRect &geometry = QRect())
+W *makeNamed(QWidget *parent, const char *name, const QRect &geometry = QRect())
 {
     auto *w = new W(parent);
     w->setObjectName(QLatin1String(name));
@@ -46,7 +46,7 @@ W *make(QWidget *parent, const char *name, const QRect &geometry = QRect())
     return w;
 }
 
-void plainBox(QWidget *parent, const QString &text, const QString &title = QString())
+void sceneBox(QWidget *parent, const QString &text, const QString &title = QString())
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     VtlDialogs::execBox(box);
@@ -168,7 +168,7 @@ bool SceneDialogBase::numberTaken(int number) const
 bool SceneDialogBase::checkName(const QString &name, const QString &ownName)
 {
     if (name.isEmpty()) {
-        plainBox(this, tr("画面名字不可以位空，请输入一个名字"));
+        sceneBox(this, tr("画面名字不可以位空，请输入一个名字"));
         nameEdit->setFocus();
         return false;
     }
@@ -197,19 +197,19 @@ void SceneDialogBase::writeFields(VtlDrawScene *scene) const
 
 void SceneDialogBase::buildBackground(QWidget *box)
 {
-    colorRadio = make<QRadioButton>(box, "newscreen_silence_radiobutton");
+    colorRadio = makeNamed<QRadioButton>(box, "newscreen_silence_radiobutton");
     colorRadio->setFocusPolicy(Qt::NoFocus);
-    pictureRadio = make<QRadioButton>(box, "newscreen_picture_radiobutton");
-    styleCombo = make<QComboBox>(box, "newscreen_style_combobox");
+    pictureRadio = makeNamed<QRadioButton>(box, "newscreen_picture_radiobutton");
+    styleCombo = makeNamed<QComboBox>(box, "newscreen_style_combobox");
     styleCombo->setFocusPolicy(Qt::NoFocus);
-    pictureEdit = make<QLineEdit>(box, "newscreen_picture_lineedit");
+    pictureEdit = makeNamed<QLineEdit>(box, "newscreen_picture_lineedit");
     pictureEdit->setReadOnly(true);
     pictureEdit->setAcceptDrops(true);
     pictureEdit->setDragEnabled(false);
-    pictureButton = make<QPushButton>(box, "newscreen_picture_pushButton");
+    pictureButton = makeNamed<QPushButton>(box, "newscreen_picture_pushButton");
     pictureButton->setFlat(true);
     pictureButton->setIcon(QIcon(QStringLiteral(":/standardtool/images/standardtool/open.ico")));
-    frontButton = make<QPushButton>(box, "newscreen_pushButton_frontcolor");
+    frontButton = makeNamed<QPushButton>(box, "newscreen_pushButton_frontcolor");
     frontButton->setFocusPolicy(Qt::NoFocus);
     frontButton->setAutoDefault(false);
     connect(colorRadio, &QRadioButton::clicked, this, [this] {
@@ -228,7 +228,7 @@ void SceneDialogBase::buildBackground(QWidget *box)
 
 void SceneDialogBase::buildMacroTable(QWidget *parent, const QRect &geometry)
 {
-    macroTable = make<QTableWidget>(parent, "tableWidget", geometry);
+    macroTable = makeNamed<QTableWidget>(parent, "tableWidget", geometry);
     macroTable->setColumnCount(5);
     macroTable->setFrameShape(QFrame::WinPanel);
     macroTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -341,49 +341,49 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(Project &project, SceneDialogHost &
     : SceneDialogBase(project, host, parent)
 {
     setObjectName(QStringLiteral("QTreeCtrlNewScreenDlg"));
-    auto *lw = make<QWidget>(this, "layoutWidget", QRect(30, 10, 231, 23));
+    auto *lw = makeNamed<QWidget>(this, "layoutWidget", QRect(30, 10, 231, 23));
     auto *g2 = new QGridLayout(lw);
     g2->setObjectName(QStringLiteral("gridLayout_2"));
     g2->setContentsMargins(0, 0, 0, 0);
-    g2->addWidget(make<QLabel>(lw, "label"), 0, 0);
-    nameEdit = make<QLineEdit>(lw, "newscreen_name_lineedit");
+    g2->addWidget(makeNamed<QLabel>(lw, "label"), 0, 0);
+    nameEdit = makeNamed<QLineEdit>(lw, "newscreen_name_lineedit");
     g2->addWidget(nameEdit, 0, 1);
-    auto *lw1 = make<QWidget>(this, "layoutWidget1", QRect(340, 10, 231, 23));
+    auto *lw1 = makeNamed<QWidget>(this, "layoutWidget1", QRect(340, 10, 231, 23));
     auto *g3 = new QGridLayout(lw1);
     g3->setObjectName(QStringLiteral("gridLayout_3"));
     g3->setContentsMargins(0, 0, 0, 0);
-    g3->addWidget(make<QLabel>(lw1, "label_2"), 0, 0);
-    numberSpin = make<QSpinBox>(lw1, "spinBox");
+    g3->addWidget(makeNamed<QLabel>(lw1, "label_2"), 0, 0);
+    numberSpin = makeNamed<QSpinBox>(lw1, "spinBox");
     numberSpin->setRange(0, 999);
     g3->addWidget(numberSpin, 0, 1);
 
-    auto *box = make<QGroupBox>(this, "groupBox", QRect(10, 50, 581, 161));
+    auto *box = makeNamed<QGroupBox>(this, "groupBox", QRect(10, 50, 581, 161));
     buildBackground(box);
     colorRadio->setGeometry(20, 24, 61, 16);
     pictureRadio->setGeometry(16, 118, 61, 21);
-    auto *labelBk = make<QLabel>(box, "label_bk", QRect(90, 20, 73, 23));
-    backButton = make<QPushButton>(box, "newscreen_pushButton_bk", QRect(169, 20, 181, 23));
+    auto *labelBk = makeNamed<QLabel>(box, "label_bk", QRect(90, 20, 73, 23));
+    backButton = makeNamed<QPushButton>(box, "newscreen_pushButton_bk", QRect(169, 20, 181, 23));
     backButton->setFocusPolicy(Qt::NoFocus);
     backButton->setAutoDefault(false);
-    auto *labelFront = make<QLabel>(box, "label_frontcolor", QRect(91, 50, 73, 23));
+    auto *labelFront = makeNamed<QLabel>(box, "label_frontcolor", QRect(91, 50, 73, 23));
     frontButton->setGeometry(170, 50, 181, 23);
-    auto *labelStyle = make<QLabel>(box, "label_style", QRect(90, 80, 73, 21));
+    auto *labelStyle = makeNamed<QLabel>(box, "label_style", QRect(90, 80, 73, 21));
     styleCombo->setGeometry(169, 81, 181, 20);
     pictureEdit->setGeometry(86, 118, 271, 21);
     pictureButton->setGeometry(370, 120, 21, 16);
-    previewView = make<QGraphicsView>(box, "graphicsView", QRect(410, 10, 151, 131));
+    previewView = makeNamed<QGraphicsView>(box, "graphicsView", QRect(410, 10, 151, 131));
     previewView->setScene(&previewScene);
     colorWidgets = {labelBk, labelFront, labelStyle, backButton, frontButton, styleCombo};
 
     buildMacroTable(this, QRect(10, 220, 581, 251));
-    make<QPushButton>(this, "pushButton_new", QRect(10, 510, 75, 31));
-    make<QPushButton>(this, "pushButton_del", QRect(90, 510, 75, 31));
-    make<QPushButton>(this, "pushButton_ch", QRect(170, 510, 75, 31));
-    auto *sure = make<QPushButton>(this, "pushButton_sure", QRect(340, 510, 81, 31));
+    makeNamed<QPushButton>(this, "pushButton_new", QRect(10, 510, 75, 31));
+    makeNamed<QPushButton>(this, "pushButton_del", QRect(90, 510, 75, 31));
+    makeNamed<QPushButton>(this, "pushButton_ch", QRect(170, 510, 75, 31));
+    auto *sure = makeNamed<QPushButton>(this, "pushButton_sure", QRect(340, 510, 81, 31));
     sure->setDefault(true);
     sure->setFocusPolicy(Qt::ClickFocus);
-    auto *cancel = make<QPushButton>(this, "pushButton_cancel", QRect(430, 510, 81, 31));
-    auto *help = make<QPushButton>(this, "pushButton_help", QRect(520, 510, 71, 31));
+    auto *cancel = makeNamed<QPushButton>(this, "pushButton_cancel", QRect(430, 510, 81, 31));
+    auto *help = makeNamed<QPushButton>(this, "pushButton_help", QRect(520, 510, 71, 31));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { showHelpTopic(parentWidget(), 143); });
     connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); DrawStaticTexts(); });
@@ -488,7 +488,7 @@ void QTreeCtrlNewScreenDlg::InitScreenPropertyDlg()
 void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
 {
     if (nameEdit->text().isEmpty()) {
-        plainBox(this, tr("画面名字不可以位空，请输入一个名字"));
+        sceneBox(this, tr("画面名字不可以位空，请输入一个名字"));
         nameEdit->setFocus();
         return;
     }
@@ -499,7 +499,7 @@ void QTreeCtrlNewScreenDlg::on_pushButton_sure_clicked()
         return;
     }
     if (numberTaken(numberSpin->value())) {
-        plainBox(this, tr("画面和窗口编号不能重复"), tr("提示"));
+        sceneBox(this, tr("画面和窗口编号不能重复"), tr("提示"));
         numberSpin->setFocus();
         return;
     }
@@ -514,28 +514,28 @@ QNewWindowDlg::QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *p
     : SceneDialogBase(project, host, parent)
 {
     setObjectName(QStringLiteral("QNewWindowDlg"));
-    make<QLabel>(this, "label", QRect(10, 10, 41, 21));
-    nameEdit = make<QLineEdit>(this, "lineEdit_name", QRect(60, 10, 131, 20));
-    make<QLabel>(this, "label_4", QRect(230, 10, 41, 21));
-    numberSpin = make<QSpinBox>(this, "spinBox", QRect(280, 10, 111, 22));
+    makeNamed<QLabel>(this, "label", QRect(10, 10, 41, 21));
+    nameEdit = makeNamed<QLineEdit>(this, "lineEdit_name", QRect(60, 10, 131, 20));
+    makeNamed<QLabel>(this, "label_4", QRect(230, 10, 41, 21));
+    numberSpin = makeNamed<QSpinBox>(this, "spinBox", QRect(280, 10, 111, 22));
     numberSpin->setRange(0, 999);
     numberSpin->setValue(1);
 
-    auto *box = make<QGroupBox>(this, "groupBox_2", QRect(10, 40, 591, 101));
+    auto *box = makeNamed<QGroupBox>(this, "groupBox_2", QRect(10, 40, 591, 101));
     buildBackground(box);
     colorRadio->setGeometry(20, 20, 61, 21);
     colorRadio->setChecked(true);
     pictureRadio->setGeometry(20, 70, 61, 21);
-    auto *lw = make<QWidget>(box, "layoutWidget", QRect(90, 20, 491, 30));
+    auto *lw = makeNamed<QWidget>(box, "layoutWidget", QRect(90, 20, 491, 30));
     auto *grid = new QGridLayout(lw);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setContentsMargins(0, 0, 0, 0);
-    auto *label8 = make<QLabel>(lw, "label_8");
-    backButton = make<QPushButton>(lw, "BK_Color");
+    auto *label8 = makeNamed<QLabel>(lw, "label_8");
+    backButton = makeNamed<QPushButton>(lw, "BK_Color");
     backButton->setFocusPolicy(Qt::NoFocus);
     backButton->setAutoDefault(false);
-    auto *labelFront = make<QLabel>(lw, "label_frontcolor");
-    auto *labelStyle = make<QLabel>(lw, "label_style");
+    auto *labelFront = makeNamed<QLabel>(lw, "label_frontcolor");
+    auto *labelStyle = makeNamed<QLabel>(lw, "label_style");
     labelStyle->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     frontButton->setParent(lw);
     styleCombo->setParent(lw);
@@ -549,41 +549,41 @@ QNewWindowDlg::QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *p
     pictureButton->setGeometry(400, 70, 21, 20);
     colorWidgets = {label8, labelFront, labelStyle, backButton, frontButton, styleCombo};
 
-    auto *sizeBox = make<QGroupBox>(this, "groupBox_size", QRect(10, 150, 431, 61));
-    make<QLabel>(sizeBox, "label_2", QRect(20, 30, 71, 21));
-    widthSpin = make<QSpinBox>(sizeBox, "spinBox_w", QRect(100, 30, 101, 22));
+    auto *sizeBox = makeNamed<QGroupBox>(this, "groupBox_size", QRect(10, 150, 431, 61));
+    makeNamed<QLabel>(sizeBox, "label_2", QRect(20, 30, 71, 21));
+    widthSpin = makeNamed<QSpinBox>(sizeBox, "spinBox_w", QRect(100, 30, 101, 22));
     widthSpin->setRange(100, 800);
     widthSpin->setValue(240);
-    make<QLabel>(sizeBox, "label_3", QRect(240, 30, 71, 21));
-    heightSpin = make<QSpinBox>(sizeBox, "spinBox_h", QRect(320, 30, 101, 22));
+    makeNamed<QLabel>(sizeBox, "label_3", QRect(240, 30, 71, 21));
+    heightSpin = makeNamed<QSpinBox>(sizeBox, "spinBox_h", QRect(320, 30, 101, 22));
     heightSpin->setRange(100, 800);
     heightSpin->setValue(180);
-    previewView = make<QGraphicsView>(this, "graphicsView", QRect(450, 160, 151, 151));
+    previewView = makeNamed<QGraphicsView>(this, "graphicsView", QRect(450, 160, 151, 151));
     previewView->setScene(&previewScene);
 
-    auto *posBox = make<QGroupBox>(this, "groupBox_pos", QRect(10, 220, 431, 91));
-    centerRadio = make<QRadioButton>(posBox, "radioButton_center", QRect(20, 30, 161, 21));
+    auto *posBox = makeNamed<QGroupBox>(this, "groupBox_pos", QRect(10, 220, 431, 91));
+    centerRadio = makeNamed<QRadioButton>(posBox, "radioButton_center", QRect(20, 30, 161, 21));
     centerRadio->setFocusPolicy(Qt::NoFocus);
     centerRadio->setChecked(true);
-    posRadio = make<QRadioButton>(posBox, "radioButton_pos", QRect(140, 30, 101, 16));
+    posRadio = makeNamed<QRadioButton>(posBox, "radioButton_pos", QRect(140, 30, 101, 16));
     posRadio->setFocusPolicy(Qt::NoFocus);
-    closeCheck = make<QCheckBox>(posBox, "radioButton_close", QRect(260, 30, 71, 16));
-    make<QLabel>(posBox, "label_x", QRect(20, 62, 71, 21));
-    xSpin = make<QSpinBox>(posBox, "spinBox_x", QRect(100, 60, 91, 22));
+    closeCheck = makeNamed<QCheckBox>(posBox, "radioButton_close", QRect(260, 30, 71, 16));
+    makeNamed<QLabel>(posBox, "label_x", QRect(20, 62, 71, 21));
+    xSpin = makeNamed<QSpinBox>(posBox, "spinBox_x", QRect(100, 60, 91, 22));
     xSpin->setRange(0, 1000);
-    make<QLabel>(posBox, "label_y", QRect(230, 60, 71, 21));
-    ySpin = make<QSpinBox>(posBox, "spinBox_y", QRect(310, 60, 91, 22));
+    makeNamed<QLabel>(posBox, "label_y", QRect(230, 60, 71, 21));
+    ySpin = makeNamed<QSpinBox>(posBox, "spinBox_y", QRect(310, 60, 91, 22));
     ySpin->setRange(0, 1000);
     connect(centerRadio, &QRadioButton::clicked, this, [this] { showPositionSet(false); });
     connect(posRadio, &QRadioButton::clicked, this, [this] { showPositionSet(true); });
 
     buildMacroTable(this, QRect(10, 330, 591, 211));
-    make<QPushButton>(this, "pushButton_new", QRect(10, 560, 61, 31));
-    make<QPushButton>(this, "pushButton_del", QRect(110, 560, 71, 31));
-    make<QPushButton>(this, "pushButton_ch", QRect(210, 560, 71, 31));
-    make<QPushButton>(this, "pushButton_ok", QRect(380, 560, 61, 31))->setDefault(true);
-    auto *cancel = make<QPushButton>(this, "pushButton_cancel", QRect(460, 560, 61, 31));
-    auto *help = make<QPushButton>(this, "helpbtn", QRect(540, 560, 61, 31));
+    makeNamed<QPushButton>(this, "pushButton_new", QRect(10, 560, 61, 31));
+    makeNamed<QPushButton>(this, "pushButton_del", QRect(110, 560, 71, 31));
+    makeNamed<QPushButton>(this, "pushButton_ch", QRect(210, 560, 71, 31));
+    makeNamed<QPushButton>(this, "pushButton_ok", QRect(380, 560, 61, 31))->setDefault(true);
+    auto *cancel = makeNamed<QPushButton>(this, "pushButton_cancel", QRect(460, 560, 61, 31));
+    auto *help = makeNamed<QPushButton>(this, "helpbtn", QRect(540, 560, 61, 31));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] { showHelpTopic(parentWidget(), 144); });
     connect(backButton, &QPushButton::clicked, this, [this] { chooseColor(backButton); });
@@ -722,18 +722,18 @@ void QNewWindowDlg::on_pushButton_ok_clicked()
     if (posRadio->isChecked()) {
         const QSize panel = panelSize();
         if (panel.width() - widthSpin->value() < xSpin->value()) {
-            plainBox(this, tr("X输入超过范围"));
+            sceneBox(this, tr("X输入超过范围"));
             xSpin->setFocus();
             return;
         }
         if (panel.height() - heightSpin->value() < ySpin->value()) {
-            plainBox(this, tr("Y输入超过范围"));
+            sceneBox(this, tr("Y输入超过范围"));
             ySpin->setFocus();
             return;
         }
     }
     if (numberTaken(numberSpin->value())) {
-        plainBox(this, tr("画面和窗口编号不能重复"), tr("提示"));
+        sceneBox(this, tr("画面和窗口编号不能重复"), tr("提示"));
         numberSpin->setFocus();
         return;
     }
@@ -749,12 +749,12 @@ static bool acceptCopyName(QDialog *dialog, SceneDialogHost &host, QLineEdit *ed
 {
     const QString name = edit->text();
     if (name.isEmpty()) {
-        plainBox(dialog, emptyText);
+        sceneBox(dialog, emptyText);
         edit->setFocus();
         return false;
     }
     if (name.contains(QLatin1Char(':'))) {
-        plainBox(dialog, englishUi ? QObject::tr("A name can not contain \":\"") : QObject::tr("名字中不可以有\":\""));
+        sceneBox(dialog, englishUi ? QObject::tr("A name can not contain \":\"") : QObject::tr("名字中不可以有\":\""));
         edit->setFocus();
         return false;
     }

@@ -13,7 +13,7 @@ namespace AddressText {
 
 namespace {
 
-constexpr int kInternalLast = 4095;
+constexpr int kInternalLastAddresstext = 4095;
 
 const QRegularExpression &pattern(int which)
 {
@@ -34,7 +34,7 @@ bool withinInternalRange(const QString &digits)
         ++first;
     if (digits.size() - first > 4)
         return false;
-    return digits.mid(first).toInt() <= kInternalLast;
+    return digits.mid(first).toInt() <= kInternalLastAddresstext;
 }
 
 } // namespace

@@ -28,8 +28,8 @@
 
 namespace {
 
-constexpr int kHandleType = 66535;
-constexpr int kLockType = 66536;
+constexpr int kHandleTypeProjectarchive = 66535;
+constexpr int kLockTypeProjectarchive = 66536;
 
 QString tr2(const char *chinese, const char *english)
 {
@@ -44,7 +44,7 @@ QList<QGraphicsItem *> topLevelItems(VtlDrawScene *scene)
     QList<QGraphicsItem *> out;
     const QList<QGraphicsItem *> all = scene->items();
     for (QGraphicsItem *item : all) {
-        if (item->parentItem() || item->type() == kHandleType || item->type() == kLockType)
+        if (item->parentItem() || item->type() == kHandleTypeProjectarchive || item->type() == kLockTypeProjectarchive)
             continue;
         out << item;
     }

@@ -4,16 +4,16 @@
 #include <QRegularExpression>
 
 namespace {
-ProjectDialogs::FileChooser g_chooser;
+ProjectDialogs::FileChooser g_chooserProjectdialogs;
 }
 
-void ProjectDialogs::setFileChooser(FileChooser chooser) { g_chooser = std::move(chooser); }
+void ProjectDialogs::setFileChooser(FileChooser chooser) { g_chooserProjectdialogs = std::move(chooser); }
 
 QString ProjectDialogs::chooseFile(bool save, QWidget *parent, const QString &caption, const QString &folder,
                                    const QString &filter, bool confirmOverwrite)
 {
-    if (g_chooser)
-        return g_chooser(save, parent, caption, folder, filter);
+    if (g_chooserProjectdialogs)
+        return g_chooserProjectdialogs(save, parent, caption, folder, filter);
     if (!save)
         return QFileDialog::getOpenFileName(parent, caption, folder, filter);
     QFileDialog dialog(parent, caption, folder, filter);

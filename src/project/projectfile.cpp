@@ -31,7 +31,7 @@ namespace {
 const QString kHeader = QStringLiteral("VantrelStudio-V1.0.2");
 constexpr qint32 kMaxVariableEntries = 1000;
 
-void warn(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
+void warnProjectfile(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon = QMessageBox::Warning)
 {
     // A box belongs to the GUI thread; a save run for the compile step shows it there.
     if (QThread::currentThread() != qApp->thread()) {
@@ -166,11 +166,11 @@ bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWi
 {
     // The reader refuses a project without screens, so none is written.
     if (project.sceneList.isEmpty() || project.sceneList.size() > Project::kMaxScenes) {
-        warn(parent, QString(), tr("保存工程出错"));
+        warnProjectfile(parent, QString(), tr("保存工程出错"));
         return false;
     }
     if (project.macros.size() > kMaxMacros) {
-        warn(parent, tr("保存工程出错"),
+        warnProjectfile(parent, tr("保存工程出错"),
              englishUi ? tr("A project holds at most 100 macros; delete some and save again.")
                        : tr("一个工程最多有100个脚本，请删除多余的脚本后再保存。"));
         return false;
@@ -184,7 +184,7 @@ bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWi
     QString reason;
     if (file.isEmpty() || !safeWriteFile(fileName, file, &reason)) {
         qDebug() << "save file error !" << reason;
-        warn(parent, tr("保存文件出错"),
+        warnProjectfile(parent, tr("保存文件出错"),
              reason.isEmpty() ? tr("请检查路径是否正确或者规范") : tr("文件无法写入：%1").arg(reason));
         return false;
     }
@@ -197,12 +197,12 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
                        const PasswordCheck &passwordAccepted)
 {
     const auto failOpen = [parent]() {
-        warn(parent, englishUi ? tr("Open file failed") : tr("打开文件失败"),
+        warnProjectfile(parent, englishUi ? tr("Open file failed") : tr("打开文件失败"),
              englishUi ? tr("Please confirm whether the file exists!") : tr("请确认文件是否存在！"),
              QMessageBox::Information);
     };
     const auto damaged = [parent]() {
-        warn(parent, englishUi ? tr("Error") : tr("错误"),
+        warnProjectfile(parent, englishUi ? tr("Error") : tr("错误"),
              englishUi ? tr("No") + QStringLiteral("*.sm") + tr("Support file format,perhaps project file have destroy")
                        : tr("不是") + QStringLiteral("*.sm") + tr("支持的文件格式，或者工程文件已损坏"),
              QMessageBox::Information);
@@ -233,7 +233,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         return false;
     }
     if (version > kProjectVersion) {
-        warn(parent, englishUi ? tr("Error") : tr("错误"),
+        warnProjectfile(parent, englishUi ? tr("Error") : tr("错误"),
              englishUi ? tr("The Configuration is highter software release created,please upload thr software")
                        : tr("该组态是高版本软件生成，请将软件升级到最新版本"),
              QMessageBox::Information);
@@ -261,7 +261,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         loadModelFilesForProject(c.params);
     if (!catalogue.models().contains(c.params.sModelName)) {
         restoreVersions();
-        warn(parent, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
+        warnProjectfile(parent, tr("打开文件失败"), tr("此工程型号不正确，请确认"), QMessageBox::Information);
         return false;
     }
     const ModelInfo m = catalogue.models().value(c.params.sModelName);
@@ -323,7 +323,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     }
     if (sceneCount < 1 || sceneCount > Project::kMaxScenes) {
         restoreVersions();
-        warn(parent, (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
+        warnProjectfile(parent, (englishUi && sceneCount < 1) ? tr("Open project error") : tr("打开工程出错"),
              (englishUi && sceneCount < 1) ? tr("please examine project release whether conform!")
                                            : tr("请检查工程版本是否相符！"));
         return false;

@@ -13,13 +13,13 @@ namespace SceneStream {
 
 namespace {
 
-constexpr int kHandleType = 66535;
-constexpr int kLockType = 66536;
-constexpr int kSvgCode = QGraphicsSvgItem::Type;
+constexpr int kHandleTypeScenestream = 66535;
+constexpr int kLockTypeScenestream = 66536;
+constexpr int kSvgCodeScenestream = QGraphicsSvgItem::Type;
 
 bool writtenType(int type)
 {
-    return ItemStream::isShapeCode(type) || type == QItemGroup::Type || type == kSvgCode;
+    return ItemStream::isShapeCode(type) || type == QItemGroup::Type || type == kSvgCodeScenestream;
 }
 
 void writeTrigger(QDataStream &out, const MacroTrigger &t)
@@ -123,7 +123,7 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
         in >> movable >> code;
         if (in.status() != QDataStream::Ok)
             break;
-        if (code == kSvgCode) {
+        if (code == kSvgCodeScenestream) {
             // A top-level vector picture keeps no file or geometry: nothing to rebuild.
             bool present = false;
             double z = 0;
@@ -180,9 +180,9 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
 bool stored(QGraphicsItem *item)
 {
     const int type = item->type();
-    if (item->parentItem() || type == kHandleType || type == kLockType || !writtenType(type))
+    if (item->parentItem() || type == kHandleTypeScenestream || type == kLockTypeScenestream || !writtenType(type))
         return false;
-    return type == kSvgCode || ItemStream::isStreamable(item);
+    return type == kSvgCodeScenestream || ItemStream::isStreamable(item);
 }
 
 // The scene's own items as the file keeps them: topmost first. Sorting every item of the
@@ -231,8 +231,8 @@ void writeScene(QDataStream &out, VtlDrawScene *scene)
     out << qint32(kept.size());
     for (QGraphicsItem *item : qAsConst(kept)) {
         out << bool(item->flags() & QGraphicsItem::ItemIsMovable);
-        if (item->type() == kSvgCode) {
-            out << qint32(kSvgCode) << true << double(item->zValue());
+        if (item->type() == kSvgCodeScenestream) {
+            out << qint32(kSvgCodeScenestream) << true << double(item->zValue());
             continue;
         }
         out << qint32(ItemStream::recordCode(item));

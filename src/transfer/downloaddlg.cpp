@@ -1,4 +1,5 @@
 #include "transfer/downloaddlg.h"
+#include "transfer/transferfiles.h"
 #include "ui_downloaddlg.h"
 
 #include "core/apppaths.h"
@@ -17,10 +18,7 @@
 
 namespace {
 
-QString markerFile()
-{
-    return AppPaths::inProgramFolder(QStringLiteral("gEKip"));
-}
+QString dialogMarkerFile() { return AppPaths::inProgramFolder(TransferFiles::downloadMarker()); }
 
 } // namespace
 
@@ -206,7 +204,7 @@ void DownLoadDlg::on_btn_destDir_clicked()
 
 void DownLoadDlg::busyNotice()
 {
-    if (!QFile::exists(markerFile()))
+    if (!QFile::exists(dialogMarkerFile()))
         return;
     VtlDialogs::ask(this, QMessageBox::Information, pick(tr("提示"), tr("prompt")),
                     pick(tr("有其他组态正在编译中，继续可能会造成文件冲突"),
@@ -456,7 +454,7 @@ void DownLoadDlg::ErrInfo(const QString &projectModel, int panelCode)
                          : tr("当前组态型号为：") + projectModel + tr("，触摸屏型号为：") + panelModel
                                + QStringLiteral("。\n") + sentence;
     }
-    QFile::remove(markerFile());
+    QFile::remove(dialogMarkerFile());
     // The thread reports only its final mismatch, so the box always shows; the thread has
     // ended or is about to, and the panel is told to restart once it has.
     VtlDialogs::ask(mainWindow(), QMessageBox::Critical, title, text, QMessageBox::Ok);
@@ -468,7 +466,7 @@ void DownLoadDlg::ErrInfo(const QString &projectModel, int panelCode)
 
 bool DownLoadDlg::finishClosing()
 {
-    QFile::remove(markerFile());
+    QFile::remove(dialogMarkerFile());
     if (usb->isRunning()) {
         const int answer = VtlDialogs::ask(mainWindow(), QMessageBox::Information, QStringLiteral("VantrelStudio"),
                                            pick(tr("下载中，是否强制结束？"), tr("DownLoading,is it mandatory to end?")),

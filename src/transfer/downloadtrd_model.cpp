@@ -5,7 +5,7 @@
 
 namespace {
 
-bool containsAny(const QString &name, std::initializer_list<const char *> tokens)
+bool modelNameHasAny(const QString &name, std::initializer_list<const char *> tokens)
 {
     for (const char *token : tokens) {
         if (name.contains(QLatin1String(token)))
@@ -44,7 +44,7 @@ bool downloadTrd::checkModelCode(int panelCode, const QString &mismatchText, boo
     const ModelRow *begin = newPlatform() ? std::begin(newRows) : std::begin(oldRows);
     const ModelRow *end = newPlatform() ? std::end(newRows) : std::end(oldRows);
     for (const ModelRow *row = begin; row != end; ++row) {
-        if (!containsAny(name, row->tokens))
+        if (!modelNameHasAny(name, row->tokens))
             continue;
         for (int code : row->codes) {
             if (code == panelCode)
@@ -63,7 +63,7 @@ QStringList downloadTrd::driverFileList() const
 {
     QStringList files;
     const QString &name = proj.modelName;
-    const bool small = containsAny(name, {"070", "7.0", "Q7102", "050H", "5.0H"});
+    const bool small = modelNameHasAny(name, {"070", "7.0", "Q7102", "050H", "5.0H"});
     const QString folder = newPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
     for (const DownloadProject::LinkDevice &link : proj.links) {
         if (!link.hasDevice)
@@ -83,10 +83,10 @@ int downloadTrd::maxScreensForModel() const
 
 bool downloadTrd::isLargeScreenModel() const
 {
-    return containsAny(proj.modelName, {"070", "7.0", "Q7102"});
+    return modelNameHasAny(proj.modelName, {"070", "7.0", "Q7102"});
 }
 
 bool downloadTrd::isSmallScreenModel() const
 {
-    return containsAny(proj.modelName, {"024", "028", "032", "035"});
+    return modelNameHasAny(proj.modelName, {"024", "028", "032", "035"});
 }

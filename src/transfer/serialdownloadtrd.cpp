@@ -16,7 +16,7 @@ constexpr int kLineBaud = 115200;
 constexpr int kDataBaud = 921600;
 constexpr int kMaxMismatches = 100;
 
-bool containsAny(const QString &name, std::initializer_list<const char *> tokens)
+bool nameHasAny(const QString &name, std::initializer_list<const char *> tokens)
 {
     for (const char *token : tokens) {
         if (name.contains(QLatin1String(token)))
@@ -65,7 +65,7 @@ QString SerialDownLoadTrd::pick(const QString &chinese, const QString &english) 
 
 bool SerialDownLoadTrd::isSevenInchGroup() const
 {
-    return containsAny(proj.modelName, {"070", "7.0", "Q7102"});
+    return nameHasAny(proj.modelName, {"070", "7.0", "Q7102"});
 }
 
 // --- the port ---
@@ -272,7 +272,7 @@ bool SerialDownLoadTrd::runModelCheck()
         return std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end();
     };
     const Row *row = std::find_if(std::begin(rows), std::end(rows), [this](const Row &r) {
-        return containsAny(proj.modelName, r.tokens);
+        return nameHasAny(proj.modelName, r.tokens);
     });
     const QString mismatchText = pick(tr("控制终端型号不对"), tr("Control terminal model is wrong"));
     int mismatches = 0;

@@ -34,12 +34,9 @@ namespace {
 // The controller whose project the transfer hooks read.
 const TransferActions *g_hooksOwner = nullptr;
 
-QString markerFile()
-{
-    return AppPaths::inProgramFolder(QStringLiteral("gEKip"));
-}
+QString markerFile() { return AppPaths::inProgramFolder(TransferFiles::downloadMarker()); }
 
-QString pick(const QString &chinese, const QString &english)
+QString pickTransferactions(const QString &chinese, const QString &english)
 {
     return englishUi ? english : chinese;
 }
@@ -106,8 +103,8 @@ bool claimMarker(QWidget *parent)
 {
     if (QFile::exists(markerFile())) {
         const int answer = VtlDialogs::ask(
-            parent, QMessageBox::Information, pick(QObject::tr("提示"), QObject::tr("Prompt")),
-            pick(QObject::tr("有其他组态正在编译中，继续可能会造成文件冲突，是否继续"),
+            parent, QMessageBox::Information, pickTransferactions(QObject::tr("提示"), QObject::tr("Prompt")),
+            pickTransferactions(QObject::tr("有其他组态正在编译中，继续可能会造成文件冲突，是否继续"),
                  QObject::tr("There are other configurations are being compiled, continue to be possible to cause the file conflict, whether to continue?")),
             QMessageBox::Ok | QMessageBox::Cancel);
         return answer == QMessageBox::Ok;
@@ -159,8 +156,8 @@ void TransferActions::ExecuteOffLineMonitor()
     if (!claimMarker(host.parentWidget()))
         return;
     if (!project.saved) {
-        const int answer = VtlDialogs::ask(host.parentWidget(), QMessageBox::Information, pick(tr("提示"), tr("Prompt")),
-                                           pick(tr("运行离线模拟之前要保存工程，是否保存?"),
+        const int answer = VtlDialogs::ask(host.parentWidget(), QMessageBox::Information, pickTransferactions(tr("提示"), tr("Prompt")),
+                                           pickTransferactions(tr("运行离线模拟之前要保存工程，是否保存?"),
                                                 tr("To save the project before running offline simulation, save?")),
                                            QMessageBox::Ok | QMessageBox::Cancel);
         if (answer != QMessageBox::Ok) {
@@ -231,10 +228,10 @@ void TransferActions::StartDownload()
     // The panel takes neither file above this size; say so before the dialog opens.
     const struct { QString file; QString text; } limits[] = {
         {TransferFiles::controlPara(),
-         pick(tr("控件数目过多，下位无法支持，请适当删除"),
+         pickTransferactions(tr("控件数目过多，下位无法支持，请适当删除"),
               tr("The controls  number is too much, we can not support, please delete some"))},
         {TransferFiles::projectArchive(),
-         pick(tr("组态过大，下位无法支持，请适当删除"),
+         pickTransferactions(tr("组态过大，下位无法支持，请适当删除"),
               tr("The configuration is too big, who can not support, please delete the appropriate"))},
     };
     for (const auto &limit : limits) {
@@ -292,7 +289,7 @@ void TransferActions::StartSimulator_off()
 void TransferActions::on_action_online_simulation_triggered()
 {
     QMessageBox box(QMessageBox::NoIcon, QString(),
-                    pick(tr("该功能暂时未开放！"), tr("functionality is temporarily not open")), QMessageBox::Ok,
+                    pickTransferactions(tr("该功能暂时未开放！"), tr("functionality is temporarily not open")), QMessageBox::Ok,
                     host.parentWidget());
     VtlDialogs::execBox(box);
 }

@@ -26,5 +26,7 @@ inline QString controlPixelOfScreen(int index)
 }
 inline QString packedProject() { return QStringLiteral("compile/Vantrel.vtz"); }
 inline QString fontLarge() { return QStringLiteral("Firmware/HZ.bin"); }
+// Beside the program: set while a timed repeated download is armed.
+inline QString downloadMarker() { return QStringLiteral("gEKip"); }
 inline QString fontSmall() { return QStringLiteral("Firmware/HZ_Small.bin"); }
 } // namespace TransferFiles

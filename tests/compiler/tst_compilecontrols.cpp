@@ -2,6 +2,7 @@
 // records in ControlPara.dat, their pictures in ControlPixel.dat, the rule that leaves them
 // out of the background, and a record that cannot be written.
 #include "compilefixture.h"
+#include "common/testmain.h"
 
 #include "compiler/compileorder.h"
 #include "controls/alarmbar/alarmbar.h"
@@ -268,5 +269,5 @@ void TstCompileControls::unwrittenRecordFailsTheCompile()
     QVERIFY2(reported, qPrintable(f.rows().join('\n')));
 }
 
-QTEST_MAIN(TstCompileControls)
+VTL_TEST_MAIN(TstCompileControls)
 #include "tst_compilecontrols.moc"

@@ -1,5 +1,6 @@
 // The pieces of the compile one by one: pictures, the compile order, the file layouts.
 #include "compilefixture.h"
+#include "common/testmain.h"
 
 #include "compiler/compileorder.h"
 #include "compiler/sceneaccess.h"
@@ -103,5 +104,5 @@ void TstCompilePieces::compileOrderSortsOverlapsByZThenAlone()
     QCOMPARE(CompileOrder::build(&level), (QList<QGraphicsItem *>{d, b, c, a}));
 }
 
-QTEST_MAIN(TstCompilePieces)
+VTL_TEST_MAIN(TstCompilePieces)
 #include "tst_compilepieces.moc"

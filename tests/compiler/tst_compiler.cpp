@@ -1,5 +1,6 @@
 // The compile from the command to the packages: what the panel and the simulator read.
 #include <QDirIterator>
+#include "common/testmain.h"
 #include "compilefixture.h"
 #include "compilewindow.h"
 
@@ -593,5 +594,5 @@ void TstCompiler::missingTargetScreensAreNamed()
     QVERIFY(!rows.contains(QStringLiteral("编译成功...")));
 }
 
-QTEST_MAIN(TstCompiler)
+VTL_TEST_MAIN(TstCompiler)
 #include "tst_compiler.moc"

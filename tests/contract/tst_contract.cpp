@@ -1,6 +1,7 @@
 // The studio-panel contract, a table per behaviour: each row sets a project up as its dialog
 // leaves it, compiles it, runs it on the headless panel and checks what the panel does.
 #include "contract/panelfixture.h"
+#include "common/testmain.h"
 
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/controlparts.h"
@@ -766,5 +767,5 @@ void TstContract::historyTrendBox()
     QVERIFY2(blue > 10, qPrintable(QString::number(blue)));
 }
 
-QTEST_MAIN(TstContract)
+VTL_TEST_MAIN(TstContract)
 #include "tst_contract.moc"

@@ -2,6 +2,7 @@
 // and the conversion of older projects, the headers shown per language, the text lists, the
 // copies, the records and their pictures.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controlfixture.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmdisplay/alarmitem.h"
@@ -453,5 +454,5 @@ void TestAlarmControls::barRecord()
     QCOMPARE(r.u32(160), 65527u);
 }
 
-QTEST_MAIN(TestAlarmControls)
+VTL_TEST_MAIN(TestAlarmControls)
 #include "tst_alarmcontrols.moc"

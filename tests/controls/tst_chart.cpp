@@ -2,6 +2,7 @@
 // format/chart.h's offsets, and the state pictures the compile renders (value bar,
 // pointer, arc) drawn and probed at known pixels.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/chart/chartitem.h"
 #include "controls/controlcontext.h"
 #include "controltestkit.h"
@@ -560,5 +561,5 @@ void TestChart::cloneCopiesPartsAndSettings()
     QVERIFY(!empty.Clone());
 }
 
-QTEST_MAIN(TestChart)
+VTL_TEST_MAIN(TestChart)
 #include "tst_chart.moc"

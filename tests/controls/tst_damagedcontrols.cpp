@@ -2,6 +2,7 @@
 // with a count that cannot be right, each is refused whole and nothing is left behind. Built
 // once more with AddressSanitizer.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controlfixture.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmdisplay/alarmitem.h"
@@ -144,5 +145,5 @@ void TestDamagedControls::badCounts()
     QVERIFY(status != QDataStream::Ok);
 }
 
-QTEST_MAIN(TestDamagedControls)
+VTL_TEST_MAIN(TestDamagedControls)
 #include "tst_damagedcontrols.moc"

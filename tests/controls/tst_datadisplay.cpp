@@ -2,6 +2,7 @@
 // at format/datadisplay.h's offsets (the word counts the runtime reads), the address list,
 // and the state pictures the compile renders.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/controlcontext.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controltestkit.h"
@@ -539,5 +540,5 @@ void TestDataDisplay::failedAppendCountsAnError()
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(CONTROL_RECORD_SIZE));
 }
 
-QTEST_MAIN(TestDataDisplay)
+VTL_TEST_MAIN(TestDataDisplay)
 #include "tst_datadisplay.moc"

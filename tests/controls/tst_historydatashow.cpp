@@ -1,6 +1,7 @@
 // The history data display: its stream by file version, the per-language texts that follow the
 // editor's state and language switches, its text table, copy and compiled record.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/controlcontext.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "core/blockreader.h"
@@ -324,5 +325,5 @@ void TestHistoryDataShow::identity()
     QCOMPARE(t.typeName(), QString("History data display"));
 }
 
-QTEST_MAIN(TestHistoryDataShow)
+VTL_TEST_MAIN(TestHistoryDataShow)
 #include "tst_historydatashow.moc"

@@ -2,6 +2,7 @@
 // streams byte for byte, copies, damaged streams, the pictures they show and the records the
 // flow block and the GIF display compile. Built once more with AddressSanitizer (asan label).
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/animation/animationitem.h"
 #include "controls/controlcontext.h"
 #include "controls/flowblock/flowblockitem.h"
@@ -944,5 +945,5 @@ void TestMiscControls::namesFollowTheInterfaceLanguage()
     }
 }
 
-QTEST_MAIN(TestMiscControls)
+VTL_TEST_MAIN(TestMiscControls)
 #include "tst_misccontrols.moc"

@@ -2,6 +2,7 @@
 // records they write, the pictures the GIF and the flow block get, and what is drawn into the
 // screen's background instead.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/animation/animationitem.h"
 #include "controls/flowblock/flowblockitem.h"
 #include "controls/gifdisplay/staticpictureitem.h"
@@ -233,5 +234,5 @@ void TstMiscControlsCompile::packedKeyAndGifPictures()
     QCOMPARE(gif.para.gifPath, gifPath);
 }
 
-QTEST_MAIN(TstMiscControlsCompile)
+VTL_TEST_MAIN(TstMiscControlsCompile)
 #include "tst_misccontrols_compile.moc"

@@ -1,6 +1,7 @@
 // The picture display: its stream, the picture of each state as the editor and the compiler
 // show it, its monitor address in the address list and the multiple copy, its copy and record.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controlfixture.h"
 #include "controls/picturedisplay/imageitem.h"
 #include "core/globals.h"
@@ -248,5 +249,5 @@ void TestPictureDisplay::record()
     QCOMPARE(facts.pictureStateCount, states);
 }
 
-QTEST_MAIN(TestPictureDisplay)
+VTL_TEST_MAIN(TestPictureDisplay)
 #include "tst_picturedisplay.moc"

@@ -1,6 +1,7 @@
 // The default control pictures: the text box and the empty-chart grids, checked by the part
 // names the controls look up, the label texts, the placement and a rendered picture.
 #include "controls/controlpicturefactory.h"
+#include "common/testmain.h"
 #include "items/qfoldlineitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
@@ -316,5 +317,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictureFactory)
+VTL_TEST_MAIN(TestPictureFactory)
 #include "tst_picturefactory.moc"

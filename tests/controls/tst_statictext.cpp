@@ -1,6 +1,7 @@
 // The static text: its stream at both sides of version 112 and the conversion of older
 // projects, the languages it shows, pads and lists, its copy, its record and its pictures.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controlfixture.h"
 #include "controls/statictext/statictextitem.h"
 #include "core/globals.h"
@@ -340,5 +341,5 @@ void TestStaticText::failedRecordWriteCountsAnError()
     QCOMPARE(file.size(), qint64(CONTROL_RECORD_SIZE));
 }
 
-QTEST_MAIN(TestStaticText)
+VTL_TEST_MAIN(TestStaticText)
 #include "tst_statictext.moc"

@@ -1,6 +1,7 @@
 // The control base and the switch: streams at every version gate, the address and text lists,
 // the appearance, the copy, and the compiled record read back through its format header.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/controlcontext.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
@@ -591,5 +592,5 @@ void TestSwitch::compiledRecord()
     }
 }
 
-QTEST_MAIN(TestSwitch)
+VTL_TEST_MAIN(TestSwitch)
 #include "tst_switch.moc"

@@ -1,6 +1,7 @@
 // The trend chart: its stream with the channel list bounded, the compiled record and the
 // curve entry at their format headers' offsets, and the sample pens of its picture.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/compilestate.h"
 #include "controls/controlcontext.h"
 #include "controls/trend/trendattr.h"
@@ -361,5 +362,5 @@ void TestTrend::factoryPictureMeetsThePens()
     QCOMPARE(pens(&t), 2);
 }
 
-QTEST_MAIN(TestTrend)
+VTL_TEST_MAIN(TestTrend)
 #include "tst_trend.moc"

@@ -1,4 +1,5 @@
 #include "core/modelcatalogue.h"
+#include "common/testmain.h"
 #include "core/systemparams.h"
 #include "common/testenv.h"
 
@@ -243,5 +244,5 @@ void TestModelCatalogue::seriesFilesStopAtTheProjectModel()
     catalogue.resetForTest();
 }
 
-QTEST_MAIN(TestModelCatalogue)
+VTL_TEST_MAIN(TestModelCatalogue)
 #include "tst_modelcatalogue.moc"

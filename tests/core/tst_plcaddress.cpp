@@ -1,4 +1,5 @@
 #include "plc/addrtestfixture.h"
+#include "common/testmain.h"
 #include "plc/addresstext.h"
 #include "core/compiledaddr.h"
 #include "core/plcaddress.h"
@@ -374,5 +375,5 @@ void TestPlcAddress::compilingClaim()
     CompilingClaim::release();
 }
 
-QTEST_MAIN(TestPlcAddress)
+VTL_TEST_MAIN(TestPlcAddress)
 #include "tst_plcaddress.moc"

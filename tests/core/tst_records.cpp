@@ -1,4 +1,5 @@
 #include "core/colortext.h"
+#include "common/testmain.h"
 #include "core/defaultpasswords.h"
 #include "core/globals.h"
 #include "core/projectinfo.h"
@@ -296,5 +297,5 @@ void TestRecords::fillFontSizeCombo()
     QVERIFY(!ColorText::fillFontSizeCombo(nullptr, sizeText, &owner));
 }
 
-QTEST_MAIN(TestRecords)
+VTL_TEST_MAIN(TestRecords)
 #include "tst_records.moc"

@@ -1,4 +1,5 @@
 #include "core/recordfixtures.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 
 #include "core/vtlstream.h"
@@ -608,5 +609,5 @@ void TestRecordStreams::operatorsUseTheVersionInForce()
     QVERIFY(info == populatedInfo());
 }
 
-QTEST_MAIN(TestRecordStreams)
+VTL_TEST_MAIN(TestRecordStreams)
 #include "tst_recordstreams.moc"

@@ -1,4 +1,5 @@
 #include "core/safewrite.h"
+#include "common/testmain.h"
 #include "common/filesizelimit.h"
 #include "common/testenv.h"
 
@@ -96,5 +97,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSafeWrite)
+VTL_TEST_GUILESS_MAIN(TstSafeWrite)
 #include "tst_safewrite.moc"

@@ -1,4 +1,5 @@
 #include "core/filewrite.h"
+#include "common/testmain.h"
 #include "common/filesizelimit.h"
 #include "core/sysfilesfixture.h"
 #include "core/vtlstream.h"
@@ -649,5 +650,5 @@ void TestSettingsFiles::fileWriter()
     QCOMPARE(f.readAll(), QByteArray(3000, 'a'));
 }
 
-QTEST_MAIN(TestSettingsFiles)
+VTL_TEST_MAIN(TestSettingsFiles)
 #include "tst_settingsfiles.moc"

@@ -1,4 +1,5 @@
 #include "core/startup.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "core/vtldialogs.h"
 
@@ -109,5 +110,5 @@ void TestStartup::relativeProjectIsFromStartFolder()
     QCOMPARE(Startup::commandLineProject(1, withRelative), QString());
 }
 
-QTEST_MAIN(TestStartup)
+VTL_TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

@@ -1,4 +1,5 @@
 #include "core/protocolids.h"
+#include "common/testmain.h"
 #include "plc/serialcatalogue.h"
 #include "core/sysfilesfixture.h"
 
@@ -566,5 +567,5 @@ void TestSysPara::dataTransfers()
     QVERIFY(warnings.first().contains("11") && warnings.first().contains("12"));
 }
 
-QTEST_MAIN(TestSysPara)
+VTL_TEST_MAIN(TestSysPara)
 #include "tst_syspara.moc"

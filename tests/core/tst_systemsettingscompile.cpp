@@ -1,6 +1,7 @@
 // The entry points on the open project: SystemSettings::compile and writeSysPara take the
 // main window's records, scenes and macros and report into its message panel.
 #include "core/globals.h"
+#include "common/testmain.h"
 #include "mainwindow/mainwindow.h"
 #include "core/protocolids.h"
 #include "core/startup.h"
@@ -133,5 +134,5 @@ void TestSystemSettingsCompile::linkWithoutDeviceWarnsNothing()
     QVERIFY2(rows.filter("COM").isEmpty(), qPrintable(rows.join('\n')));
 }
 
-QTEST_MAIN(TestSystemSettingsCompile)
+VTL_TEST_MAIN(TestSystemSettingsCompile)
 #include "tst_systemsettingscompile.moc"

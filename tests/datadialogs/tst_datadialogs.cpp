@@ -4,6 +4,7 @@
 // Cancel and a refused OK change nothing, a bad address stays silent while typing, and a
 // placed donut paints as its preview did.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "editor/editorfixture.h"
 
 #include "controls/chart/chartitem.h"
@@ -1481,5 +1482,5 @@ void TestDataDialogs::writeMacroRefillsTheList()
     QCOMPARE(b->macroCombo->currentText(), QStringLiteral("Pump"));
 }
 
-QTEST_MAIN(TestDataDialogs)
+VTL_TEST_MAIN(TestDataDialogs)
 #include "tst_datadialogs.moc"

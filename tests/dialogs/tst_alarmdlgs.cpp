@@ -2,6 +2,7 @@
 // and proportions on edit, the per-language texts of its page, the alarm bar's settings, and
 // that a dialog never changes the control it was opened on.
 #include "pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmdisplay/alarmitem.h"
@@ -569,5 +570,5 @@ void TestAlarmDlgs::alarmBarFormsHaveTheirWidgets()
     QVERIFY(!child<QGroupBox>(*dialog.security(), "groupBox_Touch")->isEnabled());
 }
 
-QTEST_MAIN(TestAlarmDlgs)
+VTL_TEST_MAIN(TestAlarmDlgs)
 #include "tst_alarmdlgs.moc"

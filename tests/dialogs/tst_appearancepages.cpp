@@ -1,6 +1,7 @@
 // The appearance and indicator pages: per-state texts and pictures with the live preview,
 // the state counts the indicator announces, and the indicator record.
 #include "pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/switch/switchitem.h"
 #include "core/colorbutton.h"
@@ -392,5 +393,5 @@ void TestAppearancePages::indicatorTiesToTheOperation()
     QVERIFY(!sameBit->isChecked());
 }
 
-QTEST_MAIN(TestAppearancePages)
+VTL_TEST_MAIN(TestAppearancePages)
 #include "tst_appearancepages.moc"

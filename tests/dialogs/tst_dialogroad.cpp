@@ -3,6 +3,7 @@
 // click edits it as one undo step whose undo and redo restore the stream exactly; Cancel
 // changes neither the scene, the undo stack nor the modified flag.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "editor/editorfixture.h"
 
 #include "controls/alarmbar/alarmbar.h"
@@ -198,5 +199,5 @@ void TestDialogRoad::editUndoRedoAndCancel()
     QCOMPARE(bytesOf(placed()), after);
 }
 
-QTEST_MAIN(TestDialogRoad)
+VTL_TEST_MAIN(TestDialogRoad)
 #include "tst_dialogroad.moc"

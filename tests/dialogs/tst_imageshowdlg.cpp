@@ -2,6 +2,7 @@
 // state pictures chosen from files, the two refusals of OK, the monitor address check, and
 // that it never changes the control it was opened on.
 #include "pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/picturedisplay/imageitem.h"
 #include "core/vtlfiledialog.h"
@@ -286,5 +287,5 @@ void TestImageShowDlg::formHasItsWidgets()
         QVERIFY2(dialog.findChild<QWidget *>(QLatin1String(name)), name);
 }
 
-QTEST_MAIN(TestImageShowDlg)
+VTL_TEST_MAIN(TestImageShowDlg)
 #include "tst_imageshowdlg.moc"

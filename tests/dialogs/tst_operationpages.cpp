@@ -1,6 +1,7 @@
 // The switch's operation pages (bit, word, screen, function, multi-state) and the English
 // texts of every page's form.
 #include "pagefixture.h"
+#include "common/testmain.h"
 
 #include "dialogs/pages/bitwidget.h"
 #include "dialogs/pages/exteriorwidget.h"
@@ -441,5 +442,5 @@ void TestOperationPages::englishFormsShowTheirTwins()
     QCOMPARE(textOf(multi, "RB_Holding"), QStringLiteral("Keep"));
 }
 
-QTEST_MAIN(TestOperationPages)
+VTL_TEST_MAIN(TestOperationPages)
 #include "tst_operationpages.moc"

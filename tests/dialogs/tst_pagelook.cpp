@@ -1,4 +1,5 @@
 #include "pagefixture.h"
+#include "common/testmain.h"
 #include "dialogs/alarmbar/alarmbardlg.h"
 #include "dialogs/alarmdisplay/alarmlistdlg.h"
 #include "dialogs/chart/qchartdlg.h"
@@ -149,5 +150,5 @@ void TestPageLook::swatchesShowTheirColourExactly()
     }
 }
 
-QTEST_MAIN(TestPageLook)
+VTL_TEST_MAIN(TestPageLook)
 #include "tst_pagelook.moc"

@@ -1,6 +1,7 @@
 // The permission page: its form, what each combination of groups stores, the address
 // refusals and the load/save round trip.
 #include "pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/switch/switchitem.h"
 #include "dialogs/pages/securitywidget.h"
@@ -288,5 +289,5 @@ void TestSecurityWidget::loadFromItemTakesOnlyControls()
     QVERIFY(control.securityInfo() == r);
 }
 
-QTEST_MAIN(TestSecurityWidget)
+VTL_TEST_MAIN(TestSecurityWidget)
 #include "tst_securitywidget.moc"

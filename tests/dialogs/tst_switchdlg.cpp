@@ -1,6 +1,7 @@
 // The switch dialog: a new control at once, the function switch, the address check that keeps
 // the dialog open, the edit of a clone, and the form's widgets.
 #include "pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/switch/switchitem.h"
 #include "dialogs/pages/bitwidget.h"
@@ -259,5 +260,5 @@ void TestSwitchDlg::formHasItsWidgets()
     QCOMPARE(noPermission.findChild<QTabWidget *>(QStringLiteral("tabWidget"))->count(), 3);
 }
 
-QTEST_MAIN(TestSwitchDlg)
+VTL_TEST_MAIN(TestSwitchDlg)
 #include "tst_switchdlg.moc"

@@ -3,6 +3,7 @@
 // through a dialog and the property dialogs' replacement of an item. Each edit is one undo
 // step that undoes exactly.
 #include "common/testenv.h"
+#include "common/testentry.h"
 #include "editor/editorfixture.h"
 #include "controls/chart/chartitem.h"
 #include "controls/switch/switchitem.h"
@@ -877,7 +878,7 @@ void TestEditingActions::tableMoveUndo()
 }
 
 // Run as the writing studio: the block of the fixture's copy on standard output.
-int main(int argc, char **argv)
+static int runEditingActions(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--write-clipboard-block") == 0) {
         QApplication app(argc, argv);
@@ -891,5 +892,6 @@ int main(int argc, char **argv)
     TestEditingActions test;
     return QTest::qExec(&test, argc, argv);
 }
+VTL_TEST_ENTRY(runEditingActions)
 
 #include "tst_editingactions.moc"

@@ -3,6 +3,7 @@
 // reference, table line drags on locked controls and the resize rules. Built a second time
 // with AddressSanitizer, which shows any handle left dangling.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
@@ -430,5 +431,5 @@ void TestEditorScene::selectAreaTakesWhatTheSelectionAreaTakes()
     QCOMPARE(announced.size(), 1);
 }
 
-QTEST_MAIN(TestEditorScene)
+VTL_TEST_MAIN(TestEditorScene)
 #include "tst_editorscene.moc"

@@ -2,6 +2,7 @@
 // menus, status-bar fields, state combo and undo actions reach the editor's commands once
 // each, and a scene made by the window is wired to them.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -423,5 +424,5 @@ void TestEditorWindow::releaseSnapsOntoANeighbourOnePixelAway()
     QCOMPARE(w->project->undoStack->count(), 1);
 }
 
-QTEST_MAIN(TestEditorWindow)
+VTL_TEST_MAIN(TestEditorWindow)
 #include "tst_editorwindow.moc"

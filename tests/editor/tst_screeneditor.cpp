@@ -3,6 +3,7 @@
 // selected, dragged, resized by each handle and duplicated with Ctrl; each gesture is one undo
 // step that undoes exactly. The status bar's fields show and take geometry.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "editor/editorfixture.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -667,5 +668,5 @@ void TestScreenEditor::handlesDrawnByOneLayer()
     QCOMPARE(a->sceneBoundingRect(), r0);
 }
 
-QTEST_MAIN(TestScreenEditor)
+VTL_TEST_MAIN(TestScreenEditor)
 #include "tst_screeneditor.moc"

@@ -3,6 +3,7 @@
 // shipped categories (search by name, the last category remembered), deletion limited to
 // the shown custom entry, and picks from the shipped shape libraries.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
@@ -449,5 +450,5 @@ void TestGallery::shapePickerPicksFromShippedLibraries()
     QVERIFY(in.atEnd());
 }
 
-QTEST_MAIN(TestGallery)
+VTL_TEST_MAIN(TestGallery)
 #include "tst_gallery.moc"

@@ -2,6 +2,7 @@
 // values and compiled by its own writer, then its fields read back at offsets written out as
 // numbers. A compiled address is checked by its area byte (+1) and its number (+8).
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "goldenrecord.h"
 
 #include "controls/alarmdisplay/alarmitem.h"
@@ -881,5 +882,5 @@ void TestGoldenControls::trendRecord()
     QVERIFY(Golden::zero(r, 340, 640));
 }
 
-QTEST_MAIN(TestGoldenControls)
+VTL_TEST_MAIN(TestGoldenControls)
 #include "tst_goldencontrols.moc"

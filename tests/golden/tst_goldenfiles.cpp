@@ -2,6 +2,7 @@
 // compiled whole, then each file's fields read at offsets written out as numbers. A compiled
 // address is checked by its area byte (+1) and its number (+8).
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "goldenrecord.h"
 
 #include "controls/trend/trendattr.h"
@@ -629,5 +630,5 @@ void TestGoldenFiles::usbLoad()
     QVERIFY(Golden::zero(b, 36, 66));
 }
 
-QTEST_MAIN(TestGoldenFiles)
+VTL_TEST_MAIN(TestGoldenFiles)
 #include "tst_goldenfiles.moc"

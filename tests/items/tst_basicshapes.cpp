@@ -1,6 +1,7 @@
 // Stand-alone shapes: type codes, the access block inside their streams, its checks on
 // reading, the defaults of a new shape, and cloning with the access settings.
 #include "items/groupfixtures.h"
+#include "common/testmain.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
 
@@ -224,5 +225,5 @@ void TestBasicShapes::cloneCopiesTheAccessSettings()
     }
 }
 
-QTEST_MAIN(TestBasicShapes)
+VTL_TEST_MAIN(TestBasicShapes)
 #include "tst_basicshapes.moc"

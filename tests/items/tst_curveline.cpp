@@ -1,6 +1,7 @@
 // The curve line's point editing: segments and nodes, node handles, dragging nodes, the
 // edit guides and their lifetime, and its end arrow.
 #include "items/qlinecircleitem.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "items/vtldrawlineex.h"
 #include "items/vtldrawlinetackerrect.h"
@@ -289,5 +290,5 @@ void TestCurveLine::onlyCodesOneToFiveHaveAHead()
     QCOMPARE(filled, head);
 }
 
-QTEST_MAIN(TestCurveLine)
+VTL_TEST_MAIN(TestCurveLine)
 #include "tst_curveline.moc"

@@ -2,6 +2,7 @@
 // made by their kind code, SVG pictures with their own files, and damaged streams refused
 // whole. Built twice: plain and with AddressSanitizer.
 #include "items/groupfixtures.h"
+#include "common/testmain.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
 
@@ -445,5 +446,5 @@ void TestGroupStream::picturesShareOneRendererPerSource()
     }
 }
 
-QTEST_MAIN(TestGroupStream)
+VTL_TEST_MAIN(TestGroupStream)
 #include "tst_groupstream.moc"

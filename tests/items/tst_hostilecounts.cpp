@@ -1,6 +1,7 @@
 // Item streams arrive from files and from the clipboard: a count that the bytes cannot hold
 // must be refused before anything is allocated for it.
 #include <QPen>
+#include "common/testmain.h"
 
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
@@ -137,7 +138,7 @@ void TestHostileCounts::malformedPathRefused()
     QCOMPARE(readBack<QLineItem>(bytes), QDataStream::ReadCorruptData);
 }
 
-QTEST_MAIN(TestHostileCounts)
+VTL_TEST_MAIN(TestHostileCounts)
 
 // The angles are stored in degrees and kept in sixteenths: one beyond the geometry's bound
 // (which would overflow on the way in) refuses the item, the bound itself still reads.

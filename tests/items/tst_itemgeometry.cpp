@@ -2,6 +2,7 @@
 // line's axis snap, rect insets, clones, picture scaling, the arc's angle handles and the
 // fill patterns with the line attributes.
 #include "items/qarcitem.h"
+#include "common/testmain.h"
 #include "items/qelipseitem.h"
 #include "items/qfoldlineitem.h"
 #include "items/qfreelineitem.h"
@@ -931,5 +932,5 @@ void TestItemGeometry::lineAttributes()
     QVERIFY(!(poly.flags() & QGraphicsItem::ItemIsMovable));
 }
 
-QTEST_MAIN(TestItemGeometry)
+VTL_TEST_MAIN(TestItemGeometry)
 #include "tst_itemgeometry.moc"

@@ -1,5 +1,6 @@
 // The item group: its parts, aspect ratio, text operations, states, cloning and lifetime.
 #include "core/globals.h"
+#include "common/testmain.h"
 #include "items/groupfixtures.h"
 #include "common/testenv.h"
 
@@ -216,5 +217,5 @@ void TestItemGroup::deletingAGroupDeletesItsParts()
     QCOMPARE(deleted, 2);
 }
 
-QTEST_MAIN(TestItemGroup)
+VTL_TEST_MAIN(TestItemGroup)
 #include "tst_itemgroup.moc"

@@ -1,6 +1,7 @@
 // Painting: each shape rendered into a 100 x 100 picture, probed at the pixels that show its
 // fill, its outline width and its arrow head.
 #include "items/qarcitem.h"
+#include "common/testmain.h"
 #include "items/qelipseitem.h"
 #include "items/qfoldlineitem.h"
 #include "items/qfreelineitem.h"
@@ -344,5 +345,5 @@ void TestItemPaint::arc()
     QVERIFY(inkIn(image, QRect(0, 0, 2, 100)) > 20);
 }
 
-QTEST_MAIN(TestItemPaint)
+VTL_TEST_MAIN(TestItemPaint)
 #include "tst_itempaint.moc"

@@ -1,5 +1,6 @@
 // Resizing about the top-left corner and named properties of a control's parts.
 #include "items/groupfixtures.h"
+#include "common/testmain.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemscaling.h"
 #include "items/itemstream.h"
@@ -231,5 +232,5 @@ void TestItemPropertyEditor::unitPattern()
     QCOMPARE(lone->pattern(), 1);
 }
 
-QTEST_MAIN(TestItemPropertyEditor)
+VTL_TEST_MAIN(TestItemPropertyEditor)
 #include "tst_itempropertyeditor.moc"

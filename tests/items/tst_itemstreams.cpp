@@ -1,6 +1,7 @@
 // Item streams: golden bytes of one fully set item per class, and round trips of tables
 // of items that cover every fill pattern, line type and end arrow.
 #include "items/itemstream.h"
+#include "common/testmain.h"
 #include "items/qarcitem.h"
 #include "items/qelipseitem.h"
 #include "items/qfoldlineitem.h"
@@ -959,5 +960,5 @@ void TestItemStreams::streamedDefaultsReplaceHeldValues()
     QCOMPARE(streamOf(&back), streamOf(&emptyName));
 }
 
-QTEST_MAIN(TestItemStreams)
+VTL_TEST_MAIN(TestItemStreams)
 #include "tst_itemstreams.moc"

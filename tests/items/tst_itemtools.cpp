@@ -1,5 +1,6 @@
 // Cloning by type code: the class, name, kind and address list of every copied kind.
 #include "items/groupfixtures.h"
+#include "common/testmain.h"
 #include "items/itemtools.h"
 #include "common/testenv.h"
 
@@ -109,5 +110,5 @@ void TestItemTools::slotsMirrorTheSource()
     delete copy;
 }
 
-QTEST_MAIN(TestItemTools)
+VTL_TEST_MAIN(TestItemTools)
 #include "tst_itemtools.moc"

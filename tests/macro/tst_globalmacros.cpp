@@ -1,6 +1,7 @@
 // The global and init macro managers, reached from the menu entries and the tree nodes: what
 // their dialogs enter is undoable step by step and compiles into SysPara.dat's macro tables.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "macro/actions/globalscriptdlg.h"
 #include "macro/actions/macroactions.h"
 #include "macro/macronames.h"
@@ -182,5 +183,5 @@ void TstGlobalMacros::managersEditUndoAndCompile()
     QVERIFY(f.rows().contains(QStringLiteral("本组态工程使用全局宏.......")));
 }
 
-QTEST_MAIN(TstGlobalMacros)
+VTL_TEST_MAIN(TstGlobalMacros)
 #include "tst_globalmacros.moc"

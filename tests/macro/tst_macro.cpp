@@ -1,6 +1,7 @@
 // The macro records, names and the compile through make (a stand-in make here; the real
 // tool chain has tst_macrotoolchain).
 #include "common/filesizelimit.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "macro/fakemake.h"
 #include "macro/macrocmptrd.h"
@@ -259,5 +260,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMacro)
+VTL_TEST_GUILESS_MAIN(TstMacro)
 #include "tst_macro.moc"

@@ -2,6 +2,7 @@
 // library, find and replace, compiling (a stand-in make), export and import, the variable
 // dialogs and the name dialog.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "macro/actions/addlib.h"
@@ -513,5 +514,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMacroEdit)
+VTL_TEST_MAIN(TstMacroEdit)
 #include "tst_macroedit.moc"

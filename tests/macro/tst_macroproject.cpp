@@ -2,6 +2,7 @@
 // binaries), packed into MarcoRun.dat and MarcoVar.dat at their offsets, and downloaded to a
 // fake panel as the macro image.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "downloadfixture.h"
 #include "macro/macronames.h"
 #include "plc/addresstext.h"
@@ -90,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstMacroProject)
+VTL_TEST_MAIN(TstMacroProject)
 #include "tst_macroproject.moc"

@@ -2,6 +2,7 @@
 // library through the files the studio writes under script/, and a broken macro reports its
 // line and leaves no binary to be taken.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "macro/macrocmptrd.h"
 #include "macro/macrolibrary.h"
 #include "macro/macronames.h"
@@ -111,5 +112,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstMacroToolchain)
+VTL_TEST_GUILESS_MAIN(TstMacroToolchain)
 #include "tst_macrotoolchain.moc"

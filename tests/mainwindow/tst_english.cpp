@@ -1,6 +1,7 @@
 // The English interface shows no Chinese: the catalogue's translations, the main window with
 // its menus, toolbox, tree and status bar, and the dialogs a new user meets first.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "core/compiledaddr.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
@@ -577,5 +578,5 @@ private:
     TestEnv env;
 };
 
-QTEST_MAIN(TestEnglish)
+VTL_TEST_MAIN(TestEnglish)
 #include "tst_english.moc"

@@ -1,6 +1,7 @@
 // The frame the main window builds in code: combos, docks, status bar, view, enabling,
 // edit menus and the run-time language switch.
 #include "mainwindow/aboutdlg.h"
+#include "common/testmain.h"
 #include "core/globals.h"
 #include "core/helpkey.h"
 #include "mainwindow/mainwindow.h"
@@ -580,5 +581,5 @@ void TestFrame::shapeLibraryLoadedForPicking()
     delete w;
 }
 
-QTEST_MAIN(TestFrame)
+VTL_TEST_MAIN(TestFrame)
 #include "tst_frame.moc"

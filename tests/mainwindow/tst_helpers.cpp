@@ -1,6 +1,7 @@
 // The studio's small helpers, the message panel from any thread, and the help lookup through
 // the help library.
 #include "compiler/compilefiles.h"
+#include "common/testmain.h"
 #include "core/filewrite.h"
 #include "core/globals.h"
 #include "mainwindow/helptopic.h"
@@ -292,5 +293,5 @@ void TestHelpers::helpViewerWhenInstalled()
     QCOMPARE(opened, 0);
 }
 
-QTEST_MAIN(TestHelpers)
+VTL_TEST_MAIN(TestHelpers)
 #include "tst_helpers.moc"

@@ -1,4 +1,5 @@
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
 
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstIcons)
+VTL_TEST_MAIN(TstIcons)
 #include "tst_icons.moc"

@@ -1,4 +1,5 @@
 #include "core/addresscontext.h"
+#include "common/testmain.h"
 #include "compiler/compileactions.h"
 #include "compiler/compilethrd.h"
 #include "transfer/downloadtrd.h"
@@ -385,5 +386,5 @@ void TestMainWindow::languageIniWrittenWholeOrNotAtAll()
     QVERIFY2(asked.first().startsWith("提示|语言设置保存失败"), qPrintable(asked.first()));
 }
 
-QTEST_MAIN(TestMainWindow)
+VTL_TEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

@@ -1,4 +1,5 @@
 #include "core/globals.h"
+#include "common/testmain.h"
 #include "mainwindow/mainwindow.h"
 #include "core/projectinfo.h"
 #include "core/startup.h"
@@ -171,5 +172,5 @@ void TestMessagePanel::queuedMessageFromAnotherThread()
     QCOMPARE(w.messageTable->item(0, 0)->foreground().color(), QColor(255, 0, 0));
 }
 
-QTEST_MAIN(TestMessagePanel)
+VTL_TEST_MAIN(TestMessagePanel)
 #include "tst_messagepanel.moc"

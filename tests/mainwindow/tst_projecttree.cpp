@@ -2,6 +2,7 @@
 // window operations: on a project with its tree and screen actions, and through the main
 // window where its frame takes part (languages, the combo, the wiring of scenes).
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/plclink.h"
@@ -841,7 +842,7 @@ void TestProjectTree::openedScreensPushUndoSteps()
     }
 }
 
-QTEST_MAIN(TestProjectTree)
+VTL_TEST_MAIN(TestProjectTree)
 #include "tst_projecttree.moc"
 
 // Opening a 200-screen project again and again: every widget and every byte the earlier

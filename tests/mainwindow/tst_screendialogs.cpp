@@ -2,6 +2,7 @@
 // commands over the project's screen references, and the recipe and data-log deletions of
 // the tree, on a project with its tree and screen actions.
 #include "core/globals.h"
+#include "common/testmain.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
 #include "items/qitemgroup.h"
@@ -46,7 +47,7 @@ template <class T> T *field(QWidget *dialog, const char *name)
     return w;
 }
 
-struct Fixture : ScreensFixture
+struct ScreenDialogsFixture : ScreensFixture
 {
     using ScreensFixture::ScreensFixture;
 
@@ -120,7 +121,7 @@ void TestScreenDialogs::copyNameChecks()
     QFETCH(QString, name);
     QFETCH(bool, accepted);
     QFETCH(QString, message);
-    Fixture f({0, 1});
+    ScreenDialogsFixture f({0, 1});
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     for (QDialog *dialog : {static_cast<QDialog *>(f.screens.copyScreenDialog), static_cast<QDialog *>(f.screens.copyWindowDialog)}) {
@@ -139,7 +140,7 @@ void TestScreenDialogs::copyNameChecks()
 
 void TestScreenDialogs::newScreenByFields()
 {
-    Fixture f({0, 0, 1});
+    ScreenDialogsFixture f({0, 0, 1});
     ScreenActions &w = f.screens;
     ProjectTree &t = f.tree;
     t.sceneEntries[1]->setText(0, "003:Screen1");
@@ -188,7 +189,7 @@ void TestScreenDialogs::newScreenByFields()
 
 void TestScreenDialogs::screenDialogRefusals()
 {
-    Fixture f({0, 1});
+    ScreenDialogsFixture f({0, 1});
     ScreenActions &w = f.screens;
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
@@ -216,7 +217,7 @@ void TestScreenDialogs::screenDialogRefusals()
 
 void TestScreenDialogs::newWindowByFields()
 {
-    Fixture f({0});
+    ScreenDialogsFixture f({0});
     ScreenActions &w = f.screens;
     ProjectTree &t = f.tree;
     QStringList shown;
@@ -267,7 +268,7 @@ void TestScreenDialogs::windowRangesOfVerticalPanel()
 {
     // A vertical panel's size is stored turned; the Chinese direction text must not turn it again.
     for (const QString &direction : {QStringLiteral("垂直"), QStringLiteral("Vertical")}) {
-        Fixture f({0});
+        ScreenDialogsFixture f({0});
         f.params.nScreenWidth = 480;
         f.params.nScreenHeight = 800;
         f.params.nOrientation = 2;
@@ -284,7 +285,7 @@ void TestScreenDialogs::windowRangesOfVerticalPanel()
 
 void TestScreenDialogs::copyScreenGivesFreshIds()
 {
-    Fixture f({0, 0});
+    ScreenDialogsFixture f({0, 0});
     ScreenActions &w = f.screens;
     ProjectTree &t = f.tree;
     auto rect = [] { return new QRectItem(QRectF(0, 0, 20, 10), nullptr); };
@@ -331,7 +332,7 @@ void TestScreenDialogs::copyScreenGivesFreshIds()
 // smallest numbers free after its prefix.
 void TestScreenDialogs::copiedControlsGetDistinctIds()
 {
-    Fixture f({0, 0});
+    ScreenDialogsFixture f({0, 0});
     // A control is drawn: a group with no part is no control, and a copy leaves it out.
     const auto drawn = [](QItemGroup *control) {
         control->addToGroup(new QRectItem(QRectF(0, 0, 20, 10), nullptr));
@@ -364,7 +365,7 @@ void TestScreenDialogs::copiedControlsGetDistinctIds()
 
 void TestScreenDialogs::undoRedoKeepsReferences()
 {
-    Fixture f({0, 0, 0, 1});
+    ScreenDialogsFixture f({0, 0, 0, 1});
     ScreenActions &w = f.screens;
     ProjectTree &t = f.tree;
     f.scene(0)->addItemWithZ(button("SB0001", 1, "Screen1"));
@@ -409,7 +410,7 @@ void TestScreenDialogs::undoRedoKeepsReferences()
 
 void TestScreenDialogs::recipeDeleteUndoReinserts()
 {
-    Fixture f({0});
+    ScreenDialogsFixture f({0});
     ProjectTree &t = f.tree;
     // Two records from a file, none made through the tree: undo still brings back the erased one.
     RecipeProperty a, b;
@@ -455,7 +456,7 @@ void TestScreenDialogs::recipeDeleteUndoReinserts()
 
 void TestScreenDialogs::macroTableAppliesOnOk()
 {
-    Fixture f({0, 1});
+    ScreenDialogsFixture f({0, 1});
     ScreenActions &w = f.screens;
     for (const char *name : {"M1", "M2"}) {
         MacroRecord m;
@@ -548,7 +549,7 @@ void TestScreenDialogs::macroTableAppliesOnOk()
 
 void TestScreenDialogs::macroCallRefusals()
 {
-    Fixture f({0});
+    ScreenDialogsFixture f({0});
     QStringList shown;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) { return shown << r.text, int(QMessageBox::Ok); });
     MacroTrigger call;
@@ -576,5 +577,5 @@ void TestScreenDialogs::macroCallRefusals()
     QVERIFY(call == before);
 }
 
-QTEST_MAIN(TestScreenDialogs)
+VTL_TEST_MAIN(TestScreenDialogs)
 #include "tst_screendialogs.moc"

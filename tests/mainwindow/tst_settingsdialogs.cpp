@@ -1,5 +1,6 @@
 // The multi-language and cloud settings dialogs of the project tree.
 #include "core/globals.h"
+#include "common/testmain.h"
 #include "mainwindow/helptopic.h"
 #include "mainwindow/mainwindow.h"
 #include "core/systemparams.h"
@@ -311,5 +312,5 @@ void TestSettingsDialogs::helpTopics()
                                   QUrl::fromLocalFile(env.path("help/SystemSetUp/mainframeProject/wifi.html"))}));
 }
 
-QTEST_MAIN(TestSettingsDialogs)
+VTL_TEST_MAIN(TestSettingsDialogs)
 #include "tst_settingsdialogs.moc"

@@ -1,5 +1,6 @@
 // The text list: rows of every control's texts, editing in place, and the CSV file.
 #include "controls/dropdown/dropdownlistitem.h"
+#include "common/testmain.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "core/lastfolder.h"
 #include "core/globals.h"
@@ -463,5 +464,5 @@ void TestTextViewer::buttonsUseFileDialogs()
     w.project->sceneList.clear();
 }
 
-QTEST_MAIN(TestTextViewer)
+VTL_TEST_MAIN(TestTextViewer)
 #include "tst_textviewer.moc"

@@ -1,6 +1,7 @@
 // The project tree's context menus and double-click editors as the user meets them (a real
 // right or double click on the tree), and the multiple copy of the Edit menu.
 #include "controls/mfbutton/mfbtnitem.h"
+#include "common/testmain.h"
 #include "controls/switch/switchitem.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
@@ -62,7 +63,7 @@ void doubleClick(QTreeWidget *tree, QTreeWidgetItem *entry)
     QVERIFY2(seen == 1, "no double click");
 }
 
-struct Window
+struct TreeMenusWindow
 {
     TestEnv env;
     MainWindow w;
@@ -73,7 +74,7 @@ struct Window
     ProjectTree &t = *w.treeActions;
     ScreenActions &s = *w.screenActions;
 
-    explicit Window(const QList<int> &kinds)
+    explicit TreeMenusWindow(const QList<int> &kinds)
     {
         env.copyFromProgramDir("model.dat");
         params.sModelName = ModelCatalogue::instance().models().firstKey();
@@ -91,7 +92,7 @@ struct Window
         t.openPro_reTreeCtl();
         s.refreshScreenTabs();
     }
-    ~Window()
+    ~TreeMenusWindow()
     {
         p.undoStack->clear();
         p.systemSettings = nullptr;
@@ -206,7 +207,7 @@ void TestTreeMenus::menuOfEachNode()
     QFETCH(QString, node);
     QFETCH(bool, english);
     QFETCH(QStringList, entries);
-    Window f({0, 1});
+    TreeMenusWindow f({0, 1});
     MainWindow &w = f.w;
     englishUi = english;
     auto *com1 = new QTreeWidgetItem(f.t.linkNode, QStringList("COM1"));
@@ -300,7 +301,7 @@ void TestTreeMenus::entriesReachTheirCommands()
 
 void TestTreeMenus::menuNeedsRightButtonAndProject()
 {
-    Window f({0});
+    TreeMenusWindow f({0});
     MainWindow &w = f.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -331,7 +332,7 @@ void TestTreeMenus::menuNeedsRightButtonAndProject()
 
 void TestTreeMenus::screenEntryMenuShowsThatScreen()
 {
-    Window f({0, 0, 0});
+    TreeMenusWindow f({0, 0, 0});
     MainWindow &w = f.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -354,7 +355,7 @@ void TestTreeMenus::screenEntryMenuShowsThatScreen()
 
 void TestTreeMenus::recipeMenuOpensAndDeletes()
 {
-    Window f({0});
+    TreeMenusWindow f({0});
     MainWindow &w = f.w;
     RecipeProperty a, b;
     a.sRecipeName = "A";
@@ -398,7 +399,7 @@ void TestTreeMenus::recipeMenuOpensAndDeletes()
 
 void TestTreeMenus::doubleClickEditors()
 {
-    Window f({0});
+    TreeMenusWindow f({0});
     MainWindow &w = f.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -450,7 +451,7 @@ void TestTreeMenus::doubleClickEditors()
 void TestTreeMenus::macroManagersFromNodesAndMenus()
 {
     // The managers the window installs: the tree's nodes and the 添加 menu's entries open them.
-    Window f({0});
+    TreeMenusWindow f({0});
     f.w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.w));
     QStringList opened;
@@ -475,7 +476,7 @@ void TestTreeMenus::macroManagersFromNodesAndMenus()
 
 void TestTreeMenus::doubleClickOpensScreens()
 {
-    Window f({0, 0, 1});
+    TreeMenusWindow f({0, 0, 1});
     MainWindow &w = f.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -538,7 +539,7 @@ void TestTreeMenus::multiCopyGrid()
     QFETCH(int, rows);
     QFETCH(int, copies);
     QFETCH(QPointF, last);
-    Window f({0});
+    TreeMenusWindow f({0});
     VtlDrawScene *s = f.scene(0);
     s->setSceneRect(0, 0, 800, 480);
     auto *rect = new QRectItem(QRectF(at, QSizeF(40, 20)), nullptr);
@@ -574,7 +575,7 @@ void TestTreeMenus::multiCopyGrid()
 
 void TestTreeMenus::multiCopyGivesNewIdsAndCountsAddresses()
 {
-    Window f({0});
+    TreeMenusWindow f({0});
     VtlDrawScene *s = f.scene(0);
     s->setSceneRect(0, 0, 800, 480);
     auto *sw = new SwitchItem;
@@ -642,7 +643,7 @@ void TestTreeMenus::multiCopyGivesNewIdsAndCountsAddresses()
 
 void TestTreeMenus::multiCopyNeedsOneSelected()
 {
-    Window f({0});
+    TreeMenusWindow f({0});
     VtlDrawScene *s = f.scene(0);
     for (int i = 0; i < 2; ++i) {
         auto *rect = new QRectItem(QRectF(i * 100, 0, 40, 20), nullptr);
@@ -670,14 +671,14 @@ void TestTreeMenus::multiCopyNeedsOneSelected()
     QCOMPARE(s->topLevelItems().size(), 2);
 }
 
-QTEST_MAIN(TestTreeMenus)
+VTL_TEST_MAIN(TestTreeMenus)
 #include "tst_treemenus.moc"
 
 // Edits made on a start screen stay undoable after the start-screen dialog replaced or
 // removed it: undo puts the old start screen back, then takes back what was drawn on it.
 void TestTreeMenus::startScreenReplacedKeepsItsEdits()
 {
-    Window f({0});
+    TreeMenusWindow f({0});
     MainWindow &w = f.w;
     w.resize(1200, 800);
     w.show();
@@ -744,7 +745,7 @@ void TestTreeMenus::startScreenReplacedKeepsItsEdits()
 // with them; a delete of the screen names both in its question and changes neither.
 void TestTreeMenus::renameAndDeleteReachTheControlsTargets()
 {
-    Window f({0, 0, 1});
+    TreeMenusWindow f({0, 0, 1});
     MainWindow &w = f.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -802,7 +803,7 @@ void TestTreeMenus::renameAndDeleteReachTheControlsTargets()
 // An undo of an edit made on another screen shows that screen whole: canvas, title and tab.
 void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
 {
-    Window f({0, 0});
+    TreeMenusWindow f({0, 0});
     MainWindow &w = f.w;
     w.resize(1200, 800);
     w.show();
@@ -835,7 +836,7 @@ void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
 // undo nor its redo puts back the choice that held when the delete was made.
 void TestTreeMenus::firstScreenChosenAfterADeleteStays()
 {
-    Window f({0, 0, 0});
+    TreeMenusWindow f({0, 0, 0});
     MainWindow &w = f.w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

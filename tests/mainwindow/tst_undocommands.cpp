@@ -3,6 +3,7 @@
 // scene, their handles, the tree, the screen references) is what it was before after each
 // undo, and what the edit made after each redo.
 #include "core/globals.h"
+#include "common/testmain.h"
 #include "core/startup.h"
 #include "editor/additemcommand.h"
 #include "editor/aligncommand.h"
@@ -501,5 +502,5 @@ void TestUndoCommands::polygonKeepsItsPlaceAfterMove()
     }
 }
 
-QTEST_MAIN(TestUndoCommands)
+VTL_TEST_MAIN(TestUndoCommands)
 #include "tst_undocommands.moc"

@@ -1,5 +1,6 @@
 // The common widgets: number validator, colour button, view, tree, dock and styles.
 #include "core/colorbutton.h"
+#include "common/testmain.h"
 #include "core/doublevalidator.h"
 #include "core/globals.h"
 #include "mainwindow/mydockwidget.h"
@@ -324,5 +325,5 @@ void TestWidgets::menuFrameColour()
     }
 }
 
-QTEST_MAIN(TestWidgets)
+VTL_TEST_MAIN(TestWidgets)
 #include "tst_widgets.moc"

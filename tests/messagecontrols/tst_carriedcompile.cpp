@@ -1,6 +1,7 @@
 // Tables, message boards, schedulers and spin buttons on a screen: a project and a shape
 // library carry them, and the compile draws them into the screen's picture with no record.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/messageboard/messageboardattr.h"
 #include "controls/scheduler/scheduleritem.h"
 #include "controls/spinbutton/rollgraphicitem.h"
@@ -134,5 +135,5 @@ void TstCarriedCompile::drawnIntoTheScreenWithoutRecords()
     QCOMPARE(CompileFixture::pixel(backgrounds.at(0), 480, 230, 30), QByteArray("\x1f\x00", 2));
 }
 
-QTEST_MAIN(TstCarriedCompile)
+VTL_TEST_MAIN(TstCarriedCompile)
 #include "tst_carriedcompile.moc"

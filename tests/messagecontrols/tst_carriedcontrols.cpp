@@ -2,6 +2,7 @@
 // button) and the table: their streams and damaged streams, what they show, their text and
 // address lists and their copies.
 #include "../controls/controlfixture.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "controls/messageboard/messageboardattr.h"
 #include "controls/scheduler/scheduleritem.h"
@@ -588,5 +589,5 @@ void TestCarriedControls::tableStreamCopyAndDamage()
     QCOMPARE(bare.typeName(), QString("Table"));
 }
 
-QTEST_MAIN(TestCarriedControls)
+VTL_TEST_MAIN(TestCarriedControls)
 #include "tst_carriedcontrols.moc"

@@ -1,6 +1,7 @@
 // A project holding a message board and a scheduler, opened in the studio: both show the first
 // language, and the project-language list switches them.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/messageboard/messageboardattr.h"
 #include "controls/scheduler/scheduleritem.h"
 #include "core/modelcatalogue.h"
@@ -96,5 +97,5 @@ void TstCarriedWindow::openedProjectSwitchesLanguages()
     QCOMPARE(shown(scheduler), QStringLiteral("早班"));
 }
 
-QTEST_MAIN(TstCarriedWindow)
+VTL_TEST_MAIN(TstCarriedWindow)
 #include "tst_carriedwindow.moc"

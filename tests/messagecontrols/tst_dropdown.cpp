@@ -1,6 +1,7 @@
 // The drop-down list: its stream and damaged streams, the states a foreign file may bring,
 // its lists and copies, the macro check, and its record at the offsets the panel reads.
 #include "../controls/controlfixture.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "core/globals.h"
@@ -304,5 +305,5 @@ void TestDropDown::failedAppendCountsAnError()
     QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
 }
 
-QTEST_MAIN(TestDropDown)
+VTL_TEST_MAIN(TestDropDown)
 #include "tst_dropdown.moc"

@@ -1,6 +1,7 @@
 // The drop-down list dialog: a new list, the state count, the table's cell editors, the
 // range check of the values, the macro, the edit of a list left untouched and both languages.
 #include "../dialogs/pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/controlparts.h"
 #include "controls/dropdown/dropdownlistitem.h"
@@ -291,5 +292,5 @@ void TestDropDownDlg::englishTexts()
     englishUi = false;
 }
 
-QTEST_MAIN(TestDropDownDlg)
+VTL_TEST_MAIN(TestDropDownDlg)
 #include "tst_dropdowndlg.moc"

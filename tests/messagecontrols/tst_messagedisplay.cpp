@@ -2,6 +2,7 @@
 // projects, the states and languages it shows, pads and lists, its copy, its record and its
 // block of texts.
 #include "../controls/controlfixture.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "controls/compilestate.h"
 #include "controls/controlparts.h"
@@ -393,5 +394,5 @@ void TestMessageDisplay::failedWritesCountAnError()
     QDir(env.programFolder()).rmdir("compile/Message.dat");
 }
 
-QTEST_MAIN(TestMessageDisplay)
+VTL_TEST_MAIN(TestMessageDisplay)
 #include "tst_messagedisplay.moc"

@@ -1,6 +1,7 @@
 // The multi-function button dialog: a new button, the operation list's limits and order,
 // the editors of each kind, the screen targets, the macro, and the edit of a clone.
 #include "../dialogs/pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/mfbutton/mfbtnitem.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
@@ -308,5 +309,5 @@ void TestMfBtnDlg::englishTexts()
     englishUi = false;
 }
 
-QTEST_MAIN(TestMfBtnDlg)
+VTL_TEST_MAIN(TestMfBtnDlg)
 #include "tst_mfbtndlg.moc"

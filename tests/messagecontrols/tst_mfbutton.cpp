@@ -1,6 +1,7 @@
 // The multi-function button: its stream at both sides of the versions that added fields,
 // damaged streams, its picture and texts, lists and copies, and its record.
 #include "../controls/controlfixture.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "core/globals.h"
@@ -503,5 +504,5 @@ void TestMfButton::failedAppendCountsAnError()
     QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
 }
 
-QTEST_MAIN(TestMfButton)
+VTL_TEST_MAIN(TestMfButton)
 #include "tst_mfbutton.moc"

@@ -1,6 +1,7 @@
 // The moving track: its stream and damaged streams, its picture parts (a missing file shows
 // the stand-in but keeps its path), its lists and copies, and its record at its offsets.
 #include "../controls/controlfixture.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "controls/movetrack/movetrackitem.h"
 #include "core/globals.h"
@@ -188,5 +189,5 @@ void TestMoveTrack::failedAppendCountsAnError()
     QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
 }
 
-QTEST_MAIN(TestMoveTrack)
+VTL_TEST_MAIN(TestMoveTrack)
 #include "tst_movetrack.moc"

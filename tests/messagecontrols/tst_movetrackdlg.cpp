@@ -1,6 +1,7 @@
 // The moving track dialog: a new track with its defaults, an edit that keeps what the track
 // had and leaves it untouched, the range switch, and the refused addresses.
 #include "../dialogs/pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/movetrack/movetrackitem.h"
 #include "dialogs/movetrack/movetrackdlg.h"
@@ -284,5 +285,5 @@ void TestMoveTrackDlg::pictureFromAFile()
     QCOMPARE(d.previewItem()->m_attr.picture.sPath, vvg);
 }
 
-QTEST_MAIN(TestMoveTrackDlg)
+VTL_TEST_MAIN(TestMoveTrackDlg)
 #include "tst_movetrackdlg.moc"

@@ -2,6 +2,7 @@
 // looks spread over the states of one language, the fit of stored texts to the project's
 // languages, the address check, the edit of a display left untouched, and both languages.
 #include "../dialogs/pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/controlparts.h"
 #include "controls/messagedisplay/messageshowattr.h"
@@ -352,5 +353,5 @@ void TestMsgDisplayDlg::englishTexts()
     }
 }
 
-QTEST_MAIN(TestMsgDisplayDlg)
+VTL_TEST_MAIN(TestMsgDisplayDlg)
 #include "tst_msgdisplaydlg.moc"

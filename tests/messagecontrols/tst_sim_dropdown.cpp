@@ -1,6 +1,7 @@
 // A drop-down list of four states made by its dialog, compiled, and chosen in the runtime
 // (virtual time): the chosen state's value lands in its word.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/dropdown/dropdownlistitem.h"
 #include "dialogs/dropdown/dropdownlistdlg.h"
 
@@ -94,5 +95,5 @@ void TstSimDropDown::choiceWritesItsValue()
     rt_reset();
 }
 
-QTEST_MAIN(TstSimDropDown)
+VTL_TEST_MAIN(TstSimDropDown)
 #include "tst_sim_dropdown.moc"

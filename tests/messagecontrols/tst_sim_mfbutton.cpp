@@ -1,6 +1,7 @@
 // A multi-function button made by its dialog, compiled, and touched in the runtime (virtual
 // time): its operations run in their order, the screen change last.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
 
@@ -136,5 +137,5 @@ void TstSimMfButton::operationsRunInOrder()
     rt_reset();
 }
 
-QTEST_MAIN(TstSimMfButton)
+VTL_TEST_MAIN(TstSimMfButton)
 #include "tst_sim_mfbutton.moc"

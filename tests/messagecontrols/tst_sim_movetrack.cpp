@@ -1,6 +1,7 @@
 // A moving track made by its dialog, compiled, and touched in the runtime (virtual time):
 // the place touched along the track becomes the value in its word.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/movetrack/movetrackitem.h"
 #include "dialogs/movetrack/movetrackdlg.h"
 #include "items/itempropertyeditor.h"
@@ -82,5 +83,5 @@ void TstSimMoveTrack::touchWritesThePlace()
     rt_reset();
 }
 
-QTEST_MAIN(TstSimMoveTrack)
+VTL_TEST_MAIN(TstSimMoveTrack)
 #include "tst_sim_movetrack.moc"

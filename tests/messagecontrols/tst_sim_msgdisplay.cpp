@@ -1,6 +1,7 @@
 // A message display made by its dialog with its defaults (static text, scroll speed 5) shows the
 // text of its state in the runtime from the first screen on, before its word ever changes.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/messagedisplay/messageshowattr.h"
 #include "dialogs/messagedisplay/qmessageshow.h"
 
@@ -57,5 +58,5 @@ void TstSimMsgDisplay::staticTextShownAtOnce()
     rt_reset();
 }
 
-QTEST_MAIN(TstSimMsgDisplay)
+VTL_TEST_MAIN(TstSimMsgDisplay)
 #include "tst_sim_msgdisplay.moc"

@@ -1,6 +1,7 @@
 // The new-project wizard and command: the pages' checks and records, the writability probe
 // that touches no file, and a project made through the dialog, saved, closed and reopened.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "core/lastfolder.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
@@ -606,5 +607,5 @@ void TestNewProject::newCommandAsksForTheOpenProject()
     QVERIFY(w.project->saveAsTarget.isEmpty());
 }
 
-QTEST_MAIN(TestNewProject)
+VTL_TEST_MAIN(TestNewProject)
 #include "tst_newproject.moc"

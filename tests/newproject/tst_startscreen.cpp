@@ -1,6 +1,7 @@
 // The new project's start-screen page and the start logo dialog: the default picture by the
 // panel's size, and what each choice writes into the start-screen fields.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "core/systemparams.h"
 #include "newproject/midifylogo.h"
 #include "newproject/qnewprostartscreen.h"
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstStartScreen)
+VTL_TEST_MAIN(TstStartScreen)
 #include "tst_startscreen.moc"

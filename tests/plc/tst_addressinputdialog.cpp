@@ -1,4 +1,5 @@
 #include "plc/addrtestfixture.h"
+#include "common/testmain.h"
 #include "plc/dialogs/addressinputdialog.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
@@ -222,5 +223,5 @@ void TestAddressInputDialog::openedFromRecordAndLabels()
     QCOMPARE(messages, QStringList{"VantrelStudio|No add connection interface!|Ensure"});
 }
 
-QTEST_MAIN(TestAddressInputDialog)
+VTL_TEST_MAIN(TestAddressInputDialog)
 #include "tst_addressinputdialog.moc"

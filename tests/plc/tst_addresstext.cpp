@@ -1,4 +1,5 @@
 #include "plc/addresstext.h"
+#include "common/testmain.h"
 #include "plc/addrtestfixture.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
@@ -189,5 +190,5 @@ void TestAddressText::checkEdit()
     VtlDialogs::setBoxAnswerer(nullptr);
 }
 
-QTEST_MAIN(TestAddressText)
+VTL_TEST_MAIN(TestAddressText)
 #include "tst_addresstext.moc"

@@ -1,4 +1,5 @@
 #include "core/addrlibclient.h"
+#include "common/testmain.h"
 #include "plc/addrtestfixture.h"
 
 #include <QtTest>
@@ -306,5 +307,5 @@ void TestAddrLib::textFieldsAreBounded()
     QCOMPARE(a.addrValue(), QString(32, '7'));
 }
 
-QTEST_MAIN(TestAddrLib)
+VTL_TEST_MAIN(TestAddrLib)
 #include "tst_addrlib.moc"

@@ -1,4 +1,5 @@
 #include "plc/addrtestfixture.h"
+#include "common/testmain.h"
 #include "plc/fakecontrol.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -200,5 +201,5 @@ void TestMainWindowAddresses::rowsLeadToTheirControls()
     QVERIFY(c1->isSelected());
 }
 
-QTEST_MAIN(TestMainWindowAddresses)
+VTL_TEST_MAIN(TestMainWindowAddresses)
 #include "tst_mainwindowaddresses.moc"

@@ -1,4 +1,5 @@
 #include "plc/addrtestfixture.h"
+#include "common/testmain.h"
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -601,7 +602,7 @@ void TestProjectAddresses::importRefusesShortFiles()
     QVERIFY(!p.project.saved);
 }
 
-QTEST_MAIN(TestProjectAddresses)
+VTL_TEST_MAIN(TestProjectAddresses)
 #include "tst_projectaddresses.moc"
 
 // The export button on a disk that fills up: the user is told which file and why, and the

@@ -1,4 +1,5 @@
 #include "core/addrlibclient.h"
+#include "common/testmain.h"
 #include "plc/addrtestfixture.h"
 
 #include <QtTest>
@@ -155,5 +156,5 @@ void TestSerialCatalogue::missingCatalogueIsEmpty()
     QCOMPARE(loadProtocolNameMap().size(), 1);
 }
 
-QTEST_MAIN(TestSerialCatalogue)
+VTL_TEST_MAIN(TestSerialCatalogue)
 #include "tst_serialcatalogue.moc"

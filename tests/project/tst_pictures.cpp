@@ -2,6 +2,7 @@
 // collide, paths rewritten while the archive is written and given back afterwards; on a
 // Project with no window.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
@@ -191,5 +192,5 @@ void TestPictures::collectAndRestoreSwitchPictures()
     delete group;
 }
 
-QTEST_MAIN(TestPictures)
+VTL_TEST_MAIN(TestPictures)
 #include "tst_pictures.moc"

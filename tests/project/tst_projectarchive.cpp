@@ -3,6 +3,7 @@
 // studio's reader); no archive name writes outside its target; failures are reported, keep old files
 // and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/animation/animationitem.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/movetrack/movetrackitem.h"
@@ -844,5 +845,5 @@ void TestProjectArchive::browseLeavesTheOverwriteQuestionToTheDialog()
     QCOMPARE(confirms, QList<bool>({false, false}));
 }
 
-QTEST_MAIN(TestProjectArchive)
+VTL_TEST_MAIN(TestProjectArchive)
 #include "tst_projectarchive.moc"

@@ -3,6 +3,7 @@
 // half open; a failed save keeps the old file; the save-as target and a refused password
 // never outlive their project; the open command's road through the window.
 #include "common/filesizelimit.h"
+#include "common/testmain.h"
 #include "common/testenv.h"
 #include "core/safewrite.h"
 #include "controls/statictext/statictextitem.h"
@@ -554,5 +555,5 @@ void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
     QCOMPARE(boxThread, QThread::currentThread());
 }
 
-QTEST_MAIN(TestProjectFile)
+VTL_TEST_MAIN(TestProjectFile)
 #include "tst_projectfile.moc"

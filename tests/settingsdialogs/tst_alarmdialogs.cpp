@@ -1,4 +1,5 @@
 #include "settingsdialogs/settingsfixture.h"
+#include "common/testmain.h"
 #include "core/sysfilesfixture.h"
 
 #include "dialogs/settings/bitalarmdialog.h"
@@ -300,5 +301,5 @@ void TestAlarmDialogs::condAlarmRunEndAndScanTime()
     QCOMPARE(f.settings().condAlarm.sReadAddr.sShowAddr, QString("LW4094"));
 }
 
-QTEST_MAIN(TestAlarmDialogs)
+VTL_TEST_MAIN(TestAlarmDialogs)
 #include "tst_alarmdialogs.moc"

@@ -1,4 +1,5 @@
 #include "settingsdialogs/settingsfixture.h"
+#include "common/testmain.h"
 #include "core/sysfilesfixture.h"
 
 #include "dialogs/settings/clockpropertydialog.h"
@@ -355,5 +356,5 @@ void TestBlockDialogs::installedRunners()
     SettingsEditors::clear();
 }
 
-QTEST_MAIN(TestBlockDialogs)
+VTL_TEST_MAIN(TestBlockDialogs)
 #include "tst_blockdialogs.moc"

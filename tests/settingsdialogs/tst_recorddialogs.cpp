@@ -1,4 +1,5 @@
 #include "settingsdialogs/settingsfixture.h"
+#include "common/testmain.h"
 #include "core/sysfilesfixture.h"
 #include "common/filesizelimit.h"
 
@@ -503,5 +504,5 @@ void TestRecordDialogs::dataLogChecks()
     QCOMPARE(HisdatalogPropertyDialog::memoryLimit("VTL043"), 2097152);
 }
 
-QTEST_MAIN(TestRecordDialogs)
+VTL_TEST_MAIN(TestRecordDialogs)
 #include "tst_recorddialogs.moc"

@@ -1,4 +1,5 @@
 #include "settingsdialogs/settingsfixture.h"
+#include "common/testmain.h"
 
 #include "core/modelcatalogue.h"
 #include "dialogs/settings/relayout.h"
@@ -295,5 +296,5 @@ void TestSystemProperty::parsePixels()
         QVERIFY(w == 800 && h == 480);
 }
 
-QTEST_MAIN(TestSystemProperty)
+VTL_TEST_MAIN(TestSystemProperty)
 #include "tst_systemproperty.moc"

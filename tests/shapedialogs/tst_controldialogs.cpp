@@ -2,6 +2,7 @@
 // each builds a new control from its pages; OK gives one undo step whose undo and redo restore
 // the control's stream exactly, Cancel and a refused OK change nothing.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/gifwriter.h"
 #include "editor/editorfixture.h"
 
@@ -356,5 +357,5 @@ void TestControlDialogs::gifDisplay()
     QCOMPARE(now->para.validState, qint16(0));
 }
 
-QTEST_MAIN(TestControlDialogs)
+VTL_TEST_MAIN(TestControlDialogs)
 #include "tst_controldialogs.moc"

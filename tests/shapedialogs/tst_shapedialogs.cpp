@@ -2,6 +2,7 @@
 // widgets, OK gives one undo step whose undo and redo restore the item's stream exactly, and
 // Cancel leaves the scene, the stream and the undo stack as they were.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "editor/editorfixture.h"
 
 #include "controls/scalemarks/calibrationitem.h"
@@ -571,5 +572,5 @@ void TestShapeDialogs::patternTexts()
     QCOMPARE(combo.itemText(13 + 10), QStringLiteral("右上角辐射"));
 }
 
-QTEST_MAIN(TestShapeDialogs)
+VTL_TEST_MAIN(TestShapeDialogs)
 #include "tst_shapedialogs.moc"

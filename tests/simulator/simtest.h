@@ -14,6 +14,9 @@
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_state.h"
 
+// Each test file keeps a registry of its own: the files of one test program run apart.
+namespace {
+
 struct sim_test {
   const char *name;
   void (*fn)();
@@ -29,6 +32,8 @@ static int g_failures_in_test = 0;
 struct sim_register {
   sim_register(const char *name, void (*fn)()) { sim_tests().push_back({name, fn}); }
 };
+
+} // namespace
 
 #define SIM_TEST(name)                                     \
   static void name();                                      \

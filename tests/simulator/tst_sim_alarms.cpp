@@ -2,6 +2,7 @@
 // bit and condition alarms raised and cleared through internal memory, the active list's
 // dates and texts, the history's bound.
 #include <algorithm>
+#include "common/testentry.h"
 
 #include "simulator/simfixture.h"
 
@@ -444,4 +445,5 @@ SIM_TEST(road_a_switch_raises_and_clears_an_alarm_in_the_alarm_display) {
   CHECK_EQ(rt.alarm.history.count, 1);
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)

@@ -1,6 +1,7 @@
 // Headless tests of the controls at work: touches injected through the kit's pointer on
 // virtual time, internal memory and the frame buffer read back.
 #include <math.h>
+#include "common/testentry.h"
 
 #include "format/datadisplay.h"
 #include "simulator/simfixture.h"
@@ -938,4 +939,5 @@ SIM_TEST(number_roller_steps_by_drags_writes_its_word_and_draws_its_rows) {
   CHECK(count_pixels(300, 50, 359, 79, white) > 0);  // 09 above 00
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)

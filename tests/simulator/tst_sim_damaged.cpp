@@ -3,6 +3,7 @@
 // lengths) set to 0, -1 and 0xFFFFFFFF. Each folder is refused or runs, touched and redrawn;
 // none may crash. Built once more with AddressSanitizer, where a stray read ends the run.
 #include <dirent.h>
+#include "common/testentry.h"
 #include <math.h>
 
 #include <functional>
@@ -213,4 +214,5 @@ SIM_TEST(screen_table_and_picture_lengths_damaged_are_refused_or_run) {
   g_damaged.clear();
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)

@@ -1,6 +1,7 @@
 // Headless tests of the numeric keypads: touches at the key positions of the open keypad
 // window, on virtual time, the written memory and the entry field read back.
 #include "format/datadisplay.h"
+#include "common/testentry.h"
 #include "simulator/simfixture.h"
 
 namespace {
@@ -363,4 +364,5 @@ SIM_TEST(each_keypad_table_shows_its_own_labels) {
   }
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)

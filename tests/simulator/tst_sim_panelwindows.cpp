@@ -1,6 +1,7 @@
 // Headless tests of the text keyboards, the setup windows and touch calibration: touches at
 // the widgets' places on virtual time, the written memory and the runtime state read back.
 #include "format/datadisplay.h"
+#include "common/testentry.h"
 #include "format/showpara.h"
 #include "simulator/runtime/rt_pinyin.h"
 #include "simulator/simfixture.h"
@@ -830,4 +831,5 @@ SIM_TEST(an_alarm_display_never_paints_over_the_windows_above_it) {
   CHECK_EQ(count_pixels(w.x0, w.y0, w.x1, w.y1, px(kAlarmFace)), 0);
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)

@@ -1,6 +1,7 @@
 // Data collection, recipes and the PC link's prepared replies, headless, from the
 // Collect.dat and Recipe.dat the studio's system-file compile writes.
 #include "format/macrofiles.h"
+#include "common/testentry.h"
 #include "simulator/simfixture.h"
 
 namespace {
@@ -501,4 +502,5 @@ SIM_TEST(com2_gives_up_an_unanswered_macro_read_at_its_next_turn) {
   CHECK_EQ(rt.macro.reading[1], 0);
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)

@@ -3,6 +3,7 @@
 // nothing in the simulator), reply decoding on given bytes, data transmission and the
 // sampling task, on virtual time.
 #include "format/datadisplay.h"
+#include "common/testentry.h"
 #include "format/datagrouppara.h"
 #include "simulator/simfixture.h"
 
@@ -963,4 +964,5 @@ SIM_TEST(road_switch_sampling_transmission_and_a_quiet_port) {
   CHECK_EQ(rt.message.message_window_open, 0);
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)

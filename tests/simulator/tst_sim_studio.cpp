@@ -7,6 +7,7 @@
 // property dialog shows its word with the decimals entered there; changed words of fifty
 // number displays reach the frame the shell presents.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/chart/chartitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
@@ -723,5 +724,5 @@ void TstSimStudio::wordSwitchKeypadOffersItsLimitsInDecimals()
     rt_reset();
 }
 
-QTEST_MAIN(TstSimStudio)
+VTL_TEST_MAIN(TstSimStudio)
 #include "tst_sim_studio.moc"

@@ -2,6 +2,7 @@
 // and task set, project loading with its screens and pictures, touch input, and survival
 // of corrupt compiled files.
 #include <lzo/lzo1x.h>
+#include "common/testentry.h"
 
 #include <algorithm>
 #include <string>
@@ -1446,7 +1447,8 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
   }
 }
 
-int main(int argc, char **argv) { return sim_run_all(argc, argv); }
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)
 
 // ---- screens, painter, window stack, message windows ------------------------------------
 

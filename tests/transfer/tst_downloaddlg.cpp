@@ -1,4 +1,5 @@
 #include "downloadfixture.h"
+#include "common/testmain.h"
 
 #include "core/vtldialogs.h"
 #include "transfer/downloaddlg.h"
@@ -388,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDownloadDlg)
+VTL_TEST_MAIN(TestDownloadDlg)
 #include "tst_downloaddlg.moc"

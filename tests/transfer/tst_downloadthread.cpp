@@ -1,4 +1,5 @@
 #include "downloadfixture.h"
+#include "common/testmain.h"
 
 #include "format/transferblock.h"
 
@@ -288,5 +289,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDownloadThread)
+VTL_TEST_GUILESS_MAIN(TestDownloadThread)
 #include "tst_downloadthread.moc"

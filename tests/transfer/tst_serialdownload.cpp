@@ -1,5 +1,6 @@
 // The serial download over a pseudo-terminal against a fake panel.
 #include "serialfixture.h"
+#include "common/testmain.h"
 
 #include "format/transferblock.h"
 #include "transfer/serialdownloadtrd.h"
@@ -437,5 +438,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSerialDownload)
+VTL_TEST_GUILESS_MAIN(TstSerialDownload)
 #include "tst_serialdownload.moc"

@@ -1,4 +1,5 @@
 #include "common/testenv.h"
+#include "common/testmain.h"
 
 #include "compiler/compileresult.h"
 #include "compiler/compilewindow.h"
@@ -367,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTransferActions)
+VTL_TEST_MAIN(TestTransferActions)
 #include "tst_transferactions.moc"

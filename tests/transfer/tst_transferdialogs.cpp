@@ -1,5 +1,6 @@
 // The firmware upgrade, upload and version query dialogs, and the firmware compatibility rule.
 #include "fakepanel.h"
+#include "common/testmain.h"
 #include "serialfixture.h"
 
 #include "common/filesizelimit.h"
@@ -611,5 +612,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstTransferDialogs)
+VTL_TEST_MAIN(TstTransferDialogs)
 #include "tst_transferdialogs.moc"

@@ -1,4 +1,5 @@
 #include "downloadfixture.h"
+#include "common/testmain.h"
 
 #include "format/transferblock.h"
 
@@ -323,5 +324,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTransferProtocol)
+VTL_TEST_GUILESS_MAIN(TestTransferProtocol)
 #include "tst_transferprotocol.moc"

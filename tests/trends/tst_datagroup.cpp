@@ -1,6 +1,7 @@
 // The data group chart: its stream and the damaged forms it refuses, the record at literal
 // offsets, the channel count it writes, its sample curves and scale numbers around a compile.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/controlcontext.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/controltestkit.h"
@@ -289,5 +290,5 @@ private:
     TestEnv env;
 };
 
-QTEST_MAIN(TestDataGroup)
+VTL_TEST_MAIN(TestDataGroup)
 #include "tst_datagroup.moc"

@@ -2,6 +2,7 @@
 // that keeps every setting, the order of refusals, the sampling and limit switches, and the
 // history trend's curves bound by the data collection's channels.
 #include "dialogs/pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/datagroup/datagroupattr.h"
 #include "controls/histrend/histrendattr.h"
@@ -477,5 +478,5 @@ void TestGroupDialogs::registeredForBothKinds()
     ItemDialogs::clear();
 }
 
-QTEST_MAIN(TestGroupDialogs)
+VTL_TEST_MAIN(TestGroupDialogs)
 #include "tst_groupdialogs.moc"

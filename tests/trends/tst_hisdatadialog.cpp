@@ -2,6 +2,7 @@
 // table that cannot be drawn or compiled, check boxes toggled by keyboard, languages that follow
 // each other, and a re-edit that keeps the column proportions.
 #include "dialogs/pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/historydata/historydatashowattr.h"
 #include "core/globals.h"
@@ -327,5 +328,5 @@ void TestHisDataDialog::fitsToCollectionAndLanguages()
     }
 }
 
-QTEST_MAIN(TestHisDataDialog)
+VTL_TEST_MAIN(TestHisDataDialog)
 #include "tst_hisdatadialog.moc"

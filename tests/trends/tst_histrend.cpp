@@ -2,6 +2,7 @@
 // it refuses, the record and the curve entry at literal offsets, the channel look-up and its
 // error, the time labels and the sample curves around a compile.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/compilestate.h"
 #include "controls/controlcontext.h"
 #include "controls/controltestkit.h"
@@ -334,5 +335,5 @@ private:
     TestEnv env;
 };
 
-QTEST_MAIN(TestHistrend)
+VTL_TEST_MAIN(TestHistrend)
 #include "tst_histrend.moc"

@@ -3,6 +3,7 @@
 // channel's word. A curve whose channel the collection lacks stops the compile. A history data
 // table as wide as its record allows shows every column.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/controlpicturefactory.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
@@ -252,5 +253,5 @@ void TstSimHistrend::historyTableShowsEveryColumn()
     rt_set_clock_source(nullptr);
 }
 
-QTEST_MAIN(TstSimHistrend)
+VTL_TEST_MAIN(TstSimHistrend)
 #include "tst_sim_histrend.moc"

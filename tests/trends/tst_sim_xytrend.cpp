@@ -1,6 +1,7 @@
 // An X-Y trend made by its dialog, compiled and run: the runtime draws nothing of the curve
 // until the trigger bit is on, then a line through the X-Y pairs read from internal words.
 #include "compiler/compilefixture.h"
+#include "common/testmain.h"
 #include "controls/xytrend/xytrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
@@ -98,5 +99,5 @@ void TstSimXYTrend::curveFollowsTheReadWords()
     rt_reset();
 }
 
-QTEST_MAIN(TstSimXYTrend)
+VTL_TEST_MAIN(TstSimXYTrend)
 #include "tst_sim_xytrend.moc"

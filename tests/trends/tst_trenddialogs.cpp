@@ -2,6 +2,7 @@
 // once, an edit that keeps every setting, the order in which refusals are reported, the
 // channel list edits and the axis page's clamping, number texts and visibility rule.
 #include "dialogs/pagefixture.h"
+#include "common/testmain.h"
 
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
@@ -467,5 +468,5 @@ void TestTrendDialogs::registeredForBothKinds()
     ItemDialogs::clear();
 }
 
-QTEST_MAIN(TestTrendDialogs)
+VTL_TEST_MAIN(TestTrendDialogs)
 #include "tst_trenddialogs.moc"

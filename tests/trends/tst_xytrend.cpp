@@ -1,6 +1,7 @@
 // The X-Y trend: its stream and the damaged forms it refuses, the record and the curve entry
 // at literal offsets, and the sample pen lines of its picture.
 #include "common/testenv.h"
+#include "common/testmain.h"
 #include "controls/compilestate.h"
 #include "controls/controlcontext.h"
 #include "controls/controltestkit.h"
@@ -357,5 +358,5 @@ private:
     TestEnv env;
 };
 
-QTEST_MAIN(TestXYTrend)
+VTL_TEST_MAIN(TestXYTrend)
 #include "tst_xytrend.moc"

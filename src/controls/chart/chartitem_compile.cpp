@@ -18,7 +18,7 @@
 
 namespace {
 
-AddrUseInfo monitorUse()
+AddrUseInfo monitorUseChartitemcompile()
 {
     AddrUseInfo use;
     use.nUseKind = 1;
@@ -26,8 +26,8 @@ AddrUseInfo monitorUse()
     return use;
 }
 
-qint32 packed(const QColor &c) { return qint32(quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red())); }
-qint32 packed(const QString &text) { return packed(ColorText::stringToColor(text)); }
+qint32 packedChartitemcompile(const QColor &c) { return qint32(quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red())); }
+qint32 packedChartitemcompile(const QString &text) { return packedChartitemcompile(ColorText::stringToColor(text)); }
 
 void rounded(const QRectF &r, qint16 &x, qint16 &y, qint16 &w, qint16 &h)
 {
@@ -145,9 +145,9 @@ QByteArray ChartItem::compileRecord(int controlIndex)
             p.addrSourceMax.nLength = p.addrMonitor.nLength;
             p.addrSourceMin.nLength = p.addrMonitor.nLength;
         }
-        p.addrMonitor.compile(monitor, monitorUse());
-        p.addrSourceMax.compile(sourceMax, monitorUse());
-        p.addrSourceMin.compile(sourceMin, monitorUse());
+        p.addrMonitor.compile(monitor, monitorUseChartitemcompile());
+        p.addrSourceMax.compile(sourceMax, monitorUseChartitemcompile());
+        p.addrSourceMin.compile(sourceMin, monitorUseChartitemcompile());
         r.putU8(CTL_BAR_TWO_POLES, p.bTwoPoles);
         r.putI16(CTL_BAR_DATA_TYPE, p.nDataType);
         r.putI16(CTL_BAR_RANGE_SOURCE, p.nRangeSource);
@@ -163,14 +163,14 @@ QByteArray ChartItem::compileRecord(int controlIndex)
     case CHART_TYPE_METER: {
         MeterParams &p = meter;
         p.addrMonitor.nLength = wordCount(p.nDataType);
-        p.addrMonitor.compile(monitor, monitorUse());
+        p.addrMonitor.compile(monitor, monitorUseChartitemcompile());
         QGraphicsItem *dialItem = childNamed(this, QStringLiteral("mMeterCircle"), false);
         const QRectF dial = dialItem ? dialItem->sceneBoundingRect() : sceneBoundingRect();
         r.putI16(CTL_METER_DATA_TYPE, p.nDataType);
         r.putI32(CTL_METER_DIRECTION, p.nDirection);
-        r.putI32(CTL_METER_DISPLAY_COLOR, packed(p.sDisplayColor));
-        r.putI32(CTL_METER_BACK_COLOR, packed(p.sBackColor));
-        r.putI32(CTL_METER_SCALE_COLOR, packed(p.sScaleColor));
+        r.putI32(CTL_METER_DISPLAY_COLOR, packedChartitemcompile(p.sDisplayColor));
+        r.putI32(CTL_METER_BACK_COLOR, packedChartitemcompile(p.sBackColor));
+        r.putI32(CTL_METER_SCALE_COLOR, packedChartitemcompile(p.sScaleColor));
         r.putI32(CTL_METER_POINTER, p.nPointerType);
         r.putI32(CTL_METER_SHAPE, p.nMeterShape);
         r.putF64(CTL_METER_MIN, p.dMin);
@@ -186,11 +186,11 @@ QByteArray ChartItem::compileRecord(int controlIndex)
             break;
         DonutParams &p = donut;
         p.addrMonitor.nLength = wordCount(p.nDataType);
-        p.addrMonitor.compile(monitor, monitorUse());
+        p.addrMonitor.compile(monitor, monitorUseChartitemcompile());
         QGraphicsItem *ringItem = childNamed(this, QStringLiteral("mDonut"), false);
         const QRectF ring = ringItem ? ringItem->sceneBoundingRect() : sceneBoundingRect();
         r.putI16(CTL_DONUT_DATA_TYPE, p.nDataType);
-        r.putI32(CTL_DONUT_COLOR, packed(p.lineColor));
+        r.putI32(CTL_DONUT_COLOR, packedChartitemcompile(p.lineColor));
         r.putI32(CTL_DONUT_LINE_WIDTH, p.nLineWidth);
         r.putI32(CTL_DONUT_FILL_WIDTH, p.nFillWidth);
         r.putI32(CTL_DONUT_SPAN, p.nSpanAngle);

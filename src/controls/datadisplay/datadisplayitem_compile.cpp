@@ -11,7 +11,7 @@
 
 namespace {
 
-AddrUseInfo useOf(int dataCode)
+AddrUseInfo useOfDatadisplayitemcompile(int dataCode)
 {
     AddrUseInfo use;
     use.nUseKind = 1;
@@ -75,15 +75,15 @@ QByteArray DataDisplayItem::compileRecord(int controlIndex)
         if (!p.bInputSameAsMonitor && p.bAllowInput)
             p.addrInput.nLength = 1;
         compiled_addr monitor, high, low, inputMax, inputMin, write;
-        p.addrMonitor.compile(monitor, useOf(8));
-        p.addrHighLimit.compile(high, useOf(8));
-        p.addrLowLimit.compile(low, useOf(8));
-        p.addrInputMax.compile(inputMax, useOf(8));
-        p.addrInputMin.compile(inputMin, useOf(8));
+        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8));
+        p.addrHighLimit.compile(high, useOfDatadisplayitemcompile(8));
+        p.addrLowLimit.compile(low, useOfDatadisplayitemcompile(8));
+        p.addrInputMax.compile(inputMax, useOfDatadisplayitemcompile(8));
+        p.addrInputMin.compile(inputMin, useOfDatadisplayitemcompile(8));
         if (p.bInputSameAsMonitor)
             write = monitor;
         else if (p.bAllowInput)
-            p.addrInput.compile(write, useOf(1));
+            p.addrInput.compile(write, useOfDatadisplayitemcompile(1));
         write[CADDR_FLAG] = 1;
 
         r.putI16(CTL_NUM_AUTO_WRAP, p.bAutoWrap ? 1 : 0);
@@ -128,10 +128,10 @@ QByteArray DataDisplayItem::compileRecord(int controlIndex)
         if (!p.bInputSameAsMonitor)
             p.addrInput.nLength = p.addrMonitor.nLength;
         compiled_addr monitor, reserved, write;
-        p.addrMonitor.compile(monitor, useOf(8));
-        p.addrReserved.compile(reserved, useOf(8));
+        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8));
+        p.addrReserved.compile(reserved, useOfDatadisplayitemcompile(8));
         if (p.bAllowInput)
-            p.addrInput.compile(write, useOf(1));
+            p.addrInput.compile(write, useOfDatadisplayitemcompile(1));
         r.putI16(CTL_ASCII_AUTO_WRAP, p.bAutoWrap ? 1 : 0);
         r.putU8(CTL_ASCII_3D, p.b3DEffect);
         r.putU8(CTL_ASCII_INPUT, p.bAllowInput);

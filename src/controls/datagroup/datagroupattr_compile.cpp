@@ -7,7 +7,7 @@
 
 namespace {
 
-AddrUseInfo monitorUse()
+AddrUseInfo monitorUseDatagroupattrcompile()
 {
     AddrUseInfo use;
     use.nUseKind = 1;
@@ -37,9 +37,9 @@ QByteArray QTrendDataGroupAttr::compileRecord(int controlIndex)
     m_SampleAddr.nLength = words;
     m_XYDisplay.m_Y_MaxAddr.nLength = words;
     compiled_addr read, sample, limit, trigger;
-    m_ReadAddr.compile(read, monitorUse());
-    m_SampleAddr.compile(sample, monitorUse());
-    m_XYDisplay.m_Y_MaxAddr.compile(limit, monitorUse());
+    m_ReadAddr.compile(read, monitorUseDatagroupattrcompile());
+    m_SampleAddr.compile(sample, monitorUseDatagroupattrcompile());
+    m_XYDisplay.m_Y_MaxAddr.compile(limit, monitorUseDatagroupattrcompile());
 
     QByteArray record = compileHeader(controlIndex, false, QString(), box);
     const LeBuffer r(record);
@@ -47,7 +47,7 @@ QByteArray QTrendDataGroupAttr::compileRecord(int controlIndex)
     r.putI32(CTL_GROUP_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
     r.putI32(CTL_GROUP_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
     r.putI32(CTL_GROUP_PLOT_H, int(0.76 * h + 0.5) & 0xFFFF);
-    m_TriggerAddr.compile(trigger, monitorUse());
+    m_TriggerAddr.compile(trigger, monitorUseDatagroupattrcompile());
     r.putU8(CTL_GROUP_DATA_TYPE, quint32(m_DataType));
     r.putI32(CTL_GROUP_TOTAL_WORDS, m_SampleCount);
     r.putI32(CTL_GROUP_CHANNELS, pens);

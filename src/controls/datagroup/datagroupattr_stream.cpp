@@ -8,7 +8,7 @@
 namespace {
 
 // Colour, line style, maximum and minimum.
-constexpr int kChannelBytes = 11 + 4 + 8 + 8;
+constexpr int kChannelBytesDatagroupattrstream = 11 + 4 + 8 + 8;
 
 } // namespace
 
@@ -46,7 +46,7 @@ void QTrendDataGroupAttr::load(QDataStream &in)
     const QIODevice *device = in.device();
     if (m_ChannelCount < 0
         || (m_ChannelCount > 0 && device && !device->isSequential()
-            && qint64(m_ChannelCount) * kChannelBytes > device->bytesAvailable())) {
+            && qint64(m_ChannelCount) * kChannelBytesDatagroupattrstream > device->bytesAvailable())) {
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

@@ -18,7 +18,7 @@ constexpr int kFullState = kOldState + 4;
 constexpr qint32 kStateLimit = 4096;
 constexpr qint32 kTextLimit = 256;
 
-bool readStates(QDataStream &in, bool full, QVector<MessageStateRecord> *out)
+bool readStatesMessageshowattrstream(QDataStream &in, bool full, QVector<MessageStateRecord> *out)
 {
     qint32 n = 0;
     if (!ControlParts::readCount(in, &n, full ? kFullState : kOldState, kStateLimit))
@@ -83,11 +83,11 @@ void QMessageShowAttr::load(QDataStream &in)
     qint16 count = 0, direction = 0, speed = 0, language = 0;
     in >> current >> spare >> wide >> monitor >> count >> direction >> speed;
     QVector<MessageStateRecord> read;
-    if (in.status() != QDataStream::Ok || !readStates(in, false, &read))
+    if (in.status() != QDataStream::Ok || !readStatesMessageshowattrstream(in, false, &read))
         return;
     if (projectVersionInForce() > 111) {
         in >> language;
-        if (in.status() != QDataStream::Ok || !readStates(in, true, &read))
+        if (in.status() != QDataStream::Ok || !readStatesMessageshowattrstream(in, true, &read))
             return;
     }
     // The state count is kept equal to the records; a foreign file that says otherwise is

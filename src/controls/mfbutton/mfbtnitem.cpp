@@ -27,9 +27,9 @@ static void initControlResources()
 }
 
 namespace {
-const QString kDefaultPicture = QStringLiteral(":/btn/images/default.vvg");
+const QString kDefaultPictureMfbtnitem = QStringLiteral(":/btn/images/default.vvg");
 
-QGraphicsSvgItem *vectorPicture(const QString &path, const QSizeF &size)
+QGraphicsSvgItem *vectorPictureMfbtnitem(const QString &path, const QSizeF &size)
 {
     QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
     const QRectF natural = svg->sceneBoundingRect();
@@ -56,9 +56,9 @@ void MfBtnItem::createDefaultPicture()
     back->setAlpha(0);
     mFrameItem = back;
 
-    QGraphicsSvgItem *picture = vectorPicture(kDefaultPicture, QSizeF(100, 100));
+    QGraphicsSvgItem *picture = vectorPictureMfbtnitem(kDefaultPictureMfbtnitem, QSizeF(100, 100));
     mPictureItem = picture;
-    setPicturePath(kDefaultPicture);
+    setPicturePath(kDefaultPictureMfbtnitem);
 
     auto *text = new QSimpleTextItem(QRectF(0, 0, 100, 100), QString());
     text->setFrameVisible(false);
@@ -140,7 +140,7 @@ void MfBtnItem::changePicture(const QString &path, int pictureType, int alpha, c
             // A missing file shows the stand-in, but the record keeps its path: the file may
             // come back, and the next save must not lose where it was.
             qDebug().noquote() << "status" << stateIndex << "picture not Exist! load default" << "path:" << path;
-            picture = vectorPicture(kDefaultPicture, old.size());
+            picture = vectorPictureMfbtnitem(kDefaultPictureMfbtnitem, old.size());
             m_standIn = true;
         }
     } else if (pictureType == 1) {
@@ -294,7 +294,7 @@ QGraphicsItem *MfBtnItem::Clone()
         const int type = child->type();
         if (type == QGraphicsSvgItem::Type) {
             copy->setPicturePath(picturePath());
-            QGraphicsSvgItem *svg = vectorPicture(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
+            QGraphicsSvgItem *svg = vectorPictureMfbtnitem(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
             svg->setZValue(child->zValue());
             svg->setPos(child->scenePos());
             part = svg;

@@ -10,7 +10,7 @@
 
 namespace {
 
-AddrUseInfo useOf(int dataCode)
+AddrUseInfo useOfMfbtnitemcompile(int dataCode)
 {
     AddrUseInfo use;
     use.nUseKind = 1;
@@ -34,7 +34,7 @@ QByteArray MfBtnItem::compileRecord(int controlIndex)
         compiled_addr a;
         switch (op.kind) {
         case MULTI_STEP_BIT:
-            op.bitAddress.compile(a, useOf(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8));
+            op.bitAddress.compile(a, useOfMfbtnitemcompile(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8));
             a[CADDR_FLAG] = op.bitAction == 4 ? 0 : 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_BIT);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.bitAction - 1));
@@ -43,7 +43,7 @@ QByteArray MfBtnItem::compileRecord(int controlIndex)
         case MULTI_STEP_WORD: {
             const int t = op.dataType - 1;
             op.wordAddress.nLength = (t == 1 || t == 3 || t == 5 || t == 6) ? 2 : 1;
-            op.wordAddress.compile(a, useOf(1));
+            op.wordAddress.compile(a, useOfMfbtnitemcompile(1));
             a[CADDR_FLAG] = 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_WORD);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.wordAction - 1));

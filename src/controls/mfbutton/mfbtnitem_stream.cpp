@@ -14,7 +14,7 @@
 namespace {
 
 // The button keeps one state and one picture; a few more in a foreign file are carried.
-constexpr qint32 kMaxStates = 256;
+constexpr qint32 kMaxStatesMfbtnitemstream = 256;
 
 // The smallest a stored operation can be: its numbers, flags and two empty addresses.
 constexpr int kMinOperationBytes = 40;
@@ -75,7 +75,7 @@ void MfBtnItem::load(QDataStream &in)
     in >> useMacro >> macroName >> macroEntry >> spareValue;
 
     qint32 count = 0;
-    if (!ControlParts::readCount(in, &count, 4, kMaxStates))
+    if (!ControlParts::readCount(in, &count, 4, kMaxStatesMfbtnitemstream))
         return;
     QVector<QVector<StateText>> texts;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
@@ -90,7 +90,7 @@ void MfBtnItem::load(QDataStream &in)
         }
         texts.append(state);
     }
-    if (!ControlParts::readCount(in, &count, 27, kMaxStates))
+    if (!ControlParts::readCount(in, &count, 27, kMaxStatesMfbtnitemstream))
         return;
     QVector<StatePicture> pictures;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
@@ -133,8 +133,8 @@ void MfBtnItem::load(QDataStream &in)
     MonitorParams m;
     in >> m.addrMonitor >> m.bWordAddress >> m.nBitIndex >> m.bSameAsOperation >> m.nStateCount >> m.nDataType
         >> m.nMode;
-    if (StreamGeometry::refuse(in, m.nStateCount >= 0 && m.nStateCount <= kMaxStates)
-        || !ControlParts::readCount(in, &count, 8, kMaxStates))
+    if (StreamGeometry::refuse(in, m.nStateCount >= 0 && m.nStateCount <= kMaxStatesMfbtnitemstream)
+        || !ControlParts::readCount(in, &count, 8, kMaxStatesMfbtnitemstream))
         return;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         double value = 0;

@@ -33,7 +33,7 @@ const QString moveTrackItem::kDefaultPicture = QStringLiteral(":/btn/images/gray
 namespace {
 const QString kStandIn = QStringLiteral(":/btn/images/default.vvg");
 
-QGraphicsSvgItem *vectorPicture(const QString &path, const QSizeF &size)
+QGraphicsSvgItem *vectorPictureMovetrackitem(const QString &path, const QSizeF &size)
 {
     QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
     const QRectF natural = svg->sceneBoundingRect();
@@ -55,7 +55,7 @@ void moveTrackItem::createDefaultPicture()
     back->setLineType(0);
     back->setAlpha(0);
     addToGroup(back);
-    QGraphicsSvgItem *picture = vectorPicture(kDefaultPicture, QSizeF(100, 100));
+    QGraphicsSvgItem *picture = vectorPictureMovetrackitem(kDefaultPicture, QSizeF(100, 100));
     setPicturePath(kDefaultPicture);
     addToGroup(picture);
     m_picture = picture;
@@ -76,7 +76,7 @@ void moveTrackItem::refreshPictures(const QString &path, int kind, int transpare
         } else {
             // A missing file shows the stand-in; the record keeps its path, so the next save
             // does not lose where the picture was.
-            picture = vectorPicture(kStandIn, old.size());
+            picture = vectorPictureMovetrackitem(kStandIn, old.size());
             m_standIn = true;
         }
     } else if (kind == 1) {

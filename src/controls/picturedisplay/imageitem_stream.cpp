@@ -10,7 +10,7 @@
 namespace {
 
 // Two empty texts, an int and a short.
-constexpr int kMinEntrySize = 4 + 4 + 4 + 2;
+constexpr int kMinEntrySizeImageitemstream = 4 + 4 + 4 + 2;
 // The dialog offers at most 32 states; a stored list far beyond that is damage.
 constexpr qint32 kMaxEntries = 4096;
 
@@ -35,7 +35,7 @@ void ImageItem::load(QDataStream &in)
     in >> nCurrentState >> displayMode >> flickerEnabled >> switchCondition >> monitorAddressText >> monitorAddress
         >> stateCount >> switchInterval >> reservedFlag >> reservedValue;
     qint32 count = 0;
-    if (in.status() != QDataStream::Ok || !ControlParts::readCount(in, &count, kMinEntrySize, kMaxEntries))
+    if (in.status() != QDataStream::Ok || !ControlParts::readCount(in, &count, kMinEntrySizeImageitemstream, kMaxEntries))
         return;
     QVector<ImageStateEntry> entries;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {

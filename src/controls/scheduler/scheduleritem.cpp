@@ -29,7 +29,7 @@ static void initSchedulerResources()
 
 namespace {
 
-const QString kStandIn = QStringLiteral(":/btn/images/default.vvg");
+const QString kStandInScheduleritem = QStringLiteral(":/btn/images/default.vvg");
 
 // Lower bounds of the stored records, so that a count can be checked against the bytes left.
 constexpr int kStateTextBytes = 27;      // colour, family, style, size, text
@@ -62,7 +62,7 @@ bool readTexts(QDataStream &in, QVector<QString> *texts)
 
 QString at(const QVector<QString> &list, int i) { return i >= 0 && i < list.size() ? list.at(i) : QString(); }
 
-QGraphicsSvgItem *vectorPicture(const QString &path, const QSizeF &size)
+QGraphicsSvgItem *vectorPictureScheduleritem(const QString &path, const QSizeF &size)
 {
     QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
     const QRectF natural = svg->sceneBoundingRect();
@@ -196,7 +196,7 @@ void SchedulerItem::changePicture(const QString &path, int pictureType, int alph
             // the next save must not lose where it was.
             qDebug().noquote() << "status" << m_nCurState << "picture not Exist! load default"
                                << "path:" << path;
-            picture = vectorPicture(kStandIn, old.size());
+            picture = vectorPictureScheduleritem(kStandInScheduleritem, old.size());
             m_standIn = true;
         }
     } else if (pictureType == 1) {

@@ -15,7 +15,7 @@
 
 namespace {
 
-AddrUseInfo monitorUse()
+AddrUseInfo monitorUseXytrendcompile()
 {
     AddrUseInfo use;
     use.nUseKind = 1;
@@ -23,7 +23,7 @@ AddrUseInfo monitorUse()
     return use;
 }
 
-quint32 panelColor(const QColor &c)
+quint32 panelColorXytrendcompile(const QColor &c)
 {
     return quint32(c.blue()) << 16 | quint32(c.green()) << 8 | quint32(c.red());
 }
@@ -43,7 +43,7 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
 
     m_ReadAddr.nLength = m_DataType == 1 || m_DataType == 3 || m_DataType == 5 || m_DataType == 6 ? 2 : 1;
     compiled_addr read, trigger, clear;
-    m_ReadAddr.compile(read, monitorUse());
+    m_ReadAddr.compile(read, monitorUseXytrendcompile());
 
     if (state && state->curveCount >= 0 && state->curveCount < int(CURVE_WRITTEN_CAPACITY)) {
         QByteArray entry(CURVE_RECORD_SIZE, '\0');
@@ -67,8 +67,8 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
 
     QByteArray record = compileHeader(controlIndex, false, QString(), box);
     const LeBuffer r(record);
-    m_TriggerAddr.compile(trigger, monitorUse());
-    m_ClearAddr.compile(clear, monitorUse());
+    m_TriggerAddr.compile(trigger, monitorUseXytrendcompile());
+    m_ClearAddr.compile(clear, monitorUseXytrendcompile());
     r.putI32(CTL_XY_PLOT_X, int(0.15 * w + x + 0.5) & 0xFFFF);
     r.putI32(CTL_XY_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
     r.putI32(CTL_XY_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
@@ -87,7 +87,7 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
     for (int i = 0; i < pens; ++i) {
         const TrendChannel &c = m_Channels.at(i);
         const int at = CTL_XY_PENS + i * CTL_XY_PEN_SIZE;
-        r.putI32(at + CTL_XY_PEN_COLOR, qint32(panelColor(c.cColor)));
+        r.putI32(at + CTL_XY_PEN_COLOR, qint32(panelColorXytrendcompile(c.cColor)));
         r.putU8(at + CTL_XY_PEN_STYLE, quint32(c.nWidth));
         r.putF64(at + CTL_XY_PEN_MAX, c.dMax);
         r.putF64(at + CTL_XY_PEN_MIN, c.dMin);

@@ -10,7 +10,7 @@
 namespace {
 
 // Colour, line style, maximum and minimum.
-constexpr int kChannelBytes = 11 + 4 + 8 + 8;
+constexpr int kChannelBytesXytrendstream = 11 + 4 + 8 + 8;
 
 } // namespace
 
@@ -48,7 +48,7 @@ void XYtrend::load(QDataStream &in)
     const QIODevice *device = in.device();
     if (m_ChannelCount < 0 || m_ChannelCount > CTL_XY_MAX_PENS
         || (m_ChannelCount > 0 && device && !device->isSequential()
-            && qint64(m_ChannelCount) * kChannelBytes > device->bytesAvailable())) {
+            && qint64(m_ChannelCount) * kChannelBytesXytrendstream > device->bytesAvailable())) {
         in.setStatus(QDataStream::ReadCorruptData);
         return;
     }

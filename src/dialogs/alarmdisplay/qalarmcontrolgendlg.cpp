@@ -10,7 +10,7 @@
 #include "project/project.h"
 
 namespace {
-const int kSizes[] = {12, 16, 24, 48, 64, 96, 192};
+const int kSizesQalarmcontrolgendlg[] = {12, 16, 24, 48, 64, 96, 192};
 }
 
 QAlarmControlGenDlg::QAlarmControlGenDlg(Project &p, QWidget *parent)
@@ -247,8 +247,8 @@ void QAlarmControlGenDlg::on_fontSize_currentIndexChanged(int index)
     AlarmTextInfo *entry = currentEntry();
     if (!entry)
         return;
-    if (index >= 0 && index < int(std::size(kSizes)))
-        entry->fontSize = kSizes[index];
+    if (index >= 0 && index < int(std::size(kSizesQalarmcontrolgendlg)))
+        entry->fontSize = kSizesQalarmcontrolgendlg[index];
     const int size = entry->fontSize;
     for (AlarmTextInfo &e : textList)
         e.fontSize = size;

@@ -18,7 +18,6 @@
 
 #include <cmath>
 
-using namespace ChartPageKit;
 
 // ---------------------------------------------------------------- data page
 
@@ -33,37 +32,37 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
     m_DonutBtn = new QRadioButton(tr("圆环"), this);
     m_DonutBtn->setObjectName("m_DonutBtn");
 
-    QGroupBox *data = group(this, "groupBox_4", tr("数据属性"));
-    Monitor_Address = named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = addressButton(data, "Monitor_Address_EntryBtn");
-    Date_type = named<QComboBox>(data, "Date_type");
+    QGroupBox *data = ChartPageKit::group(this, "groupBox_4", tr("数据属性"));
+    Monitor_Address = ChartPageKit::named<QLineEdit>(data, "Monitor_Address");
+    Monitor_Address_EntryBtn = ChartPageKit::addressButton(data, "Monitor_Address_EntryBtn");
+    Date_type = ChartPageKit::named<QComboBox>(data, "Date_type");
     Date_type->setAutoFillBackground(false);
     Date_type->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
                          tr("32位BCD码"), tr("32位浮点数")});
-    row(data, 0, label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    row(data, 1, label(data, "label_26", tr("数据类型：")), Date_type);
+    ChartPageKit::row(data, 0, ChartPageKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
+    ChartPageKit::row(data, 1, ChartPageKit::label(data, "label_26", tr("数据类型：")), Date_type);
 
-    QGroupBox *shown = group(this, "groupBox_2", tr("显示范围"));
-    min_numEdit = named<QLineEdit>(shown, "min_numEdit");
-    max_numEdit = named<QLineEdit>(shown, "max_numEdit");
-    row(shown, 0, label(shown, "label_31", tr("最小值：")), min_numEdit);
-    row(shown, 1, label(shown, "label_32", tr("最大值：")), max_numEdit);
+    QGroupBox *shown = ChartPageKit::group(this, "groupBox_2", tr("显示范围"));
+    min_numEdit = ChartPageKit::named<QLineEdit>(shown, "min_numEdit");
+    max_numEdit = ChartPageKit::named<QLineEdit>(shown, "max_numEdit");
+    ChartPageKit::row(shown, 0, ChartPageKit::label(shown, "label_31", tr("最小值：")), min_numEdit);
+    ChartPageKit::row(shown, 1, ChartPageKit::label(shown, "label_32", tr("最大值：")), max_numEdit);
 
-    QGroupBox *source = group(this, "groupBox", tr("源范围"));
-    range_Combox = named<QComboBox>(source, "range_Combox");
+    QGroupBox *source = ChartPageKit::group(this, "groupBox", tr("源范围"));
+    range_Combox = ChartPageKit::named<QComboBox>(source, "range_Combox");
     range_Combox->addItems({tr("常量"), tr("地址")});
-    max_Spinbox = named<QLineEdit>(source, "max_Spinbox");
-    min_Spinbox = named<QLineEdit>(source, "min_Spinbox");
-    m_sMaxlineEdit = named<QLineEdit>(source, "m_sMaxlineEdit");
-    m_sMinlineEdit = named<QLineEdit>(source, "m_sMinlineEdit");
-    m_maxAddress_EntryBtn = addressButton(source, "m_maxAddress_EntryBtn");
-    m_minAddress_EntryBtn = addressButton(source, "m_minAddress_EntryBtn");
-    QLabel *maxLabel = label(source, "label_29", tr("最大值："));
-    QLabel *minLabel = label(source, "label_30", tr("最小值："));
+    max_Spinbox = ChartPageKit::named<QLineEdit>(source, "max_Spinbox");
+    min_Spinbox = ChartPageKit::named<QLineEdit>(source, "min_Spinbox");
+    m_sMaxlineEdit = ChartPageKit::named<QLineEdit>(source, "m_sMaxlineEdit");
+    m_sMinlineEdit = ChartPageKit::named<QLineEdit>(source, "m_sMinlineEdit");
+    m_maxAddress_EntryBtn = ChartPageKit::addressButton(source, "m_maxAddress_EntryBtn");
+    m_minAddress_EntryBtn = ChartPageKit::addressButton(source, "m_minAddress_EntryBtn");
+    QLabel *maxLabel = ChartPageKit::label(source, "label_29", tr("最大值："));
+    QLabel *minLabel = ChartPageKit::label(source, "label_30", tr("最小值："));
     maxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *grid = static_cast<QGridLayout *>(source->layout());
-    grid->addWidget(label(source, "label_27", tr("范围类型：")), 0, 0);
+    grid->addWidget(ChartPageKit::label(source, "label_27", tr("范围类型：")), 0, 0);
     grid->addWidget(range_Combox, 0, 1);
     grid->addWidget(maxLabel, 1, 0);
     grid->addWidget(max_Spinbox, 1, 1);
@@ -76,7 +75,7 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
 
     twopoles_checkBox = new QCheckBox(tr("两极柱"), this);
     twopoles_checkBox->setObjectName("twopoles_checkBox");
-    twopoles_numEdit = named<QLineEdit>(this, "twopoles_numEdit");
+    twopoles_numEdit = ChartPageKit::named<QLineEdit>(this, "twopoles_numEdit");
 
     auto *types = new QHBoxLayout;
     types->addWidget(m_CommonButton_2);
@@ -88,12 +87,12 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
     columns->addWidget(shown);
     auto *poles = new QHBoxLayout;
     poles->addWidget(twopoles_checkBox);
-    poles->addWidget(label(this, "label", tr("中点:")));
+    poles->addWidget(ChartPageKit::label(this, "label", tr("中点:")));
     poles->addWidget(twopoles_numEdit);
     poles->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(types);
-    layout->addWidget(line(this));
+    layout->addWidget(ChartPageKit::line(this));
     layout->addLayout(columns);
     layout->addWidget(source);
     layout->addLayout(poles);
@@ -185,11 +184,11 @@ void QChartCommon::applyDataTypeRange(int index)
 {
     double lo = 0, hi = 100;
     DonutDlg::dataTypeRange(index, &lo, &hi);
-    setRangeValidator(this, lo, hi, {min_Spinbox, max_Spinbox, min_numEdit, max_numEdit});
-    clampText(max_Spinbox, lo, hi, hi);
-    clampText(min_Spinbox, lo, hi, lo);
-    clampText(max_numEdit, lo, hi, hi);
-    clampText(min_numEdit, lo, hi, lo);
+    ChartPageKit::setRangeValidator(this, lo, hi, {min_Spinbox, max_Spinbox, min_numEdit, max_numEdit});
+    ChartPageKit::clampText(max_Spinbox, lo, hi, hi);
+    ChartPageKit::clampText(min_Spinbox, lo, hi, lo);
+    ChartPageKit::clampText(max_numEdit, lo, hi, hi);
+    ChartPageKit::clampText(min_numEdit, lo, hi, lo);
     emit setRange(hi, lo, 1);
 }
 
@@ -280,29 +279,29 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartCmColor"));
     resize(530, 303);
-    QGroupBox *fill = group(this, "groupBox", tr("填充"));
-    m_showcolorbtn = named<QPushButton>(fill, "m_showcolorbtn");
-    m_backgroudcolorbtn = named<QPushButton>(fill, "m_backgroudcolorbtn");
-    QLabel *barLabel = label(fill, "label", tr("边框色："));
-    QLabel *bodyLabel = label(fill, "label_3", tr("背景色："));
-    row(fill, 0, barLabel, m_showcolorbtn);
-    row(fill, 1, bodyLabel, m_backgroudcolorbtn);
+    QGroupBox *fill = ChartPageKit::group(this, "groupBox", tr("填充"));
+    m_showcolorbtn = ChartPageKit::named<QPushButton>(fill, "m_showcolorbtn");
+    m_backgroudcolorbtn = ChartPageKit::named<QPushButton>(fill, "m_backgroudcolorbtn");
+    QLabel *barLabel = ChartPageKit::label(fill, "label", tr("边框色："));
+    QLabel *bodyLabel = ChartPageKit::label(fill, "label_3", tr("背景色："));
+    ChartPageKit::row(fill, 0, barLabel, m_showcolorbtn);
+    ChartPageKit::row(fill, 1, bodyLabel, m_backgroudcolorbtn);
 
-    QGroupBox *preview = group(this, "groupBox_2", tr("预览"));
-    auto *view = named<QGraphicsView>(preview, "MainView");
+    QGroupBox *preview = ChartPageKit::group(this, "groupBox_2", tr("预览"));
+    auto *view = ChartPageKit::named<QGraphicsView>(preview, "MainView");
     static_cast<QGridLayout *>(preview->layout())->addWidget(view, 0, 0);
 
-    QGroupBox *other = group(this, "groupBox_3", tr("其他"));
-    m_patterncmbox = named<QComboBox>(other, "m_patterncmbox");
-    direct_Combobox = named<QComboBox>(other, "direct_Combobox");
+    QGroupBox *other = ChartPageKit::group(this, "groupBox_3", tr("其他"));
+    m_patterncmbox = ChartPageKit::named<QComboBox>(other, "m_patterncmbox");
+    direct_Combobox = ChartPageKit::named<QComboBox>(other, "direct_Combobox");
     direct_Combobox->addItems({tr("向上"), tr("向下"), tr("向左"), tr("向右")});
-    m_shapecolorbtn = named<QPushButton>(other, "m_shapecolorbtn");
-    QLabel *patternLabel = label(other, "label_2", tr("图  案："));
-    label_10 = label(other, "label_10", tr("图案色："));
-    QLabel *directionLabel = label(other, "m_framedirect", tr("方  向："));
-    row(other, 0, patternLabel, m_patterncmbox);
-    row(other, 1, label_10, m_shapecolorbtn);
-    row(other, 2, directionLabel, direct_Combobox);
+    m_shapecolorbtn = ChartPageKit::named<QPushButton>(other, "m_shapecolorbtn");
+    QLabel *patternLabel = ChartPageKit::label(other, "label_2", tr("图  案："));
+    label_10 = ChartPageKit::label(other, "label_10", tr("图案色："));
+    QLabel *directionLabel = ChartPageKit::label(other, "m_framedirect", tr("方  向："));
+    ChartPageKit::row(other, 0, patternLabel, m_patterncmbox);
+    ChartPageKit::row(other, 1, label_10, m_shapecolorbtn);
+    ChartPageKit::row(other, 2, directionLabel, direct_Combobox);
     for (QLabel *l : {barLabel, bodyLabel, patternLabel, label_10, directionLabel})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

@@ -23,13 +23,12 @@
 
 #include <cmath>
 
-using namespace ChartPageKit;
 
 namespace {
 
 const double kPi = 3.1415926;
 
-QColor colourOf(const QString &text) { return ColorText::stringToColor(text); }
+QColor colourOfChartmeterpages(const QString &text) { return ColorText::stringToColor(text); }
 
 QLineItem *lineItem(const QPointF &from, const QPointF &to, const QColor &colour, int z, const QString &name)
 {
@@ -92,25 +91,25 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
     m_DonutBtn = new QRadioButton(tr("圆环"), this);
     m_DonutBtn->setObjectName("m_DonutBtn");
 
-    QGroupBox *data = group(this, "groupBox_3", tr("数据属性"));
-    Monitor_Address = named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = addressButton(data, "Monitor_Address_EntryBtn");
-    datatype_comboBox = named<QComboBox>(data, "datatype_comboBox");
+    QGroupBox *data = ChartPageKit::group(this, "groupBox_3", tr("数据属性"));
+    Monitor_Address = ChartPageKit::named<QLineEdit>(data, "Monitor_Address");
+    Monitor_Address_EntryBtn = ChartPageKit::addressButton(data, "Monitor_Address_EntryBtn");
+    datatype_comboBox = ChartPageKit::named<QComboBox>(data, "datatype_comboBox");
     datatype_comboBox->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
                                  tr("32位BCD码"), tr("32位浮点数")});
-    row(data, 0, label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    row(data, 1, label(data, "label_26", tr("数据类型：")), datatype_comboBox);
+    ChartPageKit::row(data, 0, ChartPageKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
+    ChartPageKit::row(data, 1, ChartPageKit::label(data, "label_26", tr("数据类型：")), datatype_comboBox);
 
-    QGroupBox *direction = group(this, "groupBox_4", tr("方向"));
-    direction_comboBox_2 = named<QComboBox>(direction, "direction_comboBox_2");
+    QGroupBox *direction = ChartPageKit::group(this, "groupBox_4", tr("方向"));
+    direction_comboBox_2 = ChartPageKit::named<QComboBox>(direction, "direction_comboBox_2");
     direction_comboBox_2->addItems({tr("顺时针"), tr("逆时针")});
-    row(direction, 0, label(direction, "label_6", tr("显示方向：")), direction_comboBox_2);
+    ChartPageKit::row(direction, 0, ChartPageKit::label(direction, "label_6", tr("显示方向：")), direction_comboBox_2);
 
-    QGroupBox *range = group(this, "groupBox", tr("显示范围"));
-    min_spinBox = named<QLineEdit>(range, "min_spinBox");
-    max_spinBox = named<QLineEdit>(range, "max_spinBox");
-    row(range, 0, label(range, "label_30", tr("最小值：")), min_spinBox);
-    row(range, 1, label(range, "label_29", tr("最大值：")), max_spinBox);
+    QGroupBox *range = ChartPageKit::group(this, "groupBox", tr("显示范围"));
+    min_spinBox = ChartPageKit::named<QLineEdit>(range, "min_spinBox");
+    max_spinBox = ChartPageKit::named<QLineEdit>(range, "max_spinBox");
+    ChartPageKit::row(range, 0, ChartPageKit::label(range, "label_30", tr("最小值：")), min_spinBox);
+    ChartPageKit::row(range, 1, ChartPageKit::label(range, "label_29", tr("最大值：")), max_spinBox);
 
     auto *types = new QHBoxLayout;
     types->addWidget(m_CommonButton_2);
@@ -119,7 +118,7 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
     types->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(types);
-    layout->addWidget(line(this));
+    layout->addWidget(ChartPageKit::line(this));
     layout->addWidget(data);
     layout->addWidget(direction);
     layout->addWidget(range);
@@ -202,9 +201,9 @@ void QChartMeter::on_datatype_comboBox_currentIndexChanged(int index)
         return;
     double lo = 0, hi = 100;
     DonutDlg::dataTypeRange(index, &lo, &hi);
-    setRangeValidator(this, lo, hi, {min_spinBox, max_spinBox});
-    clampText(max_spinBox, lo, hi, hi);
-    clampText(min_spinBox, lo, hi, lo);
+    ChartPageKit::setRangeValidator(this, lo, hi, {min_spinBox, max_spinBox});
+    ChartPageKit::clampText(max_spinBox, lo, hi, hi);
+    ChartPageKit::clampText(min_spinBox, lo, hi, lo);
     emit setRange(hi, lo, 1);
 }
 
@@ -244,13 +243,13 @@ ChartItem *QChartMeter::OnDrawMeter(const MeterDrawInfo &m)
 {
     auto *chart = new ChartItem;
     auto *inner = new QItemGroup;
-    const QColor scale = colourOf(m.sScaleColor);
+    const QColor scale = colourOfChartmeterpages(m.sScaleColor);
 
     auto *dial = new QElipseItem(QRectF(0, 0, 60, 60));
     dial->setName(QStringLiteral("mMeterCircle"));
     dial->setStartAngle(m.nDialStart);
     dial->setSpanAngle(m.nDialSpan);
-    dial->setBackColor(colourOf(m.sBackColor));
+    dial->setBackColor(colourOfChartmeterpages(m.sBackColor));
     dial->setLineColor(scale);
     dial->setZValue(1);
 
@@ -263,7 +262,7 @@ ChartItem *QChartMeter::OnDrawMeter(const MeterDrawInfo &m)
     chart->addToGroup(dial);
 
     const double turn = (m.nDirection == 1 ? m.nScaleStart + m.nScaleSpan : m.nScaleStart) - 90;
-    if (QGraphicsItem *pointer = pointerItem(m.nPointerType, turn, colourOf(m.sPointerColor)))
+    if (QGraphicsItem *pointer = pointerItem(m.nPointerType, turn, colourOfChartmeterpages(m.sPointerColor)))
         inner->addToGroup(pointer);
 
     const int n = m.nMainScale;
@@ -338,44 +337,44 @@ QChartMeColor::QChartMeColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartMeColor"));
     resize(607, 281);
-    QGroupBox *colours = group(this, "groupBox", tr("颜色"));
-    m_showcolorbtn = named<QPushButton>(colours, "m_showcolorbtn");
-    m_backcolorbtn = named<QPushButton>(colours, "m_backcolorbtn");
-    QLabel *pointerLabel = label(colours, "label", tr("显示颜色："));
-    QLabel *backLabel = label(colours, "label_2", tr("背景颜色："));
-    row(colours, 0, pointerLabel, m_showcolorbtn);
-    row(colours, 1, backLabel, m_backcolorbtn);
+    QGroupBox *colours = ChartPageKit::group(this, "groupBox", tr("颜色"));
+    m_showcolorbtn = ChartPageKit::named<QPushButton>(colours, "m_showcolorbtn");
+    m_backcolorbtn = ChartPageKit::named<QPushButton>(colours, "m_backcolorbtn");
+    QLabel *pointerLabel = ChartPageKit::label(colours, "label", tr("显示颜色："));
+    QLabel *backLabel = ChartPageKit::label(colours, "label_2", tr("背景颜色："));
+    ChartPageKit::row(colours, 0, pointerLabel, m_showcolorbtn);
+    ChartPageKit::row(colours, 1, backLabel, m_backcolorbtn);
 
-    QGroupBox *other = group(this, "groupBox_2", tr("其他"));
-    m_PointTypecbBox = named<QComboBox>(other, "m_PointTypecbBox");
+    QGroupBox *other = ChartPageKit::group(this, "groupBox_2", tr("其他"));
+    m_PointTypecbBox = ChartPageKit::named<QComboBox>(other, "m_PointTypecbBox");
     m_PointTypecbBox->addItems({tr("细直线"), tr("粗直线"), tr("菱形"), tr("三角形")});
-    m_load_shape = named<QComboBox>(other, "m_load_shape");
+    m_load_shape = ChartPageKit::named<QComboBox>(other, "m_load_shape");
     m_load_shape->addItems({tr("半圆指针向上"), tr("全圆指针向上"), tr("全圆指针向下"), tr("四分之三圆指针向上")});
-    QLabel *typeLabel = label(other, "m_PointTypelabel", tr("指针类型："));
-    QLabel *shapeLabel = label(other, "m_PointTypelabel_2", tr("形状："));
-    row(other, 0, typeLabel, m_PointTypecbBox);
-    row(other, 1, shapeLabel, m_load_shape);
+    QLabel *typeLabel = ChartPageKit::label(other, "m_PointTypelabel", tr("指针类型："));
+    QLabel *shapeLabel = ChartPageKit::label(other, "m_PointTypelabel_2", tr("形状："));
+    ChartPageKit::row(other, 0, typeLabel, m_PointTypecbBox);
+    ChartPageKit::row(other, 1, shapeLabel, m_load_shape);
     for (QLabel *l : {pointerLabel, backLabel, typeLabel, shapeLabel})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_ScaleColorBtn = named<QPushButton>(this, "m_ScaleColorBtn");
-    QGroupBox *mainScale = group(this, "groupBox_3", tr("显示主刻度"));
-    m_mainScaleSpBox = named<QSpinBox>(mainScale, "m_mainScaleSpBox");
+    m_ScaleColorBtn = ChartPageKit::named<QPushButton>(this, "m_ScaleColorBtn");
+    QGroupBox *mainScale = ChartPageKit::group(this, "groupBox_3", tr("显示主刻度"));
+    m_mainScaleSpBox = ChartPageKit::named<QSpinBox>(mainScale, "m_mainScaleSpBox");
     m_mainScaleSpBox->setRange(2, 20);
     m_ShowScalevalueCkBox = new QCheckBox(tr("显示刻度值"), mainScale);
     m_ShowScalevalueCkBox->setObjectName("m_ShowScalevalueCkBox");
     m_ShowScalevalueCkBox->setChecked(true);
-    row(mainScale, 0, label(mainScale, "label_4", tr("主刻度分割数：")), m_mainScaleSpBox);
+    ChartPageKit::row(mainScale, 0, ChartPageKit::label(mainScale, "label_4", tr("主刻度分割数：")), m_mainScaleSpBox);
     static_cast<QGridLayout *>(mainScale->layout())->addWidget(m_ShowScalevalueCkBox, 1, 0, 1, 2);
-    m_SubSgroupBox = group(this, "m_SubSgroupBox", tr("显示次刻度"));
+    m_SubSgroupBox = ChartPageKit::group(this, "m_SubSgroupBox", tr("显示次刻度"));
     m_SubSgroupBox->setCheckable(true);
     m_SubSgroupBox->setChecked(true);
-    m_subScaleSpinBox = named<QSpinBox>(m_SubSgroupBox, "m_subScaleSpinBox");
+    m_subScaleSpinBox = ChartPageKit::named<QSpinBox>(m_SubSgroupBox, "m_subScaleSpinBox");
     m_subScaleSpinBox->setRange(2, 5);
-    row(m_SubSgroupBox, 0, label(m_SubSgroupBox, "label_5", tr("次刻度分割数：")), m_subScaleSpinBox);
+    ChartPageKit::row(m_SubSgroupBox, 0, ChartPageKit::label(m_SubSgroupBox, "label_5", tr("次刻度分割数：")), m_subScaleSpinBox);
 
     auto *scaleRow = new QHBoxLayout;
-    scaleRow->addWidget(label(this, "label_3", tr("标尺颜色：")));
+    scaleRow->addWidget(ChartPageKit::label(this, "label_3", tr("标尺颜色：")));
     scaleRow->addWidget(m_ScaleColorBtn);
     scaleRow->addStretch();
     auto *top = new QHBoxLayout;
@@ -407,8 +406,8 @@ void QChartMeColor::loadFromItem(ChartItem *chart)
     if (chart) {
         const MeterParams &p = chart->meter;
         sName = VtlItemData::name(chart);
-        m_pointer = colourOf(p.sDisplayColor);
-        m_back = colourOf(p.sBackColor);
+        m_pointer = colourOfChartmeterpages(p.sDisplayColor);
+        m_back = colourOfChartmeterpages(p.sBackColor);
         backColorText = p.sBackColor;
         pointerColorText = p.sDisplayColor;
         PageTools::selectIndex(m_PointTypecbBox, p.nPointerType);
@@ -418,7 +417,7 @@ void QChartMeColor::loadFromItem(ChartItem *chart)
         m_ShowScalevalueCkBox->setChecked(p.bShowScaleValues);
         m_mainScaleSpBox->setValue(p.nMainDivisions);
         m_subScaleSpinBox->setValue(p.nSubDivisions);
-        m_scale = colourOf(p.sScaleColor);
+        m_scale = colourOfChartmeterpages(p.sScaleColor);
         m_SubSgroupBox->setChecked(p.bShowSubScale);
     } else {
         sName = QStringLiteral("001");

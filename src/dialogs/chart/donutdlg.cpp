@@ -35,16 +35,16 @@ QGroupBox *group(QWidget *parent, const char *name, const QString &title)
     return box;
 }
 
-void row(QGroupBox *box, int r, QWidget *label, QWidget *field, QWidget *extra = nullptr)
+void row(QGroupBox *box, int r, QWidget *labelDonutdlg, QWidget *field, QWidget *extra = nullptr)
 {
     auto *grid = static_cast<QGridLayout *>(box->layout());
-    grid->addWidget(label, r, 0);
+    grid->addWidget(labelDonutdlg, r, 0);
     grid->addWidget(field, r, 1);
     if (extra)
         grid->addWidget(extra, r, 2);
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text)
+QLabel *labelDonutdlg(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -88,16 +88,16 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     Monitor_Address_EntryBtn->setFocusPolicy(Qt::NoFocus);
     Monitor_Address_EntryBtn->setAutoDefault(true);
     Monitor_Address_EntryBtn->setFlat(true);
-    row(data, 0, label(data, "label_26", tr("数据类型：")), Date_type);
-    row(data, 1, label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
+    row(data, 0, labelDonutdlg(data, "label_26", tr("数据类型：")), Date_type);
+    row(data, 1, labelDonutdlg(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
 
     QGroupBox *range = group(this, "groupBox_6", tr("显示范围"));
     min_spinBox = new QLineEdit(range);
     min_spinBox->setObjectName("min_spinBox");
     max_spinBox = new QLineEdit(range);
     max_spinBox->setObjectName("max_spinBox");
-    row(range, 0, label(range, "label_30", tr("最小值：")), min_spinBox);
-    row(range, 1, label(range, "label_29", tr("最大值：")), max_spinBox);
+    row(range, 0, labelDonutdlg(range, "label_30", tr("最小值：")), min_spinBox);
+    row(range, 1, labelDonutdlg(range, "label_29", tr("最大值：")), max_spinBox);
 
     QGroupBox *shape = group(this, "groupBox_3", tr("属性"));
     drawCirclecRadio = new QRadioButton(tr("画圆环"), shape);
@@ -124,11 +124,11 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     auto *grid = static_cast<QGridLayout *>(shape->layout());
     grid->addWidget(drawCirclecRadio, 0, 0);
     grid->addWidget(drawArcRadio, 0, 1);
-    row(shape, 1, label(shape, "label_4", tr("线 型：")), LineType);
-    row(shape, 2, label(shape, "label_5", tr("线 宽：")), LineWidth);
-    row(shape, 3, label(shape, "radiusLabel", tr("圆环半径")), radiusEdit);
-    row(shape, 4, label(shape, "radiusStarAngleLabel", tr("圆弧起始角")), radiusStarAngle);
-    row(shape, 5, label(shape, "radiusAngleLabel", tr("圆弧跨度")), radiusAngle);
+    row(shape, 1, labelDonutdlg(shape, "label_4", tr("线 型：")), LineType);
+    row(shape, 2, labelDonutdlg(shape, "label_5", tr("线 宽：")), LineWidth);
+    row(shape, 3, labelDonutdlg(shape, "radiusLabel", tr("圆环半径")), radiusEdit);
+    row(shape, 4, labelDonutdlg(shape, "radiusStarAngleLabel", tr("圆弧起始角")), radiusStarAngle);
+    row(shape, 5, labelDonutdlg(shape, "radiusAngleLabel", tr("圆弧跨度")), radiusAngle);
 
     QGroupBox *fill = group(this, "groupBox", tr("填充"));
     LineColorBtn = new QPushButton(fill);
@@ -136,8 +136,8 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     LineColorBtn->setFocusPolicy(Qt::NoFocus);
     Load_LineWid = new QComboBox(fill);
     Load_LineWid->setObjectName("Load_LineWid");
-    row(fill, 0, label(fill, "label_6", tr("线颜色：")), LineColorBtn);
-    row(fill, 1, label(fill, "label_8", tr("线 宽：")), Load_LineWid);
+    row(fill, 0, labelDonutdlg(fill, "label_6", tr("线颜色：")), LineColorBtn);
+    row(fill, 1, labelDonutdlg(fill, "label_8", tr("线 宽：")), Load_LineWid);
 
     QGroupBox *alpha = group(this, "groupBox_4", tr("透明度"));
     m_Alpha = new QSpinBox(alpha);

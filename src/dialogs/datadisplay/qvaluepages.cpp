@@ -38,12 +38,12 @@ using ChartPageKit::addressButton;
 using ChartPageKit::named;
 
 namespace {
-QString pick(const char *english, const char *chinese)
+QString pickQvaluepages(const char *english, const char *chinese)
 {
     return englishUi ? QObject::tr(english) : QObject::tr(chinese);
 }
 
-QColor colourOf(const QString &text, const QColor &fallback)
+QColor colourOfQvaluepages(const QString &text, const QColor &fallback)
 {
     return text.isEmpty() ? fallback : ColorText::stringToColor(text);
 }
@@ -181,11 +181,11 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     auto *page = new QVBoxLayout(this);
 
     numberModeBtn = named<QRadioButton>(this, "m_dateInputBtn");
-    numberModeBtn->setText(pick("Digit Input/Display", "数值输入/显示"));
+    numberModeBtn->setText(pickQvaluepages("Digit Input/Display", "数值输入/显示"));
     asciiModeBtn = named<QRadioButton>(this, "m_asciiInputBtn");
-    asciiModeBtn->setText(pick("ASCII Input/Display", "ASCII输入/显示"));
+    asciiModeBtn->setText(pickQvaluepages("ASCII Input/Display", "ASCII输入/显示"));
     timeModeBtn = named<QRadioButton>(this, "m_timeInputBtn");
-    timeModeBtn->setText(pick("Date/Time Display", "日期/时间显示"));
+    timeModeBtn->setText(pickQvaluepages("Date/Time Display", "日期/时间显示"));
     auto *modes = new QHBoxLayout;
     modes->addWidget(numberModeBtn);
     modes->addWidget(asciiModeBtn);
@@ -198,38 +198,38 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
 
     auto *form = new QGridLayout;
     page->addLayout(form);
-    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pick("Monitor address:", "监控地址："));
+    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pickQvaluepages("Monitor address:", "监控地址："));
     monitorEdit = editOf(this, "Monitor_Address", AddressText::defaultAddressText(1));
     monitorAddrBtn = addressButton(this, "Monitor_Address_EntryBtn");
     form->addWidget(monitorLabel, 0, 0);
     form->addLayout(withButton(monitorEdit, monitorAddrBtn), 0, 1);
-    dataTypeLabel = labelOf(this, "m_DataTypelabel", pick("DataType:", "数据类型："));
+    dataTypeLabel = labelOf(this, "m_DataTypelabel", pickQvaluepages("DataType:", "数据类型："));
     dataTypeCombo = named<QComboBox>(this, "m_DataTypefontCmbBox");
-    dataTypeCombo->addItems({pick("16-Bit Signed Int", "16位整数"), pick("16-Bit Unsigned Int", "16位正整数"),
-                             pick("16-Bit BCD", "16位BCD码"), pick("16-Bit Octal", "16位8进制数"),
-                             pick("16-Bit Hex", "16位16进制数"), pick("32-Bit Signed Int", "32位整数"),
-                             pick("32-Bit Unsigned Int", "32位正整数"), pick("32-Bit BCD", "32位BCD码"),
-                             pick("32-Bit Float", "32位浮点数"), pick("32-Bit Octal", "32位8进制数"),
-                             pick("32-Bit Hex", "32位16进制数"), QObject::tr("16位二进制数")});
+    dataTypeCombo->addItems({pickQvaluepages("16-Bit Signed Int", "16位整数"), pickQvaluepages("16-Bit Unsigned Int", "16位正整数"),
+                             pickQvaluepages("16-Bit BCD", "16位BCD码"), pickQvaluepages("16-Bit Octal", "16位8进制数"),
+                             pickQvaluepages("16-Bit Hex", "16位16进制数"), pickQvaluepages("32-Bit Signed Int", "32位整数"),
+                             pickQvaluepages("32-Bit Unsigned Int", "32位正整数"), pickQvaluepages("32-Bit BCD", "32位BCD码"),
+                             pickQvaluepages("32-Bit Float", "32位浮点数"), pickQvaluepages("32-Bit Octal", "32位8进制数"),
+                             pickQvaluepages("32-Bit Hex", "32位16进制数"), QObject::tr("16位二进制数")});
     dataTypeCombo->setMaxVisibleItems(12);
     form->addWidget(dataTypeLabel, 1, 0);
     form->addWidget(dataTypeCombo, 1, 1);
 
-    allowInputCheck = checkOf(this, "m_AllowInputckBox", pick("Allow input", "允许输入"));
-    sameAsMonitorCheck = checkOf(this, "checkBox_2", pick("Same As Monitor Address", "与监视地址相同"));
+    allowInputCheck = checkOf(this, "m_AllowInputckBox", pickQvaluepages("Allow input", "允许输入"));
+    sameAsMonitorCheck = checkOf(this, "checkBox_2", pickQvaluepages("Same As Monitor Address", "与监视地址相同"));
     form->addWidget(allowInputCheck, 2, 0);
     form->addWidget(sameAsMonitorCheck, 2, 1);
-    inputAddrLabel = labelOf(this, "label_16", pick("Input address", "输入地址："));
+    inputAddrLabel = labelOf(this, "label_16", pickQvaluepages("Input address", "输入地址："));
     inputAddrEdit = editOf(this, "m_offsetAddress_2", AddressText::defaultAddressText(1));
     inputAddrBtn = addressButton(this, "Offset_Address_EntryBtn_2");
     form->addWidget(inputAddrLabel, 3, 0);
     form->addLayout(withButton(inputAddrEdit, inputAddrBtn), 3, 1);
 
-    passwordCheck = checkOf(this, "m_secretCkBox", pick("Password", "密码"));
+    passwordCheck = checkOf(this, "m_secretCkBox", pickQvaluepages("Password", "密码"));
     autoWrapCheck = checkOf(this, "check_cloud", QObject::tr("自动换行"));
-    byteSwapCheck = checkOf(this, "m_HtoLCkBox", pick("High/Low Byte Swap", "高低字节互换"));
-    showAddrCheck = checkOf(this, "showAddrBox", pick("ShowAddr", "显示监控地址"));
-    showInputFlagCheck = checkOf(this, "showInputFlag", pick("ShowInput", "是否显示输入标志"));
+    byteSwapCheck = checkOf(this, "m_HtoLCkBox", pickQvaluepages("High/Low Byte Swap", "高低字节互换"));
+    showAddrCheck = checkOf(this, "showAddrBox", pickQvaluepages("ShowAddr", "显示监控地址"));
+    showInputFlagCheck = checkOf(this, "showInputFlag", pickQvaluepages("ShowInput", "是否显示输入标志"));
     gb2312Check = checkOf(this, "ShowGB2312", QObject::tr("GB2312编码"));
     auto *flags = new QGridLayout;
     flags->addWidget(passwordCheck, 0, 0);
@@ -241,58 +241,58 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     page->addLayout(flags);
 
     inputRangeGroup = named<QGroupBox>(this, "m_AllowInputgroupBox");
-    inputRangeGroup->setTitle(pick("ValueInput Range", "数值输入范围"));
+    inputRangeGroup->setTitle(pickQvaluepages("ValueInput Range", "数值输入范围"));
     auto *range = new QGridLayout(inputRangeGroup);
     inputLimitSourceCombo = named<QComboBox>(inputRangeGroup, "m_LimitSourcecbBox");
-    inputLimitSourceCombo->addItems({pick("Const", "常量"), pick("Addr", "地址")});
+    inputLimitSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
     inputMaxEdit = editOf(inputRangeGroup, "m_MaxLimitspBox");
     inputMinEdit = editOf(inputRangeGroup, "m_MinLimitspBox");
     inputMaxAddrEdit = editOf(inputRangeGroup, "m_MaxLimitlineEdit", AddressText::defaultAddressText(1));
     inputMinAddrEdit = editOf(inputRangeGroup, "m_MinLimitlineEdit", AddressText::defaultAddressText(1));
     inputMaxAddrBtn = addressButton(inputRangeGroup, "m_MaxLimitAddress_EntryBtn");
     inputMinAddrBtn = addressButton(inputRangeGroup, "m_MinLimitAddress_EntryBtn");
-    range->addWidget(labelOf(inputRangeGroup, "label_18", pick("RangeType:", "范围类型：")), 0, 0);
+    range->addWidget(labelOf(inputRangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
     range->addWidget(inputLimitSourceCombo, 0, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_4", pick("Max", "最大值：")), 1, 0);
+    range->addWidget(labelOf(inputRangeGroup, "label_4", pickQvaluepages("Max", "最大值：")), 1, 0);
     auto *maxRow = withButton(inputMaxEdit, inputMaxAddrEdit);
     maxRow->addWidget(inputMaxAddrBtn);
     range->addLayout(maxRow, 1, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_17", pick("Min", "最小值：")), 2, 0);
+    range->addWidget(labelOf(inputRangeGroup, "label_17", pickQvaluepages("Min", "最小值：")), 2, 0);
     auto *minRow = withButton(inputMinEdit, inputMinAddrEdit);
     minRow->addWidget(inputMinAddrBtn);
     range->addLayout(minRow, 2, 1);
     page->addWidget(inputRangeGroup);
 
     scaleGroup = named<QGroupBox>(this, "m_scalGroupBox");
-    scaleGroup->setTitle(pick("Zoom Set", "缩放设置"));
+    scaleGroup->setTitle(pickQvaluepages("Zoom Set", "缩放设置"));
     scaleGroup->setCheckable(true);
     scaleGroup->setChecked(false);
     auto *scaleForm = new QFormLayout(scaleGroup);
     gainEdit = editOf(scaleGroup, "m_GainBox", QStringLiteral("1"));
     offsetEdit = editOf(scaleGroup, "m_OffsetBox", QStringLiteral("0"));
-    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pick("Gain:", "增益：")), gainEdit);
-    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pick("Offset:", "偏移量：")), offsetEdit);
+    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pickQvaluepages("Gain:", "增益：")), gainEdit);
+    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pickQvaluepages("Offset:", "偏移量：")), offsetEdit);
     page->addWidget(scaleGroup);
 
     macroGroup = named<QGroupBox>(this, "m_UseMacroCkkgroupBox");
-    macroGroup->setTitle(pick("Macro", "宏指令"));
+    macroGroup->setTitle(pickQvaluepages("Macro", "宏指令"));
     macroGroup->setCheckable(true);
     macroGroup->setChecked(false);
     auto *macroRow = new QHBoxLayout(macroGroup);
     macroCombo = named<QComboBox>(macroGroup, "m_MacroCmBox");
     newMacroBtn = named<QPushButton>(macroGroup, "btn_new");
-    newMacroBtn->setText(pick("Write Macro", "写宏"));
-    macroRow->addWidget(labelOf(macroGroup, "label_12", pick("UseMacro:", "使用宏：")));
+    newMacroBtn->setText(pickQvaluepages("Write Macro", "写宏"));
+    macroRow->addWidget(labelOf(macroGroup, "label_12", pickQvaluepages("UseMacro:", "使用宏：")));
     macroRow->addWidget(macroCombo, 1);
     macroRow->addWidget(newMacroBtn);
     page->addWidget(macroGroup);
 
     dateTimeGroup = named<QGroupBox>(this, "m_DateTimegroupBox");
-    dateTimeGroup->setTitle(pick("Monitor Date/Time", "监控日期/时间"));
+    dateTimeGroup->setTitle(pickQvaluepages("Monitor Date/Time", "监控日期/时间"));
     auto *dateForm = new QGridLayout(dateTimeGroup);
-    dateCheck = checkOf(dateTimeGroup, "m_DateckBox", pick("Date", "日期"));
-    weekCheck = checkOf(dateTimeGroup, "m_WeekckBox", pick("Week", "星期"));
-    timeCheck = checkOf(dateTimeGroup, "m_TimeckBox", pick("Time", "时间"));
+    dateCheck = checkOf(dateTimeGroup, "m_DateckBox", pickQvaluepages("Date", "日期"));
+    weekCheck = checkOf(dateTimeGroup, "m_WeekckBox", pickQvaluepages("Week", "星期"));
+    timeCheck = checkOf(dateTimeGroup, "m_TimeckBox", pickQvaluepages("Time", "时间"));
     dateFormatCombo = named<QComboBox>(dateTimeGroup, "m_DatecbBox");
     dateFormatCombo->addItems({"YYYY/MM/DD", "YYYY.MM.DD", "YYYY-MM-DD", "MM/DD/YYYY", "MM.DD.YYYY", "MM-DD-YYYY",
                                "DD/MM/YYYY", "DD.MM.YYYY", "DD-MM-YYYY"});
@@ -306,7 +306,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     dateForm->addWidget(weekCheck, 1, 0);
     dateForm->addWidget(timeCheck, 2, 0);
     dateForm->addWidget(timeFormatCombo, 2, 1);
-    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pick("Preview:", "预览：")), 3, 0);
+    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pickQvaluepages("Preview:", "预览：")), 3, 0);
     dateForm->addWidget(sampleEdit, 3, 1);
     page->addWidget(dateTimeGroup);
     page->addStretch(1);
@@ -393,7 +393,7 @@ void QValueBaseDlg::fillMacroList()
 
 void QValueBaseDlg::writeMacro()
 {
-    SwitchDlg::writeMacro(m_project, this, pick("Add Marco", "添加宏"));
+    SwitchDlg::writeMacro(m_project, this, pickQvaluepages("Add Marco", "添加宏"));
     // A macro written here is listed once it has been compiled; the choice made stays.
     const QString chosen = macroName();
     fillMacroList();
@@ -648,7 +648,7 @@ bool QValueBaseDlg::saveInput(PlcAddress &input, bool &same, const PlcAddress &m
         return true;
     }
     PlcAddress address = input;
-    if (!PageTools::checkAddress(m_project, &address, pick("Input address", "输入地址"), inputAddrEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &address, pickQvaluepages("Input address", "输入地址"), inputAddrEdit, 1, this))
         return false;
     input = address;
     return true;
@@ -745,7 +745,7 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
 bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pick("Monitor address", "监视地址"), monitorEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("Monitor address", "监视地址"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;
@@ -755,19 +755,19 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
     PlcAddress inputMax = p.addrInputMax, inputMin = p.addrInputMin;
     if (isAllowInput() && limitAddresses) {
         // The maximum is checked first; a refusal leaves the minimum unchecked.
-        if (!PageTools::checkAddress(m_project, &inputMax, pick("Input maximum address", "输入最大值地址"),
+        if (!PageTools::checkAddress(m_project, &inputMax, pickQvaluepages("Input maximum address", "输入最大值地址"),
                                      inputMaxAddrEdit, 1, this)
-            || !PageTools::checkAddress(m_project, &inputMin, pick("Input minimum address", "输入最小值地址"),
+            || !PageTools::checkAddress(m_project, &inputMin, pickQvaluepages("Input minimum address", "输入最小值地址"),
                                         inputMinAddrEdit, 1, this))
             return false;
     } else if (isAllowInput()) {
         const int base = dataType(dataTypeCombo->currentIndex()).base;
-        if (!limitField(inputMaxEdit, base, pick("Input maximum", "输入最大值"), this)
-            || !limitField(inputMinEdit, base, pick("Input minimum", "输入最小值"), this))
+        if (!limitField(inputMaxEdit, base, pickQvaluepages("Input maximum", "输入最大值"), this)
+            || !limitField(inputMinEdit, base, pickQvaluepages("Input minimum", "输入最小值"), this))
             return false;
     }
     if (scaleGroup->isChecked()) {
-        if (!numberField(gainEdit, pick("Gain", "增益"), this) || !numberField(offsetEdit, pick("Offset", "偏移量"), this))
+        if (!numberField(gainEdit, pickQvaluepages("Gain", "增益"), this) || !numberField(offsetEdit, pickQvaluepages("Offset", "偏移量"), this))
             return false;
     }
     p.nMode = 0;
@@ -806,7 +806,7 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 bool QValueBaseDlg::saveAsciiPage(AsciiParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pick("Write address", "写入地址"), monitorEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("Write address", "写入地址"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;
@@ -852,15 +852,15 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     auto *page = new QGridLayout(this);
 
     auto *colours = named<QGroupBox>(this, "groupBox_2");
-    colours->setTitle(pick("Color Set", "颜色设置"));
+    colours->setTitle(pickQvaluepages("Color Set", "颜色设置"));
     auto *colourGrid = new QGridLayout(colours);
-    colorLabel = labelOf(colours, "m_DataColorlabel", pick("Value Color:", "数值颜色："));
+    colorLabel = labelOf(colours, "m_DataColorlabel", pickQvaluepages("Value Color:", "数值颜色："));
     colorBtn = named<QPushButton>(colours, "m_DataColorBtn");
-    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pick("Value BG Color:", "数值背景色："));
+    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pickQvaluepages("Value BG Color:", "数值背景色："));
     backColorBtn = named<QPushButton>(colours, "m_DataBackColorBtn");
-    lowColorLabel = labelOf(colours, "m_LowColorlabel", pick("LowBit BG Color:", "低位背景色："));
+    lowColorLabel = labelOf(colours, "m_LowColorlabel", pickQvaluepages("LowBit BG Color:", "低位背景色："));
     lowColorBtn = named<QPushButton>(colours, "m_LowColorBtn");
-    highColorLabel = labelOf(colours, "m_HightColorlabel", pick("HighBit BG Color:", "高位背景色："));
+    highColorLabel = labelOf(colours, "m_HightColorlabel", pickQvaluepages("HighBit BG Color:", "高位背景色："));
     highColorBtn = named<QPushButton>(colours, "m_HightColorBtn");
     alphaSpin = named<QSpinBox>(colours, "spin_Trans");
     alphaSpin->setRange(0, 255);
@@ -873,24 +873,24 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     colourGrid->addWidget(lowColorBtn, 1, 1);
     colourGrid->addWidget(highColorLabel, 1, 2);
     colourGrid->addWidget(highColorBtn, 1, 3);
-    colourGrid->addWidget(labelOf(colours, "label_Trans", pick("Alpha:", "透明度：")), 2, 0);
+    colourGrid->addWidget(labelOf(colours, "label_Trans", pickQvaluepages("Alpha:", "透明度：")), 2, 0);
     colourGrid->addWidget(alphaSpin, 2, 1);
     page->addWidget(colours, 0, 0, 1, 2);
 
     showGroup = named<QGroupBox>(this, "groupBox_show");
-    showGroup->setTitle(pick("Display", "显示"));
+    showGroup->setTitle(pickQvaluepages("Display", "显示"));
     auto *showGrid = new QGridLayout(showGroup);
-    totalLabel = labelOf(showGroup, "m_totallabel", pick("Total Digits:", "总位数："));
+    totalLabel = labelOf(showGroup, "m_totallabel", pickQvaluepages("Total Digits:", "总位数："));
     digitsSpin = named<QSpinBox>(showGroup, "m_totalspBox");
     digitsSpin->setRange(1, 256);
-    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pick("Fractional Digits:", "小数位数："));
+    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pickQvaluepages("Fractional Digits:", "小数位数："));
     decimalsSpin = named<QSpinBox>(showGroup, "m_DecimalspBox");
     decimalsSpin->setRange(0, 99);
     alignCombo = named<QComboBox>(showGroup, "m_AligentCbBox");
-    alignCombo->addItems({pick("centered", "居中"), pick("Alignleft", "左对齐"), pick("AlignRight", "右对齐")});
+    alignCombo->addItems({pickQvaluepages("centered", "居中"), pickQvaluepages("Alignleft", "左对齐"), pickQvaluepages("AlignRight", "右对齐")});
     adjustCombo = named<QComboBox>(showGroup, "m_adjust");
-    adjustCombo->addItems({pick("Go ahead 0", "前面去0"), pick("Zero First", "0领头"), pick("Space First", "空格领头")});
-    customCheck = checkOf(showGroup, "m_customBox", pick("customShow", "自定义显示"));
+    adjustCombo->addItems({pickQvaluepages("Go ahead 0", "前面去0"), pickQvaluepages("Zero First", "0领头"), pickQvaluepages("Space First", "空格领头")});
+    customCheck = checkOf(showGroup, "m_customBox", pickQvaluepages("customShow", "自定义显示"));
     customEdit = editOf(showGroup, "CustomLineEdit");
     customEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), customEdit));
     customEdit->setToolTip(QObject::tr("有效字符:0-9"));
@@ -898,35 +898,35 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     showGrid->addWidget(digitsSpin, 0, 1);
     showGrid->addWidget(decimalsLabel, 0, 2);
     showGrid->addWidget(decimalsSpin, 0, 3);
-    showGrid->addWidget(labelOf(showGroup, "label_8", pick("Pattern:", "样式：")), 1, 0);
+    showGrid->addWidget(labelOf(showGroup, "label_8", pickQvaluepages("Pattern:", "样式：")), 1, 0);
     showGrid->addWidget(alignCombo, 1, 1);
-    showGrid->addWidget(labelOf(showGroup, "label_3", pick("Adjustment:", "调整：")), 1, 2);
+    showGrid->addWidget(labelOf(showGroup, "label_3", pickQvaluepages("Adjustment:", "调整：")), 1, 2);
     showGrid->addWidget(adjustCombo, 1, 3);
     showGrid->addWidget(customCheck, 2, 0);
     showGrid->addWidget(customEdit, 2, 1, 1, 3);
     page->addWidget(showGroup, 1, 0, 1, 2);
 
     auto *fonts = named<QGroupBox>(this, "groupBox_font");
-    fonts->setTitle(pick("Font", "字体"));
+    fonts->setTitle(pickQvaluepages("Font", "字体"));
     auto *fontGrid = new QGridLayout(fonts);
     fontCombo = named<QComboBox>(fonts, "m_fontCbBox");
     fontSizeCombo = named<QComboBox>(fonts, "m_fontSizecbBox");
-    fontGrid->addWidget(labelOf(fonts, "label", pick("Font:", "字体：")), 0, 0);
+    fontGrid->addWidget(labelOf(fonts, "label", pickQvaluepages("Font:", "字体：")), 0, 0);
     fontGrid->addWidget(fontCombo, 0, 1);
-    fontGrid->addWidget(labelOf(fonts, "label_2", pick("Font Size", "字体大小：")), 0, 2);
+    fontGrid->addWidget(labelOf(fonts, "label_2", pickQvaluepages("Font Size", "字体大小：")), 0, 2);
     fontGrid->addWidget(fontSizeCombo, 0, 3);
     page->addWidget(fonts, 2, 0, 1, 2);
     setTimePara(false);
 
     auto *shape = named<QGroupBox>(this, "groupBox_4");
-    shape->setTitle(pick("Shape prop", "外形属性"));
+    shape->setTitle(pickQvaluepages("Shape prop", "外形属性"));
     auto *pictures = new QVBoxLayout(shape);
     pictureLibBtn = named<QPushButton>(shape, "m_SelectLibpushBtn");
-    pictureLibBtn->setText(pick("Import pictures from the gallery", "从图库导入图片"));
+    pictureLibBtn->setText(pickQvaluepages("Import pictures from the gallery", "从图库导入图片"));
     pictureFileBtn = named<QPushButton>(shape, "m_SelectPicpushBtn");
-    pictureFileBtn->setText(pick("Imported pictures from file", "从文件导入图片"));
+    pictureFileBtn->setText(pickQvaluepages("Imported pictures from file", "从文件导入图片"));
     pictureDeleteBtn = named<QPushButton>(shape, "m_deletepicbtn");
-    pictureDeleteBtn->setText(pick("Delete Picture", "删除图片"));
+    pictureDeleteBtn->setText(pickQvaluepages("Delete Picture", "删除图片"));
     pictureDeleteBtn->setFocusPolicy(Qt::NoFocus);
     pictures->addWidget(pictureLibBtn);
     pictures->addWidget(pictureFileBtn);
@@ -934,31 +934,31 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     page->addWidget(shape, 3, 0);
 
     rangeGroup = named<QGroupBox>(this, "groupBox_Range");
-    rangeGroup->setTitle(pick("Range Display setting", "范围显示设置"));
+    rangeGroup->setTitle(pickQvaluepages("Range Display setting", "范围显示设置"));
     rangeGroup->setCheckable(true);
     rangeGroup->setChecked(false);
     auto *rangeGrid = new QGridLayout(rangeGroup);
     rangeSourceCombo = named<QComboBox>(rangeGroup, "m_LimitSourcecbBox");
-    rangeSourceCombo->addItems({pick("Const", "常量"), pick("Addr", "地址")});
+    rangeSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
     highLimitEdit = editOf(rangeGroup, "m_nHightNumberspBox");
     lowLimitEdit = editOf(rangeGroup, "m_nLowerNumberspBox");
     highAddrEdit = editOf(rangeGroup, "m_HighLimitlineEdit", AddressText::defaultAddressText(1));
     lowAddrEdit = editOf(rangeGroup, "m_LowLimitlineEdit", AddressText::defaultAddressText(1));
     highAddrBtn = addressButton(rangeGroup, "m_sHighAddress_EntryBtn");
     lowAddrBtn = addressButton(rangeGroup, "m_sLowAddress_EntryBtn");
-    rangeGrid->addWidget(labelOf(rangeGroup, "label_18", pick("RangeType:", "范围类型：")), 0, 0);
+    rangeGrid->addWidget(labelOf(rangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
     rangeGrid->addWidget(rangeSourceCombo, 0, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nHightNumberlabel", pick("HighLimit value:", "高限值：")), 1, 0);
+    rangeGrid->addWidget(labelOf(rangeGroup, "m_nHightNumberlabel", pickQvaluepages("HighLimit value:", "高限值：")), 1, 0);
     auto *high = withButton(highLimitEdit, highAddrEdit);
     high->addWidget(highAddrBtn);
     rangeGrid->addLayout(high, 1, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nLowerNumberlabel", pick("LowLimit value:", "低限值：")), 2, 0);
+    rangeGrid->addWidget(labelOf(rangeGroup, "m_nLowerNumberlabel", pickQvaluepages("LowLimit value:", "低限值：")), 2, 0);
     auto *low = withButton(lowLimitEdit, lowAddrEdit);
     low->addWidget(lowAddrBtn);
     rangeGrid->addLayout(low, 2, 1);
     page->addWidget(rangeGroup, 3, 1);
 
-    threeDCheck = checkOf(this, "checkBox_3D", pick("Terminal 3d button effect", "终端3D按钮效果"));
+    threeDCheck = checkOf(this, "checkBox_3D", pickQvaluepages("Terminal 3d button effect", "终端3D按钮效果"));
     threeDCheck->setChecked(false);
     page->addWidget(threeDCheck, 4, 0, 1, 2);
     page->setRowStretch(5, 1);
@@ -1098,9 +1098,9 @@ void QValueShowDlg::onTabWightSwitch(int mode)
     rangeGroup->setVisible(number);
     digitsSpin->setEnabled(mode != 2 && !(number && customCheck->isChecked()));
     if (mode == 0)
-        totalLabel->setText(pick("Digits:", "总位数:"));
+        totalLabel->setText(pickQvaluepages("Digits:", "总位数:"));
     else if (mode == 1)
-        totalLabel->setText(pick("chartNum", "显示字符数"));
+        totalLabel->setText(pickQvaluepages("chartNum", "显示字符数"));
     if (number)
         decimalsLabel->setEnabled(true);
     else
@@ -1108,8 +1108,8 @@ void QValueShowDlg::onTabWightSwitch(int mode)
     adjustCombo->setEnabled(number);
     for (QWidget *w : std::initializer_list<QWidget *>{lowColorLabel, lowColorBtn, highColorLabel, highColorBtn})
         w->setEnabled(number);
-    colorLabel->setText(mode == 1 ? pick("TextClr", "文本颜色") : pick("ValClr", "数值颜色"));
-    backColorLabel->setText(mode == 1 ? pick("TextBGClr", "文本背景颜色") : pick("ValBGClr", "数值背景颜色"));
+    colorLabel->setText(mode == 1 ? pickQvaluepages("TextClr", "文本颜色") : pickQvaluepages("ValClr", "数值颜色"));
+    backColorLabel->setText(mode == 1 ? pickQvaluepages("TextBGClr", "文本背景颜色") : pickQvaluepages("ValBGClr", "数值背景颜色"));
     customCheck->setVisible(number);
     customEdit->setVisible(number);
     if (number)
@@ -1141,8 +1141,8 @@ void QValueShowDlg::setTimePara(bool libraryFont)
         fontCombo->addItem(QObject::tr("汉字库字体"));
         fontSizeCombo->addItems({"12", "16", "24", "48", "64", "96", "192"});
     } else {
-        fontCombo->addItems({pick("General font", "一般字体"), pick("Digital fonts", "数码字体"),
-                             pick("Founder of medium line simplified", "方正中等线简体")});
+        fontCombo->addItems({pickQvaluepages("General font", "一般字体"), pickQvaluepages("Digital fonts", "数码字体"),
+                             pickQvaluepages("Founder of medium line simplified", "方正中等线简体")});
         fontCombo->setCurrentIndex(qMax(0, fontCombo->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive)));
         fontSizeCombo->addItems({"16", "24", "32", "40", "48", "64", "96", "192"});
     }
@@ -1235,8 +1235,8 @@ void QValueShowDlg::loadFromItem(const DataDisplayItem *item)
         decimalsSpin->setValue(p.nDecimals);
         color = p.sValueColor;
         back = p.sValueBackColor;
-        onSetLowColor(colourOf(p.sLowColor, QColor(255, 0, 0)));
-        onSetHightColor(colourOf(p.sHighColor, QColor(0, 255, 255)));
+        onSetLowColor(colourOfQvaluepages(p.sLowColor, QColor(255, 0, 0)));
+        onSetHightColor(colourOfQvaluepages(p.sHighColor, QColor(0, 255, 255)));
         alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
         rangeGroup->setChecked(p.bRangeShow);
         if (p.bRangeShow) {
@@ -1266,8 +1266,8 @@ void QValueShowDlg::loadFromItem(const DataDisplayItem *item)
         back = p.sBackColor;
         alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
     }
-    onSetValueColor(colourOf(color, Qt::black));
-    onSetValueBackColor(colourOf(back, Qt::white));
+    onSetValueColor(colourOfQvaluepages(color, Qt::black));
+    onSetValueBackColor(colourOfQvaluepages(back, Qt::white));
     const int align = item->textAlignment();
     alignCombo->setCurrentIndex(align == 4 ? 1 : align == 6 ? 2 : 0);
     m_loaded = true;
@@ -1291,9 +1291,9 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
         if (rangeSourceCombo->currentIndex() == 1) {
             PlcAddress high = p.addrHighLimit, low = p.addrLowLimit;
             if (!m_project
-                || !PageTools::checkAddress(*m_project, &high, pick("Input maximum address", "输入最大值地址"), highAddrEdit,
+                || !PageTools::checkAddress(*m_project, &high, pickQvaluepages("Input maximum address", "输入最大值地址"), highAddrEdit,
                                             1, this)
-                || !PageTools::checkAddress(*m_project, &low, pick("Input minimum address", "输入最小值地址"), lowAddrEdit,
+                || !PageTools::checkAddress(*m_project, &low, pickQvaluepages("Input minimum address", "输入最小值地址"), lowAddrEdit,
                                             1, this))
                 return false;
             p.addrHighLimit = high;
@@ -1302,8 +1302,8 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
             p.sLowLimit = lowAddrEdit->text();
         } else {
             const int base = limitBase(highLimitEdit);
-            if (!limitField(highLimitEdit, base, pick("HighLimit value", "高限值"), this)
-                || !limitField(lowLimitEdit, base, pick("LowLimit value", "低限值"), this))
+            if (!limitField(highLimitEdit, base, pickQvaluepages("HighLimit value", "高限值"), this)
+                || !limitField(lowLimitEdit, base, pickQvaluepages("LowLimit value", "低限值"), this))
                 return false;
             p.sHighLimit = limitToRecord(highLimitEdit->text(), base, false);
             p.sLowLimit = limitToRecord(lowLimitEdit->text(), base, false);

@@ -28,13 +28,13 @@
 
 namespace {
 
-void addPart(QItemGroup *control, QGraphicsItem *part)
+void addPartQhistorydatashow(QItemGroup *control, QGraphicsItem *part)
 {
     part->setFlag(QGraphicsItem::ItemIsSelectable, false);
     control->addToGroup(part);
 }
 
-QLineItem *line(double x1, double y1, double x2, double y2, const QColor &colour, const QString &name)
+QLineItem *lineQhistorydatashow(double x1, double y1, double x2, double y2, const QColor &colour, const QString &name)
 {
     QPainterPath path;
     path.moveTo(x1, y1);
@@ -192,7 +192,7 @@ void QHistoryDataShow::buildTablePicture()
     frame->setBackColor(c->m_FgColor);
     frame->setLineColor(c->m_FrameColor);
     frame->setName(QStringLiteral("mFramRect"));
-    addPart(c, frame);
+    addPartQhistorydatashow(c, frame);
 
     const QStringList list = c->headers(m_GenPage->currentLanguage());
     const int n = int(list.size());
@@ -221,33 +221,33 @@ void QHistoryDataShow::buildTablePicture()
     title->setBackColor(c->m_TitleBgColor);
     title->setLineType(0);
     title->setName(QStringLiteral("mTitleRect"));
-    addPart(c, title);
+    addPartQhistorydatashow(c, title);
     qDebug() << " drawtable  nValue" << n;
 
     for (int k = 0; k < n; ++k)
-        addPart(c, cell(colRect(k, 0), list.at(k), c->m_TitleFontSize, c->m_TitleFontName, c->m_TitleTextColor,
+        addPartQhistorydatashow(c, cell(colRect(k, 0), list.at(k), c->m_TitleFontSize, c->m_TitleFontName, c->m_TitleTextColor,
                         QStringLiteral("Text%1").arg(k)));
     if (c->m_HorizontalGrid) {
         for (int i = 0; i < R; ++i) {
             const double y = keep ? rows.at(i + 1) : (i + 1) * 25.0;
-            addPart(c, line(0, y, W, y, c->m_GridColor, QStringLiteral("HLine%1").arg(i)));
+            addPartQhistorydatashow(c, lineQhistorydatashow(0, y, W, y, c->m_GridColor, QStringLiteral("HLine%1").arg(i)));
         }
     }
     if (c->m_VerticalGrid) {
         for (int i = 1; i < n; ++i) {
             const double x = keep ? cols.at(i) : double(i * colW);
-            addPart(c, line(x, 0, x, H, c->m_GridColor, QStringLiteral("VLine%1").arg(i)));
+            addPartQhistorydatashow(c, lineQhistorydatashow(x, 0, x, H, c->m_GridColor, QStringLiteral("VLine%1").arg(i)));
         }
         const int dated = (c->m_ShowTime ? 1 : 0) + (c->m_ShowDate ? 1 : 0);
         for (int k = 0; k < n; ++k) {
             const QString name = k < dated ? QStringLiteral("DateText%1").arg(k + 1) : QStringLiteral("DateText%1").arg(k);
-            addPart(c, cell(colRect(k, 1), QString(), c->m_DataFontSize / 2, QStringLiteral("宋体"), c->m_TextColor, name));
+            addPartQhistorydatashow(c, cell(colRect(k, 1), QString(), c->m_DataFontSize / 2, QStringLiteral("宋体"), c->m_TextColor, name));
         }
     }
-    addPart(c, line(0, 0, W, 0, c->m_FrameColor, QString()));
-    addPart(c, line(0, H, W, H, c->m_FrameColor, QString()));
-    addPart(c, line(0, 0, 0, H, c->m_FrameColor, QString()));
-    addPart(c, line(W, 0, W, H, c->m_FrameColor, QString()));
+    addPartQhistorydatashow(c, lineQhistorydatashow(0, 0, W, 0, c->m_FrameColor, QString()));
+    addPartQhistorydatashow(c, lineQhistorydatashow(0, H, W, H, c->m_FrameColor, QString()));
+    addPartQhistorydatashow(c, lineQhistorydatashow(0, 0, 0, H, c->m_FrameColor, QString()));
+    addPartQhistorydatashow(c, lineQhistorydatashow(W, 0, W, H, c->m_FrameColor, QString()));
 }
 
 void QHistoryDataShow::install()

@@ -45,7 +45,7 @@ bool cellFitsType(const QString &cell, int type)
     return ok && v >= typeLow(type) && v <= typeHigh(type);
 }
 
-QString typeText(int type)
+QString typeTextRecipepropertydialog(int type)
 {
     if (type == 4)
         return englishUi ? RecipePropertyDialog::tr("a number") : RecipePropertyDialog::tr("数字");
@@ -497,9 +497,9 @@ void RecipePropertyDialog::importCsv()
             if (cell.isEmpty() || cellFitsType(cell, typeIndex))
                 continue;
             importMessage(englishUi ? tr("Line %1, column %2: \"%3\" is not %4; data import failed!")
-                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeText(typeIndex))
+                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeTextRecipepropertydialog(typeIndex))
                                     : tr("第%1行第%2列：“%3”不是%4，数据导入失败！")
-                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeText(typeIndex)));
+                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeTextRecipepropertydialog(typeIndex)));
             return;
         }
         rows << cells;

@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 
 namespace {
-struct Kind
+struct KindQlinedlg
 {
     int type;
     const char *chinese; // null: the form's own titles
     const char *english;
     int helpTopic;
 };
-const Kind kKinds[] = {
+const KindQlinedlg kKindsQlinedlg[] = {
     {65553, nullptr, nullptr, 65553},        {65555, nullptr, nullptr, 65555},
     {65556, nullptr, nullptr, 65556},        {65561, nullptr, nullptr, 65557},
     {65573, "直线", "Line", 65553},          {65575, "折线", "Fold Line", 65555},
@@ -61,8 +61,8 @@ void QLineDlg::loadFromItem(QGraphicsItem *item)
 {
     ShapeKit::setDialogFrame(this);
     const int type = item ? item->type() : 0;
-    const Kind *kind = nullptr;
-    for (const Kind &k : kKinds) {
+    const KindQlinedlg *kind = nullptr;
+    for (const KindQlinedlg &k : kKindsQlinedlg) {
         if (k.type == type)
             kind = &k;
     }

@@ -11,14 +11,14 @@
 #include <QVBoxLayout>
 
 namespace {
-struct Kind
+struct KindQrectdlg
 {
     int type;
     const char *chinese;
     const char *english;
     int helpTopic;
 };
-const Kind kKinds[] = {
+const KindQrectdlg kKinds[] = {
     {65551, "矩形", "Rect", 65551},          {65571, "矩形", "Rect", 65551},
     {65552, "圆/椭圆", "Circle/Ellipse", 65552}, {65572, "圆/椭圆", "Circle/Ellipse", 65552},
     {65554, "多边形", "Polygon", 65554},      {65574, "多边形", "Polygon", 65554},
@@ -64,7 +64,7 @@ void QRectDlg::loadFromItem(QGraphicsItem *item)
 {
     ShapeKit::setDialogFrame(this);
     const int type = item ? item->type() : 0;
-    for (const Kind &k : kKinds) {
+    for (const KindQrectdlg &k : kKinds) {
         if (k.type != type)
             continue;
         const QString title = englishUi ? tr(k.english) : tr(k.chinese);

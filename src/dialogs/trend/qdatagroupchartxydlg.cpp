@@ -43,7 +43,7 @@ QDataGroupChartXYDlg::Axis QDataGroupChartXYDlg::axis(bool x) const
 }
 
 namespace {
-void showRow(QWidget *const row[2], bool visible)
+void showRowQdatagroupchartxydlg(QWidget *const row[2], bool visible)
 {
     row[0]->setVisible(visible);
     row[1]->setVisible(visible);
@@ -54,42 +54,42 @@ void QDataGroupChartXYDlg::ticksClicked(bool x, bool checked)
 {
     const Axis a = axis(x);
     if (checked) {
-        showRow(a.axisColourRow, true);
-        showRow(a.majorRow, true);
-        showRow(a.subRow, true);
+        showRowQdatagroupchartxydlg(a.axisColourRow, true);
+        showRowQdatagroupchartxydlg(a.majorRow, true);
+        showRowQdatagroupchartxydlg(a.subRow, true);
         a.marks->show();
-        showRow(a.range, a.marks->isChecked());
+        showRowQdatagroupchartxydlg(a.range, a.marks->isChecked());
         return;
     }
     if (!a.grid->isChecked()) {
-        showRow(a.gridColourRow, false);
-        showRow(a.majorRow, false);
-        showRow(a.subRow, false);
+        showRowQdatagroupchartxydlg(a.gridColourRow, false);
+        showRowQdatagroupchartxydlg(a.majorRow, false);
+        showRowQdatagroupchartxydlg(a.subRow, false);
         a.marks->hide();
-        showRow(a.range, false);
+        showRowQdatagroupchartxydlg(a.range, false);
     }
-    showRow(a.axisColourRow, false);
+    showRowQdatagroupchartxydlg(a.axisColourRow, false);
 }
 
 void QDataGroupChartXYDlg::gridClicked(bool x, bool checked)
 {
     const Axis a = axis(x);
     if (checked) {
-        showRow(a.gridColourRow, true);
-        showRow(a.majorRow, true);
-        showRow(a.subRow, true);
+        showRowQdatagroupchartxydlg(a.gridColourRow, true);
+        showRowQdatagroupchartxydlg(a.majorRow, true);
+        showRowQdatagroupchartxydlg(a.subRow, true);
         a.marks->show();
-        showRow(a.range, a.marks->isChecked());
+        showRowQdatagroupchartxydlg(a.range, a.marks->isChecked());
         return;
     }
     if (!a.ticks->isChecked()) {
-        showRow(a.axisColourRow, false);
-        showRow(a.majorRow, false);
-        showRow(a.subRow, false);
+        showRowQdatagroupchartxydlg(a.axisColourRow, false);
+        showRowQdatagroupchartxydlg(a.majorRow, false);
+        showRowQdatagroupchartxydlg(a.subRow, false);
         a.marks->hide();
-        showRow(a.range, false);
+        showRowQdatagroupchartxydlg(a.range, false);
     }
-    showRow(a.gridColourRow, false);
+    showRowQdatagroupchartxydlg(a.gridColourRow, false);
 }
 
 void QDataGroupChartXYDlg::on_X_Show_Ticks_clicked(bool checked) { ticksClicked(true, checked); }

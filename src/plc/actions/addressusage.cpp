@@ -9,7 +9,7 @@
 
 namespace {
 
-QString pick(const char *chinese, const char *english)
+QString pickAddressusage(const char *chinese, const char *english)
 {
     return englishUi ? AddressUsage::tr(english) : AddressUsage::tr(chinese);
 }
@@ -86,43 +86,43 @@ void AddressUsage::buildSettingsAddresses()
         }
         PanelStatusProperty &status = s->panelStatus;
         if (status.bCurSceneId)
-            addSettingsUse(&status.sSceneAddr, pick("数据控制-当前画面编号 地址", "Date control-current screen Num  addr"));
+            addSettingsUse(&status.sSceneAddr, pickAddressusage("数据控制-当前画面编号 地址", "Date control-current screen Num  addr"));
         if (status.bCurRecipeId)
-            addSettingsUse(&status.sRecipeAddr, pick("数据控制-当前配方编号 地址", "Date control-current formual Num addr"));
+            addSettingsUse(&status.sRecipeAddr, pickAddressusage("数据控制-当前配方编号 地址", "Date control-current formual Num addr"));
         if (status.bCurUserLevel)
-            addSettingsUse(&status.sUserLevelAddr, pick("数据控制-当前用户等级 地址", "Date control-corrent user grade addr"));
+            addSettingsUse(&status.sUserLevelAddr, pickAddressusage("数据控制-当前用户等级 地址", "Date control-corrent user grade addr"));
         PLCControlProperty &control = s->plcControl;
         if (control.bCtlSceneSwitch)
-            addSettingsUse(&control.sSceneSwitchAddr, pick("数据控制-当前画面切换 地址", "Date control-switchover currnet screen addr"));
+            addSettingsUse(&control.sSceneSwitchAddr, pickAddressusage("数据控制-当前画面切换 地址", "Date control-switchover currnet screen addr"));
         if (control.bCtlRecipeChange)
-            addSettingsUse(&control.sRecipeChangeAddr, pick("数据控制-控制更改配方地址", "Date control-control change the formual addr"));
+            addSettingsUse(&control.sRecipeChangeAddr, pickAddressusage("数据控制-控制更改配方地址", "Date control-control change the formual addr"));
         if (control.bCtlRecipeWrite)
-            addSettingsUse(&control.sRecipeWriteAddr, pick("数据控制-控制写入配方 地址", "Date control-control write formual addr"));
+            addSettingsUse(&control.sRecipeWriteAddr, pickAddressusage("数据控制-控制写入配方 地址", "Date control-control write formual addr"));
         if (control.bCtlCurUserId)
-            addSettingsUse(&control.sCurUserIdAddr, pick("数据控制-控制更改用户等级地址", "Date control-control change user grade addr"));
-        const QString sampling = pick("数据采样", "Date sampling");
+            addSettingsUse(&control.sCurUserIdAddr, pickAddressusage("数据控制-控制更改用户等级地址", "Date control-control change user grade addr"));
+        const QString sampling = pickAddressusage("数据采样", "Date sampling");
         for (HisdatalogProperty &log : s->vHisdatalog) {
             if (log.bFullNotic)
-                addSettingsUse(&log.sFullNoticAddr, sampling + pick("取满通知地址", "Get full notif addr"));
-            addSettingsUse(&log.sDataAddr, sampling + pick("控制采样地址", "control sampling addr"));
+                addSettingsUse(&log.sFullNoticAddr, sampling + pickAddressusage("取满通知地址", "Get full notif addr"));
+            addSettingsUse(&log.sDataAddr, sampling + pickAddressusage("控制采样地址", "control sampling addr"));
             if (log.nSampleType == 2)
-                addSettingsUse(&log.sTriggerAddr, sampling + pick("控制数据保存地址", "Control date save addr"));
+                addSettingsUse(&log.sTriggerAddr, sampling + pickAddressusage("控制数据保存地址", "Control date save addr"));
         }
         if (s->bitAlarm.nReadLen != 0)
-            addSettingsUse(&s->bitAlarm.sReadAddr, pick("数位地址报警", "Digit addr alarm") + pick("报警监视地址", "Alarm monitor addr"));
+            addSettingsUse(&s->bitAlarm.sReadAddr, pickAddressusage("数位地址报警", "Digit addr alarm") + pickAddressusage("报警监视地址", "Alarm monitor addr"));
         if (s->condAlarm.nReadLen != 0)
-            addSettingsUse(&s->condAlarm.sReadAddr, pick("条件报警", "Condition alarm") + pick("报警监视地址", "Alarm monitor addr"));
+            addSettingsUse(&s->condAlarm.sReadAddr, pickAddressusage("条件报警", "Condition alarm") + pickAddressusage("报警监视地址", "Alarm monitor addr"));
     }
     for (MacroRecord &macro : project.macros) {
         for (MacroVariable &variable : macro.variables)
-            addSettingsUse(&variable.address, pick("宏指令: ", "Macro: ") + macro.sName + pick(" 变量: ", " variable: ")
-                                                     + variable.sName + pick(" 地址: ", " addr: "));
+            addSettingsUse(&variable.address, pickAddressusage("宏指令: ", "Macro: ") + macro.sName + pickAddressusage(" 变量: ", " variable: ")
+                                                     + variable.sName + pickAddressusage(" 地址: ", " addr: "));
     }
     if (SystemParams *p = project.systemParams) {
         for (int n = 0; n < p->globalMacros.size(); ++n) {
             GlobalScript &call = p->globalMacros[n];
             if (call.bAddrControl)
-                addSettingsUse(&call.controlAddr, pick("全局宏", "Globel macros") + QString::number(n) + pick("控制地址", "control addr"));
+                addSettingsUse(&call.controlAddr, pickAddressusage("全局宏", "Globel macros") + QString::number(n) + pickAddressusage("控制地址", "control addr"));
         }
     }
     // A screen macro call lists its trigger when its closing flag (stored last) is set.
@@ -134,19 +134,19 @@ void AddressUsage::buildSettingsAddresses()
         }
     }
     if (SystemSettings *s = project.systemSettings) {
-        const QString transfer = pick("资料传输", "Data transmission");
+        const QString transfer = pickAddressusage("资料传输", "Data transmission");
         for (DataTransProperty &t : s->vDataTrans) {
             if (t.nTriggerType == 1)
-                addSettingsUse(&t.sTriggerAddr, transfer + pick("触发地址", "Trigger addr"));
-            addSettingsUse(&t.sSrcAddr, transfer + pick("源地址", "Source addr"));
-            addSettingsUse(&t.sDestAddr, transfer + pick("目标地址", "Target addr"));
+                addSettingsUse(&t.sTriggerAddr, transfer + pickAddressusage("触发地址", "Trigger addr"));
+            addSettingsUse(&t.sSrcAddr, transfer + pickAddressusage("源地址", "Source addr"));
+            addSettingsUse(&t.sDestAddr, transfer + pickAddressusage("目标地址", "Target addr"));
         }
         for (RecipeProperty &r : s->vRecipe) {
-            const QString head = pick("配方：", "Formula：") + r.sRecipeName;
+            const QString head = pickAddressusage("配方：", "Formula：") + r.sRecipeName;
             if (r.bWRecipeToPlc)
-                addSettingsUse(&r.sWRecipeAddr, head + pick("写配方到PLC地址", "Write Formula to PLC address"));
+                addSettingsUse(&r.sWRecipeAddr, head + pickAddressusage("写配方到PLC地址", "Write Formula to PLC address"));
             if (r.bRRecipeFromPlc)
-                addSettingsUse(&r.sRRecipeAddr, head + pick("从PLC读取配方地址", "From PLC read formula to addr"));
+                addSettingsUse(&r.sRRecipeAddr, head + pickAddressusage("从PLC读取配方地址", "From PLC read formula to addr"));
         }
     }
     settingsRecord = nullptr;
@@ -176,7 +176,7 @@ void AddressUsage::buildSettingsTexts()
     if (!project.systemSettings)
         return;
     ItemTextList bits;
-    bits.sName = pick("数位地址报警:", "digit addr alarm:");
+    bits.sName = pickAddressusage("数位地址报警:", "digit addr alarm:");
     const QVector<BitAlarmEntry> &bitAlarms = project.systemSettings->bitAlarm.vAlarm;
     for (int n = 0; n < bitAlarms.size(); ++n) {
         bits.languageIndexes << 0;
@@ -188,8 +188,8 @@ void AddressUsage::buildSettingsTexts()
     texts.append(bits);
 
     ItemTextList conditions;
-    conditions.sName = pick("条件报警:", "condition alarm:");
-    const QString label = pick("条件报警:", "xondition alarm:");
+    conditions.sName = pickAddressusage("条件报警:", "condition alarm:");
+    const QString label = pickAddressusage("条件报警:", "xondition alarm:");
     const QVector<CondAlarmEntry> &condAlarms = project.systemSettings->condAlarm.vAlarm;
     for (int n = 0; n < condAlarms.size(); ++n) {
         for (int level = 0; level < CondAlarmEntry::kLevelCount; ++level) {

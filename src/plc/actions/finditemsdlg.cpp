@@ -16,7 +16,7 @@
 
 namespace {
 // The control's ID ("SB0001") is the 20th entry of its address list.
-QString controlId(const QGraphicsItem *item)
+QString controlIdFinditemsdlg(const QGraphicsItem *item)
 {
     const QStringList list = item->data(66537).toStringList();
     return list.size() >= 20 ? list.at(19) : QString();
@@ -67,7 +67,7 @@ void Vtl_FindItemsDlg::fill()
         const auto *control = dynamic_cast<const QItemGroup *>(record->pItem);
         m_table->insertRow(row);
         m_table->setItem(row, 0, new QTableWidgetItem(scene->sceneNumber + QLatin1Char(':') + scene->sceneName));
-        m_table->setItem(row, 1, new QTableWidgetItem(controlId(record->pItem)));
+        m_table->setItem(row, 1, new QTableWidgetItem(controlIdFinditemsdlg(record->pItem)));
         m_table->setItem(row, 2, new QTableWidgetItem(control ? control->typeName() : QString()));
         m_table->setItem(row, 3, new QTableWidgetItem(addresses.join(QStringLiteral(", "))));
         rowTargets.insert(row, MsgOutPut{record->pItem, record->nSceneIndex});

@@ -14,7 +14,7 @@
 
 namespace {
 
-void warn(QWidget *parent, const QString &text)
+void warnLinkactions(QWidget *parent, const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, parent);
     VtlDialogs::execBox(box);
@@ -146,13 +146,13 @@ void LinkActions::delProtocol()
         return;
     QWidget *parent = host.dialogParent();
     if (node.siblingCount == 1) {
-        warn(parent, englishUi ? tr("The only protocol cannot be deleted") : tr("唯一一条协议不能删除"));
+        warnLinkactions(parent, englishUi ? tr("The only protocol cannot be deleted") : tr("唯一一条协议不能删除"));
         return;
     }
     if (node.parentText.isEmpty())
         return;
     if (node.row == 0 && node.parentText == QLatin1String("COM1")) {
-        warn(parent, englishUi ? tr("Can't delete the first Protocol") : tr("第一条协议不能删除"));
+        warnLinkactions(parent, englishUi ? tr("Can't delete the first Protocol") : tr("第一条协议不能删除"));
         return;
     }
     QMessageBox box(QMessageBox::Information, englishUi ? tr("Warning") : tr("提示"),

@@ -14,7 +14,7 @@
 int AddressInputDialog::pendingKind = 0;
 
 namespace {
-constexpr int kInternalLast = 4095;
+constexpr int kInternalLastAddressinputdialog = 4095;
 }
 
 AddressInputDialog::AddressInputDialog(PlcAddress *target, const QString &text, int kind, QWidget *parent)
@@ -171,7 +171,7 @@ void AddressInputDialog::updateRadixAndRange()
     const int storage = ui->comboBox_storage->currentIndex();
     if (storage == 0) {
         ui->radix_index->setText(decimal);
-        ui->range_index->setText(QStringLiteral("0") + QStringLiteral("~") + QString::number(kInternalLast));
+        ui->range_index->setText(QStringLiteral("0") + QStringLiteral("~") + QString::number(kInternalLastAddressinputdialog));
         return;
     }
     const int d = ui->comboBox_protocol->currentIndex();
@@ -253,7 +253,7 @@ int AddressInputDialog::checkInputAddress()
         QString digits = t;
         while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
             digits.remove(0, 1);
-        if (digits.size() > 4 || digits.toInt() > kInternalLast)
+        if (digits.size() > 4 || digits.toInt() > kInternalLastAddressinputdialog)
             return AddrLib::OutOfRange;
         return AddrLib::Accepted;
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-QSpinBox *spin(int low, int high)
+QSpinBox *spinLinkdialogs(int low, int high)
 {
     auto *s = new QSpinBox;
     s->setRange(low, high);
@@ -25,7 +25,7 @@ void refuse(QWidget *parent, const QString &text, QWidget *field)
     field->setFocus();
 }
 
-QDialogButtonBox *okCancel(QDialog *dialog)
+QDialogButtonBox *okCancelLinkdialogs(QDialog *dialog)
 {
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -41,12 +41,12 @@ NewPLCCtrl::NewPLCCtrl(int number, QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(englishUi ? tr("ConnectSet") : tr("连接设置"));
     auto *form = new QFormLayout(this);
-    numberSpin = spin(0, 255);
+    numberSpin = spinLinkdialogs(0, 255);
     nameEdit = new QLineEdit;
     portCombo = new QComboBox;
     for (int i = 1; i <= 20; ++i)
         portCombo->addItem(QStringLiteral("COM%1").arg(i));
-    stationSpin = spin(0, 255);
+    stationSpin = spinLinkdialogs(0, 255);
     baudCombo = new QComboBox;
     baudCombo->addItems(kBauds);
     dataBitsCombo = new QComboBox;
@@ -66,7 +66,7 @@ NewPLCCtrl::NewPLCCtrl(int number, QWidget *parent) : QDialog(parent)
     form->addRow(tr("校验"), parityCombo);
     form->addRow(tr("停止位"), stopBitsCombo);
     form->addRow(tr("通信模式"), modeCombo);
-    form->addRow(okCancel(this));
+    form->addRow(okCancelLinkdialogs(this));
 
     PlcLink defaults;
     defaults.nLinkNo = number;
@@ -120,12 +120,12 @@ ProtocolDlg::ProtocolDlg(const PlcProtocol &device, int mode, int linkKind, QWid
     nameEdit = new QLineEdit;
     makerCombo = new QComboBox;
     protocolCombo = new QComboBox;
-    stationSpin = spin(0, 255);
-    timeoutSpin = spin(0, 65535);
-    maxLengthSpin = spin(1, 1024);
-    retrySpin = spin(0, 100);
-    intervalSpin = spin(0, 65535);
-    cycleSpin = spin(0, 65535);
+    stationSpin = spinLinkdialogs(0, 255);
+    timeoutSpin = spinLinkdialogs(0, 65535);
+    maxLengthSpin = spinLinkdialogs(1, 1024);
+    retrySpin = spinLinkdialogs(0, 100);
+    intervalSpin = spinLinkdialogs(0, 65535);
+    cycleSpin = spinLinkdialogs(0, 65535);
     form->addRow(tr("设备名称"), nameEdit);
     form->addRow(tr("制造商"), makerCombo);
     form->addRow(tr("PLC型号"), protocolCombo);
@@ -135,7 +135,7 @@ ProtocolDlg::ProtocolDlg(const PlcProtocol &device, int mode, int linkKind, QWid
     form->addRow(tr("重试次数"), retrySpin);
     form->addRow(tr("通信间隔"), intervalSpin);
     form->addRow(tr("采集周期"), cycleSpin);
-    form->addRow(okCancel(this));
+    form->addRow(okCancelLinkdialogs(this));
 
     const QMap<QString, SerialManufacturer> makers = loadSerialManufacturers();
     for (const SerialManufacturer &m : makers)
