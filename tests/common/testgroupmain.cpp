@@ -20,8 +20,11 @@ const char *const kTestVariable = "VTL_TEST_PROGRAM";
 
 } // namespace
 
-bool vtlRegisterTest(const char *name, VtlTestMain main)
+bool vtlRegisterTest(const char *sourcePath, VtlTestMain main)
 {
+    std::string name = sourcePath;
+    name = name.substr(name.find_last_of('/') + 1);
+    name = name.substr(0, name.find('.'));
     return registry().emplace(name, main).second;
 }
 

@@ -5,7 +5,7 @@
 #include <QtTest/qtest.h>
 
 #define VTL_TEST_MAIN_WITH(TestObject, ...) \
-    static int vtlTestMain(int argc, char **argv) \
+    static int vtlTestMain_##TestObject(int argc, char **argv) \
     { \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>(); \
         __VA_ARGS__ \
@@ -13,7 +13,7 @@
         QTEST_SET_MAIN_SOURCE_PATH \
         return QTest::qExec(&tc, argc, argv); \
     } \
-    VTL_TEST_ENTRY(vtlTestMain)
+    VTL_TEST_ENTRY(vtlTestMain_##TestObject)
 
 #define VTL_TEST_MAIN(TestObject) VTL_TEST_MAIN_WITH(TestObject, QTEST_MAIN_SETUP())
 #define VTL_TEST_GUILESS_MAIN(TestObject) \

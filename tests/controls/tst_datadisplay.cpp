@@ -22,7 +22,7 @@ using namespace ControlTestKit;
 
 namespace {
 
-PlcAddress word(int n)
+PlcAddress wordDatadisplay(int n)
 {
     PlcAddress a;
     a.sRegName = "LW";
@@ -54,7 +54,7 @@ DataDisplayItem *display(int mode)
     NumericParams n;
     n.nMode = 0;
     n.sMonitorAddr = "LW10";
-    n.addrMonitor = word(10);
+    n.addrMonitor = wordDatadisplay(10);
     n.bAllowInput = true;
     n.bShowMonitorAddr = n.bShowInputFlag = n.bCustomShow = true;
     n.sCustomText = "custom";
@@ -77,19 +77,19 @@ DataDisplayItem *display(int mode)
     n.nRangeSource = 1;
     n.sHighLimit = "20";
     n.sLowLimit = "10";
-    n.addrHighLimit = word(11);
-    n.addrLowLimit = word(12);
+    n.addrHighLimit = wordDatadisplay(11);
+    n.addrLowLimit = wordDatadisplay(12);
     n.bUseMacro = true;
     n.sMacroName = "m1";
     n.sMacroEntry = "MACRO_MAIN";
     n.nReservedB = 7;
     n.nAlpha = 200;
     n.nInputLimitSource = 1;
-    n.addrInputMax = word(13);
-    n.addrInputMin = word(14);
+    n.addrInputMax = wordDatadisplay(13);
+    n.addrInputMin = wordDatadisplay(14);
     n.sInputMax = "FF";
     n.sInputMin = "1";
-    n.addrInput = word(15);
+    n.addrInput = wordDatadisplay(15);
     n.nLeadingStyle = 1;
     n.bPassword = true;
     n.b3DEffect = true;
@@ -98,7 +98,7 @@ DataDisplayItem *display(int mode)
     AsciiParams a;
     a.nMode = 1;
     a.sMonitorAddr = "LW20";
-    a.addrMonitor = word(20);
+    a.addrMonitor = wordDatadisplay(20);
     a.nDataType = 3;
     a.bAllowInput = true;
     a.bShowMonitorAddr = a.bShowInputFlag = true;
@@ -116,7 +116,7 @@ DataDisplayItem *display(int mode)
     a.sMacroEntry = "MACRO_MAIN";
     a.nReservedB = 3;
     a.nAlpha = 100;
-    a.addrInput = word(21);
+    a.addrInput = wordDatadisplay(21);
     a.bByteSwap = true;
     a.b3DEffect = true;
     a.bAutoWrap = true;

@@ -22,7 +22,7 @@
 
 namespace {
 
-QByteArray saved(QItemGroup &item)
+QByteArray savedHistorydatashow(QItemGroup &item)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -31,7 +31,7 @@ QByteArray saved(QItemGroup &item)
     return bytes;
 }
 
-std::unique_ptr<QHistoryDataShowAttr> reloaded(const QByteArray &bytes, int code = 32,
+std::unique_ptr<QHistoryDataShowAttr> reloadedHistorydatashow(const QByteArray &bytes, int code = 32,
                                                QDataStream::Status *status = nullptr)
 {
     QDataStream in(bytes);
@@ -86,16 +86,16 @@ QStringList headerTexts(const QItemGroup &g)
     return out;
 }
 
-struct Project
+struct HistoryProject
 {
-    Project(int languages, int fileVersion = 113)
+    HistoryProject(int languages, int fileVersion = 113)
     {
         context.languages = languages;
         context.fileVersion = fileVersion;
         context.channels = {"c0", "c1", "c2"};
         ControlContext::install(&context);
     }
-    ~Project()
+    ~HistoryProject()
     {
         ControlContext::install(nullptr);
         setProjectVersionSource({});
@@ -126,7 +126,7 @@ private slots:
 
 void TestHistoryDataShow::languagesFollowTheProject()
 {
-    Project project(2);
+    HistoryProject project(2);
     std::unique_ptr<QHistoryDataShowAttr> t(table(QRectF(0, 0, 100, 60), 6));
     t->changeLanguage(1);
     QCOMPARE(t->m_LanTexts.size(), 2);
@@ -149,7 +149,7 @@ void TestHistoryDataShow::languagesFollowTheProject()
 
 void TestHistoryDataShow::stateAndLanguageSwitches()
 {
-    Project project(2);
+    HistoryProject project(2);
     std::unique_ptr<QHistoryDataShowAttr> t(table(QRectF(0, 0, 100, 60), 6));
     t->ensureLanguageEntries(2);
     t->m_LanTexts[1] = {24, "宋体", "Time", "Date", ""};
@@ -167,7 +167,7 @@ void TestHistoryDataShow::stateAndLanguageSwitches()
     t->changeLanguage(1);
     QCOMPARE(headerTexts(*t), QStringList({"时间", "日期", "c0", "c2", "h", "h"}));
     // A project opened from a file of version 110 keeps the pictures as read.
-    Project old(2, 110);
+    HistoryProject old(2, 110);
     t->m_ShowTime = true;
     t->changeLanguage(1);
     QCOMPARE(headerTexts(*t).first(), QString("时间"));
@@ -175,24 +175,24 @@ void TestHistoryDataShow::stateAndLanguageSwitches()
 
 void TestHistoryDataShow::streamRoundTripAndDamage()
 {
-    Project project(2);
+    HistoryProject project(2);
     std::unique_ptr<QHistoryDataShowAttr> t(table(QRectF(0, 0, 100, 60), 3));
     t->changeLanguage(0);
     t->m_LanTexts[1].timeHeader = "Time";
-    const QByteArray bytes = saved(*t);
-    std::unique_ptr<QHistoryDataShowAttr> back = reloaded(bytes);
+    const QByteArray bytes = savedHistorydatashow(*t);
+    std::unique_ptr<QHistoryDataShowAttr> back = reloadedHistorydatashow(bytes);
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedHistorydatashow(*back), bytes);
     QCOMPARE(back->m_LanTexts.at(1).timeHeader, QString("Time"));
     QVERIFY(back->m_LanTexts.at(1).fontName.isEmpty());   // not in the stream
     QCOMPARE(back->m_ShowChannel, QVector<bool>({true, false, true}));
     QCOMPARE(back->m_ReservedText, QString("kept"));
-    std::unique_ptr<QHistoryDataShowAttr> older = reloaded(bytes, 27);
+    std::unique_ptr<QHistoryDataShowAttr> older = reloadedHistorydatashow(bytes, 27);
     QVERIFY(older);
     QCOMPARE(older->kind(), 32);
     for (int cut = 0; cut < bytes.size(); cut += 5) {
         QDataStream::Status status = QDataStream::Ok;
-        QVERIFY(!reloaded(bytes.left(cut), 32, &status));
+        QVERIFY(!reloadedHistorydatashow(bytes.left(cut), 32, &status));
         QVERIFY(status == QDataStream::ReadPastEnd || status == QDataStream::ReadCorruptData);
     }
     // A channel-flag count beyond the bytes left is refused before anything is made for it.
@@ -201,26 +201,26 @@ void TestHistoryDataShow::streamRoundTripAndDamage()
     QVERIFY(flagsAt > 0);
     qToBigEndian<qint32>(0x7ffffff0, hostile.data() + flagsAt);
     QDataStream::Status status = QDataStream::Ok;
-    QVERIFY(!reloaded(hostile, 32, &status));
+    QVERIFY(!reloadedHistorydatashow(hostile, 32, &status));
     QCOMPARE(status, QDataStream::ReadCorruptData);
 }
 
 void TestHistoryDataShow::olderStreams()
 {
-    Project project(2);
+    HistoryProject project(2);
     std::unique_ptr<QHistoryDataShowAttr> t(table(QRectF(0, 0, 100, 60), 3));
     t->m_HorizontalGrid = true;
     setProjectVersionSource([] { return 105; });
-    const QByteArray bytes = saved(*t);
+    const QByteArray bytes = savedHistorydatashow(*t);
     // A file of version 105: no grid and no per-language data in the stream; the load makes
     // one default entry per project language.
-    Project opened(2, 105);
+    HistoryProject opened(2, 105);
     setProjectVersionSource([] { return 105; });
     QByteArray v105 = bytes;
     // Drop what a version-105 writer does not write: grid (2 bools and a colour) and later.
     const int gridAt = bytes.indexOf(QByteArray::fromHex("00000003010001")) + 7;
     v105.truncate(gridAt);
-    std::unique_ptr<QHistoryDataShowAttr> back = reloaded(v105);
+    std::unique_ptr<QHistoryDataShowAttr> back = reloadedHistorydatashow(v105);
     QVERIFY(back);
     QVERIFY(!back->m_HorizontalGrid);
     QVERIFY(!back->m_GridColor.isValid());
@@ -233,7 +233,7 @@ void TestHistoryDataShow::olderStreams()
 
 void TestHistoryDataShow::textTable()
 {
-    Project project(2);
+    HistoryProject project(2);
     QHistoryDataShowAttr t;
     t.ensureLanguageEntries(2);
     t.m_LanChannels[0].resize(2);
@@ -264,14 +264,14 @@ void TestHistoryDataShow::textTable()
 
 void TestHistoryDataShow::cloneCopiesEverything()
 {
-    Project project(2);
+    HistoryProject project(2);
     std::unique_ptr<QHistoryDataShowAttr> t(table(QRectF(0, 0, 100, 60), 3));
     t->changeLanguage(1);
     t->itemId = 8;
     std::unique_ptr<QGraphicsItem> copy(t->Clone());
     auto *c = dynamic_cast<QHistoryDataShowAttr *>(copy.get());
     QVERIFY(c);
-    QCOMPARE(saved(*c), saved(*t));
+    QCOMPARE(savedHistorydatashow(*c), savedHistorydatashow(*t));
     // A table without child shapes has no copy, whatever its settings.
     QHistoryDataShowAttr empty;
     empty.itemId = 9;
@@ -281,7 +281,7 @@ void TestHistoryDataShow::cloneCopiesEverything()
 
 void TestHistoryDataShow::compiledRecord()
 {
-    Project project(1);
+    HistoryProject project(1);
     std::unique_ptr<QHistoryDataShowAttr> t(table(QRectF(100, 50, 480, 150), 4));
     for (double x : {420.0, 260.0}) {
         auto *line = new QLineItem();

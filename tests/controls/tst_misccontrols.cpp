@@ -38,7 +38,7 @@
 
 namespace {
 
-QByteArray saved(QItemGroup &item)
+QByteArray savedMisccontrols(QItemGroup &item)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -61,7 +61,7 @@ std::unique_ptr<T> reloaded(const QByteArray &bytes, int code, QDataStream::Stat
     return std::unique_ptr<T>(typed);
 }
 
-int i16(const QByteArray &b, int o) { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
+int i16Misccontrols(const QByteArray &b, int o) { return qint16(qFromLittleEndian<quint16>(b.constData() + o)); }
 qint32 i32(const QByteArray &b, int o) { return qint32(qFromLittleEndian<quint32>(b.constData() + o)); }
 
 bool zeroFrom(const QByteArray &b, int from, int to)
@@ -345,10 +345,10 @@ void TestMiscControls::flowStreamCloneAndDamage()
     security.nShowMode = 0;
     f->setSecurityInfo(security);
     f->itemId = 17;
-    const QByteArray bytes = saved(*f);
+    const QByteArray bytes = savedMisccontrols(*f);
     std::unique_ptr<FlowBlockItem> back = reloaded<FlowBlockItem>(bytes, 21);
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedMisccontrols(*back), bytes);
     QCOMPARE(back->flowParams().reservedText3, QString("r3"));
     QCOMPARE(back->flowParams().reservedWord6, qint16(6));
     QCOMPARE(segments(*back).size(), 6);   // the segments come back with the group
@@ -356,7 +356,7 @@ void TestMiscControls::flowStreamCloneAndDamage()
     std::unique_ptr<QGraphicsItem> copy(f->Clone());
     auto *c = dynamic_cast<FlowBlockItem *>(copy.get());
     QVERIFY(c);
-    QCOMPARE(saved(*c), bytes);
+    QCOMPARE(savedMisccontrols(*c), bytes);
 
     expectEveryCutRefused<FlowBlockItem>(bytes, 21);
     // A segment count the dialog never offers would build a huge control: damage.
@@ -364,7 +364,7 @@ void TestMiscControls::flowStreamCloneAndDamage()
     p.blockCount = 31;
     f->setFlowParams(p);
     QDataStream::Status status = QDataStream::Ok;
-    QVERIFY(!reloaded<FlowBlockItem>(saved(*f), 21, &status));
+    QVERIFY(!reloaded<FlowBlockItem>(savedMisccontrols(*f), 21, &status));
     QCOMPARE(status, QDataStream::ReadCorruptData);
 }
 
@@ -375,11 +375,11 @@ void TestMiscControls::flowRecord()
     QCOMPARE(r.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 21);
     QCOMPARE(int(r.at(CTL_MACRO_FLAG)), 0);
-    QCOMPARE(i16(r, CTL_X), 10);
-    QCOMPARE(i16(r, CTL_Y), 21);
-    QCOMPARE(i16(r, CTL_FLOW_ORIENTATION), 2);
-    QCOMPARE(i16(r, CTL_FLOW_DIRECTION), 1);
-    QCOMPARE(i16(r, CTL_FLOW_SPEED), 5);
+    QCOMPARE(i16Misccontrols(r, CTL_X), 10);
+    QCOMPARE(i16Misccontrols(r, CTL_Y), 21);
+    QCOMPARE(i16Misccontrols(r, CTL_FLOW_ORIENTATION), 2);
+    QCOMPARE(i16Misccontrols(r, CTL_FLOW_DIRECTION), 1);
+    QCOMPARE(i16Misccontrols(r, CTL_FLOW_SPEED), 5);
     QVERIFY(zeroFrom(r, CTL_FLOW_STEP, CTL_FLOW_TRIGGER_ADDR));
     QCOMPARE(r.mid(CTL_FLOW_TRIGGER_ADDR, CADDR_SIZE), compiledAddress(address("LB12", 12)));
     QCOMPARE(i32(r, CTL_FLOW_TRIGGER_ADDR + CADDR_NUMBER), 12);
@@ -421,12 +421,12 @@ void TestMiscControls::flowCompileReadsTheSnapshot()
     std::unique_ptr<QThread> worker(QThread::create([&] { fromCompileThread = f->compileRecord(0); }));
     worker->start();
     QVERIFY(worker->wait(10000));
-    QCOMPARE(i16(fromCompileThread, CTL_X), 0);
-    QCOMPARE(i16(fromCompileThread, CTL_FLOW_SPEED), 5);
+    QCOMPARE(i16Misccontrols(fromCompileThread, CTL_X), 0);
+    QCOMPARE(i16Misccontrols(fromCompileThread, CTL_FLOW_SPEED), 5);
     // On the GUI thread the record follows the control at once.
     const QByteArray now = f->compileRecord(0);
-    QCOMPARE(i16(now, CTL_X), 50);
-    QCOMPARE(i16(now, CTL_FLOW_SPEED), 3);
+    QCOMPARE(i16Misccontrols(now, CTL_X), 50);
+    QCOMPARE(i16Misccontrols(now, CTL_FLOW_SPEED), 3);
 }
 
 void TestMiscControls::gifFrameCounts_data()
@@ -548,7 +548,7 @@ void TestMiscControls::gifStreamCloneAndDamage()
     std::unique_ptr<QStaticPictureItem> g(gifDisplay(env.path("x.gif")));
     g->setData(VtlItemData::Name, "gif1");
     g->itemId = 5;
-    const QByteArray bytes = saved(*g);
+    const QByteArray bytes = savedMisccontrols(*g);
     // The height before the width, then the reserved int, at the end of the stream.
     QDataStream tail(bytes.right(8));
     qint16 h = 0, w = 0;
@@ -559,12 +559,12 @@ void TestMiscControls::gifStreamCloneAndDamage()
     QCOMPARE(reserved, 9);
     std::unique_ptr<QStaticPictureItem> back = reloaded<QStaticPictureItem>(bytes, 34);
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedMisccontrols(*back), bytes);
     QCOMPARE(back->gifHeight, qint16(30));
     std::unique_ptr<QGraphicsItem> copy(g->Clone());
     auto *c = dynamic_cast<QStaticPictureItem *>(copy.get());
     QVERIFY(c);
-    QCOMPARE(saved(*c), bytes);
+    QCOMPARE(savedMisccontrols(*c), bytes);
     QCOMPARE(VtlItemData::name(c), QString("gif1"));
     expectEveryCutRefused<QStaticPictureItem>(bytes, 34);
 }
@@ -584,8 +584,8 @@ void TestMiscControls::gifRecordAndAddresses()
     QCOMPARE(i32(r, CTL_PICTURE_BYTES), 12 * 100 * 100 * 2);
     QCOMPARE(i32(r, CTL_GIF_FRAMES), 12);
     QCOMPARE(i32(r, CTL_GIF_CURRENT), 0);
-    QCOMPARE(i16(r, CTL_GIF_BIT_CONTROL), 1);
-    QCOMPARE(i16(r, CTL_GIF_VALID_STATE), 1);
+    QCOMPARE(i16Misccontrols(r, CTL_GIF_BIT_CONTROL), 1);
+    QCOMPARE(i16Misccontrols(r, CTL_GIF_VALID_STATE), 1);
     QCOMPARE(r.mid(CTL_GIF_CONTROL_ADDR, CADDR_SIZE), compiledAddress(address("LB33", 33)));
     QVERIFY(zeroFrom(r, CTL_GIF_END, CONTROL_RECORD_SIZE));
 
@@ -610,7 +610,7 @@ void TestMiscControls::keyPicture()
     // Without the picture flag, or without one of the three parts, nothing changes.
     for (int missing = 0; missing < 4; ++missing) {
         std::unique_ptr<KeyBoardItem> k(keyWithParts(missing != 1, missing != 2, missing != 3));
-        QByteArray bytes = saved(*k);
+        QByteArray bytes = savedMisccontrols(*k);
         k.reset(reloaded<KeyBoardItem>(bytes, 23).release());   // the parts are found on load
         k->params.usePicture = missing != 0;
         k->params.keyPicture = file;
@@ -621,7 +621,7 @@ void TestMiscControls::keyPicture()
     }
 
     QGraphicsScene scene;
-    std::unique_ptr<KeyBoardItem> loaded(reloaded<KeyBoardItem>(saved(*std::unique_ptr<KeyBoardItem>(keyWithParts(true, true, true))), 23));
+    std::unique_ptr<KeyBoardItem> loaded(reloaded<KeyBoardItem>(savedMisccontrols(*std::unique_ptr<KeyBoardItem>(keyWithParts(true, true, true))), 23));
     KeyBoardItem *k = loaded.release();
     scene.addItem(k);
     k->params.usePicture = true;
@@ -665,10 +665,10 @@ void TestMiscControls::keyStreamAndClone()
     p.usePicture = true;
     p.keyPicture = "Picture/key.png";
     k->setData(VtlItemData::Name, "key");
-    const QByteArray bytes = saved(*k);
+    const QByteArray bytes = savedMisccontrols(*k);
     std::unique_ptr<KeyBoardItem> back = reloaded<KeyBoardItem>(bytes, 23);
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedMisccontrols(*back), bytes);
     QVERIFY(!back->params.color2.isValid());
     QCOMPARE(back->params.color5, QColor(1, 2, 3));
     QVERIFY(back->mFrameItem && back->backItem() && back->mTextItem);
@@ -678,7 +678,7 @@ void TestMiscControls::keyStreamAndClone()
     std::unique_ptr<QGraphicsItem> copy(k->Clone());
     auto *c = dynamic_cast<KeyBoardItem *>(copy.get());
     QVERIFY(c);
-    QCOMPARE(saved(*c), bytes);
+    QCOMPARE(savedMisccontrols(*c), bytes);
     QVERIFY(c->mFrameItem && c->backItem() && c->mTextItem);
     QVERIFY(c->mFrameItem != k->mFrameItem);
     expectEveryCutRefused<KeyBoardItem>(bytes, 23);
@@ -713,15 +713,15 @@ void TestMiscControls::recipeStreamAndClone()
     QRcipeItem r;
     r.addToGroup(new QRectItem(QRectF(0, 0, 50, 20), nullptr));
     r.params = {1, -2, "caption", 3, QColor(), QColor(9, 8, 7), 4, true, "m", "extra", 5};
-    const QByteArray bytes = saved(r);
+    const QByteArray bytes = savedMisccontrols(r);
     std::unique_ptr<QRcipeItem> back = reloaded<QRcipeItem>(bytes, 29);
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedMisccontrols(*back), bytes);
     QVERIFY(!back->params.color1.isValid());
     QCOMPARE(back->params.extraText, QString("extra"));
     std::unique_ptr<QGraphicsItem> copy(r.Clone());
     QVERIFY(dynamic_cast<QRcipeItem *>(copy.get()));
-    QCOMPARE(saved(*static_cast<QRcipeItem *>(copy.get())), bytes);
+    QCOMPARE(savedMisccontrols(*static_cast<QRcipeItem *>(copy.get())), bytes);
     expectEveryCutRefused<QRcipeItem>(bytes, 29);
 }
 
@@ -752,10 +752,10 @@ void TestMiscControls::scaleStreamAndClone()
     p.reservedInt6 = 6;
     p.reservedInt7 = 7;
     s.setScaleParams(p);
-    const QByteArray bytes = saved(s);
+    const QByteArray bytes = savedMisccontrols(s);
     std::unique_ptr<CalibrationItem> back = reloaded<CalibrationItem>(bytes, 31);
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedMisccontrols(*back), bytes);
     QCOMPARE(back->scaleParams().reservedInt5, 5);
     QCOMPARE(back->scaleParams().textColor, QString("1+2+3"));
     QCOMPARE(back->scaleParams().reservedInt6, 0);
@@ -764,7 +764,7 @@ void TestMiscControls::scaleStreamAndClone()
     auto *c = dynamic_cast<CalibrationItem *>(copy.get());
     QVERIFY(c);
     QCOMPARE(c->scaleParams().reservedInt7, 7);
-    QCOMPARE(saved(*c), bytes);
+    QCOMPARE(savedMisccontrols(*c), bytes);
     expectEveryCutRefused<CalibrationItem>(bytes, 31);
 }
 
@@ -792,10 +792,10 @@ AnimationItem *animation(const QString &pictureFile)
 void TestMiscControls::animationStream()
 {
     std::unique_ptr<AnimationItem> a(animation("pic.png"));
-    const QByteArray bytes = saved(*a);
+    const QByteArray bytes = savedMisccontrols(*a);
     std::unique_ptr<AnimationItem> back = reloaded<AnimationItem>(bytes, 22);
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedMisccontrols(*back), bytes);
     QCOMPARE(back->trackPoints.size(), 2);
     QCOMPARE(back->trackPoints.at(1).x, qint16(-3));
     QCOMPARE(back->params.stateCount, qint16(3));
@@ -811,7 +811,7 @@ void TestMiscControls::animationStream()
     std::unique_ptr<QGraphicsItem> copy(a->Clone());
     auto *c = dynamic_cast<AnimationItem *>(copy.get());
     QVERIFY(c);
-    QCOMPARE(saved(*c), bytes);
+    QCOMPARE(savedMisccontrols(*c), bytes);
     QCOMPARE(c->params.word1, qint16(9));
     const QVector<AddressRef> list = c->addressList();
     QCOMPARE(list.size(), 3);
@@ -894,7 +894,7 @@ void TestMiscControls::animationHostileCounts()
 {
     AnimationItem a;
     a.addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
-    QByteArray bytes = saved(a);
+    QByteArray bytes = savedMisccontrols(a);
     // The track count sits right after the base block and the current state.
     const int countAt = bytes.size() - (4 + 4 + 2 + 4 + 4 + 4);
     for (const qint32 hostile : {qint32(-1), qint32(0x7fffffff), qint32(1000)}) {
@@ -922,7 +922,7 @@ void TestMiscControls::everyControlClonesWithoutChildren()
         QVERIFY2(group, qPrintable(control->typeName()));
         QCOMPARE(group->kind(), control->kind());
         QCOMPARE(group->itemId, 3);
-        QCOMPARE(saved(*group), saved(*control));
+        QCOMPARE(savedMisccontrols(*group), savedMisccontrols(*control));
     }
 }
 

@@ -21,7 +21,7 @@
 
 namespace {
 
-QByteArray saved(QItemGroup &item)
+QByteArray savedSwitch(QItemGroup &item)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -30,7 +30,7 @@ QByteArray saved(QItemGroup &item)
     return bytes;
 }
 
-SwitchItem *reloaded(const QByteArray &bytes, QDataStream::Status *status = nullptr)
+SwitchItem *reloadedSwitch(const QByteArray &bytes, QDataStream::Status *status = nullptr)
 {
     QDataStream in(bytes);
     pinStreamVersion(in);
@@ -173,7 +173,7 @@ void TestSwitch::newControlKeepsItsAccessDefaults()
 {
     SwitchItem s;
     s.createDefaultPicture();
-    std::unique_ptr<SwitchItem> back(reloaded(saved(s)));
+    std::unique_ptr<SwitchItem> back(reloadedSwitch(savedSwitch(s)));
     QVERIFY(back);
     const SecurityInfo info = back->securityInfo();
     QCOMPARE(info.nTouchMode, 2);
@@ -189,7 +189,7 @@ void TestSwitch::outOfRangeAccessValuesKeepDefaults()
     // The access block sits right after the group part; patch its touch mode to 7.
     SwitchItem s;
     s.createDefaultPicture();
-    QByteArray bytes = saved(s);
+    QByteArray bytes = savedSwitch(s);
     QByteArray group;
     {
         QDataStream out(&group, QIODevice::WriteOnly);
@@ -198,7 +198,7 @@ void TestSwitch::outOfRangeAccessValuesKeepDefaults()
     }
     const int modeAt = int(group.size()) + 1;
     bytes[modeAt + 3] = 7;
-    std::unique_ptr<SwitchItem> back(reloaded(bytes));
+    std::unique_ptr<SwitchItem> back(reloadedSwitch(bytes));
     QVERIFY(back);
     QCOMPARE(back->securityInfo().nTouchMode, 2);
     QCOMPARE(back->securityInfo().addrTouch.sShowAddr, QString("LB0"));
@@ -315,10 +315,10 @@ void TestSwitch::everyOperationTypeRoundTrips()
     QFETCH(int, type);
     std::unique_ptr<SwitchItem> s(fullSwitch(type));
     s->nOperationType = type;
-    const QByteArray bytes = saved(*s);
-    std::unique_ptr<SwitchItem> back(reloaded(bytes));
+    const QByteArray bytes = savedSwitch(*s);
+    std::unique_ptr<SwitchItem> back(reloadedSwitch(bytes));
     QVERIFY(back);
-    QCOMPARE(saved(*back), bytes);
+    QCOMPARE(savedSwitch(*back), bytes);
     QCOMPARE(back->nOperationType, type);
     QCOMPARE(back->texts.size(), s->texts.size());
     QVERIFY(back->mTextItem && back->mPictureItem);
@@ -337,12 +337,12 @@ void TestSwitch::olderStreamsLackTheirGatedFields()
         s->nCurrentLanguage = 2;
         s->nLanguageCount = 3;
         project.projectVersion = 113;
-        const QByteArray now = saved(*s);
+        const QByteArray now = savedSwitch(*s);
         project.projectVersion = 100;
-        const QByteArray old = saved(*s);
+        const QByteArray old = savedSwitch(*s);
         QCOMPARE(now.size() - old.size(), type == 1 ? 18 : 15);
         project.loadedVersion = 100;
-        std::unique_ptr<SwitchItem> back(reloaded(old));
+        std::unique_ptr<SwitchItem> back(reloadedSwitch(old));
         QVERIFY(back);
         QCOMPARE(back->wordOp.nTotalDigits, 0);
         QCOMPARE(back->screenOp.bChangeLevel, false);
@@ -360,15 +360,15 @@ void TestSwitch::filesUpTo111ResetTheLanguage()
     std::unique_ptr<SwitchItem> s(fullSwitch(0));
     s->nCurrentLanguage = 1;
     s->nLanguageCount = 2;
-    const QByteArray bytes = saved(*s);
+    const QByteArray bytes = savedSwitch(*s);
     {
         VersionGuard old(111);
-        std::unique_ptr<SwitchItem> back(reloaded(bytes));
+        std::unique_ptr<SwitchItem> back(reloadedSwitch(bytes));
         QCOMPARE(back->nCurrentLanguage, 0);
         QCOMPARE(back->nLanguageCount, 1);
     }
     VersionGuard now(113);
-    std::unique_ptr<SwitchItem> back(reloaded(bytes));
+    std::unique_ptr<SwitchItem> back(reloadedSwitch(bytes));
     QCOMPARE(back->nCurrentLanguage, 1);
     QCOMPARE(back->nLanguageCount, 2);
 }
@@ -376,10 +376,10 @@ void TestSwitch::filesUpTo111ResetTheLanguage()
 void TestSwitch::damagedStreamIsRefusedWhole()
 {
     std::unique_ptr<SwitchItem> s(fullSwitch(5));
-    const QByteArray bytes = saved(*s);
+    const QByteArray bytes = savedSwitch(*s);
     for (int cut = 0; cut < bytes.size(); cut += 7) {
         QDataStream::Status status = QDataStream::Ok;
-        SwitchItem *back = reloaded(bytes.left(cut), &status);
+        SwitchItem *back = reloadedSwitch(bytes.left(cut), &status);
         QVERIFY2(!back, qPrintable(QString("cut at %1").arg(cut)));
         QVERIFY(status == QDataStream::ReadPastEnd || status == QDataStream::ReadCorruptData);
     }
@@ -391,20 +391,20 @@ void TestSwitch::hostileStateCountsAreRefused()
 {
     std::unique_ptr<SwitchItem> s(fullSwitch(1));
     s->monitor.nStateCount = 237;
-    const QByteArray bytes = saved(*s);
+    const QByteArray bytes = savedSwitch(*s);
     QByteArray marker(4, '\0');
     qToBigEndian(qint32(237), marker.data());
     const int at = bytes.indexOf(marker);
     QVERIFY(at > 0);
     QCOMPARE(bytes.indexOf(marker, at + 1), -1);
-    std::unique_ptr<SwitchItem> honest(reloaded(bytes));
+    std::unique_ptr<SwitchItem> honest(reloadedSwitch(bytes));
     QVERIFY(honest);
     QCOMPARE(honest->stateCount(), 237);
     for (const qint32 count : {qint32(1) << 20, qint32(0x7fffffff), qint32(-1), SwitchItem::kMaxStates + 1}) {
         QByteArray damaged = bytes;
         qToBigEndian(count, damaged.data() + at);
         QDataStream::Status status = QDataStream::Ok;
-        std::unique_ptr<SwitchItem> back(reloaded(damaged, &status));
+        std::unique_ptr<SwitchItem> back(reloadedSwitch(damaged, &status));
         QVERIFY2(!back, qPrintable(QString::number(count)));
         QCOMPARE(status, QDataStream::ReadCorruptData);
     }
@@ -501,7 +501,7 @@ void TestSwitch::cloneEqualsSource()
     std::unique_ptr<QGraphicsItem> copy(s->Clone());
     auto *c = dynamic_cast<SwitchItem *>(copy.get());
     QVERIFY(c);
-    QCOMPARE(saved(*c), saved(*s));
+    QCOMPARE(savedSwitch(*c), savedSwitch(*s));
     QCOMPARE(c->childItems().size(), s->childItems().size());
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-QByteArray streamOf(ImageItem *item)
+QByteArray streamOfImageshowdlg(ImageItem *item)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -209,7 +209,7 @@ void TestImageShowDlg::editWithoutPictureOfItsStateAndClone()
     stored.stateEntries[1].fileName = QStringLiteral("b.png");
     stored.stateEntries[1].path = pics.make("b.png", Qt::green);
     stored.nCurrentState = 0;
-    const QByteArray before = streamOf(&stored);
+    const QByteArray before = streamOfImageshowdlg(&stored);
     {
         QImageShowDlg dialog(&stored, f.project, nullptr);
         QVERIFY(!dialog.builtItem());
@@ -228,7 +228,7 @@ void TestImageShowDlg::editWithoutPictureOfItsStateAndClone()
         QCOMPARE(control->currentState(), 1);
         QCOMPARE(control->stateEntries.size(), 2);
     }
-    QCOMPARE(streamOf(&stored), before);
+    QCOMPARE(streamOfImageshowdlg(&stored), before);
 }
 
 void TestImageShowDlg::badBitAddressKeepsTheDialogOpen()

@@ -403,7 +403,7 @@ void TestOperationPages::multiStatePageSavesAndRefuses()
 }
 
 namespace {
-QString textOf(QWidget &page, const char *name)
+QString textOfOperationpages(QWidget &page, const char *name)
 {
     QObject *o = page.findChild<QObject *>(QLatin1String(name));
     if (auto *g = qobject_cast<QGroupBox *>(o))
@@ -424,22 +424,22 @@ void TestOperationPages::englishFormsShowTheirTwins()
     QCoreApplication::installTranslator(&english);
     const auto removed = qScopeGuard([&english] { QCoreApplication::removeTranslator(&english); });
     SecurityWidget security(f.project);
-    QCOMPARE(textOf(security, "groupBox_Touch"), QStringLiteral("Touch Availability"));
-    QCOMPARE(textOf(security, "label_3"), QStringLiteral("Effective minimum level"));
+    QCOMPARE(textOfOperationpages(security, "groupBox_Touch"), QStringLiteral("Touch Availability"));
+    QCOMPARE(textOfOperationpages(security, "label_3"), QStringLiteral("Effective minimum level"));
     QCOMPARE(child<QLineEdit>(security, "edit_ctlAddrT")->text(), QStringLiteral("LB0"));
     ExteriorWidget exterior(f.project);
-    QCOMPARE(textOf(exterior, "btn_copyPic"), QStringLiteral("Copy shape from 0 states"));
-    QCOMPARE(textOf(exterior, "btn_bold"), QStringLiteral("B"));
+    QCOMPARE(textOfOperationpages(exterior, "btn_copyPic"), QStringLiteral("Copy shape from 0 states"));
+    QCOMPARE(textOfOperationpages(exterior, "btn_bold"), QStringLiteral("B"));
     Monitorwidget monitor(f.project);
-    QCOMPARE(textOf(monitor, "group_word"), QStringLiteral("Polymorphic Monitoring"));
+    QCOMPARE(textOfOperationpages(monitor, "group_word"), QStringLiteral("Polymorphic Monitoring"));
     WordWidget word(f.project);
-    QCOMPARE(textOf(word, "label"), QStringLiteral("Word Addr:"));
+    QCOMPARE(textOfOperationpages(word, "label"), QStringLiteral("Word Addr:"));
     QCOMPARE(child<QComboBox>(word, "comboBox_operateType")->itemText(5), QStringLiteral("Increase and wrap"));
     FunctionWdiget function(f.project);
     QCOMPARE(child<QComboBox>(function, "combo_Funciton")->itemText(0), QStringLiteral("Background Light Switch"));
     QMStateBtn multi(f.project);
-    QCOMPARE(textOf(multi, "RB_IncreasePro"), QStringLiteral("increase "));
-    QCOMPARE(textOf(multi, "RB_Holding"), QStringLiteral("Keep"));
+    QCOMPARE(textOfOperationpages(multi, "RB_IncreasePro"), QStringLiteral("increase "));
+    QCOMPARE(textOfOperationpages(multi, "RB_Holding"), QStringLiteral("Keep"));
 }
 
 VTL_TEST_MAIN(TestOperationPages)

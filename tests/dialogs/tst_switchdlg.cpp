@@ -20,7 +20,7 @@
 #include <QTabWidget>
 
 namespace {
-QByteArray streamOf(SwitchItem *item)
+QByteArray streamOfSwitchdlg(SwitchItem *item)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -150,7 +150,7 @@ void TestSwitchDlg::editWorksOnAClone()
     op.nOperation = 3;
     original->setBitOperation(op);
     scene->addItem(original);
-    const QByteArray before = streamOf(original);
+    const QByteArray before = streamOfSwitchdlg(original);
 
     {
         SwitchDlg dialog(original, f.project, nullptr);
@@ -160,7 +160,7 @@ void TestSwitchDlg::editWorksOnAClone()
         bit->findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LB6"));
         dialog.reject();
     }
-    QCOMPARE(streamOf(original), before);
+    QCOMPARE(streamOfSwitchdlg(original), before);
     QCOMPARE(original->scene(), scene);
 
     SwitchDlg dialog(original, f.project, nullptr);
@@ -170,7 +170,7 @@ void TestSwitchDlg::editWorksOnAClone()
     auto *edited = static_cast<SwitchItem *>(result.get());
     QCOMPARE(edited->bitOp.addrWrite.sShowAddr, QStringLiteral("LB5"));
     QCOMPARE(edited->bitOp.nOperation, 3);
-    QCOMPARE(streamOf(original), before);
+    QCOMPARE(streamOfSwitchdlg(original), before);
 }
 
 void TestSwitchDlg::macroListAndName()

@@ -41,7 +41,7 @@ public:
     int kind() const override { return 36; }
 };
 
-QRectItem *rectAt(const QRectF &r)
+QRectItem *rectAtEditorscene(const QRectF &r)
 {
     auto *item = new QRectItem(r, nullptr);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
@@ -89,17 +89,17 @@ void TestEditorScene::zOrderOnAdd()
 {
     VtlDrawScene scene;
     QCOMPARE(scene.topZValue(), 0.0);
-    auto *a = rectAt(QRectF(0, 0, 10, 10));
-    auto *b = rectAt(QRectF(0, 0, 10, 10));
+    auto *a = rectAtEditorscene(QRectF(0, 0, 10, 10));
+    auto *b = rectAtEditorscene(QRectF(0, 0, 10, 10));
     scene.addItemWithZ(a);
     scene.addItemWithZ(b);
     QCOMPARE(a->zValue(), 1.0);
     QCOMPARE(b->zValue(), 2.0);
-    auto *c = rectAt(QRectF(0, 0, 10, 10));
+    auto *c = rectAtEditorscene(QRectF(0, 0, 10, 10));
     c->setZValue(7);
     scene.addItemWithZ(c);
     QCOMPARE(c->zValue(), 8.0);
-    auto *d = rectAt(QRectF(0, 0, 10, 10));
+    auto *d = rectAtEditorscene(QRectF(0, 0, 10, 10));
     scene.addItemWithZ(d, 0.0);
     QCOMPARE(d->zValue(), 0.0);
     auto *handle = new VtlDrawTackerRect(QPointF(5, 5));
@@ -111,7 +111,7 @@ void TestEditorScene::zOrderOnAdd()
 void TestEditorScene::removeTakesHandlesAndLock()
 {
     VtlDrawScene scene;
-    QRectItem *item = rectAt(QRectF(10, 20, 100, 50));
+    QRectItem *item = rectAtEditorscene(QRectF(10, 20, 100, 50));
     scene.addItemWithZ(item);
     item->createTrackers(1, &scene, item->sceneBoundingRect());
     item->setFlag(QGraphicsItem::ItemIsMovable, false);
@@ -136,7 +136,7 @@ void TestEditorScene::removeTakesHandlesAndLock()
 void TestEditorScene::handlesLiveAndDieWithTheirItem()
 {
     // The scene goes first while an undo step still holds a removed item.
-    QRectItem *held = rectAt(QRectF(0, 0, 50, 50));
+    QRectItem *held = rectAtEditorscene(QRectF(0, 0, 50, 50));
     {
         VtlDrawScene scene;
         scene.addItemWithZ(held);
@@ -160,7 +160,7 @@ void TestEditorScene::handlesLiveAndDieWithTheirItem()
     }
     // An item deleted while its handles are in the scene takes them out.
     VtlDrawScene scene;
-    QRectItem *item = rectAt(QRectF(0, 0, 50, 50));
+    QRectItem *item = rectAtEditorscene(QRectF(0, 0, 50, 50));
     scene.addItemWithZ(item);
     item->createTrackers(1, &scene, item->sceneBoundingRect());
     VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(&scene, false);
@@ -170,14 +170,14 @@ void TestEditorScene::handlesLiveAndDieWithTheirItem()
     QCOMPARE(scene.items(), QList<QGraphicsItem *>{layer});
     QCOMPARE(layer->shownHandleCount(), 0);
     // A fresh set replaces the old one without leaving it in the layer.
-    QRectItem *again = rectAt(QRectF(0, 0, 50, 50));
+    QRectItem *again = rectAtEditorscene(QRectF(0, 0, 50, 50));
     scene.addItemWithZ(again);
     again->createTrackers(1, &scene, again->sceneBoundingRect());
     again->createTrackers(1, &scene, again->sceneBoundingRect());
     QCOMPARE(scene.items().size(), 2);
     QCOMPARE(layer->shownHandleCount(), 8);
     // The layer goes with its scene and lets go of an item it drew that lives on.
-    QRectItem *kept = rectAt(QRectF(0, 0, 50, 50));
+    QRectItem *kept = rectAtEditorscene(QRectF(0, 0, 50, 50));
     {
         VtlDrawScene gone;
         kept->createTrackers(1, &gone, kept->sceneBoundingRect());
@@ -252,7 +252,7 @@ void TestEditorScene::keyboardFit()
     VtlDrawScene keyboard;
     keyboard.nSceneKind = 2;
     keyboard.setScreenRect(QRectF(0, 0, 320, 230));
-    QRectItem *key = rectAt(QRectF(0, 0, 64, 46));
+    QRectItem *key = rectAtEditorscene(QRectF(0, 0, 64, 46));
     key->setPos(64, 46);
     keyboard.addItemWithZ(key);
     host.model = QStringLiteral("RMX-4.3");
@@ -267,7 +267,7 @@ void TestEditorScene::keyboardFit()
     VtlDrawScene empty;
     empty.nSceneKind = 2;
     empty.setScreenRect(QRectF(0, 0, 0.5, 0.5));
-    QRectItem *lone = rectAt(QRectF(0, 0, 10, 10));
+    QRectItem *lone = rectAtEditorscene(QRectF(0, 0, 10, 10));
     empty.addItemWithZ(lone);
     host.model = QStringLiteral("7.0");
     empty.fitKeyboardToModel();
@@ -285,10 +285,10 @@ void TestEditorScene::sameSizeReference()
     VtlDrawScene scene;
     // The item further right by its own rectangle but moved left by its position is the
     // leftmost on screen.
-    QRectItem *a = rectAt(QRectF(100, 0, 50, 50));
+    QRectItem *a = rectAtEditorscene(QRectF(100, 0, 50, 50));
     a->setPos(-80, 0);          // on screen at x = 20
-    QRectItem *b = rectAt(QRectF(40, 0, 30, 30));
-    QRectItem *c = rectAt(QRectF(60, 100, 20, 20));
+    QRectItem *b = rectAtEditorscene(QRectF(40, 0, 30, 30));
+    QRectItem *c = rectAtEditorscene(QRectF(60, 100, 20, 20));
     for (QRectItem *item : {a, b, c}) {
         scene.addItemWithZ(item);
         item->setSelected(true);
@@ -391,18 +391,18 @@ void TestEditorScene::selectAreaTakesWhatTheSelectionAreaTakes()
         all << item;
         return item;
     };
-    put(rectAt({20, 20, 30, 30}));
-    put(rectAt({250, 20, 30, 30}));
-    put(rectAt({180, 100, 40, 20}));
+    put(rectAtEditorscene({20, 20, 30, 30}));
+    put(rectAtEditorscene({250, 20, 30, 30}));
+    put(rectAtEditorscene({180, 100, 40, 20}));
     put(new QElipseItem(QRectF(195, 195, 40, 40)));
     put(new QElipseItem(QRectF(190, 10, 40, 40)));
     QPainterPath line(QPointF(10, 150));
     line.lineTo(120, 190);
     put(new QLineItem(line, nullptr));
-    put(rectAt({60, 60, 10, 10}))->setFlag(QGraphicsItem::ItemIsSelectable, false);
-    put(rectAt({80, 80, 0, 0}));
+    put(rectAtEditorscene({60, 60, 10, 10}))->setFlag(QGraphicsItem::ItemIsSelectable, false);
+    put(rectAtEditorscene({80, 80, 0, 0}));
     put(new QElipseItem(QRectF(90, 90, 0, 0)));
-    QGraphicsItem *leftBehind = put(rectAt({300, 300, 20, 20}));
+    QGraphicsItem *leftBehind = put(rectAtEditorscene({300, 300, 20, 20}));
 
     QSignalSpy announced(&scene, &QGraphicsScene::selectionChanged);
     auto selected = [&] {

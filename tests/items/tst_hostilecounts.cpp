@@ -30,7 +30,7 @@ QByteArray written(Item *item)
 }
 
 template <typename Item>
-QDataStream::Status readBack(const QByteArray &bytes)
+QDataStream::Status readBackHostilecounts(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -57,7 +57,7 @@ Case addressCountBeforeId()
         Item source;
         QByteArray bytes = written(&source);
         putCount(bytes, bytes.size() - 8, count);
-        return readBack<Item>(bytes);
+        return readBackHostilecounts<Item>(bytes);
     };
 }
 
@@ -69,7 +69,7 @@ Case leadingPathCount()
         Item source;
         QByteArray bytes = written(&source);
         putCount(bytes, 0, count);
-        return readBack<Item>(bytes);
+        return readBackHostilecounts<Item>(bytes);
     };
 }
 } // namespace
@@ -132,10 +132,10 @@ void TestHostileCounts::malformedPathRefused()
     path.lineTo(20, 0);
     source.setPath(path);
     QByteArray bytes = written(&source);
-    QCOMPARE(readBack<QLineItem>(bytes), QDataStream::Ok);
+    QCOMPARE(readBackHostilecounts<QLineItem>(bytes), QDataStream::Ok);
     // The count, then 20 bytes an element: the type and two doubles.
     putCount(bytes, 4 + element * 20, type);
-    QCOMPARE(readBack<QLineItem>(bytes), QDataStream::ReadCorruptData);
+    QCOMPARE(readBackHostilecounts<QLineItem>(bytes), QDataStream::ReadCorruptData);
 }
 
 VTL_TEST_MAIN(TestHostileCounts)
@@ -157,11 +157,11 @@ void TestHostileCounts::ellipseAnglesBounded()
         for (const qint32 angle : {qint32(0x7fffffff), qint32(-0x7fffffff - 1), qint32(32768), qint32(-40000)}) {
             QByteArray damaged = bytes;
             qToBigEndian(angle, damaged.data() + at + field);
-            QCOMPARE(readBack<QElipseItem>(damaged), QDataStream::ReadCorruptData);
+            QCOMPARE(readBackHostilecounts<QElipseItem>(damaged), QDataStream::ReadCorruptData);
         }
         QByteArray edge = bytes;
         qToBigEndian(qint32(-32767), edge.data() + at + field);
-        QCOMPARE(readBack<QElipseItem>(edge), QDataStream::Ok);
+        QCOMPARE(readBackHostilecounts<QElipseItem>(edge), QDataStream::Ok);
     }
     // Set from code, a huge angle is held at the bound instead of overflowing.
     QElipseItem direct(QRectF(0, 0, 40, 20));

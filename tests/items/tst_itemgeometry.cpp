@@ -31,7 +31,7 @@ QPainterPath polyline(const QPolygonF &points)
     return p;
 }
 
-bool near(QPointF a, QPointF b, double eps = 1e-6)
+bool nearItemgeometry(QPointF a, QPointF b, double eps = 1e-6)
 {
     return qAbs(a.x() - b.x()) < eps && qAbs(a.y() - b.y()) < eps;
 }
@@ -295,7 +295,7 @@ void TestItemGeometry::arrowCodeChanges()
     const QPainterPath sloped = VtlDrawItemBase::arrowHead(1, QPointF(0, 0), QPointF(100, 100), 0);
     const QPolygonF s = sloped.toSubpathPolygons().first();
     const QPointF base = (s.at(1) + s.at(2)) / 2;
-    QVERIFY(near(base, QPointF(100 - 12 / std::sqrt(2.0), 100 - 12 / std::sqrt(2.0)), 1e-6));
+    QVERIFY(nearItemgeometry(base, QPointF(100 - 12 / std::sqrt(2.0), 100 - 12 / std::sqrt(2.0)), 1e-6));
     QVERIFY(qAbs(QLineF(s.at(1), s.at(2)).length() - 12) < 1e-6);
 
     QLineItem line(polyline({QPointF(0, 0), QPointF(100, 0)}), nullptr);
@@ -497,7 +497,7 @@ void TestItemGeometry::ellipseAnglesAndClone()
     QVERIFY(f->flags() & QGraphicsItem::ItemIsMovable);
 
     pie.rotateAboutCentre(90);
-    QVERIFY(near(pie.transform().map(QPointF(50, 25)), QPointF(50, 25)));
+    QVERIFY(nearItemgeometry(pie.transform().map(QPointF(50, 25)), QPointF(50, 25)));
 }
 
 void TestItemGeometry::clonesCoverTheSameSceneArea()
@@ -680,7 +680,7 @@ void TestItemGeometry::arcAngleHandles()
     QArcItem fresh;
     const QPointF h9 = fresh.handlePos(9, QRectF());
     const QPointF startPoint(50 + 50 * qCos(M_PI / 4), 50 - 50 * qSin(M_PI / 4));
-    QVERIFY(near(h9, (QPointF(50, 50) + startPoint) / 2, 1e-6));
+    QVERIFY(nearItemgeometry(h9, (QPointF(50, 50) + startPoint) / 2, 1e-6));
     QVERIFY(!fresh.handleCursor(10).pixmap().isNull());
     QCOMPARE(fresh.handleCursor(2).shape(), Qt::SizeVerCursor);
 }

@@ -24,7 +24,7 @@
 
 namespace {
 
-QByteArray bytesOf(const std::function<void(QDataStream &)> &write)
+QByteArray bytesOfItemStreams(const std::function<void(QDataStream &)> &write)
 {
     QByteArray bytes;
     QDataStream s(&bytes, QIODevice::WriteOnly);
@@ -36,7 +36,7 @@ QByteArray bytesOf(const std::function<void(QDataStream &)> &write)
 template <class Item>
 QByteArray streamOf(Item *item)
 {
-    return bytesOf([item](QDataStream &s) { s << item; });
+    return bytesOfItemStreams([item](QDataStream &s) { s << item; });
 }
 
 template <class Item>
@@ -69,7 +69,7 @@ void setData(QGraphicsItem *item, int kind, const QStringList &addresses)
 
 const QStringList kAddresses{QStringLiteral("LW0"), QStringLiteral("LB1")};
 
-QPainterPath polyline(std::initializer_list<QPointF> points)
+QPainterPath polylineItemstreams(std::initializer_list<QPointF> points)
 {
     QPainterPath p;
     p.addPolygon(QPolygonF(points));
@@ -149,16 +149,16 @@ private:
 void TestItemStreams::encodingsAtVersion12()
 {
     // A colour is its model (1, RGB), alpha, red, green, blue, pad, each 16-bit channel the 8-bit value twice.
-    QCOMPARE(bytesOf([](QDataStream &s) { s << QColor(10, 20, 30, 128); }).toHex(),
+    QCOMPARE(bytesOfItemStreams([](QDataStream &s) { s << QColor(10, 20, 30, 128); }).toHex(),
              QByteArray("0180800a0a14141e1e0000"));
     // A float is written as an 8-byte double.
-    QCOMPARE(bytesOf([](QDataStream &s) { s << 0.5f; }).toHex(), QByteArray("3fe0000000000000"));
+    QCOMPARE(bytesOfItemStreams([](QDataStream &s) { s << 0.5f; }).toHex(), QByteArray("3fe0000000000000"));
     // A font keeps the old weight numbers: bold is 75, after family, point and pixel size,
     // style hint, strategy and the old character-set byte.
     QFont font(QStringLiteral("A"));
     font.setPixelSize(16);
     font.setWeight(QFont::Bold);
-    const QByteArray f = bytesOf([&font](QDataStream &s) { s << font; });
+    const QByteArray f = bytesOfItemStreams([&font](QDataStream &s) { s << font; });
     QCOMPARE(quint8(f.at(4 + 2 + 8 + 4 + 1 + 1 + 1)), quint8(75));
 }
 
@@ -212,7 +212,7 @@ void TestItemStreams::ellipseGoldenBytes()
     item.setPos(3, 4);
     item.itemId = 7;
 
-    const QByteArray expected = bytesOf([](QDataStream &s) {
+    const QByteArray expected = bytesOfItemStreams([](QDataStream &s) {
         s << QColor(9, 8, 7) << qint32(3) << QPointF(5, 6) << QPointF(75, 46);
         s << QStringLiteral("mEllipse") << qint32(77) << qint32(27) << qint32(2) << 0.0;
         s << QColor(0, 128, 0) << QColor(0, 0, 255, 100) << qint32(90) << qint32(45) << kAddresses;
@@ -245,7 +245,7 @@ void TestItemStreams::textGoldenBytes()
     QFont font = item.font();
     QCOMPARE(font.stretch(), int(QFont::AnyStretch));
     font.setStretch(100);
-    const QByteArray expected = bytesOf([&font](QDataStream &s) {
+    const QByteArray expected = bytesOfItemStreams([&font](QDataStream &s) {
         s << QRectF(1, 2, 80, 30) << QStringLiteral("温度\nT") << font << QColor(1, 1, 1);
         s << QColor(2, 2, 2) << QColor(3, 3, 3) << qint32(9) << qint32(12) << false;
         s << QColor(4, 4, 4) << qint32(2) << QStringLiteral("mText") << qint32(3);
@@ -282,7 +282,7 @@ void TestItemStreams::pictureGoldenBytes()
     setData(&item, 1, kAddresses);
     const QPixmap source = item.sourcePixmap();
 
-    const QByteArray expected = bytesOf([&source](QDataStream &s) {
+    const QByteArray expected = bytesOfItemStreams([&source](QDataStream &s) {
         s << 2.0 << QRectF(0, 0, 8, 4) << source << QPointF(5, 6) << true;
         s << QStringLiteral("mPic") << qint32(1) << kAddresses;
     });
@@ -304,7 +304,7 @@ void TestItemStreams::lineGoldenBytes()
 {
     QFETCH(int, kind);
     QFETCH(int, endShapeWritten);
-    const QPainterPath path = polyline({QPointF(0, 0), QPointF(50, 0), QPointF(50, 40)});
+    const QPainterPath path = polylineItemstreams({QPointF(0, 0), QPointF(50, 0), QPointF(50, 40)});
     auto fill = [&](auto *item) {
         item->setLineColor(QColor(1, 2, 3));
         item->setLineWidth(3);
@@ -327,7 +327,7 @@ void TestItemStreams::lineGoldenBytes()
     default: { QLineCircleItem i(path, nullptr); actual = fill(&i); written = i.path(); break; }
     }
     QCOMPARE(written.toSubpathPolygons().size(), 2); // line and head
-    const QByteArray expected = bytesOf([&](QDataStream &s) {
+    const QByteArray expected = bytesOfItemStreams([&](QDataStream &s) {
         s << written << qint32(99) << qint32(3) << QColor(1, 2, 3, 99) << QPointF(7, 8) << true;
         s << QStringLiteral("mLine") << qint32(4) << qint32(2) << qint32(endShapeWritten);
         s << qint32(12) << kAddresses << qint32(31);
@@ -350,7 +350,7 @@ void TestItemStreams::polygonGoldenBytes()
     setData(&item, 2, kAddresses);
     item.itemId = 11;
 
-    const QByteArray expected = bytesOf([&poly](QDataStream &s) {
+    const QByteArray expected = bytesOfItemStreams([&poly](QDataStream &s) {
         s << QStringLiteral("mPoly") << poly << qint32(100) << qint32(5) << qint32(1);
         s << QColor(20, 20, 20, 50) << QColor(10, 10, 10) << QColor(255, 255, 255, 100);
         s << qint32(9) << QPointF(3, 3) << true << qint32(2) << kAddresses << qint32(11);
@@ -382,7 +382,7 @@ void TestItemStreams::roundedRectGoldenBytes()
     item.itemId = 9;
     const QPainterPath path = item.path();
 
-    const QByteArray expected = bytesOf([&path](QDataStream &s) {
+    const QByteArray expected = bytesOfItemStreams([&path](QDataStream &s) {
         s << path << 58.0 << 38.0 << 6.0 << 4.0 << QColor(5, 5, 5) << qint32(2);
         s << QColor(6, 6, 6) << QColor(7, 7, 7) << qint32(12) << QPointF(1, 2) << qint32(2);
         s << QStringLiteral("mRound") << true << qint32(3) << kAddresses << qint32(9);
@@ -409,7 +409,7 @@ void TestItemStreams::arcGoldenBytes()
     item.itemId = 13;
     const QPainterPath path = item.path();
 
-    const QByteArray expected = bytesOf([&path](QDataStream &s) {
+    const QByteArray expected = bytesOfItemStreams([&path](QDataStream &s) {
         s << path << QRectF(10, 10, 80, 60) << 30.0 << 200.0 << QColor(1, 1, 1, 120) << qint32(5);
         s << QColor(2, 2, 2, 120) << QColor(3, 3, 3, 120) << qint32(4) << QPointF(6, 6);
         s << qint32(5) << qint32(120) << QStringLiteral("mDonut") << true << qint32(4);
@@ -609,7 +609,7 @@ template <class Line>
 static void checkLineRoundTrip(int row, bool straight)
 {
     const Variant v = variant(row);
-    Line item(polyline({QPointF(0, 0), QPointF(40, row), QPointF(80, 3 * row)}), nullptr);
+    Line item(polylineItemstreams({QPointF(0, 0), QPointF(40, row), QPointF(80, 3 * row)}), nullptr);
     item.setLineColor(QColor(row, 10, 20));
     item.setLineWidth(v.width);
     item.setLineType(v.lineType);
@@ -859,7 +859,7 @@ void TestItemStreams::endShapeSurvivesTheStream()
     QFETCH(int, kind);
     QFETCH(int, endShape);
     QFETCH(int, cap);
-    const QPainterPath path = polyline({QPointF(0, 0), QPointF(30, 30)});
+    const QPainterPath path = polylineItemstreams({QPointF(0, 0), QPointF(30, 30)});
     auto check = [&](auto *item, auto *back) {
         item->setEndShape(endShape);
         readInto(streamOf(item), back);
@@ -887,7 +887,7 @@ void TestItemStreams::polygonTakesTheStoredAlpha()
     auto colour = [](QDataStream &s, int r, int g, int b, int a) {
         s << qint8(1) << quint16(a * 257) << quint16(r * 257) << quint16(g * 257) << quint16(b * 257) << quint16(0);
     };
-    const QByteArray bytes = bytesOf([&](QDataStream &s) {
+    const QByteArray bytes = bytesOfItemStreams([&](QDataStream &s) {
         s << quint32(0xFFFFFFFF);                           // null name
         s << quint32(3) << 0.0 << 0.0 << 10.0 << 0.0 << 0.0 << 10.0;
         s << qint32(100) << qint32(1) << qint32(1);         // alpha, line type, line width

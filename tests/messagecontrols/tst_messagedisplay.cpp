@@ -20,7 +20,7 @@ using namespace ControlFixture;
 
 namespace {
 
-MessageTextRecord text(const QString &t, const QColor &font, int size = 16)
+MessageTextRecord textMessagedisplay(const QString &t, const QColor &font, int size = 16)
 {
     MessageTextRecord r;
     r.sText = t;
@@ -53,7 +53,7 @@ std::unique_ptr<QMessageShowAttr> display(int stateCount, int languages)
         st.nSpare = 7;
         st.nPattern = 3;
         for (int l = 0; l < languages; ++l)
-            st.texts.append(text(QString("s%1l%2").arg(s).arg(l), s == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255)));
+            st.texts.append(textMessagedisplay(QString("s%1l%2").arg(s).arg(l), s == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255)));
         d->states.append(st);
     }
     return d;

@@ -24,7 +24,7 @@ QStringList rows(MFBtnDlg &d)
 
 void click(MFBtnDlg &d, const char *name) { child<QPushButton>(d, name)->click(); }
 
-std::unique_ptr<MfBtnItem> accepted(MFBtnDlg &d)
+std::unique_ptr<MfBtnItem> acceptedMfbtndlg(MFBtnDlg &d)
 {
     d.accept();
     if (d.result() != QDialog::Accepted)
@@ -32,7 +32,7 @@ std::unique_ptr<MfBtnItem> accepted(MFBtnDlg &d)
     return std::unique_ptr<MfBtnItem>(dynamic_cast<MfBtnItem *>(d.takeResult()));
 }
 
-MacroRecord macro(const QString &name, bool compiled)
+MacroRecord macroMfbtndlg(const QString &name, bool compiled)
 {
     MacroRecord m;
     m.sName = name;
@@ -83,7 +83,7 @@ void TestMfBtnDlg::newButtonHasOneCoilOperation()
     auto *edit = child<QLineEdit>(d, "edit_operatingAddr");
     edit->setText("LB9");
     QMetaObject::invokeMethod(edit, "editingFinished");
-    auto b = accepted(d);
+    auto b = acceptedMfbtndlg(d);
     QVERIFY(b);
     QCOMPARE(b->operationList.size(), 1);
     QCOMPARE(b->operationList.at(0).kind, qint16(1));
@@ -162,7 +162,7 @@ void TestMfBtnDlg::wordOperationEditors()
     QVERIFY(value->validator()->validate(text, pos) != QValidator::Acceptable);
     value->setText("-123");
     QMetaObject::invokeMethod(value, "editingFinished");
-    auto b = accepted(d);
+    auto b = acceptedMfbtndlg(d);
     QVERIFY(b);
     const MfBtnOperation w = b->operationList.at(1);
     QCOMPARE(w.wordAddress.sShowAddr, QString("LW20"));
@@ -196,7 +196,7 @@ void TestMfBtnDlg::screenTargets()
     QCOMPARE(rows(d).last(), QString("画面操作-关闭窗口"));
     action->setCurrentIndex(0);
     names->setCurrentIndex(1);
-    auto b = accepted(d);
+    auto b = acceptedMfbtndlg(d);
     QVERIFY(b);
 
     // Reopened after "Next" was renamed: the target becomes the screen at its stored place.
@@ -229,7 +229,7 @@ void TestMfBtnDlg::deletingShowsTheNextOperation()
 void TestMfBtnDlg::macroMustBeCompiledToBeTicked()
 {
     PageFixture f;
-    f.project.macros = {macro("lib", false), macro("ok", true)};
+    f.project.macros = {macroMfbtndlg("lib", false), macroMfbtndlg("ok", true)};
     MFBtnDlg d(nullptr, f.project, nullptr);
     auto *combo = child<QComboBox>(d, "combo_macroIndex");
     QCOMPARE(combo->count(), 1);
@@ -240,14 +240,14 @@ void TestMfBtnDlg::macroMustBeCompiledToBeTicked()
     QCOMPARE(d.result(), int(QDialog::Rejected));
     QCOMPARE(f.messages, QStringList({"请选择一个已编译的宏"}));
     combo->setCurrentIndex(0);
-    auto b = accepted(d);
+    auto b = acceptedMfbtndlg(d);
     QVERIFY(b);
     QCOMPARE(b->useMacro, true);
     QCOMPARE(b->macroName, QString("ok"));
     QCOMPARE(b->macroEntry, QString("MACRO_MAIN"));
 
     // A button whose macro is no longer compiled opens with the group ticked and nothing chosen.
-    f.project.macros = {macro("ok", false)};
+    f.project.macros = {macroMfbtndlg("ok", false)};
     MFBtnDlg again(b.get(), f.project, nullptr);
     QVERIFY(child<QGroupBox>(again, "group_macro")->isChecked());
     QCOMPARE(child<QComboBox>(again, "combo_macroIndex")->currentIndex(), -1);

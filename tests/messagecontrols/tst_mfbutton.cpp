@@ -16,12 +16,12 @@ using namespace ControlFixture;
 
 namespace {
 
-PlcAddress internal(bool word, int number)
+PlcAddress internal(bool wordMfbutton, int number)
 {
     PlcAddress a;
-    a.bWordAddr = word ? 1 : 0;
-    a.nRegIndex = word ? 1 : 0;
-    a.sRegName = word ? "LW" : "LB";
+    a.bWordAddr = wordMfbutton ? 1 : 0;
+    a.nRegIndex = wordMfbutton ? 1 : 0;
+    a.sRegName = wordMfbutton ? "LW" : "LB";
     a.sAddrNum = QString::number(number);
     a.cNumBase = 'd';
     a.sShowAddr = a.sRegName + a.sAddrNum;
@@ -37,7 +37,7 @@ MfBtnOperation coil(int number, int action)
     return op;
 }
 
-MfBtnOperation word(int number, int action, int type, double value)
+MfBtnOperation wordMfbutton(int number, int action, int type, double value)
 {
     MfBtnOperation op;
     op.kind = 2;
@@ -57,7 +57,7 @@ MfBtnOperation screen(int action, const QString &target)
     return op;
 }
 
-StateText text(const QString &t, const QColor &c, int size = 20)
+StateText textMfbutton(const QString &t, const QColor &c, int size = 20)
 {
     StateText e;
     e.sFontFamily = "Sans";
@@ -77,14 +77,14 @@ std::unique_ptr<MfBtnItem> button(int languages = 2)
     b->setPos(30, 40);
     QVector<StateText> texts;
     for (int l = 0; l < languages; ++l)
-        texts << text(QString("go%1").arg(l), l == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
+        texts << textMfbutton(QString("go%1").arg(l), l == 0 ? QColor(255, 0, 0) : QColor(0, 0, 255));
     b->stateTexts = {texts};
     StatePicture p;
     p.nKind = 1;
     p.sPath = ":/btn/images/default.vvg";
     p.nFlicker = 2;
     b->statePictures = {p};
-    b->operationList = {coil(3, 1), word(7, 2, 3, 1234), screen(1, "Second")};
+    b->operationList = {coil(3, 1), wordMfbutton(7, 2, 3, 1234), screen(1, "Second")};
     b->operationList[1].valueFromAddress = true;
     b->operationList[1].valueAddress = internal(true, 99);
     b->operationList[2].screenFlag = true;
@@ -415,7 +415,7 @@ void TestMfButton::recordStepsAtTheirOffsets()
     ControlContext::install(&project);
     auto b = button();
     b->useMacro = false;
-    b->operationList = {coil(3, 1), coil(4, 4), word(7, 2, 2, -70000.5), screen(1, "second")};
+    b->operationList = {coil(3, 1), coil(4, 4), wordMfbutton(7, 2, 2, -70000.5), screen(1, "second")};
     const Record r{b->compileRecord(2)};
     ControlContext::install(nullptr);
     QCOMPARE(r.b.size(), 640);
@@ -457,7 +457,7 @@ void TestMfButton::recordStepsAtTheirOffsets()
     QVERIFY(r.zero(376, 640));
 
     // 16-bit unsigned: one register, type byte 2; a vanished target opens scene 0.
-    b->operationList = {word(8, 1, 3, 0), screen(3, "gone")};
+    b->operationList = {wordMfbutton(8, 1, 3, 0), screen(3, "gone")};
     const Record u{b->compileRecord(0)};
     QCOMPARE(u.u8(168 + 4), 0);
     QCOMPARE(u.u8(168 + 5), 2);

@@ -15,7 +15,7 @@ using namespace ControlFixture;
 
 namespace {
 
-PlcAddress word(int number)
+PlcAddress wordMovetrack(int number)
 {
     PlcAddress a;
     a.bWordAddr = 1;
@@ -33,13 +33,13 @@ std::unique_ptr<moveTrackItem> track(int rangeType)
     t->createDefaultPicture();
     MoveTrackAttr a;
     a.sWriteAddr = "LW0";
-    a.writeAddr = word(0);
+    a.writeAddr = wordMovetrack(0);
     a.nRangeType = qint16(rangeType);
     if (rangeType == 1) {
         a.sMinValue = "LW5";
-        a.minAddr = word(5);
+        a.minAddr = wordMovetrack(5);
         a.sMaxValue = "LW6";
-        a.maxAddr = word(6);
+        a.maxAddr = wordMovetrack(6);
     }
     t->setAttributes(a);
     return t;
@@ -128,7 +128,7 @@ void TestMoveTrack::listsAndCopies()
 
     t->setMultiCopyAddresses({});
     QCOMPARE(t->m_attr.sWriteAddr, QString("LW0"));
-    t->setMultiCopyAddresses({word(9)});
+    t->setMultiCopyAddresses({wordMovetrack(9)});
     QCOMPARE(t->m_attr.sWriteAddr, QString("LW9"));
     QCOMPARE(t->multiCopyAddresses().first().sShowAddr, QString("LW9"));
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-QStringList column(QWidget &page, int c)
+QStringList columnMsgdisplaydlg(QWidget &page, int c)
 {
     auto *table = child<QTableWidget>(page, "tableWidget");
     QStringList cells;
@@ -36,7 +36,7 @@ QSimpleTextItem *textPart(QGraphicsItem *group)
     return dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(group, "mText"));
 }
 
-std::unique_ptr<QMessageShowAttr> accepted(qMessageShow &d)
+std::unique_ptr<QMessageShowAttr> acceptedMsgdisplaydlg(qMessageShow &d)
 {
     QMetaObject::invokeMethod(&d, "on_accept_clicked");
     if (d.result() != QDialog::Accepted)
@@ -98,8 +98,8 @@ void TestMsgDisplayDlg::newDisplay()
     QCOMPARE(tabs->tabText(1), QString("权限设置"));
     QVERIFY(!child<QGroupBox>(*d.security(), "groupBox_TouchByBit")->isVisibleTo(d.security()));
     qMessageShowOne &page = *d.generalPage();
-    QCOMPARE(column(page, 0), QStringList({"0", "1"}));
-    QCOMPARE(column(page, 1), QStringList({"0", "1"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 0), QStringList({"0", "1"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 1), QStringList({"0", "1"}));
     QCOMPARE(child<QSpinBox>(page, "spinBox_total")->value(), 2);
     QCOMPARE(child<QComboBox>(page, "comboBox_move")->currentText(), QString("不移动"));
     QVERIFY(!child<QSpinBox>(page, "spinBox")->isVisibleTo(&page));
@@ -115,7 +115,7 @@ void TestMsgDisplayDlg::newDisplay()
     child<QComboBox>(page, "comboBox_move")->setCurrentIndex(0);
     child<QComboBox>(page, "comboBox_dataType")->setCurrentIndex(1);
 
-    auto made = accepted(d);
+    auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
     QCOMPARE(made->nStateCount, qint16(2));
     QCOMPARE(made->states.size(), 2);
@@ -140,18 +140,18 @@ void TestMsgDisplayDlg::stateCountAddsAndRemoves()
     page.set_pushButton_bkColor(QColor(10, 20, 30));
     child<QComboBox>(page, "fontSize")->setCurrentIndex(3);
     child<QSpinBox>(page, "spinBox_total")->setValue(4);
-    QCOMPARE(column(page, 0), QStringList({"0", "1", "2", "3"}));
-    QCOMPARE(column(page, 1), QStringList({"0", "1", "2", "3"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 0), QStringList({"0", "1", "2", "3"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 1), QStringList({"0", "1", "2", "3"}));
     QCOMPARE(page.states.at(3).texts.size(), 2);
     QCOMPARE(page.states.at(3).texts.at(0).backColor, QColor(10, 20, 30));
     QCOMPARE(page.states.at(3).texts.at(0).nFontSize, qint16(48));
     QCOMPARE(page.states.at(3).texts.at(0).nStateValue, qint16(3));
 
     child<QSpinBox>(page, "spinBox_total")->setValue(1);
-    QCOMPARE(column(page, 1), QStringList({"0"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 1), QStringList({"0"}));
     QCOMPARE(page.nCurrentState, 0);
     QCOMPARE(page.states.size(), 1);
-    auto made = accepted(d);
+    auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
     QCOMPARE(made->nStateCount, qint16(1));
 }
@@ -186,7 +186,7 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
     QCOMPARE(page.nCurrentState, 1);
     QCOMPARE(child<QPlainTextEdit>(page, "plainTextEdit")->toPlainText(), QString("1"));
     child<QPlainTextEdit>(page, "plainTextEdit")->setPlainText("运行");
-    QCOMPARE(column(page, 1), QStringList({"0", "运行"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 1), QStringList({"0", "运行"}));
     QCOMPARE(textPart(d.preview())->text(), QString("运行"));
 
     child<QComboBox>(page, "fontSize")->setCurrentText("48");
@@ -197,7 +197,7 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
     QCOMPARE(textPart(d.preview())->font().pixelSize(), 48);
 
     child<QComboBox>(page, "lanCombox")->setCurrentIndex(1);
-    QCOMPARE(column(page, 1), QStringList({"0", "1"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 1), QStringList({"0", "1"}));
     QCOMPARE(child<QComboBox>(page, "fontSize")->currentText(), QString("16"));
     QCOMPARE(textPart(d.preview())->font().pixelSize(), 16);
     child<QComboBox>(page, "fontSize")->setCurrentText("24");
@@ -216,7 +216,7 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
         QCOMPARE(page.states.at(s).nPattern, 0);
     }
     QCOMPARE(textPart(d.preview())->textColor(), QColor(255, 0, 0));
-    auto made = accepted(d);
+    auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
     QCOMPARE(made->states.at(1).texts.at(0).sText, QString("运行"));
     QCOMPARE(made->states.at(1).texts.at(1).backColor, QColor(0, 0, 255));
@@ -242,7 +242,7 @@ void TestMsgDisplayDlg::textsFitTheProjectLanguages()
     auto control = storedDisplay(stored);
     qMessageShow d(control.get(), f.project, 0, nullptr);
     qMessageShowOne &page = *d.generalPage();
-    QCOMPARE(column(page, 0), QStringList({"10", "11", "12"}));
+    QCOMPARE(columnMsgdisplaydlg(page, 0), QStringList({"10", "11", "12"}));
     for (int s = 0; s < 3; ++s) {
         const MessageStateRecord &st = page.states.at(s);
         QCOMPARE(st.texts.size(), projectLanguages);
@@ -256,7 +256,7 @@ void TestMsgDisplayDlg::textsFitTheProjectLanguages()
             QCOMPARE(st.backColor, QColor(1, 2, 3));
         }
     }
-    auto made = accepted(d);
+    auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
     QCOMPARE(made->monitorAddress.sShowAddr, QString("LW7"));
     for (const MessageStateRecord &s : made->states)
@@ -268,10 +268,10 @@ void TestMsgDisplayDlg::emptyLanguageListStillGivesTexts()
     PageFixture f;
     f.project.systemParams->languageNames.clear();
     qMessageShow d(nullptr, f.project, 0, nullptr);
-    QCOMPARE(column(*d.generalPage(), 1), QStringList({"0", "1"}));
+    QCOMPARE(columnMsgdisplaydlg(*d.generalPage(), 1), QStringList({"0", "1"}));
     child<QSpinBox>(*d.generalPage(), "spinBox_total")->setValue(3);
     child<QPlainTextEdit>(*d.generalPage(), "plainTextEdit")->setPlainText("x");
-    auto made = accepted(d);
+    auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
     QCOMPARE(made->states.size(), 3);
     for (const MessageStateRecord &s : made->states)
@@ -285,13 +285,13 @@ void TestMsgDisplayDlg::badAddressKeepsTheDialogOpen()
     showPage(d);
     auto *edit = child<QLineEdit>(*d.generalPage(), "lineEdit_addr");
     edit->setText("LB3");
-    QVERIFY(!accepted(d));
+    QVERIFY(!acceptedMsgdisplaydlg(d));
     QCOMPARE(f.messages.size(), 1);
     QVERIFY(f.messages.first().startsWith("监视地址"));
     QVERIFY(edit->hasFocus());
     QVERIFY(!d.takeResult());
     edit->setText("LW12");
-    auto made = accepted(d);
+    auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
     QCOMPARE(made->monitorAddress.sShowAddr, QString("LW12"));
 }

@@ -28,7 +28,7 @@ void tap(const QPoint &at)
     os_advance(400);
 }
 
-template <typename T> T *child(QWidget &w, const char *name) { return w.findChild<T *>(QLatin1String(name)); }
+template <typename T> T *childSimDropdown(QWidget &w, const char *name) { return w.findChild<T *>(QLatin1String(name)); }
 
 } // namespace
 
@@ -48,9 +48,9 @@ void TstSimDropDown::choiceWritesItsValue()
     std::unique_ptr<QGraphicsItem> made;
     {
         DropDownListDlg dialog(nullptr, f.project, nullptr);
-        child<QLineEdit>(dialog, "edit_operatingAddr")->setText("LW40");
-        child<QSpinBox>(dialog, "spinBox")->setValue(4);
-        auto *table = child<QTableWidget>(dialog, "tableWidget");
+        childSimDropdown<QLineEdit>(dialog, "edit_operatingAddr")->setText("LW40");
+        childSimDropdown<QSpinBox>(dialog, "spinBox")->setValue(4);
+        auto *table = childSimDropdown<QTableWidget>(dialog, "tableWidget");
         const int values[] = {5, 150, 300, 4000};
         for (int row = 0; row < 4; ++row) {
             table->setCurrentCell(row, 1);

@@ -14,21 +14,21 @@
 
 namespace {
 
-void touch(int x, int y, bool down)
+void touchSimMfbutton(int x, int y, bool down)
 {
     gui_pointer_state p = {x, y, uint8_t(down ? 1 : 0)};
     gui_store_pointer(&p);
     os_advance(25);
 }
 
-void tap(const QPoint &at)
+void tapSimMfbutton(const QPoint &at)
 {
-    touch(at.x(), at.y(), true);
-    touch(-1, -1, false);
+    touchSimMfbutton(at.x(), at.y(), true);
+    touchSimMfbutton(-1, -1, false);
     os_advance(400);
 }
 
-template <typename T> T *child(QWidget &w, const char *name) { return w.findChild<T *>(QLatin1String(name)); }
+template <typename T> T *childSimMfbutton(QWidget &w, const char *name) { return w.findChild<T *>(QLatin1String(name)); }
 
 void finishEdit(QLineEdit *edit, const QString &text)
 {
@@ -36,7 +36,7 @@ void finishEdit(QLineEdit *edit, const QString &text)
     QMetaObject::invokeMethod(edit, "editingFinished");
 }
 
-PlcAddress internal(bool word, int number)
+PlcAddress internalSimMfbutton(bool word, int number)
 {
     PlcAddress a;
     a.bWordAddr = word ? 1 : 0;
@@ -68,13 +68,13 @@ void TstSimMfButton::operationsRunInOrder()
     std::unique_ptr<QGraphicsItem> made;
     {
         MFBtnDlg dialog(nullptr, f.project, nullptr);
-        finishEdit(child<QLineEdit>(dialog, "edit_operatingAddr"), "LB10");
-        child<QLineEdit>(dialog, "edit_operatingAddr_2")->setText("LW20");
-        child<QPushButton>(dialog, "pushButton_word")->click();
-        child<QComboBox>(dialog, "comboBox_operateType_2")->setCurrentIndex(1);
-        finishEdit(child<QLineEdit>(dialog, "edit_value"), "1234");
-        child<QPushButton>(dialog, "pushButton_pic")->click();
-        auto *names = child<QComboBox>(dialog, "comboBox_ScreenIndex");
+        finishEdit(childSimMfbutton<QLineEdit>(dialog, "edit_operatingAddr"), "LB10");
+        childSimMfbutton<QLineEdit>(dialog, "edit_operatingAddr_2")->setText("LW20");
+        childSimMfbutton<QPushButton>(dialog, "pushButton_word")->click();
+        childSimMfbutton<QComboBox>(dialog, "comboBox_operateType_2")->setCurrentIndex(1);
+        finishEdit(childSimMfbutton<QLineEdit>(dialog, "edit_value"), "1234");
+        childSimMfbutton<QPushButton>(dialog, "pushButton_pic")->click();
+        auto *names = childSimMfbutton<QComboBox>(dialog, "comboBox_ScreenIndex");
         names->setCurrentIndex(names->findText(QStringLiteral("画面2")));
         QCOMPARE(dialog.operations().size(), 3);
         dialog.accept();
@@ -96,11 +96,11 @@ void TstSimMfButton::operationsRunInOrder()
     ordered->statePictures = {grey};
     MfBtnOperation on, off, five, seven;
     on.kind = off.kind = 1;
-    on.bitAddress = off.bitAddress = internal(false, 11);
+    on.bitAddress = off.bitAddress = internalSimMfbutton(false, 11);
     on.bitAction = 1;
     off.bitAction = 2;
     five.kind = seven.kind = 2;
-    five.wordAddress = seven.wordAddress = internal(true, 21);
+    five.wordAddress = seven.wordAddress = internalSimMfbutton(true, 21);
     five.wordAction = seven.wordAction = 2;
     five.dataType = seven.dataType = 3;
     five.value = 5;
@@ -123,14 +123,14 @@ void TstSimMfButton::operationsRunInOrder()
     os_advance(400);
     QCOMPARE(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
 
-    tap(orderedAt);
+    tapSimMfbutton(orderedAt);
     QCOMPARE(int(rt.memory.internal_words_w[21]), 7);
     QCOMPARE(int(rt.memory.internal_bits[11]), 0);
     QCOMPARE(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
 
     QCOMPARE(int(rt.memory.internal_bits[10]), 0);
     QCOMPARE(int(rt.memory.internal_words_w[20]), 0);
-    tap(buttonAt);
+    tapSimMfbutton(buttonAt);
     QCOMPARE(int(rt.memory.internal_bits[10]), 1);
     QCOMPARE(int(rt.memory.internal_words_w[20]), 1234);
     QCOMPARE(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);

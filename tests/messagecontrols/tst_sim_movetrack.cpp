@@ -14,7 +14,7 @@
 
 namespace {
 
-void tap(const QPoint &at)
+void tapSimMovetrack(const QPoint &at)
 {
     gui_pointer_state down = {at.x(), at.y(), 1};
     gui_store_pointer(&down);
@@ -24,7 +24,7 @@ void tap(const QPoint &at)
     os_advance(400);
 }
 
-template <typename T> T *child(QWidget &w, const char *name) { return w.findChild<T *>(QLatin1String(name)); }
+template <typename T> T *childSimMovetrack(QWidget &w, const char *name) { return w.findChild<T *>(QLatin1String(name)); }
 
 } // namespace
 
@@ -44,9 +44,9 @@ void TstSimMoveTrack::touchWritesThePlace()
     std::unique_ptr<QGraphicsItem> made;
     {
         moveTrackDlg dialog(nullptr, f.project, nullptr);
-        child<QLineEdit>(dialog, "writeAddr_lineEdit")->setText("LW30");
-        child<QSpinBox>(dialog, "moveDistance_spinBox")->setValue(200);
-        child<QLineEdit>(dialog, "max_lineEdit")->setText("240");
+        childSimMovetrack<QLineEdit>(dialog, "writeAddr_lineEdit")->setText("LW30");
+        childSimMovetrack<QSpinBox>(dialog, "moveDistance_spinBox")->setValue(200);
+        childSimMovetrack<QLineEdit>(dialog, "max_lineEdit")->setText("240");
         QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         made.reset(dialog.previewItem()->Clone());
@@ -74,11 +74,11 @@ void TstSimMoveTrack::touchWritesThePlace()
     // To the right: the track spans the control and the 200 pixels after it, 0 to 240.
     const int span = box.width() + 200;
     for (int along : {120, 30, 220}) {
-        tap(QPoint(box.left() + along, box.center().y()));
+        tapSimMovetrack(QPoint(box.left() + along, box.center().y()));
         QCOMPARE(int(rt.memory.internal_words_w[30]), 240 * along / span);
     }
     // Beyond the track nothing is written.
-    tap(QPoint(box.left() + span + 20, box.center().y()));
+    tapSimMovetrack(QPoint(box.left() + span + 20, box.center().y()));
     QCOMPARE(int(rt.memory.internal_words_w[30]), 240 * 220 / span);
     rt_reset();
 }

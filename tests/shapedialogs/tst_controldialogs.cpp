@@ -50,7 +50,7 @@ QByteArray bytesOf(QGraphicsItem *item)
 }
 
 template <class W>
-W *child(QObject &parent, const char *name)
+W *childControlDialogs(QObject &parent, const char *name)
 {
     W *w = parent.findChild<W *>(QLatin1String(name));
     if (!w)
@@ -189,14 +189,14 @@ void TestControlDialogs::staticTextInTwoLanguages()
 {
     fill = [&](QDialog &d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("静态文本"));
-        QCOMPARE(child<QTabWidget>(d, "tabWidget")->count(), 2);
-        child<QPlainTextEdit>(d, "plainTextEdit")->setPlainText(QStringLiteral("启动"));
-        child<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
-        child<QPlainTextEdit>(d, "plainTextEdit")->setPlainText(QStringLiteral("Start"));
-        child<QComboBox>(d, "combo_Alignment")->setCurrentIndex(1);
-        child<QComboBox>(d, "lanCombox")->setCurrentIndex(0);
-        QCOMPARE(child<QPlainTextEdit>(d, "plainTextEdit")->toPlainText(), QStringLiteral("启动"));
-        QCOMPARE(child<QComboBox>(d, "combo_Alignment")->currentIndex(), 0);
+        QCOMPARE(childControlDialogs<QTabWidget>(d, "tabWidget")->count(), 2);
+        childControlDialogs<QPlainTextEdit>(d, "plainTextEdit")->setPlainText(QStringLiteral("启动"));
+        childControlDialogs<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
+        childControlDialogs<QPlainTextEdit>(d, "plainTextEdit")->setPlainText(QStringLiteral("Start"));
+        childControlDialogs<QComboBox>(d, "combo_Alignment")->setCurrentIndex(1);
+        childControlDialogs<QComboBox>(d, "lanCombox")->setCurrentIndex(0);
+        QCOMPARE(childControlDialogs<QPlainTextEdit>(d, "plainTextEdit")->toPlainText(), QStringLiteral("启动"));
+        QCOMPARE(childControlDialogs<QComboBox>(d, "combo_Alignment")->currentIndex(), 0);
     };
     auto *text = dynamic_cast<StaticTextItem *>(create(&EditorActions::onDrawText));
     QVERIFY(text);
@@ -216,8 +216,8 @@ void TestControlDialogs::staticTextInTwoLanguages()
     QVERIFY(cancelChangesNothing(text));
     // Edited in language 1: the other language stays.
     fill = [&](QDialog &d) {
-        child<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
-        child<QCheckBox>(d, "IfBold")->click();
+        childControlDialogs<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
+        childControlDialogs<QCheckBox>(d, "IfBold")->click();
     };
     auto *now = dynamic_cast<StaticTextItem *>(editAndCheck(text));
     QVERIFY(now);
@@ -237,10 +237,10 @@ void TestControlDialogs::staticTextKeepsAMissingFont()
     text->setTextParams(p);
     QString shown;
     fill = [&](QDialog &d) {
-        shown = child<QComboBox>(d, "font")->currentText();
+        shown = childControlDialogs<QComboBox>(d, "font")->currentText();
         // Touching the list elsewhere does not lose the family.
-        child<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
-        child<QComboBox>(d, "lanCombox")->setCurrentIndex(0);
+        childControlDialogs<QComboBox>(d, "lanCombox")->setCurrentIndex(1);
+        childControlDialogs<QComboBox>(d, "lanCombox")->setCurrentIndex(0);
     };
     auto *now = dynamic_cast<StaticTextItem *>(editAndCheck(text));
     QVERIFY(now);
@@ -266,16 +266,16 @@ void TestControlDialogs::flowBlock()
 
     // A bad trigger address: one message, labelled as the dialog's, and the dialog stays.
     fill = [&](QDialog &d) {
-        child<QLineEdit>(d, "Monitor_Address")->setText(QString());
-        child<QPushButton>(d, "accept")->click();
+        childControlDialogs<QLineEdit>(d, "Monitor_Address")->setText(QString());
+        childControlDialogs<QPushButton>(d, "accept")->click();
         QCOMPARE(d.result(), 0);
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().startsWith(QStringLiteral("触发地址")));
-        child<QLineEdit>(d, "Monitor_Address")->setText(QStringLiteral("LB12"));
-        child<QRadioButton>(d, "m_Vradio")->click();
-        child<QSpinBox>(d, "m_countspinBox")->setValue(2);
-        child<QCheckBox>(d, "m_noframcheck")->click();
-        child<QPushButton>(d, "help")->click();
+        childControlDialogs<QLineEdit>(d, "Monitor_Address")->setText(QStringLiteral("LB12"));
+        childControlDialogs<QRadioButton>(d, "m_Vradio")->click();
+        childControlDialogs<QSpinBox>(d, "m_countspinBox")->setValue(2);
+        childControlDialogs<QCheckBox>(d, "m_noframcheck")->click();
+        childControlDialogs<QPushButton>(d, "help")->click();
     };
     auto *now = dynamic_cast<FlowBlockItem *>(editAndCheck(flow));
     QVERIFY(now);
@@ -292,11 +292,11 @@ void TestControlDialogs::gifDisplay()
 {
     // OK with no picture is refused.
     fill = [&](QDialog &d) {
-        child<QPushButton>(d, "m_okBtn")->click();
+        childControlDialogs<QPushButton>(d, "m_okBtn")->click();
         QCOMPARE(d.result(), 0);
         QCOMPARE(boxes, QStringList{QStringLiteral("没有选择图片!")});
         // The test run without a picture stays stopped.
-        child<QPushButton>(d, "m_runstopbtn")->click();
+        childControlDialogs<QPushButton>(d, "m_runstopbtn")->click();
         QVERIFY(!qobject_cast<QStaticPictureDlg *>(&d)->testRunning());
     };
     pressOk = false;
@@ -309,11 +309,11 @@ void TestControlDialogs::gifDisplay()
     fill = [&](QDialog &d) {
         auto *dlg = qobject_cast<QStaticPictureDlg *>(&d);
         pickedFile = gif;
-        child<QPushButton>(d, "m_pathbtn")->click();
+        childControlDialogs<QPushButton>(d, "m_pathbtn")->click();
         QVERIFY(dlg->newItem());
         boxes.clear();
         pickedFile = big;
-        child<QPushButton>(d, "m_pathbtn")->click();
+        childControlDialogs<QPushButton>(d, "m_pathbtn")->click();
         QCOMPARE(boxes, QStringList{QStringLiteral("GIF大小超过1M，无法添加！")});
         QCOMPARE(dlg->newItem()->para.gifPath, gif);
         // A small file whose damaged signature hides a 1280 x 14597 canvas is measured, not decoded.
@@ -324,20 +324,20 @@ void TestControlDialogs::gifDisplay()
                             pickedFile));
         QElapsedTimer timer;
         timer.start();
-        child<QPushButton>(d, "m_pathbtn")->click();
+        childControlDialogs<QPushButton>(d, "m_pathbtn")->click();
         QVERIFY(timer.elapsed() < 200);
         QCOMPARE(boxes, QStringList{QStringLiteral("GIF文件无法读取，或其画布超过每边4096像素、共2097152像素，无法添加！")});
         QCOMPARE(dlg->newItem()->para.gifPath, gif);
         // The test run in English: the flag, not the caption, says it runs.
         englishUi = true;
-        child<QPushButton>(d, "m_runstopbtn")->click();
+        childControlDialogs<QPushButton>(d, "m_runstopbtn")->click();
         QVERIFY(dlg->testRunning());
-        child<QPushButton>(d, "m_runstopbtn")->click();
+        childControlDialogs<QPushButton>(d, "m_runstopbtn")->click();
         QVERIFY(!dlg->testRunning());
         englishUi = false;
-        child<QCheckBox>(d, "IfBitControl")->click();
-        child<QLineEdit>(d, "ControlBit")->setText(QStringLiteral("LB7"));
-        child<QRadioButton>(d, "available_0")->click();
+        childControlDialogs<QCheckBox>(d, "IfBitControl")->click();
+        childControlDialogs<QLineEdit>(d, "ControlBit")->setText(QStringLiteral("LB7"));
+        childControlDialogs<QRadioButton>(d, "available_0")->click();
     };
     auto *item = dynamic_cast<QStaticPictureItem *>(create(&EditorActions::createstaticpicturedlg));
     QVERIFY(item);

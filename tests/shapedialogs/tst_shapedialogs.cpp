@@ -47,7 +47,7 @@
 
 namespace {
 
-QByteArray bytesOf(QGraphicsItem *item)
+QByteArray bytesOfShapedialogs(QGraphicsItem *item)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -110,7 +110,7 @@ class TestShapeDialogs : public QObject
     // Double-clicks the item and checks the one-step contract; returns the item now in its place.
     QGraphicsItem *editAndCheck(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOf(item);
+        const QByteArray before = bytesOfShapedialogs(item);
         const int steps = f->project.undoStack->count();
         f->actions.SlotItemDBClick(item);
         if (f->project.undoStack->count() != steps + 1) {
@@ -118,14 +118,14 @@ class TestShapeDialogs : public QObject
             return nullptr;
         }
         QGraphicsItem *now = topItems().value(0);
-        const QByteArray after = bytesOf(now);
+        const QByteArray after = bytesOfShapedialogs(now);
         f->project.undoStack->undo();
-        if (topItems().value(0) != item || bytesOf(item) != before) {
+        if (topItems().value(0) != item || bytesOfShapedialogs(item) != before) {
             qWarning("undo does not restore the stream");
             return nullptr;
         }
         f->project.undoStack->redo();
-        if (topItems().value(0) != now || bytesOf(now) != after) {
+        if (topItems().value(0) != now || bytesOfShapedialogs(now) != after) {
             qWarning("redo does not restore the stream");
             return nullptr;
         }
@@ -134,7 +134,7 @@ class TestShapeDialogs : public QObject
     // Double-clicks with Cancel: nothing may change.
     bool cancelChangesNothing(QGraphicsItem *item)
     {
-        const QByteArray before = bytesOf(item);
+        const QByteArray before = bytesOfShapedialogs(item);
         const int steps = f->project.undoStack->count();
         const bool saved = f->project.saved;
         pressOk = false;
@@ -143,7 +143,7 @@ class TestShapeDialogs : public QObject
         f->actions.SlotItemDBClick(item);
         fill = kept;
         pressOk = true;
-        return topItems() == QList<QGraphicsItem *>{item} && bytesOf(item) == before
+        return topItems() == QList<QGraphicsItem *>{item} && bytesOfShapedialogs(item) == before
                && f->project.undoStack->count() == steps && f->project.saved == saved;
     }
 
@@ -257,7 +257,7 @@ void TestShapeDialogs::rectDialog()
     QGraphicsItem *now = editAndCheck(item);
     QVERIFY(now && now != item);
     QCOMPARE(shownTitle, title);
-    QCOMPARE(bytesOf(now), bytesOf(expected));
+    QCOMPARE(bytesOfShapedialogs(now), bytesOfShapedialogs(expected));
     delete expected;
 }
 
@@ -272,13 +272,13 @@ void TestShapeDialogs::rectDialogKeepsCodesNoEntryShows()
     // What the editor's copy of the rectangle streams as, untouched.
     QGraphicsItem *untouched = nullptr;
     ItemTools::cloneItem(untouched, rect);
-    const QByteArray before = bytesOf(untouched);
+    const QByteArray before = bytesOfShapedialogs(untouched);
     delete untouched;
     int shownWidth = 0;
     fill = [&](QDialog &d) { shownWidth = child<QComboBox>(d, "Line_Width")->currentText().toInt(); };
     QGraphicsItem *now = editAndCheck(rect);
     QCOMPARE(shownWidth, 12);
-    QCOMPARE(bytesOf(now), before);
+    QCOMPARE(bytesOfShapedialogs(now), before);
 
     // Help asks for the kind's topic and leaves the dialog open.
     fill = [&](QDialog &d) {
@@ -355,7 +355,7 @@ void TestShapeDialogs::lineDialog()
     // A fresh line has the plain end, among the dialog's two.
     QCOMPARE(shownCap, QStringList({"矩形", "半圆", "矩形"}));
     QCOMPARE(helpTopics, QList<int>{help});
-    QCOMPARE(bytesOf(now), bytesOf(expected));
+    QCOMPARE(bytesOfShapedialogs(now), bytesOfShapedialogs(expected));
     delete expected;
 }
 

@@ -38,7 +38,7 @@ T *child(QObject *parent, const char *name)
     return found;
 }
 
-QByteArray le32(quint32 v)
+QByteArray le32Transferdialogs(quint32 v)
 {
     QByteArray b(4, '\0');
     vtl_xfer_put_le32(reinterpret_cast<uint8_t *>(b.data()), v);
@@ -334,12 +334,12 @@ private slots:
         }
         const QVector<SerialFakePanel::Part> parts = f.panel.partsOf(VTL_CMD_FIRMWARE_BEGIN);
         QCOMPARE(parts.size(), 1);
-        QCOMPARE(parts.first().block.mid(21, 4), le32(4000));
+        QCOMPARE(parts.first().block.mid(21, 4), le32Transferdialogs(4000));
         if (finishSent) {
             quint32 sum = 0;
             for (char c : image)
                 sum += quint8(c);
-            QCOMPARE(parts.first().block.mid(25, 4), le32(sum));
+            QCOMPARE(parts.first().block.mid(25, 4), le32Transferdialogs(sum));
             QCOMPARE(parts.first().data, image);
             QVERIFY(parts.first().closed);
             // The start at 115200 baud, the file and what follows at 921600.

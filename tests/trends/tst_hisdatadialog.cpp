@@ -26,7 +26,7 @@
 
 namespace {
 
-void addCollection(PageFixture &f, int channels)
+void addCollectionHisdatadialog(PageFixture &f, int channels)
 {
     HisdatalogProperty collection;
     collection.sHisdatalogName = QStringLiteral("采集1");
@@ -89,7 +89,7 @@ private slots:
 void TestHisDataDialog::newControlPicture()
 {
     PageFixture f;
-    addCollection(f, 3);
+    addCollectionHisdatadialog(f, 3);
     TrendDialogs::install();
     QVERIFY(ItemDialogs::controlDialog(32));
 
@@ -158,7 +158,7 @@ void TestHisDataDialog::refusedTables()
     QFETCH(int, rows);
     QFETCH(QString, message);
     PageFixture f;
-    addCollection(f, channels);
+    addCollectionHisdatadialog(f, channels);
     QHistoryDataShow dialog(nullptr, f.project, nullptr);
     child<QCheckBox>(*dialog.generalPage(), "m_timecheck")->setChecked(timeDate);
     child<QCheckBox>(*dialog.generalPage(), "m_datecheck")->setChecked(timeDate);
@@ -184,7 +184,7 @@ void TestHisDataDialog::refusedTables()
 void TestHisDataDialog::keyboardTogglesAndLanguages()
 {
     PageFixture f;
-    addCollection(f, 4);
+    addCollectionHisdatadialog(f, 4);
     QHistoryDataShow dialog(nullptr, f.project, nullptr);
     showPage(dialog);
     child<QTabWidget>(dialog, "tabWidget")->setCurrentIndex(1);
@@ -223,7 +223,7 @@ void TestHisDataDialog::keyboardTogglesAndLanguages()
 void TestHisDataDialog::reEditKeepsProportions()
 {
     PageFixture f;
-    addCollection(f, 3);
+    addCollectionHisdatadialog(f, 3);
     QHistoryDataShow first(nullptr, f.project, nullptr);
     child<QCheckBox>(*first.generalPage(), "m_datecheck")->setChecked(false);
     child<QCheckBox>(*first.generalPage(), "m_timecheck")->setChecked(false);
@@ -259,7 +259,7 @@ void TestHisDataDialog::reEditKeepsProportions()
 void TestHisDataDialog::registeredAndCompiled()
 {
     PageFixture f;
-    addCollection(f, 2);
+    addCollectionHisdatadialog(f, 2);
     ItemDialogs::clear();
     TrendDialogs::install();
     VtlDialogs::setDialogAnswerer([](QDialog &dialog) {
@@ -290,7 +290,7 @@ void TestHisDataDialog::fitsToCollectionAndLanguages()
 {
     for (const int now : {6, 2}) {
         PageFixture f;
-        addCollection(f, now);
+        addCollectionHisdatadialog(f, now);
         QHistoryDataShowAttr saved;
         saved.m_ShowChannel = {false, true, true, false};
         HisDataLanChannels names;

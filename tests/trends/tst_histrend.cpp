@@ -21,7 +21,7 @@ using namespace ControlTestKit;
 
 namespace {
 
-HisTrendChannel curve(int i, const QString &name)
+HisTrendChannel curveHistrend(int i, const QString &name)
 {
     HisTrendChannel c;
     c.cColor = QColor(10 * i + 1, 20 + i, 200 - i);
@@ -41,7 +41,7 @@ QHistrendAttr *histrend(const QStringList &names, const QRectF &rect = QRectF(0,
     t->addToGroup(back);
     t->m_CurveNum = int(names.size());
     for (int i = 0; i < names.size(); ++i)
-        t->m_Channels.append(curve(i, names.at(i)));
+        t->m_Channels.append(curveHistrend(i, names.at(i)));
     return t;
 }
 
@@ -112,7 +112,7 @@ private slots:
         t->m_CollectName = QString::fromUtf8("采集1");
         t->m_CurveNum = 2;
         t->m_CurntChanel = 2;
-        t->m_Channels = {curve(0, "A"), curve(1, "B"), curve(2, "C")};
+        t->m_Channels = {curveHistrend(0, "A"), curveHistrend(1, "B"), curveHistrend(2, "C")};
         t->m_XYDisplay.m_X_Hour = 8;
         t->m_XYDisplay.m_X_TimeFormat = 1;
         t->m_XYDisplay.m_Y_MaxSource = 1;  // the data group's: not streamed here
@@ -192,7 +192,7 @@ private slots:
         QCOMPARE(r.i16(200), 2);
         QCOMPARE(r.f64(204), -10.0);
         QCOMPARE(r.f64(212), 90.0);
-        const QColor c0 = curve(0, "").cColor;
+        const QColor c0 = curveHistrend(0, "").cColor;
         QCOMPARE(r.i32(220), c0.blue() << 16 | c0.green() << 8 | c0.red());
         QCOMPARE(r.i32(224), 1);
         QCOMPARE(r.i32(228), 2);          // "Temp" is the third channel

@@ -97,7 +97,7 @@ PlcAddress word(int n)
     return a;
 }
 
-void addCollection(SystemSettings &settings, int channels = 3)
+void addCollectionSimHistrend(SystemSettings &settings, int channels = 3)
 {
     HisdatalogProperty log;
     log.sHisdatalogName = QStringLiteral("采集1");
@@ -144,7 +144,7 @@ QHistrendAttr *buildByDialog(Project &project)
 void TstSimHistrend::curvesFollowTheCollectedWords()
 {
     CompileFixture f;
-    addCollection(f.settings);
+    addCollectionSimHistrend(f.settings);
     VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
     CompileFixture::addBackground(scene, QColor(255, 255, 255));
 
@@ -191,7 +191,7 @@ void TstSimHistrend::curvesFollowTheCollectedWords()
 void TstSimHistrend::unknownChannelStopsTheCompile()
 {
     CompileFixture f;
-    addCollection(f.settings);
+    addCollectionSimHistrend(f.settings);
     VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
     std::unique_ptr<QHistrendAttr> built(buildByDialog(f.project));
     QVERIFY(built);
@@ -211,7 +211,7 @@ void TstSimHistrend::historyTableShowsEveryColumn()
 {
     CompileFixture f;
     QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));  // the panel's text font
-    addCollection(f.settings, 30);
+    addCollectionSimHistrend(f.settings, 30);
     VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
     CompileFixture::addBackground(scene, QColor(255, 255, 255));
     QHistoryDataShow dialog(nullptr, f.project, nullptr);

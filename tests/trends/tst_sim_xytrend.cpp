@@ -21,14 +21,14 @@ private slots:
 };
 
 namespace {
-uint32_t fb(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
+uint32_t fbSimXytrend(int x, int y) { return rt.display.frame_buffer[y * rt.display.W + x]; }
 
-int countOf(const QRect &r, uint32_t pixel)
+int countOfSimXytrend(const QRect &r, uint32_t pixel)
 {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x)
-            n += fb(x, y) == pixel;
+            n += fbSimXytrend(x, y) == pixel;
     return n;
 }
 
@@ -36,7 +36,7 @@ bool near(const QPoint &p, uint32_t pixel)
 {
     for (int dy = -2; dy <= 2; ++dy)
         for (int dx = -2; dx <= 2; ++dx)
-            if (fb(p.x() + dx, p.y() + dy) == pixel)
+            if (fbSimXytrend(p.x() + dx, p.y() + dy) == pixel)
                 return true;
     return false;
 }
@@ -80,19 +80,19 @@ void TstSimXYTrend::curveFollowsTheReadWords()
     QCOMPARE(rt.services.curve_count, 1);
     const uint32_t red = lcd_color_to_pixel(0xF800);
     // The compiled picture carries no sample pens.
-    QCOMPARE(countOf(box, red), 0);
+    QCOMPARE(countOfSimXytrend(box, red), 0);
 
     rt.memory.internal_words_w[40] = 250; // X
     rt.memory.internal_words_w[41] = 250; // Y
     os_advance(600);
-    QCOMPARE(countOf(box, red), 0); // the trigger is still off
+    QCOMPARE(countOfSimXytrend(box, red), 0); // the trigger is still off
 
     rt.memory.internal_bits[5] = 1;
     os_advance(1500);
     rt.memory.internal_words_w[40] = 750;
     rt.memory.internal_words_w[41] = 750;
     os_advance(1500);
-    QVERIFY(countOf(box, red) > 20);
+    QVERIFY(countOfSimXytrend(box, red) > 20);
     // The line runs from a quarter to three quarters of both scales: through the plot's centre.
     QVERIFY(near(plot.center().toPoint(), red));
     QVERIFY(!near(QPoint(int(plot.left() + 0.1 * plot.width()), int(plot.top() + 0.1 * plot.height())), red));

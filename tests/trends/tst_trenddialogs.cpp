@@ -25,7 +25,7 @@
 
 namespace {
 
-QStringList tabTitles(QDialog &dialog)
+QStringList tabTitlesTrenddialogs(QDialog &dialog)
 {
     QStringList titles;
     auto *tabs = dialog.findChild<QTabWidget *>(QStringLiteral("tabWidget"));
@@ -34,7 +34,7 @@ QStringList tabTitles(QDialog &dialog)
     return titles;
 }
 
-bool hasPart(QGraphicsItem *control, const QString &name)
+bool hasPartTrenddialogs(QGraphicsItem *control, const QString &name)
 {
     for (QGraphicsItem *child : control->childItems())
         if (VtlItemData::name(child) == name)
@@ -42,7 +42,7 @@ bool hasPart(QGraphicsItem *control, const QString &name)
     return false;
 }
 
-QByteArray streamOf(QVisableItem *item)
+QByteArray streamOfTrenddialogs(QVisableItem *item)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -50,7 +50,7 @@ QByteArray streamOf(QVisableItem *item)
     return bytes;
 }
 
-TrendChannel channel(int i)
+TrendChannel channelTrenddialogs(int i)
 {
     TrendChannel c;
     c.cColor = QColor(30 * i, 100 + i, 200 - i);
@@ -126,7 +126,7 @@ void compareChannels(const QVector<TrendChannel> &a, const QVector<TrendChannel>
 }
 
 // A show-by-bit permission with a bad address, on the dialog's permission page.
-void breakShowAddress(SecurityWidget *page)
+void breakShowAddressTrenddialogs(SecurityWidget *page)
 {
     clickGroup(child<QGroupBox>(*page, "GroupV"), true);
     clickGroup(child<QGroupBox>(*page, "groupBox_ShowByBit"), true);
@@ -156,7 +156,7 @@ void TestTrendDialogs::newXYTrendAtOnce()
     PageFixture f;
     XYTrendDlg dialog(nullptr, f.project, nullptr);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("X-Y曲线"));
-    QCOMPARE(tabTitles(dialog), QStringList({"通道设置", "显示设置", "权限设置"}));
+    QCOMPARE(tabTitlesTrenddialogs(dialog), QStringList({"通道设置", "显示设置", "权限设置"}));
     QVERIFY(child<QGroupBox>(*dialog.channelPage(), "groupBox_Postion")->isHidden());
     QVERIFY(!child<QGroupBox>(*dialog.securityPage(), "groupBox_ShowByBit")->isHidden());
     // The preview picture is there.
@@ -180,8 +180,8 @@ void TestTrendDialogs::newXYTrendAtOnce()
     QCOMPARE(t->m_BottomColor, QColor(255, 255, 0));
     compareAxes(t->m_XYDisplay, XYDisplay());
     QVERIFY(!t->securityInfo().bShowEnabled && !t->securityInfo().bTouchEnabled);
-    QVERIFY(hasPart(t.get(), QStringLiteral("backRect")));
-    QVERIFY(hasPart(t.get(), QStringLiteral("PenLine0")));
+    QVERIFY(hasPartTrenddialogs(t.get(), QStringLiteral("backRect")));
+    QVERIFY(hasPartTrenddialogs(t.get(), QStringLiteral("PenLine0")));
     QVERIFY(f.messages.isEmpty());
 }
 
@@ -215,7 +215,7 @@ void TestTrendDialogs::editBuildsAnEqualNewControl()
     PageFixture f;
     XYtrend old;
     old.m_ChannelCount = 3;
-    old.m_Channels = {channel(0), channel(1), channel(2)};
+    old.m_Channels = {channelTrenddialogs(0), channelTrenddialogs(1), channelTrenddialogs(2)};
     old.m_DataType = 6;
     old.m_TriggerAddr.sShowAddr = QStringLiteral("LB7");
     old.m_ReadAddr.sShowAddr = QStringLiteral("LW30");
@@ -228,13 +228,13 @@ void TestTrendDialogs::editBuildsAnEqualNewControl()
     old.m_BottomColor = QColor(3, 3, 3);
     old.m_XYDisplay = oddDisplay();
     ControlPictureFactory().drawTrendGrid(&old, old.gridLook());
-    const QByteArray before = streamOf(&old);
+    const QByteArray before = streamOfTrenddialogs(&old);
 
     XYTrendDlg dialog(&old, f.project, nullptr);
     dialog.on_accept_clicked();
     std::unique_ptr<XYtrend> t(dialog.takeResult());
     QVERIFY(t);
-    QCOMPARE(streamOf(&old), before);
+    QCOMPARE(streamOfTrenddialogs(&old), before);
     QCOMPARE(t->m_ChannelCount, 3);
     compareChannels(t->m_Channels, old.m_Channels);
     QCOMPARE(t->m_DataType, 6);
@@ -249,11 +249,11 @@ void TestTrendDialogs::editBuildsAnEqualNewControl()
     QCOMPARE(t->m_FrameColor, QColor(2, 2, 2));
     QCOMPARE(t->m_BottomColor, QColor(3, 3, 3));
     compareAxes(t->m_XYDisplay, oddDisplay());
-    QVERIFY(hasPart(t.get(), QStringLiteral("PenLine2")));
+    QVERIFY(hasPartTrenddialogs(t.get(), QStringLiteral("PenLine2")));
 
     QTrendAttr chart;
     chart.nChannelCount = 2;
-    chart.channels = {channel(3), channel(4)};
+    chart.channels = {channelTrenddialogs(3), channelTrenddialogs(4)};
     chart.bLeftToRight = false;
     chart.display = oddDisplay();
     QTrend chartDialog(&chart, f.project, nullptr);
@@ -275,7 +275,7 @@ void TestTrendDialogs::refusalsInPageOrder()
         auto *read = child<QLineEdit>(*dialog.channelPage(), "LE_ReadAddr");
         read->setText(QStringLiteral("LB"));
         child<QLineEdit>(*dialog.channelPage(), "LE_ClearAddr")->setText(QStringLiteral("LW"));
-        breakShowAddress(dialog.securityPage());
+        breakShowAddressTrenddialogs(dialog.securityPage());
         dialog.on_accept_clicked();
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages.first().startsWith(QStringLiteral("读取地址")), qPrintable(f.messages.first()));
@@ -296,7 +296,7 @@ void TestTrendDialogs::refusalsInPageOrder()
         // The trend chart checks its permission page first.
         QTrend dialog(nullptr, f.project, nullptr);
         child<QLineEdit>(*dialog.channelPage(), "LE_ReadAddr")->setText(QStringLiteral("LB"));
-        breakShowAddress(dialog.securityPage());
+        breakShowAddressTrenddialogs(dialog.securityPage());
         dialog.on_accept_clicked();
         QCOMPARE(f.messages.size(), 1);
         QVERIFY2(f.messages.first().startsWith(QStringLiteral("显现控制地址")), qPrintable(f.messages.first()));
@@ -443,10 +443,10 @@ void TestTrendDialogs::englishTitles()
     englishUi = true;
     XYTrendDlg xy(nullptr, f.project, nullptr);
     QCOMPARE(xy.windowTitle(), QStringLiteral("X-Y Curve"));
-    QCOMPARE(tabTitles(xy), QStringList({"ChannelSet", "DisplaySet", "PermissionSet"}));
+    QCOMPARE(tabTitlesTrenddialogs(xy), QStringList({"ChannelSet", "DisplaySet", "PermissionSet"}));
     QTrend chart(nullptr, f.project, nullptr);
     QCOMPARE(chart.windowTitle(), QStringLiteral("Trend"));
-    QCOMPARE(tabTitles(chart), QStringList({"ChannelSet", "DisplaySet", "PermissionSet"}));
+    QCOMPARE(tabTitlesTrenddialogs(chart), QStringList({"ChannelSet", "DisplaySet", "PermissionSet"}));
 }
 
 void TestTrendDialogs::registeredForBothKinds()

@@ -19,7 +19,7 @@ using namespace ControlTestKit;
 
 namespace {
 
-TrendChannel channel(int i)
+TrendChannel channelXytrend(int i)
 {
     TrendChannel c;
     c.cColor = QColor(10 * i + 1, 20 + i, 200 - i);
@@ -39,7 +39,7 @@ XYtrend *xyTrend(int channels, const QRectF &rect = QRectF(10, 20, 200, 100))
     t->addToGroup(back);
     t->m_ChannelCount = channels;
     for (int i = 0; i < channels; ++i)
-        t->m_Channels.append(channel(i));
+        t->m_Channels.append(channelXytrend(i));
     return t;
 }
 
@@ -52,7 +52,7 @@ int penLines(const QGraphicsItem *item)
 }
 
 // Offset of the channel count: the base block, then the reserved flag.
-int countOffset(XYtrend &t)
+int countOffsetXytrend(XYtrend &t)
 {
     QByteArray base;
     QDataStream out(&base, QIODevice::WriteOnly);
@@ -79,7 +79,7 @@ private slots:
         std::unique_ptr<XYtrend> t(xyTrend(1));
         t->m_Channels[0] = TrendChannel();
         const QByteArray bytes = saved(*t);
-        const int at = countOffset(*t) - 1;
+        const int at = countOffsetXytrend(*t) - 1;
         QCOMPARE(quint8(bytes.at(at)), quint8(0));            // reserved flag
         QCOMPARE(bytes.mid(at + 1, 8), QByteArray::fromHex("0000000100000002"));
         std::unique_ptr<XYtrend> back(reloaded<XYtrend>(bytes, 40));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(back->m_Reserved);
         QCOMPARE(back->m_Channels.size(), 3);
         QCOMPARE(back->m_Channels.at(2).dMax, 300.0);
-        QCOMPARE(back->m_Channels.at(2).cColor, channel(2).cColor);
+        QCOMPARE(back->m_Channels.at(2).cColor, channelXytrend(2).cColor);
         QCOMPARE(back->m_XYDisplay.m_X_Min, -5.0);
         QCOMPARE(back->m_XYDisplay.m_Y_Fractional, qint16(3));
         QCOMPARE(back->m_XYDisplay.m_X_Hour, qint16(1));
@@ -146,7 +146,7 @@ private slots:
         std::unique_ptr<XYtrend> t(xyTrend(1));
         QByteArray bytes = saved(*t);
         QDataStream patch(&bytes, QIODevice::ReadWrite);
-        patch.device()->seek(countOffset(*t));
+        patch.device()->seek(countOffsetXytrend(*t));
         patch << qint32(count);
         bytes.truncate(bytes.size() - cut);
         QDataStream::Status status = QDataStream::Ok;
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(r.zeroFrom(224, 232));
         for (int i = 0; i < 3; ++i) {
             const int at = 304 + 24 * i;
-            const QColor c = channel(i).cColor;
+            const QColor c = channelXytrend(i).cColor;
             QCOMPARE(r.i32(at), c.blue() << 16 | c.green() << 8 | c.red());
             QCOMPARE(r.u8(at + 4), 1 + i);
             QVERIFY(r.zeroFrom(at + 5, at + 8));
