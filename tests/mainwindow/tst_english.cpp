@@ -346,9 +346,6 @@ QAbstractButton *okButton(QWidget *dialog)
 struct EnglishStudio
 {
     TestEnv env;
-    SystemSettings settings;
-    SystemParams params;
-    ProjectInfo info;
     std::unique_ptr<MainWindow> w;
     Findings found;
     QStringList open;  // the dialogs being read, outermost first
@@ -363,12 +360,12 @@ struct EnglishStudio
         englishUi = true;
         w = std::make_unique<MainWindow>();
         Project &p = *w->project;
-        params.sModelName = ModelCatalogue::instance().models().firstKey();
-        params.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
-        params.nLanguageCount = 2;
-        p.systemSettings = &settings;
-        p.systemParams = &params;
-        p.projectInfo = &info;
+        // The project owns its records and deletes them with itself.
+        auto *params = new SystemParams;
+        params->sModelName = ModelCatalogue::instance().models().firstKey();
+        params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        params->nLanguageCount = 2;
+        p.replaceRecords(params, new SystemSettings, new ProjectInfo);
         p.noProject = false;
         for (int kind : {0, 1}) {
             w->screenActions->createSceneAndView(0, 800, 480);
@@ -450,6 +447,8 @@ struct EnglishStudio
         if (open.size() > 2)
             return QDialog::Rejected;
         open << where;
+        if (qEnvironmentVariableIsSet("VTL_ENGLISH_LIST"))
+            qInfo().noquote() << "read" << open.join(QStringLiteral(" > "));
         scanDialog(&d, where, found);
         if (open.size() == 1 && !validating) {
             ++validating;
@@ -569,9 +568,165 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
+    // Each text of the catalogues is one the code still asks for: its source text stands in a
+    // file whose class, form or translate call names its context (or in a sibling of that file).
+    void catalogueTextsExistInCode()
+    {
+        struct CodeFile { QString text; QSet<QString> literals; };
+        QHash<QString, CodeFile> files;  // by path without the extension
+        const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\"(?:\\s*\"((?:[^\"\\\\\\n]|\\\\.)*)\")*"));
+        const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+        auto unescape = [](QString s) {
+            QString out;
+            for (int i = 0; i < s.size(); ++i) {
+                if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()) {
+                    const QChar c = s.at(++i);
+                    out += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('t') ? QChar('\t') : c;
+                } else {
+                    out += s.at(i);
+                }
+            }
+            return out;
+        };
+        QDirIterator it(TestEnv::sourceDir() + "/src", {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            CodeFile &entry = files[path.section(QLatin1Char('.'), 0, -2)];
+            entry.text += text;
+            if (path.endsWith(QLatin1String(".ui"))) {
+                QXmlStreamReader ui(text);
+                while (!ui.atEnd()) {
+                    if (ui.readNext() == QXmlStreamReader::StartElement && ui.name() == QLatin1String("string"))
+                        entry.literals.insert(ui.readElementText());
+                }
+            } else {
+                for (auto m = literal.globalMatch(text); m.hasNext();) {
+                    QString joined;
+                    const QString whole = m.next().captured(0);
+                    for (auto p = piece.globalMatch(whole); p.hasNext();)
+                        joined += unescape(p.next().captured(1));
+                    entry.literals.insert(joined);
+                }
+            }
+        }
+        // A class declares its context in its header: a file also names what its own headers name.
+        const QRegularExpression include(QStringLiteral("#include \"([^\"]+)\\.h\""));
+        QHash<QString, QString> headers;
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            for (auto m = include.globalMatch(f->text); m.hasNext();) {
+                const QString stem = TestEnv::sourceDir() + "/src/" + m.next().captured(1);
+                if (files.contains(stem))
+                    headers[f.key()] += files.value(stem).text;
+            }
+        }
+        for (auto h = headers.cbegin(); h != headers.cend(); ++h)
+            files[h.key()].text += h.value();
+        QStringList missing;
+        QStringList catalogues;
+        const QDir parts(TestEnv::sourceDir() + "/translations/en");
+        for (const QString &name : parts.entryList({"*.ts"}, QDir::Files))
+            catalogues << parts.filePath(name);
+        if (QFile::exists(TestEnv::sourceDir() + "/translations/En.ts"))
+            catalogues << TestEnv::sourceDir() + "/translations/En.ts";
+        for (const QString &path : std::as_const(catalogues)) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader ts(&file);
+            QString context;
+            while (!ts.atEnd()) {
+                if (ts.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (ts.name() == QLatin1String("name")) {
+                    context = ts.readElementText();
+                } else if (ts.name() == QLatin1String("source")) {
+                    const QString source = ts.readElementText();
+                    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(context)));
+                    bool found = false;
+                    for (auto f = files.cbegin(); f != files.cend() && !found; ++f)
+                        found = f->literals.contains(source) && f->text.contains(word);
+                    if (!found)
+                        missing << QStringLiteral("%1: %2 / %3").arg(QFileInfo(path).fileName(), context, source);
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    }
 
+    // The menus of the menu bar wear the same slate frame as the context menus.
+    void menuBarMenusHaveSlateFrame()
+    {
+        // Setting a style deletes the one before: its name is kept, not the style.
+        const QString was = QApplication::style()->name();
+        QApplication::setStyle(new QMyStyleXP);
+        {
+            MainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QMenu context;
+            context.addAction(QStringLiteral("x"));
+            const QList<QMenu *> menus{w.menuBar()->actions().first()->menu(), &context};
+            for (QMenu *menu : menus) {
+                QVERIFY(menu);
+                menu->popup(QPoint(50, 50));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                const QImage image = menu->grab().toImage();
+                menu->hide();
+                QCOMPARE(image.pixelColor(0, image.height() / 2), menuFrameColour());
+                QCOMPARE(image.pixelColor(image.width() / 2, 0), menuFrameColour());
+            }
+        }
+        QApplication::setStyle(QStyleFactory::create(was));
+    }
 
-
+    // The rows of the system files' compile read in English: links it cannot compile, a
+    // device whose maker it does not know, devices past a link's capacity, an address whose
+    // device is gone. An empty link is no fault and gives no row.
+    void compileRowsInEnglish()
+    {
+        SysFilesFixture f;
+        MainWindow w;
+        w.ui->action_english->trigger();
+        PlcLink empty;
+        empty.sLinkName = QStringLiteral("COM2");
+        empty.nPort = 1;
+        PlcLink odd;
+        odd.sLinkName = QStringLiteral("COM1");
+        odd.nBaudRate = 1234;
+        odd.protocols << SysFilesFixture::device(QStringLiteral("Dev"), QStringLiteral("Nobody"), QStringLiteral("X"), 1);
+        for (int i = 1; i <= SysPara::kStationCapacity + 1; ++i)
+            odd.protocols << SysFilesFixture::device(QStringLiteral("D%1").arg(i), QStringLiteral("Nobody"), QStringLiteral("X"), i + 1);
+        PlcLink third;
+        third.sLinkName = QStringLiteral("NET");
+        f.params.plcLinks = {odd, empty, third};
+        PlcAddress gone = SysFilesFixture::plcWord(QStringLiteral("Gone"), 5);
+        f.addresses.links = f.params.plcLinks;
+        compiled_addr out{};
+        gone.compile(out, AddrUseInfo{}, f.addresses);
+        f.compile();
+        for (const QString &row : f.addresses.messages)
+            f.rows.append({row, MSG_WARNING});
+        QStringList texts;
+        for (const auto &row : std::as_const(f.rows))
+            texts << row.first;
+        const QStringList expected{
+            QStringLiteral("Link COM1: baud rate 1234 is not supported!"),
+            QStringLiteral("Link COM1: the maker Nobody of device Dev is not supported!"),
+            QStringLiteral("Link COM1 takes at most 64 devices; not compiled: D64, D65"),
+            QStringLiteral("The settings of link NET were not compiled: two links at most!"),
+        };
+        for (const QString &row : expected)
+            QVERIFY2(texts.contains(row), qPrintable(texts.join('\n')));
+        QStringList chinese;
+        for (const QString &row : std::as_const(texts)) {
+            if (hasChinese(row))
+                chinese << row;
+        }
+        QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join('\n')));
+        QCOMPARE(texts.size(), expected.size() + 1);  // and the address of the gone device
+    }
 
 private:
     TestEnv env;
