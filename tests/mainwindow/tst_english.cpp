@@ -9,6 +9,25 @@
 #include "core/sysfilesfixture.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "core/macrotrigger.h"
+#include "core/plclink.h"
+#include "core/reciperecords.h"
+#include "core/textfit.h"
+#include "dialogs/settings/datatranspropertydialog.h"
+#include "gallery/imagelibrarydialog.h"
+#include "gallery/loadshape.h"
+#include "macro/actions/addlib.h"
+#include "macro/actions/finddialog.h"
+#include "macro/actions/globalscriptdlg.h"
+#include "macro/actions/varsettingwidget.h"
+#include "mainwindow/aboutdlg.h"
+#include "mainwindow/scriptfun.h"
+#include "mainwindow/screendialogs.h"
+#include "newproject/midifylogo.h"
+#include "plc/dialogs/addressinputdialog.h"
+#include "plc/dialogs/linkdialogs.h"
+#include "transfer/downloaddlg.h"
+#include "transfer/uploaddlg.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/actions/editoractions.h"
@@ -365,6 +384,23 @@ struct EnglishStudio
         params->sModelName = ModelCatalogue::instance().models().firstKey();
         params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
         params->nLanguageCount = 2;
+        // Two links as a new project has them, the first with a device: the tree shows
+        // their nodes and the link and device dialogs open from them.
+        params->linkSettings.append(LinkSetting());
+        params->sComPortsText = QStringLiteral("COM1 COM2");
+        for (int n = 0; n < 2; ++n) {
+            PlcLink link;
+            link.nLinkNo = n;
+            link.nPort = n;
+            link.sLinkName = n == 0 ? QStringLiteral("COM1") : QStringLiteral("COM2");
+            params->plcLinks.append(link);
+        }
+        PlcProtocol device;
+        device.sDeviceName = QStringLiteral("PLC1");
+        device.sMaker = QStringLiteral("MODBUS");
+        device.sProtocol = QStringLiteral("MODBUS RTU");
+        device.nStation = 1;
+        params->plcLinks[0].protocols.append(device);
         p.replaceRecords(params, new SystemSettings, new ProjectInfo);
         p.noProject = false;
         for (int kind : {0, 1}) {
@@ -566,6 +602,192 @@ private slots:
             }
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // Every form the studio has, in English: no Chinese in what it shows or in the boxes its
+    // checks raise, and no text cut by its widget. Each offender is named by dialog and widget.
+    void everyDialogInEnglish()
+    {
+        EnglishStudio s;
+        MainWindow &w = *s.w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        scanTexts(&w, QStringLiteral("MainWindow"), s.found);
+        for (QMenu *menu : w.menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            s.scanMenu(menu, QStringLiteral("menu bar"));
+        for (QAction *a : w.findChildren<QAction *>()) {
+            for (const QString &text : {a->statusTip(), a->iconText(), a->toolTip()}) {
+                if (!a->associatedObjects().isEmpty() && hasChinese(text))
+                    s.found.add(s.found.chinese, QStringLiteral("MainWindow / %1 tip: %2").arg(nameOf(a), text));
+            }
+        }
+
+        // Each control's dialog from the toolbox; the history controls once without a data
+        // collection (their box) and once with one (their dialogs).
+        for (QPushButton *b : w.ui->m_toolwidgetCtl->findChildren<QPushButton *>()) {
+            if (b->isVisible())
+                b->click();
+            w.editorActions->setPendingControl(nullptr);
+        }
+        {
+            HisdatalogProperty log;
+            log.sHisdatalogName = QStringLiteral("Log1");
+            w.project->systemSettings->vHisdatalog.append(log);
+            w.treeActions->openPro_reTreeCtl();
+            for (QPushButton *b : {w.ui->btn_HisTrend, w.ui->btn_hisdataDisplay}) {
+                b->click();
+                w.editorActions->setPendingControl(nullptr);
+            }
+        }
+        // The shape dialogs, as a double click opens them.
+        {
+            QRectItem rect(QRectF(0, 0, 40, 30), nullptr);
+            ItemDialogs::shapeEditor(ItemDialogs::FillShape)(&rect, *w.project, &w);
+            QPainterPath path(QPointF(0, 0));
+            path.lineTo(40, 30);
+            QLineItem line(path, nullptr);
+            ItemDialogs::shapeEditor(ItemDialogs::LineShape)(&line, *w.project, &w);
+            delete ItemDialogs::shapeDialog(ItemDialogs::RoundedRectShape)(nullptr, *w.project, &w);
+            delete ItemDialogs::shapeDialog(ItemDialogs::ArcShape)(nullptr, *w.project, &w);
+        }
+
+        // Each node of the tree: its menu and its editor.
+        // A command may rebuild the tree: the node is found again by its place each time.
+        auto nodeAt = [&](int k) -> QTreeWidgetItem * {
+            w.projectTree->expandAll();
+            int i = 0;
+            for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+                if (i++ == k)
+                    return *it;
+            }
+            return nullptr;
+        };
+        for (int k = 0; QTreeWidgetItem *node = nodeAt(k); ++k) {
+            if (node->isHidden())
+                continue;
+            w.projectTree->expandAll();
+            w.projectTree->scrollToItem(node);
+            const QPoint at = w.projectTree->visualItemRect(node).center();
+            QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+            s.chosenEntry = -1;
+            s.menuEntries.clear();
+            QTest::mouseClick(w.projectTree->viewport(), Qt::RightButton, {}, at);
+            // Each entry of its menu but those that delete.
+            const QStringList entries = s.menuEntries;
+            for (int i = 0; i < entries.size(); ++i) {
+                const QString entry = entries.at(i);
+                if (entry.isEmpty() || entry.contains(QLatin1String("Del"), Qt::CaseInsensitive)
+                    || entry.contains(QStringLiteral("删除")))
+                    continue;
+                s.chosenEntry = i;
+                node = nodeAt(k);
+                if (!node)
+                    break;
+                w.projectTree->scrollToItem(node);
+                QTest::mouseClick(w.projectTree->viewport(), Qt::RightButton, {}, w.projectTree->visualItemRect(node).center());
+                s.chosenEntry = -1;
+            }
+        }
+
+        // The multiple copy of a selected shape.
+        {
+            auto *rect = new QRectItem(QRectF(10, 10, 40, 30), nullptr);
+            rect->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            w.project->sceneList.first()->addItem(rect);
+            rect->setSelected(true);
+            w.ui->action_copym->trigger();
+            // Two selected shapes name their type in the status bar.
+            auto *other = new QRectItem(QRectF(100, 10, 40, 30), nullptr);
+            other->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            w.project->sceneList.first()->addItem(other);
+            other->setSelected(true);
+            QCoreApplication::processEvents();
+            scanTexts(w.statusBar(), QStringLiteral("MainWindow status bar"), s.found);
+        }
+        // Each command of the menus that opens a dialog.
+        static const QStringList kept{
+            "action_new_pro", "action_open_pro", "action_save", "action_save_as", "action_quit", "action_close",
+            "action_compile", "action_offline_simulation", "action_online_simulation", "action_compile_download",
+            "action_H", "action_chinese", "action_english", "action_usbdriver", "action_autoDownload",
+            "action_36", "action_37", "action_38", "action_39", "action_40", "action_41", "action_42", "action_tool",
+            "action_project_manager", "action_information_output", "action_94", "action_Vantrel"};
+        for (QMenu *menu : w.menuBar()->findChildren<QMenu *>()) {
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator() || a->menu() || a->objectName().isEmpty() || kept.contains(a->objectName()))
+                    continue;
+                if (a->isEnabled())
+                    a->trigger();
+                w.editorActions->setPendingControl(nullptr);
+            }
+        }
+        // The new project wizard, each of its pages, and the first dialogs.
+        {
+            Host host;
+            qNewProDlgEx wizard(&host, &w);
+            TextFit::fitTexts(&wizard);
+            scanDialog(&wizard, QStringLiteral("qNewProDlgEx"), s.found);
+            for (int page = 2; page <= 3; ++page) {
+                auto *next = wizard.findChild<QPushButton *>(QStringLiteral("pushButton_Next"));
+                QVERIFY(next);
+                next->click();
+                scanDialog(&wizard, QStringLiteral("qNewProDlgEx page %1").arg(page), s.found);
+            }
+            QFilePassWordDlg password(QStringLiteral("x"), &w);
+            VtlDialogs::execDialog(password);
+        }
+        // The dialogs that open from places the walk does not press: after a compile, from
+        // a dialog's own buttons, from the macro editor.
+        {
+            DownLoadDlg download(&w);
+            VtlDialogs::execDialog(download);
+            PasswordDlg uploadPassword(&w);
+            VtlDialogs::execDialog(uploadPassword);
+            AboutDlg about(&w);
+            VtlDialogs::execDialog(about);
+            FindDialog find(&w);
+            VtlDialogs::execDialog(find);
+            PlcAddress address;
+            AddressInputDialog keypad(&address, QString(), 0, &w);
+            VtlDialogs::execDialog(keypad);
+            NewPLCCtrl control(0, &w);
+            VtlDialogs::execDialog(control);
+            ProtocolDlg protocol(w.project->systemParams->plcLinks.first().protocols.first(), 0, 0, &w);
+            VtlDialogs::execDialog(protocol);
+            DataTransProperty transfer;
+            DataTransPropertyDialog transferDialog(*w.project, &transfer, &w);
+            VtlDialogs::execDialog(transferDialog);
+            GlobalScript global;
+            newGlobalScriptDlg globalDialog(*w.project, &global, &w);
+            VtlDialogs::execDialog(globalDialog);
+            InitScript init;
+            newInitScriptDlg initDialog(*w.project, &init, &w);
+            VtlDialogs::execDialog(initDialog);
+            varSettingWidget variable(*w.project, &w, false);
+            VtlDialogs::execDialog(variable);
+            ImageLibraryDialog pictures(&w);
+            VtlDialogs::execDialog(pictures);
+            LoadShape shapes(&w);
+            VtlDialogs::execDialog(shapes);
+            AddLib macroLibrary(w.project->macros, &w);
+            VtlDialogs::execDialog(macroLibrary);
+            MacroTrigger call;
+            scriptFun script(*w.project, w.screenActions, &call, &w);
+            VtlDialogs::execDialog(script);
+            for (QDialog *kept : std::initializer_list<QDialog *>{w.screenActions->copyScreenDialog,
+                                                                  w.screenActions->copyWindowDialog,
+                                                                  w.screenActions->startScreenDialog}) {
+                if (kept)
+                    VtlDialogs::execDialog(*kept);
+            }
+        }
+
+        // One line each: a long report would be cut by the test's message.
+        for (const QString &entry : std::as_const(s.found.chinese))
+            qWarning().noquote() << "Chinese:" << entry;
+        for (const QString &entry : std::as_const(s.found.clipped))
+            qWarning().noquote() << "Clipped:" << entry;
+        QVERIFY2(s.found.chinese.isEmpty() && s.found.clipped.isEmpty(),
+                 qPrintable(QStringLiteral("%1 Chinese, %2 clipped").arg(s.found.chinese.size()).arg(s.found.clipped.size())));
     }
 
     // Each text of the catalogues is one the code still asks for: its source text stands in a
