@@ -145,7 +145,8 @@ int neededWidth(const QWidget *w)
         QString text = button->text();
         text.remove(QLatin1Char('&'));
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        return linesWidth(m, text) + icon + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 4;
+        // The text may reach into the button's margins; only a text wider than the face is cut.
+        return linesWidth(m, text) + icon + 6;
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->sizeHint().width();
