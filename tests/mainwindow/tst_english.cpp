@@ -43,6 +43,7 @@
 #include "mainwindow/toolboxcaption.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewprodlgex.h"
+#include "newproject/wizardbanner.h"
 #include "project/project.h"
 #include "project/qfilepassworddlg.h"
 #include "transfer/currentversiondlg.h"
@@ -80,6 +81,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
+#include <QWizardPage>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
@@ -726,11 +728,36 @@ private slots:
             qNewProDlgEx wizard(&host, &w);
             TextFit::fitTexts(&wizard);
             scanDialog(&wizard, QStringLiteral("qNewProDlgEx"), s.found);
+            // The band down the left of each page is the one drawn in the interface's language.
+            auto banner = [&wizard] {
+                for (QLabel *label : wizard.findChildren<QLabel *>()) {
+                    if (label->isVisible() && label->x() < 20 && label->height() >= WizardBanner::kHeight / 2)
+                        return label->pixmap().toImage();
+                }
+                return QImage();
+            };
+            const QImage first = banner();
+            QVERIFY(!first.isNull());
+            // Next refuses a project without a name.
+            auto *name = wizard.findChild<QLineEdit *>(QStringLiteral("newprojectwizard_name"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("Demo"));
+            QWidget *shown = nullptr;
             for (int page = 2; page <= 3; ++page) {
                 auto *next = wizard.findChild<QPushButton *>(QStringLiteral("pushButton_Next"));
                 QVERIFY(next);
+                QWidget *was = name->isVisible() ? name : shown;
                 next->click();
+                // Each press shows the next page: a page that stays means the walk stopped.
+                shown = nullptr;
+                for (QWizardPage *p : wizard.findChildren<QWizardPage *>()) {
+                    if (p->isVisible())
+                        shown = p;
+                }
+                QVERIFY(shown && shown != was && !shown->isAncestorOf(was));
                 scanDialog(&wizard, QStringLiteral("qNewProDlgEx page %1").arg(page), s.found);
+                if (banner() != first)
+                    s.found.add(s.found.chinese, QStringLiteral("qNewProDlgEx page %1 / banner: not the drawn band").arg(page));
             }
             QFilePassWordDlg password(QStringLiteral("x"), &w);
             VtlDialogs::execDialog(password);
