@@ -931,8 +931,8 @@ private slots:
     }
 
     // The rows of the system files' compile read in English: links it cannot compile, a
-    // device whose maker it does not know, devices past a link's capacity, an address whose
-    // device is gone. An empty link is no fault and gives no row.
+    // device whose maker it does not know, devices and macros past their capacity (their
+    // names listed), an address whose device is gone. An empty link is no fault: no row.
     void compileRowsInEnglish()
     {
         SysFilesFixture f;
@@ -950,6 +950,12 @@ private slots:
         PlcLink third;
         third.sLinkName = QStringLiteral("NET");
         f.params.plcLinks = {odd, empty, third};
+        for (int i = 1; i <= SysPara::kGlobalMacroCapacity + 2; ++i) {
+            GlobalScript macro;
+            macro.sMacroName = QStringLiteral("M%1").arg(i);
+            f.params.globalMacros << macro;
+            f.macroNames << macro.sMacroName;
+        }
         PlcAddress gone = SysFilesFixture::plcWord(QStringLiteral("Gone"), 5);
         f.addresses.links = f.params.plcLinks;
         compiled_addr out{};
@@ -965,6 +971,9 @@ private slots:
             QStringLiteral("Link COM1: the maker Nobody of device Dev is not supported!"),
             QStringLiteral("Link COM1 takes at most 64 devices; not compiled: D64, D65"),
             QStringLiteral("The settings of link NET were not compiled: two links at most!"),
+            QStringLiteral("At most 64 global macros; not compiled: M65, M66"),
+            QStringLiteral("This project uses global macros......."),
+            QStringLiteral("The device Gone of address [Gone]D5 does not exist; compiled with station 0!"),
         };
         for (const QString &row : expected)
             QVERIFY2(texts.contains(row), qPrintable(texts.join('\n')));
@@ -974,7 +983,7 @@ private slots:
                 chinese << row;
         }
         QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join('\n')));
-        QCOMPARE(texts.size(), expected.size() + 1);  // and the address of the gone device
+        QCOMPARE(texts.size(), expected.size());
     }
 
 private:
