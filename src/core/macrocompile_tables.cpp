@@ -21,7 +21,7 @@ void SysFilesCompiler::compileGlobalMacros()
         QStringList dropped;
         for (int j = SysPara::kGlobalMacroCapacity; j < k; ++j)
             dropped << macros.at(j).sMacroName;
-        warn(tr("全局宏最多%1个，未编译：%2").arg(SysPara::kGlobalMacroCapacity).arg(dropped.join(QStringLiteral("，"))));
+        warn(tr("全局宏最多%1个，未编译：%2").arg(SysPara::kGlobalMacroCapacity).arg(dropped.join(tr("，", "list separator"))));
         k = SysPara::kGlobalMacroCapacity;
     }
     int n = 0;
@@ -66,7 +66,7 @@ void SysFilesCompiler::compileInitMacros()
         QStringList dropped;
         for (int j = SysPara::kInitMacroCapacity; j < k; ++j)
             dropped << macros.at(j).sMacroName;
-        warn(tr("初始化宏最多%1个，未编译：%2").arg(SysPara::kInitMacroCapacity).arg(dropped.join(QStringLiteral("，"))));
+        warn(tr("初始化宏最多%1个，未编译：%2").arg(SysPara::kInitMacroCapacity).arg(dropped.join(tr("，", "list separator"))));
         k = SysPara::kInitMacroCapacity;
     }
     int m = 0;

@@ -91,7 +91,7 @@ void SysFilesCompiler::compileStationTables()
             QStringList dropped;
             for (int j = count; j < link.protocols.size(); ++j)
                 dropped << link.protocols.at(j).sDeviceName;
-            warn(tr("连接%1最多%2个设备，未编译：%3").arg(link.sLinkName).arg(count).arg(dropped.join(QStringLiteral("，"))));
+            warn(tr("连接%1最多%2个设备，未编译：%3").arg(link.sLinkName).arg(count).arg(dropped.join(tr("，", "list separator"))));
         }
     }
 }

@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 namespace TextFit {
 namespace {
@@ -30,9 +33,80 @@ bool measurable(const QWidget *w)
 {
     if (auto *label = qobject_cast<const QLabel *>(w))
         return !label->text().isEmpty() && !Qt::mightBeRichText(label->text()) && label->pixmap().isNull();
-    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w))
+    if (qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w) || qobject_cast<const QPushButton *>(w))
         return !static_cast<const QAbstractButton *>(w)->text().isEmpty();
     return false;
+}
+
+bool sharesRows(const QRect &a, const QRect &b) { return !(b.bottom() < a.top() || b.top() > a.bottom()); }
+
+// Makes w wider by extra, its left edge kept. Outside a layout the widgets of the columns to
+// its right move over, so the columns stay aligned; where the parent lacks the room it grows
+// the same way, up to the dialog. False, with nothing changed, where no room can be made.
+bool widenBy(QWidget *w, int extra, int depth)
+{
+    if (extra <= 0)
+        return true;
+    if (w->isWindow()) {
+        if (w->minimumWidth() == w->maximumWidth())
+            w->setFixedWidth(w->width() + extra);
+        else
+            w->resize(w->width() + extra, w->height());
+        return true;
+    }
+    QWidget *parent = w->parentWidget();
+    if (!parent || depth > 6)
+        return false;
+    // A tab's page takes the width of its tab widget.
+    if (auto *stack = qobject_cast<QStackedWidget *>(parent)) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(stack->parentWidget())) {
+            if (!widenBy(tabs, extra, depth + 1))
+                return false;
+            QCoreApplication::sendPostedEvents(tabs, QEvent::LayoutRequest);
+            w->resize(w->width() + extra, w->height());
+            return true;
+        }
+    }
+    if (inLayout(w)) {
+        // The layout gives it the width once it asks for it and its parent has it.
+        if (!widenBy(parent, extra, depth + 1))
+            return false;
+        w->setMinimumWidth(w->width() + extra);
+        parent->layout()->activate();
+        return true;
+    }
+    const QRect g = w->geometry();
+    int column = parent->contentsRect().right() - 1;  // the left of the nearest widget to the right
+    bool blocked = false;
+    const QObjectList siblings = parent->children();
+    for (const QObject *o : siblings) {
+        const auto *s = qobject_cast<const QWidget *>(o);
+        if (s && s != w && !s->isWindow() && sharesRows(g, s->geometry()) && s->geometry().left() > g.left()) {
+            column = qMin(column, s->geometry().left());
+            blocked = true;
+        }
+    }
+    const int shift = qMax(0, g.right() + extra + 2 - column);
+    if (shift > 0) {
+        QList<QWidget *> moved;
+        int rightmost = g.right() + extra;
+        if (blocked) {
+            for (QObject *o : siblings) {
+                auto *s = qobject_cast<QWidget *>(o);
+                if (s && s != w && !s->isWindow() && s->geometry().left() >= column) {
+                    moved << s;
+                    rightmost = qMax(rightmost, s->geometry().right() + shift);
+                }
+            }
+        }
+        const int lack = rightmost + 2 - parent->contentsRect().right();
+        if (lack > 0 && !widenBy(parent, lack, depth + 1))
+            return false;
+        for (QWidget *s : std::as_const(moved))
+            s->move(s->x() + shift, s->y());
+    }
+    w->resize(g.width() + extra, g.height());
+    return true;
 }
 
 // Free room beside w among its siblings that share some of its rows.
@@ -71,7 +145,8 @@ int neededWidth(const QWidget *w)
         QString text = button->text();
         text.remove(QLatin1Char('&'));
         const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        return linesWidth(m, text) + icon + 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) + 4;
+        // The text may reach into the button's margins; only a text wider than the face is cut.
+        return linesWidth(m, text) + icon + 6;
     }
     if (auto *button = qobject_cast<const QAbstractButton *>(w))
         return button->sizeHint().width();
@@ -104,6 +179,9 @@ void fitTexts(QWidget *root)
             g.setRight(qMin(right, g.left() + needed - 1));
         if (g.width() > w->width())
             w->setGeometry(g);
+        // No free room left: the columns to its right make room.
+        if (neededWidth(w) > w->width())
+            widenBy(w, neededWidth(w) - w->width(), 0);
         if (label && neededWidth(label) > label->width()) {
             // Still short of width: wrap where the label's height holds the lines.
             const QFontMetrics m(label->font());

@@ -13,6 +13,7 @@
 #include "transfer/serialdownloadtrd.h"
 #include "mainwindow/languageswitcher.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/qmystyle.h"
 #include "mainwindow/controladapters.h"
 #include "project/projectactions.h"
 #include "project/projectcontexts.h"
@@ -29,6 +30,8 @@
 #include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
@@ -56,6 +59,13 @@ MainWindow::MainWindow(QWidget *parent)
     screenTabs->setMaximumHeight(20);
 
     ui->setupUi(this);
+    // A menu with a style sheet of its own is drawn by the sheet, not by the style: its slate
+    // frame, the one the context menus get from the style, is given as a border.
+    for (QMenu *menu : ui->menuBar->findChildren<QMenu *>(Qt::FindDirectChildrenOnly)) {
+        if (!menu->styleSheet().isEmpty())
+            menu->setStyleSheet(menu->styleSheet()
+                                + QStringLiteral("\nborder: 1px solid %1;").arg(menuFrameColour().name()));
+    }
 
     for (QAction *toggle : {ui->action_36, ui->action_37, ui->action_38, ui->action_39, ui->action_40,
                             ui->action_41, ui->action_42}) {

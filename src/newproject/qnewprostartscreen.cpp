@@ -3,12 +3,13 @@
 
 #include "core/systemparams.h"
 #include "newproject/startpictures.h"
+#include "newproject/wizardbanner.h"
 
 QNewProStartScreen::QNewProStartScreen(QWidget *parent) : QWizardPage(parent), ui(new Ui::QNewProStartScreen)
 {
     ui->setupUi(this);
-    ui->label_6->setStyleSheet(QStringLiteral(
-        "QLabel{background-image:url(:/standardtool/images/standardtool/VantrelStudio_Start.jpg);}"));
+    // The band the other pages show: a stored picture would carry one language's words.
+    WizardBanner::show(ui->label_6);
     ui->radioSelect->setChecked(true);
     ui->graphicsView->setScene(&mScene);
     mExternDir = StartPictures::externFolder();

@@ -433,7 +433,7 @@ Result ProjectArchiver::unpackProject(const QString &archivePath, const QString 
         return Result::failure(tr2("临时文件无法创建：%1", "A temporary file cannot be made: %1").arg(stream.errorString()));
     QString reason;
     if (!inflateArchive(file, stream, &reason))
-        return Result::failure(reason + QStringLiteral("：") + archivePath);
+        return Result::failure(reason + tr2("：", ": ") + archivePath);
     file.close();
 
     // Everything is read and checked before the first write.

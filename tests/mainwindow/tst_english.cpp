@@ -10,6 +10,25 @@
 #include "core/sysfilesfixture.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "core/macrotrigger.h"
+#include "core/plclink.h"
+#include "core/reciperecords.h"
+#include "core/textfit.h"
+#include "dialogs/settings/datatranspropertydialog.h"
+#include "gallery/imagelibrarydialog.h"
+#include "gallery/loadshape.h"
+#include "macro/actions/addlib.h"
+#include "macro/actions/finddialog.h"
+#include "macro/actions/globalscriptdlg.h"
+#include "macro/actions/varsettingwidget.h"
+#include "mainwindow/aboutdlg.h"
+#include "mainwindow/scriptfun.h"
+#include "mainwindow/screendialogs.h"
+#include "newproject/midifylogo.h"
+#include "plc/dialogs/addressinputdialog.h"
+#include "plc/dialogs/linkdialogs.h"
+#include "transfer/downloaddlg.h"
+#include "transfer/uploaddlg.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/actions/editoractions.h"
@@ -25,6 +44,7 @@
 #include "mainwindow/toolboxcaption.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewprodlgex.h"
+#include "newproject/wizardbanner.h"
 #include "project/project.h"
 #include "project/qfilepassworddlg.h"
 #include "transfer/currentversiondlg.h"
@@ -62,6 +82,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
+#include <QWizardPage>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
@@ -347,9 +368,6 @@ QAbstractButton *okButton(QWidget *dialog)
 struct EnglishStudio
 {
     TestEnv env;
-    SystemSettings settings;
-    SystemParams params;
-    ProjectInfo info;
     std::unique_ptr<MainWindow> w;
     Findings found;
     QStringList open;  // the dialogs being read, outermost first
@@ -364,12 +382,29 @@ struct EnglishStudio
         englishUi = true;
         w = std::make_unique<MainWindow>();
         Project &p = *w->project;
-        params.sModelName = ModelCatalogue::instance().models().firstKey();
-        params.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
-        params.nLanguageCount = 2;
-        p.systemSettings = &settings;
-        p.systemParams = &params;
-        p.projectInfo = &info;
+        // The project owns its records and deletes them with itself.
+        auto *params = new SystemParams;
+        params->sModelName = ModelCatalogue::instance().models().firstKey();
+        params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+        params->nLanguageCount = 2;
+        // Two links as a new project has them, the first with a device: the tree shows
+        // their nodes and the link and device dialogs open from them.
+        params->linkSettings.append(LinkSetting());
+        params->sComPortsText = QStringLiteral("COM1 COM2");
+        for (int n = 0; n < 2; ++n) {
+            PlcLink link;
+            link.nLinkNo = n;
+            link.nPort = n;
+            link.sLinkName = n == 0 ? QStringLiteral("COM1") : QStringLiteral("COM2");
+            params->plcLinks.append(link);
+        }
+        PlcProtocol device;
+        device.sDeviceName = QStringLiteral("PLC1");
+        device.sMaker = QStringLiteral("MODBUS");
+        device.sProtocol = QStringLiteral("MODBUS RTU");
+        device.nStation = 1;
+        params->plcLinks[0].protocols.append(device);
+        p.replaceRecords(params, new SystemSettings, new ProjectInfo);
         p.noProject = false;
         for (int kind : {0, 1}) {
             w->screenActions->createSceneAndView(0, 800, 480);
@@ -451,6 +486,8 @@ struct EnglishStudio
         if (open.size() > 2)
             return QDialog::Rejected;
         open << where;
+        if (qEnvironmentVariableIsSet("VTL_ENGLISH_LIST"))
+            qInfo().noquote() << "read" << open.join(QStringLiteral(" > "));
         scanDialog(&d, where, found);
         if (open.size() == 1 && !validating) {
             ++validating;
@@ -570,9 +607,385 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
+    // Every form the studio has, in English: no Chinese in what it shows or in the boxes its
+    // checks raise, and no text cut by its widget. Each offender is named by dialog and widget.
+    void everyDialogInEnglish()
+    {
+        EnglishStudio s;
+        MainWindow &w = *s.w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        scanTexts(&w, QStringLiteral("MainWindow"), s.found);
+        for (QMenu *menu : w.menuBar()->findChildren<QMenu *>(Qt::FindDirectChildrenOnly))
+            s.scanMenu(menu, QStringLiteral("menu bar"));
+        for (QAction *a : w.findChildren<QAction *>()) {
+            for (const QString &text : {a->statusTip(), a->iconText(), a->toolTip()}) {
+                if (!a->associatedObjects().isEmpty() && hasChinese(text))
+                    s.found.add(s.found.chinese, QStringLiteral("MainWindow / %1 tip: %2").arg(nameOf(a), text));
+            }
+        }
 
+        // Each control's dialog from the toolbox; the history controls once without a data
+        // collection (their box) and once with one (their dialogs).
+        for (QPushButton *b : w.ui->m_toolwidgetCtl->findChildren<QPushButton *>()) {
+            if (b->isVisible())
+                b->click();
+            w.editorActions->setPendingControl(nullptr);
+        }
+        {
+            HisdatalogProperty log;
+            log.sHisdatalogName = QStringLiteral("Log1");
+            w.project->systemSettings->vHisdatalog.append(log);
+            w.treeActions->openPro_reTreeCtl();
+            for (QPushButton *b : {w.ui->btn_HisTrend, w.ui->btn_hisdataDisplay}) {
+                b->click();
+                w.editorActions->setPendingControl(nullptr);
+            }
+        }
+        // The shape dialogs, as a double click opens them.
+        {
+            QRectItem rect(QRectF(0, 0, 40, 30), nullptr);
+            ItemDialogs::shapeEditor(ItemDialogs::FillShape)(&rect, *w.project, &w);
+            QPainterPath path(QPointF(0, 0));
+            path.lineTo(40, 30);
+            QLineItem line(path, nullptr);
+            ItemDialogs::shapeEditor(ItemDialogs::LineShape)(&line, *w.project, &w);
+            delete ItemDialogs::shapeDialog(ItemDialogs::RoundedRectShape)(nullptr, *w.project, &w);
+            delete ItemDialogs::shapeDialog(ItemDialogs::ArcShape)(nullptr, *w.project, &w);
+        }
 
+        // Each node of the tree: its menu and its editor.
+        // A command may rebuild the tree: the node is found again by its place each time.
+        auto nodeAt = [&](int k) -> QTreeWidgetItem * {
+            w.projectTree->expandAll();
+            int i = 0;
+            for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+                if (i++ == k)
+                    return *it;
+            }
+            return nullptr;
+        };
+        for (int k = 0; QTreeWidgetItem *node = nodeAt(k); ++k) {
+            if (node->isHidden())
+                continue;
+            w.projectTree->expandAll();
+            w.projectTree->scrollToItem(node);
+            const QPoint at = w.projectTree->visualItemRect(node).center();
+            QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+            s.chosenEntry = -1;
+            s.menuEntries.clear();
+            QTest::mouseClick(w.projectTree->viewport(), Qt::RightButton, {}, at);
+            // Each entry of its menu but those that delete.
+            const QStringList entries = s.menuEntries;
+            for (int i = 0; i < entries.size(); ++i) {
+                const QString entry = entries.at(i);
+                if (entry.isEmpty() || entry.contains(QLatin1String("Del"), Qt::CaseInsensitive)
+                    || entry.contains(QStringLiteral("删除")))
+                    continue;
+                s.chosenEntry = i;
+                node = nodeAt(k);
+                if (!node)
+                    break;
+                w.projectTree->scrollToItem(node);
+                QTest::mouseClick(w.projectTree->viewport(), Qt::RightButton, {}, w.projectTree->visualItemRect(node).center());
+                s.chosenEntry = -1;
+            }
+        }
 
+        // The multiple copy of a selected shape.
+        {
+            auto *rect = new QRectItem(QRectF(10, 10, 40, 30), nullptr);
+            rect->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            w.project->sceneList.first()->addItem(rect);
+            rect->setSelected(true);
+            w.ui->action_copym->trigger();
+            // Two selected shapes name their type in the status bar.
+            auto *other = new QRectItem(QRectF(100, 10, 40, 30), nullptr);
+            other->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            w.project->sceneList.first()->addItem(other);
+            other->setSelected(true);
+            QCoreApplication::processEvents();
+            scanTexts(w.statusBar(), QStringLiteral("MainWindow status bar"), s.found);
+        }
+        // Each command of the menus that opens a dialog.
+        static const QStringList kept{
+            "action_new_pro", "action_open_pro", "action_save", "action_save_as", "action_quit", "action_close",
+            "action_compile", "action_offline_simulation", "action_online_simulation", "action_compile_download",
+            "action_H", "action_chinese", "action_english", "action_usbdriver", "action_autoDownload",
+            "action_36", "action_37", "action_38", "action_39", "action_40", "action_41", "action_42", "action_tool",
+            "action_project_manager", "action_information_output", "action_94", "action_Vantrel"};
+        for (QMenu *menu : w.menuBar()->findChildren<QMenu *>()) {
+            for (QAction *a : menu->actions()) {
+                if (a->isSeparator() || a->menu() || a->objectName().isEmpty() || kept.contains(a->objectName()))
+                    continue;
+                if (a->isEnabled())
+                    a->trigger();
+                w.editorActions->setPendingControl(nullptr);
+            }
+        }
+        // The new project wizard, each of its pages, and the first dialogs.
+        {
+            Host host;
+            qNewProDlgEx wizard(&host, &w);
+            TextFit::fitTexts(&wizard);
+            scanDialog(&wizard, QStringLiteral("qNewProDlgEx"), s.found);
+            // The band down the left of each page is the one drawn in the interface's language.
+            auto banner = [&wizard] {
+                for (QLabel *label : wizard.findChildren<QLabel *>()) {
+                    if (label->isVisible() && label->x() < 20 && label->height() >= WizardBanner::kHeight / 2)
+                        return label->pixmap().toImage();
+                }
+                return QImage();
+            };
+            const QImage first = banner();
+            QVERIFY(!first.isNull());
+            // Next refuses a project without a name.
+            auto *name = wizard.findChild<QLineEdit *>(QStringLiteral("newprojectwizard_name"));
+            QVERIFY(name);
+            name->setText(QStringLiteral("Demo"));
+            QWidget *shown = nullptr;
+            for (int page = 2; page <= 3; ++page) {
+                auto *next = wizard.findChild<QPushButton *>(QStringLiteral("pushButton_Next"));
+                QVERIFY(next);
+                QWidget *was = name->isVisible() ? name : shown;
+                next->click();
+                // Each press shows the next page: a page that stays means the walk stopped.
+                shown = nullptr;
+                for (QWizardPage *p : wizard.findChildren<QWizardPage *>()) {
+                    if (p->isVisible())
+                        shown = p;
+                }
+                QVERIFY(shown && shown != was && !shown->isAncestorOf(was));
+                scanDialog(&wizard, QStringLiteral("qNewProDlgEx page %1").arg(page), s.found);
+                if (banner() != first)
+                    s.found.add(s.found.chinese, QStringLiteral("qNewProDlgEx page %1 / banner: not the drawn band").arg(page));
+            }
+            QFilePassWordDlg password(QStringLiteral("x"), &w);
+            VtlDialogs::execDialog(password);
+        }
+        // The dialogs that open from places the walk does not press: after a compile, from
+        // a dialog's own buttons, from the macro editor.
+        {
+            DownLoadDlg download(&w);
+            VtlDialogs::execDialog(download);
+            PasswordDlg uploadPassword(&w);
+            VtlDialogs::execDialog(uploadPassword);
+            AboutDlg about(&w);
+            VtlDialogs::execDialog(about);
+            FindDialog find(&w);
+            VtlDialogs::execDialog(find);
+            PlcAddress address;
+            AddressInputDialog keypad(&address, QString(), 0, &w);
+            VtlDialogs::execDialog(keypad);
+            NewPLCCtrl control(0, &w);
+            VtlDialogs::execDialog(control);
+            ProtocolDlg protocol(w.project->systemParams->plcLinks.first().protocols.first(), 0, 0, &w);
+            VtlDialogs::execDialog(protocol);
+            DataTransProperty transfer;
+            DataTransPropertyDialog transferDialog(*w.project, &transfer, &w);
+            VtlDialogs::execDialog(transferDialog);
+            GlobalScript global;
+            newGlobalScriptDlg globalDialog(*w.project, &global, &w);
+            VtlDialogs::execDialog(globalDialog);
+            InitScript init;
+            newInitScriptDlg initDialog(*w.project, &init, &w);
+            VtlDialogs::execDialog(initDialog);
+            varSettingWidget variable(*w.project, &w, false);
+            VtlDialogs::execDialog(variable);
+            ImageLibraryDialog pictures(&w);
+            VtlDialogs::execDialog(pictures);
+            LoadShape shapes(&w);
+            VtlDialogs::execDialog(shapes);
+            AddLib macroLibrary(w.project->macros, &w);
+            VtlDialogs::execDialog(macroLibrary);
+            MacroTrigger call;
+            scriptFun script(*w.project, w.screenActions, &call, &w);
+            VtlDialogs::execDialog(script);
+            for (QDialog *kept : std::initializer_list<QDialog *>{w.screenActions->copyScreenDialog,
+                                                                  w.screenActions->copyWindowDialog,
+                                                                  w.screenActions->startScreenDialog}) {
+                if (kept)
+                    VtlDialogs::execDialog(*kept);
+            }
+        }
+
+        // One line each: a long report would be cut by the test's message.
+        for (const QString &entry : std::as_const(s.found.chinese))
+            qWarning().noquote() << "Chinese:" << entry;
+        for (const QString &entry : std::as_const(s.found.clipped))
+            qWarning().noquote() << "Clipped:" << entry;
+        QVERIFY2(s.found.chinese.isEmpty() && s.found.clipped.isEmpty(),
+                 qPrintable(QStringLiteral("%1 Chinese, %2 clipped").arg(s.found.chinese.size()).arg(s.found.clipped.size())));
+    }
+
+    // Each text of the catalogues is one the code still asks for: its source text stands in a
+    // file whose class, form or translate call names its context (or in a sibling of that file).
+    void catalogueTextsExistInCode()
+    {
+        struct CodeFile { QString text; QSet<QString> literals; };
+        QHash<QString, CodeFile> files;  // by path without the extension
+        const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\"(?:\\s*\"((?:[^\"\\\\\\n]|\\\\.)*)\")*"));
+        const QRegularExpression piece(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+        auto unescape = [](QString s) {
+            QString out;
+            for (int i = 0; i < s.size(); ++i) {
+                if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()) {
+                    const QChar c = s.at(++i);
+                    out += c == QLatin1Char('n') ? QChar('\n') : c == QLatin1Char('t') ? QChar('\t') : c;
+                } else {
+                    out += s.at(i);
+                }
+            }
+            return out;
+        };
+        QDirIterator it(TestEnv::sourceDir() + "/src", {"*.cpp", "*.h", "*.ui"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            CodeFile &entry = files[path.section(QLatin1Char('.'), 0, -2)];
+            entry.text += text;
+            if (path.endsWith(QLatin1String(".ui"))) {
+                QXmlStreamReader ui(text);
+                while (!ui.atEnd()) {
+                    if (ui.readNext() == QXmlStreamReader::StartElement && ui.name() == QLatin1String("string"))
+                        entry.literals.insert(ui.readElementText());
+                }
+            } else {
+                for (auto m = literal.globalMatch(text); m.hasNext();) {
+                    QString joined;
+                    const QString whole = m.next().captured(0);
+                    for (auto p = piece.globalMatch(whole); p.hasNext();)
+                        joined += unescape(p.next().captured(1));
+                    entry.literals.insert(joined);
+                }
+            }
+        }
+        // A class declares its context in its header: a file also names what its own headers name.
+        const QRegularExpression include(QStringLiteral("#include \"([^\"]+)\\.h\""));
+        QHash<QString, QString> headers;
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            for (auto m = include.globalMatch(f->text); m.hasNext();) {
+                const QString stem = TestEnv::sourceDir() + "/src/" + m.next().captured(1);
+                if (files.contains(stem))
+                    headers[f.key()] += files.value(stem).text;
+            }
+        }
+        for (auto h = headers.cbegin(); h != headers.cend(); ++h)
+            files[h.key()].text += h.value();
+        QStringList missing;
+        QStringList catalogues;
+        const QDir parts(TestEnv::sourceDir() + "/translations/en");
+        for (const QString &name : parts.entryList({"*.ts"}, QDir::Files))
+            catalogues << parts.filePath(name);
+        if (QFile::exists(TestEnv::sourceDir() + "/translations/En.ts"))
+            catalogues << TestEnv::sourceDir() + "/translations/En.ts";
+        for (const QString &path : std::as_const(catalogues)) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader ts(&file);
+            QString context;
+            while (!ts.atEnd()) {
+                if (ts.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (ts.name() == QLatin1String("name")) {
+                    context = ts.readElementText();
+                } else if (ts.name() == QLatin1String("source")) {
+                    const QString source = ts.readElementText();
+                    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(context)));
+                    bool found = false;
+                    for (auto f = files.cbegin(); f != files.cend() && !found; ++f)
+                        found = f->literals.contains(source) && f->text.contains(word);
+                    if (!found)
+                        missing << QStringLiteral("%1: %2 / %3").arg(QFileInfo(path).fileName(), context, source);
+                }
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    }
+
+    // The menus of the menu bar wear the same slate frame as the context menus.
+    void menuBarMenusHaveSlateFrame()
+    {
+        // Setting a style deletes the one before: its name is kept, not the style.
+        const QString was = QApplication::style()->name();
+        QApplication::setStyle(new QMyStyleXP);
+        {
+            MainWindow w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QMenu context;
+            context.addAction(QStringLiteral("x"));
+            const QList<QMenu *> menus{w.menuBar()->actions().first()->menu(), &context};
+            for (QMenu *menu : menus) {
+                QVERIFY(menu);
+                menu->popup(QPoint(50, 50));
+                QVERIFY(QTest::qWaitForWindowExposed(menu));
+                const QImage image = menu->grab().toImage();
+                menu->hide();
+                QCOMPARE(image.pixelColor(0, image.height() / 2), menuFrameColour());
+                QCOMPARE(image.pixelColor(image.width() / 2, 0), menuFrameColour());
+            }
+        }
+        QApplication::setStyle(QStyleFactory::create(was));
+    }
+
+    // The rows of the system files' compile read in English: links it cannot compile, a
+    // device whose maker it does not know, devices and macros past their capacity (their
+    // names listed), an address whose device is gone. An empty link is no fault: no row.
+    void compileRowsInEnglish()
+    {
+        SysFilesFixture f;
+        MainWindow w;
+        w.ui->action_english->trigger();
+        PlcLink empty;
+        empty.sLinkName = QStringLiteral("COM2");
+        empty.nPort = 1;
+        PlcLink odd;
+        odd.sLinkName = QStringLiteral("COM1");
+        odd.nBaudRate = 1234;
+        odd.protocols << SysFilesFixture::device(QStringLiteral("Dev"), QStringLiteral("Nobody"), QStringLiteral("X"), 1);
+        for (int i = 1; i <= SysPara::kStationCapacity + 1; ++i)
+            odd.protocols << SysFilesFixture::device(QStringLiteral("D%1").arg(i), QStringLiteral("Nobody"), QStringLiteral("X"), i + 1);
+        PlcLink third;
+        third.sLinkName = QStringLiteral("NET");
+        f.params.plcLinks = {odd, empty, third};
+        for (int i = 1; i <= SysPara::kGlobalMacroCapacity + 2; ++i) {
+            GlobalScript macro;
+            macro.sMacroName = QStringLiteral("M%1").arg(i);
+            f.params.globalMacros << macro;
+            f.macroNames << macro.sMacroName;
+        }
+        PlcAddress gone = SysFilesFixture::plcWord(QStringLiteral("Gone"), 5);
+        f.addresses.links = f.params.plcLinks;
+        compiled_addr out{};
+        gone.compile(out, AddrUseInfo{}, f.addresses);
+        f.compile();
+        for (const QString &row : f.addresses.messages)
+            f.rows.append({row, MSG_WARNING});
+        QStringList texts;
+        for (const auto &row : std::as_const(f.rows))
+            texts << row.first;
+        const QStringList expected{
+            QStringLiteral("Link COM1: baud rate 1234 is not supported!"),
+            QStringLiteral("Link COM1: the maker Nobody of device Dev is not supported!"),
+            QStringLiteral("Link COM1 takes at most 64 devices; not compiled: D64, D65"),
+            QStringLiteral("The settings of link NET were not compiled: two links at most!"),
+            QStringLiteral("At most 64 global macros; not compiled: M65, M66"),
+            QStringLiteral("This project uses global macros......."),
+            QStringLiteral("The device Gone of address [Gone]D5 does not exist; compiled with station 0!"),
+        };
+        for (const QString &row : expected)
+            QVERIFY2(texts.contains(row), qPrintable(texts.join('\n')));
+        QStringList chinese;
+        for (const QString &row : std::as_const(texts)) {
+            if (hasChinese(row))
+                chinese << row;
+        }
+        QVERIFY2(chinese.isEmpty(), qPrintable(chinese.join('\n')));
+        QCOMPARE(texts.size(), expected.size());
+    }
 
 private:
     TestEnv env;

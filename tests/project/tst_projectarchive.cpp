@@ -4,6 +4,7 @@
 // and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "core/globals.h"
 #include "controls/animation/animationitem.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/movetrack/movetrackitem.h"
@@ -563,6 +564,14 @@ void TestProjectArchive::damagedArchivesReportAndWriteNothing()
         QVERIFY2(!QFile::exists(work.path("x.sm")), c.name);
     }
     QVERIFY(!archiver.unpackProject(work.path("none.vtr"), work.path("y.sm")).ok);
+    // The English interface reports the refusal in English, down to the colon before the path.
+    QVERIFY(writeAll(work.path("x.vtr"), QByteArray("hello, this is text")));
+    englishUi = true;
+    const QString english = archiver.unpackProject(work.path("x.vtr"), work.path("x.sm")).error;
+    englishUi = false;
+    QVERIFY2(english.endsWith(QStringLiteral(": ") + work.path("x.vtr")), qPrintable(english));
+    for (QChar c : english)
+        QVERIFY2(c.unicode() < 0x3000, qPrintable(english));
 }
 
 // A header declaring a huge stream, a stream larger than declared, a project or picture

@@ -117,8 +117,9 @@
         <translation>The settings of link %1 were not compiled: two links at most!</translation>
     </message>
     <message>
-        <source>连接%1没有设备，未编译其通讯设置！</source>
-        <translation>Link %1 has no device; its settings were not compiled!</translation>
+        <source>，</source>
+        <comment>list separator</comment>
+        <translation>, </translation>
     </message>
     <message>
         <source>连接%1的波特率%2不受支持！</source>

@@ -71,6 +71,18 @@
         <translation>(Yuanda)</translation>
     </message>
     <message>
+        <source>(乐创)</source>
+        <translation>(Letrun)</translation>
+    </message>
+    <message>
+        <source>(亿天)</source>
+        <translation>(Yitian)</translation>
+    </message>
+    <message>
+        <source>(优利)</source>
+        <translation>(Youli)</translation>
+    </message>
+    <message>
         <source>连接1</source>
         <translation>Link1</translation>
     </message>

@@ -1095,46 +1095,6 @@
         <translation>Data Import Failed</translation>
     </message>
     <message>
-        <source>File is damaged, data import failed!</source>
-        <translation>File is damaged, data import failed!</translation>
-    </message>
-    <message>
-        <source>文件损坏，数据导入失败！</source>
-        <translation>File is damaged, data import failed!</translation>
-    </message>
-    <message>
-        <source>Formula is wrong, the total data import failed!</source>
-        <translation>Formula is wrong, the total data import failed!</translation>
-    </message>
-    <message>
-        <source>配方总数有误，数据导入失败！</source>
-        <translation>Formula is wrong, the total data import failed!</translation>
-    </message>
-    <message>
-        <source>配方名称输入过长！</source>
-        <translation>Recipe name input is too long!</translation>
-    </message>
-    <message>
-        <source>名称有误，数据导入失败！</source>
-        <translation>Name error, data import failed!</translation>
-    </message>
-    <message>
-        <source>描述过长，数据导入失败！</source>
-        <translation>Description too long, data import failed!</translation>
-    </message>
-    <message>
-        <source>描述有误，数据导入失败！</source>
-        <translation>Description error, data import failed!</translation>
-    </message>
-    <message>
-        <source>Data classification is wrong, data import failed!</source>
-        <translation>Data classification is wrong, data import failed!</translation>
-    </message>
-    <message>
-        <source>数据类别有误，数据导入失败！</source>
-        <translation>Data classification is wrong, data import failed!</translation>
-    </message>
-    <message>
         <source>Data import is successful</source>
         <translation>Data import is successful</translation>
     </message>

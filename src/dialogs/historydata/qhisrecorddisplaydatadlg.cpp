@@ -15,7 +15,7 @@
 
 namespace {
 
-QString zhEn(const char *zh, const char *en)
+QString hisDataText(const char *zh, const char *en)
 {
     return englishUi ? QCoreApplication::translate("QHisRecordDisplaydataDlg", en)
                      : QCoreApplication::translate("QHisRecordDisplaydataDlg", zh);
@@ -32,7 +32,7 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(Project &p, QWidget *parent) 
     }
     HisDataTable = new QTableWidget(0, 2, this);
     HisDataTable->setObjectName(QStringLiteral("HisDataTable"));
-    HisDataTable->setHorizontalHeaderLabels({zhEn("名称", "Name"), zhEn("显示", "Display")});
+    HisDataTable->setHorizontalHeaderLabels({hisDataText("名称", "Name"), hisDataText("显示", "Display")});
     HisDataTable->verticalHeader()->hide();
     HisDataTable->setDragEnabled(false);
     HisDataTable->horizontalHeader()->setMinimumSectionSize(7);
@@ -41,9 +41,9 @@ QHisRecordDisplaydataDlg::QHisRecordDisplaydataDlg(Project &p, QWidget *parent) 
     lanCombox->setObjectName(QStringLiteral("lanCombox"));
     sDataNameEdit = new QLineEdit(this);
     sDataNameEdit->setObjectName(QStringLiteral("sDataNameEdit"));
-    auto *lanLabel = new QLabel(zhEn("语   言：", "Language:"), this);
+    auto *lanLabel = new QLabel(hisDataText("语   言：", "Language:"), this);
     lanLabel->setObjectName(QStringLiteral("lanLabel"));
-    auto *nameLabel = new QLabel(QStringLiteral("<span style=\"font-size:10pt;\">名 称：</span>"), this);
+    auto *nameLabel = new QLabel(QStringLiteral("<span style=\"font-size:10pt;\">%1</span>").arg(hisDataText("名 称：", "Name:")), this);
     nameLabel->setObjectName(QStringLiteral("lanLabel_2"));
     auto *grid = new QGridLayout(this);
     grid->addWidget(HisDataTable, 0, 0, 1, 2);

@@ -20,13 +20,13 @@ using TrendPageTools::swatchColour;
 
 namespace {
 
-QString zhEnQhisrecorddisplaygendlg(const char *zh, const char *en)
+QString hisGenText(const char *zh, const char *en)
 {
     return englishUi ? QCoreApplication::translate("QHisRecordDisplayGenDlg", en)
                      : QCoreApplication::translate("QHisRecordDisplayGenDlg", zh);
 }
 
-const QString kSong = QStringLiteral("宋体");
+const QString hisGenSong = QStringLiteral("宋体");
 
 } // namespace
 
@@ -34,7 +34,7 @@ HisDataLanText QHisRecordDisplayGenDlg::defaultText(bool english)
 {
     HisDataLanText t;
     t.fontSize = 16;
-    t.fontName = kSong;
+    t.fontName = hisGenSong;
     t.timeHeader = english ? QStringLiteral("Time") : QStringLiteral("时间");
     t.dateHeader = english ? QStringLiteral("Date") : QStringLiteral("日期");
     return t;
@@ -65,7 +65,7 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(Project &p, QWidget *parent) : 
         g->addWidget(w, row, col + 1);
     };
 
-    auto *title = new QGroupBox(zhEnQhisrecorddisplaygendlg("标题列", "Title column"), this);
+    auto *title = new QGroupBox(hisGenText("标题列", "Title column"), this);
     title->setObjectName(QStringLiteral("groupBox_4"));
     auto *tg = new QGridLayout(title);
     BG_Color = colourButton("BG_Color");
@@ -75,31 +75,33 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(Project &p, QWidget *parent) : 
     m_tfontsizecmb->addItems({"12", "16", "24", "48"});
     m_tfontcmb = new QComboBox(this);
     m_tfontcmb->setObjectName(QStringLiteral("m_tfontcmb"));
-    m_tfontcmb->addItem(kSong);
-    labelled(tg, 0, 0, "label_16", zhEnQhisrecorddisplaygendlg("背 景 色：", "BG Color:"), BG_Color);
-    labelled(tg, 0, 2, "label_17", zhEnQhisrecorddisplaygendlg("字体大小：", "Font Size"), m_tfontsizecmb);
-    labelled(tg, 1, 0, "label_19", zhEnQhisrecorddisplaygendlg("文字颜色：", "Text Color:"), Text_Color);
-    labelled(tg, 1, 2, "label_18", zhEnQhisrecorddisplaygendlg("字    体：", "Font"), m_tfontcmb);
+    // The family the panel draws with stays the item's data; the English interface names it
+    // as the other font lists do.
+    m_tfontcmb->addItem(hisGenText("宋体", "Arial"), hisGenSong);
+    labelled(tg, 0, 0, "label_16", hisGenText("背 景 色：", "BG Color:"), BG_Color);
+    labelled(tg, 0, 2, "label_17", hisGenText("字体大小：", "Font Size"), m_tfontsizecmb);
+    labelled(tg, 1, 0, "label_19", hisGenText("文字颜色：", "Text Color:"), Text_Color);
+    labelled(tg, 1, 2, "label_18", hisGenText("字    体：", "Font"), m_tfontcmb);
 
-    auto *lines = new QGroupBox(zhEnQhisrecorddisplaygendlg("格线", "Grid"), this);
+    auto *lines = new QGroupBox(hisGenText("格线", "Grid"), this);
     lines->setObjectName(QStringLiteral("groupBox_3"));
     auto *lg = new QGridLayout(lines);
-    m_verticalcheck = new QCheckBox(zhEnQhisrecorddisplaygendlg("垂直", "vertical"), this);
+    m_verticalcheck = new QCheckBox(hisGenText("垂直", "vertical"), this);
     m_verticalcheck->setObjectName(QStringLiteral("m_verticalcheck"));
-    m_horizontalcheck = new QCheckBox(zhEnQhisrecorddisplaygendlg("水平", "Horizontal"), this);
+    m_horizontalcheck = new QCheckBox(hisGenText("水平", "Horizontal"), this);
     m_horizontalcheck->setObjectName(QStringLiteral("m_horizontalcheck"));
     m_linecolorbtn = colourButton("m_linecolorbtn");
     lg->addWidget(m_verticalcheck, 0, 0);
     lg->addWidget(m_horizontalcheck, 0, 1);
-    labelled(lg, 1, 0, "label_4", zhEnQhisrecorddisplaygendlg("颜    色：", "Color:"), m_linecolorbtn);
+    labelled(lg, 1, 0, "label_4", hisGenText("颜    色：", "Color:"), m_linecolorbtn);
 
-    auto *fill = new QGroupBox(zhEnQhisrecorddisplaygendlg("填充", "Fill"), this);
+    auto *fill = new QGroupBox(hisGenText("填充", "Fill"), this);
     fill->setObjectName(QStringLiteral("groupBox_2"));
     auto *fg = new QGridLayout(fill);
     FG_Color = colourButton("FG_Color");
     Frame_Color = colourButton("Frame_Color");
-    labelled(fg, 0, 0, "label_2", zhEnQhisrecorddisplaygendlg("前 景 色：", "Front Color"), FG_Color);
-    labelled(fg, 1, 0, "label_8", zhEnQhisrecorddisplaygendlg("边 框 色：", "BD Color:"), Frame_Color);
+    labelled(fg, 0, 0, "label_2", hisGenText("前 景 色：", "Front Color"), FG_Color);
+    labelled(fg, 1, 0, "label_8", hisGenText("边 框 色：", "BD Color:"), Frame_Color);
 
     auto *rows = new QGroupBox(this);
     rows->setObjectName(QStringLiteral("groupBox"));
@@ -109,8 +111,8 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(Project &p, QWidget *parent) : 
     m_rowspin->setObjectName(QStringLiteral("m_rowspin"));
     m_rowspin->setRange(0, 20);
     m_rowspin->setValue(5);
-    labelled(rg, 0, 0, "label_6", zhEnQhisrecorddisplaygendlg("文 本 色：", "Text Color:"), m_fontcolorbtn);
-    labelled(rg, 1, 0, "label_7", zhEnQhisrecorddisplaygendlg("行    数：", "Rows:"), m_rowspin);
+    labelled(rg, 0, 0, "label_6", hisGenText("文 本 色：", "Text Color:"), m_fontcolorbtn);
+    labelled(rg, 1, 0, "label_7", hisGenText("行    数：", "Rows:"), m_rowspin);
 
     lanCombox = new QComboBox(this);
     lanCombox->setObjectName(QStringLiteral("lanCombox"));
@@ -119,18 +121,18 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(Project &p, QWidget *parent) : 
     auto *dg = new QGridLayout(dates);
     m_dateedit = new QLineEdit(this);
     m_dateedit->setObjectName(QStringLiteral("m_dateedit"));
-    m_datecheck = new QCheckBox(zhEnQhisrecorddisplaygendlg("日期显示", "Date Display"), this);
+    m_datecheck = new QCheckBox(hisGenText("日期显示", "Date Display"), this);
     m_datecheck->setObjectName(QStringLiteral("m_datecheck"));
-    labelled(dg, 0, 0, "m_datalable", zhEnQhisrecorddisplaygendlg("日    期：", "Date:"), m_dateedit);
+    labelled(dg, 0, 0, "m_datalable", hisGenText("日    期：", "Date:"), m_dateedit);
     dg->addWidget(m_datecheck, 0, 2);
     auto *times = new QGroupBox(this);
     times->setObjectName(QStringLiteral("groupBox_6"));
     auto *timeGrid = new QGridLayout(times);
     m_timeedit = new QLineEdit(this);
     m_timeedit->setObjectName(QStringLiteral("m_timeedit"));
-    m_timecheck = new QCheckBox(zhEnQhisrecorddisplaygendlg("时间显示", "Time Display"), this);
+    m_timecheck = new QCheckBox(hisGenText("时间显示", "Time Display"), this);
     m_timecheck->setObjectName(QStringLiteral("m_timecheck"));
-    labelled(timeGrid, 0, 0, "m_timelable", zhEnQhisrecorddisplaygendlg("时    间：", "Time:"), m_timeedit);
+    labelled(timeGrid, 0, 0, "m_timelable", hisGenText("时    间：", "Time:"), m_timeedit);
     timeGrid->addWidget(m_timecheck, 0, 2);
     for (QCheckBox *c : {m_verticalcheck, m_horizontalcheck, m_datecheck, m_timecheck})
         c->setFocusPolicy(Qt::NoFocus);
@@ -140,7 +142,7 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(Project &p, QWidget *parent) : 
     grid->addWidget(fill, 1, 1);
     grid->addWidget(rows, 2, 0, 1, 2);
     auto *lanRow = new QHBoxLayout;
-    auto *lanLabel = new QLabel(zhEnQhisrecorddisplaygendlg("语   言：", "Language:"), this);
+    auto *lanLabel = new QLabel(hisGenText("语   言：", "Language:"), this);
     lanLabel->setObjectName(QStringLiteral("lanLabel"));
     lanRow->addWidget(lanLabel);
     lanRow->addWidget(lanCombox, 1);
@@ -174,7 +176,7 @@ void QHisRecordDisplayGenDlg::applyDefaults()
     const HisDataLanText text = defaultText(englishUi);
     m_timeedit->setText(text.timeHeader);
     m_dateedit->setText(text.dateHeader);
-    TrendPageTools::selectText(m_tfontcmb, kSong);
+    m_tfontcmb->setCurrentIndex(m_tfontcmb->findData(hisGenSong));
     lanCombox->setCurrentIndex(0);
     m_LanTexts = QVector<HisDataLanText>(lanCombox->count(), text);
     m_tfontsizecmb->setCurrentIndex(1);
@@ -234,9 +236,9 @@ void QHisRecordDisplayGenDlg::saveToItem(QHistoryDataShowAttr *item) const
     item->m_ShowTime = m_timecheck->isChecked();
     item->m_ShowDate = m_datecheck->isChecked();
     item->m_RowCount = qint16(m_rowspin->value());
-    item->m_TitleFontName = m_tfontcmb->currentText();
+    item->m_TitleFontName = m_tfontcmb->currentData().toString();
     item->m_TitleFontSize = TrendPageTools::fontSizeOf(m_tfontsizecmb);
-    item->setFontFamily(kSong);
+    item->setFontFamily(hisGenSong);
     item->m_CurLan = lanCombox->currentIndex();
     item->m_LanCount = lanCombox->count();
     item->m_LanTexts = m_LanTexts;
