@@ -37,6 +37,8 @@
 #include "simulator/runtime/rt_startup.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -85,6 +87,7 @@ private slots:
     void login();
     void dataGroupLengthFromAddress();
     void dataCollectionReadBack();
+    void operatorRoad();
 };
 
 namespace {
@@ -1303,6 +1306,105 @@ void TstContract::dataCollectionReadBack()
     QVERIFY2(ink[0] == ink[1], "-5 as a signed word and as a signed double word");
     QVERIFY2(ink[2] == ink[3], "12.34 as a word with two decimals and as a float");
     QVERIFY(ink[0] != ink[2]);
+}
+
+namespace {
+
+// A number input (or, without input, a display) of a word made by its dialog.
+QGraphicsItem *numberByDialog(Project &project, const QString &address, bool input)
+{
+    QValueDlg dialog(nullptr, project);
+    QValueBaseDlg *base = dialog.basePage();
+    base->monitorEdit->setText(address);
+    if (input) {
+        base->allowInputCheck->click();
+        base->inputMinEdit->setText(QStringLiteral("0"));
+        base->inputMaxEdit->setText(QStringLiteral("2"));
+    }
+    dialog.formatPage()->digitsSpin->setValue(5);
+    dialog.confyButton();
+    return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
+}
+
+} // namespace
+
+// An operator's road over one screen: a recipe chosen on a number input of RWI0 shows its
+// values in the displays of RWI1 and RWI2, and a bit switch of LB11 raises the alarm that
+// jumps to 画面2; the same switch there clears it and brings the back screen 画面1 again. VTL_KEEP_COMPILE keeps the
+// compiled folder for the same road in the simulator's window.
+void TstContract::operatorRoad()
+{
+    PanelFixture panel;
+    VtlDrawScene *second = panel.studio.addScene(QStringLiteral("画面2"));
+    CompileFixture::addBackground(second, Qt::red);
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.vAlarm.clear();
+    for (int i = 0; i < 2; ++i) {
+        BitAlarmEntry e;
+        e.sMessage = QStringLiteral("alarm %1").arg(i);
+        bits.vAlarm.append(e);
+    }
+    bits.vJumpScreen = QStringList{unusedScreenText(), QStringLiteral("画面2")};
+    bits.vBackScreen = QStringList{unusedScreenText(), QStringLiteral("画面1")};
+    RecipeProperty r;
+    r.sRecipeName = QStringLiteral("R");
+    r.nRecipeLen = 2;
+    r.nRecipeTotalNum = 3;
+    r.sRowHeadName = {"a", "b", "c"};
+    r.sRecipeData = {{"11", "12"}, {"21", "22"}, {"31", "32"}};
+    {
+        RecipePropertyDialog dialog(panel.project(), &r, 0);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    panel.settings().vRecipe = {r};
+    QGraphicsItem *chooser = numberByDialog(panel.project(), QStringLiteral("RWI0"), true);
+    QVERIFY(chooser);
+    place(panel.scene, chooser, 20, 20);
+    place(panel.scene, numberByDialog(panel.project(), QStringLiteral("RWI1"), false), 20, 90);
+    place(panel.scene, numberByDialog(panel.project(), QStringLiteral("RWI2"), false), 20, 160);
+    SwitchItem *alarmSwitch = switchByDialog(panel.project(), {QStringLiteral("radio_bit")},
+                                             {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB11")},
+                                              {QStringLiteral("comboBox_operateType"), 3}});
+    QVERIFY(alarmSwitch);
+    place(panel.scene, alarmSwitch, 300, 60);
+    // The same switch on the alarm's screen lets the operator clear it there.
+    SwitchItem *clearSwitch = switchByDialog(panel.project(), {QStringLiteral("radio_bit")},
+                                             {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB11")},
+                                              {QStringLiteral("comboBox_operateType"), 3}});
+    QVERIFY(clearSwitch);
+    place(second, clearSwitch, 300, 60);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    if (const QByteArray keep = qgetenv("VTL_KEEP_COMPILE"); !keep.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(keep));
+        for (const QFileInfo &file : QDir(panel.studio.env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
+            QFile::remove(QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName());
+            QVERIFY(QFile::copy(file.filePath(), QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName()));
+        }
+    }
+    rt.services.setup_chinese_layout = 0;
+    panel.tap(PanelFixture::box(chooser).center());
+    QVERIFY(rt.keypads.window != 0);
+    for (const char *key : {"2", "Ent"})
+        QVERIFY2(panel.key(key), key);
+    panel.advance(600);
+    QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
+    QStringList shown;
+    for (int n = 0; n < 3; ++n)
+        shown << shownText(slotOf(12, n));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"2", "31", "32"}));
+    panel.tap(PanelFixture::box(alarmSwitch).center());
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList{"alarm 1"});
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 1);
+    panel.tap(PanelFixture::box(clearSwitch).center());
+    panel.advance(3000);
+    QCOMPARE(panel.bit(11), 0);
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 0);
 }
 
 VTL_TEST_MAIN(TstContract)
