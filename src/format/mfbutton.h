@@ -20,8 +20,28 @@ enum {
   /* step types */
   MULTI_STEP_BIT = 1,
   MULTI_STEP_WORD = 2,
-  MULTI_STEP_SCREEN = 3
+  MULTI_STEP_SCREEN = 3,
+  /* a word step's data type byte: the dialog's order, not the switches' */
+  MULTI_TYPE_S16 = 0,
+  MULTI_TYPE_S32 = 1,
+  MULTI_TYPE_U16 = 2,
+  MULTI_TYPE_U32 = 3,
+  MULTI_TYPE_BCD16 = 4,
+  MULTI_TYPE_BCD32 = 5,
+  MULTI_TYPE_FLOAT = 6
 };
+
+/* A word step's data type as the switches' keypad codes number it (0 u16, 1 u32, 2 s16,
+ * 3 s32; BCD and float alike). */
+static inline int multi_type_as_switch_type(int type) {
+  switch (type) {
+    case MULTI_TYPE_S16: return 2;
+    case MULTI_TYPE_S32: return 3;
+    case MULTI_TYPE_U16: return 0;
+    case MULTI_TYPE_U32: return 1;
+    default: return type;
+  }
+}
 
 VTL_FORMAT_ASSERT(CTL_MULTI_STEPS + CTL_MULTI_STEP_LIMIT * CTL_MULTI_STEP_SIZE == CTL_MULTI_END, "eight steps");
 VTL_FORMAT_ASSERT(CTL_MULTI_STEP_WORD_ADDR + CADDR_SIZE <= CTL_MULTI_STEP_SIZE, "the word address fits its step");

@@ -5,13 +5,17 @@
 
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/controlparts.h"
+#include "controls/datagroup/datagroupattr.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
+#include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/datadisplay/qvaluepages.h"
+#include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/settings/condalarmdialog.h"
 #include "dialogs/settings/datatranspropertydialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
@@ -20,6 +24,9 @@
 #include "dialogs/trend/xytrendgendlg.h"
 #include "format/curve.h"
 #include "format/datadisplay.h"
+#include "format/datagrouppara.h"
+#include "format/historydatapara.h"
+#include "format/syspara.h"
 #include "items/itempropertyeditor.h"
 #include "items/qrectitem.h"
 #include "ui_condalarmdialog.h"
@@ -27,13 +34,17 @@
 #include "ui_recipepropertydialog.h"
 
 #include "simulator/runtime/rt_keypad.h"
+#include "simulator/runtime/rt_startup.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
+#include <cstring>
 #include <memory>
 
 class TstContract : public QObject
@@ -62,6 +73,21 @@ private slots:
     void moreThanFourCharts_data();
     void moreThanFourCharts();
     void historyTrendBox();
+    void alarmScreens_data();
+    void alarmScreens();
+    void multifunctionSetData_data();
+    void multifunctionSetData();
+    void multifunctionInput_data();
+    void multifunctionInput();
+    void recipeDataTypes_data();
+    void recipeDataTypes();
+    void keypadLimits_data();
+    void keypadLimits();
+    void login_data();
+    void login();
+    void dataGroupLengthFromAddress();
+    void dataCollectionReadBack();
+    void operatorRoad();
 };
 
 namespace {
@@ -111,6 +137,19 @@ int slotOf(int kind, int nth = 0)
         if (rt.screens.control[i].kind == kind && nth-- == 0)
             return i;
     return -1;
+}
+
+// The panel's clock runs with the kernel's virtual milliseconds, from 10:00:00.
+void tickingClock(panel_clock_t *c)
+{
+    const uint32_t s = 10 * 3600 + os_time_get() / 1000;
+    c->second = uint8_t(s % 60);
+    c->minute = uint8_t(s / 60 % 60);
+    c->hour = uint8_t(s / 3600 % 24);
+    c->weekday = 3;
+    c->day = 16;
+    c->month = 12;
+    c->year = 2026;
 }
 
 QString shownText(int slot)
@@ -558,6 +597,7 @@ void TstContract::dataTransfer_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("accepted");
+    QTest::newRow("bits") << 0 << QString("LB10") << QString("LB20") << 3 << true;
     QTest::newRow("words") << 1 << QString("LW10") << QString("LW20") << 3 << true;
     QTest::newRow("double words") << 2 << QString("LW10") << QString("LW20") << 2 << true;
     QTest::newRow("words up to LW4095") << 1 << QString("LW10") << QString("LW4093") << 3 << true;
@@ -593,6 +633,16 @@ void TstContract::dataTransfer()
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
     const int from = source.mid(2).toInt(), to = target.mid(2).toInt();
+    if (type == 0) {
+        // Set, clear, set: a swapped or shifted run shows as a wrong pattern.
+        for (int k = 0; k < length; ++k)
+            rt.memory.internal_bits[from + k] = uint8_t(k % 2 == 0);
+        panel.advance(3000);
+        for (int k = 0; k < length; ++k)
+            QCOMPARE(panel.bit(to + k), int(k % 2 == 0));
+        QCOMPARE(panel.bit(to + length), 0);
+        return;
+    }
     const int words = length * (type == 2 ? 2 : 1);
     for (int k = 0; k < words; ++k)
         rt.memory.internal_words_w[from + k] = uint16_t(1000 + k);
@@ -656,6 +706,7 @@ void TstContract::moreThanFourCharts_data()
     QTest::newRow("six trend charts") << int(KIND_TREND) << 6;
     QTest::newRow("nine trend charts") << int(KIND_TREND) << 9;
     QTest::newRow("six X-Y trends") << int(KIND_XY_CURVE) << 6;
+    QTest::newRow("six history trends") << int(KIND_HISTORY_TREND) << 6;
 }
 
 void TstContract::moreThanFourCharts()
@@ -664,9 +715,39 @@ void TstContract::moreThanFourCharts()
     QFETCH(int, charts);
     PanelFixture panel;
     QList<QGraphicsItem *> made;
+    if (kind == KIND_HISTORY_TREND) {
+        // One collection of a channel a chart, sampled every round.
+        HisdatalogProperty log;
+        log.sHisdatalogName = QStringLiteral("log");
+        log.bValid = true;
+        log.nTimeInterval = 0;
+        log.nSampleSize = 500;
+        log.sDataAddr = PanelFixture::internal(QStringLiteral("LW40"));
+        log.nSampleLen = charts;
+        for (int i = 0; i < charts; ++i) {
+            HisdatalogData channel;
+            channel.sAddrName = QStringLiteral("ch%1").arg(i);
+            log.vData << channel;
+        }
+        panel.settings().vHisdatalog = {log};
+        rt_set_clock_source(tickingClock);
+    }
     for (int i = 0; i < charts; ++i) {
         const int x = 5 + (i % 3) * 158, y = 5 + (i / 3) * 88;
-        if (kind == KIND_TREND) {
+        if (kind == KIND_HISTORY_TREND) {
+            auto *trend = new QHistrendAttr;
+            auto *frame = new QRectItem(QRectF(0, 0, 150, 80), nullptr);
+            frame->setName(QStringLiteral("backRect"));
+            trend->addToGroup(frame);
+            HisTrendChannel pen;
+            pen.sName = QStringLiteral("ch%1").arg(i);
+            trend->m_Channels = {pen};
+            trend->m_CurveNum = 1;
+            trend->m_XYDisplay.m_X_DisplayTime = false;
+            trend->m_XYDisplay.m_X_Hour = 0;
+            trend->m_XYDisplay.m_X_Second = 10;
+            made << place(panel.scene, trend, x, y);
+        } else if (kind == KIND_TREND) {
             auto *trend = new QTrendAttr;
             auto *plot = new QRectItem(QRectF(0, 0, 150, 80), nullptr);
             plot->setName(QStringLiteral("backRect"));
@@ -693,7 +774,8 @@ void TstContract::moreThanFourCharts()
     }
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
-    QCOMPARE(rt.services.curve_count, charts);
+    if (kind != KIND_HISTORY_TREND)
+        QCOMPARE(rt.services.curve_count, charts);
     rt.memory.internal_bits[5] = 1;
     // Off the origin: an X-Y trend takes a point only when it differs from its last one, and
     // its empty history starts at (0, 0).
@@ -705,6 +787,7 @@ void TstContract::moreThanFourCharts()
     panel.advance(4000);
     const uint32_t red = PanelFixture::shade(Qt::red);
     const int last = PanelFixture::count(PanelFixture::box(made.last()), red);
+    rt_set_clock_source(nullptr);
     QVERIFY2(last > 10, qPrintable(QString::number(last)));
 }
 
@@ -765,6 +848,563 @@ void TstContract::historyTrendBox()
     const QRect labels = PanelFixture::box(frame).adjusted(0, 100, 0, 60) & QRect(0, 0, 480, 272);
     const int blue = PanelFixture::count(labels, PanelFixture::shade(QColor(0, 0, 255)));
     QVERIFY2(blue > 10, qPrintable(QString::number(blue)));
+}
+
+// A bit alarm with a jump and a back screen: the panel shows the jump screen while the bit is
+// set and the back screen after it clears; with no back screen it stays where the alarm led.
+void TstContract::alarmScreens_data()
+{
+    QTest::addColumn<QString>("jump");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<int>("whileSet");
+    QTest::addColumn<int>("afterClear");
+    QTest::newRow("jump and back") << QString("画面2") << QString("画面3") << 1 << 2;
+    QTest::newRow("jump only") << QString("画面3") << unusedScreenText() << 2 << 2;
+    QTest::newRow("back only") << unusedScreenText() << QString("画面2") << 0 << 1;
+}
+
+void TstContract::alarmScreens()
+{
+    QFETCH(QString, jump);
+    QFETCH(QString, back);
+    QFETCH(int, whileSet);
+    QFETCH(int, afterClear);
+    PanelFixture panel;
+    CompileFixture::addBackground(panel.studio.addScene(QStringLiteral("画面2")), Qt::green);
+    CompileFixture::addBackground(panel.studio.addScene(QStringLiteral("画面3")), Qt::blue);
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.vAlarm.clear();
+    for (int i = 0; i < 2; ++i) {
+        BitAlarmEntry e;
+        e.sMessage = QStringLiteral("bit %1").arg(i);
+        bits.vAlarm.append(e);
+    }
+    // The second alarm carries the screens: the first one's must not be taken for them.
+    bits.vJumpScreen = QStringList{unusedScreenText(), jump};
+    bits.vBackScreen = QStringList{unusedScreenText(), back};
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 0);
+    rt.memory.internal_bits[11] = 1;
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList{"bit 1"});
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), whileSet);
+    rt.memory.internal_bits[11] = 0;
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList());
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), afterClear);
+}
+
+namespace {
+
+// A multi-function button of word steps, as its dialog's OK leaves it: each step's data type
+// (the dialog's code, 1..7), its action and its constant.
+MfBtnItem *multifunctionButton(const QVector<MfBtnOperation> &steps)
+{
+    auto *button = new MfBtnItem;
+    button->createDefaultPicture();
+    button->stateTexts = {{StateText()}};
+    StatePicture grey;
+    grey.nKind = 3;
+    grey.backColor = QColor(128, 128, 128);
+    button->statePictures = {grey};
+    button->operationList = steps;
+    return button;
+}
+
+MfBtnOperation wordStep(int word, int dataType, int action, double value = 0)
+{
+    MfBtnOperation op;
+    op.kind = 2;
+    op.wordAddress = PanelFixture::internal(QStringLiteral("LW%1").arg(word));
+    // The dialog gives the address the data type's register count.
+    op.wordAddress.nLength = dataType == 2 || dataType == 4 || dataType == 6 || dataType == 7 ? 2 : 1;
+    op.wordAction = action;
+    op.dataType = dataType;
+    op.value = value;
+    return op;
+}
+
+} // namespace
+
+// A "set data" step of each of the seven data types: the words it leaves, and the word after
+// a 16-bit value untouched.
+void TstContract::multifunctionSetData_data()
+{
+    QTest::addColumn<int>("dataType");  // the dialog's code
+    QTest::addColumn<double>("value");
+    QTest::addColumn<quint32>("words");  // LW20 low, LW21 high
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("signed 16") << 1 << -1234.0 << 0xFB2Eu << false;
+    QTest::newRow("signed 32") << 2 << -100000.0 << 0xFFFE7960u << true;
+    QTest::newRow("unsigned 16") << 3 << 65000.0 << 0xFDE8u << false;
+    QTest::newRow("unsigned 32") << 4 << 3000000000.0 << 0xB2D05E00u << true;
+    QTest::newRow("BCD 16") << 5 << 1234.0 << 0x1234u << false;
+    QTest::newRow("BCD 32") << 6 << 12345678.0 << 0x12345678u << true;
+    QTest::newRow("float") << 7 << 3.140625 << 0x40490000u << true;
+}
+
+void TstContract::multifunctionSetData()
+{
+    QFETCH(int, dataType);
+    QFETCH(double, value);
+    QFETCH(quint32, words);
+    QFETCH(bool, wide);
+    PanelFixture panel;
+    MfBtnItem *button = multifunctionButton({wordStep(20, dataType, 2, value)});
+    place(panel.scene, button, 100, 60);
+    ItemPropertyEditor(button).setWidth(80);
+    ItemPropertyEditor(button).setHeight(40);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    panel.write(21, 0x7777, 0);
+    panel.write(22, 0x6666);
+    panel.tap(PanelFixture::box(button).center());
+    QCOMPARE(panel.word(20), quint16(words));
+    QCOMPARE(panel.word(21), quint16(wide ? words >> 16 : 0x7777));
+    QCOMPARE(panel.word(22), quint16(0x6666));
+}
+
+// A "user input" step: the keypad offers the step's data type and its value lands as that
+// type says, a value outside the type refused.
+void TstContract::multifunctionInput_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<quint32>("words");
+    QTest::newRow("signed 16, negative") << 1 << QStringList{"1", "2", "3", "+/-"} << true << 0xFF85u;
+    QTest::newRow("signed 16, past its top") << 1 << QStringList{"4", "0", "0", "0", "0"} << false << 0u;
+    QTest::newRow("unsigned 16, top") << 3 << QStringList{"6", "5", "5", "3", "5"} << true << 0xFFFFu;
+    QTest::newRow("unsigned 16, negative") << 3 << QStringList{"5", "+/-"} << false << 0u;
+    QTest::newRow("signed 32, negative") << 2 << QStringList{"7", "0", "0", "0", "0", "+/-"} << true << 0xFFFEEE90u;
+    QTest::newRow("unsigned 32") << 4 << QStringList{"7", "0", "0", "0", "0"} << true << 70000u;
+}
+
+void TstContract::multifunctionInput()
+{
+    QFETCH(int, dataType);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, accepted);
+    QFETCH(quint32, words);
+    PanelFixture panel;
+    MfBtnItem *button = multifunctionButton({wordStep(20, dataType, 1)});
+    place(panel.scene, button, 100, 60);
+    ItemPropertyEditor(button).setWidth(80);
+    ItemPropertyEditor(button).setHeight(40);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+    panel.tap(PanelFixture::box(button).center());
+    QVERIFY(rt.keypads.window != 0);
+    for (const QString &k : keys + QStringList{"Ent"})
+        QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
+    panel.advance(400);
+    QCOMPARE(rt.keypads.window == 0, accepted);
+    QCOMPARE(panel.word(20), quint16(words));
+    const bool wide = dataType == 2 || dataType == 4;
+    QCOMPARE(panel.word(21), quint16(wide ? words >> 16 : 0));
+}
+
+// A recipe set of each data type, three recipes of two values: the panel loads each recipe's
+// own words (two-word values start at RWI2) and saves them back.
+void TstContract::recipeDataTypes_data()
+{
+    QTest::addColumn<int>("dataType");
+    QTest::addColumn<QVector<QStringList>>("rows");
+    QTest::addColumn<int>("recipe");
+    QTest::addColumn<QVector<int>>("words");  // RWI1.. or RWI2..
+    const QVector<QStringList> small = {{"11", "12"}, {"21", "-22"}, {"31", "32"}};
+    QTest::newRow("unsigned 16, first") << 0 << QVector<QStringList>{{"11", "65000"}, {"21", "22"}, {"31", "32"}} << 0
+                                        << QVector<int>{11, 65000};
+    QTest::newRow("signed 16, middle") << 2 << small << 1 << QVector<int>{21, 0xFFEA};
+    QTest::newRow("signed 16, last") << 2 << small << 2 << QVector<int>{31, 32};
+    QTest::newRow("unsigned 32, last") << 1 << QVector<QStringList>{{"1", "2"}, {"3", "4"}, {"70000", "3000000000"}} << 2
+                                       << QVector<int>{0x1170, 0x0001, 0x5E00, 0xB2D0};
+    QTest::newRow("signed 32, middle") << 3 << QVector<QStringList>{{"1", "2"}, {"-100000", "5"}, {"6", "7"}} << 1
+                                       << QVector<int>{0x7960, 0xFFFE, 5, 0};
+    QTest::newRow("float, last") << 4 << QVector<QStringList>{{"1", "2"}, {"3", "4"}, {"3.140625", "-2"}} << 2
+                                 << QVector<int>{0x0000, 0x4049, 0x0000, 0xC000};
+}
+
+void TstContract::recipeDataTypes()
+{
+    QFETCH(int, dataType);
+    QFETCH(QVector<QStringList>, rows);
+    QFETCH(int, recipe);
+    QFETCH(QVector<int>, words);
+    PanelFixture panel;
+    RecipeProperty r;
+    r.sRecipeName = QStringLiteral("R");
+    r.nDataType = dataType;
+    r.nRecipeLen = 2;
+    r.nRecipeTotalNum = 3;
+    r.sRowHeadName = {"a", "b", "c"};
+    r.sRecipeData = rows;
+    {
+        RecipePropertyDialog dialog(panel.project(), &r, 0);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(r.nDataType, dataType);
+    panel.settings().vRecipe = {r};
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    uint16_t *z = rt.memory.internal_words_z;
+    const int first = words.size() > 2 ? 2 : 1;
+    z[0] = uint16_t(recipe);
+    panel.advance(500);
+    for (int k = 0; k < words.size(); ++k)
+        QCOMPARE(int(z[first + k]), words.at(k));
+    QCOMPARE(int(z[first + words.size()]), 0);
+    // Saved back: the recipe keeps the words, its neighbours keep theirs.
+    z[first] = 4242;
+    rt.memory.internal_bits[3992] = 1;
+    panel.advance(500);
+    const int other = recipe == 0 ? 1 : 0;
+    z[0] = uint16_t(other);
+    panel.advance(500);
+    QVERIFY(int(z[first]) != 4242);
+    z[0] = uint16_t(recipe);
+    panel.advance(500);
+    QCOMPARE(int(z[first]), 4242);
+    QCOMPARE(int(z[first + 1]), words.at(1));
+}
+
+// Keypad limits at both bounds and one step past them: a number input's limits are in the
+// operator's units, a word switch's in the words it writes, divided by its decimals.
+void TstContract::keypadLimits_data()
+{
+    QTest::addColumn<bool>("wordSwitch");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("word");  // LW100 after the entry
+    // Number input: signed 16, 2 decimals, limits -3.25..20.25.
+    QTest::newRow("number input, low bound") << false << QStringList{"3", ".", "2", "5", "+/-"} << true << 0xFEBB;
+    QTest::newRow("number input, under the low bound") << false << QStringList{"3", ".", "2", "6", "+/-"} << false << 0;
+    QTest::newRow("number input, high bound") << false << QStringList{"2", "0", ".", "2", "5"} << true << 2025;
+    QTest::newRow("number input, over the high bound") << false << QStringList{"2", "0", ".", "2", "6"} << false << 0;
+    // Word switch: signed 16, 2 decimals, limits -500..1000 words.
+    QTest::newRow("word switch, low bound") << true << QStringList{"5", "+/-"} << true << 0xFE0C;
+    QTest::newRow("word switch, under the low bound") << true << QStringList{"5", ".", "0", "1", "+/-"} << false << 0;
+    QTest::newRow("word switch, high bound") << true << QStringList{"1", "0"} << true << 1000;
+    QTest::newRow("word switch, over the high bound") << true << QStringList{"1", "0", ".", "0", "1"} << false << 0;
+}
+
+void TstContract::keypadLimits()
+{
+    QFETCH(bool, wordSwitch);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, accepted);
+    QFETCH(int, word);
+    PanelFixture panel;
+    QGraphicsItem *input = nullptr;
+    if (wordSwitch) {
+        SwitchItem *made = switchByDialog(panel.project(), {QStringLiteral("radio_word")},
+                                          {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LW100")}});
+        QVERIFY(made);
+        WordOperation op = made->wordOp;
+        op.nOperation = 1;
+        op.nDataType = 2;
+        op.dMin = -500;
+        op.dMax = 1000;
+        op.nTotalDigits = 6;
+        op.nDecimals = 2;
+        made->setWordOperation(op);
+        input = place(panel.scene, made, 100, 60);
+    } else {
+        std::unique_ptr<QGraphicsItem> made;
+        QValueDlg dialog(nullptr, panel.project());
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW100"));
+        base->dataTypeCombo->setCurrentIndex(DD_TYPE_S16);
+        base->allowInputCheck->click();
+        base->inputMinEdit->setText(QStringLiteral("-3.25"));
+        base->inputMaxEdit->setText(QStringLiteral("20.25"));
+        dialog.formatPage()->digitsSpin->setValue(5);
+        dialog.formatPage()->decimalsSpin->setValue(2);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made.reset(dialog.takeResult());
+        input = place(panel.scene, made.release(), 20, 20);
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+    panel.tap(PanelFixture::box(input).center());
+    QVERIFY(rt.keypads.window != 0);
+    for (const QString &k : keys + QStringList{"Ent"})
+        QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
+    panel.advance(400);
+    QCOMPARE(rt.keypads.window == 0, accepted);
+    QCOMPARE(int(panel.word(100)), word);
+}
+
+// The login keypad of a "change user level" switch: the highest-authority password logs in
+// at level 8 even where a level shares it, a level's own password at its level, a wrong one
+// changes nothing.
+void TstContract::login_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("level");
+    QTest::newRow("highest authority") << QString("97531") << 8;
+    QTest::newRow("level 3") << QString("333") << 3;
+    QTest::newRow("level 8's own") << QString("888") << 8;
+    QTest::newRow("wrong") << QString("334") << 1;
+}
+
+void TstContract::login()
+{
+    QFETCH(QString, password);
+    QFETCH(int, level);
+    PanelFixture panel;
+    SystemSettings &s = panel.settings();
+    s.bHighLevelPWD = true;
+    s.bOperate = true;
+    s.sHighLevelPWD = QStringLiteral("97531");
+    s.vUserPWD = {QStringLiteral("111"), QStringLiteral("97531"), QStringLiteral("333"), QStringLiteral("444"),
+                  QStringLiteral("555"), QStringLiteral("666"), QStringLiteral("777"), QStringLiteral("888")};
+    auto *login = new SwitchItem;
+    login->createDefaultPicture();
+    FunctionOperation op;
+    op.nFunction = 7;  // change user level
+    login->setFunctionOperation(op);
+    place(panel.scene, login, 100, 60);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+    QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), 1);
+    panel.tap(PanelFixture::box(login).center());
+    QVERIFY(rt.keypads.window != 0);
+    QCOMPARE(QString::fromLatin1(rt.keypads.limits), QStringLiteral("Change User Level:"));
+    for (QChar c : password + QStringLiteral("E"))
+        QVERIFY(panel.key(c == QLatin1Char('E') ? "Ent" : QString(c).toLatin1().constData()));
+    panel.advance(400);
+    QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), level);
+}
+
+// A data group chart whose word count comes from an address: a rising trigger bit takes the
+// count from the length word and the words from the read address.
+void TstContract::dataGroupLengthFromAddress()
+{
+    PanelFixture panel;
+    auto *group = new QTrendDataGroupAttr;
+    auto *back = new QRectItem(QRectF(0, 0, 200, 100), nullptr);
+    back->setName(QStringLiteral("backRect"));
+    group->addToGroup(back);
+    group->m_Channels = {TrendChannel()};
+    group->m_ChannelCount = 1;
+    group->m_DataType = 2;
+    group->m_SampleMode = 1;
+    group->m_TriggerAddr = PanelFixture::internal(QStringLiteral("LB6"));
+    group->m_ReadAddr = PanelFixture::internal(QStringLiteral("LW40"));
+    group->m_SampleAddr = PanelFixture::internal(QStringLiteral("LW70"));
+    place(panel.scene, group, 40, 40);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    for (int k = 0; k < 8; ++k)
+        rt.memory.internal_words_w[40 + k] = uint16_t(300 + 10 * k);
+    panel.write(70, 5);
+    rt.memory.internal_bits[6] = 1;
+    panel.advance(2000);
+    QCOMPARE(int(rt.controls.data_group_count), 5);
+    for (int k = 0; k < 5; ++k)
+        QCOMPARE(int(rt.controls.data_group[k]), 300 + 10 * k);
+}
+
+namespace {
+
+// The ink of a cell: the offsets from its first inked pixel of every pixel that differs from
+// the cell's ground, so that equal texts compare equal wherever their cells lie.
+QVector<QPoint> inkOf(const QRect &cell)
+{
+    const uint32_t ground = PanelFixture::pixel(cell.left(), cell.top());
+    QVector<QPoint> ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            if (PanelFixture::pixel(x, y) != ground)
+                ink << QPoint(x, y);
+    if (ink.isEmpty())
+        return ink;
+    int left = ink.first().x(), top = ink.first().y();
+    for (const QPoint &p : ink)
+        left = qMin(left, p.x());
+    for (QPoint &p : ink)
+        p -= QPoint(left, top);
+    return ink;
+}
+
+} // namespace
+
+// A data collection of four channels of different types read back by a history data display
+// made by its dialog: the signed 16-bit and the signed 32-bit channel both show -5, the
+// unsigned word with two decimals and the float with two both show 12.34, and the two texts
+// differ.
+void TstContract::dataCollectionReadBack()
+{
+    PanelFixture panel;
+    CompileFixture::addBackground(panel.scene, Qt::white);
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("log");
+    log.bValid = true;
+    log.nSampleType = 1;  // on the trigger bit: one sample, row 0
+    log.sTriggerAddr = PanelFixture::internal(QStringLiteral("LB7"));
+    log.nSampleSize = 100;
+    log.sDataAddr = PanelFixture::internal(QStringLiteral("LW100"));
+    const QVector<QPair<int, int>> channels = {{2, 0}, {3, 0}, {0, 2}, {4, 2}};  // type, decimals
+    log.nSampleLen = channels.size();
+    for (int i = 0; i < channels.size(); ++i) {
+        HisdatalogData d;
+        d.nDataType = channels.at(i).first;
+        d.nDataPointLen = channels.at(i).second;
+        d.nDataLen = 6;
+        d.sAddrName = QStringLiteral("c%1").arg(i);
+        log.vData << d;
+    }
+    panel.settings().vHisdatalog = {log};
+    std::unique_ptr<QHistoryDataShowAttr> built;
+    {
+        QHistoryDataShow dialog(nullptr, panel.project(), nullptr);
+        dialog.on_accept_clicked();
+        built.reset(dialog.takeResult());
+    }
+    QVERIFY(built);
+    place(panel.scene, built->Clone(), 0, 20);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    float f = 12.34f;
+    quint32 bits;
+    std::memcpy(&bits, &f, 4);
+    panel.write(100, 0xFFFB, 0);
+    panel.write32(101, 0xFFFFFFFBu, 0);
+    panel.write(103, 1234, 0);
+    panel.write32(104, bits, 0);
+    rt.memory.internal_bits[7] = 1;
+    panel.advance(2000);
+    const int slot = slotOf(KIND_HISTORY_DATA);
+    QVERIFY(slot >= 0);
+    runtime_control &c = rt.screens.control[slot];
+    QCOMPARE(int(history_sample_count()), 1);
+    c.redraw = 1;
+    panel.advance(400);
+    const int columns = ctl_u16(c, CTL_HISDATA_COLUMNS), rows = ctl_u16(c, CTL_HISDATA_ROWS);
+    const int firstChannel = (c.rec[CTL_HISDATA_SHOW_TIME] == 1) + (c.rec[CTL_HISDATA_SHOW_DATE] == 1);
+    QCOMPARE(columns, firstChannel + 4);
+    const int x = ctl_i32(c, CTL_HISDATA_X), y = ctl_i32(c, CTL_HISDATA_Y), w = ctl_i32(c, CTL_HISDATA_WIDTH),
+              h = ctl_i32(c, CTL_HISDATA_HEIGHT);
+    QVector<QVector<QPoint>> ink;
+    for (int k = 0; k < 4; ++k) {
+        const int col = firstChannel + k;
+        const double left = col == 0 ? 0 : ctl_double(c, CTL_HISDATA_BOUNDS + 8 * (col - 1));
+        const double right = col + 1 == columns ? 1.0 : ctl_double(c, CTL_HISDATA_BOUNDS + 8 * col);
+        ink << inkOf(QRect(QPoint(x + int(left * w) + 2, y + 2), QPoint(x + int(right * w) - 3, y + h / rows - 3)));
+        QVERIFY2(ink.last().size() > 10, qPrintable(QString::number(k)));
+    }
+    QVERIFY2(ink[0] == ink[1], "-5 as a signed word and as a signed double word");
+    QVERIFY2(ink[2] == ink[3], "12.34 as a word with two decimals and as a float");
+    QVERIFY(ink[0] != ink[2]);
+}
+
+namespace {
+
+// A number input (or, without input, a display) of a word made by its dialog.
+QGraphicsItem *numberByDialog(Project &project, const QString &address, bool input)
+{
+    QValueDlg dialog(nullptr, project);
+    QValueBaseDlg *base = dialog.basePage();
+    base->monitorEdit->setText(address);
+    if (input) {
+        base->allowInputCheck->click();
+        base->inputMinEdit->setText(QStringLiteral("0"));
+        base->inputMaxEdit->setText(QStringLiteral("2"));
+    }
+    dialog.formatPage()->digitsSpin->setValue(5);
+    dialog.confyButton();
+    return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
+}
+
+} // namespace
+
+// An operator's road over one screen: a recipe chosen on a number input of RWI0 shows its
+// values in the displays of RWI1 and RWI2, and a bit switch of LB11 raises the alarm that
+// jumps to 画面2; the same switch there clears it and brings the back screen 画面1 again. VTL_KEEP_COMPILE keeps the
+// compiled folder for the same road in the simulator's window.
+void TstContract::operatorRoad()
+{
+    PanelFixture panel;
+    VtlDrawScene *second = panel.studio.addScene(QStringLiteral("画面2"));
+    CompileFixture::addBackground(second, Qt::red);
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.vAlarm.clear();
+    for (int i = 0; i < 2; ++i) {
+        BitAlarmEntry e;
+        e.sMessage = QStringLiteral("alarm %1").arg(i);
+        bits.vAlarm.append(e);
+    }
+    bits.vJumpScreen = QStringList{unusedScreenText(), QStringLiteral("画面2")};
+    bits.vBackScreen = QStringList{unusedScreenText(), QStringLiteral("画面1")};
+    RecipeProperty r;
+    r.sRecipeName = QStringLiteral("R");
+    r.nRecipeLen = 2;
+    r.nRecipeTotalNum = 3;
+    r.sRowHeadName = {"a", "b", "c"};
+    r.sRecipeData = {{"11", "12"}, {"21", "22"}, {"31", "32"}};
+    {
+        RecipePropertyDialog dialog(panel.project(), &r, 0);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    panel.settings().vRecipe = {r};
+    QGraphicsItem *chooser = numberByDialog(panel.project(), QStringLiteral("RWI0"), true);
+    QVERIFY(chooser);
+    place(panel.scene, chooser, 20, 20);
+    place(panel.scene, numberByDialog(panel.project(), QStringLiteral("RWI1"), false), 20, 90);
+    place(panel.scene, numberByDialog(panel.project(), QStringLiteral("RWI2"), false), 20, 160);
+    SwitchItem *alarmSwitch = switchByDialog(panel.project(), {QStringLiteral("radio_bit")},
+                                             {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB11")},
+                                              {QStringLiteral("comboBox_operateType"), 3}});
+    QVERIFY(alarmSwitch);
+    place(panel.scene, alarmSwitch, 300, 60);
+    // The same switch on the alarm's screen lets the operator clear it there.
+    SwitchItem *clearSwitch = switchByDialog(panel.project(), {QStringLiteral("radio_bit")},
+                                             {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB11")},
+                                              {QStringLiteral("comboBox_operateType"), 3}});
+    QVERIFY(clearSwitch);
+    place(second, clearSwitch, 300, 60);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    if (const QByteArray keep = qgetenv("VTL_KEEP_COMPILE"); !keep.isEmpty()) {
+        QDir().mkpath(QString::fromLocal8Bit(keep));
+        for (const QFileInfo &file : QDir(panel.studio.env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
+            QFile::remove(QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName());
+            QVERIFY(QFile::copy(file.filePath(), QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName()));
+        }
+    }
+    rt.services.setup_chinese_layout = 0;
+    panel.tap(PanelFixture::box(chooser).center());
+    QVERIFY(rt.keypads.window != 0);
+    for (const char *key : {"2", "Ent"})
+        QVERIFY2(panel.key(key), key);
+    panel.advance(600);
+    QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
+    QStringList shown;
+    for (int n = 0; n < 3; ++n)
+        shown << shownText(slotOf(12, n));
+    shown.sort();
+    QCOMPARE(shown, (QStringList{"2", "31", "32"}));
+    panel.tap(PanelFixture::box(alarmSwitch).center());
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList{"alarm 1"});
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 1);
+    panel.tap(PanelFixture::box(clearSwitch).center());
+    panel.advance(3000);
+    QCOMPARE(panel.bit(11), 0);
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 0);
 }
 
 VTL_TEST_MAIN(TstContract)

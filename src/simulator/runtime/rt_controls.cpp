@@ -7,6 +7,7 @@
 
 #include "format/datadisplay.h"
 #include "format/flowblockpara.h"
+#include "format/mfbutton.h"
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
@@ -1186,7 +1187,7 @@ void multifunction_press(int slot) {
     rt.controls.keypad.value = 0;
     rt.controls.keypad.target = (uint16_t)slot;
     rt.controls.keypad.decimals = 0;
-    keypad_limits_word(0, (int8_t)c.rec[at + 5], 0, 0, 0);
+    keypad_limits_word(0, multi_type_as_switch_type((int8_t)c.rec[at + CTL_MULTI_STEP_DATA_TYPE]), 0, 0, 0);
     keypad_select_kind();
     SP()[SP_WINDOW_REQUEST_CODE] = 2;
     open_keypad();
@@ -1200,7 +1201,7 @@ void multifunction_write(int slot) {
   int k = (int8_t)c.rec[CTL_MULTI_STEP_COUNT + 1];
   if (k < 0 || k >= step_count(c)) return;
   int at = step_at(k);
-  int type = (int8_t)c.rec[at + 5];
+  int type = multi_type_as_switch_type((int8_t)c.rec[at + CTL_MULTI_STEP_DATA_TYPE]);
   double x = rt.controls.keypad.value;
   if (type == 4 || type == 5) x = bcd_of(x);
   uint32_t v = 0;
