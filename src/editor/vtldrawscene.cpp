@@ -1,4 +1,5 @@
 #include "editor/vtldrawscene.h"
+#include "items/controlids.h"
 #include "items/separatecontrol.h"
 
 #include <QCursor>
@@ -267,19 +268,12 @@ void VtlDrawScene::changeItemZOrder(QGraphicsItem *item, int mode)
 
 void VtlDrawScene::renewItemId(QGraphicsItem *item)
 {
-    if (!item)
+    // A control that came without an ID (placed from its dialog, pasted: the streams carry
+    // none) takes its family's prefix; shapes and plain groups have none and keep nothing.
+    const QString prefix = ControlIds::renewalPrefix(item);
+    if (prefix.isEmpty())
         return;
-    QStringList list = item->data(VtlItemData::Addresses).toStringList();
-    if (list.size() < 20 || list.at(19).isEmpty())
-        return;
-    // The number is the whole run of digits at the end: IDs grow past four digits.
-    QString prefix = list.at(19);
-    int cut = prefix.size();
-    while (cut > 0 && prefix.at(cut - 1).isDigit())
-        --cut;
-    prefix.truncate(cut);
-    list[19] = SceneHost::current()->nextFreeItemId(prefix);
-    item->setData(VtlItemData::Addresses, list);
+    ControlIds::setId(item, SceneHost::current()->nextFreeItemId(prefix));
 }
 
 QGraphicsView *VtlDrawScene::firstView() const

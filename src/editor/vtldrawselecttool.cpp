@@ -1,4 +1,5 @@
 #include "editor/vtldrawselecttool.h"
+#include "items/controlids.h"
 
 #include <QDebug>
 #include <QGraphicsSceneMouseEvent>
@@ -182,8 +183,9 @@ bool VtlDrawSelectTool::tryDuplicate(VtlDrawScene *scene, QGraphicsSceneMouseEve
         base->itemId = host->nextItemId();
         host->reserveItemId(base->itemId, true);
     }
-    VtlDrawScene::renewItemId(copy);
     scene->addItemWithZ(copy, -1);
+    for (QGraphicsItem *leaf : ControlIds::leaves(copy))
+        VtlDrawScene::renewItemId(leaf);
     selected->setSelected(false);
     copy->setSelected(true);
     host->pushCommand(new addItemToScence(scene, copy, true));

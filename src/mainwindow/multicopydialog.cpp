@@ -1,4 +1,5 @@
 #include "mainwindow/multicopydialog.h"
+#include "items/controlids.h"
 #include "editor/editcommand.h"
 
 #include "editor/edithost.h"
@@ -57,20 +58,12 @@ public:
             base->itemId = nextNumber++;
             project.reserveItemId(base->itemId, true);
         }
-        QStringList list = item->data(66537).toStringList();
-        if (list.size() >= 20 && !list.at(19).isEmpty()) {
-            QString prefix = list.at(19);
-            int cut = prefix.size();
-            while (cut > 0 && prefix.at(cut - 1).isDigit())
-                --cut;
-            prefix.truncate(cut);
+        const QString prefix = ControlIds::renewalPrefix(item);
+        if (!prefix.isEmpty()) {
             QSet<int> &taken = usedNumbers(prefix);
-            int n = 0;
-            while (taken.contains(n))
-                ++n;
-            taken.insert(n);
-            list[19] = prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
-            item->setData(66537, list);
+            const QString fresh = ControlIds::firstFree(prefix, taken);
+            taken.insert(fresh.mid(prefix.size()).toInt());
+            ControlIds::setId(item, fresh);
         }
         if (isUserGroup(item)) {
             const QList<QGraphicsItem *> members = item->childItems();

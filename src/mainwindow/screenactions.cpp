@@ -1,4 +1,5 @@
 #include "mainwindow/screenactions.h"
+#include "items/controlids.h"
 #include "editor/editcommand.h"
 #include "mainwindow/helptopic.h"
 
@@ -94,41 +95,26 @@ bool modelResolution(const SystemParams *params, int &width, int &height)
     return true;
 }
 
-// A copy's controls get IDs of their own: the prefix (the ID without its trailing digits)
-// and the smallest four-digit number no control of the project uses, nor one given earlier
-// in the same copy (a group's leaves are numbered before they join a scene).
+// A copy's controls get IDs of their own: the prefix (the ID without its trailing digits, or
+// the control's family) and the smallest four-digit number no control of the project uses,
+// nor one given earlier in the same copy (a group's leaves are numbered before they join a scene).
 void renewId(Project &project, QGraphicsItem *item, QSet<QString> &given)
 {
-    QStringList list = item->data(66537).toStringList();
-    if (list.size() < 20 || list.at(19).isEmpty())
+    const QString prefix = ControlIds::renewalPrefix(item);
+    if (prefix.isEmpty())
         return;
-    QString prefix = list.at(19);
-    int cut = prefix.size();
-    while (cut > 0 && prefix.at(cut - 1).isDigit())
-        --cut;
-    prefix.truncate(cut);
     QSet<int> used;
-    const auto take = [&](const QString &id) {
+    for (const VtlDrawScene *scene : std::as_const(project.sceneList))
+        ControlIds::collectUsed(scene->items(), prefix, used, item);
+    for (const QString &id : std::as_const(given)) {
         bool ok = false;
         const int n = id.startsWith(prefix) ? id.mid(prefix.size()).toInt(&ok, 10) : 0;
         if (ok)
             used.insert(n);
-    };
-    for (const VtlDrawScene *scene : std::as_const(project.sceneList)) {
-        for (const QGraphicsItem *other : scene->items()) {
-            const QStringList ids = other->data(66537).toStringList();
-            if (other != item && ids.size() >= 20)
-                take(ids.at(19));
-        }
     }
-    for (const QString &id : std::as_const(given))
-        take(id);
-    int n = 0;
-    while (used.contains(n))
-        ++n;
-    list[19] = prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
-    given.insert(list.at(19));
-    item->setData(66537, list);
+    const QString fresh = ControlIds::firstFree(prefix, used);
+    given.insert(fresh);
+    ControlIds::setId(item, fresh);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "project/projectfile.h"
 
+#include "items/controlids.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
@@ -7,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QPointer>
 #include <QThread>
 
@@ -192,6 +196,37 @@ bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWi
         project.setSaved(true);
     return true;
 }
+
+namespace {
+// The streams keep no control IDs: every control gets the first free number of its family,
+// screen by screen in stacking order, so an open gives the same IDs each time.
+void numberControlsProjectfile(const QVector<VtlDrawScene *> &scenes)
+{
+    QList<QGraphicsItem *> all;
+    for (VtlDrawScene *scene : scenes)
+        all += scene->items(Qt::AscendingOrder);
+    QHash<QString, QSet<int>> usedByPrefix;
+    for (VtlDrawScene *scene : scenes) {
+        for (QGraphicsItem *top : scene->items(Qt::AscendingOrder)) {
+            if (top->parentItem())
+                continue;
+            for (QGraphicsItem *item : ControlIds::leaves(top)) {
+                const QString prefix = ControlIds::familyPrefix(item);
+                if (prefix.isEmpty() || !ControlIds::id(item).isEmpty())
+                    continue;
+                auto found = usedByPrefix.find(prefix);
+                if (found == usedByPrefix.end()) {
+                    found = usedByPrefix.insert(prefix, {});
+                    ControlIds::collectUsed(all, prefix, *found);
+                }
+                const QString id = ControlIds::firstFree(prefix, *found);
+                found->insert(id.mid(prefix.size()).toInt());
+                ControlIds::setId(item, id);
+            }
+        }
+    }
+}
+} // namespace
 
 bool ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
                        const PasswordCheck &passwordAccepted)
@@ -414,5 +449,6 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     project.notifyReset();
     for (VtlDrawScene *scene : scenes)
         project.addScene(scene);
+    numberControlsProjectfile(scenes);
     return true;
 }

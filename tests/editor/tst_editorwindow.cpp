@@ -3,6 +3,7 @@
 // each, and a scene made by the window is wired to them.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -16,9 +17,13 @@
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -26,6 +31,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTreeWidgetItem>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -52,6 +58,8 @@ private slots:
     void propertyOnAnEmptyPlaceOpensTheScreenDialog();
     void selectionFrameContrastsWithTheScreen();
     void releaseSnapsOntoANeighbourOnePixelAway();
+    void placedAndPastedControlsGetTheirOwnIds();
+    void everySceneMenuEntryDoesWhatItSays();
 
 private:
     QPoint at(QPointF p) const { return view->mapFromScene(p); }
@@ -422,6 +430,311 @@ void TestEditorWindow::releaseSnapsOntoANeighbourOnePixelAway()
     QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, at(from + QPointF(0, dy)));
     QCOMPARE(int(std::trunc(moved->sceneBoundingRect().top())), top);
     QCOMPARE(w->project->undoStack->count(), 1);
+}
+
+
+// Real controls placed from the tool box, a paste and an edit in the control's dialog: each
+// placed or pasted control is numbered in its family, an edit keeps the number, and the tree
+// lists them all under the screen.
+void TestEditorWindow::placedAndPastedControlsGetTheirOwnIds()
+{
+    // A project is open, as the copy, paste and drawing entries ask.
+    w->project->noProject = false;
+    w->enableProjectActions();
+    auto closeAgain = qScopeGuard([this] {
+        w->project->noProject = true;
+        w->enableProjectActions();
+    });
+    ItemDialogs::setControlDialog(10, [](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        return s;
+    });
+    ItemDialogs::setControlDialog(38, [](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+        auto *b = new MfBtnItem;
+        b->createDefaultPicture();
+        return b;
+    });
+    // The screen's tree entry, as an open makes it: placed controls are listed under it.
+    if (!w->treeActions->sceneEntries[0])
+        w->treeActions->sceneEntries[0] = new QTreeWidgetItem(w->treeActions->screenNode, QStringList("000:画面1"));
+    qDeleteAll(w->treeActions->sceneEntries[0]->takeChildren());
+    w->treeActions->controlEntries.clear();
+    const auto idOf = [](QGraphicsItem *item) { return item->data(66537).toStringList().value(19); };
+    const auto placeBy = [&](const char *button, QPointF p) -> QGraphicsItem * {
+        const QList<QGraphicsItem *> before = shapes();
+        w->findChild<QPushButton *>(QLatin1String(button))->click();
+        click(p);
+        for (QGraphicsItem *item : shapes()) {
+            if (!before.contains(item))
+                return item;
+        }
+        return nullptr;
+    };
+    QGraphicsItem *first = placeBy("btn_switch", QPointF(100, 100));
+    QGraphicsItem *button = placeBy("btn_MF", QPointF(300, 100));
+    QGraphicsItem *second = placeBy("btn_switch", QPointF(500, 100));
+    QVERIFY(first && button && second);
+    QCOMPARE(idOf(first), QString("SB0000"));
+    QCOMPARE(idOf(button), QString("MF0000"));
+    QCOMPARE(idOf(second), QString("SB0001"));
+
+    // Copy and paste with the keys, placed by a click: a third number, the source keeps its own.
+    scene->clearSelection();
+    first->setSelected(true);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+    const QList<QGraphicsItem *> before = shapes();
+    click(QPointF(100, 300));
+    QGraphicsItem *pasted = nullptr;
+    for (QGraphicsItem *item : shapes()) {
+        if (!before.contains(item))
+            pasted = item;
+    }
+    QVERIFY(pasted);
+    QVERIFY(dynamic_cast<SwitchItem *>(pasted));
+    QCOMPARE(idOf(pasted), QString("SB0002"));
+    QCOMPARE(idOf(first), QString("SB0000"));
+
+    // An edit in the control's dialog puts a new item in its place under the same ID.
+    w->editorActions->openControlDialog(button);
+    QGraphicsItem *edited = nullptr;
+    for (QGraphicsItem *item : shapes()) {
+        if (dynamic_cast<MfBtnItem *>(item))
+            edited = item;
+    }
+    QVERIFY(edited && edited != button);
+    QCOMPARE(idOf(edited), QString("MF0000"));
+
+    QStringList listed;
+    QTreeWidgetItem *entry = w->treeActions->sceneEntries[0];
+    for (int k = 0; entry && k < entry->childCount(); ++k)
+        listed << entry->child(k)->text(0);
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"MF0000", "SB0000", "SB0001", "SB0002"}));
+}
+
+namespace {
+// The leaf entries of a menu and its submenus, each with the path of titles that leads to it.
+void menuLeavesEditorwindow(QMenu *menu, const QString &path, QList<QPair<QString, QAction *>> &out)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (a->menu())
+            menuLeavesEditorwindow(a->menu(), path + a->menu()->title() + QLatin1Char('/'), out);
+        else
+            out.append({path + a->text(), a});
+    }
+}
+
+QStringList sceneShotEditorwindow(const QList<QGraphicsItem *> &items)
+{
+    QStringList out;
+    for (QGraphicsItem *item : items) {
+        const QRectF r = item->sceneBoundingRect();
+        out << QStringLiteral("%1 %2,%3 %4x%5 z%6 v%7")
+                   .arg(item->type()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).arg(item->zValue())
+                   .arg(item->isVisible());
+    }
+    out.sort();
+    return out;
+}
+} // namespace
+
+// Every entry of the screen's context menu, chosen after a right click in the view on a
+// screen with two shapes and a switch: each opens its dialog, takes its tool, or does what it
+// names; an entry that edits is one undo step, and undo gives back the screen as it was.
+void TestEditorWindow::everySceneMenuEntryDoesWhatItSays()
+{
+    // A project is open, as the copy, paste and drawing entries ask.
+    w->project->noProject = false;
+    w->enableProjectActions();
+    auto closeAgain = qScopeGuard([this] {
+        w->project->noProject = true;
+        w->enableProjectActions();
+    });
+    EditorActions::installItemDialogs();
+    auto restoreDialogs = qScopeGuard([] { ItemDialogs::clear(); });
+    if (w->languageCombo->count() == 0)
+        w->languageCombo->addItem(QStringLiteral("中文"));
+    QStringList dialogs;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        dialogs << (d.objectName().isEmpty() ? QString::fromLatin1(d.metaObject()->className()) : d.objectName());
+        return int(QDialog::Rejected);
+    });
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        boxes << r.text;
+        return int(QMessageBox::Ok);
+    });
+    auto restoreAnswerers = qScopeGuard([] {
+        VtlDialogs::setDialogAnswerer({});
+        VtlDialogs::setBoxAnswerer({});
+        SceneHost::setMenuRunner({});
+    });
+    const auto rightClick = [this](QPointF p) {
+        QTest::mousePress(view->viewport(), Qt::RightButton, {}, at(p));
+        QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at(p));
+    };
+
+    // The menu's own entries die with it: only their paths and names are kept.
+    QList<QPair<QString, QString>> leaves;
+    SceneHost::setMenuRunner([&](QMenu &menu) {
+        QList<QPair<QString, QAction *>> now;
+        menuLeavesEditorwindow(&menu, QString(), now);
+        for (const auto &entry : std::as_const(now))
+            leaves.append({entry.first, entry.second->objectName()});
+    });
+    rightClick(QPointF(600, 420));
+    QVERIFY(leaves.size() > 40);
+
+    // What each entry is expected to do, by the window action's name.
+    enum Effect { Opens, Edits, Copies, PastePlaces, SelectsAll, Grid, Zoom, State };
+    QHash<QString, Effect> effects{
+        {"action_cut", Edits}, {"action_delete", Edits}, {"action_copy", Copies}, {"action_paste", PastePlaces},
+        {"action_copym", Opens}, {"action_checkall", SelectsAll}, {"action_grid", Grid},
+        {"action_zoonbig", Zoom}, {"action_zoonfit", Zoom}, {"action_zoonsmall", Zoom},
+        {"action_state0", State}, {"action_stateon", State}, {"action_group", Edits}, {"action_split", Edits},
+        {"action_bringtop", Edits}, {"action_bringforward", Edits}, {"action_sengtoback", Edits},
+        {"action_bringback", Edits}};
+    for (const char *name : {"action_top", "action_under", "action_vcenter", "action_left", "action_right",
+                             "action_hcenter", "action_horizontal", "action_vertcal", "action_widthsame",
+                             "action_heightsame", "action_widthheightsame"})
+        effects.insert(QString::fromLatin1(name), Edits);
+
+    int checked = 0;
+    for (const auto &leaf : std::as_const(leaves)) {
+        const QString name = leaf.second;
+        const QByteArray what = (leaf.first + QStringLiteral(" (") + name + QLatin1Char(')')).toUtf8();
+        init();
+        EditorActions::installItemDialogs();
+        QGraphicsItem *a = addRect({100, 100, 40, 30});
+        QGraphicsItem *b = addRect({300, 200, 80, 60});
+        auto *sw = new SwitchItem;
+        sw->createDefaultPicture();
+        sw->setStateAppearance(true, QVector<QVector<StateText>>(2, {StateText()}), QVector<StatePicture>(2));
+        sw->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+        sw->setPos(500, 300);
+        scene->addItemWithZ(sw, -1);
+        const Effect effect = effects.value(name, Opens);
+        // The selection each entry needs, set as a user would before the right click.
+        QList<QGraphicsItem *> chosen{a, b};
+        if (name == QLatin1String("action_split")) {
+            a->setSelected(true);
+            b->setSelected(true);
+            action("action_group")->trigger();
+            chosen = scene->selectedItems();
+            QCOMPARE(chosen.size(), 1);
+            w->project->undoStack->clear();
+        } else if (name == QLatin1String("action_copym") || leaf.first.startsWith(leaves.first().first)) {
+            chosen = {a};
+        } else if (effect == State) {
+            chosen = {sw};
+        } else if (name == QLatin1String("action_bringtop") || name == QLatin1String("action_bringforward")) {
+            chosen = {a}; // the lowest of the three
+        } else if (name == QLatin1String("action_sengtoback") || name == QLatin1String("action_bringback")) {
+            chosen = {sw}; // the highest
+        } else if (name == QLatin1String("action_horizontal") || name == QLatin1String("action_vertcal")) {
+            // Equal spacing needs three items.
+            chosen = {a, b, sw};
+        } else if (effect == SelectsAll) {
+            chosen = {a};
+        } else if (effect == PastePlaces) {
+            chosen = {a};
+            a->setSelected(true);
+            action("action_copy")->trigger();
+        }
+        // Selected by clicks, the first one the anchor of a multiple selection, as a user does.
+        scene->clearSelection();
+        click(chosen.first()->sceneBoundingRect().center());
+        for (int k = 1; k < chosen.size(); ++k) {
+            const QPoint p = at(chosen.at(k)->sceneBoundingRect().center());
+            QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
+        }
+        for (QGraphicsItem *item : chosen)
+            QVERIFY2(item->isSelected(), what.constData());
+        if (name == QLatin1String("action_state0")) {
+            action("action_stateon")->trigger();
+            QCOMPARE(sw->nCurrentState, 1);
+        }
+        w->project->undoStack->clear();
+        const QStringList before = sceneShotEditorwindow(shapes());
+        const Qt::BrushStyle gridWas = scene->backgroundBrush().style();
+        const QTransform zoomWas = view->transform();
+        QApplication::clipboard()->clear();
+        if (effect == PastePlaces) {
+            a->setSelected(true);
+            action("action_copy")->trigger();
+            scene->clearSelection();
+            a->setSelected(true);
+        }
+        dialogs.clear();
+        boxes.clear();
+
+        bool enabled = false;
+        SceneHost::setMenuRunner([&](QMenu &menu) {
+            QList<QPair<QString, QAction *>> now;
+            menuLeavesEditorwindow(&menu, QString(), now);
+            for (const auto &entry : std::as_const(now)) {
+                if (entry.first == leaf.first && entry.second->isEnabled()) {
+                    enabled = true;
+                    entry.second->trigger();
+                    break;
+                }
+            }
+        });
+        const QRectF target = chosen.first()->sceneBoundingRect();
+        rightClick(target.center());
+        QVERIFY2(enabled, what.constData());
+        const int steps = w->project->undoStack->count();
+        switch (effect) {
+        case Opens:
+            QVERIFY2(!dialogs.isEmpty() || !boxes.isEmpty() || VtlDrawTool::currentType != VtlDrawTool::Select
+                         || w->editorActions->pendingControl(),
+                     what.constData());
+            QVERIFY2(steps == 0, what.constData());
+            break;
+        case Edits: {
+            QVERIFY2(steps == 1, what.constData());
+            QVERIFY2(sceneShotEditorwindow(shapes()) != before, what.constData());
+            w->undoAction->trigger();
+            QVERIFY2(sceneShotEditorwindow(shapes()) == before, what.constData());
+            break;
+        }
+        case Copies:
+            QVERIFY2(QApplication::clipboard()->mimeData()
+                         && QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("Vantrel_Item")),
+                     what.constData());
+            break;
+        case PastePlaces:
+            QVERIFY2(VtlDrawTool::currentType == VtlDrawTool::Placing && !scene->pastedCopies.isEmpty(), what.constData());
+            qDeleteAll(scene->pastedCopies);
+            scene->pastedCopies.clear();
+            break;
+        case SelectsAll:
+            QVERIFY2(a->isSelected() && b->isSelected() && sw->isSelected(), what.constData());
+            break;
+        case Grid:
+            // The grid is the screen's background pattern.
+            QVERIFY2(scene->backgroundBrush().style() != gridWas, what.constData());
+            action("action_grid")->trigger();
+            break;
+        case Zoom:
+            QVERIFY2(view->transform() != zoomWas || name == QLatin1String("action_zoonfit"), what.constData());
+            view->setTransform(zoomWas);
+            break;
+        case State:
+            QVERIFY2(sw->nCurrentState == (name == QLatin1String("action_stateon") ? 1 : 0), what.constData());
+            break;
+        }
+        if (effect != Edits && effect != Opens)
+            QVERIFY2(steps == 0, what.constData());
+        VtlDrawTool::currentType = 0;
+        ++checked;
+    }
+    QCOMPARE(checked, leaves.size());
 }
 
 VTL_TEST_MAIN(TestEditorWindow)

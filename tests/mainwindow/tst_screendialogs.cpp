@@ -4,6 +4,7 @@
 #include "core/globals.h"
 #include "common/testmain.h"
 #include "core/startup.h"
+#include "core/colorbutton.h"
 #include "core/vtldialogs.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
@@ -92,6 +93,7 @@ private slots:
     void copyNameChecks_data();
     void copyNameChecks();
     void newScreenByFields();
+    void propertyOkWritesEveryFieldCancelNone();
     void screenDialogRefusals();
     void newWindowByFields();
     void windowRangesOfVerticalPanel();
@@ -185,6 +187,50 @@ void TestScreenDialogs::newScreenByFields()
     QString text = "a:b";
     int pos = 0;
     QCOMPARE(edit->validator()->validate(text, pos), QValidator::Invalid);
+}
+
+// The screen's property dialog edited in every field: OK writes each of them, Cancel none.
+void TestScreenDialogs::propertyOkWritesEveryFieldCancelNone()
+{
+    for (const bool ok : {false, true}) {
+        ScreenDialogsFixture f({0, 0});
+        ScreenActions &w = f.screens;
+        w.currentSceneIndex = 1;
+        VtlDrawScene *scene = f.scene(1);
+        scene->backColor = QColor(1, 2, 3);
+        scene->frontColor = QColor(4, 5, 6);
+        scene->fillPattern = 1;
+        const QString nameWas = scene->sceneName, numberWas = scene->sceneNumber;
+        QList<QColor> chosen{QColor(200, 10, 20), QColor(30, 180, 40)};
+        ColorButton::setColorDialogRunner([&](const QColor &, QWidget *) { return chosen.takeFirst(); });
+        VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+            field<QLineEdit>(&d, "newscreen_name_lineedit")->setText("Edited");
+            field<QSpinBox>(&d, "spinBox")->setValue(9);
+            field<QPushButton>(&d, "newscreen_pushButton_bk")->click();
+            field<QPushButton>(&d, "newscreen_pushButton_frontcolor")->click();
+            field<QComboBox>(&d, "newscreen_style_combobox")->setCurrentIndex(3);
+            field<QPushButton>(&d, ok ? "pushButton_sure" : "pushButton_cancel")->click();
+            return d.result();
+        });
+        w.newscreen_property();
+        ColorButton::setColorDialogRunner({});
+        VtlDialogs::setDialogAnswerer({});
+        QVERIFY(chosen.isEmpty());
+        if (ok) {
+            QCOMPARE(scene->sceneName, QString("Edited"));
+            QCOMPARE(scene->sceneNumber, QString("009"));
+            QCOMPARE(scene->backColor, QColor(200, 10, 20));
+            QCOMPARE(scene->frontColor, QColor(30, 180, 40));
+            QCOMPARE(scene->fillPattern, 3);
+        } else {
+            QCOMPARE(scene->sceneName, nameWas);
+            QCOMPARE(scene->sceneNumber, numberWas);
+            QCOMPARE(scene->backColor, QColor(1, 2, 3));
+            QCOMPARE(scene->frontColor, QColor(4, 5, 6));
+            QCOMPARE(scene->fillPattern, 1);
+            QCOMPARE(f.project.undoStack->count(), 0);
+        }
+    }
 }
 
 void TestScreenDialogs::screenDialogRefusals()

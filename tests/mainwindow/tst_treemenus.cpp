@@ -7,6 +7,8 @@
 #include "format/mfbutton.h"
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
+#include "core/plclink.h"
+#include "core/reciperecords.h"
 #include "core/projectinfo.h"
 #include "core/startup.h"
 #include "core/systemparams.h"
@@ -24,6 +26,8 @@
 #include "ui_mainwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsView>
@@ -173,6 +177,7 @@ private slots:
     void renameAndDeleteReachTheControlsTargets();
     void undoOnAnotherScreenBringsItsTitleAndTab();
     void firstScreenChosenAfterADeleteStays();
+    void everyTreeMenuEntryDoesWhatItSays();
 };
 
 void TestTreeMenus::menuOfEachNode_data()
@@ -669,6 +674,139 @@ void TestTreeMenus::multiCopyNeedsOneSelected()
     s->topLevelItems().first()->setSelected(true);
     f.s.MultiCopyDlg();
     QCOMPARE(s->topLevelItems().size(), 2);
+}
+
+// Every entry of every context menu of the tree, chosen in a whole window after a right press
+// on its node: an entry that names a dialog opens one (cancelled, it changes nothing), the
+// deletes delete (the screen's as one undo step), Open shows the screen; no modal loop runs
+// outside the dialog seam.
+void TestTreeMenus::everyTreeMenuEntryDoesWhatItSays()
+{
+    struct Case
+    {
+        const char *node;
+        const char *entry;
+        const char *effect; // "dialog", "refused", "gone", "undoable gone", "shown"
+    };
+    const Case cases[] = {
+        {"COM1", "打开", "dialog"},        {"COM1", "增加协议", "dialog"},
+        {"COM1/PLC", "打开", "dialog"},    {"COM1/PLC2", "删除", "gone"},
+        {"alarm", "新增报警登录", "dialog"}, {"macro", "添加宏指令", "dialog"},
+        {"macro", "打开宏指令编辑器", "dialog"},
+        {"screens", "新建画面", "dialog"},  {"start", "添加启动画面", "dialog"},
+        {"windows", "新建窗口", "dialog"},
+        {"screen", "打开(&O)", "shown"},    {"screen", "删除(&D)", "undoable gone"},
+        {"screen", "属性(&P)", "dialog"},   {"screen", "复制(&C)", "dialog"},
+        {"window", "打开(&O)", "shown"},    {"window", "删除(&D)", "undoable gone"},
+        {"window", "属性(&P)", "dialog"},   {"window", "复制(&C)", "dialog"},
+        {"recipes", "新建配方", "refused"},  {"recipe", "打开", "dialog"},      {"recipe", "删除", "gone"},
+        {"logs", "新建数据采集", "refused"}, {"log", "打开", "dialog"},          {"log", "删除", "gone"},
+    };
+    for (const Case &c : cases) {
+        const QByteArray what = QByteArray(c.node) + " / " + c.entry;
+        TreeMenusWindow f({0, 0, 1});
+        MainWindow &w = f.w;
+        PlcLink com1, com2;
+        com1.sLinkName = "COM1";
+        com2.sLinkName = "COM2";
+        com2.nLinkNo = 1;
+        PlcProtocol device;
+        device.sDeviceName = "PLC";
+        com1.protocols << device;
+        // The first device of COM1 cannot go: the second one can.
+        device.sDeviceName = "PLC2";
+        com1.protocols << device;
+        f.params.plcLinks = {com1, com2};
+        f.params.sComPortsText = "COM1,COM2";
+        RecipeProperty recipe;
+        recipe.sRecipeName = "R";
+        f.settings.vRecipe = {recipe};
+        HisdatalogProperty log;
+        log.sHisdatalogName = "L";
+        f.settings.vHisdatalog = {log};
+        f.t.openPro_reTreeCtl();
+        w.projectTree->expandAll();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+        QStringList dialogs, boxes;
+        VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+            dialogs << QString::fromLatin1(d.metaObject()->className());
+            return int(QDialog::Rejected);
+        });
+        VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+            boxes << r.text;
+            // The user agrees: 是 is Yes in some questions, Ok in others.
+            return int(r.buttons & QMessageBox::Yes ? QMessageBox::Yes : QMessageBox::Ok);
+        });
+        // A window that opens a modal loop of its own is closed and named.
+        QStringList strayModals;
+        QTimer guard;
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            if (QWidget *modal = QApplication::activeModalWidget()) {
+                strayModals << QString::fromLatin1(modal->metaObject()->className());
+                if (auto *d = qobject_cast<QDialog *>(modal))
+                    d->reject();
+                else
+                    modal->close();
+            }
+        });
+        guard.start(200);
+
+        const QMap<QString, QTreeWidgetItem *> nodes{
+            {"COM1", f.t.linkNode->child(0)}, {"COM1/PLC", f.t.linkNode->child(0)->child(0)},
+            {"COM1/PLC2", f.t.linkNode->child(0)->child(1)},
+            {"alarm", f.t.alarmNode}, {"macro", f.t.macroNode}, {"screens", f.t.screenNodeCopy},
+            {"start", f.t.startScreenNode}, {"windows", f.t.windowNodeCopy},
+            {"screen", f.t.screenNodeCopy->child(1)}, {"window", f.t.windowNodeCopy->child(0)},
+            {"recipes", f.t.recipeNode}, {"recipe", f.t.recipeNode->child(0)},
+            {"logs", f.t.hisdatalogNode}, {"log", f.t.hisdatalogNode->child(0)}};
+        QTreeWidgetItem *node = nodes.value(QString::fromUtf8(c.node));
+        QVERIFY2(node, what.constData());
+        const int scenes = f.p.sceneList.size();
+        const int devices = f.params.plcLinks.at(0).protocols.size();
+        const int recipes = f.settings.vRecipe.size(), logs = f.settings.vHisdatalog.size();
+        const int macros = f.p.macros.size();
+        f.p.undoStack->clear();
+        f.s.currentSceneIndex = 0;
+
+        MenuSpy spy;
+        spy.choose = QString::fromUtf8(c.entry);
+        f.press(node);
+        guard.stop();
+        QVERIFY2(spy.shown.contains(spy.choose), what.constData());
+        QVERIFY2(strayModals.isEmpty(), (what + " " + strayModals.join(' ').toUtf8()).constData());
+        const QByteArray effect(c.effect);
+        if (effect == "dialog" || effect == "refused") {
+            // One record of each list can be made from the tree: a second is refused with a box.
+            if (effect == "dialog")
+                QVERIFY2(!dialogs.isEmpty(), (what + " " + boxes.join(' ').toUtf8()).constData());
+            else
+                QVERIFY2(dialogs.isEmpty() && boxes.size() == 1, what.constData());
+            // Cancelled: nothing was added, removed or pushed.
+            QVERIFY2(f.p.sceneList.size() == scenes, what.constData());
+            QVERIFY2(f.params.plcLinks.at(0).protocols.size() == devices, what.constData());
+            QVERIFY2(f.settings.vRecipe.size() == recipes && f.settings.vHisdatalog.size() == logs, what.constData());
+            QVERIFY2(f.p.macros.size() == macros, what.constData());
+            QVERIFY2(f.p.undoStack->count() == 0, what.constData());
+        } else if (effect == "shown") {
+            VtlDrawScene *shown = f.p.sceneList.value(f.s.currentSceneIndex);
+            const QString expected = QString::fromUtf8(c.node) == QLatin1String("screen") ? "Screen1" : "Window2";
+            QVERIFY2(shown && shown->sceneName == expected, what.constData());
+            QVERIFY2(w.editView->scene() == shown, what.constData());
+        } else if (effect == "gone") {
+            const bool fewer = f.params.plcLinks.at(0).protocols.size() < devices
+                               || f.settings.vRecipe.size() < recipes || f.settings.vHisdatalog.size() < logs;
+            QVERIFY2(fewer, what.constData());
+        } else {
+            QVERIFY2(f.p.sceneList.size() == scenes - 1, what.constData());
+            QVERIFY2(f.p.undoStack->count() == 1, what.constData());
+            f.p.undoStack->undo();
+            QVERIFY2(f.p.sceneList.size() == scenes, what.constData());
+        }
+        VtlDialogs::setDialogAnswerer({});
+        VtlDialogs::setBoxAnswerer({});
+    }
 }
 
 VTL_TEST_MAIN(TestTreeMenus)

@@ -54,6 +54,7 @@ private slots:
     void passwordDialogComparesExactly();
     void saveAsTargetEndsWithItsProject();
     void lockedItemsShowTheirLockAfterOpen();
+    void openedControlsHaveDistinctIds();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
@@ -396,6 +397,48 @@ void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
         }
     }
     QCOMPARE(locked, 3);
+}
+
+// The streams keep no control IDs: an open numbers every control in its family, the same way
+// each time, and the tree lists each under its screen.
+void TestProjectFile::openedControlsHaveDistinctIds()
+{
+    MainWindow w;
+    makeProject(*w.project);
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    const auto openedIds = [&]() {
+        w.projectActions->createopenprodlg(fileName());
+        QStringList ids;
+        for (VtlDrawScene *scene : std::as_const(w.project->sceneList)) {
+            for (QGraphicsItem *item : scene->items(Qt::AscendingOrder)) {
+                if (dynamic_cast<SwitchItem *>(item))
+                    ids << item->data(66537).toStringList().value(19);
+            }
+        }
+        return ids;
+    };
+    const QStringList first = openedIds();
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(first.size(), 18);
+    QStringList distinct = first;
+    distinct.removeDuplicates();
+    QCOMPARE(distinct.size(), 18);
+    QVERIFY(first.contains("SB0000"));
+    QVERIFY(first.contains("SB0017"));
+    QStringList listed;
+    for (int i = 0; i < w.project->sceneList.size(); ++i) {
+        QTreeWidgetItem *entry = w.treeActions->sceneEntries[i];
+        QVERIFY(entry);
+        for (int k = 0; k < entry->childCount(); ++k)
+            listed << entry->child(k)->text(0);
+    }
+    listed.sort();
+    distinct.sort();
+    QCOMPARE(listed, distinct);
+
+    w.project->saved = true;
+    QCOMPARE(openedIds(), first);
 }
 
 namespace {

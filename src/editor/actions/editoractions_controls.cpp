@@ -1,6 +1,7 @@
 // Control-creating commands: a control's dialog builds it, a clone of it waits as the pending
 // control, and the next click in the screen places it.
 #include "editor/actions/editoractions.h"
+#include "items/controlids.h"
 
 #include "controls/chart/chartitem.h"
 #include "core/globals.h"
@@ -251,6 +252,8 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
     }
     scene->addItemWithZ(item, -1);
     item->setPos(corner - item->boundingRect().topLeft());
+    // A placed control is numbered in its family, so the tree and the control table name it.
+    VtlDrawScene::renewItemId(item);
     EditHost::current()->addItemToTree(item, scene);
     if (kindCode == 120 && item->type() == QItemGroup::Type) {
         if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
@@ -278,13 +281,10 @@ QGraphicsItem *EditorActions::placePastedCopies()
             base->itemId = m_project.nextItemId();
             m_project.reserveItemId(base->itemId, true);
         }
-        VtlDrawScene::renewItemId(copy);
-        const QList<QGraphicsItem *> inner = copy->childItems();
-        for (QGraphicsItem *child : inner) {
-            if (child->type() == QItemGroup::Type)
-                VtlDrawScene::renewItemId(child);
-        }
+        // One at a time, each added before the next is numbered: no two copies share a number.
         scene->addItemWithZ(copy, -1);
+        for (QGraphicsItem *leaf : ControlIds::leaves(copy))
+            VtlDrawScene::renewItemId(leaf);
         EditHost::current()->addItemToTree(copy, scene);
     }
     if (copies.size() == 1) {

@@ -1,6 +1,7 @@
 // Property dialogs of the items on a screen: the dialog is chosen by the item's class and
 // control kind, and its result replaces the item as one undo step.
 #include "editor/actions/editoractions.h"
+#include "items/controlids.h"
 
 #include "editor/actions/editorhost.h"
 #include "editor/itemdialogs.h"
@@ -180,6 +181,9 @@ void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newIt
         if (VtlDrawItemBase *base = VtlDrawScene::drawBase(copy))
             base->itemId = oldBase->itemId;
     }
+    // An edited control is the same control: its tree entry and the control table keep its ID.
+    if (!ControlIds::id(oldItem).isEmpty())
+        ControlIds::setId(copy, ControlIds::id(oldItem));
     const int kindCode = VtlItemData::kind(oldItem);
     auto *oldGroup = oldItem->type() == QItemGroup::Type ? dynamic_cast<QItemGroup *>(oldItem) : nullptr;
     const int kind = oldGroup ? oldGroup->kind() : 0;

@@ -1,0 +1,27 @@
+#pragma once
+#include <QList>
+#include <QSet>
+#include <QString>
+
+class QGraphicsItem;
+
+// A panel control's ID text ("SB0003"): entry 19 of its attribute list (item data 66537), a
+// family prefix of two letters and a number of at least four digits, unique in the project.
+// The item streams do not carry the list, so an open numbers the controls again.
+namespace ControlIds {
+
+// The family of a panel control by its kind; empty for shapes, pictures and plain groups.
+QString familyPrefix(const QGraphicsItem *item);
+QString id(const QGraphicsItem *item);
+void setId(QGraphicsItem *item, const QString &id);
+// The prefix a fresh ID takes: the ID's own without its trailing digits, else the family's.
+QString renewalPrefix(const QGraphicsItem *item);
+// The numbers that IDs with this prefix use among the items (every item, children included).
+void collectUsed(const QList<QGraphicsItem *> &items, const QString &prefix, QSet<int> &used,
+                 const QGraphicsItem *except = nullptr);
+// The smallest free number after the prefix, padded to four digits.
+QString firstFree(const QString &prefix, const QSet<int> &used);
+// The items that take an ID of their own: the item, or the members of a user group (kind 199).
+QList<QGraphicsItem *> leaves(QGraphicsItem *item);
+
+} // namespace ControlIds
