@@ -24,15 +24,17 @@ namespace {
 struct DialogCase
 {
     const char *name;
+    // Widgets the walk leaves alone, so that the ones they would disable are walked too.
+    QStringList leave;
     // Opens the dialog on the case's block, runs the step on it, and says whether the block
     // now differs from the one it started from.
     std::function<bool(SettingsFixture &, const std::function<void(QDialog &)> &)> run;
 };
 
 template <class Dialog, class Block>
-DialogCase dialogCase(const char *name, Block *(*blockOf)(SettingsFixture &))
+DialogCase dialogCase(const char *name, Block *(*blockOf)(SettingsFixture &), const QStringList &leave = {})
 {
-    return {name, [blockOf](SettingsFixture &f, const std::function<void(QDialog &)> &step) {
+    return {name, leave, [blockOf](SettingsFixture &f, const std::function<void(QDialog &)> &step) {
                 Block *block = blockOf(f);
                 const Block before = *block;
                 Dialog d(f.project, block);
@@ -47,6 +49,10 @@ QVector<DialogCase> dialogCases()
 {
     return {
         dialogCase<ClockPropertyDialog, ClockProperty>("clock", [](SettingsFixture &f) { return &f.settings().clock; }),
+        // Writing off and the read side timed: its interval is reachable.
+        dialogCase<ClockPropertyDialog, ClockProperty>(
+            "clock, read side", [](SettingsFixture &f) { return &f.settings().clock; },
+            {"bWriteToPLC", "bReadByAddrTrigger"}),
         dialogCase<HMIStatusDialog, PanelStatusProperty>(
             "panel status", [](SettingsFixture &f) { return &f.settings().panelStatus; }),
         dialogCase<PLCControlDialog, PLCControlProperty>(
@@ -91,7 +97,7 @@ void TestDialogWalk::okKeepsEveryWidget()
     bool accepted = false;
     const bool changed = c.run(f, [&](QDialog &d) {
         opened = DialogWalk::shownValues(d);
-        DialogWalk::setEveryWidget(d);
+        DialogWalk::setEveryWidget(d, c.leave);
         set = DialogWalk::shownValues(d);
         DialogWalk::press(d, true);
         accepted = d.result() == QDialog::Accepted;
@@ -122,7 +128,7 @@ void TestDialogWalk::cancelKeepsTheBlock()
     g_entry = DataTransProperty();
     const DialogCase c = dialogCases().at(index);
     const bool changed = c.run(f, [&](QDialog &d) {
-        DialogWalk::setEveryWidget(d);
+        DialogWalk::setEveryWidget(d, c.leave);
         DialogWalk::press(d, false);
     });
     QVERIFY(!changed);
