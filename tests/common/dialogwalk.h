@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStringList>
@@ -57,42 +58,49 @@ inline QMap<QString, QString> shownValues(QWidget &dialog)
     return shown;
 }
 
-// Numbers and addresses each get a value of their own; a widget that an earlier change
-// disabled or hid is left as it is.
+// Numbers and addresses each get a value of their own; a widget that a change disabled or
+// hid is left as it is, and one that a later change enabled is set in a further pass.
 inline void setEveryWidget(QWidget &dialog, const QStringList &leave = {})
 {
     int serial = 3;
     static const QRegularExpression address("^([A-Z]+)(\\d+)$");
-    for (QWidget *w : dialog.findChildren<QWidget *>()) {
-        if (w->objectName().isEmpty() || leave.contains(w->objectName()) || isPartOfAnother(w) || !w->isEnabled()
-            || !reachable(w, &dialog))
-            continue;
-        ++serial;
-        if (auto *c = qobject_cast<QCheckBox *>(w)) {
-            c->click();
-        } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
-            if (!r->isChecked())
-                r->click();
-        } else if (auto *b = qobject_cast<QComboBox *>(w)) {
-            if (b->count() > 1) {
-                b->setCurrentIndex((b->currentIndex() + 1) % b->count());
-                emit b->activated(b->currentIndex());
-            }
-        } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
-            const int span = s->maximum() - s->minimum();
-            if (span > 0)
-                s->setValue(s->minimum() + (s->value() - s->minimum() + 1 + serial % span) % (span + 1));
-        } else if (auto *d = qobject_cast<QDoubleSpinBox *>(w)) {
-            d->setValue(d->value() + 1);
-        } else if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly()) {
-            const QRegularExpressionMatch m = address.match(e->text());
-            if (m.hasMatch()) {
-                const QString text = m.captured(1) + QString::number(m.captured(2).toInt() + 10 * serial);
-                e->setText(text);
-                emit e->textEdited(text);
-                emit e->editingFinished();
+    QSet<QWidget *> done;
+    for (int pass = 0; pass < 3; ++pass) {
+        const int before = int(done.size());
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (done.contains(w) || w->objectName().isEmpty() || leave.contains(w->objectName())
+                || isPartOfAnother(w) || !w->isEnabled() || !reachable(w, &dialog))
+                continue;
+            done.insert(w);
+            ++serial;
+            if (auto *c = qobject_cast<QCheckBox *>(w)) {
+                c->click();
+            } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
+                if (!r->isChecked())
+                    r->click();
+            } else if (auto *b = qobject_cast<QComboBox *>(w)) {
+                if (b->count() > 1) {
+                    b->setCurrentIndex((b->currentIndex() + 1) % b->count());
+                    emit b->activated(b->currentIndex());
+                }
+            } else if (auto *s = qobject_cast<QSpinBox *>(w)) {
+                const int span = s->maximum() - s->minimum();
+                if (span > 0)
+                    s->setValue(s->minimum() + (s->value() - s->minimum() + 1 + serial % span) % (span + 1));
+            } else if (auto *d = qobject_cast<QDoubleSpinBox *>(w)) {
+                d->setValue(d->value() + 1);
+            } else if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly()) {
+                const QRegularExpressionMatch m = address.match(e->text());
+                if (m.hasMatch()) {
+                    const QString text = m.captured(1) + QString::number(m.captured(2).toInt() + 10 * serial);
+                    e->setText(text);
+                    emit e->textEdited(text);
+                    emit e->editingFinished();
+                }
             }
         }
+        if (int(done.size()) == before)
+            break;
     }
 }
 
