@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
@@ -44,6 +45,8 @@ inline QMap<QString, QString> shownValues(QWidget &dialog)
             continue;
         if (auto *c = qobject_cast<QCheckBox *>(w))
             shown[name] = c->isChecked() ? "on" : "off";
+        else if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isCheckable())
+            shown[name] = g->isChecked() ? "on" : "off";
         else if (auto *r = qobject_cast<QRadioButton *>(w))
             shown[name] = r->isChecked() ? "on" : "off";
         else if (auto *b = qobject_cast<QComboBox *>(w))
@@ -75,6 +78,9 @@ inline void setEveryWidget(QWidget &dialog, const QStringList &leave = {})
             ++serial;
             if (auto *c = qobject_cast<QCheckBox *>(w)) {
                 c->click();
+            } else if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isCheckable()) {
+                g->setChecked(!g->isChecked());
+                emit g->clicked(g->isChecked());
             } else if (auto *r = qobject_cast<QRadioButton *>(w)) {
                 if (!r->isChecked())
                     r->click();

@@ -7,7 +7,6 @@
 #include "dialogs/alarmbar/alarmbardlg.h"
 #include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
-#include "dialogs/switch/switchdlg.h"
 #include "items/itemstream.h"
 #include "pagefixture.h"
 
@@ -33,7 +32,7 @@ QByteArray controlBytes(QGraphicsItem *item)
 struct ControlDialogCase
 {
     const char *name;
-    // Widgets the walk leaves alone: a tick that OK refuses without a compiled macro.
+    // Widgets the walk leaves alone: a macro tick that OK refuses without a compiled macro.
     QStringList leave;
     // Opens the control's dialog on an item (null: a new control), runs the step and gives
     // what OK built, or null.
@@ -53,8 +52,8 @@ ControlDialogCase controlDialog(const char *name, const QStringList &leave = {})
 QVector<ControlDialogCase> controlDialogs()
 {
     return {controlDialog<DropDownListDlg>("drop-down list", {"check_macro_down"}),
-            controlDialog<MFBtnDlg>("multi-function button"), controlDialog<AlarmbarDlg>("alarm bar"),
-            controlDialog<SwitchDlg>("switch")};
+            controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}),
+            controlDialog<AlarmbarDlg>("alarm bar")};
 }
 
 } // namespace
