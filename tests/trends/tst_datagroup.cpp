@@ -11,6 +11,8 @@
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 
+#include "golden/goldenrecord.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -145,7 +147,7 @@ private slots:
 
     void recordAtItsOffsets()
     {
-        std::unique_ptr<QTrendDataGroupAttr> g(dataGroup(1));
+        std::unique_ptr<QTrendDataGroupAttr> g(dataGroup(2));
         g->m_Channels[0] = TrendChannel();
         g->m_DataType = 3;
         g->m_SampleCount = 150;
@@ -157,8 +159,11 @@ private slots:
         g->m_XYDisplay.m_Y_FontSize = 24;
         g->m_XYDisplay.m_Y_Major = 6;
         g->m_XYDisplay.m_Y_MaxSource = 1;
-        g->m_ReadAddr.sShowAddr = "LW12";
-        g->m_ReadAddr.sAddrNum = "12";
+        g->m_ReadAddr = Golden::word(12);
+        // Four addresses of their own, so a swap of two shows.
+        g->m_TriggerAddr = Golden::bit(33);
+        g->m_SampleAddr = Golden::word(44);
+        g->m_XYDisplay.m_Y_MaxAddr = Golden::word(55);
         const Record r{g->compileRecord(3)};
         QCOMPARE(r.b.size(), 640);
         QCOMPARE(r.u8(0), 14);
@@ -174,7 +179,7 @@ private slots:
         QCOMPARE(r.u8(176), 3);
         QVERIFY(r.zeroFrom(177, 184));
         QCOMPARE(r.i32(184), 150);
-        QCOMPARE(r.i32(188), 1);
+        QCOMPARE(r.i32(188), 2);
         QCOMPARE(r.i32(192), 1);
         QCOMPARE(r.i32(196), 1);
         QCOMPARE(r.i16(200), 2);
@@ -185,12 +190,34 @@ private slots:
         QCOMPARE(r.i16(232), 1);
         QCOMPARE(r.i16(234), 6);
         QVERIFY(r.zeroFrom(236, 264));
+        // The read, trigger, length and limit addresses: area and number.
+        QCOMPARE(r.u8(264 + 1), int('W'));
+        QCOMPARE(r.i32(264 + 8), 12);
+        QCOMPARE(r.u8(300 + 1), int('B'));
+        QCOMPARE(r.i32(300 + 8), 33);
+        QCOMPARE(r.u8(336 + 1), int('W'));
+        QCOMPARE(r.i32(336 + 8), 44);
+        QCOMPARE(r.u8(372 + 1), int('W'));
+        QCOMPARE(r.i32(372 + 8), 55);
         QCOMPARE(r.i16(408), 1);
-        // One red channel, solid, 1000 to 0.
+        // A red channel, solid, 1000 to 0, then the second one's colour, width and range.
         QCOMPARE(r.b.mid(412, 8), QByteArray::fromHex("FF00000001000000"));
         QCOMPARE(r.f64(420), 1000.0);
         QCOMPARE(r.f64(428), 0.0);
-        QVERIFY(r.zeroFrom(436, 640));
+        QCOMPARE(r.b.mid(436, 8), QByteArray::fromHex("0B15C70002000000"));
+        QCOMPARE(r.f64(444), 200.0);
+        QCOMPARE(r.f64(452), -1.0);
+        QVERIFY(r.zeroFrom(460, 640));
+        // The flags that were 1 above, each 0 alone: their neighbours keep their values.
+        g->m_LeftToRight = false;
+        g->m_XYDisplay.m_Y_ShowTicks = false;
+        const Record flipped{g->compileRecord(3)};
+        QCOMPARE(flipped.i32(188), 2);
+        QCOMPARE(flipped.i32(192), 0);
+        QCOMPARE(flipped.i32(196), 1);
+        QCOMPARE(flipped.i16(230), 24);
+        QCOMPARE(flipped.i16(232), 0);
+        QCOMPARE(flipped.i16(234), 6);
         // 32-bit types read two words at the sample and the limit address; the control keeps it.
         QCOMPARE(g->m_SampleAddr.nLength, 2);
         QCOMPARE(g->m_XYDisplay.m_Y_MaxAddr.nLength, 2);
