@@ -6,11 +6,16 @@
 #include "items/vtlitemdatastore.h"
 
 #include <QCoreApplication>
+#include <QStyle>
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <cmath>
+#include <vector>
 
 QSimpleTextItem::QSimpleTextItem(const QRectF &rect, const QString &text)
     : GraphicsSimpleTextItemNorExt(nullptr), m_rect(rect), m_text(text)
@@ -195,7 +200,7 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->setFont(drawn);
     painter->setPen(QPen(m_textColor));
     if (!m_fitSize) {
-        painter->drawText(m_rect, int(m_alignFlags), shown);
+        drawLaidOutText(painter, shown);
         return;
     }
     const QSize natural = QFontMetrics(drawn).size(Qt::TextDontClip, shown);
@@ -206,6 +211,123 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->scale(m_rect.width() / natural.width(), m_rect.height() / natural.height());
     painter->drawText(QRectF(0, 0, m_rect.width(), m_rect.height()), shown, QTextOption());
     painter->restore();
+}
+
+struct QSimpleTextItem::LaidOutText
+{
+    // What the layout was made for.
+    QString text;
+    QFont font;
+    int dpiX = 0;
+    int dpiY = 0;
+    QSizeF size;
+    int flags = 0;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    // The layout and where its lines go, from the rectangle's corner.
+    QTextLayout layout;
+    std::vector<QPointF> lineOffsets;
+    QRectF bounds;
+};
+
+// The steps are those of QPainter::drawText for a rectangle, without word wrap, tabs or
+// mnemonics (the alignment flags are all a text sets): the pixels stay the same.
+void QSimpleTextItem::drawLaidOutText(QPainter *painter, const QString &shown)
+{
+    const QFont font = painter->font();
+    // Decorations are drawn by the text engine after all lines; those few texts go the long way.
+    if (shown.isEmpty() || font.underline() || font.strikeOut() || font.overline()
+        || shown.contains(QChar(0x9c)) || painter->pen().style() == Qt::NoPen) {
+        painter->drawText(m_rect, int(m_alignFlags), shown);
+        return;
+    }
+    QPaintDevice *device = painter->device();
+    const int dpiX = device ? device->logicalDpiX() : 0;
+    const int dpiY = device ? device->logicalDpiY() : 0;
+    const Qt::LayoutDirection direction = painter->layoutDirection();
+    const int tf = int(QStyle::visualAlignment(direction, m_alignFlags));
+    LaidOutText *laid = m_laidOut.get();
+    if (!laid || laid->text != shown || laid->font != font || laid->dpiX != dpiX || laid->dpiY != dpiY
+        || laid->size != m_rect.size() || laid->flags != tf || laid->direction != direction) {
+        if (!laid) {
+            m_laidOut = std::make_shared<LaidOutText>();
+            laid = m_laidOut.get();
+        }
+        laid->text = shown;
+        laid->font = font;
+        laid->dpiX = dpiX;
+        laid->dpiY = dpiY;
+        laid->size = m_rect.size();
+        laid->flags = tf;
+        laid->direction = direction;
+        laid->lineOffsets.clear();
+
+        QString text = shown;
+        for (QChar &c : text) {
+            if (c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+                c = QLatin1Char(' ');
+            else if (c == QLatin1Char('\n'))
+                c = QChar::LineSeparator;
+        }
+        QTextOption option;
+        option.setTextDirection(direction);
+        option.setAlignment(Qt::AlignLeft);
+        laid->layout.clearLayout();
+        laid->layout.setText(text);
+        laid->layout.setFont(font);
+        laid->layout.setTextOption(option);
+        laid->layout.setCacheEnabled(true);
+        const QFontMetricsF metrics(font);
+        const qreal leading = metrics.leading();
+        qreal height = -leading;
+        qreal width = 0;
+        laid->layout.beginLayout();
+        for (;;) {
+            QTextLine line = laid->layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(0x01000000);
+            height += leading;
+            // Lines start on whole pixels.
+            height = std::ceil(height);
+            line.setPosition(QPointF(0, height));
+            height += line.ascent() + line.descent();
+            width = qMax(width, line.naturalTextWidth());
+            if (height >= m_rect.height())
+                break;
+        }
+        laid->layout.endLayout();
+
+        qreal yoff = 0;
+        if (tf & Qt::AlignBottom)
+            yoff = m_rect.height() - height;
+        else if (tf & Qt::AlignVCenter)
+            yoff = (m_rect.height() - height) / 2;
+        qreal xoff = 0;
+        if (tf & Qt::AlignRight)
+            xoff = m_rect.width() - width;
+        else if (tf & Qt::AlignHCenter)
+            xoff = (m_rect.width() - width) / 2;
+        laid->bounds = QRectF(xoff, yoff, width, height);
+        for (int i = 0; i < laid->layout.lineCount(); ++i) {
+            const qreal advance = laid->layout.lineAt(i).horizontalAdvance();
+            qreal x = 0;
+            if (tf & Qt::AlignRight)
+                x = m_rect.width() - advance;
+            else if (tf & Qt::AlignHCenter)
+                x = (m_rect.width() - advance) / 2;
+            laid->lineOffsets.push_back(QPointF(x, yoff));
+        }
+    }
+
+    const bool clip = !m_rect.contains(laid->bounds.translated(m_rect.topLeft()));
+    if (clip) {
+        painter->save();
+        painter->setClipRect(m_rect, Qt::IntersectClip);
+    }
+    for (int i = 0; i < laid->layout.lineCount(); ++i)
+        laid->layout.lineAt(i).draw(painter, m_rect.topLeft() + laid->lineOffsets[size_t(i)]);
+    if (clip)
+        painter->restore();
 }
 
 QGraphicsItem *QSimpleTextItem::Clone()

@@ -7,6 +7,8 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
+#include <memory>
+
 class QDataStream;
 
 class QSimpleTextItem : public GraphicsSimpleTextItemNorExt
@@ -82,6 +84,10 @@ private:
     friend QDataStream &operator<<(QDataStream &stream, QSimpleTextItem *item);
     friend QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item);
     void init();
+    struct LaidOutText;
+    // Draws what drawText(m_rect, alignment, text) draws, from a layout kept while the text,
+    // the font, the size and the flags stay the same: a repaint shapes no text again.
+    void drawLaidOutText(QPainter *painter, const QString &shown);
 
     QRectF m_rect;
     QString m_text;
@@ -99,6 +105,7 @@ private:
     int m_lineInterval = 0;
     QFont m_font;
     bool m_fitSize = false;
+    std::shared_ptr<LaidOutText> m_laidOut;
 };
 
 QDataStream &operator<<(QDataStream &stream, QSimpleTextItem *item);

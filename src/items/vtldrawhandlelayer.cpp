@@ -117,6 +117,7 @@ bool VtlDrawHandleLayer::draws(const VtlDrawItemBase *owner) const
 
 void VtlDrawHandleLayer::handlesChanged()
 {
+    squaresDirty = true;
     // One geometry change per batch: the bounds are summed again when next asked.
     if (boundsDirty)
         return;
@@ -124,22 +125,42 @@ void VtlDrawHandleLayer::handlesChanged()
     boundsDirty = true;
 }
 
+namespace {
+
+bool isPlainHandleStyle(const QPen &pen, const QBrush &brush)
+{
+    return pen.style() == Qt::SolidLine && pen.widthF() == 1.0 && pen.brush().style() == Qt::SolidPattern
+           && brush.style() == Qt::SolidPattern;
+}
+
+} // namespace
+
+void VtlDrawHandleLayer::collectSquares() const
+{
+    shown.clear();
+    QRectF all;
+    for (const VtlDrawItemBase *owner : owners) {
+        for (const QGraphicsItem *handle : owner->handles) {
+            const QGraphicsRectItem *square = squareOf(handle);
+            if (!square || !square->isVisible())
+                continue;
+            const QPen pen = square->pen();
+            const QBrush brush = square->brush();
+            const QRectF r = square->rect();
+            const qreal pad = qMax<qreal>(pen.widthF(), 1.0);
+            all |= r.adjusted(-pad, -pad, pad, pad);
+            shown.push_back(ShownSquare{r, square, pen.color().rgba(), brush.color().rgba(), isPlainHandleStyle(pen, brush)});
+        }
+    }
+    bounds = all;
+    boundsDirty = false;
+    squaresDirty = false;
+}
+
 QRectF VtlDrawHandleLayer::boundingRect() const
 {
-    if (boundsDirty) {
-        QRectF all;
-        for (const VtlDrawItemBase *owner : owners) {
-            for (const QGraphicsItem *handle : owner->handles) {
-                const QGraphicsRectItem *square = squareOf(handle);
-                if (!square || !square->isVisible())
-                    continue;
-                const qreal pad = qMax<qreal>(square->pen().widthF(), 1.0);
-                all |= square->rect().adjusted(-pad, -pad, pad, pad);
-            }
-        }
-        bounds = all;
-        boundsDirty = false;
-    }
+    if (boundsDirty)
+        collectSquares();
     return bounds;
 }
 
@@ -168,31 +189,21 @@ int VtlDrawHandleLayer::handleCount(bool shownOnly) const
     return n;
 }
 
-namespace {
-
 // A square of a solid one-pixel outline and a solid fill, unscaled, is drawn as the whole
 // pixels its stroke and fill cover: two batches of filled rectangles for all squares of one
 // pair of colours, many times as fast as stroking thousands of squares one by one.
-struct PlainRun {
-    QRgb line = 0;
-    QRgb fill = 0;
-    QList<QRect> outer;
-    QList<QRect> inner;
-};
-
-bool isPlain(const QPen &pen, const QBrush &brush, const QTransform &t)
-{
-    return t.type() <= QTransform::TxTranslate && pen.style() == Qt::SolidLine && pen.widthF() == 1.0
-           && pen.brush().style() == Qt::SolidPattern && brush.style() == Qt::SolidPattern;
-}
-
-} // namespace
-
 void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
+    if (squaresDirty || boundsDirty)
+        collectSquares();
     const QRectF exposed = option->exposedRect.adjusted(-2, -2, 2, 2);
     const QTransform device = painter->worldTransform();
-    QVarLengthArray<PlainRun, 2> plain;
+    const bool unscaled = device.type() <= QTransform::TxTranslate;
+    for (PlainRun &p : plainRuns) {
+        p.outer.clear();
+        p.inner.clear();
+    }
+    size_t runsUsed = 0;
     // Any other square is stroked and filled as its own item would be; squares of one pen and
     // fill go to the painter together.
     QVarLengthArray<QRectF, 64> run;
@@ -206,53 +217,51 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         painter->drawRects(run.constData(), int(run.size()));
         run.clear();
     };
-    for (const VtlDrawItemBase *owner : std::as_const(owners)) {
-        for (const QGraphicsItem *handle : owner->handles) {
-            const QGraphicsRectItem *square = squareOf(handle);
-            if (!square || !square->isVisible())
-                continue;
-            const QRectF r = square->rect();
-            if (!exposed.intersects(r))
-                continue;
-            const QPen pen = square->pen();
-            const QBrush brush = square->brush();
-            if (isPlain(pen, brush, device)) {
-                const QRgb line = pen.color().rgba(), fill = brush.color().rgba();
-                PlainRun *to = nullptr;
-                for (PlainRun &p : plain) {
-                    if (p.line == line && p.fill == fill)
-                        to = &p;
-                }
-                if (!to) {
-                    plain.append(PlainRun{line, fill, {}, {}});
-                    to = &plain.last();
-                }
-                const QRectF s = r.translated(device.dx(), device.dy()).adjusted(-0.5, -0.5, 0.5, 0.5);
-                const QRect outer(QPoint(qRound(s.left()), qRound(s.top())),
-                                  QPoint(qRound(s.right()) - 1, qRound(s.bottom()) - 1));
-                to->outer.append(outer);
-                to->inner.append(outer.adjusted(1, 1, -1, -1));
-                continue;
+    for (const ShownSquare &square : shown) {
+        const QRectF &r = square.rect;
+        if (!exposed.intersects(r))
+            continue;
+        if (square.plain && unscaled) {
+            PlainRun *to = nullptr;
+            for (size_t i = 0; i < runsUsed && !to; ++i) {
+                if (plainRuns[i].line == square.line && plainRuns[i].fill == square.fill)
+                    to = &plainRuns[i];
             }
-            if (pen != runPen || brush != runBrush) {
-                flush();
-                runPen = pen;
-                runBrush = brush;
+            if (!to) {
+                if (runsUsed == plainRuns.size())
+                    plainRuns.emplace_back();
+                to = &plainRuns[runsUsed++];
+                to->line = square.line;
+                to->fill = square.fill;
             }
-            run.append(r);
+            const QRectF s = r.translated(device.dx(), device.dy()).adjusted(-0.5, -0.5, 0.5, 0.5);
+            const QRect outer(QPoint(qRound(s.left()), qRound(s.top())),
+                              QPoint(qRound(s.right()) - 1, qRound(s.bottom()) - 1));
+            to->outer.push_back(outer);
+            to->inner.push_back(outer.adjusted(1, 1, -1, -1));
+            continue;
         }
+        const QPen pen = square.item->pen();
+        const QBrush brush = square.item->brush();
+        if (pen != runPen || brush != runBrush) {
+            flush();
+            runPen = pen;
+            runBrush = brush;
+        }
+        run.append(r);
     }
     flush();
-    if (plain.isEmpty())
+    if (runsUsed == 0)
         return;
     painter->save();
     painter->resetTransform();
     painter->setPen(Qt::NoPen);
-    for (const PlainRun &p : plain) {
+    for (size_t i = 0; i < runsUsed; ++i) {
+        const PlainRun &p = plainRuns[i];
         painter->setBrush(QColor::fromRgba(p.line));
-        painter->drawRects(p.outer.constData(), int(p.outer.size()));
+        painter->drawRects(p.outer.data(), int(p.outer.size()));
         painter->setBrush(QColor::fromRgba(p.fill));
-        painter->drawRects(p.inner.constData(), int(p.inner.size()));
+        painter->drawRects(p.inner.data(), int(p.inner.size()));
     }
     painter->restore();
 }

@@ -1,7 +1,11 @@
 #pragma once
 #include <QGraphicsItem>
+#include <QRect>
 #include <QSet>
 
+#include <vector>
+
+class QGraphicsRectItem;
 class VtlDrawItemBase;
 
 // The handles of every item of one scene, drawn by one item on top of the screen. A handle
@@ -45,8 +49,32 @@ public:
 private:
     explicit VtlDrawHandleLayer(QGraphicsScene *scene);
 
+    // A shown square as the last change left it: a paint that follows no change (a select-all's
+    // second paint, a scroll, a window over the view) walks this list, not the items' handles.
+    struct ShownSquare
+    {
+        QRectF rect;
+        const QGraphicsRectItem *item;
+        QRgb line;
+        QRgb fill;
+        bool plain;   // a solid one-pixel outline and a solid fill
+    };
+    // The colours of plain squares and their whole-pixel rectangles, kept between paints so a
+    // paint allocates nothing.
+    struct PlainRun
+    {
+        QRgb line = 0;
+        QRgb fill = 0;
+        std::vector<QRect> outer;
+        std::vector<QRect> inner;
+    };
+    void collectSquares() const;
+
     QGraphicsScene *homeScene;
     QSet<VtlDrawItemBase *> owners;
     mutable QRectF bounds;
     mutable bool boundsDirty = true;
+    mutable bool squaresDirty = true;
+    mutable std::vector<ShownSquare> shown;
+    std::vector<PlainRun> plainRuns;
 };

@@ -49,6 +49,8 @@ private slots:
 public:
     bool repeating() const { return repeatTotal >= 0; }
     int repeatsStarted() const { return repeatCount; }
+    // A next download of the series waits for its interval.
+    bool nextDownloadScheduled() const { return repeatTimer.isActive(); }
 
 private:
     // Starts the download of the chosen road; false when none started.

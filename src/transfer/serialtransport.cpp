@@ -170,9 +170,8 @@ int SerialTransport::writeRaw(const char *data, int length)
     // What an earlier write left in the driver goes out first, in order: nothing is dropped.
     if (port->write(data, length) != length)
         return 0;
-    const int timeout = SerialPorts::timing().writeTimeoutMs;
     while (port->bytesToWrite() > 0) {
-        if (!port->waitForBytesWritten(timeout) || !usable()) {
+        if (!port->waitForBytesWritten(SerialPorts::timing().writeTimeoutMs) || !usable()) {
             qDebug() << "serial write stalled:" << port->errorString();
             return 0;
         }
@@ -186,7 +185,8 @@ int SerialTransport::readReply(char *buffer, int size, int minimum)
         return 0;
     const SerialPorts::Timing timing = SerialPorts::timing();
     QByteArray reply;
-    for (int read = 0; read < timing.replyReads && reply.size() < minimum; ++read) {
+    // The count is read again each time, so a wait that is shortened applies to a reply under way.
+    for (int read = 0; read < SerialPorts::timing().replyReads && reply.size() < minimum; ++read) {
         if (stopCheck && stopCheck())
             break;
         if (port->bytesAvailable() == 0)

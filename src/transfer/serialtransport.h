@@ -21,7 +21,8 @@ bool askDevicePath(QWidget *parent, int comNumber, bool englishUi);
 
 // How long the line waits. A reply is looked for replyReads times, each read waiting at most
 // readWaitMs; pictures and the font pause chunkPauseMs before their acknowledgement; a write
-// that makes no progress for writeTimeoutMs has failed. Tests shorten the waits.
+// that makes no progress for writeTimeoutMs has failed. Tests shorten the waits; a change applies
+// from the next read or write wait on, also within a reply or a write under way.
 struct Timing
 {
     int readWaitMs = 10;

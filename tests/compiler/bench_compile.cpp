@@ -3,7 +3,9 @@
 // alone, converted to RGB565 and compressed with LZO1X-1, as many pictures as the compile
 // stored; the floor must come to the same compressed bytes as the compile's picture files.
 // Each screen holds switches (compiled as pictures) and rectangles (drawn into the background),
-// half and half. Medians of several runs after a warm-up.
+// half and half. Medians of several runs after a warm-up, with their ranges, in elapsed time and
+// in the CPU time of all the process's threads (the compile renders pictures on a second
+// thread, which the elapsed time hides).
 // Run on demand: cmake --build build --target bench_compile &&
 //   build/tests/bench_compile [screens] [items per screen] [runs]
 // Linearity: the same screens at 50, 100 and 200 items per screen should take the same time
@@ -17,6 +19,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 // Under valgrind --tool=callgrind each compile and each floor is a dump of its own, for
 // instruction counts steadier than the clock.
@@ -114,6 +117,20 @@ double median(QVector<double> v)
     return v.isEmpty() ? 0 : v.at(v.size() / 2);
 }
 
+QString range(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? QString() : QStringLiteral("(%1-%2)").arg(v.first(), 0, 'f', 1).arg(v.last(), 0, 'f', 1);
+}
+
+// The CPU time of every thread of the process so far.
+double processCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -126,16 +143,18 @@ int main(int argc, char **argv)
     buildProject(f, screens, perScreen);
     const int switches = (perScreen + 1) / 2;
 
-    QVector<double> compileMs, floorMs;
+    QVector<double> compileMs, floorMs, compileCpu, floorCpu;
     QVector<int> picturesOf;
     qint64 compiled = 0, floorBytes = 0;
     for (int run = 0; run <= runs; ++run) {
         QElapsedTimer timer;
         BENCH_DUMP("before compile");
         timer.start();
+        double cpu = processCpuMs();
         // Until the compile's files, the packages included, are on disk.
         const bool ok = f.compile() && f.succeeded();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
+        const double cms = processCpuMs() - cpu;
         BENCH_DUMP("compile");
         if (!ok) {
             std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
@@ -148,25 +167,33 @@ int main(int argc, char **argv)
                 picturesOf << (switches ? int(f.result.compileState.controlPictureCount[i]) / switches : 0);
         }
         timer.restart();
+        cpu = processCpuMs();
         floorBytes = floorRun(f, picturesOf);
         const double fms = double(timer.nsecsElapsed()) / 1e6;
+        const double fcms = processCpuMs() - cpu;
         BENCH_DUMP("floor");
         // What the floor's visibility and state changes left the scenes to do (their dirty
         // items, their indexes) is done here, outside both spans: the compile that follows
         // pays only for its own.
         QCoreApplication::processEvents();
-        std::printf("%s %d: compile %8.1f ms   floor %8.1f ms\n", run == 0 ? "warm-up" : "run", run, ms, fms);
+        std::printf("%s %d: compile %8.1f ms (CPU %8.1f)   floor %8.1f ms (CPU %8.1f)\n", run == 0 ? "warm-up" : "run",
+                    run, ms, cms, fms, fcms);
         if (run > 0) {
             compileMs << ms;
             floorMs << fms;
+            compileCpu << cms;
+            floorCpu << fcms;
         }
     }
     const int items = screens * perScreen;
     const double c = median(compileMs), fl = median(floorMs);
     std::printf("%d screens x %d items (%d switches), %d pictures per switch, medians of %d runs\n", screens,
                 perScreen, screens * switches, picturesOf.value(0), runs);
-    std::printf("compile %8.1f ms (%.3f ms per item)   floor %8.1f ms   ratio %.2f\n", c, c / qMax(items, 1), fl,
-                c / qMax(fl, 1e-6));
+    std::printf("elapsed: compile %8.1f ms %s (%.3f ms per item)   floor %8.1f ms %s   ratio %.2f\n", c,
+                qPrintable(range(compileMs)), c / qMax(items, 1), fl, qPrintable(range(floorMs)), c / qMax(fl, 1e-6));
+    const double cc = median(compileCpu), fc = median(floorCpu);
+    std::printf("CPU:     compile %8.1f ms %s                      floor %8.1f ms %s   ratio %.2f\n", cc,
+                qPrintable(range(compileCpu)), fc, qPrintable(range(floorCpu)), cc / qMax(fc, 1e-6));
     std::printf("compressed bytes: compile %lld, floor %lld%s\n", qlonglong(compiled), qlonglong(floorBytes),
                 compiled == floorBytes ? "" : "  DIFFER");
     return compiled == floorBytes ? 0 : 1;

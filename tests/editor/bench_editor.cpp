@@ -1,12 +1,13 @@
-// Run on demand (not a CTest test): one screen of controls in a shown editing view with the
-// editor's commands over the project: switches with their pictures, number displays, and
-// rectangles, ellipses, texts and lines. Each action is timed until the view has painted its
-// result (a synchronous repaint of the viewport): select all, each step of a 10-step drag of
-// the whole selection through the view's mouse events (press, 10 moves, release), and the
-// undo of that drag. What the event loop still had to do after the paint is timed apart
-// ("then settled"). Medians of the runs after a warm-up run.
+// Run on demand (not a CTest test): one screen of controls in a shown, active editing view with
+// the editor's commands over the project: switches with their pictures, number displays, and
+// rectangles, ellipses, texts and lines. Each action is timed to the end of the last paint it
+// brings (the event loop runs until a round paints nothing more): select all, each step of a
+// 10-step drag of the whole selection through the view's mouse events (press, 10 moves,
+// release), and the undo of that drag. The floor is a repaint of the same view with the same
+// items selected and nothing changed. Medians of the runs after a warm-up run, with their ranges.
 //   bench_editor [controls=2000] [runs=5]
 #include "editor/editorfixture.h"
+#include "common/paintclock.h"
 
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
@@ -28,15 +29,6 @@
 #include <vector>
 
 namespace {
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 double msSince(const QElapsedTimer &t) { return double(t.nsecsElapsed()) / 1e6; }
 
@@ -106,28 +98,30 @@ QGraphicsItem *control(int i)
 
 // Each timed action as a function of its own, so a profiler can be told to look at it alone
 // (valgrind --tool=callgrind --toggle-collect='*timedDragStep*').
-Q_NEVER_INLINE void timedSelectAll(VtlDrawScene &scene, QWidget *viewport)
+Q_NEVER_INLINE void timedSelectAll(VtlDrawScene &scene)
 {
     scene.selectAllItems();
-    viewport->repaint();
 }
 
 Q_NEVER_INLINE void timedDragStep(QGraphicsView &view, QPointF to)
 {
     QTest::mouseMove(view.viewport(), view.mapFromScene(to));
-    view.viewport()->repaint();
 }
 
 Q_NEVER_INLINE void timedRelease(QGraphicsView &view, QPointF at)
 {
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(at));
-    view.viewport()->repaint();
 }
 
-Q_NEVER_INLINE void timedUndo(QUndoStack *stack, QWidget *viewport)
+Q_NEVER_INLINE void timedUndo(QUndoStack *stack)
 {
     stack->undo();
-    viewport->repaint();
+}
+
+void printRow(const char *name, const std::vector<double> &ms, const char *note = "")
+{
+    const BenchFigures f = BenchFigures::of(ms);
+    std::printf("%-16s %8.2f ms  (%.2f-%.2f)%s\n", name, f.median, f.low, f.high, note);
 }
 
 } // namespace
@@ -163,8 +157,12 @@ int main(int argc, char **argv)
     view.setSceneRect(scene.sceneRect());
     view.resize(int(scene.sceneRect().width()) + 40, int(scene.sceneRect().height()) + 40);
     view.show();
-    if (!QTest::qWaitForWindowExposed(&view)) {
-        std::fprintf(stderr, "the view was not shown\n");
+    // The scene moves items only for an active window: a real display does not activate a
+    // new window by itself.
+    view.activateWindow();
+    QApplication::setActiveWindow(&view);
+    if (!QTest::qWaitForWindowExposed(&view) || !QTest::qWaitForWindowActive(&view)) {
+        std::fprintf(stderr, "the view was not shown and active\n");
         return 1;
     }
     QWidget *viewport = view.viewport();
@@ -189,9 +187,12 @@ int main(int argc, char **argv)
     if (!grabbed)
         return 1;
 
-    std::vector<double> selectMs, selectSettle, pressMs, stepMs, stepSettle, releaseMs, undoMs, undoSettle;
-    // For scale: a repaint of the viewport alone, with nothing and with everything selected.
+    PaintClock clock;
+    std::vector<double> selectMs, pressMs, stepMs, releaseMs, undoMs;
+    // The floor: a repaint of the viewport with everything selected and nothing changed; and,
+    // for scale, with nothing selected.
     std::vector<double> paintBare, paintSelected;
+    std::vector<int> paintsPerAction;
     bool allSelected = true, moved = true, oneStep = true, undone = true;
     for (int run = 0; run <= runs; ++run) {
         const bool warm = run > 0;
@@ -204,10 +205,8 @@ int main(int argc, char **argv)
         t.start();
         viewport->repaint();
         const double bare = msSince(t);
-        t.restart();
-        timedSelectAll(scene, viewport);
-        const double sel = msSince(t);
-        const double selRest = settle();
+        const double sel = clock.ms([&] { timedSelectAll(scene); });
+        paintsPerAction.push_back(clock.paints());
         t.restart();
         viewport->repaint();
         const double selectedPaint = msSince(t);
@@ -217,29 +216,18 @@ int main(int argc, char **argv)
         const QPointF start = grabbed->sceneBoundingRect().center();
         const QPointF before = grabbed->pos();
         const QPointF step(3, 2);
-        t.restart();
-        QTest::mousePress(viewport, Qt::LeftButton, {}, view.mapFromScene(start));
-        viewport->repaint();
-        const double press = msSince(t);
-        settle();
-        std::vector<double> moves, movesRest;
+        const double press = clock.ms([&] { QTest::mousePress(viewport, Qt::LeftButton, {}, view.mapFromScene(start)); });
+        std::vector<double> moves;
         for (int s = 1; s <= steps; ++s) {
-            t.restart();
-            timedDragStep(view, start + step * s);
-            moves.push_back(msSince(t));
-            movesRest.push_back(settle());
+            moves.push_back(clock.ms([&] { timedDragStep(view, start + step * s); }));
+            paintsPerAction.push_back(clock.paints());
         }
-        t.restart();
-        timedRelease(view, start + step * steps);
-        const double release = msSince(t);
-        settle();
+        const double release = clock.ms([&] { timedRelease(view, start + step * steps); });
         moved = moved && grabbed->pos() == before + step * steps;
         oneStep = oneStep && stack->count() == 1;
 
-        t.restart();
-        timedUndo(stack, viewport);
-        const double undo = msSince(t);
-        const double undoRest = settle();
+        const double undo = clock.ms([&] { timedUndo(stack); });
+        paintsPerAction.push_back(clock.paints());
         undone = undone && grabbed->pos() == before;
 
         if (!warm)
@@ -247,13 +235,10 @@ int main(int argc, char **argv)
         paintBare.push_back(bare);
         paintSelected.push_back(selectedPaint);
         selectMs.push_back(sel);
-        selectSettle.push_back(selRest);
         pressMs.push_back(press);
         stepMs.insert(stepMs.end(), moves.begin(), moves.end());
-        stepSettle.insert(stepSettle.end(), movesRest.begin(), movesRest.end());
         releaseMs.push_back(release);
         undoMs.push_back(undo);
-        undoSettle.push_back(undoRest);
     }
     stack->clear();
 
@@ -263,16 +248,16 @@ int main(int argc, char **argv)
     std::printf("%d controls (%d switches, %d number displays, %d shapes), %d top-level scene items with "
                 "all selected, medians of %d runs after a warm-up\n",
                 count, kinds[0], kinds[1], kinds[2], sceneItems, runs);
-    const double stepMax = stepMs.empty() ? 0 : *std::max_element(stepMs.begin(), stepMs.end());
-    std::printf("select all      %8.2f ms until painted, then settled %6.2f ms\n", median(selectMs),
-                median(selectSettle));
-    std::printf("drag press      %8.2f ms\n", median(pressMs));
-    std::printf("drag step       %8.2f ms until painted (max %.2f), then settled %6.2f ms  (%d steps x %d runs)\n",
-                median(stepMs), stepMax, median(stepSettle), steps, runs);
-    std::printf("drag release    %8.2f ms\n", median(releaseMs));
-    std::printf("undo            %8.2f ms until painted, then settled %6.2f ms\n", median(undoMs), median(undoSettle));
-    std::printf("for scale: a repaint alone %.2f ms with nothing selected, %.2f ms with all selected\n",
-                median(paintBare), median(paintSelected));
+    std::printf("each until the end of its last paint, median (min-max):\n");
+    printRow("select all", selectMs);
+    printRow("drag press", pressMs);
+    printRow("drag step", stepMs, "  (10 steps a run)");
+    printRow("drag release", releaseMs);
+    printRow("undo", undoMs);
+    printRow("floor: repaint", paintSelected, "  (all selected, nothing changed)");
+    printRow("repaint, none", paintBare, "  (nothing selected, for scale)");
+    std::printf("paints per action: %d to %d\n", *std::min_element(paintsPerAction.begin(), paintsPerAction.end()),
+                *std::max_element(paintsPerAction.begin(), paintsPerAction.end()));
     std::printf("checks: all selected %s, moved %s, one undo step %s, undo restores %s\n", allSelected ? "yes" : "NO",
                 moved ? "yes" : "NO", oneStep ? "yes" : "NO", undone ? "yes" : "NO");
     return allSelected && moved && oneStep && undone ? 0 : 1;

@@ -76,6 +76,7 @@ private slots:
     void rectangle();
     void ellipse();
     void text();
+    void textKeepsItsLayout();
     void picture();
     void lineArrows_data();
     void lineArrows();
@@ -200,6 +201,64 @@ void TestItemPaint::text()
     image = render(&text);
     QVERIFY(inkIn(image, QRect(80, 0, 19, 40)) > 0);
     QVERIFY(inkIn(image, QRect(0, 60, 20, 39)) > 0);
+}
+
+// A text lays itself out once and keeps the layout; it draws the pixels QPainter::drawText draws
+// for its rectangle and alignment, after each change, again and again. One item through all rows,
+// so a kept layout that a change should have dropped shows.
+void TestItemPaint::textKeepsItsLayout()
+{
+    struct Row
+    {
+        const char *what;
+        QString text;
+        QRectF rect;
+        int alignment;
+        int pixels;
+        bool bold;
+        bool italic;
+        bool underline;
+    };
+    const Row rows[] = {
+        {"centred", QStringLiteral("W"), QRectF(0, 0, 100, 100), 5, 40, false, false, false},
+        {"another text", QStringLiteral("Wq"), QRectF(0, 0, 100, 100), 5, 40, false, false, false},
+        {"another size", QStringLiteral("Wq"), QRectF(0, 0, 100, 100), 5, 23, false, false, false},
+        {"top left", QStringLiteral("Wq"), QRectF(0, 0, 100, 100), 1, 23, false, false, false},
+        {"bottom right, Han", QStringLiteral("温度"), QRectF(0, 0, 100, 100), 9, 23, false, false, false},
+        {"lines right", QStringLiteral("A\nBB\nCCC"), QRectF(0, 0, 100, 100), 6, 17, false, false, false},
+        {"narrower rect", QStringLiteral("A\nBB\nCCC"), QRectF(0, 0, 61, 100), 6, 17, false, false, false},
+        {"off the pixel grid", QStringLiteral("A\nBB\nCCC"), QRectF(3.5, 2.25, 60.5, 70.75), 8, 17, true, false, false},
+        {"wider than its rect, clipped", QStringLiteral("a long line of text"), QRectF(10, 10, 40, 30), 5, 19, false, true, false},
+        {"taller than its rect", QStringLiteral("1\n2\n3\n4\n5\n6"), QRectF(5, 5, 50, 33), 4, 14, false, false, false},
+        {"trailing spaces, tab, return", QStringLiteral("ab \tc\r  "), QRectF(0, 0, 90, 40), 3, 15, false, false, false},
+        {"empty", QString(), QRectF(0, 0, 90, 40), 3, 15, false, false, false},
+        {"underlined", QStringLiteral("Under"), QRectF(0, 0, 90, 40), 2, 21, false, false, true},
+        {"underline off again", QStringLiteral("Under"), QRectF(0, 0, 90, 40), 2, 21, false, false, false},
+    };
+    QSimpleTextItem item(QRectF(0, 0, 100, 100), QString());
+    item.setFrameVisible(false);
+    item.setTextColor(QColor(20, 40, 200));
+    for (const Row &row : rows) {
+        item.setText(row.text);
+        item.setRect(row.rect);
+        item.setAlignment(row.alignment);
+        item.setPixelSize(row.pixels);
+        item.setBold(row.bold);
+        item.setItalic(row.italic);
+        item.setUnderline(row.underline);
+
+        QImage expected(100, 100, QImage::Format_ARGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setFont(item.drawnFont());
+            painter.setPen(QPen(item.textColor()));
+            painter.drawText(row.rect, int(item.alignmentFlags()), row.text);
+        }
+        const QImage first = render(&item);
+        QVERIFY2(first == expected, row.what);
+        QVERIFY2(render(&item) == expected, row.what);
+    }
 }
 
 void TestItemPaint::picture()

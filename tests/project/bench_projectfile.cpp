@@ -2,10 +2,13 @@
 // rectangles), each against a floor doing the same stream work without the project: the same
 // field sequence written with QDataStream from plain values in memory, and read back into
 // plain values. The field sequence is taken from the save itself, so the floor follows the
-// format as it changes. Medians of several runs after a warm-up.
+// format as it changes. File > Open in a shown main window is timed too, to the end of the last
+// paint it brings (the tree, a tab per screen, the tidy-up and the close of the project open
+// before), against the same floor read. Medians of several runs after a warm-up, with ranges.
 // Run on demand: cmake --build build --target bench_projectfile &&
 //   VTL_PROGRAM_DIR=build/bin build/tests/bench_projectfile [screens] [per screen] [runs]
 // VTL_BENCH_KEEP=file.sm keeps a copy of the generated project.
+#include "common/paintclock.h"
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
@@ -17,13 +20,16 @@
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
+#include "mainwindow/mainwindow.h"
 #include "project/project.h"
+#include "project/projectactions.h"
 #include "project/projectfile.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <QtEndian>
 #include <algorithm>
 #include <cstdio>
@@ -215,6 +221,8 @@ struct Series
         std::sort(v.begin(), v.end());
         return v.isEmpty() ? 0 : v.at(v.size() / 2);
     }
+    double low() const { return ms.isEmpty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
+    double high() const { return ms.isEmpty() ? 0 : *std::max_element(ms.begin(), ms.end()); }
 };
 
 template <class F>
@@ -229,7 +237,8 @@ void timeOnce(Series &s, bool counted, F &&work)
 
 void line(const Series &work, const Series &floor)
 {
-    std::printf("%-22s %8.1f ms   %-24s %8.1f ms   ratio %.2f\n", work.name, work.median(), floor.name, floor.median(),
+    std::printf("%-22s %8.1f ms (%.1f-%.1f)   %-20s %8.1f ms (%.1f-%.1f)   ratio %.2f\n", work.name, work.median(),
+                work.low(), work.high(), floor.name, floor.median(), floor.low(), floor.high(),
                 work.median() / qMax(floor.median(), 1e-6));
 }
 
@@ -249,7 +258,8 @@ int main(int argc, char **argv)
     }
     VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &r) {
         std::fprintf(stderr, "box: %s\n", qPrintable(r.text));
-        return int(QMessageBox::Ok);
+        // "Save the project?" before the window's open: the bench's project is saved.
+        return int(QMessageBox::No);
     });
     const QString file = env.path("bench.sm");
     const QString plain = env.path("plain.sm");
@@ -275,6 +285,16 @@ int main(int argc, char **argv)
     Series save{"save (in memory)"}, saveFloor{"floor write"};
     Series saveDisk{"save (file, fsync)"}, saveDiskFloor{"floor write + file"};
     Series open{"open"}, openFloor{"floor read (file)"}, raw{"raw read"};
+    Series windowOpen{"File > Open, painted"};
+    MainWindow window;
+    window.resize(1280, 800);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "the main window was not shown\n");
+        return 1;
+    }
+    PaintClock clock;
+    int windowScreens = 0;
     int controls = 0;
     bool same = true;
     for (int run = 0; run <= runs; ++run) {
@@ -291,6 +311,13 @@ int main(int argc, char **argv)
         FieldTape::Values values;
         timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); });
         same = same && tape.matches(values);
+        // In the window the second and later runs close the project the run before opened.
+        window.project->saved = true;
+        const double shown = clock.ms([&] { window.projectActions->createopenprodlg(file); });
+        if (counted)
+            windowOpen.ms.append(shown);
+        windowScreens = int(window.project->sceneList.size());
+        same = same && !window.project->noProject && windowScreens == screens;
         QByteArray back;
         timeOnce(raw, counted, [&] { back = readFile(file); });
         same = same && back == a;
@@ -303,6 +330,7 @@ int main(int argc, char **argv)
     line(save, saveFloor);
     line(saveDisk, saveDiskFloor);
     line(open, openFloor);
+    line(windowOpen, openFloor);
     std::printf("%-22s %8.1f ms   (for scale)\n", raw.name, raw.median());
     if (!same)
         std::fprintf(stderr, "a run did not give the same bytes\n");

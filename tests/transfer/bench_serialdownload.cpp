@@ -1,5 +1,6 @@
-// A 200-screen serial download over a pseudo-terminal with the protocol pauses at zero, set
-// against what the same kind of pseudo-terminal carries raw in the same run. Not a CTest test:
+// A 200-screen serial download over a pseudo-terminal with the protocol pauses at zero, five
+// times, set against what the same kind of pseudo-terminal carries raw in the same runs. Not a
+// CTest test:
 //   build/tests/bench_serialdownload
 #include "serialfixture.h"
 
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <thread>
 
@@ -54,37 +56,62 @@ double rawThroughput(qint64 total)
     return double(total) / seconds;
 }
 
+struct Figures
+{
+    double median = 0, low = 0, high = 0;
+};
+
+Figures figuresOf(QVector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values.at(values.size() / 2), values.first(), values.last()};
+}
+
+// One 200-screen download of 4.3-inch screens (their backgrounds are most of the bytes) against a
+// panel that answers each part as soon as its data is whole.
+bool downloadOnce(double *seconds, qint64 *bytes)
+{
+    SerialFixture f(200);
+    f.screenWidth = 480;
+    f.screenHeight = 272;
+    f.writeCompiledProject();
+    f.panel.start();
+    SerialDownLoadTrd thread;
+    thread.setComPort(0);
+    thread.setParams(0, QString(), false, false);
+    thread.setProject(f.project());
+    QElapsedTimer timer;
+    timer.start();
+    thread.start();
+    thread.wait();
+    *seconds = timer.nsecsElapsed() / 1e9;
+    *bytes = f.panel.bytesReceived();
+    return thread.outcome() == SerialDownLoadTrd::Finished && f.panel.errors().isEmpty();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    SerialFixture f(200);
-    f.panel.idleMs = 1;
-    f.writeCompiledProject();
-    // Screens of a 4.3-inch panel: their backgrounds are most of the bytes.
-    DownloadProject project = f.project();
-    for (DownloadProject::Screen &screen : project.screens) {
-        screen.width = 480;
-        screen.height = 272;
+    constexpr int kRuns = 5;
+    QVector<double> download, raw;
+    qint64 bytes = 0;
+    bool ok = true;
+    for (int i = 0; i < kRuns; ++i) {
+        double seconds = 0;
+        ok = downloadOnce(&seconds, &bytes) && ok;
+        download << seconds;
+        // The floor: the same bytes one way through a fresh pseudo-terminal, nothing answered.
+        raw << double(bytes) / rawThroughput(bytes);
     }
-    f.put(QStringLiteral("compile/SheetPixel.dat"), qsizetype(2) * 480 * 272 * 200, 5);
-    f.panel.start();
-
-    SerialDownLoadTrd thread;
-    thread.setComPort(0);
-    thread.setParams(0, QString(), false, false);
-    thread.setProject(project);
-    QElapsedTimer timer;
-    timer.start();
-    thread.start();
-    thread.wait();
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    const qint64 bytes = f.panel.bytesReceived();
-    const double raw = rawThroughput(64 * 1024 * 1024);
-
-    std::printf("outcome %d, %lld bytes in %.2f s: %.0f bytes/s; raw pseudo-terminal %.0f bytes/s (%.1f %%)\n",
-                int(thread.outcome()), static_cast<long long>(bytes), seconds, bytes / seconds, raw,
-                100.0 * (bytes / seconds) / raw);
-    return thread.outcome() == SerialDownLoadTrd::Finished ? 0 : 1;
+    const Figures d = figuresOf(download);
+    const Figures r = figuresOf(raw);
+    std::printf("serial download, 200 screens, %lld bytes, median of %d (min-max):\n", static_cast<long long>(bytes), kRuns);
+    std::printf("  download %.3f s (%.3f-%.3f), %.1f MB/s\n", d.median, d.low, d.high, bytes / d.median / 1e6);
+    std::printf("  floor    %.3f s (%.3f-%.3f), raw pseudo-terminal\n", r.median, r.low, r.high);
+    std::printf("  ratio    %.2fx the floor\n", d.median / r.median);
+    if (!ok)
+        std::printf("a run did not finish cleanly\n");
+    return ok ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -118,12 +119,15 @@ void SerialFakePanel::loop()
             }
         }
         if (readable) {
+            reading = true;
             const ssize_t n = ::read(master, buffer.data(), size_t(buffer.size()));
             if (n > 0) {
                 take(buffer.left(int(n)));
+                reading = false;
                 quiet.restart();
                 continue;
             }
+            reading = false;
         }
         if (stalled)
             QThread::msleep(1);
@@ -147,9 +151,15 @@ void SerialFakePanel::take(const QByteArray &bytes)
                 // Half of what came is all the panel ever gets.
                 part.data += pending.left(qMax<qsizetype>(1, n / 2));
                 stalled = true;
+                withheld();
             } else {
+                if (part.expected >= 0 && part.data.size() >= part.expected)
+                    problems << QStringLiteral("command 0x%1: %2 data bytes beyond the %3 of the part")
+                                    .arg(part.command, 2, 16, QLatin1Char('0'))
+                                    .arg(n)
+                                    .arg(part.expected);
                 part.data += pending.left(n);
-                dataWaiting = true;
+                dataWaiting = part.expected < 0;
             }
         } else if (openPart < 0) {
             problems << QStringLiteral("%1 data bytes outside a part").arg(n);
@@ -157,6 +167,16 @@ void SerialFakePanel::take(const QByteArray &bytes)
         pending.remove(0, n);
     };
     while (!pending.isEmpty() && !stalled && master >= 0) {
+        if (openPart >= 0 && received[openPart].expected >= 0) {
+            // Data of a known length is data, whatever its bytes look like; once whole it is answered.
+            const qsizetype missing = received[openPart].expected - received[openPart].data.size();
+            if (missing > 0) {
+                toData(qMin(missing, pending.size()));
+                if (!stalled && received[openPart].data.size() == received[openPart].expected)
+                    ackData();
+                continue;
+            }
+        }
         const qsizetype at = pending.indexOf(kTag);
         if (at < 0) {
             // A tag may be on its way: keep what could be its start.
@@ -191,10 +211,32 @@ int SerialFakePanel::lineBaud() const
     return baudOf(cfgetospeed(&settings));
 }
 
+void SerialFakePanel::withheld()
+{
+    if (onWithheld)
+        onWithheld();
+}
+
+bool SerialFakePanel::caughtUp() const
+{
+    int unread = 0;
+    {
+        QMutexLocker locker(&lock);
+        if (master >= 0 && ::ioctl(master, FIONREAD, &unread) != 0)
+            return false;
+    }
+    // In that order: bytes already taken off the line are handled once reading is false.
+    return unread == 0 && !reading;
+}
+
 void SerialFakePanel::reply(const QByteArray &bytes)
 {
-    if (silent || master < 0)
+    if (master < 0)
         return;
+    if (silent || bytes.isEmpty()) {
+        withheld();
+        return;
+    }
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(master, bytes.constData() + done, size_t(bytes.size() - done));
@@ -207,7 +249,7 @@ void SerialFakePanel::reply(const QByteArray &bytes)
 void SerialFakePanel::ackData()
 {
     // What waited for a tag that never came is data too.
-    if (!pending.isEmpty() && !kTag.startsWith(pending) && openPart >= 0) {
+    if (!pending.isEmpty() && !kTag.startsWith(pending) && openPart >= 0 && received[openPart].expected < 0) {
         received[openPart].data += pending;
         pending.clear();
     }
@@ -222,11 +264,13 @@ void SerialFakePanel::ackData()
     dataFault = NoFault;
     if (fault == NoAck || fault == Silent) {
         silent = silent || fault == Silent;
+        withheld();
         return;
     }
     if (fault == Unplug) {
         ::close(master);
         master = -1;
+        withheld();
         return;
     }
     QByteArray ack(6, '\0');
@@ -254,13 +298,16 @@ void SerialFakePanel::onBlock(const QByteArray &block)
     if (fault == Unplug) {
         ::close(master);
         master = -1;
+        withheld();
         return;
     }
     if (fault == Silent)
         silent = true;
     auto answer = [&](QByteArray bytes) {
-        if (fault == NoAck)
+        if (fault == NoAck) {
+            withheld();
             return;
+        }
         if (fault == WrongAck)
             bytes[0] = 'E';
         reply(bytes);
@@ -290,8 +337,10 @@ void SerialFakePanel::onBlock(const QByteArray &block)
         return;
     }
     case VTL_CMD_CHECK_VERSION: {
-        if (version < 0)
+        if (version < 0) {
+            withheld();
             return;
+        }
         QByteArray number(VTL_XFER_REPLY_MAX, '\0');
         vtl_xfer_put_be32(reinterpret_cast<uint8_t *>(number.data()), quint32(version));
         answer(number);
@@ -312,6 +361,8 @@ void SerialFakePanel::onBlock(const QByteArray &block)
     Part part;
     part.command = command;
     part.block = block;
+    if (dataLength)
+        part.expected = dataLength(command, block, seenBlocks.value(command));
     received << part;
     openPart = int(received.size()) - 1;
     dataFault = faultFor(command, Data);

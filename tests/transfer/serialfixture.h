@@ -5,6 +5,7 @@
 #include "transfer/serialtransport.h"
 
 #include "core/safewrite.h"
+#include "format/transferblock.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,9 @@
 #include <QRandomGenerator>
 
 // A compiled raw-picture project in a test's program folder, and a fake panel on the far
-// end of a pseudo-terminal that is COM1.
+// end of a pseudo-terminal that is COM1. The panel knows how long each part's data is, so it
+// answers when the data is whole, not after a quiet time; the studio waits long for a reply
+// until the panel leaves one out on purpose, then briefly, so a fault costs a fraction of a second.
 struct SerialFixture
 {
     TestEnv env;
@@ -23,10 +26,17 @@ struct SerialFixture
         SerialPorts::setDevicePath(1, panel.devicePath());
         SerialPorts::Timing quick;
         quick.readWaitMs = 10;
-        quick.replyReads = 30;     // a silent panel costs 0.3 s
+        quick.replyReads = kPatientReads;
         quick.chunkPauseMs = 0;
-        quick.writeTimeoutMs = 500;
+        quick.writeTimeoutMs = 5000;
         SerialPorts::setTiming(quick);
+        panel.onWithheld = [] {
+            SerialPorts::Timing brief = SerialPorts::timing();
+            brief.replyReads = 30;
+            brief.writeTimeoutMs = 500;
+            SerialPorts::setTiming(brief);
+        };
+        panel.dataLength = [this](quint8 command, const QByteArray &block, int) { return dataLength(command, block); };
     }
     ~SerialFixture()
     {
@@ -57,9 +67,13 @@ struct SerialFixture
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // 20 s: no busy machine keeps an answer that long, and an answer ends the wait at once.
+    static constexpr int kPatientReads = 2000;
     static constexpr int kWidth = 40;
     static constexpr int kHeight = 30;
     int screenCount;
+    int screenWidth = kWidth;     // of every screen of project()
+    int screenHeight = kHeight;
 
     // Every file a raw-picture compile leaves, a macro, a driver and the font.
     void writeCompiledProject()
@@ -74,10 +88,48 @@ struct SerialFixture
         put(QStringLiteral("compile/upLoad.vtr"), 1000, 3);
         for (int i = 0; i < screenCount; ++i)
             put(QStringLiteral("compile/ControlPixel%1.dat").arg(i), 1500 + i, 40 + i);
-        put(QStringLiteral("compile/SheetPixel.dat"), 2 * kWidth * kHeight * screenCount, 5);
+        put(QStringLiteral("compile/SheetPixel.dat"), qsizetype(2) * screenWidth * screenHeight * screenCount, 5);
         put(QStringLiteral("script/Mac1.bin"), 300, 6);
         put(QStringLiteral("Link/serial/Maker/Drv.vs1"), 2000, 7);
         put(QStringLiteral("Firmware/HZ.bin"), 5000, 8);
+    }
+
+    qsizetype fileSize(const QString &relative) const { return QFileInfo(env.path(relative)).size(); }
+
+    // What the studio sends after a part's block, from the files it sends and the block itself.
+    qsizetype dataLength(quint8 command, const QByteArray &block) const
+    {
+        const auto *b = reinterpret_cast<const uint8_t *>(block.constData());
+        switch (command) {
+        case VTL_CMD_SYS_PROP: return fileSize(QStringLiteral("compile/SysPara.dat"));
+        case VTL_CMD_CONTROL_PARA: return fileSize(QStringLiteral("compile/ControlPara.dat"));
+        case VTL_CMD_LOGO_PIXEL: return fileSize(QStringLiteral("compile/LogoPixel.dat"));
+        case VTL_CMD_SHEET_PARA: return fileSize(QStringLiteral("compile/SheetPara.dat"));
+        case VTL_CMD_MARCO_VAR: return fileSize(QStringLiteral("compile/MarcoVar.dat"));
+        case VTL_CMD_ALARM_PARA: return fileSize(QStringLiteral("compile/AlarmPara.dat"));
+        case VTL_CMD_ALARM_MUTI: return fileSize(QStringLiteral("compile/AlarmMuti.dat"));
+        case VTL_CMD_SIM_MESSAGE: return fileSize(QStringLiteral("compile/SimMessage.dat"));
+        case VTL_CMD_COLLECT: return fileSize(QStringLiteral("compile/Collect.dat"));
+        case VTL_CMD_RECIPE: return fileSize(QStringLiteral("compile/Recipe.dat"));
+        case VTL_CMD_ADDR_PARA: return fileSize(QStringLiteral("compile/AddrPara.dat"));
+        case VTL_CMD_CURVE: return fileSize(QStringLiteral("compile/Curve.dat"));
+        case VTL_CMD_CONTROL_PIXEL: return vtl_xfer_get_be32(b + 20);
+        case VTL_CMD_DRIVER_FILE1:
+        case VTL_CMD_DRIVER_FILE2: return vtl_xfer_get_le32(b + 18);
+        case VTL_CMD_FIRMWARE_BEGIN: return vtl_xfer_get_le32(b + 21);
+        case VTL_CMD_SHEET_PIXEL: {
+            // A screen's slice of SheetPixel.dat (what is left of it) and the padding.
+            const qsizetype slice = qsizetype(2) * screenWidth * screenHeight;
+            const qsizetype left = fileSize(QStringLiteral("compile/SheetPixel.dat")) - vtl_xfer_get_digits(b + 18) * slice;
+            return qBound<qsizetype>(0, left, slice) + 8192;
+        }
+        case VTL_CMD_FONT: {
+            const qsizetype chunk = 1048576;
+            const qsizetype left = fileSize(QStringLiteral("Firmware/HZ.bin")) - vtl_xfer_get_digits(b + 18) * chunk;
+            return qBound<qsizetype>(0, left, chunk) + 8192;
+        }
+        default: return -1;   // sent without an answer, or not a part of this project
+        }
     }
 
     DownloadProject project(const QString &model = QStringLiteral("VTL043")) const
@@ -90,8 +142,8 @@ struct SerialFixture
         for (int i = 0; i < screenCount; ++i) {
             DownloadProject::Screen screen;
             screen.name = QStringLiteral("画面%1").arg(i);
-            screen.width = kWidth;
-            screen.height = kHeight;
+            screen.width = screenWidth;
+            screen.height = screenHeight;
             p.screens << screen;
         }
         DownloadProject::LinkDevice link;

@@ -360,7 +360,8 @@ private slots:
         QVERIFY(dlg.repeating());
         stop->click();
         QVERIFY(!dlg.repeating());
-        QTest::qWait(2500);
+        QVERIFY(!dlg.nextDownloadScheduled());
+        QVERIFY(!dlg.usbThread()->isRunning());
         QCOMPARE(h.f.panel->partsOf(0x34).size(), 3);
         QCOMPARE(dlg.repeatsStarted(), 1);
         QCOMPARE(log(dlg).last(), QStringLiteral("自动下载已停止"));

@@ -324,8 +324,17 @@ private slots:
 
         QCOMPARE(child<QLabel>(&dialog, "label")->text(), status);
         QVERIFY(!dialog.serialLink()->isPortOpen());
-        QTRY_COMPARE_WITH_TIMEOUT(f.panel.blocks().size() > 0 && quint8(f.panel.blocks().last().at(17)) == 0x6a,
-                                  finishSent, 2000);
+        // The dialog returns once its last block is written; the panel takes it when it gets to it.
+        auto finished = [&f] {
+            const QVector<QByteArray> blocks = f.panel.blocks();
+            return !blocks.isEmpty() && quint8(blocks.last().at(17)) == 0x6a;
+        };
+        if (finishSent) {
+            QTRY_VERIFY(finished());
+        } else {
+            QTRY_VERIFY(f.panel.caughtUp());
+            QVERIFY(!finished());
+        }
         if (firmware.contains(QLatin1String("035"))) {
             QCOMPARE(boxes.size(), 1);
             QCOMPARE(boxes.first().text, QStringLiteral("升级文件与当前设备型号不符合！"));
