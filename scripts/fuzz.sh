@@ -2,7 +2,7 @@
 # Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ (or BUILD_DIR) and runs each for as long as asked:
 #   scripts/fuzz.sh [seconds per target, default 600] [target ...]
-# Targets: projectfile scenestream clipboard shapelibrary archive gif (all when none named).
+# Targets: projectfile scenestream clipboard shapelibrary archive gif upload (all when none named).
 # Each starts from its seeds (written by the studio's own writers) and the reproducers kept in
 # tests/fuzz/regressions/<target>/; the corpus grows in build-fuzz/tests/fuzz/corpus/<target>/,
 # and a crash leaves its input in build-fuzz/fuzz-crashes/<target>/: copy it into regressions/
@@ -13,7 +13,7 @@ SECONDS_EACH="${1:-600}"
 shift || true
 TARGETS=("$@")
 if [ ${#TARGETS[@]} -eq 0 ]; then
-  TARGETS=(projectfile scenestream clipboard shapelibrary archive gif)
+  TARGETS=(projectfile scenestream clipboard shapelibrary archive gif upload)
 fi
 BUILD_DIR="${BUILD_DIR:-build-fuzz}"
 JOBS="${JOBS:-3}"
@@ -36,7 +36,7 @@ for t in "${TARGETS[@]}"; do
   crashes="$PWD/$BUILD_DIR/fuzz-crashes/$t"
   mkdir -p "$corpus" "$crashes"
   echo "== $t for ${SECONDS_EACH}s"
-  VTL_FUZZ_SEEDS="$corpus" "$BUILD_DIR/tests/fuzz_$t" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 \
+  VTL_FUZZ_SEEDS="$corpus" "$BUILD_DIR/tests/fuzz_$t" -max_total_time="$SECONDS_EACH" -rss_limit_mb=2048 -malloc_limit_mb=512 \
     -timeout=10 -artifact_prefix="$crashes/" "$corpus" "$PWD/tests/fuzz/regressions/$t" || status=1
 done
 exit $status
