@@ -12,8 +12,11 @@
 #include "core/startup.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
 #include "dialogs/settings/bitalarmdialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
+#include "dialogs/trend/xytrenddlg.h"
+#include "dialogs/trend/xytrendgendlg.h"
 #include "editor/actions/editoractions.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
@@ -27,6 +30,7 @@
 #include "ui_recipepropertydialog.h"
 
 #include "simulator/runtime/rt_startup.h"
+#include "simulator/runtime/rt_state.h"
 
 #include <QGraphicsView>
 #include <QLabel>
@@ -86,6 +90,7 @@ void TstStudioWindow::projectBuiltInTheWindow()
     TestEnv env;
     QVERIFY(env.copyFromProgramDir(QStringLiteral("model.dat")));
     QVERIFY(env.copyFromProgramDir(QStringLiteral("Link/serial")));
+    QVERIFY(env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
     const QString model = panelModel();
     QVERIFY(!model.isEmpty());
     const QString folder = env.path(QStringLiteral("work"));
@@ -139,14 +144,23 @@ void TstStudioWindow::projectBuiltInTheWindow()
         QTest::mousePress(view->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, p);
     };
-    // A control from the toolbox, its dialog answered, placed by a click: its box on the screen.
-    const auto placeFromToolbox = [&](const char *button, Answer answer, QPointF at) -> QRect {
+    // A control from the toolbox, its dialog answered, placed by a click (or drawn by a drag to
+    // a second corner): its box on the screen.
+    const auto placeFromToolbox = [&](const char *button, Answer answer, QPointF at,
+                                      QPointF to = QPointF()) -> QRect {
         answers.push_back(std::move(answer));
         child<QPushButton>(&w, button)->click();
         QGraphicsItem *pending = w.editorActions->pendingControl();
         if (!pending)
             return QRect();
-        click(at);
+        if (to.isNull()) {
+            click(at);
+        } else {
+            QGraphicsView *view = w.editView;
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(at));
+            QTest::mouseMove(view->viewport(), view->mapFromScene(to));
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
+        }
         return pending->scene() ? pending->sceneBoundingRect().toAlignedRect() : QRect();
     };
     const auto switchAnswer = [](const QString &address) -> Answer {
@@ -226,6 +240,41 @@ void TstStudioWindow::projectBuiltInTheWindow()
     QCOMPARE(second->selectedItems().size(), 1);
     const QRect pasted = second->selectedItems().first()->sceneBoundingRect().toAlignedRect();
     QCOMPARE(pasted.size(), alarmSwitch.size());
+    // And the recipe chooser, so that the recipe can be changed there too.
+    openTreeNode(screenEntry(QStringLiteral("000:画面1")));
+    first->clearSelection();
+    click(chooser.center());
+    QCOMPARE(first->selectedItems().size(), 1);
+    w.ui->action_copy->trigger();
+    openTreeNode(screenEntry(QStringLiteral("001:画面2")));
+    w.ui->action_paste->trigger();
+    click({310, 172});
+    QCOMPARE(second->selectedItems().size(), 1);
+    const QRect chooserThere = second->selectedItems().first()->sceneBoundingRect().toAlignedRect();
+
+    // Beside it six X-Y trends of the recipe's two values, sampling while the first switch's
+    // LB20 is set, and an alarm bar along the bottom.
+    QVector<QRect> charts;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF corner(5 + (i % 3) * 97, 5 + (i / 3) * 110);
+        charts << placeFromToolbox("btn_XYtrend", [](QDialog &d) {
+            auto *dialog = qobject_cast<XYTrendDlg *>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            XYTrendGenDlg *page = dialog->channelPage();
+            page->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))->setText(QStringLiteral("LB20"));
+            page->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(QStringLiteral("RWI1"));
+            dialog->on_accept_clicked();
+            return dialog->result();
+        }, corner, corner + QPointF(90, 100));
+        QVERIFY(charts.last().isValid());
+    }
+    QRect ticker = placeFromToolbox("btn_alarmbar", [](QDialog &d) {
+        d.accept();
+        return d.result();
+    }, {5, 232}, {474, 266});
+    QVERIFY(ticker.isValid());
+    ticker.adjust(3, 3, -3, -3);
 
     // Bit alarms LB10 and LB11 from the tree: the second jumps to 画面2 and comes back to 画面1.
     answers.push_back([](QDialog &d) {
@@ -261,7 +310,7 @@ void TstStudioWindow::projectBuiltInTheWindow()
         for (int recipe = 0; recipe < 3; ++recipe)
             for (int k = 0; k < 2; ++k) {
                 ui->RecipeDataTable->setCurrentCell(k, recipe);
-                const QString text = QString::number(10 * (recipe + 1) + k + 1);
+                const QString text = QString::number(300 * (recipe + 1) + 10 * k);
                 ui->sRecipeData->setText(text);
                 emit ui->sRecipeData->textEdited(text);
             }
@@ -293,6 +342,15 @@ void TstStudioWindow::projectBuiltInTheWindow()
     QVERIFY2(rows.contains(QStringLiteral("编译成功...")), qPrintable(rows.join('\n')));
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(' ')));
 
+    // VTL_KEEP_COMPILE keeps the compiled folder for the same road in the simulator's window.
+    if (const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE"); !keep.isEmpty()) {
+        QDir().mkpath(keep);
+        for (const QFileInfo &f : QDir(env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
+            QFile::remove(keep + QLatin1Char('/') + f.fileName());
+            QVERIFY(QFile::copy(f.filePath(), keep + QLatin1Char('/') + f.fileName()));
+        }
+    }
+
     Panel panel;
     QString why;
     QVERIFY2(panel.start(&why), qPrintable(why));
@@ -306,6 +364,7 @@ void TstStudioWindow::projectBuiltInTheWindow()
     panel.tap(lamp.center());
     QCOMPARE(panel.bit(20), 0);
     QCOMPARE(Panel::area(lamp), off);
+    panel.tap(lamp.center());  // on again: the X-Y trends sample
 
     // Two decimals and 0..50 (as the operator types them): 12.34 writes 1234; 50.01, one step
     // past the limit, writes nothing and the keypad stays.
@@ -330,8 +389,13 @@ void TstStudioWindow::projectBuiltInTheWindow()
         QVERIFY2(panel.key(key), key);
     panel.advance(600);
     QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
-    QCOMPARE(int(rt.memory.internal_words_z[1]), 31);
-    QCOMPARE(numberTexts(), (QStringList{"12.34", "2", "31"}));
+    QCOMPARE(int(rt.memory.internal_words_z[1]), 900);
+    QCOMPARE(numberTexts(), (QStringList{"12.34", "2", "900"}));
+    panel.tap(chooser.center());
+    for (const char *key : {"0", "Ent"})
+        QVERIFY2(panel.key(key), key);
+    panel.advance(1500);
+    QCOMPARE(int(rt.memory.internal_words_z[1]), 300);
 
     // The alarm's switch raises it and the panel jumps; the pasted switch there clears it and
     // the panel comes back.
@@ -339,6 +403,20 @@ void TstStudioWindow::projectBuiltInTheWindow()
     panel.advance(3000);
     QCOMPARE(Panel::activeAlarms(), QStringList{"alarm 1"});
     QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 1);
+    // There: a curve for each of the six charts, drawn as the recipes change, and the ticker
+    // running.
+    QCOMPARE(rt.services.curve_count, 6);
+    for (const char *recipe : {"2", "1"}) {
+        panel.tap(chooserThere.center());
+        for (const char *key : {recipe, "Ent"})
+            QVERIFY2(panel.key(key), key);
+        panel.advance(1500);
+    }
+    QCOMPARE(int(rt.memory.internal_words_z[1]), 600);
+    const uint32_t red = Panel::shade(Qt::red);
+    QVERIFY2(Panel::count(charts.last(), red) > 10, qPrintable(QString::number(Panel::count(charts.last(), red))));
+    const QVector<uint32_t> bar = Panel::area(ticker);
+    QVERIFY2(bar.size() - Panel::count(ticker, bar.first()) > 20, "the ticker's text");
     panel.tap(pasted.center());
     panel.advance(3000);
     QCOMPARE(panel.bit(11), 0);
