@@ -49,6 +49,7 @@ class TstStudioWindow : public QObject
 private slots:
     void initTestCase();
     void cleanup();
+    void projectBuiltInTheWindow_data();
     void projectBuiltInTheWindow();
 };
 
@@ -85,8 +86,16 @@ void TstStudioWindow::initTestCase() { Startup::registerMetaTypes(); }
 
 void TstStudioWindow::cleanup() { TestEnv::resetSeams(); }
 
+void TstStudioWindow::projectBuiltInTheWindow_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
 void TstStudioWindow::projectBuiltInTheWindow()
 {
+    QFETCH(bool, english);
     TestEnv env;
     QVERIFY(env.copyFromProgramDir(QStringLiteral("model.dat")));
     QVERIFY(env.copyFromProgramDir(QStringLiteral("Link/serial")));
@@ -114,9 +123,18 @@ void TstStudioWindow::projectBuiltInTheWindow()
     });
 
     MainWindow w;
+    if (english)
+        w.ui->action_english->trigger();
     w.resize(1280, 900);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // VTL_SHOTS names a folder for pictures of the window along the road.
+    const QString shots = qEnvironmentVariable("VTL_SHOTS");
+    const auto shot = [&](const char *name) {
+        if (!shots.isEmpty() && QDir().mkpath(shots))
+            w.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, QLatin1String(english ? "en" : "zh"),
+                                                              QLatin1String(name)));
+    };
 
     // File > New: the wizard's three pages.
     answers.push_back([&](QDialog &d) {
@@ -211,7 +229,7 @@ void TstStudioWindow::projectBuiltInTheWindow()
     QCOMPARE(w.project->sceneList.size(), 2);
     VtlDrawScene *first = w.project->sceneList.at(0), *second = w.project->sceneList.at(1);
     QCOMPARE(second->sceneName, QStringLiteral("画面2"));
-    openTreeNode(screenEntry(QStringLiteral("000:画面1")));
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[0]->text(0)));
     QCOMPARE(w.editView->scene(), first);
 
     const QRect lamp = placeFromToolbox("btn_switch", switchAnswer(QStringLiteral("LB20")), {20, 20});
@@ -228,12 +246,13 @@ void TstStudioWindow::projectBuiltInTheWindow()
                                                                                   .arg(box.x()).arg(box.y())
                                                                                   .arg(box.width()).arg(box.height())));
 
+    shot("0-first-screen");
     // The alarm's switch, copied and pasted onto the second screen, clears the alarm there.
     first->clearSelection();
     click(alarmSwitch.center());
     QCOMPARE(first->selectedItems().size(), 1);
     w.ui->action_copy->trigger();
-    openTreeNode(screenEntry(QStringLiteral("001:画面2")));
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[1]->text(0)));
     QCOMPARE(w.editView->scene(), second);
     w.ui->action_paste->trigger();
     click({300, 60});
@@ -241,12 +260,12 @@ void TstStudioWindow::projectBuiltInTheWindow()
     const QRect pasted = second->selectedItems().first()->sceneBoundingRect().toAlignedRect();
     QCOMPARE(pasted.size(), alarmSwitch.size());
     // And the recipe chooser, so that the recipe can be changed there too.
-    openTreeNode(screenEntry(QStringLiteral("000:画面1")));
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[0]->text(0)));
     first->clearSelection();
     click(chooser.center());
     QCOMPARE(first->selectedItems().size(), 1);
     w.ui->action_copy->trigger();
-    openTreeNode(screenEntry(QStringLiteral("001:画面2")));
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[1]->text(0)));
     w.ui->action_paste->trigger();
     click({310, 172});
     QCOMPARE(second->selectedItems().size(), 1);
@@ -276,8 +295,11 @@ void TstStudioWindow::projectBuiltInTheWindow()
     QVERIFY(ticker.isValid());
     ticker.adjust(3, 3, -3, -3);
 
-    // Bit alarms LB10 and LB11 from the tree: the second jumps to 画面2 and comes back to 画面1.
-    answers.push_back([](QDialog &d) {
+    shot("1-alarm-screen");
+    // Bit alarms LB10 and LB11 from the tree: the second jumps to 画面2 and comes back to the
+    // first screen.
+    const QString firstName = first->sceneName;
+    answers.push_back([firstName](QDialog &d) {
         auto *dialog = qobject_cast<BitAlarmDialog *>(&d);
         if (!dialog)
             return int(QDialog::Rejected);
@@ -291,7 +313,7 @@ void TstStudioWindow::projectBuiltInTheWindow()
         }
         ui->BitAlarmTable->setCurrentCell(1, 2);
         ui->nJumpScreen->setCurrentIndex(ui->nJumpScreen->findText(QStringLiteral("画面2")));
-        ui->nBackScreen->setCurrentIndex(ui->nBackScreen->findText(QStringLiteral("画面1")));
+        ui->nBackScreen->setCurrentIndex(ui->nBackScreen->findText(firstName));
         dialog->accept();
         return dialog->result();
     });
@@ -339,7 +361,9 @@ void TstStudioWindow::projectBuiltInTheWindow()
     QStringList rows;
     for (int r = 0; r < w.messageTable->rowCount(); ++r)
         rows << (w.messageTable->item(r, 0) ? w.messageTable->item(r, 0)->text() : QString());
-    QVERIFY2(rows.contains(QStringLiteral("编译成功...")), qPrintable(rows.join('\n')));
+    QVERIFY2(rows.contains(english ? QStringLiteral("Compile Success...") : QStringLiteral("编译成功...")),
+             qPrintable(rows.join('\n')));
+    shot("2-compiled");
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(' ')));
 
     // VTL_KEEP_COMPILE keeps the compiled folder for the same road in the simulator's window.
