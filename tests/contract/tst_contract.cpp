@@ -21,6 +21,7 @@
 #include "dialogs/settings/datatranspropertydialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "dialogs/switch/switchdlg.h"
+#include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
 #include "format/curve.h"
@@ -91,6 +92,8 @@ private slots:
     void dataCollectionReadBack();
     void operatorRoad();
     void wakeOrderInOneTick();
+    void chartsOverRecipeWords_data();
+    void chartsOverRecipeWords();
 };
 
 namespace {
@@ -1489,6 +1492,52 @@ void TstContract::wakeOrderInOneTick()
     QCOMPARE(PanelFixture::activeAlarms(), QStringList{"high"});
     for (uint8_t prio : {1, 8, 19})
         os_task_del(prio);
+}
+
+// A trend chart and an X-Y trend made by their dialogs over the recipe words (RWI10 and on):
+// the panel samples them as it samples LW, and the chart draws.
+void TstContract::chartsOverRecipeWords_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("trend chart") << int(KIND_TREND);
+    QTest::newRow("X-Y trend") << int(KIND_XY_CURVE);
+}
+
+void TstContract::chartsOverRecipeWords()
+{
+    QFETCH(int, kind);
+    PanelFixture panel;
+    const auto fill = [](XYTrendGenDlg *page) {
+        page->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))->setText(QStringLiteral("LB5"));
+        page->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(QStringLiteral("RWI10"));
+    };
+    std::unique_ptr<QGraphicsItem> built;
+    if (kind == KIND_TREND) {
+        QTrend dialog(nullptr, panel.project(), nullptr);
+        fill(dialog.channelPage());
+        dialog.on_accept_clicked();
+        built.reset(dialog.takeResult());
+    } else {
+        XYTrendDlg dialog(nullptr, panel.project(), nullptr);
+        fill(dialog.channelPage());
+        dialog.on_accept_clicked();
+        built.reset(dialog.takeResult());
+    }
+    QVERIFY(built);
+    QGraphicsItem *chart = place(panel.scene, built.release(), 20, 20);
+    ItemPropertyEditor(chart).setWidth(200);
+    ItemPropertyEditor(chart).setHeight(120);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QCOMPARE(rt.services.curve_count, 1);
+    rt.memory.internal_bits[5] = 1;
+    uint16_t *z = rt.memory.internal_words_z;
+    z[10] = z[11] = 100;
+    panel.advance(2000);
+    z[10] = z[11] = 600;
+    panel.advance(4000);
+    const int red = PanelFixture::count(PanelFixture::box(chart), PanelFixture::shade(Qt::red));
+    QVERIFY2(red > 10, qPrintable(QString::number(red)));
 }
 
 VTL_TEST_MAIN(TstContract)
