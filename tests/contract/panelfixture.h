@@ -13,6 +13,9 @@
 #include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_state.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
@@ -39,6 +42,23 @@ struct Panel
         }
         start_kernel(1);
         advance(400);
+        return true;
+    }
+
+    // With VTL_KEEP_COMPILE set, the compiled folder is copied there, for the same road in the
+    // simulator's window; false when a file could not be copied.
+    static bool keepCompiledFolder(const QString &compileFolder)
+    {
+        const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE");
+        if (keep.isEmpty())
+            return true;
+        QDir().mkpath(keep);
+        for (const QFileInfo &file : QDir(compileFolder).entryInfoList(QDir::Files)) {
+            const QString target = keep + QLatin1Char('/') + file.fileName();
+            QFile::remove(target);
+            if (!QFile::copy(file.filePath(), target))
+                return false;
+        }
         return true;
     }
 

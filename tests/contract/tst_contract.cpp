@@ -1341,13 +1341,7 @@ void TstContract::operatorRoad()
     place(second, clearSwitch, 300, 60);
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
-    if (const QByteArray keep = qgetenv("VTL_KEEP_COMPILE"); !keep.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(keep));
-        for (const QFileInfo &file : QDir(panel.studio.env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
-            QFile::remove(QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName());
-            QVERIFY(QFile::copy(file.filePath(), QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName()));
-        }
-    }
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
     rt.services.setup_chinese_layout = 0;
     panel.tap(PanelFixture::box(chooser).center());
     QVERIFY(rt.keypads.window != 0);

@@ -366,14 +366,7 @@ void TstStudioWindow::projectBuiltInTheWindow()
     shot("2-compiled");
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(' ')));
 
-    // VTL_KEEP_COMPILE keeps the compiled folder for the same road in the simulator's window.
-    if (const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE"); !keep.isEmpty()) {
-        QDir().mkpath(keep);
-        for (const QFileInfo &f : QDir(env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
-            QFile::remove(keep + QLatin1Char('/') + f.fileName());
-            QVERIFY(QFile::copy(f.filePath(), keep + QLatin1Char('/') + f.fileName()));
-        }
-    }
+    QVERIFY(Panel::keepCompiledFolder(env.path(QStringLiteral("compile"))));
 
     Panel panel;
     QString why;
