@@ -13,36 +13,25 @@
 #include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_state.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPoint>
 #include <QRect>
 #include <QStringList>
 #include <QVector>
 
-struct PanelFixture
+// The headless panel over compile/ of the current program folder, on virtual time, and a
+// finger and a PLC to drive it.
+struct Panel
 {
-    CompileFixture studio;
-    VtlDrawScene *scene = nullptr;  // screen 0
+    Panel() { rt_reset(); }
+    ~Panel() { rt_reset(); }
 
-    PanelFixture()
+    // Starts the runtime on what compile/ holds and lets it settle on its start screen; false
+    // (with the reason in why) when the panel did not load.
+    bool start(QString *why = nullptr)
     {
-        rt_reset();
-        scene = studio.addScene(QStringLiteral("画面1"));
-        CompileFixture::addBackground(scene, Qt::black);
-    }
-    ~PanelFixture() { rt_reset(); }
-
-    SystemSettings &settings() { return studio.settings; }
-    Project &project() { return studio.project; }
-
-    // Compiles; on success starts the runtime in the folder and lets it settle on screen 0.
-    // False (with the compile's rows in why) when the compile refused or the panel did not load.
-    bool run(QString *why = nullptr)
-    {
-        if (!studio.compile() || !studio.succeeded()) {
-            if (why)
-                *why = studio.rows().join(QLatin1Char('\n'));
-            return false;
-        }
         rt_reset();
         os_set_virtual_time(1);
         sim_set_model(sim_model_by_name("RMX_043"));
@@ -55,11 +44,22 @@ struct PanelFixture
         advance(400);
         return true;
     }
-    // A compile that must be refused: the rows it left.
-    QStringList refusedRows()
+
+    // With VTL_KEEP_COMPILE set, the compiled folder is copied there, for the same road in the
+    // simulator's window; false when a file could not be copied.
+    static bool keepCompiledFolder(const QString &compileFolder)
     {
-        const bool ran = studio.compile();
-        return ran && !studio.succeeded() ? studio.rows() : QStringList();
+        const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE");
+        if (keep.isEmpty())
+            return true;
+        QDir().mkpath(keep);
+        for (const QFileInfo &file : QDir(compileFolder).entryInfoList(QDir::Files)) {
+            const QString target = keep + QLatin1Char('/') + file.fileName();
+            QFile::remove(target);
+            if (!QFile::copy(file.filePath(), target))
+                return false;
+        }
+        return true;
     }
 
     void advance(int ms) { os_advance(uint32_t(ms)); }
@@ -133,6 +133,11 @@ struct PanelFixture
     // The box of an item as the compile places it on the panel.
     static QRect box(const QGraphicsItem *item) { return item->sceneBoundingRect().toAlignedRect(); }
 
+    // The text a control's button shows (a number display's digits).
+    static QString shownText(int slot)
+    {
+        return QString::fromLatin1(gui_button_get_text(rt.screens.painter.window[slot])).trimmed();
+    }
     // The texts of the active alarms, oldest first, and of the history.
     static QStringList activeAlarms()
     {
@@ -159,5 +164,39 @@ struct PanelFixture
         a.nRegIndex = a.bWordAddr ? 1 : 0;
         a.sAddrNum = text.mid(2);
         return a;
+    }
+};
+
+// A studio project of its own, compiled by the compile command and run on the panel.
+struct PanelFixture : Panel
+{
+    CompileFixture studio;
+    VtlDrawScene *scene = nullptr;  // screen 0
+
+    PanelFixture()
+    {
+        scene = studio.addScene(QStringLiteral("画面1"));
+        CompileFixture::addBackground(scene, Qt::black);
+    }
+
+    SystemSettings &settings() { return studio.settings; }
+    Project &project() { return studio.project; }
+
+    // Compiles; on success starts the runtime in the folder and lets it settle on screen 0.
+    // False (with the compile's rows in why) when the compile refused or the panel did not load.
+    bool run(QString *why = nullptr)
+    {
+        if (!studio.compile() || !studio.succeeded()) {
+            if (why)
+                *why = studio.rows().join(QLatin1Char('\n'));
+            return false;
+        }
+        return start(why);
+    }
+    // A compile that must be refused: the rows it left.
+    QStringList refusedRows()
+    {
+        const bool ran = studio.compile();
+        return ran && !studio.succeeded() ? studio.rows() : QStringList();
     }
 };

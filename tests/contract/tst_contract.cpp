@@ -1,5 +1,6 @@
 // The studio-panel contract, a table per behaviour: each row sets a project up as its dialog
 // leaves it, compiles it, runs it on the headless panel and checks what the panel does.
+#include "contract/dialogfill.h"
 #include "contract/panelfixture.h"
 #include "common/testmain.h"
 
@@ -20,6 +21,7 @@
 #include "dialogs/settings/datatranspropertydialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "dialogs/switch/switchdlg.h"
+#include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
 #include "format/curve.h"
@@ -33,6 +35,7 @@
 #include "ui_datatranspropertydialog.h"
 #include "ui_recipepropertydialog.h"
 
+#include "simulator/runtime/rt_controls.h"
 #include "simulator/runtime/rt_keypad.h"
 #include "simulator/runtime/rt_startup.h"
 
@@ -88,37 +91,18 @@ private slots:
     void dataGroupLengthFromAddress();
     void dataCollectionReadBack();
     void operatorRoad();
+    void wakeOrderInOneTick();
+    void chartsOverRecipeWords_data();
+    void chartsOverRecipeWords();
 };
 
 namespace {
 
-// A switch made by its dialog: the function's radio button clicked, the named fields of the
-// pages filled (line edits take text, combo boxes an index, spin boxes a value), then OK.
-using Fields = QVector<QPair<QString, QVariant>>;
+// A switch made by its dialog.
 SwitchItem *switchByDialog(Project &project, const QStringList &radios, const Fields &fields = {})
 {
     SwitchDlg dialog(nullptr, project, nullptr);
-    for (const QString &radio : radios)
-        if (auto *button = dialog.findChild<QRadioButton *>(radio); button && button->isEnabled())
-            button->click();
-    // The pages of the functions left behind go with the next event loop: gone now.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (const auto &field : fields) {
-        QWidget *w = nullptr;
-        for (QWidget *candidate : dialog.findChildren<QWidget *>(field.first))
-            if (!w || candidate->isVisibleTo(&dialog))
-                w = candidate;
-        if (auto *edit = qobject_cast<QLineEdit *>(w))
-            edit->setText(field.second.toString());
-        else if (auto *combo = qobject_cast<QComboBox *>(w))
-            combo->setCurrentIndex(field.second.toInt());
-        else if (auto *spin = qobject_cast<QSpinBox *>(w))
-            spin->setValue(field.second.toInt());
-        else
-            qWarning("no field %s", qPrintable(field.first));
-    }
-    dialog.accept();
-    if (dialog.result() != QDialog::Accepted)
+    if (!fillSwitchDialog(dialog, radios, fields))
         return nullptr;
     return dynamic_cast<SwitchItem *>(dialog.takeResult());
 }
@@ -150,11 +134,6 @@ void tickingClock(panel_clock_t *c)
     c->day = 16;
     c->month = 12;
     c->year = 2026;
-}
-
-QString shownText(int slot)
-{
-    return QString::fromLatin1(gui_button_get_text(rt.screens.painter.window[slot])).trimmed();
 }
 
 } // namespace
@@ -330,7 +309,7 @@ void TstContract::numberDisplays()
     panel.write32(10, type == DD_TYPE_S16 || type == DD_TYPE_U16 || type == DD_TYPE_BCD16 ? value | 0x00770000u : value);
     const int slot = slotOf(12);
     QVERIFY(slot >= 0);
-    QCOMPARE(shownText(slot), shown);
+    QCOMPARE(PanelFixture::shownText(slot), shown);
 }
 
 // A number input with two decimals and limits 0..5000 made by its dialog: the keypad's 12.34
@@ -342,16 +321,7 @@ void TstContract::numberInputWithDecimals()
     std::unique_ptr<QGraphicsItem> made;
     {
         QValueDlg dialog(nullptr, panel.project());
-        QValueBaseDlg *base = dialog.basePage();
-        base->monitorEdit->setText(QStringLiteral("LW100"));
-        // A click, as the user's: ticking it starts the input at the monitored address.
-        base->allowInputCheck->click();
-        base->inputMinEdit->setText(QStringLiteral("0"));
-        base->inputMaxEdit->setText(QStringLiteral("5000"));
-        dialog.formatPage()->digitsSpin->setValue(5);
-        dialog.formatPage()->decimalsSpin->setValue(2);
-        dialog.confyButton();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(fillNumberDialog(dialog, {QStringLiteral("LW100"), true, QStringLiteral("0"), QStringLiteral("5000"), 5, 2}));
         made.reset(dialog.takeResult());
     }
     QGraphicsItem *input = place(panel.scene, made.release(), 20, 20);
@@ -363,7 +333,7 @@ void TstContract::numberInputWithDecimals()
         QVERIFY2(panel.key(key), key);
     panel.advance(400);
     QCOMPARE(panel.word(100), quint16(1234));
-    QCOMPARE(shownText(slotOf(12)), QStringLiteral("12.34"));
+    QCOMPARE(PanelFixture::shownText(slotOf(12)), QStringLiteral("12.34"));
     panel.tap(PanelFixture::box(input).center());
     for (const char *key : {"6", "0", "0", "0", "Ent"})
         QVERIFY2(panel.key(key), key);
@@ -1310,20 +1280,13 @@ void TstContract::dataCollectionReadBack()
 
 namespace {
 
-// A number input (or, without input, a display) of a word made by its dialog.
+// A number input of 0..2 (or, without input, a display) of a word made by its dialog.
 QGraphicsItem *numberByDialog(Project &project, const QString &address, bool input)
 {
     QValueDlg dialog(nullptr, project);
-    QValueBaseDlg *base = dialog.basePage();
-    base->monitorEdit->setText(address);
-    if (input) {
-        base->allowInputCheck->click();
-        base->inputMinEdit->setText(QStringLiteral("0"));
-        base->inputMaxEdit->setText(QStringLiteral("2"));
-    }
-    dialog.formatPage()->digitsSpin->setValue(5);
-    dialog.confyButton();
-    return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
+    if (!fillNumberDialog(dialog, {address, input, QStringLiteral("0"), QStringLiteral("2")}))
+        return nullptr;
+    return dialog.takeResult();
 }
 
 } // namespace
@@ -1378,13 +1341,7 @@ void TstContract::operatorRoad()
     place(second, clearSwitch, 300, 60);
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
-    if (const QByteArray keep = qgetenv("VTL_KEEP_COMPILE"); !keep.isEmpty()) {
-        QDir().mkpath(QString::fromLocal8Bit(keep));
-        for (const QFileInfo &file : QDir(panel.studio.env.path(QStringLiteral("compile"))).entryInfoList(QDir::Files)) {
-            QFile::remove(QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName());
-            QVERIFY(QFile::copy(file.filePath(), QString::fromLocal8Bit(keep) + QLatin1Char('/') + file.fileName()));
-        }
-    }
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
     rt.services.setup_chinese_layout = 0;
     panel.tap(PanelFixture::box(chooser).center());
     QVERIFY(rt.keypads.window != 0);
@@ -1394,7 +1351,7 @@ void TstContract::operatorRoad()
     QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
     QStringList shown;
     for (int n = 0; n < 3; ++n)
-        shown << shownText(slotOf(12, n));
+        shown << PanelFixture::shownText(slotOf(12, n));
     shown.sort();
     QCOMPARE(shown, (QStringList{"2", "31", "32"}));
     panel.tap(PanelFixture::box(alarmSwitch).center());
@@ -1405,6 +1362,176 @@ void TstContract::operatorRoad()
     panel.advance(3000);
     QCOMPARE(panel.bit(11), 0);
     QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 0);
+}
+
+namespace {
+
+// What a task sees when it wakes: the tick, the data collection's sample count and newest
+// value, the number display's text and the active alarms.
+struct Glimpse
+{
+    uint32_t tick = 0;
+    uint32_t samples = 0;
+    int newest = -1;
+    QString shown;
+    int alarms = 0;
+};
+
+Glimpse glimpse(int displaySlot)
+{
+    Glimpse g;
+    g.tick = os_time_get();
+    g.samples = history_sample_count();
+    if (g.samples > 0)
+        g.newest = le16(rt.controls.history + size_t(g.samples - 1) * size_t(history_record_size()) + 20);
+    g.shown = PanelFixture::shownText(displaySlot);
+    g.alarms = rt.alarm.active.count;
+    return g;
+}
+
+// A task of the test at a priority the runtime leaves free: it looks once every tick.
+struct WakeSpy
+{
+    int displaySlot = -1;
+    QVector<Glimpse> seen;
+
+    static void task(void *arg)
+    {
+        auto *spy = static_cast<WakeSpy *>(arg);
+        for (;;) {
+            spy->seen << glimpse(spy->displaySlot);
+            os_time_dly(1);
+        }
+    }
+};
+
+} // namespace
+
+// A data collection of LW100, a number display of LW100 and a bit alarm of LB10, all from
+// the studio, due in one tick: the services run by priority, lower first. Spies at the free
+// priorities 1, 8 and 19 see that tick before every service; after the housekeeping (5, the
+// collection), the sampling (6, the displays' values) and the UI task (7); and after the
+// request dispatcher (10, the display's repaint), just before the alarm task (20).
+void TstContract::wakeOrderInOneTick()
+{
+    PanelFixture panel;
+    place(panel.scene, numberByDialog(panel.project(), QStringLiteral("LW100"), false), 20, 20);
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("log");
+    log.bValid = true;
+    log.nSampleType = 0;
+    log.nTimeInterval = 1;
+    log.nSampleSize = 100;
+    log.sDataAddr = PanelFixture::internal(QStringLiteral("LW100"));
+    log.nSampleLen = 1;
+    HisdatalogData channel;
+    channel.nDataLen = 6;
+    channel.sAddrName = QStringLiteral("v");
+    log.vData << channel;
+    panel.settings().vHisdatalog = {log};
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 1;
+    BitAlarmEntry e;
+    e.sMessage = QStringLiteral("high");
+    bits.vAlarm = {e};
+    bits.vJumpScreen.clear();
+    bits.vBackScreen.clear();
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    const int slot = slotOf(12);
+    QVERIFY(slot >= 0);
+
+    // The collection's period from two samples; the inputs change one tick before the next.
+    uint32_t sampledAt[2] = {0, 0};
+    for (int k = 0; k < 2; ++k) {
+        const uint32_t before = history_sample_count();
+        for (int n = 0; n < 6000 && history_sample_count() == before; ++n)
+            panel.advance(1);
+        QVERIFY(history_sample_count() == before + 1);
+        sampledAt[k] = os_time_get();
+    }
+    const uint32_t due = 2 * sampledAt[1] - sampledAt[0];
+    panel.advance(int(due - 1 - os_time_get()));
+    const uint32_t samples = history_sample_count();
+    WakeSpy first, middle, last;
+    for (WakeSpy *spy : {&first, &middle, &last})
+        spy->displaySlot = slot;
+    QCOMPARE(os_task_create(WakeSpy::task, &first, 1, 256, 0), int(OS_ERR_NONE));
+    QCOMPARE(os_task_create(WakeSpy::task, &middle, 8, 256, 0), int(OS_ERR_NONE));
+    QCOMPARE(os_task_create(WakeSpy::task, &last, 19, 256, 0), int(OS_ERR_NONE));
+    os_run();  // each looks once in the tick before
+    rt.memory.internal_words_w[100] = 777;
+    rt.memory.internal_bits[10] = 1;
+    panel.advance(1);
+    QCOMPARE(os_time_get(), due);
+    const Glimpse after = glimpse(slot);
+    for (WakeSpy *spy : {&first, &middle, &last}) {
+        QCOMPARE(spy->seen.size(), 2);
+        QCOMPARE(spy->seen.last().tick, due);
+    }
+    const Glimpse &before = first.seen.last(), &collected = middle.seen.last(), &shown = last.seen.last();
+    QCOMPARE(before.samples, samples);
+    QVERIFY(before.shown != QLatin1String("777"));
+    QCOMPARE(before.alarms, 0);
+    // The collection has its sample; the display's value is read but not yet painted.
+    QCOMPARE(collected.samples, samples + 1);
+    QCOMPARE(collected.newest, 777);
+    QVERIFY(collected.shown != QLatin1String("777"));
+    QCOMPARE(collected.alarms, 0);
+    // The dispatcher (10) has painted it; the alarm task has not run yet.
+    QCOMPARE(shown.shown, QStringLiteral("777"));
+    QCOMPARE(shown.alarms, 0);
+    QCOMPARE(after.alarms, 1);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList{"high"});
+    for (uint8_t prio : {1, 8, 19})
+        os_task_del(prio);
+}
+
+// A trend chart and an X-Y trend made by their dialogs over the recipe words (RWI10 and on):
+// the panel samples them as it samples LW, and the chart draws.
+void TstContract::chartsOverRecipeWords_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("trend chart") << int(KIND_TREND);
+    QTest::newRow("X-Y trend") << int(KIND_XY_CURVE);
+}
+
+void TstContract::chartsOverRecipeWords()
+{
+    QFETCH(int, kind);
+    PanelFixture panel;
+    const auto fill = [](XYTrendGenDlg *page) {
+        page->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))->setText(QStringLiteral("LB5"));
+        page->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(QStringLiteral("RWI10"));
+    };
+    std::unique_ptr<QGraphicsItem> built;
+    if (kind == KIND_TREND) {
+        QTrend dialog(nullptr, panel.project(), nullptr);
+        fill(dialog.channelPage());
+        dialog.on_accept_clicked();
+        built.reset(dialog.takeResult());
+    } else {
+        XYTrendDlg dialog(nullptr, panel.project(), nullptr);
+        fill(dialog.channelPage());
+        dialog.on_accept_clicked();
+        built.reset(dialog.takeResult());
+    }
+    QVERIFY(built);
+    QGraphicsItem *chart = place(panel.scene, built.release(), 20, 20);
+    ItemPropertyEditor(chart).setWidth(200);
+    ItemPropertyEditor(chart).setHeight(120);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QCOMPARE(rt.services.curve_count, 1);
+    rt.memory.internal_bits[5] = 1;
+    uint16_t *z = rt.memory.internal_words_z;
+    z[10] = z[11] = 100;
+    panel.advance(2000);
+    z[10] = z[11] = 600;
+    panel.advance(4000);
+    const int red = PanelFixture::count(PanelFixture::box(chart), PanelFixture::shade(Qt::red));
+    QVERIFY2(red > 10, qPrintable(QString::number(red)));
 }
 
 VTL_TEST_MAIN(TstContract)

@@ -118,17 +118,20 @@ void curve_sampling(void) {
     int type = r[CURVE_REC_DATA_TYPE], values = r[CURVE_REC_CHANNELS] < 8 ? r[CURVE_REC_CHANNELS] : 8;
     int32_t first = le32s(a + CADDR_NUMBER);
     bool wide = !(type == 0 || type == 2 || type == 4);
-    if (a[CADDR_CONNECTION] == 0 && a[CADDR_DEVICE] == 'W') {
+    // The studio lets a chart read the recipe words (RWI, 'Z') as well as LW: both are
+    // internal words, and a chart of either draws.
+    const int device = a[CADDR_DEVICE];
+    if (a[CADDR_CONNECTION] == 0 && (device == 'W' || device == 'Z')) {
       for (int j = 0; j < values; ++j) {
         double v;
         if (r[CURVE_REC_KIND] == KIND_XY_CURVE && j < 16) {
           double x, y;
           int32_t at = first + (wide ? 4 * j : 2 * j), step = wide ? 2 : 1;
-          if (typed_value('W', at, type, &x) && typed_value('W', at + step, type, &y)) {
+          if (typed_value(device, at, type, &x) && typed_value(device, at + step, type, &y)) {
             rt.controls.xy_current[k][j][0] = x;
             rt.controls.xy_current[k][j][1] = y;
           }
-        } else if (r[CURVE_REC_KIND] != KIND_XY_CURVE && typed_value('W', first + (wide ? 2 * j : j), type, &v)) {
+        } else if (r[CURVE_REC_KIND] != KIND_XY_CURVE && typed_value(device, first + (wide ? 2 * j : j), type, &v)) {
           float f = (float)v;
           memcpy(rt.services.curve_samples[k][j], &f, sizeof f);
         }

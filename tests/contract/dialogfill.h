@@ -1,0 +1,74 @@
+#pragma once
+// The control dialogs filled as a user fills them, shared by the rows that build the dialog
+// themselves and by the road through the main window, where the toolbox opens it.
+#include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/datadisplay/qvaluepages.h"
+#include "dialogs/switch/switchdlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPair>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVariant>
+#include <QVector>
+
+// The named fields of a dialog's pages: line edits take text, combo boxes an index, spin
+// boxes a value.
+using Fields = QVector<QPair<QString, QVariant>>;
+
+// The switch dialog: the function's radio buttons clicked, the fields filled, then OK;
+// true when the dialog accepted.
+inline bool fillSwitchDialog(SwitchDlg &dialog, const QStringList &radios, const Fields &fields = {})
+{
+    for (const QString &radio : radios)
+        if (auto *button = dialog.findChild<QRadioButton *>(radio); button && button->isEnabled())
+            button->click();
+    // The pages of the functions left behind go with the next event loop: gone now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (const auto &field : fields) {
+        QWidget *w = nullptr;
+        for (QWidget *candidate : dialog.findChildren<QWidget *>(field.first))
+            if (!w || candidate->isVisibleTo(&dialog))
+                w = candidate;
+        if (auto *edit = qobject_cast<QLineEdit *>(w))
+            edit->setText(field.second.toString());
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->setCurrentIndex(field.second.toInt());
+        else if (auto *spin = qobject_cast<QSpinBox *>(w))
+            spin->setValue(field.second.toInt());
+        else
+            qWarning("no field %s", qPrintable(field.first));
+    }
+    dialog.accept();
+    return dialog.result() == QDialog::Accepted;
+}
+
+// The number dialog: a display of the address, or an input (ticked with a click, as the
+// user's, which starts the input at the monitored address) with its limits; then OK.
+struct NumberFields
+{
+    QString address;
+    bool input = false;
+    QString min, max;
+    int digits = 5;
+    int decimals = 0;
+};
+
+inline bool fillNumberDialog(QValueDlg &dialog, const NumberFields &f)
+{
+    QValueBaseDlg *base = dialog.basePage();
+    base->monitorEdit->setText(f.address);
+    if (f.input) {
+        base->allowInputCheck->click();
+        base->inputMinEdit->setText(f.min);
+        base->inputMaxEdit->setText(f.max);
+    }
+    dialog.formatPage()->digitsSpin->setValue(f.digits);
+    dialog.formatPage()->decimalsSpin->setValue(f.decimals);
+    dialog.confyButton();
+    return dialog.result() == QDialog::Accepted;
+}

@@ -1,0 +1,446 @@
+// The whole road through the studio's main window: a project made by the new-project wizard,
+// its controls placed from the toolbox and set in their dialogs, a switch copied and pasted
+// onto a second screen, the bit alarms and a recipe set from the project tree, saved, closed,
+// opened again, compiled by the menu's compile and run on the headless panel, which is then
+// touched as an operator would.
+#include "contract/dialogfill.h"
+#include "contract/panelfixture.h"
+#include "common/testenv.h"
+#include "common/testmain.h"
+
+#include "core/modelcatalogue.h"
+#include "core/startup.h"
+#include "core/systemsettings.h"
+#include "core/vtldialogs.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/settings/bitalarmdialog.h"
+#include "dialogs/settings/recipepropertydialog.h"
+#include "dialogs/trend/xytrenddlg.h"
+#include "dialogs/trend/xytrendgendlg.h"
+#include "editor/actions/editoractions.h"
+#include "editor/vtldrawscene.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/projecttree.h"
+#include "mainwindow/screenactions.h"
+#include "newproject/qnewprodlgex.h"
+#include "project/projectactions.h"
+#include "ui_bitalarmdialog.h"
+#include "ui_mainwindow.h"
+#include "ui_recipepropertydialog.h"
+
+#include "simulator/runtime/rt_startup.h"
+#include "simulator/runtime/rt_state.h"
+
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <deque>
+#include <functional>
+
+class TstStudioWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void projectBuiltInTheWindow_data();
+    void projectBuiltInTheWindow();
+};
+
+namespace {
+
+using Answer = std::function<int(QDialog &)>;
+
+template <typename T> T *child(QWidget *w, const char *name) { return w->findChild<T *>(QString::fromLatin1(name)); }
+
+// The first model of the panel size the runtime runs (480 x 272) that has a serial port.
+QString panelModel()
+{
+    const auto &models = ModelCatalogue::instance().models();
+    for (auto it = models.cbegin(); it != models.cend(); ++it)
+        if (it.value().pixels() == QLatin1String("480*272") && it.value().bCom1)
+            return it.key();
+    return QString();
+}
+
+// The texts the number displays of the shown screen show, sorted.
+QStringList numberTexts()
+{
+    QStringList out;
+    for (int i = 0; i < CONTROL_SLOTS; ++i)
+        if (rt.screens.control[i].kind == 12)
+            out << Panel::shownText(i);
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+void TstStudioWindow::initTestCase() { Startup::registerMetaTypes(); }
+
+void TstStudioWindow::cleanup() { TestEnv::resetSeams(); }
+
+void TstStudioWindow::projectBuiltInTheWindow_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+void TstStudioWindow::projectBuiltInTheWindow()
+{
+    QFETCH(bool, english);
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir(QStringLiteral("model.dat")));
+    QVERIFY(env.copyFromProgramDir(QStringLiteral("Link/serial")));
+    QVERIFY(env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    const QString model = panelModel();
+    QVERIFY(!model.isEmpty());
+    const QString folder = env.path(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(folder));
+
+    // Each dialog the road opens is answered in turn; one that was not expected is named.
+    std::deque<Answer> answers;
+    QStringList unexpected, boxes;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        if (answers.empty()) {
+            unexpected << QString::fromLatin1(d.metaObject()->className());
+            return int(QDialog::Rejected);
+        }
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer(d);
+    });
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        boxes << r.text;
+        return int(QMessageBox::Ok);
+    });
+
+    MainWindow w;
+    if (english)
+        w.ui->action_english->trigger();
+    w.resize(1280, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // VTL_SHOTS names a folder for pictures of the window along the road.
+    const QString shots = qEnvironmentVariable("VTL_SHOTS");
+    const auto shot = [&](const char *name) {
+        if (!shots.isEmpty() && QDir().mkpath(shots))
+            w.grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, QLatin1String(english ? "en" : "zh"),
+                                                              QLatin1String(name)));
+    };
+
+    // File > New: the wizard's three pages.
+    answers.push_back([&](QDialog &d) {
+        auto *wizard = qobject_cast<qNewProDlgEx *>(&d);
+        if (!wizard)
+            return int(QDialog::Rejected);
+        child<QLineEdit>(wizard, "newprojectwizard_name")->setText(QStringLiteral("road"));
+        child<QLabel>(wizard, "newpro_label_pos")->setText(QString(folder).replace('/', '\\') + '\\');
+        auto *models = child<QComboBox>(wizard, "HMImodel");
+        models->setCurrentIndex(models->findText(model));
+        child<QPushButton>(wizard, "pushButton_Next")->click();
+        child<QPushButton>(wizard, "pushButton_Next")->click();
+        child<QPushButton>(wizard, "pushButton_Done")->click();
+        return wizard->result();
+    });
+    w.projectActions->createprodlg();
+    QCOMPARE(w.project->sceneList.size(), 1);
+    QCOMPARE(w.project->systemParams->sModelName, model);
+
+    QVERIFY(w.editView);
+    // A click in the screen editor's view (each screen may have a view of its own).
+    const auto click = [&](QPointF at) {
+        QGraphicsView *view = w.editView;
+        const QPoint p = view->mapFromScene(at);
+        QTest::mousePress(view->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, p);
+    };
+    // A control from the toolbox, its dialog answered, placed by a click (or drawn by a drag to
+    // a second corner): its box on the screen.
+    const auto placeFromToolbox = [&](const char *button, Answer answer, QPointF at,
+                                      QPointF to = QPointF()) -> QRect {
+        answers.push_back(std::move(answer));
+        child<QPushButton>(&w, button)->click();
+        QGraphicsItem *pending = w.editorActions->pendingControl();
+        if (!pending)
+            return QRect();
+        if (to.isNull()) {
+            click(at);
+        } else {
+            QGraphicsView *view = w.editView;
+            QTest::mousePress(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(at));
+            QTest::mouseMove(view->viewport(), view->mapFromScene(to));
+            QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(to));
+        }
+        return pending->scene() ? pending->sceneBoundingRect().toAlignedRect() : QRect();
+    };
+    const auto switchAnswer = [](const QString &address) -> Answer {
+        return [address](QDialog &d) {
+            auto *dialog = qobject_cast<SwitchDlg *>(&d);
+            return dialog && fillSwitchDialog(*dialog, {QStringLiteral("radio_bit")},
+                                              {{QStringLiteral("edit_operatingAddr"), address},
+                                               {QStringLiteral("comboBox_operateType"), 3}})
+                       ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    };
+    const auto numberAnswer = [](const NumberFields &fields) -> Answer {
+        return [fields](QDialog &d) {
+            auto *dialog = qobject_cast<QValueDlg *>(&d);
+            return dialog && fillNumberDialog(*dialog, fields) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+    };
+    const auto openTreeNode = [&](QTreeWidgetItem *node) {
+        if (!node)
+            return;
+        w.projectTree->expandAll();
+        w.projectTree->scrollToItem(node);
+        QCoreApplication::processEvents();  // the tree lays its rows out
+        const QPoint at = w.projectTree->visualItemRect(node).center();
+        QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+    };
+
+    // The shown entry of a screen: the tree shows a copy of its screen branch.
+    const auto screenEntry = [&](const QString &text) -> QTreeWidgetItem * {
+        for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+            bool shown = (*it)->text(0) == text;
+            for (QTreeWidgetItem *up = *it; shown && up; up = up->parent())
+                shown = !up->isHidden();
+            if (shown)
+                return *it;
+        }
+        return nullptr;
+    };
+
+    // The second screen, from the menu; then back to the first through the tree.
+    answers.push_back([](QDialog &d) {
+        child<QLineEdit>(&d, "newscreen_name_lineedit")->setText(QStringLiteral("画面2"));
+        d.accept();
+        return d.result();
+    });
+    w.ui->action_new_screen->trigger();
+    QCOMPARE(w.project->sceneList.size(), 2);
+    VtlDrawScene *first = w.project->sceneList.at(0), *second = w.project->sceneList.at(1);
+    QCOMPARE(second->sceneName, QStringLiteral("画面2"));
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[0]->text(0)));
+    QCOMPARE(w.editView->scene(), first);
+
+    const QRect lamp = placeFromToolbox("btn_switch", switchAnswer(QStringLiteral("LB20")), {20, 20});
+    const QRect decimals = placeFromToolbox(
+        "btn_dataDisplay",
+        numberAnswer({QStringLiteral("LW100"), true, QStringLiteral("0"), QStringLiteral("50"), 5, 2}), {20, 140});
+    const QRect chooser = placeFromToolbox(
+        "btn_dataDisplay", numberAnswer({QStringLiteral("RWI0"), true, QStringLiteral("0"), QStringLiteral("2")}),
+        {240, 20});
+    const QRect value = placeFromToolbox("btn_dataDisplay", numberAnswer({QStringLiteral("RWI1")}), {240, 100});
+    const QRect alarmSwitch = placeFromToolbox("btn_switch", switchAnswer(QStringLiteral("LB11")), {360, 170});
+    for (const QRect &box : {lamp, decimals, chooser, value, alarmSwitch})
+        QVERIFY2(box.isValid() && QRect(0, 0, 480, 272).contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                                  .arg(box.x()).arg(box.y())
+                                                                                  .arg(box.width()).arg(box.height())));
+
+    shot("0-first-screen");
+    // The alarm's switch, copied and pasted onto the second screen, clears the alarm there.
+    first->clearSelection();
+    click(alarmSwitch.center());
+    QCOMPARE(first->selectedItems().size(), 1);
+    w.ui->action_copy->trigger();
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[1]->text(0)));
+    QCOMPARE(w.editView->scene(), second);
+    w.ui->action_paste->trigger();
+    click({300, 60});
+    QCOMPARE(second->selectedItems().size(), 1);
+    const QRect pasted = second->selectedItems().first()->sceneBoundingRect().toAlignedRect();
+    QCOMPARE(pasted.size(), alarmSwitch.size());
+    // And the recipe chooser, so that the recipe can be changed there too.
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[0]->text(0)));
+    first->clearSelection();
+    click(chooser.center());
+    QCOMPARE(first->selectedItems().size(), 1);
+    w.ui->action_copy->trigger();
+    openTreeNode(screenEntry(w.treeActions->sceneEntries[1]->text(0)));
+    w.ui->action_paste->trigger();
+    click({310, 172});
+    QCOMPARE(second->selectedItems().size(), 1);
+    const QRect chooserThere = second->selectedItems().first()->sceneBoundingRect().toAlignedRect();
+
+    // Beside it six X-Y trends of the recipe's two values, sampling while the first switch's
+    // LB20 is set, and an alarm bar along the bottom.
+    QVector<QRect> charts;
+    for (int i = 0; i < 6; ++i) {
+        const QPointF corner(5 + (i % 3) * 97, 5 + (i / 3) * 110);
+        charts << placeFromToolbox("btn_XYtrend", [](QDialog &d) {
+            auto *dialog = qobject_cast<XYTrendDlg *>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            XYTrendGenDlg *page = dialog->channelPage();
+            page->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))->setText(QStringLiteral("LB20"));
+            page->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(QStringLiteral("RWI1"));
+            dialog->on_accept_clicked();
+            return dialog->result();
+        }, corner, corner + QPointF(90, 100));
+        QVERIFY(charts.last().isValid());
+    }
+    QRect ticker = placeFromToolbox("btn_alarmbar", [](QDialog &d) {
+        d.accept();
+        return d.result();
+    }, {5, 232}, {474, 266});
+    QVERIFY(ticker.isValid());
+    ticker.adjust(3, 3, -3, -3);
+
+    shot("1-alarm-screen");
+    // Bit alarms LB10 and LB11 from the tree: the second jumps to 画面2 and comes back to the
+    // first screen.
+    const QString firstName = first->sceneName;
+    answers.push_back([firstName](QDialog &d) {
+        auto *dialog = qobject_cast<BitAlarmDialog *>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        Ui::BitAlarmDialog *ui = dialog->form();
+        ui->sReadAddr->setText(QStringLiteral("LB10"));
+        ui->nReadLen->setCurrentIndex(2);
+        for (int row = 0; row < 2; ++row) {
+            ui->BitAlarmTable->setCurrentCell(row, 2);
+            ui->sMessage->setText(QStringLiteral("alarm %1").arg(row));
+            emit ui->sMessage->textEdited(ui->sMessage->text());
+        }
+        ui->BitAlarmTable->setCurrentCell(1, 2);
+        ui->nJumpScreen->setCurrentIndex(ui->nJumpScreen->findText(QStringLiteral("画面2")));
+        ui->nBackScreen->setCurrentIndex(ui->nBackScreen->findText(firstName));
+        dialog->accept();
+        return dialog->result();
+    });
+    openTreeNode(w.treeActions->bitAlarmNode);
+
+    // A recipe of two values in three recipes, made by the tree's new-recipe entry.
+    answers.push_back([](QDialog &d) {
+        auto *dialog = qobject_cast<RecipePropertyDialog *>(&d);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        Ui::RecipePropertyDialog *ui = dialog->form();
+        ui->sRecipeName->setText(QStringLiteral("R"));
+        ui->nRecipeLen->setValue(2);
+        ui->nRecipeTotalNum->setValue(3);
+        ui->tabWidget->setCurrentIndex(1);
+        for (int recipe = 0; recipe < 3; ++recipe)
+            for (int k = 0; k < 2; ++k) {
+                ui->RecipeDataTable->setCurrentCell(k, recipe);
+                const QString text = QString::number(300 * (recipe + 1) + 10 * k);
+                ui->sRecipeData->setText(text);
+                emit ui->sRecipeData->textEdited(text);
+            }
+        dialog->accept();
+        return dialog->result();
+    });
+    w.treeActions->handleCreateRecipe();
+    QVERIFY2(answers.empty(), "a dialog of the road did not open");
+    QCOMPARE(w.project->systemSettings->vRecipe.size(), 1);
+    QCOMPARE(w.project->systemSettings->bitAlarm.nReadLen, 2);
+
+    // Saved, closed and opened again: the compile works on what the file kept.
+    w.ui->action_save->trigger();
+    const QString file = folder + QStringLiteral("/road.sm");
+    QVERIFY(QFile::exists(file));
+    w.projectActions->closeProject();
+    QVERIFY(w.project->noProject);
+    w.projectActions->createopenprodlg(file);
+    QCOMPARE(w.project->sceneList.size(), 2);
+    w.ui->action_compile->trigger();
+    QElapsedTimer timer;
+    timer.start();
+    while ((w.compileActions->isRunning() || w.project->compiling) && timer.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+    QStringList rows;
+    for (int r = 0; r < w.messageTable->rowCount(); ++r)
+        rows << (w.messageTable->item(r, 0) ? w.messageTable->item(r, 0)->text() : QString());
+    QVERIFY2(rows.contains(english ? QStringLiteral("Compile Success...") : QStringLiteral("编译成功...")),
+             qPrintable(rows.join('\n')));
+    shot("2-compiled");
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(' ')));
+
+    QVERIFY(Panel::keepCompiledFolder(env.path(QStringLiteral("compile"))));
+
+    Panel panel;
+    QString why;
+    QVERIFY2(panel.start(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+
+    // The switch alternates its bit, and its lamp follows it.
+    const QVector<uint32_t> off = Panel::area(lamp);
+    panel.tap(lamp.center());
+    QCOMPARE(panel.bit(20), 1);
+    QVERIFY(Panel::area(lamp) != off);
+    panel.tap(lamp.center());
+    QCOMPARE(panel.bit(20), 0);
+    QCOMPARE(Panel::area(lamp), off);
+    panel.tap(lamp.center());  // on again: the X-Y trends sample
+
+    // Two decimals and 0..50 (as the operator types them): 12.34 writes 1234; 50.01, one step
+    // past the limit, writes nothing and the keypad stays.
+    panel.tap(decimals.center());
+    QVERIFY(rt.keypads.window != 0);
+    for (const char *key : {"1", "2", ".", "3", "4", "Ent"})
+        QVERIFY2(panel.key(key), key);
+    panel.advance(400);
+    QCOMPARE(panel.word(100), quint16(1234));
+    panel.tap(decimals.center());
+    for (const char *key : {"5", "0", ".", "0", "1", "Ent"})
+        QVERIFY2(panel.key(key), key);
+    QVERIFY(rt.keypads.window != 0);
+    QCOMPARE(panel.word(100), quint16(1234));
+    QVERIFY(panel.key("Esc"));
+    panel.advance(400);
+    QCOMPARE(rt.keypads.window, 0u);
+
+    // The recipe chosen on the keypad: its first value shows.
+    panel.tap(chooser.center());
+    for (const char *key : {"2", "Ent"})
+        QVERIFY2(panel.key(key), key);
+    panel.advance(600);
+    QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
+    QCOMPARE(int(rt.memory.internal_words_z[1]), 900);
+    QCOMPARE(numberTexts(), (QStringList{"12.34", "2", "900"}));
+    panel.tap(chooser.center());
+    for (const char *key : {"0", "Ent"})
+        QVERIFY2(panel.key(key), key);
+    panel.advance(1500);
+    QCOMPARE(int(rt.memory.internal_words_z[1]), 300);
+
+    // The alarm's switch raises it and the panel jumps; the pasted switch there clears it and
+    // the panel comes back.
+    panel.tap(alarmSwitch.center());
+    panel.advance(3000);
+    QCOMPARE(Panel::activeAlarms(), QStringList{"alarm 1"});
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 1);
+    // There: a curve for each of the six charts, drawn as the recipes change, and the ticker
+    // running.
+    QCOMPARE(rt.services.curve_count, 6);
+    for (const char *recipe : {"2", "1"}) {
+        panel.tap(chooserThere.center());
+        for (const char *key : {recipe, "Ent"})
+            QVERIFY2(panel.key(key), key);
+        panel.advance(1500);
+    }
+    QCOMPARE(int(rt.memory.internal_words_z[1]), 600);
+    const uint32_t red = Panel::shade(Qt::red);
+    QVERIFY2(Panel::count(charts.last(), red) > 10, qPrintable(QString::number(Panel::count(charts.last(), red))));
+    const QVector<uint32_t> bar = Panel::area(ticker);
+    QVERIFY2(bar.size() - Panel::count(ticker, bar.first()) > 20, "the ticker's text");
+    panel.tap(pasted.center());
+    panel.advance(3000);
+    QCOMPARE(panel.bit(11), 0);
+    QVERIFY(Panel::activeAlarms().isEmpty());
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 0);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+}
+
+VTL_TEST_MAIN(TstStudioWindow)
+#include "tst_studiowindow.moc"
