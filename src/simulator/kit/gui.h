@@ -267,6 +267,8 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
                             gui_callback client_cb, int title_height, int close_button);
 gui_handle gui_frame_get_client(gui_handle frame);
 void gui_frame_set_title(gui_handle frame, const char *title);
+const char *gui_frame_get_title(gui_handle frame);  // "" for no frame
+int gui_frame_get_title_height(gui_handle frame);  // 0 for no frame
 void gui_frame_set_title_font(gui_handle frame, const gui_font *font);
 void gui_frame_set_title_align(gui_handle frame, int align);  // GUI_TA_* flags
 

@@ -336,6 +336,14 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
 
 gui_handle gui_frame_get_client(gui_handle frame) { return valid(frame) ? frames[frame].client : 0; }
 
+const char *gui_frame_get_title(gui_handle frame) {
+  return valid(frame) && frames[frame].used ? frames[frame].title : "";
+}
+
+int gui_frame_get_title_height(gui_handle frame) {
+  return valid(frame) && frames[frame].used ? frames[frame].title_height : 0;
+}
+
 void gui_frame_set_title(gui_handle frame, const char *title) {
   gui_lock_guard g;
   if (!valid(frame)) return;
