@@ -965,6 +965,7 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
     QCOMPARE(int(rt.setup.kind), int(SETUP_PASSWORD));
     road.shot(QStringLiteral("08-password-back"));
     QCOMPARE(windowRect(rt.setup.window), w);
+    keepPicture(keep, QStringLiteral("password-back"), area(w.x(), w.y(), w.width(), w.height()));
     QCOMPARE(pixelsOf(w & alarmBox, alarmInk), alarmInkBefore);
     road.tap(setupWidget(2357));  // CANCEL: the menu again
     road.wait(600);
@@ -1009,8 +1010,22 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
     touch(seven.center().x(), seven.center().y(), true);
     os_advance(1300);  // 2.6 s: the first repeat at 1.8 s, then every 0.4 s
     road.shot(QStringLiteral("14-held-seven"));
-    road.area(QStringLiteral("entry"), rectOf([] { gui_rect r; keypad_key_rect("entry", &r); return r; }()));
+    road.lines << QStringLiteral("release");
+    const QRect entry = keyRect("entry");
+    road.area(QStringLiteral("entry"), entry);
     touch(-1, -1, false);
+    // The field as three and as four sevens: the real window's hold gives one of them.
+    const QByteArray held(rt.keypads.text);
+    for (const char *sevens : {"777", "7777"}) {
+        snprintf(rt.keypads.text, sizeof rt.keypads.text, "%s", sevens);
+        rt.keypads.text_len = int(strlen(sevens));
+        keypad_show_entry(0);
+        gui_exec();
+        keepPicture(keep, QStringLiteral("entry") + QLatin1String(sevens), area(entry.x(), entry.y(), entry.width(), entry.height()));
+    }
+    snprintf(rt.keypads.text, sizeof rt.keypads.text, "%s", held.constData());
+    rt.keypads.text_len = held.size();
+    keypad_show_entry(0);
     QVERIFY(strlen(rt.keypads.text) >= 3);
     QVERIFY(QByteArray(rt.keypads.text).count('7') == int(strlen(rt.keypads.text)));
     const QByteArray entered(rt.keypads.text);
