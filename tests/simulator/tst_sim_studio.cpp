@@ -58,6 +58,7 @@ private slots:
     void highestAuthorityPasswordLogsIn();
     void wordSwitchKeypadOffersItsLimitsInDecimals();
     void solidScreenBackgroundIsShown();
+    void trendNeverPaintsOverTheKeypadAboveIt();
     void operatorRoadRunsInTheSimulator_data();
     void operatorRoadRunsInTheSimulator();
 };
@@ -807,6 +808,62 @@ void place(QGraphicsItem *item, int x, int y, int w, int h)
 }
 
 } // namespace
+
+// A trend redraws its plot on every tick; the number keypad that opens above it stays whole,
+// with a key held down too.
+void TstSimStudio::trendNeverPaintsOverTheKeypadAboveIt()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    auto *trend = new QTrendAttr;
+    auto *plot = new QRectItem(QRectF(10, 10, 460, 200), nullptr);
+    plot->setName(QStringLiteral("backRect"));
+    plot->setBackColor(QColor(0, 255, 0));
+    trend->addToGroup(plot);
+    trend->addrRead = internalWord(40);
+    trend->nDataType = 2;
+    trend->nChannelCount = 1;
+    trend->channels = {TrendChannel()};
+    scene->addItem(trend);
+    std::unique_ptr<QGraphicsItem> made;
+    {
+        QValueDlg dialog(nullptr, f.project);
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW100"));
+        base->allowInputCheck->setChecked(true);
+        base->sameAsMonitorCheck->setChecked(true);
+        base->inputMinEdit->setText(QStringLiteral("0"));
+        base->inputMaxEdit->setText(QStringLiteral("100"));
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made.reset(dialog.takeResult());
+    }
+    QGraphicsItem *number = made.release();
+    scene->addItem(number);
+    number->setPos(20, 230);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    QVERIFY(startRuntime());
+    const uint32_t green = lcd_color_to_pixel(gui_color_to_index(0x00FF00));
+    os_advance(500);
+    QVERIFY(pixelsOf(QRect(10, 10, 460, 200), green) > 1000);
+    tap(number->sceneBoundingRect().toAlignedRect());
+    QVERIFY(rt.keypads.window != 0);
+    const QRect pad = windowRect(rt.keypads.window);
+    for (int round = 0; round < 2; ++round) {
+        rt.memory.internal_words_w[40] = uint16_t(10 + 40 * round);
+        os_advance(1000);
+        QCOMPARE(pixelsOf(pad, green), 0);
+        const QRect five = keyRect("5");
+        touch(five.center().x(), five.center().y(), true);
+        os_advance(500);
+        QCOMPARE(pixelsOf(pad, green), 0);
+        touch(-1, -1, false);
+    }
+    rt_reset();
+}
 
 void TstSimStudio::operatorRoadRunsInTheSimulator_data()
 {
