@@ -822,6 +822,10 @@ void TstSimStudio::trendNeverPaintsOverTheKeypadAboveIt()
     plot->setBackColor(QColor(0, 255, 0));
     trend->addToGroup(plot);
     trend->addrRead = internalWord(40);
+    trend->addrTrigger.sShowAddr = QStringLiteral("LB20");
+    trend->addrTrigger.sRegName = QStringLiteral("LB");
+    trend->addrTrigger.sAddrNum = QStringLiteral("20");
+    trend->nSampleTime = 1;
     trend->nDataType = 2;
     trend->nChannelCount = 1;
     trend->channels = {TrendChannel()};
@@ -846,22 +850,32 @@ void TstSimStudio::trendNeverPaintsOverTheKeypadAboveIt()
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
 
     QVERIFY(startRuntime());
-    const uint32_t green = lcd_color_to_pixel(gui_color_to_index(0x00FF00));
-    os_advance(500);
-    QVERIFY(pixelsOf(QRect(10, 10, 460, 200), green) > 1000);
+    rt.memory.internal_bits[20] = 1;  // the trend runs
+    // The curve moves on its own: what it draws changes the plot.
+    const QRect plotBox(10, 10, 460, 200);
+    const QVector<uint32_t> early = area(plotBox.x(), plotBox.y(), plotBox.width(), plotBox.height());
+    for (int k = 0; k < 6; ++k) {
+        rt.memory.internal_words_w[40] = uint16_t(k % 2 ? 900 : 100);
+        os_advance(500);
+    }
+    QVERIFY(area(plotBox.x(), plotBox.y(), plotBox.width(), plotBox.height()) != early);
     tap(number->sceneBoundingRect().toAlignedRect());
     QVERIFY(rt.keypads.window != 0);
     const QRect pad = windowRect(rt.keypads.window);
-    for (int round = 0; round < 2; ++round) {
-        rt.memory.internal_words_w[40] = uint16_t(10 + 40 * round);
-        os_advance(1000);
-        QCOMPARE(pixelsOf(pad, green), 0);
-        const QRect five = keyRect("5");
-        touch(five.center().x(), five.center().y(), true);
-        os_advance(500);
-        QCOMPARE(pixelsOf(pad, green), 0);
-        touch(-1, -1, false);
+    const QRect five = keyRect("5");
+    for (bool held : {false, true}) {
+        if (held) {
+            touch(five.center().x(), five.center().y(), true);
+            os_advance(100);
+        }
+        const QVector<uint32_t> shown = area(pad.x(), pad.y(), pad.width(), pad.height());
+        for (int k = 0; k < 6; ++k) {
+            rt.memory.internal_words_w[40] = uint16_t(k % 2 ? 900 : 100);
+            os_advance(held ? 100 : 500);  // held for under the first repeat
+        }
+        QVERIFY(area(pad.x(), pad.y(), pad.width(), pad.height()) == shown);
     }
+    touch(-1, -1, false);
     rt_reset();
 }
 
