@@ -755,15 +755,20 @@ SIM_TEST(time_setting_refuses_a_day_past_its_month) {
 
 namespace {
 // The whole text of a label fits its rectangle, in the font it is drawn with.
+// A label's text is as wide as its own font draws it; the font is the one given.
 bool label_fits(int id, int pixels, bool hanzi) {
   gui_rect r;
   if (!setup_widget_rect(id, &r)) return false;
   gui_handle h = 0;
   for (int i = 0; i < rt.setup.widget_count; ++i)
     if (gui_win_get_id(rt.setup.widgets[i]) == id) h = rt.setup.widgets[i];
+  if (gui_text_get_font(h) != window_font(pixels, hanzi)) {
+    fprintf(stderr, "  label %d: not in the %d-pixel font\n", id, pixels);
+    return false;
+  }
   gui_lock_guard g;
   const gui_font *old = gui_get_font();
-  gui_set_font(window_font(pixels, hanzi));
+  gui_set_font(gui_text_get_font(h));
   int need = gui_get_string_width(gui_text_get_text(h));
   gui_set_font(old);
   if (r.x1 - r.x0 + 1 < need) fprintf(stderr, "  label %d: %d wide for %d\n", id, r.x1 - r.x0 + 1, need);
@@ -826,7 +831,7 @@ SIM_TEST(time_and_backlight_labels_show_their_whole_text_in_every_build) {
       tap_widget(2356);  // CANCEL
       tap_at(120, 30);
       CHECK_EQ(rt.setup.kind, SETUP_BACKLIGHT);
-      if (!label_fits(352, 16, false)) {
+      if (!label_fits(352, 16, chinese != 0)) {
         fprintf(stderr, "  %s: backlight label cut\n", r.model);
         CHECK(false);
       }

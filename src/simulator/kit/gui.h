@@ -289,6 +289,7 @@ gui_handle gui_text_create(int x, int y, int w, int h, gui_handle parent, int id
 void gui_text_set_text(gui_handle t, const char *text);
 const char *gui_text_get_text(gui_handle t);  // "" for no text line
 void gui_text_set_font(gui_handle t, const gui_font *font);
+const gui_font *gui_text_get_font(gui_handle t);  // null: the font current when painting
 void gui_text_set_align(gui_handle t, int align);
 void gui_text_set_color(gui_handle t, uint32_t bgr);
 void gui_text_set_bk_color(gui_handle t, uint32_t bgr);

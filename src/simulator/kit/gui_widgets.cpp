@@ -588,6 +588,8 @@ void gui_text_set_font(gui_handle t, const gui_font *font) {
   if (is_text(t)) texts[t].font = font;
 }
 
+const gui_font *gui_text_get_font(gui_handle t) { return is_text(t) ? texts[t].font : nullptr; }
+
 void gui_text_set_align(gui_handle t, int align) {
   if (is_text(t)) texts[t].align = align;
 }
