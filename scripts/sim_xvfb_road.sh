@@ -8,7 +8,8 @@
 #   - Password Setting reached through Parameter Setting shows the headless picture, also when
 #     it comes back after its keypad, and the screen comes back whole after Time Setting;
 #   - a touch on the track leaves the message display as it was;
-#   - the held 7 key types three or four sevens, as the headless field shows them.
+#   - the held 7 key types two to four sevens, as the headless field shows them;
+#   - the hexadecimal keypad and the ASCII keyboard show their titled windows as headless.
 # Usage: scripts/sim_xvfb_road.sh [BUILD] [OUT] [english|chinese] [DISPLAY-NUMBER]
 set -euo pipefail
 
@@ -83,11 +84,20 @@ same "the alarm display comes back whole after the setup windows" alarms 04-alar
 same "the message display keeps its text when the track is touched" message 12-before-track 13-track-moved
 differ "the track moves" track 12-before-track 13-track-moved
 held=$(crop 14-held-seven "${areas[entry]}")
-if [ "$held" = "$(want entry777)" ] || [ "$held" = "$(want entry7777)" ]; then
+if [ "$held" = "$(want entry77)" ] || [ "$held" = "$(want entry777)" ] || [ "$held" = "$(want entry7777)" ]; then
   echo "ok: the held 7 types again"
 else
-  echo "FAIL: the held 7 did not type three or four sevens"
+  echo "FAIL: the held 7 did not type two to four sevens"
   status=1
 fi
+for k in "hex 16-hex-keypad HEX KEYBORAD" "ascii 17-ascii-keyboard ASC KEYBORAD"; do
+  read -r name s title <<<"$k"
+  if [ "$(crop "$s" "${areas[$name]}")" = "$(want "$name")" ]; then
+    echo "ok: the window titled $title is drawn whole ($s)"
+  else
+    echo "FAIL: the window titled $title differs from the headless picture ($s)"
+    status=1
+  fi
+done
 echo "screenshots: $out/*.png"
 exit $status

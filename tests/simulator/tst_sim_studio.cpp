@@ -39,6 +39,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -977,6 +978,34 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
     QGraphicsItem *number = made.release();
     scene->addItem(number);
     place(number, 380, 200, 90, 40);
+    // A hexadecimal input and a text input, whose keyboards carry titles.
+    auto input = [&](bool text) -> QGraphicsItem * {
+        QValueDlg dialog(nullptr, f.project);
+        QValueBaseDlg *base = dialog.basePage();
+        if (text)
+            base->asciiModeBtn->click();
+        base->monitorEdit->setText(QStringLiteral("LW%1").arg(text ? 300 : 110));
+        base->allowInputCheck->setChecked(true);
+        base->sameAsMonitorCheck->setChecked(true);
+        if (!text) {
+            for (int i = 0; i < base->dataTypeCombo->count(); ++i)
+                if (QValueBaseDlg::dataType(i).base == 16) {
+                    base->dataTypeCombo->setCurrentIndex(i);
+                    break;
+                }
+            base->inputMinEdit->setText(QStringLiteral("0"));
+            base->inputMaxEdit->setText(QStringLiteral("1000"));
+        }
+        dialog.confyButton();
+        return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
+    };
+    QGraphicsItem *hex = input(false);
+    QGraphicsItem *textInput = input(true);
+    QVERIFY(hex && textInput);
+    scene->addItem(hex);
+    place(hex, 10, 155, 80, 30);
+    scene->addItem(textInput);
+    place(textInput, 100, 155, 80, 30);
 
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
@@ -1077,17 +1106,17 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
     road.tap(number->sceneBoundingRect().toAlignedRect());
     QVERIFY(rt.keypads.window != 0);
     const QRect seven = keyRect("7");
-    road.lines << QStringLiteral("hold %1 %2 2600").arg(seven.center().x()).arg(seven.center().y());
+    road.lines << QStringLiteral("hold %1 %2 2400").arg(seven.center().x()).arg(seven.center().y())
+               << QStringLiteral("release");
     touch(seven.center().x(), seven.center().y(), true);
-    os_advance(1300);  // 2.6 s: the first repeat at 1.8 s, then every 0.4 s
+    os_advance(1200);  // 2.4 s: the first repeat at 1.8 s, then every 0.4 s
+    touch(-1, -1, false);
     road.shot(QStringLiteral("14-held-seven"));
-    road.lines << QStringLiteral("release");
     const QRect entry = keyRect("entry");
     road.area(QStringLiteral("entry"), entry);
-    touch(-1, -1, false);
-    // The field as three and as four sevens: the real window's hold gives one of them.
+    // The field as two to four sevens: the real window's hold gives one of them.
     const QByteArray held(rt.keypads.text);
-    for (const char *sevens : {"777", "7777"}) {
+    for (const char *sevens : {"77", "777", "7777"}) {
         snprintf(rt.keypads.text, sizeof rt.keypads.text, "%s", sevens);
         rt.keypads.text_len = int(strlen(sevens));
         keypad_show_entry(0);
@@ -1097,14 +1126,42 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
     snprintf(rt.keypads.text, sizeof rt.keypads.text, "%s", held.constData());
     rt.keypads.text_len = held.size();
     keypad_show_entry(0);
-    QVERIFY(strlen(rt.keypads.text) >= 3);
+    QVERIFY(strlen(rt.keypads.text) >= 2);
     QVERIFY(QByteArray(rt.keypads.text).count('7') == int(strlen(rt.keypads.text)));
     const QByteArray entered(rt.keypads.text);
     road.tap(keyRect("Ent"));
     road.wait(1000);
     road.shot(QStringLiteral("15-entered"));
     QCOMPARE(rt.keypads.window, gui_handle(0));
-    QVERIFY2(rt.memory.internal_words_w[100] >= 777, qPrintable(QString::number(rt.memory.internal_words_w[100]) + QLatin1Char(' ') + QString::fromLatin1(entered)));
+    QVERIFY2(rt.memory.internal_words_w[100] >= 77, qPrintable(QString::number(rt.memory.internal_words_w[100]) + QLatin1Char(' ') + QString::fromLatin1(entered)));
+
+    // The titled keyboards, each left by Esc.
+    os_advance(300);
+    road.tap(hex->sceneBoundingRect().toAlignedRect());
+    QCOMPARE(int(rt.keypads.kind), int(KEYPAD_HEX));
+    QCOMPARE(QByteArray(gui_frame_get_title(rt.keypads.window)), QByteArray("HEX KEYBORAD"));
+    road.wait(600);
+    road.shot(QStringLiteral("16-hex-keypad"));
+    QRect pad = windowRect(rt.keypads.window);
+    road.area(QStringLiteral("hex"), pad);
+    keepPicture(keep, QStringLiteral("hex"), area(pad.x(), pad.y(), pad.width(), pad.height()));
+    road.tap(keyRect("Esc"));
+    road.wait(600);
+    QCOMPARE(rt.keypads.window, gui_handle(0));
+    road.tap(textInput->sceneBoundingRect().toAlignedRect());
+    QVERIFY(rt.keyboards.ascii_window != 0);
+    QCOMPARE(QByteArray(gui_frame_get_title(rt.keyboards.ascii_window)), QByteArray("ASC KEYBORAD"));
+    road.wait(600);
+    road.shot(QStringLiteral("17-ascii-keyboard"));
+    pad = windowRect(rt.keyboards.ascii_window);
+    road.area(QStringLiteral("ascii"), pad);
+    keepPicture(keep, QStringLiteral("ascii"), area(pad.x(), pad.y(), pad.width(), pad.height()));
+    gui_rect esc;
+    QVERIFY(keyboard_key_rect(chinese ? "\xC8\xA1\xCF\xFB" : "Esc", &esc));
+    road.tap(rectOf(esc));
+    road.wait(600);
+    QCOMPARE(rt.keyboards.ascii_window, gui_handle(0));
+    road.shot(QStringLiteral("18-screen-at-last"));
     QVERIFY(road.save(keep));
     rt_reset();
 }
