@@ -10,7 +10,7 @@
 #   - a touch on the track leaves the message display as it was;
 #   - the held 7 key types two to four sevens, as the headless field shows them;
 #   - the hexadecimal keypad and the ASCII keyboard show their titled windows as headless.
-# Usage: scripts/sim_xvfb_road.sh [BUILD] [OUT] [english|chinese] [DISPLAY-NUMBER]
+# Usage: scripts/sim_xvfb_road.sh [BUILD] [OUT] [english|chinese]
 set -euo pipefail
 
 . "$(dirname "$0")/sim_xvfb_common.sh"
@@ -19,25 +19,7 @@ sim_setup "${1:-build}" "${2:-${1:-build}/sim_xvfb_road_$language}"
 sim_compile tst_sim_studio "operatorRoadRunsInTheSimulator:$language"
 [ -f "$out/prog/road.txt" ] || { echo "the compile left no road.txt"; exit 1; }
 
-if [ -n "${4:-}" ]; then
-  # A display number of the caller's own.
-  Xvfb ":$4" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=:$4
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-  sim=
-  trap 'sim_stop' EXIT
-  (cd "$out/prog" && exec "$program_dir/RMX_043") >"$out/sim.log" 2>&1 &
-  sim=$!
-  win=
-  for _ in $(seq 100); do
-    win=$(xdotool search --name '^Simulation$' 2>/dev/null | head -1) && [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || { echo "no Simulation window"; exit 1; }
-else
-  sim_start RMX_043
-fi
+sim_start RMX_043
 sleep 2
 
 declare -A areas

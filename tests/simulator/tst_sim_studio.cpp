@@ -810,6 +810,34 @@ void place(QGraphicsItem *item, int x, int y, int w, int h)
 
 } // namespace
 
+namespace {
+
+// A number input (hexadecimal when asked) or a text input made by its dialog, writing the word
+// it shows; null when the dialog refuses.
+QGraphicsItem *inputByDialog(Project &project, int word, bool text, bool hex, const QString &max)
+{
+    QValueDlg dialog(nullptr, project);
+    QValueBaseDlg *base = dialog.basePage();
+    if (text)
+        base->asciiModeBtn->click();
+    base->monitorEdit->setText(QStringLiteral("LW%1").arg(word));
+    base->allowInputCheck->setChecked(true);
+    base->sameAsMonitorCheck->setChecked(true);
+    if (!text) {
+        for (int i = 0; hex && i < base->dataTypeCombo->count(); ++i)
+            if (QValueBaseDlg::dataType(i).base == 16) {
+                base->dataTypeCombo->setCurrentIndex(i);
+                break;
+            }
+        base->inputMinEdit->setText(QStringLiteral("0"));
+        base->inputMaxEdit->setText(max);
+    }
+    dialog.confyButton();
+    return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
+}
+
+} // namespace
+
 // A trend redraws its plot on every tick; the number keypad that opens above it stays whole,
 // with a key held down too.
 void TstSimStudio::trendNeverPaintsOverTheKeypadAboveIt()
@@ -831,20 +859,8 @@ void TstSimStudio::trendNeverPaintsOverTheKeypadAboveIt()
     trend->nChannelCount = 1;
     trend->channels = {TrendChannel()};
     scene->addItem(trend);
-    std::unique_ptr<QGraphicsItem> made;
-    {
-        QValueDlg dialog(nullptr, f.project);
-        QValueBaseDlg *base = dialog.basePage();
-        base->monitorEdit->setText(QStringLiteral("LW100"));
-        base->allowInputCheck->setChecked(true);
-        base->sameAsMonitorCheck->setChecked(true);
-        base->inputMinEdit->setText(QStringLiteral("0"));
-        base->inputMaxEdit->setText(QStringLiteral("100"));
-        dialog.confyButton();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        made.reset(dialog.takeResult());
-    }
-    QGraphicsItem *number = made.release();
+    QGraphicsItem *number = inputByDialog(f.project, 100, false, false, QStringLiteral("100"));
+    QVERIFY(number);
     scene->addItem(number);
     number->setPos(20, 230);
     QVERIFY(f.compile());
@@ -961,46 +977,13 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
     scene->addItem(track);
     place(track, 10, 200, 40, 40);
 
-    std::unique_ptr<QGraphicsItem> made;
-    {
-        QValueDlg dialog(nullptr, f.project);
-        QValueBaseDlg *base = dialog.basePage();
-        base->monitorEdit->setText(QStringLiteral("LW100"));
-        base->allowInputCheck->setChecked(true);
-        base->inputMinEdit->setText(QStringLiteral("0"));
-        base->inputMaxEdit->setText(QStringLiteral("65535"));
-        base->sameAsMonitorCheck->setChecked(true);
-        dialog.formatPage()->digitsSpin->setValue(5);
-        dialog.confyButton();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        made.reset(dialog.takeResult());
-    }
-    QGraphicsItem *number = made.release();
+    QGraphicsItem *number = inputByDialog(f.project, 100, false, false, QStringLiteral("65535"));
+    QVERIFY(number);
     scene->addItem(number);
     place(number, 380, 200, 90, 40);
     // A hexadecimal input and a text input, whose keyboards carry titles.
-    auto input = [&](bool text) -> QGraphicsItem * {
-        QValueDlg dialog(nullptr, f.project);
-        QValueBaseDlg *base = dialog.basePage();
-        if (text)
-            base->asciiModeBtn->click();
-        base->monitorEdit->setText(QStringLiteral("LW%1").arg(text ? 300 : 110));
-        base->allowInputCheck->setChecked(true);
-        base->sameAsMonitorCheck->setChecked(true);
-        if (!text) {
-            for (int i = 0; i < base->dataTypeCombo->count(); ++i)
-                if (QValueBaseDlg::dataType(i).base == 16) {
-                    base->dataTypeCombo->setCurrentIndex(i);
-                    break;
-                }
-            base->inputMinEdit->setText(QStringLiteral("0"));
-            base->inputMaxEdit->setText(QStringLiteral("1000"));
-        }
-        dialog.confyButton();
-        return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
-    };
-    QGraphicsItem *hex = input(false);
-    QGraphicsItem *textInput = input(true);
+    QGraphicsItem *hex = inputByDialog(f.project, 110, false, true, QStringLiteral("1000"));
+    QGraphicsItem *textInput = inputByDialog(f.project, 300, true, false, QString());
     QVERIFY(hex && textInput);
     scene->addItem(hex);
     place(hex, 10, 155, 80, 30);
