@@ -135,9 +135,21 @@ bool overlap(const gui_rect &a, const gui_rect &b) {
   return a.x0 <= b.x1 && b.x0 <= a.x1 && a.y0 <= b.y1 && b.y0 <= a.y1;
 }
 // Every widget inside its window and none over another.
-void check_layout(const char *what, gui_handle window, const std::vector<gui_handle> &widgets) {
-  gui_rect w;
+// A framed window's widgets lie in its client, under the title bar; the keypads' windows lie
+// on the screen (some tables of the other windows are one for both orientations).
+void check_layout(const char *what, gui_handle window, const std::vector<gui_handle> &widgets,
+                  bool on_screen = false) {
+  gui_rect w, screen = {0, 0, 0, 0};
+  display_panel_size(&screen.x1, &screen.y1);
+  --screen.x1;
+  --screen.y1;
   gui_win_get_rect(window, &w);
+  if (on_screen && !inside(screen, w)) {
+    fprintf(stderr, "  %s (%s, %s): window %d,%d-%d,%d off the screen\n", what, sim_current_model()->name,
+            orientation_portrait() ? "portrait" : "landscape", w.x0, w.y0, w.x1, w.y1);
+    CHECK(false);
+  }
+  if (gui_handle client = gui_frame_get_client(window)) gui_win_get_rect(client, &w);
   std::vector<gui_rect> rects;
   for (gui_handle h : widgets) {
     if (!h) continue;
@@ -159,6 +171,53 @@ void check_layout(const char *what, gui_handle window, const std::vector<gui_han
 }
 }  // namespace
 
+// The hexadecimal keypad and the ASCII keyboard carry their titles in a bar above their keys;
+// the other keypads have no title bar.
+SIM_TEST(the_titled_keyboards_show_their_titles) {
+  boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
+  const sim_model *start = sim_current_model();
+  rt.controls.keypad.target = 0;
+  rt.controls.keypad.max = 5;
+  const uint32_t bar = px(gui_color_to_index(0x8B4513)), white = px(gui_color_to_index(0xFFFFFF));
+  for (const char *name : {"RMX_035", "RMX_043", "RMX_070"})
+    for (int portrait = 0; portrait < 2; ++portrait) {
+      sim_set_model(sim_model_by_name(name));
+      rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)portrait;
+      struct {
+        const char *title;
+        gui_handle window;
+      } titled[2];
+      hex_keypad_create();
+      titled[0] = {"HEX KEYBORAD", rt.keypads.window};
+      gui_exec();
+      auto title_shown = [&](const char *want, gui_handle f) {
+        gui_rect r;
+        gui_win_get_rect(f, &r);
+        int h = gui_frame_get_title_height(f);
+        bool ok = strcmp(gui_frame_get_title(f), want) == 0 && h > 0 &&
+                  count_pixels(r.x0, r.y0, r.x1, r.y0 + h - 1, bar) > 0 &&
+                  count_pixels(r.x0, r.y0, r.x1, r.y0 + h - 1, white) > 40;
+        if (!ok)
+          fprintf(stderr, "  %s %s: title \"%s\" (height %d) not shown\n", name, portrait ? "portrait" : "landscape",
+                  gui_frame_get_title(f), h);
+        CHECK(ok);
+      };
+      title_shown(titled[0].title, titled[0].window);
+      keypad_window_delete();
+      ascii_keyboard_create();
+      titled[1] = {"ASC KEYBORAD", rt.keyboards.ascii_window};
+      gui_exec();
+      title_shown(titled[1].title, titled[1].window);
+      keyboard_windows_delete();
+      for (auto create : {decimal_keypad_create, octal_keypad_create, binary_keypad_create}) {
+        create();
+        CHECK_EQ(gui_frame_get_client(rt.keypads.window), 0);
+        keypad_window_delete();
+      }
+    }
+  sim_set_model(start);
+}
+
 SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
   boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
   const sim_model *start = sim_current_model();
@@ -176,14 +235,14 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
           std::vector<gui_handle> w(rt.keypads.keys, rt.keypads.keys + rt.keypads.key_count);
           w.push_back(rt.keypads.limits_line);
           w.push_back(rt.keypads.entry);
-          check_layout("numeric keypad", rt.keypads.window, w);
+          check_layout("numeric keypad", rt.keypads.window, w, true);
           keypad_window_delete();
         }
         ascii_keyboard_create();
         std::vector<gui_handle> a(rt.keyboards.ascii_keys, rt.keyboards.ascii_keys + ASCII_KEYS);
         a.push_back(rt.keyboards.ascii_limits);
         a.push_back(rt.keyboards.ascii_entry);
-        check_layout("ASCII keyboard", rt.keyboards.ascii_window, a);
+        check_layout("ASCII keyboard", rt.keyboards.ascii_window, a, true);
         keyboard_windows_delete();
         chinese_input_keyboard_create();
         check_layout("Chinese keys", rt.keyboards.key_window,
@@ -696,15 +755,20 @@ SIM_TEST(time_setting_refuses_a_day_past_its_month) {
 
 namespace {
 // The whole text of a label fits its rectangle, in the font it is drawn with.
+// A label's text is as wide as its own font draws it; the font is the one given.
 bool label_fits(int id, int pixels, bool hanzi) {
   gui_rect r;
   if (!setup_widget_rect(id, &r)) return false;
   gui_handle h = 0;
   for (int i = 0; i < rt.setup.widget_count; ++i)
     if (gui_win_get_id(rt.setup.widgets[i]) == id) h = rt.setup.widgets[i];
+  if (gui_text_get_font(h) != window_font(pixels, hanzi)) {
+    fprintf(stderr, "  label %d: not in the %d-pixel font\n", id, pixels);
+    return false;
+  }
   gui_lock_guard g;
   const gui_font *old = gui_get_font();
-  gui_set_font(window_font(pixels, hanzi));
+  gui_set_font(gui_text_get_font(h));
   int need = gui_get_string_width(gui_text_get_text(h));
   gui_set_font(old);
   if (r.x1 - r.x0 + 1 < need) fprintf(stderr, "  label %d: %d wide for %d\n", id, r.x1 - r.x0 + 1, need);
@@ -767,7 +831,7 @@ SIM_TEST(time_and_backlight_labels_show_their_whole_text_in_every_build) {
       tap_widget(2356);  // CANCEL
       tap_at(120, 30);
       CHECK_EQ(rt.setup.kind, SETUP_BACKLIGHT);
-      if (!label_fits(352, 16, false)) {
+      if (!label_fits(352, 16, chinese != 0)) {
         fprintf(stderr, "  %s: backlight label cut\n", r.model);
         CHECK(false);
       }

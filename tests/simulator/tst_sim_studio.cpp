@@ -12,6 +12,12 @@
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
+#include "controls/messagedisplay/messageshowattr.h"
+#include "controls/movetrack/movetrackitem.h"
+#include "dialogs/alarmdisplay/alarmlistdlg.h"
+#include "dialogs/messagedisplay/qmessageshow.h"
+#include "dialogs/movetrack/movetrackdlg.h"
+#include "items/itempropertyeditor.h"
 #include "core/projectinfo.h"
 #include "core/vtldialogs.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
@@ -27,11 +33,13 @@
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_keypad.h"
+#include "simulator/runtime/rt_setup.h"
 #include "simulator/runtime/rt_state.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -51,6 +59,9 @@ private slots:
     void highestAuthorityPasswordLogsIn();
     void wordSwitchKeypadOffersItsLimitsInDecimals();
     void solidScreenBackgroundIsShown();
+    void trendNeverPaintsOverTheKeypadAboveIt();
+    void operatorRoadRunsInTheSimulator_data();
+    void operatorRoadRunsInTheSimulator();
 };
 
 namespace {
@@ -721,6 +732,420 @@ void TstSimStudio::wordSwitchKeypadOffersItsLimitsInDecimals()
                       QStringLiteral("0"), QStringLiteral("Ent")}));
     QCOMPARE(int(rt.keypads.rejected), 1);
     QCOMPARE(int(rt.memory.internal_words_w[31]), 0);
+    rt_reset();
+}
+
+namespace {
+
+// The touches of a road, kept for the Xvfb run (scripts/sim_xvfb_road.sh), which plays them
+// on the real window: "tap X Y", "hold X Y MS", "wait MS", "shot NAME", "area NAME X Y W H".
+struct Road
+{
+    QStringList lines;
+    void tap(const QRect &r)
+    {
+        lines << QStringLiteral("tap %1 %2").arg(r.center().x()).arg(r.center().y());
+        ::tap(r);
+    }
+    void tapAt(int x, int y) { tap(QRect(x - 1, y - 1, 3, 3)); }
+    void wait(int ms)
+    {
+        lines << QStringLiteral("wait %1").arg(ms);
+        os_advance(uint32_t(ms / 2));
+    }
+    void shot(const QString &name) { lines << QStringLiteral("shot ") + name; }
+    void area(const QString &name, const QRect &r)
+    {
+        lines << QStringLiteral("area %1 %2 %3 %4 %5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    bool save(const QString &keep) const
+    {
+        if (keep.isEmpty())
+            return true;
+        QFile file(QDir(keep).absoluteFilePath(QStringLiteral("../road.txt")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        file.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toLatin1());
+        return true;
+    }
+};
+
+QRect rectOf(const gui_rect &r) { return QRect(QPoint(r.x0, r.y0), QPoint(r.x1, r.y1)); }
+
+QRect keyRect(const char *label)
+{
+    gui_rect r;
+    return keypad_key_rect(label, &r) ? rectOf(r) : QRect();
+}
+
+QRect setupWidget(int id)
+{
+    gui_rect r;
+    return setup_widget_rect(id, &r) ? rectOf(r) : QRect();
+}
+
+QRect windowRect(gui_handle h)
+{
+    gui_rect r;
+    gui_win_get_rect(h, &r);
+    return rectOf(r);
+}
+
+int pixelsOf(const QRect &r, uint32_t value)
+{
+    int n = 0;
+    for (uint32_t v : area(r.x(), r.y(), r.width(), r.height()))
+        n += v == value;
+    return n;
+}
+
+void place(QGraphicsItem *item, int x, int y, int w, int h)
+{
+    if (w > 0) {
+        ItemPropertyEditor(item).setWidth(w);
+        ItemPropertyEditor(item).setHeight(h);
+    }
+    item->setPos(item->pos() + QPointF(x, y) - item->sceneBoundingRect().topLeft());
+}
+
+} // namespace
+
+namespace {
+
+// A number input (hexadecimal when asked) or a text input made by its dialog, writing the word
+// it shows; null when the dialog refuses.
+QGraphicsItem *inputByDialog(Project &project, int word, bool text, bool hex, const QString &max)
+{
+    QValueDlg dialog(nullptr, project);
+    QValueBaseDlg *base = dialog.basePage();
+    if (text)
+        base->asciiModeBtn->click();
+    base->monitorEdit->setText(QStringLiteral("LW%1").arg(word));
+    base->allowInputCheck->setChecked(true);
+    base->sameAsMonitorCheck->setChecked(true);
+    if (!text) {
+        for (int i = 0; hex && i < base->dataTypeCombo->count(); ++i)
+            if (QValueBaseDlg::dataType(i).base == 16) {
+                base->dataTypeCombo->setCurrentIndex(i);
+                break;
+            }
+        base->inputMinEdit->setText(QStringLiteral("0"));
+        base->inputMaxEdit->setText(max);
+    }
+    dialog.confyButton();
+    return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
+}
+
+} // namespace
+
+// A trend redraws its plot on every tick; the number keypad that opens above it stays whole,
+// with a key held down too.
+void TstSimStudio::trendNeverPaintsOverTheKeypadAboveIt()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    auto *trend = new QTrendAttr;
+    auto *plot = new QRectItem(QRectF(10, 10, 460, 200), nullptr);
+    plot->setName(QStringLiteral("backRect"));
+    plot->setBackColor(QColor(0, 255, 0));
+    trend->addToGroup(plot);
+    trend->addrRead = internalWord(40);
+    trend->addrTrigger.sShowAddr = QStringLiteral("LB20");
+    trend->addrTrigger.sRegName = QStringLiteral("LB");
+    trend->addrTrigger.sAddrNum = QStringLiteral("20");
+    trend->nSampleTime = 1;
+    trend->nDataType = 2;
+    trend->nChannelCount = 1;
+    trend->channels = {TrendChannel()};
+    scene->addItem(trend);
+    QGraphicsItem *number = inputByDialog(f.project, 100, false, false, QStringLiteral("100"));
+    QVERIFY(number);
+    scene->addItem(number);
+    number->setPos(20, 230);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    QVERIFY(startRuntime());
+    rt.memory.internal_bits[20] = 1;  // the trend runs
+    // The curve moves on its own: what it draws changes the plot.
+    const QRect plotBox(10, 10, 460, 200);
+    const QVector<uint32_t> early = area(plotBox.x(), plotBox.y(), plotBox.width(), plotBox.height());
+    for (int k = 0; k < 6; ++k) {
+        rt.memory.internal_words_w[40] = uint16_t(k % 2 ? 900 : 100);
+        os_advance(500);
+    }
+    QVERIFY(area(plotBox.x(), plotBox.y(), plotBox.width(), plotBox.height()) != early);
+    tap(number->sceneBoundingRect().toAlignedRect());
+    QVERIFY(rt.keypads.window != 0);
+    const QRect pad = windowRect(rt.keypads.window);
+    const QRect five = keyRect("5");
+    for (bool held : {false, true}) {
+        if (held) {
+            touch(five.center().x(), five.center().y(), true);
+            os_advance(100);
+        }
+        const QVector<uint32_t> shown = area(pad.x(), pad.y(), pad.width(), pad.height());
+        for (int k = 0; k < 6; ++k) {
+            rt.memory.internal_words_w[40] = uint16_t(k % 2 ? 900 : 100);
+            os_advance(held ? 100 : 500);  // held for under the first repeat
+        }
+        QVERIFY(area(pad.x(), pad.y(), pad.width(), pad.height()) == shown);
+    }
+    touch(-1, -1, false);
+    rt_reset();
+}
+
+void TstSimStudio::operatorRoadRunsInTheSimulator_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("english") << false;
+    QTest::newRow("chinese") << true;
+}
+
+// An operator's road on one screen the studio compiles: calibration by its function switch,
+// then a bit switch that raises an alarm in the alarm display; Parameter Setting, Password
+// Setting and Time Setting over that display; a moving track beside a message display; a held
+// key of a number input's keypad.
+void TstSimStudio::operatorRoadRunsInTheSimulator()
+{
+    QFETCH(bool, chinese);
+    CompileFixture f;
+    QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    f.settings.nDefautUser = chinese ? 1 : 0;
+    BitAlarmProperty &bits = f.settings.bitAlarm;
+    bits.BitAlarmType = 0;
+    bits.sReadAddr.sShowAddr = QStringLiteral("LB10");
+    bits.sReadAddr.sRegName = QStringLiteral("LB");
+    bits.sReadAddr.sAddrNum = QStringLiteral("10");
+    bits.nReadLen = 1;
+    bits.vAlarm.clear();
+    bits.vJumpScreen.clear();
+    bits.vBackScreen.clear();
+    BitAlarmEntry e;
+    e.sMessage = QStringLiteral("PUMP STOPPED");
+    bits.vAlarm.append(e);
+
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    QGraphicsItem *alarms = nullptr;
+    {
+        AlarmListDlg dialog(nullptr, 1, f.project, nullptr);
+        dialog.accept();
+        alarms = dialog.takeResult();
+    }
+    QVERIFY(alarms);
+    scene->addItem(alarms);
+    place(alarms, 0, 0, 360, 150);
+    auto functionSwitch = [](int code) {
+        return operationSwitch([code](SwitchItem *s) {
+            FunctionOperation op;
+            op.nFunction = code;
+            s->setFunctionOperation(op);
+        });
+    };
+    SwitchItem *calibration = functionSwitch(4);
+    scene->addItem(calibration);
+    place(calibration, 380, 5, 90, 40);
+    SwitchItem *parameters = functionSwitch(1);
+    scene->addItem(parameters);
+    place(parameters, 380, 55, 90, 40);
+    SwitchItem *pump = lampSwitch(false);
+    scene->addItem(pump);
+    place(pump, 380, 105, 90, 60);
+
+    QGraphicsItem *message = nullptr;
+    {
+        qMessageShow dialog(nullptr, f.project, 0, nullptr);
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        message = dialog.takeResult();
+    }
+    QVERIFY(dynamic_cast<QMessageShowAttr *>(message));
+    scene->addItem(message);
+    place(message, 200, 200, 0, 0);
+    QGraphicsItem *track = nullptr;
+    {
+        moveTrackDlg dialog(nullptr, f.project, nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("writeAddr_lineEdit"))->setText(QStringLiteral("LW30"));
+        dialog.findChild<QSpinBox *>(QStringLiteral("moveDistance_spinBox"))->setValue(120);
+        dialog.findChild<QLineEdit *>(QStringLiteral("max_lineEdit"))->setText(QStringLiteral("100"));
+        QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        track = dialog.previewItem()->Clone();
+    }
+    QVERIFY(dynamic_cast<moveTrackItem *>(track));
+    scene->addItem(track);
+    place(track, 10, 200, 40, 40);
+
+    QGraphicsItem *number = inputByDialog(f.project, 100, false, false, QStringLiteral("65535"));
+    QVERIFY(number);
+    scene->addItem(number);
+    place(number, 380, 200, 90, 40);
+    // A hexadecimal input and a text input, whose keyboards carry titles.
+    QGraphicsItem *hex = inputByDialog(f.project, 110, false, true, QStringLiteral("1000"));
+    QGraphicsItem *textInput = inputByDialog(f.project, 300, true, false, QString());
+    QVERIFY(hex && textInput);
+    scene->addItem(hex);
+    place(hex, 10, 155, 80, 30);
+    scene->addItem(textInput);
+    place(textInput, 100, 155, 80, 30);
+
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QString keep = qEnvironmentVariable("VTL_KEEP_COMPILE");
+    QVERIFY(keepCompiled(f, keep));
+    const QRect alarmBox = alarms->sceneBoundingRect().toAlignedRect() & QRect(0, 0, 480, 272);
+    const QRect messageBox = message->sceneBoundingRect().toAlignedRect();
+    const QRect trackBox = track->sceneBoundingRect().toAlignedRect();
+
+    QVERIFY(startRuntime());
+    QCOMPARE(int(rt.services.setup_chinese_layout), chinese ? 1 : 0);
+    Road road;
+    road.wait(3000);
+    road.shot(QStringLiteral("01-start"));
+    road.area(QStringLiteral("alarms"), alarmBox);
+    const QVector<uint32_t> noAlarm = area(alarmBox.x(), alarmBox.y(), alarmBox.width(), alarmBox.height());
+
+    // Calibration by its switch, then a touch that works.
+    road.tap(calibration->sceneBoundingRect().toAlignedRect());
+    QVERIFY(rt.calib_window.window != 0);
+    road.shot(QStringLiteral("02-calibration"));
+    for (int i = 0; i < 5; ++i)
+        road.tapAt(rt.calib.cal_cross[i][0], rt.calib.cal_cross[i][1]);
+    QCOMPARE(rt.calib_window.step, 5);
+    road.wait(2000);
+    QCOMPARE(rt.calib_window.window, gui_handle(0));
+    road.shot(QStringLiteral("03-calibrated"));
+    road.tap(pump->sceneBoundingRect().toAlignedRect());
+    QCOMPARE(int(rt.memory.internal_bits[10]), 1);
+    road.wait(3000);
+    road.shot(QStringLiteral("04-alarm-raised"));
+    QVERIFY(area(alarmBox.x(), alarmBox.y(), alarmBox.width(), alarmBox.height()) != noAlarm);
+    const QVector<uint32_t> raised = area(alarmBox.x(), alarmBox.y(), alarmBox.width(), alarmBox.height());
+
+    // The setup windows through Parameter Setting, over the alarm display: no pixel of the
+    // display's inside shows through any of them.
+    const uint32_t alarmInk = fb(alarmBox.center().x(), alarmBox.bottom() - 3);
+    road.tap(parameters->sceneBoundingRect().toAlignedRect());
+    QCOMPARE(int(rt.setup.kind), int(SETUP_PARAMETER));
+    road.wait(600);
+    road.shot(QStringLiteral("05-parameter-setting"));
+    road.tap(setupWidget(2348));  // Password Setting
+    QCOMPARE(int(rt.setup.kind), int(SETUP_PASSWORD));
+    road.wait(600);
+    road.shot(QStringLiteral("06-password-setting"));
+    QRect w = windowRect(rt.setup.window);
+    road.area(QStringLiteral("password"), w);
+    keepPicture(keep, QStringLiteral("password"), area(w.x(), w.y(), w.width(), w.height()));
+    const int alarmInkBefore = pixelsOf(w & alarmBox, alarmInk);
+    road.tap(setupWidget(2348));  // level 1's keypad
+    QVERIFY(rt.keypads.window != 0);
+    road.wait(600);
+    road.shot(QStringLiteral("07-password-keypad"));
+    for (const char *k : {"5", "Ent"})
+        road.tap(keyRect(k));
+    road.wait(1000);
+    QCOMPARE(int(rt.setup.kind), int(SETUP_PASSWORD));
+    road.shot(QStringLiteral("08-password-back"));
+    QCOMPARE(windowRect(rt.setup.window), w);
+    keepPicture(keep, QStringLiteral("password-back"), area(w.x(), w.y(), w.width(), w.height()));
+    QCOMPARE(pixelsOf(w & alarmBox, alarmInk), alarmInkBefore);
+    road.tap(setupWidget(2357));  // CANCEL: the menu again
+    road.wait(600);
+    road.tap(setupWidget(2349));  // Time Setting
+    QCOMPARE(int(rt.setup.kind), int(SETUP_TIME));
+    road.wait(600);
+    road.shot(QStringLiteral("09-time-setting"));
+    road.tap(setupWidget(2351));  // the hour's keypad, and back
+    QVERIFY(rt.keypads.window != 0);
+    for (const char *k : {"9", "Ent"})
+        road.tap(keyRect(k));
+    road.wait(1000);
+    QCOMPARE(int(rt.setup.kind), int(SETUP_TIME));
+    road.shot(QStringLiteral("10-time-back"));
+    w = windowRect(rt.setup.window);
+    road.area(QStringLiteral("time"), w);
+    road.tap(setupWidget(2356));  // CANCEL: the menu again
+    road.wait(600);
+    QCOMPARE(int(rt.setup.kind), int(SETUP_PARAMETER));
+    road.tap(setupWidget(2351));  // the menu's Cancel: the screen again
+    road.wait(1000);
+    QCOMPARE(int(rt.setup.kind), int(SETUP_NONE));
+    road.shot(QStringLiteral("11-screen-again"));
+    QCOMPARE(area(alarmBox.x(), alarmBox.y(), alarmBox.width(), alarmBox.height()), raised);
+
+    // The moving track touched beside the message display, which keeps its text.
+    road.area(QStringLiteral("message"), messageBox);
+    road.area(QStringLiteral("track"), trackBox);
+    const QVector<uint32_t> text = area(messageBox.x(), messageBox.y(), messageBox.width(), messageBox.height());
+    road.shot(QStringLiteral("12-before-track"));
+    road.tapAt(trackBox.left() + 100, trackBox.center().y());
+    road.wait(1000);
+    road.shot(QStringLiteral("13-track-moved"));
+    QVERIFY(rt.memory.internal_words_w[30] > 0);
+    QCOMPARE(area(messageBox.x(), messageBox.y(), messageBox.width(), messageBox.height()), text);
+
+    // A held key repeats; Enter writes what it typed.
+    road.tap(number->sceneBoundingRect().toAlignedRect());
+    QVERIFY(rt.keypads.window != 0);
+    const QRect seven = keyRect("7");
+    road.lines << QStringLiteral("hold %1 %2 2400").arg(seven.center().x()).arg(seven.center().y())
+               << QStringLiteral("release");
+    touch(seven.center().x(), seven.center().y(), true);
+    os_advance(1200);  // 2.4 s: the first repeat at 1.8 s, then every 0.4 s
+    touch(-1, -1, false);
+    road.shot(QStringLiteral("14-held-seven"));
+    const QRect entry = keyRect("entry");
+    road.area(QStringLiteral("entry"), entry);
+    // The field as two to four sevens: the real window's hold gives one of them.
+    const QByteArray held(rt.keypads.text);
+    for (const char *sevens : {"77", "777", "7777"}) {
+        snprintf(rt.keypads.text, sizeof rt.keypads.text, "%s", sevens);
+        rt.keypads.text_len = int(strlen(sevens));
+        keypad_show_entry(0);
+        gui_exec();
+        keepPicture(keep, QStringLiteral("entry") + QLatin1String(sevens), area(entry.x(), entry.y(), entry.width(), entry.height()));
+    }
+    snprintf(rt.keypads.text, sizeof rt.keypads.text, "%s", held.constData());
+    rt.keypads.text_len = held.size();
+    keypad_show_entry(0);
+    QVERIFY(strlen(rt.keypads.text) >= 2);
+    QVERIFY(QByteArray(rt.keypads.text).count('7') == int(strlen(rt.keypads.text)));
+    const QByteArray entered(rt.keypads.text);
+    road.tap(keyRect("Ent"));
+    road.wait(1000);
+    road.shot(QStringLiteral("15-entered"));
+    QCOMPARE(rt.keypads.window, gui_handle(0));
+    QVERIFY2(rt.memory.internal_words_w[100] >= 77, qPrintable(QString::number(rt.memory.internal_words_w[100]) + QLatin1Char(' ') + QString::fromLatin1(entered)));
+
+    // The titled keyboards, each left by Esc.
+    os_advance(300);
+    road.tap(hex->sceneBoundingRect().toAlignedRect());
+    QCOMPARE(int(rt.keypads.kind), int(KEYPAD_HEX));
+    QCOMPARE(QByteArray(gui_frame_get_title(rt.keypads.window)), QByteArray("HEX KEYBORAD"));
+    road.wait(600);
+    road.shot(QStringLiteral("16-hex-keypad"));
+    QRect pad = windowRect(rt.keypads.window);
+    road.area(QStringLiteral("hex"), pad);
+    keepPicture(keep, QStringLiteral("hex"), area(pad.x(), pad.y(), pad.width(), pad.height()));
+    road.tap(keyRect("Esc"));
+    road.wait(600);
+    QCOMPARE(rt.keypads.window, gui_handle(0));
+    road.tap(textInput->sceneBoundingRect().toAlignedRect());
+    QVERIFY(rt.keyboards.ascii_window != 0);
+    QCOMPARE(QByteArray(gui_frame_get_title(rt.keyboards.ascii_window)), QByteArray("ASC KEYBORAD"));
+    road.wait(600);
+    road.shot(QStringLiteral("17-ascii-keyboard"));
+    pad = windowRect(rt.keyboards.ascii_window);
+    road.area(QStringLiteral("ascii"), pad);
+    keepPicture(keep, QStringLiteral("ascii"), area(pad.x(), pad.y(), pad.width(), pad.height()));
+    gui_rect esc;
+    QVERIFY(keyboard_key_rect(chinese ? "\xC8\xA1\xCF\xFB" : "Esc", &esc));
+    road.tap(rectOf(esc));
+    road.wait(600);
+    QCOMPARE(rt.keyboards.ascii_window, gui_handle(0));
+    road.shot(QStringLiteral("18-screen-at-last"));
+    QVERIFY(road.save(keep));
     rt_reset();
 }
 

@@ -267,6 +267,8 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
                             gui_callback client_cb, int title_height, int close_button);
 gui_handle gui_frame_get_client(gui_handle frame);
 void gui_frame_set_title(gui_handle frame, const char *title);
+const char *gui_frame_get_title(gui_handle frame);  // "" for no frame
+int gui_frame_get_title_height(gui_handle frame);  // 0 for no frame
 void gui_frame_set_title_font(gui_handle frame, const gui_font *font);
 void gui_frame_set_title_align(gui_handle frame, int align);  // GUI_TA_* flags
 
@@ -287,6 +289,7 @@ gui_handle gui_text_create(int x, int y, int w, int h, gui_handle parent, int id
 void gui_text_set_text(gui_handle t, const char *text);
 const char *gui_text_get_text(gui_handle t);  // "" for no text line
 void gui_text_set_font(gui_handle t, const gui_font *font);
+const gui_font *gui_text_get_font(gui_handle t);  // null: the font current when painting
 void gui_text_set_align(gui_handle t, int align);
 void gui_text_set_color(gui_handle t, uint32_t bgr);
 void gui_text_set_bk_color(gui_handle t, uint32_t bgr);

@@ -336,6 +336,14 @@ gui_handle gui_frame_create(int x, int y, int w, int h, gui_handle parent, int f
 
 gui_handle gui_frame_get_client(gui_handle frame) { return valid(frame) ? frames[frame].client : 0; }
 
+const char *gui_frame_get_title(gui_handle frame) {
+  return valid(frame) && frames[frame].used ? frames[frame].title : "";
+}
+
+int gui_frame_get_title_height(gui_handle frame) {
+  return valid(frame) && frames[frame].used ? frames[frame].title_height : 0;
+}
+
 void gui_frame_set_title(gui_handle frame, const char *title) {
   gui_lock_guard g;
   if (!valid(frame)) return;
@@ -579,6 +587,8 @@ const char *gui_text_get_text(gui_handle t) { return is_text(t) ? texts[t].text 
 void gui_text_set_font(gui_handle t, const gui_font *font) {
   if (is_text(t)) texts[t].font = font;
 }
+
+const gui_font *gui_text_get_font(gui_handle t) { return is_text(t) ? texts[t].font : nullptr; }
 
 void gui_text_set_align(gui_handle t, int align) {
   if (is_text(t)) texts[t].align = align;

@@ -416,32 +416,39 @@ void ascii_keyboard_create(void) {
   memset(KW().text, 0, sizeof KW().text);
   rt.sys.system_parameter[SP_WINDOW_REQUEST_CODE] = ASCII_MODE_UPPER;
   k.rejected = 0;
-  k.ascii_window = gui_win_create(L.x, L.y, L.w, L.h, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, ascii_cb);
+  int bottom = L.fn[0][1] + L.fn[0][3];
+  for (int f = 1; f < 5; ++f)
+    if (L.fn[f][1] + L.fn[f][3] > bottom) bottom = L.fn[f][1] + L.fn[f][3];
+  for (int r = 0; r < 4; ++r)
+    if (L.row_y[r] && L.row_y[r] + L.key_h > bottom) bottom = L.row_y[r] + L.key_h;
+  const int rect[4] = {L.x, L.y, L.w, L.h};
+  k.ascii_window = keypad_titled_window_create(rect, bottom, "ASC KEYBORAD", ascii_cb);
+  gui_handle client = gui_frame_get_client(k.ascii_window);
   if (zh)
     snprintf(k.limits, sizeof k.limits, "\xD7\xEE\xD0\xA1\xB3\xA4\xB6\xC8:%.0f    \xD7\xEE\xB4\xF3\xB3\xA4\xB6\xC8:%.0f",
              KS().min, KS().max);
   else
     snprintf(k.limits, sizeof k.limits, "MINLEN:%.0f    MAXLEN:%.0f", KS().min, KS().max);
-  k.ascii_limits = gui_text_create(L.limits[0], L.limits[1], L.limits[2], L.limits[3], k.ascii_window, 352,
+  k.ascii_limits = gui_text_create(L.limits[0], L.limits[1], L.limits[2], L.limits[3], client, 352,
                                    GUI_WF_SHOW, k.limits, GUI_TA_HCENTER | GUI_TA_VCENTER);
   gui_text_set_color(k.ascii_limits, GUI_RED);
   gui_text_set_bk_color(k.ascii_limits, GUI_WHITE);
   gui_text_set_font(k.ascii_limits, window_font(L.limits_font, zh));
-  k.ascii_entry = gui_edit_create(L.entry[0], L.entry[1], L.entry[2], L.entry[3], k.ascii_window, 256, GUI_WF_SHOW, 100);
+  k.ascii_entry = gui_edit_create(L.entry[0], L.entry[1], L.entry[2], L.entry[3], client, 256, GUI_WF_SHOW, 100);
   gui_text_set_font(k.ascii_entry, window_font(L.entry_font, false));
   gui_text_set_color(k.ascii_entry, GUI_BLACK);
   if (L.entry_right) gui_text_set_align(k.ascii_entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
   for (int i = 0; i < 26; ++i) {
     int x, y;
     ascii_letter_rect(L, i, &x, &y);
-    k.ascii_keys[i] = gui_button_create(x, y, L.key_w, L.key_h, k.ascii_window, ASCII_ID_FIRST + i, GUI_WF_SHOW);
+    k.ascii_keys[i] = gui_button_create(x, y, L.key_w, L.key_h, client, ASCII_ID_FIRST + i, GUI_WF_SHOW);
     gui_button_set_font(k.ascii_keys[i], window_font(L.key_font, false));
     gui_button_set_frame(k.ascii_keys[i], 1);
   }
   bool small_portrait = build_index() == 0 && orientation_portrait();
   for (int f = 0; f < 5; ++f) {
     const int *r = L.fn[f];
-    gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], k.ascii_window, ID_ALT + f, GUI_WF_SHOW);
+    gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], client, ID_ALT + f, GUI_WF_SHOW);
     gui_button_set_text(b, zh ? (small_portrait ? kFnChineseSmall[f] : kFnChinese[f]) : kFnEnglish[f]);
     gui_button_set_font(b, window_font(L.key_font, zh));
     gui_button_set_frame(b, 1);
@@ -451,7 +458,7 @@ void ascii_keyboard_create(void) {
     const int *r = L.extra[e];
     k.ascii_keys[31 + e] = 0;
     if (!r[2]) continue;
-    gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], k.ascii_window, ID_SPACE + e, 0);
+    gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], client, ID_SPACE + e, 0);
     gui_button_set_text(b, e ? "_" : "Space");
     gui_button_set_font(b, window_font(16, false));
     gui_button_set_frame(b, 1);

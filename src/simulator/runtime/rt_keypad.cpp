@@ -228,15 +228,26 @@ void keypad_create(int kind) {
   w.kind = kind;
   const keypad_layout &L = layout(kind);
   bool zh = chinese();
-  w.window = gui_win_create(L.x, L.y, L.w, L.h, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, keypad_paint);
-  build_limits_line(w.limits, sizeof w.limits);
   const int *l = L.limits, *e = L.entry;
-  w.limits_line = gui_text_create(l[0], l[1], l[2], l[3], w.window, KEYPAD_ID_LIMITS, GUI_WF_SHOW, w.limits,
+  // Of the four only the hexadecimal keypad has a title; its keys lie in the client below it.
+  gui_handle client;
+  if (kind == KEYPAD_HEX) {
+    int rows = 0;
+    for (int i = 0; i < L.grid_len; ++i) rows += L.grid[i].label ? 0 : 1;
+    int bottom = L.first_y + (rows - 1) * L.pitch_y + L.key_h;
+    const int rect[4] = {L.x, L.y, L.w, L.h};
+    w.window = keypad_titled_window_create(rect, bottom, "HEX KEYBORAD", keypad_paint);
+    client = gui_frame_get_client(w.window);
+  } else {
+    w.window = client = gui_win_create(L.x, L.y, L.w, L.h, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, keypad_paint);
+  }
+  build_limits_line(w.limits, sizeof w.limits);
+  w.limits_line = gui_text_create(l[0], l[1], l[2], l[3], client, KEYPAD_ID_LIMITS, GUI_WF_SHOW, w.limits,
                                   GUI_TA_HCENTER | GUI_TA_VCENTER);
   gui_text_set_font(w.limits_line, window_font(L.limits_font, zh));
   gui_text_set_color(w.limits_line, GUI_RED);
   gui_text_set_bk_color(w.limits_line, GUI_WHITE);
-  w.entry = gui_edit_create(e[0], e[1], e[2], e[3], w.window, KEYPAD_ID_ENTRY, GUI_WF_SHOW, KEYPAD_ENTRY_CHARS);
+  w.entry = gui_edit_create(e[0], e[1], e[2], e[3], client, KEYPAD_ID_ENTRY, GUI_WF_SHOW, KEYPAD_ENTRY_CHARS);
   gui_text_set_font(w.entry, window_font(L.entry_font, false));
   gui_text_set_align(w.entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
   gui_text_set_color(w.entry, GUI_BLACK);
@@ -251,7 +262,7 @@ void keypad_create(int kind) {
     }
     int x = L.first_x + col * L.pitch_x, y = L.first_y + row * L.pitch_y;
     ++col;
-    gui_handle b = gui_button_create(x, y, L.key_w, L.key_h, w.window, k.id, GUI_WF_SHOW);
+    gui_handle b = gui_button_create(x, y, L.key_w, L.key_h, client, k.id, GUI_WF_SHOW);
     bool hanzi = zh && k.chinese;
     gui_button_set_text(b, hanzi ? k.chinese : k.label);
     gui_button_set_font(b, window_font(L.key_font, hanzi));
@@ -292,6 +303,27 @@ bool acts_on_press(const char *label) {
 }
 
 }  // namespace
+
+gui_handle keypad_titled_window_create(const int rect[4], int content_bottom, const char *title, gui_callback cb) {
+  // The tables place the widgets as if the client were the whole window: the window grows
+  // by what the title bar takes, keeping the table's margin under the keys, and moves up
+  // where it would leave the screen; at least the keys stay whole.
+  enum { kTitleHeight = 16 };
+  int sw = 0, sh = 0;
+  display_panel_size(&sw, &sh);
+  int least = kTitleHeight + content_bottom + 1, h = rect[3];
+  if (h < least) {
+    int margin = rect[3] - content_bottom;
+    h = kTitleHeight + content_bottom + (margin > 1 ? margin : 1);
+    if (h > sh) h = least > sh ? least : sh;
+  }
+  int y = rect[1];
+  if (y + h > sh) y = sh - h;
+  if (y < 0) y = 0;
+  gui_handle f = gui_frame_create(rect[0], y, rect[2], h, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, title, cb, kTitleHeight, 0);
+  gui_frame_set_title_font(f, window_font(16, false));
+  return f;
+}
 
 void keypad_window_delete(void) {
   keypad_destroy();

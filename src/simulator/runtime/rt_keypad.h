@@ -58,5 +58,8 @@ void keypad_key(int id, int pressed);
 // The alarm task's 200 ms round: a key still held types again, first in the 9th round after
 // its press, then every 2nd.
 void keypad_repeat_round(void);
+// The window of a keyboard that has a title: rect is its table's window, content_bottom the
+// lowest edge of its widgets in the client. Returns the frame; the widgets go on its client.
+gui_handle keypad_titled_window_create(const int rect[4], int content_bottom, const char *title, gui_callback cb);
 // Where a key of the open keypad lies on the screen (tests and the Xvfb road touch it there).
 int keypad_key_rect(const char *label, gui_rect *out);
