@@ -23,10 +23,21 @@ int linesWidth(const QFontMetrics &m, const QString &text)
     return width;
 }
 
+bool layoutHolds(const QLayout *layout, const QWidget *w)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == w || (item->layout() && layoutHolds(item->layout(), w)))
+            return true;
+    }
+    return false;
+}
+
+// Held by its parent's layout, in a row or grid nested in it too: the layout sizes it.
 bool inLayout(const QWidget *w)
 {
     const QWidget *parent = w->parentWidget();
-    return parent && parent->layout() && parent->layout()->indexOf(const_cast<QWidget *>(w)) >= 0;
+    return parent && parent->layout() && layoutHolds(parent->layout(), w);
 }
 
 bool measurable(const QWidget *w)

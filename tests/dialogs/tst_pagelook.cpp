@@ -22,6 +22,7 @@
 #include "dialogs/trend/qhistrenddisplaydlg.h"
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
+#include "core/vtldialogs.h"
 
 #include <QTabWidget>
 #include <functional>
@@ -53,6 +54,16 @@ QStringList clippedUnder(QWidget *page)
                            .arg(parent->height());
     }
     return clipped;
+}
+
+// Runs the dialog as the studio does, through the seam that first fits its texts, and leaves
+// it shown.
+void runAsTheStudioDoes(QDialog &dialog)
+{
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    VtlDialogs::execDialog(dialog);
+    VtlDialogs::setDialogAnswerer(nullptr);
+    showPage(dialog);
 }
 
 } // namespace
@@ -105,7 +116,7 @@ void TestPageLook::permissionPageShowsWhole()
         tabs = qobject_cast<QTabWidget *>(w);
     QVERIFY(tabs);
     tabs->setCurrentWidget(page);
-    showPage(*dialog);
+    runAsTheStudioDoes(*dialog);
     QVERIFY(page->isVisible());
     QVERIFY2(page->parentWidget()->rect().contains(page->geometry()),
              qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(page->width()).arg(page->height())
@@ -129,6 +140,7 @@ void TestPageLook::dataDisplayDialogHasItsFixedSize()
 {
     PageFixture f;
     QValueDlg dialog(nullptr, f.project, nullptr);
+    runAsTheStudioDoes(dialog);
     QCOMPARE(dialog.minimumSize(), QSize(765, 533));
     QCOMPARE(dialog.maximumSize(), QSize(765, 533));
 }

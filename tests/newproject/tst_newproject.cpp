@@ -116,6 +116,7 @@ private slots:
     void modelAndDirectionGoIntoTheRecords();
     void nextChecksNameFolderAndOverwrite();
     void doneBuildsTheFirstScreenAndLink();
+    void enterWalksToDone_data();
     void enterWalksToDone();
     void shippedMakersAllHaveTheirRows();
     void fileDialogsShareOneFolder();
@@ -387,8 +388,17 @@ void TestNewProject::doneBuildsTheFirstScreenAndLink()
     QCOMPARE(host.i.sPortName, QString("COM1"));
 }
 
+void TestNewProject::enterWalksToDone_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::newRow("keys only") << false;
+    // Next clicked with the mouse holds the focus when it hides on the last page.
+    QTest::newRow("next clicked") << true;
+}
+
 void TestNewProject::enterWalksToDone()
 {
+    QFETCH(bool, mouse);
     const QString model = firstModelOf("800*480");
     FakeHost host;
     host.drivers = {maker("MODBUS", {"Modbus_RTU"})};
@@ -399,8 +409,13 @@ void TestNewProject::enterWalksToDone()
     models->setCurrentIndex(models->findText(model));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    // Enter on every page, sent where the focus is: Next, Next, then Done on the last page.
+    auto *next = child<QPushButton>(&dialog, "pushButton_Next");
+    // Next, Next, then Enter on the last page, sent where the focus is.
     for (int page = 0; page < 3 && dialog.isVisible(); ++page) {
+        if (mouse && page < 2) {
+            QTest::mouseClick(next, Qt::LeftButton);
+            continue;
+        }
         QWidget *focus = QApplication::focusWidget();
         QVERIFY(focus);
         QTest::keyClick(focus, Qt::Key_Return);
