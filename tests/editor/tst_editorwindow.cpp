@@ -181,6 +181,8 @@ void TestEditorWindow::formActionsRunTheirCommandOnce()
     QGraphicsItem *c = addRect({120, 80, 10, 20});
     for (QGraphicsItem *item : {a, b, c})
         item->setSelected(true);
+    // Same size takes the anchor's size.
+    VtlDrawScene::setAnchorItem(a, true);
     // A z-order step needs one item.
     if (name.startsWith(QLatin1String("action_b")) || name == QLatin1String("action_sengtoback")) {
         scene->clearSelection();

@@ -80,7 +80,9 @@ struct TreeMenusWindow
 
     explicit TreeMenusWindow(const QList<int> &kinds)
     {
-        env.copyFromProgramDir("model.dat");
+        // The model list comes from the built program folder; without it there is no model.
+        if (!env.copyFromProgramDir("model.dat") || ModelCatalogue::instance().models().isEmpty())
+            qFatal("no model.dat in VTL_PROGRAM_DIR (%s)", qPrintable(TestEnv::builtProgramDir()));
         params.sModelName = ModelCatalogue::instance().models().firstKey();
         p.systemSettings = &settings;
         p.systemParams = &params;
@@ -146,7 +148,9 @@ class TestTreeMenus : public QObject
 private slots:
     void init()
     {
+        // Each function starts as it would alone, whatever ran before it.
         englishUi = false;
+        VtlDrawTool::currentType = VtlDrawTool::Select;
         Startup::registerMetaTypes();
     }
     void cleanup()
