@@ -841,6 +841,14 @@ void TestTreeMenus::startScreenReplacedKeepsItsEdits()
     VtlDrawScene *first = f.p.startScene;
     QVERIFY(first);
     QCOMPARE(w.editView->scene(), first);
+    // The screen's tab is still the current one: a click on it brings the screen back, and
+    // the start screen's entry shows the start screen again.
+    QTabBar *bar = w.screenTabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QCOMPARE(w.editView->scene(), f.scene(0));
+    QVERIFY2(w.windowTitle().endsWith("Screen0"), qPrintable(w.windowTitle()));
+    f.doubleClick(f.t.startScreenNode->child(0));
+    QCOMPARE(w.editView->scene(), first);
 
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
