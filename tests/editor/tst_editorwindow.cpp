@@ -343,6 +343,10 @@ void TestEditorWindow::tabStepsTheSelectionAndKeepsTheFocus()
     for (int i = 0; i < 5; ++i)
         items << addRect({50.0 + 60 * i, 50, 30, 30});
     scene->clearSelection();
+    // A widget beside the screen that Tab could move the focus to, as the tool box offers.
+    QLineEdit next(w->centralWidget());
+    next.setFocusPolicy(Qt::TabFocus);
+    next.show();
     view->setFocus();
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused == view || focused == view->viewport());
