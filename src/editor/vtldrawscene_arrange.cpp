@@ -155,6 +155,13 @@ void VtlDrawScene::sameSize(int mode)
         oldPositions << item->sceneBoundingRect().topLeft();
     }
     VtlDrawSelectTool::makeSameSize(mode, this);
+    // Without an anchor, or with every size already the reference's, nothing changed: no step.
+    bool changed = false;
+    for (int i = 0; i < selected.size() && !changed; ++i)
+        changed = selected.at(i)->boundingRect().size() != oldSizes.at(i)
+                  || selected.at(i)->sceneBoundingRect().topLeft() != oldPositions.at(i);
+    if (!changed)
+        return;
     updateTrackers(false);
     update(QRectF());
     SceneHost::current()->pushCommand(new AlignCommand(this, selected, oldSizes, oldPositions));

@@ -12,6 +12,9 @@ class ZOrderCommand : public QUndoCommand
 public:
     ZOrderCommand(VtlDrawScene *scene, int mode);
     ~ZOrderCommand() override;
+    // Whether the step would restack anything: false without a single item, or for an item
+    // already where the step puts it. Ask before the push, which drops the redo history.
+    bool changesAnything() const;
     void undo() override;
     void redo() override;
 
@@ -21,6 +24,8 @@ public:
 
 private:
     int mode;
+    int place = -1;    // the item's index from the top at construction
+    int topLevels = 0;
 };
 
 // To the top.

@@ -108,6 +108,12 @@ void MainWindow::createToolbarCombos()
     connect(languageCombo, &QComboBox::currentIndexChanged, editorActions, &EditorActions::onFrmLanguageChange);
     connect(screenCombo, &QComboBox::currentIndexChanged, screenActions, &ScreenActions::onScreenChange);
     connect(screenTabs, &QTabWidget::currentChanged, screenActions, &ScreenActions::pTabScreenChange);
+    // The start screen is shown with the tab of the last screen still current: a click on
+    // that tab brings its screen back, as a click on any other tab does.
+    connect(screenTabs, &QTabWidget::tabBarClicked, screenActions, [this](int index) {
+        if (index >= 0 && index == screenTabs->currentIndex())
+            screenActions->pTabScreenChange(index);
+    });
 }
 
 void MainWindow::createStatusBar()

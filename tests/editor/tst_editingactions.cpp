@@ -81,6 +81,7 @@ private slots:
     void arrangement_data();
     void arrangement();
     void distributeLaysOutAtMost200();
+    void stackingThatChangesNothingPushesNothing();
     void lockMarksModifiedAndRefusedWhileCompiling();
     void mirrorUndoesExactly_data();
     void mirrorUndoesExactly();
@@ -242,6 +243,25 @@ void TestEditingActions::arrangement()
     project->undoStack->redo();
     for (int i = 0; i < items.size(); ++i)
         QCOMPARE(items[i]->sceneBoundingRect(), expected[i]);
+    // Once more on what is already arranged (centring is not: the span shrinks): nothing
+    // moves, so no step is pushed.
+    if (!action.contains(QLatin1String("Center")))
+        QVERIFY(QMetaObject::invokeMethod(actions, action.toLatin1().constData()));
+    for (int i = 0; i < items.size(); ++i)
+        QCOMPARE(items[i]->sceneBoundingRect(), expected[i]);
+    QCOMPARE(project->undoStack->count(), 1);
+
+    // Same size needs the anchor: without one nothing changes and nothing is pushed.
+    if (action.contains(QLatin1String("Same"))) {
+        project->undoStack->undo();
+        project->undoStack->clear();
+        for (QGraphicsItem *item : items)
+            VtlDrawScene::setAnchorItem(item, false);
+        QVERIFY(QMetaObject::invokeMethod(actions, action.toLatin1().constData()));
+        for (int i = 0; i < items.size(); ++i)
+            QCOMPARE(items[i]->sceneBoundingRect(), before[i]);
+        QCOMPARE(project->undoStack->count(), 0);
+    }
 
     // One item is not enough for any of them.
     project->undoStack->clear();
@@ -280,6 +300,43 @@ void TestEditingActions::distributeLaysOutAtMost200()
             found = qAbs(lefts[i] - lefts[i - 1] - step) < 1e-6;
     }
     QVERIFY(found);
+}
+
+// A z-order step with no single item, or on an item already where it would go, changes
+// nothing and leaves the undo stack and the saved state as they were.
+void TestEditingActions::stackingThatChangesNothingPushesNothing()
+{
+    QGraphicsItem *low = add(rectAt({10, 10, 20, 10}));
+    QGraphicsItem *high = add(rectAt({60, 40, 20, 10}));
+    // Numbers with a gap, as after a delete: only the order counts.
+    low->setZValue(2);
+    high->setZValue(7);
+    project->undoStack->clear();
+    project->saved = true;
+    const struct { QGraphicsItem *item; const char *slot; } noops[] = {
+        {high, "on_action_bringtop_triggered"}, {high, "on_action_bringforward_triggered"},
+        {low, "on_action_sengtoback_triggered"}, {low, "on_action_bringback_triggered"},
+        {nullptr, "on_action_bringtop_triggered"}, {nullptr, "on_action_sengtoback_triggered"}};
+    for (const auto &c : noops) {
+        select(c.item ? QList<QGraphicsItem *>{c.item} : QList<QGraphicsItem *>{low, high});
+        QVERIFY(QMetaObject::invokeMethod(actions, c.slot));
+        QVERIFY2(project->undoStack->count() == 0, c.slot);
+        QCOMPARE(low->zValue(), 2.0);
+        QCOMPARE(high->zValue(), 7.0);
+        QVERIFY2(project->saved, c.slot);
+    }
+    // A real change is one step, and its undo gives the old numbers back; a no-op after
+    // that undo leaves it to redo.
+    select({low});
+    actions->on_action_bringtop_triggered();
+    QCOMPARE(project->undoStack->count(), 1);
+    QVERIFY(low->zValue() > high->zValue());
+    project->undoStack->undo();
+    QCOMPARE(low->zValue(), 2.0);
+    QCOMPARE(high->zValue(), 7.0);
+    select({high});
+    actions->on_action_bringtop_triggered();
+    QVERIFY(project->undoStack->canRedo());
 }
 
 void TestEditingActions::lockMarksModifiedAndRefusedWhileCompiling()

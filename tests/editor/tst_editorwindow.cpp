@@ -181,6 +181,8 @@ void TestEditorWindow::formActionsRunTheirCommandOnce()
     QGraphicsItem *c = addRect({120, 80, 10, 20});
     for (QGraphicsItem *item : {a, b, c})
         item->setSelected(true);
+    // Same size takes the anchor's size.
+    VtlDrawScene::setAnchorItem(a, true);
     // A z-order step needs one item.
     if (name.startsWith(QLatin1String("action_b")) || name == QLatin1String("action_sengtoback")) {
         scene->clearSelection();
@@ -341,6 +343,10 @@ void TestEditorWindow::tabStepsTheSelectionAndKeepsTheFocus()
     for (int i = 0; i < 5; ++i)
         items << addRect({50.0 + 60 * i, 50, 30, 30});
     scene->clearSelection();
+    // A widget beside the screen that Tab could move the focus to, as the tool box offers.
+    QLineEdit next(w->centralWidget());
+    next.setFocusPolicy(Qt::TabFocus);
+    next.show();
     view->setFocus();
     QWidget *focused = QApplication::focusWidget();
     QVERIFY(focused == view || focused == view->viewport());

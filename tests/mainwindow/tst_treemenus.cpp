@@ -80,7 +80,9 @@ struct TreeMenusWindow
 
     explicit TreeMenusWindow(const QList<int> &kinds)
     {
-        env.copyFromProgramDir("model.dat");
+        // The model list comes from the built program folder; without it there is no model.
+        if (!env.copyFromProgramDir("model.dat") || ModelCatalogue::instance().models().isEmpty())
+            qFatal("no model.dat in VTL_PROGRAM_DIR (%s)", qPrintable(TestEnv::builtProgramDir()));
         params.sModelName = ModelCatalogue::instance().models().firstKey();
         p.systemSettings = &settings;
         p.systemParams = &params;
@@ -146,7 +148,9 @@ class TestTreeMenus : public QObject
 private slots:
     void init()
     {
+        // Each function starts as it would alone, whatever ran before it.
         englishUi = false;
+        VtlDrawTool::currentType = VtlDrawTool::Select;
         Startup::registerMetaTypes();
     }
     void cleanup()
@@ -836,6 +840,14 @@ void TestTreeMenus::startScreenReplacedKeepsItsEdits()
     f.press(f.t.startScreenNode);
     VtlDrawScene *first = f.p.startScene;
     QVERIFY(first);
+    QCOMPARE(w.editView->scene(), first);
+    // The screen's tab is still the current one: a click on it brings the screen back, and
+    // the start screen's entry shows the start screen again.
+    QTabBar *bar = w.screenTabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QCOMPARE(w.editView->scene(), f.scene(0));
+    QVERIFY2(w.windowTitle().endsWith("Screen0"), qPrintable(w.windowTitle()));
+    f.doubleClick(f.t.startScreenNode->child(0));
     QCOMPARE(w.editView->scene(), first);
 
     QGraphicsView *view = w.editView;

@@ -443,12 +443,17 @@ void TestUndoCommands::zOrderRestoresExactValues()
     QCOMPARE(a->zValue(), 0.5);
     QCOMPARE(b->zValue(), 7.0);
     QCOMPARE(c->zValue(), 7.25);
-    // One step up on the topmost item changes nothing, and is still a step.
+    // One step up on the topmost item changes nothing: no step, and the project stays saved.
     p.select(scene, {c});
+    p.project.undoStack->clear();
     p.project.saved = true;
-    p.project.undoStack->push(new zValueUpChangeCommand(scene));
+    auto *up = new zValueUpChangeCommand(scene);
+    QVERIFY(!up->changesAnything());
+    p.project.undoStack->push(up);
     QCOMPARE(c->zValue(), 7.25);
-    QVERIFY(!p.project.saved);
+    QCOMPARE(b->zValue(), 7.0);
+    QCOMPARE(p.project.undoStack->count(), 0);
+    QVERIFY(p.project.saved);
 }
 
 void TestUndoCommands::groupingKeepsTreeAndLocksOpen()

@@ -239,28 +239,37 @@ void EditorActions::OnSetVMirror()
         scene->mirrorItem(2);
 }
 
+void EditorActions::pushRestack(ZOrderCommand *command)
+{
+    // A step that restacks nothing is not pushed: the push would drop the redo history too.
+    if (command->changesAnything())
+        m_project.undoStack->push(command);
+    else
+        delete command;
+}
+
 void EditorActions::on_action_bringtop_triggered()
 {
     if (VtlDrawScene *scene = editedScene())
-        m_project.undoStack->push(new bringtopCommand(scene));
+        pushRestack(new bringtopCommand(scene));
 }
 
 void EditorActions::on_action_sengtoback_triggered()
 {
     if (VtlDrawScene *scene = editedScene())
-        m_project.undoStack->push(new bringBottomCommand(scene));
+        pushRestack(new bringBottomCommand(scene));
 }
 
 void EditorActions::on_action_bringforward_triggered()
 {
     if (VtlDrawScene *scene = editedScene())
-        m_project.undoStack->push(new zValueUpChangeCommand(scene));
+        pushRestack(new zValueUpChangeCommand(scene));
 }
 
 void EditorActions::on_action_bringback_triggered()
 {
     if (VtlDrawScene *scene = editedScene())
-        m_project.undoStack->push(new zValueDownChangeCommand(scene));
+        pushRestack(new zValueDownChangeCommand(scene));
 }
 
 void EditorActions::RedrawItemChange(QItemGroup *item, int a, int b)

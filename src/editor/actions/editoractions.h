@@ -17,6 +17,7 @@ class Project;
 class QGraphicsItem;
 class QItemGroup;
 class VtlDrawScene;
+class ZOrderCommand;
 
 // The screen editor's commands: the drawing tools, control creation and placing, the editing
 // and arranging commands, the status bar's geometry fields, the state and language combos and
@@ -170,6 +171,7 @@ private:
     void releasePendingControl(QGraphicsItem *placed);
     void applyPositionField(bool horizontal);
     void applySizeField(bool horizontal);
+    void pushRestack(ZOrderCommand *command);
 
     Project &m_project;
     EditorHost &m_host;

@@ -173,6 +173,12 @@ void EditorActions::onFrmStatecmbChange(int index)
 
 void EditorActions::itemsMoved(VtlDrawScene *scene, QList<QGraphicsItem *> items, QList<QPointF> oldPositions)
 {
+    // Lining up items that already line up moves nothing: no step.
+    bool moved = false;
+    for (int i = 0; i < qMin(items.size(), oldPositions.size()) && !moved; ++i)
+        moved = items.at(i)->pos() != oldPositions.at(i);
+    if (!moved)
+        return;
     m_project.undoStack->push(new MovesCommand(scene, items, oldPositions));
 }
 
