@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,6 +41,21 @@ inline bool isPartOfAnother(QWidget *w)
     return qobject_cast<QAbstractSpinBox *>(p) || qobject_cast<QComboBox *>(p);
 }
 
+inline bool isTextEdit(QWidget *w)
+{
+    auto *t = qobject_cast<QPlainTextEdit *>(w);
+    return t && !t->isReadOnly();
+}
+
+inline bool isEditable(QWidget *w)
+{
+    auto *g = qobject_cast<QGroupBox *>(w);
+    auto *e = qobject_cast<QLineEdit *>(w);
+    return qobject_cast<QCheckBox *>(w) || (g && g->isCheckable()) || qobject_cast<QRadioButton *>(w)
+           || qobject_cast<QComboBox *>(w) || qobject_cast<QSpinBox *>(w) || qobject_cast<QDoubleSpinBox *>(w)
+           || (e && !e->isReadOnly()) || isTextEdit(w);
+}
+
 // With enabledOnly, what is in force: a widget a later choice disabled (the touch settings
 // of a control that takes no touch) keeps what it showed but stores nothing.
 inline QMap<QString, QString> shownValues(QWidget &dialog, bool enabledOnly = false)
@@ -64,14 +80,19 @@ inline QMap<QString, QString> shownValues(QWidget &dialog, bool enabledOnly = fa
             shown[name] = QString::number(d->value());
         else if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly())
             shown[name] = e->text();
+        else if (isTextEdit(w))
+            shown[name] = qobject_cast<QPlainTextEdit *>(w)->toPlainText();
     }
     return shown;
 }
 
-// Numbers, addresses and whole numbers typed in a field each get a value of their own; a widget that a change disabled or
-// hid is left as it is, and one that a later change enabled is set in a further pass.
-inline void setEveryWidget(QWidget &dialog, const QStringList &leave = {})
+// Numbers, addresses, whole numbers typed in a field and texts each get a value of their own; a widget that a change disabled or
+// hid is left as it is, and one that a later change enabled is set in a further pass. With
+// a limit, only that many widgets are set (the walk's first ones, always in the same order).
+// Gives the names of the widgets set, in order.
+inline QStringList setEveryWidget(QWidget &dialog, const QStringList &leave = {}, int limit = -1)
 {
+    QStringList names;
     int serial = 3;
     static const QRegularExpression address("^([A-Z]+)(\\d+)$");
     static const QRegularExpression number("^-?\\d{1,6}$");
@@ -82,7 +103,14 @@ inline void setEveryWidget(QWidget &dialog, const QStringList &leave = {})
             if (done.contains(w) || w->objectName().isEmpty() || leave.contains(w->objectName())
                 || isPartOfAnother(w) || !w->isEnabled() || !reachable(w, &dialog))
                 continue;
+            if (!isEditable(w)) {
+                done.insert(w);
+                continue;
+            }
+            if (limit >= 0 && names.size() >= limit)
+                return names;
             done.insert(w);
+            names << w->objectName();
             ++serial;
             if (auto *c = qobject_cast<QCheckBox *>(w)) {
                 c->click();
@@ -103,6 +131,9 @@ inline void setEveryWidget(QWidget &dialog, const QStringList &leave = {})
                     s->setValue(s->minimum() + (s->value() - s->minimum() + 1 + serial % span) % (span + 1));
             } else if (auto *d = qobject_cast<QDoubleSpinBox *>(w)) {
                 d->setValue(d->value() + 1);
+            } else if (isTextEdit(w)) {
+                auto *t = qobject_cast<QPlainTextEdit *>(w);
+                t->setPlainText(t->toPlainText() + QString("Tx%1").arg(serial));
             } else if (auto *e = qobject_cast<QLineEdit *>(w); e && !e->isReadOnly()) {
                 const QRegularExpressionMatch m = address.match(e->text());
                 QString text;
@@ -120,6 +151,7 @@ inline void setEveryWidget(QWidget &dialog, const QStringList &leave = {})
         if (int(done.size()) == before)
             break;
     }
+    return names;
 }
 
 // A choice made before the walk, by object name: a radio or check box clicked, a list's

@@ -3,7 +3,17 @@
 // control; its dialog opened again shows every value, and a Cancel on that dialog leaves the
 // control's bytes as they were.
 #include "common/dialogwalk.h"
+#include "controls/alarmbar/alarmbar.h"
+#include "controls/chart/chartitem.h"
+#include "controls/controlfixture.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/dropdown/dropdownlistitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/gifwriter.h"
+#include "controls/mfbutton/mfbtnitem.h"
+#include "controls/picturedisplay/imageitem.h"
+#include "controls/picturefacts.h"
+#include "controls/switch/switchitem.h"
 #include "common/testmain.h"
 #include "core/vtlfiledialog.h"
 #include "core/vtlstream.h"
@@ -52,15 +62,18 @@ struct ControlDialogCase
     // covers the pages of that kind.
     QStringList leave;
     QStringList first;
+    // Widgets whose value the compile does not carry (see the case for why).
+    QStringList notCompiled;
     // Opens the control's dialog on an item (null: a new control), runs the step and gives
     // what OK built, or null.
     std::function<QGraphicsItem *(PageFixture &, QGraphicsItem *, const std::function<void(QDialog &)> &)> open;
 };
 
 template <class Dialog>
-ControlDialogCase controlDialog(const char *name, const QStringList &leave = {}, const QStringList &first = {})
+ControlDialogCase controlDialog(const char *name, const QStringList &leave = {}, const QStringList &first = {},
+                               const QStringList &notCompiled = {})
 {
-    return {name, leave + first, first,
+    return {name, leave + first, first, notCompiled,
             [](PageFixture &f, QGraphicsItem *item, const std::function<void(QDialog &)> &step) {
                 Dialog d(item, f.project, nullptr);
                 step(d);
@@ -75,28 +88,93 @@ const QStringList dataDisplayModes{"m_dateInputBtn", "m_asciiInputBtn", "m_timeI
 
 QVector<ControlDialogCase> controlDialogs()
 {
+    const QStringList switchLeave = switchFunctions + QStringList{"check_macro_down"};
+    // The state and language a control's texts are edited in are the editor's choice; the
+    // compile draws every state in every language.
+    const QStringList editorLanguage{"lanCombox", "spin_StatusIndex"};
     return {controlDialog<DropDownListDlg>("drop-down list", {"check_macro_down"}),
-            controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}),
+            // The transparency is that of a state without a picture, and a new button has one;
+            // the next face in the font list may be the one this machine shows the default in.
+            controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}, {},
+                                    editorLanguage + QStringList{"spin_Trans", "combo_Font"}),
             controlDialog<AlarmbarDlg>("alarm bar"),
-            controlDialog<QValueDlg>("data display, number", dataDisplayModes),
+            // The input mark shows in the studio's preview only.
+            controlDialog<QValueDlg>("data display, number", dataDisplayModes, {}, {"showInputFlag"}),
             controlDialog<QValueDlg>("data display, text", dataDisplayModes, {"m_asciiInputBtn"}),
             // A date and time display is always centred: its alignment list stores nothing.
             controlDialog<QValueDlg>("data display, date and time", dataDisplayModes + QStringList{"m_AligentCbBox"},
                                      {"m_timeInputBtn"}),
             controlDialog<QChartDlg>("chart, bars", chartTypes),
-            controlDialog<QChartDlg>("chart, meter", chartTypes, {"m_MeterButton_2"}),
-            controlDialog<QChartDlg>("chart, ring", chartTypes, {"m_DonutBtn"}),
-            controlDialog<SwitchDlg>("switch, bit", switchFunctions + QStringList{"check_macro_down"}),
-            controlDialog<SwitchDlg>("switch, word", switchFunctions + QStringList{"check_macro_down"}, {"radio_word"}),
-            controlDialog<SwitchDlg>("switch, screen", switchFunctions + QStringList{"check_macro_down"}, {"radio_scene"}),
-            controlDialog<SwitchDlg>("switch, function", switchFunctions + QStringList{"check_macro_down"},
-                                     {"radio_function"}),
-            controlDialog<SwitchDlg>("switch, multi-state", switchFunctions + QStringList{"check_macro_down"},
-                                     {"radio_Mstate"}),
-            controlDialog<SwitchDlg>("switch, indicator", switchFunctions + QStringList{"check_macro_down"},
-                                     {"radio_indicator"}),
+            // The sub scale is drawn with the scale values only, which this walk turns off first.
+            controlDialog<QChartDlg>("chart, meter", chartTypes, {"m_MeterButton_2"}, {"m_SubSgroupBox"}),
+            controlDialog<QChartDlg>("chart, meter with its scale", chartTypes + QStringList{"m_ShowScalevalueCkBox"},
+                                     {"m_MeterButton_2"}),
+            // An arc has no radius of its own: the walk picks the arc before the radius.
+            controlDialog<QChartDlg>("chart, ring", chartTypes, {"m_DonutBtn"}, {"radiusEdit"}),
+            controlDialog<QChartDlg>("chart, full ring", chartTypes + QStringList{"drawArcRadio"}, {"m_DonutBtn"}),
+            controlDialog<SwitchDlg>("switch, bit", switchLeave, {}, editorLanguage),
+            controlDialog<SwitchDlg>("switch, word", switchLeave, {"radio_word"}, editorLanguage),
+            controlDialog<SwitchDlg>("switch, screen", switchLeave, {"radio_scene"}, editorLanguage),
+            controlDialog<SwitchDlg>("switch, function", switchLeave, {"radio_function"}, editorLanguage),
+            // The record has flicker bytes for states 0 and 1 only; the walk is on a later state.
+            controlDialog<SwitchDlg>("switch, multi-state", switchLeave, {"radio_Mstate"},
+                                     editorLanguage + QStringList{"check_Flick"}),
+            controlDialog<SwitchDlg>("switch, indicator", switchLeave, {"radio_indicator"}, editorLanguage),
             controlDialog<QImageShowDlg>("picture display", {}, {"m_SelectPicpushBtn"}),
             controlDialog<QStaticPictureDlg>("moving picture", {}, {"m_pathbtn"})};
+}
+
+// The page fixture with every inner dialog cancelled and a picture for any dialog that asks
+// for one: a still one, or a moving one for a GIF filter.
+struct WalkFixture : PageFixture
+{
+    QTemporaryDir dir;
+    WalkFixture()
+    {
+        VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+        QImage still(8, 6, QImage::Format_RGB32);
+        still.fill(Qt::darkCyan);
+        still.save(dir.filePath("still.png"));
+        GifWriter::writeGif(dir.filePath("moving.gif"), 3, 12, 10);
+        VtlDialogs::setFileAnswerer([this](const VtlDialogs::FileRequest &r) {
+            return dir.filePath(r.filter.contains("gif") ? "moving.gif" : "still.png");
+        });
+    }
+};
+
+// What the compile makes of a control: its record, and its pictures as the picture pass
+// renders them (texts, fonts and colours of a state reach the panel that way).
+QByteArray compiled(QGraphicsItem *item)
+{
+    QByteArray out;
+    if (auto *c = dynamic_cast<SwitchItem *>(item))
+        out = c->compileRecord(7);
+    else if (auto *c = dynamic_cast<DataDisplayItem *>(item))
+        out = c->compileRecord(7);
+    else if (auto *c = dynamic_cast<ChartItem *>(item))
+        out = c->compileRecord(7);
+    else if (auto *c = dynamic_cast<DropDownListItem *>(item))
+        out = c->compileRecord(7);
+    else if (auto *c = dynamic_cast<MfBtnItem *>(item))
+        out = c->compileRecord(7);
+    else if (auto *c = dynamic_cast<AlarmBar *>(item))
+        out = c->compileRecord(7);
+    else if (auto *c = dynamic_cast<ImageItem *>(item))
+        out = c->compileRecord(7);
+    else if (auto *c = dynamic_cast<QStaticPictureItem *>(item))
+        out = c->compileRecord(7);
+    // Each state in each of the two languages, as the picture pass shows the control.
+    auto *group = dynamic_cast<QItemGroup *>(item);
+    if (auto *source = dynamic_cast<ControlPictureSource *>(item))
+        source->ensureLanguageEntries(group->kind() == 10 ? source->pictureFacts().stateCount : 1, 2);
+    for (int state = 0; state < 4; ++state) {
+        for (int language = 0; language < 2; ++language) {
+            group->changeState(state, language);
+            const QImage picture = ControlFixture::render(item);
+            out.append(reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -107,6 +185,8 @@ class TestControlDialogWalk : public QObject
 private slots:
     void okAndCancel_data();
     void okAndCancel();
+    void everyValueReachesTheCompile_data() { okAndCancel_data(); }
+    void everyValueReachesTheCompile();
 };
 
 void TestControlDialogWalk::okAndCancel_data()
@@ -120,17 +200,7 @@ void TestControlDialogWalk::okAndCancel_data()
 void TestControlDialogWalk::okAndCancel()
 {
     QFETCH(int, index);
-    PageFixture f;
-    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
-    // The picture a dialog asks for: a still one, or a moving one for a GIF filter.
-    QTemporaryDir dir;
-    QImage still(8, 6, QImage::Format_RGB32);
-    still.fill(Qt::darkCyan);
-    QVERIFY(still.save(dir.filePath("still.png")));
-    QVERIFY(GifWriter::writeGif(dir.filePath("moving.gif"), 3, 12, 10));
-    VtlDialogs::setFileAnswerer([&dir](const VtlDialogs::FileRequest &r) {
-        return dir.filePath(r.filter.contains("gif") ? "moving.gif" : "still.png");
-    });
+    WalkFixture f;
     const ControlDialogCase c = controlDialogs().at(index);
     QMap<QString, QString> opened;
     QMap<QString, QString> set;
@@ -165,6 +235,38 @@ void TestControlDialogWalk::okAndCancel()
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
     QVERIFY(moved > 0);
     QCOMPARE(controlBytes(made.get()), bytes);
+}
+
+// The walk made one widget longer at a time, each time in a new dialog: what the widget set
+// must change what the compile makes of the control, unless it changed nothing on screen.
+void TestControlDialogWalk::everyValueReachesTheCompile()
+{
+    QFETCH(int, index);
+    WalkFixture f;
+    const ControlDialogCase c = controlDialogs().at(index);
+    QByteArray before;
+    QMap<QString, QString> shownBefore;
+    QStringList unreached;
+    for (int k = 0;; ++k) {
+        QStringList names;
+        QMap<QString, QString> shown;
+        std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
+            for (const QString &name : c.first)
+                DialogWalk::choose(d, name);
+            names = DialogWalk::setEveryWidget(d, c.leave, k);
+            shown = DialogWalk::shownValues(d, true);
+            DialogWalk::press(d, true);
+        }));
+        if (names.size() < k)
+            break;
+        QVERIFY2(made, qPrintable(QString("%1 set: ").arg(names.join(", ")) + f.messages.join("; ")));
+        const QByteArray now = compiled(made.get());
+        if (k > 0 && now == before && shown != shownBefore && !c.notCompiled.contains(names.last()))
+            unreached << names.last();
+        before = now;
+        shownBefore = shown;
+    }
+    QVERIFY2(unreached.isEmpty(), qPrintable("set but not compiled: " + unreached.join(", ")));
 }
 
 VTL_TEST_MAIN(TestControlDialogWalk)
