@@ -121,6 +121,9 @@ QVector<ControlDialogCase> controlDialogs()
                                      editorLanguage + QStringList{"check_Flick"}),
             controlDialog<SwitchDlg>("switch, indicator", switchLeave, {"radio_indicator"}, editorLanguage),
             controlDialog<QImageShowDlg>("picture display", {}, {"m_SelectPicpushBtn"}),
+            // Switched by time, so that its interval is walked too.
+            controlDialog<QImageShowDlg>("picture display by time", {"m_BitradioBtn", "m_FixedradioBtn"},
+                                         {"m_SelectPicpushBtn"}),
             controlDialog<QStaticPictureDlg>("moving picture", {}, {"m_pathbtn"})};
 }
 
