@@ -174,6 +174,10 @@ void TestDialogRoad::editUndoRedoAndCancel()
     QCOMPARE(dynamic_cast<QItemGroup *>(item)->kind(), kind);
     const QString id = ControlIds::familyPrefix(item) + QStringLiteral("0042");
     ControlIds::setId(item, id);
+    // The item number the editor keeps beside the control's ID.
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    QVERIFY(base);
+    base->itemId = 4242;
     QVERIFY(boxes.isEmpty());
     f->project.undoStack->clear();
     f->project.setSaved(true);
@@ -221,10 +225,12 @@ void TestDialogRoad::editUndoRedoAndCancel()
     const QByteArray after = bytesOf(edited);
     QVERIFY(after != before);
     QCOMPARE(ControlIds::id(edited), id);
+    QCOMPARE(VtlDrawScene::drawBase(edited)->itemId, 4242);
     f->project.undoStack->undo();
     QCOMPARE(placed(), item);
     QCOMPARE(bytesOf(placed()), before);
     QCOMPARE(ControlIds::id(placed()), id);
+    QCOMPARE(VtlDrawScene::drawBase(placed())->itemId, 4242);
     f->project.undoStack->redo();
     QCOMPARE(placed(), edited);
     QCOMPARE(bytesOf(placed()), after);
