@@ -64,6 +64,8 @@ struct ControlDialogCase
     QStringList first;
     // Widgets whose value the compile does not carry (see the case for why).
     QStringList notCompiled;
+    // Where in the compiled record a widget's value lands: its first byte and its size.
+    QMap<QString, QPair<int, int>> where;
     // Opens the control's dialog on an item (null: a new control), runs the step and gives
     // what OK built, or null.
     std::function<QGraphicsItem *(PageFixture &, QGraphicsItem *, const std::function<void(QDialog &)> &)> open;
@@ -73,12 +75,18 @@ template <class Dialog>
 ControlDialogCase controlDialog(const char *name, const QStringList &leave = {}, const QStringList &first = {},
                                const QStringList &notCompiled = {})
 {
-    return {name, leave + first, first, notCompiled,
+    return {name, leave + first, first, notCompiled, {},
             [](PageFixture &f, QGraphicsItem *item, const std::function<void(QDialog &)> &step) {
                 Dialog d(item, f.project, nullptr);
                 step(d);
                 return d.result() == QDialog::Accepted ? d.takeResult() : nullptr;
             }};
+}
+
+ControlDialogCase withPlaces(ControlDialogCase c, const QMap<QString, QPair<int, int>> &where)
+{
+    c.where = where;
+    return c;
 }
 
 const QStringList switchFunctions{"radio_bit", "radio_word", "radio_scene", "radio_function", "radio_Mstate",
@@ -92,14 +100,19 @@ QVector<ControlDialogCase> controlDialogs()
     // The state and language a control's texts are edited in are the editor's choice; the
     // compile draws every state in every language.
     const QStringList editorLanguage{"lanCombox", "spin_StatusIndex"};
-    return {controlDialog<DropDownListDlg>("drop-down list", {"check_macro_down"}),
+    return {withPlaces(controlDialog<DropDownListDlg>("drop-down list", {"check_macro_down"}),
+                       {{"comboBox_dataType", {160, 1}}, {"edit_operatingAddr", {164, 36}},
+                        {"fontSize_spinBox", {212, 4}}, {"alignment_comboBox", {216, 2}},
+                        {"direction_comboBox", {540, 2}}}),
             // The transparency is that of a state without a picture, and a new button has one;
             // the next face in the font list may be the one this machine shows the default in.
             controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}, {},
                                     editorLanguage + QStringList{"spin_Trans", "combo_Font"}),
-            controlDialog<AlarmbarDlg>("alarm bar"),
+            withPlaces(controlDialog<AlarmbarDlg>("alarm bar"), {{"FontSize", {196, 4}}, {"Speed", {200, 4}}}),
             // The input mark shows in the studio's preview only.
-            controlDialog<QValueDlg>("data display, number", dataDisplayModes, {}, {"showInputFlag"}),
+            withPlaces(controlDialog<QValueDlg>("data display, number", dataDisplayModes, {}, {"showInputFlag"}),
+                       {{"checkBox_3D", {164, 1}}, {"m_AllowInputckBox", {165, 1}}, {"checkBox_2", {168, 1}},
+                        {"m_DataTypefontCmbBox", {188, 2}}}),
             controlDialog<QValueDlg>("data display, text", dataDisplayModes, {"m_asciiInputBtn"}),
             // A date and time display is always centred: its alignment list stores nothing.
             controlDialog<QValueDlg>("data display, date and time", dataDisplayModes + QStringList{"m_AligentCbBox"},
@@ -107,12 +120,14 @@ QVector<ControlDialogCase> controlDialogs()
             controlDialog<QChartDlg>("chart, bars", chartTypes),
             // The sub scale is drawn with the scale values only, which this walk turns off first.
             controlDialog<QChartDlg>("chart, meter", chartTypes, {"m_MeterButton_2"}, {"m_SubSgroupBox"}),
-            controlDialog<QChartDlg>("chart, meter with its scale", chartTypes + QStringList{"m_ShowScalevalueCkBox"},
-                                     {"m_MeterButton_2"}),
+            withPlaces(controlDialog<QChartDlg>("chart, meter with its scale",
+                                                chartTypes + QStringList{"m_ShowScalevalueCkBox"}, {"m_MeterButton_2"}),
+                       {{"direction_comboBox_2", {168, 4}}, {"m_PointTypecbBox", {184, 4}}}),
             // An arc has no radius of its own: the walk picks the arc before the radius.
             controlDialog<QChartDlg>("chart, ring", chartTypes, {"m_DonutBtn"}, {"radiusEdit"}),
             controlDialog<QChartDlg>("chart, full ring", chartTypes + QStringList{"drawArcRadio"}, {"m_DonutBtn"}),
-            controlDialog<SwitchDlg>("switch, bit", switchLeave, {}, editorLanguage),
+            withPlaces(controlDialog<SwitchDlg>("switch, bit", switchLeave, {}, editorLanguage),
+                       {{"check_cloud", {160, 1}}, {"checkBox_3D", {164, 1}}}),
             controlDialog<SwitchDlg>("switch, word", switchLeave, {"radio_word"}, editorLanguage),
             controlDialog<SwitchDlg>("switch, screen", switchLeave, {"radio_scene"}, editorLanguage),
             controlDialog<SwitchDlg>("switch, function", switchLeave, {"radio_function"}, editorLanguage),
@@ -122,8 +137,9 @@ QVector<ControlDialogCase> controlDialogs()
             controlDialog<SwitchDlg>("switch, indicator", switchLeave, {"radio_indicator"}, editorLanguage),
             controlDialog<QImageShowDlg>("picture display", {}, {"m_SelectPicpushBtn"}),
             // Switched by time, so that its interval is walked too.
-            controlDialog<QImageShowDlg>("picture display by time", {"m_BitradioBtn", "m_FixedradioBtn"},
-                                         {"m_SelectPicpushBtn"}),
+            withPlaces(controlDialog<QImageShowDlg>("picture display by time", {"m_BitradioBtn", "m_FixedradioBtn"},
+                                                    {"m_SelectPicpushBtn"}),
+                       {{"m_TimespBox", {170, 2}}}),
             controlDialog<QStaticPictureDlg>("moving picture", {}, {"m_pathbtn"})};
 }
 
@@ -145,27 +161,29 @@ struct WalkFixture : PageFixture
     }
 };
 
+template <class... Controls>
+QByteArray recordOfAny(QGraphicsItem *item)
+{
+    QByteArray out;
+    const auto take = [&](auto *control) {
+        if (control && out.isEmpty())
+            out = control->compileRecord(7);
+    };
+    (take(dynamic_cast<Controls *>(item)), ...);
+    return out;
+}
+
+QByteArray compiledRecord(QGraphicsItem *item)
+{
+    return recordOfAny<SwitchItem, DataDisplayItem, ChartItem, DropDownListItem, MfBtnItem, AlarmBar, ImageItem,
+                       QStaticPictureItem>(item);
+}
+
 // What the compile makes of a control: its record, and its pictures as the picture pass
 // renders them (texts, fonts and colours of a state reach the panel that way).
 QByteArray compiled(QGraphicsItem *item)
 {
-    QByteArray out;
-    if (auto *c = dynamic_cast<SwitchItem *>(item))
-        out = c->compileRecord(7);
-    else if (auto *c = dynamic_cast<DataDisplayItem *>(item))
-        out = c->compileRecord(7);
-    else if (auto *c = dynamic_cast<ChartItem *>(item))
-        out = c->compileRecord(7);
-    else if (auto *c = dynamic_cast<DropDownListItem *>(item))
-        out = c->compileRecord(7);
-    else if (auto *c = dynamic_cast<MfBtnItem *>(item))
-        out = c->compileRecord(7);
-    else if (auto *c = dynamic_cast<AlarmBar *>(item))
-        out = c->compileRecord(7);
-    else if (auto *c = dynamic_cast<ImageItem *>(item))
-        out = c->compileRecord(7);
-    else if (auto *c = dynamic_cast<QStaticPictureItem *>(item))
-        out = c->compileRecord(7);
+    QByteArray out = compiledRecord(item);
     // Each state in each of the two languages, as the picture pass shows the control.
     auto *group = dynamic_cast<QItemGroup *>(item);
     if (auto *source = dynamic_cast<ControlPictureSource *>(item))
@@ -248,8 +266,11 @@ void TestControlDialogWalk::everyValueReachesTheCompile()
     WalkFixture f;
     const ControlDialogCase c = controlDialogs().at(index);
     QByteArray before;
+    QByteArray recordBefore;
     QMap<QString, QString> shownBefore;
     QStringList unreached;
+    QStringList misplaced;
+    QStringList placed;
     for (int k = 0;; ++k) {
         QStringList names;
         QMap<QString, QString> shown;
@@ -264,12 +285,23 @@ void TestControlDialogWalk::everyValueReachesTheCompile()
             break;
         QVERIFY2(made, qPrintable(QString("%1 set: ").arg(names.join(", ")) + f.messages.join("; ")));
         const QByteArray now = compiled(made.get());
+        const QByteArray record = compiledRecord(made.get());
         if (k > 0 && now == before && shown != shownBefore && !c.notCompiled.contains(names.last()))
             unreached << names.last();
+        if (k > 0 && shown != shownBefore && c.where.contains(names.last())) {
+            placed << names.last();
+            const QPair<int, int> at = c.where.value(names.last());
+            if (record.mid(at.first, at.second) == recordBefore.mid(at.first, at.second))
+                misplaced << QString("%1 (offset %2)").arg(names.last()).arg(at.first);
+        }
         before = now;
+        recordBefore = record;
         shownBefore = shown;
     }
     QVERIFY2(unreached.isEmpty(), qPrintable("set but not compiled: " + unreached.join(", ")));
+    QVERIFY2(misplaced.isEmpty(), qPrintable("not at its place in the record: " + misplaced.join(", ")));
+    for (auto it = c.where.cbegin(); it != c.where.cend(); ++it)
+        QVERIFY2(placed.contains(it.key()), qPrintable(it.key() + " was not walked"));
 }
 
 VTL_TEST_MAIN(TestControlDialogWalk)
