@@ -190,14 +190,21 @@ QSet<int> derivedFields(const QByteArray &name)
         {"arc basic", {2, 3, 4, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18, 20, 21, 23, 24, 25, 26, 34, 41, 47, 56, 61}},
         {"text", {12, 13}},
         {"pixmap", {1, 2, 5, 10, 11, 12}},
+        // The data display's picture kind: an empty picture path makes it 3 (no picture).
         {"control 12", {51}},
         {"control 16", {51}},
         {"control 17", {51}},
-        {"control 22", {52, 54}},
-        {"control 35", {65}},
-        {"control 38", {89}},
-        {"control 39", {50, 80}},
         {"control 43", {51}},
+        // The animation's two words that are not used: read past, written as 0.
+        {"control 22", {52, 54}},
+        // The message display's state count, kept equal to its state records.
+        {"control 35", {65}},
+        // The first operation's value-from-address flag: its only other value drops the
+        // address after it, so a value that keeps the fields that follow is no flag.
+        {"control 38", {89}},
+        // The drop-down list's state count, taken from its states, and its style count, one.
+        {"control 39", {50, 80}},
+        // The history trend's curve count, written twice from the one count.
         {"control 47", {65}},
     };
     return table.value(name);

@@ -1,16 +1,41 @@
-// The control property dialogs walked widget by widget: every editable widget is set away
-// from what a new control's dialog shows and OK builds the control; its dialog opened again
-// shows every value, and a Cancel on that dialog leaves the control's bytes as they were.
+// The control property dialogs walked widget by widget, one kind of control at a time: every
+// editable widget is set away from what a new control's dialog shows and OK builds the
+// control; its dialog opened again shows every value, and a Cancel on that dialog leaves the
+// control's bytes as they were.
 #include "common/dialogwalk.h"
+#include "controls/alarmbar/alarmbar.h"
+#include "controls/chart/chartitem.h"
+#include "controls/controlfixture.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/dropdown/dropdownlistitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
+#include "controls/gifwriter.h"
+#include "controls/mfbutton/mfbtnitem.h"
+#include "controls/picturedisplay/imageitem.h"
+#include "controls/picturefacts.h"
+#include "controls/switch/switchitem.h"
 #include "common/testmain.h"
+#include "core/vtlfiledialog.h"
 #include "core/vtlstream.h"
 #include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/chart/qchartdlg.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/switch/switchdlg.h"
+#include "dialogs/chart/qchartdlg.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/picturedisplay/qimageshowdlg.h"
+#include "dialogs/shapes/qstaticpicturedlg.h"
+#include "dialogs/switch/switchdlg.h"
 #include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
+#include "dialogs/picturedisplay/qimageshowdlg.h"
+#include "dialogs/shapes/qstaticpicturedlg.h"
 #include "items/itemstream.h"
 #include "pagefixture.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -32,28 +57,145 @@ QByteArray controlBytes(QGraphicsItem *item)
 struct ControlDialogCase
 {
     const char *name;
-    // Widgets the walk leaves alone: a macro tick that OK refuses without a compiled macro.
+    // Widgets the walk leaves alone: a macro tick that OK refuses without a compiled macro,
+    // and the choices of a control's kind, made once beforehand (first) so that the walk
+    // covers the pages of that kind.
     QStringList leave;
+    QStringList first;
+    // Widgets whose value the compile does not carry (see the case for why).
+    QStringList notCompiled;
+    // Where in the compiled record a widget's value lands: its first byte and its size.
+    QMap<QString, QPair<int, int>> where;
     // Opens the control's dialog on an item (null: a new control), runs the step and gives
     // what OK built, or null.
     std::function<QGraphicsItem *(PageFixture &, QGraphicsItem *, const std::function<void(QDialog &)> &)> open;
 };
 
 template <class Dialog>
-ControlDialogCase controlDialog(const char *name, const QStringList &leave = {})
+ControlDialogCase controlDialog(const char *name, const QStringList &leave = {}, const QStringList &first = {},
+                               const QStringList &notCompiled = {})
 {
-    return {name, leave, [](PageFixture &f, QGraphicsItem *item, const std::function<void(QDialog &)> &step) {
+    return {name, leave + first, first, notCompiled, {},
+            [](PageFixture &f, QGraphicsItem *item, const std::function<void(QDialog &)> &step) {
                 Dialog d(item, f.project, nullptr);
                 step(d);
                 return d.result() == QDialog::Accepted ? d.takeResult() : nullptr;
             }};
 }
 
+ControlDialogCase withPlaces(ControlDialogCase c, const QMap<QString, QPair<int, int>> &where)
+{
+    c.where = where;
+    return c;
+}
+
+const QStringList switchFunctions{"radio_bit", "radio_word", "radio_scene", "radio_function", "radio_Mstate",
+                                  "radio_indicator"};
+const QStringList chartTypes{"m_CommonButton_2", "m_MeterButton_2", "m_DonutBtn"};
+const QStringList dataDisplayModes{"m_dateInputBtn", "m_asciiInputBtn", "m_timeInputBtn"};
+
 QVector<ControlDialogCase> controlDialogs()
 {
-    return {controlDialog<DropDownListDlg>("drop-down list", {"check_macro_down"}),
-            controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}),
-            controlDialog<AlarmbarDlg>("alarm bar")};
+    const QStringList switchLeave = switchFunctions + QStringList{"check_macro_down"};
+    // The state and language a control's texts are edited in are the editor's choice; the
+    // compile draws every state in every language.
+    const QStringList editorLanguage{"lanCombox", "spin_StatusIndex"};
+    return {withPlaces(controlDialog<DropDownListDlg>("drop-down list", {"check_macro_down"}),
+                       {{"comboBox_dataType", {160, 1}}, {"edit_operatingAddr", {164, 36}},
+                        {"fontSize_spinBox", {212, 4}}, {"alignment_comboBox", {216, 2}},
+                        {"direction_comboBox", {540, 2}}}),
+            // The transparency is that of a state without a picture, and a new button has one;
+            // the next face in the font list may be the one this machine shows the default in.
+            controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}, {},
+                                    editorLanguage + QStringList{"spin_Trans", "combo_Font"}),
+            withPlaces(controlDialog<AlarmbarDlg>("alarm bar"), {{"FontSize", {196, 4}}, {"Speed", {200, 4}}}),
+            // The input mark shows in the studio's preview only.
+            withPlaces(controlDialog<QValueDlg>("data display, number", dataDisplayModes, {}, {"showInputFlag"}),
+                       {{"checkBox_3D", {164, 1}}, {"m_AllowInputckBox", {165, 1}}, {"checkBox_2", {168, 1}},
+                        {"m_DataTypefontCmbBox", {188, 2}}}),
+            controlDialog<QValueDlg>("data display, text", dataDisplayModes, {"m_asciiInputBtn"}),
+            // A date and time display is always centred: its alignment list stores nothing.
+            controlDialog<QValueDlg>("data display, date and time", dataDisplayModes + QStringList{"m_AligentCbBox"},
+                                     {"m_timeInputBtn"}),
+            controlDialog<QChartDlg>("chart, bars", chartTypes),
+            // The sub scale is drawn with the scale values only, which this walk turns off first.
+            controlDialog<QChartDlg>("chart, meter", chartTypes, {"m_MeterButton_2"}, {"m_SubSgroupBox"}),
+            withPlaces(controlDialog<QChartDlg>("chart, meter with its scale",
+                                                chartTypes + QStringList{"m_ShowScalevalueCkBox"}, {"m_MeterButton_2"}),
+                       {{"direction_comboBox_2", {168, 4}}, {"m_PointTypecbBox", {184, 4}}}),
+            // An arc has no radius of its own: the walk picks the arc before the radius.
+            controlDialog<QChartDlg>("chart, ring", chartTypes, {"m_DonutBtn"}, {"radiusEdit"}),
+            controlDialog<QChartDlg>("chart, full ring", chartTypes + QStringList{"drawArcRadio"}, {"m_DonutBtn"}),
+            withPlaces(controlDialog<SwitchDlg>("switch, bit", switchLeave, {}, editorLanguage),
+                       {{"check_cloud", {160, 1}}, {"checkBox_3D", {164, 1}}}),
+            controlDialog<SwitchDlg>("switch, word", switchLeave, {"radio_word"}, editorLanguage),
+            controlDialog<SwitchDlg>("switch, screen", switchLeave, {"radio_scene"}, editorLanguage),
+            controlDialog<SwitchDlg>("switch, function", switchLeave, {"radio_function"}, editorLanguage),
+            // The record has flicker bytes for states 0 and 1 only; the walk is on a later state.
+            controlDialog<SwitchDlg>("switch, multi-state", switchLeave, {"radio_Mstate"},
+                                     editorLanguage + QStringList{"check_Flick"}),
+            controlDialog<SwitchDlg>("switch, indicator", switchLeave, {"radio_indicator"}, editorLanguage),
+            controlDialog<QImageShowDlg>("picture display", {}, {"m_SelectPicpushBtn"}),
+            // Switched by time, so that its interval is walked too.
+            withPlaces(controlDialog<QImageShowDlg>("picture display by time", {"m_BitradioBtn", "m_FixedradioBtn"},
+                                                    {"m_SelectPicpushBtn"}),
+                       {{"m_TimespBox", {170, 2}}}),
+            controlDialog<QStaticPictureDlg>("moving picture", {}, {"m_pathbtn"})};
+}
+
+// The page fixture with every inner dialog cancelled and a picture for any dialog that asks
+// for one: a still one, or a moving one for a GIF filter.
+struct WalkFixture : PageFixture
+{
+    QTemporaryDir dir;
+    WalkFixture()
+    {
+        VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+        QImage still(8, 6, QImage::Format_RGB32);
+        still.fill(Qt::darkCyan);
+        still.save(dir.filePath("still.png"));
+        GifWriter::writeGif(dir.filePath("moving.gif"), 3, 12, 10);
+        VtlDialogs::setFileAnswerer([this](const VtlDialogs::FileRequest &r) {
+            return dir.filePath(r.filter.contains("gif") ? "moving.gif" : "still.png");
+        });
+    }
+};
+
+template <class... Controls>
+QByteArray recordOfAny(QGraphicsItem *item)
+{
+    QByteArray out;
+    const auto take = [&](auto *control) {
+        if (control && out.isEmpty())
+            out = control->compileRecord(7);
+    };
+    (take(dynamic_cast<Controls *>(item)), ...);
+    return out;
+}
+
+QByteArray compiledRecord(QGraphicsItem *item)
+{
+    return recordOfAny<SwitchItem, DataDisplayItem, ChartItem, DropDownListItem, MfBtnItem, AlarmBar, ImageItem,
+                       QStaticPictureItem>(item);
+}
+
+// What the compile makes of a control: its record, and its pictures as the picture pass
+// renders them (texts, fonts and colours of a state reach the panel that way).
+QByteArray compiled(QGraphicsItem *item)
+{
+    QByteArray out = compiledRecord(item);
+    // Each state in each of the two languages, as the picture pass shows the control.
+    auto *group = dynamic_cast<QItemGroup *>(item);
+    if (auto *source = dynamic_cast<ControlPictureSource *>(item))
+        source->ensureLanguageEntries(group->kind() == 10 ? source->pictureFacts().stateCount : 1, 2);
+    for (int state = 0; state < 4; ++state) {
+        for (int language = 0; language < 2; ++language) {
+            group->changeState(state, language);
+            const QImage picture = ControlFixture::render(item);
+            out.append(reinterpret_cast<const char *>(picture.constBits()), int(picture.sizeInBytes()));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -64,6 +206,8 @@ class TestControlDialogWalk : public QObject
 private slots:
     void okAndCancel_data();
     void okAndCancel();
+    void everyValueReachesTheCompile_data() { okAndCancel_data(); }
+    void everyValueReachesTheCompile();
 };
 
 void TestControlDialogWalk::okAndCancel_data()
@@ -77,15 +221,16 @@ void TestControlDialogWalk::okAndCancel_data()
 void TestControlDialogWalk::okAndCancel()
 {
     QFETCH(int, index);
-    PageFixture f;
-    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    WalkFixture f;
     const ControlDialogCase c = controlDialogs().at(index);
     QMap<QString, QString> opened;
     QMap<QString, QString> set;
     std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
+        for (const QString &name : c.first)
+            QVERIFY2(DialogWalk::choose(d, name), qPrintable(name));
         opened = DialogWalk::shownValues(d);
         DialogWalk::setEveryWidget(d, c.leave);
-        set = DialogWalk::shownValues(d);
+        set = DialogWalk::shownValues(d, true);
         DialogWalk::press(d, true);
     }));
     QVERIFY2(made, qPrintable(f.messages.join("; ")));
@@ -111,6 +256,52 @@ void TestControlDialogWalk::okAndCancel()
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
     QVERIFY(moved > 0);
     QCOMPARE(controlBytes(made.get()), bytes);
+}
+
+// The walk made one widget longer at a time, each time in a new dialog: what the widget set
+// must change what the compile makes of the control, unless it changed nothing on screen.
+void TestControlDialogWalk::everyValueReachesTheCompile()
+{
+    QFETCH(int, index);
+    WalkFixture f;
+    const ControlDialogCase c = controlDialogs().at(index);
+    QByteArray before;
+    QByteArray recordBefore;
+    QMap<QString, QString> shownBefore;
+    QStringList unreached;
+    QStringList misplaced;
+    QStringList placed;
+    for (int k = 0;; ++k) {
+        QStringList names;
+        QMap<QString, QString> shown;
+        std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
+            for (const QString &name : c.first)
+                DialogWalk::choose(d, name);
+            names = DialogWalk::setEveryWidget(d, c.leave, k);
+            shown = DialogWalk::shownValues(d, true);
+            DialogWalk::press(d, true);
+        }));
+        if (names.size() < k)
+            break;
+        QVERIFY2(made, qPrintable(QString("%1 set: ").arg(names.join(", ")) + f.messages.join("; ")));
+        const QByteArray now = compiled(made.get());
+        const QByteArray record = compiledRecord(made.get());
+        if (k > 0 && now == before && shown != shownBefore && !c.notCompiled.contains(names.last()))
+            unreached << names.last();
+        if (k > 0 && shown != shownBefore && c.where.contains(names.last())) {
+            placed << names.last();
+            const QPair<int, int> at = c.where.value(names.last());
+            if (record.mid(at.first, at.second) == recordBefore.mid(at.first, at.second))
+                misplaced << QString("%1 (offset %2)").arg(names.last()).arg(at.first);
+        }
+        before = now;
+        recordBefore = record;
+        shownBefore = shown;
+    }
+    QVERIFY2(unreached.isEmpty(), qPrintable("set but not compiled: " + unreached.join(", ")));
+    QVERIFY2(misplaced.isEmpty(), qPrintable("not at its place in the record: " + misplaced.join(", ")));
+    for (auto it = c.where.cbegin(); it != c.where.cend(); ++it)
+        QVERIFY2(placed.contains(it.key()), qPrintable(it.key() + " was not walked"));
 }
 
 VTL_TEST_MAIN(TestControlDialogWalk)

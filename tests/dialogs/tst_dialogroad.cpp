@@ -1,12 +1,14 @@
-// The switch, picture display, alarm display, alarm bar and history alarm display dialogs as
-// the editor runs them: the tool's dialog gives the control that the click places; a double
-// click edits it as one undo step whose undo and redo restore the stream exactly; Cancel
-// changes neither the scene, the undo stack nor the modified flag.
+// The control dialogs as the editor runs them: the tool's dialog gives the control that the
+// click places; a double click edits it (every widget walked) as one undo step whose undo and
+// redo restore the stream and the control's ID exactly; Cancel changes neither the scene, the
+// undo stack nor the modified flag.
+#include "common/dialogwalk.h"
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "editor/editorfixture.h"
 
 #include "controls/alarmbar/alarmbar.h"
+#include "controls/gifwriter.h"
 #include "controls/alarmdisplay/alarmitem.h"
 #include "controls/hisalarm/hisalarmitem.h"
 #include "controls/picturedisplay/imageitem.h"
@@ -16,6 +18,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/itemdialogs.h"
+#include "items/controlids.h"
 #include "items/itemstream.h"
 
 #include <QBuffer>
@@ -95,12 +98,15 @@ private slots:
         image.fill(Qt::red);
         pictureFile = pictures.filePath(QStringLiteral("red.png"));
         image.save(pictureFile);
+        GifWriter::writeGif(pictures.filePath(QStringLiteral("moving.gif")), 3, 12, 10);
         HelpRequest::setHandler([](QWidget *, int) {});
         VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
-            boxes << r.text;
+            boxes << r.title + ": " + r.text + " " + r.buttonTexts.join("/");
             return int(QMessageBox::Ok);
         });
-        VtlDialogs::setFileAnswerer([this](const VtlDialogs::FileRequest &) { return pictureFile; });
+        VtlDialogs::setFileAnswerer([this](const VtlDialogs::FileRequest &r) {
+            return r.filter.contains(QLatin1String("gif")) ? pictures.filePath(QStringLiteral("moving.gif")) : pictureFile;
+        });
         VtlDialogs::setDialogAnswerer([this](QDialog &d) {
             if (fill)
                 fill(d);
@@ -131,30 +137,47 @@ void TestDialogRoad::editUndoRedoAndCancel_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<quintptr>("slot");
-    QTest::newRow("switch") << 10 << quintptr(0);
-    QTest::newRow("picture display") << 15 << quintptr(1);
-    QTest::newRow("alarm display") << 18 << quintptr(2);
-    QTest::newRow("alarm bar") << 19 << quintptr(3);
-    QTest::newRow("history alarm display") << 20 << quintptr(4);
+    // Clicked in the dialog that makes the control: its kind, or the picture it needs.
+    QTest::addColumn<QStringList>("choices");
+    QTest::newRow("switch") << 10 << quintptr(0) << QStringList();
+    QTest::newRow("picture display") << 15 << quintptr(1) << QStringList{"m_SelectPicpushBtn"};
+    QTest::newRow("alarm display") << 18 << quintptr(2) << QStringList();
+    QTest::newRow("alarm bar") << 19 << quintptr(3) << QStringList();
+    QTest::newRow("history alarm display") << 20 << quintptr(4) << QStringList();
+    QTest::newRow("multi-function button") << 38 << quintptr(5) << QStringList();
+    QTest::newRow("chart") << 11 << quintptr(6) << QStringList();
+    QTest::newRow("meter") << 11 << quintptr(6) << QStringList{"m_MeterButton_2"};
+    QTest::newRow("data display, number") << 12 << quintptr(7) << QStringList();
+    QTest::newRow("data display, text") << 16 << quintptr(7) << QStringList{"m_asciiInputBtn"};
+    QTest::newRow("data display, date and time") << 17 << quintptr(7) << QStringList{"m_timeInputBtn"};
+    QTest::newRow("drop-down list") << 39 << quintptr(8) << QStringList();
+    QTest::newRow("moving picture") << 34 << quintptr(9) << QStringList{"m_pathbtn"};
 }
 
 void TestDialogRoad::editUndoRedoAndCancel()
 {
     QFETCH(int, kind);
     QFETCH(quintptr, slot);
+    QFETCH(QStringList, choices);
     using Command = void (EditorActions::*)();
-    const Command commands[] = {&EditorActions::createbitbtndlg, &EditorActions::createimage,
-                                &EditorActions::createalarmcontroldlg, &EditorActions::createdynalarmbar,
-                                &EditorActions::createhisalarm};
-    if (kind == 15) {
-        fill = [](QDialog &d) {
-            if (auto *b = d.findChild<QPushButton *>(QStringLiteral("m_SelectPicpushBtn")))
-                b->click();
-        };
-    }
+    const Command commands[] = {&EditorActions::createbitbtndlg,        &EditorActions::createimage,
+                                &EditorActions::createalarmcontroldlg,  &EditorActions::createdynalarmbar,
+                                &EditorActions::createhisalarm,         &EditorActions::createMFbtndlg,
+                                &EditorActions::createchart,            &EditorActions::createvalue,
+                                &EditorActions::createDropListdlg,      &EditorActions::createstaticpicturedlg};
+    fill = [choices](QDialog &d) {
+        for (const QString &name : choices)
+            QVERIFY2(DialogWalk::choose(d, name), qPrintable(name));
+    };
     QGraphicsItem *item = create(commands[slot]);
     QVERIFY(item);
     QCOMPARE(dynamic_cast<QItemGroup *>(item)->kind(), kind);
+    const QString id = ControlIds::familyPrefix(item) + QStringLiteral("0042");
+    ControlIds::setId(item, id);
+    // The item number the editor keeps beside the control's ID.
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    QVERIFY(base);
+    base->itemId = 4242;
     QVERIFY(boxes.isEmpty());
     f->project.undoStack->clear();
     f->project.setSaved(true);
@@ -182,10 +205,18 @@ void TestDialogRoad::editUndoRedoAndCancel()
             QMetaObject::invokeMethod(box, "clicked", Q_ARG(bool, true));
         }
         d.findChild<QLineEdit *>(QStringLiteral("edit_ctlAddrV"))->setText(QStringLiteral("LB5"));
+        // And every other widget but the kind's own choices, the macro ticks, which OK refuses
+        // without a compiled macro, and the date tick, which the dialog keeps while the time
+        // and week are off.
+        DialogWalk::setEveryWidget(d, {"GroupV", "groupBox_ShowByBit", "edit_ctlAddrV", "check_macro_down",
+                                       "group_macro", "radio_bit", "radio_word", "radio_scene", "radio_function",
+                                       "radio_Mstate", "radio_indicator", "m_CommonButton_2", "m_MeterButton_2",
+                                       "m_DonutBtn", "m_dateInputBtn", "m_asciiInputBtn", "m_timeInputBtn",
+                                       "m_DateckBox"});
     };
     f->actions.SlotItemDBClick(item);
     QCOMPARE(f->project.undoStack->count(), 1);
-    QVERIFY(boxes.isEmpty());
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join("; ")));
     QGraphicsItem *edited = placed();
     QVERIFY(edited);
     QVERIFY(edited != item);
@@ -193,10 +224,17 @@ void TestDialogRoad::editUndoRedoAndCancel()
     QCOMPARE(edited->sceneBoundingRect().topLeft(), item->sceneBoundingRect().topLeft());
     const QByteArray after = bytesOf(edited);
     QVERIFY(after != before);
+    QCOMPARE(ControlIds::id(edited), id);
+    QCOMPARE(VtlDrawScene::drawBase(edited)->itemId, 4242);
     f->project.undoStack->undo();
+    QCOMPARE(placed(), item);
     QCOMPARE(bytesOf(placed()), before);
+    QCOMPARE(ControlIds::id(placed()), id);
+    QCOMPARE(VtlDrawScene::drawBase(placed())->itemId, 4242);
     f->project.undoStack->redo();
+    QCOMPARE(placed(), edited);
     QCOMPARE(bytesOf(placed()), after);
+    QCOMPARE(ControlIds::id(placed()), id);
 }
 
 VTL_TEST_MAIN(TestDialogRoad)
