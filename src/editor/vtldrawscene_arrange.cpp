@@ -234,6 +234,7 @@ void VtlDrawScene::selectArea(const QRectF &area)
             changed = true;
         }
     }
+    selectionChangedQuietly();
     if (changed)
         emit selectionChanged();
 }
