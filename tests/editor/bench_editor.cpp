@@ -97,7 +97,14 @@ QGraphicsItem *control(int i)
 }
 
 // Each timed action, its paints included, as a function of its own, so a profiler can be told
-// to look at it alone (valgrind --tool=callgrind --toggle-collect='*timedDragStep*').
+// to look at it alone (valgrind --tool=callgrind --toggle-collect='*timedDragStep*'). A mark
+// precedes each, so a profile dumped after every mark and action holds one action a file
+// (--dump-after='*profileMark*' --dump-after='*timed*').
+Q_NEVER_INLINE void profileMark()
+{
+    asm volatile("");
+}
+
 Q_NEVER_INLINE double timedSelectAll(PaintClock &clock, VtlDrawScene &scene)
 {
     return clock.ms([&] { scene.selectAllItems(); });
@@ -209,9 +216,12 @@ int main(int argc, char **argv)
         settle();
         viewport->repaint();
 
+        profileMark();
         const double bare = timedRepaint(viewport);
+        profileMark();
         const double sel = timedSelectAll(clock, scene);
         paintsPerAction.push_back(clock.paints());
+        profileMark();
         const double selectedPaint = timedRepaint(viewport);
         allSelected = allSelected
                       && std::all_of(controls.begin(), controls.end(), [](QGraphicsItem *c) { return c->isSelected(); });
@@ -219,16 +229,20 @@ int main(int argc, char **argv)
         const QPointF start = grabbed->sceneBoundingRect().center();
         const QPointF before = grabbed->pos();
         const QPointF step(3, 2);
+        profileMark();
         const double press = clock.ms([&] { QTest::mousePress(viewport, Qt::LeftButton, {}, view.mapFromScene(start)); });
         std::vector<double> moves;
         for (int s = 1; s <= steps; ++s) {
+            profileMark();
             moves.push_back(timedDragStep(clock, view, start + step * s));
             paintsPerAction.push_back(clock.paints());
         }
+        profileMark();
         const double release = timedRelease(clock, view, start + step * steps);
         moved = moved && grabbed->pos() == before + step * steps;
         oneStep = oneStep && stack->count() == 1;
 
+        profileMark();
         const double undo = timedUndo(clock, stack);
         paintsPerAction.push_back(clock.paints());
         undone = undone && grabbed->pos() == before;
