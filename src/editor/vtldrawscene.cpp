@@ -634,41 +634,9 @@ void VtlDrawScene::fitKeyboardToModel()
 
 // --- events ---
 
-// Qt's index moves every dragged item out of its tree and back at every step of a drag: a drag
-// of many items runs without the index and the tree is built once at the release. Without the
-// index, items() in stacking order is not sorted, so anything but the drag's own moves and Qt's
-// posted calls (a key, a focus change, a press) puts the index back first.
-void VtlDrawScene::unindexForMove()
-{
-    if (movingUnindexed || itemIndexMethod() != QGraphicsScene::BspTreeIndex
-        || selection().size() < kUnindexedMoveItems)
-        return;
-    // The old index is a child of the scene: its removal comes back through event().
-    switchingIndex = true;
-    setItemIndexMethod(QGraphicsScene::NoIndex);
-    switchingIndex = false;
-    movingUnindexed = true;
-}
-
-void VtlDrawScene::reindexAfterMove()
-{
-    if (!movingUnindexed || switchingIndex)
-        return;
-    switchingIndex = true;
-    setItemIndexMethod(QGraphicsScene::BspTreeIndex);
-    switchingIndex = false;
-    movingUnindexed = false;
-}
-
 bool VtlDrawScene::event(QEvent *event)
 {
-    // The scene has no index while it changes one: nothing may ask it for items then.
-    if (switchingIndex)
-        return QGraphicsScene::event(event);
     const QEvent::Type t = event->type();
-    if (movingUnindexed && t != QEvent::GraphicsSceneMouseMove && t != QEvent::MetaCall && t != QEvent::ChildAdded
-        && t != QEvent::ChildRemoved && t != QEvent::ChildPolished)
-        reindexAfterMove();
     if (t == QEvent::KeyPress || t == QEvent::KeyRelease || t == QEvent::ShortcutOverride) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
@@ -799,7 +767,6 @@ void clearGesture(VtlDrawScene *scene)
 
 void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    reindexAfterMove();
     SceneHost *host = SceneHost::current();
     const QPointF pos = event->scenePos();
     lastPointerPos = pointerPos = gestureStartPos = pos;
@@ -1038,7 +1005,6 @@ void VtlDrawScene::refitPartPictures(QGraphicsItem *part)
 
 void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    reindexAfterMove();
     SceneHost *host = SceneHost::current();
     endLineDrag();
     if (resizedMainPart) {
@@ -1472,9 +1438,6 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
             VtlDrawTool::setViewCursor(this, Qt::CrossCursor);
         }
     } else if (editing) {
-        if (VtlDrawTool::currentType == VtlDrawTool::Select && buttonDown
-            && select->gesture == VtlDrawSelectTool::GestureMove)
-            unindexForMove();
         tool->mouseMoveEvent(this, event);
         QGraphicsScene::mouseMoveEvent(event);
         if (VtlDrawTool::currentType == VtlDrawTool::Select && buttonDown && !selection().isEmpty())

@@ -123,9 +123,6 @@ public:
     void selectionChangedQuietly() { selectionDirty = true; }
     // topLevelItems().size(), without sorting them.
     int topLevelCount() const;
-    // A drag of at least this many items runs without the scene's index.
-    static constexpr int kUnindexedMoveItems = 200;
-    bool movesUnindexed() const { return movingUnindexed; }
     static QGraphicsItem *topAncestor(QGraphicsItem *item);
     // The mix-in part of the item types that carry one; null for every other item.
     static VtlDrawItemBase *drawBase(QGraphicsItem *item);
@@ -226,11 +223,6 @@ protected:
 private:
     mutable QList<QGraphicsItem *> cachedSelection;
     mutable bool selectionDirty = true;
-    bool movingUnindexed = false;
-    bool switchingIndex = false;
-
-    void unindexForMove();
-    void reindexAfterMove();
 
     void compositePartHit();
     void refreshPictureRects();

@@ -52,7 +52,6 @@ private slots:
     void typedGeometry();
     void handlesGoWithTheirItem();
     void handlesDrawnByOneLayer();
-    void dragOfManyItemsKeepsStackingOrder();
 
 private:
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
@@ -667,65 +666,6 @@ void TestScreenEditor::handlesDrawnByOneLayer()
     QCOMPARE(project->undoStack->count(), 1);
     project->undoStack->undo();
     QCOMPARE(a->sceneBoundingRect(), r0);
-}
-
-// A drag of many items runs without the scene's index: the index comes back at the release, or
-// at anything else the scene hears first, and the stacking order read back is the one before.
-void TestScreenEditor::dragOfManyItemsKeepsStackingOrder()
-{
-    const int count = VtlDrawScene::kUnindexedMoveItems + 40;
-    QList<QGraphicsItem *> grid;
-    for (int i = 0; i < count; ++i) {
-        auto *item = new QRectItem(QRectF(0, 0, 12, 10), nullptr);
-        // Stacked against their order of creation, so a list in that order is not the answer.
-        scene->addItemWithZ(item, count - i);
-        item->setPos(20 + (i % 20) * 16, 20 + (i / 20) * 14);
-        item->setFlag(QGraphicsItem::ItemIsMovable, true);
-        item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-        grid << item;
-    }
-    QList<QPointF> before;
-    for (QGraphicsItem *item : grid)
-        before << item->pos();
-    scene->selectAllItems();
-    QCOMPARE(scene->selectedItems().size(), count);
-    const QList<QGraphicsItem *> stacked = scene->items();
-    project->undoStack->clear();
-
-    const QPointF from = grid.at(25)->sceneBoundingRect().center();
-    press(from);
-    moveTo(from + QPointF(4, 3));
-    QVERIFY(scene->movesUnindexed());
-    QCOMPARE(scene->itemIndexMethod(), QGraphicsScene::NoIndex);
-    // A key while the button is held: the index is back before the key is handled.
-    QKeyEvent shift(QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(scene, &shift);
-    QCOMPARE(scene->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
-    moveTo(from + QPointF(8, 6));
-    QVERIFY(scene->movesUnindexed());
-    release(from + QPointF(8, 6));
-    QVERIFY(!scene->movesUnindexed());
-    QCOMPARE(scene->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
-    QCOMPARE(scene->items(), stacked);
-    for (int i = 0; i < count; ++i)
-        QCOMPARE(grid.at(i)->pos(), before.at(i) + QPointF(8, 6));
-    QCOMPARE(project->undoStack->count(), 1);
-    QCOMPARE(scene->itemAt(grid.at(7)->sceneBoundingRect().center(), QTransform()), grid.at(7));
-
-    project->undoStack->undo();
-    for (int i = 0; i < count; ++i)
-        QCOMPARE(grid.at(i)->pos(), before.at(i));
-
-    // A drag of a few items keeps the index.
-    scene->clearSelection();
-    grid.at(3)->setSelected(true);
-    const QPointF one = grid.at(3)->sceneBoundingRect().center();
-    press(one);
-    moveTo(one + QPointF(5, 0));
-    QVERIFY(!scene->movesUnindexed());
-    release(one + QPointF(5, 0));
-    QCOMPARE(grid.at(3)->pos(), before.at(3) + QPointF(5, 0));
-    QCOMPARE(scene->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
 }
 
 VTL_TEST_MAIN(TestScreenEditor)
