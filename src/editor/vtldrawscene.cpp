@@ -107,6 +107,8 @@ QString typeText(const char *english, const char *chinese)
 
 VtlDrawScene::VtlDrawScene(QObject *parent) : QGraphicsScene(parent)
 {
+    // First of all slots, so every other one reads the new selection.
+    connect(this, &QGraphicsScene::selectionChanged, this, [this] { selectionDirty = true; });
     connect(this, &QGraphicsScene::selectionChanged, this, &VtlDrawScene::selItemsChanged);
     connect(this, &VtlDrawScene::key_paste, this, &VtlDrawScene::Onkey_paste);
 }
@@ -216,8 +218,25 @@ void VtlDrawScene::setScreenRect(const QRectF &rect)
 
 QGraphicsItem *VtlDrawScene::singleSelectedItem() const
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
+    const QList<QGraphicsItem *> selected = selection();
     return selected.size() == 1 ? selected.first() : nullptr;
+}
+
+QList<QGraphicsItem *> VtlDrawScene::selection() const
+{
+    if (selectionDirty) {
+        cachedSelection = selectedItems();
+        selectionDirty = false;
+    }
+    return cachedSelection;
+}
+
+int VtlDrawScene::topLevelCount() const
+{
+    int n = 0;
+    for (const QGraphicsItem *item : items(Qt::SortOrder(-1)))
+        n += !item->parentItem() && item->type() != kHandleType && item->type() != kLockType ? 1 : 0;
+    return n;
 }
 
 QGraphicsItem *VtlDrawScene::topAncestor(QGraphicsItem *item)
@@ -390,11 +409,11 @@ void VtlDrawScene::refreshItemStatus()
     SceneHost *host = SceneHost::current();
     if (host->compiling())
         return;
-    const QList<QGraphicsItem *> selected = selectedItems();
+    const QList<QGraphicsItem *> selected = selection();
     if (selected.isEmpty())
         return;
     if (VtlDrawScene *current = host->currentScene())
-        host->setItemCount(current->topLevelItems().size());
+        host->setItemCount(current->topLevelCount());
     if (selected.size() == 1) {
         QGraphicsItem *item = selected.first();
         host->setItemTypeEnabled(true);
@@ -473,7 +492,7 @@ void VtlDrawScene::showItemGeometry(QGraphicsItem *item)
 void VtlDrawScene::multiStatus()
 {
     SceneHost *host = SceneHost::current();
-    if (host->compiling() || selectedItems().isEmpty())
+    if (host->compiling() || selection().isEmpty())
         return;
     int index = qMax(host->stateComboIndex(), 0);
     int n = 0;
@@ -768,7 +787,7 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             const bool wasSelected = top->isSelected();
             if (event->modifiers() == Qt::ControlModifier)
                 top->setSelected(true);
-            const QList<QGraphicsItem *> selected = selectedItems();
+            const QList<QGraphicsItem *> selected = selection();
             QRectF box;
             if (selected.contains(top)) {
                 const QRectF area = containmentArea();
@@ -797,8 +816,11 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
                     addItemWithZ(selectionFrame, -1);
                     selectionFrame->setZValue(0);
                     // The frame has no handles and no status of its own: no refresh for it.
-                    const QSignalBlocker quiet(this);
-                    selectionFrame->setSelected(true);
+                    {
+                        const QSignalBlocker quiet(this);
+                        selectionFrame->setSelected(true);
+                    }
+                    selectionChangedQuietly();
                 }
             } else {
                 box = top->sceneBoundingRect();
@@ -917,7 +939,7 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
     // A shape tool records its own undo step when it makes the shape; other buttons move nothing.
     if (editedGroup || VtlDrawTool::currentType != VtlDrawTool::Select || event->button() != Qt::LeftButton)
         return;
-    gestureItems = selectedItems();
+    gestureItems = selection();
     // A press on a handle square takes its item, as one on the item itself would.
     QGraphicsItem *hit = VtlDrawHandleLayer::ownerAt(this, event->scenePos());
     if (!hit)
@@ -1009,9 +1031,12 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         host->enableMultiCopy(false);
     }
     if (selectionFrame && selectionFrame->scene() == this) {
-        const QSignalBlocker quiet(this);
-        selectionFrame->setSelected(false);
-        removeItemAndTrackers(selectionFrame);
+        {
+            const QSignalBlocker quiet(this);
+            selectionFrame->setSelected(false);
+            removeItemAndTrackers(selectionFrame);
+        }
+        selectionChangedQuietly();
         // A move command may still list the frame, so it stays allocated.
         selectionFrame = nullptr;
     }
@@ -1038,7 +1063,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             return;
         }
     }
-    const QList<QGraphicsItem *> selected = selectedItems();
+    const QList<QGraphicsItem *> selected = selection();
     if (selected.isEmpty())
         host->setItemTypeText(tr("          "));
     else if (selected.size() == 1 && VtlItemData::kind(selected.first()) == 199)
@@ -1066,7 +1091,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             rect->removeRubberRect(this);
     } else if (tool && editing) {
         VtlDrawSelectTool *select = VtlDrawSelectTool::instance();
-        if (tool == select && select->gesture == VtlDrawSelectTool::GestureMove && !selectedItems().isEmpty()
+        if (tool == select && select->gesture == VtlDrawSelectTool::GestureMove && !selection().isEmpty()
             && (qAbs(releasePos.x() - gestureStartPos.x()) > 1.0 || qAbs(releasePos.y() - gestureStartPos.y()) > 1.0))
             snapToNeighbour();
         tool->mouseReleaseEvent(this, event);
@@ -1075,12 +1100,12 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         commitGesture(event);
     clearGesture(this);
 
-    const QList<QGraphicsItem *> before = selectedItems();
+    const QList<QGraphicsItem *> before = selection();
     QGraphicsScene::mouseReleaseEvent(event);
 
     QGraphicsItem *hit = itemAt(pressPos, QTransform());
     if (event->modifiers() == Qt::ControlModifier) {
-        const QList<QGraphicsItem *> now = selectedItems();
+        const QList<QGraphicsItem *> now = selection();
         if (now.size() >= 2) {
             for (QGraphicsItem *item : now)
                 setAnchorItem(item, false);
@@ -1159,7 +1184,7 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
 
 void VtlDrawScene::keepSelectionInside()
 {
-    const QList<QGraphicsItem *> selected = selectedItems();
+    const QList<QGraphicsItem *> selected = selection();
     if (selected.isEmpty())
         return;
     QRectF box = selected.first()->sceneBoundingRect();
@@ -1200,7 +1225,7 @@ EdgeBox truncatedBox(const QRectF &r)
 static void findSnap(VtlDrawScene *scene, int &vCase, int &vEdge, int &hCase, int &hEdge)
 {
     vCase = hCase = 0;
-    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    const QList<QGraphicsItem *> selected = scene->selection();
     if (selected.isEmpty())
         return;
     EdgeBox box = truncatedBox(selected.first()->sceneBoundingRect());
@@ -1241,7 +1266,7 @@ void VtlDrawScene::snapToNeighbour()
 {
     int vCase, vEdge = 0, hCase, hEdge = 0;
     findSnap(this, vCase, vEdge, hCase, hEdge);
-    const QList<QGraphicsItem *> selected = selectedItems();
+    const QList<QGraphicsItem *> selected = selection();
     if (vCase) {
         for (QGraphicsItem *item : selected) {
             if (!(item->flags() & QGraphicsItem::ItemIsMovable))
@@ -1380,8 +1405,8 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         moveEditedPart(event);
 
     VtlDrawSelectTool *select = VtlDrawSelectTool::instance();
-    if (editing && buttonDown && !selectedItems().isEmpty() && VtlDrawTool::currentType == VtlDrawTool::Select) {
-        const QList<QGraphicsItem *> selected = selectedItems();
+    if (editing && buttonDown && !selection().isEmpty() && VtlDrawTool::currentType == VtlDrawTool::Select) {
+        const QList<QGraphicsItem *> selected = selection();
         QRectF box = selected.first()->sceneBoundingRect();
         for (QGraphicsItem *item : selected) {
             if (item->flags() & QGraphicsItem::ItemIsMovable)
@@ -1415,7 +1440,7 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
     } else if (editing) {
         tool->mouseMoveEvent(this, event);
         QGraphicsScene::mouseMoveEvent(event);
-        if (VtlDrawTool::currentType == VtlDrawTool::Select && buttonDown && !selectedItems().isEmpty())
+        if (VtlDrawTool::currentType == VtlDrawTool::Select && buttonDown && !selection().isEmpty())
             updateTrackers(true);
     }
     if (pastePending)

@@ -116,6 +116,13 @@ public:
     void removeItemAndTrackers(QGraphicsItem *item);
     void setScreenRect(const QRectF &rect);
     QGraphicsItem *singleSelectedItem() const;
+    // What selectedItems() lists, kept from one selection change to the next: Qt builds that
+    // list anew from a set at every call, thousands of items at every step of a drag. Code
+    // that changes the selection with the scene's signals blocked calls selectionChangedQuietly.
+    QList<QGraphicsItem *> selection() const;
+    void selectionChangedQuietly() { selectionDirty = true; }
+    // topLevelItems().size(), without sorting them.
+    int topLevelCount() const;
     static QGraphicsItem *topAncestor(QGraphicsItem *item);
     // The mix-in part of the item types that carry one; null for every other item.
     static VtlDrawItemBase *drawBase(QGraphicsItem *item);
@@ -214,6 +221,9 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    mutable QList<QGraphicsItem *> cachedSelection;
+    mutable bool selectionDirty = true;
+
     void compositePartHit();
     void refreshPictureRects();
     void rebuildTopItems();

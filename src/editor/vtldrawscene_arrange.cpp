@@ -241,6 +241,7 @@ void VtlDrawScene::selectArea(const QRectF &area)
             changed = true;
         }
     }
+    selectionChangedQuietly();
     if (changed)
         emit selectionChanged();
 }
@@ -248,7 +249,7 @@ void VtlDrawScene::selectArea(const QRectF &area)
 void VtlDrawScene::selectAllItems()
 {
     selectArea(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
-    const QList<QGraphicsItem *> selected = selectedItems();
+    const QList<QGraphicsItem *> selected = selection();
     QGraphicsItem *anchor = nullptr;
     for (QGraphicsItem *item : selected) {
         item->setSelected(true);

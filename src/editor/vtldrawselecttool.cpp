@@ -59,6 +59,14 @@ int penMinimum(QGraphicsItem *item)
     return 0;
 }
 
+// The editor's scene keeps its selection list between changes; a drag asks at every step.
+QList<QGraphicsItem *> selectionOf(QGraphicsScene *scene)
+{
+    if (auto *s = qobject_cast<VtlDrawScene *>(scene))
+        return s->selection();
+    return scene->selectedItems();
+}
+
 bool editsRefused()
 {
     return SceneHost::current()->compiling();
@@ -126,7 +134,7 @@ void VtlDrawSelectTool::mousePressEvent(QGraphicsScene *scene, QGraphicsSceneMou
         gesture = GestureMove;
     }
 
-    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    const QList<QGraphicsItem *> selected = selectionOf(scene);
     if (selected.size() == 1) {
         QGraphicsItem *item = selected.first();
         grabbedHandle = hitAt(item, p);
@@ -240,7 +248,7 @@ void VtlDrawSelectTool::resizeBox(QGraphicsScene *scene, QGraphicsItem *item, co
 void VtlDrawSelectTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
     const QPointF q = event->scenePos();
-    const QList<QGraphicsItem *> selected = scene->selectedItems();
+    const QList<QGraphicsItem *> selected = selectionOf(scene);
     QGraphicsItem *item = selected.size() == 1 ? selected.first() : nullptr;
     const bool handleWork = item && gesture != GestureRubberBand && gesture != GestureMove
                             && (item->flags() & QGraphicsItem::ItemIsMovable) && kindOf(item) != KNone
@@ -346,7 +354,7 @@ void VtlDrawSelectTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMous
 void VtlDrawSelectTool::mouseReleaseEvent(QGraphicsScene *scene, QGraphicsSceneMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        const QList<QGraphicsItem *> selected = scene->selectedItems();
+        const QList<QGraphicsItem *> selected = selectionOf(scene);
         if (selected.size() == 1 && kindOf(selected.first()) == KCurve) {
             if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(selected.first()))
                 curve->finishPointEdit();

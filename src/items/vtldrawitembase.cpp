@@ -377,24 +377,33 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
         return;
     }
     reattachTrackers(scene);
+    // Colours are written only when they change, and the layer hears only of a change, so a
+    // placement that moves nothing repaints nothing.
+    const QColor fill = anchor ? Qt::black : Qt::white;
+    bool changed = false;
     const int n = qMin(handleCount(), int(handles.size()));
     for (int i = 1; i <= n; ++i) {
-        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i - 1));
+        QGraphicsItem *h = handles.at(i - 1);
+        QGraphicsRectItem *handle = h && h->type() == VtlDrawTackerRect::Type ? static_cast<VtlDrawTackerRect *>(h)
+                                                                              : dynamic_cast<QGraphicsRectItem *>(h);
         if (!handle)
             continue;
         const QPointF p = handlePos(i, rect);
-        handle->setRect(QRectF(p.x() - 3, p.y() - 3, 5, 5));
-        // Colours are written only when they change, so a placement that moves nothing
-        // repaints nothing.
-        const QColor fill = anchor ? Qt::black : Qt::white;
+        const QRectF square(p.x() - 3, p.y() - 3, 5, 5);
+        if (handle->rect() != square) {
+            handle->setRect(square);
+            changed = true;
+        }
         if (handle->brush().color() != fill) {
             QPen pen = handle->pen();
             pen.setColor(anchor ? Qt::white : Qt::black);
             handle->setPen(pen);
             handle->setBrush(QBrush(fill));
+            changed = true;
         }
     }
-    VtlDrawHandleLayer::changed(this);
+    if (changed)
+        VtlDrawHandleLayer::changed(this);
 }
 
 void VtlDrawItemBase::setTrackersVisible(bool on)

@@ -7,7 +7,12 @@ class myGraphicsView : public QGraphicsView
 {
     Q_OBJECT
 public:
-    explicit myGraphicsView(QWidget *parent = nullptr) : QGraphicsView(parent) {}
+    explicit myGraphicsView(QWidget *parent = nullptr) : QGraphicsView(parent)
+    {
+        // One rectangle around what changed: a select-all or a drag of thousands of items
+        // would otherwise build a region of thousands of rectangles and clip every paint to it.
+        setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    }
 
 protected:
     bool event(QEvent *e) override;

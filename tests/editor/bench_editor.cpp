@@ -96,26 +96,41 @@ QGraphicsItem *control(int i)
     }
 }
 
-// Each timed action as a function of its own, so a profiler can be told to look at it alone
-// (valgrind --tool=callgrind --toggle-collect='*timedDragStep*').
-Q_NEVER_INLINE void timedSelectAll(VtlDrawScene &scene)
+// Each timed action, its paints included, as a function of its own, so a profiler can be told
+// to look at it alone (valgrind --tool=callgrind --toggle-collect='*timedDragStep*'). A mark
+// precedes each, so a profile dumped after every mark and action holds one action a file
+// (--dump-after='*profileMark*' --dump-after='*timed*').
+Q_NEVER_INLINE void profileMark()
 {
-    scene.selectAllItems();
+    asm volatile("");
 }
 
-Q_NEVER_INLINE void timedDragStep(QGraphicsView &view, QPointF to)
+Q_NEVER_INLINE double timedSelectAll(PaintClock &clock, VtlDrawScene &scene)
 {
-    QTest::mouseMove(view.viewport(), view.mapFromScene(to));
+    return clock.ms([&] { scene.selectAllItems(); });
 }
 
-Q_NEVER_INLINE void timedRelease(QGraphicsView &view, QPointF at)
+Q_NEVER_INLINE double timedDragStep(PaintClock &clock, QGraphicsView &view, QPointF to)
 {
-    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(at));
+    return clock.ms([&] { QTest::mouseMove(view.viewport(), view.mapFromScene(to)); });
 }
 
-Q_NEVER_INLINE void timedUndo(QUndoStack *stack)
+Q_NEVER_INLINE double timedRelease(PaintClock &clock, QGraphicsView &view, QPointF at)
 {
-    stack->undo();
+    return clock.ms([&] { QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, view.mapFromScene(at)); });
+}
+
+Q_NEVER_INLINE double timedUndo(PaintClock &clock, QUndoStack *stack)
+{
+    return clock.ms([&] { stack->undo(); });
+}
+
+Q_NEVER_INLINE double timedRepaint(QWidget *viewport)
+{
+    QElapsedTimer t;
+    t.start();
+    viewport->repaint();
+    return msSince(t);
 }
 
 void printRow(const char *name, const std::vector<double> &ms, const char *note = "")
@@ -132,7 +147,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Startup::registerMetaTypes();
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 2000;
-    const int runs = argc > 2 ? qMax(5, atoi(argv[2])) : 5;
+    const int runs = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
     const int steps = 10;
 
     EditorFixture editor;
@@ -201,32 +216,34 @@ int main(int argc, char **argv)
         settle();
         viewport->repaint();
 
-        QElapsedTimer t;
-        t.start();
-        viewport->repaint();
-        const double bare = msSince(t);
-        const double sel = clock.ms([&] { timedSelectAll(scene); });
+        profileMark();
+        const double bare = timedRepaint(viewport);
+        profileMark();
+        const double sel = timedSelectAll(clock, scene);
         paintsPerAction.push_back(clock.paints());
-        t.restart();
-        viewport->repaint();
-        const double selectedPaint = msSince(t);
+        profileMark();
+        const double selectedPaint = timedRepaint(viewport);
         allSelected = allSelected
                       && std::all_of(controls.begin(), controls.end(), [](QGraphicsItem *c) { return c->isSelected(); });
 
         const QPointF start = grabbed->sceneBoundingRect().center();
         const QPointF before = grabbed->pos();
         const QPointF step(3, 2);
+        profileMark();
         const double press = clock.ms([&] { QTest::mousePress(viewport, Qt::LeftButton, {}, view.mapFromScene(start)); });
         std::vector<double> moves;
         for (int s = 1; s <= steps; ++s) {
-            moves.push_back(clock.ms([&] { timedDragStep(view, start + step * s); }));
+            profileMark();
+            moves.push_back(timedDragStep(clock, view, start + step * s));
             paintsPerAction.push_back(clock.paints());
         }
-        const double release = clock.ms([&] { timedRelease(view, start + step * steps); });
+        profileMark();
+        const double release = timedRelease(clock, view, start + step * steps);
         moved = moved && grabbed->pos() == before + step * steps;
         oneStep = oneStep && stack->count() == 1;
 
-        const double undo = clock.ms([&] { timedUndo(stack); });
+        profileMark();
+        const double undo = timedUndo(clock, stack);
         paintsPerAction.push_back(clock.paints());
         undone = undone && grabbed->pos() == before;
 

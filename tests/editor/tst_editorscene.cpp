@@ -23,6 +23,10 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class TestHost : public SceneHost
@@ -68,6 +72,7 @@ private slots:
     void cleanup() { SceneHost::install(nullptr); SceneHost::standAloneStack()->clear(); }
 
     void zOrderOnAdd();
+    void keptSelectionFollowsEveryChange();
     void removeTakesHandlesAndLock();
     void handlesLiveAndDieWithTheirItem();
     void renewItemIdKeepsLongNumbers();
@@ -429,6 +434,46 @@ void TestEditorScene::selectAreaTakesWhatTheSelectionAreaTakes()
     // Nothing changes: nothing announced.
     scene.selectArea(screen);
     QCOMPARE(announced.size(), 1);
+}
+
+// The scene keeps its selection list between changes: every road by which a selection changes,
+// the quiet ones of the scene's own handlers too, leaves it equal to Qt's.
+void TestEditorScene::keptSelectionFollowsEveryChange()
+{
+    VtlDrawScene scene;
+    scene.setScreenRect(QRectF(0, 0, 400, 300));
+    QList<QRectItem *> r;
+    for (int i = 0; i < 5; ++i) {
+        r << rectAtEditorscene(QRectF(10 + i * 60, 10, 40, 30));
+        scene.addItemWithZ(r.last(), i + 1);
+    }
+    const QPointF onThird = r.at(2)->sceneBoundingRect().center();
+    const std::vector<std::pair<const char *, std::function<void()>>> steps = {
+        {"one selected", [&] { r.at(0)->setSelected(true); }},
+        {"a second", [&] { r.at(1)->setSelected(true); }},
+        {"an area", [&] { scene.selectArea(QRectF(0, 0, 400, 300)); }},
+        {"the press's frame", [&] { sendMouse(&scene, QEvent::GraphicsSceneMousePress, onThird); }},
+        {"the frame gone at the release", [&] { sendMouse(&scene, QEvent::GraphicsSceneMouseRelease, onThird); }},
+        {"one hidden", [&] { r.at(3)->setVisible(false); }},
+        {"one no longer selectable", [&] { r.at(4)->setFlag(QGraphicsItem::ItemIsSelectable, false); }},
+        {"one taken out", [&] { scene.removeItem(r.at(2)); }},
+        {"one deleted", [&] { delete r.at(1); }},
+        {"all cleared", [&] { scene.clearSelection(); }},
+    };
+    int framed = 0;
+    for (const auto &step : steps) {
+        (void)scene.selection();
+        step.second();
+        const QList<QGraphicsItem *> kept = scene.selection();
+        const QList<QGraphicsItem *> now = scene.selectedItems();
+        QVERIFY2(kept.size() == now.size()
+                     && QSet<QGraphicsItem *>(kept.begin(), kept.end()) == QSet<QGraphicsItem *>(now.begin(), now.end()),
+                 step.first);
+        framed = qMax(framed, int(now.size()));
+    }
+    // The press did select its frame with the five rectangles.
+    QCOMPARE(framed, 6);
+    delete r.at(2);
 }
 
 VTL_TEST_MAIN(TestEditorScene)
