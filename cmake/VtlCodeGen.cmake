@@ -36,6 +36,8 @@ function(vtl_tool_wrapper target script)
 endfunction()
 
 function(vtl_codegen_tools)
+  get_target_property(_moc Qt6::moc LOCATION)
+  set(VTL_MOC_REAL "${_moc}" PARENT_SCOPE)
   if(NOT CCACHE_PROGRAM)
     return()
   endif()
