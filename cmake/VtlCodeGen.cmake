@@ -3,8 +3,9 @@
 # - moc runs through cmake/moccache.py, which keeps its output in the compiler cache's folder
 #   (under vtl-moc/): with every compile a hit, moc was most of the build time left.
 # - rcc writes one fixed file time into the resources (QT_RCC_SOURCE_DATE_OVERRIDE): it writes
-#   each file's own otherwise, which a fresh clone sets anew, so the generated sources always
-#   missed the cache. Nothing reads a resource's time.
+#   each file's own otherwise, which a fresh clone sets anew. Its comment naming each file's
+#   absolute path is cut to the path in the source folder. Either made every generated
+#   resource source miss the cache in another clone. Nothing reads a resource's time.
 # Both replace the location of Qt's tool targets, so AUTOMOC, AUTORCC and qt_add_resources all
 # use them. Only with ccache.
 function(vtl_tool_wrapper target script)
@@ -41,7 +42,9 @@ function(vtl_codegen_tools)
   if(NOT CCACHE_PROGRAM)
     return()
   endif()
-  vtl_tool_wrapper(Qt6::rcc "#!/bin/sh\nQT_RCC_SOURCE_DATE_OVERRIDE=1 exec \"@REAL@\" \"$@\"\n")
+  file(READ "${PROJECT_SOURCE_DIR}/cmake/rcc.sh.in" _rcc)
+  string(REPLACE "@ROOT@" "${PROJECT_SOURCE_DIR}/" _rcc "${_rcc}")
+  vtl_tool_wrapper(Qt6::rcc "${_rcc}")
 
   find_package(Python3 COMPONENTS Interpreter)
   execute_process(COMMAND "${CCACHE_PROGRAM}" -k cache_dir
