@@ -137,22 +137,22 @@ def main(argv):
     try:
         with open(manifest_path, encoding="utf-8") as f:
             entries = json.load(f)
-    except (OSError, ValueError):
-        entries = []
-    for entry in entries:
-        if all(file_digest(absolute(p), memo, root) == h for p, h in entry["deps"]):
-            write_atomic(output, absolute(entry["output"]).encode("utf-8"))
-            write_atomic(dep_path, absolute(entry["depfile"]).encode("utf-8"))
-            os.utime(manifest_path)
-            return 0
+        for entry in entries:
+            if all(file_digest(absolute(p), memo, root) == h for p, h in entry["deps"]):
+                write_atomic(output, absolute(entry["output"]).encode("utf-8"))
+                write_atomic(dep_path, absolute(entry["depfile"]).encode("utf-8"))
+                os.utime(manifest_path)
+                return 0
+    except (OSError, ValueError, KeyError, TypeError):
+        entries = []  # no manifest, or a damaged one: moc runs and a new one replaces it
 
     status = os.spawnv(os.P_WAIT, moc, [moc] + args)
     if status != 0:
         return status
     try:
-        with open(output, encoding="utf-8") as f:
+        with open(output, encoding="utf-8", newline="") as f:
             out_text = f.read()
-        with open(dep_path, encoding="utf-8") as f:
+        with open(dep_path, encoding="utf-8", newline="") as f:
             dep_text = f.read()
     except (OSError, UnicodeDecodeError):
         return 0

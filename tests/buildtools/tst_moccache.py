@@ -95,6 +95,19 @@ class MocCache(unittest.TestCase):
         self.run_wrapped(first)
         self.assertEqual(self.moc_runs(), 2)
 
+    def test_damaged_manifest_runs_moc(self):
+        first = self.clone("first")
+        expected, _ = self.run_wrapped(first)
+        for folder, _, files in os.walk(self.cache):
+            for name in files:
+                with open(os.path.join(folder, name), "w") as f:
+                    f.write('[{"deps": 3}]')
+        out, _ = self.run_wrapped(first)
+        self.assertEqual(self.moc_runs(), 2)
+        self.assertEqual(out, expected)
+        self.run_wrapped(first)
+        self.assertEqual(self.moc_runs(), 2)
+
     def test_disabled_cache_runs_moc(self):
         first = self.clone("first")
         self.run_wrapped(first)
