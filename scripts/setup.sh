@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-l10n-tools qt6-translations-l10n libqt6sql6-sqlite qt6-5compat-dev
   libqscintilla2-qt6-dev libquazip1-qt6-dev liblzo2-dev libsdl2-dev
   fonts-wqy-microhei xfonts-wqy fonts-dejavu-core breeze-icon-theme
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi make
   zlib1g-dev lzop unzip sqlite3 xvfb xauth x11-utils x11-apps xdotool imagemagick python3 socat
   unicode-data

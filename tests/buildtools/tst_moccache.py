@@ -1,0 +1,133 @@
+#!/usr/bin/env python3
+"""cmake/moccache.py against the real moc: a second folder hits, a changed header misses.
+
+Usage: tst_moccache.py <moccache.py> <moc> <Qt's include folders, ";" between>
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+WRAPPER, MOC = sys.argv[1], sys.argv[2]
+QT_INCLUDES = [d for d in sys.argv[3].split(";") if d]
+
+HEADER = """#include <QtCore/QObject>
+#include "signals.h"
+class Panel : public QObject
+{
+    Q_OBJECT
+signals:
+    PANEL_SIGNALS
+};
+"""
+
+
+class MocCache(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp(prefix="moccache")
+        self.cache = os.path.join(self.tmp, "cache")
+        self.runs = os.path.join(self.tmp, "moc-runs")
+        # moc behind a counter: every run that reaches it leaves a line.
+        self.moc = os.path.join(self.tmp, "moc")
+        with open(self.moc, "w") as f:
+            f.write('#!/bin/sh\necho run >> "%s"\nexec "%s" "$@"\n' % (self.runs, MOC))
+        os.chmod(self.moc, 0o755)
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def clone(self, name, signals="void touched();"):
+        root = os.path.join(self.tmp, name)
+        os.makedirs(os.path.join(root, "src"))
+        os.makedirs(os.path.join(root, "build", "gen"))
+        with open(os.path.join(root, "src", "panel.h"), "w") as f:
+            f.write(HEADER)
+        with open(os.path.join(root, "src", "signals.h"), "w") as f:
+            f.write("#define PANEL_SIGNALS %s\n" % signals)
+        return root
+
+    def moc_args(self, root, out):
+        return ["-I" + os.path.join(root, "src")] + ["-I" + d for d in QT_INCLUDES] + ["-o", out,
+                "--output-dep-file", os.path.join(root, "src", "panel.h")]
+
+    def run_wrapped(self, root, env=None):
+        out = os.path.join(root, "build", "gen", "moc_panel.cpp")
+        subprocess.run([sys.executable, WRAPPER, self.moc, root, self.cache]
+                       + self.moc_args(root, out), check=True, env=env)
+        with open(out) as f, open(out + ".d") as d:
+            return f.read(), d.read()
+
+    def run_plain(self, root):
+        out = os.path.join(root, "build", "gen", "plain.cpp")
+        subprocess.run([MOC] + self.moc_args(root, out), check=True)
+        with open(out) as f:
+            return f.read()
+
+    def moc_runs(self):
+        if not os.path.exists(self.runs):
+            return 0
+        with open(self.runs) as f:
+            return len(f.readlines())
+
+    def test_second_folder_hits_and_gets_its_own_paths(self):
+        first, second = self.clone("first"), self.clone("second")
+        out1, _ = self.run_wrapped(first)
+        self.assertEqual(self.moc_runs(), 1)
+        out2, dep2 = self.run_wrapped(second)
+        self.assertEqual(self.moc_runs(), 1)
+        self.assertEqual(out1, out2)
+        self.assertEqual(out2, self.run_plain(second))
+        self.assertIn("touched", out2)
+        self.assertIn(os.path.join(second, "src", "signals.h"), dep2)
+        self.assertNotIn(first, dep2)
+
+    def test_changed_header_runs_moc_again(self):
+        first = self.clone("first")
+        self.run_wrapped(first)
+        second = self.clone("second", signals="void pressed(int key);")
+        out, _ = self.run_wrapped(second)
+        self.assertEqual(self.moc_runs(), 2)
+        self.assertIn("pressed", out)
+        self.assertNotIn("touched", out)
+        # Both entries stay: the first folder hits again.
+        self.run_wrapped(first)
+        self.assertEqual(self.moc_runs(), 2)
+
+    def test_damaged_manifest_runs_moc(self):
+        first = self.clone("first")
+        expected, _ = self.run_wrapped(first)
+        for folder, _, files in os.walk(self.cache):
+            for name in files:
+                with open(os.path.join(folder, name), "w") as f:
+                    f.write('[{"deps": 3}]')
+        out, _ = self.run_wrapped(first)
+        self.assertEqual(self.moc_runs(), 2)
+        self.assertEqual(out, expected)
+        self.run_wrapped(first)
+        self.assertEqual(self.moc_runs(), 2)
+
+    def test_disabled_cache_runs_moc(self):
+        first = self.clone("first")
+        self.run_wrapped(first)
+        env = dict(os.environ, CCACHE_DISABLE="1")
+        self.run_wrapped(first, env)
+        self.assertEqual(self.moc_runs(), 2)
+
+    def test_failed_moc_is_not_kept(self):
+        first = self.clone("first")
+        with open(os.path.join(first, "src", "panel.h"), "w") as f:
+            f.write("#include <QtCore/QObject>\n"
+                    "class Broken : public QObject { Q_OBJECT Q_PROPERTY(int) };\n")
+        out = os.path.join(first, "build", "gen", "moc_panel.cpp")
+        for _ in range(2):
+            status = subprocess.run([sys.executable, WRAPPER, self.moc, first, self.cache]
+                                    + self.moc_args(first, out),
+                                    stderr=subprocess.DEVNULL).returncode
+            self.assertNotEqual(status, 0)
+        self.assertEqual(self.moc_runs(), 2)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1])
