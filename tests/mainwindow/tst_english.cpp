@@ -572,6 +572,54 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
+    // Every entry of the catalogues is released with a translation that says what its source
+    // says: an unfinished, vanished or empty one is dropped from the released file (the text
+    // falls back to Chinese), and one that loses or gains a placeholder loses a value or
+    // shows "%1" on screen.
+    void catalogueTranslationsAreWhole()
+    {
+        const QRegularExpression placeholder(QStringLiteral("%L?(\\d+)"));
+        auto placeholders = [&placeholder](const QString &text) {
+            QStringList found;
+            for (auto m = placeholder.globalMatch(text); m.hasNext();)
+                found << m.next().captured(1);
+            found.sort();
+            found.removeDuplicates();
+            return found;
+        };
+        const QDir parts(TestEnv::sourceDir() + "/translations/en");
+        const QStringList names = parts.entryList({"*.ts"}, QDir::Files);
+        QVERIFY(!names.isEmpty());
+        QStringList found;
+        for (const QString &name : names) {
+            QFile file(parts.filePath(name));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name));
+            QXmlStreamReader ts(&file);
+            QString context, source;
+            while (!ts.atEnd()) {
+                if (ts.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                if (ts.name() == QLatin1String("name")) {
+                    context = ts.readElementText();
+                } else if (ts.name() == QLatin1String("source")) {
+                    source = ts.readElementText();
+                } else if (ts.name() == QLatin1String("translation")) {
+                    const QString type = ts.attributes().value(QLatin1String("type")).toString();
+                    const QString translation = ts.readElementText();
+                    const QString where = QStringLiteral("%1: %2 / %3").arg(name, context, source);
+                    if (!type.isEmpty())
+                        found << where + QStringLiteral(" is ") + type;
+                    else if (translation.trimmed().isEmpty() && !source.trimmed().isEmpty())
+                        found << where + QStringLiteral(" has no translation");
+                    else if (placeholders(source) != placeholders(translation))
+                        found << where + QStringLiteral(" -> ") + translation + QStringLiteral(": placeholders differ");
+                }
+            }
+            QVERIFY2(!ts.hasError(), qPrintable(name + ": " + ts.errorString()));
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     // The main window and the first dialogs, switched to English.
     void windowAndDialogsInEnglish()
     {
