@@ -1,6 +1,6 @@
 #!/bin/bash
 # Runs deliberate faults against the test suite, one at a time, in a scratch worktree.
-#   scripts/fault_run.sh [--full] [--no-asan] <worktree> <results.tsv> <fault.patch>...
+#   scripts/fault_run.sh [--full] [--no-asan] [--sync <branch>] <worktree> <results.tsv> <fault.patch>...
 # A patch's first line says the fault in words; a second line "first: <regex>" may name the
 # tests to run first (ctest -R). Each patch is applied alone to <worktree>, which must be clean;
 # the programs of the named tests are built and those tests run; when they all pass (or always,
@@ -10,13 +10,18 @@
 # per fault goes to <results.tsv>: the patch's name, the fault, the tests that failed ("BUILD
 # FAILED" when it did not build, nothing when every test passed) and the seconds it took. The
 # patch is reverted before the next one. --no-asan leaves the sanitizer copies of tests (the
-# same test code over a second build of the libraries) out of the whole-suite run.
+# same test code over a second build of the libraries) out of the whole-suite run. --sync
+# fast-forwards the worktree to <branch> before each fault, so tests written meanwhile on that
+# branch take part in the next runs.
 set -u
-full=0 asan=1
-while [ "${1:-}" = --full ] || [ "${1:-}" = --no-asan ]; do
-    [ "$1" = --full ] && full=1
-    [ "$1" = --no-asan ] && asan=0
-    shift
+full=0 asan=1 sync=
+while :; do
+    case ${1:-} in
+        --full) full=1; shift ;;
+        --no-asan) asan=0; shift ;;
+        --sync) sync=$2; shift 2 ;;
+        *) break ;;
+    esac
 done
 worktree=$(realpath "$1") results=$2
 shift 2
@@ -51,6 +56,10 @@ for patch in "$@"; do
     first=$(sed -n '2s/^first: //p' "$patch")
     if [ -n "$(git -C "$worktree" status --porcelain --untracked-files=no)" ]; then
         echo "$worktree is not clean; stopping before $name" >&2
+        exit 1
+    fi
+    if [ -n "$sync" ] && ! git -C "$worktree" merge -q --ff-only "$sync"; then
+        echo "$worktree cannot fast-forward to $sync; stopping before $name" >&2
         exit 1
     fi
     if ! git -C "$worktree" apply "$patch"; then
