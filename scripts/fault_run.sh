@@ -76,7 +76,7 @@ for patch in "$@"; do
         if ! taskset -c 2-7 ninja -C "$build" -j2 $(programs_of "$first") >> "$log" 2>&1; then
             failed="BUILD FAILED"
         else
-            (cd "$build" && QT_QPA_PLATFORM=offscreen taskset -c 2-7 ctest -j3 -R "$first" -E _asan > "$log.first" 2>&1)
+            (cd "$build" && QT_QPA_PLATFORM=offscreen taskset -c 2-7 ctest -j3 --output-on-failure -R "$first" -E _asan > "$log.first" 2>&1)
             failed=$(failed_of "$log.first")
         fi
     fi
@@ -92,7 +92,7 @@ for patch in "$@"; do
         if ! taskset -c 2-7 ninja -C "$build" -j2 "${targets[@]}" >> "$log" 2>&1; then
             failed="BUILD FAILED"
         else
-            (cd "$build" && QT_QPA_PLATFORM=offscreen taskset -c 2-7 ctest -j3 "${skip[@]}" > "$log.all" 2>&1)
+            (cd "$build" && QT_QPA_PLATFORM=offscreen taskset -c 2-7 ctest -j3 --output-on-failure "${skip[@]}" > "$log.all" 2>&1)
             failed=$(failed_of "$log.all")
         fi
     fi
