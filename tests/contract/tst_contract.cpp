@@ -94,6 +94,8 @@ private slots:
     void plcControl();
     void touchByUserLevel_data();
     void touchByUserLevel();
+    void shownByBit_data();
+    void shownByBit();
     void dataGroupLengthFromAddress();
     void dataCollectionReadBack();
     void operatorRoad();
@@ -125,6 +127,8 @@ SwitchItem *switchByDialog(Project &project, const QStringList &radios, const Fi
             spin->setValue(field.second.toInt());
         else if (auto *group = qobject_cast<QGroupBox *>(w); group && group->isCheckable())
             group->setChecked(field.second.toBool());
+        else if (auto *radio = qobject_cast<QRadioButton *>(w))
+            radio->setChecked(field.second.toBool());
         else
             qWarning("no field %s", qPrintable(field.first));
     }
@@ -1300,6 +1304,44 @@ void TstContract::touchByUserLevel()
     rt.sys.system_parameter[SP_USER_LEVEL] = uint8_t(user);
     panel.tap(PanelFixture::box(made).center());
     QCOMPARE(panel.bit(20), bit);
+}
+
+// A bit switch whose permission page shows it only while LB5 is on, or only while it is off:
+// the panel draws it, or leaves the screen's black, as the bit says.
+void TstContract::shownByBit_data()
+{
+    QTest::addColumn<bool>("whileOn");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown while on, bit on") << true << 1 << true;
+    QTest::newRow("shown while on, bit off") << true << 0 << false;
+    QTest::newRow("shown while off, bit off") << false << 0 << true;
+    QTest::newRow("shown while off, bit on") << false << 1 << false;
+}
+
+void TstContract::shownByBit()
+{
+    QFETCH(bool, whileOn);
+    QFETCH(int, bit);
+    QFETCH(bool, shown);
+    PanelFixture panel;
+    SwitchItem *made = switchByDialog(panel.project(), {QStringLiteral("radio_bit")},
+                                      {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB20")},
+                                       {QStringLiteral("GroupV"), true},
+                                       {QStringLiteral("groupBox_ShowByBit"), true},
+                                       {QStringLiteral("edit_ctlAddrV"), QStringLiteral("LB5")},
+                                       {whileOn ? QStringLiteral("radioButton_5") : QStringLiteral("radioButton_6"), true}});
+    QVERIFY(made);
+    QCOMPARE(made->securityInfo().nShowMode, 0);
+    QCOMPARE(made->securityInfo().nShowBitState, whileOn ? 1 : 0);
+    place(panel.scene, made, 100, 60);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.memory.internal_bits[5] = uint8_t(bit);
+    panel.advance(1000);
+    const QRect box = PanelFixture::box(made).adjusted(2, 2, -2, -2);
+    const int black = PanelFixture::count(box, PanelFixture::shade(Qt::black));
+    QCOMPARE(black < box.width() * box.height(), shown);
 }
 
 // A data group chart whose word count comes from an address: a rising trigger bit takes the
