@@ -100,6 +100,7 @@ void TestProjectFile::makeProject(Project &p)
         scene->sceneNumber = "001";
         scene->setScreenRect(QRectF(0, 0, 800, 480));
         scene->backColor = QColor(1, 2, 3);
+        scene->frontColor = QColor(4, 5, 6);
         MacroTrigger trigger;
         trigger.sMacroName = "m";
         trigger.nRate = 5;
@@ -170,6 +171,9 @@ void TestProjectFile::roundTripKeepsEveryItem()
     QVERIFY(ProjectFile::read(p, fileName()));
     QCOMPARE(p.sceneList.size(), 3);
     QCOMPARE(p.sceneList.at(1)->nSceneKind, 1);
+    // The screen's two colours differ, so a swap or one read twice shows.
+    QCOMPARE(p.sceneList.at(0)->backColor, QColor(1, 2, 3));
+    QCOMPARE(p.sceneList.at(0)->frontColor, QColor(4, 5, 6));
     QCOMPARE(p.sceneList.at(0)->topLevelItems().size(), 8);
     QCOMPARE(p.macros.size(), 1);
     QCOMPARE(sceneBytes(p).size(), before.size());
