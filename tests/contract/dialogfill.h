@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPair>
 #include <QRadioButton>
@@ -40,6 +41,10 @@ inline bool fillSwitchDialog(SwitchDlg &dialog, const QStringList &radios, const
             combo->setCurrentIndex(field.second.toInt());
         else if (auto *spin = qobject_cast<QSpinBox *>(w))
             spin->setValue(field.second.toInt());
+        else if (auto *group = qobject_cast<QGroupBox *>(w); group && group->isCheckable())
+            group->setChecked(field.second.toBool());
+        else if (auto *radio = qobject_cast<QRadioButton *>(w))
+            radio->setChecked(field.second.toBool());
         else
             qWarning("no field %s", qPrintable(field.first));
     }

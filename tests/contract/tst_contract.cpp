@@ -19,6 +19,8 @@
 #include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/settings/condalarmdialog.h"
 #include "dialogs/settings/datatranspropertydialog.h"
+#include "dialogs/settings/hmistatusdialog.h"
+#include "dialogs/settings/plccontroldialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "dialogs/switch/switchdlg.h"
 #include "dialogs/trend/qtrend.h"
@@ -33,6 +35,8 @@
 #include "items/qrectitem.h"
 #include "ui_condalarmdialog.h"
 #include "ui_datatranspropertydialog.h"
+#include "ui_hmistatusdialog.h"
+#include "ui_plccontroldialog.h"
 #include "ui_recipepropertydialog.h"
 
 #include "simulator/runtime/rt_controls.h"
@@ -42,6 +46,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -88,6 +93,12 @@ private slots:
     void keypadLimits();
     void login_data();
     void login();
+    void plcControl_data();
+    void plcControl();
+    void touchByUserLevel_data();
+    void touchByUserLevel();
+    void shownByBit_data();
+    void shownByBit();
     void dataGroupLengthFromAddress();
     void dataCollectionReadBack();
     void operatorRoad();
@@ -1153,6 +1164,150 @@ void TstContract::login()
         QVERIFY(panel.key(c == QLatin1Char('E') ? "Ent" : QString(c).toLatin1().constData()));
     panel.advance(400);
     QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), level);
+}
+
+// The PLC changes the screen (by its number) and the user level through the words its dialog
+// names, and the panel reports both in the status words of its own dialog: each bound taken,
+// one past it refused and nothing reported.
+void TstContract::plcControl_data()
+{
+    QTest::addColumn<int>("screenWord");  // LW30: a screen's number, -1 left as it starts
+    QTest::addColumn<int>("levelWord");   // LW33
+    QTest::addColumn<int>("screen");      // the index of the screen shown
+    QTest::addColumn<int>("level");
+    QTest::newRow("number 1") << 1 << -1 << 2 << 1;
+    QTest::newRow("number 2, the highest below the count") << 2 << -1 << 1 << 1;
+    QTest::newRow("number 3, the screen count") << 3 << -1 << 0 << 1;
+    QTest::newRow("level 8") << -1 << 8 << 0 << 8;
+    QTest::newRow("level 2") << -1 << 2 << 0 << 2;
+    QTest::newRow("level 9") << -1 << 9 << 0 << 1;
+}
+
+void TstContract::plcControl()
+{
+    QFETCH(int, screenWord);
+    QFETCH(int, levelWord);
+    QFETCH(int, screen);
+    QFETCH(int, level);
+    PanelFixture panel;
+    VtlDrawScene *second = panel.studio.addScene(QStringLiteral("画面2"));
+    VtlDrawScene *third = panel.studio.addScene(QStringLiteral("画面3"));
+    CompileFixture::addBackground(second, Qt::green);
+    CompileFixture::addBackground(third, Qt::blue);
+    // Numbers unlike the indexes: the PLC names a screen by its number, which the panel
+    // takes only below the screen count.
+    panel.scene->sceneNumber = QStringLiteral("0");
+    second->sceneNumber = QStringLiteral("2");
+    third->sceneNumber = QStringLiteral("1");
+    {
+        PLCControlDialog dialog(panel.project(), &panel.settings().plcControl);
+        Ui::PLCControlDialog *ui = dialog.form();
+        ui->bCtlSceneSwitch->setChecked(true);
+        ui->lineEdit_sSwitchSceneAddr->setText(QStringLiteral("LW30"));
+        ui->bCtlCurUserId->setChecked(true);
+        ui->lineEdit_sCtlUserIdAddr->setText(QStringLiteral("LW33"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    {
+        HMIStatusDialog dialog(panel.project(), &panel.settings().panelStatus);
+        Ui::HMIStatusDialog *ui = dialog.form();
+        ui->bCurSceneId->setChecked(true);
+        ui->lineEdit_screen->setText(QStringLiteral("LW40"));
+        ui->bCurUserLevel->setChecked(true);
+        ui->lineEdit_userlevel->setText(QStringLiteral("LW41"));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), 1);
+    panel.write(40, 77, 0);
+    panel.write(41, 77, 0);
+    if (screenWord >= 0)
+        panel.write(30, uint16_t(screenWord), 1000);
+    if (levelWord >= 0)
+        panel.write(33, uint16_t(levelWord), 1000);
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), screen);
+    QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), level);
+    // A change is reported, and only a change.
+    QCOMPARE(panel.word(40) != 77, screen != 0);
+    QCOMPARE(int(panel.word(41)), level != 1 ? level : 77);
+}
+
+// A bit switch whose permission page allows touches from a user level on: the user at that
+// level and above sets the bit, the one just below does not.
+void TstContract::touchByUserLevel_data()
+{
+    QTest::addColumn<int>("lowest");  // the permission page's level, 1..8
+    QTest::addColumn<int>("user");
+    QTest::addColumn<int>("bit");
+    QTest::newRow("level 3, user 3") << 3 << 3 << 1;
+    QTest::newRow("level 3, user 2") << 3 << 2 << 0;
+    QTest::newRow("level 3, user 8") << 3 << 8 << 1;
+    QTest::newRow("level 8, user 8") << 8 << 8 << 1;
+    QTest::newRow("level 8, user 7") << 8 << 7 << 0;
+    QTest::newRow("level 1, user 1") << 1 << 1 << 1;
+}
+
+void TstContract::touchByUserLevel()
+{
+    QFETCH(int, lowest);
+    QFETCH(int, user);
+    QFETCH(int, bit);
+    PanelFixture panel;
+    SwitchItem *made = switchByDialog(panel.project(), {QStringLiteral("radio_bit")},
+                                      {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB20")},
+                                       {QStringLiteral("comboBox_operateType"), 0},
+                                       {QStringLiteral("groupBox_Touch"), true},
+                                       {QStringLiteral("groupBox_touchlevel"), true},
+                                       {QStringLiteral("comboBox_Touch_UserLevel"), lowest - 1}});
+    QVERIFY(made);
+    QCOMPARE(made->securityInfo().nTouchMode, 1);
+    place(panel.scene, made, 100, 60);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.sys.system_parameter[SP_USER_LEVEL] = uint8_t(user);
+    panel.tap(PanelFixture::box(made).center());
+    QCOMPARE(panel.bit(20), bit);
+}
+
+// A bit switch whose permission page shows it only while LB5 is on, or only while it is off:
+// the panel draws it, or leaves the screen's black, as the bit says.
+void TstContract::shownByBit_data()
+{
+    QTest::addColumn<bool>("whileOn");
+    QTest::addColumn<int>("bit");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown while on, bit on") << true << 1 << true;
+    QTest::newRow("shown while on, bit off") << true << 0 << false;
+    QTest::newRow("shown while off, bit off") << false << 0 << true;
+    QTest::newRow("shown while off, bit on") << false << 1 << false;
+}
+
+void TstContract::shownByBit()
+{
+    QFETCH(bool, whileOn);
+    QFETCH(int, bit);
+    QFETCH(bool, shown);
+    PanelFixture panel;
+    SwitchItem *made = switchByDialog(panel.project(), {QStringLiteral("radio_bit")},
+                                      {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB20")},
+                                       {QStringLiteral("GroupV"), true},
+                                       {QStringLiteral("groupBox_ShowByBit"), true},
+                                       {QStringLiteral("edit_ctlAddrV"), QStringLiteral("LB5")},
+                                       {whileOn ? QStringLiteral("radioButton_5") : QStringLiteral("radioButton_6"), true}});
+    QVERIFY(made);
+    QCOMPARE(made->securityInfo().nShowMode, 0);
+    QCOMPARE(made->securityInfo().nShowBitState, whileOn ? 1 : 0);
+    place(panel.scene, made, 100, 60);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.memory.internal_bits[5] = uint8_t(bit);
+    panel.advance(1000);
+    const QRect box = PanelFixture::box(made).adjusted(2, 2, -2, -2);
+    const int black = PanelFixture::count(box, PanelFixture::shade(Qt::black));
+    QCOMPARE(black < box.width() * box.height(), shown);
 }
 
 // A data group chart whose word count comes from an address: a rising trigger bit takes the

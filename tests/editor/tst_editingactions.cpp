@@ -804,6 +804,9 @@ void TestEditingActions::propertyDialogReplacesItem()
     add(old);
     ItemPropertyEditor(old).setWidth(80);
     old->setPos(120, 60);
+    // A z of its own, which a new item never has: the copy must take the old one's place in
+    // the stacking order, not its own.
+    old->setZValue(5);
     const QRectF oldRect = old->sceneBoundingRect();
     const double oldZ = old->zValue();
     // A switch's dialog builds its new switch where the old one is.
@@ -827,6 +830,7 @@ void TestEditingActions::propertyDialogReplacesItem()
     project->undoStack->undo();
     QCOMPARE(shapes(), QList<QGraphicsItem *>{old});
     QVERIFY(old->isVisible());
+    QCOMPARE(old->zValue(), oldZ);
     project->undoStack->redo();
     QCOMPARE(shapes(), QList<QGraphicsItem *>{now});
 

@@ -89,6 +89,57 @@
 
 namespace {
 
+// One message of the English catalogues: its file, context, source, translation and the
+// translation's type attribute ("unfinished", "vanished", ...; empty when finished).
+struct CatalogueEntry
+{
+    QString file, context, source, translation, type;
+};
+
+// Every message of the catalogues (translations/en/*.ts, and translations/En.ts where it is
+// still kept), in file order; false with the reason when a file cannot be read whole.
+bool readCatalogues(QVector<CatalogueEntry> *entries, QString *why)
+{
+    QStringList catalogues;
+    const QDir parts(TestEnv::sourceDir() + "/translations/en");
+    for (const QString &name : parts.entryList({"*.ts"}, QDir::Files))
+        catalogues << parts.filePath(name);
+    if (QFile::exists(TestEnv::sourceDir() + "/translations/En.ts"))
+        catalogues << TestEnv::sourceDir() + "/translations/En.ts";
+    if (catalogues.isEmpty()) {
+        *why = QStringLiteral("no catalogue");
+        return false;
+    }
+    for (const QString &path : std::as_const(catalogues)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *why = path;
+            return false;
+        }
+        QXmlStreamReader ts(&file);
+        CatalogueEntry entry;
+        entry.file = QFileInfo(path).fileName();
+        while (!ts.atEnd()) {
+            if (ts.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (ts.name() == QLatin1String("name")) {
+                entry.context = ts.readElementText();
+            } else if (ts.name() == QLatin1String("source")) {
+                entry.source = ts.readElementText();
+            } else if (ts.name() == QLatin1String("translation")) {
+                entry.type = ts.attributes().value(QLatin1String("type")).toString();
+                entry.translation = ts.readElementText();
+                entries->append(entry);
+            }
+        }
+        if (ts.hasError()) {
+            *why = entry.file + QStringLiteral(": ") + ts.errorString();
+            return false;
+        }
+    }
+    return true;
+}
+
 bool hasChinese(const QString &text)
 {
     for (QChar c : text) {
@@ -572,6 +623,37 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
+    // Every entry of the catalogues is released with a translation that says what its source
+    // says: an unfinished, vanished or empty one is dropped from the released file (the text
+    // falls back to Chinese), and one that loses or gains a placeholder loses a value or
+    // shows "%1" on screen.
+    void catalogueTranslationsAreWhole()
+    {
+        const QRegularExpression placeholder(QStringLiteral("%L?(\\d+)"));
+        auto placeholders = [&placeholder](const QString &text) {
+            QStringList found;
+            for (auto m = placeholder.globalMatch(text); m.hasNext();)
+                found << m.next().captured(1);
+            found.sort();
+            found.removeDuplicates();
+            return found;
+        };
+        QVector<CatalogueEntry> entries;
+        QString why;
+        QVERIFY2(readCatalogues(&entries, &why), qPrintable(why));
+        QStringList found;
+        for (const CatalogueEntry &e : std::as_const(entries)) {
+            const QString where = QStringLiteral("%1: %2 / %3").arg(e.file, e.context, e.source);
+            if (!e.type.isEmpty())
+                found << where + QStringLiteral(" is ") + e.type;
+            else if (e.translation.trimmed().isEmpty() && !e.source.trimmed().isEmpty())
+                found << where + QStringLiteral(" has no translation");
+            else if (placeholders(e.source) != placeholders(e.translation))
+                found << where + QStringLiteral(" -> ") + e.translation + QStringLiteral(": placeholders differ");
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
     // The main window and the first dialogs, switched to English.
     void windowAndDialogsInEnglish()
     {
@@ -874,33 +956,17 @@ private slots:
         }
         for (auto h = headers.cbegin(); h != headers.cend(); ++h)
             files[h.key()].text += h.value();
+        QVector<CatalogueEntry> entries;
+        QString why;
+        QVERIFY2(readCatalogues(&entries, &why), qPrintable(why));
         QStringList missing;
-        QStringList catalogues;
-        const QDir parts(TestEnv::sourceDir() + "/translations/en");
-        for (const QString &name : parts.entryList({"*.ts"}, QDir::Files))
-            catalogues << parts.filePath(name);
-        if (QFile::exists(TestEnv::sourceDir() + "/translations/En.ts"))
-            catalogues << TestEnv::sourceDir() + "/translations/En.ts";
-        for (const QString &path : std::as_const(catalogues)) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QXmlStreamReader ts(&file);
-            QString context;
-            while (!ts.atEnd()) {
-                if (ts.readNext() != QXmlStreamReader::StartElement)
-                    continue;
-                if (ts.name() == QLatin1String("name")) {
-                    context = ts.readElementText();
-                } else if (ts.name() == QLatin1String("source")) {
-                    const QString source = ts.readElementText();
-                    const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(context)));
-                    bool found = false;
-                    for (auto f = files.cbegin(); f != files.cend() && !found; ++f)
-                        found = f->literals.contains(source) && f->text.contains(word);
-                    if (!found)
-                        missing << QStringLiteral("%1: %2 / %3").arg(QFileInfo(path).fileName(), context, source);
-                }
-            }
+        for (const CatalogueEntry &e : std::as_const(entries)) {
+            const QRegularExpression word(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(e.context)));
+            bool found = false;
+            for (auto f = files.cbegin(); f != files.cend() && !found; ++f)
+                found = f->literals.contains(e.source) && f->text.contains(word);
+            if (!found)
+                missing << QStringLiteral("%1: %2 / %3").arg(e.file, e.context, e.source);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
     }

@@ -9,6 +9,7 @@
 #include "controls/controlpicturefactory.h"
 #include "controls/messagedisplay/messageshowattr.h"
 #include "core/globals.h"
+#include "items/itempropertyeditor.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
 
@@ -280,6 +281,11 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     v.context.sizes[4] = 0x500;
     auto d = display(3, 2);
     d->b32Bit = true;
+    // A text box wider than high, so that its width and height cannot stand for each other.
+    QGraphicsItem *text = ControlParts::childNamed(d.get(), "mText");
+    QVERIFY(text);
+    ItemPropertyEditor(text).setWidth(70);
+    ItemPropertyEditor(text).setHeight(30);
     QByteArray block;
     QString error;
     const Record r{d->compileRecord(4, 0, &block, &error)};
@@ -300,7 +306,9 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     const QRectF t = ControlParts::childNamed(d.get(), "mText")->sceneBoundingRect();
     QCOMPARE(r.i32(176), int(t.x() + 0.5));
     QCOMPARE(r.i32(180), int(t.y() + 0.5));
+    QVERIFY(qAbs(t.width() - t.height()) > 10);
     QCOMPARE(r.i32(184), int(t.width() + 0.5));
+    QCOMPARE(r.i32(188), int(t.height() + 0.5));
     QCOMPARE(d->monitorAddress.nLength, 2);
     QCOMPARE(r.i32(228), 16);
     QVERIFY(r.zero(232, 640));

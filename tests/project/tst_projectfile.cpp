@@ -100,6 +100,7 @@ void TestProjectFile::makeProject(Project &p)
         scene->sceneNumber = "001";
         scene->setScreenRect(QRectF(0, 0, 800, 480));
         scene->backColor = QColor(1, 2, 3);
+        scene->frontColor = QColor(4, 5, 6);
         MacroTrigger trigger;
         trigger.sMacroName = "m";
         trigger.nRate = 5;
@@ -170,6 +171,9 @@ void TestProjectFile::roundTripKeepsEveryItem()
     QVERIFY(ProjectFile::read(p, fileName()));
     QCOMPARE(p.sceneList.size(), 3);
     QCOMPARE(p.sceneList.at(1)->nSceneKind, 1);
+    // The screen's two colours differ, so a swap or one read twice shows.
+    QCOMPARE(p.sceneList.at(0)->backColor, QColor(1, 2, 3));
+    QCOMPARE(p.sceneList.at(0)->frontColor, QColor(4, 5, 6));
     QCOMPARE(p.sceneList.at(0)->topLevelItems().size(), 8);
     QCOMPARE(p.macros.size(), 1);
     QCOMPARE(sceneBytes(p).size(), before.size());
@@ -216,6 +220,34 @@ void TestProjectFile::projectWithoutAWindowReadsBackEqual()
         scene->addItemWithZ(text, 2);
         first.addScene(scene);
     }
+    // A macro and a library of their own, and project variables, every field unlike its
+    // neighbour and its default: a swapped or dropped field shows.
+    auto variable = [](const QString &name, const QString &address, int type, int access, int length) {
+        MacroVariable v;
+        v.sName = name;
+        v.address.sShowAddr = address;
+        v.address.sRegName = address.left(2);
+        v.address.sAddrNum = address.mid(2);
+        v.nDataType = type;
+        v.nAccess = access;
+        v.nLength = length;
+        return v;
+    };
+    MacroRecord macro;
+    macro.sName = "speed";
+    macro.sSource = "int main(void) { return 0; }";
+    macro.functionNames = {"main", "ramp"};
+    macro.bCompiled = true;
+    macro.md5 = "0123456789abcdef";
+    macro.variables = {variable("a", "LW12", 3, 1, 4), variable("b", "LB7", 0, 2, 1), variable("c", "LW30", 7, 0, 2)};
+    MacroRecord library = macro;
+    library.sName = "lib";
+    library.isMacro = false;
+    library.bCompiled = false;
+    library.md5.clear();
+    library.variables = {variable("d", "LW44", 5, 1, 3)};
+    first.macros = {macro, library};
+    first.macroVariableList = {variable("e", "LW50", 6, 0, 5), variable("f", "LW60", 1, 1, 6)};
     QVERIFY(ProjectFile::write(first, fileName(), 1));
 
     Project second;
@@ -235,6 +267,7 @@ void TestProjectFile::projectWithoutAWindowReadsBackEqual()
     QCOMPARE(*second.systemSettings, *first.systemSettings);
     QCOMPARE(*second.projectInfo, *first.projectInfo);
     QCOMPARE(second.macros, first.macros);
+    QCOMPARE(second.macroVariableList, first.macroVariableList);
     // The open completes the parameters with the model's texts; nothing else differs.
     SystemParams params = *second.systemParams;
     QCOMPARE(params.sResolutionText, ModelCatalogue::instance().models().first().pixels());

@@ -262,6 +262,54 @@ private slots:
             QCOMPARE(f.panel.commandOrder(), QList<quint8>{0x31});
     }
 
+    // The model check tells the panel whether the project guards its upload, and with which
+    // password: its own upload password, or the highest-authority one when an upload needs it.
+    void modelCheckCarriesTheUploadGuard_data()
+    {
+        QTest::addColumn<bool>("uploadPassword");
+        QTest::addColumn<bool>("needUpload");
+        QTest::addColumn<bool>("highLevelPassword");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QByteArray>("password");  // bytes 19-28
+        const QByteArray none(10, '\0');
+        QTest::newRow("no guard") << false << false << false << QString("abc") << 0 << none;
+        QTest::newRow("upload password") << true << false << false << QString("ab12") << 1
+                                         << QByteArray("ab12").append(QByteArray(6, '\0'));
+        QTest::newRow("upload password of ten bytes and more") << true << true << false << QString("0123456789xyz") << 1
+                                                               << QByteArray("0123456789");
+        QTest::newRow("upload needs the highest authority") << false << true << true << QString("abc") << 1 << none;
+        QTest::newRow("highest authority, no upload asked") << false << false << true << QString("abc") << 0 << none;
+        QTest::newRow("upload asked, no highest authority") << false << true << false << QString("abc") << 0 << none;
+    }
+
+    void modelCheckCarriesTheUploadGuard()
+    {
+        QFETCH(bool, uploadPassword);
+        QFETCH(bool, needUpload);
+        QFETCH(bool, highLevelPassword);
+        QFETCH(QString, text);
+        QFETCH(int, flag);
+        QFETCH(QByteArray, password);
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        f.put(QStringLiteral("Link/serial/Maker/Drv_Small.vs1"), 100, 9);
+        f.panel.modelCodes = {'s'};
+        f.panel.start();
+        DownloadProject project = f.project(QStringLiteral("VTL070"));
+        project.uploadPassword = uploadPassword;
+        project.needUpload = needUpload;
+        project.highLevelPassword = highLevelPassword;
+        project.uploadPasswordText = text;
+        const Run run = download(project);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        const QVector<QByteArray> blocks = f.panel.blocks();
+        const auto check = std::find_if(blocks.begin(), blocks.end(), [](const QByteArray &b) { return quint8(b.at(17)) == 0x31; });
+        QVERIFY(check != blocks.end());
+        QCOMPARE(int(quint8(check->at(18))), flag);
+        QCOMPARE(check->mid(19, 10), password);
+    }
+
     // A line where nothing answers is no wrong model: one row says so, and the run fails.
     void silentLineAtTheModelCheck()
     {
