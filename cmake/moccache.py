@@ -146,6 +146,9 @@ def main(argv):
     except (OSError, ValueError, KeyError, TypeError):
         entries = []  # no manifest, or a damaged one: moc runs and a new one replaces it
 
+    # A file saved while moc runs may hold other text than moc read: such a run is not kept.
+    # (Timestamps are coarse; the margin keeps a save just before the start out as well.)
+    started = time.time_ns() - 10_000_000
     status = os.spawnv(os.P_WAIT, moc, [moc] + args)
     if status != 0:
         return status
@@ -159,7 +162,11 @@ def main(argv):
     deps = []
     for p in parse_deps(dep_text):
         h = file_digest(p, memo, root)
-        if h is None:
+        try:
+            saved_during_run = os.stat(p).st_mtime_ns >= started
+        except OSError:
+            saved_during_run = True
+        if h is None or saved_during_run:
             return 0
         deps.append([relative(p), h])
     entries = [{"deps": deps, "output": relative(out_text), "depfile": relative(dep_text)}] + entries

@@ -115,6 +115,20 @@ class MocCache(unittest.TestCase):
         self.run_wrapped(first, env)
         self.assertEqual(self.moc_runs(), 2)
 
+    def test_header_saved_during_the_run_is_not_kept(self):
+        first = self.clone("first")
+        signals = os.path.join(first, "src", "signals.h")
+        # moc reads the old text; the user saves the new one before the run ends.
+        with open(self.moc, "w") as f:
+            f.write('#!/bin/sh\necho run >> "%s"\n"%s" "$@" || exit $?\n'
+                    'echo "#define PANEL_SIGNALS void pressed(int key);" > "%s"\n'
+                    % (self.runs, MOC, signals))
+        out, _ = self.run_wrapped(first)
+        self.assertIn("touched", out)
+        out, _ = self.run_wrapped(first)
+        self.assertEqual(self.moc_runs(), 2)
+        self.assertIn("pressed", out)
+
     def test_failed_moc_is_not_kept(self):
         first = self.clone("first")
         with open(os.path.join(first, "src", "panel.h"), "w") as f:

@@ -638,16 +638,20 @@ void TstContract::dataTransfer()
 void TstContract::xyTrendDataTypes_data()
 {
     QTest::addColumn<int>("type");  // the dialog's index
+    QTest::addColumn<quint32>("raw");
     QTest::addColumn<double>("value");
-    QTest::newRow("signed 16") << 0 << -500.0;
-    QTest::newRow("unsigned 16") << 2 << 65036.0;
-    QTest::newRow("signed 32") << 1 << -500.0;
-    QTest::newRow("unsigned 32") << 3 << 4294966796.0;
+    QTest::newRow("signed 16") << 0 << 0xFE0Cu << -500.0;
+    QTest::newRow("unsigned 16") << 2 << 0xFE0Cu << 65036.0;
+    QTest::newRow("signed 32") << 1 << 0xFFFFFE0Cu << -500.0;
+    QTest::newRow("unsigned 32") << 3 << 0xFFFFFE0Cu << 4294966796.0;
+    QTest::newRow("BCD 16") << 4 << 0x1234u << 1234.0;
+    QTest::newRow("BCD 32") << 5 << 0x12345678u << 12345678.0;
 }
 
 void TstContract::xyTrendDataTypes()
 {
     QFETCH(int, type);
+    QFETCH(quint32, raw);
     QFETCH(double, value);
     PanelFixture panel;
     std::unique_ptr<XYtrend> built;
@@ -665,13 +669,13 @@ void TstContract::xyTrendDataTypes()
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
     rt.memory.internal_bits[5] = 1;
-    const bool wide = type == 1 || type == 3;
+    const bool wide = type == 1 || type == 3 || type == 5;
     if (wide) {
-        panel.write32(40, 0xFFFFFE0Cu, 0);
-        panel.write32(42, 0xFFFFFE0Cu, 0);
+        panel.write32(40, raw, 0);
+        panel.write32(42, raw, 0);
     } else {
-        panel.write(40, 0xFE0C, 0);
-        panel.write(41, 0xFE0C, 0);
+        panel.write(40, quint16(raw), 0);
+        panel.write(41, quint16(raw), 0);
     }
     panel.advance(3000);
     QCOMPARE(rt.controls.xy_current[0][0][0], value);
