@@ -79,6 +79,7 @@ private slots:
     void stateCountAddsAndRemoves();
     void typedStateCountKeepsTheFocus();
     void looksSpreadOverOneLanguage();
+    void okKeepsEachColourInItsOwnField();
     void textsFitTheProjectLanguages_data();
     void textsFitTheProjectLanguages();
     void emptyLanguageListStillGivesTexts();
@@ -221,6 +222,32 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
     QCOMPARE(made->states.at(1).texts.at(0).sText, QString("运行"));
     QCOMPARE(made->states.at(1).texts.at(1).backColor, QColor(0, 0, 255));
     QCOMPARE(made->nCurrentState, 1);
+}
+
+// Four colours of their own: a colour stored in a neighbour's field shows.
+void TestMsgDisplayDlg::okKeepsEachColourInItsOwnField()
+{
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    const QColor font(200, 10, 20), fore(30, 180, 40), back(50, 60, 170), frame(90, 100, 110);
+    page.set_pushButton_fontColor(font);
+    page.set_pushButton_foreColor(fore);
+    page.set_pushButton_bkColor(back);
+    page.set_pushButton_frameColor(frame);
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QVERIFY(!made->states.isEmpty());
+    for (const MessageStateRecord &st : made->states) {
+        QCOMPARE(st.foreColor, fore);
+        QCOMPARE(st.backColor, back);
+        QCOMPARE(st.frameColor, frame);
+    }
+    const MessageTextRecord &shown = made->states.at(page.nCurrentState).texts.at(0);
+    QCOMPARE(shown.fontColor, font);
+    QCOMPARE(shown.foreColor, fore);
+    QCOMPARE(shown.backColor, back);
+    QCOMPARE(shown.frameColor, frame);
 }
 
 void TestMsgDisplayDlg::textsFitTheProjectLanguages_data()
