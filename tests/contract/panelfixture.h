@@ -93,6 +93,14 @@ struct Panel
         release();
         return true;
     }
+    // The keys typed on the open keypad, then Ent; the key the keypad lacks, or an empty text.
+    QString enter(const QStringList &keys)
+    {
+        for (const QString &k : keys + QStringList{QStringLiteral("Ent")})
+            if (!key(k.toLatin1().constData()))
+                return k;
+        return QString();
+    }
     // A word written as a PLC or a macro would, then time for the scans and the repaint.
     void write(int word, uint16_t value, int settle = 400)
     {

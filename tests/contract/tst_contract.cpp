@@ -340,14 +340,12 @@ void TstContract::numberInputWithDecimals()
     QVERIFY2(panel.run(&why), qPrintable(why));
     panel.tap(PanelFixture::box(input).center());
     QVERIFY(rt.keypads.window != 0);
-    for (const char *key : {"1", "2", ".", "3", "4", "Ent"})
-        QVERIFY2(panel.key(key), key);
+    QCOMPARE(panel.enter({"1", "2", ".", "3", "4"}), QString());
     panel.advance(400);
     QCOMPARE(panel.word(100), quint16(1234));
     QCOMPARE(PanelFixture::shownText(slotOf(12)), QStringLiteral("12.34"));
     panel.tap(PanelFixture::box(input).center());
-    for (const char *key : {"6", "0", "0", "0", "Ent"})
-        QVERIFY2(panel.key(key), key);
+    QCOMPARE(panel.enter({"6", "0", "0", "0"}), QString());
     QVERIFY(rt.keypads.window != 0);  // refused: the keypad stays
     QCOMPARE(panel.word(100), quint16(1234));
 }
@@ -984,8 +982,7 @@ void TstContract::multifunctionInput()
     rt.services.setup_chinese_layout = 0;
     panel.tap(PanelFixture::box(button).center());
     QVERIFY(rt.keypads.window != 0);
-    for (const QString &k : keys + QStringList{"Ent"})
-        QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
+    QCOMPARE(panel.enter(keys), QString());
     panel.advance(400);
     QCOMPARE(rt.keypads.window == 0, accepted);
     QCOMPARE(panel.word(20), quint16(words));
@@ -1120,8 +1117,7 @@ void TstContract::keypadLimits()
     rt.services.setup_chinese_layout = 0;
     panel.tap(PanelFixture::box(input).center());
     QVERIFY(rt.keypads.window != 0);
-    for (const QString &k : keys + QStringList{"Ent"})
-        QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
+    QCOMPARE(panel.enter(keys), QString());
     panel.advance(400);
     QCOMPARE(rt.keypads.window == 0, accepted);
     QCOMPARE(int(panel.word(100)), word);
@@ -1164,8 +1160,7 @@ void TstContract::login()
     panel.tap(PanelFixture::box(login).center());
     QVERIFY(rt.keypads.window != 0);
     QCOMPARE(QString::fromLatin1(rt.keypads.limits), QStringLiteral("Change User Level:"));
-    for (QChar c : password + QStringLiteral("E"))
-        QVERIFY(panel.key(c == QLatin1Char('E') ? "Ent" : QString(c).toLatin1().constData()));
+    QCOMPARE(panel.enter(password.split(QString(), Qt::SkipEmptyParts)), QString());
     panel.advance(400);
     QCOMPARE(int(rt.sys.system_parameter[SP_USER_LEVEL]), level);
 }
@@ -1504,8 +1499,7 @@ void TstContract::operatorRoad()
     rt.services.setup_chinese_layout = 0;
     panel.tap(PanelFixture::box(chooser).center());
     QVERIFY(rt.keypads.window != 0);
-    for (const char *key : {"2", "Ent"})
-        QVERIFY2(panel.key(key), key);
+    QCOMPARE(panel.enter({QStringLiteral("2")}), QString());
     panel.advance(600);
     QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
     QStringList shown;

@@ -387,13 +387,11 @@ void TstStudioWindow::projectBuiltInTheWindow()
     // past the limit, writes nothing and the keypad stays.
     panel.tap(decimals.center());
     QVERIFY(rt.keypads.window != 0);
-    for (const char *key : {"1", "2", ".", "3", "4", "Ent"})
-        QVERIFY2(panel.key(key), key);
+    QCOMPARE(panel.enter({"1", "2", ".", "3", "4"}), QString());
     panel.advance(400);
     QCOMPARE(panel.word(100), quint16(1234));
     panel.tap(decimals.center());
-    for (const char *key : {"5", "0", ".", "0", "1", "Ent"})
-        QVERIFY2(panel.key(key), key);
+    QCOMPARE(panel.enter({"5", "0", ".", "0", "1"}), QString());
     QVERIFY(rt.keypads.window != 0);
     QCOMPARE(panel.word(100), quint16(1234));
     QVERIFY(panel.key("Esc"));
@@ -402,15 +400,13 @@ void TstStudioWindow::projectBuiltInTheWindow()
 
     // The recipe chosen on the keypad: its first value shows.
     panel.tap(chooser.center());
-    for (const char *key : {"2", "Ent"})
-        QVERIFY2(panel.key(key), key);
+    QCOMPARE(panel.enter({"2"}), QString());
     panel.advance(600);
     QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
     QCOMPARE(int(rt.memory.internal_words_z[1]), 900);
     QCOMPARE(numberTexts(), (QStringList{"12.34", "2", "900"}));
     panel.tap(chooser.center());
-    for (const char *key : {"0", "Ent"})
-        QVERIFY2(panel.key(key), key);
+    QCOMPARE(panel.enter({"0"}), QString());
     panel.advance(1500);
     QCOMPARE(int(rt.memory.internal_words_z[1]), 300);
 
@@ -425,8 +421,7 @@ void TstStudioWindow::projectBuiltInTheWindow()
     QCOMPARE(rt.services.curve_count, 6);
     for (const char *recipe : {"2", "1"}) {
         panel.tap(chooserThere.center());
-        for (const char *key : {recipe, "Ent"})
-            QVERIFY2(panel.key(key), key);
+        QCOMPARE(panel.enter({recipe}), QString());
         panel.advance(1500);
     }
     QCOMPARE(int(rt.memory.internal_words_z[1]), 600);
