@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QDataStream>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QWidget>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QTextLayout>
@@ -172,9 +174,14 @@ QString QSimpleTextItem::name() const { return VtlItemData::name(this); }
 // stored font is left as it is, so the streams do not depend on the fonts of the machine.
 QFont QSimpleTextItem::drawnFont() const
 {
+    // Kept while the stored font is the same, so a repaint makes no new font.
+    if (m_drawnFrom == m_font && m_drawnFrom.resolveMask() == m_font.resolveMask())
+        return m_drawn;
     QFont drawn = m_font;
     if (drawn.pixelSize() > 0)
         drawn.setStyleStrategy(QFont::StyleStrategy(drawn.styleStrategy() | QFont::ForceOutline));
+    m_drawnFrom = m_font;
+    m_drawn = drawn;
     return drawn;
 }
 
@@ -191,18 +198,20 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
         fill = QBrush(m_linear);
     else if (m_pattern == 12 || m_pattern == 13)
         fill = QBrush(m_radial);
-    const QPen frame = m_frameVisible ? QPen(m_frameColor, 0, Qt::SolidLine) : QPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->setPen(frame);
-    painter->drawRect(m_rect);
+    // Most texts of controls have neither fill nor frame: nothing to draw for the box.
+    if (m_frameVisible || fill.style() != Qt::NoBrush) {
+        painter->setBrush(fill);
+        painter->setPen(m_frameVisible ? QPen(m_frameColor, 0, Qt::SolidLine) : QPen(Qt::NoPen));
+        painter->drawRect(m_rect);
+    }
 
-    const QFont drawn = drawnFont();
-    painter->setFont(drawn);
     painter->setPen(QPen(m_textColor));
     if (!m_fitSize) {
         drawLaidOutText(painter, shown);
         return;
     }
+    const QFont drawn = drawnFont();
+    painter->setFont(drawn);
     const QSize natural = QFontMetrics(drawn).size(Qt::TextDontClip, shown);
     if (natural.width() == 0 || natural.height() == 0)
         return;
@@ -215,9 +224,12 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
 
 struct QSimpleTextItem::LaidOutText
 {
-    // What the layout was made for.
+    // What the layout was made for: the item's drawn font and the font of the device it was
+    // resolved against, so a repaint needs neither a font set on the painter nor a compare.
     QString text;
-    QFont font;
+    QFont source;
+    QFont base;
+    const QPaintDevice *device = nullptr;
     int dpiX = 0;
     int dpiY = 0;
     QSizeF size;
@@ -233,27 +245,38 @@ struct QSimpleTextItem::LaidOutText
 // mnemonics (the alignment flags are all a text sets): the pixels stay the same.
 void QSimpleTextItem::drawLaidOutText(QPainter *painter, const QString &shown)
 {
-    const QFont font = painter->font();
-    // Decorations are drawn by the text engine after all lines; those few texts go the long way.
-    if (shown.isEmpty() || font.underline() || font.strikeOut() || font.overline()
-        || shown.contains(QChar(0x9c)) || painter->pen().style() == Qt::NoPen) {
-        painter->drawText(m_rect, int(m_alignFlags), shown);
-        return;
-    }
+    const QFont drawn = drawnFont();
     QPaintDevice *device = painter->device();
+    // The painter resolves a font against its device's: a widget's own, else the application's.
+    const QFont base = device && device->devType() == QInternal::Widget ? static_cast<QWidget *>(device)->font()
+                                                                         : QGuiApplication::font();
     const int dpiX = device ? device->logicalDpiX() : 0;
     const int dpiY = device ? device->logicalDpiY() : 0;
     const Qt::LayoutDirection direction = painter->layoutDirection();
     const int tf = int(QStyle::visualAlignment(direction, m_alignFlags));
     LaidOutText *laid = m_laidOut.get();
-    if (!laid || laid->text != shown || laid->font != font || laid->dpiX != dpiX || laid->dpiY != dpiY
-        || laid->size != m_rect.size() || laid->flags != tf || laid->direction != direction) {
+    if (!laid || laid->text != shown || laid->source != drawn || laid->source.resolveMask() != drawn.resolveMask()
+        || laid->base != base || laid->base.resolveMask() != base.resolveMask() || laid->device != device
+        || laid->dpiX != dpiX || laid->dpiY != dpiY || laid->size != m_rect.size() || laid->flags != tf
+        || laid->direction != direction) {
+        painter->setFont(drawn);
+        const QFont font = painter->font();
+        // Decorations are drawn by the text engine after all lines; those few texts go the long way.
+        if (shown.isEmpty() || font.underline() || font.strikeOut() || font.overline()
+            || shown.contains(QChar(0x9c)) || painter->pen().style() == Qt::NoPen) {
+            if (laid)
+                laid->device = nullptr;
+            painter->drawText(m_rect, int(m_alignFlags), shown);
+            return;
+        }
         if (!laid) {
             m_laidOut = std::make_shared<LaidOutText>();
             laid = m_laidOut.get();
         }
         laid->text = shown;
-        laid->font = font;
+        laid->source = drawn;
+        laid->base = base;
+        laid->device = device;
         laid->dpiX = dpiX;
         laid->dpiY = dpiY;
         laid->size = m_rect.size();

@@ -104,6 +104,8 @@ private:
     QColor m_frameColor;
     int m_lineInterval = 0;
     QFont m_font;
+    mutable QFont m_drawnFrom;
+    mutable QFont m_drawn;
     bool m_fitSize = false;
     std::shared_ptr<LaidOutText> m_laidOut;
 };

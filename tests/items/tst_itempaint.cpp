@@ -247,11 +247,18 @@ void TestItemPaint::textKeepsItsLayout()
         item.setItalic(row.italic);
         item.setUnderline(row.underline);
 
+        // The font comes from an item made for this row alone, so a kept item whose font
+        // change was missed shows.
+        QSimpleTextItem fresh(row.rect, row.text);
+        fresh.setPixelSize(row.pixels);
+        fresh.setBold(row.bold);
+        fresh.setItalic(row.italic);
+        fresh.setUnderline(row.underline);
         QImage expected(100, 100, QImage::Format_ARGB32);
         expected.fill(Qt::white);
         {
             QPainter painter(&expected);
-            painter.setFont(item.drawnFont());
+            painter.setFont(fresh.drawnFont());
             painter.setPen(QPen(item.textColor()));
             painter.drawText(row.rect, int(item.alignmentFlags()), row.text);
         }

@@ -1,19 +1,21 @@
 // Throughput of a whole download through the fake panel for a 200-screen project, and the
 // studio's own time per part. Run by hand: build/tests/bench_download
 #include "downloadfixture.h"
+#include "common/paintclock.h"
 
 #include "format/transferblock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 void bench(const char *label, DownloadFixture &f, const DownloadProject &project)
 {
     const int rounds = 5;
-    qint64 bestNs = -1;
+    std::vector<double> seconds;
     qint64 bytes = 0;
     int writes = 0;
     for (int r = 0; r < rounds; ++r) {
@@ -30,8 +32,7 @@ void bench(const char *label, DownloadFixture &f, const DownloadProject &project
             std::fprintf(stderr, "%s: download did not finish\n", label);
             std::exit(1);
         }
-        if (bestNs < 0 || ns < bestNs)
-            bestNs = ns;
+        seconds.push_back(double(ns) / 1e9);
         bytes = 0;
         writes = int(f.panel->blocks.size());
         for (const FakePanel::Part &part : f.panel->parts) {
@@ -42,19 +43,25 @@ void bench(const char *label, DownloadFixture &f, const DownloadProject &project
     // The floor: the same bytes copied once, as the fake panel does with every write.
     QByteArray source(bytes, 'x');
     QByteArray sink(bytes, '\0');
-    QElapsedTimer floorTimer;
-    floorTimer.start();
-    memcpy(sink.data(), source.constData(), size_t(bytes));
-    if (sink.at(bytes / 2) != 'x')
-        std::exit(1);
-    const double floorSeconds = double(floorTimer.nsecsElapsed()) / 1e9;
-    const double seconds = double(bestNs) / 1e9;
+    std::vector<double> floorSeconds;
+    for (int r = 0; r < rounds; ++r) {
+        sink.fill('\0');
+        QElapsedTimer floorTimer;
+        floorTimer.start();
+        memcpy(sink.data(), source.constData(), size_t(bytes));
+        floorSeconds.push_back(double(floorTimer.nsecsElapsed()) / 1e9);
+        if (sink.at(bytes / 2) != 'x')
+            std::exit(1);
+    }
+    const BenchFigures d = BenchFigures::of(seconds);
+    const BenchFigures copy = BenchFigures::of(floorSeconds);
     const int parts = int(f.panel->parts.size());
     std::printf("%s: %lld payload bytes, %d parts, %d transport writes\n", label,
                 static_cast<long long>(bytes), parts, writes);
-    std::printf("  best of %d: %.3f s = %.0f MB/s; copy floor %.3f s; studio overhead %.1f us per part\n",
-                rounds, seconds, double(bytes) / seconds / 1e6, floorSeconds,
-                (seconds - floorSeconds) * 1e6 / parts);
+    std::printf("  median of %d: %.3f s (%.3f-%.3f) = %.0f MB/s; copy floor %.4f s (%.4f-%.4f); "
+                "studio overhead %.1f us per part\n",
+                rounds, d.median, d.low, d.high, double(bytes) / d.median / 1e6, copy.median, copy.low, copy.high,
+                (d.median - copy.median) * 1e6 / parts);
 }
 
 } // namespace
