@@ -7,12 +7,17 @@
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/controlparts.h"
 #include "controls/datagroup/datagroupattr.h"
+#include "controls/messagedisplay/messageshowattr.h"
+#include "dialogs/messagedisplay/qmessageshow.h"
+#include "dialogs/messagedisplay/qmessageshowone.h"
+#include "ui_qmessageshowone.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
+#include "core/colorbutton.h"
 #include "controls/xytrend/xytrend.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/datadisplay/qvaluepages.h"
@@ -105,6 +110,8 @@ private slots:
     void wakeOrderInOneTick();
     void chartsOverRecipeWords_data();
     void chartsOverRecipeWords();
+    void messageDisplayStates_data();
+    void messageDisplayStates();
 };
 
 namespace {
@@ -1685,6 +1692,130 @@ void TstContract::chartsOverRecipeWords()
     panel.advance(4000);
     const int red = PanelFixture::count(PanelFixture::box(chart), PanelFixture::shade(Qt::red));
     QVERIFY2(red > 10, qPrintable(QString::number(red)));
+}
+
+// A message display of three states made by its dialog (LW12, a text and a text colour per
+// state and language), its word written as a PLC would: the panel shows the text of the
+// word's state, and a word past the last state shows the last one (the word is unsigned, so
+// -1 is 65535). Each text has a width of its own, which tells the state and language shown.
+void TstContract::messageDisplayStates_data()
+{
+    QTest::addColumn<bool>("bits32");
+    QTest::addColumn<int>("language");  // the panel's, set by LW4003
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<int>("state");
+    QTest::newRow("0: the first state") << false << 0 << qint64(0) << 0;
+    QTest::newRow("1") << false << 0 << qint64(1) << 1;
+    QTest::newRow("2: the last state") << false << 0 << qint64(2) << 2;
+    QTest::newRow("3: one past the last") << false << 0 << qint64(3) << 2;
+    QTest::newRow("40000") << false << 0 << qint64(40000) << 2;
+    QTest::newRow("-1: 65535") << false << 0 << qint64(-1) << 2;
+    QTest::newRow("32 bits, 1") << true << 0 << qint64(1) << 1;
+    QTest::newRow("32 bits, 65536: its low word 0") << true << 0 << qint64(65536) << 2;
+    QTest::newRow("language 1, 1") << false << 1 << qint64(1) << 1;
+    QTest::newRow("language 1, 7: past the last") << false << 1 << qint64(7) << 2;
+}
+
+void TstContract::messageDisplayStates()
+{
+    QFETCH(bool, bits32);
+    QFETCH(int, language);
+    QFETCH(qint64, value);
+    QFETCH(int, state);
+    PanelFixture panel;
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    panel.project().systemParams->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    panel.project().systemParams->nLanguageCount = 2;
+    // Half-width cells of 8 pixels at font size 16, a Chinese character two: 1, 4, 7, 2, 5, 8.
+    const QStringList texts[2] = {{QStringLiteral("A"), QStringLiteral("运行"), QStringLiteral("STOPPED")},
+                                  {QStringLiteral("ON"), QStringLiteral("READY"), QStringLiteral("OVERHEAT")}};
+    const int cells[2][3] = {{1, 4, 7}, {2, 5, 8}};
+    const QColor fonts[2] = {QColor(200, 10, 20), QColor(240, 200, 0)};
+    const QColor fore(30, 180, 40), back(50, 60, 170), frame(90, 100, 110);
+
+    std::unique_ptr<QGraphicsItem> built;
+    {
+        qMessageShow dialog(nullptr, panel.project(), 0, nullptr);
+        Ui::qMessageShowOne &form = *dialog.generalPage()->form();
+        form.lineEdit_addr->setText(QStringLiteral("LW12"));
+        form.comboBox_dataType->setCurrentIndex(bits32 ? 1 : 0);
+        form.spinBox_total->setValue(3);
+        QColor picked;
+        ColorButton::setColorDialogRunner([&picked](const QColor &, QWidget *) { return picked; });
+        const auto pick = [&picked](QPushButton *button, const QColor &colour) {
+            picked = colour;
+            button->click();
+        };
+        for (int l = 1; l >= 0; --l) {
+            form.lanCombox->setCurrentIndex(l);
+            for (int s = 0; s < 3; ++s) {
+                QMetaObject::invokeMethod(form.tableWidget, "cellClicked", Q_ARG(int, s), Q_ARG(int, 1));
+                form.plainTextEdit->setPlainText(texts[l].at(s));
+            }
+            pick(form.pushButton_fontColor, fonts[l]);
+            pick(form.pushButton_foreColor, fore);
+            pick(form.pushButton_bkColor, back);
+            pick(form.pushButton_frameColor, frame);
+        }
+        ColorButton::setColorDialogRunner({});
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        built.reset(dialog.takeResult());
+    }
+    QVERIFY(built);
+    QGraphicsItem *display = place(panel.scene, built.release(), 30, 30);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    const QRect box = PanelFixture::box(display);
+    const QRect textBox = PanelFixture::box(ControlParts::childNamed(display, QStringLiteral("mText")));
+    QVERIFY(box.contains(textBox) && box != textBox);
+
+    // What the panel shows, "language/state", or why it shows none: the frame's colour around the
+    // text box, in it only the back colour and the ink of one text, centred, in its own colour.
+    const auto shown = [&]() -> QString {
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (!textBox.contains(x, y) && PanelFixture::pixel(x, y) != PanelFixture::shade(frame))
+                    return QStringLiteral("not the frame's colour at %1,%2").arg(x).arg(y);
+        QRect ink;
+        uint32_t inkColour = 0;
+        for (int y = textBox.top(); y <= textBox.bottom(); ++y)
+            for (int x = textBox.left(); x <= textBox.right(); ++x) {
+                const uint32_t px = PanelFixture::pixel(x, y);
+                if (px == PanelFixture::shade(back))
+                    continue;
+                if (!ink.isNull() && px != inkColour)
+                    return QStringLiteral("ink of two colours");
+                inkColour = px;
+                ink |= QRect(x, y, 1, 1);
+            }
+        if (ink.isNull())
+            return QStringLiteral("no text");
+        if (qAbs(ink.center().x() - textBox.center().x()) > 2 || qAbs(ink.center().y() - textBox.center().y()) > 4)
+            return QStringLiteral("the text off the box's centre");
+        for (int l = 0; l < 2; ++l)
+            for (int s = 0; s < 3; ++s)
+                if (ink.width() > 8 * cells[l][s] - 4 && ink.width() <= 8 * cells[l][s])
+                    return inkColour == PanelFixture::shade(fonts[l]) ? QStringLiteral("%1/%2").arg(l).arg(s)
+                                                                      : QStringLiteral("%1/%2 in another colour").arg(l).arg(s);
+        return QStringLiteral("ink %1 wide").arg(ink.width());
+    };
+    const auto writeValue = [&](qint64 v) {
+        if (bits32)
+            panel.write32(12, uint32_t(v));
+        else
+            panel.write(12, uint16_t(v));
+    };
+    QCOMPARE(shown(), QStringLiteral("0/0"));
+    if (language != 0) {
+        panel.write(4003, uint16_t(language));
+        QCOMPARE(shown(), QStringLiteral("%1/0").arg(language));
+    }
+    writeValue(value);
+    QCOMPARE(shown(), QStringLiteral("%1/%2").arg(language).arg(state));
+    // and back: the display follows every change of its word
+    writeValue(0);
+    QCOMPARE(shown(), QStringLiteral("%1/0").arg(language));
 }
 
 VTL_TEST_MAIN(TstContract)
