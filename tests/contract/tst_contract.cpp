@@ -59,6 +59,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 class TstContract : public QObject
 {
@@ -1764,8 +1765,17 @@ void TstContract::messageDisplayStates()
     }
     QVERIFY(built);
     QGraphicsItem *display = place(panel.scene, built.release(), 30, 30);
+    // Inputs of the word and of the language, for the same road by a finger in the simulator's
+    // window (scripts/sim_xvfb_message.sh); the row writes the words as a PLC does.
+    for (const auto &[word, max, y] : {std::tuple{QStringLiteral("LW12"), QStringLiteral("65535"), 30},
+                                       std::tuple{QStringLiteral("LW4003"), QStringLiteral("1"), 100}}) {
+        QValueDlg dialog(nullptr, panel.project());
+        QVERIFY(fillNumberDialog(dialog, {word, true, QStringLiteral("0"), max}));
+        place(panel.scene, dialog.takeResult(), 200, y);
+    }
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
     const QRect box = PanelFixture::box(display);
     const QRect textBox = PanelFixture::box(ControlParts::childNamed(display, QStringLiteral("mText")));
     QVERIFY(box.contains(textBox) && box != textBox);
