@@ -1783,31 +1783,21 @@ void TstContract::messageDisplayStates()
     // What the panel shows, "language/state", or why it shows none: the frame's colour around the
     // text box, in it only the back colour and the ink of one text, centred, in its own colour.
     const auto shown = [&]() -> QString {
-        for (int y = box.top(); y <= box.bottom(); ++y)
-            for (int x = box.left(); x <= box.right(); ++x)
-                if (!textBox.contains(x, y) && PanelFixture::pixel(x, y) != PanelFixture::shade(frame))
-                    return QStringLiteral("not the frame's colour at %1,%2").arg(x).arg(y);
-        QRect ink;
-        uint32_t inkColour = 0;
-        for (int y = textBox.top(); y <= textBox.bottom(); ++y)
-            for (int x = textBox.left(); x <= textBox.right(); ++x) {
-                const uint32_t px = PanelFixture::pixel(x, y);
-                if (px == PanelFixture::shade(back))
-                    continue;
-                if (!ink.isNull() && px != inkColour)
-                    return QStringLiteral("ink of two colours");
-                inkColour = px;
-                ink |= QRect(x, y, 1, 1);
-            }
+        const int ring = box.width() * box.height() - textBox.width() * textBox.height();
+        if (PanelFixture::count(box, PanelFixture::shade(frame)) - PanelFixture::count(textBox, PanelFixture::shade(frame)) != ring)
+            return QStringLiteral("not the frame's colour around the text box");
+        const QRect ink = PanelFixture::ink(textBox, PanelFixture::shade(back));
         if (ink.isNull())
             return QStringLiteral("no text");
         if (qAbs(ink.center().x() - textBox.center().x()) > 2 || qAbs(ink.center().y() - textBox.center().y()) > 4)
             return QStringLiteral("the text off the box's centre");
         for (int l = 0; l < 2; ++l)
             for (int s = 0; s < 3; ++s)
-                if (ink.width() > 8 * cells[l][s] - 4 && ink.width() <= 8 * cells[l][s])
-                    return inkColour == PanelFixture::shade(fonts[l]) ? QStringLiteral("%1/%2").arg(l).arg(s)
-                                                                      : QStringLiteral("%1/%2 in another colour").arg(l).arg(s);
+                if (ink.width() > 8 * cells[l][s] - 4 && ink.width() <= 8 * cells[l][s]) {
+                    const int inked = textBox.width() * textBox.height() - PanelFixture::count(textBox, PanelFixture::shade(back));
+                    return PanelFixture::count(textBox, PanelFixture::shade(fonts[l])) == inked
+                        ? QStringLiteral("%1/%2").arg(l).arg(s) : QStringLiteral("%1/%2 in another colour").arg(l).arg(s);
+                }
         return QStringLiteral("ink %1 wide").arg(ink.width());
     };
     const auto writeValue = [&](qint64 v) {
