@@ -7,17 +7,12 @@
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/controlparts.h"
 #include "controls/datagroup/datagroupattr.h"
-#include "controls/messagedisplay/messageshowattr.h"
-#include "dialogs/messagedisplay/qmessageshow.h"
-#include "dialogs/messagedisplay/qmessageshowone.h"
-#include "ui_qmessageshowone.h"
 #include "controls/datadisplay/datadisplayitem.h"
 #include "controls/historydata/historydatashowattr.h"
 #include "controls/histrend/histrendattr.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
-#include "core/colorbutton.h"
 #include "controls/xytrend/xytrend.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/datadisplay/qvaluepages.h"
@@ -1737,30 +1732,8 @@ void TstContract::messageDisplayStates()
     std::unique_ptr<QGraphicsItem> built;
     {
         qMessageShow dialog(nullptr, panel.project(), 0, nullptr);
-        Ui::qMessageShowOne &form = *dialog.generalPage()->form();
-        form.lineEdit_addr->setText(QStringLiteral("LW12"));
-        form.comboBox_dataType->setCurrentIndex(bits32 ? 1 : 0);
-        form.spinBox_total->setValue(3);
-        QColor picked;
-        ColorButton::setColorDialogRunner([&picked](const QColor &, QWidget *) { return picked; });
-        const auto pick = [&picked](QPushButton *button, const QColor &colour) {
-            picked = colour;
-            button->click();
-        };
-        for (int l = 1; l >= 0; --l) {
-            form.lanCombox->setCurrentIndex(l);
-            for (int s = 0; s < 3; ++s) {
-                QMetaObject::invokeMethod(form.tableWidget, "cellClicked", Q_ARG(int, s), Q_ARG(int, 1));
-                form.plainTextEdit->setPlainText(texts[l].at(s));
-            }
-            pick(form.pushButton_fontColor, fonts[l]);
-            pick(form.pushButton_foreColor, fore);
-            pick(form.pushButton_bkColor, back);
-            pick(form.pushButton_frameColor, frame);
-        }
-        ColorButton::setColorDialogRunner({});
-        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(fillMessageDialog(dialog, {QStringLiteral("LW12"), bits32, {texts[0], texts[1]}, {fonts[0], fonts[1]},
+                                           fore, back, frame}));
         built.reset(dialog.takeResult());
     }
     QVERIFY(built);
