@@ -2,12 +2,13 @@
 # The studio's own road on a real display: tst_studiowindow builds a project in the studio's
 # main window (a bit switch of LB20 at (20, 20), a number input of LW100 with two decimals and
 # 0..50 at (20, 140), a recipe chooser of RWI0 at (240, 20), a display of RWI1 at (240, 100),
-# the alarm switch of LB11 at (360, 170); on 画面2 six X-Y trends of RWI1/RWI2 sampling while
+# the alarm switch of LB11 at (360, 170), a message display of RWI0 at (130, 150); on 画面2 six X-Y trends of RWI1/RWI2 sampling while
 # LB20 is set, the alarm bar along the bottom, the alarm switch pasted at (300, 60) and the
 # recipe chooser at (310, 172)), compiles it by the menu, and RMX_043 runs it under an Xvfb of
-# its own. The operator turns the switch on, types 12.34, chooses recipes 2 and 0, raises the
-# alarm (the panel jumps to 画面2: the trends and the ticker), chooses recipes 2 and 1 there
-# (the trends draw) and clears the alarm there (the panel comes back).
+# its own. The operator turns the switch on, types 12.34, chooses recipes 2 and 0 (the message
+# display shows each one's text), raises the alarm (the panel jumps to 画面2: the trends and the
+# ticker), chooses recipes 2 and 1 there (the trends draw) and clears the alarm there (the panel
+# comes back).
 # ROW is the studio's interface language of the road (Chinese or English); pictures of the
 # studio's window land in OUT/studio, the panel's screenshots in OUT.
 # Usage: scripts/sim_xvfb_studio.sh [BUILD] [OUT] [ROW]

@@ -138,6 +138,17 @@ struct Panel
             n += v == value;
         return n;
     }
+    // The bounding box of what is drawn over a plain colour inside a rectangle (a text's ink);
+    // null when nothing is.
+    static QRect ink(const QRect &inside, uint32_t plain)
+    {
+        QRect box;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (pixel(x, y) != plain)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
     // The box of an item as the compile places it on the panel.
     static QRect box(const QGraphicsItem *item) { return item->sceneBoundingRect().toAlignedRect(); }
 

@@ -54,6 +54,7 @@
 
 #include <cstring>
 #include <memory>
+#include <tuple>
 
 class TstContract : public QObject
 {
@@ -105,6 +106,8 @@ private slots:
     void wakeOrderInOneTick();
     void chartsOverRecipeWords_data();
     void chartsOverRecipeWords();
+    void messageDisplayStates_data();
+    void messageDisplayStates();
 };
 
 namespace {
@@ -1685,6 +1688,107 @@ void TstContract::chartsOverRecipeWords()
     panel.advance(4000);
     const int red = PanelFixture::count(PanelFixture::box(chart), PanelFixture::shade(Qt::red));
     QVERIFY2(red > 10, qPrintable(QString::number(red)));
+}
+
+// A message display of three states made by its dialog (LW12, a text and a text colour per
+// state and language), its word written as a PLC would: the panel shows the text of the
+// word's state, and a word past the last state shows the last one (the word is unsigned, so
+// -1 is 65535). Each text has a width of its own, which tells the state and language shown.
+void TstContract::messageDisplayStates_data()
+{
+    QTest::addColumn<bool>("bits32");
+    QTest::addColumn<int>("language");  // the panel's, set by LW4003
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<int>("state");
+    QTest::newRow("0: the first state") << false << 0 << qint64(0) << 0;
+    QTest::newRow("1") << false << 0 << qint64(1) << 1;
+    QTest::newRow("2: the last state") << false << 0 << qint64(2) << 2;
+    QTest::newRow("3: one past the last") << false << 0 << qint64(3) << 2;
+    QTest::newRow("40000") << false << 0 << qint64(40000) << 2;
+    QTest::newRow("-1: 65535") << false << 0 << qint64(-1) << 2;
+    QTest::newRow("32 bits, 1") << true << 0 << qint64(1) << 1;
+    QTest::newRow("32 bits, 65536: its low word 0") << true << 0 << qint64(65536) << 2;
+    QTest::newRow("language 1, 1") << false << 1 << qint64(1) << 1;
+    QTest::newRow("language 1, 7: past the last") << false << 1 << qint64(7) << 2;
+}
+
+void TstContract::messageDisplayStates()
+{
+    QFETCH(bool, bits32);
+    QFETCH(int, language);
+    QFETCH(qint64, value);
+    QFETCH(int, state);
+    PanelFixture panel;
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    panel.project().systemParams->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    panel.project().systemParams->nLanguageCount = 2;
+    // Half-width cells of 8 pixels at font size 16, a Chinese character two: 1, 4, 7, 2, 5, 8.
+    const QStringList texts[2] = {{QStringLiteral("A"), QStringLiteral("运行"), QStringLiteral("STOPPED")},
+                                  {QStringLiteral("ON"), QStringLiteral("READY"), QStringLiteral("OVERHEAT")}};
+    const int cells[2][3] = {{1, 4, 7}, {2, 5, 8}};
+    const QColor fonts[2] = {QColor(200, 10, 20), QColor(240, 200, 0)};
+    const QColor fore(30, 180, 40), back(50, 60, 170), frame(90, 100, 110);
+
+    std::unique_ptr<QGraphicsItem> built;
+    {
+        qMessageShow dialog(nullptr, panel.project(), 0, nullptr);
+        QVERIFY(fillMessageDialog(dialog, {QStringLiteral("LW12"), bits32, {texts[0], texts[1]}, {fonts[0], fonts[1]},
+                                           fore, back, frame}));
+        built.reset(dialog.takeResult());
+    }
+    QVERIFY(built);
+    QGraphicsItem *display = place(panel.scene, built.release(), 30, 30);
+    // Inputs of the word and of the language, for the same road by a finger in the simulator's
+    // window (scripts/sim_xvfb_message.sh); the row writes the words as a PLC does.
+    for (const auto &[word, max, y] : {std::tuple{QStringLiteral("LW12"), QStringLiteral("65535"), 30},
+                                       std::tuple{QStringLiteral("LW4003"), QStringLiteral("1"), 100}}) {
+        QValueDlg dialog(nullptr, panel.project());
+        QVERIFY(fillNumberDialog(dialog, {word, true, QStringLiteral("0"), max}));
+        place(panel.scene, dialog.takeResult(), 200, y);
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
+    const QRect box = PanelFixture::box(display);
+    const QRect textBox = PanelFixture::box(ControlParts::childNamed(display, QStringLiteral("mText")));
+    QVERIFY(box.contains(textBox) && box != textBox);
+
+    // What the panel shows, "language/state", or why it shows none: the frame's colour around the
+    // text box, in it only the back colour and the ink of one text, centred, in its own colour.
+    const auto shown = [&]() -> QString {
+        const int ring = box.width() * box.height() - textBox.width() * textBox.height();
+        if (PanelFixture::count(box, PanelFixture::shade(frame)) - PanelFixture::count(textBox, PanelFixture::shade(frame)) != ring)
+            return QStringLiteral("not the frame's colour around the text box");
+        const QRect ink = PanelFixture::ink(textBox, PanelFixture::shade(back));
+        if (ink.isNull())
+            return QStringLiteral("no text");
+        if (qAbs(ink.center().x() - textBox.center().x()) > 2 || qAbs(ink.center().y() - textBox.center().y()) > 4)
+            return QStringLiteral("the text off the box's centre");
+        for (int l = 0; l < 2; ++l)
+            for (int s = 0; s < 3; ++s)
+                if (ink.width() > 8 * cells[l][s] - 4 && ink.width() <= 8 * cells[l][s]) {
+                    const int inked = textBox.width() * textBox.height() - PanelFixture::count(textBox, PanelFixture::shade(back));
+                    return PanelFixture::count(textBox, PanelFixture::shade(fonts[l])) == inked
+                        ? QStringLiteral("%1/%2").arg(l).arg(s) : QStringLiteral("%1/%2 in another colour").arg(l).arg(s);
+                }
+        return QStringLiteral("ink %1 wide").arg(ink.width());
+    };
+    const auto writeValue = [&](qint64 v) {
+        if (bits32)
+            panel.write32(12, uint32_t(v));
+        else
+            panel.write(12, uint16_t(v));
+    };
+    QCOMPARE(shown(), QStringLiteral("0/0"));
+    if (language != 0) {
+        panel.write(4003, uint16_t(language));
+        QCOMPARE(shown(), QStringLiteral("%1/0").arg(language));
+    }
+    writeValue(value);
+    QCOMPARE(shown(), QStringLiteral("%1/%2").arg(language).arg(state));
+    // and back: the display follows every change of its word
+    writeValue(0);
+    QCOMPARE(shown(), QStringLiteral("%1/0").arg(language));
 }
 
 VTL_TEST_MAIN(TstContract)

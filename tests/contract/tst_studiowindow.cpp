@@ -241,7 +241,14 @@ void TstStudioWindow::projectBuiltInTheWindow()
         {240, 20});
     const QRect value = placeFromToolbox("btn_dataDisplay", numberAnswer({QStringLiteral("RWI1")}), {240, 100});
     const QRect alarmSwitch = placeFromToolbox("btn_switch", switchAnswer(QStringLiteral("LB11")), {360, 170});
-    for (const QRect &box : {lamp, decimals, chooser, value, alarmSwitch})
+    // A message display of the recipe number, a text of its own width for each recipe.
+    const QRect message = placeFromToolbox("btn_messageDisplay", [](QDialog &d) {
+        auto *dialog = qobject_cast<qMessageShow *>(&d);
+        const QStringList texts{QStringLiteral("R0"), QStringLiteral("配方1"), QStringLiteral("RECIPE 2")};
+        return dialog && fillMessageDialog(*dialog, {QStringLiteral("RWI0"), false, {texts}})
+                   ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    }, {130, 150});
+    for (const QRect &box : {lamp, decimals, chooser, value, alarmSwitch, message})
         QVERIFY2(box.isValid() && QRect(0, 0, 480, 272).contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4")
                                                                                   .arg(box.x()).arg(box.y())
                                                                                   .arg(box.width()).arg(box.height())));
@@ -398,17 +405,27 @@ void TstStudioWindow::projectBuiltInTheWindow()
     panel.advance(400);
     QCOMPARE(rt.keypads.window, 0u);
 
-    // The recipe chosen on the keypad: its first value shows.
+    // The width of the message display's text in half-width cells of 8 pixels (black on white
+    // inside its frame), 0 for none.
+    const auto messageCells = [&] {
+        const QRect ink = Panel::ink(message.adjusted(4, 4, -4, -4), Panel::shade(Qt::white));
+        return ink.isNull() ? 0 : (ink.width() + 3) / 8;
+    };
+    QCOMPARE(messageCells(), 2);
+
+    // The recipe chosen on the keypad: its first value shows, and the message display its text.
     panel.tap(chooser.center());
     QCOMPARE(panel.enter({"2"}), QString());
     panel.advance(600);
     QCOMPARE(int(rt.memory.internal_words_z[0]), 2);
     QCOMPARE(int(rt.memory.internal_words_z[1]), 900);
     QCOMPARE(numberTexts(), (QStringList{"12.34", "2", "900"}));
+    QCOMPARE(messageCells(), 8);
     panel.tap(chooser.center());
     QCOMPARE(panel.enter({"0"}), QString());
     panel.advance(1500);
     QCOMPARE(int(rt.memory.internal_words_z[1]), 300);
+    QCOMPARE(messageCells(), 2);
 
     // The alarm's switch raises it and the panel jumps; the pasted switch there clears it and
     // the panel comes back.

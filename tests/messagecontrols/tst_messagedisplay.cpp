@@ -310,6 +310,7 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     QCOMPARE(r.i32(184), int(t.width() + 0.5));
     QCOMPARE(r.i32(188), int(t.height() + 0.5));
     QCOMPARE(d->monitorAddress.nLength, 2);
+    QCOMPARE(r.u8(195), 2);  // the monitored address's word count
     QCOMPARE(r.i32(228), 16);
     QVERIFY(r.zero(232, 640));
 
@@ -324,6 +325,7 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     d->b32Bit = false;
     const Record r16{d->compileRecord(4, 0, &block, &error)};
     QCOMPARE(r16.u8(160), 0);
+    QCOMPARE(r16.u8(195), 0);
     QCOMPARE(d->monitorAddress.nLength, 1);
 }
 

@@ -59,6 +59,10 @@ QByteArray QMessageShowAttr::compileRecord(int controlIndex, int displayNumber, 
     use.nDataCode = 8;
     compiled_addr monitor;
     monitorAddress.compile(monitor, use);
+    // The address compile leaves the word count to its user, and the panel reads one word
+    // unless it says two: a 32-bit display read only its low word.
+    if (b32Bit)
+        monitor[CADDR_WORDS] = 2;
     r.putAddr(CTL_MSG_MONITOR_ADDR, monitor);
     const bool anyText = !states.isEmpty() && !states.first().texts.isEmpty();
     r.putI32(CTL_MSG_FONT_SIZE, anyText ? states.first().texts.first().nFontSize : 0);
