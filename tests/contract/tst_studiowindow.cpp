@@ -38,6 +38,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -57,6 +58,8 @@ private slots:
     void projectBuiltInTheWindow();
     void textListShowsEachControlsId_data();
     void textListShowsEachControlsId();
+    void startEntryFollowsTheLanguage_data();
+    void startEntryFollowsTheLanguage();
 };
 
 namespace {
@@ -561,6 +564,48 @@ void TstStudioWindow::textListShowsEachControlsId()
     QVERIFY2(road.answers.empty(), "a dialog of the road did not open");
     QVERIFY2(road.unexpected.isEmpty(), qPrintable(road.unexpected.join(' ')));
     QVERIFY2(road.boxes.isEmpty(), qPrintable(road.boxes.join('\n')));
+}
+
+void TstStudioWindow::startEntryFollowsTheLanguage_data() { projectBuiltInTheWindow_data(); }
+
+// The start screen's tree entry, made in one language, reads in the other after each switch.
+void TstStudioWindow::startEntryFollowsTheLanguage()
+{
+    QFETCH(bool, english);
+    StudioRoad road;
+    QVERIFY(road.start(english));
+    MainWindow &w = *road.window;
+    road.newProject(panelModel());
+    QCOMPARE(w.project->sceneList.size(), 1);
+    const QString picture = road.env.path(QStringLiteral("logo.bmp"));
+    QImage logo(64, 40, QImage::Format_RGB32);
+    logo.fill(QColor(20, 90, 160));
+    QVERIFY(logo.save(picture));
+    road.answers.push_back([picture](QDialog &d) {
+        child<QRadioButton>(&d, "radioButton")->click();
+        child<QLineEdit>(&d, "newscreen_picture_lineedit")->setText(picture);
+        child<QPushButton>(&d, "pushButton_sure")->click();
+        return d.result();
+    });
+    w.screenActions->tree_modifylogoscreen();
+    QTreeWidgetItem *entry = w.treeActions->startScreenEntry;
+    QVERIFY(entry);
+    QVERIFY(w.project->startScene);
+    const QString start = QStringLiteral("Start"), chinese = QStringLiteral("启动");
+    QCOMPARE(entry->text(0), english ? start : chinese);
+    road.openTreeNode(entry);
+    QCOMPARE(w.editView->scene(), w.project->startScene);
+    const QString shots = qEnvironmentVariable("VTL_SHOTS");
+    for (bool toEnglish : {!english, english}) {
+        (toEnglish ? w.ui->action_english : w.ui->action_chinese)->trigger();
+        QCOMPARE(englishUi, toEnglish);
+        QCOMPARE(entry->text(0), toEnglish ? start : chinese);
+        if (!shots.isEmpty() && QDir().mkpath(shots))
+            w.grab().save(QStringLiteral("%1/start-entry-made-%2-shown-%3.png")
+                              .arg(shots, QLatin1String(english ? "en" : "zh"), QLatin1String(toEnglish ? "en" : "zh")));
+    }
+    QVERIFY2(road.answers.empty(), "a dialog of the road did not open");
+    QVERIFY2(road.unexpected.isEmpty(), qPrintable(road.unexpected.join(' ')));
 }
 
 VTL_TEST_MAIN(TstStudioWindow)
