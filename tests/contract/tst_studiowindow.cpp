@@ -2,7 +2,8 @@
 // its controls placed from the toolbox and set in their dialogs, a switch copied and pasted
 // onto a second screen, the bit alarms and a recipe set from the project tree, saved, closed,
 // opened again, compiled by the menu's compile and run on the headless panel, which is then
-// touched as an operator would.
+// touched as an operator would. Shorter roads through the same window check what the text
+// list and the project tree show of such a project.
 #include "contract/dialogfill.h"
 #include "contract/panelfixture.h"
 #include "common/testenv.h"
@@ -143,6 +144,15 @@ struct StudioRoad
             return wizard->result();
         });
         window->projectActions->createprodlg();
+    }
+
+    // The window in the given language with a new project of one screen.
+    bool startWithProject(bool english)
+    {
+        if (!start(english))
+            return false;
+        newProject(panelModel());
+        return window->project->sceneList.size() == 1;
     }
 
     // A click in the screen editor's view (each screen may have a view of its own).
@@ -487,10 +497,8 @@ void TstStudioWindow::textListShowsEachControlsId()
 {
     QFETCH(bool, english);
     StudioRoad road;
-    QVERIFY(road.start(english));
+    QVERIFY(road.startWithProject(english));
     MainWindow &w = *road.window;
-    road.newProject(panelModel());
-    QCOMPARE(w.project->sceneList.size(), 1);
     VtlDrawScene *first = w.project->sceneList.at(0);
     road.showScreen(0);
 
@@ -573,10 +581,8 @@ void TstStudioWindow::startEntryFollowsTheLanguage()
 {
     QFETCH(bool, english);
     StudioRoad road;
-    QVERIFY(road.start(english));
+    QVERIFY(road.startWithProject(english));
     MainWindow &w = *road.window;
-    road.newProject(panelModel());
-    QCOMPARE(w.project->sceneList.size(), 1);
     const QString picture = road.env.path(QStringLiteral("logo.bmp"));
     QImage logo(64, 40, QImage::Format_RGB32);
     logo.fill(QColor(20, 90, 160));
