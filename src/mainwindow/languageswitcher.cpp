@@ -257,6 +257,9 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
         if (node.node)
             node.node->setText(0, pick(e, node.chinese, node.english));
     }
+    // The start screen's entry is a fixed text too, named as when it is made in that language.
+    if (n->treeActions->startScreenEntry)
+        n->treeActions->startScreenEntry->setText(0, pick(e, "启动", "Start"));
     if (n->treeActions->linkNode && n->treeActions->linkNode->childCount() == 5) {
         n->treeActions->linkNode->child(3)->setText(0, pick(e, "以太网", "Ethernet"));
         n->treeActions->linkNode->child(4)->setText(0, pick(e, "CAN总线", "CAN Bus"));

@@ -939,11 +939,15 @@ void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
             copy->addItemWithZ(group, -1);
             group->setData(66536, 199);
             group->setZValue(z);
+            // Numbered once the group is in the screen, where the next free ID counts its members.
+            for (QGraphicsItem *leaf : leaves)
+                doc.giveNewItemId(leaf);
             delete clone;
             placed = group;
         } else {
             copy->addItemWithZ(clone, -1);
             clone->setZValue(z);
+            doc.giveNewItemId(clone);
             renewId(doc, clone, given);
             addItemToTree(clone);
             tree.upDatetreeScreenItem();

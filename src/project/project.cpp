@@ -111,6 +111,15 @@ bool Project::reserveItemId(int id, bool listIsCurrent)
     return true;
 }
 
+void Project::giveNewItemId(QGraphicsItem *item)
+{
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    if (!base)
+        return;
+    base->itemId = nextItemId();
+    reserveItemId(base->itemId, true);
+}
+
 void Project::addScene(VtlDrawScene *scene)
 {
     insertScene(int(sceneList.size()), scene);

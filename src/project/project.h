@@ -12,6 +12,7 @@
 #include <QVector>
 
 class ProjectInfo;
+class QGraphicsItem;
 class QUndoStack;
 class SystemParams;
 class SystemSettings;
@@ -90,6 +91,8 @@ public:
     int nextItemId();
     // Takes an ID for a new item; false when another item has it.
     bool reserveItemId(int id, bool listIsCurrent);
+    // A new item of the project (placed, pasted, copied with its screen) takes the next free ID.
+    void giveNewItemId(QGraphicsItem *item);
 
     // Appends a scene the project owns from now on.
     void addScene(VtlDrawScene *scene);

@@ -3,6 +3,7 @@
 // time is up: VTL_FUZZ_SECONDS, 3 by default. Only a crash or a sanitizer's report fails.
 #include "fuzz/fuzztarget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -63,7 +64,13 @@ int main(int argc, char **argv)
 
     // The reproducers of faults once found, kept beside the targets.
     int kept = 0;
-    const QString regressions = QStringLiteral(VTL_FUZZ_REGRESSIONS) + QLatin1Char('/') + QLatin1String(FuzzTarget::name);
+    const QString regressions = QCoreApplication::applicationDirPath() + QStringLiteral("/fuzz_regressions/")
+                                + QLatin1String(FuzzTarget::name);
+    // A replay that finds no reproducers would pass without running them.
+    if (!QDir(regressions).exists()) {
+        fprintf(stderr, "%s: no reproducers at %s\n", FuzzTarget::name, qPrintable(regressions));
+        return 1;
+    }
     QDirIterator it(regressions, QDir::Files);
     while (it.hasNext()) {
         QFile file(it.next());

@@ -391,6 +391,18 @@ void TestScreenDialogs::copiedControlsGetDistinctIds()
     group->addToGroup(drawn(button("TB0005", 0, "")));
     group->setData(66536, 199);
     f.scene(0)->addItemWithZ(group, 3);
+    // The controls, in a group or not, with project-wide item IDs of their own.
+    const auto controls = [&f] {
+        QList<QItemGroup *> found;
+        for (VtlDrawScene *scene : std::as_const(f.project.sceneList))
+            for (QGraphicsItem *item : scene->items())
+                if (item->data(66537).toStringList().size() >= 20)
+                    found << dynamic_cast<QItemGroup *>(item);
+        return found;
+    };
+    int next = 10;
+    for (QItemGroup *control : controls())
+        control->itemId = next++;
     f.screens.currentSceneIndex = 0;
     VtlDialogs::setDialogAnswerer([&](QDialog &d) {
         field<QLineEdit>(&d, "lineEdit")->setText("Copy");
@@ -399,6 +411,10 @@ void TestScreenDialogs::copiedControlsGetDistinctIds()
     });
     f.screens.newscreen_copy();
     QCOMPARE(f.project.sceneList.size(), 3);
+    QSet<int> itemIds;
+    for (QItemGroup *control : controls())
+        itemIds << control->itemId;
+    QCOMPARE(itemIds.size(), 8);
     QStringList ids;
     for (QGraphicsItem *item : f.project.sceneList.last()->items()) {
         const QStringList list = item->data(66537).toStringList();

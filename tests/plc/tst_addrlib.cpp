@@ -277,8 +277,10 @@ void TestAddrLib::missingLibraryOrFunction()
     QFETCH(bool, stub);
     AddrFixture f(false);
     QVERIFY(f.ready);
+    // The stub is built beside the test program, so no compile command names the build folder.
+    const QString stubLibrary = QCoreApplication::applicationDirPath() + QStringLiteral("/stubcommon/libCommon.so");
     if (stub)
-        QVERIFY(QFile::copy(QStringLiteral(STUB_COMMON_DIR "/libCommon.so"), f.env.path("libCommon.so")));
+        QVERIFY2(QFile::copy(stubLibrary, f.env.path("libCommon.so")), qPrintable(stubLibrary));
     QString reg, number;
     QCOMPARE(AddrLib::checkStrAddr("MITSUBISHI", "Mitsubishi_Fx2n", "D1", 2, &reg, &number), 9);
     QCOMPARE(AddrLib::checkAddrCorrect("MITSUBISHI", "Mitsubishi_Fx2n", "D", "1", 1, 2), 9);

@@ -227,6 +227,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
             editor.setWidth(w);
             editor.setHeight(h);
         }
+        m_project.giveNewItemId(item);
         scene->addItemWithZ(item, -1);
         item->setPos(scene->pressPos - item->boundingRect().topLeft());
         item->setFlag(QGraphicsItem::ItemIsMovable, true);
@@ -250,6 +251,8 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
         editor.setWidth(w);
         editor.setHeight(h);
     }
+    // The dialog's control was built outside the project: its clone carries no ID of it yet.
+    m_project.giveNewItemId(item);
     scene->addItemWithZ(item, -1);
     item->setPos(corner - item->boundingRect().topLeft());
     // A placed control is numbered in its family, so the tree and the control table name it.
@@ -277,10 +280,7 @@ QGraphicsItem *EditorActions::placePastedCopies()
     const QPointF p = scene->pressPos;
     for (QGraphicsItem *copy : copies) {
         // Every pasted item gets a fresh project-wide ID, and its controls fresh ID texts.
-        if (VtlDrawItemBase *base = VtlDrawScene::drawBase(copy)) {
-            base->itemId = m_project.nextItemId();
-            m_project.reserveItemId(base->itemId, true);
-        }
+        m_project.giveNewItemId(copy);
         // One at a time, each added before the next is numbered: no two copies share a number.
         scene->addItemWithZ(copy, -1);
         for (QGraphicsItem *leaf : ControlIds::leaves(copy))
