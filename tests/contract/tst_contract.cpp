@@ -1804,7 +1804,7 @@ void TstContract::messageDisplayStates()
 namespace {
 
 // The controls whose dialogs offer a 32-bit type for the word they read.
-enum WideControl { BarChart, Meter, Ring, MultiState, DropDown, WordSwitchAdd, WordSwitchSubtract };
+enum WideControl { BarChart, Meter, Ring, MultiState, DropDown, Trend, WordSwitchAdd, WordSwitchSubtract, NumberInput };
 
 // A chart made by its dialog: the type's page filled with the word, the data type and the
 // range, then OK.
@@ -1850,8 +1850,8 @@ void TstContract::thirtyTwoBitValues_data()
     QTest::addColumn<int>("type");  // the dialog's index: 0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");  // a drop-down list: its second item's value (the first is 0)
-    QTest::addColumn<quint32>("words");   // LW20 and LW21
-    QTest::addColumn<double>("expected"); // the value the panel reads; a word switch: the words after a touch
+    QTest::addColumn<quint32>("words");   // LW20 and LW21; a number input: the value typed
+    QTest::addColumn<double>("expected"); // the value the panel reads; a word switch or an input: the words left
     QTest::newRow("bar chart, unsigned 32") << int(BarChart) << 1 << "0" << "100000" << 65586u << 65586.0;
     QTest::newRow("bar chart, float") << int(BarChart) << 6 << "0" << "100" << 0x42480000u << 50.0;
     QTest::newRow("bar chart, BCD 32") << int(BarChart) << 5 << "0" << "20000" << 0x00012345u << 12345.0;
@@ -1859,11 +1859,15 @@ void TstContract::thirtyTwoBitValues_data()
     QTest::newRow("ring, unsigned 32") << int(Ring) << 1 << "0" << "200000" << 105536u << 105536.0;
     QTest::newRow("multi-state switch, unsigned 32") << int(MultiState) << 1 << "" << "" << 65537u << 65537.0;
     QTest::newRow("drop-down list, float") << int(DropDown) << 6 << "" << "1.5" << 0x3FC00000u << 1.5;
+    QTest::newRow("trend chart, signed 32") << int(Trend) << 1 << "" << "" << 0xFFFEEE90u << -70000.0;
     QTest::newRow("word switch add, unsigned 32") << int(WordSwitchAdd) << 1 << "0" << "100000" << 65541u << 65542.0;
     QTest::newRow("word switch subtract, signed 32") << int(WordSwitchSubtract) << 3 << "-100000" << "100000"
                                                      << 65536u << 65535.0;
     QTest::newRow("word switch add, signed 16") << int(WordSwitchAdd) << 2 << "-100" << "100" << 0xFFFBu
                                                 << double(0xFFFC);
+    // The input's limits from LW32 (minimum) and LW30 (maximum), written before the touch.
+    QTest::newRow("number input, unsigned 32, limits from words") << int(NumberInput) << int(DD_TYPE_U32) << "0"
+                                                                  << "100000" << 70000u << 70000.0;
 }
 
 void TstContract::thirtyTwoBitValues()
@@ -1924,6 +1928,33 @@ void TstContract::thirtyTwoBitValues()
         monitor = CTL_DROP_WORD_ADDR;
         break;
     }
+    case Trend: {
+        QTrend dialog(nullptr, panel.project(), nullptr);
+        XYTrendGenDlg *page = dialog.channelPage();
+        page->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))->setText(QStringLiteral("LB5"));
+        page->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(QStringLiteral("LW20"));
+        page->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(type);
+        dialog.on_accept_clicked();
+        made = dialog.takeResult();
+        kind = KIND_TREND;
+        break;
+    }
+    case NumberInput: {
+        QValueDlg dialog(nullptr, panel.project());
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW20"));
+        base->dataTypeCombo->setCurrentIndex(type);
+        base->allowInputCheck->click();
+        base->inputLimitSourceCombo->setCurrentIndex(1);
+        base->inputMaxAddrEdit->setText(QStringLiteral("LW30"));
+        base->inputMinAddrEdit->setText(QStringLiteral("LW32"));
+        dialog.formatPage()->digitsSpin->setValue(8);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made = dialog.takeResult();
+        kind = KIND_NUMBER;
+        break;
+    }
     default:
         made = switchByDialog(panel.project(), {QStringLiteral("radio_word")},
                               {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LW20")},
@@ -1950,6 +1981,28 @@ void TstContract::thirtyTwoBitValues()
         else
             panel.write(20, quint16(v));
     };
+    if (control == Trend) {
+        rt.memory.internal_bits[5] = 1;
+        put(words);
+        panel.advance(2000);
+        float sampled;
+        memcpy(&sampled, rt.services.curve_samples[0][0], sizeof sampled);
+        QCOMPARE(double(sampled), expected);
+        return;
+    }
+    if (control == NumberInput) {
+        panel.write32(30, max.toUInt());
+        panel.write32(32, min.toUInt());
+        panel.tap(box.center());
+        QVERIFY(rt.keypads.window != 0);
+        QStringList keys;
+        for (const QChar digit : QString::number(words))
+            keys << QString(digit);
+        QCOMPARE(panel.enter(keys), QString());
+        panel.advance(400);
+        QCOMPARE(double(panel.word(20) | quint32(panel.word(21)) << 16), expected);
+        return;
+    }
     if (control == WordSwitchAdd || control == WordSwitchSubtract) {
         put(words);
         panel.tap(box.center());

@@ -1315,9 +1315,9 @@ void refresh_internal_values(int first, int end) {
         if (n >= INTERNAL_SIZE) continue;
         v = rt.memory.internal_bits[n];
       } else if (a[CADDR_DEVICE] == 'W' || a[CADDR_DEVICE] == 'Z') {
-        // a number display reads its value in the words its data type takes; every other
-        // control by its own data type
-        if (c.kind != KIND_NUMBER || c.slot_at[i] != CTL_NUM_MONITOR_ADDR) {
+        // a number display reads its value and limits in the words its data type takes;
+        // every other control by its own data type
+        if (!number_slot(c, c.slot_at[i])) {
           if (!typed_value(a[CADDR_DEVICE], (int32_t)n, slot_value_type(c, c.slot_at[i]), &v)) continue;
           put_le_double(a + CADDR_VALUE, v);
           continue;

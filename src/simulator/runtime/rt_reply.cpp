@@ -107,7 +107,7 @@ void decode_word_slot(int port, runtime_control &c, int at) {
     return;
   }
   int type = slot_value_type(c, at);
-  if (c.kind == KIND_NUMBER && at == CTL_NUM_MONITOR_ADDR) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
+  if (number_slot(c, at)) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
   int need = codec_type_bytes(type);
   if (pos + need > n) return;
   double v = codec_value(order, type, p.rx + pos);

@@ -203,7 +203,7 @@ void control_values_refresh(void) {
           }
           break;
         case KIND_NUMBER:
-          if (at == CTL_NUM_MONITOR_ADDR)
+          if (number_slot(c, at))
             ok = number_value(device, n, (int16_t)ctl_u16(c, CTL_NUM_DATA_TYPE), &v);
           else
             ok = typed_value(device, n, slot_value_type(c, at), &v);

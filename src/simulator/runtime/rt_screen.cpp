@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "format/chart.h"
+#include "format/datadisplay.h"
 #include "format/dropdown.h"
 #include "format/messagedisplay.h"
 #include "simulator/kernel/os_kernel.h"
@@ -72,6 +73,11 @@ const uint8_t *sheet_record(int screen) {
 int sheet_type(int screen) { return sheet_record(screen)[SHEET_TYPE]; }
 
 double ctl_double(const runtime_control &c, int at) { return le_double(c.rec + at); }
+
+bool number_slot(const runtime_control &c, int at) {
+  return c.kind == KIND_NUMBER && (at == CTL_NUM_MONITOR_ADDR || at == CTL_NUM_HIGH_ADDR || at == CTL_NUM_LOW_ADDR ||
+                                   at == CTL_NUM_INPUT_MAX_ADDR || at == CTL_NUM_INPUT_MIN_ADDR);
+}
 
 int slot_value_type(const runtime_control &c, int at) {
   // The compile leaves an address's word count to its user and most records never set it:
