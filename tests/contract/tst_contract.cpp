@@ -1804,7 +1804,8 @@ void TstContract::messageDisplayStates()
 namespace {
 
 // The controls whose dialogs offer a 32-bit type for the word they read.
-enum WideControl { BarChart, Meter, Ring, MultiState, DropDown, Trend, WordSwitchAdd, WordSwitchSubtract, NumberInput };
+enum WideControl { BarChart, Meter, Ring, MultiState, DropDown, Trend, WordSwitchAdd, WordSwitchSubtract, NumberInput,
+                   NumberRange };
 
 // A chart made by its dialog: the type's page filled with the word, the data type and the
 // range, then OK.
@@ -1868,6 +1869,9 @@ void TstContract::thirtyTwoBitValues_data()
     // The input's limits from LW32 (minimum) and LW30 (maximum), written before the touch.
     QTest::newRow("number input, unsigned 32, limits from words") << int(NumberInput) << int(DD_TYPE_U32) << "0"
                                                                   << "100000" << 70000u << 70000.0;
+    // The shown range's limits from LW32 (low) and LW30 (high): the limits the display holds.
+    QTest::newRow("number display, signed 32, range from words") << int(NumberRange) << int(DD_TYPE_S32) << "-100"
+                                                                 << "70000" << 69000u << 70000.0;
 }
 
 void TstContract::thirtyTwoBitValues()
@@ -1885,8 +1889,9 @@ void TstContract::thirtyTwoBitValues()
     switch (control) {
     case BarChart: case Meter: case Ring:
         made = chartByDialog(panel.project(), control, type, QStringLiteral("LW20"), min, max);
-        monitor = control == BarChart ? CTL_BAR_MONITOR_ADDR : control == Meter ? CTL_METER_MONITOR_ADDR
-                                                                                : CTL_DONUT_MONITOR_ADDR;
+        monitor = control == BarChart ? int(CTL_BAR_MONITOR_ADDR)
+                  : control == Meter  ? int(CTL_METER_MONITOR_ADDR)
+                                      : int(CTL_DONUT_MONITOR_ADDR);
         break;
     case MultiState:
         made = switchByDialog(panel.project(), {QStringLiteral("radio_Mstate")},
@@ -1955,6 +1960,22 @@ void TstContract::thirtyTwoBitValues()
         kind = KIND_NUMBER;
         break;
     }
+    case NumberRange: {
+        QValueDlg dialog(nullptr, panel.project());
+        dialog.basePage()->monitorEdit->setText(QStringLiteral("LW20"));
+        dialog.basePage()->dataTypeCombo->setCurrentIndex(type);
+        auto *format = dialog.formatPage();
+        format->digitsSpin->setValue(8);
+        format->rangeGroup->setChecked(true);
+        format->rangeSourceCombo->setCurrentIndex(1);
+        format->highAddrEdit->setText(QStringLiteral("LW30"));
+        format->lowAddrEdit->setText(QStringLiteral("LW32"));
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made = dialog.takeResult();
+        kind = KIND_NUMBER;
+        break;
+    }
     default:
         made = switchByDialog(panel.project(), {QStringLiteral("radio_word")},
                               {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LW20")},
@@ -2001,6 +2022,16 @@ void TstContract::thirtyTwoBitValues()
         QCOMPARE(panel.enter(keys), QString());
         panel.advance(400);
         QCOMPARE(double(panel.word(20) | quint32(panel.word(21)) << 16), expected);
+        return;
+    }
+    if (control == NumberRange) {
+        panel.write32(30, quint32(max.toInt()));
+        panel.write32(32, quint32(min.toInt()));
+        put(words);
+        const runtime_control &c = rt.screens.control[slot];
+        QCOMPARE(ctl_double(c, CTL_NUM_HIGH_ADDR + CADDR_VALUE), expected);
+        QCOMPARE(ctl_double(c, CTL_NUM_LOW_ADDR + CADDR_VALUE), min.toDouble());
+        QCOMPARE(PanelFixture::shownText(slot), QString::number(words));
         return;
     }
     if (control == WordSwitchAdd || control == WordSwitchSubtract) {
