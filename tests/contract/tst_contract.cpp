@@ -55,6 +55,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -1990,8 +1991,19 @@ void TstContract::thirtyTwoBitValues()
     }
     QVERIFY(made);
     place(panel.scene, made, 40, 40);
+    // A chart's word has a number input of its type beside it, for the same road by a finger
+    // in the simulator's window (scripts/sim_xvfb_wide.sh); the row writes the words as a PLC does.
+    if (control == BarChart || control == Meter || control == Ring) {
+        static const QHash<int, int> numberType{{1, DD_TYPE_U32}, {3, DD_TYPE_S32}, {5, DD_TYPE_BCD32},
+                                                {6, DD_TYPE_FLOAT}};
+        QValueDlg dialog(nullptr, panel.project());
+        dialog.basePage()->dataTypeCombo->setCurrentIndex(numberType.value(type));
+        QVERIFY(fillNumberDialog(dialog, {QStringLiteral("LW20"), true, min, max, 8}));
+        place(panel.scene, dialog.takeResult(), 300, 40);
+    }
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
     const int slot = slotOf(kind);
     QVERIFY(slot >= 0);
     const QRect box = PanelFixture::box(made);
