@@ -1814,26 +1814,23 @@ QGraphicsItem *chartByDialog(Project &project, int kind, int type, const QString
                              const QString &max)
 {
     QChartDlg dialog(nullptr, project);
+    const auto fill = [&](QLineEdit *word, QComboBox *types, QLineEdit *low, QLineEdit *high) {
+        word->setText(address);
+        types->setCurrentIndex(type);
+        low->setText(min);
+        high->setText(max);
+    };
     if (kind == Meter) {
         dialog.commonPage()->m_MeterButton_2->click();
         QChartMeter *m = dialog.meterPage();
-        m->Monitor_Address->setText(address);
-        m->datatype_comboBox->setCurrentIndex(type);
-        m->min_spinBox->setText(min);
-        m->max_spinBox->setText(max);
+        fill(m->Monitor_Address, m->datatype_comboBox, m->min_spinBox, m->max_spinBox);
     } else if (kind == Ring) {
         dialog.commonPage()->m_DonutBtn->click();
         DonutDlg *d = dialog.donutPage();
-        d->Monitor_Address->setText(address);
-        d->Date_type->setCurrentIndex(type);
-        d->min_spinBox->setText(min);
-        d->max_spinBox->setText(max);
+        fill(d->Monitor_Address, d->Date_type, d->min_spinBox, d->max_spinBox);
     } else {
         QChartCommon *c = dialog.commonPage();
-        c->Monitor_Address->setText(address);
-        c->Date_type->setCurrentIndex(type);
-        c->min_numEdit->setText(min);
-        c->max_numEdit->setText(max);
+        fill(c->Monitor_Address, c->Date_type, c->min_numEdit, c->max_numEdit);
     }
     dialog.confyButton();
     return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
