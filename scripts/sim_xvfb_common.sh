@@ -5,7 +5,8 @@
 #   sim_start PROGRAM               starts Xvfb and the simulator; sets win
 #   sim_cpu PROGRAM SECONDS RUNS [DRIVER...]
 #                                   the program's CPU over SECONDS, RUNS times; sets shares, median
-# shot NAME and crop NAME GEOMETRY take and hash screenshots of the window.
+# shot NAME and crop NAME GEOMETRY take and hash screenshots of the window; key COLUMN ROW
+# and digit D press a key of the 4.3-inch decimal keypad.
 
 sim_setup() {
   build=$(cd "$1" && pwd)
@@ -85,3 +86,13 @@ sim_cpu() {
 
 shot() { xwd -silent -id "$win" | convert xwd:- "$out/$1.png"; }
 crop() { convert "$out/$1.png" -crop "$2" +repage rgb:- | md5sum | cut -d' ' -f1; }
+
+# The 4.3-inch decimal keypad: window (15, 10), keys 100 x 39 on a 110 x 45 pitch from (10, 69);
+# rows 7 8 9 +/-, 4 5 6 Clr, 1 2 3 Esc, . 0 Back Ent.
+key() { xdotool mousemove --window "$win" $((15 + 10 + 110 * $1 + 50)) $((10 + 69 + 45 * $2 + 19)) click 1; sleep 0.5; }
+digit() {
+    case $1 in
+        0) key 1 3 ;; 1) key 0 2 ;; 2) key 1 2 ;; 3) key 2 2 ;; 4) key 0 1 ;;
+        5) key 1 1 ;; 6) key 2 1 ;; 7) key 0 0 ;; 8) key 1 0 ;; 9) key 2 0 ;;
+    esac
+}

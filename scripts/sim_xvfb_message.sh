@@ -13,15 +13,6 @@ sim_compile tst_contract "messageDisplayStates:language 1, 7: past the last"
 sim_start RMX_043
 sleep 4
 
-# The 4.3-inch decimal keypad: window (15, 10), keys 100 x 39 on a 110 x 45 pitch from (10, 69);
-# rows 7 8 9 +/-, 4 5 6 Clr, 1 2 3 Esc, . 0 Back Ent.
-key() { xdotool mousemove --window "$win" $((15 + 10 + 110 * $1 + 50)) $((10 + 69 + 45 * $2 + 19)) click 1; sleep 0.5; }
-digit() {
-    case $1 in
-        0) key 1 3 ;; 1) key 0 2 ;; 2) key 1 2 ;; 3) key 2 2 ;; 4) key 0 1 ;;
-        5) key 1 1 ;; 6) key 2 1 ;; 7) key 0 0 ;; 8) key 1 0 ;; 9) key 2 0 ;;
-    esac
-}
 # Touches the input at (x, y), types the number and Enter.
 enter() {
     xdotool mousemove --window "$win" "$1" "$2" click 1

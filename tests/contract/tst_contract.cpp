@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 
 #include "controls/alarmbar/alarmbar.h"
+#include "controls/chart/chartitem.h"
 #include "controls/controlparts.h"
 #include "controls/datagroup/datagroupattr.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -14,8 +15,13 @@
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
+#include "dialogs/chart/chartcommonpages.h"
+#include "dialogs/chart/chartmeterpages.h"
+#include "dialogs/chart/donutdlg.h"
+#include "dialogs/chart/qchartdlg.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
 #include "dialogs/datadisplay/qvaluepages.h"
+#include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/settings/condalarmdialog.h"
 #include "dialogs/settings/datatranspropertydialog.h"
@@ -26,9 +32,11 @@
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
+#include "format/chart.h"
 #include "format/curve.h"
 #include "format/datadisplay.h"
 #include "format/datagrouppara.h"
+#include "format/dropdown.h"
 #include "format/historydatapara.h"
 #include "format/syspara.h"
 #include "items/itempropertyeditor.h"
@@ -47,6 +55,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -108,6 +117,8 @@ private slots:
     void chartsOverRecipeWords();
     void messageDisplayStates_data();
     void messageDisplayStates();
+    void thirtyTwoBitValues_data();
+    void thirtyTwoBitValues();
 };
 
 namespace {
@@ -1789,6 +1800,262 @@ void TstContract::messageDisplayStates()
     // and back: the display follows every change of its word
     writeValue(0);
     QCOMPARE(shown(), QStringLiteral("%1/0").arg(language));
+}
+
+namespace {
+
+// The controls whose dialogs offer a 32-bit type for the word they read.
+enum WideControl { BarChart, Meter, Ring, MultiState, DropDown, Trend, WordSwitchAdd, WordSwitchSubtract, NumberInput,
+                   NumberRange };
+
+// A chart made by its dialog: the type's page filled with the word, the data type and the
+// range, then OK.
+QGraphicsItem *chartByDialog(Project &project, int kind, int type, const QString &address, const QString &min,
+                             const QString &max)
+{
+    QChartDlg dialog(nullptr, project);
+    const auto fill = [&](QLineEdit *word, QComboBox *types, QLineEdit *low, QLineEdit *high) {
+        word->setText(address);
+        types->setCurrentIndex(type);
+        low->setText(min);
+        high->setText(max);
+    };
+    if (kind == Meter) {
+        dialog.commonPage()->m_MeterButton_2->click();
+        QChartMeter *m = dialog.meterPage();
+        fill(m->Monitor_Address, m->datatype_comboBox, m->min_spinBox, m->max_spinBox);
+    } else if (kind == Ring) {
+        dialog.commonPage()->m_DonutBtn->click();
+        DonutDlg *d = dialog.donutPage();
+        fill(d->Monitor_Address, d->Date_type, d->min_spinBox, d->max_spinBox);
+    } else {
+        QChartCommon *c = dialog.commonPage();
+        fill(c->Monitor_Address, c->Date_type, c->min_numEdit, c->max_numEdit);
+    }
+    dialog.confyButton();
+    return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
+}
+
+} // namespace
+
+// A control made by its dialog with a 32-bit type (or a signed one) on LW20, its words
+// written as a PLC would: the panel takes the whole value by the control's type, where its
+// low word alone, or the raw bits, would show something else. A chart or a multi-state
+// switch draws otherwise than for the low word alone; a word switch's step starts from the
+// whole value.
+void TstContract::thirtyTwoBitValues_data()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<int>("type");  // the dialog's index: 0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");  // a drop-down list: its second item's value (the first is 0)
+    QTest::addColumn<quint32>("words");   // LW20 and LW21; a number input: the value typed
+    QTest::addColumn<double>("expected"); // the value the panel reads; a word switch or an input: the words left
+    QTest::newRow("bar chart, unsigned 32") << int(BarChart) << 1 << "0" << "100000" << 65586u << 65586.0;
+    QTest::newRow("bar chart, float") << int(BarChart) << 6 << "0" << "100" << 0x42480000u << 50.0;
+    QTest::newRow("bar chart, BCD 32") << int(BarChart) << 5 << "0" << "20000" << 0x00012345u << 12345.0;
+    QTest::newRow("meter, signed 32") << int(Meter) << 3 << "-100" << "100" << 0xFFFFFFCEu << -50.0;
+    QTest::newRow("ring, unsigned 32") << int(Ring) << 1 << "0" << "200000" << 105536u << 105536.0;
+    QTest::newRow("multi-state switch, unsigned 32") << int(MultiState) << 1 << "" << "" << 65537u << 65537.0;
+    QTest::newRow("drop-down list, float") << int(DropDown) << 6 << "" << "1.5" << 0x3FC00000u << 1.5;
+    QTest::newRow("trend chart, signed 32") << int(Trend) << 1 << "" << "" << 0xFFFEEE90u << -70000.0;
+    QTest::newRow("word switch add, unsigned 32") << int(WordSwitchAdd) << 1 << "0" << "100000" << 65541u << 65542.0;
+    QTest::newRow("word switch subtract, signed 32") << int(WordSwitchSubtract) << 3 << "-100000" << "100000"
+                                                     << 65536u << 65535.0;
+    QTest::newRow("word switch add, signed 16") << int(WordSwitchAdd) << 2 << "-100" << "100" << 0xFFFBu
+                                                << double(0xFFFC);
+    // The input's limits from LW32 (minimum) and LW30 (maximum), written before the touch.
+    QTest::newRow("number input, unsigned 32, limits from words") << int(NumberInput) << int(DD_TYPE_U32) << "0"
+                                                                  << "100000" << 70000u << 70000.0;
+    // The shown range's limits from LW32 (low) and LW30 (high): the limits the display holds.
+    QTest::newRow("number display, signed 32, range from words") << int(NumberRange) << int(DD_TYPE_S32) << "-100"
+                                                                 << "70000" << 69000u << 70000.0;
+}
+
+void TstContract::thirtyTwoBitValues()
+{
+    QFETCH(int, control);
+    QFETCH(int, type);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(quint32, words);
+    QFETCH(double, expected);
+    PanelFixture panel;
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QGraphicsItem *made = nullptr;
+    int kind = KIND_CHART, monitor = 0;
+    switch (control) {
+    case BarChart: case Meter: case Ring:
+        made = chartByDialog(panel.project(), control, type, QStringLiteral("LW20"), min, max);
+        monitor = control == BarChart ? int(CTL_BAR_MONITOR_ADDR)
+                  : control == Meter  ? int(CTL_METER_MONITOR_ADDR)
+                                      : int(CTL_DONUT_MONITOR_ADDR);
+        break;
+    case MultiState:
+        made = switchByDialog(panel.project(), {QStringLiteral("radio_Mstate")},
+                              {{QStringLiteral("LE_Monitor"), QStringLiteral("LW20")},
+                               {QStringLiteral("LE_WriteAddr"), QStringLiteral("LW20")},
+                               {QStringLiteral("CB_DataType"), type},
+                               {QStringLiteral("SP_TotalNO"), 3}});
+        // a look of its own for each state, so that the state shows
+        if (auto *s = dynamic_cast<SwitchItem *>(made)) {
+            QVector<QVector<StateText>> texts(3);
+            QVector<StatePicture> pictures(3);
+            for (int i = 0; i < 3; ++i) {
+                StateText t;
+                t.sText = QString::number(i);
+                t.nPixelSize = 16;
+                t.color = QColor(255, 255, 255);
+                texts[i] = {t};
+                pictures[i].nKind = 3;
+                pictures[i].backColor = QColor(40 + 90 * i, 200 - 70 * i, 30 + 50 * i);
+            }
+            s->setStateAppearance(false, texts, pictures);
+        }
+        kind = KIND_SWITCH;
+        monitor = CTL_SWITCH_STATE_MONITOR_ADDR;
+        break;
+    case DropDown: {
+        DropDownListDlg dialog(nullptr, panel.project(), nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW20"));
+        dialog.findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(type);
+        auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        table->setCurrentCell(1, 1);
+        QVERIFY(dialog.editor());
+        dialog.editor()->setText(max);
+        QMetaObject::invokeMethod(dialog.editor(), "editingFinished");
+        QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made = dialog.takeResult();
+        kind = KIND_DROPDOWN;
+        monitor = CTL_DROP_WORD_ADDR;
+        break;
+    }
+    case Trend: {
+        QTrend dialog(nullptr, panel.project(), nullptr);
+        XYTrendGenDlg *page = dialog.channelPage();
+        page->findChild<QLineEdit *>(QStringLiteral("LE_TriggerAddr"))->setText(QStringLiteral("LB5"));
+        page->findChild<QLineEdit *>(QStringLiteral("LE_ReadAddr"))->setText(QStringLiteral("LW20"));
+        page->findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(type);
+        dialog.on_accept_clicked();
+        made = dialog.takeResult();
+        kind = KIND_TREND;
+        break;
+    }
+    case NumberInput: {
+        QValueDlg dialog(nullptr, panel.project());
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW20"));
+        base->dataTypeCombo->setCurrentIndex(type);
+        base->allowInputCheck->click();
+        base->inputLimitSourceCombo->setCurrentIndex(1);
+        base->inputMaxAddrEdit->setText(QStringLiteral("LW30"));
+        base->inputMinAddrEdit->setText(QStringLiteral("LW32"));
+        dialog.formatPage()->digitsSpin->setValue(8);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made = dialog.takeResult();
+        kind = KIND_NUMBER;
+        break;
+    }
+    case NumberRange: {
+        QValueDlg dialog(nullptr, panel.project());
+        dialog.basePage()->monitorEdit->setText(QStringLiteral("LW20"));
+        dialog.basePage()->dataTypeCombo->setCurrentIndex(type);
+        auto *format = dialog.formatPage();
+        format->digitsSpin->setValue(8);
+        format->rangeGroup->setChecked(true);
+        format->rangeSourceCombo->setCurrentIndex(1);
+        format->highAddrEdit->setText(QStringLiteral("LW30"));
+        format->lowAddrEdit->setText(QStringLiteral("LW32"));
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made = dialog.takeResult();
+        kind = KIND_NUMBER;
+        break;
+    }
+    default:
+        made = switchByDialog(panel.project(), {QStringLiteral("radio_word")},
+                              {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LW20")},
+                               {QStringLiteral("comboBox_dataType"), type},
+                               {QStringLiteral("comboBox_operateType"), control == WordSwitchAdd ? 3 : 4},
+                               {QStringLiteral("edit_value"), QStringLiteral("1")},
+                               {QStringLiteral("edit_min"), min},
+                               {QStringLiteral("edit_max"), max}});
+        kind = KIND_SWITCH;
+        monitor = CTL_SWITCH_WORD_ADDR;
+        break;
+    }
+    QVERIFY(made);
+    place(panel.scene, made, 40, 40);
+    // A chart's word has a number input of its type beside it, for the same road by a finger
+    // in the simulator's window (scripts/sim_xvfb_wide.sh); the row writes the words as a PLC does.
+    if (control == BarChart || control == Meter || control == Ring) {
+        static const QHash<int, int> numberType{{1, DD_TYPE_U32}, {3, DD_TYPE_S32}, {5, DD_TYPE_BCD32},
+                                                {6, DD_TYPE_FLOAT}};
+        QValueDlg dialog(nullptr, panel.project());
+        dialog.basePage()->dataTypeCombo->setCurrentIndex(numberType.value(type));
+        QVERIFY(fillNumberDialog(dialog, {QStringLiteral("LW20"), true, min, max, 8}));
+        place(panel.scene, dialog.takeResult(), 300, 40);
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
+    const int slot = slotOf(kind);
+    QVERIFY(slot >= 0);
+    const QRect box = PanelFixture::box(made);
+    const bool wide = type == 1 || type == 3 || type == 5 || type == 6;
+    const auto put = [&](quint32 v) {
+        if (wide)
+            panel.write32(20, v);
+        else
+            panel.write(20, quint16(v));
+    };
+    if (control == Trend) {
+        rt.memory.internal_bits[5] = 1;
+        put(words);
+        panel.advance(2000);
+        float sampled;
+        memcpy(&sampled, rt.services.curve_samples[0][0], sizeof sampled);
+        QCOMPARE(double(sampled), expected);
+        return;
+    }
+    if (control == NumberInput) {
+        panel.write32(30, max.toUInt());
+        panel.write32(32, min.toUInt());
+        panel.tap(box.center());
+        QVERIFY(rt.keypads.window != 0);
+        QStringList keys;
+        for (const QChar digit : QString::number(words))
+            keys << QString(digit);
+        QCOMPARE(panel.enter(keys), QString());
+        panel.advance(400);
+        QCOMPARE(double(panel.word(20) | quint32(panel.word(21)) << 16), expected);
+        return;
+    }
+    if (control == NumberRange) {
+        panel.write32(30, quint32(max.toInt()));
+        panel.write32(32, quint32(min.toInt()));
+        put(words);
+        const runtime_control &c = rt.screens.control[slot];
+        QCOMPARE(ctl_double(c, CTL_NUM_HIGH_ADDR + CADDR_VALUE), expected);
+        QCOMPARE(ctl_double(c, CTL_NUM_LOW_ADDR + CADDR_VALUE), min.toDouble());
+        QCOMPARE(PanelFixture::shownText(slot), QString::number(words));
+        return;
+    }
+    if (control == WordSwitchAdd || control == WordSwitchSubtract) {
+        put(words);
+        panel.tap(box.center());
+        const quint32 left = panel.word(20) | (wide ? quint32(panel.word(21)) << 16 : 0u);
+        QCOMPARE(double(left), expected);
+        return;
+    }
+    // What the low word alone shows, then the whole value.
+    put(words & 0xFFFFu);
+    const QVector<uint32_t> lowAlone = PanelFixture::area(box);
+    put(words);
+    QCOMPARE(ctl_double(rt.screens.control[slot], monitor + CADDR_VALUE), expected);
+    QVERIFY(PanelFixture::area(box) != lowAlone);
 }
 
 VTL_TEST_MAIN(TstContract)

@@ -1315,13 +1315,15 @@ void refresh_internal_values(int first, int end) {
         if (n >= INTERNAL_SIZE) continue;
         v = rt.memory.internal_bits[n];
       } else if (a[CADDR_DEVICE] == 'W' || a[CADDR_DEVICE] == 'Z') {
-        const uint16_t *mem = a[CADDR_DEVICE] == 'W' ? rt.memory.internal_words_w : rt.memory.internal_words_z;
-        // a number display reads its value in the words its data type takes
-        int type = -1, words = a[CADDR_WORDS] >= 2 ? 2 : 1;
-        if (c.kind == KIND_NUMBER && c.slot_at[i] == CTL_NUM_MONITOR_ADDR) {
-          type = i16(c, CTL_NUM_DATA_TYPE);
-          words = dd_word_count(type);
+        // a number display reads its value and limits in the words its data type takes;
+        // every other control by its own data type
+        if (!number_slot(c, c.slot_at[i])) {
+          if (!typed_value(a[CADDR_DEVICE], (int32_t)n, slot_value_type(c, c.slot_at[i]), &v)) continue;
+          put_le_double(a + CADDR_VALUE, v);
+          continue;
         }
+        const uint16_t *mem = a[CADDR_DEVICE] == 'W' ? rt.memory.internal_words_w : rt.memory.internal_words_z;
+        int type = i16(c, CTL_NUM_DATA_TYPE), words = dd_word_count(type);
         // n near 2^32 must not wrap past the bound
         if (n >= INTERNAL_SIZE || (uint32_t)words > INTERNAL_SIZE - n) continue;
         uint32_t raw = mem[n] | (words == 2 ? (uint32_t)mem[n + 1] << 16 : 0);

@@ -106,8 +106,8 @@ void decode_word_slot(int port, runtime_control &c, int at) {
     if (pos < n) set_value(a, p.rx[pos]);
     return;
   }
-  int type = (int8_t)a[CADDR_WORDS] >= 2 ? 1 : 0;
-  if (c.kind == KIND_NUMBER && at == CTL_NUM_MONITOR_ADDR) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
+  int type = slot_value_type(c, at);
+  if (number_slot(c, at)) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
   int need = codec_type_bytes(type);
   if (pos + need > n) return;
   double v = codec_value(order, type, p.rx + pos);

@@ -34,6 +34,8 @@ float as_float(uint32_t raw) {
   return f;
 }
 
+}  // namespace
+
 // The typed reader: 0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float.
 bool typed_value(int device, int32_t n, int type, double *v) {
   uint32_t raw;
@@ -50,6 +52,8 @@ bool typed_value(int device, int32_t n, int type, double *v) {
   }
   return true;
 }
+
+namespace {
 
 // The number reader, by the number display's data type.
 bool number_value(int device, int32_t n, int type, double *v) {
@@ -183,7 +187,6 @@ void control_values_refresh(void) {
         continue;
       }
       if (device != 'W' && device != 'Z') continue;
-      int words = (int8_t)a[CADDR_WORDS] >= 2 ? 2 : 1;
       bool ok = false;
       switch (c.kind) {
         case KIND_SWITCH:
@@ -196,20 +199,20 @@ void control_values_refresh(void) {
               v = bit >= 0 && bit < 32 ? (word >> bit) & 1 : 0;
             }
           } else {
-            ok = typed_value(device, n, words == 2 ? 1 : 0, &v);
+            ok = typed_value(device, n, slot_value_type(c, at), &v);
           }
           break;
         case KIND_NUMBER:
-          if (at == CTL_NUM_MONITOR_ADDR)
+          if (number_slot(c, at))
             ok = number_value(device, n, (int16_t)ctl_u16(c, CTL_NUM_DATA_TYPE), &v);
           else
-            ok = typed_value(device, n, words == 2 ? 1 : 0, &v);
+            ok = typed_value(device, n, slot_value_type(c, at), &v);
           break;
         case KIND_ASCII:
           if (at == CTL_ASCII_MONITOR_ADDR) read_text(c, device, n);
           break;
         default:
-          if (typed_kind(c.kind)) ok = typed_value(device, n, words == 2 ? 1 : 0, &v);
+          if (typed_kind(c.kind)) ok = typed_value(device, n, slot_value_type(c, at), &v);
           // a data group whose length comes from an address takes it as its word count
           if (ok && c.kind == KIND_DATA_GROUP && at == CTL_GROUP_LENGTH_ADDR && ctl_i32(c, CTL_GROUP_MODE) == 1 &&
               (int16_t)ctl_u16(c, CTL_GROUP_WORKING_WORDS) != (int16_t)v) {

@@ -20,6 +20,9 @@ void curve_sampling(void);
 void plc_control_from_internal(void);
 void clock_triggers_from_internal(void);
 void control_values_refresh(void);
+// A value of internal word memory by the typed reader's code; false when its words are not
+// all inside the device.
+bool typed_value(int device, int32_t n, int type, double *v);
 void data_group_from_internal(void);
 // The base screen changed or a popup window opened or closed.
 void sampling_screen_changed(void);

@@ -3,6 +3,10 @@
 // drawing.
 #include <string.h>
 
+#include "format/chart.h"
+#include "format/datadisplay.h"
+#include "format/dropdown.h"
+#include "format/messagedisplay.h"
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
@@ -69,6 +73,53 @@ const uint8_t *sheet_record(int screen) {
 int sheet_type(int screen) { return sheet_record(screen)[SHEET_TYPE]; }
 
 double ctl_double(const runtime_control &c, int at) { return le_double(c.rec + at); }
+
+bool number_slot(const runtime_control &c, int at) {
+  return c.kind == KIND_NUMBER && (at == CTL_NUM_MONITOR_ADDR || at == CTL_NUM_HIGH_ADDR || at == CTL_NUM_LOW_ADDR ||
+                                   at == CTL_NUM_INPUT_MAX_ADDR || at == CTL_NUM_INPUT_MIN_ADDR);
+}
+
+int slot_value_type(const runtime_control &c, int at) {
+  // The compile leaves an address's word count to its user and most records never set it:
+  // the control's own data type says how its word is read.
+  int type = -1;
+  switch (c.kind) {
+    case KIND_CHART:
+      switch (ctl_i32(c, CTL_CHART_TYPE)) {
+        case CHART_TYPE_BAR:
+          if (at == CTL_BAR_MONITOR_ADDR || at == CTL_BAR_SOURCE_MAX_ADDR || at == CTL_BAR_SOURCE_MIN_ADDR)
+            type = (int16_t)ctl_u16(c, CTL_BAR_DATA_TYPE);
+          break;
+        case CHART_TYPE_METER:
+          if (at == CTL_METER_MONITOR_ADDR) type = (int16_t)ctl_u16(c, CTL_METER_DATA_TYPE);
+          break;
+        case CHART_TYPE_DONUT:
+          if (at == CTL_DONUT_MONITOR_ADDR) type = (int16_t)ctl_u16(c, CTL_DONUT_DATA_TYPE);
+          break;
+      }
+      break;
+    case KIND_SWITCH: {
+      int fn = ctl_u16(c, CTL_SWITCH_FUNCTION);
+      if (fn == CTL_SWITCH_FN_WORD && at == CTL_SWITCH_WORD_ADDR) type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
+      // a multi-state switch is unsigned, of one word or two
+      if (fn == CTL_SWITCH_FN_MULTI_STATE && (at == CTL_SWITCH_STATE_MONITOR_ADDR || at == CTL_SWITCH_STATE_WRITE_ADDR))
+        type = ctl_i32(c, CTL_SWITCH_STATE_DATA_TYPE) == 1 ? 1 : -1;
+      break;
+    }
+    case KIND_DROPDOWN:
+      // its 16- and 32-bit codes 4 and 5 are written as they come, and read so
+      if (at == CTL_DROP_WORD_ADDR) {
+        type = c.rec[CTL_DROP_DATA_TYPE];
+        if (type == 4 || type == 5) type -= 4;
+      }
+      break;
+    case KIND_MESSAGE:
+      if (at == CTL_MSG_MONITOR_ADDR && c.rec[CTL_MSG_32BIT] == 1) type = 1;
+      break;
+  }
+  if (type >= 0 && type <= 6) return type;
+  return (int8_t)c.rec[at + CADDR_WORDS] >= 2 ? 1 : 0;
+}
 
 int base_control_count(void) { return rt.screens.control_count[rt.sys.system_parameter[SP_CURRENT_SHEET]]; }
 int popup_control_count(void) {

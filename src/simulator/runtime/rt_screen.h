@@ -125,6 +125,12 @@ static inline int32_t ctl_i32(const runtime_control &c, int at) {
                    ((uint32_t)c.rec[at + 3] << 24));
 }
 double ctl_double(const runtime_control &c, int at);
+// The typed reader's code (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float) of the word
+// read at a control's address slot.
+int slot_value_type(const runtime_control &c, int at);
+// A number display's address read by the display's own data type (its value, its range's and
+// its input's limits) rather than by the typed reader.
+bool number_slot(const runtime_control &c, int at);
 
 // Visibility, operability, status reports and clock writes.
 int visibility_condition(const uint8_t *rec);
