@@ -16,6 +16,10 @@
 #include <QUndoCommand>
 #include <QtMath>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <typeinfo>
+#include <vector>
 
 #include "core/globals.h"
 #include "editor/scenehost.h"
@@ -185,6 +189,11 @@ double VtlDrawScene::topZValue() const
     return top.isEmpty() ? 0.0 : top.first()->zValue();
 }
 
+// The cross cast from the Qt item to the mix-in walks the class hierarchy every time, and the
+// scene's loops over 2,000 selected controls asked it thousands of times a gesture. Where the
+// mix-in lies inside an object depends only on the object's class, so the cast is made once a
+// class and its answer (an offset, or none) kept by the class's type_info. Kept per thread, as
+// the compile thread reads the items too.
 VtlDrawItemBase *VtlDrawScene::drawBase(QGraphicsItem *item)
 {
     if (!item)
@@ -192,7 +201,25 @@ VtlDrawItemBase *VtlDrawScene::drawBase(QGraphicsItem *item)
     const int t = item->type();
     const bool hasBase = (t >= 65551 && t <= 65556) || t == 65558 || t == 65559 || (t >= 65561 && t <= 65563)
                          || isStandAloneShape(t);
-    return hasBase ? dynamic_cast<VtlDrawItemBase *>(item) : nullptr;
+    if (!hasBase)
+        return nullptr;
+    struct Known
+    {
+        const std::type_info *type;
+        std::ptrdiff_t offset;   // PTRDIFF_MIN: the class has no mix-in
+    };
+    thread_local std::vector<Known> known;
+    const std::type_info *type = &typeid(*item);
+    for (const Known &k : known) {
+        if (k.type == type) {
+            if (k.offset == PTRDIFF_MIN)
+                return nullptr;
+            return reinterpret_cast<VtlDrawItemBase *>(reinterpret_cast<char *>(item) + k.offset);
+        }
+    }
+    VtlDrawItemBase *base = dynamic_cast<VtlDrawItemBase *>(item);
+    known.push_back({type, base ? reinterpret_cast<char *>(base) - reinterpret_cast<char *>(item) : PTRDIFF_MIN});
+    return base;
 }
 
 void VtlDrawScene::removeItemAndTrackers(QGraphicsItem *item)

@@ -227,6 +227,8 @@ private:
     void compositePartHit();
     void refreshPictureRects();
     void rebuildTopItems();
+    // selectArea without the signal; whether the selection changed.
+    bool selectAreaQuietly(const QRectF &area);
 
     void recordGestureStart(QGraphicsSceneMouseEvent *event);
     void commitGesture(QGraphicsSceneMouseEvent *event);

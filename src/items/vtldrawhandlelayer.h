@@ -1,7 +1,7 @@
 #pragma once
 #include <QGraphicsItem>
 #include <QRect>
-#include <QSet>
+#include <QHash>
 
 #include <vector>
 
@@ -37,6 +37,7 @@ public:
 
     void attach(VtlDrawItemBase *owner);
     static void detach(VtlDrawItemBase *owner);
+    // Every item's squares are read again at the next paint.
     void handlesChanged();
     bool draws(const VtlDrawItemBase *owner) const;
     // The item whose shown handle square covers a scene point (the squares are no items, so
@@ -49,8 +50,9 @@ public:
 private:
     explicit VtlDrawHandleLayer(QGraphicsScene *scene);
 
-    // A shown square as the last change left it: a paint that follows no change (a select-all's
-    // second paint, a scroll, a window over the view) walks this list, not the items' handles.
+    // A shown square as the last change of its item left it: a paint that follows no change (a
+    // select-all's second paint, a scroll, a window over the view) walks these, not the items'
+    // handles.
     struct ShownSquare
     {
         QRectF rect;
@@ -58,6 +60,15 @@ private:
         QRgb line;
         QRgb fill;
         bool plain;   // a solid one-pixel outline and a solid fill
+    };
+    // The shown squares of one item. Only the items that told of a change are collected
+    // again: a drag of one control among 2,000 selected reads 8 squares, not 16,000.
+    struct Owner
+    {
+        VtlDrawItemBase *owner;
+        std::vector<ShownSquare> squares;
+        QRectF bounds;
+        bool dirty = true;
     };
     // The colours of plain squares and their whole-pixel rectangles, kept between paints so a
     // paint allocates nothing.
@@ -68,13 +79,17 @@ private:
         std::vector<QRect> outer;
         std::vector<QRect> inner;
     };
+    void ownerChanged(const VtlDrawItemBase *owner);
+    void geometryChanging();
+    void removeOwner(const VtlDrawItemBase *owner);
     void collectSquares() const;
 
     QGraphicsScene *homeScene;
-    QSet<VtlDrawItemBase *> owners;
+    // In the order the items came; index gives each item's place.
+    mutable std::vector<Owner> owners;
+    QHash<const VtlDrawItemBase *, int> index;
+    mutable std::vector<int> dirtyOwners;
     mutable QRectF bounds;
     mutable bool boundsDirty = true;
-    mutable bool squaresDirty = true;
-    mutable std::vector<ShownSquare> shown;
     std::vector<PlainRun> plainRuns;
 };

@@ -314,6 +314,8 @@ void VtlDrawItemBase::appendHandle(QGraphicsItem *handle)
         return;
     if (handle->type() == VtlDrawTackerRect::Type)
         static_cast<VtlDrawTackerRect *>(handle)->owner = this;
+    if (handles.isEmpty())
+        handlesShown = true;
     handles.append(handle);
     VtlDrawHandleLayer::changed(this);
 }
@@ -408,15 +410,10 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
 
 void VtlDrawItemBase::setTrackersVisible(bool on)
 {
-    bool changed = false;
-    for (QGraphicsItem *handle : std::as_const(handles)) {
-        if (handle && handle->isVisible() != on) {
-            handle->setVisible(on);
-            changed = true;
-        }
-    }
-    if (changed)
-        VtlDrawHandleLayer::changed(this);
+    if (handlesShown == on)
+        return;
+    handlesShown = on;
+    VtlDrawHandleLayer::changed(this);
 }
 
 void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked)

@@ -63,7 +63,11 @@ public:
     // Moves the handles onto rect and colours them (inverted on the anchor), making them
     // first when there are none; handles that left the scene with the item come back.
     void placeTrackers(const QRectF &rect, QGraphicsScene *scene);
+    // Shows or hides the handles as a whole. A handle shows while its item's handles are shown
+    // and the handle itself is visible: hiding 2,000 items' handles touches 2,000 flags, not
+    // 16,000 squares. A fresh set of handles is shown.
     void setTrackersVisible(bool on);
+    bool trackersShown() const { return handlesShown; }
     // Shows the lock picture at the scene point pos while locked, removes it otherwise.
     void updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked);
     void setLockIconEnabled(bool on) { lockIconEnabled = on; }
@@ -117,6 +121,7 @@ protected:
 
 private:
     bool liveWatched = false;
+    bool handlesShown = true;
 
     VtlDrawItemBase(const VtlDrawItemBase &) = delete;
     VtlDrawItemBase &operator=(const VtlDrawItemBase &) = delete;
