@@ -90,6 +90,12 @@ void VtlDrawHandleLayer::changed(const VtlDrawItemBase *owner)
         layer->ownerChanged(owner);
 }
 
+void VtlDrawHandleLayer::shownChanged(const VtlDrawItemBase *owner)
+{
+    if (VtlDrawHandleLayer *layer = drawing(owner))
+        layer->geometryChanging();
+}
+
 void VtlDrawHandleLayer::attach(VtlDrawItemBase *owner)
 {
     if (!owner || drawing(owner) == this)
@@ -189,26 +195,26 @@ void VtlDrawHandleLayer::collectSquares() const
         o.dirty = false;
         o.squares.clear();
         QRectF all;
-        if (o.owner->trackersShown()) {
-            for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
-                const QGraphicsRectItem *square = squareOf(handle);
-                if (!square || !square->isVisible())
-                    continue;
-                const QPen pen = square->pen();
-                const QBrush brush = square->brush();
-                const QRectF r = square->rect();
-                const qreal pad = qMax<qreal>(pen.widthF(), 1.0);
-                all |= r.adjusted(-pad, -pad, pad, pad);
-                o.squares.push_back(
-                    ShownSquare{r, square, pen.color().rgba(), brush.color().rgba(), isPlainHandleStyle(pen, brush)});
-            }
+        for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
+            const QGraphicsRectItem *square = squareOf(handle);
+            if (!square || !square->isVisible())
+                continue;
+            const QPen pen = square->pen();
+            const QBrush brush = square->brush();
+            const QRectF r = square->rect();
+            const qreal pad = qMax<qreal>(pen.widthF(), 1.0);
+            all |= r.adjusted(-pad, -pad, pad, pad);
+            o.squares.push_back(
+                ShownSquare{r, square, pen.color().rgba(), brush.color().rgba(), isPlainHandleStyle(pen, brush)});
         }
         o.bounds = all;
     }
     dirtyOwners.clear();
     QRectF all;
-    for (const Owner &o : owners)
-        all |= o.bounds;
+    for (const Owner &o : owners) {
+        if (o.owner->trackersShown())
+            all |= o.bounds;
+    }
     bounds = all;
     boundsDirty = false;
 }
@@ -277,7 +283,7 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         run.clear();
     };
     for (const Owner &o : owners) {
-        if (!exposed.intersects(o.bounds))
+        if (!o.owner->trackersShown() || !exposed.intersects(o.bounds))
             continue;
         for (const ShownSquare &square : o.squares) {
             const QRectF &r = square.rect;

@@ -34,6 +34,9 @@ public:
     // Tells the layer drawing an item's handles that one moved, changed colour, was shown or
     // hidden, came or went: it repaints them.
     static void changed(const VtlDrawItemBase *owner);
+    // Tells it that an item's handles were shown or hidden as a whole: the squares it keeps
+    // stay as they are.
+    static void shownChanged(const VtlDrawItemBase *owner);
 
     void attach(VtlDrawItemBase *owner);
     static void detach(VtlDrawItemBase *owner);
@@ -61,8 +64,9 @@ private:
         QRgb fill;
         bool plain;   // a solid one-pixel outline and a solid fill
     };
-    // The shown squares of one item. Only the items that told of a change are collected
-    // again: a drag of one control among 2,000 selected reads 8 squares, not 16,000.
+    // The squares of one item, kept while its handles are hidden. Only the items that told of
+    // a change are collected again: a drag of one control among 2,000 selected reads 8
+    // squares, not 16,000, and a select-all that shows them all reads none.
     struct Owner
     {
         VtlDrawItemBase *owner;

@@ -316,6 +316,7 @@ void VtlDrawItemBase::appendHandle(QGraphicsItem *handle)
         static_cast<VtlDrawTackerRect *>(handle)->owner = this;
     if (handles.isEmpty())
         handlesShown = true;
+    placedValid = false;
     handles.append(handle);
     VtlDrawHandleLayer::changed(this);
 }
@@ -335,6 +336,7 @@ void VtlDrawItemBase::reattachTrackers(QGraphicsScene *scene)
 void VtlDrawItemBase::deleteTrackers()
 {
     detachTrackers();
+    placedValid = false;
     const QVector<QGraphicsItem *> old = handles;
     handles.clear();
     for (QGraphicsItem *handle : old) {
@@ -379,6 +381,8 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
         return;
     }
     reattachTrackers(scene);
+    if (placedValid && placedRect == rect && placedAnchor == anchor && placedCount == handles.size())
+        return;
     // Colours are written only when they change, and the layer hears only of a change, so a
     // placement that moves nothing repaints nothing.
     const QColor fill = anchor ? Qt::black : Qt::white;
@@ -406,6 +410,10 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
     }
     if (changed)
         VtlDrawHandleLayer::changed(this);
+    placedValid = handlesFollowRect();
+    placedRect = rect;
+    placedAnchor = anchor;
+    placedCount = int(handles.size());
 }
 
 void VtlDrawItemBase::setTrackersVisible(bool on)
@@ -413,7 +421,7 @@ void VtlDrawItemBase::setTrackersVisible(bool on)
     if (handlesShown == on)
         return;
     handlesShown = on;
-    VtlDrawHandleLayer::changed(this);
+    VtlDrawHandleLayer::shownChanged(this);
 }
 
 void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked)
@@ -438,6 +446,7 @@ void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool lo
 
 void VtlDrawItemBase::colourVertexHandle(QGraphicsItem *handle) const
 {
+    placedValid = false;
     auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(handle);
     if (!shape)
         return;
@@ -462,6 +471,7 @@ void VtlDrawItemBase::addVertexHandles(const QGraphicsItem *owner, QGraphicsScen
 
 void VtlDrawItemBase::placeVertexHandles(const QGraphicsItem *owner, const QPolygonF &points) const
 {
+    placedValid = false;
     const int n = qMin(handles.size(), int(points.size()));
     for (int i = 0; i < n; ++i) {
         auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i));
@@ -478,6 +488,7 @@ void VtlDrawItemBase::moveVertexHandle(int index, QPointF scenePos) const
 {
     if (index < 0 || index >= handles.size())
         return;
+    placedValid = false;
     auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index));
     if (handle) {
         handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));

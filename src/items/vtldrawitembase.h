@@ -36,6 +36,9 @@ public:
     virtual QRectF resizeByHandle(int handle, QPointF pos, const QRectF &rect, bool square);
     virtual QGraphicsItem *Clone() = 0;
     virtual double aspectRatio() const;
+    // Whether handlePos depends on the rectangle alone; shapes whose handles sit on their points
+    // or angles answer no, and their handles are placed again at every placement.
+    virtual bool handlesFollowRect() const { return true; }
 
     QRectF handleRect(int handle, const QRectF &rect) const;
     static int normalizeRect(QRectF &rect);
@@ -122,6 +125,13 @@ protected:
 private:
     bool liveWatched = false;
     bool handlesShown = true;
+    // Where placeTrackers last put the handles: a placement on the same rectangle in the same
+    // colours touches no square (16,000 of them for a select-all of 2,000 controls). Anything
+    // else that changes the squares forgets it.
+    mutable bool placedValid = false;
+    bool placedAnchor = false;
+    int placedCount = 0;
+    QRectF placedRect;
 
     VtlDrawItemBase(const VtlDrawItemBase &) = delete;
     VtlDrawItemBase &operator=(const VtlDrawItemBase &) = delete;
