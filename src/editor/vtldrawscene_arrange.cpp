@@ -15,6 +15,7 @@
 #include "editor/mirrorcommand.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawselecttool.h"
+#include "items/classcast.h"
 
 namespace {
 
@@ -202,9 +203,9 @@ static bool hasEmptyShape(const QGraphicsItem *item)
 {
     if (item->isClipped())
         return item->clipPath().isEmpty();
-    if (auto *rect = dynamic_cast<const QGraphicsRectItem *>(item))
+    if (auto *rect = classCast<const QGraphicsRectItem>(item))
         return rect->rect().isNull();
-    if (auto *ellipse = dynamic_cast<const QGraphicsEllipseItem *>(item))
+    if (auto *ellipse = classCast<const QGraphicsEllipseItem>(item))
         return ellipse->rect().isNull();
     return item->shape().isEmpty();
 }

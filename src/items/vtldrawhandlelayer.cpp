@@ -90,6 +90,12 @@ void VtlDrawHandleLayer::changed(const VtlDrawItemBase *owner)
         layer->ownerChanged(owner);
 }
 
+void VtlDrawHandleLayer::moved(const VtlDrawItemBase *owner)
+{
+    if (VtlDrawHandleLayer *layer = drawing(owner))
+        layer->ownerChanged(owner, true);
+}
+
 void VtlDrawHandleLayer::shownChanged(const VtlDrawItemBase *owner)
 {
     if (VtlDrawHandleLayer *layer = drawing(owner))
@@ -130,6 +136,7 @@ void VtlDrawHandleLayer::removeOwner(const VtlDrawItemBase *owner)
     if (i != last) {
         owners[size_t(i)] = std::move(owners[size_t(last)]);
         owners[size_t(i)].dirty = true;
+        owners[size_t(i)].movedOnly = false;
         dirtyOwners.push_back(i);
         index.insert(owners[size_t(i)].owner, i);
     }
@@ -141,7 +148,7 @@ bool VtlDrawHandleLayer::draws(const VtlDrawItemBase *owner) const
     return index.contains(owner);
 }
 
-void VtlDrawHandleLayer::ownerChanged(const VtlDrawItemBase *owner)
+void VtlDrawHandleLayer::ownerChanged(const VtlDrawItemBase *owner, bool movedOnly)
 {
     const int i = index.value(owner, -1);
     if (i < 0)
@@ -149,7 +156,10 @@ void VtlDrawHandleLayer::ownerChanged(const VtlDrawItemBase *owner)
     Owner &o = owners[size_t(i)];
     if (!o.dirty) {
         o.dirty = true;
+        o.movedOnly = movedOnly;
         dirtyOwners.push_back(i);
+    } else if (!movedOnly) {
+        o.movedOnly = false;
     }
     geometryChanging();
 }
@@ -157,10 +167,10 @@ void VtlDrawHandleLayer::ownerChanged(const VtlDrawItemBase *owner)
 void VtlDrawHandleLayer::handlesChanged()
 {
     for (size_t i = 0; i < owners.size(); ++i) {
-        if (!owners[i].dirty) {
-            owners[i].dirty = true;
+        if (!owners[i].dirty)
             dirtyOwners.push_back(int(i));
-        }
+        owners[i].dirty = true;
+        owners[i].movedOnly = false;
     }
     geometryChanging();
 }
@@ -184,6 +194,25 @@ bool isPlainHandleStyle(const QPen &pen, const QBrush &brush)
 
 } // namespace
 
+// The rectangles alone read again, when the squares kept are still the item's squares, one
+// for one; false when they are not (the caller reads everything then).
+bool VtlDrawHandleLayer::rectsRead(Owner &o)
+{
+    const QVector<QGraphicsItem *> &handles = o.owner->handles;
+    if (size_t(handles.size()) != o.squares.size())
+        return false;
+    QRectF all;
+    for (size_t k = 0; k < o.squares.size(); ++k) {
+        ShownSquare &square = o.squares[k];
+        if (handles.at(qsizetype(k)) != square.item || !square.item->isVisible())
+            return false;
+        square.rect = square.item->rect();
+        all |= square.rect.adjusted(-square.pad, -square.pad, square.pad, square.pad);
+    }
+    o.bounds = all;
+    return true;
+}
+
 void VtlDrawHandleLayer::collectSquares() const
 {
     for (const int i : dirtyOwners) {
@@ -193,8 +222,10 @@ void VtlDrawHandleLayer::collectSquares() const
         if (!o.dirty)
             continue;
         o.dirty = false;
-        o.squares.clear();
         QRectF all;
+        if (o.movedOnly && rectsRead(o))
+            continue;
+        o.squares.clear();
         for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
             const QGraphicsRectItem *square = squareOf(handle);
             if (!square || !square->isVisible())
@@ -204,8 +235,8 @@ void VtlDrawHandleLayer::collectSquares() const
             const QRectF r = square->rect();
             const qreal pad = qMax<qreal>(pen.widthF(), 1.0);
             all |= r.adjusted(-pad, -pad, pad, pad);
-            o.squares.push_back(
-                ShownSquare{r, square, pen.color().rgba(), brush.color().rgba(), isPlainHandleStyle(pen, brush)});
+            o.squares.push_back(ShownSquare{r, square, pen.color().rgba(), brush.color().rgba(), pad,
+                                            isPlainHandleStyle(pen, brush)});
         }
         o.bounds = all;
     }
@@ -213,7 +244,7 @@ void VtlDrawHandleLayer::collectSquares() const
     QRectF all;
     for (const Owner &o : owners) {
         if (o.owner->trackersShown())
-            all |= o.bounds;
+            all |= o.bounds.translated(o.owner->trackerShift());
     }
     bounds = all;
     boundsDirty = false;
@@ -234,9 +265,10 @@ QGraphicsItem *VtlDrawHandleLayer::ownerAt(const QGraphicsScene *scene, QPointF 
     for (const Owner &o : layer->owners) {
         if (!o.owner->trackersShown())
             continue;
+        const QPointF at = pos - o.owner->trackerShift();
         for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
             const QGraphicsRectItem *square = squareOf(handle);
-            if (square && square->isVisible() && square->rect().contains(pos))
+            if (square && square->isVisible() && square->rect().contains(at))
                 return o.owner->graphicsItem();
         }
     }
@@ -283,10 +315,11 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         run.clear();
     };
     for (const Owner &o : owners) {
-        if (!o.owner->trackersShown() || !exposed.intersects(o.bounds))
+        const QPointF shift = o.owner->trackerShift();
+        if (!o.owner->trackersShown() || !exposed.intersects(o.bounds.translated(shift)))
             continue;
         for (const ShownSquare &square : o.squares) {
-            const QRectF &r = square.rect;
+            const QRectF r = square.rect.translated(shift);
             if (!exposed.intersects(r))
                 continue;
             if (square.plain && unscaled) {

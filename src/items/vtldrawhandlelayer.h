@@ -34,8 +34,11 @@ public:
     // Tells the layer drawing an item's handles that one moved, changed colour, was shown or
     // hidden, came or went: it repaints them.
     static void changed(const VtlDrawItemBase *owner);
-    // Tells it that an item's handles were shown or hidden as a whole: the squares it keeps
-    // stay as they are.
+    // Tells it that squares of an item moved and nothing else changed: the layer reads their
+    // rectangles again, not their pens and fills.
+    static void moved(const VtlDrawItemBase *owner);
+    // Tells it that an item's handles were shown, hidden or shifted as a whole: the squares it
+    // keeps stay as they are.
     static void shownChanged(const VtlDrawItemBase *owner);
 
     void attach(VtlDrawItemBase *owner);
@@ -62,6 +65,7 @@ private:
         const QGraphicsRectItem *item;
         QRgb line;
         QRgb fill;
+        qreal pad;    // the stroke's reach outside the rectangle
         bool plain;   // a solid one-pixel outline and a solid fill
     };
     // The squares of one item, kept while its handles are hidden. Only the items that told of
@@ -73,6 +77,7 @@ private:
         std::vector<ShownSquare> squares;
         QRectF bounds;
         bool dirty = true;
+        bool movedOnly = false;   // dirty by moved alone
     };
     // The colours of plain squares and their whole-pixel rectangles, kept between paints so a
     // paint allocates nothing.
@@ -83,9 +88,10 @@ private:
         std::vector<QRect> outer;
         std::vector<QRect> inner;
     };
-    void ownerChanged(const VtlDrawItemBase *owner);
+    void ownerChanged(const VtlDrawItemBase *owner, bool movedOnly = false);
     void geometryChanging();
     void removeOwner(const VtlDrawItemBase *owner);
+    static bool rectsRead(Owner &o);
     void collectSquares() const;
 
     QGraphicsScene *homeScene;

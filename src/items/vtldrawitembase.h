@@ -71,6 +71,12 @@ public:
     // 16,000 squares. A fresh set of handles is shown.
     void setTrackersVisible(bool on);
     bool trackersShown() const { return handlesShown; }
+    // During a drag: shows the handles on rect, where the rectangle they were last placed on
+    // has moved to, and moves no square (a drag of 2,000 controls would move 16,000 at every
+    // step). False, and nothing done, when rect is no such move. The layer draws and hits the
+    // squares shifted until the next placement puts them there.
+    bool shiftTrackers(const QRectF &rect);
+    QPointF trackerShift() const { return shift; }
     // Shows the lock picture at the scene point pos while locked, removes it otherwise.
     void updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked);
     void setLockIconEnabled(bool on) { lockIconEnabled = on; }
@@ -123,12 +129,16 @@ protected:
     void moveVertexHandle(int index, QPointF scenePos) const;
 
 private:
+    // Any placement of the squares themselves ends a shift.
+    void dropShift() const;
+
     bool liveWatched = false;
     bool handlesShown = true;
     // Where placeTrackers last put the handles: a placement on the same rectangle in the same
     // colours touches no square (16,000 of them for a select-all of 2,000 controls). Anything
     // else that changes the squares forgets it.
     mutable bool placedValid = false;
+    mutable QPointF shift;
     bool placedAnchor = false;
     int placedCount = 0;
     QRectF placedRect;
