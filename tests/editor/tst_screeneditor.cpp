@@ -716,6 +716,13 @@ void TestScreenEditor::handlesFollowTheSelection()
     QCOMPARE(layer->shownHandleCount(), 0);
     QCOMPARE(shot(), none);
     QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, cornerOf(a)), nullptr);
+    // Hidden squares inside the bounds of shown ones stay unpainted.
+    scene->clearSelection();
+    a->setSelected(true);
+    c->setSelected(true);
+    QCOMPARE(layer->shownHandleCount(), 16);
+    const QRect bArea = b->sceneBoundingRect().adjusted(-6, -6, 6, 6).toAlignedRect();
+    QCOMPARE(shot().copy(bArea), none.copy(bArea));
     scene->selectAllItems();
     QCOMPARE(shot(), selected);
 
