@@ -22,6 +22,7 @@
 #include "editor/tablemovedcommand.h"
 #include "editor/vtldrawselecttool.h"
 #include "editor/vtldrawtool.h"
+#include "items/classcast.h"
 #include "items/graphicsmultipathitem.h"
 #include "items/graphicspathitemext.h"
 #include "items/graphicspolygonitemnorext.h"
@@ -192,7 +193,8 @@ VtlDrawItemBase *VtlDrawScene::drawBase(QGraphicsItem *item)
     const int t = item->type();
     const bool hasBase = (t >= 65551 && t <= 65556) || t == 65558 || t == 65559 || (t >= 65561 && t <= 65563)
                          || isStandAloneShape(t);
-    return hasBase ? dynamic_cast<VtlDrawItemBase *>(item) : nullptr;
+    // Asked thousands of times a gesture with 2,000 controls selected.
+    return hasBase ? classCast<VtlDrawItemBase>(item) : nullptr;
 }
 
 void VtlDrawScene::removeItemAndTrackers(QGraphicsItem *item)
@@ -364,6 +366,13 @@ void VtlDrawScene::selItemsChanged()
 
 void VtlDrawScene::updateTrackers(bool repositionOnly)
 {
+    placeHandles(repositionOnly, false);
+}
+
+// With shiftOnly (a move gesture's steps), box handles that only moved with their item are
+// drawn shifted instead of placed: the release places them.
+void VtlDrawScene::placeHandles(bool repositionOnly, bool shiftOnly)
+{
     for (int i = 0; i < topItems.size(); ++i) {
         // An item deleted since the last selection change is passed over, never reached.
         VtlDrawItemBase *base = topItemBases.at(i);
@@ -380,7 +389,11 @@ void VtlDrawScene::updateTrackers(bool repositionOnly)
             const bool pointShape = t == 65553 || t == 65555 || t == 65556 || t == 65573 || t == 65575
                                     || t == 65576 || isPolygonType(t) || t == 65561 || t == 65578;
             if (!pointShape) {
-                base->placeTrackers(item->sceneBoundingRect(), this);
+                const QRectF r = item->sceneBoundingRect();
+                if (shiftOnly && base->shiftTrackers(r))
+                    handlesShifted = true;
+                else
+                    base->placeTrackers(r, this);
             } else if (auto *path = dynamic_cast<GraphicsPathItemExt *>(item)) {
                 path->updateVertexTrackers(this);
                 base->reattachTrackers(this);
@@ -500,7 +513,7 @@ void VtlDrawScene::multiStatus()
         QGraphicsItem *item = topItems.at(i);
         if (!topItemAlive(i) || item->parentItem() || !item->isSelected() || item->type() != kGroupType)
             continue;
-        auto *group = dynamic_cast<QItemGroup *>(item);
+        auto *group = classCast<QItemGroup>(item);
         if (!group)
             continue;
         n = qMax(n, int(group->stateNames().size()));
@@ -1006,6 +1019,11 @@ void VtlDrawScene::refitPartPictures(QGraphicsItem *part)
 void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     SceneHost *host = SceneHost::current();
+    // The squares of a drag go where the layer showed them, whatever road the release takes.
+    if (handlesShifted) {
+        handlesShifted = false;
+        updateTrackers(true);
+    }
     endLineDrag();
     if (resizedMainPart) {
         refitPartPictures(resizedMainPart);
@@ -1441,7 +1459,7 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         tool->mouseMoveEvent(this, event);
         QGraphicsScene::mouseMoveEvent(event);
         if (VtlDrawTool::currentType == VtlDrawTool::Select && buttonDown && !selection().isEmpty())
-            updateTrackers(true);
+            placeHandles(true, select->gesture == VtlDrawSelectTool::GestureMove);
     }
     if (pastePending)
         VtlDrawTool::setViewCursor(this, Qt::CrossCursor);

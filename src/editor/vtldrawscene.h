@@ -227,6 +227,10 @@ private:
     void compositePartHit();
     void refreshPictureRects();
     void rebuildTopItems();
+    void placeHandles(bool repositionOnly, bool shiftOnly);
+    bool handlesShifted = false;
+    // selectArea without the signal; whether the selection changed.
+    bool selectAreaQuietly(const QRectF &area);
 
     void recordGestureStart(QGraphicsSceneMouseEvent *event);
     void commitGesture(QGraphicsSceneMouseEvent *event);

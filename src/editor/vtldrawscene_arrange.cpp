@@ -15,6 +15,7 @@
 #include "editor/mirrorcommand.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawselecttool.h"
+#include "items/classcast.h"
 
 namespace {
 
@@ -202,9 +203,9 @@ static bool hasEmptyShape(const QGraphicsItem *item)
 {
     if (item->isClipped())
         return item->clipPath().isEmpty();
-    if (auto *rect = dynamic_cast<const QGraphicsRectItem *>(item))
+    if (auto *rect = classCast<const QGraphicsRectItem>(item))
         return rect->rect().isNull();
-    if (auto *ellipse = dynamic_cast<const QGraphicsEllipseItem *>(item))
+    if (auto *ellipse = classCast<const QGraphicsEllipseItem>(item))
         return ellipse->rect().isNull();
     return item->shape().isEmpty();
 }
@@ -215,6 +216,12 @@ static bool hasEmptyShape(const QGraphicsItem *item)
 // all); only one across the edge has its shape tested, as there. Items are taken in the same
 // order, those left out dropped afterwards, and the selection is announced once.
 void VtlDrawScene::selectArea(const QRectF &area)
+{
+    if (selectAreaQuietly(area))
+        emit selectionChanged();
+}
+
+bool VtlDrawScene::selectAreaQuietly(const QRectF &area)
 {
     QPainterPath path;
     path.addRect(area);
@@ -242,27 +249,30 @@ void VtlDrawScene::selectArea(const QRectF &area)
         }
     }
     selectionChangedQuietly();
-    if (changed)
-        emit selectionChanged();
+    return changed;
 }
 
+// The anchor is set before the selection is announced, so the handles are placed once, in
+// their final colours.
 void VtlDrawScene::selectAllItems()
 {
-    selectArea(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
+    const bool changed = selectAreaQuietly(QRectF(0, 0, sceneRect().width(), sceneRect().height()));
     const QList<QGraphicsItem *> selected = selection();
     QGraphicsItem *anchor = nullptr;
+    QRectF a;
     for (QGraphicsItem *item : selected) {
-        item->setSelected(true);
         const QRectF r = item->sceneBoundingRect();
-        if (!anchor)
+        if (!anchor || r.left() < a.left() || (r.left() == a.left() && r.top() < a.top())) {
             anchor = item;
-        const QRectF a = anchor->sceneBoundingRect();
-        if (r.left() < a.left() || (r.left() == a.left() && r.top() < a.top()))
-            anchor = item;
+            a = r;
+        }
     }
     for (QGraphicsItem *item : selected)
         setAnchorItem(item, item == anchor);
-    updateTrackers(false);
+    if (changed)
+        emit selectionChanged();
+    else
+        updateTrackers(false);
 }
 
 void VtlDrawScene::reverseSelection()

@@ -14,6 +14,7 @@ public:
 
     int handleCount() const override;
     QPointF handlePos(int handle, const QRectF &rect) const override;
+    bool handlesFollowRect() const override { return false; }
     QCursor handleCursor(int handle) const override;
     virtual QRectF moveVertex(int index, QPointF scenePos);
 

@@ -19,6 +19,7 @@ public:
 
     int handleCount() const override { return 10; }
     QPointF handlePos(int handle, const QRectF &rect) const override;
+    bool handlesFollowRect() const override { return false; }
     QRectF resizeByHandle(int handle, QPointF pos, const QRectF &rect, bool square) override;
     QCursor handleCursor(int handle) const override;
     QGraphicsItem *Clone() override;

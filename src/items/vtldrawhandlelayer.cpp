@@ -48,8 +48,8 @@ VtlDrawHandleLayer::VtlDrawHandleLayer(QGraphicsScene *scene) : homeScene(scene)
 
 VtlDrawHandleLayer::~VtlDrawHandleLayer()
 {
-    for (VtlDrawItemBase *owner : std::as_const(owners))
-        drawnBy().remove(owner);
+    for (const Owner &o : owners)
+        drawnBy().remove(o.owner);
     if (layers().value(homeScene) == this)
         layers().remove(homeScene);
 }
@@ -87,7 +87,19 @@ QGraphicsScene *VtlDrawHandleLayer::sceneOf(const VtlDrawItemBase *owner)
 void VtlDrawHandleLayer::changed(const VtlDrawItemBase *owner)
 {
     if (VtlDrawHandleLayer *layer = drawing(owner))
-        layer->handlesChanged();
+        layer->ownerChanged(owner);
+}
+
+void VtlDrawHandleLayer::moved(const VtlDrawItemBase *owner)
+{
+    if (VtlDrawHandleLayer *layer = drawing(owner))
+        layer->ownerChanged(owner, true);
+}
+
+void VtlDrawHandleLayer::shownChanged(const VtlDrawItemBase *owner)
+{
+    if (VtlDrawHandleLayer *layer = drawing(owner))
+        layer->geometryChanging();
 }
 
 void VtlDrawHandleLayer::attach(VtlDrawItemBase *owner)
@@ -95,9 +107,11 @@ void VtlDrawHandleLayer::attach(VtlDrawItemBase *owner)
     if (!owner || drawing(owner) == this)
         return;
     detach(owner);
-    owners.insert(owner);
+    index.insert(owner, int(owners.size()));
+    owners.push_back(Owner{owner, {}, QRectF(), true});
     drawnBy().insert(owner, this);
-    handlesChanged();
+    dirtyOwners.push_back(int(owners.size()) - 1);
+    geometryChanging();
 }
 
 void VtlDrawHandleLayer::detach(VtlDrawItemBase *owner)
@@ -105,19 +119,64 @@ void VtlDrawHandleLayer::detach(VtlDrawItemBase *owner)
     VtlDrawHandleLayer *layer = drawing(owner);
     if (!layer)
         return;
-    layer->owners.remove(owner);
+    layer->removeOwner(owner);
     drawnBy().remove(owner);
-    layer->handlesChanged();
+    layer->geometryChanging();
+}
+
+void VtlDrawHandleLayer::removeOwner(const VtlDrawItemBase *owner)
+{
+    const int i = index.value(owner, -1);
+    if (i < 0)
+        return;
+    index.remove(owner);
+    const int last = int(owners.size()) - 1;
+    // The last item takes the freed place; a dirty mark on either place stays right, as a
+    // collect passes over places beyond the end and collects a clean item twice at worst.
+    if (i != last) {
+        owners[size_t(i)] = std::move(owners[size_t(last)]);
+        owners[size_t(i)].dirty = true;
+        owners[size_t(i)].movedOnly = false;
+        dirtyOwners.push_back(i);
+        index.insert(owners[size_t(i)].owner, i);
+    }
+    owners.pop_back();
 }
 
 bool VtlDrawHandleLayer::draws(const VtlDrawItemBase *owner) const
 {
-    return owners.contains(const_cast<VtlDrawItemBase *>(owner));
+    return index.contains(owner);
+}
+
+void VtlDrawHandleLayer::ownerChanged(const VtlDrawItemBase *owner, bool movedOnly)
+{
+    const int i = index.value(owner, -1);
+    if (i < 0)
+        return;
+    Owner &o = owners[size_t(i)];
+    if (!o.dirty) {
+        o.dirty = true;
+        o.movedOnly = movedOnly;
+        dirtyOwners.push_back(i);
+    } else if (!movedOnly) {
+        o.movedOnly = false;
+    }
+    geometryChanging();
 }
 
 void VtlDrawHandleLayer::handlesChanged()
 {
-    squaresDirty = true;
+    for (size_t i = 0; i < owners.size(); ++i) {
+        if (!owners[i].dirty)
+            dirtyOwners.push_back(int(i));
+        owners[i].dirty = true;
+        owners[i].movedOnly = false;
+    }
+    geometryChanging();
+}
+
+void VtlDrawHandleLayer::geometryChanging()
+{
     // One geometry change per batch: the bounds are summed again when next asked.
     if (boundsDirty)
         return;
@@ -135,12 +194,39 @@ bool isPlainHandleStyle(const QPen &pen, const QBrush &brush)
 
 } // namespace
 
+// The rectangles alone read again, when the squares kept are still the item's squares, one
+// for one; false when they are not (the caller reads everything then).
+bool VtlDrawHandleLayer::rectsRead(Owner &o)
+{
+    const QVector<QGraphicsItem *> &handles = o.owner->handles;
+    if (size_t(handles.size()) != o.squares.size())
+        return false;
+    QRectF all;
+    for (size_t k = 0; k < o.squares.size(); ++k) {
+        ShownSquare &square = o.squares[k];
+        if (handles.at(qsizetype(k)) != square.item || !square.item->isVisible())
+            return false;
+        square.rect = square.item->rect();
+        all |= square.rect.adjusted(-square.pad, -square.pad, square.pad, square.pad);
+    }
+    o.bounds = all;
+    return true;
+}
+
 void VtlDrawHandleLayer::collectSquares() const
 {
-    shown.clear();
-    QRectF all;
-    for (const VtlDrawItemBase *owner : owners) {
-        for (const QGraphicsItem *handle : owner->handles) {
+    for (const int i : dirtyOwners) {
+        if (size_t(i) >= owners.size())
+            continue;
+        Owner &o = owners[size_t(i)];
+        if (!o.dirty)
+            continue;
+        o.dirty = false;
+        QRectF all;
+        if (o.movedOnly && rectsRead(o))
+            continue;
+        o.squares.clear();
+        for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
             const QGraphicsRectItem *square = squareOf(handle);
             if (!square || !square->isVisible())
                 continue;
@@ -149,17 +235,24 @@ void VtlDrawHandleLayer::collectSquares() const
             const QRectF r = square->rect();
             const qreal pad = qMax<qreal>(pen.widthF(), 1.0);
             all |= r.adjusted(-pad, -pad, pad, pad);
-            shown.push_back(ShownSquare{r, square, pen.color().rgba(), brush.color().rgba(), isPlainHandleStyle(pen, brush)});
+            o.squares.push_back(ShownSquare{r, square, pen.color().rgba(), brush.color().rgba(), pad,
+                                            isPlainHandleStyle(pen, brush)});
         }
+        o.bounds = all;
+    }
+    dirtyOwners.clear();
+    QRectF all;
+    for (const Owner &o : owners) {
+        if (o.owner->trackersShown())
+            all |= o.bounds.translated(o.owner->trackerShift());
     }
     bounds = all;
     boundsDirty = false;
-    squaresDirty = false;
 }
 
 QRectF VtlDrawHandleLayer::boundingRect() const
 {
-    if (boundsDirty)
+    if (boundsDirty || !dirtyOwners.empty())
         collectSquares();
     return bounds;
 }
@@ -169,11 +262,14 @@ QGraphicsItem *VtlDrawHandleLayer::ownerAt(const QGraphicsScene *scene, QPointF 
     const VtlDrawHandleLayer *layer = layers().value(scene);
     if (!layer)
         return nullptr;
-    for (VtlDrawItemBase *owner : layer->owners) {
-        for (const QGraphicsItem *handle : std::as_const(owner->handles)) {
+    for (const Owner &o : layer->owners) {
+        if (!o.owner->trackersShown())
+            continue;
+        const QPointF at = pos - o.owner->trackerShift();
+        for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
             const QGraphicsRectItem *square = squareOf(handle);
-            if (square && square->isVisible() && square->rect().contains(pos))
-                return owner->graphicsItem();
+            if (square && square->isVisible() && square->rect().contains(at))
+                return o.owner->graphicsItem();
         }
     }
     return nullptr;
@@ -182,9 +278,10 @@ QGraphicsItem *VtlDrawHandleLayer::ownerAt(const QGraphicsScene *scene, QPointF 
 int VtlDrawHandleLayer::handleCount(bool shownOnly) const
 {
     int n = 0;
-    for (const VtlDrawItemBase *owner : owners) {
-        for (const QGraphicsItem *handle : owner->handles)
-            n += handle && (!shownOnly || handle->isVisible()) ? 1 : 0;
+    for (const Owner &o : owners) {
+        const bool shown = o.owner->trackersShown();
+        for (const QGraphicsItem *handle : std::as_const(o.owner->handles))
+            n += handle && (!shownOnly || (shown && handle->isVisible())) ? 1 : 0;
     }
     return n;
 }
@@ -194,7 +291,7 @@ int VtlDrawHandleLayer::handleCount(bool shownOnly) const
 // pair of colours, many times as fast as stroking thousands of squares one by one.
 void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
 {
-    if (squaresDirty || boundsDirty)
+    if (boundsDirty || !dirtyOwners.empty())
         collectSquares();
     const QRectF exposed = option->exposedRect.adjusted(-2, -2, 2, 2);
     const QTransform device = painter->worldTransform();
@@ -217,38 +314,43 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         painter->drawRects(run.constData(), int(run.size()));
         run.clear();
     };
-    for (const ShownSquare &square : shown) {
-        const QRectF &r = square.rect;
-        if (!exposed.intersects(r))
+    for (const Owner &o : owners) {
+        const QPointF shift = o.owner->trackerShift();
+        if (!o.owner->trackersShown() || !exposed.intersects(o.bounds.translated(shift)))
             continue;
-        if (square.plain && unscaled) {
-            PlainRun *to = nullptr;
-            for (size_t i = 0; i < runsUsed && !to; ++i) {
-                if (plainRuns[i].line == square.line && plainRuns[i].fill == square.fill)
-                    to = &plainRuns[i];
+        for (const ShownSquare &square : o.squares) {
+            const QRectF r = square.rect.translated(shift);
+            if (!exposed.intersects(r))
+                continue;
+            if (square.plain && unscaled) {
+                PlainRun *to = nullptr;
+                for (size_t i = 0; i < runsUsed && !to; ++i) {
+                    if (plainRuns[i].line == square.line && plainRuns[i].fill == square.fill)
+                        to = &plainRuns[i];
+                }
+                if (!to) {
+                    if (runsUsed == plainRuns.size())
+                        plainRuns.emplace_back();
+                    to = &plainRuns[runsUsed++];
+                    to->line = square.line;
+                    to->fill = square.fill;
+                }
+                const QRectF s = r.translated(device.dx(), device.dy()).adjusted(-0.5, -0.5, 0.5, 0.5);
+                const QRect outer(QPoint(qRound(s.left()), qRound(s.top())),
+                                  QPoint(qRound(s.right()) - 1, qRound(s.bottom()) - 1));
+                to->outer.push_back(outer);
+                to->inner.push_back(outer.adjusted(1, 1, -1, -1));
+                continue;
             }
-            if (!to) {
-                if (runsUsed == plainRuns.size())
-                    plainRuns.emplace_back();
-                to = &plainRuns[runsUsed++];
-                to->line = square.line;
-                to->fill = square.fill;
+            const QPen pen = square.item->pen();
+            const QBrush brush = square.item->brush();
+            if (pen != runPen || brush != runBrush) {
+                flush();
+                runPen = pen;
+                runBrush = brush;
             }
-            const QRectF s = r.translated(device.dx(), device.dy()).adjusted(-0.5, -0.5, 0.5, 0.5);
-            const QRect outer(QPoint(qRound(s.left()), qRound(s.top())),
-                              QPoint(qRound(s.right()) - 1, qRound(s.bottom()) - 1));
-            to->outer.push_back(outer);
-            to->inner.push_back(outer.adjusted(1, 1, -1, -1));
-            continue;
+            run.append(r);
         }
-        const QPen pen = square.item->pen();
-        const QBrush brush = square.item->brush();
-        if (pen != runPen || brush != runBrush) {
-            flush();
-            runPen = pen;
-            runBrush = brush;
-        }
-        run.append(r);
     }
     flush();
     if (runsUsed == 0)

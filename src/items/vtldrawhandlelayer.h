@@ -1,7 +1,7 @@
 #pragma once
 #include <QGraphicsItem>
 #include <QRect>
-#include <QSet>
+#include <QHash>
 
 #include <vector>
 
@@ -34,9 +34,16 @@ public:
     // Tells the layer drawing an item's handles that one moved, changed colour, was shown or
     // hidden, came or went: it repaints them.
     static void changed(const VtlDrawItemBase *owner);
+    // Tells it that squares of an item moved and nothing else changed: the layer reads their
+    // rectangles again, not their pens and fills.
+    static void moved(const VtlDrawItemBase *owner);
+    // Tells it that an item's handles were shown, hidden or shifted as a whole: the squares it
+    // keeps stay as they are.
+    static void shownChanged(const VtlDrawItemBase *owner);
 
     void attach(VtlDrawItemBase *owner);
     static void detach(VtlDrawItemBase *owner);
+    // Every item's squares are read again at the next paint.
     void handlesChanged();
     bool draws(const VtlDrawItemBase *owner) const;
     // The item whose shown handle square covers a scene point (the squares are no items, so
@@ -49,15 +56,28 @@ public:
 private:
     explicit VtlDrawHandleLayer(QGraphicsScene *scene);
 
-    // A shown square as the last change left it: a paint that follows no change (a select-all's
-    // second paint, a scroll, a window over the view) walks this list, not the items' handles.
+    // A shown square as the last change of its item left it: a paint that follows no change (a
+    // select-all's second paint, a scroll, a window over the view) walks these, not the items'
+    // handles.
     struct ShownSquare
     {
         QRectF rect;
         const QGraphicsRectItem *item;
         QRgb line;
         QRgb fill;
+        qreal pad;    // the stroke's reach outside the rectangle
         bool plain;   // a solid one-pixel outline and a solid fill
+    };
+    // The squares of one item, kept while its handles are hidden. Only the items that told of
+    // a change are collected again: a drag of one control among 2,000 selected reads 8
+    // squares, not 16,000, and a select-all that shows them all reads none.
+    struct Owner
+    {
+        VtlDrawItemBase *owner;
+        std::vector<ShownSquare> squares;
+        QRectF bounds;
+        bool dirty = true;
+        bool movedOnly = false;   // dirty by moved alone
     };
     // The colours of plain squares and their whole-pixel rectangles, kept between paints so a
     // paint allocates nothing.
@@ -68,13 +88,18 @@ private:
         std::vector<QRect> outer;
         std::vector<QRect> inner;
     };
+    void ownerChanged(const VtlDrawItemBase *owner, bool movedOnly = false);
+    void geometryChanging();
+    void removeOwner(const VtlDrawItemBase *owner);
+    static bool rectsRead(Owner &o);
     void collectSquares() const;
 
     QGraphicsScene *homeScene;
-    QSet<VtlDrawItemBase *> owners;
+    // In the order the items came; index gives each item's place.
+    mutable std::vector<Owner> owners;
+    QHash<const VtlDrawItemBase *, int> index;
+    mutable std::vector<int> dirtyOwners;
     mutable QRectF bounds;
     mutable bool boundsDirty = true;
-    mutable bool squaresDirty = true;
-    mutable std::vector<ShownSquare> shown;
     std::vector<PlainRun> plainRuns;
 };

@@ -314,6 +314,10 @@ void VtlDrawItemBase::appendHandle(QGraphicsItem *handle)
         return;
     if (handle->type() == VtlDrawTackerRect::Type)
         static_cast<VtlDrawTackerRect *>(handle)->owner = this;
+    if (handles.isEmpty())
+        handlesShown = true;
+    placedValid = false;
+    dropShift();
     handles.append(handle);
     VtlDrawHandleLayer::changed(this);
 }
@@ -333,6 +337,8 @@ void VtlDrawItemBase::reattachTrackers(QGraphicsScene *scene)
 void VtlDrawItemBase::deleteTrackers()
 {
     detachTrackers();
+    placedValid = false;
+    shift = QPointF();
     const QVector<QGraphicsItem *> old = handles;
     handles.clear();
     for (QGraphicsItem *handle : old) {
@@ -377,10 +383,16 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
         return;
     }
     reattachTrackers(scene);
+    dropShift();
+    if (placedValid && placedRect == rect && placedAnchor == anchor && placedCount == handles.size())
+        return;
     // Colours are written only when they change, and the layer hears only of a change, so a
     // placement that moves nothing repaints nothing.
     const QColor fill = anchor ? Qt::black : Qt::white;
+    // Squares last placed by this in the same colours keep them: only their rectangles move.
+    const bool coloured = placedValid && placedAnchor == anchor && placedCount == handles.size();
     bool changed = false;
+    bool recoloured = false;
     const int n = qMin(handleCount(), int(handles.size()));
     for (int i = 1; i <= n; ++i) {
         QGraphicsItem *h = handles.at(i - 1);
@@ -394,29 +406,51 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
             handle->setRect(square);
             changed = true;
         }
-        if (handle->brush().color() != fill) {
+        if (!coloured && handle->brush().color() != fill) {
             QPen pen = handle->pen();
             pen.setColor(anchor ? Qt::white : Qt::black);
             handle->setPen(pen);
             handle->setBrush(QBrush(fill));
-            changed = true;
+            recoloured = true;
         }
     }
-    if (changed)
+    if (recoloured)
         VtlDrawHandleLayer::changed(this);
+    else if (changed)
+        VtlDrawHandleLayer::moved(this);
+    placedValid = handlesFollowRect();
+    placedRect = rect;
+    placedAnchor = anchor;
+    placedCount = int(handles.size());
+}
+
+bool VtlDrawItemBase::shiftTrackers(const QRectF &rect)
+{
+    if (!handlesEnabled || !placedValid || placedCount != handles.size() || placedAnchor != anchor
+        || rect.size() != placedRect.size())
+        return false;
+    const QPointF by = rect.topLeft() - placedRect.topLeft();
+    if (by != shift) {
+        shift = by;
+        VtlDrawHandleLayer::shownChanged(this);
+    }
+    return true;
+}
+
+void VtlDrawItemBase::dropShift() const
+{
+    if (shift.isNull())
+        return;
+    shift = QPointF();
+    VtlDrawHandleLayer::shownChanged(this);
 }
 
 void VtlDrawItemBase::setTrackersVisible(bool on)
 {
-    bool changed = false;
-    for (QGraphicsItem *handle : std::as_const(handles)) {
-        if (handle && handle->isVisible() != on) {
-            handle->setVisible(on);
-            changed = true;
-        }
-    }
-    if (changed)
-        VtlDrawHandleLayer::changed(this);
+    if (handlesShown == on)
+        return;
+    handlesShown = on;
+    VtlDrawHandleLayer::shownChanged(this);
 }
 
 void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked)
@@ -441,6 +475,8 @@ void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool lo
 
 void VtlDrawItemBase::colourVertexHandle(QGraphicsItem *handle) const
 {
+    placedValid = false;
+    dropShift();
     auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(handle);
     if (!shape)
         return;
@@ -465,6 +501,8 @@ void VtlDrawItemBase::addVertexHandles(const QGraphicsItem *owner, QGraphicsScen
 
 void VtlDrawItemBase::placeVertexHandles(const QGraphicsItem *owner, const QPolygonF &points) const
 {
+    placedValid = false;
+    dropShift();
     const int n = qMin(handles.size(), int(points.size()));
     for (int i = 0; i < n; ++i) {
         auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i));
@@ -481,6 +519,8 @@ void VtlDrawItemBase::moveVertexHandle(int index, QPointF scenePos) const
 {
     if (index < 0 || index >= handles.size())
         return;
+    placedValid = false;
+    dropShift();
     auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index));
     if (handle) {
         handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));

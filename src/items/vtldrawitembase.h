@@ -36,6 +36,9 @@ public:
     virtual QRectF resizeByHandle(int handle, QPointF pos, const QRectF &rect, bool square);
     virtual QGraphicsItem *Clone() = 0;
     virtual double aspectRatio() const;
+    // Whether handlePos depends on the rectangle alone; shapes whose handles sit on their points
+    // or angles answer no, and their handles are placed again at every placement.
+    virtual bool handlesFollowRect() const { return true; }
 
     QRectF handleRect(int handle, const QRectF &rect) const;
     static int normalizeRect(QRectF &rect);
@@ -63,7 +66,17 @@ public:
     // Moves the handles onto rect and colours them (inverted on the anchor), making them
     // first when there are none; handles that left the scene with the item come back.
     void placeTrackers(const QRectF &rect, QGraphicsScene *scene);
+    // Shows or hides the handles as a whole. A handle shows while its item's handles are shown
+    // and the handle itself is visible: hiding 2,000 items' handles touches 2,000 flags, not
+    // 16,000 squares. A fresh set of handles is shown.
     void setTrackersVisible(bool on);
+    bool trackersShown() const { return handlesShown; }
+    // During a drag: shows the handles on rect, where the rectangle they were last placed on
+    // has moved to, and moves no square (a drag of 2,000 controls would move 16,000 at every
+    // step). False, and nothing done, when rect is no such move. The layer draws and hits the
+    // squares shifted until the next placement puts them there.
+    bool shiftTrackers(const QRectF &rect);
+    QPointF trackerShift() const { return shift; }
     // Shows the lock picture at the scene point pos while locked, removes it otherwise.
     void updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked);
     void setLockIconEnabled(bool on) { lockIconEnabled = on; }
@@ -116,7 +129,19 @@ protected:
     void moveVertexHandle(int index, QPointF scenePos) const;
 
 private:
+    // Any placement of the squares themselves ends a shift.
+    void dropShift() const;
+
     bool liveWatched = false;
+    bool handlesShown = true;
+    // Where placeTrackers last put the handles: a placement on the same rectangle in the same
+    // colours touches no square (16,000 of them for a select-all of 2,000 controls). Anything
+    // else that changes the squares forgets it.
+    mutable bool placedValid = false;
+    mutable QPointF shift;
+    bool placedAnchor = false;
+    int placedCount = 0;
+    QRectF placedRect;
 
     VtlDrawItemBase(const VtlDrawItemBase &) = delete;
     VtlDrawItemBase &operator=(const VtlDrawItemBase &) = delete;

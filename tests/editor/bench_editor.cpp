@@ -3,8 +3,8 @@
 // rectangles, ellipses, texts and lines. Each action is timed to the end of the last paint it
 // brings (the event loop runs until a round paints nothing more): select all, each step of a
 // 10-step drag of the whole selection through the view's mouse events (press, 10 moves,
-// release), and the undo of that drag. The floor is a repaint of the same view with the same
-// items selected and nothing changed. Medians of the runs after a warm-up run, with their ranges.
+// release), and the undo of that drag. The floors are an update of the same view with the same
+// items selected and nothing changed, timed as an action is, and a repaint of it. Medians of the runs after a warm-up run, with their ranges.
 //   bench_editor [controls=2000] [runs=5]
 #include "editor/editorfixture.h"
 #include "common/paintclock.h"
@@ -125,6 +125,13 @@ Q_NEVER_INLINE double timedUndo(PaintClock &clock, QUndoStack *stack)
     return clock.ms([&] { stack->undo(); });
 }
 
+// The floor of an action: an update of the whole view with nothing changed, timed as the
+// actions are (the paint and the flush the event loop brings).
+Q_NEVER_INLINE double timedUpdate(PaintClock &clock, QWidget *viewport)
+{
+    return clock.ms([&] { viewport->update(); });
+}
+
 Q_NEVER_INLINE double timedRepaint(QWidget *viewport)
 {
     QElapsedTimer t;
@@ -206,7 +213,7 @@ int main(int argc, char **argv)
     std::vector<double> selectMs, pressMs, stepMs, releaseMs, undoMs;
     // The floor: a repaint of the viewport with everything selected and nothing changed; and,
     // for scale, with nothing selected.
-    std::vector<double> paintBare, paintSelected;
+    std::vector<double> paintBare, paintSelected, updateSelected;
     std::vector<int> paintsPerAction;
     bool allSelected = true, moved = true, oneStep = true, undone = true;
     for (int run = 0; run <= runs; ++run) {
@@ -223,6 +230,8 @@ int main(int argc, char **argv)
         paintsPerAction.push_back(clock.paints());
         profileMark();
         const double selectedPaint = timedRepaint(viewport);
+        profileMark();
+        const double selectedUpdate = timedUpdate(clock, viewport);
         allSelected = allSelected
                       && std::all_of(controls.begin(), controls.end(), [](QGraphicsItem *c) { return c->isSelected(); });
 
@@ -251,6 +260,7 @@ int main(int argc, char **argv)
             continue;
         paintBare.push_back(bare);
         paintSelected.push_back(selectedPaint);
+        updateSelected.push_back(selectedUpdate);
         selectMs.push_back(sel);
         pressMs.push_back(press);
         stepMs.insert(stepMs.end(), moves.begin(), moves.end());
@@ -271,6 +281,7 @@ int main(int argc, char **argv)
     printRow("drag step", stepMs, "  (10 steps a run)");
     printRow("drag release", releaseMs);
     printRow("undo", undoMs);
+    printRow("floor: update", updateSelected, "  (all selected, nothing changed, timed as an action)");
     printRow("floor: repaint", paintSelected, "  (all selected, nothing changed)");
     printRow("repaint, none", paintBare, "  (nothing selected, for scale)");
     std::printf("paints per action: %d to %d\n", *std::min_element(paintsPerAction.begin(), paintsPerAction.end()),

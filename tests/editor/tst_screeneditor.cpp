@@ -52,6 +52,7 @@ private slots:
     void typedGeometry();
     void handlesGoWithTheirItem();
     void handlesDrawnByOneLayer();
+    void handlesFollowTheSelection();
 
 private:
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
@@ -580,8 +581,8 @@ void TestScreenEditor::handlesGoWithTheirItem()
     scene->clearSelection();
     rect->setSelected(true);
     QCOMPARE(VtlDrawHandleLayer::sceneOf(base), scene);
-    for (QGraphicsItem *h : std::as_const(base->handles))
-        QVERIFY(h->isVisible());
+    QVERIFY(base->trackersShown());
+    QCOMPARE(VtlDrawHandleLayer::of(scene, false)->shownHandleCount(), 8);
     // Straight out of the scene by Qt: the handles follow.
     scene->removeItem(rect);
     QVERIFY(!VtlDrawHandleLayer::sceneOf(base));
@@ -666,6 +667,99 @@ void TestScreenEditor::handlesDrawnByOneLayer()
     QCOMPARE(project->undoStack->count(), 1);
     project->undoStack->undo();
     QCOMPARE(a->sceneBoundingRect(), r0);
+}
+
+// What the layer shows after select all, at each step of a drag, after the release and the
+// undo, and after the selection is cleared, is each time what a placement of every square
+// for real, read again whole, shows: a drag shows the squares shifted and places them at the
+// release, a move has the layer read the rectangles alone, hidden squares are kept.
+void TestScreenEditor::handlesFollowTheSelection()
+{
+    QGraphicsItem *a = drawRect(QRectF(100, 100, 80, 60));
+    QGraphicsItem *b = drawRect(QRectF(300, 140, 90, 50));
+    QGraphicsItem *c = drawRect(QRectF(500, 220, 70, 70));
+    project->undoStack->clear();
+    scene->clearSelection();
+    VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(scene, false);
+    QVERIFY(layer);
+    auto shot = [this] {
+        QImage image(700, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(0, 0, 700, 400), QRectF(0, 0, 700, 400));
+        return image;
+    };
+    // The same picture with every square placed again and read again by the layer.
+    auto placedForReal = [&] {
+        scene->updateTrackers(true);
+        layer->handlesChanged();
+        return shot();
+    };
+    auto squareAt = [](QGraphicsItem *item, int handle) {
+        return static_cast<QGraphicsRectItem *>(VtlDrawScene::drawBase(item)->handles.at(handle - 1));
+    };
+    auto cornerOf = [](QGraphicsItem *item) { return item->sceneBoundingRect().topLeft() + QPointF(-0.5, -0.5); };
+    const QImage none = shot();
+
+    scene->selectAllItems();
+    QCOMPARE(layer->shownHandleCount(), 24);
+    // The leftmost is the anchor, its squares inverted.
+    QVERIFY(VtlDrawScene::isAnchorItem(a));
+    QCOMPARE(squareAt(a, 1)->brush().color(), QColor(Qt::black));
+    QCOMPARE(squareAt(b, 1)->brush().color(), QColor(Qt::white));
+    const QImage selected = shot();
+    QVERIFY(selected != none);
+    QCOMPARE(selected, placedForReal());
+
+    // Cleared, the squares go; selected again, the kept ones come back as they were.
+    scene->clearSelection();
+    QCOMPARE(layer->shownHandleCount(), 0);
+    QCOMPARE(shot(), none);
+    QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, cornerOf(a)), nullptr);
+    // Hidden squares inside the bounds of shown ones stay unpainted.
+    scene->clearSelection();
+    a->setSelected(true);
+    c->setSelected(true);
+    QCOMPARE(layer->shownHandleCount(), 16);
+    const QRect bArea = b->sceneBoundingRect().adjusted(-6, -6, 6, 6).toAlignedRect();
+    QCOMPARE(shot().copy(bArea), none.copy(bArea));
+    scene->selectAllItems();
+    QCOMPARE(shot(), selected);
+
+    const QPointF aFrom = a->pos(), bFrom = b->pos(), cFrom = c->pos();
+    const QPointF grab = b->sceneBoundingRect().center();
+    const QPointF bCorner = cornerOf(b);
+    press(grab);
+    moveTo(grab + QPointF(20, 10));
+    moveTo(grab + QPointF(37, 23));
+    QCOMPARE(b->pos(), bFrom + QPointF(37, 23));
+    QCOMPARE(c->pos(), cFrom + QPointF(37, 23));
+    // A step hits the squares where they are shown, not where they were placed.
+    QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, cornerOf(b)), b);
+    QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, bCorner), nullptr);
+    const QImage step = shot();
+    QVERIFY(step != selected);
+    QCOMPARE(step, placedForReal());
+    moveTo(grab + QPointF(41, 29));
+    release(grab + QPointF(41, 29));
+    QCOMPARE(project->undoStack->count(), 1);
+    for (QGraphicsItem *item : {a, b, c}) {
+        QCOMPARE(squareAt(item, 1)->rect().center(), cornerOf(item));
+        QCOMPARE(VtlDrawScene::drawBase(item)->trackerShift(), QPointF());
+    }
+    QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, cornerOf(c)), c);
+    const QImage released = shot();
+    QCOMPARE(released, placedForReal());
+
+    project->undoStack->undo();
+    QCOMPARE(a->pos(), aFrom);
+    QCOMPARE(b->pos(), bFrom);
+    QCOMPARE(squareAt(b, 1)->rect().center(), bCorner);
+    const QImage undone = shot();
+    QVERIFY(undone != released);
+    QCOMPARE(undone, placedForReal());
+    QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, bCorner), b);
+    project->undoStack->clear();
 }
 
 VTL_TEST_MAIN(TestScreenEditor)

@@ -2,6 +2,8 @@
 // line's axis snap, rect insets, clones, picture scaling, the arc's angle handles and the
 // fill patterns with the line attributes.
 #include "items/qarcitem.h"
+#include "items/classcast.h"
+#include "items/qitemgroup.h"
 #include "common/testmain.h"
 #include "items/qelipseitem.h"
 #include "items/qfoldlineitem.h"
@@ -80,6 +82,8 @@ private slots:
     void arcAngleHandles_data();
     void arcAngleHandles();
     void arcAngleOf();
+    void arcHandlesFollowTheAngles();
+    void classCastAnswersAsDynamicCast();
     void textAlignmentAndBold();
     void ownBoundingRectsFollowInTheScene();
 
@@ -930,6 +934,47 @@ void TestItemGeometry::lineAttributes()
     QPolygonItem poly;
     QCOMPARE(poly.pen().width(), 0);
     QVERIFY(!(poly.flags() & QGraphicsItem::ItemIsMovable));
+}
+
+// A placement on the same rectangle after the angles changed moves the angle handles.
+void TestItemGeometry::arcHandlesFollowTheAngles()
+{
+    QGraphicsScene scene;
+    auto *arc = new QArcItem;
+    scene.addItem(arc);
+    const QRectF r = arc->sceneBoundingRect();
+    arc->placeTrackers(r, &scene);
+    arc->placeTrackers(r, &scene);
+    QCOMPARE(arc->handles.size(), 10);
+    const QPointF before = static_cast<QGraphicsRectItem *>(arc->handles.at(8))->rect().center();
+    arc->setStartAngle(160);
+    arc->placeTrackers(r, &scene);
+    const QPointF after = static_cast<QGraphicsRectItem *>(arc->handles.at(8))->rect().center();
+    QVERIFY(after != before);
+    QCOMPARE(after, arc->handlePos(9, r) + QPointF(-0.5, -0.5));
+}
+
+// The kept answer of each class, asked again, is the cast's: across to the mix-in, down to a
+// Qt base, and a cast that fails.
+void TestItemGeometry::classCastAnswersAsDynamicCast()
+{
+    QRectItem rect(QRectF(0, 0, 10, 10), nullptr);
+    QElipseItem ellipse(QRectF(0, 0, 10, 10));
+    QSimpleTextItem text(QRectF(0, 0, 10, 10), QStringLiteral("T"));
+    QItemGroup group;
+    QGraphicsRectItem plain(0, 0, 5, 5);
+    const QList<QGraphicsItem *> items{&rect, &ellipse, &text, &group, &plain};
+    for (int round = 0; round < 2; ++round) {
+        for (QGraphicsItem *item : items) {
+            QCOMPARE(classCast<VtlDrawItemBase>(item), dynamic_cast<VtlDrawItemBase *>(item));
+            QCOMPARE(classCast<QGraphicsRectItem>(item), dynamic_cast<QGraphicsRectItem *>(item));
+            const QGraphicsItem *constant = item;
+            QCOMPARE(classCast<const QGraphicsEllipseItem>(constant), dynamic_cast<const QGraphicsEllipseItem *>(constant));
+        }
+    }
+    QVERIFY(classCast<VtlDrawItemBase>(&rect));
+    QCOMPARE(classCast<VtlDrawItemBase>(&plain), nullptr);
+    QCOMPARE(classCast<QGraphicsRectItem>(&group), nullptr);
 }
 
 VTL_TEST_MAIN(TestItemGeometry)

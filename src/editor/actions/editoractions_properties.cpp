@@ -262,7 +262,7 @@ void EditorActions::HandleRedoUndo()
     m_host.relabelUndoActions();
     if (VtlDrawScene *scene = m_host.currentScene()) {
         scene->update(QRectF());
-        m_host.setItemCount(scene->topLevelItems().size());
+        m_host.setItemCount(scene->topLevelCount());
     }
 }
 
