@@ -77,6 +77,7 @@ private slots:
     void ellipse();
     void text();
     void textKeepsItsLayout();
+    void textFollowsItsWidgetsFont();
     void picture();
     void lineArrows_data();
     void lineArrows();
@@ -266,6 +267,55 @@ void TestItemPaint::textKeepsItsLayout()
         QVERIFY2(first == expected, row.what);
         QVERIFY2(render(&item) == expected, row.what);
     }
+}
+
+namespace {
+
+// A widget that paints one item on itself, as the editing view's viewport does.
+class ItemCanvas : public QWidget
+{
+public:
+    explicit ItemCanvas(QGraphicsItem *item) : shown(item) { resize(100, 100); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        QStyleOptionGraphicsItem option;
+        shown->paint(&painter, &option, this);
+    }
+
+private:
+    QGraphicsItem *shown;
+};
+
+} // namespace
+
+// The painter takes what the item's font leaves open from the widget's font; a kept layout
+// must see that font change.
+void TestItemPaint::textFollowsItsWidgetsFont()
+{
+    const auto configured = [](QSimpleTextItem &item) {
+        item.setFrameVisible(false);
+        item.setPixelSize(17);
+    };
+    QSimpleTextItem kept(QRectF(0, 0, 100, 100), QStringLiteral("abc"));
+    configured(kept);
+    ItemCanvas canvas(&kept);
+    QFont upper = canvas.font();
+    upper.setCapitalization(QFont::AllUppercase);
+    canvas.setFont(upper);
+    const QImage shouting = canvas.grab().toImage();
+
+    canvas.setFont(QFont());
+    const QImage plain = canvas.grab().toImage();
+    QVERIFY(plain != shouting);
+
+    QSimpleTextItem fresh(QRectF(0, 0, 100, 100), QStringLiteral("abc"));
+    configured(fresh);
+    ItemCanvas freshCanvas(&fresh);
+    QCOMPARE(plain, freshCanvas.grab().toImage());
 }
 
 void TestItemPaint::picture()
