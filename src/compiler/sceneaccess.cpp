@@ -57,7 +57,7 @@ QList<QGraphicsItem *> SceneAccess::topLevelItems(const QGraphicsScene *scene)
     QList<QGraphicsItem *> out;
     if (!scene)
         return out;
-    const QList<QGraphicsItem *> all = scene->items();
+    const QList<QGraphicsItem *> all = VtlDrawScene::stackedItems(scene);
     for (QGraphicsItem *item : all) {
         if (!item->parentItem() && !isEditorAid(item))
             out.append(item);

@@ -108,6 +108,9 @@ QString typeText(const char *english, const char *chinese)
 
 VtlDrawScene::VtlDrawScene(QObject *parent) : QGraphicsScene(parent)
 {
+    // A screen holds a few thousand items at most; painting and hit tests walk them all in
+    // less time than an index takes to re-sort the moved ones.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
     // First of all slots, so every other one reads the new selection.
     connect(this, &QGraphicsScene::selectionChanged, this, [this] { selectionDirty = true; });
     connect(this, &QGraphicsScene::selectionChanged, this, &VtlDrawScene::selItemsChanged);
@@ -130,6 +133,63 @@ VtlDrawScene::~VtlDrawScene()
 }
 
 // --- items ---
+
+QList<QGraphicsItem *> VtlDrawScene::items(Qt::SortOrder order) const
+{
+    return stackedItems(this, order);
+}
+
+QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Qt::SortOrder order)
+{
+    if (!scene)
+        return {};
+    const QList<QGraphicsItem *> all = scene->QGraphicsScene::items(Qt::SortOrder(-1));
+    if (order != Qt::AscendingOrder && order != Qt::DescendingOrder)
+        return all;
+    // Items that joined some other way than through this scene's addItem come first.
+    const auto *own = qobject_cast<const VtlDrawScene *>(scene);
+    QList<std::pair<QGraphicsItem *, quint64>> top;
+    for (QGraphicsItem *item : all) {
+        if (!item->parentItem())
+            top.append({item, own ? own->joinOrder.value(item) : 0});
+    }
+    std::stable_sort(top.begin(), top.end(), [](const auto &a, const auto &b) {
+        const qreal za = a.first->zValue(), zb = b.first->zValue();
+        return za != zb ? za < zb : a.second < b.second;
+    });
+    QList<QGraphicsItem *> list;
+    list.reserve(all.size());
+    // childItems() comes in stacking order, those stacked behind their parent first.
+    auto append = [&list](auto &&self, QGraphicsItem *item) -> void {
+        const QList<QGraphicsItem *> children = item->childItems();
+        qsizetype i = 0;
+        for (; i < children.size() && (children.at(i)->flags() & QGraphicsItem::ItemStacksBehindParent); ++i)
+            self(self, children.at(i));
+        list << item;
+        for (; i < children.size(); ++i)
+            self(self, children.at(i));
+    };
+    for (const auto &entry : std::as_const(top))
+        append(append, entry.first);
+    if (order == Qt::DescendingOrder)
+        std::reverse(list.begin(), list.end());
+    return list;
+}
+
+void VtlDrawScene::addItem(QGraphicsItem *item)
+{
+    if (!item || item->scene() == this)
+        return;
+    QGraphicsScene::addItem(item);
+    if (item->scene() == this)
+        joinOrder.insert(item, ++joinCount);
+}
+
+void VtlDrawScene::removeItem(QGraphicsItem *item)
+{
+    joinOrder.remove(item);
+    QGraphicsScene::removeItem(item);
+}
 
 // Topmost first. Sorting every item of the scene (children too) is what a selection change of
 // 2,000 controls spent most on; the top-level items alone, by z, come in the same order unless

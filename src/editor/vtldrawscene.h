@@ -1,6 +1,7 @@
 #pragma once
 #include <QColor>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
@@ -110,6 +111,17 @@ public:
     static QRectItem *selectionFrame;
 
     // --- items ---
+    // The scene keeps no index: with one, every step of a drag re-sorted thousands of moved
+    // items. Qt's items() of a scene without an index lists them in no stable order; this one
+    // lists them in stacking order (stackedItems, for code that holds a QGraphicsScene).
+    using QGraphicsScene::items;
+    QList<QGraphicsItem *> items(Qt::SortOrder order = Qt::DescendingOrder) const;
+    // Every item of the scene, children included, in stacking order; Qt::SortOrder(-1): as the
+    // scene keeps them. Items of equal z stack in the order they joined the scene.
+    static QList<QGraphicsItem *> stackedItems(const QGraphicsScene *scene, Qt::SortOrder order = Qt::DescendingOrder);
+    // Qt's, noting the order items join in, which Qt keeps to itself.
+    void addItem(QGraphicsItem *item);
+    void removeItem(QGraphicsItem *item);
     QList<QGraphicsItem *> topLevelItems() const;
     void addItemWithZ(QGraphicsItem *item, double z = -1);
     double topZValue() const;
@@ -221,6 +233,8 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    QHash<const QGraphicsItem *, quint64> joinOrder;
+    quint64 joinCount = 0;
     mutable QList<QGraphicsItem *> cachedSelection;
     mutable bool selectionDirty = true;
 

@@ -72,6 +72,7 @@ private slots:
     void cleanup() { SceneHost::install(nullptr); SceneHost::standAloneStack()->clear(); }
 
     void zOrderOnAdd();
+    void itemsInStackingOrder();
     void keptSelectionFollowsEveryChange();
     void removeTakesHandlesAndLock();
     void handlesLiveAndDieWithTheirItem();
@@ -111,6 +112,45 @@ void TestEditorScene::zOrderOnAdd()
     scene.addItemWithZ(handle);
     QCOMPARE(handle->zValue(), 9999.0);
     QVERIFY(!scene.topLevelItems().contains(handle));
+}
+
+// The scene keeps no index, so Qt lists its items in no stable order; the scene's own list
+// must stack them as Qt paints them (Qt's rect query, which sorts, with every item shown).
+void TestEditorScene::itemsInStackingOrder()
+{
+    VtlDrawScene scene;
+    QList<QRectItem *> rects;
+    for (int i = 0; i < 12; ++i)
+        rects << rectAtEditorscene(QRectF(i * 3, i * 2, 40, 30));
+    // Join in an order unlike that of their addresses, most at equal z.
+    for (int i : {7, 2, 11, 0, 5, 9, 3, 10, 1, 8, 4, 6})
+        scene.addItem(rects.at(i));
+    rects.at(4)->setZValue(3);
+    rects.at(9)->setZValue(-2);
+    // A removal makes Qt keep its items by address; the item added again joins last.
+    scene.removeItem(rects.at(0));
+    scene.addItem(rects.at(0));
+    auto *behind = rectAtEditorscene(QRectF(0, 0, 5, 5));
+    behind->setParentItem(rects.at(5));
+    behind->setFlag(QGraphicsItem::ItemStacksBehindParent);
+    auto *over = rectAtEditorscene(QRectF(0, 0, 6, 6));
+    over->setParentItem(rects.at(5));
+    auto *under = rectAtEditorscene(QRectF(0, 0, 7, 7));
+    under->setParentItem(rects.at(5));
+    under->setZValue(-1);
+
+    const QRectF all = scene.itemsBoundingRect().adjusted(-1, -1, 1, 1);
+    for (Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        const QList<QGraphicsItem *> painted = scene.QGraphicsScene::items(all, Qt::IntersectsItemBoundingRect, order);
+        QCOMPARE(painted.size(), 15);
+        QCOMPARE(scene.items(order), painted);
+        QCOMPARE(VtlDrawScene::stackedItems(&scene, order), painted);
+    }
+    QCOMPARE(scene.items().first(), rects.at(4));
+    QCOMPARE(scene.items().last(), rects.at(9));
+    // Hidden items keep their place in the list.
+    rects.at(7)->hide();
+    QCOMPARE(scene.items(Qt::AscendingOrder).indexOf(rects.at(7)), 1);
 }
 
 void TestEditorScene::removeTakesHandlesAndLock()
