@@ -18,7 +18,9 @@
 #include "project/projectdialogs.h"
 #include "project/projectfile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -114,6 +116,7 @@ private slots:
     void init();
     void linkPageListsSerialMakers();
     void modelAndDirectionGoIntoTheRecords();
+    void modelListStaysUnderTheClick();
     void nextChecksNameFolderAndOverwrite();
     void doneBuildsTheFirstScreenAndLink();
     void enterWalksToDone_data();
@@ -217,6 +220,43 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
     page.ui->newpro_pushButton->click();
     QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
     QNewProjectWizard::setFolderChooser(nullptr);
+}
+
+// The model list holds more models than the screen shows: the pointer resting at its bottom
+// edge must not scroll it, and a click on the model shown there picks that model.
+void TestNewProject::modelListStaysUnderTheClick()
+{
+    FakeHost host;
+    QNewProjectWizard page(&host.p, nullptr);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QComboBox *models = page.ui->HMImodel;
+    models->setCurrentIndex(0);
+    models->showPopup();
+    QAbstractItemView *list = models->view();
+    QWidget *popup = list->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QScrollBar *bar = list->verticalScrollBar();
+    const int target = models->findText("RMX070");
+    QVERIFY(target > 0);
+    list->scrollTo(list->model()->index(target, 0), QAbstractItemView::PositionAtBottom);
+    const int scrolled = bar->value();
+    // Over the bottom edge, then back onto the model, as a hand does on its way down.
+    QTest::mouseMove(popup, QPoint(popup->width() / 2, popup->height() - 2));
+    bool scrollsByItself = false;
+    for (QWidget *w : popup->findChildren<QWidget *>()) {
+        if (w->isVisible() && qstrcmp(w->metaObject()->className(), "QComboBoxPrivateScroller") == 0)
+            scrollsByItself = true;
+    }
+    // Only a list with scroll arrows moves on its own: wait for it then.
+    if (scrollsByItself)
+        QTest::qWaitFor([&] { return bar->value() != scrolled; }, 2000);
+    QCOMPARE(bar->value(), scrolled);
+    const QPoint at = list->visualRect(list->model()->index(target, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(models->currentText(), QString("RMX070"));
+    QCOMPARE(host.p.sModelText, QString("RMX070"));
 }
 
 void TestNewProject::nextChecksNameFolderAndOverwrite()
