@@ -996,11 +996,11 @@
     </message>
     <message>
         <source>撤销所做操作</source>
-        <translation>Undo Ths Last Operation</translation>
+        <translation>Undo the last operation</translation>
     </message>
     <message>
         <source>恢复撤销操作</source>
-        <translation>Redo Ths Last Operation</translation>
+        <translation>Redo the last operation</translation>
     </message>
     <message>
         <source>窗口</source>

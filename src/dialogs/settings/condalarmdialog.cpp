@@ -77,8 +77,8 @@ int CondAlarmDialog::currentRow() const { return qMax(0, ui->CondAlarmTable->cur
 QString CondAlarmDialog::levelName(int level) const
 {
     static const char *const chinese[kLevels] = {QT_TR_NOOP("低低"), QT_TR_NOOP("低"), QT_TR_NOOP("高"), QT_TR_NOOP("高高")};
-    static const char *const english[kLevels] = {QT_TR_NOOP("Dlow"), QT_TR_NOOP("low"), QT_TR_NOOP("hight"),
-                                                 QT_TR_NOOP("Dhight")};
+    static const char *const english[kLevels] = {QT_TR_NOOP("Low-low"), QT_TR_NOOP("Low"), QT_TR_NOOP("High"),
+                                                 QT_TR_NOOP("High-high")};
     return tr(englishUi ? english[level] : chinese[level]);
 }
 
