@@ -57,6 +57,8 @@ private slots:
     void findAndReplaceReachTheSameTexts_data();
     void findAndReplaceReachTheSameTexts();
     void replaceRefusesAnEmptyPart();
+    void protocolMakersInEachLanguage_data();
+    void protocolMakersInEachLanguage();
     void usageTableFiltersAndJumps();
     void usageTableExportImport();
     void importRefusesShortFiles();
@@ -728,6 +730,51 @@ void TestProjectAddresses::replaceRefusesAnEmptyPart()
     QCOMPARE(boxes.first().text, QString("替换时查找内容不能为空"));
     QCOMPARE(c->texts, (QStringList{"Start", "启动"}));
     QCOMPARE(p.panelRows().last(), QString("没有找到文本 ''."));
+}
+
+void TestProjectAddresses::protocolMakersInEachLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// The protocol dialog lists each maker of the catalogue: with its Chinese name in the Chinese
+// interface, by its Latin name alone in the English one; the device keeps the maker's key.
+void TestProjectAddresses::protocolMakersInEachLanguage()
+{
+    QFETCH(bool, english);
+    AddrFixture fixture;
+    QVERIFY(fixture.ready);
+    englishUi = english;
+    PlcProtocol device;
+    device.sMaker = "MODBUS";
+    ProtocolDlg dialog(device, -1, 0);
+    QStringList named, chinese;
+    for (int i = 0; i < dialog.makerCombo->count(); ++i) {
+        const QString text = dialog.makerCombo->itemText(i);
+        if (text.contains('('))
+            named << text;
+        if (text.contains(QRegularExpression("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")))
+            chinese << text;
+    }
+    const int mitsubishi = dialog.makerCombo->findData("MITSUBISHI");
+    QVERIFY(mitsubishi >= 0);
+    if (english) {
+        QCOMPARE(chinese, QStringList());
+        QCOMPARE(named, QStringList());
+        QCOMPARE(dialog.makerCombo->itemText(mitsubishi), QString("MITSUBISHI"));
+    } else {
+        QCOMPARE(dialog.makerCombo->itemText(mitsubishi), QString("MITSUBISHI(三菱)"));
+        QVERIFY2(chinese.size() >= 25, qPrintable(chinese.join(", ")));
+        QCOMPARE(dialog.makerCombo->itemText(dialog.makerCombo->findData("MODBUS")).left(6), QString("MODBUS"));
+    }
+    dialog.makerCombo->setCurrentIndex(mitsubishi);
+    QVERIFY(dialog.protocolCombo->count() > 0);
+    dialog.nameEdit->setText("FX");
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.protocol().sMaker, QString("MITSUBISHI"));
 }
 
 void TestProjectAddresses::usageTableFiltersAndJumps()
