@@ -632,10 +632,6 @@ private slots:
             const QString text = QString::fromUtf8(file.readAll());
             for (auto it = message.globalMatch(text); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
-                // The language dialog names the first two project languages in Chinese in
-                // either interface: they are the project's default language names.
-                if (m.captured(1) == QLatin1String("Chinese") || m.captured(1) == QLatin1String("English"))
-                    continue;
                 if (hasChinese(m.captured(2)))
                     found << QFileInfo(path).fileName() + ": " + m.captured(1) + " -> " + m.captured(2);
             }

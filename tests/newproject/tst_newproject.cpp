@@ -9,6 +9,9 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/projecttree.h"
+#include "ui_mainwindow.h"
 #include "mainwindow/newprojecthostadapter.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewlinkwizard.h"
@@ -125,6 +128,8 @@ private slots:
     void fileDialogsShareOneFolder();
     void recentListKeepsFourNewestFirst();
     void wizardProjectSavesClosesAndReopens();
+    void languagesNamedInTheInterfaceLanguage_data();
+    void languagesNamedInTheInterfaceLanguage();
     void cancelledWizardLeavesNoProject();
     void newCommandAsksForTheOpenProject();
 
@@ -579,6 +584,54 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QVERIFY(w.windowTitle().endsWith("--画面1"));
     QCOMPARE(w.languageCombo->count(), 1);
     QCOMPARE(boxTexts, QStringList());
+}
+
+void TestNewProject::languagesNamedInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Chinese") << false << QStringList{"中文", "英语"};
+    QTest::newRow("English") << true << QStringList{"Chinese", "English"};
+}
+
+// A project made in the English interface names its languages in English, in the records and
+// in the language dialog; one made in Chinese in Chinese.
+void TestNewProject::languagesNamedInTheInterfaceLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, names);
+    const QString folder = env.path(english ? "en" : "zh");
+    QVERIFY(QDir().mkpath(folder));
+    MainWindow w;
+    // The studio starts in Chinese; its language entry switches it.
+    if (english)
+        w.ui->action_english->trigger();
+    QCOMPARE(englishUi, english);
+    QStringList shown;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        if (auto *dialog = qobject_cast<qNewProDlgEx *>(&d)) {
+            child<QLineEdit>(dialog, "newprojectwizard_name")->setText("line");
+            child<QLabel>(dialog, "newpro_label_pos")->setText(backslashed(folder));
+            click(dialog, "pushButton_Next");
+            click(dialog, "pushButton_Next");
+            click(dialog, "pushButton_Done");
+            return dialog->result();
+        }
+        for (int row = 1; row <= 2; ++row) {
+            if (auto *edit = d.findChild<QLineEdit *>(QStringLiteral("lineEdit_%1").arg(row)))
+                shown << edit->text();
+        }
+        return int(QDialog::Rejected);
+    });
+    w.projectActions->createprodlg();
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.project->systemParams->languageNames.value(0), names.at(0));
+    w.projectTree->setCurrentItem(w.treeActions->languageNode);
+    w.treeActions->treeItemLDclick(w.treeActions->languageNode, 0);
+    QCOMPARE(shown, names);
+    if (english)
+        w.ui->action_english->trigger();
+    QVERIFY(!englishUi);
 }
 
 void TestNewProject::cancelledWizardLeavesNoProject()

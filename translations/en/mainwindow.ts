@@ -1779,11 +1779,11 @@ Arrow</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation>Chinese</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>英语</translation>
+        <translation>English</translation>
     </message>
 </context>
 <context>
