@@ -767,7 +767,8 @@ void TestProjectAddresses::protocolMakersInEachLanguage()
     } else {
         QCOMPARE(dialog.makerCombo->itemText(mitsubishi), QString("MITSUBISHI(三菱)"));
         QVERIFY2(chinese.size() >= 25, qPrintable(chinese.join(", ")));
-        QCOMPARE(dialog.makerCombo->itemText(dialog.makerCombo->findData("MODBUS")).left(6), QString("MODBUS"));
+        // A maker the catalogue names only in Latin is not named twice.
+        QCOMPARE(dialog.makerCombo->itemText(dialog.makerCombo->findData("MODBUS")), QString("MODBUS"));
     }
     dialog.makerCombo->setCurrentIndex(mitsubishi);
     QVERIFY(dialog.protocolCombo->count() > 0);

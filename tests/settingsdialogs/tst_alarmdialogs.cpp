@@ -264,8 +264,13 @@ void TestAlarmDialogs::condAlarmFollowsTypedAddress()
     QTest::keyClicks(ui->sReadAddr, "x");
     QCOMPARE(headers(), (QStringList{"LW100", "LW101", "LW102"}));
     QTest::keyClick(ui->sReadAddr, Qt::Key_Backspace);
+    // The first word's rows follow too.
+    ui->CondAlarmTable->setCurrentCell(0, 0);
+    ui->sReadAddr->selectAll();
+    QTest::keyClicks(ui->sReadAddr, "LW200");
+    QCOMPARE(ui->sCondAddr->text(), QString("LW200"));
     d.accept();
-    QCOMPARE(f.settings().condAlarm.sReadAddr.sShowAddr, QString("LW100"));
+    QCOMPARE(f.settings().condAlarm.sReadAddr.sShowAddr, QString("LW200"));
 }
 
 void TestAlarmDialogs::condAlarmLimitsAndLanguages()

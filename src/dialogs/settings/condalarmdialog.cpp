@@ -173,7 +173,6 @@ void CondAlarmDialog::handleReadAddrEdited()
     PlcAddress typed;
     if (AddressText::parse(&typed, ui->sReadAddr->text(), 1, m_project.systemParams) != 1)
         return;
-    typed.bWordAddr = 1;
     m_readAddr = typed;
     updateTableAddress();
 }

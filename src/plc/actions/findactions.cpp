@@ -118,15 +118,17 @@ void FindActions::OnFindAddressDlg()
             if (text == t)
                 continue;
             // Only a text that now reads as replaced is counted.
-            bool done = false;
+            bool done;
             if (record->pItem) {
                 auto *control = static_cast<QItemGroup *>(record->pItem);
                 control->replaceText(index, kind, text);
                 control->changeLanguage(host.currentLanguage());
                 done = control->textList().texts.value(i) == text;
-            } else if (QString *stored = usage.settingsText(k, i)) {
-                *stored = text;
-                done = true;
+            } else {
+                QString *stored = usage.settingsText(k, i);
+                if (stored)
+                    *stored = text;
+                done = stored != nullptr;
             }
             if (!done)
                 continue;
