@@ -190,7 +190,7 @@ bool CompileActions::checkProjectBeforeCompile()
             } else if (!englishUi) {
                 location = QStringLiteral("工程管理器 ");
             } else {
-                location = text.isEmpty() ? QStringLiteral("Project supervisor") : QStringLiteral("ProManerger ");
+                location = text.isEmpty() ? QStringLiteral("Project supervisor") : QStringLiteral("Project manager ");
             }
             host.addMarkedMessage(pickCompileactions("error:", "error:") + location + QStringLiteral("-") + type + ref.sLabel
                                       + pickCompileactions("输入有误", "Input error"),

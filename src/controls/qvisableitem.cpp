@@ -45,7 +45,7 @@ QVector<AddressRef> QVisableItem::addressList()
                                0});
     if (m_security.bNoticeEnabled)
         m_addressCache.append({&m_security.addrNotice,
-                               name + (englishUi ? QObject::tr("-Deblock notify addr") : QObject::tr("-解锁通知地址")),
+                               name + (englishUi ? QObject::tr("-Unlock notice addr") : QObject::tr("-解锁通知地址")),
                                0});
     if (m_security.bShowEnabled && m_security.nShowMode == 0)
         m_addressCache.append({&m_security.addrShow,

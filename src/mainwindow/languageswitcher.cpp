@@ -189,13 +189,13 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
     w->toolboxTabs->setTabText(0, pick(e, "控件", " Control"));
     w->messageDock->setWindowTitle(pick(e, "信息输出", "InfoOutput"));
     w->undoAction->setText(pick(e, "撤销", "Undo"));
-    w->undoAction->setStatusTip(pick(e, "撤销所做操作", "Undo Ths Last Operation"));
+    w->undoAction->setStatusTip(pick(e, "撤销所做操作", "Undo the last operation"));
     w->redoAction->setText(pick(e, "恢复", "Redo"));
-    w->redoAction->setStatusTip(pick(e, "恢复撤销操作", "Redo Ths Last Operation"));
+    w->redoAction->setStatusTip(pick(e, "恢复撤销操作", "Redo the last operation"));
     w->pageMemoryLabel->setText(pick(e, "页面内存", "Page Memory"));
     w->controlCountLabel->setText(pick(e, "控件总数", "Controls"));
     w->resolutionLabel->setText(pick(e, "分辨率", "Resolution"));
-    w->itemNameLabel->setText(pick(e, "按钮名称", "Contrl Name"));
+    w->itemNameLabel->setText(pick(e, "按钮名称", "Control Name"));
     w->positionLabel->setText(pick(e, "控件坐标:", "Coordinates:"));
     w->topLabel->setText(pick(e, "上:", "Top:"));
     w->leftLabel->setText(pick(e, "左:", "Left:"));
@@ -204,7 +204,7 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
     w->heightLabel->setText(pick(e, "高:", "Height:"));
     w->ui->statusBar->showMessage(pick(e, "就绪", "Ready"));
     w->stateLabel->setText(pick(e, " 状态", "State"));
-    w->languageLabel->setText(pick(e, " 语言", "Languge"));
+    w->languageLabel->setText(pick(e, " 语言", "Language"));
 
     static const char *const spacingTitle[2] = {"间距", "Spacing"};
     static const char *const spacing[][2] = {{"宽度相同", "Make Same Width"},

@@ -76,7 +76,7 @@ void MainWindow::createToolbarCombos()
     stateCombo = new QComboBox;
     stateCombo->setFocusPolicy(Qt::NoFocus);
     const QString stateText = englishUi ? tr("state") : tr("状态");
-    const QString languageText = englishUi ? tr("languge") : tr("语言");
+    const QString languageText = englishUi ? tr("Language") : tr("语言");
     stateLabel = new QLabel(stateText);
     stateLabel->setEnabled(true);
     auto *stateRow = new QHBoxLayout;

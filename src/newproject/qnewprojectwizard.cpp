@@ -1,7 +1,9 @@
 #include "newproject/qnewprojectwizard.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QProxyStyle>
 
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
@@ -18,6 +20,21 @@ void splitPixels(const QString &pixels, int &width, int &height)
     width = (star < 0 ? pixels : pixels.left(star)).toInt();
     height = (star < 0 ? pixels : pixels.mid(star + 1)).toInt();
 }
+// Combo lists that drop below their box with a scroll bar. The popup form laid over the box
+// scrolls by itself while the pointer rests on its arrows, so that a long list such as the
+// model catalogue moves under the click and another model is picked than the one aimed at.
+class ListBelowStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 } // namespace
 
 void QNewProjectWizard::setFolderChooser(FolderChooser chooser) { g_folderChooser = std::move(chooser); }
@@ -28,6 +45,10 @@ QNewProjectWizard::QNewProjectWizard(SystemParams *params, QWidget *parent)
     ui->setupUi(this);
     setFixedSize(size());
     WizardBanner::show(ui->label_4);
+    auto *listBelow = new ListBelowStyle;
+    listBelow->setParent(ui->HMImodel);
+    ui->HMImodel->setStyle(listBelow);
+    ui->HMImodel->setMaxVisibleItems(20);
     on_showmodel_2_currentIndexChanged(tr("VTL043"));
 
     const QString local = QDir::currentPath() + QStringLiteral("/Project");

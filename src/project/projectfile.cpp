@@ -269,7 +269,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     }
     if (version > kProjectVersion) {
         warnProjectfile(parent, englishUi ? tr("Error") : tr("错误"),
-             englishUi ? tr("The Configuration is highter software release created,please upload thr software")
+             englishUi ? tr("The project was made by a newer release of the software; please update the software")
                        : tr("该组态是高版本软件生成，请将软件升级到最新版本"),
              QMessageBox::Information);
         return false;

@@ -317,7 +317,7 @@ bool SerialDownLoadTrd::sendControlPixel()
 
 bool SerialDownLoadTrd::sendSheetPixel()
 {
-    emit information(pick(tr("下载页面信息"), tr("Download page infomation")));
+    emit information(pick(tr("下载页面信息"), tr("Download page information")));
     const QString name = TransferFiles::sheetPixel();
     QFile file(proj.path(name));
     if (!file.open(QIODevice::ReadOnly)) {
@@ -334,7 +334,7 @@ bool SerialDownLoadTrd::sendSheetPixel()
         sendBlock(bytes);
         if (!acknowledged())
         return false;
-        emit information(pick(tr("下载页面"), tr("Download page")) + QString::number(i) + pick(tr("信息"), tr("infomation")));
+        emit information(pick(tr("下载页面"), tr("Download page")) + QString::number(i) + pick(tr("信息"), tr("information")));
         const qint64 size = 2 * qint64(qMax(0, screen.width)) * qMax(0, screen.height);
         QByteArray chunk = offset < pictures.size() ? pictures.mid(offset, size) : QByteArray();
         offset += size;

@@ -403,7 +403,7 @@ void TestAlarmControls::barRoundTripsAndShowsTheSample()
     bare.changeState(0, 0);
     QVERIFY(bare.childItems().isEmpty());
     englishUi = true;
-    QCOMPARE(bar.typeName(), QString("Dynmic Alarm"));
+    QCOMPARE(bar.typeName(), QString("Dynamic Alarm"));
     englishUi = false;
 
     auto *shown = new AlarmBar;

@@ -219,7 +219,7 @@ void TestSwitch::baseAddressListFollowsConditions()
     englishUi = true;
     QVector<AddressRef> list = s.addressList();
     QCOMPARE(list.size(), 2);
-    QCOMPARE(list.at(0).sLabel, QString("switch-Deblock notify addr"));
+    QCOMPARE(list.at(0).sLabel, QString("switch-Unlock notice addr"));
     QCOMPARE(list.at(1).sLabel, QString("switch-Show right control addr"));
     info.nTouchMode = 0;
     s.setSecurityInfo(info);

@@ -79,6 +79,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QtMath>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
@@ -245,8 +248,18 @@ int textWidth(const QFontMetrics &m, const QString &text)
     return width;
 }
 
+// The width a rich text needs on one line, laid out as a label lays it out.
+int richTextWidth(const QFont &font, const QString &html)
+{
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    return qCeil(document.idealWidth());
+}
+
 // A label or button whose text needs more room than it has. Wrapped labels may use their
-// height; a text that is rich, a picture or empty is not measured.
+// height; a picture or an empty text is not measured.
 QString clipOf(QWidget *w)
 {
     if (!w->isVisible() || w->width() <= 0)
@@ -254,9 +267,16 @@ QString clipOf(QWidget *w)
     const QFontMetrics m(w->font());
     if (auto *label = qobject_cast<QLabel *>(w)) {
         const QString text = label->text();
-        if (text.isEmpty() || Qt::mightBeRichText(text) || !label->pixmap().isNull())
+        if (text.isEmpty() || !label->pixmap().isNull())
             return {};
         const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        const bool rich = label->textFormat() == Qt::RichText
+            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        if (rich) {
+            if (!label->wordWrap() && richTextWidth(label->font(), text) > room.width() + 1)
+                return QTextDocumentFragment::fromHtml(text).toPlainText();
+            return {};
+        }
         if (label->wordWrap()) {
             const QRect needed = m.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, text);
             if (needed.height() > room.height() + 1 || needed.width() > room.width() + 1)
@@ -612,10 +632,6 @@ private slots:
             const QString text = QString::fromUtf8(file.readAll());
             for (auto it = message.globalMatch(text); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
-                // The language dialog names the first two project languages in Chinese in
-                // either interface: they are the project's default language names.
-                if (m.captured(1) == QLatin1String("Chinese") || m.captured(1) == QLatin1String("English"))
-                    continue;
                 if (hasChinese(m.captured(2)))
                     found << QFileInfo(path).fileName() + ": " + m.captured(1) + " -> " + m.captured(2);
             }

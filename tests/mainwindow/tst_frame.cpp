@@ -389,10 +389,10 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.toolboxDock->windowTitle(), QString("ToolBar"));
     QCOMPARE(w.messageDock->windowTitle(), QString("InfoOutput"));
     QCOMPARE(w.undoAction->text(), QString("Undo"));
-    QCOMPARE(w.redoAction->statusTip(), QString("Redo Ths Last Operation"));
+    QCOMPARE(w.redoAction->statusTip(), QString("Redo the last operation"));
     QCOMPARE(w.positionLabel->text(), QString("Coordinates:"));
-    QCOMPARE(w.itemNameLabel->text(), QString("Contrl Name"));
-    QCOMPARE(w.languageLabel->text(), QString("Languge"));
+    QCOMPARE(w.itemNameLabel->text(), QString("Control Name"));
+    QCOMPARE(w.languageLabel->text(), QString("Language"));
     QCOMPARE(w.pageMemoryLabel->text(), QString("Page Memory"));
     QCOMPARE(w.controlCountLabel->text(), QString("Controls"));
     QCOMPARE(w.ui->statusBar->currentMessage(), QString("Ready"));

@@ -109,9 +109,9 @@ void TestSettingsDialogs::englishDefaults()
     Vtl_MulLanguageDlg d(&w, &block);
     QCOMPARE(d.windowTitle(), QString("Language"));
     QCOMPARE(d.ui->lanTotalLabel->text(), QString("total:"));
-    // The dialog's catalogue renders the first two names in Chinese in either language.
+    // The English interface names every default language in English.
     QCOMPARE(QStringList(block.languageNames.begin(), block.languageNames.end()),
-             (QStringList{"中文", "英语", "German", "Korean", "Japanese", "French"}));
+             (QStringList{"Chinese", "English", "German", "Korean", "Japanese", "French"}));
 }
 
 void TestSettingsDialogs::countShowsRows()

@@ -507,7 +507,7 @@ void TestCarriedControls::spinButtonAddressesAndMultiCopy()
     QCOMPARE(refs.at(1).pAddress->sShowAddr, QString("LB9"));
     QCOMPARE(refs.at(1).sLabel, QString("旋转按钮--权限地址"));
     englishUi = true;
-    QCOMPARE(spin.addressList().at(0).sLabel, QString("Rotat button--Write addr"));
+    QCOMPARE(spin.addressList().at(0).sLabel, QString("Rotating button--Write addr"));
     QCOMPARE(spin.typeName(), QString("Spin button"));
     englishUi = false;
 

@@ -357,7 +357,7 @@ void TestMsgDisplayDlg::englishTexts()
     auto *tabs = child<QTabWidget>(d, "tabWidget");
     QCOMPARE(tabs->tabText(0), QString("General"));
     QCOMPARE(tabs->tabText(1), QString("PermissionSet"));
-    QCOMPARE(child<QComboBox>(*d.generalPage(), "comboBox_move")->itemText(1), QString("mvToleft"));
+    QCOMPARE(child<QComboBox>(*d.generalPage(), "comboBox_move")->itemText(1), QString("Move left"));
     QCOMPARE(child<QComboBox>(*d.generalPage(), "comboBox_dataType")->itemText(1), QString("32-Bit Unsigned Int"));
     englishUi = false;
 

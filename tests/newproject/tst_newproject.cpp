@@ -9,6 +9,9 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mytreewidget.h"
+#include "mainwindow/projecttree.h"
+#include "ui_mainwindow.h"
 #include "mainwindow/newprojecthostadapter.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewlinkwizard.h"
@@ -18,7 +21,9 @@
 #include "project/projectdialogs.h"
 #include "project/projectfile.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QScrollBar>
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLabel>
@@ -114,6 +119,7 @@ private slots:
     void init();
     void linkPageListsSerialMakers();
     void modelAndDirectionGoIntoTheRecords();
+    void modelListStaysUnderTheClick();
     void nextChecksNameFolderAndOverwrite();
     void doneBuildsTheFirstScreenAndLink();
     void enterWalksToDone_data();
@@ -122,6 +128,8 @@ private slots:
     void fileDialogsShareOneFolder();
     void recentListKeepsFourNewestFirst();
     void wizardProjectSavesClosesAndReopens();
+    void languagesNamedInTheInterfaceLanguage_data();
+    void languagesNamedInTheInterfaceLanguage();
     void cancelledWizardLeavesNoProject();
     void newCommandAsksForTheOpenProject();
 
@@ -217,6 +225,43 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
     page.ui->newpro_pushButton->click();
     QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
     QNewProjectWizard::setFolderChooser(nullptr);
+}
+
+// The model list holds more models than the screen shows: the pointer resting at its bottom
+// edge must not scroll it, and a click on the model shown there picks that model.
+void TestNewProject::modelListStaysUnderTheClick()
+{
+    FakeHost host;
+    QNewProjectWizard page(&host.p, nullptr);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QComboBox *models = page.ui->HMImodel;
+    models->setCurrentIndex(0);
+    models->showPopup();
+    QAbstractItemView *list = models->view();
+    QWidget *popup = list->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QScrollBar *bar = list->verticalScrollBar();
+    const int target = models->findText("RMX070");
+    QVERIFY(target > 0);
+    list->scrollTo(list->model()->index(target, 0), QAbstractItemView::PositionAtBottom);
+    const int scrolled = bar->value();
+    // Over the bottom edge, then back onto the model, as a hand does on its way down.
+    QTest::mouseMove(popup, QPoint(popup->width() / 2, popup->height() - 2));
+    bool scrollsByItself = false;
+    for (QWidget *w : popup->findChildren<QWidget *>()) {
+        if (w->isVisible() && qstrcmp(w->metaObject()->className(), "QComboBoxPrivateScroller") == 0)
+            scrollsByItself = true;
+    }
+    // Only a list with scroll arrows moves on its own: wait for it then.
+    if (scrollsByItself)
+        QTest::qWaitFor([&] { return bar->value() != scrolled; }, 2000);
+    QCOMPARE(bar->value(), scrolled);
+    const QPoint at = list->visualRect(list->model()->index(target, 0)).center();
+    QTest::mouseMove(list->viewport(), at);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(models->currentText(), QString("RMX070"));
+    QCOMPARE(host.p.sModelText, QString("RMX070"));
 }
 
 void TestNewProject::nextChecksNameFolderAndOverwrite()
@@ -539,6 +584,54 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QVERIFY(w.windowTitle().endsWith("--画面1"));
     QCOMPARE(w.languageCombo->count(), 1);
     QCOMPARE(boxTexts, QStringList());
+}
+
+void TestNewProject::languagesNamedInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Chinese") << false << QStringList{"中文", "英语"};
+    QTest::newRow("English") << true << QStringList{"Chinese", "English"};
+}
+
+// A project made in the English interface names its languages in English, in the records and
+// in the language dialog; one made in Chinese in Chinese.
+void TestNewProject::languagesNamedInTheInterfaceLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QStringList, names);
+    const QString folder = env.path(english ? "en" : "zh");
+    QVERIFY(QDir().mkpath(folder));
+    MainWindow w;
+    // The studio starts in Chinese; its language entry switches it.
+    if (english)
+        w.ui->action_english->trigger();
+    QCOMPARE(englishUi, english);
+    QStringList shown;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        if (auto *dialog = qobject_cast<qNewProDlgEx *>(&d)) {
+            child<QLineEdit>(dialog, "newprojectwizard_name")->setText("line");
+            child<QLabel>(dialog, "newpro_label_pos")->setText(backslashed(folder));
+            click(dialog, "pushButton_Next");
+            click(dialog, "pushButton_Next");
+            click(dialog, "pushButton_Done");
+            return dialog->result();
+        }
+        for (int row = 1; row <= 2; ++row) {
+            if (auto *edit = d.findChild<QLineEdit *>(QStringLiteral("lineEdit_%1").arg(row)))
+                shown << edit->text();
+        }
+        return int(QDialog::Rejected);
+    });
+    w.projectActions->createprodlg();
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.project->systemParams->languageNames.value(0), names.at(0));
+    w.projectTree->setCurrentItem(w.treeActions->languageNode);
+    w.treeActions->treeItemLDclick(w.treeActions->languageNode, 0);
+    QCOMPARE(shown, names);
+    if (english)
+        w.ui->action_english->trigger();
+    QVERIFY(!englishUi);
 }
 
 void TestNewProject::cancelledWizardLeavesNoProject()

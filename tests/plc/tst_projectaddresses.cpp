@@ -7,7 +7,14 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "controls/alarmdisplay/alarmitem.h"
+#include "controls/hisalarm/hisalarmitem.h"
+#include "controls/controlcontext.h"
 #include "controls/dropdown/dropdownlistitem.h"
+#include "controls/historydata/historydatashowattr.h"
+#include "controls/messageboard/messageboardattr.h"
+#include "controls/scheduler/scheduleritem.h"
+#include "controls/statictext/statictextitem.h"
 #include "controls/messagedisplay/messageshowattr.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
@@ -47,6 +54,11 @@ private slots:
     void findAddressesAndJump();
     void replaceTexts();
     void replaceReachesEveryTextControl();
+    void findAndReplaceReachTheSameTexts_data();
+    void findAndReplaceReachTheSameTexts();
+    void replaceRefusesAnEmptyPart();
+    void protocolMakersInEachLanguage_data();
+    void protocolMakersInEachLanguage();
     void usageTableFiltersAndJumps();
     void usageTableExportImport();
     void importRefusesShortFiles();
@@ -425,7 +437,8 @@ void TestProjectAddresses::replaceTexts()
     QVERIFY(p.panelRows().contains("位置: 画面1-开关-语言:中文-状态0-文本内容:Start"));
     QVERIFY(p.project.saved);
 
-    p.find("Start", 2, false, false, "Go");
+    // Whole texts, case-sensitive: a text that only holds the find text stays.
+    p.find("Start", 2, true, true, "Go");
     QCOMPARE(p.panelRows().last(), QString("3 个结果被替换"));
     QCOMPARE(c->texts, (QStringList{"Go", "启动"}));
     QCOMPARE(s.bitAlarm.vAlarm[0].sMessage, QString("Go"));
@@ -492,6 +505,277 @@ void TestProjectAddresses::replaceReachesEveryTextControl()
     }
     QCOMPARE(dropDown->states.at(0).texts, QVector<QString>{"Go"});
     QVERIFY(!p.project.saved);
+}
+
+void TestProjectAddresses::findAndReplaceReachTheSameTexts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("wholeText");
+    QTest::addColumn<bool>("matchCase");
+    const QStringList kinds{"static text", "alarm display", "history alarm display", "scheduler", "history data", "message board",
+                            "message display", "drop-down", "multi-function button", "switch", "bit alarms",
+                            "condition alarms"};
+    for (const QString &kind : kinds) {
+        QTest::newRow(qPrintable(kind + ", part of a text")) << kind << false << false;
+        QTest::newRow(qPrintable(kind + ", whole text, case")) << kind << true << true;
+    }
+}
+
+// Whatever text find lists, replace with the same find text and options changes, in every kind
+// of record the text index holds, in both project languages; and it counts what it changed.
+void TestProjectAddresses::findAndReplaceReachTheSameTexts()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, wholeText);
+    QFETCH(bool, matchCase);
+    ProjectFixture p;
+    LocalControlContext context;
+    context.languages = 2;
+    ControlContext::install(&context);
+    // Texts in turn: the find text, a text holding it in other case, and one without it.
+    int next = 0;
+    auto text = [&next] {
+        static const QString cycle[] = {"Film roll", "Check film roll", "Other"};
+        return cycle[next++ % 3];
+    };
+    auto stateText = [](const QString &t) {
+        StateText e;
+        e.sText = t;
+        return e;
+    };
+    SystemSettings &s = *p.project.systemSettings;
+    if (kind == "static text") {
+        auto *c = new StaticTextItem;
+        StaticTextParams params;
+        params.entries.resize(2);
+        for (StaticTextProperty &e : params.entries)
+            e.sText = text();
+        c->setTextParams(params);
+        p.s1->addItem(c);
+        // One more on the other screen.
+        auto *second = new StaticTextItem;
+        params.entries[0].sText = text();
+        params.entries[1].sText = text();
+        second->setTextParams(params);
+        p.s2->addItem(second);
+    } else if (kind == "alarm display" || kind == "history alarm display") {
+        AlarmTableItem *c = kind == "alarm display" ? static_cast<AlarmTableItem *>(new AlarmItem) : new HisAlarmItem;
+        c->info.texts.resize(2);
+        for (AlarmTextInfo &t : c->info.texts) {
+            t.timeText = text();
+            t.dateText = text();
+            t.messageText = text();
+            t.clearTimeText = text();
+            t.clearDateText = text();
+        }
+        p.s1->addItem(c);
+    } else if (kind == "scheduler") {
+        auto *c = new SchedulerItem;
+        c->m_stateTexts = {{stateText(text()), stateText(text())}};
+        ScheduleCommand command;
+        command.descriptions = QStringList{text(), text()};
+        command.units = QStringList{text(), text()};
+        ScheduleOperation op;
+        op.descriptions = {text(), text()};
+        command.operations = {op};
+        c->m_commands = {command};
+        p.s1->addItem(c);
+    } else if (kind == "history data") {
+        auto *c = new QHistoryDataShowAttr;
+        c->m_LanTexts = QVector<HisDataLanText>(2);
+        c->m_LanChannels = QVector<HisDataLanChannels>(2, HisDataLanChannels(2));
+        for (int l = 0; l < 2; ++l) {
+            for (HisDataChannelName &channel : c->m_LanChannels[l])
+                channel.name = text();
+            c->m_LanTexts[l].serialHeader = text();
+            c->m_LanTexts[l].timeHeader = text();
+            c->m_LanTexts[l].dateHeader = text();
+        }
+        p.s1->addItem(c);
+    } else if (kind == "message board") {
+        auto *c = new qMessageBoradAttr;
+        c->titles.resize(2);
+        for (BoardTitleRecord &r : c->titles) {
+            r.numberTitle = text();
+            r.dateTitle = text();
+            r.timeTitle = text();
+            r.messageTitle = text();
+        }
+        p.s1->addItem(c);
+    } else if (kind == "message display") {
+        auto *c = new QMessageShowAttr;
+        c->nStateCount = 2;
+        for (int state = 0; state < 2; ++state) {
+            MessageStateRecord record;
+            for (int l = 0; l < 2; ++l) {
+                MessageTextRecord r;
+                r.sText = text();
+                record.texts << r;
+            }
+            c->states << record;
+        }
+        p.s1->addItem(c);
+    } else if (kind == "drop-down") {
+        auto *c = new DropDownListItem;
+        // A drop-down keeps one text per state, in the first language.
+        c->stateCount = 4;
+        for (int state = 0; state < 4; ++state)
+            c->states << DropDownState{state, QString::number(state), {text()}};
+        p.s1->addItem(c);
+    } else if (kind == "multi-function button") {
+        auto *c = new MfBtnItem;
+        const QString a = text(), b = text(), d = text(), e = text();
+        c->stateTexts = {{stateText(a), stateText(b)}, {stateText(d), stateText(e)}};
+        p.s1->addItem(c);
+    } else if (kind == "switch") {
+        auto *c = new SwitchItem;
+        c->createDefaultPicture();
+        const QString a = text(), b = text(), d = text(), e = text();
+        c->setStateAppearance(false, {{stateText(a), stateText(b)}, {stateText(d), stateText(e)}},
+                              {StatePicture{3, {}, 0, 0, {}}, StatePicture{3, {}, 0, 0, {}}});
+        p.s1->addItem(c);
+    } else if (kind == "bit alarms") {
+        // Two alarms in two languages, alarm-major.
+        s.bitAlarm.nLanCount = 2;
+        s.bitAlarm.nReadLen = 2;
+        for (int i = 0; i < 4; ++i)
+            s.bitAlarm.vAlarm << BitAlarmEntry{true, text()};
+    } else if (kind == "condition alarms") {
+        s.condAlarm.nLanCount = 2;
+        s.condAlarm.nReadLen = 1;
+        s.condAlarm.vAlarm.resize(2);
+        for (CondAlarmEntry &entry : s.condAlarm.vAlarm)
+            for (CondAlarmLevel &level : entry.levels)
+                level.sMessage = text();
+    }
+    auto indexTexts = [&p] {
+        AddressUsage usage(p.project);
+        usage.buildTexts();
+        QStringList all;
+        for (const ItemTextList &list : std::as_const(usage.texts))
+            all += QStringList(list.texts.cbegin(), list.texts.cend());
+        return all;
+    };
+    const QStringList before = indexTexts();
+    QVERIFY(next >= 4);
+    const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    auto matches = [&](const QString &t) {
+        return wholeText ? t.compare("Film roll", cs) == 0 : t.contains("Film roll", cs);
+    };
+    QStringList expected;
+    int changes = 0;
+    for (const QString &t : before) {
+        QString after = t;
+        if (matches(t))
+            after = wholeText ? QString("Web") : QString(t).replace("Film roll", "Web", cs);
+        changes += after != t;
+        expected << after;
+    }
+    QVERIFY(changes >= 2);
+
+    p.find("Film roll", 1, wholeText, matchCase);
+    const QStringList found = p.panelRows();
+    QCOMPARE(found.last(), QString("%1 个结果被找到").arg(changes));
+    // The rows name both languages of the project (the drop-down keeps one).
+    QVERIFY2(found.filter("语言:中文").size() > 0
+                 && (kind == "drop-down" || found.filter("语言:English").size() > 0),
+             qPrintable(found.join('\n')));
+    QVERIFY(p.project.saved);
+
+    p.find("Film roll", 2, wholeText, matchCase, "Web");
+    QCOMPARE(p.panelRows().last(), QString("%1 个结果被替换").arg(changes));
+    QCOMPARE(p.panelRows().size(), changes + 2);
+    QCOMPARE(indexTexts(), expected);
+    QVERIFY(!p.project.saved);
+
+    // Found again, nothing is left to replace; a replace that changes nothing counts nothing.
+    p.find("Film roll", 1, wholeText, matchCase);
+    QCOMPARE(p.panelRows().last(), QString("没有找到文本 'Film roll'."));
+    p.project.saved = true;
+    p.find("Web", 2, true, true, "Web");
+    QCOMPARE(p.panelRows().last(), QString("0 个结果被替换"));
+    QCOMPARE(indexTexts(), expected);
+    QVERIFY(p.project.saved);
+    ControlContext::install(nullptr);
+}
+
+// A replace of a part needs a part to look for: an empty find text would match between every
+// two letters.
+void TestProjectAddresses::replaceRefusesAnEmptyPart()
+{
+    ProjectFixture p;
+    FakeControl *c = p.add(p.s1, "LW1");
+    QList<VtlDialogs::BoxRequest> boxes;
+    VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {
+        boxes << r;
+        return int(QMessageBox::Ok);
+    });
+    bool stayedOpen = false, boxesShown = false;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto &f = static_cast<FindAddrDlg &>(d);
+        f.ui->radioButton_3->click();
+        boxesShown = f.ui->checkBox_same->isVisibleTo(&f) && f.ui->m_nocasecheck->isVisibleTo(&f);
+        f.ui->replaceEdit->setText("Go");
+        f.ui->m_ok->click();
+        stayedOpen = d.result() != QDialog::Accepted;
+        // With the whole text asked for, an empty find text replaces the empty texts.
+        f.ui->checkBox_same->setChecked(true);
+        f.ui->m_ok->click();
+        return d.result();
+    });
+    p.finder.OnFindAddressDlg();
+    QVERIFY(stayedOpen);
+    QVERIFY(boxesShown);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes.first().text, QString("替换时查找内容不能为空"));
+    QCOMPARE(c->texts, (QStringList{"Start", "启动"}));
+    QCOMPARE(p.panelRows().last(), QString("没有找到文本 ''."));
+}
+
+void TestProjectAddresses::protocolMakersInEachLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+// The protocol dialog lists each maker of the catalogue: with its Chinese name in the Chinese
+// interface, by its Latin name alone in the English one; the device keeps the maker's key.
+void TestProjectAddresses::protocolMakersInEachLanguage()
+{
+    QFETCH(bool, english);
+    AddrFixture fixture;
+    QVERIFY(fixture.ready);
+    englishUi = english;
+    PlcProtocol device;
+    device.sMaker = "MODBUS";
+    ProtocolDlg dialog(device, -1, 0);
+    QStringList named, chinese;
+    for (int i = 0; i < dialog.makerCombo->count(); ++i) {
+        const QString text = dialog.makerCombo->itemText(i);
+        if (text.contains('('))
+            named << text;
+        if (text.contains(QRegularExpression("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]")))
+            chinese << text;
+    }
+    const int mitsubishi = dialog.makerCombo->findData("MITSUBISHI");
+    QVERIFY(mitsubishi >= 0);
+    if (english) {
+        QCOMPARE(chinese, QStringList());
+        QCOMPARE(named, QStringList());
+        QCOMPARE(dialog.makerCombo->itemText(mitsubishi), QString("MITSUBISHI"));
+    } else {
+        QCOMPARE(dialog.makerCombo->itemText(mitsubishi), QString("MITSUBISHI(三菱)"));
+        QVERIFY2(chinese.size() >= 25, qPrintable(chinese.join(", ")));
+        // A maker the catalogue names only in Latin is not named twice.
+        QCOMPARE(dialog.makerCombo->itemText(dialog.makerCombo->findData("MODBUS")), QString("MODBUS"));
+    }
+    dialog.makerCombo->setCurrentIndex(mitsubishi);
+    QVERIFY(dialog.protocolCombo->count() > 0);
+    dialog.nameEdit->setText("FX");
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.protocol().sMaker, QString("MITSUBISHI"));
 }
 
 void TestProjectAddresses::usageTableFiltersAndJumps()

@@ -21,6 +21,7 @@ private slots:
     void bitAlarmRunEnd_data();
     void bitAlarmRunEnd();
     void condAlarmTypesPerLevel();
+    void condAlarmFollowsTypedAddress();
     void condAlarmLimitsAndLanguages();
     void condAlarmRunEndAndScanTime();
 };
@@ -235,6 +236,41 @@ void TestAlarmDialogs::condAlarmTypesPerLevel()
     QCOMPARE(u8(para, level + 1), quint8(0));
     QCOMPARE(u8(para, level + 64 + 1), quint8(3));
     QCOMPARE(u8(para, level + 276 + 2 * 64 + 1), quint8(6));   // word 1, high
+}
+
+// The table and the selected row's detail show the words of the read address as it is typed,
+// not the address the dialog opened with.
+void TestAlarmDialogs::condAlarmFollowsTypedAddress()
+{
+    SettingsFixture f;
+    CondAlarmDialog d(f.project, &f.settings().condAlarm);
+    Ui::CondAlarmDialog *ui = d.form();
+    ui->nReadLen->setCurrentIndex(3);
+    ui->CondAlarmTable->setCurrentCell(5, 0);
+    QCOMPARE(ui->sCondAddr->text(), QString("LW1"));
+    ui->sReadAddr->selectAll();
+    QTest::keyClicks(ui->sReadAddr, "LW100");
+    auto headers = [ui] {
+        QStringList texts;
+        for (int r = 0; r < ui->CondAlarmTable->rowCount(); r += 4)
+            texts << ui->CondAlarmTable->verticalHeaderItem(r)->text();
+        return texts;
+    };
+    QCOMPARE(headers(), (QStringList{"LW100", "LW101", "LW102"}));
+    QCOMPARE(ui->sCondAddr->text(), QString("LW101"));
+    ui->CondAlarmTable->setCurrentCell(9, 0);
+    QCOMPARE(ui->sCondAddr->text(), QString("LW102"));
+    // A text that does not read keeps the last address that did.
+    QTest::keyClicks(ui->sReadAddr, "x");
+    QCOMPARE(headers(), (QStringList{"LW100", "LW101", "LW102"}));
+    QTest::keyClick(ui->sReadAddr, Qt::Key_Backspace);
+    // The first word's rows follow too.
+    ui->CondAlarmTable->setCurrentCell(0, 0);
+    ui->sReadAddr->selectAll();
+    QTest::keyClicks(ui->sReadAddr, "LW200");
+    QCOMPARE(ui->sCondAddr->text(), QString("LW200"));
+    d.accept();
+    QCOMPARE(f.settings().condAlarm.sReadAddr.sShowAddr, QString("LW200"));
 }
 
 void TestAlarmDialogs::condAlarmLimitsAndLanguages()

@@ -10,6 +10,7 @@
 #include "ui_recipepropertydialog.h"
 
 #include <QTextCodec>
+#include <QTranslator>
 #include <QtTest>
 
 class TestRecordDialogs : public QObject
@@ -20,6 +21,8 @@ private slots:
     {
         TestEnv::resetSeams();
         RecipePropertyDialog::fileChooser = saved;
+        QCoreApplication::removeTranslator(&english);
+        englishUi = false;
     }
     void recipeDefaults();
     void recipeSizeRules();
@@ -30,6 +33,9 @@ private slots:
     void recipeCsvImportErrors_data();
     void recipeCsvImportErrors();
     void recipeFailedExportKeepsFile();
+    void recipeCsvTravelsBetweenLanguages_data();
+    void recipeCsvTravelsBetweenLanguages();
+    void recipeCsvRefusalsInEnglish();
     void csvCells_data();
     void csvCells();
     void dataLogDefaults();
@@ -38,6 +44,17 @@ private slots:
 
 private:
     RecipePropertyDialog::FileChooser saved = RecipePropertyDialog::fileChooser;
+    QTranslator english;
+    // The interface in English as the studio switches to it: the flag and the catalogue.
+    void interfaceIn(bool inEnglish)
+    {
+        QCoreApplication::removeTranslator(&english);
+        englishUi = inEnglish;
+        if (inEnglish) {
+            QVERIFY(english.load(QStringLiteral(":/language/images/language/En.qm")));
+            QCoreApplication::installTranslator(&english);
+        }
+    }
 };
 
 namespace {
@@ -258,42 +275,46 @@ void TestRecordDialogs::recipeCsvImportErrors_data()
     QTest::newRow("utf-8 of a linux editor") << settings + "N,\n5,\n6,\n" << "utf8" << ok;
     QTest::newRow("utf-8 with its mark") << settings + "N,\n5,\n6,\n" << "bom" << ok;
     QTest::newRow("too few data lines") << settings + "N,\n5,\n" << "gbk"
-                                        << QString("第13行：应有2行数据，文件只有1行，数据导入失败！");
+                                        << QString("第13行：文件损坏，数据导入失败！");
     QTest::newRow("name too long") << QByteArray("名称:123456789012345678\n") << "gbk"
-                                   << QString("第1行：名称行超过20个字符，数据导入失败！");
+                                   << QString("第1行：配方名称输入过长！");
     QTest::newRow("plain table") << QByteArray("a,b\n1,2\n") << "utf8"
-                                 << QString("第1行：应为“名称:”及其值，数据导入失败！");
+                                 << QString("第1行：名称有误，数据导入失败！");
     QByteArray badType = settings;
     badType.replace("16位正整数", "16-Bit Unsigned Int");
-    QTest::newRow("type of the other language")
-        << badType << "gbk" << QString("第5行：“16-Bit Unsigned Int”不是可选的数据类型，数据导入失败！");
+    QTest::newRow("type of the other language") << badType + "N,\n5,\n6,\n" << "gbk" << ok;
+    badType.replace("16-Bit Unsigned Int", "16 bit");
+    QTest::newRow("type of no language") << badType << "gbk" << QString("第5行：数据类别有误，数据导入失败！");
+    QByteArray noWriteLabel = settings;
+    noWriteLabel.replace("写入地址:LW3", "LW3");
+    QTest::newRow("write address without its label")
+        << noWriteLabel << "gbk" << QString("第7行：文件损坏，数据导入失败！");
     QByteArray lots = settings;
     lots.replace("配方长度:2", "配方长度:lots");
     QTest::newRow("count not a number") << lots << "gbk"
-                                        << QString("第3行：“lots”不是1到102400之间的整数，数据导入失败！");
+                                        << QString("第3行：配方总数有误，数据导入失败！");
     QByteArray flag = settings;
     flag.replace("是否与写地址相同:1", "是否与写地址相同:yes");
-    QTest::newRow("flag neither 0 nor 1") << flag << "gbk" << QString("第9行：“yes”应为0或1，数据导入失败！");
+    QTest::newRow("flag neither 0 nor 1") << flag << "gbk" << QString("第9行：文件损坏，数据导入失败！");
     // Cells against the data type, with the file's line and the recipe's column.
     QByteArray two = settings;
     two.replace("配方总数:1", "配方总数:2");
-    const QString u16 = "不是0到65535之间的整数，数据导入失败！";
-    QTest::newRow("letters") << two + "N,M,\n5,6,\n7,abc,\n" << "gbk" << "第13行第2列：“abc”" + u16;
-    QTest::newRow("negative unsigned") << two + "N,M,\n-5,6,\n7,8,\n" << "gbk" << "第12行第1列：“-5”" + u16;
-    QTest::newRow("beyond 16 bits") << two + "N,M,\n5,99999999,\n7,8,\n" << "gbk" << "第12行第2列：“99999999”" + u16;
+    const QString u16 = "数据类别有误，数据导入失败！";
+    QTest::newRow("letters") << two + "N,M,\n5,6,\n7,abc,\n" << "gbk" << "第13行第2列：" + u16;
+    QTest::newRow("negative unsigned") << two + "N,M,\n-5,6,\n7,8,\n" << "gbk" << "第12行第1列：" + u16;
+    QTest::newRow("beyond 16 bits") << two + "N,M,\n5,99999999,\n7,8,\n" << "gbk" << "第12行第2列：" + u16;
     QTest::newRow("upper bound") << two + "N,M,\n5,65535,\n7,0,\n" << "gbk" << ok;
-    QTest::newRow("fraction for integers") << two + "N,M,\n5,6,\n1.5,8,\n" << "gbk" << "第13行第1列：“1.5”" + u16;
+    QTest::newRow("fraction for integers") << two + "N,M,\n5,6,\n1.5,8,\n" << "gbk" << "第13行第1列：" + u16;
     QByteArray signed32 = two;
     signed32.replace("16位正整数", "32位整数");
     QTest::newRow("signed 32 bits") << signed32 + "N,M,\n-2147483648,6,\n7,2147483647,\n" << "gbk" << ok;
     QTest::newRow("beyond signed 32 bits") << signed32 + "N,M,\n-2147483649,6,\n7,8,\n" << "gbk"
-                                           << QString("第12行第1列：“-2147483649”不是-2147483648到2147483647之间的整数，"
-                                                      "数据导入失败！");
+                                           << "第12行第1列：" + u16;
     QByteArray floats = two;
     floats.replace("16位正整数", "32位浮点数");
     QTest::newRow("float") << floats + "N,M,\n1.5,-6,\n7,8.25,\n" << "gbk" << ok;
     QTest::newRow("float letters") << floats + "N,M,\n1.5,6,\n7,x,\n" << "gbk"
-                                   << QString("第13行第2列：“x”不是数字，数据导入失败！");
+                                   << "第13行第2列：" + u16;
 }
 
 void TestRecordDialogs::recipeCsvImportErrors()
@@ -379,6 +400,113 @@ void TestRecordDialogs::recipeFailedExportKeepsFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), earlier);
+}
+
+void TestRecordDialogs::recipeCsvTravelsBetweenLanguages_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("fromEnglish");
+    QTest::addColumn<bool>("intoEnglish");
+    QTest::addColumn<bool>("handWritten");
+    for (int type = 0; type < 5; ++type) {
+        for (bool fromEnglish : {false, true}) {
+            for (bool intoEnglish : {false, true}) {
+                const QString name = QStringLiteral("type %1, %2 to %3").arg(type).arg(fromEnglish ? "en" : "zh", intoEnglish ? "en" : "zh");
+                QTest::newRow(qPrintable(name)) << type << fromEnglish << intoEnglish << false;
+            }
+        }
+    }
+    // Typed in a Linux editor: UTF-8, LF line ends, no trailing commas, labels of either language.
+    for (bool fromEnglish : {false, true})
+        for (bool intoEnglish : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("editor, %1 labels into %2").arg(fromEnglish ? "en" : "zh", intoEnglish ? "en" : "zh")))
+                << 4 << fromEnglish << intoEnglish << true;
+}
+
+// A recipe file exported in one interface language imports in the other, whatever its data
+// type, and so does one written by hand in an editor.
+void TestRecordDialogs::recipeCsvTravelsBetweenLanguages()
+{
+    QFETCH(int, type);
+    QFETCH(bool, fromEnglish);
+    QFETCH(bool, intoEnglish);
+    QFETCH(bool, handWritten);
+    SettingsFixture f;
+    const QString path = f.env.path("travel.csv");
+    chooseFile(path);
+    const QString value = type == 4 ? QStringLiteral("12.5000") : type == 2 || type == 3 ? QStringLiteral("-7") : QStringLiteral("9");
+    interfaceIn(fromEnglish);
+    if (handWritten) {
+        const QString text = fromEnglish
+            ? QStringLiteral("Name:Mix\nDescription:By hand\nRecipeLength:2\nRecipe count:1\nData type:32-Bit Float\n"
+                             "Whether to write the recipe into PLC:1\nWrite address:LW20\n"
+                             "Whether to read the recipe from PLC:0\nIs the same as the write address:1\n"
+                             "Read address:LW20\nA\n12.5000\n3\n")
+            : QStringLiteral("名称:Mix\n描述:By hand\n配方长度:2\n配方总数:1\n数据类型:32位浮点数\n是否写配方到PLC:1\n"
+                             "写入地址:LW20\n是否从PLC中读配方:0\n是否与写地址相同:1\n读取地址:LW20\nA\n12.5000\n3\n");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    } else {
+        RecipeProperty r;
+        r.sRecipeName = "Mix";
+        r.sDescription = "By hand";
+        r.nRecipeLen = 2;
+        r.nDataType = type;
+        r.bWRecipeToPlc = true;
+        r.sWRecipeAddr.sShowAddr = "LW20";
+        r.sRowHeadName = {"A"};
+        r.sRecipeData = {{value, "3"}};
+        RecipePropertyDialog d(f.project, &r, 0);
+        d.exportCsv();
+        QVERIFY(f.boxes.isEmpty());
+    }
+    interfaceIn(intoEnglish);
+    RecipeProperty fresh;
+    RecipePropertyDialog d(f.project, &fresh, -1);
+    d.importCsv();
+    QCOMPARE(f.boxTexts(), QStringList{intoEnglish ? "Data import is successful" : "数据导入成功"});
+    d.accept();
+    QCOMPARE(fresh.nDataType, type);
+    QCOMPARE(fresh.sRecipeName, QString("Mix"));
+    QCOMPARE(fresh.sDescription, QString("By hand"));
+    QCOMPARE(fresh.nRecipeLen, 2);
+    QVERIFY(fresh.bWRecipeToPlc);
+    QCOMPARE(fresh.sWRecipeAddr.sShowAddr, QString("LW20"));
+    QCOMPARE(fresh.sRowHeadName, QStringList{"A"});
+    QCOMPARE(fresh.sRecipeData, (QVector<QStringList>{{handWritten ? QStringLiteral("12.5000") : value, "3"}}));
+}
+
+// The English interface refuses with the English of the same messages, the line before them.
+void TestRecordDialogs::recipeCsvRefusalsInEnglish()
+{
+    SettingsFixture f;
+    interfaceIn(true);
+    const QString path = f.env.path("en.csv");
+    chooseFile(path);
+    const QString settings = QStringLiteral("Name:R\nDescription:\nRecipeLength:1\nRecipe count:1\nData type:%1\n"
+                                            "Whether to write the recipe into PLC:0\nWrite address:LW0\n"
+                                            "Whether to read the recipe from PLC:0\nIs the same as the write address:1\n"
+                                            "Read address:LW0\nN,\n%2,\n");
+    const QList<QPair<QString, QString>> cases{
+        {settings.arg("16 bit", "1"), "Line 5: Data classification is wrong, data import failed!"},
+        {settings.arg("16-Bit Signed Int", "40000"), "Line 12, column 1: Data classification is wrong, data import failed!"},
+        {settings.arg("16-Bit Signed Int", "1").replace("Recipe count:1", "Recipe count:x"),
+         "Line 4: Formula is wrong, the total data import failed!"},
+        {QStringLiteral("Name:a:b:c:d:e:f:g:h:i:j:k\n"), "Line 1: Recipe name input is too long!"},
+        {settings.arg("16位整数", "-5"), "Data import is successful"},
+    };
+    for (const auto &c : cases) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.first.toUtf8());
+        file.close();
+        RecipeProperty r;
+        RecipePropertyDialog d(f.project, &r, -1);
+        f.boxes.clear();
+        d.importCsv();
+        QCOMPARE(f.boxTexts(), QStringList{c.second});
+    }
 }
 
 void TestRecordDialogs::csvCells_data()

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>短划线</source>
-        <translation>ShortDeshed</translation>
+        <translation>Short dashes</translation>
     </message>
     <message>
         <source>点划线</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>属性</source>
-        <translation>Perproty</translation>
+        <translation>Property</translation>
     </message>
     <message>
         <source>线 宽：</source>
@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Btm color</translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>数据类型：</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>数据类型：</source>
@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>圆弧起始角</source>
-        <translation>stangle</translation>
+        <translation>Start angle</translation>
     </message>
     <message>
         <source>圆弧跨度</source>
@@ -625,7 +625,7 @@
     </message>
     <message>
         <source>左对齐</source>
-        <translation>Alignleft</translation>
+        <translation>Align left</translation>
     </message>
     <message>
         <source>右对齐</source>
@@ -1229,7 +1229,7 @@
     </message>
     <message>
         <source>大   小：</source>
-        <translation>Fontsize:</translation>
+        <translation>Font size:</translation>
     </message>
     <message>
         <source>文本属性</source>
@@ -1359,7 +1359,7 @@
     </message>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>16位正整数</source>
@@ -1584,7 +1584,7 @@
     </message>
     <message>
         <source>数据属性</source>
-        <translation>Datap Property</translation>
+        <translation>Data Property</translation>
     </message>
     <message>
         <source>16位正整数</source>
@@ -1705,8 +1705,8 @@
         <translation>Show Scale</translation>
     </message>
     <message>
-        <source>显示Y轴曲线</source>
-        <translation>Show Y axis curve</translation>
+        <source>显示格线</source>
+        <translation>Show grid lines</translation>
     </message>
     <message>
         <source>轴/刻度颜色：</source>
@@ -1742,7 +1742,7 @@
     </message>
     <message>
         <source>总 位 数：</source>
-        <translation>digitotal</translation>
+        <translation>Total digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
@@ -1751,10 +1751,6 @@
     <message>
         <source>Y轴</source>
         <translation>Y axis</translation>
-    </message>
-    <message>
-        <source>显示X轴曲线</source>
-        <translation>Show X-Axis Curve</translation>
     </message>
     <message>
         <source>范 围 类 型：</source>
@@ -1994,7 +1990,7 @@
     </message>
     <message>
         <source>底    色：</source>
-        <translation>Btm Colour:</translation>
+        <translation>Background Colour:</translation>
     </message>
     <message>
         <source>背 景 色：</source>
@@ -2036,12 +2032,8 @@
         <translation>Show Scale</translation>
     </message>
     <message>
-        <source>显示Y轴曲线</source>
-        <translation>Show Y axis curve</translation>
-    </message>
-    <message>
-        <source>显示X轴曲线</source>
-        <translation>Show X-Axis Curve</translation>
+        <source>显示格线</source>
+        <translation>Show grid lines</translation>
     </message>
     <message>
         <source>主 分 隔 数：</source>
@@ -2105,7 +2097,7 @@
     </message>
     <message>
         <source>总 位 数：</source>
-        <translation>digitotal</translation>
+        <translation>Total digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
@@ -2326,7 +2318,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash dot dot</translation>
     </message>
     <message>
         <source>属性</source>
@@ -2488,7 +2480,7 @@
     <name>QMultiStateGenelCunstomDlg</name>
     <message>
         <source>Dialog</source>
-        <translation>MultiStateGenelCunstom</translation>
+        <translation>Multi-state texts</translation>
     </message>
     <message>
         <source>值</source>
@@ -2539,7 +2531,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash dot dot</translation>
     </message>
     <message>
         <source>属性</source>
@@ -2762,12 +2754,8 @@
         <translation>Show Scale</translation>
     </message>
     <message>
-        <source>显示Y轴曲线</source>
-        <translation>Show Y axis curve</translation>
-    </message>
-    <message>
-        <source>显示X轴曲线</source>
-        <translation>Show X-Axis Curve</translation>
+        <source>显示格线</source>
+        <translation>Show grid lines</translation>
     </message>
     <message>
         <source>轴/刻度颜色：</source>
@@ -2803,7 +2791,7 @@
     </message>
     <message>
         <source>总 位 数：</source>
-        <translation>digitotal</translation>
+        <translation>Total digits:</translation>
     </message>
     <message>
         <source>小数位数：</source>
@@ -2841,7 +2829,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash dot dot</translation>
     </message>
     <message>
         <source>属性</source>
@@ -3132,7 +3120,7 @@
     </message>
     <message>
         <source>左对齐</source>
-        <translation>Alignleft</translation>
+        <translation>Align left</translation>
     </message>
     <message>
         <source>右对齐</source>
@@ -3328,7 +3316,7 @@
     </message>
     <message>
         <source>两点划线</source>
-        <translation>Tpoints</translation>
+        <translation>Dash dot dot</translation>
     </message>
     <message>
         <source>横向个数：</source>
@@ -3601,7 +3589,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Btm color</translation>
+        <translation>Background color</translation>
     </message>
     <message>
         <source>数据类型：</source>
@@ -3928,15 +3916,15 @@
     </message>
     <message>
         <source>不移动</source>
-        <translation>Donot mv</translation>
+        <translation>No movement</translation>
     </message>
     <message>
         <source>向左移动</source>
-        <translation>mvToleft</translation>
+        <translation>Move left</translation>
     </message>
     <message>
         <source>向右移动</source>
-        <translation>mvToright</translation>
+        <translation>Move right</translation>
     </message>
 </context>
 <context>

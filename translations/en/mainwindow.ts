@@ -996,11 +996,11 @@
     </message>
     <message>
         <source>撤销所做操作</source>
-        <translation>Undo Ths Last Operation</translation>
+        <translation>Undo the last operation</translation>
     </message>
     <message>
         <source>恢复撤销操作</source>
-        <translation>Redo Ths Last Operation</translation>
+        <translation>Redo the last operation</translation>
     </message>
     <message>
         <source>窗口</source>
@@ -1779,11 +1779,11 @@ Arrow</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation>中文</translation>
+        <translation>Chinese</translation>
     </message>
     <message>
         <source>English</source>
-        <translation>英语</translation>
+        <translation>English</translation>
     </message>
 </context>
 <context>

@@ -291,6 +291,10 @@
         <source>替换</source>
         <translation>Replace</translation>
     </message>
+    <message>
+        <source>替换时查找内容不能为空</source>
+        <translation>Enter the text to replace</translation>
+    </message>
 </context>
 <context>
     <name>LinkActions</name>

@@ -331,35 +331,35 @@
     </message>
     <message>
         <source>低低</source>
-        <translation>Dlow</translation>
+        <translation>Low-low</translation>
     </message>
     <message>
         <source>低</source>
-        <translation>low</translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>高</source>
-        <translation>hight</translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>高高</source>
-        <translation>Dhight</translation>
+        <translation>High-high</translation>
     </message>
     <message>
-        <source>Dlow</source>
-        <translation>Dlow</translation>
+        <source>Low-low</source>
+        <translation>Low-low</translation>
     </message>
     <message>
-        <source>low</source>
-        <translation>low</translation>
+        <source>Low</source>
+        <translation>Low</translation>
     </message>
     <message>
-        <source>hight</source>
-        <translation>hight</translation>
+        <source>High</source>
+        <translation>High</translation>
     </message>
     <message>
-        <source>Dhight</source>
-        <translation>Dhight</translation>
+        <source>High-high</source>
+        <translation>High-high</translation>
     </message>
 </context>
 <context>
@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>传输方式</source>
-        <translation>Trnssion Mode</translation>
+        <translation>Transmission Mode</translation>
     </message>
     <message>
         <source>触发方式</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>属性</source>
-        <translation>Perproty</translation>
+        <translation>Property</translation>
     </message>
     <message>
         <source>计时</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>传输方式：</source>
-        <translation>Trnssion Mode:</translation>
+        <translation>Transmission Mode:</translation>
     </message>
     <message>
         <source>位</source>
@@ -843,50 +843,6 @@
 <context>
     <name>RecipePropertyDialog</name>
     <message>
-        <source>第%1行：%2，数据导入失败！</source>
-        <translation>Line %1: %2; data import failed!</translation>
-    </message>
-    <message>
-        <source>第%1行第%2列：“%3”不是%4，数据导入失败！</source>
-        <translation>Line %1, column %2: &quot;%3&quot; is not %4; data import failed!</translation>
-    </message>
-    <message>
-        <source>应为“%1”及其值</source>
-        <translation>&quot;%1&quot; and its value expected</translation>
-    </message>
-    <message>
-        <source>“%1”不是%2到%3之间的整数</source>
-        <translation>&quot;%1&quot; is not an integer from %2 to %3</translation>
-    </message>
-    <message>
-        <source>“%1”应为0或1</source>
-        <translation>&quot;%1&quot; is neither 0 nor 1</translation>
-    </message>
-    <message>
-        <source>名称行超过20个字符</source>
-        <translation>the name line is longer than 20 characters</translation>
-    </message>
-    <message>
-        <source>描述行超过45个字符</source>
-        <translation>the description line is longer than 45 characters</translation>
-    </message>
-    <message>
-        <source>“%1”不是可选的数据类型</source>
-        <translation>&quot;%1&quot; is not one of the data types</translation>
-    </message>
-    <message>
-        <source>应有%1行数据，文件只有%2行</source>
-        <translation>%1 data lines expected, the file has %2</translation>
-    </message>
-    <message>
-        <source>数字</source>
-        <translation>a number</translation>
-    </message>
-    <message>
-        <source>%1到%2之间的整数</source>
-        <translation>an integer from %1 to %2</translation>
-    </message>
-    <message>
         <source>配方</source>
         <translation>Recipe</translation>
     </message>
@@ -1101,6 +1057,42 @@
     <message>
         <source>数据导入成功</source>
         <translation>Data import is successful</translation>
+    </message>
+    <message>
+        <source>第%1行：</source>
+        <translation>Line %1: </translation>
+    </message>
+    <message>
+        <source>第%1行第%2列：</source>
+        <translation>Line %1, column %2: </translation>
+    </message>
+    <message>
+        <source>名称有误，数据导入失败！</source>
+        <translation>Name error, data import failed!</translation>
+    </message>
+    <message>
+        <source>配方名称输入过长！</source>
+        <translation>Recipe name input is too long!</translation>
+    </message>
+    <message>
+        <source>描述有误，数据导入失败！</source>
+        <translation>Description error, data import failed!</translation>
+    </message>
+    <message>
+        <source>描述过长，数据导入失败！</source>
+        <translation>Description is too long, data import failed!</translation>
+    </message>
+    <message>
+        <source>配方总数有误，数据导入失败！</source>
+        <translation>Formula is wrong, the total data import failed!</translation>
+    </message>
+    <message>
+        <source>数据类别有误，数据导入失败！</source>
+        <translation>Data classification is wrong, data import failed!</translation>
+    </message>
+    <message>
+        <source>文件损坏，数据导入失败！</source>
+        <translation>File is damaged, data import failed!</translation>
     </message>
 </context>
 <context>

@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>下载页面信息</source>
-        <translation>Download page infomation</translation>
+        <translation>Download page information</translation>
     </message>
     <message>
         <source>文件%1无法打开，请重新编译</source>
@@ -828,7 +828,7 @@
     </message>
     <message>
         <source>下载页面信息</source>
-        <translation>Download page infomation</translation>
+        <translation>Download page information</translation>
     </message>
     <message>
         <source>超过页面最大内存限制，下位无法支持，请适当删除控件</source>

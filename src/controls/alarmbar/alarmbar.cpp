@@ -14,7 +14,7 @@
 
 AlarmBar::AlarmBar() : QVisableItem(nullptr) {}
 
-QString AlarmBar::typeName() const { return englishUi ? QObject::tr("Dynmic Alarm") : QObject::tr("动态报警条"); }
+QString AlarmBar::typeName() const { return englishUi ? QObject::tr("Dynamic Alarm") : QObject::tr("动态报警条"); }
 
 void AlarmBar::createDefaultPicture()
 {

@@ -98,7 +98,7 @@ QVector<AddressRef> ImageItem::addressList()
     QVector<AddressRef> own;
     if (switchCondition != 0)
         own.append({&monitorAddress,
-                    englishUi ? QObject::tr("Picture display premissions addr") : QObject::tr("图片显示器监视地址"),
+                    englishUi ? QObject::tr("Picture display permission addr") : QObject::tr("图片显示器监视地址"),
                     qint16(switchCondition == 2 ? 1 : 0)});
     const QVector<AddressRef> base = QVisableItem::addressList();
     m_addressCache = own + base;

@@ -265,7 +265,7 @@ QStringList SchedulerItem::extraStrings() const
 QVector<AddressRef> SchedulerItem::addressList()
 {
     m_addressCache.clear();
-    const QString label = englishUi ? QObject::tr("Schedule-opertion addr") : QObject::tr("时间表--操作地址");
+    const QString label = englishUi ? QObject::tr("Schedule-operation addr") : QObject::tr("时间表--操作地址");
     for (ScheduleCommand &c : m_commands)
         m_addressCache.append({&c.operationAddress, label, qint16(c.nAddrType != 0 ? 1 : 0)});
     return m_addressCache;

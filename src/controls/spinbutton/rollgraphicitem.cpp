@@ -83,8 +83,8 @@ QVector<AddressRef> rollGraphicItem::addressList()
     const QVector<AddressRef> permissions = QVisableItem::addressList();
     m_addressCache.clear();
     m_addressCache.append({&settings.writeAddr,
-                           englishUi ? QObject::tr("Rotat button--Write addr") : QObject::tr("旋转按钮--写入地址"), 1});
-    const QString label = englishUi ? QObject::tr("Rotat button--premissions addr") : QObject::tr("旋转按钮--权限地址");
+                           englishUi ? QObject::tr("Rotating button--Write addr") : QObject::tr("旋转按钮--写入地址"), 1});
+    const QString label = englishUi ? QObject::tr("Rotating button--permission addr") : QObject::tr("旋转按钮--权限地址");
     for (AddressRef ref : permissions) {
         ref.sLabel = label;
         m_addressCache.append(ref);

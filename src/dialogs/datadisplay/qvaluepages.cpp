@@ -887,7 +887,7 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     decimalsSpin = named<QSpinBox>(showGroup, "m_DecimalspBox");
     decimalsSpin->setRange(0, 99);
     alignCombo = named<QComboBox>(showGroup, "m_AligentCbBox");
-    alignCombo->addItems({pickQvaluepages("centered", "居中"), pickQvaluepages("Alignleft", "左对齐"), pickQvaluepages("AlignRight", "右对齐")});
+    alignCombo->addItems({pickQvaluepages("centered", "居中"), pickQvaluepages("Align left", "左对齐"), pickQvaluepages("AlignRight", "右对齐")});
     adjustCombo = named<QComboBox>(showGroup, "m_adjust");
     adjustCombo->addItems({pickQvaluepages("Go ahead 0", "前面去0"), pickQvaluepages("Zero First", "0领头"), pickQvaluepages("Space First", "空格领头")});
     customCheck = checkOf(showGroup, "m_customBox", pickQvaluepages("customShow", "自定义显示"));

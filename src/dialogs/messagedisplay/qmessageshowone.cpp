@@ -70,7 +70,7 @@ void qMessageShowOne::initWidgets()
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     ui->comboBox_move->clear();
     if (englishUi)
-        ui->comboBox_move->addItems({tr("Donot mv"), tr("mvToleft"), tr("mvToright")});
+        ui->comboBox_move->addItems({tr("No movement"), tr("Move left"), tr("Move right")});
     else
         ui->comboBox_move->addItems({tr("不移动"), tr("向左移动"), tr("向右移动")});
 }

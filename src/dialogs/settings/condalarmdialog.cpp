@@ -6,6 +6,7 @@
 #include "dialogs/settings/settingscommon.h"
 #include "dialogs/settings/settingsdialogs.h"
 #include "format/alarmpara.h"
+#include "plc/addresstext.h"
 #include "project/project.h"
 
 #include <QRegularExpressionValidator>
@@ -56,7 +57,7 @@ CondAlarmDialog::CondAlarmDialog(Project &project, CondAlarmProperty *block, QWi
     ui->nDataType->setCurrentIndex(0);
 
     connect(ui->nReadLen, &QComboBox::currentIndexChanged, this, &CondAlarmDialog::handleReadLenChanged);
-    connect(ui->sReadAddr, &QLineEdit::textChanged, this, &CondAlarmDialog::updateTableAddress);
+    connect(ui->sReadAddr, &QLineEdit::textEdited, this, &CondAlarmDialog::handleReadAddrEdited);
     connect(t, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { handleTableCellChanged(row, column); });
     connect(ui->sMessage, &QLineEdit::textEdited, this, &CondAlarmDialog::handleMessageChanged);
@@ -77,8 +78,8 @@ int CondAlarmDialog::currentRow() const { return qMax(0, ui->CondAlarmTable->cur
 QString CondAlarmDialog::levelName(int level) const
 {
     static const char *const chinese[kLevels] = {QT_TR_NOOP("低低"), QT_TR_NOOP("低"), QT_TR_NOOP("高"), QT_TR_NOOP("高高")};
-    static const char *const english[kLevels] = {QT_TR_NOOP("Dlow"), QT_TR_NOOP("low"), QT_TR_NOOP("hight"),
-                                                 QT_TR_NOOP("Dhight")};
+    static const char *const english[kLevels] = {QT_TR_NOOP("Low-low"), QT_TR_NOOP("Low"), QT_TR_NOOP("High"),
+                                                 QT_TR_NOOP("High-high")};
     return tr(englishUi ? english[level] : chinese[level]);
 }
 
@@ -161,6 +162,19 @@ void CondAlarmDialog::updateTableAddress()
     }
     for (int r = 0; r < t->rowCount(); ++r)
         t->setVerticalHeaderItem(r, new QTableWidgetItem(r % kLevels == 0 ? texts.value(r / kLevels) : QString()));
+    // The selected row's detail shows its word's address as the table does.
+    if (t->currentRow() >= 0)
+        ui->sCondAddr->setText(texts.value(t->currentRow() / kLevels));
+}
+
+void CondAlarmDialog::handleReadAddrEdited()
+{
+    // A typed address that reads numbers the table at once; OK still checks the text.
+    PlcAddress typed;
+    if (AddressText::parse(&typed, ui->sReadAddr->text(), 1, m_project.systemParams) != 1)
+        return;
+    m_readAddr = typed;
+    updateTableAddress();
 }
 
 void CondAlarmDialog::handleTableCellChanged(int row, int)

@@ -29,6 +29,7 @@ public:
 
 private slots:
     void updateTableAddress();
+    void handleReadAddrEdited();
     void handleReadLenChanged(int index);
     void handleTableCellChanged(int row, int column);
     void handleMessageChanged(const QString &text);

@@ -19,6 +19,7 @@
 #include <QRegularExpressionValidator>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -45,15 +46,14 @@ bool cellFitsType(const QString &cell, int type)
     return ok && v >= typeLow(type) && v <= typeHigh(type);
 }
 
-QString typeTextRecipepropertydialog(int type)
-{
-    if (type == 4)
-        return englishUi ? RecipePropertyDialog::tr("a number") : RecipePropertyDialog::tr("数字");
-    return (englishUi ? RecipePropertyDialog::tr("an integer from %1 to %2")
-                      : RecipePropertyDialog::tr("%1到%2之间的整数"))
-        .arg(typeLow(type))
-        .arg(typeHigh(type));
-}
+// A file travels between the interface languages: it may spell its data type and its labels
+// as either one does.
+const char *const kTypeSpellings[][2] = {{"16位正整数", "16-Bit Unsigned Int"},
+                                         {"32位正整数", "32-Bit Unsigned Int"},
+                                         {"16位整数", "16-Bit Signed Int"},
+                                         {"32位整数", "32-Bit Signed Int"},
+                                         {"32位浮点数", "32-Bit Float"}};
+const char *const kWriteAddressLabels[] = {"写入地址:", "Write address:"};
 
 } // namespace
 
@@ -394,12 +394,22 @@ void RecipePropertyDialog::importCsv()
         return;
     }
     const QStringList lines = RecipeCsv::splitLines(RecipeCsv::decode(file.readAll()));
-    // The whole file is checked before the dialog changes: a refusal names the line and the
-    // cause and leaves every widget and the table as they were.
-    const auto refuse = [this](int line, const QString &cause) {
-        importMessage(englishUi ? tr("Line %1: %2; data import failed!").arg(line).arg(cause)
-                                : tr("第%1行：%2，数据导入失败！").arg(line).arg(cause));
+    // The whole file is checked before the dialog changes: a refusal names the line (and the
+    // column) before the message, and leaves every widget and the table as they were.
+    const auto refuse = [this](int line, const QString &message) {
+        importMessage((englishUi ? tr("Line %1: ") : tr("第%1行：")).arg(line) + message);
     };
+    const QString nameError = englishUi ? tr("Name error, data import failed!") : tr("名称有误，数据导入失败！");
+    const QString nameLong = englishUi ? tr("Recipe name input is too long!") : tr("配方名称输入过长！");
+    const QString descriptionError = englishUi ? tr("Description error, data import failed!")
+                                               : tr("描述有误，数据导入失败！");
+    const QString descriptionLong = englishUi ? tr("Description is too long, data import failed!")
+                                              : tr("描述过长，数据导入失败！");
+    const QString totalError = englishUi ? tr("Formula is wrong, the total data import failed!")
+                                         : tr("配方总数有误，数据导入失败！");
+    const QString typeError = englishUi ? tr("Data classification is wrong, data import failed!")
+                                        : tr("数据类别有误，数据导入失败！");
+    const QString damaged = englishUi ? tr("File is damaged, data import failed!") : tr("文件损坏，数据导入失败！");
     const QStringList labels = settingLabels();
     // A setting line is one cell (a spreadsheet may add empty cells after it); its value is
     // what follows the label's colon.
@@ -412,75 +422,63 @@ void RecipePropertyDialog::importCsv()
         s.value = s.labelled ? s.cell.mid(colon + 1) : QString();
         return s;
     };
-    const auto labelMissing = [&](int index) {
-        return englishUi ? tr("\"%1\" and its value expected").arg(labels.at(index))
-                         : tr("应为“%1”及其值").arg(labels.at(index));
-    };
-    const auto notInRange = [](const QString &text, qint64 low, qint64 high) {
-        const QString from = QString::number(low), to = QString::number(high);
-        return englishUi ? tr("\"%1\" is not an integer from %2 to %3").arg(text, from, to)
-                         : tr("“%1”不是%2到%3之间的整数").arg(text, from, to);
-    };
-    const auto notFlag = [](const QString &text) {
-        return englishUi ? tr("\"%1\" is neither 0 nor 1").arg(text) : tr("“%1”应为0或1").arg(text);
-    };
+    const auto isFlag = [](const QString &text) { return text == QLatin1String("1") || text == QLatin1String("0"); };
 
     const Setting name = setting(0);
     if (!name.labelled)
-        return refuse(1, labelMissing(0));
+        return refuse(1, nameError);
     if (name.cell.size() > 20)
-        return refuse(1, englishUi ? tr("the name line is longer than 20 characters") : tr("名称行超过20个字符"));
+        return refuse(1, nameLong);
     const Setting description = setting(1);
     if (!description.labelled)
-        return refuse(2, labelMissing(1));
+        return refuse(2, descriptionError);
     if (description.cell.size() > 45)
-        return refuse(2, englishUi ? tr("the description line is longer than 45 characters")
-                                   : tr("描述行超过45个字符"));
+        return refuse(2, descriptionLong);
     bool isNumber = false;
     const Setting len = setting(2);
-    if (!len.labelled)
-        return refuse(3, labelMissing(2));
     const qint64 itemCount = len.value.toLongLong(&isNumber);
-    if (!isNumber || itemCount < 1)
-        return refuse(3, notInRange(len.value, 1, m_recipeMemWords));
+    if (!len.labelled || !isNumber || itemCount < 1)
+        return refuse(3, totalError);
     const Setting total = setting(3);
-    if (!total.labelled)
-        return refuse(4, labelMissing(3));
     const qint64 recipeCount = total.value.toLongLong(&isNumber);
-    if (!isNumber || recipeCount < 1)
-        return refuse(4, notInRange(total.value, 1, kMaxRecipes));
+    if (!total.labelled || !isNumber || recipeCount < 1)
+        return refuse(4, totalError);
     const Setting type = setting(4);
-    if (!type.labelled)
-        return refuse(5, labelMissing(4));
-    const int typeIndex = ui->nDataType->findText(type.value, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (typeIndex < 0)
-        return refuse(5, englishUi ? tr("\"%1\" is not one of the data types").arg(type.value)
-                                   : tr("“%1”不是可选的数据类型").arg(type.value));
+    int typeIndex = ui->nDataType->findText(type.value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    for (int i = 0; typeIndex < 0 && i < int(std::size(kTypeSpellings)); ++i) {
+        for (const char *spelling : kTypeSpellings[i]) {
+            if (type.value == QString::fromUtf8(spelling))
+                typeIndex = i;
+        }
+    }
+    if (!type.labelled || typeIndex < 0)
+        return refuse(5, typeError);
     // The counts as the spin boxes allow them for this data type.
     const int words = wordsPerItem(typeIndex);
     const qint64 maxItems = words == 1 ? m_recipeMemWords : 2048;
     if (itemCount > maxItems)
-        return refuse(3, notInRange(len.value, 1, maxItems));
+        return refuse(3, totalError);
     const qint64 maxRecipes = qBound(qint64(1), m_recipeMemWords / itemCount / words, qint64(kMaxRecipes));
     if (recipeCount > maxRecipes)
-        return refuse(4, notInRange(total.value, 1, maxRecipes));
+        return refuse(4, totalError);
     const Setting write = setting(5);
     if (!write.labelled)
-        return refuse(6, labelMissing(5));
+        return refuse(6, damaged);
     const Setting writeAddr = setting(6);
-    if (!writeAddr.cell.startsWith(labels.at(6)))
-        return refuse(7, labelMissing(6));
+    bool writeLabel = writeAddr.cell.startsWith(labels.at(6));
+    for (const char *label : kWriteAddressLabels)
+        writeLabel = writeLabel || writeAddr.cell.startsWith(QString::fromUtf8(label));
+    if (!writeLabel)
+        return refuse(7, damaged);
     const Setting read = setting(7);
-    if (read.labelled && read.value != QLatin1String("1") && read.value != QLatin1String("0"))
-        return refuse(8, notFlag(read.value));
+    if (read.labelled && !isFlag(read.value))
+        return refuse(8, damaged);
     const Setting same = setting(8);
-    if (!same.labelled)
-        return refuse(9, labelMissing(8));
-    if (same.value != QLatin1String("1") && same.value != QLatin1String("0"))
-        return refuse(9, notFlag(same.value));
+    if (!same.labelled || !isFlag(same.value))
+        return refuse(9, damaged);
     const Setting readAddr = setting(9);
     if (!readAddr.labelled)
-        return refuse(10, labelMissing(9));
+        return refuse(10, damaged);
 
     const int n = int(recipeCount), count = int(itemCount);
     const QStringList names = RecipeCsv::splitLine(lines.value(RecipeCsv::kSettingLines));
@@ -489,17 +487,16 @@ void RecipePropertyDialog::importCsv()
     for (int r = 0; r < count; ++r) {
         const QString text = lines.value(firstData + r);
         if (text.isEmpty())
-            return refuse(firstData + r + 1, englishUi ? tr("%1 data lines expected, the file has %2").arg(count).arg(r)
-                                                       : tr("应有%1行数据，文件只有%2行").arg(count).arg(r));
+            return refuse(firstData + r + 1, damaged);
         const QStringList cells = RecipeCsv::splitLine(text);
         for (int j = 0; j < n; ++j) {
             const QString cell = cells.value(j);
             if (cell.isEmpty() || cellFitsType(cell, typeIndex))
                 continue;
-            importMessage(englishUi ? tr("Line %1, column %2: \"%3\" is not %4; data import failed!")
-                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeTextRecipepropertydialog(typeIndex))
-                                    : tr("第%1行第%2列：“%3”不是%4，数据导入失败！")
-                                          .arg(firstData + r + 1).arg(j + 1).arg(cell, typeTextRecipepropertydialog(typeIndex)));
+            importMessage((englishUi ? tr("Line %1, column %2: ") : tr("第%1行第%2列："))
+                              .arg(firstData + r + 1)
+                              .arg(j + 1)
+                          + typeError);
             return;
         }
         rows << cells;

@@ -237,7 +237,7 @@ QGraphicsItem *PathShapeDlg::takeResult()
 }
 
 RoundedRectDlg::RoundedRectDlg(QGraphicsItem *item, QWidget *parent)
-    : PathShapeDlg(item, parent, new RoundedRectGenDlg, englishUi ? tr("RoudRect") : tr("圆角矩形"), 65562, "RoundedRectDlg")
+    : PathShapeDlg(item, parent, new RoundedRectGenDlg, englishUi ? tr("Rounded Rectangle") : tr("圆角矩形"), 65562, "RoundedRectDlg")
 {
 }
 

@@ -116,7 +116,7 @@ void MacroEdit::buildToolBar()
     mActRedo = make("mActRedo", en ? tr("Redo") : tr("恢复"), st + QStringLiteral("redoa.ico"));
     mActSave = make("mActSave", en ? tr("Save") : tr("保存"), st + QStringLiteral("save.ico"));
     mActCopy = make("mActCopy", en ? tr("Copy") : tr("复制"), st + QStringLiteral("copy.ico"));
-    mActPaste = make("mActPaste", en ? tr("Pase") : tr("粘贴"), st + QStringLiteral("paste.ico"));
+    mActPaste = make("mActPaste", en ? tr("Paste") : tr("粘贴"), st + QStringLiteral("paste.ico"));
     mActCut = make("mActCut", en ? tr("Cut") : tr("剪切"), st + QStringLiteral("cut.ico"));
     mActImport = make("mActImport", en ? tr("Import") : tr("导入"), st + QStringLiteral("open.ico"));
     mActExport = make("mActExport", en ? tr("Export") : tr("导出"), QStringLiteral(":/standardtool/images/Mtofile.ico"));

@@ -97,7 +97,7 @@ void MacroEdit::pressFunctree(QTreeWidgetItem *, int)
     if (!parent || (parent != mFuncLibItem && parent != mDrawLibItem))
         return;
     QMenu menu(mFuncTree);
-    QAction *insert = menu.addAction(englishUi ? tr("Insert exmple") : tr("插入例子"));
+    QAction *insert = menu.addAction(englishUi ? tr("Insert example") : tr("插入例子"));
     if (parent == mFuncLibItem)
         connect(insert, &QAction::triggered, this, &MacroEdit::CopyFuncExple);
     else

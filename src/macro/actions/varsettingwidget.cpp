@@ -30,12 +30,12 @@ varSettingWidget::varSettingWidget(Project &project, QWidget *parent, bool batch
     mNameEdit->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z_][0-9a-zA-Z_]{1,20}")), mNameEdit));
     mNameEdit->setToolTip(tr("有效字符:A-Z,a-z,0-9,_"));
-    auto *typeLabel = new QLabel(en ? tr("Date type:") : tr("数据类型:"), this);
+    auto *typeLabel = new QLabel(en ? tr("Data type:") : tr("数据类型:"), this);
     mTypeCombo = new QComboBox(this);
     mTypeCombo->setObjectName(QStringLiteral("mTypeCombo"));
-    const QStringList types = en ? QStringList{tr("bit "), tr("16bit integer"), tr("16 positive int"), tr("32bit integer"),
-                                               tr("32positie int"), tr("16bitBCDcode"), tr("32bitBCD-code"),
-                                               tr("32bitfloat-Num")}
+    const QStringList types = en ? QStringList{tr("Bit"), tr("16-bit integer"), tr("16-bit unsigned integer"), tr("32-bit integer"),
+                                               tr("32-bit unsigned integer"), tr("16-bit BCD"), tr("32-bit BCD"),
+                                               tr("32-bit float")}
                                  : QStringList{tr("位 "), tr("16位整数"), tr("16位正整型"), tr("32位整数"), tr("32位正整型"),
                                                tr("16位BCD码"), tr("32位BCD码"), tr("32位浮点型数")};
     mTypeCombo->addItems(types);

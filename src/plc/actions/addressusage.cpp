@@ -37,6 +37,7 @@ void AddressUsage::clear()
     qDeleteAll(records);
     records.clear();
     texts.clear();
+    settingsTexts.clear();
     settingsRecord = nullptr;
 }
 
@@ -175,54 +176,44 @@ void AddressUsage::buildSettingsTexts()
 {
     if (!project.systemSettings)
         return;
+    // Both alarm tables keep every message once per language: bit alarms alarm-major,
+    // condition alarms word-major with four levels to an entry.
     ItemTextList bits;
     bits.sName = pickAddressusage("数位地址报警:", "digit addr alarm:");
-    const QVector<BitAlarmEntry> &bitAlarms = project.systemSettings->bitAlarm.vAlarm;
+    QVector<QString *> bitTexts;
+    QVector<BitAlarmEntry> &bitAlarms = project.systemSettings->bitAlarm.vAlarm;
+    const int bitLanguages = qMax(1, project.systemSettings->bitAlarm.nLanCount);
     for (int n = 0; n < bitAlarms.size(); ++n) {
-        bits.languageIndexes << 0;
-        bits.stateIndexes << n;
-        bits.stateLabels << bits.sName + QString::number(n);
+        bits.languageIndexes << n % bitLanguages;
+        bits.stateIndexes << n / bitLanguages;
+        bits.stateLabels << bits.sName + QString::number(n / bitLanguages);
         bits.texts << bitAlarms.at(n).sMessage;
+        bitTexts << &bitAlarms[n].sMessage;
     }
+    settingsTexts.insert(int(records.size()), bitTexts);
     records.append(new AddressUseRecord);
     texts.append(bits);
 
     ItemTextList conditions;
     conditions.sName = pickAddressusage("条件报警:", "condition alarm:");
-    const QString label = pickAddressusage("条件报警:", "xondition alarm:");
-    const QVector<CondAlarmEntry> &condAlarms = project.systemSettings->condAlarm.vAlarm;
+    QVector<QString *> conditionTexts;
+    QVector<CondAlarmEntry> &condAlarms = project.systemSettings->condAlarm.vAlarm;
+    const int condLanguages = qMax(1, project.systemSettings->condAlarm.nLanCount);
     for (int n = 0; n < condAlarms.size(); ++n) {
         for (int level = 0; level < CondAlarmEntry::kLevelCount; ++level) {
-            conditions.languageIndexes << level;
-            conditions.stateIndexes << n;
-            conditions.stateLabels << label + QString::number(n);
+            conditions.languageIndexes << n % condLanguages;
+            conditions.stateIndexes << n / condLanguages;
+            conditions.stateLabels << conditions.sName + QString::number(n / condLanguages);
             conditions.texts << condAlarms.at(n).levels[level].sMessage;
+            conditionTexts << &condAlarms[n].levels[level].sMessage;
         }
     }
+    settingsTexts.insert(int(records.size()), conditionTexts);
     records.append(new AddressUseRecord);
     texts.append(conditions);
 }
 
-// Only the texts a replace lists are changed: the alarm messages equal to the found text.
-// Recipe names are not in the text index, so they are never replaced from it.
-bool AddressUsage::replaceSettingsTexts(const QString &text, const QString &replacement)
+QString *AddressUsage::settingsText(int record, int row) const
 {
-    if (!project.systemSettings || text == replacement)
-        return false;
-    bool changed = false;
-    for (BitAlarmEntry &entry : project.systemSettings->bitAlarm.vAlarm) {
-        if (entry.sMessage == text) {
-            entry.sMessage = replacement;
-            changed = true;
-        }
-    }
-    for (CondAlarmEntry &entry : project.systemSettings->condAlarm.vAlarm) {
-        for (CondAlarmLevel &level : entry.levels) {
-            if (level.sMessage == text) {
-                level.sMessage = replacement;
-                changed = true;
-            }
-        }
-    }
-    return changed;
+    return settingsTexts.value(record).value(row, nullptr);
 }

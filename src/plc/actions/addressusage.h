@@ -3,6 +3,7 @@
 #include "items/itemtextlist.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QVector>
 
@@ -43,9 +44,9 @@ public:
     QList<AddressUseRecord *> records;
     QVector<ItemTextList> texts;
 
-    // Replaces the settings texts that equal text (the alarm messages) by replacement; true
-    // when one changed.
-    bool replaceSettingsTexts(const QString &text, const QString &replacement);
+    // Row row of the texts of settings record record, or null when that row is not a
+    // settings text: the place a replace writes it to. Good until the alarms are resized.
+    QString *settingsText(int record, int row) const;
 
 private:
     void buildSettingsAddresses();
@@ -54,4 +55,6 @@ private:
 
     Project &project;
     AddressUseRecord *settingsRecord = nullptr;   // while buildSettingsAddresses fills it
+    // The alarm messages of the settings' text records, by record and row.
+    QHash<int, QVector<QString *>> settingsTexts;
 };

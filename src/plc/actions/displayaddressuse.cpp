@@ -53,7 +53,7 @@ void DisplayAddressUse::showCustomFilters(bool on)
 QString DisplayAddressUse::screenNameOf(const AddressUseRecord *record, bool forDisplay) const
 {
     if (!record->pItem)
-        return forDisplay && englishUi ? tr("ProManerger") : tr("工程管理器");
+        return forDisplay && englishUi ? tr("Project Manager") : tr("工程管理器");
     if (record->nSceneIndex >= 0 && record->nSceneIndex < project.sceneList.size())
         return project.sceneList.at(record->nSceneIndex)->sceneName;
     return QString();

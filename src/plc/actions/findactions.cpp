@@ -14,14 +14,22 @@
 
 namespace {
 
-bool matches(const QString &candidate, const QString &find, int type, bool matchCase, bool wholeText)
+// Find and replace match alike, so that a replace reaches every text a find lists.
+bool matches(const QString &candidate, const QString &find, bool matchCase, bool wholeText)
 {
-    if (type == 2)
-        return candidate == find;
     const Qt::CaseSensitivity cs = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     if (wholeText)
         return candidate.compare(find, cs) == 0;
     return candidate.contains(find, cs);
+}
+
+// The text a replace makes of a matched one: the whole text, or each occurrence of the part.
+QString replaced(const QString &candidate, const QString &find, const QString &replacement, bool matchCase,
+                 bool wholeText)
+{
+    if (wholeText)
+        return replacement;
+    return QString(candidate).replace(find, replacement, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
 } // namespace
@@ -63,6 +71,7 @@ void FindActions::OnFindAddressDlg()
     host.showMessagePanel();
     host.appendMessage(tr("正在查找 '") + find + tr("'..."), nullptr);
     int found = 0;
+    int matched = 0;
     bool changed = false;
 
     auto addRow = [&](const QString &text, const AddressUseRecord *record) {
@@ -82,7 +91,7 @@ void FindActions::OnFindAddressDlg()
         if (type == 0) {
             for (const AddressRef &use : record->uses) {
                 const QString t = use.pAddress ? use.pAddress->sShowAddr : QString();
-                if (!matches(t, find, type, matchCase, wholeText))
+                if (!matches(t, find, matchCase, wholeText))
                     continue;
                 const QString place = record->pItem ? sceneName(record->nSceneIndex) : settingsPlace;
                 addRow(tr("位置: ") + place + QStringLiteral("-") + use.sLabel + t, record);
@@ -92,8 +101,9 @@ void FindActions::OnFindAddressDlg()
         const ItemTextList texts = k < usage.texts.size() ? usage.texts.at(k) : ItemTextList();
         for (int i = 0; i < texts.texts.size(); ++i) {
             const QString t = texts.texts.at(i);
-            if (!matches(t, find, type, matchCase, wholeText))
+            if (!matches(t, find, matchCase, wholeText))
                 continue;
+            ++matched;
             const int index = texts.languageIndexes.value(i);
             const int kind = texts.stateIndexes.value(i);
             const QString place = record->pItem ? sceneName(record->nSceneIndex) : settingsPlace;
@@ -104,20 +114,31 @@ void FindActions::OnFindAddressDlg()
                 addRow(tr("位置: ") + body, record);
                 continue;
             }
+            const QString text = replaced(t, find, replacement, matchCase, wholeText);
+            if (text == t)
+                continue;
+            // Only a text that now reads as replaced is counted.
+            bool done;
             if (record->pItem) {
                 auto *control = static_cast<QItemGroup *>(record->pItem);
-                control->replaceText(index, kind, replacement);
+                control->replaceText(index, kind, text);
                 control->changeLanguage(host.currentLanguage());
-                changed = changed || t != replacement;
-            } else if (usage.replaceSettingsTexts(t, replacement)) {
-                changed = true;
+                done = control->textList().texts.value(i) == text;
+            } else {
+                QString *stored = usage.settingsText(k, i);
+                if (stored)
+                    *stored = text;
+                done = stored != nullptr;
             }
-            addRow(tr("替换: ") + body + QStringLiteral("->") + replacement, record);
+            if (!done)
+                continue;
+            changed = true;
+            addRow(tr("替换: ") + body + QStringLiteral("->") + text, record);
         }
     }
 
     QString closing;
-    if (found > 0)
+    if (found > 0 || (type == 2 && matched > 0))
         closing = QString::number(found) + (type == 2 ? tr(" 个结果被替换") : tr(" 个结果被找到"));
     else
         closing = (type == 0 ? tr("没有找到地址 ") : tr("没有找到文本 ")) + QStringLiteral("'") + find + QStringLiteral("'.");

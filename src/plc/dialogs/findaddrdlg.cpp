@@ -2,6 +2,7 @@
 #include "ui_findaddrdlg.h"
 
 #include "core/globals.h"
+#include "core/vtldialogs.h"
 
 #include <QButtonGroup>
 
@@ -39,8 +40,9 @@ void FindAddrDlg::selectType(int id)
         ui->replacelabel->show();
         ui->replaceEdit->show();
         ui->m_ok->setText(englishUi ? tr("replace") : tr("替换"));
-        ui->m_nocasecheck->hide();
-        ui->checkBox_same->hide();
+        // A replace matches as a find does: the two options stay.
+        ui->m_nocasecheck->show();
+        ui->checkBox_same->show();
     }
 }
 
@@ -51,6 +53,13 @@ void FindAddrDlg::on_m_ok_clicked()
     wholeText = ui->checkBox_same->isChecked();
     findType = typeGroup->checkedId();
     replacement = ui->replaceEdit->text();
+    // An empty part is found between every two letters: only whole empty texts can be replaced.
+    if (findType == 2 && findText.isEmpty() && !wholeText) {
+        VtlDialogs::ask(this, QMessageBox::Warning, englishUi ? tr("Find") : tr("查找"),
+                        englishUi ? tr("Enter the text to replace") : tr("替换时查找内容不能为空"), QMessageBox::Ok);
+        ui->m_addrinputedit->setFocus();
+        return;
+    }
     accept();
 }
 

@@ -138,8 +138,12 @@ ProtocolDlg::ProtocolDlg(const PlcProtocol &device, int mode, int linkKind, QWid
     form->addRow(okCancelLinkdialogs(this));
 
     const QMap<QString, SerialManufacturer> makers = loadSerialManufacturers();
+    // The catalogue names each maker twice, in Latin and in Chinese; English shows the Latin.
     for (const SerialManufacturer &m : makers)
-        makerCombo->addItem(m.sKey + QStringLiteral("(") + m.sName + QStringLiteral(")"), m.sKey);
+        makerCombo->addItem(englishUi || m.sName.isEmpty() || m.sName == m.sKey
+                                ? m.sKey
+                                : m.sKey + QStringLiteral("(") + m.sName + QStringLiteral(")"),
+                            m.sKey);
     connect(makerCombo, &QComboBox::currentIndexChanged, this, [this] { fillProtocols(); });
     connect(protocolCombo, &QComboBox::currentIndexChanged, this, [this] {
         if (m_filling || m_mode != -1)
@@ -231,8 +235,7 @@ void ProtocolDlg::accept()
         return;
     }
     m_device.sDeviceName = name;
-    const QString makerText = makerCombo->currentText();
-    m_device.sMaker = makerText.left(int(makerText.indexOf(QLatin1Char('('))));
+    m_device.sMaker = makerCombo->currentData().toString();
     m_device.sProtocol = protocolCombo->currentText();
     m_device.nStation = stationSpin->value();
     m_device.nTimeout = timeoutSpin->value();
