@@ -719,7 +719,8 @@ bool VtlDrawScene::event(QEvent *event)
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
             if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType)) {
                 tool->endDrawing(this);
-            } else if (VtlDrawTool::currentType == VtlDrawTool::Placing) {
+            } else if (VtlDrawTool::currentType == VtlDrawTool::Placing && !SceneHost::current()->placingControl()) {
+                // Pasted copies stop waiting; a control from its dialog waits on, for Esc.
                 VtlDrawTool::currentType = VtlDrawTool::Select;
                 VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
             }
@@ -1167,8 +1168,11 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (!tool && VtlDrawTool::currentType == VtlDrawTool::Placing) {
         if (event->button() == Qt::LeftButton)
             host->placePendingControl();
-        VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
-        VtlDrawTool::currentType = VtlDrawTool::Select;
+        // A control that is still not placed (another button, a compile running) waits on.
+        if (!host->placingControl()) {
+            VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
+            VtlDrawTool::currentType = VtlDrawTool::Select;
+        }
         if (VtlDrawTool *rect = VtlDrawTool::findTool(VtlDrawTool::Rect))
             rect->removeRubberRect(this);
     } else if (tool && editing) {

@@ -40,7 +40,9 @@ public:
     // The one place where the dialogs of the controls and shapes plug in: one line per dialog,
     // for example ItemDialogs::setControlDialog(10, runSwitchDialog).
     static void installItemDialogs();
-    // Runs the creation dialog of a control kind; its control then waits for the placing click.
+    // Runs the creation dialog of a control kind; its control then waits for the placing click,
+    // which the status bar and the cursor show. While one waits, no other creation, tool or
+    // paste starts: Esc is what drops it.
     void createControlByDialog(int kind);
     // The control that waits for the placing click; null when none does.
     QItemGroup *pendingControl() const { return m_pendingControl; }
@@ -169,6 +171,9 @@ private:
     // False, with the message of the data-collection controls, when the project has none.
     bool hasDataCollectionOrSay();
     void releasePendingControl(QGraphicsItem *placed);
+    // True, with the status bar's hint shown again, while a control waits for its click.
+    bool refuseWhilePlacing();
+    void showPlacingHint();
     void applyPositionField(bool horizontal);
     void applySizeField(bool horizontal);
     void pushRestack(ZOrderCommand *command);

@@ -32,6 +32,7 @@
 #include "items/vtlitemdata.h"
 #include "project/project.h"
 
+#include <QGraphicsView>
 #include <QUndoStack>
 
 void EditorActions::installItemDialogs()
@@ -60,13 +61,31 @@ void EditorActions::setPendingControl(QItemGroup *control)
         return;
     delete m_pendingControl;
     m_pendingControl = control;
+    showPlacingHint();
 }
 
 void EditorActions::releasePendingControl(QGraphicsItem *placed)
 {
     // The placed control is the scene's from here on.
-    if (placed == m_pendingControl)
+    if (placed == m_pendingControl) {
         m_pendingControl = nullptr;
+        showPlacingHint();
+    }
+}
+
+void EditorActions::showPlacingHint()
+{
+    m_host.showPlacingHint(m_pendingControl ? tr("单击画面放置%1，或拖出它的大小；按 Esc 放弃")
+                                                  .arg(m_pendingControl->typeName())
+                                            : QString());
+}
+
+bool EditorActions::refuseWhilePlacing()
+{
+    if (!m_pendingControl)
+        return false;
+    showPlacingHint();
+    return true;
 }
 
 bool EditorActions::hasDataCollectionOrSay()
@@ -81,7 +100,7 @@ bool EditorActions::hasDataCollectionOrSay()
 
 void EditorActions::createControlByDialog(int kind)
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(kind);
     if (!run)
@@ -96,6 +115,8 @@ void EditorActions::createControlByDialog(int kind)
         // A newer creation replaces a control that was never placed.
         setPendingControl(control);
         VtlDrawTool::currentType = VtlDrawTool::Placing;
+        if (QGraphicsView *view = m_host.view())
+            view->setCursor(Qt::CrossCursor);
     } else {
         delete copy;
         VtlDrawTool::currentType = VtlDrawTool::Select;
@@ -124,7 +145,7 @@ void EditorActions::createimage() { createControlByDialog(15); }
 
 void EditorActions::createhisrecord()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!hasDataCollectionOrSay())
         return;
@@ -139,7 +160,7 @@ void EditorActions::createXYtrend() { createControlByDialog(40); }
 
 void EditorActions::createHisTrenddlg()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!m_project.hasDataCollection()) {
         VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),
@@ -152,7 +173,7 @@ void EditorActions::createHisTrenddlg()
 
 void EditorActions::on_btn_HisTrend_clicked()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!m_project.hasDataCollection()) {
         VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),
