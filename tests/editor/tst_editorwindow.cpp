@@ -190,7 +190,7 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     });
     w->toolboxDock->show();
     auto button = [&](const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); };
-    const QString hint = QStringLiteral("单击画面放置开关，或拖出它的大小；按 Esc 放弃");
+    const QString hint = QStringLiteral("单击画面放置开关；按 Esc 放弃");
     auto waiting = [&](QItemGroup *control) {
         return w->editorActions->pendingControl() == control && VtlDrawTool::currentType == VtlDrawTool::Placing
                && w->statusBar()->currentMessage().startsWith(hint) && view->cursor().shape() == Qt::CrossCursor;

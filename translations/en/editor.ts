@@ -12,8 +12,8 @@
         <translation>No data collection has been set up yet!</translation>
     </message>
     <message>
-        <source>单击画面放置%1，或拖出它的大小；按 Esc 放弃</source>
-        <translation>Click the screen to place the %1, or drag out its size; Esc drops it</translation>
+        <source>单击画面放置%1；按 Esc 放弃</source>
+        <translation>Click the screen to place the %1; Esc drops it</translation>
     </message>
 </context>
 <context>

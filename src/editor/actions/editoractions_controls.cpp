@@ -75,7 +75,7 @@ void EditorActions::releasePendingControl(QGraphicsItem *placed)
 
 void EditorActions::showPlacingHint()
 {
-    m_host.showPlacingHint(m_pendingControl ? tr("单击画面放置%1，或拖出它的大小；按 Esc 放弃")
+    m_host.showPlacingHint(m_pendingControl ? tr("单击画面放置%1；按 Esc 放弃")
                                                   .arg(m_pendingControl->typeName())
                                             : QString());
 }
