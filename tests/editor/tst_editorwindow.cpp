@@ -243,10 +243,13 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     QVERIFY(!w->statusBar()->currentMessage().contains(hint));
     QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
 
-    // Esc drops the next one: nothing waits, and the click after places nothing.
+    // Esc drops the next one, with the keys on the tool box button last clicked: nothing waits,
+    // and the click after places nothing.
     QTest::mouseClick(button("btn_switch"), Qt::LeftButton);
     QVERIFY(waiting(w->editorActions->pendingControl()));
-    QTest::keyClick(view->viewport(), Qt::Key_Escape);
+    QTest::mouseClick(button("btn_rect"), Qt::LeftButton);
+    QVERIFY(waiting(w->editorActions->pendingControl()));
+    QTest::keyClick(button("btn_rect"), Qt::Key_Escape);
     QVERIFY(!w->editorActions->pendingControl());
     QCOMPARE(VtlDrawTool::currentType, 0);
     QVERIFY(w->statusBar()->currentMessage().isEmpty());

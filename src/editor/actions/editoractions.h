@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
@@ -16,6 +17,7 @@ class EditorSceneHost;
 class Project;
 class QGraphicsItem;
 class QItemGroup;
+class QShortcut;
 class VtlDrawScene;
 class ZOrderCommand;
 
@@ -46,6 +48,8 @@ public:
     void createControlByDialog(int kind);
     // The control that waits for the placing click; null when none does.
     QItemGroup *pendingControl() const { return m_pendingControl; }
+    // Esc, wherever the window's keyboard focus is: the waiting control goes.
+    void dropPendingControl();
     // Takes the control (null: none) in place of the one waiting, which goes.
     void setPendingControl(QItemGroup *control);
     void placePendingItem(QGraphicsItem *item);
@@ -182,5 +186,6 @@ private:
     EditorHost &m_host;
     std::unique_ptr<EditorSceneHost> m_sceneHost;
     QItemGroup *m_pendingControl = nullptr;
+    QPointer<QShortcut> m_dropKey;  // Esc of the view's window, on while a control waits
     bool m_uiReady = true;  // false while the click handler runs
 };

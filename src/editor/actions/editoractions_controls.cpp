@@ -33,6 +33,7 @@
 #include "project/project.h"
 
 #include <QGraphicsView>
+#include <QShortcut>
 #include <QUndoStack>
 
 void EditorActions::installItemDialogs()
@@ -73,8 +74,21 @@ void EditorActions::releasePendingControl(QGraphicsItem *placed)
     }
 }
 
+void EditorActions::dropPendingControl()
+{
+    if (!m_pendingControl)
+        return;
+    setPendingControl(nullptr);
+    if (VtlDrawTool::currentType == VtlDrawTool::Placing)
+        VtlDrawTool::currentType = VtlDrawTool::Select;
+    if (QGraphicsView *view = m_host.view())
+        view->setCursor(Qt::ArrowCursor);
+}
+
 void EditorActions::showPlacingHint()
 {
+    if (m_dropKey)
+        m_dropKey->setEnabled(m_pendingControl != nullptr);
     m_host.showPlacingHint(m_pendingControl ? tr("单击画面放置%1；按 Esc 放弃")
                                                   .arg(m_pendingControl->typeName())
                                             : QString());
@@ -113,10 +127,17 @@ void EditorActions::createControlByDialog(int kind)
     auto *control = dynamic_cast<QItemGroup *>(copy);
     if (control) {
         // A newer creation replaces a control that was never placed.
+        if (QGraphicsView *view = m_host.view()) {
+            // The focus may be on the tool box or the tree: Esc reaches the control from there too.
+            if (!m_dropKey) {
+                m_dropKey = new QShortcut(QKeySequence(Qt::Key_Escape), view->window());
+                m_dropKey->setContext(Qt::WindowShortcut);
+                connect(m_dropKey, &QShortcut::activated, this, &EditorActions::dropPendingControl);
+            }
+            view->setCursor(Qt::CrossCursor);
+        }
         setPendingControl(control);
         VtlDrawTool::currentType = VtlDrawTool::Placing;
-        if (QGraphicsView *view = m_host.view())
-            view->setCursor(Qt::CrossCursor);
     } else {
         delete copy;
         VtlDrawTool::currentType = VtlDrawTool::Select;
