@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>单击画面放置%1；按 Esc 放弃</source>
-        <translation>Click the screen to place the %1; Esc drops it</translation>
+        <translation>Click to place the %1; Esc drops it</translation>
     </message>
 </context>
 <context>
