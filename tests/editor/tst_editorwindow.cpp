@@ -173,6 +173,13 @@ void TestEditorWindow::toolboxButtonCreatesAndPlaces()
 // the click places it, and Esc is what drops it.
 void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
 {
+    // A project is open, as the menu's controls, paste and copy ask.
+    w->project->noProject = false;
+    w->enableProjectActions();
+    auto closeAgain = qScopeGuard([this] {
+        w->project->noProject = true;
+        w->enableProjectActions();
+    });
     int runs = 0;
     ItemDialogs::setControlDialog(10, [&](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
         ++runs;
@@ -191,6 +198,17 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     w->toolboxDock->show();
     auto button = [&](const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); };
     const QString hint = QStringLiteral("单击画面放置开关；按 Esc 放弃");
+    // The view follows a pointer with no button held once an item of its scene has a cursor of
+    // its own (selection handles do); none has yet.
+    const bool tracking = view->viewport()->hasMouseTracking();
+    auto trackAsBefore = qScopeGuard([&] { view->viewport()->setMouseTracking(tracking); });
+    view->viewport()->setMouseTracking(true);
+    auto movePointer = [&](QPointF p) {
+        const QPoint there = at(p);
+        QMouseEvent move(QEvent::MouseMove, there, view->viewport()->mapToGlobal(there), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
     auto waiting = [&](QItemGroup *control) {
         return w->editorActions->pendingControl() == control && VtlDrawTool::currentType == VtlDrawTool::Placing
                && w->statusBar()->currentMessage().startsWith(hint) && view->cursor().shape() == Qt::CrossCursor;
@@ -209,6 +227,8 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
         {"the switch button again", [&] { QTest::mouseClick(button("btn_switch"), Qt::LeftButton); }},
         {"another control's button", [&] { QTest::mouseClick(button("btn_MF"), Qt::LeftButton); }},
         {"the history trend button", [&] { QTest::mouseClick(button("btn_HisTrend"), Qt::LeftButton); }},
+        {"the history data button", [&] { QTest::mouseClick(button("btn_hisdataDisplay"), Qt::LeftButton); }},
+        {"the menu's data group display", [&] { action("action_DatagroupDisplay")->trigger(); }},
         {"a drawing tool", [&] { QTest::mouseClick(button("btn_rect"), Qt::LeftButton); }},
         {"the text tool", [&] { QTest::mouseClick(button("btn_text"), Qt::LeftButton); }},
         {"the menu's switch", [&] { action("action_bitbutton")->trigger(); }},
@@ -225,13 +245,20 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
              click({300, 300});
              w->project->compiling = false;
          }},
-        {"the pointer moving", [&] { QTest::mouseMove(view->viewport(), at({200, 150})); }},
+        {"the pointer moving", [&] { movePointer({200, 150}); }},
     };
+    for (const char *entry : {"action_bitbutton", "action_DatagroupDisplay", "action_paste"})
+        QVERIFY2(action(entry)->isEnabled(), entry);
     for (const auto &[what, attempt] : tries) {
         attempt();
         QVERIFY2(waiting(configured), what.constData());
         QVERIFY2(runs == 1 && boxes.isEmpty() && shapes().isEmpty(), what.constData());
     }
+
+    // The pointer's place shows beside the hint.
+    movePointer({210, 160});
+    QVERIFY2(w->statusBar()->currentMessage().startsWith(hint + QStringLiteral("    x=")),
+             qPrintable(w->statusBar()->currentMessage()));
 
     click({100, 100});
     QCOMPARE(shapes().size(), 1);
@@ -256,12 +283,30 @@ void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
     QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
     click({300, 100});
     QCOMPARE(shapes().size(), 1);
+    // An Esc that reaches the scene itself drops it too.
+    QTest::mouseClick(button("btn_switch"), Qt::LeftButton);
+    QVERIFY(waiting(w->editorActions->pendingControl()));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(scene, &esc);
+    QVERIFY(!w->editorActions->pendingControl());
+    QCOMPARE(VtlDrawTool::currentType, 0);
     // The tool box works again.
     QTest::mouseClick(button("btn_MF"), Qt::LeftButton);
-    QCOMPARE(runs, 3);
+    QCOMPARE(runs, 4);
     QVERIFY(dynamic_cast<MfBtnItem *>(w->editorActions->pendingControl()));
     QVERIFY(w->statusBar()->currentMessage().startsWith(QStringLiteral("单击画面放置")));
     w->editorActions->setPendingControl(nullptr);
+    VtlDrawTool::currentType = 0;
+
+    // Pasted copies, unlike a control from its dialog, stop waiting at Ctrl+Z.
+    click(shapes().first()->sceneBoundingRect().center());
+    QVERIFY(shapes().first()->isSelected());
+    QVERIFY(action("action_copy")->isEnabled());
+    action("action_copy")->trigger();
+    action("action_paste")->trigger();
+    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(VtlDrawTool::currentType, 0);
     QApplication::clipboard()->clear();
 }
 

@@ -643,21 +643,26 @@ void TestProjectTree::renameCarriesEveryScreenReference_data()
 {
     QTest::addColumn<int>("record");
     QTest::addColumn<bool>("window");
-    QTest::newRow("switch jumps") << int(SwitchJump) << false;
-    QTest::newRow("switch opens a window") << int(SwitchOpens) << true;
-    QTest::newRow("multi-function step") << int(ButtonStep) << false;
-    QTest::newRow("first screen") << int(FirstScreen) << false;
-    QTest::newRow("screen saver") << int(ScreenSaver) << false;
-    QTest::newRow("further screen") << int(FurtherScreen) << false;
-    QTest::newRow("bit alarm jump") << int(AlarmJump) << false;
-    QTest::newRow("bit alarm back") << int(AlarmBack) << false;
-    QTest::newRow("bit alarm jump to a window") << int(AlarmJump) << true;
+    // The bit alarm whose screen is renamed.
+    QTest::addColumn<int>("alarm");
+    QTest::newRow("switch jumps") << int(SwitchJump) << false << 1;
+    QTest::newRow("switch opens a window") << int(SwitchOpens) << true << 1;
+    QTest::newRow("multi-function step") << int(ButtonStep) << false << 1;
+    QTest::newRow("first screen") << int(FirstScreen) << false << 1;
+    QTest::newRow("screen saver") << int(ScreenSaver) << false << 1;
+    QTest::newRow("further screen") << int(FurtherScreen) << false << 1;
+    QTest::newRow("bit alarm jump") << int(AlarmJump) << false << 1;
+    QTest::newRow("bit alarm back") << int(AlarmBack) << false << 1;
+    QTest::newRow("bit alarm jump to a window") << int(AlarmJump) << true << 1;
+    QTest::newRow("first bit alarm's jump") << int(AlarmJump) << false << 0;
+    QTest::newRow("first bit alarm's back") << int(AlarmBack) << false << 0;
 }
 
 void TestProjectTree::renameCarriesEveryScreenReference()
 {
     QFETCH(int, record);
     QFETCH(bool, window);
+    QFETCH(int, alarm);
     ScreensFixture f({0, 0, 1});
     ScreenActions &s = f.screens;
     const int target = window ? 2 : 1;
@@ -694,8 +699,8 @@ void TestProjectTree::renameCarriesEveryScreenReference()
     case FirstScreen: named = &f.settings.sFirstScene, beside = &f.settings.sScreensaver; break;
     case ScreenSaver: named = &f.settings.sScreensaver, beside = &f.settings.sAuxScene; break;
     case FurtherScreen: named = &f.settings.sAuxScene, beside = &f.settings.sFirstScene; break;
-    case AlarmJump: named = &alarms.vJumpScreen[1], beside = &alarms.vJumpScreen[2]; break;
-    case AlarmBack: named = &alarms.vBackScreen[1], beside = &alarms.vBackScreen[2]; break;
+    case AlarmJump: named = &alarms.vJumpScreen[alarm], beside = &alarms.vJumpScreen[2]; break;
+    case AlarmBack: named = &alarms.vBackScreen[alarm], beside = &alarms.vBackScreen[2]; break;
     }
     *named = was;
     *beside = "Screen0";

@@ -472,6 +472,33 @@ void TestProjectFile::cancelledOpenKeepsTheProject()
     QCOMPARE(w.project->sceneList.first(), first);
     QCOMPARE(first->sceneName, QString("changed"));
     QCOMPARE(w.treeActions->screenNode->childCount(), 2);
+
+    // A recent project, given up at the question or opened, is not what the next Open opens:
+    // that one asks for its file.
+    auto answer = [this](QMessageBox::StandardButton button) {
+        VtlDialogs::setBoxAnswerer([this, button](const VtlDialogs::BoxRequest &r) {
+            ++boxes;
+            lastBox = r.text;
+            return int(button);
+        });
+    };
+    answer(QMessageBox::Cancel);
+    w.projectActions->openRecentFile(fileName());
+    QCOMPARE(boxes, 2);
+    QCOMPARE(w.project->sceneList.first(), first);
+    answer(QMessageBox::No);
+    open->trigger();
+    QCOMPARE(boxes, 3);
+    QCOMPARE(chosen, 3);
+    QCOMPARE(w.project->sceneList.first(), first);
+    QCOMPARE(first->sceneName, QString("changed"));
+    w.projectActions->openRecentFile(fileName());
+    QCOMPARE(boxes, 4);
+    QCOMPARE(chosen, 3);
+    QVERIFY(w.project->saved);
+    QCOMPARE(w.project->sceneList.first()->sceneName, before.at(5));
+    open->trigger();
+    QCOMPARE(chosen, 4);
     ProjectDialogs::setFileChooser(nullptr);
 }
 
@@ -496,7 +523,9 @@ void TestProjectFile::failedSaveAsChangesNothing()
     const QString title = w.windowTitle();
     const QByteArray own = fileBytes(fileName());
     QString answer = env.path("other");
-    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+    int opening = 0;
+    ProjectDialogs::setFileChooser([&](bool saving, QWidget *, const QString &, const QString &, const QString &) {
+        opening += saving ? 0 : 1;
         return answer;
     });
     auto *saveAs = w.findChild<QAction *>("action_save_as");
@@ -513,10 +542,13 @@ void TestProjectFile::failedSaveAsChangesNothing()
     QVERIFY(save->isEnabled());
     QVERIFY(w.project->saveAsTarget.isEmpty());
 
-    // The next Save writes the project's own file, and leaves the title as it is.
+    // The next Save writes the project's own file, and leaves the title and the folder as they are.
+    QString &folder = w.project->projectInfo->sProjectFolder;
+    folder = QFileInfo(fileName()).absolutePath() + '/';
     save->trigger();
     QCOMPARE(boxes, 1);
     QVERIFY(w.project->saved);
+    QCOMPARE(folder, QFileInfo(fileName()).absolutePath() + '/');
     QCOMPARE(fileBytes(other), QByteArray("earlier file"));
     QVERIFY(fileBytes(fileName()) != own);
     QCOMPARE(w.windowTitle(), title);
@@ -543,6 +575,8 @@ void TestProjectFile::failedSaveAsChangesNothing()
     save->trigger();
     QCOMPARE(fileBytes(fileName()), ownNow);
     QVERIFY(w.project->saved);
+    // Every Save As asked through a save dialog.
+    QCOMPARE(opening, 0);
     ProjectDialogs::setFileChooser(nullptr);
 }
 
