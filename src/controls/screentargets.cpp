@@ -2,6 +2,7 @@
 
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
+#include "core/systemsettings.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 
@@ -43,11 +44,52 @@ template <class Take> QList<Target> collect(const QList<QGraphicsItem *> &items,
     return out;
 }
 
+// The text a record keeps for its screen, null when the record has no such entry.
+QString *settingText(const Target &target)
+{
+    SystemSettings *s = target.settings;
+    if (!s)
+        return nullptr;
+    switch (target.setting) {
+    case Setting::FirstScreen: return &s->sFirstScene;
+    case Setting::ScreenSaver: return &s->sScreensaver;
+    case Setting::AuxScreen: return &s->sAuxScene;
+    case Setting::AlarmJump:
+    case Setting::AlarmBack: {
+        QStringList &list = target.setting == Setting::AlarmJump ? s->bitAlarm.vJumpScreen : s->bitAlarm.vBackScreen;
+        return target.step >= 0 && target.step < list.size() ? &list[target.step] : nullptr;
+    }
+    case Setting::None: break;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 QList<Target> naming(const QList<QGraphicsItem *> &items, const QString &screenName)
 {
     return collect(items, [&](bool, const QString &name) { return !name.isEmpty() && name == screenName; });
+}
+
+QList<Target> naming(SystemSettings *settings, const QString &screenName)
+{
+    QList<Target> out;
+    if (!settings || screenName.isEmpty())
+        return out;
+    for (const Setting one : {Setting::FirstScreen, Setting::ScreenSaver, Setting::AuxScreen}) {
+        const Target t{nullptr, -1, settings, one};
+        if (*settingText(t) == screenName)
+            out.append(t);
+    }
+    for (const Setting list : {Setting::AlarmJump, Setting::AlarmBack}) {
+        const QStringList &names = list == Setting::AlarmJump ? settings->bitAlarm.vJumpScreen
+                                                              : settings->bitAlarm.vBackScreen;
+        for (int row = 0; row < names.size(); ++row) {
+            if (names.at(row) == screenName)
+                out.append({nullptr, row, settings, list});
+        }
+    }
+    return out;
 }
 
 QList<Target> used(const QList<QGraphicsItem *> &items)
@@ -57,6 +99,10 @@ QList<Target> used(const QList<QGraphicsItem *> &items)
 
 QString name(const Target &target)
 {
+    if (target.settings) {
+        const QString *text = settingText(target);
+        return text ? *text : QString();
+    }
     if (SwitchItem *s = asSwitch(target.control))
         return s->screenOp.sScreenName;
     if (MfBtnItem *b = asButton(target.control))
@@ -67,6 +113,11 @@ QString name(const Target &target)
 
 void setName(const Target &target, const QString &screenName)
 {
+    if (target.settings) {
+        if (QString *text = settingText(target))
+            *text = screenName;
+        return;
+    }
     if (SwitchItem *s = asSwitch(target.control)) {
         s->screenOp.sScreenName = screenName;
     } else if (MfBtnItem *b = asButton(target.control)) {

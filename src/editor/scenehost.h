@@ -28,7 +28,7 @@ public:
     virtual QString nextFreeItemId(const QString &prefix) { return prefix + QStringLiteral("0000"); }
     virtual bool placingControl() const { return false; }
     virtual void placePendingControl() {}
-    // A paste drops the control that waited to be placed.
+    // Esc drops the control that waited to be placed.
     virtual void clearPendingControl() {}
     virtual void fitItemPictures(QGraphicsItem *) {}
     virtual void zoomIn() {}

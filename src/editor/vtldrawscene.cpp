@@ -139,13 +139,18 @@ QList<QGraphicsItem *> VtlDrawScene::items(Qt::SortOrder order) const
     return stackedItems(this, order);
 }
 
+QList<QGraphicsItem *> VtlDrawScene::unsortedItems(const QGraphicsScene *scene)
+{
+    // A scene without an index hands over its list as it keeps it, whatever order is asked;
+    // one with an index sorts it.
+    return scene ? scene->QGraphicsScene::items(Qt::AscendingOrder) : QList<QGraphicsItem *>();
+}
+
 QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Qt::SortOrder order)
 {
     if (!scene)
         return {};
-    const QList<QGraphicsItem *> all = scene->QGraphicsScene::items(Qt::SortOrder(-1));
-    if (order != Qt::AscendingOrder && order != Qt::DescendingOrder)
-        return all;
+    const QList<QGraphicsItem *> all = unsortedItems(scene);
     // Items that joined some other way than through this scene's addItem come first.
     const auto *own = qobject_cast<const VtlDrawScene *>(scene);
     QList<std::pair<QGraphicsItem *, quint64>> top;
@@ -200,8 +205,7 @@ QList<QGraphicsItem *> VtlDrawScene::topLevelItems() const
         return !item->parentItem() && item->type() != kHandleType && item->type() != kLockType;
     };
     QList<QGraphicsItem *> list;
-    // An unsorted list: the scene's index as it stands.
-    const QList<QGraphicsItem *> all = items(Qt::SortOrder(-1));
+    const QList<QGraphicsItem *> all = unsortedItems();
     for (QGraphicsItem *item : all) {
         if (topLevel(item))
             list << item;
@@ -296,7 +300,7 @@ QList<QGraphicsItem *> VtlDrawScene::selection() const
 int VtlDrawScene::topLevelCount() const
 {
     int n = 0;
-    for (const QGraphicsItem *item : items(Qt::SortOrder(-1)))
+    for (const QGraphicsItem *item : unsortedItems())
         n += !item->parentItem() && item->type() != kHandleType && item->type() != kLockType ? 1 : 0;
     return n;
 }
@@ -715,7 +719,8 @@ bool VtlDrawScene::event(QEvent *event)
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
             if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType)) {
                 tool->endDrawing(this);
-            } else if (VtlDrawTool::currentType == VtlDrawTool::Placing) {
+            } else if (VtlDrawTool::currentType == VtlDrawTool::Placing && !SceneHost::current()->placingControl()) {
+                // Pasted copies stop waiting; a control from its dialog waits on, for Esc.
                 VtlDrawTool::currentType = VtlDrawTool::Select;
                 VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
             }
@@ -1163,8 +1168,11 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (!tool && VtlDrawTool::currentType == VtlDrawTool::Placing) {
         if (event->button() == Qt::LeftButton)
             host->placePendingControl();
-        VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
-        VtlDrawTool::currentType = VtlDrawTool::Select;
+        // A control that is still not placed (another button, a compile running) waits on.
+        if (!host->placingControl()) {
+            VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
+            VtlDrawTool::currentType = VtlDrawTool::Select;
+        }
         if (VtlDrawTool *rect = VtlDrawTool::findTool(VtlDrawTool::Rect))
             rect->removeRubberRect(this);
     } else if (tool && editing) {

@@ -116,9 +116,13 @@ public:
     // lists them in stacking order (stackedItems, for code that holds a QGraphicsScene).
     using QGraphicsScene::items;
     QList<QGraphicsItem *> items(Qt::SortOrder order = Qt::DescendingOrder) const;
-    // Every item of the scene, children included, in stacking order; Qt::SortOrder(-1): as the
-    // scene keeps them. Items of equal z stack in the order they joined the scene.
+    // Every item of the scene, children included, in stacking order. Items of equal z stack in
+    // the order they joined the scene.
     static QList<QGraphicsItem *> stackedItems(const QGraphicsScene *scene, Qt::SortOrder order = Qt::DescendingOrder);
+    // Every item, children included, as the scene keeps them: in no set order, and unsorted
+    // (cheap) for a scene without an index.
+    QList<QGraphicsItem *> unsortedItems() const { return unsortedItems(this); }
+    static QList<QGraphicsItem *> unsortedItems(const QGraphicsScene *scene);
     // Qt's, noting the order items join in, which Qt keeps to itself.
     void addItem(QGraphicsItem *item);
     void removeItem(QGraphicsItem *item);

@@ -146,7 +146,6 @@ void VtlDrawScene::pasteFromClipboard()
     SceneHost *host = SceneHost::current();
     if (host->compiling())
         return;
-    host->clearPendingControl();
     const QMimeData *mime = QApplication::clipboard()->mimeData(QClipboard::Clipboard);
     const QByteArray block = mime ? mime->data(kClipboardFormat) : QByteArray();
     QList<QGraphicsItem *> read;

@@ -96,6 +96,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
         } else if (VtlDrawTool::currentType == VtlDrawTool::Placing) {
             VtlDrawTool::currentType = VtlDrawTool::Select;
             VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
+            host->clearPendingControl();
         }
         break;
     case Qt::Key_Up:

@@ -44,7 +44,15 @@ public:
     void zoomIn() override { w->OnSetZoomEnlarge(); }
     void zoomOut() override { w->OnSetZoomSmall(); }
 
-    void showPointerText(const QString &text) override { w->statusBar()->showMessage(text); }
+    void showPointerText(const QString &text) override
+    {
+        w->statusBar()->showMessage(placingHint.isEmpty() ? text : placingHint + QStringLiteral("    ") + text);
+    }
+    void showPlacingHint(const QString &text) override
+    {
+        placingHint = text;
+        w->statusBar()->showMessage(text);
+    }
     void setItemTypeText(const QString &text) override { w->itemNameLabel->setText(text); }
     void setItemFieldsEnabled(bool on) override
     {
@@ -142,6 +150,7 @@ private:
     QList<QLineEdit *> fields() const { return {w->itemXEdit, w->itemYEdit, w->itemWidthEdit, w->itemHeightEdit}; }
 
     MainWindow *w;
+    QString placingHint;
 };
 
 void MainWindowEditorHost::runSceneMenu(VtlDrawScene *scene)

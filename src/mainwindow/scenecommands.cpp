@@ -176,10 +176,8 @@ bool SceneListCommand::removeStep()
 // --- a rename ---
 
 RenameSceneCommand::RenameSceneCommand(ScreenActions &screens, VtlDrawScene *scene, const QString &oldName,
-                                       const QString &newName, const QList<ScreenTargets::Target> &targets,
-                                       bool firstFollowed)
-    : screens(screens), scene(scene), oldName(oldName), newName(newName), targets(targets),
-      firstFollowed(firstFollowed)
+                                       const QString &newName, const QList<ScreenTargets::Target> &targets)
+    : screens(screens), scene(scene), oldName(oldName), newName(newName), targets(targets)
 {
 }
 
@@ -212,8 +210,6 @@ void RenameSceneCommand::rename(const QString &from, const QString &to)
         if (ScreenTargets::name(t) == from)
             ScreenTargets::setName(t, to);
     }
-    if (firstFollowed && project.systemSettings && project.systemSettings->sFirstScene == from)
-        project.systemSettings->sFirstScene = to;
     project.notifySceneRenamed(index);
     screens.currentSceneIndex = index;
     screens.showSceneInView(scene);

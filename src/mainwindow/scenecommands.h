@@ -84,13 +84,13 @@ public:
         : SceneListCommand(screens, scene, sceneIndex, treeRow, applied, false, true, before) {}
 };
 
-// A screen or window renamed by its property dialog, with every control target that named
-// it and the first-screen choice when it followed. Pushed after the change.
+// A screen or window renamed by its property dialog, with every control target and
+// project-wide record that named it. Pushed after the change.
 class RenameSceneCommand : public QUndoCommand
 {
 public:
     RenameSceneCommand(ScreenActions &screens, VtlDrawScene *scene, const QString &oldName, const QString &newName,
-                       const QList<ScreenTargets::Target> &targets, bool firstFollowed);
+                       const QList<ScreenTargets::Target> &targets);
     void undo() override;
     void redo() override;
 
@@ -102,7 +102,6 @@ private:
     QString oldName;
     QString newName;
     QList<ScreenTargets::Target> targets;
-    bool firstFollowed;
     bool applied = true;
 };
 

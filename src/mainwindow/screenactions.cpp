@@ -683,19 +683,15 @@ void ScreenActions::runScenePropertyDialog(SceneDialogBase *dialog, const char *
     }
     if (VtlDialogs::execDialog(*dialog) == QDialog::Accepted) {
         const QString oldName = scene->sceneName;
-        const bool firstWasIt = doc.systemSettings && doc.systemSettings->sFirstScene == oldName;
         renameScreenReferences(oldName, nameField(dialog, nameFieldName));
         markModified();
         if (isWindow)
             assignWindowProperty();
         else
             assignScreenProperty();
-        // The first screen is kept by name: it follows a rename.
-        if (firstWasIt && doc.sceneList.contains(scene))
-            doc.systemSettings->sFirstScene = scene->sceneName;
         if (scene->sceneName != oldName && doc.sceneList.contains(scene)) {
-            const QList<ScreenTargets::Target> changed = retargetControls(oldName, scene->sceneName);
-            doc.undoStack->push(new RenameSceneCommand(*this, scene, oldName, scene->sceneName, changed, firstWasIt));
+            const QList<ScreenTargets::Target> changed = retargetReferences(oldName, scene->sceneName);
+            doc.undoStack->push(new RenameSceneCommand(*this, scene, oldName, scene->sceneName, changed));
         }
         tree.upDatetreeScreenItem();
         PreviewWindow();
@@ -1008,17 +1004,16 @@ QStringList ScreenActions::controlsTargeting(const QString &screenName, const Vt
     return out;
 }
 
-QList<ScreenTargets::Target> ScreenActions::retargetControls(const QString &oldName, const QString &newName)
+QList<ScreenTargets::Target> ScreenActions::retargetReferences(const QString &oldName, const QString &newName)
 {
     QList<ScreenTargets::Target> changed;
     if (oldName == newName)
         return changed;
-    for (const VtlDrawScene *scene : std::as_const(doc.sceneList)) {
-        for (const ScreenTargets::Target &t : ScreenTargets::naming(scene->items(), oldName)) {
-            ScreenTargets::setName(t, newName);
-            changed << t;
-        }
-    }
+    for (const VtlDrawScene *scene : std::as_const(doc.sceneList))
+        changed << ScreenTargets::naming(scene->items(), oldName);
+    changed << ScreenTargets::naming(doc.systemSettings, oldName);
+    for (const ScreenTargets::Target &t : std::as_const(changed))
+        ScreenTargets::setName(t, newName);
     return changed;
 }
 

@@ -87,8 +87,9 @@ public:
     // "[screen] control" for each control outside the scene except that jumps to or opens
     // the named screen.
     QStringList controlsTargeting(const QString &screenName, const VtlDrawScene *except = nullptr) const;
-    // Every control target that names oldName names newName; the targets changed.
-    QList<ScreenTargets::Target> retargetControls(const QString &oldName, const QString &newName);
+    // Every control target and project-wide record that names oldName names newName; the
+    // targets changed.
+    QList<ScreenTargets::Target> retargetReferences(const QString &oldName, const QString &newName);
 
     // After every edit: the project is modified and the save action available.
     void markModified();

@@ -63,7 +63,7 @@ public:
     // --- versions and file ---
     int projectVersion = kProjectVersion;    // the version the item streams write and read now
     int loadedVersion = kProjectVersion;     // version of the file the project came from
-    QString saveAsTarget;                    // the file a pending "save as" writes
+    QString saveAsTarget;                    // the file the last "save as" wrote, where saves go
     qint64 lastFileSize = 0;                 // bytes of the file last read or written: a save reserves them
 
     // --- state ---

@@ -86,7 +86,6 @@ void ProjectActions::resetProjectData()
     project.loadedVersion = kProjectVersion;
     // A save-as target belongs to the project it was chosen for.
     project.saveAsTarget.clear();
-    saveAsPending = false;
     project.notifyReset();
 }
 
@@ -206,12 +205,31 @@ void ProjectActions::openRecentFile(const QString &path)
 
 void ProjectActions::createopenprodlg(const QString &fileName)
 {
+    if (!project.noProject && !saveBeforeLeaving(tr("是否保存当前工程？"))) {
+        recentOpenPending = false;
+        return;
+    }
+    QString path;
+    if (recentOpenPending) {
+        path = recentOpenPath;
+        recentOpenPending = false;
+    } else if (!fileName.isEmpty()) {
+        path = fileName;
+    } else {
+        // The open starts where the newest recent project lies.
+        const QStringList recent = recentFiles();
+        if (!recent.isEmpty())
+            LastFolder::set(LastFolder::folderOf(QFileInfo(recent.first()).absoluteFilePath()));
+        path = ProjectDialogs::chooseFile(false, host.dialogParent(), tr("打开文件"), startFolder(),
+                                          QStringLiteral("*.sm"));
+        // No file chosen: the project that is open stays open, as it was.
+        if (path.isEmpty())
+            return;
+        LastFolder::set(LastFolder::folderOf(path));
+    }
+
     host.clearPageMemory();
     if (!project.noProject) {
-        if (!saveBeforeLeaving(tr("是否保存当前工程？"))) {
-            recentOpenPending = false;
-            return;
-        }
         project.noProject = true;
         treeIsActive = false;
         host.enableProjectActions();
@@ -228,25 +246,6 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     host.setTitle(QStringLiteral("VantrelStudio"));
     host.clearMessages();
 
-    QString path;
-    if (recentOpenPending) {
-        path = recentOpenPath;
-        recentOpenPending = false;
-    } else if (!fileName.isEmpty()) {
-        path = fileName;
-    } else {
-        // The open starts where the newest recent project lies.
-        const QStringList recent = recentFiles();
-        if (!recent.isEmpty())
-            LastFolder::set(LastFolder::folderOf(QFileInfo(recent.first()).absoluteFilePath()));
-        path = ProjectDialogs::chooseFile(false, host.dialogParent(), tr("打开文件"), startFolder(),
-                                          QStringLiteral("*.sm"));
-        if (path.isEmpty()) {
-            host.dropProjectBranches();
-            return;
-        }
-        LastFolder::set(LastFolder::folderOf(path));
-    }
     if (QFileInfo(path).isFile())
         host.resetPictureFolder();
     if (!ProjectFile::read(project, path, host.dialogParent())) {
@@ -329,22 +328,19 @@ bool ProjectActions::saveProject()
     // After a close the records stay but no screen does: there is nothing to save.
     if (!info || project.noProject)
         return false;
-    QString path;
-    if (saveAsPending) {
-        path = project.saveAsTarget;
-        host.setTitle(QStringLiteral("VantrelStudio--%1").arg(ProjectTitle::filePath(project)));
-    } else {
-        if (!info->sProjectFolder.endsWith(QLatin1Char('\\')) && !info->sProjectFolder.endsWith(QLatin1Char('/')))
-            info->sProjectFolder += QLatin1Char('\\');
-        path = !project.saveAsTarget.isEmpty() ? project.saveAsTarget
-                                               : info->sProjectFolder + info->sProjectName + QStringLiteral(".sm");
-    }
+    if (!info->sProjectFolder.endsWith(QLatin1Char('\\')) && !info->sProjectFolder.endsWith(QLatin1Char('/')))
+        info->sProjectFolder += QLatin1Char('\\');
+    return writeProject(!project.saveAsTarget.isEmpty() ? project.saveAsTarget
+                                                        : info->sProjectFolder + info->sProjectName + QStringLiteral(".sm"));
+}
+
+bool ProjectActions::writeProject(QString path)
+{
     // The folder is kept with backslashes; the file system here takes slashes.
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!ProjectFile::write(project, path, 1, host.dialogParent()))
         return false;
     host.setSaveEnabled(false);
-    saveAsPending = false;
     addRecentFile(path);
     return true;
 }
@@ -353,16 +349,21 @@ void ProjectActions::saveAs()
 {
     if (project.noProject)
         return;
-    project.saveAsTarget = ProjectDialogs::chooseFile(true, nullptr, englishUi ? tr("Save As") : tr("另存为"),
-                                                      startFolder(), tr("VantrelStudio (*.sm)"));
-    if (project.saveAsTarget.isEmpty())
+    QString target = ProjectDialogs::chooseFile(true, nullptr, englishUi ? tr("Save As") : tr("另存为"),
+                                                startFolder(), tr("VantrelStudio (*.sm)"));
+    // Cancelled or not written, the project stays with the file it has: the title, the next
+    // Save and the modified state all go on naming it.
+    if (target.isEmpty())
         return;
-    LastFolder::set(LastFolder::folderOf(project.saveAsTarget));
+    LastFolder::set(LastFolder::folderOf(target));
     // The recent list and the open dialog show project files by their suffix only.
-    if (!project.saveAsTarget.endsWith(QLatin1String(".sm")))
-        project.saveAsTarget += QStringLiteral(".sm");
-    saveAsPending = true;
-    createsavedlg();
+    if (!target.endsWith(QLatin1String(".sm")))
+        target += QStringLiteral(".sm");
+    if (!project.projectInfo || !writeProject(target))
+        return;
+    // Every later save of the project goes there.
+    project.saveAsTarget = target;
+    host.setTitle(QStringLiteral("VantrelStudio--%1").arg(ProjectTitle::filePath(project)));
 }
 
 // --- close ---
@@ -389,7 +390,6 @@ void ProjectActions::closeProject()
     host.dropProjectBranches();
     host.collapseTree();
     project.saveAsTarget.clear();
-    saveAsPending = false;
     project.notifyReset();
 }
 

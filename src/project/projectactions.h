@@ -17,8 +17,8 @@ public:
     ProjectActions(Project &project, ProjectHost &host, QObject *parent = nullptr);
     ~ProjectActions() override;
 
-    // Saves the project to its file, or to the pending save-as target; false when it could
-    // not be saved.
+    // Saves the project to its file, or to the file its last Save As wrote; false when it
+    // could not be saved.
     bool saveProject();
     // Discards the project's records and makes a new project's defaults.
     void resetProjectData();
@@ -55,12 +55,13 @@ private:
     bool saveBeforeLeaving(const QString &chineseText);
     // Drops empty static pictures, takes the items' IDs and shows the locks of a project read.
     void tidyOpenedScenes();
+    // Writes the project file there; false, after the writer said why, when it could not.
+    bool writeProject(QString path);
 
     Project &project;
     ProjectHost &host;
     ProjectArchiver *const projectArchiver;
     bool treeIsActive = false;
-    bool saveAsPending = false;
     bool recentOpenPending = false;
     QString recentOpenPath;
 };

@@ -191,8 +191,7 @@ bool stored(QGraphicsItem *item)
 QList<QGraphicsItem *> storedItems(VtlDrawScene *scene)
 {
     QList<QGraphicsItem *> kept;
-    // An unsorted list: the scene's index as it stands.
-    const QList<QGraphicsItem *> all = scene->items(Qt::SortOrder(-1));
+    const QList<QGraphicsItem *> all = scene->unsortedItems();
     for (QGraphicsItem *item : all) {
         if (stored(item))
             kept << item;

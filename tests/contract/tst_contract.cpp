@@ -41,6 +41,7 @@
 #include "format/syspara.h"
 #include "items/itempropertyeditor.h"
 #include "items/qrectitem.h"
+#include "mainwindow/screensfixture.h"
 #include "ui_condalarmdialog.h"
 #include "ui_datatranspropertydialog.h"
 #include "ui_hmistatusdialog.h"
@@ -57,6 +58,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -93,6 +95,7 @@ private slots:
     void historyTrendBox();
     void alarmScreens_data();
     void alarmScreens();
+    void alarmScreensRenamed();
     void multifunctionSetData_data();
     void multifunctionSetData();
     void multifunctionInput_data();
@@ -892,6 +895,60 @@ void TstContract::alarmScreens()
     panel.advance(3000);
     QCOMPARE(PanelFixture::activeAlarms(), QStringList());
     QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), afterClear);
+}
+
+// The jump and back screens renamed through their property dialogs after the alarm named
+// them: the panel still jumps to the one and comes back to the other.
+void TstContract::alarmScreensRenamed()
+{
+    PanelFixture panel;
+    CompileFixture::addBackground(panel.studio.addScene(QStringLiteral("画面2")), Qt::green);
+    CompileFixture::addBackground(panel.studio.addScene(QStringLiteral("画面3")), Qt::blue);
+    for (int i = 0; i < panel.project().sceneList.size(); ++i)
+        panel.project().sceneList.at(i)->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.vAlarm = {BitAlarmEntry{true, QStringLiteral("bit 0")}, BitAlarmEntry{true, QStringLiteral("bit 1")}};
+    bits.vJumpScreen = QStringList{unusedScreenText(), QStringLiteral("画面2")};
+    bits.vBackScreen = QStringList{unusedScreenText(), QStringLiteral("画面3")};
+    {
+        // The project's tree and screen actions, as the window has them.
+        ScreensFrame frame;
+        QTreeWidget treeWidget;
+        ProjectTree tree(panel.project(), frame);
+        ScreenActions screens(panel.project(), tree, frame);
+        frame.actions = &screens;
+        tree.build(&treeWidget);
+        tree.openPro_reTreeCtl();
+        QString name;
+        VtlDialogs::setDialogAnswerer([&name](QDialog &d) {
+            d.findChild<QLineEdit *>(QStringLiteral("newscreen_name_lineedit"))->setText(name);
+            d.findChild<QPushButton *>(QStringLiteral("pushButton_sure"))->click();
+            return d.result();
+        });
+        for (const auto &[index, renamed] : {std::pair{1, QStringLiteral("报警画面")}, std::pair{2, QStringLiteral("返回画面")}}) {
+            name = renamed;
+            screens.currentSceneIndex = index;
+            screens.newscreen_property();
+            QCOMPARE(panel.project().sceneList.at(index)->sceneName, renamed);
+        }
+        VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+        panel.project().undoStack->clear();
+    }
+    QCOMPARE(bits.vJumpScreen, (QStringList{unusedScreenText(), QStringLiteral("报警画面")}));
+    QCOMPARE(bits.vBackScreen, (QStringList{unusedScreenText(), QStringLiteral("返回画面")}));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 0);
+    rt.memory.internal_bits[11] = 1;
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList{"bit 1"});
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 1);
+    rt.memory.internal_bits[11] = 0;
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList());
+    QCOMPARE(int(rt.sys.system_parameter[SP_CURRENT_SHEET]), 2);
 }
 
 namespace {

@@ -684,6 +684,11 @@ void TestEditingActions::damagedBlockRefused()
     auto *mime = new QMimeData;
     mime->setData(QStringLiteral("Vantrel_Item"), block);
     QApplication::clipboard()->setMimeData(mime);
+    // While a control waits for its click the paste does not start: Esc drops the control first.
+    actions->OnPasteItem();
+    QCOMPARE(actions->pendingControl(), pending);
+    QVERIFY(boxes.isEmpty());
+    actions->setPendingControl(nullptr);
     actions->OnPasteItem();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first().contains(QStringLiteral("损坏")));
@@ -753,11 +758,13 @@ void TestEditingActions::createControlAndPlace()
     actions->createbitbtndlg();
     QCOMPARE(runs, 1);
     QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
-    QVERIFY(actions->pendingControl());
-    // A second accepted creation replaces the first before any click: one control is placed.
+    QItemGroup *first = actions->pendingControl();
+    QVERIFY(first);
+    // A second creation before any click does not start: the first control waits on, and one
+    // control is placed.
     actions->createbitbtndlg();
-    QCOMPARE(runs, 2);
-    QVERIFY(actions->pendingControl());
+    QCOMPARE(runs, 1);
+    QCOMPARE(actions->pendingControl(), first);
 
     // Placing is refused while compiling.
     project->compiling = true;

@@ -13,10 +13,12 @@
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawtool.h"
+#include "format/controlpara.h"
 #include "items/qarcitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/mydockwidget.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
 
@@ -31,6 +33,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStatusBar>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
 #include <QtTest>
@@ -46,6 +49,7 @@ private slots:
     void cleanupTestCase();
 
     void toolboxButtonCreatesAndPlaces();
+    void waitingControlLeavesOnlyByItsClickOrEsc();
     void formActionsRunTheirCommandOnce_data();
     void formActionsRunTheirCommandOnce();
     void geometryFieldMovesTheItem();
@@ -161,6 +165,149 @@ void TestEditorWindow::toolboxButtonCreatesAndPlaces()
     // The history trend button has its own message, shown once.
     w->findChild<QPushButton *>(QStringLiteral("btn_HisTrend"))->click();
     QCOMPARE(boxes, QStringList{QStringLiteral("尚未建立历史采集！")});
+}
+
+// After the dialog's OK the control waits for a click in the screen: the status bar says so
+// and the cursor shows it. Clicks on the tool box (another control, a drawing tool), a paste,
+// Ctrl+Z, a right click and a click while compiling leave it waiting, configured as it was;
+// the click places it, and Esc is what drops it.
+void TestEditorWindow::waitingControlLeavesOnlyByItsClickOrEsc()
+{
+    // A project is open, as the menu's controls, paste and copy ask.
+    w->project->noProject = false;
+    w->enableProjectActions();
+    auto closeAgain = qScopeGuard([this] {
+        w->project->noProject = true;
+        w->enableProjectActions();
+    });
+    int runs = 0;
+    ItemDialogs::setControlDialog(10, [&](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+        ++runs;
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        // Configured: a word switch, unlike the default.
+        s->nOperationType = CTL_SWITCH_FN_WORD;
+        return s;
+    });
+    ItemDialogs::setControlDialog(38, [&](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+        ++runs;
+        auto *b = new MfBtnItem;
+        b->createDefaultPicture();
+        return b;
+    });
+    w->toolboxDock->show();
+    auto button = [&](const char *name) { return w->findChild<QPushButton *>(QLatin1String(name)); };
+    const QString hint = QStringLiteral("单击画面放置开关；按 Esc 放弃");
+    // The view follows a pointer with no button held once an item of its scene has a cursor of
+    // its own (selection handles do); none has yet.
+    const bool tracking = view->viewport()->hasMouseTracking();
+    auto trackAsBefore = qScopeGuard([&] { view->viewport()->setMouseTracking(tracking); });
+    view->viewport()->setMouseTracking(true);
+    auto movePointer = [&](QPointF p) {
+        const QPoint there = at(p);
+        QMouseEvent move(QEvent::MouseMove, there, view->viewport()->mapToGlobal(there), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(view->viewport(), &move);
+    };
+    auto waiting = [&](QItemGroup *control) {
+        return w->editorActions->pendingControl() == control && VtlDrawTool::currentType == VtlDrawTool::Placing
+               && w->statusBar()->currentMessage().startsWith(hint) && view->cursor().shape() == Qt::CrossCursor;
+    };
+    QTest::mouseClick(button("btn_switch"), Qt::LeftButton);
+    QCOMPARE(runs, 1);
+    QItemGroup *configured = w->editorActions->pendingControl();
+    QVERIFY(configured);
+    QVERIFY(waiting(configured));
+
+    QApplication::clipboard()->clear();
+    auto *copy = new QMimeData;
+    copy->setData(QStringLiteral("Vantrel_Item"), QByteArray());
+    QApplication::clipboard()->setMimeData(copy);
+    const QList<std::pair<QByteArray, std::function<void()>>> tries{
+        {"the switch button again", [&] { QTest::mouseClick(button("btn_switch"), Qt::LeftButton); }},
+        {"another control's button", [&] { QTest::mouseClick(button("btn_MF"), Qt::LeftButton); }},
+        {"the history trend button", [&] { QTest::mouseClick(button("btn_HisTrend"), Qt::LeftButton); }},
+        {"the history data button", [&] { QTest::mouseClick(button("btn_hisdataDisplay"), Qt::LeftButton); }},
+        {"the menu's data group display", [&] { action("action_DatagroupDisplay")->trigger(); }},
+        {"a drawing tool", [&] { QTest::mouseClick(button("btn_rect"), Qt::LeftButton); }},
+        {"the text tool", [&] { QTest::mouseClick(button("btn_text"), Qt::LeftButton); }},
+        {"the menu's switch", [&] { action("action_bitbutton")->trigger(); }},
+        {"paste", [&] { action("action_paste")->trigger(); }},
+        {"Ctrl+Z", [&] { QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier); }},
+        {"a right click", [&] {
+             SceneHost::setMenuRunner([](QMenu &) {});
+             QTest::mousePress(view->viewport(), Qt::RightButton, {}, at({300, 300}));
+             QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at({300, 300}));
+             SceneHost::setMenuRunner({});
+         }},
+        {"a click while compiling", [&] {
+             w->project->compiling = true;
+             click({300, 300});
+             w->project->compiling = false;
+         }},
+        {"the pointer moving", [&] { movePointer({200, 150}); }},
+    };
+    for (const char *entry : {"action_bitbutton", "action_DatagroupDisplay", "action_paste"})
+        QVERIFY2(action(entry)->isEnabled(), entry);
+    for (const auto &[what, attempt] : tries) {
+        attempt();
+        QVERIFY2(waiting(configured), what.constData());
+        QVERIFY2(runs == 1 && boxes.isEmpty() && shapes().isEmpty(), what.constData());
+    }
+
+    // The pointer's place shows beside the hint.
+    movePointer({210, 160});
+    QVERIFY2(w->statusBar()->currentMessage().startsWith(hint + QStringLiteral("    x=")),
+             qPrintable(w->statusBar()->currentMessage()));
+
+    click({100, 100});
+    QCOMPARE(shapes().size(), 1);
+    auto *placed = dynamic_cast<SwitchItem *>(shapes().first());
+    QVERIFY(placed);
+    QCOMPARE(placed->nOperationType, qint32(CTL_SWITCH_FN_WORD));
+    QVERIFY(!w->editorActions->pendingControl());
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QVERIFY(!w->statusBar()->currentMessage().contains(hint));
+    QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
+
+    // Esc drops the next one, with the keys on the tool box button last clicked: nothing waits,
+    // and the click after places nothing.
+    QTest::mouseClick(button("btn_switch"), Qt::LeftButton);
+    QVERIFY(waiting(w->editorActions->pendingControl()));
+    QTest::mouseClick(button("btn_rect"), Qt::LeftButton);
+    QVERIFY(waiting(w->editorActions->pendingControl()));
+    QTest::keyClick(button("btn_rect"), Qt::Key_Escape);
+    QVERIFY(!w->editorActions->pendingControl());
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QVERIFY(w->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(view->cursor().shape(), Qt::ArrowCursor);
+    click({300, 100});
+    QCOMPARE(shapes().size(), 1);
+    // An Esc that reaches the scene itself drops it too.
+    QTest::mouseClick(button("btn_switch"), Qt::LeftButton);
+    QVERIFY(waiting(w->editorActions->pendingControl()));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(scene, &esc);
+    QVERIFY(!w->editorActions->pendingControl());
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    // The tool box works again.
+    QTest::mouseClick(button("btn_MF"), Qt::LeftButton);
+    QCOMPARE(runs, 4);
+    QVERIFY(dynamic_cast<MfBtnItem *>(w->editorActions->pendingControl()));
+    QVERIFY(w->statusBar()->currentMessage().startsWith(QStringLiteral("单击画面放置")));
+    w->editorActions->setPendingControl(nullptr);
+    VtlDrawTool::currentType = 0;
+
+    // Pasted copies, unlike a control from its dialog, stop waiting at Ctrl+Z.
+    click(shapes().first()->sceneBoundingRect().center());
+    QVERIFY(shapes().first()->isSelected());
+    QVERIFY(action("action_copy")->isEnabled());
+    action("action_copy")->trigger();
+    action("action_paste")->trigger();
+    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(VtlDrawTool::currentType, 0);
+    QApplication::clipboard()->clear();
 }
 
 // Each action, once triggered, pushes exactly one undo step: none is left unwired, none is

@@ -8,7 +8,11 @@
 #include "core/plclink.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
+#include "controls/mfbutton/mfbtnitem.h"
+#include "controls/switch/switchitem.h"
 #include "editor/vtldrawscene.h"
+#include "format/controlpara.h"
+#include "format/mfbutton.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
@@ -116,6 +120,8 @@ private slots:
     void renameAndRenumberScreenReferences();
     void deleteScreenRulesAndFirstScreen();
     void renameFollowsFirstScreen();
+    void renameCarriesEveryScreenReference_data();
+    void renameCarriesEveryScreenReference();
     void refuses201stScene();
     void newScreenFlow();
     void startScreenOnAndOff();
@@ -625,6 +631,107 @@ void TestProjectTree::renameFollowsFirstScreen()
     s.newscreen_property();
     QCOMPARE(f.settings.sFirstScene, QString("Main"));
     QCOMPARE(childTexts(f.tree.screenNodeCopy), (QStringList{"000:Home", "001:Main"}));
+}
+
+// Every kind of record that names a screen or window, each renamed through the property
+// dialog, undone and redone; a record of the same kind that names another screen stays.
+namespace {
+enum ScreenRecord { SwitchJump, SwitchOpens, ButtonStep, FirstScreen, ScreenSaver, FurtherScreen, AlarmJump, AlarmBack };
+}
+
+void TestProjectTree::renameCarriesEveryScreenReference_data()
+{
+    QTest::addColumn<int>("record");
+    QTest::addColumn<bool>("window");
+    // The bit alarm whose screen is renamed.
+    QTest::addColumn<int>("alarm");
+    QTest::newRow("switch jumps") << int(SwitchJump) << false << 1;
+    QTest::newRow("switch opens a window") << int(SwitchOpens) << true << 1;
+    QTest::newRow("multi-function step") << int(ButtonStep) << false << 1;
+    QTest::newRow("first screen") << int(FirstScreen) << false << 1;
+    QTest::newRow("screen saver") << int(ScreenSaver) << false << 1;
+    QTest::newRow("further screen") << int(FurtherScreen) << false << 1;
+    QTest::newRow("bit alarm jump") << int(AlarmJump) << false << 1;
+    QTest::newRow("bit alarm back") << int(AlarmBack) << false << 1;
+    QTest::newRow("bit alarm jump to a window") << int(AlarmJump) << true << 1;
+    QTest::newRow("first bit alarm's jump") << int(AlarmJump) << false << 0;
+    QTest::newRow("first bit alarm's back") << int(AlarmBack) << false << 0;
+}
+
+void TestProjectTree::renameCarriesEveryScreenReference()
+{
+    QFETCH(int, record);
+    QFETCH(bool, window);
+    QFETCH(int, alarm);
+    ScreensFixture f({0, 0, 1});
+    ScreenActions &s = f.screens;
+    const int target = window ? 2 : 1;
+    const QString was = f.scene(target)->sceneName;
+    auto *jump = new SwitchItem;
+    jump->createDefaultPicture();
+    jump->nOperationType = CTL_SWITCH_FN_SCREEN;
+    jump->screenOp.nOperation = record == SwitchOpens ? 2 : 0;
+    auto *other = new SwitchItem;
+    other->createDefaultPicture();
+    other->nOperationType = CTL_SWITCH_FN_SCREEN;
+    other->screenOp.sScreenName = "Screen0";
+    auto *button = new MfBtnItem;
+    button->createDefaultPicture();
+    MfBtnOperation step;
+    step.kind = MULTI_STEP_SCREEN;
+    step.screenAction = 1;
+    step.targetName = "Screen0";
+    button->operationList = {step, step};
+    f.scene(0)->addItemWithZ(jump);
+    f.scene(0)->addItemWithZ(other);
+    f.scene(2)->addItemWithZ(button);
+    BitAlarmProperty &alarms = f.settings.bitAlarm;
+    alarms.nReadLen = 3;
+    alarms.vJumpScreen = QStringList{unusedScreenText(), unusedScreenText(), "Screen0"};
+    alarms.vBackScreen = alarms.vJumpScreen;
+    // The record under test and, beside it, its kind naming Screen0.
+    QString *named = nullptr;
+    QString *beside = nullptr;
+    switch (record) {
+    case SwitchJump:
+    case SwitchOpens: named = &jump->screenOp.sScreenName, beside = &other->screenOp.sScreenName; break;
+    case ButtonStep: named = &button->operationList[1].targetName, beside = &button->operationList[0].targetName; break;
+    case FirstScreen: named = &f.settings.sFirstScene, beside = &f.settings.sScreensaver; break;
+    case ScreenSaver: named = &f.settings.sScreensaver, beside = &f.settings.sAuxScene; break;
+    case FurtherScreen: named = &f.settings.sAuxScene, beside = &f.settings.sFirstScene; break;
+    case AlarmJump: named = &alarms.vJumpScreen[alarm], beside = &alarms.vJumpScreen[2]; break;
+    case AlarmBack: named = &alarms.vBackScreen[alarm], beside = &alarms.vBackScreen[2]; break;
+    }
+    *named = was;
+    *beside = "Screen0";
+    auto shown = [&] {
+        return QStringList{f.scene(target)->sceneName, record == AlarmJump || record == AlarmBack
+                                                           ? alarms.vJumpScreen.join(',') + '|' + alarms.vBackScreen.join(',')
+                                                           : *named, *beside};
+    };
+    const QStringList before = shown();
+
+    s.currentSceneIndex = target;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        d.findChild<QLineEdit *>(window ? "lineEdit_name" : "newscreen_name_lineedit")->setText("Renamed");
+        d.findChild<QPushButton *>(window ? "pushButton_ok" : "pushButton_sure")->click();
+        return d.result();
+    });
+    if (window)
+        s.newswindow_property();
+    else
+        s.newscreen_property();
+    QCOMPARE(f.scene(target)->sceneName, QString("Renamed"));
+    QCOMPARE(*named, QString("Renamed"));
+    QCOMPARE(*beside, QString("Screen0"));
+    const QStringList after = shown();
+    // Only the record under test changed.
+    QCOMPARE(after.at(1), QString(before.at(1)).replace(was, "Renamed"));
+    QCOMPARE(f.project.undoStack->count(), 1);
+    f.project.undoStack->undo();
+    QCOMPARE(shown(), before);
+    f.project.undoStack->redo();
+    QCOMPARE(shown(), after);
 }
 
 void TestProjectTree::refuses201stScene()

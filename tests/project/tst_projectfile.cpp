@@ -22,10 +22,15 @@
 #include "mainwindow/mainwindow.h"
 #include "project/project.h"
 #include "project/projectactions.h"
+#include "project/projectdialogs.h"
 #include "project/projectfile.h"
 #include "project/qfilepassworddlg.h"
 
+#include <QAction>
 #include <QBuffer>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QTabWidget>
 #include <QSignalSpy>
 #include <QThread>
 #include <QFile>
@@ -53,6 +58,8 @@ private slots:
     void refusedPasswordLeavesNoProject();
     void passwordDialogComparesExactly();
     void saveAsTargetEndsWithItsProject();
+    void cancelledOpenKeepsTheProject();
+    void failedSaveAsChangesNothing();
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
     void tinyProjectMatchesGoldenBytes();
@@ -407,6 +414,170 @@ void TestProjectFile::saveAsTargetEndsWithItsProject()
     QCOMPARE(w.project->projectInfo->sProjectName, QString("demo"));
     QCOMPARE(added.size(), 3);
     QVERIFY(w.windowTitle().endsWith("demo.sm--s0"));
+}
+
+// Open from the menu with the file dialog cancelled, after either answer to the save question:
+// the project that was open stays open with its screens, tabs, tree, title and changes.
+void TestProjectFile::cancelledOpenKeepsTheProject()
+{
+    MainWindow w;
+    makeProject(*w.project);
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    auto *open = w.findChild<QAction *>("action_open_pro");
+    QVERIFY(open);
+    int chosen = 0;
+    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+        ++chosen;
+        return QString();
+    });
+    auto state = [&] {
+        QStringList tabs;
+        for (int i = 0; i < w.screenTabs->count(); ++i)
+            tabs << w.screenTabs->tabText(i);
+        return QStringList{w.windowTitle(), tabs.join(','), QString::number(w.screenCombo->count()),
+                           QString::number(w.treeActions->screenNode->childCount()),
+                           QString::number(w.project->sceneList.size()), w.project->sceneList.value(0)->sceneName,
+                           w.project->projectInfo->sProjectName};
+    };
+    const QStringList before = state();
+    VtlDrawScene *first = w.project->sceneList.first();
+    QCOMPARE(before.at(3), QString("2"));
+
+    // Saved: no question, the file dialog, Cancel.
+    open->trigger();
+    QCOMPARE(chosen, 1);
+    QCOMPARE(boxes, 0);
+    QVERIFY(!w.project->noProject);
+    QVERIFY(w.projectActions->treeActive());
+    QCOMPARE(state(), before);
+    QCOMPARE(w.editView->scene(), first);
+    QVERIFY(w.findChild<QAction *>("action_save_as")->isEnabled());
+
+    // Changed and not saved: "No" at the question, then Cancel keeps the changes too.
+    first->sceneName = "changed";
+    w.project->setModified();
+    VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
+        ++boxes;
+        lastBox = r.text;
+        return int(QMessageBox::No);
+    });
+    open->trigger();
+    QCOMPARE(chosen, 2);
+    QCOMPARE(boxes, 1);
+    QVERIFY(!w.project->noProject);
+    QVERIFY(!w.project->saved);
+    QCOMPARE(w.project->sceneList.first(), first);
+    QCOMPARE(first->sceneName, QString("changed"));
+    QCOMPARE(w.treeActions->screenNode->childCount(), 2);
+
+    // A recent project, given up at the question or opened, is not what the next Open opens:
+    // that one asks for its file.
+    auto answer = [this](QMessageBox::StandardButton button) {
+        VtlDialogs::setBoxAnswerer([this, button](const VtlDialogs::BoxRequest &r) {
+            ++boxes;
+            lastBox = r.text;
+            return int(button);
+        });
+    };
+    answer(QMessageBox::Cancel);
+    w.projectActions->openRecentFile(fileName());
+    QCOMPARE(boxes, 2);
+    QCOMPARE(w.project->sceneList.first(), first);
+    answer(QMessageBox::No);
+    open->trigger();
+    QCOMPARE(boxes, 3);
+    QCOMPARE(chosen, 3);
+    QCOMPARE(w.project->sceneList.first(), first);
+    QCOMPARE(first->sceneName, QString("changed"));
+    w.projectActions->openRecentFile(fileName());
+    QCOMPARE(boxes, 4);
+    QCOMPARE(chosen, 3);
+    QVERIFY(w.project->saved);
+    QCOMPARE(w.project->sceneList.first()->sceneName, before.at(5));
+    open->trigger();
+    QCOMPARE(chosen, 4);
+    ProjectDialogs::setFileChooser(nullptr);
+}
+
+// Save As onto a full disk: the earlier file stays whole and the user is told why; the window
+// still names the project's own file, which stays unsaved and is where the next Save goes.
+void TestProjectFile::failedSaveAsChangesNothing()
+{
+    MainWindow w;
+    makeProject(*w.project);
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    const QString other = env.path("other.sm");
+    {
+        QFile f(other);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("earlier file");
+    }
+    w.project->sceneList.first()->sceneName = "changed";
+    w.project->setModified();
+    const QString title = w.windowTitle();
+    const QByteArray own = fileBytes(fileName());
+    QString answer = env.path("other");
+    int opening = 0;
+    ProjectDialogs::setFileChooser([&](bool saving, QWidget *, const QString &, const QString &, const QString &) {
+        opening += saving ? 0 : 1;
+        return answer;
+    });
+    auto *saveAs = w.findChild<QAction *>("action_save_as");
+    auto *save = w.findChild<QAction *>("action_save");
+    {
+        FileSizeLimit full(rlim_t(own.size() / 2));
+        saveAs->trigger();
+    }
+    QCOMPARE(boxes, 1);
+    QVERIFY2(lastBox.contains(other) && lastBox.contains("File too large"), qPrintable(lastBox));
+    QCOMPARE(fileBytes(other), QByteArray("earlier file"));
+    QCOMPARE(w.windowTitle(), title);
+    QVERIFY(!w.project->saved);
+    QVERIFY(save->isEnabled());
+    QVERIFY(w.project->saveAsTarget.isEmpty());
+
+    // The next Save writes the project's own file, and leaves the title and the folder as they are.
+    QString &folder = w.project->projectInfo->sProjectFolder;
+    folder = QFileInfo(fileName()).absolutePath() + '/';
+    save->trigger();
+    QCOMPARE(boxes, 1);
+    QVERIFY(w.project->saved);
+    QCOMPARE(folder, QFileInfo(fileName()).absolutePath() + '/');
+    QCOMPARE(fileBytes(other), QByteArray("earlier file"));
+    QVERIFY(fileBytes(fileName()) != own);
+    QCOMPARE(w.windowTitle(), title);
+
+    // A cancelled Save As changes nothing either; one that is written takes the project there.
+    w.project->setModified();
+    answer.clear();
+    saveAs->trigger();
+    QVERIFY(!w.project->saved);
+    QCOMPARE(w.windowTitle(), title);
+    answer = other;
+    saveAs->trigger();
+    QCOMPARE(boxes, 1);
+    QVERIFY(w.project->saved);
+    QCOMPARE(w.windowTitle(), "VantrelStudio--" + other);
+    {
+        Project reader;
+        QVERIFY(ProjectFile::read(reader, other));
+        QCOMPARE(reader.sceneList.first()->sceneName, QString("changed"));
+    }
+    const QByteArray ownNow = fileBytes(fileName());
+    w.project->sceneList.first()->sceneName = "again";
+    w.project->setModified();
+    save->trigger();
+    QCOMPARE(fileBytes(fileName()), ownNow);
+    QVERIFY(w.project->saved);
+    // Every Save As asked through a save dialog.
+    QCOMPARE(opening, 0);
+    ProjectDialogs::setFileChooser(nullptr);
 }
 
 // A locked item shows its lock picture as soon as the project is open, selected or not.

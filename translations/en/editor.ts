@@ -11,6 +11,10 @@
         <source>尚未建立历史采集！</source>
         <translation>No data collection has been set up yet!</translation>
     </message>
+    <message>
+        <source>单击画面放置%1；按 Esc 放弃</source>
+        <translation>Click to place the %1; Esc drops it</translation>
+    </message>
 </context>
 <context>
     <name>VtlDrawScene</name>

@@ -59,7 +59,7 @@ VtlDrawScene *EditorActions::editedScene() const
 
 void EditorActions::pickTool(int type)
 {
-    if (m_project.compiling)
+    if (m_project.compiling || refuseWhilePlacing())
         return;
     if (VtlDrawTool::multiPointActive == 0)
         VtlDrawTool::currentType = type;
@@ -145,6 +145,8 @@ void EditorActions::OnCutItem()
 
 void EditorActions::OnPasteItem()
 {
+    if (refuseWhilePlacing())
+        return;
     if (VtlDrawScene *scene = m_host.currentScene())
         scene->pasteFromClipboard();
 }

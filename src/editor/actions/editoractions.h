@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
@@ -16,6 +17,7 @@ class EditorSceneHost;
 class Project;
 class QGraphicsItem;
 class QItemGroup;
+class QShortcut;
 class VtlDrawScene;
 class ZOrderCommand;
 
@@ -40,10 +42,14 @@ public:
     // The one place where the dialogs of the controls and shapes plug in: one line per dialog,
     // for example ItemDialogs::setControlDialog(10, runSwitchDialog).
     static void installItemDialogs();
-    // Runs the creation dialog of a control kind; its control then waits for the placing click.
+    // Runs the creation dialog of a control kind; its control then waits for the placing click,
+    // which the status bar and the cursor show. While one waits, no other creation, tool or
+    // paste starts: Esc is what drops it.
     void createControlByDialog(int kind);
     // The control that waits for the placing click; null when none does.
     QItemGroup *pendingControl() const { return m_pendingControl; }
+    // Esc, wherever the window's keyboard focus is: the waiting control goes.
+    void dropPendingControl();
     // Takes the control (null: none) in place of the one waiting, which goes.
     void setPendingControl(QItemGroup *control);
     void placePendingItem(QGraphicsItem *item);
@@ -169,6 +175,9 @@ private:
     // False, with the message of the data-collection controls, when the project has none.
     bool hasDataCollectionOrSay();
     void releasePendingControl(QGraphicsItem *placed);
+    // True, with the status bar's hint shown again, while a control waits for its click.
+    bool refuseWhilePlacing();
+    void showPlacingHint();
     void applyPositionField(bool horizontal);
     void applySizeField(bool horizontal);
     void pushRestack(ZOrderCommand *command);
@@ -177,5 +186,6 @@ private:
     EditorHost &m_host;
     std::unique_ptr<EditorSceneHost> m_sceneHost;
     QItemGroup *m_pendingControl = nullptr;
+    QPointer<QShortcut> m_dropKey;  // Esc of the view's window, on while a control waits
     bool m_uiReady = true;  // false while the click handler runs
 };

@@ -32,6 +32,8 @@
 #include "items/vtlitemdata.h"
 #include "project/project.h"
 
+#include <QGraphicsView>
+#include <QShortcut>
 #include <QUndoStack>
 
 void EditorActions::installItemDialogs()
@@ -60,13 +62,44 @@ void EditorActions::setPendingControl(QItemGroup *control)
         return;
     delete m_pendingControl;
     m_pendingControl = control;
+    showPlacingHint();
 }
 
 void EditorActions::releasePendingControl(QGraphicsItem *placed)
 {
     // The placed control is the scene's from here on.
-    if (placed == m_pendingControl)
+    if (placed == m_pendingControl) {
         m_pendingControl = nullptr;
+        showPlacingHint();
+    }
+}
+
+void EditorActions::dropPendingControl()
+{
+    if (!m_pendingControl)
+        return;
+    setPendingControl(nullptr);
+    if (VtlDrawTool::currentType == VtlDrawTool::Placing)
+        VtlDrawTool::currentType = VtlDrawTool::Select;
+    if (QGraphicsView *view = m_host.view())
+        view->setCursor(Qt::ArrowCursor);
+}
+
+void EditorActions::showPlacingHint()
+{
+    if (m_dropKey)
+        m_dropKey->setEnabled(m_pendingControl != nullptr);
+    m_host.showPlacingHint(m_pendingControl ? tr("单击画面放置%1；按 Esc 放弃")
+                                                  .arg(m_pendingControl->typeName())
+                                            : QString());
+}
+
+bool EditorActions::refuseWhilePlacing()
+{
+    if (!m_pendingControl)
+        return false;
+    showPlacingHint();
+    return true;
 }
 
 bool EditorActions::hasDataCollectionOrSay()
@@ -81,7 +114,7 @@ bool EditorActions::hasDataCollectionOrSay()
 
 void EditorActions::createControlByDialog(int kind)
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(kind);
     if (!run)
@@ -94,6 +127,15 @@ void EditorActions::createControlByDialog(int kind)
     auto *control = dynamic_cast<QItemGroup *>(copy);
     if (control) {
         // A newer creation replaces a control that was never placed.
+        if (QGraphicsView *view = m_host.view()) {
+            // The focus may be on the tool box or the tree: Esc reaches the control from there too.
+            if (!m_dropKey) {
+                m_dropKey = new QShortcut(QKeySequence(Qt::Key_Escape), view->window());
+                m_dropKey->setContext(Qt::WindowShortcut);
+                connect(m_dropKey, &QShortcut::activated, this, &EditorActions::dropPendingControl);
+            }
+            view->setCursor(Qt::CrossCursor);
+        }
         setPendingControl(control);
         VtlDrawTool::currentType = VtlDrawTool::Placing;
     } else {
@@ -124,7 +166,7 @@ void EditorActions::createimage() { createControlByDialog(15); }
 
 void EditorActions::createhisrecord()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!hasDataCollectionOrSay())
         return;
@@ -139,7 +181,7 @@ void EditorActions::createXYtrend() { createControlByDialog(40); }
 
 void EditorActions::createHisTrenddlg()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!m_project.hasDataCollection()) {
         VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),
@@ -152,7 +194,7 @@ void EditorActions::createHisTrenddlg()
 
 void EditorActions::on_btn_HisTrend_clicked()
 {
-    if (VtlDrawTool::multiPointActive || m_project.compiling)
+    if (VtlDrawTool::multiPointActive || m_project.compiling || refuseWhilePlacing())
         return;
     if (!m_project.hasDataCollection()) {
         VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QString(),

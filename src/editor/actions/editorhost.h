@@ -26,6 +26,9 @@ public:
 
     // --- status bar ---
     virtual void showPointerText(const QString &text) = 0;
+    // What the next click in the screen does while a control waits for it; empty when none
+    // waits. It stays in the status bar beside the pointer's position.
+    virtual void showPlacingHint(const QString &text) { Q_UNUSED(text) }
     virtual void setItemTypeText(const QString &text) = 0;
     // The type label together with the four geometry fields.
     virtual void setItemFieldsEnabled(bool on) = 0;
