@@ -29,6 +29,9 @@
 #include "dialogs/settings/plccontroldialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "dialogs/switch/switchdlg.h"
+#include "dialogs/trend/qhistrenddisplaydlg.h"
+#include "dialogs/trend/qhistrenddisplaygendlg.h"
+#include "dialogs/trend/qhistrenddisplayxydlg.h"
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
@@ -38,9 +41,11 @@
 #include "format/datagrouppara.h"
 #include "format/dropdown.h"
 #include "format/historydatapara.h"
+#include "format/histrend.h"
 #include "format/syspara.h"
 #include "items/itempropertyeditor.h"
 #include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
 #include "ui_condalarmdialog.h"
 #include "ui_datatranspropertydialog.h"
 #include "ui_hmistatusdialog.h"
@@ -62,6 +67,7 @@
 #include <QTableWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -119,6 +125,15 @@ private slots:
     void messageDisplayStates();
     void thirtyTwoBitValues_data();
     void thirtyTwoBitValues();
+    void alarmTextsInEveryLanguage_data();
+    void alarmTextsInEveryLanguage();
+    void conditionAlarmLevelsInUse_data();
+    void conditionAlarmLevelsInUse();
+    void barChartSourceRange_data();
+    void barChartSourceRange();
+    void meterScaleFollowsItsRange();
+    void historyTrendYAxisFollowsShowRange_data();
+    void historyTrendYAxisFollowsShowRange();
 };
 
 namespace {
@@ -406,7 +421,9 @@ using Word = QVector<Level>;  // four levels
 using Writes = QVector<QPair<int, quint16>>;  // words written: number, value
 
 // The condition-alarm dialog filled row by row as a user does, and confirmed.
-bool makeConditionAlarms(Project &project, CondAlarmProperty &block, const QString &first, const QVector<Word> &words)
+// With second, the messages of the project's second language too, by row (four a word).
+bool makeConditionAlarms(Project &project, CondAlarmProperty &block, const QString &first, const QVector<Word> &words,
+                         const QStringList &second = {})
 {
     CondAlarmDialog dialog(project, &block);
     Ui::CondAlarmDialog *ui = dialog.form();
@@ -426,6 +443,17 @@ bool makeConditionAlarms(Project &project, CondAlarmProperty &block, const QStri
             ui->sMessage->setText(level.message);
             emit ui->sMessage->textEdited(level.message);
         }
+    }
+    if (!second.isEmpty() && ui->lanCombox->count() > 1) {
+        ui->lanCombox->setCurrentIndex(1);
+        for (int row = 0; row < second.size(); ++row) {
+            if (second[row].isEmpty())
+                continue;
+            ui->CondAlarmTable->setCurrentCell(row, 0);
+            ui->sMessage->setText(second[row]);
+            emit ui->sMessage->textEdited(second[row]);
+        }
+        ui->lanCombox->setCurrentIndex(0);
     }
     dialog.accept();
     return dialog.result() == QDialog::Accepted;
@@ -1831,6 +1859,9 @@ QGraphicsItem *chartByDialog(Project &project, int kind, int type, const QString
     } else {
         QChartCommon *c = dialog.commonPage();
         fill(c->Monitor_Address, c->Date_type, c->min_numEdit, c->max_numEdit);
+        // The bar reads its word against the source range: the same as the shown one here.
+        c->min_Spinbox->setText(min);
+        c->max_Spinbox->setText(max);
     }
     dialog.confyButton();
     return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
@@ -2056,6 +2087,383 @@ void TstContract::thirtyTwoBitValues()
     put(words);
     QCOMPARE(ctl_double(rt.screens.control[slot], monitor + CADDR_VALUE), expected);
     QVERIFY(PanelFixture::area(box) != lowAlone);
+}
+
+namespace {
+
+// A language-switch button made by the switch dialog: the function "language" and the
+// language's name chosen.
+SwitchItem *languageSwitch(Project &project, int language)
+{
+    return switchByDialog(project, {QStringLiteral("radio_function")},
+                          {{QStringLiteral("combo_Funciton"), 12}, {QStringLiteral("combo_Type"), language}});
+}
+
+} // namespace
+
+// Alarms in the project's two languages and a language-switch button for each: after a
+// switch every alarm raised (bit and condition) shows its text in that language in the active
+// list and the history, and the alarms already active are shown in it too. The texts of the
+// second language reach the panel only through AlarmMuti.dat.
+void TstContract::alarmTextsInEveryLanguage_data()
+{
+    QTest::addColumn<QVector<int>>("switches");  // the buttons touched in turn, by language
+    QTest::addColumn<QStringList>("active");     // the alarm raised before the switches first
+    QTest::addColumn<QStringList>("history");
+    const QStringList first{"pump stopped", "tank low", "w0 below 0"};
+    const QStringList second{"PUMP-2", "TANK-2", "W0-LOW-2"};
+    QTest::newRow("first language") << QVector<int>{} << first << first;
+    QTest::newRow("second language") << QVector<int>{1} << second << QStringList{first[0], second[1], second[2]};
+    QTest::newRow("second, then the first again") << QVector<int>{1, 0} << first << first;
+}
+
+void TstContract::alarmTextsInEveryLanguage()
+{
+    QFETCH(QVector<int>, switches);
+    QFETCH(QStringList, active);
+    QFETCH(QStringList, history);
+    PanelFixture panel;
+    panel.project().systemParams->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    panel.project().systemParams->nLanguageCount = 2;
+    // The bit alarms as the bit-alarm dialog's OK leaves them in two languages: each alarm's
+    // entries one language after the other.
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.BitAlarmType = 0;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.nLanCount = 2;
+    bits.vAlarm.clear();
+    bits.vJumpScreen.clear();
+    bits.vBackScreen.clear();
+    for (const char *text : {"pump stopped", "PUMP-2", "tank low", "TANK-2"}) {
+        BitAlarmEntry e;
+        e.sMessage = text;
+        bits.vAlarm.append(e);
+    }
+    const Word low = {{2, QStringLiteral("0"), QStringLiteral("w0 below 0")}, {}, {}, {}};
+    QVERIFY(makeConditionAlarms(panel.project(), panel.settings().condAlarm, QStringLiteral("LW0"), {low},
+                                {QStringLiteral("W0-LOW-2")}));
+    QCOMPARE(panel.settings().condAlarm.nLanCount, 2);
+    QVector<SwitchItem *> buttons;
+    for (int language = 0; language < 2; ++language) {
+        SwitchItem *button = languageSwitch(panel.project(), language);
+        QVERIFY(button);
+        place(panel.scene, button, 300, 40 + 90 * language);
+        buttons << button;
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.memory.internal_bits[10] = 1;
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList{"pump stopped"});
+    for (int language : switches)
+        panel.tap(PanelFixture::box(buttons[language]).center());
+    QCOMPARE(int(rt.sys.nCurLan), switches.isEmpty() ? 0 : switches.last());
+    rt.memory.internal_bits[11] = 1;
+    rt.memory.internal_words_w[0] = 0xFFFB;  // -5
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), active);
+    QCOMPARE(PanelFixture::alarmHistory(), history);
+}
+
+// A condition word whose levels are ticked in every combination, limits low-low 10, low 20,
+// high 80, high-high 90 (a level left unticked keeps the 0 of a new row): five words of one
+// combination at -5, 15, 50, 85 and 95 raise the innermost ticked level that holds, and an
+// unticked level bounds no other. Then every word goes to 200: a high level stays raised
+// while high-high is unticked, and the words raise high-high, or high when it is unticked.
+void TstContract::conditionAlarmLevelsInUse_data()
+{
+    QTest::addColumn<int>("used");  // bit 0 low-low, 1 low, 2 high, 3 high-high
+    for (int used = 1; used < 16; ++used) {
+        QStringList names;
+        for (int l = 0; l < 4; ++l)
+            if (used & (1 << l))
+                names << QStringList{"LL", "L", "H", "HH"}[l];
+        QTest::newRow(qPrintable(names.join('+'))) << used;
+    }
+}
+
+void TstContract::conditionAlarmLevelsInUse()
+{
+    QFETCH(int, used);
+    const QStringList names{"LL", "L", "H", "HH"};
+    const QStringList limits{"10", "20", "80", "90"};
+    const QVector<int> values{-5, 15, 50, 85, 95};
+    const auto ticked = [&](int l) { return (used & (1 << l)) != 0; };
+    QVector<Word> words;
+    for (int value : values) {
+        Word w(4);
+        for (int l = 0; l < 4; ++l)
+            if (ticked(l))
+                w[l] = {2, limits[l], QStringLiteral("%1 %2").arg(value).arg(names[l])};
+        words << w;
+    }
+    // The level each value raises, told in words: below 10 low-low, else low below 20; above
+    // 90 high-high, else high above 80; an unticked level leaves its values to the next one in.
+    const auto raisedAt = [&](int v) -> int {
+        if (v < 10 && ticked(0))
+            return 0;
+        if (v < 20 && ticked(1))
+            return 1;
+        if (v > 90 && ticked(3))
+            return 3;
+        if (v > 80 && ticked(2))
+            return 2;
+        return -1;
+    };
+    PanelFixture panel;
+    QVERIFY(makeConditionAlarms(panel.project(), panel.settings().condAlarm, QStringLiteral("LW0"), words));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QStringList raised;
+    QVector<int> levels;
+    for (int w = 0; w < values.size(); ++w) {
+        rt.memory.internal_words_w[w] = quint16(qint16(values[w]));
+        levels << raisedAt(values[w]);
+        if (levels.last() >= 0)
+            raised << QStringLiteral("%1 %2").arg(values[w]).arg(names[levels.last()]);
+    }
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), raised);
+    QCOMPARE(PanelFixture::alarmHistory(), raised);
+
+    QStringList after;
+    QVector<bool> kept(values.size(), false);
+    for (int w = 0; w < values.size(); ++w)
+        if (levels[w] == 3 || (levels[w] == 2 && !ticked(3))) {
+            after << QStringLiteral("%1 %2").arg(values[w]).arg(names[levels[w]]);
+            kept[w] = true;
+        }
+    for (int w = 0; w < values.size(); ++w) {
+        rt.memory.internal_words_w[w] = 200;
+        const int level = ticked(3) ? 3 : ticked(2) ? 2 : -1;
+        if (!kept[w] && level >= 0)
+            after << QStringLiteral("%1 %2").arg(values[w]).arg(names[level]);
+    }
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), after);
+}
+
+namespace {
+
+// The share of a bar chart's box that the bar covers: the pixels that differ from the empty
+// bar, over those of the full one.
+struct BarGauge
+{
+    QRect box;
+    QVector<uint32_t> empty;
+    int full = 0;
+    int covered() const
+    {
+        const QVector<uint32_t> now = PanelFixture::area(box);
+        int n = 0;
+        for (int i = 0; i < now.size(); ++i)
+            n += now[i] != empty[i];
+        return n;
+    }
+    double share() const { return full ? double(covered()) / full : -1; }
+};
+
+} // namespace
+
+// A bar chart by its dialog on LW100 (shown with one decimal), source range 0..12000 and show
+// range 0..1200: the word is read against the source range, so 12000 (1200.0) fills the bar,
+// 6000 (600.0) half of it and 600 (60.0) a twentieth. A two-pole middle is given on the shown
+// scale: 600 lies half-way. Limits from two words read the same way.
+void TstContract::barChartSourceRange_data()
+{
+    QTest::addColumn<int>("rangeSource");  // 0 constants, 1 LW110 (minimum) and LW111 (maximum)
+    QTest::addColumn<QString>("middle");   // the two-pole middle, empty for none
+    QTest::addColumn<int>("word");
+    QTest::addColumn<double>("share");
+    QTest::newRow("600.0, half") << 0 << QString() << 6000 << 0.5;
+    QTest::newRow("60.0, a twentieth") << 0 << QString() << 600 << 0.05;
+    QTest::newRow("1200.0, full") << 0 << QString() << 12000 << 1.0;
+    QTest::newRow("two poles about 600, at 900.0") << 0 << QStringLiteral("600") << 9000 << 0.25;
+    QTest::newRow("two poles about 600, at 300.0") << 0 << QStringLiteral("600") << 3000 << 0.25;
+    QTest::newRow("limits from words, 600.0") << 1 << QString() << 6000 << 0.5;
+}
+
+void TstContract::barChartSourceRange()
+{
+    QFETCH(int, rangeSource);
+    QFETCH(QString, middle);
+    QFETCH(int, word);
+    QFETCH(double, share);
+    PanelFixture panel;
+    QChartDlg dialog(nullptr, panel.project());
+    QChartCommon *c = dialog.commonPage();
+    c->Monitor_Address->setText(QStringLiteral("LW100"));
+    c->Date_type->setCurrentIndex(0);
+    c->range_Combox->setCurrentIndex(rangeSource);
+    if (rangeSource == 1) {
+        c->m_sMinlineEdit->setText(QStringLiteral("LW110"));
+        c->m_sMaxlineEdit->setText(QStringLiteral("LW111"));
+    } else {
+        c->min_Spinbox->setText(QStringLiteral("0"));
+        c->max_Spinbox->setText(QStringLiteral("12000"));
+    }
+    c->min_numEdit->setText(QStringLiteral("0"));
+    c->max_numEdit->setText(QStringLiteral("1200"));
+    if (!middle.isEmpty()) {
+        c->twopoles_checkBox->click();
+        c->twopoles_numEdit->setText(middle);
+    }
+    dialog.confyButton();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    auto *chart = dynamic_cast<ChartItem *>(dialog.takeResult());
+    QVERIFY(chart);
+    if (!middle.isEmpty())
+        chart->common.dMiddleValue = middle.toDouble();  // as the dialog's OK keeps the typed middle
+    place(panel.scene, chart, 40, 20);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    panel.write(110, 0);
+    panel.write(111, 12000);
+    BarGauge gauge;
+    gauge.box = PanelFixture::box(chart);
+    const double pole = middle.isEmpty() ? 0 : 6000;
+    panel.write(100, 1);  // a change, so that the bar is drawn again on its limits
+    panel.write(100, quint16(pole));
+    gauge.empty = PanelFixture::area(gauge.box);
+    panel.write(100, 12000);
+    gauge.full = gauge.covered();
+    if (!middle.isEmpty()) {
+        // The full span of a two-pole bar runs from its middle: the covered share is doubled.
+        gauge.full *= 2;
+    }
+    QVERIFY(gauge.full > 100);
+    panel.write(100, quint16(word));
+    QVERIFY2(qAbs(gauge.share() - share) < 0.03, qPrintable(QString::number(gauge.share())));
+}
+
+// A meter placed from its dialog with the range 0..1200: its scale reads 0, 300, 600 and 900
+// the first time, in the control the editor shows and so in the panel's picture, which is the
+// picture of the same meter opened again and OK'd.
+void TstContract::meterScaleFollowsItsRange()
+{
+    PanelFixture panel;
+    QChartDlg dialog(nullptr, panel.project());
+    dialog.commonPage()->m_MeterButton_2->click();
+    QChartMeter *m = dialog.meterPage();
+    m->Monitor_Address->setText(QStringLiteral("LW100"));
+    m->datatype_comboBox->setCurrentIndex(0);
+    m->min_spinBox->setText(QStringLiteral("0"));
+    m->max_spinBox->setText(QStringLiteral("1200"));
+    dialog.confyButton();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    auto *first = dynamic_cast<ChartItem *>(dialog.takeResult());
+    QVERIFY(first);
+    QStringList scale;
+    const std::function<void(const QGraphicsItem *)> texts = [&](const QGraphicsItem *item) {
+        if (auto *text = dynamic_cast<const QSimpleTextItem *>(item))
+            scale << text->text();
+        for (const QGraphicsItem *child : item->childItems())
+            texts(child);
+    };
+    texts(first);
+    scale.sort();
+    QCOMPARE(scale, (QStringList{"0", "300", "600", "900"}));
+    QChartDlg again(first, panel.project());
+    again.confyButton();
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+    auto *second = dynamic_cast<ChartItem *>(again.takeResult());
+    QVERIFY(second);
+    place(panel.scene, first, 20, 20);
+    place(panel.scene, second, 220, 20);
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    panel.write(100, 600);
+    const QRect a = PanelFixture::box(first), b = PanelFixture::box(second);
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(PanelFixture::area(a) == PanelFixture::area(b));
+    QCOMPARE(ctl_double(rt.screens.control[slotOf(KIND_CHART)], CTL_METER_MAX), 1200.0);
+}
+
+// A history trend by its dialog over a collection of LW100 with one decimal: the show range
+// set on the general page is what the Y axis's numbers read (the axis page's decimal places
+// the point), and a range set on the axis page alone becomes the curve's. The panel draws the
+// word against that range: 12000 (1200.0) at the top of a 0..12000 range, half-way on 0..24000.
+void TstContract::historyTrendYAxisFollowsShowRange_data()
+{
+    QTest::addColumn<QString>("showMax");  // typed on the general page, empty for untouched
+    QTest::addColumn<QString>("axisMax");  // typed on the axis page, empty for untouched
+    QTest::addColumn<QString>("top");      // the Y axis's top number
+    QTest::addColumn<double>("height");    // where 12000 is drawn, a share of the plot's height
+    QTest::newRow("show range 0..12000") << "12000" << "" << "1200.0" << 1.0;
+    QTest::newRow("axis range 0..24000") << "" << "24000" << "2400.0" << 0.5;
+    QTest::newRow("both: the show range") << "12000" << "24000" << "1200.0" << 1.0;
+}
+
+void TstContract::historyTrendYAxisFollowsShowRange()
+{
+    QFETCH(QString, showMax);
+    QFETCH(QString, axisMax);
+    QFETCH(QString, top);
+    QFETCH(double, height);
+    PanelFixture panel;
+    CompileFixture::addBackground(panel.scene, Qt::white);
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("log");
+    log.bValid = true;
+    log.nSampleSize = 500;
+    log.nTimeInterval = 1;
+    log.sDataAddr = PanelFixture::internal(QStringLiteral("LW100"));
+    log.nSampleLen = 1;
+    HisdatalogData channel;
+    channel.sAddrName = QStringLiteral("weight");
+    channel.nDataPointLen = 1;
+    log.vData = {channel};
+    panel.settings().vHisdatalog = {log};
+
+    QHisTrendDisplayDlg dialog(nullptr, panel.project(), nullptr);
+    const auto edit = [&](QObject *page, const char *name, const QString &text) {
+        auto *e = page->findChild<QLineEdit *>(name);
+        QVERIFY(e);
+        e->setText(text);
+        emit e->editingFinished();
+    };
+    if (!showMax.isEmpty())
+        edit(dialog.generalPage(), "LE_Max", showMax);
+    if (!axisMax.isEmpty())
+        edit(dialog.axisPage(), "Y_Max", axisMax);
+    dialog.axisPage()->findChild<QSpinBox *>("Y_Fractional")->setValue(1);
+    dialog.axisPage()->findChild<QSpinBox *>("X_Hour")->setValue(0);
+    dialog.axisPage()->findChild<QSpinBox *>("X_Second")->setValue(10);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QHistrendAttr *trend = dialog.takeResult();
+    QVERIFY(trend);
+    const QString label = ControlParts::childNamed(trend, QStringLiteral("VTxt0"))
+                              ? static_cast<QSimpleTextItem *>(ControlParts::childNamed(trend, QStringLiteral("VTxt0")))->text()
+                              : QString();
+    QCOMPARE(label, top);
+    place(panel.scene, trend, 40, 20);
+    struct Clock
+    {
+        Clock() { rt_set_clock_source(tickingClock); }
+        ~Clock() { rt_set_clock_source(nullptr); }
+    } clock;
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    panel.write(100, 12000);
+    panel.advance(5000);
+    const int slot = slotOf(KIND_HISTORY_TREND);
+    QVERIFY(slot >= 0);
+    const runtime_control &c = rt.screens.control[slot];
+    const QRect plot(ctl_i32(c, CTL_HT_PLOT_X), ctl_i32(c, CTL_HT_PLOT_Y), ctl_i32(c, CTL_HT_PLOT_W),
+                     ctl_i32(c, CTL_HT_PLOT_H));
+    rt.screens.control[slot].redraw = 1;
+    panel.advance(400);
+    const uint32_t red = PanelFixture::shade(QColor(255, 0, 0));
+    int lowest = -1;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        if (PanelFixture::count(QRect(plot.left(), y, plot.width(), 1), red) > 0)
+            lowest = y;
+    QVERIFY(lowest >= 0);
+    const double drawn = double(plot.top() + plot.height() - 1 - lowest) / (plot.height() - 1);
+    QVERIFY2(qAbs(drawn - height) < 0.05, qPrintable(QString::number(drawn)));
 }
 
 VTL_TEST_MAIN(TstContract)
