@@ -15,6 +15,13 @@
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/alarmdisplay/alarmlistdlg.h"
+#include "dialogs/shapes/statictexts.h"
+#include "dialogs/shapes/statictextdlg.h"
+#include "core/gbtext.h"
+#include "project/projectfile.h"
+#include "ui_statictextdlg.h"
 #include "dialogs/chart/chartcommonpages.h"
 #include "dialogs/chart/chartmeterpages.h"
 #include "dialogs/chart/donutdlg.h"
@@ -134,6 +141,9 @@ private slots:
     void meterScaleFollowsItsRange();
     void historyTrendYAxisFollowsShowRange_data();
     void historyTrendYAxisFollowsShowRange();
+    void sevenInchLineInTwoLanguages();
+    void dropDownTextFitsItsBox_data();
+    void dropDownTextFitsItsBox();
 };
 
 namespace {
@@ -2464,6 +2474,240 @@ void TstContract::historyTrendYAxisFollowsShowRange()
     QVERIFY(lowest >= 0);
     const double drawn = double(plot.top() + plot.height() - 1 - lowest) / (plot.height() - 1);
     QVERIFY2(qAbs(drawn - height) < 0.05, qPrintable(QString::number(drawn)));
+}
+
+// The packaging line of this turn on a 7-inch panel (RMX070, 800 x 480) in two project
+// languages, every control by its dialog: a static text, the two language buttons, the
+// switches of two bit alarms, number inputs of the condition word LW0 (high only, above 100)
+// and of LW100 (one decimal), an alarm display, a history display and an alarm bar, a bar
+// chart (source 0..12000, shown 0..1200), a meter (0..12000) and a history trend (0..12000)
+// of LW100, a drop-down list. On the panel the alarms come in the first language, the
+// switch to the second shows them in it and raises the next in it; the bar stands half-way
+// at 600.0. VTL_KEEP_COMPILE keeps the compiled folder and VTL_KEEP_PROJECT the project
+// file, for scripts/sim_xvfb_line70.sh.
+void TstContract::sevenInchLineInTwoLanguages()
+{
+    PanelFixture panel;
+    SystemParams &params = *panel.project().systemParams;
+    params.sModelName = QStringLiteral("RMX070");
+    params.nScreenWidth = 800;
+    params.nScreenHeight = 480;
+    params.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    params.nLanguageCount = 2;
+    panel.scene->setScreenRect(QRectF(0, 0, 800, 480));
+    CompileFixture::addBackground(panel.scene, QColor(32, 48, 64));
+    Project &project = panel.project();
+    const auto at = [&](QGraphicsItem *item, qreal x, qreal y, qreal w = 0, qreal h = 0) {
+        QVERIFY(item);
+        place(panel.scene, item, x, y);
+        if (w > 0)
+            ItemPropertyEditor(item).setWidth(w);
+        if (h > 0)
+            ItemPropertyEditor(item).setHeight(h);
+        // A resize keeps the centre: the corner back where it was asked for.
+        item->setPos(item->pos() + QPointF(x, y) - item->sceneBoundingRect().topLeft());
+    };
+
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.BitAlarmType = 0;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.nLanCount = 2;
+    bits.vAlarm.clear();
+    bits.vJumpScreen.clear();
+    bits.vBackScreen.clear();
+    const QStringList bitTexts{QStringLiteral("薄膜卷用完"), QStringLiteral("Film roll empty"), QStringLiteral("封口温度低"),
+                               QStringLiteral("Sealer too cold")};
+    for (const QString &text : bitTexts) {
+        BitAlarmEntry e;
+        e.sMessage = text;
+        bits.vAlarm.append(e);
+    }
+    const Word high = {{}, {}, {2, QStringLiteral("100"), QStringLiteral("张力过高")}, {}};
+    QVERIFY(makeConditionAlarms(project, panel.settings().condAlarm, QStringLiteral("LW0"), {high},
+                                {QString(), QString(), QStringLiteral("Tension too high")}));
+
+    {
+        StaticTexts dialog(nullptr, project, 0, nullptr);
+        Ui::StaticTextDlg *ui = dialog.page()->ui;
+        ui->plainTextEdit->setPlainText(QStringLiteral("包装线设置"));
+        dialog.page()->setCurrentFontColor(Qt::white);
+        ui->lanCombox->setCurrentIndex(1);
+        ui->plainTextEdit->setPlainText(QStringLiteral("Packing line settings"));
+        dialog.page()->setCurrentFontColor(Qt::white);
+        ui->lanCombox->setCurrentIndex(0);
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        at(dialog.takeResult(), 450, 280);
+    }
+    QVector<SwitchItem *> languages;
+    for (int language = 0; language < 2; ++language) {
+        languages << languageSwitch(project, language);
+        at(languages.last(), 560 + 120 * language, 10, 100, 40);
+    }
+    QVector<SwitchItem *> alarmSwitches;
+    for (int bit = 10; bit <= 11; ++bit) {
+        alarmSwitches << switchByDialog(project, {QStringLiteral("radio_bit")},
+                                        {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB%1").arg(bit)},
+                                         {QStringLiteral("comboBox_operateType"), 3}});
+        at(alarmSwitches.last(), 560 + 120 * (bit - 10), 60, 100, 40);
+    }
+    for (const NumberFields &f : {NumberFields{QStringLiteral("LW0"), true, QStringLiteral("-1000"), QStringLiteral("1000"), 5, 0},
+                                  NumberFields{QStringLiteral("LW100"), true, QStringLiteral("0"), QStringLiteral("2000"), 5, 1}}) {
+        QValueDlg dialog(nullptr, project, nullptr);
+        QVERIFY(fillNumberDialog(dialog, f));
+        at(dialog.takeResult(), f.address == QLatin1String("LW0") ? 560 : 680, 110, 70, 40);
+    }
+    {
+        AlarmListDlg dialog(nullptr, 0, project, nullptr);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 10, 520, 140);
+    }
+    {
+        AlarmListDlg dialog(nullptr, 1, project, nullptr);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 160, 520, 110);
+    }
+    {
+        AlarmbarDlg dialog(nullptr, project, nullptr);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 440, 760, 30);
+    }
+    ChartItem *bar = nullptr;
+    {
+        QChartDlg dialog(nullptr, project);
+        QChartCommon *c = dialog.commonPage();
+        c->Monitor_Address->setText(QStringLiteral("LW100"));
+        c->Date_type->setCurrentIndex(0);
+        c->min_Spinbox->setText(QStringLiteral("0"));
+        c->max_Spinbox->setText(QStringLiteral("12000"));
+        c->min_numEdit->setText(QStringLiteral("0"));
+        c->max_numEdit->setText(QStringLiteral("1200"));
+        dialog.confyButton();
+        bar = dynamic_cast<ChartItem *>(dialog.takeResult());
+        at(bar, 560, 170);
+    }
+    {
+        QChartDlg dialog(nullptr, project);
+        dialog.commonPage()->m_MeterButton_2->click();
+        QChartMeter *m = dialog.meterPage();
+        m->Monitor_Address->setText(QStringLiteral("LW100"));
+        m->datatype_comboBox->setCurrentIndex(0);
+        m->min_spinBox->setText(QStringLiteral("0"));
+        m->max_spinBox->setText(QStringLiteral("12000"));
+        dialog.confyButton();
+        at(dialog.takeResult(), 670, 170, 120, 120);
+    }
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("line");
+    log.bValid = true;
+    log.nSampleSize = 500;
+    log.nTimeInterval = 1;
+    log.sDataAddr = PanelFixture::internal(QStringLiteral("LW100"));
+    log.nSampleLen = 1;
+    HisdatalogData weight;
+    weight.sAddrName = QStringLiteral("weight");
+    weight.nDataPointLen = 1;
+    log.vData = {weight};
+    panel.settings().vHisdatalog = {log};
+    {
+        QHisTrendDisplayDlg dialog(nullptr, project, nullptr);
+        auto *showMax = dialog.generalPage()->findChild<QLineEdit *>("LE_Max");
+        showMax->setText(QStringLiteral("12000"));
+        emit showMax->editingFinished();
+        dialog.axisPage()->findChild<QSpinBox *>("Y_Fractional")->setValue(1);
+        dialog.axisPage()->findChild<QSpinBox *>("X_Hour")->setValue(0);
+        dialog.axisPage()->findChild<QSpinBox *>("X_Minute")->setValue(2);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 280, 420, 150);
+    }
+    {
+        DropDownListDlg dialog(nullptr, project, nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW20"));
+        QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
+        at(dialog.takeResult(), 450, 390, 100, 30);
+    }
+
+    const QString keepProject = qEnvironmentVariable("VTL_KEEP_PROJECT");
+    if (!keepProject.isEmpty())
+        QVERIFY(ProjectFile::write(project, keepProject, 1));
+    struct Clock
+    {
+        Clock() { rt_set_clock_source(tickingClock); }
+        ~Clock() { rt_set_clock_source(nullptr); }
+    } clock;
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why, "RMX_070"), qPrintable(why));
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
+    QCOMPARE(int(rt.display.W), 800);
+    const auto texts = [] {
+        QList<QByteArray> out;
+        for (int i = 0; i < rt.alarm.active.count; ++i)
+            out << QByteArray(rt.alarm.active.text[i], int(qstrnlen(rt.alarm.active.text[i], 50)));
+        return out;
+    };
+    const auto gb = [](const QString &text) { return GbText::encode(text); };
+    panel.tap(PanelFixture::box(alarmSwitches[0]).center());
+    panel.write(0, 150);
+    panel.advance(3000);
+    QCOMPARE(texts(), (QList<QByteArray>{gb(bitTexts[0]), gb(QStringLiteral("张力过高"))}));
+    panel.tap(PanelFixture::box(languages[1]).center());
+    panel.tap(PanelFixture::box(alarmSwitches[1]).center());
+    panel.advance(3000);
+    QCOMPARE(texts(), (QList<QByteArray>{gb(bitTexts[1]), gb(QStringLiteral("Tension too high")), gb(bitTexts[3])}));
+
+    BarGauge gauge;
+    gauge.box = PanelFixture::box(bar);
+    panel.write(100, 1);
+    panel.write(100, 0);
+    gauge.empty = PanelFixture::area(gauge.box);
+    panel.write(100, 12000);
+    gauge.full = gauge.covered();
+    panel.write(100, 6000);
+    QVERIFY2(qAbs(gauge.share() - 0.5) < 0.03, qPrintable(QString::number(gauge.share())));
+}
+
+// A drop-down list by its dialog, of each font size: the panel draws the shown entry's text
+// centred in its box in a font of its own, and the box the dialog gives it holds that text
+// whole, as high as in a box far higher than the font (a second list of the same dialog); the
+// editor shows that text in the box.
+void TstContract::dropDownTextFitsItsBox_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {12, 16, 20, 24, 32})
+        QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
+}
+
+void TstContract::dropDownTextFitsItsBox()
+{
+    QFETCH(int, size);
+    PanelFixture panel;
+    QVector<QGraphicsItem *> lists;
+    for (int i = 0; i < 2; ++i) {
+        DropDownListDlg dialog(nullptr, panel.project(), nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW100"));
+        dialog.findChild<QSpinBox *>(QStringLiteral("fontSize_spinBox"))->setValue(size);
+        QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        lists << dialog.takeResult();
+        QVERIFY(lists.last());
+        place(panel.scene, lists.last(), 20, 20 + 120 * i);
+    }
+    ItemPropertyEditor(lists[1]).setHeight(100);
+    auto *text = dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(lists[0], QStringLiteral("mText")));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("state_0"));
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    const auto inkOf = [](QGraphicsItem *list) {
+        const QRect box = PanelFixture::box(list);
+        const QRect inside = box.adjusted(1, 1, -1, -1);
+        return PanelFixture::ink(inside, PanelFixture::pixel(inside.left(), inside.top()));
+    };
+    const QRect shown = inkOf(lists[0]), whole = inkOf(lists[1]);
+    QVERIFY(!whole.isEmpty());
+    QCOMPARE(shown.height(), whole.height());
 }
 
 VTL_TEST_MAIN(TstContract)

@@ -7,6 +7,7 @@
 
 #include "format/chart.h"
 #include "format/datadisplay.h"
+#include "format/dropdown.h"
 #include "format/flowblockpara.h"
 #include "format/mfbutton.h"
 #include "simulator/kernel/os_kernel.h"
@@ -513,9 +514,14 @@ void setup_dropdown(int slot) {
   runtime_control &c = C(slot);
   gui_handle d = control_window_of(slot);
   if (!d) return;
-  int size = ctl_i32(c, 212);
-  gui_dropdown_set_font(d, size <= 12 ? &font_file12 : size <= 16 ? &font_file16 : size <= 24 ? &font_file24
-                           : size <= 32 ? &font_file32 : &font_file48);
+  const gui_font *font = &font_file48;
+  switch (dropdown_font_pixels(ctl_i32(c, CTL_DROP_FONT_SIZE))) {
+    case 12: font = &font_file12; break;
+    case 16: font = &font_file16; break;
+    case 24: font = &font_file24; break;
+    case 32: font = &font_file32; break;
+  }
+  gui_dropdown_set_font(d, font);
   gui_dropdown_set_colors(d, (uint32_t)ctl_i32(c, 204) & 0xFFFFFF, (uint32_t)ctl_i32(c, 208) & 0xFFFFFF);
   int n = item_count(c);
   for (int i = 0; i < n; ++i) {
