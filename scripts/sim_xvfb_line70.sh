@@ -43,7 +43,7 @@ screen() { xwd -silent -root | convert xwd:- "$out/$1.png"; }
 
 for row in chinese english; do
   printf '[language]\nlanguage=%s\n' "$row" >"$program_dir/language.ini"
-  exec 3< <(exec Xvfb -displayfd 1 -screen 0 1600x900x24 -nolisten tcp 2>/dev/null)
+  exec 3< <(exec Xvfb -displayfd 1 -screen 0 1920x1000x24 -nolisten tcp 2>/dev/null)
   xvfb=$!
   read -r -t 30 number <&3 || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=:$number
@@ -58,13 +58,18 @@ for row in chinese english; do
   done
   [ -n "$main" ] || { echo "no studio window"; exit 1; }
   sleep 8
-  xdotool windowsize "$main" 1600 880
+  # The splash screen went; the main window is the last of the name.
+  main=$(xdotool search --name 'VantrelStudio' | tail -1)
+  xdotool windowsize "$main" 1920 980
   xdotool windowmove "$main" 0 0
   sleep 2
   screen "$row-1-editor-first-language"
-  xdotool mousemove 1220 44 click 1; sleep 1; xdotool key Down Return; sleep 2   # the editor's language: the second
+  # The editor's language combo box, where each interface's toolbar puts it: the second language.
+  combo=1224
+  [ "$row" = english ] && combo=1250
+  xdotool mousemove "$combo" 42 click 1; sleep 1; xdotool key Down Return; sleep 2
   screen "$row-2-editor-second-language"
-  xdotool mousemove 1220 44 click 1; sleep 1; xdotool key Up Return; sleep 2
+  xdotool mousemove "$combo" 42 click 1; sleep 1; xdotool key Up Return; sleep 2
   xdotool mousemove 27 87 click 1                                                # ▶: compile and simulate
   win=
   for _ in $(seq 300); do
