@@ -68,7 +68,9 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -2286,12 +2288,14 @@ void TstContract::barChartSourceRange_data()
     QTest::addColumn<QString>("middle");   // the two-pole middle, empty for none
     QTest::addColumn<int>("word");
     QTest::addColumn<double>("share");
-    QTest::newRow("600.0, half") << 0 << QString() << 6000 << 0.5;
-    QTest::newRow("60.0, a twentieth") << 0 << QString() << 600 << 0.05;
-    QTest::newRow("1200.0, full") << 0 << QString() << 12000 << 1.0;
-    QTest::newRow("two poles about 600, at 900.0") << 0 << QStringLiteral("600") << 9000 << 0.25;
-    QTest::newRow("two poles about 600, at 300.0") << 0 << QStringLiteral("600") << 3000 << 0.25;
-    QTest::newRow("limits from words, 600.0") << 1 << QString() << 6000 << 0.5;
+    QTest::addColumn<int>("lowWord");  // LW110; LW111 holds 12000 less it
+    QTest::newRow("600.0, half") << 0 << QString() << 6000 << 0.5 << 0;
+    QTest::newRow("60.0, a twentieth") << 0 << QString() << 600 << 0.05 << 0;
+    QTest::newRow("1200.0, full") << 0 << QString() << 12000 << 1.0 << 0;
+    QTest::newRow("two poles about 600, at 900.0") << 0 << QStringLiteral("600") << 9000 << 0.25 << 0;
+    QTest::newRow("two poles about 600, at 300.0") << 0 << QStringLiteral("600") << 3000 << 0.25 << 0;
+    QTest::newRow("limits from words, 600.0") << 1 << QString() << 6000 << 0.5 << 0;
+    QTest::newRow("limits from words 1000..11000, 350.0") << 1 << QString() << 3500 << 0.25 << 1000;
 }
 
 void TstContract::barChartSourceRange()
@@ -2300,6 +2304,7 @@ void TstContract::barChartSourceRange()
     QFETCH(QString, middle);
     QFETCH(int, word);
     QFETCH(double, share);
+    QFETCH(int, lowWord);
     PanelFixture panel;
     QChartDlg dialog(nullptr, panel.project());
     QChartCommon *c = dialog.commonPage();
@@ -2328,8 +2333,8 @@ void TstContract::barChartSourceRange()
     place(panel.scene, chart, 40, 20);
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
-    panel.write(110, 0);
-    panel.write(111, 12000);
+    panel.write(110, quint16(lowWord));
+    panel.write(111, 12000 - quint16(lowWord));
     BarGauge gauge;
     gauge.box = PanelFixture::box(chart);
     const double pole = middle.isEmpty() ? 0 : 6000;
@@ -2674,19 +2679,22 @@ void TstContract::sevenInchLineInTwoLanguages()
 void TstContract::dropDownTextFitsItsBox_data()
 {
     QTest::addColumn<int>("size");
+    QTest::addColumn<int>("drawnAs");  // the panel's font the size takes
     for (int size : {12, 16, 20, 24, 32})
-        QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size;
+        QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size << size;
+    QTest::newRow("13 pixels, in the 16-pixel font") << 13 << 16;
 }
 
 void TstContract::dropDownTextFitsItsBox()
 {
     QFETCH(int, size);
+    QFETCH(int, drawnAs);
     PanelFixture panel;
     QVector<QGraphicsItem *> lists;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < 3; ++i) {
         DropDownListDlg dialog(nullptr, panel.project(), nullptr);
         dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW100"));
-        dialog.findChild<QSpinBox *>(QStringLiteral("fontSize_spinBox"))->setValue(size);
+        dialog.findChild<QSpinBox *>(QStringLiteral("fontSize_spinBox"))->setValue(i < 2 ? size : drawnAs);
         QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         lists << dialog.takeResult();
@@ -2708,6 +2716,28 @@ void TstContract::dropDownTextFitsItsBox()
     const QRect shown = inkOf(lists[0]), whole = inkOf(lists[1]);
     QVERIFY(!whole.isEmpty());
     QCOMPARE(shown.height(), whole.height());
+    QCOMPARE(shown.height(), inkOf(lists[2]).height());
+
+    // The editor's picture inside the box, left of the button, holds the text alone, about as
+    // high as the panel's (the two fonts differ by up to 3 pixels).
+    const QGraphicsItem *frame = ControlParts::childNamed(lists[0], QStringLiteral("mFrameRect"));
+    QVERIFY(frame);
+    const QRectF local = frame->boundingRect() & QRectF(0, 0, 84, 1000);
+    QImage editor(local.size().toSize(), QImage::Format_RGB32);
+    QPainter painter(&editor);
+    panel.scene->render(&painter, QRectF(editor.rect()), local.translated(lists[0]->scenePos()));
+    painter.end();
+    const QColor plain = editor.pixelColor(2, 2);
+    QRect drawn;
+    for (int y = 1; y < editor.height() - 1; ++y)
+        for (int x = 1; x < editor.width() - 1; ++x)
+            if (editor.pixelColor(x, y) != plain)
+                drawn |= QRect(x, y, 1, 1);
+    const QRect box = PanelFixture::box(lists[0]);
+    const QRect left(box.left() + 2, box.top() + 1, 78, box.height() - 2);
+    const QRect panelText = PanelFixture::ink(left, PanelFixture::pixel(left.left(), left.top()));
+    QVERIFY2(qAbs(drawn.height() - panelText.height()) <= 3,
+             qPrintable(QStringLiteral("editor %1, panel %2").arg(drawn.height()).arg(panelText.height())));
 }
 
 VTL_TEST_MAIN(TstContract)
