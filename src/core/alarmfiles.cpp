@@ -16,6 +16,17 @@ int panelLanguages(qint32 stored)
     return qBound(0, stored, SettingsLimits::kPanelLanguages);
 }
 
+static_assert(SettingsLimits::kPanelLanguages == ALARMMUTI_MAX_LANGUAGES, "the panel's languages");
+
+// A text at its entry of AlarmMuti.dat, the file grown to hold it.
+void putText(QByteArray &texts, long entry, const QByteArray &text)
+{
+    const qsizetype at = qsizetype(entry) * ALARMMUTI_TEXT_SIZE;
+    if (texts.size() < at + ALARMMUTI_TEXT_SIZE)
+        texts.append(QByteArray(at + ALARMMUTI_TEXT_SIZE - texts.size(), '\0'));
+    texts.replace(at, ALARMMUTI_TEXT_SIZE, text.left(ALARMMUTI_TEXT_SIZE).leftJustified(ALARMMUTI_TEXT_SIZE, '\0'));
+}
+
 } // namespace
 
 bool SysFilesCompiler::compileAlarms()
@@ -24,6 +35,7 @@ bool SysFilesCompiler::compileAlarms()
     QByteArray file(kSize, '\0');
     QByteArray texts;
     bool entriesMissing = false;
+    int bitsWritten = 0;  // the bit alarms whose texts open AlarmMuti.dat
 
     BitAlarmProperty &bit = settings.bitAlarm;
     const int bitLanguages = panelLanguages(bit.nLanCount);
@@ -44,9 +56,10 @@ bool SysFilesCompiler::compileAlarms()
         for (int i = 0; i < count && bitLanguages > 0; ++i) {
             for (int k = 0; k < bitLanguages; ++k) {
                 const qsizetype index = qsizetype(i) * bit.nLanCount + k;
+                const long textEntry = alarmmuti_bit_entry(i, k, bitLanguages);
                 if (index >= bit.vAlarm.size()) {
                     entriesMissing = true;
-                    texts.append(QByteArray(kTextSize, '\0'));
+                    putText(texts, textEntry, QByteArray());
                     continue;
                 }
                 const BitAlarmEntry &entry = bit.vAlarm.at(index);
@@ -62,9 +75,10 @@ bool SysFilesCompiler::compileAlarms()
                     const QByteArray raw = GbText::encode(entry.sMessage);
                     qDebug() << "alarmdata.sMessage" << entry.sMessage << raw << raw.size();
                 }
-                texts.append(text);
+                putText(texts, textEntry, text);
             }
         }
+        bitsWritten = count;
         if (bit.nReadLen > count)
             warn(tr("位报警最多%1条：第%2至%3条未编译！").arg(count).arg(count + 1).arg(bit.nReadLen));
     }
@@ -89,7 +103,8 @@ bool SysFilesCompiler::compileAlarms()
                 const qsizetype index = qsizetype(i) * cond.nLanCount + k;
                 if (index >= cond.vAlarm.size()) {
                     entriesMissing = true;
-                    texts.append(QByteArray(CondAlarmEntry::kLevelCount * kTextSize, '\0'));
+                    for (int l = 0; l < CondAlarmEntry::kLevelCount; ++l)
+                        putText(texts, alarmmuti_cond_entry(bitsWritten, bitLanguages, i, k, l, condLanguages), QByteArray());
                     continue;
                 }
                 const CondAlarmEntry &entry = cond.vAlarm.at(index);
@@ -105,7 +120,7 @@ bool SysFilesCompiler::compileAlarms()
                         out.putF64(4, decimalOrZero(level.sLimit));
                         out.putBytes(12, text);
                     }
-                    texts.append(text);
+                    putText(texts, alarmmuti_cond_entry(bitsWritten, bitLanguages, i, k, l, condLanguages), text);
                 }
             }
         }

@@ -54,6 +54,31 @@ static inline int alarmpara_cond_record_words(const unsigned char *record)
   return words;
 }
 
+/* AlarmMuti.dat: the 50-byte texts of every alarm in every language, nothing between them.
+ * First the bit alarms' (alarm by alarm, each alarm's languages in order), then the condition
+ * alarms' (alarm by alarm, language by language, the four levels in order). The records of
+ * AlarmPara.dat hold the first language's texts; the panel reads this file whole for the
+ * others. The entry numbers below are where writer and reader meet. */
+enum {
+  ALARMMUTI_TEXT_SIZE = ALARMPARA_TEXT_SIZE,
+  ALARMMUTI_MAX_LANGUAGES = 6,
+  ALARMMUTI_MAX_SIZE = ALARMMUTI_TEXT_SIZE * ALARMMUTI_MAX_LANGUAGES *
+                       (ALARMPARA_BIT_CAPACITY + 4 * ALARMPARA_COND_CAPACITY)
+};
+
+/* The entry of bit alarm n in language l, with languages texts to each bit alarm. */
+static inline long alarmmuti_bit_entry(long n, long l, long languages)
+{
+  return n * languages + l;
+}
+
+/* The entry of condition alarm w, level c (0 low-low .. 3 high-high), in language l: after the
+ * bit alarms' bits x bit_languages texts, languages x 4 texts to each condition alarm. */
+static inline long alarmmuti_cond_entry(long bits, long bit_languages, long w, long l, long c, long languages)
+{
+  return bits * bit_languages + (w * languages + l) * 4 + c;
+}
+
 VTL_FORMAT_ASSERT(ALARMPARA_BIT_RECORDS + ALARMPARA_BIT_CAPACITY * ALARMPARA_BIT_RECORD_SIZE + 4 == ALARMPARA_COND_BLOCK,
                   "the bit block is 38960 bytes");
 VTL_FORMAT_ASSERT(ALARMPARA_BIT_BLOCK + ALARMPARA_BIT_BLOCK_SIZE == ALARMPARA_COND_BLOCK, "bit block size");

@@ -19,7 +19,13 @@ enum {
   CTL_BAR_MONITOR_ADDR = 196,
   CTL_BAR_SOURCE_MAX_ADDR = 232,
   CTL_BAR_SOURCE_MIN_ADDR = 268,
-  CTL_BAR_END = 304
+  CTL_BAR_END = 304,
+  /* With range source 0: the source range the value is read against (doubles), while the
+   * display range above is only what the scale shows; equal ends (an older record's zeros)
+   * leave the bar on the display range. */
+  CTL_BAR_SOURCE_MIN = 304,
+  CTL_BAR_SOURCE_MAX = 312,
+  CTL_CHART_READ_END = 320       /* the bytes of a chart's record the panel reads */
 };
 
 /* Meter. */
@@ -60,6 +66,7 @@ enum {
 };
 
 VTL_FORMAT_ASSERT(CTL_BAR_SOURCE_MIN_ADDR + CADDR_SIZE == CTL_BAR_END, "the bar chart ends with its addresses");
+VTL_FORMAT_ASSERT(CTL_BAR_SOURCE_MAX + 8 == CTL_CHART_READ_END, "the source range ends what the panel reads");
 VTL_FORMAT_ASSERT(CTL_METER_MONITOR_ADDR + CADDR_SIZE == CTL_METER_END, "the meter ends with its address");
 VTL_FORMAT_ASSERT(CTL_DONUT_MONITOR_ADDR + CADDR_SIZE == CTL_DONUT_END, "the donut ends with its address");
 

@@ -22,6 +22,13 @@ enum {
   CTL_DROP_END = 548
 };
 
+/* The height of the panel's font that draws a list of the font size at CTL_DROP_FONT_SIZE: its
+ * text is centred in the list's box, one pixel of frame around it. */
+static inline int dropdown_font_pixels(int size)
+{
+  return size <= 12 ? 12 : size <= 16 ? 16 : size <= 24 ? 24 : size <= 32 ? 32 : 48;
+}
+
 VTL_FORMAT_ASSERT(CTL_DROP_WORD_ADDR + CADDR_SIZE == CTL_DROP_STATE_COUNT, "the address ends at the count");
 VTL_FORMAT_ASSERT(CTL_DROP_VALUES + 4 * CTL_DROP_STATE_LIMIT == CTL_DROP_TEXTS, "sixteen values");
 VTL_FORMAT_ASSERT(CTL_DROP_TEXTS + CTL_DROP_TEXT_SIZE * CTL_DROP_STATE_LIMIT == 540, "sixteen texts");

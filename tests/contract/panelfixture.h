@@ -30,11 +30,12 @@ struct Panel
 
     // Starts the runtime on what compile/ holds and lets it settle on its start screen; false
     // (with the reason in why) when the panel did not load.
-    bool start(QString *why = nullptr)
+    // model is the simulator program whose screen the panel has.
+    bool start(QString *why = nullptr, const char *model = "RMX_043")
     {
         rt_reset();
         os_set_virtual_time(1);
-        sim_set_model(sim_model_by_name("RMX_043"));
+        sim_set_model(sim_model_by_name(model));
         if (runtime_init() != 1 || !project_intact()) {
             if (why)
                 *why = QStringLiteral("the panel did not load compile/");
@@ -203,14 +204,14 @@ struct PanelFixture : Panel
 
     // Compiles; on success starts the runtime in the folder and lets it settle on screen 0.
     // False (with the compile's rows in why) when the compile refused or the panel did not load.
-    bool run(QString *why = nullptr)
+    bool run(QString *why = nullptr, const char *model = "RMX_043")
     {
         if (!studio.compile() || !studio.succeeded()) {
             if (why)
                 *why = studio.rows().join(QLatin1Char('\n'));
             return false;
         }
-        return start(why);
+        return start(why, model);
     }
     // A compile that must be refused: the rows it left.
     QStringList refusedRows()

@@ -15,6 +15,13 @@
 #include "controls/switch/switchitem.h"
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
+#include "dialogs/alarmbar/alarmbardlg.h"
+#include "dialogs/alarmdisplay/alarmlistdlg.h"
+#include "dialogs/shapes/statictexts.h"
+#include "dialogs/shapes/statictextdlg.h"
+#include "core/gbtext.h"
+#include "project/projectfile.h"
+#include "ui_statictextdlg.h"
 #include "dialogs/chart/chartcommonpages.h"
 #include "dialogs/chart/chartmeterpages.h"
 #include "dialogs/chart/donutdlg.h"
@@ -29,6 +36,9 @@
 #include "dialogs/settings/plccontroldialog.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "dialogs/switch/switchdlg.h"
+#include "dialogs/trend/qhistrenddisplaydlg.h"
+#include "dialogs/trend/qhistrenddisplaygendlg.h"
+#include "dialogs/trend/qhistrenddisplayxydlg.h"
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
@@ -38,9 +48,11 @@
 #include "format/datagrouppara.h"
 #include "format/dropdown.h"
 #include "format/historydatapara.h"
+#include "format/histrend.h"
 #include "format/syspara.h"
 #include "items/itempropertyeditor.h"
 #include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
 #include "mainwindow/screensfixture.h"
 #include "ui_condalarmdialog.h"
 #include "ui_datatranspropertydialog.h"
@@ -57,13 +69,16 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHash>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -122,6 +137,18 @@ private slots:
     void messageDisplayStates();
     void thirtyTwoBitValues_data();
     void thirtyTwoBitValues();
+    void alarmTextsInEveryLanguage_data();
+    void alarmTextsInEveryLanguage();
+    void conditionAlarmLevelsInUse_data();
+    void conditionAlarmLevelsInUse();
+    void barChartSourceRange_data();
+    void barChartSourceRange();
+    void meterScaleFollowsItsRange();
+    void historyTrendYAxisFollowsShowRange_data();
+    void historyTrendYAxisFollowsShowRange();
+    void sevenInchLineInTwoLanguages();
+    void dropDownTextFitsItsBox_data();
+    void dropDownTextFitsItsBox();
 };
 
 namespace {
@@ -409,7 +436,9 @@ using Word = QVector<Level>;  // four levels
 using Writes = QVector<QPair<int, quint16>>;  // words written: number, value
 
 // The condition-alarm dialog filled row by row as a user does, and confirmed.
-bool makeConditionAlarms(Project &project, CondAlarmProperty &block, const QString &first, const QVector<Word> &words)
+// With second, the messages of the project's second language too, by row (four a word).
+bool makeConditionAlarms(Project &project, CondAlarmProperty &block, const QString &first, const QVector<Word> &words,
+                         const QStringList &second = {})
 {
     CondAlarmDialog dialog(project, &block);
     Ui::CondAlarmDialog *ui = dialog.form();
@@ -429,6 +458,17 @@ bool makeConditionAlarms(Project &project, CondAlarmProperty &block, const QStri
             ui->sMessage->setText(level.message);
             emit ui->sMessage->textEdited(level.message);
         }
+    }
+    if (!second.isEmpty() && ui->lanCombox->count() > 1) {
+        ui->lanCombox->setCurrentIndex(1);
+        for (int row = 0; row < second.size(); ++row) {
+            if (second[row].isEmpty())
+                continue;
+            ui->CondAlarmTable->setCurrentCell(row, 0);
+            ui->sMessage->setText(second[row]);
+            emit ui->sMessage->textEdited(second[row]);
+        }
+        ui->lanCombox->setCurrentIndex(0);
     }
     dialog.accept();
     return dialog.result() == QDialog::Accepted;
@@ -1888,6 +1928,9 @@ QGraphicsItem *chartByDialog(Project &project, int kind, int type, const QString
     } else {
         QChartCommon *c = dialog.commonPage();
         fill(c->Monitor_Address, c->Date_type, c->min_numEdit, c->max_numEdit);
+        // The bar reads its word against the source range: the same as the shown one here.
+        c->min_Spinbox->setText(min);
+        c->max_Spinbox->setText(max);
     }
     dialog.confyButton();
     return dialog.result() == QDialog::Accepted ? dialog.takeResult() : nullptr;
@@ -2113,6 +2156,645 @@ void TstContract::thirtyTwoBitValues()
     put(words);
     QCOMPARE(ctl_double(rt.screens.control[slot], monitor + CADDR_VALUE), expected);
     QVERIFY(PanelFixture::area(box) != lowAlone);
+}
+
+namespace {
+
+// A language-switch button made by the switch dialog: the function "language" and the
+// language's name chosen.
+SwitchItem *languageSwitch(Project &project, int language)
+{
+    return switchByDialog(project, {QStringLiteral("radio_function")},
+                          {{QStringLiteral("combo_Funciton"), 12}, {QStringLiteral("combo_Type"), language}});
+}
+
+} // namespace
+
+// Alarms in the project's two languages and a language-switch button for each: after a
+// switch every alarm raised (bit and condition) shows its text in that language in the active
+// list and the history, and the alarms already active are shown in it too. The texts of the
+// second language reach the panel only through AlarmMuti.dat.
+void TstContract::alarmTextsInEveryLanguage_data()
+{
+    QTest::addColumn<QVector<int>>("switches");  // the buttons touched in turn, by language
+    QTest::addColumn<QStringList>("active");     // the alarm raised before the switches first
+    QTest::addColumn<QStringList>("history");
+    const QStringList first{"pump stopped", "tank low", "w0 below 0"};
+    const QStringList second{"PUMP-2", "TANK-2", "W0-LOW-2"};
+    QTest::newRow("first language") << QVector<int>{} << first << first;
+    QTest::newRow("second language") << QVector<int>{1} << second << QStringList{first[0], second[1], second[2]};
+    QTest::newRow("second, then the first again") << QVector<int>{1, 0} << first << first;
+}
+
+void TstContract::alarmTextsInEveryLanguage()
+{
+    QFETCH(QVector<int>, switches);
+    QFETCH(QStringList, active);
+    QFETCH(QStringList, history);
+    PanelFixture panel;
+    panel.project().systemParams->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    panel.project().systemParams->nLanguageCount = 2;
+    // The bit alarms as the bit-alarm dialog's OK leaves them in two languages: each alarm's
+    // entries one language after the other.
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.BitAlarmType = 0;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.nLanCount = 2;
+    bits.vAlarm.clear();
+    bits.vJumpScreen.clear();
+    bits.vBackScreen.clear();
+    for (const char *text : {"pump stopped", "PUMP-2", "tank low", "TANK-2"}) {
+        BitAlarmEntry e;
+        e.sMessage = text;
+        bits.vAlarm.append(e);
+    }
+    const Word low = {{2, QStringLiteral("0"), QStringLiteral("w0 below 0")}, {}, {}, {}};
+    QVERIFY(makeConditionAlarms(panel.project(), panel.settings().condAlarm, QStringLiteral("LW0"), {low},
+                                {QStringLiteral("W0-LOW-2")}));
+    QCOMPARE(panel.settings().condAlarm.nLanCount, 2);
+    QVector<SwitchItem *> buttons;
+    for (int language = 0; language < 2; ++language) {
+        SwitchItem *button = languageSwitch(panel.project(), language);
+        QVERIFY(button);
+        place(panel.scene, button, 300, 40 + 90 * language);
+        buttons << button;
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.memory.internal_bits[10] = 1;
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), QStringList{"pump stopped"});
+    for (int language : switches)
+        panel.tap(PanelFixture::box(buttons[language]).center());
+    QCOMPARE(int(rt.sys.nCurLan), switches.isEmpty() ? 0 : switches.last());
+    rt.memory.internal_bits[11] = 1;
+    rt.memory.internal_words_w[0] = 0xFFFB;  // -5
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), active);
+    QCOMPARE(PanelFixture::alarmHistory(), history);
+}
+
+// A condition word whose levels are ticked in every combination, limits low-low 10, low 20,
+// high 80, high-high 90 (a level left unticked keeps the 0 of a new row): five words of one
+// combination at -5, 15, 50, 85 and 95 raise the innermost ticked level that holds, and an
+// unticked level bounds no other. Then every word goes to 200: a high level stays raised
+// while high-high is unticked, and the words raise high-high, or high when it is unticked.
+void TstContract::conditionAlarmLevelsInUse_data()
+{
+    QTest::addColumn<int>("used");  // bit 0 low-low, 1 low, 2 high, 3 high-high
+    for (int used = 1; used < 16; ++used) {
+        QStringList names;
+        for (int l = 0; l < 4; ++l)
+            if (used & (1 << l))
+                names << QStringList{"LL", "L", "H", "HH"}[l];
+        QTest::newRow(qPrintable(names.join('+'))) << used;
+    }
+}
+
+void TstContract::conditionAlarmLevelsInUse()
+{
+    QFETCH(int, used);
+    const QStringList names{"LL", "L", "H", "HH"};
+    const QStringList limits{"10", "20", "80", "90"};
+    const QVector<int> values{-5, 15, 50, 85, 95};
+    const auto ticked = [&](int l) { return (used & (1 << l)) != 0; };
+    QVector<Word> words;
+    for (int value : values) {
+        Word w(4);
+        for (int l = 0; l < 4; ++l)
+            if (ticked(l))
+                w[l] = {2, limits[l], QStringLiteral("%1 %2").arg(value).arg(names[l])};
+        words << w;
+    }
+    // The level each value raises, told in words: below 10 low-low, else low below 20; above
+    // 90 high-high, else high above 80; an unticked level leaves its values to the next one in.
+    const auto raisedAt = [&](int v) -> int {
+        if (v < 10 && ticked(0))
+            return 0;
+        if (v < 20 && ticked(1))
+            return 1;
+        if (v > 90 && ticked(3))
+            return 3;
+        if (v > 80 && ticked(2))
+            return 2;
+        return -1;
+    };
+    PanelFixture panel;
+    QVERIFY(makeConditionAlarms(panel.project(), panel.settings().condAlarm, QStringLiteral("LW0"), words));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    QStringList raised;
+    QVector<int> levels;
+    for (int w = 0; w < values.size(); ++w) {
+        rt.memory.internal_words_w[w] = quint16(qint16(values[w]));
+        levels << raisedAt(values[w]);
+        if (levels.last() >= 0)
+            raised << QStringLiteral("%1 %2").arg(values[w]).arg(names[levels.last()]);
+    }
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), raised);
+    QCOMPARE(PanelFixture::alarmHistory(), raised);
+
+    QStringList after;
+    QVector<bool> kept(values.size(), false);
+    for (int w = 0; w < values.size(); ++w)
+        if (levels[w] == 3 || (levels[w] == 2 && !ticked(3))) {
+            after << QStringLiteral("%1 %2").arg(values[w]).arg(names[levels[w]]);
+            kept[w] = true;
+        }
+    for (int w = 0; w < values.size(); ++w) {
+        rt.memory.internal_words_w[w] = 200;
+        const int level = ticked(3) ? 3 : ticked(2) ? 2 : -1;
+        if (!kept[w] && level >= 0)
+            after << QStringLiteral("%1 %2").arg(values[w]).arg(names[level]);
+    }
+    panel.advance(3000);
+    QCOMPARE(PanelFixture::activeAlarms(), after);
+}
+
+namespace {
+
+// The share of a bar chart's box that the bar covers: the pixels that differ from the empty
+// bar, over those of the full one.
+struct BarGauge
+{
+    QRect box;
+    QVector<uint32_t> empty;
+    int full = 0;
+    int covered() const
+    {
+        const QVector<uint32_t> now = PanelFixture::area(box);
+        int n = 0;
+        for (int i = 0; i < now.size(); ++i)
+            n += now[i] != empty[i];
+        return n;
+    }
+    double share() const { return full ? double(covered()) / full : -1; }
+};
+
+} // namespace
+
+// A bar chart by its dialog on LW100 (shown with one decimal), source range 0..12000 and show
+// range 0..1200: the word is read against the source range, so 12000 (1200.0) fills the bar,
+// 6000 (600.0) half of it and 600 (60.0) a twentieth. A two-pole middle is given on the shown
+// scale: 600 lies half-way. Limits from two words read the same way.
+void TstContract::barChartSourceRange_data()
+{
+    QTest::addColumn<int>("rangeSource");  // 0 constants, 1 LW110 (minimum) and LW111 (maximum)
+    QTest::addColumn<QString>("middle");   // the two-pole middle, empty for none
+    QTest::addColumn<int>("word");
+    QTest::addColumn<double>("share");
+    QTest::addColumn<int>("lowWord");  // LW110; LW111 holds 12000 less it
+    QTest::newRow("600.0, half") << 0 << QString() << 6000 << 0.5 << 0;
+    QTest::newRow("60.0, a twentieth") << 0 << QString() << 600 << 0.05 << 0;
+    QTest::newRow("1200.0, full") << 0 << QString() << 12000 << 1.0 << 0;
+    QTest::newRow("two poles about 600, at 900.0") << 0 << QStringLiteral("600") << 9000 << 0.25 << 0;
+    QTest::newRow("two poles about 600, at 300.0") << 0 << QStringLiteral("600") << 3000 << 0.25 << 0;
+    QTest::newRow("limits from words, 600.0") << 1 << QString() << 6000 << 0.5 << 0;
+    QTest::newRow("limits from words 1000..11000, 350.0") << 1 << QString() << 3500 << 0.25 << 1000;
+}
+
+void TstContract::barChartSourceRange()
+{
+    QFETCH(int, rangeSource);
+    QFETCH(QString, middle);
+    QFETCH(int, word);
+    QFETCH(double, share);
+    QFETCH(int, lowWord);
+    PanelFixture panel;
+    QChartDlg dialog(nullptr, panel.project());
+    QChartCommon *c = dialog.commonPage();
+    c->Monitor_Address->setText(QStringLiteral("LW100"));
+    c->Date_type->setCurrentIndex(0);
+    c->range_Combox->setCurrentIndex(rangeSource);
+    if (rangeSource == 1) {
+        c->m_sMinlineEdit->setText(QStringLiteral("LW110"));
+        c->m_sMaxlineEdit->setText(QStringLiteral("LW111"));
+    } else {
+        c->min_Spinbox->setText(QStringLiteral("0"));
+        c->max_Spinbox->setText(QStringLiteral("12000"));
+    }
+    c->min_numEdit->setText(QStringLiteral("0"));
+    c->max_numEdit->setText(QStringLiteral("1200"));
+    if (!middle.isEmpty()) {
+        c->twopoles_checkBox->click();
+        c->twopoles_numEdit->setText(middle);
+    }
+    dialog.confyButton();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    auto *chart = dynamic_cast<ChartItem *>(dialog.takeResult());
+    QVERIFY(chart);
+    if (!middle.isEmpty())
+        chart->common.dMiddleValue = middle.toDouble();  // as the dialog's OK keeps the typed middle
+    place(panel.scene, chart, 40, 20);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    panel.write(110, quint16(lowWord));
+    panel.write(111, 12000 - quint16(lowWord));
+    BarGauge gauge;
+    gauge.box = PanelFixture::box(chart);
+    const double pole = middle.isEmpty() ? 0 : 6000;
+    panel.write(100, 1);  // a change, so that the bar is drawn again on its limits
+    panel.write(100, quint16(pole));
+    gauge.empty = PanelFixture::area(gauge.box);
+    panel.write(100, 12000);
+    gauge.full = gauge.covered();
+    if (!middle.isEmpty()) {
+        // The full span of a two-pole bar runs from its middle: the covered share is doubled.
+        gauge.full *= 2;
+    }
+    QVERIFY(gauge.full > 100);
+    panel.write(100, quint16(word));
+    QVERIFY2(qAbs(gauge.share() - share) < 0.03, qPrintable(QString::number(gauge.share())));
+}
+
+// A meter placed from its dialog with the range 0..1200: its scale reads 0, 300, 600 and 900
+// the first time, in the control the editor shows and so in the panel's picture, which is the
+// picture of the same meter opened again and OK'd.
+void TstContract::meterScaleFollowsItsRange()
+{
+    PanelFixture panel;
+    QChartDlg dialog(nullptr, panel.project());
+    dialog.commonPage()->m_MeterButton_2->click();
+    QChartMeter *m = dialog.meterPage();
+    m->Monitor_Address->setText(QStringLiteral("LW100"));
+    m->datatype_comboBox->setCurrentIndex(0);
+    m->min_spinBox->setText(QStringLiteral("0"));
+    m->max_spinBox->setText(QStringLiteral("1200"));
+    dialog.confyButton();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    auto *first = dynamic_cast<ChartItem *>(dialog.takeResult());
+    QVERIFY(first);
+    QStringList scale;
+    const std::function<void(const QGraphicsItem *)> texts = [&](const QGraphicsItem *item) {
+        if (auto *text = dynamic_cast<const QSimpleTextItem *>(item))
+            scale << text->text();
+        for (const QGraphicsItem *child : item->childItems())
+            texts(child);
+    };
+    texts(first);
+    scale.sort();
+    QCOMPARE(scale, (QStringList{"0", "300", "600", "900"}));
+    QChartDlg again(first, panel.project());
+    again.confyButton();
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+    auto *second = dynamic_cast<ChartItem *>(again.takeResult());
+    QVERIFY(second);
+    place(panel.scene, first, 20, 20);
+    place(panel.scene, second, 220, 20);
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    panel.write(100, 600);
+    const QRect a = PanelFixture::box(first), b = PanelFixture::box(second);
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(PanelFixture::area(a) == PanelFixture::area(b));
+    QCOMPARE(ctl_double(rt.screens.control[slotOf(KIND_CHART)], CTL_METER_MAX), 1200.0);
+}
+
+// A history trend by its dialog over a collection of LW100 with one decimal: the show range
+// set on the general page is what the Y axis's numbers read (the axis page's decimal places
+// the point), and a range set on the axis page alone becomes the curve's. The panel draws the
+// word against that range: 12000 (1200.0) at the top of a 0..12000 range, half-way on 0..24000.
+void TstContract::historyTrendYAxisFollowsShowRange_data()
+{
+    QTest::addColumn<QString>("showMax");  // typed on the general page, empty for untouched
+    QTest::addColumn<QString>("axisMax");  // typed on the axis page, empty for untouched
+    QTest::addColumn<QString>("top");      // the Y axis's top number
+    QTest::addColumn<double>("height");    // where 12000 is drawn, a share of the plot's height
+    QTest::newRow("show range 0..12000") << "12000" << "" << "1200.0" << 1.0;
+    QTest::newRow("axis range 0..24000") << "" << "24000" << "2400.0" << 0.5;
+    QTest::newRow("both: the show range") << "12000" << "24000" << "1200.0" << 1.0;
+}
+
+void TstContract::historyTrendYAxisFollowsShowRange()
+{
+    QFETCH(QString, showMax);
+    QFETCH(QString, axisMax);
+    QFETCH(QString, top);
+    QFETCH(double, height);
+    PanelFixture panel;
+    CompileFixture::addBackground(panel.scene, Qt::white);
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("log");
+    log.bValid = true;
+    log.nSampleSize = 500;
+    log.nTimeInterval = 1;
+    log.sDataAddr = PanelFixture::internal(QStringLiteral("LW100"));
+    log.nSampleLen = 1;
+    HisdatalogData channel;
+    channel.sAddrName = QStringLiteral("weight");
+    channel.nDataPointLen = 1;
+    log.vData = {channel};
+    panel.settings().vHisdatalog = {log};
+
+    QHisTrendDisplayDlg dialog(nullptr, panel.project(), nullptr);
+    const auto edit = [&](QObject *page, const char *name, const QString &text) {
+        auto *e = page->findChild<QLineEdit *>(name);
+        QVERIFY(e);
+        e->setText(text);
+        emit e->editingFinished();
+    };
+    if (!showMax.isEmpty())
+        edit(dialog.generalPage(), "LE_Max", showMax);
+    if (!axisMax.isEmpty())
+        edit(dialog.axisPage(), "Y_Max", axisMax);
+    dialog.axisPage()->findChild<QSpinBox *>("Y_Fractional")->setValue(1);
+    dialog.axisPage()->findChild<QSpinBox *>("X_Hour")->setValue(0);
+    dialog.axisPage()->findChild<QSpinBox *>("X_Second")->setValue(10);
+    dialog.accept();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QHistrendAttr *trend = dialog.takeResult();
+    QVERIFY(trend);
+    const QString label = ControlParts::childNamed(trend, QStringLiteral("VTxt0"))
+                              ? static_cast<QSimpleTextItem *>(ControlParts::childNamed(trend, QStringLiteral("VTxt0")))->text()
+                              : QString();
+    QCOMPARE(label, top);
+    place(panel.scene, trend, 40, 20);
+    struct Clock
+    {
+        Clock() { rt_set_clock_source(tickingClock); }
+        ~Clock() { rt_set_clock_source(nullptr); }
+    } clock;
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    panel.write(100, 12000);
+    panel.advance(5000);
+    const int slot = slotOf(KIND_HISTORY_TREND);
+    QVERIFY(slot >= 0);
+    const runtime_control &c = rt.screens.control[slot];
+    const QRect plot(ctl_i32(c, CTL_HT_PLOT_X), ctl_i32(c, CTL_HT_PLOT_Y), ctl_i32(c, CTL_HT_PLOT_W),
+                     ctl_i32(c, CTL_HT_PLOT_H));
+    rt.screens.control[slot].redraw = 1;
+    panel.advance(400);
+    const uint32_t red = PanelFixture::shade(QColor(255, 0, 0));
+    int lowest = -1;
+    for (int y = plot.top(); y <= plot.bottom(); ++y)
+        if (PanelFixture::count(QRect(plot.left(), y, plot.width(), 1), red) > 0)
+            lowest = y;
+    QVERIFY(lowest >= 0);
+    const double drawn = double(plot.top() + plot.height() - 1 - lowest) / (plot.height() - 1);
+    QVERIFY2(qAbs(drawn - height) < 0.05, qPrintable(QString::number(drawn)));
+}
+
+// The packaging line of this turn on a 7-inch panel (RMX070, 800 x 480) in two project
+// languages, every control by its dialog: a static text, the two language buttons, the
+// switches of two bit alarms, number inputs of the condition word LW0 (high only, above 100)
+// and of LW100 (one decimal), an alarm display, a history display and an alarm bar, a bar
+// chart (source 0..12000, shown 0..1200), a meter (0..12000) and a history trend (0..12000)
+// of LW100, a drop-down list. On the panel the alarms come in the first language, the
+// switch to the second shows them in it and raises the next in it; the bar stands half-way
+// at 600.0. VTL_KEEP_COMPILE keeps the compiled folder and VTL_KEEP_PROJECT the project
+// file, for scripts/sim_xvfb_line70.sh.
+void TstContract::sevenInchLineInTwoLanguages()
+{
+    PanelFixture panel;
+    SystemParams &params = *panel.project().systemParams;
+    params.sModelName = QStringLiteral("RMX070");
+    params.nScreenWidth = 800;
+    params.nScreenHeight = 480;
+    params.languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
+    params.nLanguageCount = 2;
+    panel.scene->setScreenRect(QRectF(0, 0, 800, 480));
+    CompileFixture::addBackground(panel.scene, QColor(32, 48, 64));
+    Project &project = panel.project();
+    const auto at = [&](QGraphicsItem *item, qreal x, qreal y, qreal w = 0, qreal h = 0) {
+        QVERIFY(item);
+        place(panel.scene, item, x, y);
+        if (w > 0)
+            ItemPropertyEditor(item).setWidth(w);
+        if (h > 0)
+            ItemPropertyEditor(item).setHeight(h);
+        // A resize keeps the centre: the corner back where it was asked for.
+        item->setPos(item->pos() + QPointF(x, y) - item->sceneBoundingRect().topLeft());
+    };
+
+    BitAlarmProperty &bits = panel.settings().bitAlarm;
+    bits.BitAlarmType = 0;
+    bits.sReadAddr = PanelFixture::internal(QStringLiteral("LB10"));
+    bits.nReadLen = 2;
+    bits.nLanCount = 2;
+    bits.vAlarm.clear();
+    bits.vJumpScreen.clear();
+    bits.vBackScreen.clear();
+    const QStringList bitTexts{QStringLiteral("薄膜卷用完"), QStringLiteral("Film roll empty"), QStringLiteral("封口温度低"),
+                               QStringLiteral("Sealer too cold")};
+    for (const QString &text : bitTexts) {
+        BitAlarmEntry e;
+        e.sMessage = text;
+        bits.vAlarm.append(e);
+    }
+    const Word high = {{}, {}, {2, QStringLiteral("100"), QStringLiteral("张力过高")}, {}};
+    QVERIFY(makeConditionAlarms(project, panel.settings().condAlarm, QStringLiteral("LW0"), {high},
+                                {QString(), QString(), QStringLiteral("Tension too high")}));
+
+    {
+        StaticTexts dialog(nullptr, project, 0, nullptr);
+        Ui::StaticTextDlg *ui = dialog.page()->ui;
+        ui->plainTextEdit->setPlainText(QStringLiteral("包装线设置"));
+        dialog.page()->setCurrentFontColor(Qt::white);
+        ui->lanCombox->setCurrentIndex(1);
+        ui->plainTextEdit->setPlainText(QStringLiteral("Packing line settings"));
+        dialog.page()->setCurrentFontColor(Qt::white);
+        ui->lanCombox->setCurrentIndex(0);
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        at(dialog.takeResult(), 450, 280);
+    }
+    QVector<SwitchItem *> languages;
+    for (int language = 0; language < 2; ++language) {
+        languages << languageSwitch(project, language);
+        at(languages.last(), 560 + 120 * language, 10, 100, 40);
+    }
+    QVector<SwitchItem *> alarmSwitches;
+    for (int bit = 10; bit <= 11; ++bit) {
+        alarmSwitches << switchByDialog(project, {QStringLiteral("radio_bit")},
+                                        {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB%1").arg(bit)},
+                                         {QStringLiteral("comboBox_operateType"), 3}});
+        at(alarmSwitches.last(), 560 + 120 * (bit - 10), 60, 100, 40);
+    }
+    for (const NumberFields &f : {NumberFields{QStringLiteral("LW0"), true, QStringLiteral("-1000"), QStringLiteral("1000"), 5, 0},
+                                  NumberFields{QStringLiteral("LW100"), true, QStringLiteral("0"), QStringLiteral("2000"), 5, 1}}) {
+        QValueDlg dialog(nullptr, project, nullptr);
+        QVERIFY(fillNumberDialog(dialog, f));
+        at(dialog.takeResult(), f.address == QLatin1String("LW0") ? 560 : 680, 110, 70, 40);
+    }
+    {
+        AlarmListDlg dialog(nullptr, 0, project, nullptr);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 10, 520, 140);
+    }
+    {
+        AlarmListDlg dialog(nullptr, 1, project, nullptr);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 160, 520, 110);
+    }
+    {
+        AlarmbarDlg dialog(nullptr, project, nullptr);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 440, 760, 30);
+    }
+    ChartItem *bar = nullptr;
+    {
+        QChartDlg dialog(nullptr, project);
+        QChartCommon *c = dialog.commonPage();
+        c->Monitor_Address->setText(QStringLiteral("LW100"));
+        c->Date_type->setCurrentIndex(0);
+        c->min_Spinbox->setText(QStringLiteral("0"));
+        c->max_Spinbox->setText(QStringLiteral("12000"));
+        c->min_numEdit->setText(QStringLiteral("0"));
+        c->max_numEdit->setText(QStringLiteral("1200"));
+        dialog.confyButton();
+        bar = dynamic_cast<ChartItem *>(dialog.takeResult());
+        at(bar, 560, 170);
+    }
+    {
+        QChartDlg dialog(nullptr, project);
+        dialog.commonPage()->m_MeterButton_2->click();
+        QChartMeter *m = dialog.meterPage();
+        m->Monitor_Address->setText(QStringLiteral("LW100"));
+        m->datatype_comboBox->setCurrentIndex(0);
+        m->min_spinBox->setText(QStringLiteral("0"));
+        m->max_spinBox->setText(QStringLiteral("12000"));
+        dialog.confyButton();
+        at(dialog.takeResult(), 670, 170, 120, 120);
+    }
+    HisdatalogProperty log;
+    log.sHisdatalogName = QStringLiteral("line");
+    log.bValid = true;
+    log.nSampleSize = 500;
+    log.nTimeInterval = 1;
+    log.sDataAddr = PanelFixture::internal(QStringLiteral("LW100"));
+    log.nSampleLen = 1;
+    HisdatalogData weight;
+    weight.sAddrName = QStringLiteral("weight");
+    weight.nDataPointLen = 1;
+    log.vData = {weight};
+    panel.settings().vHisdatalog = {log};
+    {
+        QHisTrendDisplayDlg dialog(nullptr, project, nullptr);
+        auto *showMax = dialog.generalPage()->findChild<QLineEdit *>("LE_Max");
+        showMax->setText(QStringLiteral("12000"));
+        emit showMax->editingFinished();
+        dialog.axisPage()->findChild<QSpinBox *>("Y_Fractional")->setValue(1);
+        dialog.axisPage()->findChild<QSpinBox *>("X_Hour")->setValue(0);
+        dialog.axisPage()->findChild<QSpinBox *>("X_Minute")->setValue(2);
+        dialog.accept();
+        at(dialog.takeResult(), 20, 280, 420, 150);
+    }
+    {
+        DropDownListDlg dialog(nullptr, project, nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW20"));
+        QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
+        at(dialog.takeResult(), 450, 390, 100, 30);
+    }
+
+    const QString keepProject = qEnvironmentVariable("VTL_KEEP_PROJECT");
+    if (!keepProject.isEmpty())
+        QVERIFY(ProjectFile::write(project, keepProject, 1));
+    struct Clock
+    {
+        Clock() { rt_set_clock_source(tickingClock); }
+        ~Clock() { rt_set_clock_source(nullptr); }
+    } clock;
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why, "RMX_070"), qPrintable(why));
+    QVERIFY(PanelFixture::keepCompiledFolder(panel.studio.env.path(QStringLiteral("compile"))));
+    QCOMPARE(int(rt.display.W), 800);
+    const auto texts = [] {
+        QList<QByteArray> out;
+        for (int i = 0; i < rt.alarm.active.count; ++i)
+            out << QByteArray(rt.alarm.active.text[i], int(qstrnlen(rt.alarm.active.text[i], 50)));
+        return out;
+    };
+    const auto gb = [](const QString &text) { return GbText::encode(text); };
+    panel.tap(PanelFixture::box(alarmSwitches[0]).center());
+    panel.write(0, 150);
+    panel.advance(3000);
+    QCOMPARE(texts(), (QList<QByteArray>{gb(bitTexts[0]), gb(QStringLiteral("张力过高"))}));
+    panel.tap(PanelFixture::box(languages[1]).center());
+    panel.tap(PanelFixture::box(alarmSwitches[1]).center());
+    panel.advance(3000);
+    QCOMPARE(texts(), (QList<QByteArray>{gb(bitTexts[1]), gb(QStringLiteral("Tension too high")), gb(bitTexts[3])}));
+
+    BarGauge gauge;
+    gauge.box = PanelFixture::box(bar);
+    panel.write(100, 1);
+    panel.write(100, 0);
+    gauge.empty = PanelFixture::area(gauge.box);
+    panel.write(100, 12000);
+    gauge.full = gauge.covered();
+    panel.write(100, 6000);
+    QVERIFY2(qAbs(gauge.share() - 0.5) < 0.03, qPrintable(QString::number(gauge.share())));
+}
+
+// A drop-down list by its dialog, of each font size: the panel draws the shown entry's text
+// centred in its box in a font of its own, and the box the dialog gives it holds that text
+// whole, as high as in a box far higher than the font (a second list of the same dialog); the
+// editor shows that text in the box.
+void TstContract::dropDownTextFitsItsBox_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("drawnAs");  // the panel's font the size takes
+    for (int size : {12, 16, 20, 24, 32})
+        QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(size))) << size << size;
+    QTest::newRow("13 pixels, in the 16-pixel font") << 13 << 16;
+}
+
+void TstContract::dropDownTextFitsItsBox()
+{
+    QFETCH(int, size);
+    QFETCH(int, drawnAs);
+    PanelFixture panel;
+    QVector<QGraphicsItem *> lists;
+    for (int i = 0; i < 3; ++i) {
+        DropDownListDlg dialog(nullptr, panel.project(), nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW100"));
+        dialog.findChild<QSpinBox *>(QStringLiteral("fontSize_spinBox"))->setValue(i < 2 ? size : drawnAs);
+        QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        lists << dialog.takeResult();
+        QVERIFY(lists.last());
+        place(panel.scene, lists.last(), 20, 20 + 120 * i);
+    }
+    ItemPropertyEditor(lists[1]).setHeight(100);
+    auto *text = dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(lists[0], QStringLiteral("mText")));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("state_0"));
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    const auto inkOf = [](QGraphicsItem *list) {
+        const QRect box = PanelFixture::box(list);
+        const QRect inside = box.adjusted(1, 1, -1, -1);
+        return PanelFixture::ink(inside, PanelFixture::pixel(inside.left(), inside.top()));
+    };
+    const QRect shown = inkOf(lists[0]), whole = inkOf(lists[1]);
+    QVERIFY(!whole.isEmpty());
+    QCOMPARE(shown.height(), whole.height());
+    QCOMPARE(shown.height(), inkOf(lists[2]).height());
+
+    // The editor's picture inside the box, left of the button, holds the text alone, about as
+    // high as the panel's (the two fonts differ by up to 3 pixels).
+    const QGraphicsItem *frame = ControlParts::childNamed(lists[0], QStringLiteral("mFrameRect"));
+    QVERIFY(frame);
+    const QRectF local = frame->boundingRect() & QRectF(0, 0, 84, 1000);
+    QImage editor(local.size().toSize(), QImage::Format_RGB32);
+    QPainter painter(&editor);
+    panel.scene->render(&painter, QRectF(editor.rect()), local.translated(lists[0]->scenePos()));
+    painter.end();
+    const QColor plain = editor.pixelColor(2, 2);
+    QRect drawn;
+    for (int y = 1; y < editor.height() - 1; ++y)
+        for (int x = 1; x < editor.width() - 1; ++x)
+            if (editor.pixelColor(x, y) != plain)
+                drawn |= QRect(x, y, 1, 1);
+    const QRect box = PanelFixture::box(lists[0]);
+    const QRect left(box.left() + 2, box.top() + 1, 78, box.height() - 2);
+    const QRect panelText = PanelFixture::ink(left, PanelFixture::pixel(left.left(), left.top()));
+    QVERIFY2(qAbs(drawn.height() - panelText.height()) <= 3,
+             qPrintable(QStringLiteral("editor %1, panel %2").arg(drawn.height()).arg(panelText.height())));
 }
 
 VTL_TEST_MAIN(TstContract)

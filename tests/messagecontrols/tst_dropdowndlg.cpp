@@ -102,8 +102,10 @@ void TestDropDownDlg::newList()
     QCOMPARE(made->styles.first().alignment, qint16(2));
     QCOMPARE(made->direction, qint16(0));
     QVERIFY(!made->useMacro);
-    // Its picture: four outline lines, the filled frame, the button and its arrow.
-    QCOMPARE(made->childItems().size(), 7);
+    // Its picture: four outline lines, the filled frame, the button and its arrow, and the
+    // first entry's text as the panel draws it.
+    QCOMPARE(made->childItems().size(), 8);
+    QVERIFY(ControlParts::childNamed(made.get(), "mText"));
     QVERIFY(ControlParts::childNamed(made.get(), "mFrameRect"));
     QVERIFY(ControlParts::childNamed(made.get(), "mBackRect"));
     QVERIFY(ControlParts::childNamed(made.get(), "mLine"));

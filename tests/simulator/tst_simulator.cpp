@@ -113,7 +113,8 @@ SIM_TEST(reader_maps_every_listed_block_to_its_file) {
   const row rows[] = {
       {"compile/ControlPixel.dat", 480, 0},     {"compile/ControlPixel.dat", 481, 131072},
       {"compile/ControlPixel.dat", 860, 380u * 131072}, {"compile/SimListMessage.dat", 861, 0},
-      {"compile/ControlPara.dat", 865, 0},      {"compile/SheetPara.dat", 927, 0},
+      {"compile/ControlPara.dat", 865, 0},      {"compile/AlarmMuti.dat", 926, 0},
+      {"compile/SheetPara.dat", 927, 0},
       {"compile/SimMessage.dat", 930, 0},       {"compile/AlarmPara.dat", 933, 0},
       {"compile/LogoPixel.dat", 938, 0},        {"compile/Curve.dat", 946, 0},
       {"compile/SysPara.dat", 949, 0},          {"compile/Collect.dat", 958, 0},
@@ -148,10 +149,10 @@ SIM_TEST(reader_maps_every_listed_block_to_its_file) {
 
 SIM_TEST(reader_blocks_without_file) {
   // Unlisted blocks name no file: the backup copy of the system parameters, the flash
-  // areas of alarms and collected data, and everything below the control pictures.
+  // areas of the alarm history and collected data, and everything below the control pictures.
   std::vector<uint8_t> big(700u * 131072, 0x11);
   write_file("compile/ControlPixel.dat", big);
-  const uint16_t unlisted[] = {100, 479, 862, 905, 908, 926, 929, 952, 955, 964};
+  const uint16_t unlisted[] = {100, 479, 862, 905, 908, 929, 952, 955, 964};
   for (uint16_t b : unlisted) {
     uint8_t buf[4] = {1, 2, 3, 4};
     read_block_file(b, buf, 4);

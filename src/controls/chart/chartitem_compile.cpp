@@ -158,6 +158,10 @@ QByteArray ChartItem::compileRecord(int controlIndex)
         r.putAddr(CTL_BAR_MONITOR_ADDR, monitor);
         r.putAddr(CTL_BAR_SOURCE_MAX_ADDR, sourceMax);
         r.putAddr(CTL_BAR_SOURCE_MIN_ADDR, sourceMin);
+        if (p.nRangeSource == 0) {
+            r.putF64(CTL_BAR_SOURCE_MIN, p.sSourceMin.toDouble());
+            r.putF64(CTL_BAR_SOURCE_MAX, p.sSourceMax.toDouble());
+        }
         break;
     }
     case CHART_TYPE_METER: {

@@ -135,6 +135,22 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
             &QChartMeter::on_direction_comboBox_2_currentIndexChanged);
     connect(m_CommonButton_2, &QRadioButton::clicked, this, &QChartMeter::on_m_CommonButton_2_clicked);
     connect(m_DonutBtn, &QRadioButton::clicked, this, &QChartMeter::on_m_DonutBtn_clicked);
+    // The scale's numbers follow the range as it is typed, in the preview and so in the
+    // control that OK hands out.
+    for (QLineEdit *edit : {min_spinBox, max_spinBox})
+        connect(edit, &QLineEdit::textChanged, this, &QChartMeter::takeRange);
+}
+
+void QChartMeter::takeRange()
+{
+    if (!m_loaded)
+        return;
+    const double lo = min_spinBox->text().toDouble(), hi = max_spinBox->text().toDouble();
+    if (lo == meter.dMin && hi == meter.dMax)
+        return;
+    meter.dMin = lo;
+    meter.dMax = hi;
+    OnReDrawMeter();
 }
 
 void QChartMeter::Init(ChartItem *chart)
@@ -179,6 +195,8 @@ void QChartMeter::Init(ChartItem *chart)
     }
     m_loaded = true;
     on_datatype_comboBox_currentIndexChanged(datatype_comboBox->currentIndex());
+    meter.dMin = min_spinBox->text().toDouble();
+    meter.dMax = max_spinBox->text().toDouble();
     on_direction_comboBox_2_currentIndexChanged(direction_comboBox_2->currentIndex());
 }
 

@@ -73,6 +73,8 @@ public slots:
 
 private:
     void showChart(ChartItem *chart);
+    // The range edits' numbers into the preview's scale, redrawn when they changed.
+    void takeRange();
 
     Project &m_project;
     PlcAddress m_monitor;

@@ -12,8 +12,11 @@
 #include "items/qfoldlineitem.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
+#include "items/qsimpletextitem.h"
 #include "macro/macrorecord.h"
 #include "project/project.h"
+
+#include "format/dropdown.h"
 
 #include <QHeaderView>
 #include <QLineEdit>
@@ -371,7 +374,12 @@ void DropDownListDlg::buildControlPicture(DropDownListItem *item) const
         item->addToGroup(part);
         part->setFlag(QGraphicsItem::ItemIsSelectable, false);
     };
-    const QLineF edges[] = {{0, 0, 108, 0}, {0, 0, 0, 18}, {108, 0, 108, 18}, {0, 18, 108, 18}};
+    // The panel draws the shown entry's text centred in the box in a font of its own: the box is
+    // made high enough for that font, and the editor shows the first entry's text as the panel does.
+    const int size = styles.isEmpty() ? 16 : styles.first().fontSize;
+    const int font = dropdown_font_pixels(size);
+    const qreal h = qMax(18, font + 2);
+    const QLineF edges[] = {{0, 0, 108, 0}, {0, 0, 0, h}, {108, 0, 108, h}, {0, h, 108, h}};
     for (const QLineF &e : edges) {
         QPainterPath path;
         path.moveTo(e.p1());
@@ -380,14 +388,14 @@ void DropDownListDlg::buildControlPicture(DropDownListItem *item) const
         line->setLineColor(kOutline);
         add(line);
     }
-    auto *frame = new QRectItem(QRectF(0, 0, 108, 18), nullptr);
+    auto *frame = new QRectItem(QRectF(0, 0, 108, h), nullptr);
     frame->setName(QStringLiteral("mFrameRect"));
     frame->setLineColor(kOutline);
     frame->setPattern(1);
     frame->setBackColor(backColor);
     frame->setZValue(1);
     add(frame);
-    auto *button = new QRectItem(QRectF(84, 0, 24, 18), nullptr);
+    auto *button = new QRectItem(QRectF(84, 0, 24, h), nullptr);
     button->setName(QStringLiteral("mBackRect"));
     button->setBackColor(QColor(100, 200, 200));
     button->setLineType(0);
@@ -405,6 +413,15 @@ void DropDownListDlg::buildControlPicture(DropDownListItem *item) const
     line->setLineColor(QColor(0, 0, 0));
     line->setZValue(4);
     add(line);
+    const QString first = states.isEmpty() || states.first().texts.isEmpty() ? QString() : states.first().texts.first();
+    auto *text = new QSimpleTextItem(QRectF(1, 1, 106, h - 2), first);
+    text->setName(QStringLiteral("mText"));
+    text->setPixelSize(font);
+    text->setTextColor(textColor);
+    text->setAlignment(5);
+    text->setFrameVisible(false);
+    text->setZValue(3);
+    add(text);
 }
 
 void DropDownListDlg::on_m_cancelBtn_clicked() { close(); }

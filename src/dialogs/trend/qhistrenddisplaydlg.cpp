@@ -63,6 +63,13 @@ QHisTrendDisplayDlg::QHisTrendDisplayDlg(QGraphicsItem *item, Project &project, 
 
     m_GenPage->LoadGenPage(item);
     m_XYPage->LoadXYPage(item);
+    const auto *shown = dynamic_cast<const QHistrendAttr *>(item);
+    const XYDisplay axis = shown ? shown->m_XYDisplay : XYDisplay();
+    const HisTrendChannel first = shown && !shown->m_Channels.isEmpty() ? shown->m_Channels.first() : HisTrendChannel();
+    m_LoadedAxis[0] = axis.m_Y_Min;
+    m_LoadedAxis[1] = axis.m_Y_Max;
+    m_LoadedCurve[0] = first.dMin;
+    m_LoadedCurve[1] = first.dMax;
     m_SecurityPage->loadFromItem(dynamic_cast<QHistrendAttr *>(item) ? item : nullptr);
 }
 
@@ -88,12 +95,33 @@ void QHisTrendDisplayDlg::accept()
         return;
     m_GenPage->SaveGenPage(control.get());
     m_XYPage->SaveXYPage(control.get());
+    keepYAxisOnFirstCurve(control.get());
     if (!m_SecurityPage->savePage())
         return;
     control->setSecurityInfo(m_SecurityPage->securityInfo());
     ControlPictureFactory().drawTrendGrid(control.get(), control->gridLook());
     m_NewItem = control.release();
     QDialog::accept();
+}
+
+// The panel draws each curve against its own show range, and the Y axis's numbers are the
+// picture's: they read the first curve's range. A range typed on the axis page alone becomes
+// that curve's; otherwise the curve's range is the axis's.
+void QHisTrendDisplayDlg::keepYAxisOnFirstCurve(QHistrendAttr *control) const
+{
+    if (control->m_Channels.isEmpty() || control->m_CurveNum < 1)
+        return;
+    XYDisplay &axis = control->m_XYDisplay;
+    HisTrendChannel &first = control->m_Channels.first();
+    const bool axisSet = axis.m_Y_Min != m_LoadedAxis[0] || axis.m_Y_Max != m_LoadedAxis[1];
+    const bool curveSet = first.dMin != m_LoadedCurve[0] || first.dMax != m_LoadedCurve[1];
+    if (axisSet && !curveSet) {
+        first.dMin = axis.m_Y_Min;
+        first.dMax = axis.m_Y_Max;
+    } else {
+        axis.m_Y_Min = first.dMin;
+        axis.m_Y_Max = first.dMax;
+    }
 }
 
 void QHisTrendDisplayDlg::loadHelp() { HelpRequest::show(parentWidget(), 47); }

@@ -38,6 +38,8 @@ private slots:
     void loadHelp();
 
 private:
+    void keepYAxisOnFirstCurve(QHistrendAttr *control) const;
+
     Ui::QHisTrendDisplayDlg *ui;
     QGraphicsScene *m_PreviewScene = nullptr;
     QHisTrendDisplayGenDlg *m_GenPage = nullptr;
@@ -45,4 +47,8 @@ private:
     SecurityWidget *m_SecurityPage = nullptr;
     QDialogButtonBox *m_Buttons = nullptr;
     QHistrendAttr *m_NewItem = nullptr;
+    // The Y range of the axis page and the first curve's show range as the dialog opened:
+    // OK tells by them which of the two the user set.
+    double m_LoadedAxis[2] = {0, 0};
+    double m_LoadedCurve[2] = {0, 0};
 };

@@ -39,6 +39,30 @@ double word_value(int w) { return le_double(word_record(w) + 4); }
 void set_word_value(int w, double v) { put_le_double(word_record(w) + 4, v); }
 double limit(int w, int l) { return le_double(word_level(w, l) + 4); }
 double level_value(int w, int l) { return rt.alarm.level_value[w][l]; }
+bool level_used(int w, int l) { return word_level(w, l)[0] == 1; }
+
+// Low holds below its limit and, while low-low is used, not below low-low's; high above its
+// limit and, while high-high is used, not above high-high's. An unused level bounds nothing:
+// its limit is whatever the record holds (0 for a level never set).
+bool level_holds(int w, int l, double v) {
+  switch (l) {
+    case 0: return v < limit(w, 0);
+    case 1: return v < limit(w, 1) && (!level_used(w, 0) || limit(w, 0) <= v);
+    case 2: return limit(w, 2) < v && (!level_used(w, 3) || v <= limit(w, 3));
+    case 3: return v > limit(w, 3);
+  }
+  return false;
+}
+
+bool level_clears(int w, int l, double v) {
+  switch (l) {
+    case 0: return v > limit(w, 0);
+    case 1: return (level_used(w, 0) && v < limit(w, 0)) || v > limit(w, 1);
+    case 2: return v < limit(w, 2) || (level_used(w, 3) && v > limit(w, 3));
+    case 3: return v < limit(w, 3);
+  }
+  return true;
+}
 
 // The word's bytes as they came (b[0] first), decoded once for each level by the level's
 // type; the record's value is level 0's.
@@ -73,9 +97,9 @@ void alarm_text(char *out, int kind, int number, int level) {
   }
   const long t = languages();
   if (kind == 0)
-    table_text(out, (long)number * t + lan);
+    table_text(out, alarmmuti_bit_entry(number, lan, t));
   else
-    table_text(out, ((long)bit_count() + 4L * number) * t + 4L * lan + level);
+    table_text(out, alarmmuti_cond_entry(bit_count(), t, number, lan, level, t));
 }
 
 void format_clock(char *date, char *time) {
@@ -141,15 +165,7 @@ bool entry_stays(int number) {
   if (w < 0 || w >= ALARMPARA_COND_CAPACITY) return false;
   for (int l = 0; l < 4; ++l) {
     if (!a.word_active[w][l]) continue;
-    const double v = level_value(w, l);
-    bool clears = false;
-    switch (l) {
-      case 0: clears = v > limit(w, 0); break;
-      case 1: clears = v < limit(w, 0) || v > limit(w, 1); break;
-      case 2: clears = v < limit(w, 2) || v > limit(w, 3); break;
-      case 3: clears = v < limit(w, 3); break;
-    }
-    if (!clears) return true;
+    if (!level_clears(w, l, level_value(w, l))) return true;
     a.word_active[w][l] = 0;
     rt.alarm.redraw = 1;
     return false;
@@ -196,11 +212,8 @@ void word_raise_pass() {
   alarm_active_list &a = rt.alarm.active;
   for (int w = 0; w < word_count(); ++w) {
     const double v = word_value(w);
-    const double *lv = rt.alarm.level_value[w];
-    const bool holds[4] = {lv[0] < limit(w, 0), limit(w, 0) <= lv[1] && lv[1] < limit(w, 1),
-                           limit(w, 2) < lv[2] && lv[2] <= limit(w, 3), lv[3] > limit(w, 3)};
     for (int l = 0; l < 4; ++l) {
-      if (!holds[l] || word_level(w, l)[0] != 1) continue;
+      if (!level_used(w, l) || !level_holds(w, l, level_value(w, l))) continue;
       if (!a.word_active[w][l] && a.count < ALARM_ACTIVE_CAPACITY) {
         word_alarm_raise(a.count, w, l);
         ++a.count;
@@ -293,14 +306,14 @@ void alarm_refresh_language(void) {
   for (int i = 0; i < a.count && i < ALARM_ACTIVE_CAPACITY; ++i) {
     const int number = a.number[i];
     if (number < 512) {
-      table_text(a.text[i], number * t + lan);
+      table_text(a.text[i], alarmmuti_bit_entry(number, lan, t));
       continue;
     }
     const int w = number - 512;
     memset(a.text[i], 0, 50);
     for (int l = 0; l < 4 && w < ALARMPARA_COND_CAPACITY; ++l)
       if (a.word_active[w][l]) {
-        table_text(a.text[i], ((long)bit_count() + 4L * w) * t + 4 * lan + l);
+        table_text(a.text[i], alarmmuti_cond_entry(bit_count(), t, w, lan, l, t));
         break;
       }
   }

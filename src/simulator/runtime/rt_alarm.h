@@ -3,12 +3,14 @@
 #pragma once
 #include <stdint.h>
 
+#include "format/alarmpara.h"
+
 enum {
   ALARM_ACTIVE_CAPACITY = 640,  // 512 bit alarms + 32 word alarms x 4 levels
   ALARM_HISTORY_CAPACITY = 1024,
   ALARM_RECENT_CAPACITY = 50,
   ALARM_DATE_SIZE = 12,
-  ALARM_TEXT_TABLE_SIZE = 0x20000
+  ALARM_TEXT_TABLE_SIZE = ALARMMUTI_MAX_SIZE  // the largest AlarmMuti.dat a compile writes
 };
 
 // The active list, in the order the alarms were raised (oldest first).

@@ -5,7 +5,9 @@
 #include <stdio.h>
 #include <string.h>
 
+#include "format/chart.h"
 #include "format/datadisplay.h"
+#include "format/dropdown.h"
 #include "format/flowblockpara.h"
 #include "format/mfbutton.h"
 #include "simulator/kernel/os_kernel.h"
@@ -205,20 +207,29 @@ void paint_bar_chart(int slot) {
   double v = value_at(c, 196);
   set_double(c, 224, v);
   if (!pic || half == 0 || total < 2 * half) return;
-  double min = i16(c, 168) == 0 ? ctl_double(c, 180) : value_at(c, 268);
-  double max = i16(c, 168) == 0 ? ctl_double(c, 188) : value_at(c, 232);
+  // The value is read against the source range (constants, or two words); the display
+  // range is the scale's, and the two-pole middle is given on that scale.
+  const double shown_min = ctl_double(c, CTL_BAR_MIN), shown_max = ctl_double(c, CTL_BAR_MAX);
+  double min = ctl_double(c, CTL_BAR_SOURCE_MIN), max = ctl_double(c, CTL_BAR_SOURCE_MAX);
+  if (i16(c, CTL_BAR_RANGE_SOURCE) != 0) {
+    min = value_at(c, CTL_BAR_SOURCE_MIN_ADDR);
+    max = value_at(c, CTL_BAR_SOURCE_MAX_ADDR);
+  } else if (!(min != max)) {
+    min = shown_min;
+    max = shown_max;
+  }
   int d = i16(c, 170);
   bool horizontal = d == 3 || d == 4;
   if (!horizontal && d != 5 && d != 6) return;
   int L = horizontal ? w : h;
-  auto position = [&](double x) -> int {
-    if (x >= max) return L;
-    if (x <= min) return 0;
-    return (int)((x - min) * L / (max - min));
+  auto position = [&](double x, double lo, double hi) -> int {
+    if (x >= hi) return L;
+    if (x <= lo) return 0;
+    return (int)((x - lo) * L / (hi - lo));
   };
-  int P = position(v), from = 0, to = P;  // covered span, measured from the bar's home edge
+  int P = position(v, min, max), from = 0, to = P;  // covered span, measured from the bar's home edge
   if (c.rec[164]) {
-    int r = position(ctl_double(c, 172));
+    int r = position(ctl_double(c, 172), shown_min, shown_max);
     from = r < P ? r : P;
     to = r < P ? P : r;
   }
@@ -503,9 +514,14 @@ void setup_dropdown(int slot) {
   runtime_control &c = C(slot);
   gui_handle d = control_window_of(slot);
   if (!d) return;
-  int size = ctl_i32(c, 212);
-  gui_dropdown_set_font(d, size <= 12 ? &font_file12 : size <= 16 ? &font_file16 : size <= 24 ? &font_file24
-                           : size <= 32 ? &font_file32 : &font_file48);
+  const gui_font *font = &font_file48;
+  switch (dropdown_font_pixels(ctl_i32(c, CTL_DROP_FONT_SIZE))) {
+    case 12: font = &font_file12; break;
+    case 16: font = &font_file16; break;
+    case 24: font = &font_file24; break;
+    case 32: font = &font_file32; break;
+  }
+  gui_dropdown_set_font(d, font);
   gui_dropdown_set_colors(d, (uint32_t)ctl_i32(c, 204) & 0xFFFFFF, (uint32_t)ctl_i32(c, 208) & 0xFFFFFF);
   int n = item_count(c);
   for (int i = 0; i < n; ++i) {

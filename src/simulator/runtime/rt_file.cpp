@@ -23,6 +23,7 @@ const block_range kBlocks[] = {
     {BLOCK_CONTROL_PIXEL, 860, "compile/ControlPixel.dat"},
     {BLOCK_SIMLIST_MESSAGE, BLOCK_SIMLIST_MESSAGE, "compile/SimListMessage.dat"},
     {BLOCK_CONTROL_PARA, BLOCK_CONTROL_PARA, "compile/ControlPara.dat"},
+    {BLOCK_ALARM_TEXTS, BLOCK_ALARM_TEXTS, "compile/AlarmMuti.dat"},
     {BLOCK_SHEET_PARA, BLOCK_SHEET_PARA, "compile/SheetPara.dat"},
     {BLOCK_SIM_MESSAGE, BLOCK_SIM_MESSAGE, "compile/SimMessage.dat"},
     {BLOCK_ALARM_PARA, BLOCK_ALARM_PARA, "compile/AlarmPara.dat"},

@@ -398,8 +398,8 @@ void load_project(void) {
   recipe_init_memory();
 
   // 6. alarms
-  buf = load_block(BLOCK_ALARM_TEXTS, FLASH_BLOCK_SIZE);
-  memcpy(rt.services.alarm_texts, buf, FLASH_BLOCK_SIZE);
+  buf = load_block(BLOCK_ALARM_TEXTS, ALARM_TEXT_TABLE_SIZE);
+  memcpy(rt.services.alarm_texts, buf, ALARM_TEXT_TABLE_SIZE);
   buf = load_block(BLOCK_ALARM_PARA, 262144);
   memcpy(rt.services.alarm_digital, buf, ALARMPARA_BIT_BLOCK_SIZE);
   memcpy(rt.services.alarm_word_block, buf + ALARMPARA_COND_BLOCK, ALARMPARA_COND_BLOCK_SIZE);

@@ -24,7 +24,7 @@ struct unpack_rule {
 // multi-function buttons add slots by their fields.
 const unpack_rule kRules[] = {
     {KIND_SWITCH, 348, {52, 88, 124, 308}, 4},
-    {KIND_CHART, 304, {52, 88, 124}, 3},
+    {KIND_CHART, CTL_CHART_READ_END, {52, 88, 124}, 3},
     {KIND_NUMBER, 480, {52, 88, 124, 260, 296, 332, 368, 404, 440}, 9},
     {KIND_ASCII, 480, {52, 88, 124, 196, 232, 268}, 6},
     {KIND_DATETIME, 480, {52, 88, 124}, 3},

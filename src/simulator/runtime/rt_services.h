@@ -50,7 +50,7 @@ struct services_state {
   uint8_t recipe_names[RECIPE_NAME_TABLE_SIZE];
   uint8_t alarm_digital[ALARMPARA_BIT_BLOCK_SIZE];
   uint8_t alarm_word_block[ALARMPARA_COND_BLOCK_SIZE];
-  uint8_t alarm_texts[FLASH_BLOCK_SIZE];
+  uint8_t alarm_texts[ALARMMUTI_MAX_SIZE];  // AlarmMuti.dat: the texts of every language
   uint32_t alarm_counters[4];
   uint8_t alarms_present;
   uint8_t collect_config[COLLECT_CONFIG_SIZE];

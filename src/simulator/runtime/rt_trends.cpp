@@ -101,12 +101,15 @@ int seconds_of(const uint8_t *rec) {
   return (h * 60 + m) * 60 + s;
 }
 
-double channel_value(int channel, const uint8_t *rec) {
+// A collected value as its channel shows it; with shifted false, before the channel's decimal
+// point is placed (the word's own number), which is what a history trend's show range and
+// its Y axis, whose own decimals place the point in the labels, are given in.
+double channel_value(int channel, const uint8_t *rec, bool shifted = true) {
   if (channel < 0 || channel >= COLLECT_CHANNEL_CAPACITY) return 0;
   const uint8_t *ch = rt.services.collect_config + COLLECT_CHANNELS + channel * COLLECT_CHANNEL_SIZE;
   double v = history_sample_value(ch, rec, channel_offset(channel), history_record_size());
   if (ch[COLLECT_CHANNEL_SCALED]) v = v * le_double(ch + COLLECT_CHANNEL_GAIN) + le_double(ch + COLLECT_CHANNEL_OFFSET);
-  if (ch[COLLECT_CHANNEL_DATA_TYPE] != 4) v = divide_by_power_of_ten(ch[COLLECT_CHANNEL_DECIMALS], v);
+  if (shifted && ch[COLLECT_CHANNEL_DATA_TYPE] != 4) v = divide_by_power_of_ten(ch[COLLECT_CHANNEL_DECIMALS], v);
   return v;
 }
 
@@ -456,7 +459,7 @@ void paint_history_trend(int slot) {
     for (uint32_t i = first; i < n && m < points_limit(); ++i) {
       const uint8_t *r = history_record(i);
       if (!r) break;
-      double v = channel_value(channel, r);
+      double v = channel_value(channel, r, false);
       if (v > hi) v = hi;
       if (v < lo) v = lo;
       int dt = seconds_of(r) - t0;
