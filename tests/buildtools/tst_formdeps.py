@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Every batch of the build graph waits for the designer forms its sources include.
+"""Every compile of the build graph waits for the designer forms its sources include.
 
 Ninja learns of a generated ui_*.h only from a compile's depfile, and stats it before AUTOUIC
 rewrites it; without the form as a declared input, an edited form left the batch stale until a
@@ -27,12 +27,13 @@ def forms_by_name():
     return found
 
 
-def batch_inputs():
-    """Each batch source of build.ninja with the inputs its object is declared to need."""
+def compile_inputs():
+    """Each compiled source of build.ninja (a batch or a file of its own) with the inputs its
+    object is declared to need."""
     edges = {}
     with open(os.path.join(BUILD, "build.ninja"), encoding="utf-8") as f:
         for line in f:
-            if not line.startswith("build ") or "/unity/" not in line or ".cpp.o:" not in line:
+            if not line.startswith("build ") or ".cpp.o:" not in line:
                 continue
             rule_and_inputs = line.split(":", 1)[1].split("||")[0]
             parts = rule_and_inputs.split()
@@ -42,8 +43,12 @@ def batch_inputs():
     return edges
 
 
-def batched_sources(batch):
-    with open(batch, encoding="utf-8") as f:
+def sources_of(unit):
+    """The sources a batch includes, or the unit itself."""
+    if "/unity/" not in unit:
+        yield unit
+        return
+    with open(unit, encoding="utf-8") as f:
         for relative in INCLUDE.findall(f.read()):
             for root in ROOTS:
                 path = os.path.join(root, relative)
@@ -53,21 +58,23 @@ def batched_sources(batch):
 
 
 class FormDependencies(unittest.TestCase):
-    def test_every_included_form_is_an_input_of_its_batch(self):
+    def test_every_included_form_is_an_input_of_its_compile(self):
         forms = forms_by_name()
-        edges = batch_inputs()
-        self.assertTrue(edges, "no batch compile found in build.ninja")
+        edges = compile_inputs()
+        self.assertTrue(edges, "no compile found in build.ninja")
         checked = 0
         missing = []
-        for batch, inputs in edges.items():
-            for source in batched_sources(batch):
+        for unit, inputs in edges.items():
+            if not os.path.exists(unit):
+                continue
+            for source in sources_of(unit):
                 with open(source, encoding="utf-8") as f:
                     for name in UI_INCLUDE.findall(f.read()):
                         for form in forms.get(name, []):
                             checked += 1
                             if form not in inputs:
                                 missing.append("%s (in %s) needs %s" % (
-                                    os.path.relpath(source, SOURCE), os.path.basename(batch),
+                                    os.path.relpath(source, SOURCE), os.path.basename(unit),
                                     os.path.relpath(form, SOURCE)))
         self.assertGreater(checked, 0, "no batched source includes a form")
         self.assertEqual(missing, [])
