@@ -2,10 +2,15 @@
 #include "core/globals.h"
 #include "common/testmain.h"
 #include "items/groupfixtures.h"
+#include "items/controlids.h"
+#include "items/itemkinds.h"
+#include "items/qrectitem.h"
 #include "common/testenv.h"
 
 #include <QGraphicsSvgItem>
 #include <QtTest>
+
+#include <memory>
 
 using namespace fixtures;
 
@@ -24,6 +29,8 @@ private slots:
     void cloneOfNothingCopyableIsNull();
     void changeStateKeepsEachControlsOwnState();
     void deletingAGroupDeletesItsParts();
+    void eachControlKindTakesItsFamilysPrefix_data();
+    void eachControlKindTakesItsFamilysPrefix();
 
 private:
     TestEnv env;
@@ -215,6 +222,39 @@ void TestItemGroup::deletingAGroupDeletesItsParts()
     group->addToGroup(inner);
     delete group;
     QCOMPARE(deleted, 2);
+}
+
+void TestItemGroup::eachControlKindTakesItsFamilysPrefix_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("prefix");
+    const struct { int code; const char *prefix; } families[] = {
+        {10, "SB"}, {11, "CH"}, {12, "DD"}, {14, "DG"}, {15, "PD"}, {16, "DD"}, {17, "DD"}, {18, "AD"},
+        {19, "AB"}, {20, "HA"}, {21, "FB"}, {22, "AN"}, {23, "KY"}, {27, "HD"}, {28, "ST"}, {29, "RS"},
+        {31, "SM"}, {32, "HD"}, {33, "SP"}, {34, "GP"}, {35, "MD"}, {36, "TB"}, {37, "MB"}, {38, "MF"},
+        {39, "DL"}, {40, "XY"}, {41, "SC"}, {43, "DD"}, {44, "SP"}, {47, "HT"}, {50, "MT"}, {113, "TR"},
+    };
+    for (const auto &f : families)
+        QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(f.code))) << f.code << QString::fromLatin1(f.prefix);
+}
+
+// A control that comes without an ID (placed, pasted, opened) is numbered in its family: the
+// control a kind code makes takes its family's two letters, and one of its copies the same.
+void TestItemGroup::eachControlKindTakesItsFamilysPrefix()
+{
+    QFETCH(int, code);
+    QFETCH(QString, prefix);
+    std::unique_ptr<QItemGroup> control(ItemKinds::create(code));
+    QVERIFY(control);
+    QCOMPARE(ControlIds::familyPrefix(control.get()), prefix);
+    QCOMPARE(ControlIds::renewalPrefix(control.get()), prefix);
+    ControlIds::setId(control.get(), prefix + QStringLiteral("0012"));
+    QCOMPARE(ControlIds::renewalPrefix(control.get()), prefix);
+    // Shapes and plain groups are numbered in no family.
+    QRectItem shape(QRectF(0, 0, 10, 10), nullptr);
+    QCOMPARE(ControlIds::familyPrefix(&shape), QString());
+    QItemGroup plain;
+    QCOMPARE(ControlIds::familyPrefix(&plain), QString());
 }
 
 VTL_TEST_MAIN(TestItemGroup)

@@ -32,6 +32,7 @@
 #include <QTreeWidgetItem>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -606,6 +607,43 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         QCOMPARE(reader.treeActions->linkNode->childCount(), 0);
         QCOMPARE(reader.treeActions->screenNode->childCount(), 0);
         QCOMPARE(boxes, 1);
+    }
+
+    // The scene count's bounds, in either language: none and one past the most are a project
+    // of another version; the most itself is read on, and the three scenes there are too few.
+    const QString version = QStringLiteral("请检查工程版本是否相符！");
+    const QString damaged = QStringLiteral("不是*.sm支持的文件格式，或者工程文件已损坏");
+    struct Bound
+    {
+        qint32 count;
+        bool english;
+        QString box;
+    };
+    const QList<Bound> bounds = {
+        {0, false, version},
+        {-1, false, version},
+        {Project::kMaxScenes + 1, false, version},
+        {Project::kMaxScenes, false, damaged},
+        {0, true, QStringLiteral("please examine project release whether conform!")},
+        {Project::kMaxScenes, true, QStringLiteral("No*.smSupport file format,perhaps project file have destroy")},
+    };
+    auto english = qScopeGuard([] { englishUi = false; });
+    for (const Bound &b : bounds) {
+        QByteArray bad = whole;
+        QByteArray count;
+        QDataStream(&count, QIODevice::WriteOnly) << b.count;
+        bad.replace(head.size(), 4, count);
+        const QString name = env.path("bound.sm");
+        QVERIFY(writeBytes(name, bad));
+        englishUi = b.english;
+        MainWindow reader;
+        boxes = 0;
+        lastBox.clear();
+        reader.projectActions->createopenprodlg(name);
+        const QString what = QStringLiteral("%1 scenes, %2").arg(b.count).arg(b.english ? "English" : "Chinese");
+        QVERIFY2(reader.project->noProject, qPrintable(what));
+        QCOMPARE(boxes, 1);
+        QVERIFY2(lastBox == b.box, qPrintable(what + QStringLiteral(": ") + lastBox));
     }
 }
 
