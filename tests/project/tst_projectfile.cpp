@@ -68,6 +68,7 @@ private:
     TestEnv env;
     int boxes = 0;
     QString lastBox;
+    QString lastTitle;
 };
 
 void TestProjectFile::initTestCase()
@@ -83,6 +84,7 @@ void TestProjectFile::init()
     VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
         ++boxes;
         lastBox = r.text;
+        lastTitle = r.title;
         return int(QMessageBox::Ok);
     });
 }
@@ -617,15 +619,17 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
     {
         qint32 count;
         bool english;
+        QString title;
         QString box;
     };
     const QList<Bound> bounds = {
-        {0, false, version},
-        {-1, false, version},
-        {Project::kMaxScenes + 1, false, version},
-        {Project::kMaxScenes, false, damaged},
-        {0, true, QStringLiteral("please examine project release whether conform!")},
-        {Project::kMaxScenes, true, QStringLiteral("No*.smSupport file format,perhaps project file have destroy")},
+        {0, false, QStringLiteral("打开工程出错"), version},
+        {-1, false, QStringLiteral("打开工程出错"), version},
+        {Project::kMaxScenes + 1, false, QStringLiteral("打开工程出错"), version},
+        {Project::kMaxScenes, false, QStringLiteral("错误"), damaged},
+        {0, true, QStringLiteral("Open project error"), QStringLiteral("please examine project release whether conform!")},
+        {Project::kMaxScenes, true, QStringLiteral("Error"),
+         QStringLiteral("No*.smSupport file format,perhaps project file have destroy")},
     };
     auto english = qScopeGuard([] { englishUi = false; });
     for (const Bound &b : bounds) {
@@ -643,7 +647,8 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         const QString what = QStringLiteral("%1 scenes, %2").arg(b.count).arg(b.english ? "English" : "Chinese");
         QVERIFY2(reader.project->noProject, qPrintable(what));
         QCOMPARE(boxes, 1);
-        QVERIFY2(lastBox == b.box, qPrintable(what + QStringLiteral(": ") + lastBox));
+        QVERIFY2(lastTitle == b.title && lastBox == b.box,
+                 qPrintable(what + QStringLiteral(": ") + lastTitle + QStringLiteral(" / ") + lastBox));
     }
 }
 
