@@ -22,6 +22,8 @@
 #include "mainwindow/mainwindow.h"
 #include "project/project.h"
 #include "project/projectactions.h"
+#include "project/projectdialogs.h"
+#include "mainwindow/projecttree.h"
 #include "project/projectfile.h"
 #include "project/qfilepassworddlg.h"
 
@@ -59,6 +61,8 @@ private slots:
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
+    void anOpenThatFailsLeavesNoBranchOfTheOldProject_data();
+    void anOpenThatFailsLeavesNoBranchOfTheOldProject();
     void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
 
 private:
@@ -650,6 +654,53 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         QVERIFY2(lastTitle == b.title && lastBox == b.box,
                  qPrintable(what + QStringLiteral(": ") + lastTitle + QStringLiteral(" / ") + lastBox));
     }
+}
+
+void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("damaged file") << false;
+    QTest::newRow("open cancelled") << true;
+}
+
+// An open that ends without a project (a damaged file, or no file chosen) leaves none of the
+// project open before it in the tree: no link, no data log, no recipe.
+void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject()
+{
+    QFETCH(bool, cancelled);
+    MainWindow w;
+    makeProject(*w.project);
+    RecipeProperty recipe;
+    recipe.sRecipeName = "R1";
+    w.project->systemSettings->vRecipe << recipe;
+    HisdatalogProperty log;
+    log.sHisdatalogName = "Log1";
+    w.project->systemSettings->vHisdatalog << log;
+    PlcLink link;
+    link.sLinkName = "COM1";
+    w.project->systemParams->plcLinks = {link};
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.treeActions->recipeNode->childCount(), 1);
+    QCOMPARE(w.treeActions->hisdatalogNode->childCount(), 1);
+    QVERIFY(w.treeActions->linkNode->childCount() >= 1);
+    w.project->saved = true;
+    if (cancelled) {
+        ProjectDialogs::setFileChooser([](bool, QWidget *, const QString &, const QString &, const QString &) {
+            return QString();
+        });
+        w.projectActions->createopenprodlg(QString());
+    } else {
+        const QString bad = env.path("bad.sm");
+        QVERIFY(writeBytes(bad, QByteArray("not a project")));
+        w.projectActions->createopenprodlg(bad);
+    }
+    QVERIFY(w.project->noProject);
+    QCOMPARE(w.treeActions->recipeNode->childCount(), 0);
+    QCOMPARE(w.treeActions->hisdatalogNode->childCount(), 0);
+    QCOMPARE(w.treeActions->linkNode->childCount(), 0);
 }
 
 void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
