@@ -31,6 +31,8 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +65,8 @@ private slots:
     void corruptCountsLeaveNoProjectOpen();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject_data();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject();
+    void theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes_data();
+    void theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes();
     void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
 
 private:
@@ -701,6 +705,50 @@ void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject()
     QCOMPARE(w.treeActions->recipeNode->childCount(), 0);
     QCOMPARE(w.treeActions->hisdatalogNode->childCount(), 0);
     QCOMPARE(w.treeActions->linkNode->childCount(), 0);
+}
+
+void TestProjectFile::theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes_data()
+{
+    QTest::addColumn<int>("callerAsks");   // -1: the default
+    QTest::addColumn<bool>("dialogAsks");
+    QTest::newRow("by default") << -1 << true;
+    QTest::newRow("the caller does not ask") << 0 << true;
+    QTest::newRow("the caller asks") << 1 << false;
+}
+
+// The real save dialog (no chooser installed): a save dialog that asks before it overwrites
+// a file, unless the caller asks itself, and a typed name gets the filter's suffix. The test
+// reads the dialog as it comes up and closes it.
+void TestProjectFile::theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes()
+{
+    QFETCH(int, callerAsks);
+    QFETCH(bool, dialogAsks);
+    ProjectDialogs::setFileChooser({});
+    bool seen = false, confirms = false, saves = false;
+    QString suffix;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        saves = dialog->acceptMode() == QFileDialog::AcceptSave;
+        suffix = dialog->defaultSuffix();
+        look.stop();
+        dialog->reject();
+    });
+    look.start();
+    const QString chosen = callerAsks < 0
+        ? ProjectDialogs::chooseFile(true, nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"))
+        : ProjectDialogs::chooseFile(true, nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"),
+                                     callerAsks == 0);
+    QVERIFY(seen);
+    QVERIFY(chosen.isEmpty());
+    QVERIFY(saves);
+    QCOMPARE(confirms, dialogAsks);
+    QCOMPARE(suffix, QStringLiteral("sm"));
 }
 
 void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
