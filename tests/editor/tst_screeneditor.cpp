@@ -47,6 +47,8 @@ private slots:
     void resizeByEachHandle();
     void resizeGroupScalesChildren();
     void arcAngleHandlesFollowTheirAngles();
+    void handlesShownWhereTheItemIsDuringADrag_data();
+    void handlesShownWhereTheItemIsDuringADrag();
     void reshapeLineAndPolygon();
     void ctrlDuplicate();
     void editsRefusedWhileCompiling();
@@ -383,6 +385,43 @@ void TestScreenEditor::arcAngleHandlesFollowTheirAngles()
                      QRectF(p.x() - 3, p.y() - 3, 5, 5));
         }
     }
+}
+
+void TestScreenEditor::handlesShownWhereTheItemIsDuringADrag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("just drawn") << QString();
+    QTest::newRow("after a drag") << QStringLiteral("drag");
+    QTest::newRow("after a drag and its undo") << QStringLiteral("undo");
+    QTest::newRow("after a drag, its undo and redo") << QStringLiteral("redo");
+}
+
+// During a drag the handles are drawn over the item at each step (shifted as a whole where
+// only the item moved), whatever placed them last: the drawing tool, a drag, an undo or redo.
+void TestScreenEditor::handlesShownWhereTheItemIsDuringADrag()
+{
+    QFETCH(QString, before);
+    QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
+    if (!before.isEmpty())
+        drag(QPointF(150, 140), QPointF(210, 170));
+    if (before == QLatin1String("undo") || before == QLatin1String("redo"))
+        project->undoStack->undo();
+    if (before == QLatin1String("redo"))
+        project->undoStack->redo();
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(rect);
+    const QPointF from = rect->sceneBoundingRect().center();
+    press(from);
+    for (const QPointF by : {QPointF(20, 10), QPointF(45, 25), QPointF(70, 40)}) {
+        moveTo(from + by);
+        const QRectF r = rect->sceneBoundingRect();
+        QCOMPARE(r.center(), from + by);
+        for (int h = 1; h <= base->handles.size(); ++h) {
+            const QPointF p = base->handlePos(h, r);
+            const QRectF shown = static_cast<QGraphicsRectItem *>(base->handles.at(h - 1))->rect().translated(base->trackerShift());
+            QCOMPARE(shown, QRectF(p.x() - 3, p.y() - 3, 5, 5));
+        }
+    }
+    release(from + QPointF(70, 40));
 }
 
 void TestScreenEditor::resizeGroupScalesChildren()
