@@ -42,6 +42,8 @@ StateText stateTextTextreplace(int state, int language)
     e.sFontFamily = QStringLiteral("Sans");
     e.nPixelSize = 16 + language;
     e.color = QColor(10 * state, 20 * language, 30);
+    // Bits 4 up: the alignment index (0 centre, 1 left, 2 right), each entry's own.
+    e.nStyle = ((state + language) % 3) << 4;
     return e;
 }
 
@@ -305,9 +307,12 @@ void TestTextReplace::eachListedTextIsReplacedAlone()
 void TestTextReplace::theStateAndLanguageChosenAreShown_data()
 {
     QTest::addColumn<MakeTextreplace>("make");
-    QTest::newRow("switch") << MakeTextreplace(switchTextreplace);
-    QTest::newRow("multi-function button") << MakeTextreplace(mfButtonTextreplace);
-    QTest::newRow("message display") << MakeTextreplace(messageDisplayTextreplace);
+    // Whether the text part takes each state's look: its size, colour and, for the switch,
+    // its alignment.
+    QTest::addColumn<int>("look");
+    QTest::newRow("switch") << MakeTextreplace(switchTextreplace) << 2;
+    QTest::newRow("multi-function button") << MakeTextreplace(mfButtonTextreplace) << 1;
+    QTest::newRow("message display") << MakeTextreplace(messageDisplayTextreplace) << 0;
 }
 
 // The editor's language and state selectors: the control shows the chosen state's text in the
@@ -315,6 +320,7 @@ void TestTextReplace::theStateAndLanguageChosenAreShown_data()
 void TestTextReplace::theStateAndLanguageChosenAreShown()
 {
     QFETCH(MakeTextreplace, make);
+    QFETCH(int, look);
     ProjectVersion version(kProjectVersion, kLanguagesTextreplace);
     std::unique_ptr<QItemGroup> control(make());
     for (int l = 0; l < kLanguagesTextreplace; ++l) {
@@ -322,11 +328,21 @@ void TestTextReplace::theStateAndLanguageChosenAreShown()
         for (int s = 0; s < kStatesTextreplace; ++s) {
             control->changeState(s, l);
             QCOMPARE(shownTextreplace(control.get()), cellTextreplace(s, l));
+            auto *text = dynamic_cast<QSimpleTextItem *>(control->textItem());
+            if (look >= 1) {
+                const StateText e = stateTextTextreplace(s, l);
+                QCOMPARE(text->font().pixelSize(), e.nPixelSize);
+                QCOMPARE(text->textColor(), e.color);
+            }
+            if (look >= 2)
+                QCOMPARE(text->alignment(), StateText::alignmentCodeOf((s + l) % 3));
         }
     }
     control->changeState(1, 1);
     control->changeLanguage(0);
     QCOMPARE(shownTextreplace(control.get()), cellTextreplace(1, 0));
+    if (look >= 2)
+        QCOMPARE(dynamic_cast<QSimpleTextItem *>(control->textItem())->alignment(), StateText::alignmentCodeOf(1));
 }
 
 VTL_TEST_MAIN(TestTextReplace)
