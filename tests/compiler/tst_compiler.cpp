@@ -573,6 +573,12 @@ void TstCompiler::missingTargetScreensAreNamed()
     CompileWindow cw;
     VtlDrawScene *one = cw.addScene(QStringLiteral("画面1"));
     VtlDrawScene *two = cw.addScene(QStringLiteral("画面2"));
+    // A good compile first: the refused one keeps its folder.
+    cw.w.ui->action_compile->trigger();
+    QVERIFY(cw.waitDone());
+    QVERIFY(cw.rows().contains(QStringLiteral("编译成功...")));
+    const QMap<QString, QByteArray> good = snapshot(cw.env.path(QStringLiteral("compile")));
+    QVERIFY(!good.isEmpty());
     auto screenSwitch = [](const QString &target, int operation) {
         auto *s = new SwitchItem;
         s->createDefaultPicture();
@@ -602,6 +608,9 @@ void TstCompiler::missingTargetScreensAreNamed()
     QCOMPARE(rows.filter(QStringLiteral("”不存在")).size(), 2);   // each control once, the summary apart
     QVERIFY2(rows.contains(QStringLiteral("2个控件的目标画面不存在，编译失败...")), qPrintable(rows.join('\n')));
     QVERIFY(!rows.contains(QStringLiteral("编译成功...")));
+    QVERIFY(snapshot(cw.env.path(QStringLiteral("compile"))) == good);
+    QVERIFY(!QFileInfo::exists(cw.env.path(CompileFiles::EarlierFolder)));
+    QVERIFY(cw.w.project->needsCompile);
 }
 
 VTL_TEST_MAIN(TstCompiler)
