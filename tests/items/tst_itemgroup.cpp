@@ -250,7 +250,9 @@ void TestItemGroup::eachControlKindTakesItsFamilysPrefix()
     QCOMPARE(ControlIds::renewalPrefix(control.get()), prefix);
     ControlIds::setId(control.get(), prefix + QStringLiteral("0012"));
     QCOMPARE(ControlIds::renewalPrefix(control.get()), prefix);
-    // Shapes and plain groups are numbered in no family.
+    // Shapes, plain groups and no item at all are numbered in no family.
+    QCOMPARE(ControlIds::familyPrefix(nullptr), QString());
+    QCOMPARE(ControlIds::id(nullptr), QString());
     QRectItem shape(QRectF(0, 0, 10, 10), nullptr);
     QCOMPARE(ControlIds::familyPrefix(&shape), QString());
     QItemGroup plain;
