@@ -269,7 +269,8 @@ void TestTextReplace::eachListedTextIsReplacedAlone_data()
 }
 
 // Find and replace walks the list and hands each entry's language and state back: each
-// replace changes that entry and no other, and the file keeps every entry where it was.
+// replace changes that entry and no other, one past the list changes nothing, and the file
+// keeps every entry where it was.
 void TestTextReplace::eachListedTextIsReplacedAlone()
 {
     QFETCH(MakeTextreplace, make);
@@ -286,6 +287,20 @@ void TestTextReplace::eachListedTextIsReplacedAlone()
     for (int i = 0; i < entries; ++i) {
         QVERIFY2(!expected.at(i).isEmpty() && expected.indexOf(expected.at(i)) == i,
                  qPrintable(QStringLiteral("entry %1 is not a text of its own").arg(i)));
+    }
+    // One past each end of the languages and of the states (or rows) listed: nothing changes.
+    int languages = 0, states = 0;
+    for (int i = 0; i < entries; ++i) {
+        languages = qMax(languages, list.languageIndexes.at(i) + 1);
+        states = qMax(states, list.stateIndexes.at(i) + 1);
+    }
+    // (The static text keeps one text per language and reads no state.)
+    QList<QPair<int, int>> outside{{languages, 0}, {-1, 0}};
+    if (states > 1)
+        outside << qMakePair(0, states) << qMakePair(0, -1) << qMakePair(languages, states);
+    for (const auto &o : std::as_const(outside)) {
+        control->replaceText(o.first, o.second, QStringLiteral("outside"));
+        QCOMPARE(control->textList().texts, expected);
     }
     for (int i = 0; i < entries; ++i) {
         const QString fresh = QStringLiteral("R%1").arg(i);
