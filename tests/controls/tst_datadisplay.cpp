@@ -12,6 +12,7 @@
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
+#include "plc/addrtestfixture.h"
 
 #include <QDir>
 #include <QtTest>
@@ -185,10 +186,67 @@ private slots:
     void aPictureTakesTheTextsBackground();
     void cloneKeepsSettingsAndParts();
     void failedAppendCountsAnError();
+    void theInputAddressIsWrittenNotPolled_data();
+    void theInputAddressIsWrittenNotPolled();
 
 private:
     TestEnv env;
 };
+
+// On a PLC the panel polls what a display shows (the monitor and the limits) and only writes
+// its own input address: the input address stays out of the poll table in both input modes.
+void TestDataDisplay::theInputAddressIsWrittenNotPolled_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("polled");
+    QTest::addColumn<int>("input");
+    QTest::newRow("number") << 0 << QList<int>{10, 11, 12, 13, 14} << 15;
+    QTest::newRow("ASCII") << 1 << QList<int>{20} << 21;
+}
+
+void TestDataDisplay::theInputAddressIsWrittenNotPolled()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, polled);
+    QFETCH(int, input);
+    AddrFixture f;
+    QVERIFY(f.ready);
+    LocalAddressContext context;
+    context.links = AddrFixture::standardLinks();
+    AddressCompileContext::install(&context);
+    auto plc = [](int n) {
+        PlcAddress a;
+        a.nConnect = 1;
+        a.sConnectName = "PLC1";
+        a.sRegName = "D";
+        a.sAddrNum = QString::number(n);
+        a.nLength = 1;
+        a.rebuildShowAddr();
+        return a;
+    };
+    std::unique_ptr<DataDisplayItem> d(display(mode));
+    if (mode == 0) {
+        d->numeric.addrMonitor = plc(10);
+        d->numeric.addrHighLimit = plc(11);
+        d->numeric.addrLowLimit = plc(12);
+        d->numeric.addrInputMax = plc(13);
+        d->numeric.addrInputMin = plc(14);
+        d->numeric.addrInput = plc(15);
+        d->numeric.bInputSameAsMonitor = false;
+    } else {
+        d->ascii.addrMonitor = plc(20);
+        d->ascii.addrInput = plc(21);
+        d->ascii.bInputSameAsMonitor = false;
+    }
+    const Record r{d->compileRecord(0)};
+    AddressCompileContext::install(nullptr);
+    QCOMPARE(r.i32((mode == 0 ? CTL_NUM_WRITE_ADDR : CTL_ASCII_WRITE_ADDR) + CADDR_NUMBER), input);
+    QList<int> numbers;
+    for (const PlcAddrTableEntry &e : context.table.values("PLC1"))
+        numbers << e.nAddress;
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, polled);
+}
 
 void TestDataDisplay::wordCountsAgreeWithTheRuntime()
 {
