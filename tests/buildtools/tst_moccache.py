@@ -171,10 +171,20 @@ class MocCache(unittest.TestCase):
                 f.write("# another build\n")
             return args
 
+        def same_size_moc(root, args):
+            # Another moc of the very same size (a rebuild of one version): only its time tells.
+            with open(self.moc) as f:
+                text = f.read()
+            write(self.moc, text.replace("echo run", "echo Run"))
+            st = os.stat(self.moc)
+            os.utime(self.moc, ns=(st.st_atime_ns, st.st_mtime_ns + 2_000_000_000))
+            return args
+
         cases = [("a define", define, "extra"), ("an include folder", include_first, "other"),
                  ("a header shadowing an included one", shadowing_header, "shadowed"),
                  ("the header itself", edited_header, "Board"), ("an included header", edited_include, "released"),
-                 ("a file moc is told to include", included_file, "extra"), ("moc itself", other_moc, "touched")]
+                 ("a file moc is told to include", included_file, "extra"), ("moc itself", other_moc, "touched"),
+                 ("moc of the same size", same_size_moc, "touched")]
         for name, change, shows in cases:
             with self.subTest(name):
                 # The header includes <signals.h> from the include folders: "first" (empty),
@@ -196,7 +206,7 @@ class MocCache(unittest.TestCase):
                 self.assertEqual(self.moc_runs(), runs + 1)
                 self.assertEqual(after, self.plain_args(root, changed))
                 self.assertIn(shows, after)
-                if name != "moc itself":
+                if not name.startswith("moc "):
                     self.assertNotEqual(after, before)
 
     def run_args(self, root, args):
