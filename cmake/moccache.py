@@ -7,7 +7,8 @@ A build whose compiles all hit the compiler cache still runs moc on every file w
 and each run parses the Qt and standard headers again (about a second each). This keeps moc's
 output and dependency file, keyed as the compiler cache keys a compile in its depend mode: the
 moc program, the arguments and the input's content pick a manifest; an entry of it is used only
-while every file moc read (its dependency file) has the content it had. Paths inside the source
+while every file moc read (its dependency file) has the content it had, and no file has since
+appeared in an include folder searched before the one a file was read from. Paths inside the source
 folder are stored relative to it, so a clone in another folder hits too. Any run that is not a
 plain moc run of one file with -o and --output-dep-file goes to moc unchanged.
 """
@@ -59,6 +60,34 @@ def parse_deps(text):
     if cur:
         files.append(cur)
     return files
+
+
+def include_folders(args):
+    """The -I folders in the order moc searches them."""
+    folders, i = [], 0
+    while i < len(args):
+        a = args[i]
+        if a == "-I" and i + 1 < len(args):
+            folders.append(os.path.normpath(args[i + 1]))
+            i += 2
+            continue
+        if a.startswith("-I") and len(a) > 2:
+            folders.append(os.path.normpath(a[2:]))
+        i += 1
+    return folders
+
+
+def shadowing_paths(dep, folders):
+    """Where a file would shadow dep: the same name in each include folder searched before the
+    one dep was found in. A file made there later changes what moc reads, and none of the files
+    it read changes."""
+    dep = os.path.normpath(dep)
+    for k, folder in enumerate(folders):
+        prefix = folder.rstrip("/") + "/"
+        if dep.startswith(prefix):
+            name = dep[len(prefix):]
+            return [os.path.join(earlier, name) for earlier in folders[:k]]
+    return []
 
 
 def write_atomic(path, data):
@@ -124,6 +153,7 @@ def main(argv):
         return text.replace(BASE + "/", root)
 
     memo = {}
+    folders = include_folders(args)
     st = os.stat(moc)
     key = hashlib.sha256()
     key.update(json.dumps([os.path.realpath(moc), st.st_size, st.st_mtime_ns,
@@ -138,7 +168,9 @@ def main(argv):
         with open(manifest_path, encoding="utf-8") as f:
             entries = json.load(f)
         for entry in entries:
-            if all(file_digest(absolute(p), memo, root) == h for p, h in entry["deps"]):
+            if all(file_digest(absolute(p), memo, root) == h for p, h in entry["deps"]) and \
+                    not any(os.path.exists(q) for p, _ in entry["deps"]
+                            for q in shadowing_paths(absolute(p), folders)):
                 write_atomic(output, absolute(entry["output"]).encode("utf-8"))
                 write_atomic(dep_path, absolute(entry["depfile"]).encode("utf-8"))
                 os.utime(manifest_path)

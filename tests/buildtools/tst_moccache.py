@@ -24,6 +24,11 @@ signals:
 """
 
 
+def write(path, text):
+    with open(path, "w") as f:
+        f.write(text)
+
+
 class MocCache(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.mkdtemp(prefix="moccache")
@@ -128,6 +133,96 @@ class MocCache(unittest.TestCase):
         out, _ = self.run_wrapped(first)
         self.assertEqual(self.moc_runs(), 2)
         self.assertIn("pressed", out)
+
+    def test_every_input_of_moc_decides_its_entry(self):
+        """After a cached run, each change of what moc reads or is told gives moc's own output
+        for the changed inputs: none of them may hit the entry made before it."""
+        def define(root, args):
+            return args[:1] + ["-DPANEL_EXTRA"] + args[1:]
+
+        def include_first(root, args):
+            # A folder searched first that holds its own signals.h.
+            other = os.path.join(root, "other")
+            os.makedirs(other, exist_ok=True)
+            write(os.path.join(other, "signals.h"), "#define PANEL_SIGNALS void other();\n")
+            return ["-I" + other] + args
+
+        def shadowing_header(root, args):
+            # The same arguments, but a signals.h appears in the folder searched first.
+            write(os.path.join(root, "first", "signals.h"), "#define PANEL_SIGNALS void shadowed();\n")
+            return args
+
+        def edited_header(root, args):
+            write(os.path.join(root, "src", "panel.h"), HEADER.replace("class Panel", "class Board"))
+            return args
+
+        def edited_include(root, args):
+            write(os.path.join(root, "inc", "signals.h"), "#define PANEL_SIGNALS void released();\n")
+            return args
+
+        def included_file(root, args):
+            extra = os.path.join(root, "src", "extra.h")
+            write(extra, "#define PANEL_EXTRA\n")
+            return args[:1] + ["--include", extra] + args[1:]
+
+        def other_moc(root, args):
+            # Another moc at the same path (an upgrade): a program of another size.
+            with open(self.moc, "a") as f:
+                f.write("# another build\n")
+            return args
+
+        def same_size_moc(root, args):
+            # Another moc of the very same size (a rebuild of one version): only its time tells.
+            with open(self.moc) as f:
+                text = f.read()
+            write(self.moc, text.replace("echo run", "echo Run"))
+            st = os.stat(self.moc)
+            os.utime(self.moc, ns=(st.st_atime_ns, st.st_mtime_ns + 2_000_000_000))
+            return args
+
+        cases = [("a define", define, "extra"), ("an include folder", include_first, "other"),
+                 ("a header shadowing an included one", shadowing_header, "shadowed"),
+                 ("the header itself", edited_header, "Board"), ("an included header", edited_include, "released"),
+                 ("a file moc is told to include", included_file, "extra"), ("moc itself", other_moc, "touched"),
+                 ("moc of the same size", same_size_moc, "touched")]
+        for name, change, shows in cases:
+            with self.subTest(name):
+                # The header includes <signals.h> from the include folders: "first" (empty),
+                # then "inc".
+                root = self.clone(name.replace(" ", "-"))
+                os.makedirs(os.path.join(root, "first"))
+                os.makedirs(os.path.join(root, "inc"))
+                os.rename(os.path.join(root, "src", "signals.h"), os.path.join(root, "inc", "signals.h"))
+                write(os.path.join(root, "src", "panel.h"), HEADER.replace('"signals.h"', "<signals.h>").replace(
+                    "    PANEL_SIGNALS", "    PANEL_SIGNALS\n#ifdef PANEL_EXTRA\n    void extra();\n#endif"))
+                out = os.path.join(root, "build", "gen", "moc_panel.cpp")
+                args = ["-I" + os.path.join(root, "first"), "-I" + os.path.join(root, "inc")] + self.moc_args(root, out)
+                before = self.run_args(root, args)
+                runs = self.moc_runs()
+                self.assertEqual(self.run_args(root, args), before)
+                self.assertEqual(self.moc_runs(), runs)
+                changed = change(root, args)
+                after = self.run_args(root, changed)
+                self.assertEqual(self.moc_runs(), runs + 1)
+                self.assertEqual(after, self.plain_args(root, changed))
+                self.assertIn(shows, after)
+                if not name.startswith("moc "):
+                    self.assertNotEqual(after, before)
+
+    def run_args(self, root, args):
+        out = args[args.index("-o") + 1]
+        subprocess.run([sys.executable, WRAPPER, self.moc, root, self.cache] + args, check=True)
+        with open(out) as f:
+            return f.read()
+
+    def plain_args(self, root, args):
+        args = list(args)
+        out = os.path.join(root, "build", "gen", "plain.cpp")
+        args[args.index("-o") + 1] = out
+        subprocess.run([MOC] + args, check=True)
+        with open(out) as f:
+            # Only the output's own name differs from a run to moc_panel.cpp.
+            return f.read()
 
     def test_failed_moc_is_not_kept(self):
         first = self.clone("first")

@@ -1,6 +1,7 @@
 // The compile from the command to the packages: what the panel and the simulator read.
 #include <QDirIterator>
 #include "common/testmain.h"
+#include "core/apppaths.h"
 #include "compilefixture.h"
 #include "compilewindow.h"
 
@@ -189,6 +190,8 @@ void TstCompiler::refusedStarts_data()
                                                 << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
     QTest::newRow("logo screen missing") << "logo" << "工程管理器:显示设置 启动logo画面号错误" << false;
     QTest::newRow("macro missing") << "macro" << "error:全局宏引用的宏指令m1 不存在" << false;
+    // The program folder's place taken by a file: no compile folder can be made in it.
+    QTest::newRow("compile folder cannot be made") << "folder" << "编译目录无法准备：%1 cannot be made" << false;
 }
 
 void TstCompiler::refusedStarts()
@@ -219,6 +222,13 @@ void TstCompiler::refusedStarts()
         f.params.globalMacros << g;
     }
     QFile(f.env.path(QStringLiteral("gEKip"))).open(QIODevice::WriteOnly);
+    auto ownFolder = qScopeGuard([&f] { AppPaths::setProgramFolderOverride(f.env.programFolder()); });
+    if (setup == QLatin1String("folder")) {
+        const QString blocked = f.env.path(QStringLiteral("blocked"));
+        QFile(blocked).open(QIODevice::WriteOnly);
+        AppPaths::setProgramFolderOverride(blocked);
+        expected = expected.arg(QDir::toNativeSeparators(AppPaths::inProgramFolder(QStringLiteral("compile"))));
+    }
     f.actions.compileThread()->setMode(3);
     QVERIFY(!f.actions.StartCompileThread());
     QVERIFY(!f.actions.isRunning());
@@ -563,6 +573,12 @@ void TstCompiler::missingTargetScreensAreNamed()
     CompileWindow cw;
     VtlDrawScene *one = cw.addScene(QStringLiteral("画面1"));
     VtlDrawScene *two = cw.addScene(QStringLiteral("画面2"));
+    // A good compile first: the refused one keeps its folder.
+    cw.w.ui->action_compile->trigger();
+    QVERIFY(cw.waitDone());
+    QVERIFY(cw.rows().contains(QStringLiteral("编译成功...")));
+    const QMap<QString, QByteArray> good = snapshot(cw.env.path(QStringLiteral("compile")));
+    QVERIFY(!good.isEmpty());
     auto screenSwitch = [](const QString &target, int operation) {
         auto *s = new SwitchItem;
         s->createDefaultPicture();
@@ -592,6 +608,9 @@ void TstCompiler::missingTargetScreensAreNamed()
     QCOMPARE(rows.filter(QStringLiteral("”不存在")).size(), 2);   // each control once, the summary apart
     QVERIFY2(rows.contains(QStringLiteral("2个控件的目标画面不存在，编译失败...")), qPrintable(rows.join('\n')));
     QVERIFY(!rows.contains(QStringLiteral("编译成功...")));
+    QVERIFY(snapshot(cw.env.path(QStringLiteral("compile"))) == good);
+    QVERIFY(!QFileInfo::exists(cw.env.path(CompileFiles::EarlierFolder)));
+    QVERIFY(cw.w.project->needsCompile);
 }
 
 VTL_TEST_MAIN(TstCompiler)

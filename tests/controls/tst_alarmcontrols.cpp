@@ -399,8 +399,10 @@ void TestAlarmControls::barRoundTripsAndShowsTheSample()
     QCOMPARE(headerText(bar, "mText"), QString());
     bar.changeState(0, 0);
     QCOMPARE(headerText(bar, "mText"), QString("Sample Message"));
+    // A bar without parts (a damaged or stand-in one) has no text to set either way.
     AlarmBar bare;
     bare.changeState(0, 0);
+    bare.changeStatePicture(0, 0);
     QVERIFY(bare.childItems().isEmpty());
     englishUi = true;
     QCOMPARE(bar.typeName(), QString("Dynamic Alarm"));

@@ -12,6 +12,7 @@
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
+#include "plc/addrtestfixture.h"
 
 #include <QDir>
 #include <QtTest>
@@ -181,12 +182,71 @@ private slots:
     void dateTimeRecord();
     void addressListByMode();
     void statePicturesBlankAndRestore();
+    void aPictureTakesTheTextsBackground_data();
+    void aPictureTakesTheTextsBackground();
     void cloneKeepsSettingsAndParts();
     void failedAppendCountsAnError();
+    void theInputAddressIsWrittenNotPolled_data();
+    void theInputAddressIsWrittenNotPolled();
 
 private:
     TestEnv env;
 };
+
+// On a PLC the panel polls what a display shows (the monitor and the limits) and only writes
+// its own input address: the input address stays out of the poll table in both input modes.
+void TestDataDisplay::theInputAddressIsWrittenNotPolled_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("polled");
+    QTest::addColumn<int>("input");
+    QTest::newRow("number") << 0 << QList<int>{10, 11, 12, 13, 14} << 15;
+    QTest::newRow("ASCII") << 1 << QList<int>{20} << 21;
+}
+
+void TestDataDisplay::theInputAddressIsWrittenNotPolled()
+{
+    QFETCH(int, mode);
+    QFETCH(QList<int>, polled);
+    QFETCH(int, input);
+    AddrFixture f;
+    QVERIFY(f.ready);
+    LocalAddressContext context;
+    context.links = AddrFixture::standardLinks();
+    AddressCompileContext::install(&context);
+    auto plc = [](int n) {
+        PlcAddress a;
+        a.nConnect = 1;
+        a.sConnectName = "PLC1";
+        a.sRegName = "D";
+        a.sAddrNum = QString::number(n);
+        a.nLength = 1;
+        a.rebuildShowAddr();
+        return a;
+    };
+    std::unique_ptr<DataDisplayItem> d(display(mode));
+    if (mode == 0) {
+        d->numeric.addrMonitor = plc(10);
+        d->numeric.addrHighLimit = plc(11);
+        d->numeric.addrLowLimit = plc(12);
+        d->numeric.addrInputMax = plc(13);
+        d->numeric.addrInputMin = plc(14);
+        d->numeric.addrInput = plc(15);
+        d->numeric.bInputSameAsMonitor = false;
+    } else {
+        d->ascii.addrMonitor = plc(20);
+        d->ascii.addrInput = plc(21);
+        d->ascii.bInputSameAsMonitor = false;
+    }
+    const Record r{d->compileRecord(0)};
+    AddressCompileContext::install(nullptr);
+    QCOMPARE(r.i32((mode == 0 ? CTL_NUM_WRITE_ADDR : CTL_ASCII_WRITE_ADDR) + CADDR_NUMBER), input);
+    QList<int> numbers;
+    for (const PlcAddrTableEntry &e : context.table.values("PLC1"))
+        numbers << e.nAddress;
+    std::sort(numbers.begin(), numbers.end());
+    QCOMPARE(numbers, polled);
+}
 
 void TestDataDisplay::wordCountsAgreeWithTheRuntime()
 {
@@ -512,6 +572,57 @@ void TestDataDisplay::statePicturesBlankAndRestore()
     // The background was rebuilt as the plain rectangle of the value background.
     QCOMPARE(render(scene, area).pixelColor(3, 2).rgb(), QColor(0, 0, 255).rgb());
     scene.removeItem(d.get());
+}
+
+void TestDataDisplay::aPictureTakesTheTextsBackground_data()
+{
+    QTest::addColumn<int>("pictureType");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("patternBefore");
+    QTest::addColumn<bool>("overAPicture");
+    QTest::addColumn<int>("patternAfter");
+    const struct { const char *name; int type; const char *file; bool picture; } kinds[] = {
+        {"bitmap", 0, "back.png", true},
+        {"bitmap not there", 0, "missing.png", false},
+        {"vector", 1, ":/btn/images/default.vvg", true},
+        {"none", 3, "", false},
+    };
+    for (const auto &k : kinds) {
+        for (int before : {0, 1, 2}) {
+            // Over a picture the text is see-through; over the plain background a
+            // see-through text takes the solid pattern and any other pattern stays.
+            const int after = k.picture ? 0 : (before == 0 ? 1 : before);
+            QTest::newRow(qPrintable(QStringLiteral("%1, pattern %2").arg(QLatin1String(k.name)).arg(before)))
+                << k.type << QString::fromLatin1(k.file) << before << k.picture << after;
+        }
+    }
+}
+
+// The dialog's picture choice: the picture replaces the background part, and the text over
+// it keeps or loses its own background by what lies under it.
+void TestDataDisplay::aPictureTakesTheTextsBackground()
+{
+    QFETCH(int, pictureType);
+    QFETCH(QString, file);
+    QFETCH(int, patternBefore);
+    QFETCH(bool, overAPicture);
+    QFETCH(int, patternAfter);
+    QImage bitmap(8, 8, QImage::Format_RGB32);
+    bitmap.fill(Qt::red);
+    QVERIFY(bitmap.save(env.path(QStringLiteral("back.png"))));
+    const QString path = file.startsWith(QLatin1Char(':')) || file.isEmpty() ? file : env.path(file);
+    std::unique_ptr<DataDisplayItem> d(display(0));
+    auto *text = dynamic_cast<QSimpleTextItem *>(d->mTextItem);
+    QVERIFY(text);
+    text->setPattern(patternBefore);
+    text->setFrameVisible(true);
+    d->changePicture(path, pictureType, 255, QColor(0, 0, 255));
+    QCOMPARE(d->mPictureItem->type() == QRectItem::Type, !overAPicture);
+    QCOMPARE(text->pattern(), patternAfter);
+    QCOMPARE(text->frameVisible(), !overAPicture);
+    // The text stays the top part, over the new picture.
+    QCOMPARE(d->childItems().last(), d->mTextItem);
+    QCOMPARE(d->mPictureItem->sceneBoundingRect(), QRectF(20, 30, 120, 40));
 }
 
 void TestDataDisplay::cloneKeepsSettingsAndParts()

@@ -482,7 +482,8 @@ void TestMiscControls::gifShowsSpreadFrames()
     QCOMPARE(GifFrames::totalFrames(QStringLiteral("/dev/zero")), 0);
 }
 
-// A 1 KB file declaring a canvas of 1280 x 14597 is not decoded at all; one at the bound is.
+// A 1 KB file declaring a canvas of 1280 x 14597 is not decoded at all, whatever its name; one
+// at the bound is.
 void TestMiscControls::gifCanvasIsBounded()
 {
     const auto withCanvas = [](int width, int height) {
@@ -495,17 +496,20 @@ void TestMiscControls::gifCanvasIsBounded()
     };
     struct Case { int width, height, frames; } cases[] = {
         {1280, 14597, 0}, {4097, 16, 0}, {2048, 1025, 0}, {2048, 1024, 3}, {16, 4096, 3}};
-    for (const Case &c : cases) {
-        const QString path = env.path(QString("canvas%1x%2.gif").arg(c.width).arg(c.height));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(withCanvas(c.width, c.height));
-        file.close();
-        QVERIFY2(GifFrames::totalFrames(path) == c.frames, qPrintable(QString("%1x%2: %3").arg(c.width).arg(c.height).arg(GifFrames::totalFrames(path))));
-        QCOMPARE(GifFrames::stateFrames(path).size(), c.frames);
-        QCOMPARE(GifFrames::readFrame(path, 0).isNull(), c.frames == 0);
-        std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
-        QCOMPARE(g->gifFrameCount(), c.frames);
+    // A stored picture path may name a GIF by any suffix, or none: the bytes decide.
+    for (const char *suffix : {".gif", ".GIF", ".png", ""}) {
+        for (const Case &c : cases) {
+            const QString path = env.path(QString("canvas%1x%2%3").arg(c.width).arg(c.height).arg(QLatin1String(suffix)));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(withCanvas(c.width, c.height));
+            file.close();
+            QVERIFY2(GifFrames::totalFrames(path) == c.frames, qPrintable(QString("%1x%2: %3").arg(c.width).arg(c.height).arg(GifFrames::totalFrames(path))));
+            QCOMPARE(GifFrames::stateFrames(path).size(), c.frames);
+            QCOMPARE(GifFrames::readFrame(path, 0).isNull(), c.frames == 0);
+            std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
+            QCOMPARE(g->gifFrameCount(), c.frames);
+        }
     }
 }
 

@@ -106,6 +106,8 @@ private slots:
     void badCountsAreRefused_data();
     void badCountsAreRefused();
     void operatorsUseTheVersionInForce();
+    void listsAtTheirCapacityTravelOneMoreIsRefused_data();
+    void listsAtTheirCapacityTravelOneMoreIsRefused();
 };
 
 void TestRecordStreams::goldenBytes_data()
@@ -580,6 +582,98 @@ void TestRecordStreams::badCountsAreRefused()
         st >> viaOperator;
         QCOMPARE(st.status(), QDataStream::ReadCorruptData);
     }
+}
+
+// Each list of the settings at its capacity travels whole, every entry its own; one entry
+// more refuses the block, naming the list, and leaves the record as it was.
+void TestRecordStreams::listsAtTheirCapacityTravelOneMoreIsRefused_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("taken");
+    const struct { const char *list; int capacity; } lists[] = {
+        {"data-log channel", HisdatalogProperty::kMaxChannels},
+        {"data transfer", SettingsLimits::kDataTrans},
+        {"language name", SettingsLimits::kLanguages},
+        {"user password", SettingsLimits::kUserPasswords},
+        {"data log", SettingsLimits::kDataLogs},
+    };
+    for (const auto &l : lists) {
+        QTest::addRow("%s: %d", l.list, l.capacity) << QString::fromLatin1(l.list) << l.capacity << true;
+        QTest::addRow("%s: %d", l.list, l.capacity + 1) << QString::fromLatin1(l.list) << l.capacity + 1 << false;
+    }
+}
+
+void TestRecordStreams::listsAtTheirCapacityTravelOneMoreIsRefused()
+{
+    QFETCH(QString, list);
+    QFETCH(int, entries);
+    QFETCH(bool, taken);
+    SystemSettings s = populatedSettings();
+    // Each entry told apart by its own text or number.
+    QStringList seen;
+    if (list == QLatin1String("data-log channel")) {
+        const HisdatalogData model = s.vHisdatalog.first().vData.value(0);
+        s.vHisdatalog.first().vData.clear();
+        for (int i = 0; i < entries; ++i) {
+            HisdatalogData d = model;
+            d.sZoomStr = QString::number(i);
+            s.vHisdatalog.first().vData << d;
+        }
+    } else if (list == QLatin1String("data transfer")) {
+        const DataTransProperty model = s.vDataTrans.first();
+        s.vDataTrans.clear();
+        for (int i = 0; i < entries; ++i) {
+            DataTransProperty d = model;
+            d.nTimeInterval = 1000 + i;
+            s.vDataTrans << d;
+        }
+    } else if (list == QLatin1String("language name")) {
+        s.mullanproperty.vLanguageName.clear();
+        for (int i = 0; i < entries; ++i)
+            s.mullanproperty.vLanguageName << QStringLiteral("L%1").arg(i);
+    } else if (list == QLatin1String("user password")) {
+        s.vUserPWD.clear();
+        for (int i = 0; i < entries; ++i)
+            s.vUserPWD << QString::number(100 + i);
+    } else {
+        const HisdatalogProperty model = s.vHisdatalog.first();
+        s.vHisdatalog.clear();
+        for (int i = 0; i < entries; ++i) {
+            HisdatalogProperty h = model;
+            h.sHisdatalogName = QStringLiteral("log%1").arg(i);
+            s.vHisdatalog << h;
+        }
+    }
+    const QByteArray bytes = settingsBytes(s);
+    SystemSettings read;
+    QString error;
+    QCOMPARE(readSettings(bytes, read, 113, &error), taken);
+    if (!taken) {
+        QVERIFY2(error.contains(list), qPrintable(error));
+        QVERIFY(read == SystemSettings());
+        return;
+    }
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    if (list == QLatin1String("data-log channel")) {
+        QCOMPARE(read.vHisdatalog.first().vData.size(), entries);
+        for (int i = 0; i < entries; ++i)
+            QCOMPARE(read.vHisdatalog.first().vData.at(i).sZoomStr, QString::number(i));
+    } else if (list == QLatin1String("data transfer")) {
+        QCOMPARE(read.vDataTrans.size(), entries);
+        for (int i = 0; i < entries; ++i)
+            QCOMPARE(read.vDataTrans.at(i).nTimeInterval, 1000 + i);
+    } else if (list == QLatin1String("language name")) {
+        QCOMPARE(read.mullanproperty.vLanguageName, s.mullanproperty.vLanguageName);
+    } else if (list == QLatin1String("user password")) {
+        QCOMPARE(read.vUserPWD, s.vUserPWD);
+    } else {
+        QCOMPARE(read.vHisdatalog.size(), entries);
+        for (int i = 0; i < entries; ++i)
+            QCOMPARE(read.vHisdatalog.at(i).sHisdatalogName, QStringLiteral("log%1").arg(i));
+    }
+    // What comes after the list is read in step: the whole record compares alike.
+    QCOMPARE(settingsBytes(read), bytes);
 }
 
 void TestRecordStreams::operatorsUseTheVersionInForce()

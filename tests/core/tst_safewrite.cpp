@@ -3,6 +3,7 @@
 #include "common/filesizelimit.h"
 #include "common/testenv.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,6 +95,48 @@ private slots:
         QString error;
         QVERIFY(!safeWriteFile(env.path("plain/inside.dat"), QByteArray("data"), &error));
         QVERIFY(error.contains("inside.dat"));
+    }
+    // A copy takes exactly the bytes asked for, across the chunk bound; a source that ends
+    // before them (or cannot be read) fails, keeps the old file and leaves no temporary one.
+    void copiesExactlyTheSizeOrFails_data()
+    {
+        QTest::addColumn<int>("sourceBytes");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("ok");
+        const int chunk = 1 << 16;
+        QTest::newRow("nothing of nothing") << 0 << 0 << true << true;
+        QTest::newRow("one byte") << 1 << 1 << true << true;
+        QTest::newRow("fewer than the source holds") << 10 << 4 << true << true;
+        QTest::newRow("one chunk") << chunk << chunk << true << true;
+        QTest::newRow("one past a chunk") << chunk + 1 << chunk + 1 << true << true;
+        QTest::newRow("source one byte short") << 10 << 11 << true << false;
+        QTest::newRow("source one byte short of a second chunk") << chunk << chunk + 1 << true << false;
+        QTest::newRow("empty source") << 0 << 1 << true << false;
+        QTest::newRow("unreadable source") << 10 << 10 << false << false;
+    }
+    void copiesExactlyTheSizeOrFails()
+    {
+        QFETCH(int, sourceBytes);
+        QFETCH(int, size);
+        QFETCH(bool, readable);
+        QFETCH(bool, ok);
+        TestEnv env;
+        const QString path = env.path("copy.dat");
+        plant(path, QByteArray("old good file"));
+        QByteArray content(sourceBytes, Qt::Uninitialized);
+        for (int i = 0; i < sourceBytes; ++i)
+            content[i] = char('a' + i % 23);
+        QBuffer source(&content);
+        if (readable)
+            QVERIFY(source.open(QIODevice::ReadOnly));
+        QString error;
+        QCOMPARE(safeCopyToFile(path, source, size, &error), ok);
+        QCOMPARE(readAll(path), ok ? content.left(size) : QByteArray("old good file"));
+        QCOMPARE(error.isEmpty(), ok);
+        if (!ok)
+            QVERIFY(error.contains("copy.dat"));
+        QCOMPARE(QDir(env.programFolder()).entryList(QDir::Files), QStringList{"copy.dat"});
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/startup.h"
 #include "core/sysfilesfixture.h"
 #include "editor/vtldrawscene.h"
+#include "transfer/downloadproject.h"
 
 #include <QTableWidget>
 #include <QThread>
@@ -20,6 +21,8 @@ private slots:
     void compilesOpenProject();
     void failureRowsFromCompileThread();
     void linkWithoutDeviceWarnsNothing();
+    void aDownloadGoesOnOnlyWhenTheSettingsCompile_data();
+    void aDownloadGoesOnOnlyWhenTheSettingsCompile();
 };
 
 namespace {
@@ -92,6 +95,34 @@ void TestSystemSettingsCompile::compilesOpenProject()
     p.w.project->systemParams->initMacros.clear();
     QVERIFY(p.w.project->systemSettings->writeSysPara());
     QCOMPARE(u8(p.sysPara(), 2084 + 24), quint8(1));
+}
+
+// The download asks the window's transfer for the settings' compile just before it starts:
+// settings that compile let it go on with a fresh SysPara.dat, refused ones stop it, and a
+// project without settings (nothing to compile) does not stop it.
+void TestSystemSettingsCompile::aDownloadGoesOnOnlyWhenTheSettingsCompile_data()
+{
+    QTest::addColumn<int>("settings");   // 0 none, 1 good, 2 refused
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("no settings") << 0 << true;
+    QTest::newRow("settings that compile") << 1 << true;
+    QTest::newRow("settings refused") << 2 << false;
+}
+
+void TestSystemSettingsCompile::aDownloadGoesOnOnlyWhenTheSettingsCompile()
+{
+    QFETCH(int, settings);
+    QFETCH(bool, goesOn);
+    OpenProject p;
+    if (settings == 0) {
+        delete p.w.project->systemSettings;
+        p.w.project->systemSettings = nullptr;
+    } else if (settings == 2) {
+        p.w.project->systemSettings->vUserPWD[4] = "12x";
+    }
+    QVERIFY(transferHooks().compileSettings);
+    QCOMPARE(transferHooks().compileSettings(), goesOn);
+    QCOMPARE(QFile::exists(p.env.path("compile/SysPara.dat")), settings == 1);
 }
 
 void TestSystemSettingsCompile::failureRowsFromCompileThread()

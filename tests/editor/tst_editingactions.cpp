@@ -915,6 +915,22 @@ void TestEditingActions::undoStepsRefreshTheFrame()
     const int relabels = f->frame.relabels;
     project->undoStack->undo();
     QVERIFY(f->frame.relabels > relabels);
+
+    // The count is of the screen's own items: a group counts once, and neither the handles
+    // of a selection nor the picture of a locked item count.
+    QGraphicsItem *b = add(rectAt({40, 10, 10, 10}));
+    QGraphicsItem *c = add(rectAt({70, 10, 10, 10}));
+    QGraphicsItem *d = add(rectAt({100, 10, 10, 10}));
+    select({c, d});
+    actions->OnGroupItem();
+    select({b});
+    actions->OnLockItem();
+    select({a, b});
+    f->frame.itemCount = -1;
+    key(Qt::Key_Right);
+    QCOMPARE(f->frame.itemCount, 3);
+    project->undoStack->undo();
+    QCOMPARE(f->frame.itemCount, 3);
 }
 
 // Undo gives each child its former place and size; a control that gained a child since the

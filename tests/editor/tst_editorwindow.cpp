@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
+#include "items/controlids.h"
 #include "core/globals.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
@@ -63,6 +64,8 @@ private slots:
     void selectionFrameContrastsWithTheScreen();
     void releaseSnapsOntoANeighbourOnePixelAway();
     void placedAndPastedControlsGetTheirOwnIds();
+    void copiesOfAGroupNumberEachOfItsControls_data();
+    void copiesOfAGroupNumberEachOfItsControls();
     void everySceneMenuEntryDoesWhatItSays();
 
 private:
@@ -666,6 +669,75 @@ void TestEditorWindow::placedAndPastedControlsGetTheirOwnIds()
         listed << entry->child(k)->text(0);
     listed.sort();
     QCOMPARE(listed, (QStringList{"MF0000", "SB0000", "SB0001", "SB0002"}));
+}
+
+void TestEditorWindow::copiesOfAGroupNumberEachOfItsControls_data()
+{
+    QTest::addColumn<bool>("byDrag");
+    QTest::newRow("copy and paste") << false;
+    QTest::newRow("control-drag") << true;
+}
+
+// A user group of two switches and a multi-function button, copied whole: every control of
+// the copy takes the smallest number its family has free, no two of them the same, and the
+// group's own controls keep theirs.
+void TestEditorWindow::copiesOfAGroupNumberEachOfItsControls()
+{
+    QFETCH(bool, byDrag);
+    w->project->noProject = false;
+    w->enableProjectActions();
+    auto closeAgain = qScopeGuard([this] {
+        w->project->noProject = true;
+        w->enableProjectActions();
+    });
+    const auto control = [](QItemGroup *c, const char *id, QPointF p) {
+        c->setPos(p);
+        ControlIds::setId(c, QLatin1String(id));
+        return c;
+    };
+    auto *first = new SwitchItem;
+    first->createDefaultPicture();
+    auto *second = new SwitchItem;
+    second->createDefaultPicture();
+    auto *button = new MfBtnItem;
+    button->createDefaultPicture();
+    auto *group = new QItemGroup;
+    group->addToGroup(control(first, "SB0000", QPointF(100, 100)));
+    group->addToGroup(control(second, "SB0001", QPointF(100, 160)));
+    group->addToGroup(control(button, "MF0000", QPointF(200, 100)));
+    group->setData(66536, 199);
+    group->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+    scene->addItemWithZ(group, -1);
+    scene->clearSelection();
+    group->setSelected(true);
+    const QList<QGraphicsItem *> before = shapes();
+    view->setFocus();
+    if (byDrag) {
+        const QPointF from = first->sceneBoundingRect().center();
+        QTest::mousePress(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at(from));
+        QTest::mouseMove(view->viewport(), at(from + QPointF(150, 100)));
+        QTest::mouseMove(view->viewport(), at(from + QPointF(300, 200)));
+        QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::ControlModifier, at(from + QPointF(300, 200)));
+    } else {
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        click(QPointF(450, 300));
+    }
+    QGraphicsItem *copy = nullptr;
+    for (QGraphicsItem *item : shapes()) {
+        if (!before.contains(item))
+            copy = item;
+    }
+    QVERIFY(copy);
+    QCOMPARE(copy->data(66536).toInt(), 199);
+    QStringList copied;
+    for (QGraphicsItem *leaf : ControlIds::leaves(copy))
+        copied << ControlIds::id(leaf);
+    copied.sort();
+    QCOMPARE(copied, (QStringList{"MF0001", "SB0002", "SB0003"}));
+    QCOMPARE(ControlIds::id(first), QString("SB0000"));
+    QCOMPARE(ControlIds::id(second), QString("SB0001"));
+    QCOMPARE(ControlIds::id(button), QString("MF0000"));
 }
 
 namespace {

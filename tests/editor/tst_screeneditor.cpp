@@ -11,6 +11,7 @@
 #include "editor/vtldrawselecttool.h"
 #include "editor/vtldrawtool.h"
 #include "items/qarcbasicitem.h"
+#include "items/qarcitem.h"
 #include "items/qelipsebasicitem.h"
 #include "items/qfoldlinebasicitem.h"
 #include "items/qfreelinebasicitem.h"
@@ -45,6 +46,9 @@ private slots:
     void resizeByEachHandle_data();
     void resizeByEachHandle();
     void resizeGroupScalesChildren();
+    void arcAngleHandlesFollowTheirAngles();
+    void handlesShownWhereTheItemIsDuringADrag_data();
+    void handlesShownWhereTheItemIsDuringADrag();
     void reshapeLineAndPolygon();
     void ctrlDuplicate();
     void editsRefusedWhileCompiling();
@@ -353,6 +357,71 @@ void TestScreenEditor::resizeByEachHandle()
     QCOMPARE(rect->sceneBoundingRect(), r0);
     project->undoStack->redo();
     QCOMPARE(rect->sceneBoundingRect(), expected);
+}
+
+// The arc's two angle handles sit on its ends: a drag of either turns that end, leaves the
+// arc's rectangle as it was, and every handle ends where its item now puts it.
+void TestScreenEditor::arcAngleHandlesFollowTheirAngles()
+{
+    VtlDrawTool::currentType = VtlDrawTool::Arc;
+    drag(QPointF(100, 100), QPointF(300, 300));
+    auto *arc = dynamic_cast<QArcItem *>(scene->selectedItems().value(0));
+    QVERIFY(arc);
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(arc);
+    QCOMPARE(base->handles.size(), 10);
+    const QRectF frame = arc->mapRectToScene(arc->rect());
+    const QPointF centre = frame.center();
+    for (int handle : {9, 10}) {
+        const double startBefore = arc->startAngle();
+        const double spanBefore = arc->spanAngle();
+        const QPointF grab = base->handlePos(handle, frame);
+        // Over to the left of the centre, a little below it: another angle than either end's.
+        drag(grab, centre + QPointF(-80, 30));
+        QVERIFY(arc->startAngle() != startBefore || arc->spanAngle() != spanBefore);
+        QCOMPARE(arc->mapRectToScene(arc->rect()), frame);
+        for (int h = 1; h <= 10; ++h) {
+            const QPointF p = base->handlePos(h, frame);
+            QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(h - 1))->rect(),
+                     QRectF(p.x() - 3, p.y() - 3, 5, 5));
+        }
+    }
+}
+
+void TestScreenEditor::handlesShownWhereTheItemIsDuringADrag_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("just drawn") << QString();
+    QTest::newRow("after a drag") << QStringLiteral("drag");
+    QTest::newRow("after a drag and its undo") << QStringLiteral("undo");
+    QTest::newRow("after a drag, its undo and redo") << QStringLiteral("redo");
+}
+
+// During a drag the handles are drawn over the item at each step (shifted as a whole where
+// only the item moved), whatever placed them last: the drawing tool, a drag, an undo or redo.
+void TestScreenEditor::handlesShownWhereTheItemIsDuringADrag()
+{
+    QFETCH(QString, before);
+    QGraphicsItem *rect = drawRect(QRectF(100, 100, 100, 80));
+    if (!before.isEmpty())
+        drag(QPointF(150, 140), QPointF(210, 170));
+    if (before == QLatin1String("undo") || before == QLatin1String("redo"))
+        project->undoStack->undo();
+    if (before == QLatin1String("redo"))
+        project->undoStack->redo();
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(rect);
+    const QPointF from = rect->sceneBoundingRect().center();
+    press(from);
+    for (const QPointF by : {QPointF(20, 10), QPointF(45, 25), QPointF(70, 40)}) {
+        moveTo(from + by);
+        const QRectF r = rect->sceneBoundingRect();
+        QCOMPARE(r.center(), from + by);
+        for (int h = 1; h <= base->handles.size(); ++h) {
+            const QPointF p = base->handlePos(h, r);
+            const QRectF shown = static_cast<QGraphicsRectItem *>(base->handles.at(h - 1))->rect().translated(base->trackerShift());
+            QCOMPARE(shown, QRectF(p.x() - 3, p.y() - 3, 5, 5));
+        }
+    }
+    release(from + QPointF(70, 40));
 }
 
 void TestScreenEditor::resizeGroupScalesChildren()

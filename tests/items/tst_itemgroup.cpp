@@ -2,10 +2,15 @@
 #include "core/globals.h"
 #include "common/testmain.h"
 #include "items/groupfixtures.h"
+#include "items/controlids.h"
+#include "items/itemkinds.h"
+#include "items/qrectitem.h"
 #include "common/testenv.h"
 
 #include <QGraphicsSvgItem>
 #include <QtTest>
+
+#include <memory>
 
 using namespace fixtures;
 
@@ -24,6 +29,12 @@ private slots:
     void cloneOfNothingCopyableIsNull();
     void changeStateKeepsEachControlsOwnState();
     void deletingAGroupDeletesItsParts();
+    void eachControlKindTakesItsFamilysPrefix_data();
+    void eachControlKindTakesItsFamilysPrefix();
+    void theFirstFreeNumberOverTheFourDigitBound_data();
+    void theFirstFreeNumberOverTheFourDigitBound();
+    void usedNumbersAreThoseOfThePrefixAlone();
+    void userGroupsAreNumberedByTheirMembers();
 
 private:
     TestEnv env;
@@ -215,6 +226,135 @@ void TestItemGroup::deletingAGroupDeletesItsParts()
     group->addToGroup(inner);
     delete group;
     QCOMPARE(deleted, 2);
+}
+
+void TestItemGroup::eachControlKindTakesItsFamilysPrefix_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("prefix");
+    const struct { int code; const char *prefix; } families[] = {
+        {10, "SB"}, {11, "CH"}, {12, "DD"}, {14, "DG"}, {15, "PD"}, {16, "DD"}, {17, "DD"}, {18, "AD"},
+        {19, "AB"}, {20, "HA"}, {21, "FB"}, {22, "AN"}, {23, "KY"}, {27, "HD"}, {28, "ST"}, {29, "RS"},
+        {31, "SM"}, {32, "HD"}, {33, "SP"}, {34, "GP"}, {35, "MD"}, {36, "TB"}, {37, "MB"}, {38, "MF"},
+        {39, "DL"}, {40, "XY"}, {41, "SC"}, {43, "DD"}, {44, "SP"}, {47, "HT"}, {50, "MT"}, {113, "TR"},
+    };
+    for (const auto &f : families)
+        QTest::newRow(qPrintable(QStringLiteral("kind %1").arg(f.code))) << f.code << QString::fromLatin1(f.prefix);
+}
+
+// A control that comes without an ID (placed, pasted, opened) is numbered in its family: the
+// control a kind code makes takes its family's two letters, and one of its copies the same.
+void TestItemGroup::eachControlKindTakesItsFamilysPrefix()
+{
+    QFETCH(int, code);
+    QFETCH(QString, prefix);
+    std::unique_ptr<QItemGroup> control(ItemKinds::create(code));
+    QVERIFY(control);
+    QCOMPARE(ControlIds::familyPrefix(control.get()), prefix);
+    QCOMPARE(ControlIds::renewalPrefix(control.get()), prefix);
+    ControlIds::setId(control.get(), prefix + QStringLiteral("0012"));
+    QCOMPARE(ControlIds::renewalPrefix(control.get()), prefix);
+    // Shapes, plain groups and no item at all are numbered in no family.
+    QCOMPARE(ControlIds::familyPrefix(nullptr), QString());
+    QCOMPARE(ControlIds::id(nullptr), QString());
+    QRectItem shape(QRectF(0, 0, 10, 10), nullptr);
+    QCOMPARE(ControlIds::familyPrefix(&shape), QString());
+    QItemGroup plain;
+    QCOMPARE(ControlIds::familyPrefix(&plain), QString());
+}
+
+// The smallest number no control of the prefix holds, at least four digits: the last
+// four-digit number taken, and the first past it.
+void TestItemGroup::theFirstFreeNumberOverTheFourDigitBound_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("taken");   // 0..taken-1 are used
+    QTest::addColumn<QList<int>>("more");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("none used") << "SB" << 0 << QList<int>{} << "SB0000";
+    QTest::newRow("a gap at 0") << "SB" << 0 << QList<int>{1, 2} << "SB0000";
+    QTest::newRow("three used") << "DD" << 3 << QList<int>{} << "DD0003";
+    QTest::newRow("a gap in the middle") << "CH" << 5 << QList<int>{6, 7} << "CH0005";
+    QTest::newRow("last four-digit number free") << "SB" << 9999 << QList<int>{} << "SB9999";
+    QTest::newRow("every four-digit number used") << "SB" << 10000 << QList<int>{} << "SB10000";
+    QTest::newRow("a prefix of its own") << "Pump" << 1 << QList<int>{} << "Pump0001";
+}
+
+void TestItemGroup::theFirstFreeNumberOverTheFourDigitBound()
+{
+    QFETCH(QString, prefix);
+    QFETCH(int, taken);
+    QFETCH(QList<int>, more);
+    QFETCH(QString, id);
+    QSet<int> used;
+    for (int n = 0; n < taken; ++n)
+        used.insert(n);
+    for (int n : more)
+        used.insert(n);
+    QCOMPARE(ControlIds::firstFree(prefix, used), id);
+}
+
+// Only IDs of the prefix followed by a number count; the item left out is not counted.
+void TestItemGroup::usedNumbersAreThoseOfThePrefixAlone()
+{
+    std::vector<std::unique_ptr<QRectItem>> owned;
+    QList<QGraphicsItem *> items;
+    for (const char *text : {"SB0003", "SB12", "SB10000", "SBX1", "CH0001", "S0004", "", "SB0007"}) {
+        owned.push_back(std::make_unique<QRectItem>(QRectF(0, 0, 10, 10), nullptr));
+        if (*text)
+            ControlIds::setId(owned.back().get(), QString::fromLatin1(text));
+        items << owned.back().get();
+    }
+    QSet<int> used;
+    ControlIds::collectUsed(items, "SB", used, owned.back().get());
+    QCOMPARE(used, (QSet<int>{3, 12, 10000}));
+    used.clear();
+    ControlIds::collectUsed(items, "SB", used);
+    QCOMPARE(used, (QSet<int>{3, 7, 12, 10000}));
+    QCOMPARE(ControlIds::firstFree("SB", used), QStringLiteral("SB0000"));
+    used.clear();
+    ControlIds::collectUsed(items, "CH", used);
+    QCOMPARE(used, QSet<int>{1});
+    used.clear();
+    ControlIds::collectUsed(items, "S", used);
+    QCOMPARE(used, QSet<int>{4});
+    // The ID is entry 19 of the list; setting it keeps the entries before it.
+    QRectItem item(QRectF(0, 0, 10, 10), nullptr);
+    item.setData(66537, QStringList{"a", "b"});
+    ControlIds::setId(&item, "SB0001");
+    const QStringList list = item.data(66537).toStringList();
+    QVERIFY(list.size() >= 20);
+    QCOMPARE(list.at(19), QStringLiteral("SB0001"));
+    QCOMPARE(list.mid(0, 2), (QStringList{"a", "b"}));
+    QCOMPARE(ControlIds::id(&item), QStringLiteral("SB0001"));
+    ControlIds::setId(&item, "SB0002");
+    QCOMPARE(item.data(66537).toStringList().size(), list.size());
+    QCOMPARE(ControlIds::id(&item), QStringLiteral("SB0002"));
+}
+
+// A user group takes no ID: its members do, however deep the groups nest.
+void TestItemGroup::userGroupsAreNumberedByTheirMembers()
+{
+    QVERIFY(ControlIds::leaves(nullptr).isEmpty());
+    std::unique_ptr<QItemGroup> lone(ItemKinds::create(10));
+    QCOMPARE(ControlIds::leaves(lone.get()), QList<QGraphicsItem *>{lone.get()});
+    auto outer = std::make_unique<QItemGroup>();
+    outer->setData(66536, 199);
+    auto *first = ItemKinds::create(10);
+    auto *inner = new QItemGroup;
+    inner->setData(66536, 199);
+    auto *second = ItemKinds::create(38);
+    auto *third = ItemKinds::create(12);
+    inner->addToGroup(second);
+    inner->addToGroup(third);
+    outer->addToGroup(first);
+    outer->addToGroup(inner);
+    const QList<QGraphicsItem *> leaves = ControlIds::leaves(outer.get());
+    QCOMPARE(leaves.size(), 3);
+    QVERIFY(leaves.contains(first));
+    QVERIFY(leaves.contains(second));
+    QVERIFY(leaves.contains(third));
+    QVERIFY(!leaves.contains(inner));
 }
 
 VTL_TEST_MAIN(TestItemGroup)

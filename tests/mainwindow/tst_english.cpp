@@ -700,6 +700,19 @@ private slots:
                     QVERIFY2(other == caption || !other->geometry().intersects(caption->geometry()),
                              qPrintable(caption->text() + QStringLiteral(" / ") + other->text()));
                 }
+                // The cell is centred under the caption's own button, the one just above it,
+                // not under a button of another row however near that one's centre lies.
+                const QRect cell = caption->geometry();
+                const QAbstractButton *own = nullptr;
+                for (const QAbstractButton *b :
+                     caption->parentWidget()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly)) {
+                    const QRect r = b->geometry();
+                    if (r.bottom() <= cell.top() + 4 && cell.top() - r.bottom() <= 30 && r.left() <= cell.center().x()
+                        && cell.center().x() <= r.right())
+                        own = b;
+                }
+                QVERIFY2(own, qPrintable(caption->text()));
+                QCOMPARE(cell.left(), qMax(0, own->geometry().center().x() - 29));
             }
         }
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));

@@ -501,6 +501,22 @@ void TestFrame::f1InADialogPressesItsHelpButton()
     QVERIFY(!HelpKey::helpButtonOf(plainEdit));
     QTest::keyClick(plainEdit, Qt::Key_F1);
     QCOMPARE(boxedHelp + ownClicks, 2);
+
+    // The names the forms give their help buttons, any case of "help"; a name that only
+    // begins or ends like one is another button.
+    const struct { const char *name; bool help; } names[] = {
+        {"help", true}, {"Help", true}, {"HELP", true}, {"HelpButton", true}, {"m_helpBtn", true},
+        {"pushButton_help", true}, {"helper", false}, {"hel", false}, {"m_helpBtn2", false}, {"okButton", false},
+    };
+    for (const auto &n : names) {
+        QDialog form;
+        auto *edit = new QLineEdit(&form);
+        auto *button = new QPushButton(QStringLiteral("?"), &form);
+        button->setObjectName(QLatin1String(n.name));
+        button->move(0, 30);
+        form.show();
+        QVERIFY2((HelpKey::helpButtonOf(edit) == button) == n.help, n.name);
+    }
 }
 
 void TestFrame::aboutDialog()

@@ -75,6 +75,15 @@ void TestHelpers::setModifiedEnablesSave()
     QVERIFY(!w.project->saved);
     QVERIFY(w.project->needsCompile);
     QVERIFY(w.ui->action_save->isEnabled());
+
+    // A change the project itself announces (a replace, an arc's angle drag) makes an open
+    // project savable; with no project open there is nothing to save.
+    for (bool open : {true, false}) {
+        w.project->noProject = !open;
+        w.ui->action_save->setEnabled(false);
+        w.project->setModified();
+        QCOMPARE(w.ui->action_save->isEnabled(), open);
+    }
 }
 
 void TestHelpers::writeToFile()

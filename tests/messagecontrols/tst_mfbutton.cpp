@@ -5,6 +5,7 @@
 #include "common/testenv.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "core/globals.h"
+#include "format/mfbutton.h"
 #include "items/qsimpletextitem.h"
 
 #include <QDir>
@@ -119,6 +120,8 @@ private slots:
     void macroCheckAndHeaderBytes();
     void recordStepsAtTheirOffsets();
     void onlyEightStepsAreCompiled();
+    void wordStepsTakeTheRegistersOfTheirType_data();
+    void wordStepsTakeTheRegistersOfTheirType();
     void failedAppendCountsAnError();
 };
 
@@ -486,6 +489,57 @@ void TestMfButton::onlyEightStepsAreCompiled()
     QCOMPARE(r.u8(161), 8);
     QCOMPARE(r.i32(168 + 7 * 52 + 16), 7);
     QVERIFY(r.zero(584, 640));
+}
+
+// Each data type the word step offers: the 32-bit ones (signed, unsigned, BCD, float) write
+// two registers, the 16-bit ones one; the type byte is the dialog's order; the value goes as
+// given, at both ends of its type's range; the same in every step place.
+void TestMfButton::wordStepsTakeTheRegistersOfTheirType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("typeByte");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<double>("value");
+    QTest::newRow("16-bit signed, lowest") << 1 << int(MULTI_TYPE_S16) << 1 << -32768.0;
+    QTest::newRow("16-bit signed, highest") << 1 << int(MULTI_TYPE_S16) << 1 << 32767.0;
+    QTest::newRow("32-bit signed, lowest") << 2 << int(MULTI_TYPE_S32) << 2 << -2147483648.0;
+    QTest::newRow("16-bit unsigned, highest") << 3 << int(MULTI_TYPE_U16) << 1 << 65535.0;
+    QTest::newRow("32-bit unsigned, highest") << 4 << int(MULTI_TYPE_U32) << 2 << 4294967295.0;
+    QTest::newRow("16-bit BCD") << 5 << int(MULTI_TYPE_BCD16) << 1 << 9999.0;
+    QTest::newRow("32-bit BCD") << 6 << int(MULTI_TYPE_BCD32) << 2 << 99999999.0;
+    QTest::newRow("float") << 7 << int(MULTI_TYPE_FLOAT) << 2 << -3.25;
+}
+
+void TestMfButton::wordStepsTakeTheRegistersOfTheirType()
+{
+    QFETCH(int, type);
+    QFETCH(int, typeByte);
+    QFETCH(int, words);
+    QFETCH(double, value);
+    for (int place : {0, 1, CTL_MULTI_STEP_LIMIT - 1}) {
+        auto b = button();
+        b->operationList.clear();
+        for (int i = 0; i < CTL_MULTI_STEP_LIMIT; ++i)
+            b->operationList << coil(i, 1);
+        // The word address starts as the other width: the type alone decides it.
+        MfBtnOperation op = wordMfbutton(20 + place, 2, type, value);
+        op.wordAddress.nLength = 3 - words;
+        b->operationList[place] = op;
+        const Record r{b->compileRecord(0)};
+        const int at = CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * place;
+        QCOMPARE(b->operationList.at(place).wordAddress.nLength, words);
+        QCOMPARE(r.u8(at + CTL_MULTI_STEP_TYPE), int(MULTI_STEP_WORD));
+        QCOMPARE(r.u8(at + CTL_MULTI_STEP_ACTION), 1);
+        QCOMPARE(r.u8(at + CTL_MULTI_STEP_DATA_TYPE), typeByte);
+        QCOMPARE(r.f64(at + CTL_MULTI_STEP_VALUE), value);
+        QCOMPARE(r.i32(at + CTL_MULTI_STEP_WORD_ADDR + CADDR_NUMBER), 20 + place);
+        QCOMPARE(r.u8(at + CTL_MULTI_STEP_WORD_ADDR + CADDR_FLAG), 1);
+        // The neighbouring steps stay coils.
+        for (int other : {place - 1, place + 1}) {
+            if (other >= 0 && other < CTL_MULTI_STEP_LIMIT)
+                QCOMPARE(r.u8(CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * other + CTL_MULTI_STEP_TYPE), int(MULTI_STEP_BIT));
+        }
+    }
 }
 
 void TestMfButton::failedAppendCountsAnError()

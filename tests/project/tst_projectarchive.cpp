@@ -179,6 +179,7 @@ private slots:
     void cleanup() { TestEnv::resetSeams(); }
     void packThenUnpackGivesTheSameProjectAndPictures();
     void everyControlPictureTravels();
+    void everyPictureOfEveryControlTravelsApart();
     void unsafeNamesUnpackNothingOutside_data();
     void unsafeNamesUnpackNothingOutside();
     void linkedPictureFolderIsRefused();
@@ -450,6 +451,192 @@ void TestProjectArchive::everyControlPictureTravels()
         found << kind;
     }
     QCOMPARE(found, QSet<int>(colours.keyBegin(), colours.keyEnd()));
+}
+
+namespace {
+
+// Every picture path of a control that names picture files, in state order.
+QStringList picturesOf(QGraphicsItem *item)
+{
+    QStringList paths;
+    auto states = [&paths](const QVector<StatePicture> &pictures) {
+        for (const StatePicture &p : pictures)
+            paths << p.sPath;
+    };
+    if (auto *sw = dynamic_cast<SwitchItem *>(item))
+        states(sw->pictures);
+    else if (auto *image = dynamic_cast<ImageItem *>(item))
+        for (const ImageStateEntry &e : image->stateEntries)
+            paths << e.path;
+    else if (auto *animation = dynamic_cast<AnimationItem *>(item))
+        for (const AnimationPictureEntry &e : animation->params.pictureEntries)
+            paths << e.path;
+    else if (auto *button = dynamic_cast<MfBtnItem *>(item))
+        states(button->statePictures);
+    else if (auto *scheduler = dynamic_cast<SchedulerItem *>(item))
+        states(scheduler->m_statePictures);
+    return paths;
+}
+
+// The controls of a scene's top level and of its user groups.
+QList<QGraphicsItem *> controlsOf(VtlDrawScene *scene)
+{
+    QList<QGraphicsItem *> controls;
+    for (QGraphicsItem *item : scene->topLevelItems()) {
+        if (VtlItemData::kind(item) == 199) {
+            for (QGraphicsItem *child : item->childItems())
+                if (child->type() == QItemGroup::Type)
+                    controls << child;
+        } else {
+            controls << item;
+        }
+    }
+    return controls;
+}
+
+} // namespace
+
+// Each control kind that holds several pictures, each state its own picture (all of one base
+// name, in folders of their own), one control inside a user group: every state's picture
+// travels as its own file and comes back on its own state; a state without a picture keeps none.
+void TestProjectArchive::everyPictureOfEveryControlTravelsApart()
+{
+    constexpr int kStates = 3;
+    QMap<QString, QColor> colourOf;   // source path -> colour
+    QMap<QString, QStringList> expected;   // "kind/copy" -> sources
+    {
+        Project p;
+        p.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.projectInfo->sProjectName = "Line1";
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = "s0";
+        scene->sceneNumber = "001";
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        int serial = 0;
+        auto sources = [&](int code, int copy) {
+            QStringList paths;
+            for (int s = 0; s < kStates; ++s) {
+                const QString file = env.path(QString("pics/k%1/c%2/s%3/face.png").arg(code).arg(copy).arg(s));
+                const QColor colour(40 + 7 * serial, 250 - 11 * serial, 30 * s + copy);
+                ++serial;
+                if (!writeAll(file, pngBytes(colour, 12, 8)))
+                    return QStringList();
+                colourOf.insert(file, colour);
+                paths << file;
+            }
+            expected.insert(QString("%1/%2").arg(code).arg(copy), paths);
+            return paths;
+        };
+        auto statePictures = [](const QStringList &paths) {
+            QVector<StatePicture> pictures;
+            for (const QString &path : paths)
+                pictures << StatePicture{0, path, 0, 255, QColor()};
+            // A last state without a picture.
+            pictures << StatePicture{3, QString(), 0, 255, QColor()};
+            return pictures;
+        };
+        auto makeSwitch = [&](int copy) {
+            auto *sw = new SwitchItem;
+            sw->createDefaultPicture();
+            sw->pictures = statePictures(sources(10, copy));
+            return sw;
+        };
+        auto makeButton = [&](int copy) {
+            auto *button = new MfBtnItem;
+            button->createDefaultPicture();
+            button->statePictures = statePictures(sources(38, copy));
+            return button;
+        };
+        auto *image = new ImageItem;
+        for (const QString &path : sources(15, 0))
+            image->stateEntries.append({"face.png", path, 0, 0});
+        image->stateEntries.append({QString(), QString(), 0, 0});
+        image->addToGroup(new QPixmapItem(QPixmap(image->stateEntries.first().path), QSize(60, 40)));
+        auto *animation = new AnimationItem;
+        animation->addToGroup(new QRectItem(QRectF(0, 0, 60, 40), nullptr));
+        animation->params.stateCount = kStates;
+        for (const QString &path : sources(22, 0)) {
+            AnimationPictureEntry frame;
+            frame.path = path;
+            animation->params.pictureEntries << frame;
+        }
+        auto *scheduler = new SchedulerItem;
+        scheduler->addToGroup(new QRectItem(QRectF(0, 0, 60, 40), nullptr));
+        scheduler->m_statePictures = statePictures(sources(41, 0));
+        QVERIFY(!colourOf.isEmpty());
+        int z = 1;
+        const QList<QPair<QItemGroup *, int>> kinds = {{makeSwitch(0), 10}, {image, 15}, {animation, 22},
+                                                       {makeButton(0), 38}, {scheduler, 41}};
+        for (const auto &[control, code] : kinds) {
+            control->setData(VtlItemData::Kind, code);
+            control->setPos(70 * z, 100);
+            scene->addItemWithZ(control, z++);
+        }
+        // A user group of a second switch and a second button.
+        auto *group = new QItemGroup;
+        group->setData(VtlItemData::Kind, 199);
+        QItemGroup *groupedSwitch = makeSwitch(1);
+        QItemGroup *groupedButton = makeButton(1);
+        groupedSwitch->setData(VtlItemData::Kind, 10);
+        groupedButton->setData(VtlItemData::Kind, 38);
+        groupedButton->setPos(70, 0);
+        group->addToGroup(groupedSwitch);
+        group->addToGroup(groupedButton);
+        group->setPos(100, 300);
+        scene->addItemWithZ(group, z++);
+        p.addScene(scene);
+        p.noProject = false;
+        ProjectArchiver archiver(p);
+        QDir().mkpath(env.path("out"));
+        const ProjectArchive::Result packed = archiver.packProject(env.path("out/several.vtr"));
+        QVERIFY2(packed.ok, qPrintable(packed.error));
+        // The studio's project names its own pictures again.
+        QStringList restored;
+        for (QGraphicsItem *item : controlsOf(scene))
+            restored << picturesOf(item);
+        restored.removeAll(QString());
+        QStringList all = colourOf.keys();
+        std::sort(restored.begin(), restored.end());
+        QCOMPARE(restored, all);
+    }
+    TestEnv other;
+    QVERIFY(other.copyFromProgramDir("model.dat"));
+    QVERIFY(QFile::copy(env.path("out/several.vtr"), other.path("several.vtr")));
+    ProjectArchiver archiver;
+    QDir().mkpath(other.path("back"));
+    const ProjectArchive::Result unpacked = archiver.unpackProject(other.path("several.vtr"), other.path("back/several.sm"));
+    QVERIFY2(unpacked.ok, qPrintable(unpacked.error));
+    QDir(env.path("pics")).removeRecursively();
+    // One file for each source: none shared, none overwritten.
+    QCOMPARE(filesBelow(other.path("Picture/Line1")).size(), colourOf.size());
+    Project p;
+    QVERIFY(ProjectFile::read(p, other.path("back/several.sm")));
+    QSet<QString> archived;
+    int controls = 0;
+    for (QGraphicsItem *item : controlsOf(p.sceneList.first())) {
+        const int code = VtlItemData::kind(item);
+        // The grouped copies are the second of their kind.
+        const QString key = QString("%1/%2").arg(code).arg(item->parentItem() ? 1 : 0);
+        const QStringList sources = expected.value(key);
+        QStringList paths = picturesOf(item);
+        QVERIFY2(!sources.isEmpty(), qPrintable(key));
+        const bool noneLast = code != 22;
+        QCOMPARE(paths.size(), sources.size() + (noneLast ? 1 : 0));
+        if (noneLast)
+            QVERIFY2(paths.takeLast().isEmpty(), qPrintable(key));
+        for (int s = 0; s < sources.size(); ++s) {
+            const QString label = QString("%1 state %2: %3").arg(key).arg(s).arg(paths.at(s));
+            QVERIFY2(paths.at(s).startsWith("Picture/Line1/"), qPrintable(label));
+            const QImage picture(other.path(paths.at(s)));
+            QVERIFY2(!picture.isNull(), qPrintable(label));
+            QVERIFY2(picture.pixelColor(picture.width() / 2, picture.height() / 2) == colourOf.value(sources.at(s)), qPrintable(label + " from " + sources.at(s) + " got " + picture.pixelColor(picture.width() / 2, picture.height() / 2).name() + " want " + colourOf.value(sources.at(s)).name()));
+            archived << paths.at(s);
+        }
+        ++controls;
+    }
+    QCOMPARE(controls, 7);
+    QCOMPARE(archived.size(), colourOf.size());
 }
 
 void TestProjectArchive::unsafeNamesUnpackNothingOutside_data()

@@ -20,6 +20,7 @@
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/projecttree.h"
 #include "project/project.h"
 #include "project/projectactions.h"
 #include "project/projectdialogs.h"
@@ -34,9 +35,12 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QFile>
+#include <QFileDialog>
+#include <QTimer>
 #include <QTreeWidgetItem>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -65,6 +69,10 @@ private slots:
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
+    void anOpenThatFailsLeavesNoBranchOfTheOldProject_data();
+    void anOpenThatFailsLeavesNoBranchOfTheOldProject();
+    void theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes_data();
+    void theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes();
     void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
 
 private:
@@ -74,6 +82,7 @@ private:
     TestEnv env;
     int boxes = 0;
     QString lastBox;
+    QString lastTitle;
 };
 
 void TestProjectFile::initTestCase()
@@ -89,6 +98,7 @@ void TestProjectFile::init()
     VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
         ++boxes;
         lastBox = r.text;
+        lastTitle = r.title;
         return int(QMessageBox::Ok);
     });
 }
@@ -778,6 +788,137 @@ void TestProjectFile::corruptCountsLeaveNoProjectOpen()
         QCOMPARE(reader.treeActions->screenNode->childCount(), 0);
         QCOMPARE(boxes, 1);
     }
+
+    // The scene count's bounds, in either language: none and one past the most are a project
+    // of another version; the most itself is read on, and the three scenes there are too few.
+    const QString version = QStringLiteral("请检查工程版本是否相符！");
+    const QString damaged = QStringLiteral("不是*.sm支持的文件格式，或者工程文件已损坏");
+    struct Bound
+    {
+        qint32 count;
+        bool english;
+        QString title;
+        QString box;
+    };
+    const QList<Bound> bounds = {
+        {0, false, QStringLiteral("打开工程出错"), version},
+        {-1, false, QStringLiteral("打开工程出错"), version},
+        {Project::kMaxScenes + 1, false, QStringLiteral("打开工程出错"), version},
+        {Project::kMaxScenes, false, QStringLiteral("错误"), damaged},
+        {0, true, QStringLiteral("Open project error"), QStringLiteral("please examine project release whether conform!")},
+        {Project::kMaxScenes, true, QStringLiteral("Error"),
+         QStringLiteral("No*.smSupport file format,perhaps project file have destroy")},
+    };
+    auto english = qScopeGuard([] { englishUi = false; });
+    for (const Bound &b : bounds) {
+        QByteArray bad = whole;
+        QByteArray count;
+        QDataStream(&count, QIODevice::WriteOnly) << b.count;
+        bad.replace(head.size(), 4, count);
+        const QString name = env.path("bound.sm");
+        QVERIFY(writeBytes(name, bad));
+        englishUi = b.english;
+        MainWindow reader;
+        boxes = 0;
+        lastBox.clear();
+        reader.projectActions->createopenprodlg(name);
+        const QString what = QStringLiteral("%1 scenes, %2").arg(b.count).arg(b.english ? "English" : "Chinese");
+        QVERIFY2(reader.project->noProject, qPrintable(what));
+        QCOMPARE(boxes, 1);
+        QVERIFY2(lastTitle == b.title && lastBox == b.box,
+                 qPrintable(what + QStringLiteral(": ") + lastTitle + QStringLiteral(" / ") + lastBox));
+    }
+}
+
+void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("damaged file") << false;
+    QTest::newRow("open cancelled") << true;
+}
+
+// An open that ends without a project (a damaged file, or no file chosen) leaves none of the
+// project open before it in the tree: no link, no data log, no recipe.
+void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject()
+{
+    QFETCH(bool, cancelled);
+    MainWindow w;
+    makeProject(*w.project);
+    RecipeProperty recipe;
+    recipe.sRecipeName = "R1";
+    w.project->systemSettings->vRecipe << recipe;
+    HisdatalogProperty log;
+    log.sHisdatalogName = "Log1";
+    w.project->systemSettings->vHisdatalog << log;
+    PlcLink link;
+    link.sLinkName = "COM1";
+    w.project->systemParams->plcLinks = {link};
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.treeActions->recipeNode->childCount(), 1);
+    QCOMPARE(w.treeActions->hisdatalogNode->childCount(), 1);
+    QVERIFY(w.treeActions->linkNode->childCount() >= 1);
+    w.project->saved = true;
+    if (cancelled) {
+        ProjectDialogs::setFileChooser([](bool, QWidget *, const QString &, const QString &, const QString &) {
+            return QString();
+        });
+        w.projectActions->createopenprodlg(QString());
+    } else {
+        const QString bad = env.path("bad.sm");
+        QVERIFY(writeBytes(bad, QByteArray("not a project")));
+        w.projectActions->createopenprodlg(bad);
+    }
+    QVERIFY(w.project->noProject);
+    QCOMPARE(w.treeActions->recipeNode->childCount(), 0);
+    QCOMPARE(w.treeActions->hisdatalogNode->childCount(), 0);
+    QCOMPARE(w.treeActions->linkNode->childCount(), 0);
+}
+
+void TestProjectFile::theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes_data()
+{
+    QTest::addColumn<int>("callerAsks");   // -1: the default
+    QTest::addColumn<bool>("dialogAsks");
+    QTest::newRow("by default") << -1 << true;
+    QTest::newRow("the caller does not ask") << 0 << true;
+    QTest::newRow("the caller asks") << 1 << false;
+}
+
+// The real save dialog (no chooser installed): a save dialog that asks before it overwrites
+// a file, unless the caller asks itself, and a typed name gets the filter's suffix. The test
+// reads the dialog as it comes up and closes it.
+void TestProjectFile::theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes()
+{
+    QFETCH(int, callerAsks);
+    QFETCH(bool, dialogAsks);
+    ProjectDialogs::setFileChooser({});
+    bool seen = false, confirms = false, saves = false;
+    QString suffix;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        saves = dialog->acceptMode() == QFileDialog::AcceptSave;
+        suffix = dialog->defaultSuffix();
+        look.stop();
+        dialog->reject();
+    });
+    look.start();
+    const QString chosen = callerAsks < 0
+        ? ProjectDialogs::chooseFile(true, nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"))
+        : ProjectDialogs::chooseFile(true, nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"),
+                                     callerAsks == 0);
+    QVERIFY(seen);
+    QVERIFY(chosen.isEmpty());
+    QVERIFY(saves);
+    QCOMPARE(confirms, dialogAsks);
+    QCOMPARE(suffix, QStringLiteral("sm"));
 }
 
 void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()

@@ -407,6 +407,34 @@ private slots:
             QCOMPARE(run.texts.last(), QStringLiteral("下载出错"));
     }
 
+    // A line that stops taking bytes part way through a part bigger than the line holds: the
+    // write waits its time and gives up, so the download fails in time instead of hanging; the
+    // same whether the part is the control records or the font.
+    void aLineThatStopsTakingBytesEndsTheWrite_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("control records") << 0x0b << QStringLiteral("compile/ControlPara.dat");
+        QTest::newRow("font") << 0x18 << QStringLiteral("Firmware/HZ.bin");
+    }
+    void aLineThatStopsTakingBytesEndsTheWrite()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, file);
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        f.put(file, 600000, 9);
+        f.panel.injectFault(SerialFakePanel::CutFile, quint8(command), 1, SerialFakePanel::Data);
+        f.panel.start();
+        const Run run = download(f.project());
+        QVERIFY(run.finishedInTime);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Failed);
+        QVERIFY(!run.portLeftOpen);
+        QCOMPARE(run.texts.last(), QStringLiteral("下载出错"));
+        QVERIFY(!run.texts.contains(QStringLiteral("下载完成")));
+        QVERIFY(f.panel.bytesReceived() < f.fileSize(file));
+    }
+
     void portThatCannotOpen()
     {
         SerialFixture f(1);

@@ -13,6 +13,7 @@
 
 #include "golden/goldenrecord.h"
 
+#include <QGraphicsScene>
 #include <QtTest>
 
 #include <memory>
@@ -272,6 +273,22 @@ private slots:
                 path = static_cast<QFoldLineItem *>(child)->path();
         QCOMPARE(path.elementCount(), 5);
         QCOMPARE(path.elementAt(1).x - path.elementAt(0).x, 0.775 * 400 / 4);
+        // A rubber band over the group takes the group, none of its sample curves: they
+        // are no items of their own to select.
+        {
+            QGraphicsScene scene;
+            g->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            scene.addItem(g.get());
+            QPainterPath band;
+            band.addRect(g->sceneBoundingRect().adjusted(-5, -5, 5, 5));
+            scene.setSelectionArea(band);
+            QVERIFY(g->isSelected());
+            for (QGraphicsItem *child : g->childItems())
+                QVERIFY2(!VtlItemData::name(child).startsWith("PenLine") || !child->isSelected(),
+                         qPrintable(VtlItemData::name(child)));
+            scene.clearSelection();
+            scene.removeItem(g.get());
+        }
 
         // The panel draws the scale of an address limit: hidden around the rendering.
         g->m_XYDisplay.m_Y_MaxSource = 1;

@@ -11,6 +11,7 @@
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 
+#include <QGraphicsScene>
 #include <QtTest>
 
 #include <memory>
@@ -301,6 +302,22 @@ private slots:
         }
         QCOMPARE(first.elementCount(), 5);
         QVERIFY(t->sceneBoundingRect().contains(first.boundingRect()));
+        // A rubber band over the trend takes the trend, none of its sample curves: they
+        // are no items of their own to select.
+        {
+            QGraphicsScene scene;
+            t->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            scene.addItem(t.get());
+            QPainterPath band;
+            band.addRect(t->sceneBoundingRect().adjusted(-5, -5, 5, 5));
+            scene.setSelectionArea(band);
+            QVERIFY(t->isSelected());
+            for (QGraphicsItem *child : t->childItems())
+                QVERIFY2(!VtlItemData::name(child).startsWith("PenLine") || !child->isSelected(),
+                         qPrintable(VtlItemData::name(child)));
+            scene.clearSelection();
+            scene.removeItem(t.get());
+        }
 
         // The same seed draws the same pens.
         std::unique_ptr<XYtrend> twin(xyTrend(2));
