@@ -837,8 +837,8 @@ void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject_data()
     QTest::newRow("open cancelled") << true;
 }
 
-// An open that ends without a project (a damaged file, or no file chosen) leaves none of the
-// project open before it in the tree: no link, no data log, no recipe.
+// An open of a damaged file ends without a project and leaves none of the project open before
+// it in the tree: no link, no data log, no recipe. An open with no file chosen keeps it whole.
 void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject()
 {
     QFETCH(bool, cancelled);
@@ -870,6 +870,14 @@ void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject()
         const QString bad = env.path("bad.sm");
         QVERIFY(writeBytes(bad, QByteArray("not a project")));
         w.projectActions->createopenprodlg(bad);
+    }
+    if (cancelled) {
+        // No file chosen: the open project stays as it was, branches and all.
+        QVERIFY(!w.project->noProject);
+        QCOMPARE(w.treeActions->recipeNode->childCount(), 1);
+        QCOMPARE(w.treeActions->hisdatalogNode->childCount(), 1);
+        QVERIFY(w.treeActions->linkNode->childCount() >= 1);
+        return;
     }
     QVERIFY(w.project->noProject);
     QCOMPARE(w.treeActions->recipeNode->childCount(), 0);
