@@ -53,7 +53,7 @@ void SysFilesCompiler::compileGlobalMacros()
     // One macro may be listed many times, but the panel runs no entry of a table longer
     // than its macro list.
     if (n > macroNames.size())
-        warn(tr("全局宏列表有%1项，多于工程的%2个宏指令：面板不运行任何全局宏，请删去重复的项")
+        warn(tr("全局宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项")
                  .arg(n)
                  .arg(macroNames.size()));
 }
@@ -91,7 +91,7 @@ void SysFilesCompiler::compileInitMacros()
     // An init table longer than the macro list never finishes on the panel, and the global
     // and screen macros wait for it.
     if (m > macroNames.size())
-        warn(tr("初始化宏列表有%1项，多于工程的%2个宏指令：面板不运行任何宏指令，请删去重复的项")
+        warn(tr("初始化宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项")
                  .arg(m)
                  .arg(macroNames.size()));
 }

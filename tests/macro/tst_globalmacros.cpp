@@ -194,10 +194,10 @@ void TstGlobalMacros::aListLongerThanTheMacrosIsToldInTheManagerAndTheCompile_da
     // Two macros in the list (a library counts): the panel runs a table of two entries, not of three.
     QTest::newRow("global, as many as macros") << true << 2 << QString();
     QTest::newRow("global, one more")
-        << true << 3 << QStringLiteral("全局宏列表有3项，多于工程的2个宏指令：面板不运行任何全局宏，请删去重复的项");
+        << true << 3 << QStringLiteral("全局宏列表有3项，多于工程的2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项");
     QTest::newRow("init, as many as macros") << false << 2 << QString();
     QTest::newRow("init, one more")
-        << false << 3 << QStringLiteral("初始化宏列表有3项，多于工程的2个宏指令：面板不运行任何宏指令，请删去重复的项");
+        << false << 3 << QStringLiteral("初始化宏列表有3项，多于工程的2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项");
 }
 
 // One macro listed again and again: the manager says so once the list outgrows the macros,
@@ -244,7 +244,7 @@ void TstGlobalMacros::aListLongerThanTheMacrosIsToldInTheManagerAndTheCompile()
     expected.last() = over;
     expected << false;
     QCOMPARE(told, expected);
-    QCOMPARE(text, over ? QStringLiteral("列表有3项，多于工程的2个宏指令：%1，请删去重复的项")
+    QCOMPARE(text, over ? QStringLiteral("列表有3项，多于工程的2个宏指令和函数库：%1，请删去重复的项")
                               .arg(global ? QStringLiteral("面板不运行任何全局宏") : QStringLiteral("面板不运行任何宏指令"))
                         : QString());
 

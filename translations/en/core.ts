@@ -158,12 +158,12 @@
         <translation>Recipe %2 of %1 has %3 values but the recipe length is %4: the compile stops!</translation>
     </message>
     <message>
-        <source>全局宏列表有%1项，多于工程的%2个宏指令：面板不运行任何全局宏，请删去重复的项</source>
-        <translation>The global macro list has %1 entries, more than the project&apos;s %2 macros: the panel runs no global macro. Remove the repeated entries.</translation>
+        <source>全局宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项</source>
+        <translation>The global macro list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no global macro. Remove the repeated entries.</translation>
     </message>
     <message>
-        <source>初始化宏列表有%1项，多于工程的%2个宏指令：面板不运行任何宏指令，请删去重复的项</source>
-        <translation>The init macro list has %1 entries, more than the project&apos;s %2 macros: the panel runs no macro at all. Remove the repeated entries.</translation>
+        <source>初始化宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项</source>
+        <translation>The init macro list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no macro at all. Remove the repeated entries.</translation>
     </message>
 </context>
 <context>

@@ -449,12 +449,12 @@
         <translation>Delete macro</translation>
     </message>
     <message>
-        <source>列表有%1项，多于工程的%2个宏指令：面板不运行任何全局宏，请删去重复的项</source>
-        <translation>The list has %1 entries, more than the project&apos;s %2 macros: the panel runs no global macro. Remove the repeated entries.</translation>
+        <source>列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项</source>
+        <translation>The list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no global macro. Remove the repeated entries.</translation>
     </message>
     <message>
-        <source>列表有%1项，多于工程的%2个宏指令：面板不运行任何宏指令，请删去重复的项</source>
-        <translation>The list has %1 entries, more than the project&apos;s %2 macros: the panel runs no macro at all. Remove the repeated entries.</translation>
+        <source>列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项</source>
+        <translation>The list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no macro at all. Remove the repeated entries.</translation>
     </message>
 </context>
 <context>

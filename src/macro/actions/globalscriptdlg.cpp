@@ -305,8 +305,8 @@ void MacroListDialog::refill()
     const int macros = int(project.macros.size());
     overLabel->setVisible(entries > macros);
     if (entries > macros) {
-        overLabel->setText((global ? tr("列表有%1项，多于工程的%2个宏指令：面板不运行任何全局宏，请删去重复的项")
-                                   : tr("列表有%1项，多于工程的%2个宏指令：面板不运行任何宏指令，请删去重复的项"))
+        overLabel->setText((global ? tr("列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项")
+                                   : tr("列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项"))
                                .arg(entries)
                                .arg(macros));
     } else {
