@@ -182,7 +182,7 @@ private slots:
         QTest::newRow("used everywhere")
             << "Pump"
             << QStringList{"正在查找宏指令 'Pump'...", "位置: Main-画面宏指令 第2项", "位置: Main-开关 (100,40)",
-                           "位置: Popup-数值显示器 (30,60)", "位置: 全局宏 第2项", "位置: 全局宏 第3项",
+                           "位置: Popup-数值显示器 (30,60)", "位置: 全局宏 第1项", "位置: 全局宏 第3项",
                            "位置: 初始化宏 第1项", "6 个结果被找到"};
         // A macro deleted since keeps its callers: they are found by the name typed in.
         QTest::newRow("deleted, still called")
@@ -217,11 +217,10 @@ private slots:
         input->setPos(30, 60);
         input->setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
         s.scene(1)->addItem(input);
-        GlobalScript g;
-        g.sMacroName = QStringLiteral("Other");
-        s.params().globalMacros << g;
-        g.sMacroName = QStringLiteral("Pump");
-        s.params().globalMacros << g << g;
+        GlobalScript pumpEntry, otherEntry;
+        pumpEntry.sMacroName = QStringLiteral("Pump");
+        otherEntry.sMacroName = QStringLiteral("Other");
+        s.params().globalMacros << pumpEntry << otherEntry << pumpEntry;
         InitScript i;
         i.sMacroName = QStringLiteral("Pump");
         s.params().initMacros << i;
@@ -274,15 +273,25 @@ private slots:
         s.project().macros << findMacro(QStringLiteral("Pump"));
         s.w->MessageOut(QStringLiteral("kept"), MSG_INFO);
         QString shown;
-        s.onDialog = [&shown](QDialog &d) {
+        bool placed = false;
+        s.onDialog = [&shown, &placed](QDialog &d) {
             auto &dialog = static_cast<MacroFindDlg &>(d);
+            dialog.show();
+            if (!QTest::qWaitForWindowExposed(&dialog))
+                return int(QDialog::Rejected);
             shown = dialog.nameCombo->currentText();
             dialog.nameCombo->setEditText(QString());
             dialog.accept();
+            // The refusal stands between the name and the buttons, not over them.
+            const QWidget *buttons = dialog.findChild<QWidget *>(QStringLiteral("buttonBox"));
+            placed = dialog.msgLabel->isVisible() && dialog.msgLabel->text() == QStringLiteral("请输入宏指令名称")
+                && dialog.msgLabel->geometry().top() >= dialog.nameCombo->geometry().bottom()
+                && dialog.msgLabel->geometry().bottom() <= buttons->geometry().top();
             return dialog.result() == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
         s.w->ui->action_macro_find->trigger();
         QCOMPARE(shown, QStringLiteral("Pump"));
+        QVERIFY(placed);
         QCOMPARE(s.rows(), QStringList{"kept"});
     }
 
@@ -326,6 +335,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(manager));
             QCOMPARE(listed(), (QStringList{"Pump/宏指令", "lib/函数库"}));
             QCOMPARE(manager->windowTitle(), QStringLiteral("宏指令管理器"));
+            // A name of twenty characters is shown whole.
+            QVERIFY(manager->table->columnWidth(0)
+                    > manager->table->fontMetrics().horizontalAdvance(QStringLiteral("Conveyor_Line2_Speed")));
             // Open: the editor on the chosen entry.
             manager->table->setCurrentCell(1, 0);
             manager->openButton->click();
@@ -356,6 +368,14 @@ private slots:
             manager->addMacroButton->click();
             manager->renameButton->click();
             QCOMPARE(manager->table->rowCount(), 3);
+            QVERIFY(!p.macros.at(2).isMacro);
+            QVERIFY(p.macros.at(2).sSource.isEmpty());
+            // Deleting the last entry chooses the one above it.
+            manager->table->setCurrentCell(2, 0);
+            manager->deleteButton->click();
+            QCOMPARE(listed(), (QStringList{"Pump/宏指令", "lib/函数库"}));
+            QCOMPARE(manager->table->currentRow(), 1);
+            QVERIFY(manager->deleteButton->isEnabled());
         };
         s.w->ui->action_macro_admin->trigger();
         QVERIFY(manager);
@@ -363,16 +383,14 @@ private slots:
         QCOMPARE(refusals, (QStringList{"PUMP已存在", "while是保留关键字", "名称不能为空！", "Valve已存在", "lib已存在"}));
         QCOMPARE(titles, (QStringList{"添加宏指令", "添加函数库", "修改宏名称", "添加宏指令", "修改宏名称"}));
         QCOMPARE(filled.at(2), QStringLiteral("Valve"));
-        QCOMPARE(s.boxes.size(), 2);
+        QCOMPARE(s.boxes.size(), 3);
         QCOMPARE(s.boxes.at(0).text, QStringLiteral("是否删除：Valve2？"));
         QCOMPARE(s.boxes.at(0).buttonTexts, (QStringList{"删除", "取消"}));
+        QCOMPARE(s.boxes.at(2).text, QStringLiteral("是否删除：Helpers？"));
 
-        QCOMPARE(p.macros.size(), 3);
+        QCOMPARE(p.macros.size(), 2);
         QCOMPARE(p.macros.at(0).sName, QStringLiteral("Pump"));
         QVERIFY(p.macros.at(0).isCompiled());
-        QCOMPARE(p.macros.at(2).sName, QStringLiteral("Helpers"));
-        QVERIFY(!p.macros.at(2).isMacro);
-        QVERIFY(p.macros.at(2).sSource.isEmpty());
         QVERIFY(!p.saved);
     }
 
