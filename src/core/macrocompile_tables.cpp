@@ -50,6 +50,12 @@ void SysFilesCompiler::compileGlobalMacros()
     } else if (messages) {
         messages(tr("本组态工程使用全局宏......."), MSG_INFO);
     }
+    // One macro may be listed many times, but the panel runs no entry of a table longer
+    // than its macro list.
+    if (n > macroNames.size())
+        warn(tr("全局宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项")
+                 .arg(n)
+                 .arg(macroNames.size()));
 }
 
 void SysFilesCompiler::compileInitMacros()
@@ -82,4 +88,10 @@ void SysFilesCompiler::compileInitMacros()
         warn(tr("初始化宏部分被删掉"));
     if (messages)
         messages(tr("本组态工程使用初始化宏......."), MSG_INFO);
+    // An init table longer than the macro list never finishes on the panel, and the global
+    // and screen macros wait for it.
+    if (m > macroNames.size())
+        warn(tr("初始化宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项")
+                 .arg(m)
+                 .arg(macroNames.size()));
 }

@@ -106,7 +106,11 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
         return;
 
     const MsgOutPut *location = messageLocations.value(row, nullptr);
-    if (location && location->pItem) {
+    if (location && location->open) {
+        // A copy: what it opens may empty the panel, and the row's place with it.
+        const std::function<void()> open = location->open;
+        open();
+    } else if (location && location->pItem) {
         if (location->nSceneIndex < 0 || location->nSceneIndex >= project->sceneList.size())
             return;
         screenActions->currentSceneIndex = location->nSceneIndex;

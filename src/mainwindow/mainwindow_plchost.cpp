@@ -13,6 +13,8 @@
 #include "plc/actions/plchost.h"
 #include "plc/addresstext.h"
 #include "plc/plclinks.h"
+#include "macro/actions/macroactions.h"
+#include "macro/actions/macrohost.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -23,7 +25,8 @@
 
 namespace {
 
-class MainWindowPlcHost : public QObject, public PlcHost
+// Also the host of the macro find, which needs a part of the same.
+class MainWindowPlcHost : public QObject, public PlcHost, public MacroHost
 {
 public:
     explicit MainWindowPlcHost(MainWindow &w) : QObject(&w), w(w) {}
@@ -133,6 +136,8 @@ void MainWindow::createPlcActions()
     auto *host = new MainWindowPlcHost(*this);
     linkActions = new LinkActions(*project, *host, this);
     findActions = new FindActions(*project, *host, this);
+    if (macroActions)
+        macroActions->setHost(host);
 }
 
 void MainWindow::wireFindActions()

@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 QString dialogMarkerFile() { return AppPaths::inProgramFolder(TransferFiles::downloadMarker()); }
@@ -47,6 +49,8 @@ DownLoadDlg::DownLoadDlg(QWidget *parent)
     ui->lineEdit_2->setToolTip(pick(tr("两次下载之间的秒数（1到86400）"), tr("Seconds between two downloads (1 to 86400)")));
     ui->lineEdit->setToolTip(pick(tr("下载的次数；不填则一直下载到停止"), tr("How many downloads; empty: until stopped")));
     repeatTimer.setSingleShot(true);
+    // The interval is the user's, to the second: a coarse timer may fire 5% early.
+    repeatTimer.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer, &QTimer::timeout, this, &DownLoadDlg::repeatNext);
 
     usb.reset(new downloadTrd);
@@ -397,7 +401,13 @@ void DownLoadDlg::exportToFolder()
                         QMessageBox::Ok);
         return;
     }
-    const QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    QFileInfoList files = QDir(source).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    // The font library goes to the disk only when asked for, as it goes to the panel.
+    if (!ui->isDownLoadWord->isChecked()) {
+        const QString font = QFileInfo(TransferFiles::compiledFont()).fileName();
+        files.erase(std::remove_if(files.begin(), files.end(), [&font](const QFileInfo &f) { return f.fileName() == font; }),
+                    files.end());
+    }
 
     QDir targetDir(target);
     if (!targetDir.exists()) {

@@ -51,6 +51,7 @@ public:
     int repeatsStarted() const { return repeatCount; }
     // A next download of the series waits for its interval.
     bool nextDownloadScheduled() const { return repeatTimer.isActive(); }
+    const QTimer &nextDownloadTimer() const { return repeatTimer; }
 
 private:
     // Starts the download of the chosen road; false when none started.

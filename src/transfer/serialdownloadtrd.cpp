@@ -397,6 +397,9 @@ void SerialDownLoadTrd::run()
         return endRun(Failed);
     }
     emit signalProgress(100);
-    emit information(pick(tr("下载完成"), tr("Download Finished")));
+    // The panel's side of the line takes a picture part without its size or a check: a byte
+    // lost inside one goes unseen, and the user is told that this road cannot know it.
+    emit information(pick(tr("下载完成（串口下载不校验画面数据）"),
+                          tr("Download Finished (the serial download does not check the picture data)")));
     endRun(Finished);
 }

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -56,6 +57,8 @@ class TstGlobalMacros : public QObject
 
 private slots:
     void managersEditUndoAndCompile();
+    void aListLongerThanTheMacrosIsToldInTheManagerAndTheCompile_data();
+    void aListLongerThanTheMacrosIsToldInTheManagerAndTheCompile();
 };
 
 void TstGlobalMacros::managersEditUndoAndCompile()
@@ -181,6 +184,80 @@ void TstGlobalMacros::managersEditUndoAndCompile()
     QCOMPARE(u8(sp, 2084 + 24), quint8(2));
     QCOMPARE(u8(sp, 2084 + 25), quint8(1));
     QVERIFY(f.rows().contains(QStringLiteral("本组态工程使用全局宏.......")));
+}
+
+void TstGlobalMacros::aListLongerThanTheMacrosIsToldInTheManagerAndTheCompile_data()
+{
+    QTest::addColumn<bool>("global");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("warning");   // empty: none
+    // Two macros in the list (a library counts): the panel runs a table of two entries, not of three.
+    QTest::newRow("global, as many as macros") << true << 2 << QString();
+    QTest::newRow("global, one more")
+        << true << 3 << QStringLiteral("全局宏列表有3项，多于工程的2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项");
+    QTest::newRow("init, as many as macros") << false << 2 << QString();
+    QTest::newRow("init, one more")
+        << false << 3 << QStringLiteral("初始化宏列表有3项，多于工程的2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项");
+}
+
+// One macro listed again and again: the manager says so once the list outgrows the macros,
+// and the compile warns, naming the list and both counts.
+void TstGlobalMacros::aListLongerThanTheMacrosIsToldInTheManagerAndTheCompile()
+{
+    QFETCH(bool, global);
+    QFETCH(int, entries);
+    QFETCH(QString, warning);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    f.project.macros << macro(QStringLiteral("lib"), false) << macro(QStringLiteral("Pump"));
+    QWidget parent;
+    MacroActions actions(f.project, &parent);
+    QList<bool> told;
+    QString text;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        if (auto *manager = qobject_cast<MacroListDialog *>(&d)) {
+            for (int i = 0; i < entries; ++i) {
+                told << !manager->overLabel->isHidden();
+                manager->addButton->click();
+            }
+            told << !manager->overLabel->isHidden();
+            text = manager->overLabel->text();
+            // Taking one back quiets it again.
+            manager->table->setCurrentCell(0, 0);
+            manager->deleteButton->click();
+            told << !manager->overLabel->isHidden();
+            f.project.undoStack->undo();
+            return int(QDialog::Accepted);
+        }
+        d.findChild<QComboBox *>(QStringLiteral("comboBox_name"))->setCurrentText(QStringLiteral("Pump"));
+        d.accept();
+        return d.result();
+    });
+    if (global)
+        actions.on_action_GlobalMacro_triggered();
+    else
+        actions.on_action_InitMacro_triggered();
+    const int listed = int(global ? f.project.systemParams->globalMacros.size() : f.project.systemParams->initMacros.size());
+    QCOMPARE(listed, entries);
+    const bool over = !warning.isEmpty();
+    QList<bool> expected(entries + 1, false);
+    expected.last() = over;
+    expected << false;
+    QCOMPARE(told, expected);
+    QCOMPARE(text, over ? QStringLiteral("列表有3项，多于工程的2个宏指令和函数库：%1，请删去重复的项")
+                              .arg(global ? QStringLiteral("面板不运行任何全局宏") : QStringLiteral("面板不运行任何宏指令"))
+                        : QString());
+
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QByteArray sp = f.read(QStringLiteral("SysPara.dat"));
+    QCOMPARE(u8(sp, global ? 1312 : 2084), quint8(entries));
+    QStringList warnings;
+    for (const TestCompileHost::Row &row : std::as_const(f.host.rows)) {
+        if (row.type == MSG_WARNING)
+            warnings << row.text;
+    }
+    QCOMPARE(warnings, over ? QStringList{warning} : QStringList());
 }
 
 VTL_TEST_MAIN(TstGlobalMacros)

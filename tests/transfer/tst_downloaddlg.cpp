@@ -1,3 +1,4 @@
+#include "compiler/compilefixture.h"
 #include "downloadfixture.h"
 #include "common/testmain.h"
 
@@ -15,6 +16,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QtTest>
+
+#include <QMutex>
 
 class TestDownloadDlg : public QObject
 {
@@ -274,6 +277,69 @@ private slots:
         QCOMPARE(h.boxes.last().text, QStringLiteral("文件下载失败，请重新下载"));
     }
 
+    void diskCopyTakesTheFontOnlyWhenTicked_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("unticked") << false;
+        QTest::newRow("ticked") << true;
+    }
+
+    // The compile lays the font beside the project; the copy to a disk takes it only when the
+    // box says so, and leaves none from an earlier copy behind.
+    void diskCopyTakesTheFontOnlyWhenTicked()
+    {
+        QFETCH(bool, ticked);
+        CompileFixture f;
+        f.params.sModelName = QStringLiteral("RMX070");
+        f.addScene(QStringLiteral("画面1"), 0, 800, 480);
+        QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+        QVERIFY(f.compile());
+        QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+        const QByteArray font = f.read(QStringLiteral("HZ.bin"));
+        QCOMPARE(font.size(), 2921268);
+        TransferHooks hooks;
+        hooks.project = [] {
+            DownloadProject p;
+            p.modelName = QStringLiteral("RMX070");
+            p.family = Project::modelFamily(p.modelName);
+            return p;
+        };
+        setTransferHooks(hooks);
+        QList<VtlDialogs::BoxRequest> boxes;
+        VtlDialogs::setBoxAnswerer([&boxes](const VtlDialogs::BoxRequest &request) {
+            boxes << request;
+            return int(QMessageBox::Ok);
+        });
+        QTemporaryDir disk;
+        const QString target = QDir(disk.path()).filePath(QStringLiteral("compile"));
+        QDir().mkpath(target);
+        QFile earlier(target + QStringLiteral("/HZ.bin"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier copy");
+        earlier.close();
+
+        DownLoadDlg dlg;
+        child<QRadioButton>(dlg, "radioUdisk")->click();
+        child<QLineEdit>(dlg, "edit_path")->setText(disk.path());
+        if (ticked)
+            child<QCheckBox>(dlg, "isDownLoadWord")->click();
+        child<QPushButton>(dlg, "m_downloadbtn")->click();
+        setTransferHooks({});
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.last().text, QStringLiteral("文件下载成功"));
+
+        QStringList expected = QDir(f.env.path(QStringLiteral("compile"))).entryList(QDir::Files, QDir::Name);
+        QVERIFY(expected.contains(QStringLiteral("HZ.bin")));
+        if (!ticked)
+            expected.removeAll(QStringLiteral("HZ.bin"));
+        QCOMPARE(QDir(target).entryList(QDir::Files, QDir::Name), expected);
+        for (const QString &name : std::as_const(expected)) {
+            QFile copy(target + QLatin1Char('/') + name);
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QVERIFY2(copy.readAll() == f.read(name), qPrintable(name));
+        }
+    }
+
     void mismatchReport_data()
     {
         QTest::addColumn<QString>("model");
@@ -332,15 +398,32 @@ private slots:
         count->setText(QStringLiteral("2"));
         QVERIFY(repeat->isEnabled());
 
+        // When each download began and ended, as its thread saw it.
         QElapsedTimer clock;
         clock.start();
+        QMutex lock;
+        QList<qint64> began, ended;
+        const auto note = [&](QList<qint64> &list) {
+            return [&] {
+                QMutexLocker locked(&lock);
+                list << clock.elapsed();
+            };
+        };
+        connect(dlg.usbThread(), &QThread::started, this, note(began), Qt::DirectConnection);
+        connect(dlg.usbThread(), &QThread::finished, this, note(ended), Qt::DirectConnection);
         repeat->click();
         QVERIFY(dlg.repeating());
         QVERIFY(stop->isVisible());
         QVERIFY(!download->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(!dlg.repeating(), 60000);
-        QVERIFY(clock.elapsed() >= 1000);  // the second waited its interval
         QCOMPARE(dlg.repeatsStarted(), 2);
+        // The second waited the whole second the user set after the first had ended, on a
+        // timer that keeps it (a coarse one fires up to 5% early).
+        QCOMPARE(began.size(), 2);
+        QCOMPARE(ended.size(), 2);
+        QVERIFY2(began.at(1) - ended.at(0) >= 1000, qPrintable(QString::number(began.at(1) - ended.at(0))));
+        QCOMPARE(dlg.nextDownloadTimer().interval(), 1000);
+        QCOMPARE(dlg.nextDownloadTimer().timerType(), Qt::PreciseTimer);
         QCOMPARE(h.f.panel->partsOf(0x34).size(), 2);
         QCOMPARE(h.settingsCompiles, 2);
         QCOMPARE(log(dlg).last(), QStringLiteral("自动下载完成"));

@@ -157,6 +157,14 @@
         <source>配方%1的第%2个配方有%3个数值，与配方长度%4不符，编译停止！</source>
         <translation>Recipe %2 of %1 has %3 values but the recipe length is %4: the compile stops!</translation>
     </message>
+    <message>
+        <source>全局宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项</source>
+        <translation>The global macro list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no global macro. Remove the repeated entries.</translation>
+    </message>
+    <message>
+        <source>初始化宏列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项</source>
+        <translation>The init macro list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no macro at all. Remove the repeated entries.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -77,6 +77,54 @@
         <source>添加函数库</source>
         <translation>Add FuncLib</translation>
     </message>
+    <message>
+        <source>修改宏名称</source>
+        <translation>Modify the macro name</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>是否删除：%1？</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在查找宏指令 &apos;%1&apos;...</source>
+        <translation>Finding macro &apos;%1&apos;...</translation>
+    </message>
+    <message>
+        <source>位置: %1-画面宏指令 第%2项</source>
+        <translation>Place: %1 - screen macro, entry %2</translation>
+    </message>
+    <message>
+        <source>位置: %1-%2 (%3,%4)</source>
+        <translation>Place: %1 - %2 (%3,%4)</translation>
+    </message>
+    <message>
+        <source>位置: 全局宏 第%1项</source>
+        <translation>Place: global macros, entry %1</translation>
+    </message>
+    <message>
+        <source>位置: 初始化宏 第%1项</source>
+        <translation>Place: init macros, entry %1</translation>
+    </message>
+    <message>
+        <source>没有找到宏指令 &apos;%1&apos; 的使用</source>
+        <translation>No use of macro &apos;%1&apos; found</translation>
+    </message>
+    <message>
+        <source>%1 个结果被找到</source>
+        <translation>%1 found</translation>
+    </message>
 </context>
 <context>
     <name>MacroEdit</name>
@@ -205,19 +253,7 @@
         <translation>Rename</translation>
     </message>
     <message>
-        <source>修改宏名称</source>
-        <translation>Modify the macro name</translation>
-    </message>
-    <message>
-        <source>确认</source>
-        <translation>Confirm</translation>
-    </message>
-    <message>
         <source>Whether delete：%1？</source>
-        <translation>Delete %1?</translation>
-    </message>
-    <message>
-        <source>是否删除：%1？</source>
         <translation>Delete %1?</translation>
     </message>
     <message>
@@ -344,6 +380,21 @@
     </message>
 </context>
 <context>
+    <name>MacroFindDlg</name>
+    <message>
+        <source>宏指令查找</source>
+        <translation>Macro Find</translation>
+    </message>
+    <message>
+        <source>宏指令名称：</source>
+        <translation>Macro name:</translation>
+    </message>
+    <message>
+        <source>请输入宏指令名称</source>
+        <translation>Please enter a macro name</translation>
+    </message>
+</context>
+<context>
     <name>MacroListDialog</name>
     <message>
         <source>宏指令</source>
@@ -396,6 +447,61 @@
     <message>
         <source>删除宏</source>
         <translation>Delete macro</translation>
+    </message>
+    <message>
+        <source>列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项</source>
+        <translation>The list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no global macro. Remove the repeated entries.</translation>
+    </message>
+    <message>
+        <source>列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项</source>
+        <translation>The list has %1 entries, more than the project&apos;s %2 macros and libraries: the panel runs no macro at all. Remove the repeated entries.</translation>
+    </message>
+</context>
+<context>
+    <name>MacroManagerDlg</name>
+    <message>
+        <source>宏指令管理器</source>
+        <translation>Macro Manager</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>添加宏指令</source>
+        <translation>Add Macro</translation>
+    </message>
+    <message>
+        <source>添加函数库</source>
+        <translation>Add Function Library</translation>
+    </message>
+    <message>
+        <source>重命名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>删除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>宏指令</source>
+        <translation>Macro</translation>
+    </message>
+    <message>
+        <source>函数库</source>
+        <translation>Function library</translation>
     </message>
 </context>
 <context>

@@ -344,10 +344,6 @@
         <translation>The panel did not confirm the end of the download</translation>
     </message>
     <message>
-        <source>下载完成</source>
-        <translation>Download Finished</translation>
-    </message>
-    <message>
         <source>控制终端没有确认%1的数据</source>
         <translation>The panel did not confirm the data of %1</translation>
     </message>
@@ -506,6 +502,10 @@
     <message>
         <source>PLC驱动名称有误，请检查连接设置</source>
         <translation>The PLC driver name is wrong; check the link settings</translation>
+    </message>
+    <message>
+        <source>下载完成（串口下载不校验画面数据）</source>
+        <translation>Download Finished (the serial download does not check the picture data)</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -234,9 +235,18 @@ MacroListDialog::MacroListDialog(Project &project, bool global, QWidget *parent)
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(closeButton);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(table, 1);
-    layout->addLayout(buttons);
+    overLabel = new QLabel(this);
+    overLabel->setObjectName(QStringLiteral("label_overMacros"));
+    overLabel->setWordWrap(true);
+    QPalette palette = overLabel->palette();
+    palette.setColor(QPalette::WindowText, QColor(170, 85, 0));
+    overLabel->setPalette(palette);
+    auto *top = new QHBoxLayout;
+    top->addWidget(table, 1);
+    top->addLayout(buttons);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top, 1);
+    layout->addWidget(overLabel);
     resize(global ? 560 : 360, 300);
 
     connect(addButton, &QPushButton::clicked, this, &MacroListDialog::addEntry);
@@ -271,6 +281,37 @@ void MacroListDialog::refill()
     }
     if (table->rowCount() > 0)
         table->setCurrentCell(qBound(0, row, table->rowCount() - 1), 0);
+
+    // The panel counts the entries the compile keeps (those it holds room for whose macro
+    // exists) against the macros and libraries of the project.
+    QStringList names;
+    if (global) {
+        for (const GlobalScript &g : project.systemParams->globalMacros)
+            names << g.sMacroName;
+    } else {
+        for (const InitScript &i : project.systemParams->initMacros)
+            names << i.sMacroName;
+    }
+    names = names.mid(0, global ? SysPara::kGlobalMacroCapacity : SysPara::kInitMacroCapacity);
+    int entries = 0;
+    for (const QString &name : qAsConst(names)) {
+        for (const MacroRecord &macro : project.macros) {
+            if (macro.sName == name) {
+                ++entries;
+                break;
+            }
+        }
+    }
+    const int macros = int(project.macros.size());
+    overLabel->setVisible(entries > macros);
+    if (entries > macros) {
+        overLabel->setText((global ? tr("列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何全局宏，请删去重复的项")
+                                   : tr("列表有%1项，多于工程的%2个宏指令和函数库：面板不运行任何宏指令，请删去重复的项"))
+                               .arg(entries)
+                               .arg(macros));
+    } else {
+        overLabel->clear();
+    }
 }
 
 void MacroListDialog::commit(const QVector<GlobalScript> &globalsBefore, const QVector<InitScript> &initsBefore,

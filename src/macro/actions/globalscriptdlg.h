@@ -6,6 +6,7 @@
 class Project;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -53,6 +54,9 @@ private:
 
 // The managers of the project's global and init macros. Each add, change and delete is one
 // step on the project's undo stack and marks the project modified; closing keeps what was done.
+// One macro may be listed many times, but the panel runs no entry of a list that has more
+// entries than the project has macros (and, for the init list, no macro at all): the manager
+// says so while the list is so long.
 class MacroListDialog : public QDialog
 {
     Q_OBJECT
@@ -62,6 +66,9 @@ public:
     QPushButton *changeButton = nullptr;
     QPushButton *deleteButton = nullptr;
     QPushButton *closeButton = nullptr;
+    // Shown while the list holds more entries than the project has macros: the panel then
+    // runs none of them.
+    QLabel *overLabel = nullptr;
 
 protected:
     MacroListDialog(Project &project, bool global, QWidget *parent);

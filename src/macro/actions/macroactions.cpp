@@ -1,26 +1,39 @@
 #include "macro/actions/macroactions.h"
 
 #include "core/globals.h"
+#include "core/msgtype.h"
 #include "core/vtldialogs.h"
 #include "dialogs/switch/switchdlg.h"
+#include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
 #include "macro/actions/addlib.h"
 #include "macro/actions/globalscriptdlg.h"
 #include "macro/actions/macroedit.h"
+#include "macro/actions/macrofinddlg.h"
+#include "macro/actions/macrohost.h"
+#include "macro/actions/macromanagerdlg.h"
+#include "macro/actions/macrousage.h"
 #include "macro/macronames.h"
 #include "project/project.h"
 #include "project/settingseditors.h"
 
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTableWidget>
 #include <QWidget>
 
 namespace {
 
 // The managers edit the project's lists step by step while they are open; their result is not used.
-template <typename Manager> int runManager(Project &project, QWidget *parent)
+template <typename Manager> int runManager(Project &project, QWidget *parent, int row = -1)
 {
     if (!project.isOpen() || project.compiling || !project.systemParams)
         return QDialog::Rejected;
     Manager manager(project, parent);
+    if (row >= 0 && row < manager.table->rowCount())
+        manager.table->setCurrentCell(row, 0);
     return VtlDialogs::execDialog(manager);
 }
 
@@ -64,18 +77,57 @@ QString MacroActions::addMacroByDialog(Project &project, QWidget *parent, bool i
     return record.sName;
 }
 
-void MacroActions::runEditor(const QString &name)
+QString MacroActions::renameMacroByDialog(Project &project, QWidget *parent, const QString &name)
 {
-    MacroEdit editor(m_project, name, dialogParent());
+    AddLib dialog(project.macros, parent);
+    dialog.setWindowTitle(englishUi ? tr("Modify the macro name") : tr("修改宏名称"));
+    dialog.mNameEdit->setText(name);
+    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted || dialog.mName.isEmpty())
+        return QString();
+    for (MacroRecord &m : project.macros) {
+        if (m.sName == name) {
+            m.sName = dialog.mName;
+            m.setCompiled(false);
+            break;
+        }
+    }
+    return dialog.mName;
+}
+
+bool MacroActions::confirmDelete(QWidget *parent, const QString &name)
+{
+    const bool en = englishUi;
+    QMessageBox box(QMessageBox::Information, en ? tr("affirm") : tr("确认"),
+                    (en ? tr("Whether delete：%1？") : tr("是否删除：%1？")).arg(name),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Ok)->setText(en ? tr("Delete") : tr("删除"));
+    box.button(QMessageBox::Cancel)->setText(en ? tr("Cancel") : tr("取消"));
+    return VtlDialogs::execBox(box) == QMessageBox::Ok;
+}
+
+bool MacroActions::removeMacro(Project &project, const QString &name)
+{
+    for (int i = 0; i < project.macros.size(); ++i) {
+        if (project.macros.at(i).sName == name) {
+            project.macros.removeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MacroActions::editMacro(Project &project, QWidget *parent, const QString &name)
+{
+    MacroEdit editor(project, name, parent);
     VtlDialogs::execDialog(editor);
-    m_project.setModified();
+    project.setModified();
 }
 
 void MacroActions::slotOpenMacro()
 {
     if (!m_project.isOpen() || m_project.compiling)
         return;
-    runEditor(QString());
+    editMacro(m_project, dialogParent(), QString());
 }
 
 void MacroActions::slotAddMacro()
@@ -84,7 +136,7 @@ void MacroActions::slotAddMacro()
         return;
     const QString name = addMacroByDialog(m_project, dialogParent(), true, englishUi ? tr("AddMacro") : tr("添加宏指令"));
     if (!name.isEmpty())
-        runEditor(name);
+        editMacro(m_project, dialogParent(), name);
 }
 
 void MacroActions::slotAddMacroLib()
@@ -93,13 +145,86 @@ void MacroActions::slotAddMacroLib()
         return;
     const QString name = addMacroByDialog(m_project, dialogParent(), false, englishUi ? tr("Add FuncLib") : tr("添加函数库"));
     if (!name.isEmpty())
-        runEditor(name);
+        editMacro(m_project, dialogParent(), name);
 }
 
-// The macro find and usage come with their own work.
-void MacroActions::on_action_macro_find_triggered() {}
+void MacroActions::on_action_macro_find_triggered()
+{
+    // The find asks the controls through the control context, which a running compile reads.
+    if (!m_project.isOpen() || m_project.compiling || !m_host)
+        return;
+    QString name;
+    {
+        MacroFindDlg dialog(m_project, m_host->dialogParent());
+        if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
+            return;
+        name = dialog.macroName();
+    }
+    m_host->showMessagePanel();
+    m_host->clearMessages();
+    m_host->appendMessage(tr("正在查找宏指令 '%1'...").arg(name), nullptr);
 
-void MacroActions::on_action_macro_admin_triggered() {}
+    const QVector<MacroUsage::Use> uses = MacroUsage::find(m_project, name);
+    const QPointer<MacroActions> self(this);
+    for (const MacroUsage::Use &use : uses) {
+        auto *place = new MsgOutPut;
+        QString text;
+        const VtlDrawScene *scene = use.sceneIndex >= 0 ? m_project.sceneList.value(use.sceneIndex) : nullptr;
+        const QString sceneName = scene ? scene->sceneName : QString();
+        switch (use.kind) {
+        case MacroUsage::Use::Screen: {
+            text = tr("位置: %1-画面宏指令 第%2项").arg(sceneName).arg(use.entry + 1);
+            const int index = use.sceneIndex;
+            place->open = [self, index] {
+                if (self && self->m_host)
+                    self->m_host->makeSceneCurrent(index);
+            };
+            break;
+        }
+        case MacroUsage::Use::Control: {
+            const QPointF at = use.item->sceneBoundingRect().topLeft();
+            text = tr("位置: %1-%2 (%3,%4)")
+                       .arg(sceneName, static_cast<QItemGroup *>(use.item)->typeName())
+                       .arg(qRound(at.x()))
+                       .arg(qRound(at.y()));
+            place->pItem = use.item;
+            place->nSceneIndex = use.sceneIndex;
+            break;
+        }
+        case MacroUsage::Use::Global:
+        case MacroUsage::Use::Init: {
+            const bool global = use.kind == MacroUsage::Use::Global;
+            text = (global ? tr("位置: 全局宏 第%1项") : tr("位置: 初始化宏 第%1项")).arg(use.entry + 1);
+            const int row = use.entry;
+            place->open = [self, global, row] {
+                if (self)
+                    self->openListManager(global, row);
+            };
+            break;
+        }
+        }
+        m_host->appendMessage(text, place);
+    }
+    m_host->appendMessage(uses.isEmpty() ? tr("没有找到宏指令 '%1' 的使用").arg(name)
+                                         : tr("%1 个结果被找到").arg(uses.size()),
+                          nullptr);
+}
+
+void MacroActions::on_action_macro_admin_triggered()
+{
+    if (!m_project.isOpen() || m_project.compiling)
+        return;
+    MacroManagerDlg manager(m_project, dialogParent());
+    VtlDialogs::execDialog(manager);
+}
+
+void MacroActions::openListManager(bool global, int row)
+{
+    if (global)
+        runManager<globalScriptDlg>(m_project, dialogParent(), row);
+    else
+        runManager<initScriptDlg>(m_project, dialogParent(), row);
+}
 
 void MacroActions::on_action_GlobalMacro_triggered() { runManager<globalScriptDlg>(m_project, dialogParent()); }
 

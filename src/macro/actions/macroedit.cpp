@@ -2,7 +2,6 @@
 
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "macro/actions/addlib.h"
 #include "macro/actions/finddialog.h"
 #include "macro/actions/macroactions.h"
 #include "macro/actions/qsciscintillaex.h"
@@ -430,16 +429,9 @@ void MacroEdit::rename()
     QTreeWidgetItem *item = mMacroTree->currentItem();
     if (!item || item->parent() != mMacroRoot)
         return;
-    AddLib dialog(project.macros, this);
-    dialog.setWindowTitle(englishUi ? tr("Modify the macro name") : tr("修改宏名称"));
-    dialog.mNameEdit->setText(item->text(0));
-    if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
-        return;
-    if (MacroRecord *record = recordNamed(item->text(0))) {
-        record->sName = dialog.mName;
-        record->setCompiled(false);
-    }
-    item->setText(0, dialog.mName);
+    const QString name = MacroActions::renameMacroByDialog(project, this, item->text(0));
+    if (!name.isEmpty())
+        item->setText(0, name);
 }
 
 void MacroEdit::slotDelete()
@@ -447,25 +439,14 @@ void MacroEdit::slotDelete()
     QTreeWidgetItem *item = mMacroTree->currentItem();
     if (!item)
         return;
-    const bool en = englishUi;
-    QMessageBox box(QMessageBox::Information, en ? tr("affirm") : tr("确认"),
-                    (en ? tr("Whether delete：%1？") : tr("是否删除：%1？")).arg(item->text(0)),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Ok)->setText(en ? tr("Delete") : tr("删除"));
-    box.button(QMessageBox::Cancel)->setText(en ? tr("Cancel") : tr("取消"));
-    if (VtlDialogs::execBox(box) != QMessageBox::Ok)
+    if (!MacroActions::confirmDelete(this, item->text(0)))
         return;
     if (item->parent() != mMacroRoot)
         return;
     const QString name = item->text(0);
     const bool wasCurrent = item == mCurMacroItem;
     delete item;
-    for (int i = 0; i < project.macros.size(); ++i) {
-        if (project.macros.at(i).sName == name) {
-            project.macros.removeAt(i);
-            break;
-        }
-    }
+    MacroActions::removeMacro(project, name);
     if (!wasCurrent)
         return;
     mCurMacroItem = nullptr;

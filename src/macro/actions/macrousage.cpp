@@ -1,0 +1,69 @@
+#include "macro/actions/macrousage.h"
+
+#include "controls/controlcontext.h"
+#include "core/systemparams.h"
+#include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
+#include "project/project.h"
+
+namespace {
+
+// A control tells which macro it starts only through checkMacro, which answers against the
+// project's macros. Against a list that holds the name alone, never built, a control that
+// starts it answers 0 ("not built"), one that starts another -1 and one that starts none 1.
+class OneMacroContext
+{
+public:
+    explicit OneMacroContext(const QString &name) : was(&ControlContext::current())
+    {
+        only.macros = QStringList(name);
+        only.compiled = {false};
+        ControlContext::install(&only);
+    }
+    ~OneMacroContext() { ControlContext::install(was); }
+    OneMacroContext(const OneMacroContext &) = delete;
+    OneMacroContext &operator=(const OneMacroContext &) = delete;
+
+private:
+    LocalControlContext only;
+    const ControlContext *was;
+};
+
+} // namespace
+
+QVector<MacroUsage::Use> MacroUsage::find(const Project &project, const QString &name)
+{
+    QVector<Use> uses;
+    if (name.isEmpty())
+        return uses;
+    {
+        const OneMacroContext context(name);
+        for (int i = 0; i < project.sceneList.size(); ++i) {
+            const VtlDrawScene *scene = project.sceneList.at(i);
+            if (!scene)
+                continue;
+            for (int k = 0; k < scene->macroTriggers.size(); ++k) {
+                if (scene->macroTriggers.at(k).sMacroName == name)
+                    uses.append({Use::Screen, i, nullptr, k});
+            }
+            for (QGraphicsItem *item : scene->topLevelItems()) {
+                if (item->type() != QItemGroup::Type)
+                    continue;
+                QString called;
+                if (static_cast<QItemGroup *>(item)->checkMacro(called) == 0)
+                    uses.append({Use::Control, i, item, -1});
+            }
+        }
+    }
+    if (const SystemParams *params = project.systemParams) {
+        for (int k = 0; k < params->globalMacros.size(); ++k) {
+            if (params->globalMacros.at(k).sMacroName == name)
+                uses.append({Use::Global, -1, nullptr, k});
+        }
+        for (int k = 0; k < params->initMacros.size(); ++k) {
+            if (params->initMacros.at(k).sMacroName == name)
+                uses.append({Use::Init, -1, nullptr, k});
+        }
+    }
+    return uses;
+}
