@@ -147,8 +147,9 @@ void word_switch_keypad_open(int slot) {
   K().keypad.decimals = ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
   int decimals = ctl_i32(c, CTL_SWITCH_WORD_OPERATION) == 2 ? 0 : ctl_i32(c, CTL_SWITCH_WORD_DECIMALS);
   double min = ctl_double(c, CTL_SWITCH_WORD_MIN), max = ctl_double(c, CTL_SWITCH_WORD_MAX);
-  // A switch whose limits were never set (both 0) takes its type's range, as it always did.
-  keypad_limits_word(min == max ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
+  // Limits never filled in (a record made without the word page, or both fields left empty)
+  // are 0 and 0: the type's range. Every other pair, equal ones too, is the switch's own.
+  keypad_limits_word(min == 0 && max == 0 ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
   keypad_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
   open_keypad();
