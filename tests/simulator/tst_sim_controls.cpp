@@ -989,6 +989,11 @@ SIM_TEST(a_mouse_drag_in_the_window_moves_the_track_and_turns_the_roller) {
   s.controls.push_back(word_switch(150, 40, 0, 0, 7, 70));
   s.controls.push_back(word_switch(150, 100, 0, 0, 9, 71));
   write_screens({s});
+  // VTL_KEEP_COMPILE names a folder that receives compile/ for the same drags in the real window.
+  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
+    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
+    CHECK(system(cmd.c_str()) == 0);
+  }
   boot();
   os_advance(400);
   window_mouse mouse;
