@@ -2078,9 +2078,11 @@ void TstContract::wordSwitchOwnLimits_data()
     row("unsigned 16, equal", 0, "5", "5", {"4", "6"}, "5", 5);
     row("unsigned 16, low bound", 0, "10", "200", {"9"}, "10", 10);
     row("unsigned 16, high bound", 0, "10", "200", {"201"}, "200", 200);
+    row("unsigned 16, from 0", 0, "0", "100", {"101"}, "100", 100);
     row("unsigned 32, equal", 1, "70000", "70000", {"69999", "70001"}, "70000", 70000);
     row("signed 16, equal", 2, "-5", "-5", {"-6", "-4"}, "-5", 0xFFFB);
     row("signed 16, negative bounds", 2, "-300", "-20", {"-301", "-19"}, "-300", 0xFED4);
+    row("signed 16, up to 0", 2, "-100", "0", {"-101", "1"}, "-100", 0xFF9C);
     row("signed 32, equal", 3, "-70000", "-70000", {"-70001", "-69999"}, "-70000", 0xFFFEEE90u);
     row("BCD 16, equal", 4, "12", "12", {"11", "13"}, "12", 0x12);
     row("BCD 32, equal", 5, "123456", "123456", {"123455", "123457"}, "123456", 0x123456);

@@ -1050,6 +1050,32 @@ SIM_TEST(a_mouse_drag_in_the_window_moves_the_track_and_turns_the_roller) {
   os_advance(300);
   CHECK_EQ(rt.memory.internal_words_w[70], 7);
   CHECK_EQ(rt.memory.internal_words_w[71], 0);
+
+  // The finger the touch task reads stays on the 480 x 272 screen whichever edge the mouse
+  // leaves by, and moves only while the button pressed in the window is down.
+  const struct {
+    int x, y, want_x, want_y;
+  } edges[] = {{-40, 100, 0, 100}, {0, 101, 0, 101},     {520, 102, 479, 102}, {479, 103, 479, 103},
+               {480, 104, 479, 104}, {100, -5, 100, 0}, {101, 300, 101, 271}, {102, 272, 102, 271}};
+  gui_pointer_state p;
+  mouse.button(true, 240, 136);
+  for (const auto &e : edges) {
+    mouse.move(e.x, e.y);
+    gui_get_pointer(&p);
+    CHECK_EQ(p.x, e.want_x);
+    CHECK_EQ(p.y, e.want_y);
+    CHECK_EQ(p.pressed, 1);
+  }
+  mouse.move(200, 200, false);  // its release went elsewhere: no move
+  gui_get_pointer(&p);
+  CHECK_EQ(p.x, 102);
+  CHECK_EQ(p.y, 271);
+  mouse.button(false, 200, 200);
+  mouse.move(220, 120);  // a drag that began outside the window
+  gui_get_pointer(&p);
+  CHECK_EQ(p.x, -1);
+  CHECK_EQ(p.y, -1);
+  CHECK_EQ(p.pressed, 0);
 }
 
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -1157,32 +1157,39 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
 void TstSimStudio::incompleteFolderAsksForADownload_data()
 {
     QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("message");     // the first screen holds a message display
     QTest::addColumn<QString>("missing");  // in compile/; none: the whole folder
     const QString compressed = QStringLiteral("RMX043"), raw = QStringLiteral("EZ043");
-    QTest::newRow("whole") << compressed << QString();
+    QTest::newRow("whole") << compressed << true << QString();
+    QTest::newRow("whole, no message display (no SimMessage.dat)") << compressed << false << QString();
     for (const char *file : {"SysPara.dat", "SheetPara.dat", "ControlPara.dat", "AddrPara.dat", "AlarmPara.dat",
                              "Curve.dat", "SimMessage.dat", "SheetPixel.dat", "ControlPixel.dat", "PicLenPara.dat"})
-        QTest::newRow(file) << compressed << QString::fromLatin1(file);
-    QTest::newRow("raw pictures, whole") << raw << QString();
+        QTest::newRow(file) << compressed << true << QString::fromLatin1(file);
+    QTest::newRow("raw pictures, whole") << raw << true << QString();
     for (const char *file : {"SheetPixel.dat", "ControlPixel0.dat", "ControlPixel1.dat"})
-        QTest::newRow(qPrintable(QStringLiteral("raw pictures, ") + QLatin1String(file))) << raw << QString::fromLatin1(file);
+        QTest::newRow(qPrintable(QStringLiteral("raw pictures, ") + QLatin1String(file))) << raw << true
+                                                                                         << QString::fromLatin1(file);
 }
 
 void TstSimStudio::incompleteFolderAsksForADownload()
 {
     QFETCH(QString, model);
+    QFETCH(bool, message);
     QFETCH(QString, missing);
     CompileFixture f;
     QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
     f.params.sModelName = model;
-    // Two screens with a switch each, the first with a message display too.
-    for (int i = 0; i < 2; ++i) {
+    // Two screens with a switch each, the first with a message display too; a third without
+    // controls, which has no control pictures.
+    for (int i = 0; i < 3; ++i) {
         VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(i + 1));
         CompileFixture::addBackground(scene, QColor(0, 128, 0));
+        if (i == 2)
+            continue;
         SwitchItem *s = lampSwitch(false);
         scene->addItem(s);
         place(s, 100, 50, 100, 100);
-        if (i)
+        if (i || !message)
             continue;
         qMessageShow dialog(nullptr, f.project, 0, nullptr);
         QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
@@ -1197,6 +1204,8 @@ void TstSimStudio::incompleteFolderAsksForADownload()
     const QString compile = f.env.path(QStringLiteral("compile"));
     if (!missing.isEmpty())
         QVERIFY(QFile::remove(compile + QLatin1Char('/') + missing));
+    QCOMPARE(QFile::exists(compile + QStringLiteral("/SimMessage.dat")), message && missing != QLatin1String("SimMessage.dat"));
+    QVERIFY(!QFile::exists(compile + QStringLiteral("/ControlPixel2.dat")));
 
     // The start as the shell's GUI thread makes it.
     const auto start = [&program]() {
