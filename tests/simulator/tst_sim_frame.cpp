@@ -1,0 +1,407 @@
+// The frame on its way to the window: what the kit draws through the display back end must be
+// pixel for pixel what a plain driver gives that writes one pixel at a time (every drawing
+// kind, every font in every draw mode, every bitmap depth, clipped and covered), and the
+// shell presents the published frame as it is, only when it changed.
+#include "common/testentry.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "simulator/simfixture.h"
+
+namespace {
+
+// ---- a driver that writes one pixel at a time ------------------------------------------
+// The plain meaning of each driver operation, as the back end drew before it wrote rows.
+
+bool ref_inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
+
+void ref_set_pixel(int x, int y, uint16_t index) {
+  if (ref_inside(x, y)) rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
+}
+
+uint16_t ref_get_pixel(int x, int y) {
+  return ref_inside(x, y) ? lcd_pixel_to_color(rt.display.frame_buffer[y * rt.display.W + x]) : 0;
+}
+
+void ref_xor_pixel(int x, int y) {
+  if (ref_inside(x, y)) ref_set_pixel(x, y, (uint16_t)(0xFFFF - ref_get_pixel(x, y)));
+}
+
+void ref_fill_rect(int x0, int y0, int x1, int y1) {
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if (gui_ctx.draw_mode & GUI_DM_XOR)
+        ref_xor_pixel(x, y);
+      else
+        ref_set_pixel(x, y, gui_ctx.fg_index);
+    }
+}
+
+void ref_hline(int x0, int y, int x1) { ref_fill_rect(x0, y, x1, y); }
+void ref_vline(int x, int y0, int y1) { ref_fill_rect(x, y0, x, y1); }
+
+void ref_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_bit, int count, const uint16_t *colors) {
+  bool trans = (gui_ctx.draw_mode & GUI_DM_TRANS) != 0, xr = (gui_ctx.draw_mode & GUI_DM_XOR) != 0;
+  int bit = first_bit;
+  const uint8_t *p = data;
+  for (int i = 0; i < count; ++i, ++x) {
+    unsigned v;
+    if (bpp == 16) {
+      v = (unsigned)p[0] | ((unsigned)p[1] << 8);
+      p += 2;
+    } else if (bpp == 8) {
+      v = *p++;
+    } else if (bpp == 1 || bpp == 2 || bpp == 4) {
+      v = (*p >> (8 - bpp - bit)) & ((1u << bpp) - 1);
+      bit += bpp;
+      if (bit >= 8) {
+        bit = 0;
+        ++p;
+      }
+    } else {
+      return;
+    }
+    if (bpp == 1) {
+      if (xr) {
+        if (v) ref_xor_pixel(x, y);
+      } else if (v) {
+        ref_set_pixel(x, y, colors ? colors[1] : gui_ctx.fg_index);
+      } else if (!trans) {
+        ref_set_pixel(x, y, colors ? colors[0] : gui_ctx.bg_index);
+      }
+    } else if (bpp == 16) {
+      if (!(trans && v == 0)) ref_set_pixel(x, y, (uint16_t)v);
+    } else if (!(trans && v == 0) && !(xr && bpp != 8)) {
+      ref_set_pixel(x, y, colors ? colors[v] : (uint16_t)v);
+    }
+  }
+}
+
+gui_rect ref_physical_rect() { return {0, 0, rt.display.W - 1, rt.display.W - 1}; }
+void ref_init() { rt.display.W = sim_current_model()->W; }
+
+const gui_driver kPixelDriver = {ref_init,      ref_set_pixel,   ref_get_pixel,   ref_xor_pixel,    ref_hline,
+                                 ref_vline,     ref_fill_rect,   ref_bitmap_line, ref_physical_rect};
+
+// ---- the pages of drawing ---------------------------------------------------------------
+
+const int kModes[] = {GUI_DM_NORMAL, GUI_DM_TRANS, GUI_DM_XOR, GUI_DM_XOR | GUI_DM_TRANS, GUI_DM_REV,
+                      GUI_DM_REV | GUI_DM_TRANS};
+
+// Pixel values that differ from place to place, zeros among them.
+std::vector<uint8_t> pattern(size_t bytes, unsigned seed) {
+  std::vector<uint8_t> p(bytes);
+  for (size_t i = 0; i < bytes; ++i) p[i] = (uint8_t)((i * 37 + seed * 101 + (i >> 3) * 11) ^ (i % 5 ? 0 : 0xFF));
+  for (size_t i = 0; i < bytes; i += 7) p[i] = 0;
+  return p;
+}
+
+// A backdrop of many colours (a 16-bit bitmap over the whole screen), so that XOR and
+// transparent drawing show what lies under them.
+void backdrop() {
+  int W = rt.display.W;
+  std::vector<uint8_t> p((size_t)W * W * 2);
+  for (int y = 0; y < W; ++y)
+    for (int x = 0; x < W; ++x) {
+      uint16_t v = (uint16_t)(x * 97 + y * 1031 + (x ^ y) * 7);
+      p[((size_t)y * W + x) * 2] = (uint8_t)v;
+      p[((size_t)y * W + x) * 2 + 1] = (uint8_t)(v >> 8);
+    }
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  gui_draw_bitmap565(0, 0, W, W, p.data());
+}
+
+void nothing_cb(gui_message *) {}
+
+void shapes() {
+  gui_set_color(0x3399CC);
+  gui_set_bk_color(0x112233);
+  for (int mode : {GUI_DM_NORMAL, GUI_DM_XOR}) {
+    gui_set_draw_mode(mode);
+    int o = mode ? 150 : 0;
+    for (int pen : {1, 2, 3, 6}) {
+      gui_set_pen_size(pen);
+      gui_draw_pixel(5 + o + pen * 9, 3);
+      gui_draw_line(10 + o, 10 + pen * 8, 130 + o, 60 + pen * 3);
+      gui_draw_line(130 + o, 12 + pen * 8, 10 + o, 70 + pen * 2);
+      gui_draw_line(20 + o + pen * 5, 90, 22 + o + pen * 5, 160);
+      gui_draw_line(20 + o, 100 + pen, 140 + o, 100 + pen);
+      gui_draw_arc(70 + o, 200, 30 + pen * 4, 18 + pen, 20, 300);
+    }
+    gui_set_pen_size(1);
+    gui_draw_rect(5 + o, 240, 60 + o, 280);
+    gui_fill_rect(70 + o, 240, 120 + o, 290);
+    gui_fill_rect(125 + o, 300, 100 + o, 260);  // corners given the other way round
+    gui_draw_circle(40 + o, 330, 25);
+    gui_fill_circle(100 + o, 330, 22);
+    const int poly[] = {0, 0, 30, 10, 10, 40, 45, 45};
+    gui_draw_polyline(poly, 4, 10 + o, 370);
+    gui_draw_hline(430, 5 + o, 140 + o);
+    gui_draw_vline(145 + o, 360, 470);
+    gui_clear_rect(60 + o, 380, 90 + o, 400);
+  }
+  // Shapes that run off the screen are cut at its edges.
+  int W = rt.display.W;
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  gui_fill_rect(W - 20, W - 10, W + 30, W + 40);
+  gui_set_draw_mode(GUI_DM_XOR);
+  gui_fill_rect(-10, W - 30, 25, W + 5);
+  gui_draw_line(-20, 300, W + 20, 320);
+}
+
+// Every depth in every mode, with a colour table and without, at odd places and widths.
+void bitmaps() {
+  const uint16_t table[256] = {0x0841, 0xF800, 0x07E0, 0x001F, 0xFFE0, 0x07FF, 0xF81F, 0x8410, 0x4208, 0xC618,
+                               0x2945, 0x5AEB, 0x9CD3, 0xDEFB, 0x1234, 0xABCD};
+  gui_set_color(0x22EE88);
+  gui_set_bk_color(0x7711AA);
+  int row = 0;
+  for (int bpp : {1, 2, 4, 8, 16}) {
+    const int w = 29, h = 3;
+    int bpl = (w * bpp + 7) / 8;
+    std::vector<uint8_t> data = pattern((size_t)bpl * h, (unsigned)bpp);
+    int col = 0;
+    for (int mode : kModes) {
+      for (const uint16_t *colors : {table, (const uint16_t *)nullptr}) {
+        gui_set_draw_mode(mode);
+        gui_draw_bitmap(3 + col * 37, 5 + row * 9, w, h, bpp, bpl, data.data(), colors, 1, 1);
+        ++col;
+      }
+    }
+    ++row;
+  }
+  // Cut by a window's edges: the first pixel drawn lies inside a byte of the bitmap.
+  gui_handle win = gui_win_create(45, 120, 61, 200, 0, GUI_WF_SHOW, nothing_cb);
+  gui_handle cover = gui_win_create(70, 150, 9, 60, 0, GUI_WF_SHOW, nothing_cb);  // above it
+  gui_handle cover2 = gui_win_create(90, 160, 30, 8, 0, GUI_WF_SHOW, nothing_cb);
+  gui_win_select(win);
+  row = 0;
+  for (int bpp : {1, 2, 4, 8, 16}) {
+    const int w = 83, h = 2;
+    int bpl = (w * bpp + 7) / 8;
+    std::vector<uint8_t> data = pattern((size_t)bpl * h, (unsigned)bpp + 9);
+    for (int mode : kModes) {
+      gui_set_draw_mode(mode);
+      gui_draw_bitmap(-7, row * 3 + 1, w, h, bpp, bpl, data.data(), bpp == 16 ? nullptr : table, 1, 1);
+      gui_draw_bitmap(-3, row * 3 + 100, w, h, bpp, bpl, data.data(), nullptr, 1, 1);
+      ++row;
+    }
+  }
+  gui_win_select(1);
+  (void)cover;
+  (void)cover2;
+}
+
+// 1-bit bitmaps magnified in both directions.
+void magnified() {
+  std::vector<uint8_t> glyph = pattern(3 * 7, 5);
+  const uint16_t colors[2] = {0x39E7, 0xFD20};
+  int y = 2;
+  for (int mode : kModes) {
+    int x = 2;
+    for (int xmag = 1; xmag <= 4; ++xmag) {
+      for (int ymag = 1; ymag <= 3; ++ymag) {
+        gui_set_draw_mode(mode);
+        gui_draw_bitmap(x, y, 21, 7, 1, 3, glyph.data(), ymag == 2 ? nullptr : colors, xmag, ymag);
+        x += 21 * xmag + 3;
+        if (x > rt.display.W - 90) break;
+      }
+    }
+    y += 7 * 3 + 4;
+  }
+  // A magnified line wider than the kit's line buffer is cut to it.
+  std::vector<uint8_t> wide = pattern(40, 8);
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  gui_draw_bitmap(0, y + 5, 320, 1, 1, 40, wide.data(), colors, 8, 2);
+}
+
+// Each font in every draw mode, one string after the other across the screen; what does not
+// fit starts again near the top, partly over what was drawn.
+void text_page(std::initializer_list<const gui_font *> fonts, const char *text) {
+  int x = 1, y = 1, line = 0, wraps = 0;
+  for (const gui_font *f : fonts) {
+    for (int mode : kModes) {
+      gui_set_font(f);
+      gui_set_color(0xF0E0D0);
+      gui_set_bk_color(0x0C1830);
+      gui_set_draw_mode(mode);
+      int w = gui_get_string_width(text), h = gui_get_font_ysize();
+      if (x > 1 && x + w > rt.display.W) {
+        x = 1;
+        y += line + 1;
+        line = 0;
+      }
+      if (y > 1 && y + h > rt.display.W) y = 3 + 17 * ++wraps;
+      gui_disp_string_at(text, x, y);
+      x += w + 3;
+      if (h > line) line = h;
+    }
+  }
+}
+
+// The kit's widgets, painted by the window manager.
+void widgets() {
+  gui_set_font(&gui_font_ascii16);
+  gui_handle b = gui_button_create(10, 10, 120, 40, 0, 7, GUI_WF_SHOW);
+  gui_button_set_text(b, "Start 12");
+  gui_button_set_frame(b, 1);
+  gui_button_set_bk_color(b, GUI_BUTTON_UNPRESSED, 0x205080);
+  gui_button_set_text_color(b, GUI_BUTTON_UNPRESSED, 0xFFFF00);
+  gui_handle b2 = gui_button_create(140, 10, 90, 40, 0, 8, GUI_WF_SHOW);
+  gui_button_set_text(b2, "Down");
+  gui_button_set_font(b2, &gui_font_digits24);
+  gui_button_set_pressed(b2, 1);
+  std::vector<uint8_t> pic = pattern(30 * 20 * 2, 3);
+  gui_button_set_bitmap(b2, GUI_BUTTON_PRESSED, 30, 20, pic.data());
+  gui_handle f = gui_frame_create(10, 60, 220, 120, 0, GUI_WF_SHOW, "Message Show", nullptr, 24, 1);
+  gui_frame_set_title_font(f, &gui_font_ascii24);
+  gui_handle d = gui_dropdown_create(250, 10, 120, 26, 0, 9, GUI_WF_SHOW, 0);
+  gui_dropdown_add_item(d, "one");
+  gui_dropdown_add_item(d, "two");
+  gui_dropdown_set_sel(d, 1);
+  gui_handle t = gui_text_create(250, 60, 150, 24, 0, 10, GUI_WF_SHOW, "Text 42", GUI_TA_RIGHT | GUI_TA_VCENTER);
+  gui_text_set_color(t, 0x00FF00);
+  gui_text_set_bk_color(t, 0x400000);
+  gui_handle e = gui_edit_create(250, 100, 150, 28, 0, 11, GUI_WF_SHOW, 10);
+  gui_edit_set_text(e, "edit 3.5");
+  gui_handle m = gui_multiedit_create(10, 200, 200, 80, 0, 12, GUI_WF_SHOW, 100);
+  gui_multiedit_add_text(m, "a long line of text that wraps twice at the width");
+  gui_handle s = gui_slider_create(250, 150, 180, 30, 0, 13, GUI_WF_SHOW);
+  gui_slider_set_range(s, 0, 100);
+  gui_slider_set_value(s, 37);
+  gui_exec();
+}
+
+// Bitmap lines handed to the driver beyond the screen's edges: it cuts them itself.
+void driver_edges() {
+  const gui_driver *d = gui_get_driver();
+  int W = rt.display.W;
+  const uint16_t colors[16] = {0x1111, 0x2222, 0x3333, 0x4444, 0x5555, 0x6666, 0x7777, 0x8888,
+                               0x9999, 0xAAAA, 0xBBBB, 0xCCCC, 0xDDDD, 0xEEEE, 0xF0F0, 0x0F0F};
+  gui_ctx.fg_index = 0xF00F;
+  gui_ctx.bg_index = 0x0FF0;
+  int line = 0;
+  for (int bpp : {1, 2, 4, 8, 16}) {
+    std::vector<uint8_t> data = pattern((size_t)(W + 9) * 2, (unsigned)bpp * 3);
+    int per_byte = bpp < 8 ? 8 / bpp : 1;
+    for (int mode : kModes) {
+      gui_ctx.draw_mode = mode;
+      const uint16_t *table = bpp == 16 ? nullptr : (line % 2 ? colors : nullptr);
+      if (bpp == 8 && table) table = nullptr;  // an 8-bit table needs 256 entries
+      int y = 2 + line;
+      d->draw_bitmap_line(-5, y, bpp, data.data(), 0, 23, table);
+      d->draw_bitmap_line(W - 9, y, bpp, data.data(), bpp < 8 ? bpp : 0, 20, table);
+      d->draw_bitmap_line(-30, y + 40, bpp, data.data(), 0, 10, table);  // wholly off to the left
+      d->draw_bitmap_line(W, y + 40, bpp, data.data(), 0, 10, table);    // and to the right
+      d->draw_bitmap_line(-3, y + 80, bpp, data.data(), 0, W + 9, table);  // across the screen
+      d->draw_bitmap_line(17, y + 120, bpp, data.data(), (per_byte - 1) * (bpp < 8 ? bpp : 0), 1, table);
+      d->draw_bitmap_line(17, y + 121, bpp, data.data(), 0, 0, table);
+      ++line;
+    }
+  }
+  for (int y : {-1, W, W + 100}) d->draw_bitmap_line(10, y, 1, (const uint8_t *)"\xFF\xFF", 0, 16, nullptr);
+  gui_ctx.draw_mode = GUI_DM_NORMAL;
+  d->draw_bitmap_line(10, W - 1, 16, (const uint8_t *)"\x34\x12\x00\x00\xFF\xFF", 0, 3, nullptr);
+  d->draw_bitmap_line(10, 0, 3, (const uint8_t *)"\xFF\xFF", 0, 5, nullptr);  // a depth the kit has not
+}
+
+// The page drawn on a fresh kit through the given driver, the frame buffer read back.
+std::vector<uint32_t> render(const std::function<void()> &page, const gui_driver *driver) {
+  rt_reset();
+  display_init();
+  if (driver) gui_set_driver(driver);
+  gui_init();
+  backdrop();
+  page();
+  return std::vector<uint32_t>(rt.display.frame_buffer, rt.display.frame_buffer + (size_t)rt.display.W * rt.display.W);
+}
+
+int distinct(const std::vector<uint32_t> &a, const std::vector<uint32_t> &b) {
+  int n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+}  // namespace
+
+SIM_TEST(kit_draws_every_kind_as_a_driver_of_single_pixels_would) {
+  std::string hz = program_dir() + "/Firmware/HZ.bin";
+  CHECK(access(hz.c_str(), R_OK) == 0);  // the file fonts draw their glyphs, not blank cells
+  use_real_font();
+  const char *digits = "+,-./0123456789:", *ascii = "Ag~ 9#", *hanzi = "Aj\xB0\xA1\xD6\xD0 ~";
+  struct page {
+    const char *name;
+    std::function<void()> draw;
+  } pages[] = {
+      {"shapes", shapes},
+      {"bitmaps", bitmaps},
+      {"magnified", magnified},
+      {"kit ASCII fonts",
+       [=] { text_page({&gui_font_ascii16, &gui_font_ascii18, &gui_font_ascii24, &gui_font_ascii33, &gui_font_ascii40}, ascii); }},
+      {"kit digits 10-24", [=] { text_page({&gui_font_digits10, &gui_font_digits16, &gui_font_digits24}, digits); }},
+      {"kit digits 32-48", [] { text_page({&gui_font_digits32, &gui_font_digits40, &gui_font_digits48}, "-7.0"); }},
+      {"kit digits 64-96", [] { text_page({&gui_font_digits64, &gui_font_digits95, &gui_font_digits96}, "3"); }},
+      {"file fonts 12-32", [=] { text_page({&font_file12, &font_file16, &font_file24, &font_file32}, hanzi); }},
+      {"file fonts 48-64", [] { text_page({&font_file48, &font_file64}, "g\xD6\xD0"); }},
+      {"file font 96", [] { text_page({&font_file96}, "\xB0\xA1"); }},
+      {"file font 192", [] { text_page({&font_file192}, "\xD6\xD0"); }},
+      {"widgets", widgets},
+      {"driver edges", driver_edges}};
+  for (const char *model : {"RMX_035", "RMX_043", "RMX_070"}) {
+    sim_set_model(sim_model_by_name(model));
+    std::vector<uint32_t> bare = render([] {}, nullptr);
+    for (const page &p : pages) {
+      std::vector<uint32_t> rows = render(p.draw, nullptr);
+      std::vector<uint32_t> pixels = render(p.draw, &kPixelDriver);
+      int differ = distinct(rows, pixels);
+      if (differ) fprintf(stderr, "  %s, %s: %d pixels differ\n", model, p.name, differ);
+      CHECK_EQ(differ, 0);
+      CHECK(distinct(rows, bare) > 500);  // the page drew
+    }
+  }
+  rt_reset();
+}
+
+// A line that leaves every pixel as it was (transparent zeros, XOR of zeros, off the screen)
+// changes no frame: nothing new is published for the window.
+SIM_TEST(a_bitmap_line_that_draws_nothing_publishes_no_frame) {
+  display_init();
+  gui_init();
+  display_publish();
+  const gui_driver *d = gui_get_driver();
+  const uint8_t zeros[4] = {0, 0, 0, 0}, ones[4] = {0xFF, 0xFF, 0xFF, 0xFF};
+  struct row {
+    const char *name;
+    int x, y, bpp, mode, count;
+    const uint8_t *data;
+    bool draws;
+  } rows[] = {
+      {"transparent zeros, 1 bit", 10, 10, 1, GUI_DM_TRANS, 16, zeros, false},
+      {"transparent zeros, 4 bit", 10, 10, 4, GUI_DM_TRANS, 8, zeros, false},
+      {"transparent zeros, 8 bit", 10, 10, 8, GUI_DM_TRANS, 4, zeros, false},
+      {"transparent zeros, 16 bit", 10, 10, 16, GUI_DM_TRANS, 2, zeros, false},
+      {"XOR of zeros", 10, 10, 1, GUI_DM_XOR, 16, zeros, false},
+      {"XOR at 2 bit", 10, 10, 2, GUI_DM_XOR, 16, ones, false},
+      {"above the screen", 10, -1, 1, GUI_DM_NORMAL, 16, ones, false},
+      {"left of the screen", -16, 3, 1, GUI_DM_NORMAL, 16, ones, false},
+      {"no pixels", 10, 10, 1, GUI_DM_NORMAL, 0, ones, false},
+      {"opaque zeros", 10, 10, 1, GUI_DM_NORMAL, 16, zeros, true},
+      {"XOR of ones", 10, 10, 1, GUI_DM_XOR, 16, ones, true},
+      {"transparent ones, 8 bit", 10, 10, 8, GUI_DM_TRANS, 4, ones, true},
+      {"last pixel on the screen", -15, 3, 1, GUI_DM_NORMAL, 16, ones, true},
+  };
+  for (const row &r : rows) {
+    uint32_t before = display_front_serial();
+    gui_ctx.draw_mode = r.mode;
+    d->draw_bitmap_line(r.x, r.y, r.bpp, r.data, 0, r.count, nullptr);
+    display_publish();
+    bool published = display_front_serial() != before;
+    if (published != r.draws) fprintf(stderr, "  %s: published %d\n", r.name, published);
+    CHECK_EQ(published, r.draws);
+  }
+}
+
+static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
+VTL_TEST_ENTRY(runSimTests)
