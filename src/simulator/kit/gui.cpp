@@ -208,15 +208,27 @@ void bitmap_span(int x, int y, int bpp, const uint8_t *line, int from, int to, c
   S.driver->draw_bitmap_line(from, y, bpp, line + bit / 8, bit % 8, to - from + 1, colors);
 }
 
-// One bitmap line in screen coordinates, clipped.
-void bitmap_line_screen(int x, int y, int bpp, const uint8_t *line, int count, const uint16_t *colors) {
-  if (!S.driver || y < gui_ctx.clip.y0 || y > gui_ctx.clip.y1) return;
-  int skip = gui_ctx.clip.x0 > x ? gui_ctx.clip.x0 - x : 0;
-  int last = imin(x + count - 1, gui_ctx.clip.x1);
-  int n = last - (x + skip) + 1;
-  if (n <= 0) return;
+// Rows of a bitmap in screen coordinates, each source line shown ymag times: the clip and the
+// windows above are worked out once for the whole block, and each row goes to the driver
+// in one call (split only where a window above covers it).
+void bitmap_rows(int x, int y, int lines, int ymag, int bpp, int bpl, const uint8_t *data, int count,
+                 const uint16_t *colors) {
+  if (!S.driver) return;
+  int from = imax(x, gui_ctx.clip.x0), to = imin(x + count - 1, gui_ctx.clip.x1);
+  int top = imax(y, gui_ctx.clip.y0), bottom = imin(y + lines * ymag - 1, gui_ctx.clip.y1);
+  if (from > to || top > bottom) return;
   update_occluders();
-  bitmap_span(x, y, bpp, line, x + skip, last, colors, 0);
+  gui_rect area = {from, top, to, bottom};
+  bool covered = false;
+  for (int k = 0; k < S.occluder_count && !covered; ++k) covered = overlaps(area, S.occluders[k]);
+  int bit = (from - x) * bpp;
+  for (int row = top; row <= bottom; ++row) {
+    const uint8_t *line = data + (size_t)((row - y) / ymag) * bpl;
+    if (covered)
+      bitmap_span(x, row, bpp, line, from, to, colors, 0);
+    else
+      S.driver->draw_bitmap_line(from, row, bpp, line + bit / 8, bit % 8, to - from + 1, colors);
+  }
 }
 
 void bitmap_screen(int x, int y, int w, int h, int bpp, int bpl, const uint8_t *data, const uint16_t *colors,
@@ -225,8 +237,7 @@ void bitmap_screen(int x, int y, int w, int h, int bpp, int bpl, const uint8_t *
   if (xmag < 1) xmag = 1;
   if (ymag < 1) ymag = 1;
   if (xmag == 1) {
-    for (int row = 0; row < h; ++row)
-      for (int m = 0; m < ymag; ++m) bitmap_line_screen(x, y + row * ymag + m, bpp, data + row * bpl, w, colors);
+    bitmap_rows(x, y, h, ymag, bpp, bpl, data, w, colors);
     return;
   }
   if (bpp != 1) return;  // magnification exists for 1-bit glyphs only
@@ -240,7 +251,7 @@ void bitmap_screen(int x, int y, int w, int h, int bpp, int bpl, const uint8_t *
       int sp = px / xmag;
       if (src[sp / 8] & (0x80 >> (sp % 8))) wide[px / 8] |= (uint8_t)(0x80 >> (px % 8));
     }
-    for (int m = 0; m < ymag; ++m) bitmap_line_screen(x, y + row * ymag + m, 1, wide, ww, colors);
+    bitmap_rows(x, y + row * ymag, 1, ymag, 1, (int)sizeof wide, wide, ww, colors);
   }
 }
 

@@ -6,9 +6,28 @@
 #include "format/hzfont.h"
 #include "simulator/runtime/rt_state.h"
 
-uint32_t lcd_color_to_pixel(uint16_t v) {
+namespace {
+
+constexpr uint32_t pixel_of(uint16_t v) {
   return ((uint32_t)((v >> 11) & 31) << 19) | ((uint32_t)((v >> 5) & 63) << 10) | ((uint32_t)(v & 31) << 3);
 }
+
+// The pixel of an RGB565 value is the OR of what its low and its high byte give (green
+// straddles the two): two small tables convert a 16-bit picture without shifting each pixel.
+struct byte_pixels {
+  uint32_t low[256], high[256];
+  constexpr byte_pixels() : low(), high() {
+    for (int b = 0; b < 256; ++b) {
+      low[b] = pixel_of((uint16_t)b);
+      high[b] = pixel_of((uint16_t)(b << 8));
+    }
+  }
+};
+constexpr byte_pixels kBytePixels;
+
+}  // namespace
+
+uint32_t lcd_color_to_pixel(uint16_t v) { return pixel_of(v); }
 
 uint16_t lcd_pixel_to_color(uint32_t p) {
   return (uint16_t)((((p >> 19) & 31) << 11) | (((p >> 10) & 63) << 5) | ((p >> 3) & 31));
@@ -58,54 +77,66 @@ void lcd_fill_rect(int x0, int y0, int x1, int y1) {
 void lcd_draw_hline(int x0, int y, int x1) { lcd_fill_rect(x0, y, x1, y); }
 void lcd_draw_vline(int x, int y0, int y1) { lcd_fill_rect(x, y0, x, y1); }
 
+// The frame buffer's value for an inverted pixel: what XOR gives, 0xFFFF minus its colour.
+inline uint32_t xor_of(uint32_t pixel) { return ~pixel & 0x00F8FCF8u; }
+
+// A bitmap line goes straight into its row of the frame buffer: cut to the screen once, its
+// two colours (1 bit) converted once, and no call a pixel. XOR inverts the set pixels of a
+// 1-bit line, leaves a 2- and 4-bit line undrawn and does not apply to 8 and 16 bits;
+// transparency skips the zeros.
 void lcd_draw_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_bit, int count,
                           const uint16_t *colors) {
+  if (bpp != 1 && bpp != 2 && bpp != 4 && bpp != 8 && bpp != 16) return;
+  int W = rt.display.W;
+  if (y < 0 || y >= W) return;
   int mode = gui_ctx.draw_mode;
   bool trans = (mode & GUI_DM_TRANS) != 0, xr = (mode & GUI_DM_XOR) != 0;
-  int bit = first_bit;
-  const uint8_t *p = data;
-  for (int i = 0; i < count; ++i, ++x) {
-    unsigned v;
-    if (bpp == 16) {
-      v = (unsigned)p[0] | ((unsigned)p[1] << 8);
-      p += 2;
-    } else if (bpp == 8) {
-      v = *p++;
-    } else if (bpp == 1 || bpp == 2 || bpp == 4) {
-      v = (*p >> (8 - bpp - bit)) & ((1u << bpp) - 1);
-      bit += bpp;
-      if (bit >= 8) {
-        bit = 0;
+  if (xr && (bpp == 2 || bpp == 4)) return;
+  int from = x < 0 ? -x : 0, to = count < W - x ? count : W - x;  // pixels [from, to) land on the screen
+  if (from >= to) return;
+  int n = to - from;
+  uint32_t *out = &rt.display.frame_buffer[y * W + x + from];
+  bool drew = !trans && !xr;  // then every pixel is written
+  if (bpp == 16) {
+    const uint8_t *p = data + 2 * from;
+    if (!trans) {
+      for (int i = 0; i < n; ++i, p += 2) out[i] = kBytePixels.low[p[0]] | kBytePixels.high[p[1]];
+    } else {
+      for (int i = 0; i < n; ++i, p += 2) {
+        if ((p[0] | p[1]) == 0) continue;
+        out[i] = kBytePixels.low[p[0]] | kBytePixels.high[p[1]];
+        drew = true;
+      }
+    }
+  } else if (bpp == 1) {
+    uint32_t ink = pixel_of(colors ? colors[1] : gui_ctx.fg_index);
+    uint32_t paper = pixel_of(colors ? colors[0] : gui_ctx.bg_index);
+    const uint8_t *p = data + ((first_bit + from) >> 3);
+    unsigned bit = 0x80u >> ((first_bit + from) & 7);
+    for (int i = 0; i < n; ++i) {
+      if (!trans && !xr) {
+        out[i] = (*p & bit) ? ink : paper;
+      } else if (*p & bit) {
+        out[i] = xr ? xor_of(out[i]) : ink;
+        drew = true;
+      }
+      bit >>= 1;
+      if (!bit) {
+        bit = 0x80;
         ++p;
       }
-    } else {
-      return;
     }
-    switch (bpp) {
-      case 1:
-        if (xr) {
-          if (v) lcd_xor_pixel(x, y);
-        } else if (v) {
-          lcd_set_pixel(x, y, colors ? colors[1] : gui_ctx.fg_index);
-        } else if (!trans) {
-          lcd_set_pixel(x, y, colors ? colors[0] : gui_ctx.bg_index);
-        }
-        break;
-      case 2:
-      case 4:
-        if (xr || (trans && v == 0)) break;
-        lcd_set_pixel(x, y, colors ? colors[v] : (uint16_t)v);
-        break;
-      case 8:
-        if (trans && v == 0) break;
-        lcd_set_pixel(x, y, colors ? colors[v] : (uint16_t)v);
-        break;
-      case 16:
-        if (trans && v == 0) break;
-        lcd_set_pixel(x, y, (uint16_t)v);
-        break;
+  } else {
+    unsigned mask = (1u << bpp) - 1;
+    int pos = first_bit + from * bpp;
+    for (int i = 0; i < n; ++i, pos += bpp) {
+      unsigned v = bpp == 8 ? data[from + i] : (data[pos >> 3] >> (8 - bpp - (pos & 7))) & mask;
+      if (trans && v == 0) continue;
+      out[i] = pixel_of(colors ? colors[v] : (uint16_t)v);
+      drew = true;
     }
   }
+  if (drew) frame_dirty = 1;
 }
 
 gui_rect lcd_physical_rect() {
