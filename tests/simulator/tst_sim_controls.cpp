@@ -939,5 +939,93 @@ SIM_TEST(number_roller_steps_by_drags_writes_its_word_and_draws_its_rows) {
   CHECK(count_pixels(300, 50, 359, 79, white) > 0);  // 09 above 00
 }
 
+namespace {
+// The rows of a roller's box that hold ink of a colour: one flag a row of row_h pixels.
+std::vector<int> rows_with(int x, int y, int w, int rows, int row_h, uint32_t colour) {
+  std::vector<int> out;
+  for (int r = 0; r < rows; ++r) out.push_back(count_pixels(x, y + r * row_h, x + w - 1, y + (r + 1) * row_h - 1, colour) > 0);
+  return out;
+}
+// The height of the ink of a colour inside a rectangle.
+int ink_height(int x0, int y0, int x1, int y1, uint32_t colour) {
+  int top = -1, bottom = -1;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (fb(x, y) == colour) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+}  // namespace
+
+// A number roller whose record is laid out at the offsets the panel's files keep, written as
+// literal numbers: 160 numbers drawn as text, 161 wrap, 164 rows shown, 166 pictures, 180 and
+// 184 the colours of the other rows and of the current one, 188 maximum, 196 minimum, 212
+// step (doubles), 220 the address, 258 and 260 the current and the other rows' font sizes.
+// Five rows of 10..20 in steps of 2, and a roller of three pictures with and without wrap.
+SIM_TEST(number_roller_reads_its_record_at_the_offsets_of_the_file) {
+  const uint32_t kGreenBgr = 0x00FF00, kRedBgr = 0x0000FF;
+  fx_control list = {KIND_ROLLER, 40, 20, 60, 150, {kBack}};
+  list.bytes = join({{{160, 1}, {161, 0}}, i16(164, 5), i32(180, kGreenBgr), i32(184, kRedBgr), f64(188, 20),
+                     f64(196, 10), f64(212, 2), addr(220, 'W', 50), i16(258, 24), i16(260, 8)});
+  fx_control wraps = {KIND_ROLLER, 200, 20, 40, 80, {0xF800, 0x07E0, 0x001F}};
+  wraps.bytes = join({{{160, 0}, {161, 1}}, i16(166, 3), addr(220, 'W', 51)});
+  fx_control stops = wraps;
+  stops.x = 300;
+  stops.bytes = join({{{160, 0}, {161, 0}}, i16(166, 3), addr(220, 'W', 52)});
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls = {list, wraps, stops};
+  write_screens({s});
+  boot();
+  rt.memory.internal_words_w[50] = 14;
+  os_advance(400);
+  const uint32_t red = px(gui_color_to_index(kRedBgr)), green = px(gui_color_to_index(kGreenBgr));
+  // 10 12 [14] 16 18: the current value in the middle row, red, in the 24-pixel font (its
+  // digits 15 high); the others in the 10-pixel digits of size 8 (7 high).
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({1, 1, 0, 1, 1}));
+  CHECK(rows_with(40, 20, 60, 5, 30, red) == std::vector<int>({0, 0, 1, 0, 0}));
+  CHECK(ink_height(40, 80, 99, 109, red) >= 14);
+  const int other = ink_height(40, 50, 99, 79, green);
+  CHECK(other > 0 && other <= 8);
+  drag(70, 110, -40);  // up: a step of one, whatever the rows' step
+  CHECK_EQ(rt.memory.internal_words_w[50], 15);
+  // At the maximum, without wrap: the rows stop after it, and an upward drag does nothing.
+  rt.memory.internal_words_w[50] = 20;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({1, 1, 0, 0, 0}));
+  CHECK(rows_with(40, 20, 60, 5, 30, red) == std::vector<int>({0, 0, 1, 0, 0}));
+  drag(70, 110, -40);
+  CHECK_EQ(rt.memory.internal_words_w[50], 20);
+  // At the minimum: no rows below it, and a downward drag does nothing.
+  rt.memory.internal_words_w[50] = 10;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({0, 0, 0, 1, 1}));
+  drag(70, 60, 30);
+  CHECK_EQ(rt.memory.internal_words_w[50], 10);
+  // A step past a bound: 15 17 [19], then 21 ends the rows; 7 and 9 below 11 stay empty.
+  rt.memory.internal_words_w[50] = 19;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({1, 1, 0, 0, 0}));
+  rt.memory.internal_words_w[50] = 11;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({0, 0, 0, 1, 1}));
+  // One picture a value: the third picture is the last value; with wrap the first follows it.
+  const uint32_t frames[3] = {px(0xF800), px(0x07E0), px(0x001F)};
+  const int expected_wrap[4] = {1, 2, 0, 2}, expected_stop[4] = {1, 2, 2, 1};
+  CHECK_EQ(fb(220, 40), frames[0]);
+  CHECK_EQ(fb(320, 40), frames[0]);
+  for (int k = 0; k < 4; ++k) {
+    const int from = k < 3 ? 90 : 30, dy = k < 3 ? -40 : 30;
+    drag(220, from, dy);
+    drag(320, from, dy);
+    CHECK_EQ(rt.memory.internal_words_w[51], expected_wrap[k]);
+    CHECK_EQ(rt.memory.internal_words_w[52], expected_stop[k]);
+    CHECK_EQ(fb(220, 40), frames[expected_wrap[k]]);
+    CHECK_EQ(fb(320, 40), frames[expected_stop[k]]);
+  }
+}
+
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
 VTL_TEST_ENTRY(runSimTests)
