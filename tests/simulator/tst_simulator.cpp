@@ -995,6 +995,145 @@ SIM_TEST(kit_hide_move_and_delete_repaint_what_they_uncover) {
 }
 
 namespace {
+void blue_window(gui_message *m) {
+  g_fill = GUI_BLUE;
+  fill_window(m);
+}
+void yellow_window(gui_message *m) {
+  g_fill = 0x00FFFFu;
+  fill_window(m);
+}
+struct painted {
+  gui_handle win;
+  uint32_t colour;  // as the frame buffer holds it
+};
+// The colour each pixel must have: the topmost shown window of the list that covers it (the
+// list runs from the lowest to the highest), else the colour drawn.
+int screen_mismatches(const std::vector<painted> &windows, uint32_t drawn, const char *what) {
+  std::vector<gui_rect> rects;
+  for (const painted &p : windows) {
+    gui_rect r = {1, 1, 0, 0};
+    if (gui_win_is_valid(p.win) && gui_win_is_visible(p.win)) gui_win_get_rect(p.win, &r);
+    rects.push_back(r);
+  }
+  int bad = 0;
+  for (int y = 0; y < 272; ++y)
+    for (int x = 0; x < 480; ++x) {
+      uint32_t want = drawn;
+      for (size_t i = 0; i < windows.size(); ++i)
+        if (x >= rects[i].x0 && x <= rects[i].x1 && y >= rects[i].y0 && y <= rects[i].y1) want = windows[i].colour;
+      if (fb(x, y) != want && bad++ == 0)
+        fprintf(stderr, "  %s: (%d, %d) is %06x, not %06x\n", what, x, y, fb(x, y), want);
+    }
+  return bad;
+}
+}  // namespace
+
+// Drawing in a window leaves the top-level windows stacked above it whole, whatever draws:
+// each window's edges keep their colour, the pixel beside them takes the drawing. The
+// windows above overlap, lie side by side on one line and run off the screen's edge; a
+// hidden one and one that paints nothing cover nothing. The stack is worked out again when
+// it changes (hide, move, show, delete) and for each window drawn in; the desktop draws over
+// everything.
+SIM_TEST(kit_drawing_under_windows_above_leaves_them_whole) {
+  kit_only();
+  const uint32_t white = lcd_color_to_pixel(gui_color_to_index(GUI_WHITE));
+  const uint32_t blue = lcd_color_to_pixel(gui_color_to_index(GUI_BLUE));
+  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
+  const uint32_t green = lcd_color_to_pixel(gui_color_to_index(GUI_GREEN));
+  const uint32_t yellow = lcd_color_to_pixel(gui_color_to_index(0x00FFFFu));
+  gui_handle screen = gui_win_create(0, 0, 480, 272, 0, GUI_WF_SHOW, blue_window);
+  gui_handle inner = gui_win_create(430, 230, 40, 40, screen, GUI_WF_SHOW, blue_window);  // under e
+  gui_handle b = gui_win_create(100, 50, 60, 40, 0, GUI_WF_SHOW, red_window);      // 100..159 x 50..89
+  gui_handle c = gui_win_create(140, 70, 60, 40, 0, GUI_WF_SHOW, green_window);    // over b's corner
+  gui_handle d = gui_win_create(250, 60, 30, 30, 0, GUI_WF_SHOW, yellow_window);   // beside them
+  gui_handle e = gui_win_create(440, 240, 60, 60, 0, GUI_WF_SHOW, red_window);     // off the edge
+  gui_handle hidden = gui_win_create(300, 120, 40, 40, 0, 0, red_window);
+  gui_win_create(20, 150, 40, 40, 0, GUI_WF_SHOW, nullptr);                          // paints nothing
+  const std::vector<painted> above = {{b, red}, {c, green}, {d, yellow}, {e, red}};
+  const auto settle = [&] {
+    gui_win_invalidate(screen);
+    while (gui_exec()) {
+    }
+  };
+  settle();
+  CHECK_EQ(screen_mismatches(above, blue, "painted"), 0);
+  static uint8_t ones[60], line565[960];
+  memset(ones, 0xFF, sizeof ones);
+  for (int i = 0; i < 480; ++i) put_le16(line565 + 2 * i, gui_color_to_index(GUI_WHITE));
+  const uint16_t two[2] = {0, gui_color_to_index(GUI_WHITE)};
+  const struct {
+    const char *what;
+    void (*draw)();
+  } drawers[] = {
+      {"a filled rectangle", [] { gui_fill_rect(0, 0, 479, 271); }},
+      {"lines across", [] { for (int y = 0; y < 272; ++y) gui_draw_hline(y, 0, 479); }},
+      {"lines down", [] { for (int x = 0; x < 480; ++x) gui_draw_vline(x, 0, 271); }},
+      {"pixels", [] {
+         for (int y = 0; y < 272; ++y)
+           for (int x = 0; x < 480; ++x) gui_draw_pixel(x, y);
+       }},
+  };
+  for (gui_handle in : {screen, inner}) {
+    for (const auto &dr : drawers) {
+      settle();
+      gui_handle old = gui_win_select(in);
+      gui_set_color(GUI_WHITE);
+      dr.draw();
+      gui_win_select(old);
+      // A child draws in its own place, under the windows above its top-level window.
+      if (in == screen) CHECK_EQ(screen_mismatches(above, white, dr.what), 0);
+      else CHECK_EQ(screen_mismatches({{inner, white}, {b, red}, {c, green}, {d, yellow}, {e, red}}, blue, dr.what), 0);
+    }
+  }
+  // Bitmaps of 1 and 16 bits a pixel, line by line across the windows above.
+  for (int bpp : {1, 16}) {
+    settle();
+    gui_handle old = gui_win_select(screen);
+    for (int y = 0; y < 272; ++y) {
+      if (bpp == 1) gui_draw_bitmap(0, y, 480, 1, 1, 60, ones, two, 1, 1);
+      else gui_draw_bitmap565(0, y, 480, 1, line565);
+    }
+    gui_win_select(old);
+    CHECK_EQ(screen_mismatches(above, white, bpp == 1 ? "1-bit bitmap" : "16-bit bitmap"), 0);
+  }
+  // Drawn in a window of the stack: only what lies above it is left alone.
+  settle();
+  gui_handle old = gui_win_select(b);
+  gui_set_color(GUI_WHITE);
+  gui_fill_rect(0, 0, 59, 39);
+  gui_win_select(old);
+  CHECK_EQ(screen_mismatches({{b, white}, {c, green}, {d, yellow}, {e, red}}, blue, "in the lower window"), 0);
+  // The stack changes: c hidden, b moved, the hidden one shown, d deleted.
+  gui_win_hide(c);
+  gui_win_move_to(b, 10, 10);
+  gui_win_show(hidden);
+  gui_win_delete(d);
+  settle();
+  const std::vector<painted> now = {{b, red}, {hidden, red}, {e, red}};
+  CHECK_EQ(screen_mismatches(now, blue, "changed, painted"), 0);
+  old = gui_win_select(screen);
+  gui_set_color(GUI_WHITE);
+  gui_fill_rect(0, 0, 479, 271);
+  gui_win_select(old);
+  CHECK_EQ(screen_mismatches(now, white, "changed"), 0);
+  // The desktop's own paint leaves the windows above it whole; what is drawn on it covers all.
+  gui_win_delete(screen);
+  gui_win_set_desktop_color(GUI_BLUE);
+  while (gui_exec()) {
+  }
+  gui_win_invalidate(gui_win_get_desktop());
+  while (gui_exec()) {
+  }
+  CHECK_EQ(screen_mismatches(now, blue, "desktop painted"), 0);
+  old = gui_win_select(gui_win_get_desktop());
+  gui_set_color(GUI_WHITE);
+  gui_fill_rect(0, 0, 479, 271);
+  gui_win_select(old);
+  CHECK_EQ(screen_mismatches({}, white, "on the desktop"), 0);
+}
+
+namespace {
 gui_handle g_holder_win;
 uint16_t g_seen_fg;
 void lock_holder(void *) {
