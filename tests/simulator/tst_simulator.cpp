@@ -1029,6 +1029,96 @@ int screen_mismatches(const std::vector<painted> &windows, uint32_t drawn, const
 }
 }  // namespace
 
+// Each of the kit's ASCII fonts is as high as it is named: a text put at a rectangle's bottom
+// lies that many rows below the same text put at its top.
+SIM_TEST(kit_ascii_fonts_are_as_high_as_they_are_named) {
+  kit_only();
+  const struct {
+    const gui_font *font;
+    int height;
+  } rows[] = {{&gui_font_ascii16, 16}, {&gui_font_ascii18, 18}, {&gui_font_ascii24, 24}, {&gui_font_ascii33, 33},
+              {&gui_font_ascii40, 40}};
+  const uint32_t black = px(0x0000);
+  const auto ink_top = [&](int align) {
+    gui_set_bk_color(0);
+    gui_clear();
+    gui_set_color(GUI_WHITE);
+    const gui_rect r = {10, 10, 200, 109};
+    gui_disp_string_in_rect("A8", &r, align);
+    for (int y = 0; y < 272; ++y)
+      for (int x = 0; x < 480; ++x)
+        if (fb(x, y) != black) return y;
+    return -1;
+  };
+  for (const auto &r : rows) {
+    gui_set_font(r.font);
+    CHECK_EQ(gui_get_font_ysize(), r.height);
+    const int top = ink_top(GUI_TA_LEFT | GUI_TA_TOP), bottom = ink_top(GUI_TA_LEFT | GUI_TA_BOTTOM);
+    if (top < 0 || bottom - top != 100 - r.height) {
+      fprintf(stderr, "  the %d-pixel font: ink from row %d at the top, %d at the bottom\n", r.height, top, bottom);
+      CHECK(false);
+    }
+  }
+}
+
+// A bitmap that starts left of the window it is drawn in shows from the pixel that lies at
+// the window's left edge on, whatever its depth, and under a window above as elsewhere;
+// nothing of it lands left of the window.
+SIM_TEST(kit_bitmap_cut_at_the_left_edge_shows_its_own_pixels) {
+  kit_only();
+  gui_handle w = gui_win_create(100, 20, 200, 40, 0, GUI_WF_SHOW, nullptr);
+  gui_handle above = gui_win_create(150, 20, 10, 40, 0, GUI_WF_SHOW, red_window);
+  while (gui_exec()) {
+  }
+  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
+  // 64 pixels, each its own colour (16 bits), and 64 alternating pixels (1 bit).
+  uint8_t p16[128], p1[8];
+  for (int i = 0; i < 64; ++i) put_le16(p16 + 2 * i, (uint16_t)(0x0841 * (i % 31) + i / 31));
+  memset(p1, 0xCC, sizeof p1);  // 1100 1100 ...
+  const uint16_t two[2] = {0x001F, 0x07E0};
+  const uint32_t outside = fb(99, 20);
+  for (int skip : {0, 1, 7, 8, 13}) {
+    gui_handle old = gui_win_select(w);
+    gui_draw_bitmap565(-skip, 0, 64, 1, p16);
+    gui_draw_bitmap(-skip, 1, 64, 1, 1, 8, p1, two, 1, 1);
+    gui_win_select(old);
+    // Nothing left of the window.
+    CHECK_EQ(count_pixels(60, 20, 99, 21, outside), 80);
+    for (int x = 0; x < 64 - skip; ++x) {
+      const int sx = 100 + x, bit = (p1[(x + skip) / 8] >> (7 - (x + skip) % 8)) & 1;
+      const bool covered = sx >= 150 && sx <= 159;
+      const uint32_t want16 = covered ? red : lcd_color_to_pixel(le16(p16 + 2 * (x + skip)));
+      const uint32_t want1 = covered ? red : lcd_color_to_pixel(two[bit]);
+      if (fb(sx, 20) != want16 || fb(sx, 21) != want1) {
+        fprintf(stderr, "  cut by %d: pixel %d is %06x/%06x\n", skip, x, fb(sx, 20), fb(sx, 21));
+        CHECK(false);
+        break;
+      }
+    }
+  }
+  (void)above;
+}
+
+// A frame's title and title height, and what is no frame: a plain window, a frame's client,
+// a deleted frame, no window, a handle before or past the table: an empty title, height 0.
+SIM_TEST(kit_frame_title_of_what_is_no_frame_is_empty) {
+  kit_only();
+  gui_handle frame = gui_frame_create(10, 10, 100, 60, 0, GUI_WF_SHOW, "Settings", nullptr, 18, 1);
+  gui_handle plain = gui_win_create(200, 10, 50, 50, 0, GUI_WF_SHOW, nullptr);
+  gui_handle gone = gui_frame_create(10, 100, 100, 60, 0, GUI_WF_SHOW, "Gone", nullptr, 20, 0);
+  CHECK(strcmp(gui_frame_get_title(frame), "Settings") == 0);
+  CHECK_EQ(gui_frame_get_title_height(frame), 18);
+  CHECK(strcmp(gui_frame_get_title(gone), "Gone") == 0);
+  gui_win_delete(gone);
+  const gui_handle none[] = {plain, gui_frame_get_client(frame), gone, 0, -1, GUI_MAX_WINDOWS + 1, 100000};
+  for (gui_handle h : none) {
+    if (strcmp(gui_frame_get_title(h), "") != 0 || gui_frame_get_title_height(h) != 0) {
+      fprintf(stderr, "  handle %d: a title of its own\n", (int)h);
+      CHECK(false);
+    }
+  }
+}
+
 // Drawing in a window leaves the top-level windows stacked above it whole, whatever draws:
 // each window's edges keep their colour, the pixel beside them takes the drawing. The
 // windows above overlap, lie side by side on one line and run off the screen's edge; a
