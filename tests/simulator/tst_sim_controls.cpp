@@ -1027,5 +1027,30 @@ SIM_TEST(number_roller_reads_its_record_at_the_offsets_of_the_file) {
   }
 }
 
+// A roller steps once a drag passes its threshold: more than 30 pixels up, more than 20 down;
+// a drag to the threshold itself leaves the value.
+SIM_TEST(number_roller_steps_past_its_drag_thresholds) {
+  const struct {
+    int dy, expected;
+  } rows[] = {{-30, 5}, {-31, 6}, {20, 5}, {21, 4}, {-80, 7}, {0, 5}};
+  for (const auto &r : rows) {
+    fx_screen s;
+    s.background = 0x0000;
+    s.controls.push_back(roller(100, 20, 40, 9, false));
+    s.controls[0].h = 200;
+    write_screens({s});
+    boot();
+    rt.memory.internal_words_w[40] = 5;
+    os_advance(400);
+    drag(130, r.dy < 0 ? 200 : 40, r.dy);
+    if (rt.memory.internal_words_w[40] != r.expected) {
+      fprintf(stderr, "  a drag of %d: %d\n", r.dy, rt.memory.internal_words_w[40]);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
+}
+
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
 VTL_TEST_ENTRY(runSimTests)
