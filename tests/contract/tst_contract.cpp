@@ -379,6 +379,7 @@ void TstContract::numberInputTypes_data()
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<quint32>("words");  // LW100 low, LW101 high
+    QTest::addColumn<QString>("limitsLine");  // the keypad's line of limits, in its base
     const auto keys = [](const char *digits, bool negative = false) {
         QStringList out = QString::fromLatin1(digits).split(QString(), Qt::SkipEmptyParts);
         if (negative)
@@ -386,31 +387,56 @@ void TstContract::numberInputTypes_data()
         return out;
     };
     const QString s16lo("-32768"), s16hi("32767"), s32lo("-2147483648"), s32hi("2147483647");
-    QTest::newRow("signed 16, bottom") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32768", true) << true << 0x8000u;
-    QTest::newRow("signed 16, top") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32767") << true << 0x7FFFu;
-    QTest::newRow("signed 16, one past its top") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32768") << false << 0u;
-    QTest::newRow("signed 16, one under its bottom") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32769", true) << false << 0u;
-    QTest::newRow("unsigned 16, top") << int(DD_TYPE_U16) << "0" << "65535" << keys("65535") << true << 0xFFFFu;
-    QTest::newRow("unsigned 16, one past its top") << int(DD_TYPE_U16) << "0" << "65535" << keys("65536") << false << 0u;
-    QTest::newRow("unsigned 16, negative") << int(DD_TYPE_U16) << "0" << "65535" << keys("1", true) << false << 0u;
-    QTest::newRow("signed 32, bottom") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483648", true) << true << 0x80000000u;
-    QTest::newRow("signed 32, top") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483647") << true << 0x7FFFFFFFu;
-    QTest::newRow("signed 32, one past its top") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483648") << false << 0u;
-    QTest::newRow("unsigned 32, top") << int(DD_TYPE_U32) << "0" << "4294967295" << keys("4294967295") << true << 0xFFFFFFFFu;
-    QTest::newRow("unsigned 32, one past its top") << int(DD_TYPE_U32) << "0" << "4294967295" << keys("4294967296") << false << 0u;
-    QTest::newRow("BCD 16, top") << int(DD_TYPE_BCD16) << "0" << "9999" << keys("9999") << true << 0x9999u;
-    QTest::newRow("BCD 16, one past its top") << int(DD_TYPE_BCD16) << "0" << "9999" << keys("10000") << false << 0u;
-    QTest::newRow("BCD 32, top") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("99999999") << true << 0x99999999u;
-    QTest::newRow("BCD 32, a value over 2^31 coded") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("87654321") << true << 0x87654321u;
-    QTest::newRow("BCD 32, one past its top") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("100000000") << false << 0u;
-    QTest::newRow("float, a fraction") << int(DD_TYPE_FLOAT) << "-100" << "100" << QStringList{"1", ".", "5", "+/-"} << true << 0xBFC00000u;
-    QTest::newRow("float, one past its top") << int(DD_TYPE_FLOAT) << "-100" << "100" << keys("100.5") << false << 0u;
-    QTest::newRow("hexadecimal 16") << int(DD_TYPE_HEX16) << "0" << "FFFF" << keys("ABCD") << true << 0xABCDu;
-    QTest::newRow("hexadecimal 32") << int(DD_TYPE_HEX32) << "0" << "FFFFFFFF" << keys("89ABCDEF") << true << 0x89ABCDEFu;
-    QTest::newRow("octal 16, top") << int(DD_TYPE_OCT16) << "0" << "177777" << keys("177777") << true << 0xFFFFu;
-    QTest::newRow("octal 16, one past its top") << int(DD_TYPE_OCT16) << "0" << "177777" << keys("200000") << false << 0u;
-    QTest::newRow("octal 32") << int(DD_TYPE_OCT32) << "0" << "37777777777" << keys("1234567") << true << 01234567u;
-    QTest::newRow("binary 16") << int(DD_TYPE_BIN16) << "0" << "1111111111111111" << keys("1011") << true << 11u;
+    QTest::newRow("signed 16, bottom") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32768", true)
+        << true << 0x8000u << QString("MIN:-32768        MAX:32767");
+    QTest::newRow("signed 16, top") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32767")
+        << true << 0x7FFFu << QString("");
+    QTest::newRow("signed 16, one past its top") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32768")
+        << false << 0u << QString("");
+    QTest::newRow("signed 16, one under its bottom") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32769", true)
+        << false << 0u << QString("");
+    QTest::newRow("unsigned 16, top") << int(DD_TYPE_U16) << "0" << "65535" << keys("65535")
+        << true << 0xFFFFu << QString("");
+    QTest::newRow("unsigned 16, one past its top") << int(DD_TYPE_U16) << "0" << "65535" << keys("65536")
+        << false << 0u << QString("");
+    QTest::newRow("unsigned 16, negative") << int(DD_TYPE_U16) << "0" << "65535" << keys("1", true)
+        << false << 0u << QString("");
+    QTest::newRow("signed 32, bottom") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483648", true)
+        << true << 0x80000000u << QString("");
+    QTest::newRow("signed 32, top") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483647")
+        << true << 0x7FFFFFFFu << QString("");
+    QTest::newRow("signed 32, one past its top") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483648")
+        << false << 0u << QString("");
+    QTest::newRow("unsigned 32, top") << int(DD_TYPE_U32) << "0" << "4294967295" << keys("4294967295")
+        << true << 0xFFFFFFFFu << QString("MIN:0        MAX:4294967295");
+    QTest::newRow("unsigned 32, one past its top") << int(DD_TYPE_U32) << "0" << "4294967295" << keys("4294967296")
+        << false << 0u << QString("");
+    QTest::newRow("BCD 16, top") << int(DD_TYPE_BCD16) << "0" << "9999" << keys("9999")
+        << true << 0x9999u << QString("");
+    QTest::newRow("BCD 16, one past its top") << int(DD_TYPE_BCD16) << "0" << "9999" << keys("10000")
+        << false << 0u << QString("");
+    QTest::newRow("BCD 32, top") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("99999999")
+        << true << 0x99999999u << QString("");
+    QTest::newRow("BCD 32, a value over 2^31 coded") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("87654321")
+        << true << 0x87654321u << QString("");
+    QTest::newRow("BCD 32, one past its top") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("100000000")
+        << false << 0u << QString("");
+    QTest::newRow("float, a fraction") << int(DD_TYPE_FLOAT) << "-100" << "100" << QStringList{"1", ".", "5", "+/-"}
+        << true << 0xBFC00000u << QString("MIN:-100.0        MAX:100.0");
+    QTest::newRow("float, one past its top") << int(DD_TYPE_FLOAT) << "-100" << "100" << keys("100.5")
+        << false << 0u << QString("");
+    QTest::newRow("hexadecimal 16") << int(DD_TYPE_HEX16) << "0" << "FFFF" << keys("ABCD")
+        << true << 0xABCDu << QString("MIN:0        MAX:FFFF");
+    QTest::newRow("hexadecimal 32") << int(DD_TYPE_HEX32) << "0" << "FFFFFFFF" << keys("89ABCDEF")
+        << true << 0x89ABCDEFu << QString("MIN:0        MAX:FFFFFFFF");
+    QTest::newRow("octal 16, top") << int(DD_TYPE_OCT16) << "0" << "177777" << keys("177777")
+        << true << 0xFFFFu << QString("MIN:0         MAX:177777");
+    QTest::newRow("octal 16, one past its top") << int(DD_TYPE_OCT16) << "0" << "177777" << keys("200000")
+        << false << 0u << QString("");
+    QTest::newRow("octal 32") << int(DD_TYPE_OCT32) << "0" << "37777777777" << keys("1234567")
+        << true << 01234567u << QString("MIN:0         MAX:37777777777");
+    QTest::newRow("binary 16") << int(DD_TYPE_BIN16) << "0" << "1111111111111111" << keys("1011")
+        << true << 11u << QString("MIN:0         MAX:177777");
 }
 
 void TstContract::numberInputTypes()
@@ -421,6 +447,7 @@ void TstContract::numberInputTypes()
     QFETCH(QStringList, keys);
     QFETCH(bool, accepted);
     QFETCH(quint32, words);
+    QFETCH(QString, limitsLine);
     PanelFixture panel;
     std::unique_ptr<QGraphicsItem> made;
     {
@@ -444,6 +471,8 @@ void TstContract::numberInputTypes()
     panel.write(101, 0x7777);
     panel.tap(PanelFixture::box(input).center());
     QVERIFY(rt.keypads.window != 0);
+    if (!limitsLine.isEmpty())
+        QCOMPARE(QString::fromLatin1(rt.keypads.limits), limitsLine);
     for (const QString &k : keys)
         QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
     // The keypads of the other bases confirm with "Enter".
