@@ -4,6 +4,7 @@
 #include "common/testentry.h"
 
 #include "format/datadisplay.h"
+#include "format/histrend.h"
 #include "simulator/simfixture.h"
 
 namespace {
@@ -1045,6 +1046,67 @@ SIM_TEST(number_roller_steps_past_its_drag_thresholds) {
     drag(130, r.dy < 0 ? 200 : 40, r.dy);
     if (rt.memory.internal_words_w[40] != r.expected) {
       fprintf(stderr, "  a drag of %d: %d\n", r.dy, rt.memory.internal_words_w[40]);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
+}
+
+// A history trend's time labels under its plot, in the size and the colour of its own record,
+// whatever the trend painted before it left: each font size the studio offers (and one it
+// does not, drawn in the 16-pixel ASCII font), after a trend of another
+// size and colour. No samples yet: the labels count from the panel's clock.
+namespace {
+fx_control history_trend(int x, int y, int size, uint32_t colour, bool seconds, int divisions) {
+  fx_control c = {KIND_HISTORY_TREND, x, y, 390, 200, {kBack}};
+  c.bytes = join({{{CTL_HT_SHOW_TIME, 1}}, i16(CTL_HT_HOURS, 0), i16(CTL_HT_MINUTES, 1), i16(CTL_HT_SECONDS, 0),
+                  i16(CTL_HT_FONT_SIZE, size), i16(CTL_HT_WITH_SECONDS, seconds ? 1 : 0),
+                  i16(CTL_HT_DIVISIONS, divisions), i32(CTL_HT_Y_AXIS_COLOR, colour), i32(CTL_HT_PLOT_X, x + 60),
+                  i32(CTL_HT_PLOT_Y, y + 10), i32(CTL_HT_PLOT_W, 260), i32(CTL_HT_PLOT_H, 100),
+                  i32(CTL_HT_CURVES, 0)});
+  return c;
+}
+}  // namespace
+
+SIM_TEST(history_trend_time_labels_take_the_size_and_colour_of_their_record) {
+  const struct {
+    int size, height;  // the record's size, the height of the font drawn
+    uint32_t colour;   // 0x00BBGGRR
+    bool seconds;
+    int divisions;
+    int before_size;
+    uint32_t before_colour;
+  } rows[] = {{12, 12, 0x0000FF, true, 2, 48, 0x00FF00},  {16, 16, 0x00FF00, false, 3, 24, 0x0000FF},
+              {24, 24, 0x00FFFF, true, 1, 12, 0xFFFFFF},  {48, 48, 0xFFFFFF, false, 1, 16, 0x00FFFF},
+              {20, 16, 0xFF00FF, true, 2, 48, 0x0000FF}};
+  use_real_font();
+  for (const auto &r : rows) {
+    sim_set_model(sim_model_by_name("RMX_070"));
+    fx_screen s;
+    s.w = 800;
+    s.h = 480;
+    s.background = 0x0000;
+    s.controls.push_back(history_trend(0, 0, r.before_size, r.before_colour, !r.seconds, 2));
+    s.controls.push_back(history_trend(400, 0, r.size, r.colour, r.seconds, r.divisions));
+    write_screens({s});
+    boot();
+    os_advance(600);
+    const uint32_t ink = px(gui_color_to_index(r.colour)), other = px(gui_color_to_index(r.before_colour));
+    // Under the subject's plot (rows 111..199 of the screen, columns 400..789).
+    int first = -1, last = -1, count = 0;
+    for (int y = 111; y < 200; ++y)
+      for (int x = 400; x < 790; ++x)
+        if (fb(x, y) == ink) {
+          if (first < 0) first = y;
+          last = y;
+          ++count;
+        }
+    const int high = first < 0 ? 0 : last - first + 1;
+    const int foreign = count_pixels(400, 111, 789, 199, other);
+    if (count == 0 || high > r.height || 2 * high <= r.height || first < 125 || foreign) {
+      fprintf(stderr, "  size %d: %d pixels, %d rows high from row %d, %d of the trend before\n", r.size, count,
+              high, first, foreign);
       CHECK(false);
     }
     rt_reset();
