@@ -79,6 +79,8 @@ private slots:
     void numberInputWithDecimals();
     void numberInputTypes_data();
     void numberInputTypes();
+    void numberInputScaled_data();
+    void numberInputScaled();
     void bitAlarms();
     void conditionAlarms_data();
     void conditionAlarms();
@@ -477,6 +479,107 @@ void TstContract::numberInputTypes()
         QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
     // The keypads of the other bases confirm with "Enter".
     QVERIFY(panel.key("Ent") || panel.key("Enter"));
+    panel.advance(400);
+    QCOMPARE(rt.keypads.window == 0, accepted);
+    QCOMPARE(panel.word(100), quint16(words));
+    QCOMPARE(panel.word(101), quint16(accepted && dd_word_count(type) == 2 ? words >> 16 : 0x7777));
+}
+
+// A scaled number input (shown = word x gain + offset) whose limits are the word's range:
+// the keypad's limits are the scaled ones, past the word's type where the gain takes them,
+// reversed by a negative gain; each bound typed writes the word's own bound, one past it is
+// refused. An input without scaling keeps its keypad within its type.
+void TstContract::numberInputScaled_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("scaled");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("typed");  // a leading '-' is typed as +/- after the digits
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<quint32>("words");
+    QTest::addColumn<QString>("limitsLine");
+    const int u16 = DD_TYPE_U16, s16 = DD_TYPE_S16, u32 = DD_TYPE_U32, s32 = DD_TYPE_S32;
+    QTest::newRow("unsigned 16 x10, top") << u16 << true << "10" << "0" << 0 << "0" << "65535" << "655350"
+        << true << 65535u << QString("MIN:0        MAX:655350");
+    QTest::newRow("unsigned 16 x10, one past its top") << u16 << true << "10" << "0" << 0 << "0" << "65535"
+        << "655351" << false << 0u << QString();
+    QTest::newRow("unsigned 16 x10, one decimal, top") << u16 << true << "10" << "0" << 1 << "0" << "6553.5"
+        << "65535" << true << 65535u << QString("MIN:0.0        MAX:65535.0");
+    QTest::newRow("signed 16 x2 +100, bottom") << s16 << true << "2" << "100" << 0 << "-32768" << "32767"
+        << "-65436" << true << 0x8000u << QString("MIN:-65436        MAX:65634");
+    QTest::newRow("signed 16 x2 +100, top") << s16 << true << "2" << "100" << 0 << "-32768" << "32767"
+        << "65634" << true << 0x7FFFu << QString();
+    QTest::newRow("signed 16 x2 +100, one past its top") << s16 << true << "2" << "100" << 0 << "-32768"
+        << "32767" << "65635" << false << 0u << QString();
+    QTest::newRow("signed 16 x2 +100, one under its bottom") << s16 << true << "2" << "100" << 0 << "-32768"
+        << "32767" << "-65437" << false << 0u << QString();
+    QTest::newRow("unsigned 16 x-1, reversed, far end") << u16 << true << "-1" << "0" << 0 << "0" << "100"
+        << "-100" << true << 100u << QString("MIN:-100        MAX:0");
+    QTest::newRow("unsigned 16 x-1, reversed, one past") << u16 << true << "-1" << "0" << 0 << "0" << "100"
+        << "-101" << false << 0u << QString();
+    QTest::newRow("unsigned 32 x4, top") << u32 << true << "4" << "0" << 0 << "0" << "4294967295"
+        << "17179869180" << true << 0xFFFFFFFFu << QString("MIN:0        MAX:17179869180");
+    QTest::newRow("signed 32 x3, bottom") << s32 << true << "3" << "0" << 0 << "-2147483648" << "2147483647"
+        << "-6442450944" << true << 0x80000000u << QString("MIN:-6442450944        MAX:6442450941");
+    QTest::newRow("unsigned 16 unscaled, top") << u16 << false << "10" << "0" << 0 << "0" << "65535" << "65535"
+        << true << 65535u << QString("MIN:0        MAX:65535");
+    QTest::newRow("unsigned 16 unscaled, one past its top") << u16 << false << "10" << "0" << 0 << "0" << "65535"
+        << "65536" << false << 0u << QString();
+    QTest::newRow("signed 16 unscaled, limits past its type") << s16 << false << "10" << "0" << 0 << "-40000"
+        << "40000" << "32768" << false << 0u << QString("MIN:-32768        MAX:32767");
+}
+
+void TstContract::numberInputScaled()
+{
+    QFETCH(int, type);
+    QFETCH(bool, scaled);
+    QFETCH(QString, gain);
+    QFETCH(QString, offset);
+    QFETCH(int, decimals);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(quint32, words);
+    QFETCH(QString, limitsLine);
+    PanelFixture panel;
+    std::unique_ptr<QGraphicsItem> made;
+    {
+        QValueDlg dialog(nullptr, panel.project());
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW100"));
+        base->dataTypeCombo->setCurrentIndex(type);
+        dialog.formatPage()->digitsSpin->setValue(10);
+        dialog.formatPage()->decimalsSpin->setValue(decimals);
+        base->allowInputCheck->click();
+        base->inputMinEdit->setText(min);
+        base->inputMaxEdit->setText(max);
+        base->scaleGroup->setChecked(scaled);
+        base->gainEdit->setText(gain);
+        base->offsetEdit->setText(offset);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made.reset(dialog.takeResult());
+    }
+    QGraphicsItem *input = place(panel.scene, made.release(), 20, 20);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+    panel.write(101, 0x7777);
+    panel.tap(PanelFixture::box(input).center());
+    QVERIFY(rt.keypads.window != 0);
+    if (!limitsLine.isEmpty())
+        QCOMPARE(QString::fromLatin1(rt.keypads.limits), limitsLine);
+    const bool negative = typed.startsWith('-');
+    for (const QChar k : typed.mid(negative ? 1 : 0))
+        QVERIFY2(panel.key(QString(k).toLatin1().constData()), qPrintable(typed));
+    if (negative)
+        QVERIFY(panel.key("+/-"));
+    QVERIFY(panel.key("Ent"));
     panel.advance(400);
     QCOMPARE(rt.keypads.window == 0, accepted);
     QCOMPARE(panel.word(100), quint16(words));
