@@ -194,10 +194,15 @@ void TstPanelWindows::timeSettingDates_data()
     row("31 March", true, 2031, 3, 31, true, {31, 4, 1});
     row("30 April", false, 2031, 4, 30, true, {31, 5, 1});
     row("31 April", true, 2031, 4, 31, false);
+    row("31 May", true, 2031, 5, 31, true, {31, 6, 1});
+    row("30 June", true, 2031, 6, 30, true, {31, 7, 1});
     row("31 June", false, 2031, 6, 31, false);
     row("31 July", false, 2031, 7, 31, true, {31, 8, 1});
     row("31 August", false, 2031, 8, 31, true, {31, 9, 1});
+    row("30 September", false, 2031, 9, 30, true, {31, 10, 1});
     row("31 September", true, 2031, 9, 31, false);
+    row("31 October", true, 2031, 10, 31, true, {31, 11, 1});
+    row("30 November", false, 2031, 11, 30, true, {31, 12, 1});
     row("31 November", false, 2031, 11, 31, false);
     row("31 December 2099: a new year follows", false, 2099, 12, 31, true, {100, 1, 1});
     row("31 December 2100, the last day offered", true, 2100, 12, 31, true, {101, 1, 1});

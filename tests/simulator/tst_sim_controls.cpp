@@ -1053,6 +1053,132 @@ SIM_TEST(number_roller_steps_past_its_drag_thresholds) {
   }
 }
 
+// A list roller's rows count by its step; a step the panel cannot take (0, under 1, not a
+// number, 10^9 and more) counts by one. Five rows about 14 of 10..20: a row past the maximum
+// ends the rows, one under the minimum stays empty, the current value alone in its colour.
+SIM_TEST(number_roller_rows_count_by_their_step) {
+  const struct {
+    double step;
+    std::vector<int> others;  // the rows that hold an other row's number
+  } rows[] = {{1, {1, 1, 0, 1, 1}},   {2, {1, 1, 0, 1, 1}},   {3, {0, 1, 0, 1, 1}},   {4, {0, 1, 0, 1, 0}},
+              {-3, {1, 1, 0, 1, 0}},  {0, {1, 1, 0, 1, 1}},   {0.5, {1, 1, 0, 1, 1}}, {NAN, {1, 1, 0, 1, 1}},
+              {1e9, {1, 1, 0, 1, 1}}, {-0.5, {1, 1, 0, 1, 1}}};
+  const uint32_t kGreenBgr = 0x00FF00, kRedBgr = 0x0000FF;
+  for (const auto &r : rows) {
+    fx_control list = {KIND_ROLLER, 40, 20, 60, 150, {kBack}};
+    list.bytes = join({{{CTL_ROLLER_LIST, 1}, {CTL_ROLLER_WRAP, 0}}, i16(CTL_ROLLER_ROWS, 5),
+                       i32(CTL_ROLLER_OTHER_COLOR, kGreenBgr), i32(CTL_ROLLER_CURRENT_COLOR, kRedBgr),
+                       f64(CTL_ROLLER_MAX, 20), f64(CTL_ROLLER_MIN, 10), f64(CTL_ROLLER_STEP, r.step),
+                       addr(CTL_ROLLER_ADDR, 'W', 50), i16(CTL_ROLLER_CURRENT_FONT, 24), i16(CTL_ROLLER_OTHER_FONT, 8)});
+    fx_screen s;
+    s.background = 0x0000;
+    s.controls = {list};
+    write_screens({s});
+    boot();
+    rt.memory.internal_words_w[50] = 14;
+    os_advance(400);
+    const uint32_t red = px(gui_color_to_index(kRedBgr)), green = px(gui_color_to_index(kGreenBgr));
+    const std::vector<int> got = rows_with(40, 20, 60, 5, 30, green), now = rows_with(40, 20, 60, 5, 30, red);
+    if (got != r.others || now != std::vector<int>({0, 0, 1, 0, 0})) {
+      fprintf(stderr, "  step %g: rows %d%d%d%d%d, current %d%d%d%d%d\n", r.step, got[0], got[1], got[2], got[3],
+              got[4], now[0], now[1], now[2], now[3], now[4]);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
+}
+
+// A picture roller holds its pictures by value and by language: three values in two
+// languages, each language its own three. A roller of library pictures (its picture kind set)
+// has one set for every language. A value past the last picture draws none of them (nor the
+// next language's first): the roller keeps what it showed.
+SIM_TEST(number_roller_pictures_by_value_and_language) {
+  const uint16_t frames[6] = {0xF800, 0x07E0, 0x001F, 0xFFE0, 0x07FF, 0xF81F};
+  fx_control per = {KIND_ROLLER, 40, 20, 40, 80, {frames[0], frames[1], frames[2], frames[3], frames[4], frames[5]}};
+  per.bytes = join({{{CTL_ROLLER_LIST, 0}, {CTL_ROLLER_WRAP, 0}}, i16(CTL_ROLLER_PICTURES, 3),
+                    addr(CTL_ROLLER_ADDR, 'W', 50)});
+  fx_control shared = {KIND_ROLLER, 200, 20, 40, 80, {frames[0], frames[1], frames[2]}};
+  shared.bytes = join({{{CTL_ROLLER_LIST, 0}, {CTL_ROLLER_WRAP, 0}, {CTL_ROLLER_PICTURE_KIND, 1}},
+                       i16(CTL_ROLLER_PICTURES, 3), addr(CTL_ROLLER_ADDR, 'W', 51)});
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls = {per, shared};
+  write_screens({s});
+  boot();
+  rt.sys.nTotalLan = 2;
+  os_advance(300);
+  for (int language = 0; language < 2; ++language) {
+    rt.memory.internal_words_w[4003] = (uint16_t)language;
+    os_advance(300);
+    CHECK_EQ(rt.sys.nCurLan, language);
+    for (int value = 0; value <= 3; ++value) {
+      rt.memory.internal_words_w[50] = rt.memory.internal_words_w[51] = (uint16_t)value;
+      os_advance(300);
+      const int shown = value < 3 ? value : 2;  // past the last: the last one stays
+      if (fb(60, 60) != px(frames[3 * language + shown]) || fb(220, 60) != px(frames[shown])) {
+        fprintf(stderr, "  language %d, value %d: %06x, %06x\n", language, value, (unsigned)fb(60, 60),
+                (unsigned)fb(220, 60));
+        CHECK(false);
+      }
+    }
+  }
+}
+
+// A roller is drawn again when its word changes, not on every round: what lies over its
+// window stays until then.
+SIM_TEST(number_roller_is_drawn_again_when_its_word_changes) {
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls.push_back(roller(100, 50, 40, 9, false));
+  write_screens({s});
+  boot();
+  rt.memory.internal_words_w[40] = 4;
+  os_advance(400);
+  const uint32_t mark = px(gui_color_to_index(0xFF00FF));
+  {
+    gui_lock_guard g;
+    gui_handle old = gui_win_select(rt.screens.painter.window[0]);
+    gui_set_color(0xFF00FF);
+    gui_fill_rect(0, 0, 9, 9);
+    gui_win_select(old);
+  }
+  os_advance(1000);
+  CHECK_EQ(fb(104, 54), mark);
+  rt.memory.internal_words_w[40] = 5;
+  os_advance(400);
+  CHECK(fb(104, 54) != mark);
+}
+
+// A drag begun beside a roller counts from where the finger went down: 70 pixels up from
+// under the roller, over its edge, step it once; the same drag begun on the roller's lower
+// edge as well; one begun 10 pixels inside and drawn 25 further up does not.
+SIM_TEST(number_roller_counts_a_drag_from_where_the_finger_went_down) {
+  const struct {
+    int from, to, expected;
+  } rows[] = {{200, 130, 6}, {139, 69, 6}, {129, 104, 5}};
+  for (const auto &r : rows) {
+    fx_screen s;
+    s.background = 0x0000;
+    s.controls.push_back(roller(100, 50, 40, 9, false));  // rows 50..139
+    write_screens({s});
+    boot();
+    rt.memory.internal_words_w[40] = 5;
+    os_advance(400);
+    press(130, r.from);
+    press(130, r.from);
+    for (int k = 1; k <= 7; ++k) press(130, r.from + (r.to - r.from) * k / 7);
+    release();
+    os_advance(300);
+    if (rt.memory.internal_words_w[40] != r.expected) {
+      fprintf(stderr, "  from %d to %d: %d\n", r.from, r.to, rt.memory.internal_words_w[40]);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
+}
+
 // A history trend's time labels under its plot, in the size and the colour of its own record,
 // whatever the trend painted before it left: each font size the studio offers (and one it
 // does not, drawn in the 16-pixel ASCII font), after a trend of another
