@@ -1061,6 +1061,62 @@ SIM_TEST(kit_ascii_fonts_are_as_high_as_they_are_named) {
   }
 }
 
+// Each of the kit's fonts holds its characters and no others (the printable ASCII ' '..'~';
+// the digit fonts '+'..'9', the smallest '-'..':'), and each character fills its cell of the
+// font's height and its advance, background included, nothing beyond it.
+SIM_TEST(kit_font_characters_fill_their_cells_and_the_fonts_hold_their_ranges) {
+  kit_only();
+  const struct {
+    const char *name;
+    const gui_font *font;
+    int first, last;
+  } rows[] = {{"ascii16", &gui_font_ascii16, ' ', '~'},  {"ascii18", &gui_font_ascii18, ' ', '~'},
+              {"ascii24", &gui_font_ascii24, ' ', '~'},  {"ascii33", &gui_font_ascii33, ' ', '~'},
+              {"ascii40", &gui_font_ascii40, ' ', '~'},  {"digits10", &gui_font_digits10, '-', ':'},
+              {"digits16", &gui_font_digits16, '+', '9'}, {"digits24", &gui_font_digits24, '+', '9'},
+              {"digits32", &gui_font_digits32, '+', '9'}, {"digits40", &gui_font_digits40, '+', '9'},
+              {"digits48", &gui_font_digits48, '+', '9'}, {"digits64", &gui_font_digits64, '+', '9'},
+              {"digits95", &gui_font_digits95, '+', '9'}, {"digits96", &gui_font_digits96, '+', '9'}};
+  const uint32_t black = px(0x0000);
+  gui_win_select(gui_win_get_desktop());
+  for (const auto &r : rows) {
+    const int width = r.font->advance(r.font, (uint16_t)r.first);
+    if (width <= 0 || r.font->advance(r.font, (uint16_t)r.last) != width ||
+        r.font->advance(r.font, (uint16_t)(r.first - 1)) != 0 || r.font->advance(r.font, (uint16_t)(r.last + 1)) != 0) {
+      fprintf(stderr, "  %s: advances %d, %d; %d before, %d after its range\n", r.name, width,
+              r.font->advance(r.font, (uint16_t)r.last), r.font->advance(r.font, (uint16_t)(r.first - 1)),
+              r.font->advance(r.font, (uint16_t)(r.last + 1)));
+      CHECK(false);
+      continue;
+    }
+    gui_set_font(r.font);
+    const int h = gui_get_font_ysize(), x0 = 20, y0 = 20;
+    int wrong = 0;
+    for (int c = r.first; c <= r.last && !wrong; ++c) {
+      gui_set_draw_mode(GUI_DM_NORMAL);
+      gui_set_bk_color(0);
+      gui_clear();
+      gui_set_bk_color(GUI_BLUE);
+      gui_set_color(GUI_WHITE);
+      const char text[2] = {(char)c, 0};
+      gui_disp_string_at(text, x0, y0);
+      int outside = 0, bare = 0;
+      for (int y = 0; y < 272; ++y)
+        for (int x = 0; x < 480; ++x) {
+          const bool in = x >= x0 && x < x0 + width && y >= y0 && y < y0 + h;
+          if (in && fb(x, y) == black) ++bare;
+          if (!in && fb(x, y) != black) ++outside;
+        }
+      if (outside || bare) {
+        fprintf(stderr, "  %s '%c': %d pixels outside its %dx%d cell, %d of the cell bare\n", r.name, c, outside, width,
+                h, bare);
+        wrong = 1;
+      }
+    }
+    CHECK(!wrong);
+  }
+}
+
 // A bitmap that starts left of the window it is drawn in shows from the pixel that lies at
 // the window's left edge on, whatever its depth, and under a window above as elsewhere;
 // nothing of it lands left of the window.
