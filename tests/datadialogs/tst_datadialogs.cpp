@@ -289,6 +289,8 @@ private slots:
     void limitsInTheTypesBaseCompile();
     void asciiCodeSwapAndWrap();
     void fontListsFollowTheMode();
+    void formatPageFollowsTheMode_data();
+    void formatPageFollowsTheMode();
     void writeMacroRefillsTheList();
 };
 
@@ -1453,6 +1455,67 @@ void TestDataDialogs::fontListsFollowTheMode()
     s->fontCombo->setCurrentIndex(1);
     QCOMPARE(s->fontFamily(), QStringLiteral("DigifaceWide"));
     QCOMPARE(static_cast<QSimpleTextItem *>(d.previewItem()->textItem())->font().pixelSize(), 24);
+}
+
+// The format page names its colours and offers its fields after the mode, whichever mode it
+// came from, in both languages.
+void TestDataDialogs::formatPageFollowsTheMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("labels");    // total, colour, back colour
+    QTest::addColumn<bool>("numberFields");      // range, custom, limits' colours, adjust
+    QTest::addColumn<bool>("digitsAndThreeD");
+    const QStringList number = {"总位数:", "数值颜色", "数值背景颜色"};
+    const QStringList numberEn = {"Digits:", "ValClr", "ValBGClr"};
+    const QStringList ascii = {"显示字符数", "文本颜色", "文本背景颜色"};
+    const QStringList asciiEn = {"chartNum", "TextClr", "TextBGClr"};
+    for (bool english : {false, true}) {
+        const char *lang = english ? "en" : "zh";
+        for (int from : {0, 1, 2}) {
+            QTest::addRow("number from %d %s", from, lang) << 0 << from << english << (english ? numberEn : number) << true << true;
+            QTest::addRow("ascii from %d %s", from, lang) << 1 << from << english << (english ? asciiEn : ascii) << false << true;
+        }
+        // The time shows no count (its label is not looked at); its colours are the number's.
+        for (int from : {0, 1})
+            QTest::addRow("time from %d %s", from, lang) << 2 << from << english
+                                                      << QStringList{QString(), (english ? numberEn : number).at(1),
+                                                                     (english ? numberEn : number).at(2)}
+                                                      << false << false;
+    }
+}
+
+void TestDataDialogs::formatPageFollowsTheMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, from);
+    QFETCH(bool, english);
+    QFETCH(QStringList, labels);
+    QFETCH(bool, numberFields);
+    QFETCH(bool, digitsAndThreeD);
+    englishUi = english;
+    QValueDlg d(nullptr, f->project);
+    QValueBaseDlg *b = d.basePage();
+    QValueShowDlg *s = d.formatPage();
+    QRadioButton *modes[3] = {b->numberModeBtn, b->asciiModeBtn, b->timeModeBtn};
+    // Through the other modes first, so that nothing the page shows is left from the start.
+    for (int m : {(from + 1) % 3, (from + 2) % 3, from, mode})
+        if (!modes[m]->isChecked())
+            modes[m]->click();
+    englishUi = false;
+    QVERIFY(modes[mode]->isChecked());
+    QCOMPARE((QStringList{labels.at(0).isEmpty() ? QString() : s->totalLabel->text(), s->colorLabel->text(),
+                          s->backColorLabel->text()}),
+             labels);
+    for (QWidget *w : std::initializer_list<QWidget *>{s->rangeGroup, s->customCheck, s->customEdit})
+        QCOMPARE(w->isVisibleTo(s), numberFields);
+    for (QWidget *w : std::initializer_list<QWidget *>{s->lowColorLabel, s->lowColorBtn, s->highColorLabel,
+                                                       s->highColorBtn, s->adjustCombo})
+        QCOMPARE(w->isEnabled(), numberFields);
+    QCOMPARE(s->digitsSpin->isEnabled(), digitsAndThreeD);
+    QCOMPARE(s->threeDCheck->isEnabled(), digitsAndThreeD);
+    QCOMPARE(s->decimalsSpin->isEnabled(), numberFields);
 }
 
 void TestDataDialogs::writeMacroRefillsTheList()

@@ -4,6 +4,7 @@
 #include "dialogs/alarmdisplay/alarmlistdlg.h"
 #include "dialogs/chart/qchartdlg.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/datadisplay/qvaluepages.h"
 #include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/messagedisplay/qmessageshow.h"
@@ -23,13 +24,20 @@
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "core/vtldialogs.h"
+#include "common/layoutlook.h"
+#include "core/globals.h"
 
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
 using DialogMaker = std::function<QDialog *(Project &)>;
 Q_DECLARE_METATYPE(DialogMaker)
+// A choice made on the open dialog before it is looked at: the kind or mode that shows its pages.
+using DialogStep = std::function<void(QDialog &)>;
+Q_DECLARE_METATYPE(DialogStep)
 
 namespace {
 
@@ -78,6 +86,8 @@ private slots:
     void indicatorPageShowsWhole();
     void dataDisplayDialogHasItsFixedSize();
     void swatchesShowTheirColourExactly();
+    void fieldsSideBySide_data();
+    void fieldsSideBySide();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -160,6 +170,68 @@ void TestPageLook::swatchesShowTheirColourExactly()
                 QCOMPARE(QColor(image.pixel(at)).name(), colour.name());
         }
     }
+}
+
+// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
+// another and the labels of a column lined up.
+void TestPageLook::fieldsSideBySide_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<DialogStep>("step");
+    QTest::addColumn<bool>("english");
+    const DialogStep none = [](QDialog &) {};
+    struct Row { const char *name; DialogMaker make; DialogStep step; };
+    const QList<Row> rows = {
+        {"chart bar", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); }, none},
+        {"chart meter", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QChartDlg &>(d).reload_tabwidget(); }},
+        {"chart donut", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QChartDlg &>(d).reload_Donut(); }},
+        {"data display number", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); }, none},
+        {"data display ascii", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QValueDlg &>(d).basePage()->asciiModeBtn->click(); }},
+        {"data display time", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QValueDlg &>(d).basePage()->timeModeBtn->click(); }},
+        {"history data", [](Project &p) { return new QHistoryDataShow(nullptr, p, nullptr); }, none},
+        {"multi-function button", [](Project &p) { return new MFBtnDlg(nullptr, p, nullptr); }, none},
+        {"drop-down", [](Project &p) { return new DropDownListDlg(nullptr, p, nullptr); }, none},
+        {"switch", [](Project &p) { return new SwitchDlg(nullptr, p, nullptr); }, none},
+        {"alarm bar", [](Project &p) { return new AlarmbarDlg(nullptr, p, nullptr); }, none},
+        {"alarm display", [](Project &p) { return new AlarmListDlg(nullptr, 0, p, nullptr); }, none},
+        {"history alarm display", [](Project &p) { return new AlarmListDlg(nullptr, 1, p, nullptr); }, none},
+        {"picture display", [](Project &p) { return new QImageShowDlg(nullptr, p, nullptr); }, none},
+        {"static picture", [](Project &p) { return new QStaticPictureDlg(nullptr, p, nullptr); }, none},
+        {"trend", [](Project &p) { return new QTrend(nullptr, p, nullptr); }, none},
+        {"x-y trend", [](Project &p) { return new XYTrendDlg(nullptr, p, nullptr); }, none},
+        {"history trend", [](Project &p) { return new QHisTrendDisplayDlg(nullptr, p, nullptr); }, none},
+        {"data group", [](Project &p) { return new QDataGroup(nullptr, p, nullptr); }, none},
+        {"moving track", [](Project &p) { return new moveTrackDlg(nullptr, p, nullptr); }, none},
+        {"message display", [](Project &p) { return new qMessageShow(nullptr, p, 0, nullptr); }, none},
+    };
+    for (const Row &r : rows)
+        for (bool english : {false, true})
+            QTest::addRow("%s %s", r.name, english ? "en" : "zh") << r.make << r.step << english;
+}
+
+void TestPageLook::fieldsSideBySide()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(DialogStep, step);
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    englishUi = english;
+    PageFixture f;
+    std::unique_ptr<QDialog> dialog(make(f.project));
+    step(*dialog);
+    runAsTheStudioDoes(*dialog);
+    const QStringList faults = LayoutLook::faultsOnEveryPage(dialog.get());
+    englishUi = false;
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 VTL_TEST_MAIN(TestPageLook)

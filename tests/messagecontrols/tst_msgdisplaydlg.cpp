@@ -79,6 +79,7 @@ private slots:
     void stateCountAddsAndRemoves();
     void typedStateCountKeepsTheFocus();
     void looksSpreadOverOneLanguage();
+    void typedTextsLandInTheirStateAndLanguage();
     void okKeepsEachColourInItsOwnField();
     void textsFitTheProjectLanguages_data();
     void textsFitTheProjectLanguages();
@@ -222,6 +223,37 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
     QCOMPARE(made->states.at(1).texts.at(0).sText, QString("运行"));
     QCOMPARE(made->states.at(1).texts.at(1).backColor, QColor(0, 0, 255));
     QCOMPARE(made->nCurrentState, 1);
+}
+
+// A click on a state's row and the keys typed next: the text lands in that state and the
+// language shown, for every state and language, in an order that visits each twice apart.
+void TestMsgDisplayDlg::typedTextsLandInTheirStateAndLanguage()
+{
+    PageFixture f;
+    f.project.systemParams->languageNames = {"中文", "English", "Deutsch"};
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    child<QSpinBox>(page, "spinBox_total")->setValue(3);
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    auto *language = child<QComboBox>(page, "lanCombox");
+    const QList<QPair<int, int>> order = {{2, 0}, {0, 1}, {1, 2}, {0, 0}, {2, 1}, {1, 0}, {2, 2}, {0, 2}, {1, 1}};
+    for (const auto &[state, lan] : order) {
+        language->setCurrentIndex(lan);
+        const QRect cell = table->visualRect(table->model()->index(state, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(page.nCurrentState, state);
+        QTest::keyClicks(QApplication::focusWidget(), QString("s%1l%2").arg(state).arg(lan));
+    }
+    language->setCurrentIndex(1);
+    QCOMPARE(columnMsgdisplaydlg(page, 1), QStringList({"s0l1", "s1l1", "s2l1"}));
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), 3);
+    for (int s = 0; s < 3; ++s)
+        for (int l = 0; l < 3; ++l)
+            QCOMPARE(made->states.at(s).texts.at(l).sText, QString("s%1l%2").arg(s).arg(l));
 }
 
 // Four colours of their own: a colour stored in a neighbour's field shows.
