@@ -24,6 +24,18 @@
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "core/vtldialogs.h"
+#include "dialogs/settings/bitalarmdialog.h"
+#include "dialogs/settings/clockpropertydialog.h"
+#include "dialogs/settings/condalarmdialog.h"
+#include "dialogs/settings/datatranspropertydialog.h"
+#include "dialogs/settings/hisdatalogpropertydialog.h"
+#include "dialogs/settings/hmistatusdialog.h"
+#include "dialogs/settings/plccontroldialog.h"
+#include "dialogs/settings/recipepropertydialog.h"
+#include "dialogs/settings/systempropertydialog.h"
+#include "macro/actions/globalscriptdlg.h"
+#include "plc/dialogs/addressinputdialog.h"
+#include "plc/dialogs/linkdialogs.h"
 #include "common/layoutlook.h"
 #include "core/globals.h"
 
@@ -207,6 +219,23 @@ void TestPageLook::fieldsSideBySide_data()
         {"data group", [](Project &p) { return new QDataGroup(nullptr, p, nullptr); }, none},
         {"moving track", [](Project &p) { return new moveTrackDlg(nullptr, p, nullptr); }, none},
         {"message display", [](Project &p) { return new qMessageShow(nullptr, p, 0, nullptr); }, none},
+        // The settings, macro and link dialogs edit a record the row keeps for them.
+        {"bit alarm", [](Project &p) { static BitAlarmProperty r; r = {}; return new BitAlarmDialog(p, &r); }, none},
+        {"condition alarm", [](Project &p) { static CondAlarmProperty r; r = {}; return new CondAlarmDialog(p, &r); }, none},
+        {"data transfer", [](Project &p) { static DataTransProperty r; r = {}; return new DataTransPropertyDialog(p, &r); }, none},
+        {"recipe", [](Project &p) { static RecipeProperty r; r = {}; return new RecipePropertyDialog(p, &r, -1); }, none},
+        {"data log", [](Project &p) { static HisdatalogProperty r; r = {}; return new HisdatalogPropertyDialog(p, &r, -1); }, none},
+        {"clock", [](Project &p) { static ClockProperty r; r = {}; return new ClockPropertyDialog(p, &r); }, none},
+        {"panel status", [](Project &p) { static PanelStatusProperty r; r = {}; return new HMIStatusDialog(p, &r); }, none},
+        {"plc control", [](Project &p) { static PLCControlProperty r; r = {}; return new PLCControlDialog(p, &r); }, none},
+        {"system", [](Project &p) { return new SystemPropertyDialog(p); }, none},
+        {"global macro", [](Project &p) { static GlobalScript r; r = {}; return new newGlobalScriptDlg(p, &r); }, none},
+        {"init macro", [](Project &p) { static InitScript r; r = {}; return new newInitScriptDlg(p, &r); }, none},
+        {"global macros", [](Project &p) { return new globalScriptDlg(p); }, none},
+        {"init macros", [](Project &p) { return new initScriptDlg(p); }, none},
+        {"address", [](Project &) { static PlcAddress r; r = {}; return new AddressInputDialog(&r, QStringLiteral("LW0"), 0); }, none},
+        {"link", [](Project &) { return new NewPLCCtrl(1); }, none},
+        {"device", [](Project &) { return new ProtocolDlg(PlcProtocol(), -1, 0); }, none},
     };
     for (const Row &r : rows)
         for (bool english : {false, true})
