@@ -30,6 +30,8 @@ private slots:
     void recipeCsvImportErrors_data();
     void recipeCsvImportErrors();
     void recipeFailedExportKeepsFile();
+    void recipeCsvSizes_data();
+    void recipeCsvSizes();
     void csvCells_data();
     void csvCells();
     void dataLogDefaults();
@@ -353,6 +355,112 @@ void TestRecordDialogs::recipeCsvImportErrors()
         QCOMPARE(r.nRecipeLen, 3);
         QCOMPARE(r.nDataType, 2);
         QCOMPARE(r.sRecipeData, (QVector<QStringList>{{"1", "2", "3"}}));
+    }
+}
+
+// The sizes a file may declare, for each data type, on the bounds the recipe memory sets
+// (102400 words, 200 recipes, 2048 values of two words) and one past them, imported over a
+// dialog whose own sizes would clamp the file's on the way in.
+void TestRecordDialogs::recipeCsvSizes_data()
+{
+    QTest::addColumn<int>("startLen");
+    QTest::addColumn<int>("startCount");
+    QTest::addColumn<int>("startType");
+    QTest::addColumn<int>("len");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("refusal");    // empty: taken
+    const QString tail = QStringLiteral("，数据导入失败！");
+    // Long recipes over many short ones and the other way round.
+    QTest::newRow("long over many") << 1 << 200 << 0 << 1000 << 10 << 0 << QString();
+    QTest::newRow("many over long") << 1000 << 10 << 0 << 1 << 200 << 2 << QString();
+    QTest::newRow("16 bits over float") << 4 << 200 << 4 << 600 << 100 << 0 << QString();
+    QTest::newRow("float over 16 bits") << 5000 << 20 << 0 << 2000 << 25 << 4 << QString();
+    // One word a value: 102400 words in all.
+    QTest::newRow("16 bits, 512 x 200") << 1 << 1 << 0 << 512 << 200 << 0 << QString();
+    QTest::newRow("16 bits, 513 x 200") << 1 << 1 << 0 << 513 << 200 << 0 << "第4行：“200”不是1到199之间的整数" + tail;
+    QTest::newRow("signed 16 bits, 102400 x 1") << 1 << 1 << 2 << 102400 << 1 << 2 << QString();
+    QTest::newRow("signed 16 bits, 102401") << 1 << 1 << 2 << 102401 << 1 << 2
+                                             << "第3行：“102401”不是1到102400之间的整数" + tail;
+    QTest::newRow("201 recipes") << 1 << 1 << 0 << 1 << 201 << 0 << "第4行：“201”不是1到200之间的整数" + tail;
+    // Two words a value.
+    QTest::newRow("32 bits, 256 x 200") << 1 << 1 << 1 << 256 << 200 << 1 << QString();
+    QTest::newRow("32 bits, 257 x 200") << 1 << 1 << 1 << 257 << 200 << 1 << "第4行：“200”不是1到199之间的整数" + tail;
+    QTest::newRow("signed 32 bits, 2048 x 25") << 1 << 1 << 0 << 2048 << 25 << 3 << QString();
+    QTest::newRow("signed 32 bits, 2048 x 26") << 1 << 1 << 0 << 2048 << 26 << 3 << "第4行：“26”不是1到25之间的整数" + tail;
+    QTest::newRow("float, 2049") << 1 << 1 << 0 << 2049 << 1 << 4 << "第3行：“2049”不是1到2048之间的整数" + tail;
+    QTest::newRow("no values") << 1 << 1 << 0 << 0 << 1 << 0 << "第3行：“0”不是1到102400之间的整数" + tail;
+}
+
+void TestRecordDialogs::recipeCsvSizes()
+{
+    QFETCH(int, startLen);
+    QFETCH(int, startCount);
+    QFETCH(int, startType);
+    QFETCH(int, len);
+    QFETCH(int, count);
+    QFETCH(int, type);
+    QFETCH(QString, refusal);
+    static const char *const types[] = {"16位正整数", "32位正整数", "16位整数", "32位整数", "32位浮点数"};
+    // Values that differ in every cell, within every type.
+    const auto cell = [&](int row, int recipe) {
+        const int v = (row * 7 + recipe * 3) % 30000;
+        return type == 4 ? QStringLiteral("%1.5").arg(v) : QString::number(type == 2 || type == 3 ? -v : v);
+    };
+    QByteArray text = QStringLiteral("名称:R\n描述:\n配方长度:%1\n配方总数:%2\n数据类型:%3\n是否写配方到PLC:0\n"
+                                     "写入地址:LW3\n是否从PLC中读配方:0\n是否与写地址相同:1\n读取地址:LW3\n")
+                          .arg(len)
+                          .arg(count)
+                          .arg(QString::fromUtf8(types[type]))
+                          .toUtf8();
+    if (refusal.isEmpty()) {
+        QStringList names;
+        for (int j = 0; j < count; ++j)
+            names << QStringLiteral("N%1").arg(j);
+        text += names.join(',').toUtf8() + '\n';
+        for (int i = 0; i < len; ++i) {
+            QStringList row;
+            for (int j = 0; j < count; ++j)
+                row << cell(i, j);
+            text += row.join(',').toUtf8() + '\n';
+        }
+    }
+    SettingsFixture f;
+    const QString path = f.env.path("sizes.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    RecipeProperty r;
+    r.sRecipeName = "Start";
+    r.nDataType = startType;
+    r.nRecipeLen = startLen;
+    r.nRecipeTotalNum = startCount;
+    RecipePropertyDialog d(f.project, &r, 0);
+    Ui::RecipePropertyDialog *ui = d.form();
+    QCOMPARE(ui->nRecipeLen->value(), startLen);
+    QCOMPARE(ui->nRecipeTotalNum->value(), startCount);
+    chooseFile(path);
+    d.importCsv();
+    QCOMPARE(f.boxTexts(), QStringList{refusal.isEmpty() ? QString("数据导入成功") : refusal});
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(r.sRecipeName, QString("Start"));
+        QCOMPARE(r.nRecipeLen, startLen);
+        QCOMPARE(r.nRecipeTotalNum, startCount);
+        QCOMPARE(r.nDataType, startType);
+        return;
+    }
+    QCOMPARE(r.nDataType, type);
+    QCOMPARE(r.nRecipeLen, len);
+    QCOMPARE(r.nRecipeTotalNum, count);
+    QCOMPARE(r.sRecipeData.size(), count);
+    for (int j : {0, count / 2, count - 1}) {
+        QCOMPARE(r.sRowHeadName.at(j), QStringLiteral("N%1").arg(j));
+        QCOMPARE(r.sRecipeData.at(j).size(), len);
+        for (int i : {0, len / 2, len - 1})
+            QCOMPARE(r.sRecipeData.at(j).at(i), cell(i, j));
     }
 }
 
