@@ -40,6 +40,8 @@ class TestProjectAddresses : public QObject
 private slots:
     void cleanup();
     void indexListsControlsAndSettings();
+    void alarmTextsIndexed_data();
+    void alarmTextsIndexed();
     void deviceRenameAndDelete();
     void addDevice();
     void driverDefaults();
@@ -191,6 +193,52 @@ void TestProjectAddresses::indexListsControlsAndSettings()
     QCOMPARE(usage.texts[2].sName, QString("数位地址报警:"));
     QCOMPARE(usage.texts[2].stateLabels, QVector<QString>{"数位地址报警:0"});
     QCOMPARE(usage.texts[3].texts.size(), 0);
+}
+
+void TestProjectAddresses::alarmTextsIndexed_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// Both alarm tables in the text index, in the interface's language: a bit alarm's message
+// is its one row; a condition alarm has a row per limit level, the level standing where a
+// control has its language, every message in its own row.
+void TestProjectAddresses::alarmTextsIndexed()
+{
+    QFETCH(bool, english);
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    SystemSettings &s = *p.project.systemSettings;
+    s.bitAlarm.vAlarm = {BitAlarmEntry{true, "b0"}, BitAlarmEntry{false, "b1"}, BitAlarmEntry{true, "b2"}};
+    s.condAlarm.vAlarm.resize(2);
+    for (int n = 0; n < 2; ++n)
+        for (int l = 0; l < CondAlarmEntry::kLevelCount; ++l)
+            s.condAlarm.vAlarm[n].levels[l].sMessage = QString("c%1l%2").arg(n).arg(l);
+    englishUi = english;
+    AddressUsage usage(p.project);
+    usage.buildTexts();
+    englishUi = false;
+    QCOMPARE(usage.texts.size(), 2);
+    QCOMPARE(usage.records.size(), 2);
+    const ItemTextList &bits = usage.texts.at(0);
+    QCOMPARE(bits.sName, english ? QString("digit addr alarm:") : QString("数位地址报警:"));
+    QCOMPARE(bits.texts, (QVector<QString>{"b0", "b1", "b2"}));
+    QCOMPARE(bits.stateIndexes, (QVector<int>{0, 1, 2}));
+    QCOMPARE(bits.languageIndexes, (QVector<int>{0, 0, 0}));
+    const ItemTextList &conditions = usage.texts.at(1);
+    QCOMPARE(conditions.sName, english ? QString("condition alarm:") : QString("条件报警:"));
+    QCOMPARE(conditions.texts, (QVector<QString>{"c0l0", "c0l1", "c0l2", "c0l3", "c1l0", "c1l1", "c1l2", "c1l3"}));
+    QCOMPARE(conditions.stateIndexes, (QVector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
+    QCOMPARE(conditions.languageIndexes, (QVector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
+    QCOMPARE(conditions.stateLabels.size(), 8);
+    for (int k = 0; k < 8; ++k)
+        QVERIFY2(conditions.stateLabels.at(k).endsWith(QString(":%1").arg(k / 4)), qPrintable(conditions.stateLabels.at(k)));
+    if (!english) {
+        QCOMPARE(bits.stateLabels, (QVector<QString>{"数位地址报警:0", "数位地址报警:1", "数位地址报警:2"}));
+        QCOMPARE(conditions.stateLabels.first(), QString("条件报警:0"));
+    }
 }
 
 void TestProjectAddresses::deviceRenameAndDelete()
