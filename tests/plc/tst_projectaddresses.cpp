@@ -14,6 +14,7 @@
 #include "plc/actions/addressusage.h"
 #include "plc/actions/displayaddressuse.h"
 #include "plc/actions/findactions.h"
+#include "plc/actions/finditemsdlg.h"
 #include "plc/actions/linkactions.h"
 #include "plc/addresstext.h"
 #include "plc/dialogs/findaddrdlg.h"
@@ -41,6 +42,8 @@ private slots:
     void cleanup();
     void indexListsControlsAndSettings();
     void alarmTextsIndexed_data();
+    void controlTableRows_data();
+    void controlTableRows();
     void alarmTextsIndexed();
     void deviceRenameAndDelete();
     void addDevice();
@@ -239,6 +242,49 @@ void TestProjectAddresses::alarmTextsIndexed()
         QCOMPARE(bits.stateLabels, (QVector<QString>{"数位地址报警:0", "数位地址报警:1", "数位地址报警:2"}));
         QCOMPARE(conditions.stateLabels.first(), QString("条件报警:0"));
     }
+}
+
+void TestProjectAddresses::controlTableRows_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// The control table: a row per control with its screen, its ID, its kind and its addresses,
+// each in its own column, under headers in the interface's language.
+void TestProjectAddresses::controlTableRows()
+{
+    QFETCH(bool, english);
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    p.s1->sceneNumber = "000";
+    p.s2->sceneNumber = "001";
+    FakeControl *first = p.add(p.s1, "LW5", "LB6");
+    FakeControl *second = p.add(p.s2, "LW1");
+    const auto withId = [](FakeControl *c, const QString &id) {
+        QStringList list(20);
+        list[19] = id;
+        c->setData(66537, list);
+    };
+    withId(first, "SB0003");
+    withId(second, "SW0010");
+    englishUi = english;
+    Vtl_FindItemsDlg d(p.project, p.finder);
+    const QString firstKind = first->typeName(), secondKind = second->typeName();
+    englishUi = false;
+    QTableWidget *t = d.table();
+    QStringList headers;
+    for (int c = 0; c < t->columnCount(); ++c)
+        headers << t->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, english ? QStringList({"Screen", "Control ID", "Control Type", "Addresses"})
+                              : QStringList({"画面", "控件编号", "控件类型", "地址"}));
+    QCOMPARE(t->rowCount(), 2);
+    QMap<QString, QStringList> rows;
+    for (int r = 0; r < t->rowCount(); ++r)
+        rows[t->item(r, 1)->text()] = {t->item(r, 0)->text(), t->item(r, 2)->text(), t->item(r, 3)->text()};
+    QCOMPARE(rows.value("SB0003"), (QStringList{"000:画面1", firstKind, "LW5, LB6"}));
+    QCOMPARE(rows.value("SW0010"), (QStringList{"001:Pump", secondKind, "LW1"}));
 }
 
 void TestProjectAddresses::deviceRenameAndDelete()
