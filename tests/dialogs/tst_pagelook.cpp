@@ -39,6 +39,12 @@
 #include "common/layoutlook.h"
 #include "core/globals.h"
 
+#include <QLabel>
+#include <QTableWidget>
+#include <QRegularExpression>
+#include <QAbstractSpinBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTranslator>
@@ -100,6 +106,8 @@ private slots:
     void swatchesShowTheirColourExactly();
     void fieldsSideBySide_data();
     void fieldsSideBySide();
+    void textsInTheirLanguage_data();
+    void textsInTheirLanguage();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -184,16 +192,21 @@ void TestPageLook::swatchesShowTheirColourExactly()
     }
 }
 
-// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
-// another and the labels of a column lined up.
-void TestPageLook::fieldsSideBySide_data()
+namespace {
+
+// Each dialog of the studio's property, settings, macro and link editors, and the choice
+// that shows each of its kinds.
+struct DialogRow
 {
-    QTest::addColumn<DialogMaker>("make");
-    QTest::addColumn<DialogStep>("step");
-    QTest::addColumn<bool>("english");
+    const char *name;
+    DialogMaker make;
+    DialogStep step;
+};
+
+QList<DialogRow> everyDialog()
+{
     const DialogStep none = [](QDialog &) {};
-    struct Row { const char *name; DialogMaker make; DialogStep step; };
-    const QList<Row> rows = {
+        const QList<DialogRow> rows = {
         {"chart bar", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); }, none},
         {"chart meter", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); },
          [](QDialog &d) { static_cast<QChartDlg &>(d).reload_tabwidget(); }},
@@ -237,7 +250,36 @@ void TestPageLook::fieldsSideBySide_data()
         {"link", [](Project &) { return new NewPLCCtrl(1); }, none},
         {"device", [](Project &) { return new ProtocolDlg(PlcProtocol(), -1, 0); }, none},
     };
-    for (const Row &r : rows)
+    return rows;
+}
+
+// A dialog opened as the studio opens it, in one language.
+std::unique_ptr<QDialog> openIn(bool english, QTranslator &translator, PageFixture &f, const DialogRow &row)
+{
+    // The catalogues the studio loads for each language: Qt's own for the Chinese buttons.
+    if (!translator.load(english ? QStringLiteral(":/language/images/language/En.qm")
+                                 : QStringLiteral(":/language/images/language/qt_zh_CN.qm")))
+        qWarning("no catalogue");
+    QCoreApplication::installTranslator(&translator);
+    englishUi = english;
+    std::unique_ptr<QDialog> dialog(row.make(f.project));
+    row.step(*dialog);
+    runAsTheStudioDoes(*dialog);
+    englishUi = false;
+    QCoreApplication::removeTranslator(&translator);
+    return dialog;
+}
+
+} // namespace
+
+// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
+// another and the labels of a column lined up.
+void TestPageLook::fieldsSideBySide_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<DialogStep>("step");
+    QTest::addColumn<bool>("english");
+    for (const DialogRow &r : everyDialog())
         for (bool english : {false, true})
             QTest::addRow("%s %s", r.name, english ? "en" : "zh") << r.make << r.step << english;
 }
@@ -261,6 +303,100 @@ void TestPageLook::fieldsSideBySide()
     englishUi = false;
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+// What a dialog shows in words, by the widget that shows it: labels, buttons, group and tab
+// titles, list entries and table headers, on every page.
+QMap<QString, QString> wordsOf(QDialog &dialog)
+{
+    QMap<QString, QString> words;
+    const auto put = [&](QObject *o, const QString &what, const QString &text) {
+        if (!text.isEmpty())
+            words.insert(LayoutLook::nameOf(static_cast<QWidget *>(o)) + QLatin1Char('/') + what, text);
+    };
+    put(&dialog, QStringLiteral("title"), dialog.windowTitle());
+    for (QWidget *w : dialog.findChildren<QWidget *>()) {
+        // Qt's standard buttons say what Qt's own catalogue says.
+        if (w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            || qobject_cast<QDialogButtonBox *>(w->parentWidget()))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            put(w, QStringLiteral("text"), l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            put(w, QStringLiteral("text"), b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            put(w, QStringLiteral("title"), g->title());
+        else if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable())
+            for (int i = 0; i < c->count(); ++i)
+                put(w, QStringLiteral("item%1").arg(i), c->itemText(i));
+        else if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                put(w, QStringLiteral("tab%1").arg(i), t->tabText(i));
+        else if (auto *t = qobject_cast<QTableWidget *>(w))
+            for (int i = 0; i < t->columnCount(); ++i)
+                if (QTableWidgetItem *h = t->horizontalHeaderItem(i))
+                    put(w, QStringLiteral("column%1").arg(i), h->text());
+    }
+    return words;
+}
+
+bool hasChineseIn(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
+            return true;
+    return false;
+}
+
+// A word of English: four letters or more, three of them small (a unit such as "min" is
+// no word).
+bool hasEnglishWord(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z]{3,}[A-Za-z]*"));
+    QRegularExpressionMatchIterator it = word.globalMatch(text);
+    while (it.hasNext())
+        if (it.next().capturedLength() >= 4)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TestPageLook::textsInTheirLanguage_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<DialogRow> rows = everyDialog();
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows.at(i).name) << i;
+}
+
+// Each dialog opened in Chinese and in English says each thing in the language it is
+// opened in: no Chinese in the English one, and no English word in the Chinese one where the
+// English dialog says the same.
+void TestPageLook::textsInTheirLanguage()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyDialog().at(row);
+    PageFixture f;
+    QTranslator translator;
+    const auto chineseDialog = openIn(false, translator, f, r);
+    const auto englishDialog = openIn(true, translator, f, r);
+    const QMap<QString, QString> zh = wordsOf(*chineseDialog), en = wordsOf(*englishDialog);
+    QVERIFY(!zh.isEmpty());
+    // The project's language names and the system's font families are names, in no language.
+    QStringList names = QFontDatabase::families();
+    for (const QString &language : std::as_const(f.project.systemParams->languageNames))
+        names << language;
+    QStringList faults;
+    for (auto it = en.cbegin(); it != en.cend(); ++it)
+        if (hasChineseIn(it.value()) && !names.contains(it.value()))
+            faults << QStringLiteral("en %1: %2").arg(it.key(), it.value());
+    for (auto it = zh.cbegin(); it != zh.cend(); ++it)
+        if (hasEnglishWord(it.value()) && en.value(it.key()) == it.value() && !names.contains(it.value()))
+            faults << QStringLiteral("zh %1: %2").arg(it.key(), it.value());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
 VTL_TEST_MAIN(TestPageLook)
