@@ -24,6 +24,7 @@
 #include "items/vtlitemdata.h"
 
 #include <QBuffer>
+#include <QGraphicsPixmapItem>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -183,6 +184,8 @@ private slots:
     void staticTextKeepsAMissingFont();
     void flowBlock();
     void gifDisplay();
+    void storedGifReopens_data();
+    void storedGifReopens();
 };
 
 void TestControlDialogs::staticTextInTwoLanguages()
@@ -355,6 +358,50 @@ void TestControlDialogs::gifDisplay()
     QCOMPARE(now->para.gifPath, gif);
     QCOMPARE(now->para.controlAddress.sShowAddr, QStringLiteral("LB7"));
     QCOMPARE(now->para.validState, qint16(0));
+}
+
+void TestControlDialogs::storedGifReopens_data()
+{
+    QTest::addColumn<int>("width");     // 0: the file is gone
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("readable") << 20 << true;
+    QTest::newRow("canvas on the side bound") << 4096 << true;
+    QTest::newRow("canvas one past the side bound") << 4097 << false;
+    QTest::newRow("file gone") << 0 << false;
+}
+
+// A GIF display opened again reads its stored file as a picked one is read: a file that is
+// gone or whose canvas is past the bound shows as no picture and is not decoded; the path
+// is kept either way.
+void TestControlDialogs::storedGifReopens()
+{
+    QFETCH(int, width);
+    QFETCH(bool, shown);
+    const QString path = env->path(QStringLiteral("stored.gif"));
+    QVERIFY(GifWriter::writeGif(path, 3, 20, 10));
+    fill = [&](QDialog &d) {
+        pickedFile = path;
+        childControlDialogs<QPushButton>(d, "m_pathbtn")->click();
+    };
+    auto *item = dynamic_cast<QStaticPictureItem *>(create(&EditorActions::createstaticpicturedlg));
+    QVERIFY(item);
+    QCOMPARE(item->para.gifPath, path);
+    QFile::remove(path);
+    if (width > 0)
+        QVERIFY(GifWriter::writeGif(path, 1, width, 1));
+
+    QSize picture(-1, -1);
+    fill = [&](QDialog &d) {
+        auto *dlg = qobject_cast<QStaticPictureDlg *>(&d);
+        for (QGraphicsItem *part : dlg->newItem()->childItems())
+            if (auto *p = dynamic_cast<QGraphicsPixmapItem *>(part))
+                picture = p->pixmap().isNull() ? QSize() : p->pixmap().size();
+        QCOMPARE(dlg->newItem()->para.gifPath, path);
+    };
+    pressOk = false;
+    f->actions.SlotItemDBClick(item);
+    pressOk = true;
+    QCOMPARE(picture.isValid() && !picture.isEmpty(), shown);
 }
 
 VTL_TEST_MAIN(TestControlDialogs)
