@@ -44,6 +44,8 @@ private slots:
     void alarmTextsIndexed_data();
     void controlTableRows_data();
     void controlTableRows();
+    void deviceAndLinkFieldsOnTheirBounds_data();
+    void deviceAndLinkFieldsOnTheirBounds();
     void alarmTextsIndexed();
     void deviceRenameAndDelete();
     void addDevice();
@@ -285,6 +287,95 @@ void TestProjectAddresses::controlTableRows()
         rows[t->item(r, 1)->text()] = {t->item(r, 0)->text(), t->item(r, 2)->text(), t->item(r, 3)->text()};
     QCOMPARE(rows.value("SB0003"), (QStringList{"000:画面1", firstKind, "LW5, LB6"}));
     QCOMPARE(rows.value("SW0010"), (QStringList{"001:Pump", secondKind, "LW1"}));
+}
+
+void TestProjectAddresses::deviceAndLinkFieldsOnTheirBounds_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("onBound");    // else: one past, which the field does not take
+    QTest::addColumn<QString>("bound");   // "low" or "high"
+    QTest::newRow("lowest") << "low" << true << "low";
+    QTest::newRow("highest") << "high" << true << "high";
+    QTest::newRow("one past the highest") << "high+1" << false << "high";
+    QTest::newRow("one below the lowest") << "low-1" << false << "low";
+}
+
+// Each number of a device and of a link typed on its bound is what OK stores; one past it
+// the field does not take. Opened again, each field shows its own value.
+void TestProjectAddresses::deviceAndLinkFieldsOnTheirBounds()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, onBound);
+    QFETCH(QString, bound);
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    struct Field
+    {
+        const char *name;
+        int low, high;
+    };
+    const auto typed = [&](QSpinBox *spin, const Field &f) {
+        const int low = f.low, high = f.high;
+        const QString text = keys == "low" ? QString::number(low) : keys == "high" ? QString::number(high)
+                             : keys == "high+1"                   ? QString::number(high + 1)
+                                                                  : QString::number(low - 1);
+        spin->setValue(low == 0 ? 1 : low);    // away from what the keys make
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, text);
+        spin->interpretText();
+        return spin->value();
+    };
+    const auto expected = [&](const Field &f, int got) {
+        const int value = bound == "low" ? f.low : f.high;
+        return onBound ? got == value : got != (bound == "low" ? f.low - 1 : f.high + 1) && got >= f.low && got <= f.high;
+    };
+
+    ProtocolDlg device(PlcProtocol(), -1, 0);
+    device.show();
+    const QList<QPair<QSpinBox *, Field>> deviceFields = {
+        {device.stationSpin, {"station", 0, 255}},   {device.timeoutSpin, {"timeout", 0, 65535}},
+        {device.maxLengthSpin, {"max length", 1, 1024}}, {device.retrySpin, {"retry", 0, 100}},
+        {device.intervalSpin, {"interval", 0, 65535}}, {device.cycleSpin, {"cycle", 0, 65535}}};
+    QList<int> got;
+    for (const auto &[spin, field] : deviceFields) {
+        got << typed(spin, field);
+        QVERIFY2(expected(field, got.last()), qPrintable(QString("%1: %2").arg(field.name).arg(got.last())));
+    }
+    device.nameEdit->setText("D1");
+    device.accept();
+    QCOMPARE(device.result(), int(QDialog::Accepted));
+    const PlcProtocol made = device.protocol();
+    QCOMPARE((QList<int>{made.nStation, made.nTimeout, made.nMaxLength, made.nRetry, made.nInterval, made.nCycleTime}),
+             got);
+
+    NewPLCCtrl link(0);
+    link.show();
+    const QList<QPair<QSpinBox *, Field>> linkFields = {
+        {link.findChild<QSpinBox *>(), {"link number", 0, 255}}, {link.stationSpin, {"panel station", 0, 255}}};
+    QVERIFY(linkFields.first().first && linkFields.first().first != link.stationSpin);
+    QList<int> linkGot;
+    for (const auto &[spin, field] : linkFields) {
+        linkGot << typed(spin, field);
+        QVERIFY2(expected(field, linkGot.last()), qPrintable(QString("%1: %2").arg(field.name).arg(linkGot.last())));
+    }
+    link.accept();
+    QCOMPARE(link.result(), int(QDialog::Accepted));
+    QCOMPARE((QList<int>{link.link().nLinkNo, link.link().nPanelStation}), linkGot);
+
+    // A stored device whose numbers all differ shows each in its own field.
+    PlcProtocol stored = made;
+    stored.nStation = 7;
+    stored.nTimeout = 1234;
+    stored.nMaxLength = 1000;
+    stored.nRetry = 99;
+    stored.nInterval = 65535;
+    stored.nCycleTime = 3;
+    ProtocolDlg again(stored, 0, 0);
+    QCOMPARE((QList<int>{again.stationSpin->value(), again.timeoutSpin->value(), again.maxLengthSpin->value(),
+                         again.retrySpin->value(), again.intervalSpin->value(), again.cycleSpin->value()}),
+             (QList<int>{7, 1234, 1000, 99, 65535, 3}));
 }
 
 void TestProjectAddresses::deviceRenameAndDelete()
