@@ -3,6 +3,9 @@
 // column of a grid starting at one edge. Checked on every page of every tab, as shown.
 #include <QApplication>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QStringList>
@@ -26,7 +29,21 @@ inline bool inLayout(const QLayout *layout, const QWidget *w)
     return false;
 }
 
-// Two visible widgets that one layout places and whose frames meet.
+// The visible widgets at the bottom of a widget's tree: what is drawn of it (the widget
+// itself when it has no visible children).
+inline QList<QWidget *> shownLeaves(QWidget *w)
+{
+    QList<QWidget *> leaves;
+    for (QWidget *k : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (k->isVisible() && !k->isWindow())
+            leaves << shownLeaves(k);
+    if (leaves.isEmpty())
+        leaves << w;
+    return leaves;
+}
+
+// Two visible widgets of a laid-out parent whose frames meet: both placed by the layout, or
+// one left out of it, so that it sits where it was made, over the others.
 inline QStringList overlapsOnShownPage(QWidget *root)
 {
     QStringList found;
@@ -35,15 +52,34 @@ inline QStringList overlapsOnShownPage(QWidget *root)
     for (QWidget *p : std::as_const(parents)) {
         if (!p->isVisible() || !p->layout())
             continue;
-        QList<QWidget *> kids;
+        QList<QWidget *> placed, strays;
         for (QWidget *k : p->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (k->isVisible() && !k->isWindow() && inLayout(p->layout(), k))
-                kids << k;
+            if (!k->isVisible() || k->isWindow())
+                continue;
+            (inLayout(p->layout(), k) ? placed : strays) << k;
         }
-        for (int i = 0; i < kids.size(); ++i)
-            for (int j = i + 1; j < kids.size(); ++j)
-                if (kids.at(i)->geometry().intersects(kids.at(j)->geometry()))
-                    found << QStringLiteral("%1 over %2 in %3").arg(nameOf(kids.at(i)), nameOf(kids.at(j)), nameOf(p));
+        for (int i = 0; i < placed.size(); ++i)
+            for (int j = i + 1; j < placed.size(); ++j)
+                if (placed.at(i)->geometry().intersects(placed.at(j)->geometry()))
+                    found << QStringLiteral("%1 over %2 in %3").arg(nameOf(placed.at(i)), nameOf(placed.at(j)), nameOf(p));
+        // A widget left out stands over whatever the user reads or uses under it; a panel
+        // put in front of a page's free room covers nothing.
+        QRect title;
+        if (auto *group = qobject_cast<QGroupBox *>(p); group && !group->title().isEmpty()) {
+            QStyleOptionGroupBox option;
+            option.initFrom(group);
+            option.text = group->title();
+            option.subControls = QStyle::SC_GroupBoxLabel;
+            title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
+        }
+        for (QWidget *s : std::as_const(strays))
+            if (title.isValid() && s->geometry().intersects(title))
+                found << QStringLiteral("%1 (out of the layout) over the title of %2").arg(nameOf(s), nameOf(p));
+        for (QWidget *s : std::as_const(strays))
+            for (QWidget *k : std::as_const(placed))
+                for (QWidget *under : shownLeaves(k))
+                    if (s->geometry().intersects(QRect(under->mapTo(p, QPoint(0, 0)), under->size())))
+                        found << QStringLiteral("%1 (out of the layout) over %2 in %3").arg(nameOf(s), nameOf(under), nameOf(p));
     }
     return found;
 }
@@ -83,13 +119,44 @@ inline QStringList labelsOutOfColumn(QWidget *root)
     return found;
 }
 
+// Tab moves through the fields of one laid-out box in reading order: top to bottom, and
+// left to right along a row.
+inline QStringList tabOutOfReadingOrder(QWidget *root)
+{
+    QStringList found;
+    QList<QWidget *> parents = root->findChildren<QWidget *>();
+    parents.prepend(root);
+    QList<QWidget *> chain;
+    for (QWidget *w = root->nextInFocusChain(); w && w != root && !chain.contains(w); w = w->nextInFocusChain())
+        chain << w;
+    const auto before = [](const QRect &a, const QRect &b) {
+        if (a.bottom() < b.top())
+            return true;
+        return a.top() <= b.bottom() && b.top() <= a.bottom() && a.right() < b.left();
+    };
+    for (QWidget *p : std::as_const(parents)) {
+        if (!p->isVisible() || !qobject_cast<QGridLayout *>(p->layout()))
+            continue;
+        QList<QWidget *> fields;
+        for (QWidget *w : std::as_const(chain))
+            if (w->parentWidget() == p && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+                && inLayout(p->layout(), w))
+                fields << w;
+        for (int i = 0; i + 1 < fields.size(); ++i)
+            if (before(fields.at(i + 1)->geometry(), fields.at(i)->geometry()))
+                found << QStringLiteral("Tab goes up from %1 to %2 in %3")
+                             .arg(nameOf(fields.at(i)), nameOf(fields.at(i + 1)), nameOf(p));
+    }
+    return found;
+}
+
 // Both checks on every page of every tab of a shown dialog, each page made current in turn.
 inline QStringList faultsOnEveryPage(QWidget *dialog)
 {
     QStringList found;
     const auto look = [&](const QString &where) {
         QApplication::processEvents();
-        for (const QString &f : overlapsOnShownPage(dialog) + labelsOutOfColumn(dialog))
+        for (const QString &f : overlapsOnShownPage(dialog) + labelsOutOfColumn(dialog) + tabOutOfReadingOrder(dialog))
             if (!found.contains(where + f))
                 found << where + f;
     };
