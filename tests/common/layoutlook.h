@@ -2,7 +2,12 @@
 // What a user sees of a laid-out form: no field drawn over another, and the labels of one
 // column of a grid starting at one edge. Checked on every page of every tab, as shown.
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTreeView>
 #include <QGroupBox>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -146,6 +151,55 @@ inline QStringList tabOutOfReadingOrder(QWidget *root)
             if (before(fields.at(i + 1)->geometry(), fields.at(i)->geometry()))
                 found << QStringLiteral("Tab goes up from %1 to %2 in %3")
                              .arg(nameOf(fields.at(i)), nameOf(fields.at(i + 1)), nameOf(p));
+    }
+    return found;
+}
+
+// The studio's own dialogs laid out in code (not its fixed forms): the buttons that close the
+// dialog stand at its right edge, Cancel after OK.
+inline QStringList closingButtonsAside(QWidget *dialog)
+{
+    QStringList found;
+    QAbstractButton *ok = nullptr, *cancel = nullptr;
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>()) {
+        if (!b->isVisible())
+            continue;
+        auto *box = qobject_cast<QDialogButtonBox *>(b->parentWidget());
+        const QString name = b->objectName().toLower();
+        if ((box && box->buttonRole(b) == QDialogButtonBox::AcceptRole) || name == QLatin1String("pushbutton_ok"))
+            ok = b;
+        if ((box && box->buttonRole(b) == QDialogButtonBox::RejectRole) || name == QLatin1String("pushbutton_cancel"))
+            cancel = b;
+    }
+    if (!ok || !cancel)
+        return found;
+    const QRect o(ok->mapTo(dialog, QPoint(0, 0)), ok->size()), c(cancel->mapTo(dialog, QPoint(0, 0)), cancel->size());
+    if (dialog->width() - c.right() > 40 && dialog->width() - o.right() > 40)
+        found << QStringLiteral("OK and Cancel stand away from the right edge");
+    if (c.top() <= o.bottom() && o.top() <= c.bottom() && c.left() < o.left())
+        found << QStringLiteral("Cancel stands before OK");
+    for (QAbstractButton *b : {ok, cancel})
+        if (b->width() > 2 * b->sizeHint().width())
+            found << QStringLiteral("%1 is drawn out to %2 px").arg(b->text()).arg(b->width());
+    return found;
+}
+
+// The columns of a list fill its width: no empty band at its right.
+inline QStringList tablesNotFilled(QWidget *root)
+{
+    QStringList found;
+    for (QAbstractItemView *view : root->findChildren<QAbstractItemView *>()) {
+        QHeaderView *header = nullptr;
+        if (auto *t = qobject_cast<QTableView *>(view))
+            header = t->horizontalHeader();
+        else if (auto *t = qobject_cast<QTreeView *>(view))
+            header = t->header();
+        if (!header || !view->isVisible() || header->isHidden() || header->count() == 0)
+            continue;
+        if (header->length() < view->viewport()->width() - 1)
+            found << QStringLiteral("%1 leaves %2 px of its width empty")
+                         .arg(nameOf(view))
+                         .arg(view->viewport()->width() - header->length());
     }
     return found;
 }

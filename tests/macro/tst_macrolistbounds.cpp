@@ -2,6 +2,7 @@
 // first it refuses, the period and count typed on their bounds and one past, the entry shown
 // again on a change, the row a delete takes, and the states in which no manager opens.
 #include "compiler/compilefixture.h"
+#include "common/layoutlook.h"
 #include "common/testmain.h"
 #include "macro/actions/globalscriptdlg.h"
 #include "macro/actions/macroactions.h"
@@ -99,10 +100,13 @@ struct ListsFixture
     QVector<InitScript> &inits() { return f.project.systemParams->initMacros; }
 };
 
-// OK on the entry dialog as it shows.
+// OK on the entry dialog as it shows, clicked as the user clicks it.
 int acceptEntryAsShown(QDialog &d)
 {
-    d.accept();
+    auto *ok = d.findChild<QPushButton *>(QStringLiteral("pushButton_ok"));
+    if (!ok || !ok->isVisible())
+        return int(QDialog::Rejected);
+    QTest::mouseClick(ok, Qt::LeftButton);
     return d.result();
 }
 
@@ -123,6 +127,7 @@ private slots:
     void deleteTakesTheSelectedRow_data();
     void deleteTakesTheSelectedRow();
     void controlFieldsFollowTheCheck();
+    void dialogsLook();
     void noManagerWithoutAnOpenIdleProject_data();
     void noManagerWithoutAnOpenIdleProject();
 };
@@ -379,6 +384,35 @@ void TstMacroListBounds::controlFieldsFollowTheCheck()
     newGlobalScriptDlg again(x.f.project, &gatedEntry);
     QVERIFY(again.typeCombo->isEnabled() && again.addressEdit->isEnabled() && again.addressButton->isEnabled());
     QCOMPARE(again.addressEdit->text(), QString("LB33"));
+}
+
+// The four dialogs as shown: fields side by side, the closing buttons at the right with
+// Cancel after OK, the managers' lists filling their width; Enter on an entry is OK.
+void TstMacroListBounds::dialogsLook()
+{
+    ListsFixture x;
+    x.globals() << globalEntryOf("Pump", 3, 1);
+    x.inits() << initEntryOf("Init");
+    GlobalScript g = globalEntryOf("Fan", 9, 2);
+    InitScript i = initEntryOf("Fan");
+    newGlobalScriptDlg global(x.f.project, &g);
+    newInitScriptDlg init(x.f.project, &i);
+    globalScriptDlg globals(x.f.project);
+    initScriptDlg inits(x.f.project);
+    for (QDialog *d : std::initializer_list<QDialog *>{&global, &init, &globals, &inits}) {
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        const QStringList faults = LayoutLook::faultsOnEveryPage(d) + LayoutLook::tablesNotFilled(d)
+                                   + (qobject_cast<MacroListDialog *>(d) ? QStringList() : LayoutLook::closingButtonsAside(d));
+        QVERIFY2(faults.isEmpty(), qPrintable(d->objectName() + ": " + faults.join("; ")));
+    }
+    for (QDialog *d : std::initializer_list<QDialog *>{&global, &init}) {
+        d->activateWindow();
+        QTest::keyClick(d, Qt::Key_Return);
+        QCOMPARE(d->result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(g.nRunRate, 9);
+    QCOMPARE(i.sMacroName, QString("Fan"));
 }
 
 void TstMacroListBounds::noManagerWithoutAnOpenIdleProject_data()
