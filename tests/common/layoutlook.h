@@ -12,6 +12,10 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QLayout>
 #include <QStringList>
 #include <QTabWidget>
@@ -32,6 +36,18 @@ inline bool inLayout(const QLayout *layout, const QWidget *w)
             return true;
     }
     return false;
+}
+
+// Where a group box draws its title, in its own coordinates (empty without a title).
+inline QRect titleOf(QGroupBox *group)
+{
+    if (group->title().isEmpty())
+        return {};
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.subControls = QStyle::SC_GroupBoxLabel;
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
 }
 
 // The visible widgets at the bottom of a widget's tree: what is drawn of it (the widget
@@ -69,17 +85,20 @@ inline QStringList overlapsOnShownPage(QWidget *root)
                     found << QStringLiteral("%1 over %2 in %3").arg(nameOf(placed.at(i)), nameOf(placed.at(j)), nameOf(p));
         // A widget left out stands over whatever the user reads or uses under it; a panel
         // put in front of a page's free room covers nothing.
-        QRect title;
-        if (auto *group = qobject_cast<QGroupBox *>(p); group && !group->title().isEmpty()) {
-            QStyleOptionGroupBox option;
-            option.initFrom(group);
-            option.text = group->title();
-            option.subControls = QStyle::SC_GroupBoxLabel;
-            title = group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-        }
+        const QRect title = qobject_cast<QGroupBox *>(p) ? titleOf(static_cast<QGroupBox *>(p)) : QRect();
         for (QWidget *s : std::as_const(strays))
             if (title.isValid() && s->geometry().intersects(title))
                 found << QStringLiteral("%1 (out of the layout) over the title of %2").arg(nameOf(s), nameOf(p));
+        for (QWidget *s : std::as_const(strays))
+            for (QWidget *k : std::as_const(placed)) {
+                QList<QGroupBox *> groups = k->findChildren<QGroupBox *>();
+                if (auto *g = qobject_cast<QGroupBox *>(k))
+                    groups << g;
+                for (QGroupBox *g : std::as_const(groups))
+                    if (g->isVisible() && s->geometry().intersects(QRect(g->mapTo(p, QPoint(0, 0)), titleOf(g).size())
+                                                                        .translated(titleOf(g).topLeft())))
+                        found << QStringLiteral("%1 (out of the layout) over the title of %2").arg(nameOf(s), nameOf(g));
+            }
         for (QWidget *s : std::as_const(strays))
             for (QWidget *k : std::as_const(placed))
                 for (QWidget *under : shownLeaves(k))
@@ -120,6 +139,66 @@ inline QStringList labelsOutOfColumn(QWidget *root)
         if (labelsInFirst > 0)
             for (QLabel *l : std::as_const(strays))
                 found << QStringLiteral("%1 in %2").arg(nameOf(l), nameOf(grid->parentWidget()));
+        // A label in the column where another row has a labelled field.
+        const auto at = [&](int r, int c) -> QWidget * {
+            QLayoutItem *item = grid->itemAtPosition(r, c);
+            return item && item->widget() && item->widget()->isVisible() ? item->widget() : nullptr;
+        };
+        for (int r = 0; r < grid->rowCount(); ++r)
+            for (int c = 1; c < grid->columnCount(); ++c) {
+                auto *label = qobject_cast<QLabel *>(at(r, c));
+                if (!label)
+                    continue;
+                for (int other = 0; other < grid->rowCount(); ++other)
+                    if (other != r && at(other, c) && !qobject_cast<QLabel *>(at(other, c))
+                        && qobject_cast<QLabel *>(at(other, c - 1))) {
+                        found << QStringLiteral("%1 stands under %2 in %3")
+                                     .arg(nameOf(label), nameOf(at(other, c)), nameOf(grid->parentWidget()));
+                        break;
+                    }
+            }
+    }
+    return found;
+}
+
+// In a grid where a column labels the fields to its right, a field there whose row has no
+// label: nothing says what it holds.
+inline QStringList fieldsWithoutLabel(QWidget *root)
+{
+    QStringList found;
+    const auto isField = [](QWidget *w) {
+        return qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+               || qobject_cast<QPushButton *>(w);
+    };
+    for (QGridLayout *grid : root->findChildren<QGridLayout *>()) {
+        if (!grid->parentWidget() || !grid->parentWidget()->isVisible())
+            continue;
+        const auto at = [&](int r, int c) -> QWidget * {
+            QLayoutItem *item = grid->itemAtPosition(r, c);
+            return item && item->widget() && item->widget()->isVisible() ? item->widget() : nullptr;
+        };
+        // A field in the cell, or the first field of a row of them laid out there.
+        const auto fieldAt = [&](int r, int c) -> QWidget * {
+            QLayoutItem *item = grid->itemAtPosition(r, c);
+            if (!item)
+                return nullptr;
+            if (item->widget())
+                return item->widget()->isVisible() && isField(item->widget()) ? item->widget() : nullptr;
+            for (int i = 0; item->layout() && i < item->layout()->count(); ++i)
+                if (QWidget *w = item->layout()->itemAt(i)->widget(); w && w->isVisible() && isField(w))
+                    return w;
+            return nullptr;
+        };
+        for (int c = 0; c + 1 < grid->columnCount(); ++c) {
+            int labelled = 0;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                labelled += qobject_cast<QLabel *>(at(r, c)) && fieldAt(r, c + 1);
+            if (labelled == 0)
+                continue;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                if (!at(r, c) && fieldAt(r, c + 1))
+                    found << QStringLiteral("%1 has no label in %2").arg(nameOf(fieldAt(r, c + 1)), nameOf(grid->parentWidget()));
+        }
     }
     return found;
 }
@@ -210,7 +289,8 @@ inline QStringList faultsOnEveryPage(QWidget *dialog)
     QStringList found;
     const auto look = [&](const QString &where) {
         QApplication::processEvents();
-        for (const QString &f : overlapsOnShownPage(dialog) + labelsOutOfColumn(dialog) + tabOutOfReadingOrder(dialog))
+        for (const QString &f : overlapsOnShownPage(dialog) + labelsOutOfColumn(dialog) + tabOutOfReadingOrder(dialog)
+                                    + fieldsWithoutLabel(dialog))
             if (!found.contains(where + f))
                 found << where + f;
     };

@@ -49,6 +49,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <array>
+
 #include <memory>
 
 namespace {
@@ -290,6 +292,8 @@ private slots:
     void asciiCodeSwapAndWrap();
     void fontListsFollowTheMode();
     void formatPageFollowsTheMode_data();
+    void groupsNamedInTheirLanguage_data();
+    void groupsNamedInTheirLanguage();
     void formatPageFollowsTheMode();
     void writeMacroRefillsTheList();
 };
@@ -1516,6 +1520,36 @@ void TestDataDialogs::formatPageFollowsTheMode()
     QCOMPARE(s->digitsSpin->isEnabled(), digitsAndThreeD);
     QCOMPARE(s->threeDCheck->isEnabled(), digitsAndThreeD);
     QCOMPARE(s->decimalsSpin->isEnabled(), numberFields);
+}
+
+void TestDataDialogs::groupsNamedInTheirLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// Each group of both pages says what it holds, in the interface's language.
+void TestDataDialogs::groupsNamedInTheirLanguage()
+{
+    QFETCH(bool, english);
+    englishUi = english;
+    QValueDlg d(nullptr, f->project);
+    englishUi = false;
+    const QList<std::array<const char *, 3>> groups = {
+        {"m_AllowInputgroupBox", "数值输入范围", "ValueInput Range"}, {"m_scalGroupBox", "缩放设置", "Zoom Set"},
+        {"m_UseMacroCkkgroupBox", "宏指令", "Macro"},                {"m_DateTimegroupBox", "监控日期/时间", "Monitor Date/Time"},
+        {"groupBox_2", "颜色设置", "Color Set"},                      {"groupBox_show", "显示", "Display"},
+        {"groupBox_font", "字体", "Font"},                            {"groupBox_4", "外形属性", "Shape prop"},
+        {"groupBox_Range", "范围显示设置", "Range Display setting"}};
+    for (const auto &[name, zh, en] : groups) {
+        const QList<QGroupBox *> found = d.findChildren<QGroupBox *>(QLatin1String(name));
+        QVERIFY2(!found.isEmpty(), name);
+        QStringList titles;
+        for (QGroupBox *g : found)
+            titles << g->title();
+        QVERIFY2(titles.contains(QString::fromUtf8(english ? en : zh)), qPrintable(QString(name) + ": " + titles.join('|')));
+    }
 }
 
 void TestDataDialogs::writeMacroRefillsTheList()

@@ -213,6 +213,13 @@ QList<DialogRow> everyDialog()
         {"chart donut", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); },
          [](QDialog &d) { static_cast<QChartDlg &>(d).reload_Donut(); }},
         {"data display number", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); }, none},
+        {"data display number, input and ranges", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
+         [](QDialog &d) {
+             auto &v = static_cast<QValueDlg &>(d);
+             v.basePage()->allowInputCheck->click();
+             v.basePage()->scaleGroup->setChecked(true);
+             v.formatPage()->rangeGroup->setChecked(true);
+         }},
         {"data display ascii", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
          [](QDialog &d) { static_cast<QValueDlg &>(d).basePage()->asciiModeBtn->click(); }},
         {"data display time", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
