@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "core/sysfilesfixture.h"
 #include "common/filesizelimit.h"
+#include "core/globals.h"
 
 #include "dialogs/settings/hisdatalogpropertydialog.h"
 #include "dialogs/settings/recipecsv.h"
@@ -10,6 +11,7 @@
 #include "ui_recipepropertydialog.h"
 
 #include <QTextCodec>
+#include <QTranslator>
 #include <QtTest>
 
 class TestRecordDialogs : public QObject
@@ -31,6 +33,8 @@ private slots:
     void recipeCsvImportErrors();
     void recipeFailedExportKeepsFile();
     void recipeCsvSizes_data();
+    void recipeCsvSettingLines_data();
+    void recipeCsvSettingLines();
     void recipeCsvSizes();
     void csvCells_data();
     void csvCells();
@@ -462,6 +466,92 @@ void TestRecordDialogs::recipeCsvSizes()
         for (int i : {0, len / 2, len - 1})
             QCOMPARE(r.sRecipeData.at(j).at(i), cell(i, j));
     }
+}
+
+// A file the dialog wrote in the interface's language, one line of it then changed: each
+// setting line without its label, the name and description lines on their length bound and
+// one past, and a cell the type refuses; the message names the line in that language.
+void TestRecordDialogs::recipeCsvSettingLines_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("line");        // 1-based line of the file
+    QTest::addColumn<QString>("text");    // what the line becomes; "<value>" drops the label
+    QTest::addColumn<QString>("cause");   // empty: taken
+    for (bool english : {false, true}) {
+        const char *lang = english ? "en" : "zh";
+        for (int line = 1; line <= 10; ++line)
+            QTest::addRow("line %d without its label, %s", line, lang)
+                << english << line << "<value>" << (line == 8 ? QString() : QString("label"));
+        QTest::addRow("name line of 20, %s", lang) << english << 1 << "<name:20>" << QString();
+        QTest::addRow("name line of 21, %s", lang) << english << 1 << "<name:21>" << QString("name");
+        QTest::addRow("description line of 45, %s", lang) << english << 2 << "<description:45>" << QString();
+        QTest::addRow("description line of 46, %s", lang) << english << 2 << "<description:46>" << QString("description");
+        QTest::addRow("letters in a cell, %s", lang) << english << 14 << "7,abc," << QString("cell");
+    }
+}
+
+void TestRecordDialogs::recipeCsvSettingLines()
+{
+    QFETCH(bool, english);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, cause);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    englishUi = english;
+    SettingsFixture f;
+    const QString path = f.env.path("lines.csv");
+    RecipeProperty written;
+    written.sRecipeName = "R";
+    written.nRecipeTotalNum = 2;
+    {
+        RecipePropertyDialog d(f.project, &written, 0);
+        chooseFile(path);
+        d.exportCsv();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = RecipeCsv::splitLines(RecipeCsv::decode(file.readAll()));
+    file.close();
+    QVERIFY(lines.size() >= 15);
+    QString &changed = lines[line - 1];
+    const QString label = changed.left(changed.indexOf(QLatin1Char(':')) + 1);
+    if (text == "<value>") {
+        changed = changed.mid(label.size());
+    } else if (text.startsWith("<name:") || text.startsWith("<description:")) {
+        const int length = text.mid(text.indexOf(':') + 1).chopped(1).toInt();
+        changed = label + QString(length - label.size(), QLatin1Char('x'));
+    } else {
+        changed = text;
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join("\r\n").toUtf8());
+    file.close();
+
+    RecipeProperty r;
+    r.sRecipeName = "Kept";
+    RecipePropertyDialog d(f.project, &r, 0);
+    f.boxes.clear();
+    d.importCsv();
+    englishUi = false;
+    QCoreApplication::removeTranslator(&translator);
+    const QString why = cause == "label"         ? (english ? QString("\"%1\" and its value expected").arg(label)
+                                                            : QString("应为“%1”及其值").arg(label))
+                        : cause == "name"        ? (english ? QString("the name line is longer than 20 characters")
+                                                            : QString("名称行超过20个字符"))
+                        : cause == "description" ? (english ? QString("the description line is longer than 45 characters")
+                                                            : QString("描述行超过45个字符"))
+                                                 : QString();
+    QString expected = cause.isEmpty() ? (english ? QString("Data import is successful") : QString("数据导入成功"))
+                       : english       ? QString("Line %1: %2; data import failed!").arg(line).arg(why)
+                                       : QString("第%1行：%2，数据导入失败！").arg(line).arg(why);
+    if (cause == "cell")
+        expected = english ? QString("Line 14, column 2: \"abc\" is not an integer from 0 to 65535; data import failed!")
+                           : QString("第14行第2列：“abc”不是0到65535之间的整数，数据导入失败！");
+    QCOMPARE(f.boxTexts(), QStringList{expected});
 }
 
 void TestRecordDialogs::recipeFailedExportKeepsFile()
