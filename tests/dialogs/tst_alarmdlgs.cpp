@@ -92,6 +92,8 @@ private slots:
 
     void newAlarmBarDefaults();
     void alarmBarSizesAndPatterns();
+    void alarmBarEverySizeDrawsItsText_data();
+    void alarmBarEverySizeDrawsItsText();
     void alarmBarEditCarriesItsFieldsAndCancelKeepsTheOriginal();
     void alarmBarFormsHaveTheirWidgets();
 
@@ -554,6 +556,49 @@ void TestAlarmDlgs::alarmBarSizesAndPatterns()
     edit.accept();
     std::unique_ptr<QGraphicsItem> edited(edit.takeResult());
     QCOMPARE(dynamic_cast<AlarmBar *>(edited.get())->fontSize, 0);
+}
+
+void TestAlarmDlgs::alarmBarEverySizeDrawsItsText_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    const int sizes[] = {12, 16, 24, 48, 64};
+    for (int i = 0; i < int(std::size(sizes)); ++i)
+        QTest::addRow("size %d", sizes[i]) << i << sizes[i];
+}
+
+// Each size of the list, chosen by keys, draws the preview's message at that size, is stored,
+// and opens again on its entry with the message drawn at it.
+void TestAlarmDlgs::alarmBarEverySizeDrawsItsText()
+{
+    QFETCH(int, index);
+    QFETCH(int, size);
+    PageFixture f;
+    AlarmbarDlg dialog(nullptr, f.project, nullptr);
+    QDynAlarmBarGenDlg &page = *dialog.general();
+    auto *sizes = child<QComboBox>(page, "FontSize");
+    const int from = index == 0 ? sizes->count() - 1 : 0;
+    sizes->setCurrentIndex(from);
+    for (int i = 0; i < qAbs(index - from); ++i)
+        QTest::keyClick(sizes, index < from ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(sizes->currentText(), QString::number(size));
+    auto *text = dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(page.bar, "mText"));
+    QVERIFY(text);
+    QCOMPARE(text->font().pixelSize(), size);
+    dialog.accept();
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *bar = dynamic_cast<AlarmBar *>(result.get());
+    QVERIFY(bar);
+    QCOMPARE(bar->fontSize, size);
+    auto *stored = dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(bar, "mText"));
+    QVERIFY(stored);
+    QCOMPARE(stored->font().pixelSize(), size);
+
+    AlarmbarDlg again(bar, f.project, nullptr);
+    QCOMPARE(child<QComboBox>(*again.general(), "FontSize")->currentIndex(), index);
+    again.accept();
+    std::unique_ptr<QGraphicsItem> reopened(again.takeResult());
+    QCOMPARE(dynamic_cast<AlarmBar *>(reopened.get())->fontSize, size);
 }
 
 void TestAlarmDlgs::alarmBarEditCarriesItsFieldsAndCancelKeepsTheOriginal()
