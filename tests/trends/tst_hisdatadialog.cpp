@@ -80,6 +80,8 @@ private slots:
     void refusedTables_data();
     void refusedTables();
     void keyboardTogglesAndLanguages();
+    void everyTitleSizeInEveryLanguage_data();
+    void everyTitleSizeInEveryLanguage();
     void reEditKeepsProportions();
     void registeredAndCompiled();
     void fitsToCollectionAndLanguages();
@@ -216,6 +218,52 @@ void TestHisDataDialog::keyboardTogglesAndLanguages()
     QCOMPARE(c->m_LanTexts.at(1).timeHeader, QStringLiteral("Time"));
     QCOMPARE(c->m_CurLan, 0);
     QCOMPARE(c->headers(0), QStringList({"时间", "日期", "ch0", "ch1", "压力"}));
+}
+
+void TestHisDataDialog::everyTitleSizeInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");   // shown while the size is chosen
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    const int sizes[] = {12, 16, 24, 48};
+    for (int language : {0, 1})
+        for (int i = 0; i < int(std::size(sizes)); ++i)
+            QTest::addRow("language %d, size %d", language, sizes[i]) << language << i << sizes[i];
+}
+
+// Each title size of the list, chosen by keys in any language, is the size of every language's
+// headers, stored, and shown again when the control is opened in either language.
+void TestHisDataDialog::everyTitleSizeInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(int, size);
+    PageFixture f;
+    addCollectionHisdatadialog(f, 2);
+    QHistoryDataShow dialog(nullptr, f.project, nullptr);
+    QHisRecordDisplayGenDlg &page = *dialog.generalPage();
+    auto *lan = child<QComboBox>(page, "lanCombox");
+    QVERIFY(lan->count() >= 2);
+    lan->setCurrentIndex(language);
+    auto *sizes = child<QComboBox>(page, "m_tfontsizecmb");
+    QCOMPARE(sizes->count(), 4);
+    const int from = index == 0 ? 3 : 0;
+    sizes->setCurrentIndex(from);
+    for (int i = 0; i < qAbs(index - from); ++i)
+        QTest::keyClick(sizes, index < from ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(sizes->currentText(), QString::number(size));
+    dialog.on_accept_clicked();
+    std::unique_ptr<QHistoryDataShowAttr> c(dialog.takeResult());
+    QVERIFY(c);
+    QCOMPARE(int(c->m_TitleFontSize), size);
+    QCOMPARE(c->m_LanTexts.size(), lan->count());
+    for (const HisDataLanText &t : c->m_LanTexts)
+        QCOMPARE(int(t.fontSize), size);
+    for (int shown = 0; shown < lan->count(); ++shown) {
+        c->m_CurLan = shown;
+        QHistoryDataShow again(c.get(), f.project, nullptr);
+        QCOMPARE(child<QComboBox>(*again.generalPage(), "m_tfontsizecmb")->currentText(), QString::number(size));
+    }
 }
 
 // Opening a placed control takes its edges; the same column and row counts keep the column
