@@ -80,6 +80,8 @@ private slots:
     void typedStateCountKeepsTheFocus();
     void looksSpreadOverOneLanguage();
     void typedTextsLandInTheirStateAndLanguage();
+    void everySizeOverTheStatesOfItsLanguage_data();
+    void everySizeOverTheStatesOfItsLanguage();
     void okKeepsEachColourInItsOwnField();
     void textsFitTheProjectLanguages_data();
     void textsFitTheProjectLanguages();
@@ -254,6 +256,53 @@ void TestMsgDisplayDlg::typedTextsLandInTheirStateAndLanguage()
     for (int s = 0; s < 3; ++s)
         for (int l = 0; l < 3; ++l)
             QCOMPARE(made->states.at(s).texts.at(l).sText, QString("s%1l%2").arg(s).arg(l));
+}
+
+void TestMsgDisplayDlg::everySizeOverTheStatesOfItsLanguage_data()
+{
+    QTest::addColumn<int>("state");      // shown while the size is chosen
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    const int sizes[] = {12, 16, 24, 48, 64, 96, 192};
+    const QList<QPair<int, int>> shown = {{0, 0}, {2, 1}, {1, 2}};
+    for (const auto &[state, language] : shown)
+        for (int i = 0; i < int(std::size(sizes)); ++i)
+            QTest::addRow("state %d, language %d, size %d", state, language, sizes[i])
+                << state << language << i << sizes[i];
+}
+
+// Each size of the list, chosen by keys, is the size of every state's text in the language
+// shown, drawn in the preview and stored; the other languages keep theirs.
+void TestMsgDisplayDlg::everySizeOverTheStatesOfItsLanguage()
+{
+    QFETCH(int, state);
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(int, size);
+    PageFixture f;
+    f.project.systemParams->languageNames = {"中文", "English", "Deutsch"};
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    child<QSpinBox>(page, "spinBox_total")->setValue(3);
+    child<QComboBox>(page, "lanCombox")->setCurrentIndex(language);
+    QMetaObject::invokeMethod(child<QTableWidget>(page, "tableWidget"), "cellClicked", Q_ARG(int, state), Q_ARG(int, 0));
+    QCOMPARE(page.nCurrentState, state);
+    auto *sizes = child<QComboBox>(page, "fontSize");
+    QCOMPARE(sizes->count(), 7);
+    const int before = page.states.at(0).texts.at(0).nFontSize;
+    const int from = index == 0 ? 6 : 0;
+    sizes->setCurrentIndex(from);
+    for (int i = 0; i < qAbs(index - from); ++i)
+        QTest::keyClick(sizes, index < from ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(sizes->currentText(), QString::number(size));
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), size);
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), 3);
+    for (int s = 0; s < 3; ++s)
+        for (int l = 0; l < 3; ++l)
+            QCOMPARE(int(made->states.at(s).texts.at(l).nFontSize), l == language ? size : before);
 }
 
 // Four colours of their own: a colour stored in a neighbour's field shows.
