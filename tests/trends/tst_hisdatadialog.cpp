@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 
 #include "controls/historydata/historydatashowattr.h"
+#include "core/colorbutton.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "dialogs/historydata/qhisrecorddisplaydatadlg.h"
@@ -16,6 +17,9 @@
 #include "items/vtlitemdata.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
 #include <QtEndian>
 #include <QGraphicsScene>
 #include <QSpinBox>
@@ -83,6 +87,8 @@ private slots:
     void everyTitleSizeInEveryLanguage_data();
     void everyTitleSizeInEveryLanguage();
     void reEditKeepsProportions();
+    void frameOnEveryEdge_data();
+    void frameOnEveryEdge();
     void registeredAndCompiled();
     void fitsToCollectionAndLanguages();
 };
@@ -263,6 +269,69 @@ void TestHisDataDialog::everyTitleSizeInEveryLanguage()
         c->m_CurLan = shown;
         QHistoryDataShow again(c.get(), f.project, nullptr);
         QCOMPARE(child<QComboBox>(*again.generalPage(), "m_tfontsizecmb")->currentText(), QString::number(size));
+    }
+}
+
+void TestHisDataDialog::frameOnEveryEdge_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("grid");
+    for (int rows : {1, 2, 5, 20})
+        for (bool grid : {true, false})
+            QTest::addRow("%d rows, grid %s", rows, grid ? "on" : "off") << rows << grid;
+}
+
+// The table's frame is drawn in its colour along all four edges, over the title and the rows,
+// whatever the row count and the grid.
+void TestHisDataDialog::frameOnEveryEdge()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, grid);
+    PageFixture f;
+    addCollectionHisdatadialog(f, 3);
+    QHistoryDataShow dialog(nullptr, f.project, nullptr);
+    QHisRecordDisplayGenDlg &page = *dialog.generalPage();
+    const QColor frame(200, 0, 0), gridColour(0, 0, 200);
+    for (const auto &[name, colour] : {std::pair{"Frame_Color", frame}, std::pair{"m_linecolorbtn", gridColour}}) {
+        ColorButton::setColorDialogRunner([colour](const QColor &, QWidget *) { return colour; });
+        child<QPushButton>(page, name)->click();
+    }
+    ColorButton::setColorDialogRunner({});
+    child<QSpinBox>(page, "m_rowspin")->setValue(rows);
+    child<QCheckBox>(page, "m_horizontalcheck")->setChecked(grid);
+    child<QCheckBox>(page, "m_verticalcheck")->setChecked(grid);
+    dialog.on_accept_clicked();
+    std::unique_ptr<QHistoryDataShowAttr> c(dialog.takeResult());
+    QVERIFY(c);
+    QCOMPARE(c->m_FrameColor, frame);
+
+    const int w = 480, h = 25 * (rows + 1);
+    QImage image(w + 11, h + 11, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QGraphicsScene scene;
+        scene.addItem(c.get());
+        c->setPos(5, 5);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+        scene.removeItem(c.get());
+    }
+    // Each edge, at points along it clear of the grid lines that meet it.
+    const auto onFrame = [&](int x, int y) {
+        for (int d = -1; d <= 1; ++d) {
+            const bool vertical = x == 5 || x == 5 + w;
+            if (image.pixelColor(vertical ? x + d : x, vertical ? y : y + d) == frame)
+                return true;
+        }
+        return false;
+    };
+    for (int x : {17, w / 2 + 7, w - 7}) {
+        QVERIFY2(onFrame(5 + x, 5), qPrintable(QString("top at %1").arg(x)));
+        QVERIFY2(onFrame(5 + x, 5 + h), qPrintable(QString("bottom at %1").arg(x)));
+    }
+    for (int y : {7, h / 2 + 3, h - 7}) {
+        QVERIFY2(onFrame(5, 5 + y), qPrintable(QString("left at %1").arg(y)));
+        QVERIFY2(onFrame(5 + w, 5 + y), qPrintable(QString("right at %1").arg(y)));
     }
 }
 
