@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTranslator>
 
 namespace {
@@ -78,6 +79,8 @@ private slots:
     void newDisplay();
     void stateCountAddsAndRemoves();
     void typedStateCountKeepsTheFocus();
+    void countChangeShowsTheStateItLeavesOn_data();
+    void countChangeShowsTheStateItLeavesOn();
     void looksSpreadOverOneLanguage();
     void typedTextsLandInTheirStateAndLanguage();
     void everySizeOverTheStatesOfItsLanguage_data();
@@ -158,6 +161,71 @@ void TestMsgDisplayDlg::stateCountAddsAndRemoves()
     auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
     QCOMPARE(made->nStateCount, qint16(1));
+}
+
+void TestMsgDisplayDlg::countChangeShowsTheStateItLeavesOn_data()
+{
+    QTest::addColumn<int>("current");   // the state shown, of five
+    QTest::addColumn<QString>("keys");  // typed over the count, or "up N" / "down N" arrow presses
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("shown");     // the state shown after it
+    QTest::newRow("last of five, typed three") << 4 << "3" << 3 << 2;
+    QTest::newRow("last of five, typed one") << 4 << "1" << 1 << 0;
+    QTest::newRow("fourth of five, typed two") << 3 << "2" << 2 << 1;
+    QTest::newRow("last of five, one down") << 4 << "down 1" << 4 << 3;
+    QTest::newRow("first of five, typed eight") << 0 << "8" << 8 << 0;
+    QTest::newRow("third of five, one up") << 2 << "up 1" << 6 << 2;
+    QTest::newRow("last of five, up to the last count") << 4 << "up 123" << 128 << 4;
+    QTest::newRow("last of five, one past the last count") << 4 << "up 124" << 128 << 4;
+}
+
+// A new state count leaves the page on a state that still exists: the one shown when it
+// remains, else the new last. Its row is current, its text is in the edit and typing goes there.
+void TestMsgDisplayDlg::countChangeShowsTheStateItLeavesOn()
+{
+    QFETCH(int, current);
+    QFETCH(QString, keys);
+    QFETCH(int, count);
+    QFETCH(int, shown);
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto *total = child<QSpinBox>(page, "spinBox_total");
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    auto *edit = child<QPlainTextEdit>(page, "plainTextEdit");
+    total->setValue(5);
+    for (int k = 0; k < 5; ++k) {
+        QMetaObject::invokeMethod(table, "cellClicked", Q_ARG(int, k), Q_ARG(int, 1));
+        edit->setPlainText(QString("state %1").arg(k));
+    }
+    QMetaObject::invokeMethod(table, "cellClicked", Q_ARG(int, current), Q_ARG(int, 1));
+    QCOMPARE(edit->toPlainText(), QString("state %1").arg(current));
+
+    total->setFocus();
+    if (keys.startsWith("up ") || keys.startsWith("down ")) {
+        const int presses = keys.section(' ', 1).toInt();
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(total, keys.startsWith("up") ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        total->selectAll();
+        QTest::keyClicks(total, keys);
+    }
+    QCOMPARE(total->value(), count);
+    QCOMPARE(page.states.size(), count);
+    QCOMPARE(page.nCurrentState, shown);
+    QCOMPARE(table->currentRow(), shown);
+    QCOMPARE(edit->toPlainText(), QString("state %1").arg(shown));
+    QCOMPARE(textPart(d.preview())->text(), QString("state %1").arg(shown));
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, "+");
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), count);
+    for (int k = 0; k < qMin(count, 5); ++k)
+        QCOMPARE(made->states.at(k).texts.at(0).sText, QString("state %1").arg(k) + (k == shown ? "+" : ""));
 }
 
 void TestMsgDisplayDlg::typedStateCountKeepsTheFocus()
