@@ -31,6 +31,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTranslator>
+#include <functional>
 #include <QtTest>
 
 // The project-wide address and text use on a project with no window: the index, device
@@ -41,6 +43,8 @@ class TestProjectAddresses : public QObject
 private slots:
     void cleanup();
     void indexListsControlsAndSettings();
+    void everySettingsAddressUnderItsLabel_data();
+    void everySettingsAddressUnderItsLabel();
     void alarmTextsIndexed_data();
     void controlTableRows_data();
     void controlTableRows();
@@ -198,6 +202,139 @@ void TestProjectAddresses::indexListsControlsAndSettings()
     QCOMPARE(usage.texts[2].sName, QString("数位地址报警:"));
     QCOMPARE(usage.texts[2].stateLabels, QVector<QString>{"数位地址报警:0"});
     QCOMPARE(usage.texts[3].texts.size(), 0);
+}
+
+void TestProjectAddresses::everySettingsAddressUnderItsLabel_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// Each address of the project's settings is indexed under its label, in the interface's
+// language, exactly when the setting that uses it is on; the entry points at that address.
+void TestProjectAddresses::everySettingsAddressUnderItsLabel()
+{
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    using Uses = QList<QPair<PlcAddress *, QString>>;
+    struct Case
+    {
+        const char *name;
+        std::function<Uses(Project &)> set;   // switches settings on, gives the uses expected
+    };
+    const auto t = [english](const char *zh, const char *en) { return QString::fromUtf8(english ? en : zh); };
+    const QList<Case> cases = {
+        {"nothing on", [](Project &) { return Uses(); }},
+        {"clock write", [&](Project &p) {
+             ClockProperty &c = p.systemSettings->clock;
+             c.bWriteToPLC = true;
+             return Uses{{&c.writeSync.sAddr, t("时钟写入控制地址", "Clock write control address")}};
+         }},
+        {"clock write by trigger", [&](Project &p) {
+             ClockProperty &c = p.systemSettings->clock;
+             c.bWriteToPLC = true;
+             c.writeSync.nTriggerType = 1;
+             c.bReadFromPLC = true;   // write wins over read
+             c.readSync.nTriggerType = 1;
+             return Uses{{&c.writeSync.sAddr, t("时钟写入控制地址", "Clock write control address")},
+                         {&c.writeSync.sTriggerAddr, t("时钟写入触发地址", "Clock write trigger address")}};
+         }},
+        {"clock read by trigger", [&](Project &p) {
+             ClockProperty &c = p.systemSettings->clock;
+             c.bReadFromPLC = true;
+             c.readSync.nTriggerType = 1;
+             return Uses{{&c.readSync.sAddr, t("时钟读取控制地址", "Clock read control address")},
+                         {&c.readSync.sTriggerAddr, t("时钟读取触发地址", "Clock read trigger address")}};
+         }},
+        {"panel status", [&](Project &p) {
+             PanelStatusProperty &st = p.systemSettings->panelStatus;
+             st.bCurSceneId = st.bCurRecipeId = st.bCurUserLevel = true;
+             return Uses{{&st.sSceneAddr, t("数据控制-当前画面编号 地址", "Date control-current screen Num  addr")},
+                         {&st.sRecipeAddr, t("数据控制-当前配方编号 地址", "Date control-current formual Num addr")},
+                         {&st.sUserLevelAddr, t("数据控制-当前用户等级 地址", "Date control-corrent user grade addr")}};
+         }},
+        {"panel status, recipe only", [&](Project &p) {
+             PanelStatusProperty &st = p.systemSettings->panelStatus;
+             st.bCurRecipeId = true;
+             return Uses{{&st.sRecipeAddr, t("数据控制-当前配方编号 地址", "Date control-current formual Num addr")}};
+         }},
+        {"plc control", [&](Project &p) {
+             PLCControlProperty &c = p.systemSettings->plcControl;
+             c.bCtlSceneSwitch = c.bCtlRecipeChange = c.bCtlRecipeWrite = c.bCtlCurUserId = true;
+             return Uses{{&c.sSceneSwitchAddr, t("数据控制-当前画面切换 地址", "Date control-switchover currnet screen addr")},
+                         {&c.sRecipeChangeAddr, t("数据控制-控制更改配方地址", "Date control-control change the formual addr")},
+                         {&c.sRecipeWriteAddr, t("数据控制-控制写入配方 地址", "Date control-control write formual addr")},
+                         {&c.sCurUserIdAddr, t("数据控制-控制更改用户等级地址", "Date control-control change user grade addr")}};
+         }},
+        {"plc control, user level only", [&](Project &p) {
+             PLCControlProperty &c = p.systemSettings->plcControl;
+             c.bCtlCurUserId = true;
+             return Uses{{&c.sCurUserIdAddr, t("数据控制-控制更改用户等级地址", "Date control-control change user grade addr")}};
+         }},
+        {"two samplings, full notice and saving on the second", [&](Project &p) {
+             QVector<HisdatalogProperty> &logs = p.systemSettings->vHisdatalog;
+             logs.resize(2);
+             logs[1].bFullNotic = true;
+             logs[1].nSampleType = 2;
+             return Uses{{&logs[0].sDataAddr, t("数据采样控制采样地址", "Date samplingcontrol sampling addr")},
+                         {&logs[1].sFullNoticAddr, t("数据采样取满通知地址", "Date samplingGet full notif addr")},
+                         {&logs[1].sDataAddr, t("数据采样控制采样地址", "Date samplingcontrol sampling addr")},
+                         {&logs[1].sTriggerAddr, t("数据采样控制数据保存地址", "Date samplingControl date save addr")}};
+         }},
+        {"alarms with rows", [&](Project &p) {
+             SystemSettings &st = *p.systemSettings;
+             st.bitAlarm.nReadLen = 1;
+             st.condAlarm.nReadLen = 3;
+             return Uses{{&st.bitAlarm.sReadAddr, t("数位地址报警报警监视地址", "Digit addr alarmAlarm monitor addr")},
+                         {&st.condAlarm.sReadAddr, t("条件报警报警监视地址", "Condition alarmAlarm monitor addr")}};
+         }},
+        {"two transfers, the second by trigger", [&](Project &p) {
+             QVector<DataTransProperty> &runs = p.systemSettings->vDataTrans;
+             runs.resize(2);
+             runs[1].nTriggerType = 1;
+             return Uses{{&runs[0].sSrcAddr, t("资料传输源地址", "Data transmissionSource addr")},
+                         {&runs[0].sDestAddr, t("资料传输目标地址", "Data transmissionTarget addr")},
+                         {&runs[1].sTriggerAddr, t("资料传输触发地址", "Data transmissionTrigger addr")},
+                         {&runs[1].sSrcAddr, t("资料传输源地址", "Data transmissionSource addr")},
+                         {&runs[1].sDestAddr, t("资料传输目标地址", "Data transmissionTarget addr")}};
+         }},
+        {"recipes writing and reading", [&](Project &p) {
+             QVector<RecipeProperty> &recipes = p.systemSettings->vRecipe;
+             recipes.resize(3);
+             recipes[0].sRecipeName = "A";
+             recipes[0].bWRecipeToPlc = true;
+             recipes[1].sRecipeName = "B";
+             recipes[2].sRecipeName = "C";
+             recipes[2].bWRecipeToPlc = recipes[2].bRRecipeFromPlc = true;
+             return Uses{{&recipes[0].sWRecipeAddr, t("配方：A写配方到PLC地址", "Formula：AWrite Formula to PLC address")},
+                         {&recipes[2].sWRecipeAddr, t("配方：C写配方到PLC地址", "Formula：CWrite Formula to PLC address")},
+                         {&recipes[2].sRRecipeAddr, t("配方：C从PLC读取配方地址", "Formula：CFrom PLC read formula to addr")}};
+         }},
+    };
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    for (const Case &c : cases) {
+        *p.project.systemSettings = SystemSettings();
+        const Uses expected = c.set(p.project);
+        englishUi = english;
+        AddressUsage usage(p.project);
+        usage.buildAddresses();
+        englishUi = false;
+        Uses found;
+        for (const auto &record : usage.records)
+            for (const AddressRef &use : record->uses)
+                found << qMakePair(use.pAddress, use.sLabel);
+        QCOMPARE(found.size(), expected.size());
+        for (int k = 0; k < expected.size(); ++k) {
+            QVERIFY2(found.at(k).first == expected.at(k).first, c.name);
+            QCOMPARE(found.at(k).second, expected.at(k).second);
+        }
+    }
 }
 
 void TestProjectAddresses::alarmTextsIndexed_data()
