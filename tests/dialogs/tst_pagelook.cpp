@@ -46,6 +46,11 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QRadioButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QApplication>
+#include <QMessageBox>
+#include <QCheckBox>
 #include <QTabWidget>
 #include <QTranslator>
 #include <functional>
@@ -108,6 +113,8 @@ private slots:
     void fieldsSideBySide();
     void textsInTheirLanguage_data();
     void textsInTheirLanguage();
+    void returnInAFieldDoesNotCancel_data();
+    void returnInAFieldDoesNotCancel();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -404,6 +411,46 @@ void TestPageLook::textsInTheirLanguage()
         if (hasEnglishWord(it.value()) && en.value(it.key()) == it.value() && !names.contains(it.value()))
             faults << QStringLiteral("zh %1: %2").arg(it.key(), it.value());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void TestPageLook::returnInAFieldDoesNotCancel_data() { textsInTheirLanguage_data(); }
+
+// Return typed in a dialog's field, reached by Tab from where the dialog opens, presses OK:
+// the dialog closes accepted or stays open with its refusal; it never closes as cancelled.
+void TestPageLook::returnInAFieldDoesNotCancel()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyDialog().at(row);
+    PageFixture f;
+    QTranslator translator;
+    const auto dialog = openIn(false, translator, f, r);
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QStringList boxes;
+    VtlDialogs::setBoxAnswerer([&boxes](const VtlDialogs::BoxRequest &b) {
+        boxes << b.text;
+        return int(QMessageBox::Ok);
+    });
+    const auto isField = [](QWidget *w) {
+        if (!w)
+            return false;
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            return !e->isReadOnly();
+        return qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
+               || qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QCheckBox *>(w)
+               || qobject_cast<QRadioButton *>(w);
+    };
+    QWidget *field = QApplication::focusWidget();
+    for (int i = 0; i < 80 && !isField(field); ++i) {
+        QTest::keyClick(field ? field : dialog.get(), Qt::Key_Tab);
+        field = QApplication::focusWidget();
+    }
+    if (!isField(field))
+        QSKIP("no field reached by Tab");
+    const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
+    QTest::keyClick(field, Qt::Key_Return);
+    VtlDialogs::setBoxAnswerer(nullptr);
+    QVERIFY2(dialog->isVisible() || dialog->result() == QDialog::Accepted,
+             qPrintable(QStringLiteral("Return in %1 cancelled the dialog").arg(name)));
 }
 
 VTL_TEST_MAIN(TestPageLook)
