@@ -127,6 +127,12 @@ private slots:
     void deleteTakesTheSelectedRow_data();
     void deleteTakesTheSelectedRow();
     void controlFieldsFollowTheCheck();
+    void managerTableByMouseAndKeys_data();
+    void managerTableByMouseAndKeys();
+    void undoAndRedoMarkTheProject_data();
+    void undoAndRedoMarkTheProject();
+    void entryWithoutAMacroIsRefused_data();
+    void entryWithoutAMacroIsRefused();
     void dialogsLook();
     void noManagerWithoutAnOpenIdleProject_data();
     void noManagerWithoutAnOpenIdleProject();
@@ -388,6 +394,164 @@ void TstMacroListBounds::controlFieldsFollowTheCheck()
 
 // The four dialogs as shown: fields side by side, the closing buttons at the right with
 // Cancel after OK, the managers' lists filling their width; Enter on an entry is OK.
+void TstMacroListBounds::managerTableByMouseAndKeys_data()
+{
+    QTest::addColumn<bool>("global");
+    QTest::newRow("global macros") << true;
+    QTest::newRow("init macros") << false;
+}
+
+// A click anywhere in a row selects that whole row; keys typed on the table edit no cell; a
+// double click opens that row's entry and no cell editor; Close closes the manager.
+void TstMacroListBounds::managerTableByMouseAndKeys()
+{
+    QFETCH(bool, global);
+    ListsFixture x;
+    const QStringList names = {"Pump", "Fan", "Init"};
+    for (int r = 0; r < 3; ++r) {
+        x.globals() << globalEntryOf(names.at(r), r + 1, r);
+        x.inits() << initEntryOf(names.at(r));
+    }
+    QStringList entriesShown;
+    x.onEntry = [&](QDialog &d) {
+        entriesShown << d.findChild<QComboBox *>(QStringLiteral("comboBox_name"))->currentText();
+        return int(QDialog::Rejected);
+    };
+    bool closed = false;
+    x.onManager = [&](MacroListDialog &m) {
+        m.show();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QTableWidget *t = m.table;
+        const auto texts = [t] {
+            QStringList all;
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c)
+                    all << t->item(r, c)->text();
+            return all;
+        };
+        const QStringList before = texts();
+        const auto editorOpen = [t] {
+            for (QLineEdit *e : t->viewport()->findChildren<QLineEdit *>())
+                if (e->isVisible())
+                    return true;
+            return false;
+        };
+        const int lastColumn = t->columnCount() - 1;
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualItemRect(t->item(1, lastColumn)).center());
+        QCOMPARE(t->currentRow(), 1);
+        QCOMPARE(t->selectedItems().size(), t->columnCount());
+        for (QTableWidgetItem *i : t->selectedItems())
+            QCOMPARE(i->row(), 1);
+        for (const auto key : {Qt::Key_Z, Qt::Key_F2, Qt::Key_1})
+            QTest::keyClick(t, key);
+        QVERIFY(!editorOpen());
+        QCOMPARE(texts(), before);
+        // A double click as the finger makes it: a click, the second press, and the lift.
+        const QPoint third = t->visualItemRect(t->item(2, lastColumn)).center();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, third);
+        QTest::mouseRelease(t->viewport(), Qt::LeftButton, {}, third);
+        QCOMPARE(entriesShown, QStringList{names.at(2)});
+        QVERIFY(!editorOpen());
+        QCOMPARE(texts(), before);
+        auto *close = m.findChild<QPushButton *>(QStringLiteral("pushButton_close"));
+        QVERIFY(close);
+        QTest::mouseClick(close, Qt::LeftButton);
+        closed = !m.isVisible() && m.result() == QDialog::Accepted;
+    };
+    x.run(global);
+    QCOMPARE(x.managersOpened, 1);
+    QVERIFY(closed);
+    QCOMPARE(x.f.project.undoStack->count(), 0);
+}
+
+void TstMacroListBounds::undoAndRedoMarkTheProject_data()
+{
+    QTest::addColumn<bool>("global");
+    QTest::addColumn<QString>("edit");
+    for (bool global : {true, false})
+        for (const char *edit : {"add", "change", "delete"})
+            QTest::addRow("%s, %s", global ? "global" : "init", edit) << global << QString::fromLatin1(edit);
+}
+
+// Each edit of a manager is one undo step; undoing or redoing it on a saved project changes
+// the lists back or again and marks the project as changed, so that it is saved once more.
+void TstMacroListBounds::undoAndRedoMarkTheProject()
+{
+    QFETCH(bool, global);
+    QFETCH(QString, edit);
+    ListsFixture x;
+    x.globals() << globalEntryOf("Pump", 2, 0) << globalEntryOf("Fan", 3, 1);
+    x.inits() << initEntryOf("Pump") << initEntryOf("Fan");
+    x.onEntry = [](QDialog &d) {
+        auto *name = d.findChild<QComboBox *>(QStringLiteral("comboBox_name"));
+        name->setCurrentIndex(name->findText(QStringLiteral("Init")));
+        return acceptEntryAsShown(d);
+    };
+    x.onManager = [&](MacroListDialog &m) {
+        m.table->setCurrentCell(1, 0);
+        (edit == "add" ? m.addButton : edit == "change" ? m.changeButton : m.deleteButton)->click();
+    };
+    const QVector<GlobalScript> globalsBefore = x.globals();
+    const QVector<InitScript> initsBefore = x.inits();
+    x.f.project.setSaved(true);
+    x.run(global);
+    QVERIFY(!x.f.project.saved);
+    QCOMPARE(x.f.project.undoStack->count(), 1);
+    const QVector<GlobalScript> globalsAfter = x.globals();
+    const QVector<InitScript> initsAfter = x.inits();
+    QVERIFY(global ? globalsAfter != globalsBefore : initsAfter != initsBefore);
+    QVERIFY(global ? initsAfter == initsBefore : globalsAfter == globalsBefore);
+
+    x.f.project.setSaved(true);
+    x.f.project.undoStack->undo();
+    QVERIFY(!x.f.project.saved);
+    QVERIFY(x.globals() == globalsBefore && x.inits() == initsBefore);
+    x.f.project.setSaved(true);
+    x.f.project.undoStack->redo();
+    QVERIFY(!x.f.project.saved);
+    QVERIFY(x.globals() == globalsAfter && x.inits() == initsAfter);
+}
+
+void TstMacroListBounds::entryWithoutAMacroIsRefused_data()
+{
+    QTest::addColumn<bool>("global");
+    QTest::addColumn<bool>("libraryOnly");   // a function library, never run alone, or nothing
+    for (bool global : {true, false})
+        for (bool library : {true, false})
+            QTest::addRow("%s, %s", global ? "global" : "init", library ? "a library only" : "no macro")
+                << global << library;
+}
+
+// With no macro to run, OK on the entry asks for one and the entry stays open; nothing is added.
+void TstMacroListBounds::entryWithoutAMacroIsRefused()
+{
+    QFETCH(bool, global);
+    QFETCH(bool, libraryOnly);
+    ListsFixture x;
+    x.f.project.macros.clear();
+    if (libraryOnly)
+        x.f.project.macros << builtMacroForLists(QStringLiteral("lib"), false);
+    bool stayedOpen = false;
+    int offered = -1;
+    x.onEntry = [&](QDialog &d) {
+        offered = d.findChild<QComboBox *>(QStringLiteral("comboBox_name"))->count();
+        acceptEntryAsShown(d);
+        stayedOpen = d.isVisible() && d.result() != QDialog::Accepted;
+        return d.result();
+    };
+    x.onManager = [](MacroListDialog &m) { m.addButton->click(); };
+    x.f.boxes.clear();
+    x.run(global);
+    QCOMPARE(x.entriesOpened, 1);
+    QCOMPARE(offered, 0);
+    QVERIFY(stayedOpen);
+    QCOMPARE(x.f.boxes.size(), 1);
+    QCOMPARE(x.f.boxes.at(0).text, QString("请选择一个宏指令"));
+    QVERIFY(x.globals().isEmpty() && x.inits().isEmpty());
+    QCOMPARE(x.f.project.undoStack->count(), 0);
+}
+
 void TstMacroListBounds::dialogsLook()
 {
     ListsFixture x;
