@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLayout>
@@ -191,8 +192,13 @@ inline QStringList fieldsWithoutLabel(QWidget *root)
         };
         for (int c = 0; c + 1 < grid->columnCount(); ++c) {
             int labelled = 0;
+            // A label, or a check box whose text names what it switches on, leads a row.
+            const auto leads = [](QWidget *w) {
+                auto *box = qobject_cast<QCheckBox *>(w);
+                return qobject_cast<QLabel *>(w) || (box && !box->text().isEmpty());
+            };
             for (int r = 0; r < grid->rowCount(); ++r)
-                labelled += qobject_cast<QLabel *>(at(r, c)) && fieldAt(r, c + 1);
+                labelled += leads(at(r, c)) && fieldAt(r, c + 1);
             if (labelled == 0)
                 continue;
             for (int r = 0; r < grid->rowCount(); ++r)
