@@ -1,6 +1,7 @@
 #include "transfer/downloadthread.h"
 
 #include "transfer/transferfiles.h"
+#include "format/transferblock.h"
 
 #include <QFile>
 
@@ -24,4 +25,28 @@ void DownloadThread::setParams(int mode, const QString &folder, bool flag1, bool
 QString DownloadThread::pick(const QString &chinese, const QString &english) const
 {
     return proj.englishUi ? english : chinese;
+}
+
+int DownloadThread::askModelCode(bool *answered)
+{
+    if (answered)
+        *answered = false;
+    if (!sendQuestion(DownloadPlan::modelCheckBlock(proj)))
+        return -1;
+    char reply[VTL_XFER_REPLY_MAX] = {};
+    if (readAnswer(reply, VTL_XFER_REPLY_MAX, 1) <= 0)
+        return -1;
+    if (answered)
+        *answered = true;
+    return int(qint8(reply[0]));
+}
+
+int DownloadThread::askVersion()
+{
+    if (!sendQuestion(DownloadPlan::block(VTL_CMD_CHECK_VERSION)))
+        return -1;
+    char reply[VTL_XFER_REPLY_MAX] = {};
+    if (readAnswer(reply, VTL_XFER_REPLY_MAX, 4) <= 0)
+        return -1;
+    return int(vtl_xfer_get_be32(reinterpret_cast<const uint8_t *>(reply)));
 }

@@ -36,6 +36,15 @@ protected:
     void say(const QString &text) override { emit information(text); }
     void progress(int value) { emit signalProgress(value); }
 
+    // The panel's model code (the first byte of its answer, signed) and its firmware version
+    // (the first four bytes, big-endian); -1 when the question or the answer did not go
+    // through. answered: false when no answer came (-1 is also the code of a byte 0xFF).
+    int askModelCode(bool *answered = nullptr);
+    int askVersion();
+    // The line's way to put a question and read the answer: bytes read, 0 when none came.
+    virtual bool sendQuestion(const QByteArray &block) = 0;
+    virtual int readAnswer(char *buffer, int capacity, int minimum) = 0;
+
     DownloadProject proj;
     QAtomicInt stopFlag;
     QAtomicInt lastOutcome;

@@ -92,22 +92,22 @@ bool downloadTrd::sendReboot()
 int downloadTrd::check_version()
 {
     emit information(pick(tr("正在检查版本是否匹配"), tr("Is checking for version matching")));
-    if (!writeBlock(DownloadPlan::block(VTL_CMD_CHECK_VERSION)))
-        return -1;
-    char reply[VTL_XFER_REPLY_MAX] = {};
-    if (usbReadRaw(reply, VTL_XFER_REPLY_MAX) <= 0)
-        return -1;
-    return int(vtl_xfer_get_be32(reinterpret_cast<const uint8_t *>(reply)));
+    return askVersion();
 }
 
 int downloadTrd::check_model()
 {
-    if (!writeBlock(DownloadPlan::modelCheckBlock(proj)))
-        return -1;
-    char reply[VTL_XFER_REPLY_MAX] = {};
-    if (usbReadRaw(reply, VTL_XFER_REPLY_MAX) <= 0)
-        return -1;
-    return int(qint8(reply[0]));
+    return askModelCode();
+}
+
+bool downloadTrd::sendQuestion(const QByteArray &block)
+{
+    return writeBlock(block);
+}
+
+int downloadTrd::readAnswer(char *buffer, int capacity, int)
+{
+    return usbReadRaw(buffer, capacity);
 }
 
 // --- the line ---

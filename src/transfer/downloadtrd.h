@@ -74,5 +74,7 @@ private:
     bool openPart(const QByteArray &block) override;
     bool sendData(const QByteArray &data, Payload payload, const QString &file) override;
     bool closePart() override { return sendSegEnd(); }
+    bool sendQuestion(const QByteArray &block) override;
+    int readAnswer(char *buffer, int capacity, int minimum) override;
 
 };

@@ -138,30 +138,26 @@ bool SerialDownLoadTrd::writeInChunks(const char *data, int length)
 
 int SerialDownLoadTrd::check_model(bool *answered)
 {
-    if (answered)
-        *answered = false;
     emit information(pick(tr("正在检查机型是否匹配"), tr("Is checking the model matching")));
-    if (!sendBlock(DownloadPlan::modelCheckBlock(proj)))
-        return -1;
-    char reply[VTL_XFER_REPLY_MAX] = {};
-    if (readReply(reply, VTL_XFER_REPLY_MAX) <= 0)
-        return -1;
-    if (answered)
-        *answered = true;
-    return int(qint8(reply[0]));
+    return askModelCode(answered);
 }
 
 int SerialDownLoadTrd::check_version()
 {
     emit information(pick(tr("正在检查版本是否匹配"), tr("Is checking for version matching")));
-    if (!sendBlock(block(VTL_CMD_CHECK_VERSION)))
-        return -1;
-    char reply[VTL_XFER_REPLY_MAX] = {};
-    if (readReply(reply, VTL_XFER_REPLY_MAX, 4) <= 0)
-        return -1;
-    const quint32 version = vtl_xfer_get_be32(reinterpret_cast<const uint8_t *>(reply));
+    const int version = askVersion();
     qDebug() << "check_version" << version;
-    return int(version);
+    return version;
+}
+
+bool SerialDownLoadTrd::sendQuestion(const QByteArray &block)
+{
+    return sendBlock(block);
+}
+
+int SerialDownLoadTrd::readAnswer(char *buffer, int capacity, int minimum)
+{
+    return readReply(buffer, capacity, minimum);
 }
 
 bool SerialDownLoadTrd::initTerminal()

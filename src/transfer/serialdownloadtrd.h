@@ -82,6 +82,8 @@ protected:
 private:
     static QByteArray block(quint8 command) { return DownloadPlan::block(command); }
     bool sendBlock(const QByteArray &block);
+    bool sendQuestion(const QByteArray &block) override;
+    int readAnswer(char *buffer, int capacity, int minimum) override;
     // check_ok, with a message when the answer is missing or wrong.
     bool acknowledged();
     // writeSegEnd, with that message.
