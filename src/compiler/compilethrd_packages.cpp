@@ -10,6 +10,7 @@
 #include "core/gbtext.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
+#include "core/panelmodel.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -47,26 +48,30 @@ bool writePackage(const QString &relative, const QByteArray &bytes, QString *err
     return true;
 }
 
-bool has(const QString &name, const char *token) { return name.contains(QLatin1String(token), Qt::CaseSensitive); }
-
 struct SizeCode
 {
     int code = -1;
     bool smallFont = false;
 };
 
+// The firmware and font of the model's size; the old platform takes no firmware and the large font.
 SizeCode sizeCodeOf(const QString &model, bool newPlatform)
 {
     if (!newPlatform)
         return {};
-    struct Row { const char *a; const char *b; int code; bool small; };
-    static const Row rows[] = {{"035", nullptr, 0, true},  {"024", nullptr, 5, true}, {"028", nullptr, 6, true},
-                               {"032", nullptr, 7, true},  {"043", nullptr, 1, true}, {"070", "Q7102", 2, false},
-                               {"050H", nullptr, 3, false}, {"050", nullptr, 4, true}, {"3.5", nullptr, 0, true},
-                               {"4.3", nullptr, 1, true},  {"7.0", nullptr, 2, false}};
-    for (const Row &row : rows) {
-        if (has(model, row.a) || (row.b && has(model, row.b)))
-            return {row.code, row.small};
+    using Size = PanelModel::Size;
+    switch (PanelModel::size(model)) {
+    case Size::Inch3_5: return {0, true};
+    case Size::Inch4_3: return {1, true};
+    case Size::Inch7_0:
+    case Size::Inch10_2: return {2, false};
+    case Size::Inch5_0H: return {3, false};
+    case Size::Inch5_0: return {4, true};
+    case Size::Inch2_4: return {5, true};
+    case Size::Inch2_8: return {6, true};
+    case Size::Inch3_2: return {7, true};
+    case Size::Inch4_5:
+    case Size::Unknown: break;
     }
     return {};
 }
@@ -89,8 +94,7 @@ QStringList CompileThrd::driverFileList() const
         if (link.protocols.isEmpty())
             break;
         const PlcProtocol &device = link.protocols.first();
-        const bool small = has(model, "070") || has(model, "7.0") || has(model, "Q7102") || has(model, "050H")
-            || has(model, "5.0H");
+        const bool small = PanelModel::takesSmallDrivers(model);
         const QString suffix = QString(small ? QStringLiteral("_Small.vs") : QStringLiteral(".vs")) + (n == 0 ? '1' : '2');
         out << folder + device.sMaker + QLatin1Char('/') + device.driver.sDriverName + suffix;
         ++n;

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "editor/scenehost.h"
 #include "editor/tablemovedcommand.h"
 #include "editor/vtldrawselecttool.h"
@@ -666,23 +667,22 @@ void VtlDrawScene::isolateItemForRender(QGraphicsItem *item, bool on)
 
 void VtlDrawScene::fitKeyboardToModel()
 {
-    const QString model = SceneHost::current()->modelName();
     double w = 0, h = 0;
-    for (const char *key : {"043", "050", "035", "3.5", "4.3"}) {
-        if (model.contains(QLatin1String(key))) {
-            w = 260;
-            h = 180;
-            break;
-        }
-    }
-    if (w == 0) {
-        for (const char *key : {"070", "102", "7.0", "Q7102"}) {
-            if (model.contains(QLatin1String(key))) {
-                w = 320;
-                h = 230;
-                break;
-            }
-        }
+    switch (PanelModel::size(SceneHost::current()->modelName())) {
+    case PanelModel::Size::Inch3_5:
+    case PanelModel::Size::Inch4_3:
+    case PanelModel::Size::Inch5_0:
+    case PanelModel::Size::Inch5_0H:
+        w = 260;
+        h = 180;
+        break;
+    case PanelModel::Size::Inch7_0:
+    case PanelModel::Size::Inch10_2:
+        w = 320;
+        h = 230;
+        break;
+    default:
+        break;
     }
     if (w == 0)
         return;

@@ -1,6 +1,7 @@
 #include "newproject/startpictures.h"
 
 #include "core/apppaths.h"
+#include "core/panelmodel.h"
 
 #include <QFileDialog>
 #include <QStringList>
@@ -9,25 +10,20 @@ namespace StartPictures {
 
 QString defaultPictureFor(const QString &modelName)
 {
-    // The first rule a token of which the name holds wins: "050H" is a 7-inch class panel.
-    struct Rule
-    {
-        QStringList tokens;
-        const char *file;
-    };
-    static const Rule rules[] = {
-        {{QStringLiteral("035"), QStringLiteral("3.5")}, "VantrelStudiostart_320X240.jpg"},
-        {{QStringLiteral("050H")}, "VantrelStudiostart_800X480.jpg"},
-        {{QStringLiteral("043"), QStringLiteral("050"), QStringLiteral("4.3")}, "VantrelStudiostart_480X272.jpg"},
-        {{QStringLiteral("070"), QStringLiteral("7.0"), QStringLiteral("Q7102")}, "VantrelStudiostart_800X480.jpg"},
-    };
-    for (const Rule &rule : rules) {
-        for (const QString &token : rule.tokens) {
-            if (modelName.contains(token))
-                return QLatin1String(rule.file);
-        }
+    switch (PanelModel::size(modelName)) {
+    case PanelModel::Size::Inch3_5:
+        return QStringLiteral("VantrelStudiostart_320X240.jpg");
+    case PanelModel::Size::Inch4_3:
+    case PanelModel::Size::Inch5_0:
+        return QStringLiteral("VantrelStudiostart_480X272.jpg");
+    // A 5.0H panel has the 7-inch screen.
+    case PanelModel::Size::Inch5_0H:
+    case PanelModel::Size::Inch7_0:
+    case PanelModel::Size::Inch10_2:
+        return QStringLiteral("VantrelStudiostart_800X480.jpg");
+    default:
+        return QString();
     }
-    return QString();
 }
 
 namespace {

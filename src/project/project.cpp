@@ -1,5 +1,6 @@
 #include "project/project.h"
 
+#include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/projectinfo.h"
@@ -52,22 +53,7 @@ void Project::setSaved(bool on)
 
 int Project::modelFamily(const QString &modelName)
 {
-    auto has = [&](const char *part) { return modelName.contains(QLatin1String(part), Qt::CaseSensitive); };
-    if (has("RMX") || has("MWP"))
-        return 1;
-    if (has("MOVA"))
-        return 2;
-    if (has("GX4028F") || has("GX4035F") || has("GX4043F") || has("GX4070F"))
-        return 3;
-    if (has("PD301"))
-        return 4;
-    if (has("PLW"))
-        return 5;
-    if (has("Q7"))
-        return 6;
-    if (has("HTB"))
-        return 7;
-    return 0;
+    return PanelModel::series(modelName);
 }
 
 int Project::isNewPlatformModel() const

@@ -82,7 +82,7 @@ public:
 
     // The panel-model family of the project (0 to 7); non-zero selects the newer panels.
     int isNewPlatformModel() const;
-    static int modelFamily(const QString &modelName);
+    static int modelFamily(const QString &modelName);   // PanelModel::series
     bool hasDataCollection() const;
 
     // Scene index of a screen or window by name, ignoring case; -1 when none has it.

@@ -1,6 +1,8 @@
 // The decisions a download takes from the project's model name alone.
 #include "transfer/downloadtrd.h"
 
+#include "core/panelmodel.h"
+
 #include <initializer_list>
 
 namespace {
@@ -61,32 +63,10 @@ bool downloadTrd::checkModelCode(int panelCode, const QString &mismatchText, boo
 
 QStringList downloadTrd::driverFileList() const
 {
-    QStringList files;
-    const QString &name = proj.modelName;
-    const bool small = modelNameHasAny(name, {"070", "7.0", "Q7102", "050H", "5.0H"});
-    const QString folder = newPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
-    for (const DownloadProject::LinkDevice &link : proj.links) {
-        if (!link.hasDevice)
-            break;
-        const bool second = !files.isEmpty();
-        const QString suffix = small ? (second ? QStringLiteral("_Small.vs2") : QStringLiteral("_Small.vs1"))
-                                     : (second ? QStringLiteral(".vs2") : QStringLiteral(".vs1"));
-        files << folder + link.maker + QLatin1Char('/') + link.driverName + suffix;
-    }
-    return files;
+    return DownloadPlan::driverFiles(proj, Usb);
 }
 
 int downloadTrd::maxScreensForModel() const
 {
-    return isLargeScreenModel() ? 67 : 200;
-}
-
-bool downloadTrd::isLargeScreenModel() const
-{
-    return modelNameHasAny(proj.modelName, {"070", "7.0", "Q7102"});
-}
-
-bool downloadTrd::isSmallScreenModel() const
-{
-    return modelNameHasAny(proj.modelName, {"024", "028", "032", "035"});
+    return PanelModel::limits(proj.modelName, proj.hasDataLogs).screens;
 }

@@ -1,9 +1,8 @@
 #include "transfer/serialdownloadtrd.h"
 
-#include "core/gbtext.h"
+#include "core/panelmodel.h"
 #include "format/transferblock.h"
 #include "transfer/serialtransport.h"
-#include "transfer/transferfiles.h"
 
 #include <QDebug>
 #include <QFile>
@@ -16,24 +15,11 @@ constexpr int kLineBaud = 115200;
 constexpr int kDataBaud = 921600;
 constexpr int kMaxMismatches = 100;
 
-bool nameHasAny(const QString &name, std::initializer_list<const char *> tokens)
-{
-    for (const char *token : tokens) {
-        if (name.contains(QLatin1String(token)))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 SerialDownLoadTrd::SerialDownLoadTrd(QObject *parent)
-    : QThread(parent)
+    : DownloadThread(parent)
 {
-    proj = DownloadProject::current();
-    // A removable-disk download leaves its packed project behind.
-    QFile::remove(proj.path(TransferFiles::packedProject()));
-    qDebug() << "SerialDownLoadTrd";
 }
 
 SerialDownLoadTrd::~SerialDownLoadTrd()
@@ -46,26 +32,6 @@ SerialDownLoadTrd::~SerialDownLoadTrd()
 void SerialDownLoadTrd::setComPort(int index)
 {
     comNumber = index + 1;
-}
-
-void SerialDownLoadTrd::setParams(int mode, const QString &folder, bool flag1, bool flag2)
-{
-    runMode = mode;
-    runFolder = folder;
-    runFlag1 = flag1;
-    runFlag2 = flag2;
-    proj = DownloadProject::current();
-    stopFlag.storeRelaxed(0);
-}
-
-QString SerialDownLoadTrd::pick(const QString &chinese, const QString &english) const
-{
-    return proj.englishUi ? english : chinese;
-}
-
-bool SerialDownLoadTrd::isSevenInchGroup() const
-{
-    return nameHasAny(proj.modelName, {"070", "7.0", "Q7102"});
 }
 
 // --- the port ---
@@ -127,13 +93,6 @@ int SerialDownLoadTrd::check_ok()
     return quint8(ack[0]) == VTL_XFER_ACK_OK ? 1 : 0;
 }
 
-QByteArray SerialDownLoadTrd::block(quint8 command)
-{
-    QByteArray bytes(VTL_XFER_BLOCK_SIZE, '\0');
-    vtl_xfer_block_init(reinterpret_cast<uint8_t *>(bytes.data()), command);
-    return bytes;
-}
-
 bool SerialDownLoadTrd::sendBlock(const QByteArray &bytes)
 {
     return writeBytes(bytes.constData(), int(bytes.size()));
@@ -177,47 +136,28 @@ bool SerialDownLoadTrd::writeInChunks(const char *data, int length)
     return check_ok() == 1;
 }
 
-int SerialDownLoadTrd::byteSum(int length, const char *data)
-{
-    quint32 sum = 0;
-    for (int i = 0; i < length; ++i)
-        sum += quint8(data[i]);
-    return int(sum);
-}
-
 int SerialDownLoadTrd::check_model(bool *answered)
 {
-    if (answered)
-        *answered = false;
     emit information(pick(tr("正在检查机型是否匹配"), tr("Is checking the model matching")));
-    QByteArray bytes = block(VTL_CMD_CHECK_MODEL);
-    bytes[18] = char(proj.uploadPassword || (proj.needUpload && proj.highLevelPassword) ? 1 : 0);
-    if (proj.uploadPassword) {
-        // The panel compares the bytes of its own code page.
-        const QByteArray password = GbText::encode(proj.uploadPasswordText).left(VTL_XFER_PASSWORD_LEN);
-        bytes.replace(19, int(password.size()), password);
-    }
-    if (!sendBlock(bytes))
-        return -1;
-    char reply[VTL_XFER_REPLY_MAX] = {};
-    if (readReply(reply, VTL_XFER_REPLY_MAX) <= 0)
-        return -1;
-    if (answered)
-        *answered = true;
-    return int(qint8(reply[0]));
+    return askModelCode(answered);
 }
 
 int SerialDownLoadTrd::check_version()
 {
     emit information(pick(tr("正在检查版本是否匹配"), tr("Is checking for version matching")));
-    if (!sendBlock(block(VTL_CMD_CHECK_VERSION)))
-        return -1;
-    char reply[VTL_XFER_REPLY_MAX] = {};
-    if (readReply(reply, VTL_XFER_REPLY_MAX, 4) <= 0)
-        return -1;
-    const quint32 version = vtl_xfer_get_be32(reinterpret_cast<const uint8_t *>(reply));
+    const int version = askVersion();
     qDebug() << "check_version" << version;
-    return int(version);
+    return version;
+}
+
+bool SerialDownLoadTrd::sendQuestion(const QByteArray &block)
+{
+    return sendBlock(block);
+}
+
+int SerialDownLoadTrd::readAnswer(char *buffer, int capacity, int minimum)
+{
+    return readReply(buffer, capacity, minimum);
 }
 
 bool SerialDownLoadTrd::initTerminal()
@@ -240,7 +180,7 @@ bool SerialDownLoadTrd::rebootPanel()
 
 int SerialDownLoadTrd::maxScreenCount() const
 {
-    return isSevenInchGroup() ? 67 : 200;
+    return PanelModel::limits(proj.modelName, proj.hasDataLogs).screens;
 }
 
 // --- the run ---
@@ -257,23 +197,22 @@ void SerialDownLoadTrd::endRun(Outcome outcome)
 
 bool SerialDownLoadTrd::runModelCheck()
 {
+    // The panel codes each size takes; a 035H project also takes a plain 035 panel.
     struct Row
     {
-        std::initializer_list<const char *> tokens;
         std::initializer_list<int> codes;
+        bool (*covers)(const QString &modelName);
     };
     static const Row rows[] = {
-        {{"VTL035H"}, {'f'}},
-        {{"VTL035", "035"}, {'d', 'h', 'i'}},
-        {{"VTL043", "043"}, {'n'}},
-        {{"070", "7.0", "Q7102"}, {'s'}},
+        {{'f'}, [](const QString &name) { return name.contains(QLatin1String("VTL035H")); }},
+        {{'d', 'h', 'i'}, [](const QString &name) { return PanelModel::size(name) == PanelModel::Size::Inch3_5; }},
+        {{'n'}, [](const QString &name) { return PanelModel::size(name) == PanelModel::Size::Inch4_3; }},
+        {{'s'}, &PanelModel::isSevenInchGroup},
     };
     auto accepts = [](const Row &row, int code) {
         return std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end();
     };
-    const Row *row = std::find_if(std::begin(rows), std::end(rows), [this](const Row &r) {
-        return nameHasAny(proj.modelName, r.tokens);
-    });
+    const Row *row = std::find_if(std::begin(rows), std::end(rows), [this](const Row &r) { return r.covers(proj.modelName); });
     const QString mismatchText = pick(tr("控制终端型号不对"), tr("Control terminal model is wrong"));
     int mismatches = 0;
     for (;;) {
@@ -357,37 +296,8 @@ void SerialDownLoadTrd::run()
     }
     emit signalProgress(20);
 
-    struct Step
-    {
-        bool (SerialDownLoadTrd::*part)();
-        int progress;
-    };
-    static const Step steps[] = {
-        {&SerialDownLoadTrd::sendSysPara, -1},
-        {&SerialDownLoadTrd::sendControlPara, -1},
-        {&SerialDownLoadTrd::sendLogoPixel, 30},
-        {&SerialDownLoadTrd::sendSheetPara, -1},
-        {&SerialDownLoadTrd::sendMarcoVar, -1},
-        {&SerialDownLoadTrd::sendMarcoRun, -1},
-        {&SerialDownLoadTrd::sendAlarmPara, -1},
-        {&SerialDownLoadTrd::sendAlarmMuti, 40},
-        {&SerialDownLoadTrd::sendSimMessage, -1},
-        {&SerialDownLoadTrd::sendCollect, -1},
-        {&SerialDownLoadTrd::sendRecipe, -1},
-        {&SerialDownLoadTrd::sendAddrPara, -1},
-        {&SerialDownLoadTrd::sendCurve, 50},
-        {&SerialDownLoadTrd::sendProjectArchive, 60},
-        {&SerialDownLoadTrd::sendControlPixel, 70},
-        {&SerialDownLoadTrd::sendSheetPixel, 80},
-        {&SerialDownLoadTrd::sendPlcDrivers, 90},
-        {&SerialDownLoadTrd::sendFont, -1},
-    };
-    for (const Step &step : steps) {
-        if (stopRequested() || !(this->*step.part)())
-            return endRun(Failed);
-        if (step.progress >= 0)
-            emit signalProgress(step.progress);
-    }
+    if (!DownloadPlan(*this).sendParts([this](int value) { progress(value); }))
+        return endRun(Failed);
 
     // Done only once the panel took the end of the download and the restart.
     const bool ended = sendDownloadEnd();

@@ -1,10 +1,8 @@
 #pragma once
-#include "transfer/downloadproject.h"
+#include "transfer/downloadthread.h"
 
-#include <QAtomicInt>
 #include <QByteArray>
 #include <QStringList>
-#include <QThread>
 
 #include <memory>
 
@@ -16,9 +14,10 @@ class SerialTransport;
 // ends at the first part that fails. Only models of the raw picture layout are downloaded
 // this way. A stop request ends the run at its next read or part; nothing terminates it.
 //
-// The steps are public: the firmware upgrade dialog drives the port and the generic steps
-// from the GUI thread on an object it never starts.
-class SerialDownLoadTrd : public QThread
+// The parts are the download plan's; this is the serial line that carries them. Its steps are
+// public: the firmware upgrade dialog drives the port and the generic steps from the GUI
+// thread on an object it never starts.
+class SerialDownLoadTrd : public DownloadThread
 {
     Q_OBJECT
 public:
@@ -30,13 +29,6 @@ public:
     // Index of the COM list: 0 is COM1.
     void setComPort(int index);
     int comPort() const { return comNumber; }
-    // The same call as the USB download's; takes the open project for the next run.
-    void setParams(int mode, const QString &folder, bool flag1, bool flag2);
-    void setProject(const DownloadProject &project) { proj = project; }
-    const DownloadProject &project() const { return proj; }
-
-    void requestStop() { stopFlag.storeRelaxed(1); }
-    bool stopRequested() const { return stopFlag.loadRelaxed() != 0; }
     Outcome outcome() const { return Outcome(lastOutcome.loadRelaxed()); }
 
     // --- the port ---
@@ -59,7 +51,7 @@ public:
     bool writeSegEnd();
     // In pieces of 4096 bytes, then the pause, then the acknowledgement.
     bool writeInChunks(const char *data, int length);
-    static int byteSum(int length, const char *data);
+    static int byteSum(int length, const char *data) { return DownloadPlan::byteSum(length, data); }
     // The panel's model code, -1 without an answer.
     // answered: false when no reply came at all (-1 is also the code of a reply byte 0xFF).
     int check_model(bool *answered = nullptr);
@@ -71,50 +63,27 @@ public:
     bool rebootPanel();
     QStringList driverFileList() const;
     bool sendPlcDrivers();
-    // The MarcoRun.dat image of the project's compiled macros in macroImage(); its size, 0
-    // when the project has none, -1 when a macro cannot be sent (with a message).
+    // The MarcoRun.dat image rebuilt from script/<name>.bin for every entry of the macro list in
+    // macroImage(); its size, 0 for no macros, -1 when a macro cannot be read (with a message).
+    // The download sends compile/MarcoRun.dat as the compile wrote it instead: this image
+    // knows no function library, whose slot the compile leaves empty.
     int buildMacroImage();
     const QByteArray &macroImage() const { return macroBuffer; }
     int maxScreenCount() const;
 
-    // --- the parts, in the order run sends them ---
+    // --- parts outside the plan, and one of it ---
     bool updatePanelFirmware();
-    bool sendSysPara();
-    bool sendControlPara();
-    bool sendLogoPixel();
-    bool sendSheetPara();
-    bool sendMarcoVar();
-    bool sendMarcoRun();
-    bool sendAlarmPara();
-    bool sendAlarmMuti();
-    bool sendSimMessage();
-    bool sendCollect();
-    bool sendRecipe();
-    bool sendAddrPara();
-    bool sendCurve();
-    bool sendProjectArchive();
     bool sendControlPixel();
-    bool sendSheetPixel();
-    bool sendFont();
 
-    // Texts in the interface language of the project taken last.
-    QString pick(const QString &chinese, const QString &english) const;
-
-signals:
-    void information(QString text);
-    void signalProgress(int value);
 
 protected:
     void run() override;
 
 private:
-    static QByteArray block(quint8 command);
+    static QByteArray block(quint8 command) { return DownloadPlan::block(command); }
     bool sendBlock(const QByteArray &block);
-    bool isSevenInchGroup() const;
-    // Block, acknowledgement, the file, end of segment.
-    bool plainPart(quint8 command, const QString &relativePath, const QString &startText);
-    bool optionalPart(quint8 command, const QString &relativePath, const QString &startText,
-                      const QString &missingText);
+    bool sendQuestion(const QByteArray &block) override;
+    int readAnswer(char *buffer, int capacity, int minimum) override;
     // check_ok, with a message when the answer is missing or wrong.
     bool acknowledged();
     // writeSegEnd, with that message.
@@ -126,16 +95,17 @@ private:
     bool runModelCheck();
     void endRun(Outcome outcome);
 
-    std::unique_ptr<SerialTransport> port;
-    int runMode = 1;
-    bool runFlag1 = false;
-    int comNumber = 1;
-    QString runFolder;
-    bool runFlag2 = false;
+    // DownloadLine: a block's write shows in its acknowledgement; a file is acknowledged once it
+    // is whole, pictures in 4096-byte writes after a pause, the archive and macros in 256-byte
+    // pieces without; a stop request ends the part at its end of segment.
+    Kind lineKind() const override { return Serial; }
+    bool openPart(const QByteArray &block) override;
+    bool sendData(const QByteArray &data, Payload payload, const QString &file) override;
+    bool closePart() override { return closeSegment() && !stopRequested(); }
 
-    DownloadProject proj;
+    std::unique_ptr<SerialTransport> port;
+    int comNumber = 1;
+
     QByteArray macroBuffer;
-    QAtomicInt stopFlag;
-    QAtomicInt lastOutcome;
     bool noAnswer = false;    // the model check heard nothing
 };

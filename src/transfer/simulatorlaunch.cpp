@@ -1,35 +1,32 @@
 #include "transfer/simulatorlaunch.h"
 
-#include <initializer_list>
+#include "core/panelmodel.h"
 
 namespace SimulatorLaunch {
 
 QString programForModel(const QString &modelName, bool newPlatform)
 {
-    struct Row { std::initializer_list<const char *> tokens; const char *program; };
-    // Order decides: "050H" before "050", "070" before the smaller sizes.
-    static const Row newRows[] = {
-        {{"035", "3.5"}, "RMX_035"},
-        {{"043", "4.3"}, "RMX_043"},
-        {{"070", "7.0", "701", "Q7102"}, "RMX_070"},
-        {{"050H", "5.0H"}, "RMX_070"},
-        {{"050", "5.0"}, "RMX_043"},
-        {{"024", "2.4"}, "RMX_035"},
-        {{"028", "2.8"}, "RMX_035"},
-        {{"032", "3.2"}, "RMX_035"},
-    };
-    static const Row oldRows[] = {
-        {{"035", "3.5"}, "PanelRun_035"},
-        {{"043", "4.3"}, "PanelRun_043"},
-        {{"070", "7.0", "701"}, "PanelRun_070"},
-    };
-    const Row *begin = newPlatform ? std::begin(newRows) : std::begin(oldRows);
-    const Row *end = newPlatform ? std::end(newRows) : std::end(oldRows);
-    for (const Row *row = begin; row != end; ++row) {
-        for (const char *token : row->tokens) {
-            if (modelName.contains(QLatin1String(token)))
-                return QLatin1String(row->program);
-        }
+    using Size = PanelModel::Size;
+    switch (PanelModel::size(modelName)) {
+    case Size::Inch2_4:
+    case Size::Inch2_8:
+    case Size::Inch3_2:
+        return newPlatform ? QStringLiteral("RMX_035") : QString();
+    case Size::Inch3_5:
+        return newPlatform ? QStringLiteral("RMX_035") : QStringLiteral("PanelRun_035");
+    case Size::Inch4_3:
+        return newPlatform ? QStringLiteral("RMX_043") : QStringLiteral("PanelRun_043");
+    case Size::Inch5_0:
+        return newPlatform ? QStringLiteral("RMX_043") : QString();
+    // The 5.0H panels have the 7-inch screen.
+    case Size::Inch5_0H:
+    case Size::Inch10_2:
+        return newPlatform ? QStringLiteral("RMX_070") : QString();
+    case Size::Inch7_0:
+        return newPlatform ? QStringLiteral("RMX_070") : QStringLiteral("PanelRun_070");
+    case Size::Inch4_5:
+    case Size::Unknown:
+        break;
     }
     return QString();
 }

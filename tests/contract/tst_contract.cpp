@@ -94,6 +94,10 @@ private slots:
     void numberDisplays_data();
     void numberDisplays();
     void numberInputWithDecimals();
+    void numberInputTypes_data();
+    void numberInputTypes();
+    void numberInputScaled_data();
+    void numberInputScaled();
     void bitAlarms();
     void conditionAlarms_data();
     void conditionAlarms();
@@ -151,6 +155,8 @@ private slots:
     void dropDownTextFitsItsBox();
     void wordSwitchOwnLimits_data();
     void wordSwitchOwnLimits();
+    void dropDownPicks_data();
+    void dropDownPicks();
 };
 
 namespace {
@@ -394,6 +400,222 @@ void TstContract::numberInputWithDecimals()
     QCOMPARE(panel.enter({"6", "0", "0", "0"}), QString());
     QVERIFY(rt.keypads.window != 0);  // refused: the keypad stays
     QCOMPARE(panel.word(100), quint16(1234));
+}
+
+// A number input of each data type, its limits the type's whole range: the keypad of its base
+// takes a value on each bound and refuses one past it, and the words hold the value typed
+// (the word after a 16-bit value untouched).
+void TstContract::numberInputTypes_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<quint32>("words");  // LW100 low, LW101 high
+    QTest::addColumn<QString>("limitsLine");  // the keypad's line of limits, in its base
+    const auto keys = [](const char *digits, bool negative = false) {
+        QStringList out = QString::fromLatin1(digits).split(QString(), Qt::SkipEmptyParts);
+        if (negative)
+            out << QStringLiteral("+/-");
+        return out;
+    };
+    const QString s16lo("-32768"), s16hi("32767"), s32lo("-2147483648"), s32hi("2147483647");
+    QTest::newRow("signed 16, bottom") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32768", true)
+        << true << 0x8000u << QString("MIN:-32768        MAX:32767");
+    QTest::newRow("signed 16, top") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32767")
+        << true << 0x7FFFu << QString("");
+    QTest::newRow("signed 16, one past its top") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32768")
+        << false << 0u << QString("");
+    QTest::newRow("signed 16, one under its bottom") << int(DD_TYPE_S16) << s16lo << s16hi << keys("32769", true)
+        << false << 0u << QString("");
+    QTest::newRow("unsigned 16, top") << int(DD_TYPE_U16) << "0" << "65535" << keys("65535")
+        << true << 0xFFFFu << QString("");
+    QTest::newRow("unsigned 16, one past its top") << int(DD_TYPE_U16) << "0" << "65535" << keys("65536")
+        << false << 0u << QString("");
+    QTest::newRow("unsigned 16, negative") << int(DD_TYPE_U16) << "0" << "65535" << keys("1", true)
+        << false << 0u << QString("");
+    QTest::newRow("signed 32, bottom") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483648", true)
+        << true << 0x80000000u << QString("");
+    QTest::newRow("signed 32, top") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483647")
+        << true << 0x7FFFFFFFu << QString("");
+    QTest::newRow("signed 32, one past its top") << int(DD_TYPE_S32) << s32lo << s32hi << keys("2147483648")
+        << false << 0u << QString("");
+    QTest::newRow("unsigned 32, top") << int(DD_TYPE_U32) << "0" << "4294967295" << keys("4294967295")
+        << true << 0xFFFFFFFFu << QString("MIN:0        MAX:4294967295");
+    QTest::newRow("unsigned 32, one past its top") << int(DD_TYPE_U32) << "0" << "4294967295" << keys("4294967296")
+        << false << 0u << QString("");
+    QTest::newRow("BCD 16, top") << int(DD_TYPE_BCD16) << "0" << "9999" << keys("9999")
+        << true << 0x9999u << QString("");
+    QTest::newRow("BCD 16, one past its top") << int(DD_TYPE_BCD16) << "0" << "9999" << keys("10000")
+        << false << 0u << QString("");
+    QTest::newRow("BCD 32, top") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("99999999")
+        << true << 0x99999999u << QString("");
+    QTest::newRow("BCD 32, a value over 2^31 coded") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("87654321")
+        << true << 0x87654321u << QString("");
+    QTest::newRow("BCD 32, one past its top") << int(DD_TYPE_BCD32) << "0" << "99999999" << keys("100000000")
+        << false << 0u << QString("");
+    QTest::newRow("float, a fraction") << int(DD_TYPE_FLOAT) << "-100" << "100" << QStringList{"1", ".", "5", "+/-"}
+        << true << 0xBFC00000u << QString("MIN:-100.0        MAX:100.0");
+    QTest::newRow("float, one past its top") << int(DD_TYPE_FLOAT) << "-100" << "100" << keys("100.5")
+        << false << 0u << QString("");
+    QTest::newRow("hexadecimal 16") << int(DD_TYPE_HEX16) << "0" << "FFFF" << keys("ABCD")
+        << true << 0xABCDu << QString("MIN:0        MAX:FFFF");
+    QTest::newRow("hexadecimal 32") << int(DD_TYPE_HEX32) << "0" << "FFFFFFFF" << keys("89ABCDEF")
+        << true << 0x89ABCDEFu << QString("MIN:0        MAX:FFFFFFFF");
+    QTest::newRow("octal 16, top") << int(DD_TYPE_OCT16) << "0" << "177777" << keys("177777")
+        << true << 0xFFFFu << QString("MIN:0         MAX:177777");
+    QTest::newRow("octal 16, one past its top") << int(DD_TYPE_OCT16) << "0" << "177777" << keys("200000")
+        << false << 0u << QString("");
+    QTest::newRow("octal 32") << int(DD_TYPE_OCT32) << "0" << "37777777777" << keys("1234567")
+        << true << 01234567u << QString("MIN:0         MAX:37777777777");
+    QTest::newRow("binary 16") << int(DD_TYPE_BIN16) << "0" << "1111111111111111" << keys("1011")
+        << true << 11u << QString("MIN:0         MAX:177777");
+}
+
+void TstContract::numberInputTypes()
+{
+    QFETCH(int, type);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QStringList, keys);
+    QFETCH(bool, accepted);
+    QFETCH(quint32, words);
+    QFETCH(QString, limitsLine);
+    PanelFixture panel;
+    std::unique_ptr<QGraphicsItem> made;
+    {
+        QValueDlg dialog(nullptr, panel.project());
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW100"));
+        base->dataTypeCombo->setCurrentIndex(type);
+        dialog.formatPage()->digitsSpin->setValue(10);
+        dialog.formatPage()->decimalsSpin->setValue(type == DD_TYPE_FLOAT ? 1 : 0);
+        base->allowInputCheck->click();
+        base->inputMinEdit->setText(min);
+        base->inputMaxEdit->setText(max);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made.reset(dialog.takeResult());
+    }
+    QGraphicsItem *input = place(panel.scene, made.release(), 20, 20);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+    panel.write(101, 0x7777);
+    panel.tap(PanelFixture::box(input).center());
+    QVERIFY(rt.keypads.window != 0);
+    if (!limitsLine.isEmpty())
+        QCOMPARE(QString::fromLatin1(rt.keypads.limits), limitsLine);
+    for (const QString &k : keys)
+        QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
+    // The keypads of the other bases confirm with "Enter".
+    QVERIFY(panel.key("Ent") || panel.key("Enter"));
+    panel.advance(400);
+    QCOMPARE(rt.keypads.window == 0, accepted);
+    QCOMPARE(panel.word(100), quint16(words));
+    QCOMPARE(panel.word(101), quint16(accepted && dd_word_count(type) == 2 ? words >> 16 : 0x7777));
+}
+
+// A scaled number input (shown = word x gain + offset) whose limits are the word's range:
+// the keypad's limits are the scaled ones, past the word's type where the gain takes them,
+// reversed by a negative gain; each bound typed writes the word's own bound, one past it is
+// refused. An input without scaling keeps its keypad within its type.
+void TstContract::numberInputScaled_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("scaled");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("typed");  // a leading '-' is typed as +/- after the digits
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<quint32>("words");
+    QTest::addColumn<QString>("limitsLine");
+    const int u16 = DD_TYPE_U16, s16 = DD_TYPE_S16, u32 = DD_TYPE_U32, s32 = DD_TYPE_S32;
+    QTest::newRow("unsigned 16 x10, top") << u16 << true << "10" << "0" << 0 << "0" << "65535" << "655350"
+        << true << 65535u << QString("MIN:0        MAX:655350");
+    QTest::newRow("unsigned 16 x10, one past its top") << u16 << true << "10" << "0" << 0 << "0" << "65535"
+        << "655351" << false << 0u << QString();
+    QTest::newRow("unsigned 16 x10, one decimal, top") << u16 << true << "10" << "0" << 1 << "0" << "6553.5"
+        << "65535" << true << 65535u << QString("MIN:0.0        MAX:65535.0");
+    QTest::newRow("signed 16 x2 +100, bottom") << s16 << true << "2" << "100" << 0 << "-32768" << "32767"
+        << "-65436" << true << 0x8000u << QString("MIN:-65436        MAX:65634");
+    QTest::newRow("signed 16 x2 +100, top") << s16 << true << "2" << "100" << 0 << "-32768" << "32767"
+        << "65634" << true << 0x7FFFu << QString();
+    QTest::newRow("signed 16 x2 +100, one past its top") << s16 << true << "2" << "100" << 0 << "-32768"
+        << "32767" << "65635" << false << 0u << QString();
+    QTest::newRow("signed 16 x2 +100, one under its bottom") << s16 << true << "2" << "100" << 0 << "-32768"
+        << "32767" << "-65437" << false << 0u << QString();
+    QTest::newRow("unsigned 16 x-1, reversed, far end") << u16 << true << "-1" << "0" << 0 << "0" << "100"
+        << "-100" << true << 100u << QString("MIN:-100        MAX:0");
+    QTest::newRow("unsigned 16 x-1, reversed, one past") << u16 << true << "-1" << "0" << 0 << "0" << "100"
+        << "-101" << false << 0u << QString();
+    QTest::newRow("unsigned 32 x4, top") << u32 << true << "4" << "0" << 0 << "0" << "4294967295"
+        << "17179869180" << true << 0xFFFFFFFFu << QString("MIN:0        MAX:17179869180");
+    QTest::newRow("signed 32 x3, bottom") << s32 << true << "3" << "0" << 0 << "-2147483648" << "2147483647"
+        << "-6442450944" << true << 0x80000000u << QString("MIN:-6442450944        MAX:6442450941");
+    QTest::newRow("unsigned 16 unscaled, top") << u16 << false << "10" << "0" << 0 << "0" << "65535" << "65535"
+        << true << 65535u << QString("MIN:0        MAX:65535");
+    QTest::newRow("unsigned 16 unscaled, one past its top") << u16 << false << "10" << "0" << 0 << "0" << "65535"
+        << "65536" << false << 0u << QString();
+    QTest::newRow("signed 16 unscaled, limits past its type") << s16 << false << "10" << "0" << 0 << "-40000"
+        << "40000" << "32768" << false << 0u << QString("MIN:-32768        MAX:32767");
+}
+
+void TstContract::numberInputScaled()
+{
+    QFETCH(int, type);
+    QFETCH(bool, scaled);
+    QFETCH(QString, gain);
+    QFETCH(QString, offset);
+    QFETCH(int, decimals);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    QFETCH(quint32, words);
+    QFETCH(QString, limitsLine);
+    PanelFixture panel;
+    std::unique_ptr<QGraphicsItem> made;
+    {
+        QValueDlg dialog(nullptr, panel.project());
+        QValueBaseDlg *base = dialog.basePage();
+        base->monitorEdit->setText(QStringLiteral("LW100"));
+        base->dataTypeCombo->setCurrentIndex(type);
+        dialog.formatPage()->digitsSpin->setValue(10);
+        dialog.formatPage()->decimalsSpin->setValue(decimals);
+        base->allowInputCheck->click();
+        base->inputMinEdit->setText(min);
+        base->inputMaxEdit->setText(max);
+        base->scaleGroup->setChecked(scaled);
+        base->gainEdit->setText(gain);
+        base->offsetEdit->setText(offset);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made.reset(dialog.takeResult());
+    }
+    QGraphicsItem *input = place(panel.scene, made.release(), 20, 20);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+    panel.write(101, 0x7777);
+    panel.tap(PanelFixture::box(input).center());
+    QVERIFY(rt.keypads.window != 0);
+    if (!limitsLine.isEmpty())
+        QCOMPARE(QString::fromLatin1(rt.keypads.limits), limitsLine);
+    const bool negative = typed.startsWith('-');
+    for (const QChar k : typed.mid(negative ? 1 : 0))
+        QVERIFY2(panel.key(QString(k).toLatin1().constData()), qPrintable(typed));
+    if (negative)
+        QVERIFY(panel.key("+/-"));
+    QVERIFY(panel.key("Ent"));
+    panel.advance(400);
+    QCOMPARE(rt.keypads.window == 0, accepted);
+    QCOMPARE(panel.word(100), quint16(words));
+    QCOMPARE(panel.word(101), quint16(accepted && dd_word_count(type) == 2 ? words >> 16 : 0x7777));
 }
 
 // Bit alarms on LB10..LB12: a set bit raises its alarm, and the history keeps it after it
@@ -1077,6 +1299,33 @@ void TstContract::multifunctionInput_data()
     QTest::newRow("unsigned 16, negative") << 3 << QStringList{"5", "+/-"} << false << 0u;
     QTest::newRow("signed 32, negative") << 2 << QStringList{"7", "0", "0", "0", "0", "+/-"} << true << 0xFFFEEE90u;
     QTest::newRow("unsigned 32") << 4 << QStringList{"7", "0", "0", "0", "0"} << true << 70000u;
+    // Each type's bounds, and one past them.
+    const auto keys = [](const char *digits, bool negative = false) {
+        QStringList out = QString::fromLatin1(digits).split(QString(), Qt::SkipEmptyParts);
+        if (negative)
+            out << QStringLiteral("+/-");
+        return out;
+    };
+    QTest::newRow("signed 16, top") << 1 << keys("32767") << true << 0x7FFFu;
+    QTest::newRow("signed 16, one past its top") << 1 << keys("32768") << false << 0u;
+    QTest::newRow("signed 16, bottom") << 1 << keys("32768", true) << true << 0x8000u;
+    QTest::newRow("signed 16, one under its bottom") << 1 << keys("32769", true) << false << 0u;
+    QTest::newRow("unsigned 16, one past its top") << 3 << keys("65536") << false << 0u;
+    QTest::newRow("unsigned 16, bottom") << 3 << keys("0") << true << 0u;
+    QTest::newRow("signed 32, top") << 2 << keys("2147483647") << true << 0x7FFFFFFFu;
+    QTest::newRow("signed 32, one past its top") << 2 << keys("2147483648") << false << 0u;
+    QTest::newRow("signed 32, bottom") << 2 << keys("2147483648", true) << true << 0x80000000u;
+    QTest::newRow("signed 32, one under its bottom") << 2 << keys("2147483649", true) << false << 0u;
+    QTest::newRow("unsigned 32, top") << 4 << keys("4294967295") << true << 0xFFFFFFFFu;
+    QTest::newRow("unsigned 32, one past its top") << 4 << keys("4294967296") << false << 0u;
+    QTest::newRow("unsigned 32, negative") << 4 << keys("1", true) << false << 0u;
+    QTest::newRow("BCD 16, top") << 5 << keys("9999") << true << 0x9999u;
+    QTest::newRow("BCD 16, one past its top") << 5 << keys("10000") << false << 0u;
+    QTest::newRow("BCD 32, top") << 6 << keys("99999999") << true << 0x99999999u;
+    QTest::newRow("BCD 32, one past its top") << 6 << keys("100000000") << false << 0u;
+    QTest::newRow("float, a fraction") << 7 << QStringList{"1", ".", "5", "+/-"} << true << 0xBFC00000u;
+    QTest::newRow("float, top") << 7 << keys("99999999") << true << 0x4CBEBC20u;
+    QTest::newRow("float, one past its top") << 7 << keys("100000000") << false << 0u;
 }
 
 void TstContract::multifunctionInput()
@@ -1093,14 +1342,16 @@ void TstContract::multifunctionInput()
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
     rt.services.setup_chinese_layout = 0;
+    // The word after the step's: a 16-bit value leaves it as it was.
+    panel.write(21, 0x7777);
     panel.tap(PanelFixture::box(button).center());
     QVERIFY(rt.keypads.window != 0);
     QCOMPARE(panel.enter(keys), QString());
     panel.advance(400);
     QCOMPARE(rt.keypads.window == 0, accepted);
     QCOMPARE(panel.word(20), quint16(words));
-    const bool wide = dataType == 2 || dataType == 4;
-    QCOMPARE(panel.word(21), quint16(wide ? words >> 16 : 0));
+    const bool wide = dataType == 2 || dataType == 4 || dataType == 6 || dataType == 7;
+    QCOMPARE(panel.word(21), quint16(wide && accepted ? words >> 16 : 0x7777));
 }
 
 // A recipe set of each data type, three recipes of two values: the panel loads each recipe's
@@ -2879,6 +3130,77 @@ void TstContract::wordSwitchOwnLimits()
     panel.advance(400);
     QCOMPARE(rt.keypads.window, gui_handle(0));
     QCOMPARE(quint32(panel.word(100)) | quint32(panel.word(101)) << 16, written);
+}
+
+// A drop-down list of each data type, its two items on the type's bounds: the item a finger
+// picks writes its value in the type's words (the word after a 16-bit value untouched), and
+// the list shows that item again when it is drawn from the word.
+void TstContract::dropDownPicks_data()
+{
+    QTest::addColumn<int>("type");  // the dialog's: 0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("picked");
+    QTest::addColumn<quint32>("words");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("unsigned 16, top") << 0 << QStringList{"0", "65535"} << 1 << 0xFFFFu << false;
+    QTest::newRow("unsigned 16, bottom") << 0 << QStringList{"0", "65535"} << 0 << 0u << false;
+    QTest::newRow("signed 16, bottom") << 2 << QStringList{"-32768", "32767"} << 0 << 0x8000u << false;
+    QTest::newRow("signed 16, top") << 2 << QStringList{"-32768", "32767"} << 1 << 0x7FFFu << false;
+    QTest::newRow("unsigned 32, top") << 1 << QStringList{"0", "4294967295"} << 1 << 0xFFFFFFFFu << true;
+    QTest::newRow("signed 32, bottom") << 3 << QStringList{"-2147483648", "2147483647"} << 0 << 0x80000000u << true;
+    QTest::newRow("signed 32, top (a float item rounds to 2^31)") << 3 << QStringList{"-2147483648", "2147483647"} << 1
+                                                                   << 0x7FFFFFFFu << true;
+    QTest::newRow("BCD 16, written as it comes") << 4 << QStringList{"12", "9999"} << 1 << 9999u << false;
+    QTest::newRow("BCD 32, written as it comes") << 5 << QStringList{"0", "12345678"} << 1 << 12345678u << true;
+    QTest::newRow("float") << 6 << QStringList{"-1.5", "2.25"} << 0 << 0xBFC00000u << true;
+}
+
+void TstContract::dropDownPicks()
+{
+    QFETCH(int, type);
+    QFETCH(QStringList, values);
+    QFETCH(int, picked);
+    QFETCH(quint32, words);
+    QFETCH(bool, wide);
+    PanelFixture panel;
+    QGraphicsItem *made = nullptr;
+    {
+        DropDownListDlg dialog(nullptr, panel.project(), nullptr);
+        dialog.findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"))->setText(QStringLiteral("LW20"));
+        dialog.findChild<QComboBox *>(QStringLiteral("comboBox_dataType"))->setCurrentIndex(type);
+        auto *table = dialog.findChild<QTableWidget *>(QStringLiteral("tableWidget"));
+        for (int row = 0; row < values.size(); ++row) {
+            table->setCurrentCell(row, 1);
+            QVERIFY(dialog.editor());
+            dialog.editor()->setText(values.at(row));
+            QMetaObject::invokeMethod(dialog.editor(), "editingFinished");
+        }
+        QMetaObject::invokeMethod(&dialog, "on_m_okBtn_clicked");
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        made = dialog.takeResult();
+    }
+    QVERIFY(made);
+    place(panel.scene, made, 40, 40);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    const int slot = slotOf(KIND_DROPDOWN);
+    QVERIFY(slot >= 0);
+    const gui_handle list = rt.screens.painter.window[slot];
+    // The other item first, so that the pick changes the selection.
+    gui_dropdown_set_sel(list, 1 - picked);
+    panel.write(21, 0x7777);
+    const QRect box = PanelFixture::box(made);
+    panel.tap(box.center());
+    QVERIFY(gui_dropdown_is_open(list));
+    panel.tap(QPoint(box.center().x(), box.bottom() + 1 + picked * box.height() + box.height() / 2));
+    QVERIFY(!gui_dropdown_is_open(list));
+    QCOMPARE(panel.word(20), quint16(words));
+    QCOMPARE(panel.word(21), quint16(wide ? words >> 16 : 0x7777));
+    // Drawn again from the word: the same item.
+    gui_dropdown_set_sel(list, 1 - picked);
+    rt.screens.control[slot].redraw = 1;
+    panel.advance(400);
+    QCOMPARE(gui_dropdown_get_sel(list), picked);
 }
 
 VTL_TEST_MAIN(TstContract)

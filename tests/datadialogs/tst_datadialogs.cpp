@@ -49,6 +49,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <array>
+
 #include <memory>
 
 namespace {
@@ -289,6 +291,10 @@ private slots:
     void limitsInTheTypesBaseCompile();
     void asciiCodeSwapAndWrap();
     void fontListsFollowTheMode();
+    void formatPageFollowsTheMode_data();
+    void groupsNamedInTheirLanguage_data();
+    void groupsNamedInTheirLanguage();
+    void formatPageFollowsTheMode();
     void writeMacroRefillsTheList();
 };
 
@@ -1453,6 +1459,97 @@ void TestDataDialogs::fontListsFollowTheMode()
     s->fontCombo->setCurrentIndex(1);
     QCOMPARE(s->fontFamily(), QStringLiteral("DigifaceWide"));
     QCOMPARE(static_cast<QSimpleTextItem *>(d.previewItem()->textItem())->font().pixelSize(), 24);
+}
+
+// The format page names its colours and offers its fields after the mode, whichever mode it
+// came from, in both languages.
+void TestDataDialogs::formatPageFollowsTheMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("labels");    // total, colour, back colour
+    QTest::addColumn<bool>("numberFields");      // range, custom, limits' colours, adjust
+    QTest::addColumn<bool>("digitsAndThreeD");
+    const QStringList number = {"总位数:", "数值颜色", "数值背景颜色"};
+    const QStringList numberEn = {"Digits:", "ValClr", "ValBGClr"};
+    const QStringList ascii = {"显示字符数", "文本颜色", "文本背景颜色"};
+    const QStringList asciiEn = {"chartNum", "TextClr", "TextBGClr"};
+    for (bool english : {false, true}) {
+        const char *lang = english ? "en" : "zh";
+        for (int from : {0, 1, 2}) {
+            QTest::addRow("number from %d %s", from, lang) << 0 << from << english << (english ? numberEn : number) << true << true;
+            QTest::addRow("ascii from %d %s", from, lang) << 1 << from << english << (english ? asciiEn : ascii) << false << true;
+        }
+        // The time shows no count (its label is not looked at); its colours are the number's.
+        for (int from : {0, 1})
+            QTest::addRow("time from %d %s", from, lang) << 2 << from << english
+                                                      << QStringList{QString(), (english ? numberEn : number).at(1),
+                                                                     (english ? numberEn : number).at(2)}
+                                                      << false << false;
+    }
+}
+
+void TestDataDialogs::formatPageFollowsTheMode()
+{
+    QFETCH(int, mode);
+    QFETCH(int, from);
+    QFETCH(bool, english);
+    QFETCH(QStringList, labels);
+    QFETCH(bool, numberFields);
+    QFETCH(bool, digitsAndThreeD);
+    englishUi = english;
+    QValueDlg d(nullptr, f->project);
+    QValueBaseDlg *b = d.basePage();
+    QValueShowDlg *s = d.formatPage();
+    QRadioButton *modes[3] = {b->numberModeBtn, b->asciiModeBtn, b->timeModeBtn};
+    // Through the other modes first, so that nothing the page shows is left from the start.
+    for (int m : {(from + 1) % 3, (from + 2) % 3, from, mode})
+        if (!modes[m]->isChecked())
+            modes[m]->click();
+    englishUi = false;
+    QVERIFY(modes[mode]->isChecked());
+    QCOMPARE((QStringList{labels.at(0).isEmpty() ? QString() : s->totalLabel->text(), s->colorLabel->text(),
+                          s->backColorLabel->text()}),
+             labels);
+    for (QWidget *w : std::initializer_list<QWidget *>{s->rangeGroup, s->customCheck, s->customEdit})
+        QCOMPARE(w->isVisibleTo(s), numberFields);
+    for (QWidget *w : std::initializer_list<QWidget *>{s->lowColorLabel, s->lowColorBtn, s->highColorLabel,
+                                                       s->highColorBtn, s->adjustCombo})
+        QCOMPARE(w->isEnabled(), numberFields);
+    QCOMPARE(s->digitsSpin->isEnabled(), digitsAndThreeD);
+    QCOMPARE(s->threeDCheck->isEnabled(), digitsAndThreeD);
+    QCOMPARE(s->decimalsSpin->isEnabled(), numberFields);
+}
+
+void TestDataDialogs::groupsNamedInTheirLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// Each group of both pages says what it holds, in the interface's language.
+void TestDataDialogs::groupsNamedInTheirLanguage()
+{
+    QFETCH(bool, english);
+    englishUi = english;
+    QValueDlg d(nullptr, f->project);
+    englishUi = false;
+    const QList<std::array<const char *, 3>> groups = {
+        {"m_AllowInputgroupBox", "数值输入范围", "ValueInput Range"}, {"m_scalGroupBox", "缩放设置", "Zoom Set"},
+        {"m_UseMacroCkkgroupBox", "宏指令", "Macro"},                {"m_DateTimegroupBox", "监控日期/时间", "Monitor Date/Time"},
+        {"groupBox_2", "颜色设置", "Color Set"},                      {"groupBox_show", "显示", "Display"},
+        {"groupBox_font", "字体", "Font"},                            {"groupBox_4", "外形属性", "Shape prop"},
+        {"groupBox_Range", "范围显示设置", "Range Display setting"}};
+    for (const auto &[name, zh, en] : groups) {
+        const QList<QGroupBox *> found = d.findChildren<QGroupBox *>(QLatin1String(name));
+        QVERIFY2(!found.isEmpty(), name);
+        QStringList titles;
+        for (QGroupBox *g : found)
+            titles << g->title();
+        QVERIFY2(titles.contains(QString::fromUtf8(english ? en : zh)), qPrintable(QString(name) + ": " + titles.join('|')));
+    }
 }
 
 void TestDataDialogs::writeMacroRefillsTheList()

@@ -82,6 +82,8 @@ private slots:
     void columnsFollowTheCheckBoxes();
     void editKeepsProportionsUntilTheGridChanges();
     void pageTextsPerLanguage();
+    void everySizeReachesEveryLanguage_data();
+    void everySizeReachesEveryLanguage();
     void languagesAddedOrRemovedSinceSaved();
     void olderProjectResetsTheFirstEditOnly();
     void fontChoiceReachesTheEntry();
@@ -90,6 +92,8 @@ private slots:
 
     void newAlarmBarDefaults();
     void alarmBarSizesAndPatterns();
+    void alarmBarEverySizeDrawsItsText_data();
+    void alarmBarEverySizeDrawsItsText();
     void alarmBarEditCarriesItsFieldsAndCancelKeepsTheOriginal();
     void alarmBarFormsHaveTheirWidgets();
 
@@ -269,6 +273,54 @@ void TestAlarmDlgs::pageTextsPerLanguage()
     QCOMPARE(page.info.languageCount, 3);
     QCOMPARE(page.info.texts.at(2).fontSize, 64);
     QCOMPARE(child<QComboBox>(page, "fontSize")->itemText(4), QStringLiteral("64"));
+}
+
+void TestAlarmDlgs::everySizeReachesEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");   // the language shown while the size is chosen
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    const int sizes[] = {12, 16, 24, 48, 64, 96, 192};
+    for (int language : {0, 2})
+        for (int i = 0; i < int(std::size(sizes)); ++i)
+            QTest::addRow("language %d, size %d", language, sizes[i]) << language << i << sizes[i];
+}
+
+// Each size the list offers, chosen with the keyboard in any language, is the size of every
+// language's texts, shown again for each language and saved.
+void TestAlarmDlgs::everySizeReachesEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(int, size);
+    PageFixture f;
+    f.project.systemParams->languageNames << QStringLiteral("Deutsch");
+    f.project.systemParams->nLanguageCount = 3;
+    QAlarmControlGenDlg page(f.project, nullptr);
+    page.loadFromItem(nullptr);
+    auto *lan = child<QComboBox>(page, "lanCombox");
+    auto *sizes = child<QComboBox>(page, "fontSize");
+    QCOMPARE(sizes->count(), 7);
+    lan->setCurrentIndex(language);
+    // From the last size up or from the first down, so that every entry is reached by keys.
+    const int from = index == 0 ? 6 : 0;
+    sizes->setCurrentIndex(from);
+    const Qt::Key key = index < from ? Qt::Key_Up : Qt::Key_Down;
+    for (int i = 0; i < qAbs(index - from); ++i)
+        QTest::keyClick(sizes, key);
+    QCOMPARE(sizes->currentIndex(), index);
+    QCOMPARE(sizes->currentText(), QString::number(size));
+    QCOMPARE(page.textList.size(), 3);
+    for (const AlarmTextInfo &t : page.textList)
+        QCOMPARE(t.fontSize, size);
+    for (int other = 0; other < 3; ++other) {
+        lan->setCurrentIndex(other);
+        QCOMPARE(sizes->currentText(), QString::number(size));
+    }
+    page.savePage();
+    QCOMPARE(page.info.fontSize, size);
+    for (const AlarmTextInfo &t : page.info.texts)
+        QCOMPARE(t.fontSize, size);
 }
 
 void TestAlarmDlgs::languagesAddedOrRemovedSinceSaved()
@@ -504,6 +556,49 @@ void TestAlarmDlgs::alarmBarSizesAndPatterns()
     edit.accept();
     std::unique_ptr<QGraphicsItem> edited(edit.takeResult());
     QCOMPARE(dynamic_cast<AlarmBar *>(edited.get())->fontSize, 0);
+}
+
+void TestAlarmDlgs::alarmBarEverySizeDrawsItsText_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    const int sizes[] = {12, 16, 24, 48, 64};
+    for (int i = 0; i < int(std::size(sizes)); ++i)
+        QTest::addRow("size %d", sizes[i]) << i << sizes[i];
+}
+
+// Each size of the list, chosen by keys, draws the preview's message at that size, is stored,
+// and opens again on its entry with the message drawn at it.
+void TestAlarmDlgs::alarmBarEverySizeDrawsItsText()
+{
+    QFETCH(int, index);
+    QFETCH(int, size);
+    PageFixture f;
+    AlarmbarDlg dialog(nullptr, f.project, nullptr);
+    QDynAlarmBarGenDlg &page = *dialog.general();
+    auto *sizes = child<QComboBox>(page, "FontSize");
+    const int from = index == 0 ? sizes->count() - 1 : 0;
+    sizes->setCurrentIndex(from);
+    for (int i = 0; i < qAbs(index - from); ++i)
+        QTest::keyClick(sizes, index < from ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(sizes->currentText(), QString::number(size));
+    auto *text = dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(page.bar, "mText"));
+    QVERIFY(text);
+    QCOMPARE(text->font().pixelSize(), size);
+    dialog.accept();
+    std::unique_ptr<QGraphicsItem> result(dialog.takeResult());
+    auto *bar = dynamic_cast<AlarmBar *>(result.get());
+    QVERIFY(bar);
+    QCOMPARE(bar->fontSize, size);
+    auto *stored = dynamic_cast<QSimpleTextItem *>(ControlParts::childNamed(bar, "mText"));
+    QVERIFY(stored);
+    QCOMPARE(stored->font().pixelSize(), size);
+
+    AlarmbarDlg again(bar, f.project, nullptr);
+    QCOMPARE(child<QComboBox>(*again.general(), "FontSize")->currentIndex(), index);
+    again.accept();
+    std::unique_ptr<QGraphicsItem> reopened(again.takeResult());
+    QCOMPARE(dynamic_cast<AlarmBar *>(reopened.get())->fontSize, size);
 }
 
 void TestAlarmDlgs::alarmBarEditCarriesItsFieldsAndCancelKeepsTheOriginal()

@@ -4,6 +4,7 @@
 #include "dialogs/alarmdisplay/alarmlistdlg.h"
 #include "dialogs/chart/qchartdlg.h"
 #include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/datadisplay/qvaluepages.h"
 #include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/historydata/qhistorydatashow.h"
 #include "dialogs/messagedisplay/qmessageshow.h"
@@ -23,13 +24,43 @@
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "core/vtldialogs.h"
+#include "dialogs/settings/bitalarmdialog.h"
+#include "dialogs/settings/clockpropertydialog.h"
+#include "dialogs/settings/condalarmdialog.h"
+#include "dialogs/settings/datatranspropertydialog.h"
+#include "dialogs/settings/hisdatalogpropertydialog.h"
+#include "dialogs/settings/hmistatusdialog.h"
+#include "dialogs/settings/plccontroldialog.h"
+#include "dialogs/settings/recipepropertydialog.h"
+#include "dialogs/settings/systempropertydialog.h"
+#include "macro/actions/globalscriptdlg.h"
+#include "plc/dialogs/addressinputdialog.h"
+#include "plc/dialogs/linkdialogs.h"
+#include "common/layoutlook.h"
+#include "core/globals.h"
 
+#include <QLabel>
+#include <QTableWidget>
+#include <QRegularExpression>
+#include <QAbstractSpinBox>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QRadioButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QApplication>
+#include <QMessageBox>
+#include <QCheckBox>
 #include <QTabWidget>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 
 using DialogMaker = std::function<QDialog *(Project &)>;
 Q_DECLARE_METATYPE(DialogMaker)
+// A choice made on the open dialog before it is looked at: the kind or mode that shows its pages.
+using DialogStep = std::function<void(QDialog &)>;
+Q_DECLARE_METATYPE(DialogStep)
 
 namespace {
 
@@ -78,6 +109,12 @@ private slots:
     void indicatorPageShowsWhole();
     void dataDisplayDialogHasItsFixedSize();
     void swatchesShowTheirColourExactly();
+    void fieldsSideBySide_data();
+    void fieldsSideBySide();
+    void textsInTheirLanguage_data();
+    void textsInTheirLanguage();
+    void returnInAFieldDoesNotCancel_data();
+    void returnInAFieldDoesNotCancel();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -160,6 +197,260 @@ void TestPageLook::swatchesShowTheirColourExactly()
                 QCOMPARE(QColor(image.pixel(at)).name(), colour.name());
         }
     }
+}
+
+namespace {
+
+// Each dialog of the studio's property, settings, macro and link editors, and the choice
+// that shows each of its kinds.
+struct DialogRow
+{
+    const char *name;
+    DialogMaker make;
+    DialogStep step;
+};
+
+QList<DialogRow> everyDialog()
+{
+    const DialogStep none = [](QDialog &) {};
+        const QList<DialogRow> rows = {
+        {"chart bar", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); }, none},
+        {"chart meter", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QChartDlg &>(d).reload_tabwidget(); }},
+        {"chart donut", [](Project &p) { return new QChartDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QChartDlg &>(d).reload_Donut(); }},
+        {"data display number", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); }, none},
+        {"data display number, input and ranges", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
+         [](QDialog &d) {
+             auto &v = static_cast<QValueDlg &>(d);
+             v.basePage()->allowInputCheck->click();
+             v.basePage()->scaleGroup->setChecked(true);
+             v.formatPage()->rangeGroup->setChecked(true);
+         }},
+        {"data display ascii", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QValueDlg &>(d).basePage()->asciiModeBtn->click(); }},
+        {"data display time", [](Project &p) { return new QValueDlg(nullptr, p, nullptr); },
+         [](QDialog &d) { static_cast<QValueDlg &>(d).basePage()->timeModeBtn->click(); }},
+        {"history data", [](Project &p) { return new QHistoryDataShow(nullptr, p, nullptr); }, none},
+        {"multi-function button", [](Project &p) { return new MFBtnDlg(nullptr, p, nullptr); }, none},
+        {"drop-down", [](Project &p) { return new DropDownListDlg(nullptr, p, nullptr); }, none},
+        {"switch", [](Project &p) { return new SwitchDlg(nullptr, p, nullptr); }, none},
+        {"alarm bar", [](Project &p) { return new AlarmbarDlg(nullptr, p, nullptr); }, none},
+        {"alarm display", [](Project &p) { return new AlarmListDlg(nullptr, 0, p, nullptr); }, none},
+        {"history alarm display", [](Project &p) { return new AlarmListDlg(nullptr, 1, p, nullptr); }, none},
+        {"picture display", [](Project &p) { return new QImageShowDlg(nullptr, p, nullptr); }, none},
+        {"static picture", [](Project &p) { return new QStaticPictureDlg(nullptr, p, nullptr); }, none},
+        {"trend", [](Project &p) { return new QTrend(nullptr, p, nullptr); }, none},
+        {"x-y trend", [](Project &p) { return new XYTrendDlg(nullptr, p, nullptr); }, none},
+        {"history trend", [](Project &p) { return new QHisTrendDisplayDlg(nullptr, p, nullptr); }, none},
+        {"data group", [](Project &p) { return new QDataGroup(nullptr, p, nullptr); }, none},
+        {"moving track", [](Project &p) { return new moveTrackDlg(nullptr, p, nullptr); }, none},
+        {"message display", [](Project &p) { return new qMessageShow(nullptr, p, 0, nullptr); }, none},
+        // The settings, macro and link dialogs edit a record the row keeps for them.
+        {"bit alarm", [](Project &p) { static BitAlarmProperty r; r = {}; return new BitAlarmDialog(p, &r); }, none},
+        {"condition alarm", [](Project &p) { static CondAlarmProperty r; r = {}; return new CondAlarmDialog(p, &r); }, none},
+        {"data transfer", [](Project &p) { static DataTransProperty r; r = {}; return new DataTransPropertyDialog(p, &r); }, none},
+        {"recipe", [](Project &p) { static RecipeProperty r; r = {}; return new RecipePropertyDialog(p, &r, -1); }, none},
+        {"data log", [](Project &p) { static HisdatalogProperty r; r = {}; return new HisdatalogPropertyDialog(p, &r, -1); }, none},
+        {"clock", [](Project &p) { static ClockProperty r; r = {}; return new ClockPropertyDialog(p, &r); }, none},
+        {"panel status", [](Project &p) { static PanelStatusProperty r; r = {}; return new HMIStatusDialog(p, &r); }, none},
+        {"plc control", [](Project &p) { static PLCControlProperty r; r = {}; return new PLCControlDialog(p, &r); }, none},
+        {"system", [](Project &p) { return new SystemPropertyDialog(p); }, none},
+        {"global macro", [](Project &p) { static GlobalScript r; r = {}; return new newGlobalScriptDlg(p, &r); }, none},
+        {"init macro", [](Project &p) { static InitScript r; r = {}; return new newInitScriptDlg(p, &r); }, none},
+        {"global macros", [](Project &p) { return new globalScriptDlg(p); }, none},
+        {"init macros", [](Project &p) { return new initScriptDlg(p); }, none},
+        {"address", [](Project &) { static PlcAddress r; r = {}; return new AddressInputDialog(&r, QStringLiteral("LW0"), 0); }, none},
+        {"link", [](Project &) { return new NewPLCCtrl(1); }, none},
+        {"device", [](Project &) { return new ProtocolDlg(PlcProtocol(), -1, 0); }, none},
+    };
+    return rows;
+}
+
+// A dialog opened as the studio opens it, in one language.
+std::unique_ptr<QDialog> openIn(bool english, QTranslator &translator, PageFixture &f, const DialogRow &row)
+{
+    // The catalogues the studio loads for each language: Qt's own for the Chinese buttons.
+    if (!translator.load(english ? QStringLiteral(":/language/images/language/En.qm")
+                                 : QStringLiteral(":/language/images/language/qt_zh_CN.qm")))
+        qWarning("no catalogue");
+    QCoreApplication::installTranslator(&translator);
+    englishUi = english;
+    std::unique_ptr<QDialog> dialog(row.make(f.project));
+    row.step(*dialog);
+    runAsTheStudioDoes(*dialog);
+    englishUi = false;
+    QCoreApplication::removeTranslator(&translator);
+    return dialog;
+}
+
+} // namespace
+
+// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
+// another and the labels of a column lined up.
+void TestPageLook::fieldsSideBySide_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<DialogStep>("step");
+    QTest::addColumn<bool>("english");
+    for (const DialogRow &r : everyDialog())
+        for (bool english : {false, true})
+            QTest::addRow("%s %s", r.name, english ? "en" : "zh") << r.make << r.step << english;
+}
+
+void TestPageLook::fieldsSideBySide()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(DialogStep, step);
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    englishUi = english;
+    PageFixture f;
+    std::unique_ptr<QDialog> dialog(make(f.project));
+    step(*dialog);
+    runAsTheStudioDoes(*dialog);
+    const QStringList faults = LayoutLook::faultsOnEveryPage(dialog.get());
+    englishUi = false;
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+// What a dialog shows in words, by the widget that shows it: labels, buttons, group and tab
+// titles, list entries and table headers, on every page.
+QMap<QString, QString> wordsOf(QDialog &dialog)
+{
+    QMap<QString, QString> words;
+    const auto put = [&](QObject *o, const QString &what, const QString &text) {
+        if (!text.isEmpty())
+            words.insert(LayoutLook::nameOf(static_cast<QWidget *>(o)) + QLatin1Char('/') + what, text);
+    };
+    put(&dialog, QStringLiteral("title"), dialog.windowTitle());
+    for (QWidget *w : dialog.findChildren<QWidget *>()) {
+        // Qt's standard buttons say what Qt's own catalogue says.
+        if (w->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            || qobject_cast<QDialogButtonBox *>(w->parentWidget()))
+            continue;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            put(w, QStringLiteral("text"), l->text());
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            put(w, QStringLiteral("text"), b->text());
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            put(w, QStringLiteral("title"), g->title());
+        else if (auto *c = qobject_cast<QComboBox *>(w); c && !c->isEditable())
+            for (int i = 0; i < c->count(); ++i)
+                put(w, QStringLiteral("item%1").arg(i), c->itemText(i));
+        else if (auto *t = qobject_cast<QTabWidget *>(w))
+            for (int i = 0; i < t->count(); ++i)
+                put(w, QStringLiteral("tab%1").arg(i), t->tabText(i));
+        else if (auto *t = qobject_cast<QTableWidget *>(w))
+            for (int i = 0; i < t->columnCount(); ++i)
+                if (QTableWidgetItem *h = t->horizontalHeaderItem(i))
+                    put(w, QStringLiteral("column%1").arg(i), h->text());
+    }
+    return words;
+}
+
+bool hasChineseIn(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF)
+            return true;
+    return false;
+}
+
+// A word of English: four letters or more, three of them small (a unit such as "min" is
+// no word).
+bool hasEnglishWord(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z]{3,}[A-Za-z]*"));
+    QRegularExpressionMatchIterator it = word.globalMatch(text);
+    while (it.hasNext())
+        if (it.next().capturedLength() >= 4)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void TestPageLook::textsInTheirLanguage_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<DialogRow> rows = everyDialog();
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows.at(i).name) << i;
+}
+
+// Each dialog opened in Chinese and in English says each thing in the language it is
+// opened in: no Chinese in the English one, and no English word in the Chinese one where the
+// English dialog says the same.
+void TestPageLook::textsInTheirLanguage()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyDialog().at(row);
+    PageFixture f;
+    QTranslator translator;
+    const auto chineseDialog = openIn(false, translator, f, r);
+    const auto englishDialog = openIn(true, translator, f, r);
+    const QMap<QString, QString> zh = wordsOf(*chineseDialog), en = wordsOf(*englishDialog);
+    QVERIFY(!zh.isEmpty());
+    // The project's language names and the system's font families are names, in no language.
+    QStringList names = QFontDatabase::families();
+    for (const QString &language : std::as_const(f.project.systemParams->languageNames))
+        names << language;
+    QStringList faults;
+    for (auto it = en.cbegin(); it != en.cend(); ++it)
+        if (hasChineseIn(it.value()) && !names.contains(it.value()))
+            faults << QStringLiteral("en %1: %2").arg(it.key(), it.value());
+    for (auto it = zh.cbegin(); it != zh.cend(); ++it)
+        if (hasEnglishWord(it.value()) && en.value(it.key()) == it.value() && !names.contains(it.value()))
+            faults << QStringLiteral("zh %1: %2").arg(it.key(), it.value());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void TestPageLook::returnInAFieldDoesNotCancel_data() { textsInTheirLanguage_data(); }
+
+// Return typed in a dialog's field, reached by Tab from where the dialog opens, presses OK:
+// the dialog closes accepted or stays open with its refusal; it never closes as cancelled.
+void TestPageLook::returnInAFieldDoesNotCancel()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyDialog().at(row);
+    PageFixture f;
+    QTranslator translator;
+    const auto dialog = openIn(false, translator, f, r);
+    QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+    QStringList boxes;
+    VtlDialogs::setBoxAnswerer([&boxes](const VtlDialogs::BoxRequest &b) {
+        boxes << b.text;
+        return int(QMessageBox::Ok);
+    });
+    const auto isField = [](QWidget *w) {
+        if (!w)
+            return false;
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            return !e->isReadOnly();
+        return qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
+               || qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QCheckBox *>(w)
+               || qobject_cast<QRadioButton *>(w);
+    };
+    QWidget *field = QApplication::focusWidget();
+    for (int i = 0; i < 80 && !isField(field); ++i) {
+        QTest::keyClick(field ? field : dialog.get(), Qt::Key_Tab);
+        field = QApplication::focusWidget();
+    }
+    if (!isField(field))
+        QSKIP("no field reached by Tab");
+    const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName() : field->objectName();
+    QTest::keyClick(field, Qt::Key_Return);
+    VtlDialogs::setBoxAnswerer(nullptr);
+    QVERIFY2(dialog->isVisible() || dialog->result() == QDialog::Accepted,
+             qPrintable(QStringLiteral("Return in %1 cancelled the dialog").arg(name)));
 }
 
 VTL_TEST_MAIN(TestPageLook)

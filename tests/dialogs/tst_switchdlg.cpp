@@ -45,6 +45,8 @@ private slots:
     void badAddressKeepsTheDialogOpen();
     void functionsSwitchPages();
     void lampTurnsTouchAndMacroOff();
+    void lampLeftGivesBackTheSameAddressBoxes_data();
+    void lampLeftGivesBackTheSameAddressBoxes();
     void editWorksOnAClone();
     void macroListAndName();
     void writeMacroRefillsTheList();
@@ -137,6 +139,72 @@ void TestSwitchDlg::lampTurnsTouchAndMacroOff()
     auto *control = static_cast<SwitchItem *>(result.get());
     QCOMPARE(control->nOperationType, 4);
     QVERIFY(control->monitor.nMode != 0);
+}
+
+void TestSwitchDlg::lampLeftGivesBackTheSameAddressBoxes_data()
+{
+    QTest::addColumn<bool>("word");         // the word indicator rather than the bit one
+    QTest::addColumn<bool>("same");         // its "same as the operation" box before the lamp
+    QTest::addColumn<QStringList>("path");  // functions chosen from the lamp on, none with an address
+    QTest::addColumn<QString>("back");      // the function with an address chosen after them
+    const QList<QStringList> paths = {{"radio_indicator"},
+                                      {"radio_indicator", "radio_scene", "radio_indicator"},
+                                      {"radio_indicator", "radio_Mstate"},
+                                      {"radio_indicator", "radio_function", "radio_indicator", "radio_scene"},
+                                      {"radio_scene", "radio_indicator"}};
+    for (bool word : {false, true})
+        for (bool same : {true, false})
+            for (int p = 0; p < paths.size(); ++p)
+                for (const char *back : {"radio_bit", "radio_word"})
+                    QTest::addRow("%s, same %s, path %d, then %s", word ? "word" : "bit", same ? "on" : "off", p,
+                                  back + 6)
+                        << word << same << paths.at(p) << QString::fromLatin1(back);
+}
+
+// The lamp has no operation address: it clears and locks both "same as the operation" boxes,
+// and they stay so through every function after it without an address; the next function with an address
+// gives the indicator's box back as it was before the lamp, and the indicator then follows that
+// function's address.
+void TestSwitchDlg::lampLeftGivesBackTheSameAddressBoxes()
+{
+    QFETCH(bool, word);
+    QFETCH(bool, same);
+    QFETCH(QStringList, path);
+    QFETCH(QString, back);
+    PageFixture f;
+    SwitchDlg dialog(nullptr, f.project, nullptr);
+    Monitorwidget &monitor = *dialog.monitor();
+    auto *sameBit = child<QCheckBox>(monitor, "check_sameBit");
+    auto *sameWord = child<QCheckBox>(monitor, "check_sameWord");
+    clickGroup(child<QGroupBox>(monitor, "groupBox"), true);
+    clickGroup(child<QGroupBox>(monitor, word ? "group_word" : "group_bit"), true);
+    QCheckBox *box = word ? sameWord : sameBit;
+    QVERIFY(box->isEnabled());
+    if (box->isChecked() != same)
+        box->click();
+    QCOMPARE(box->isChecked(), same);
+
+    bool lampSeen = false;
+    for (const QString &function : path) {
+        clickFunction(dialog, function.toLatin1().constData());
+        lampSeen = lampSeen || function == "radio_indicator";
+        if (!lampSeen)
+            continue;
+        QVERIFY(!sameBit->isChecked() && !sameWord->isChecked());
+        QVERIFY(!sameBit->isEnabled() && !sameWord->isEnabled());
+    }
+    clickFunction(dialog, back.toLatin1().constData());
+    QVERIFY(box->isEnabled());
+    QCOMPARE(box->isChecked(), same);
+
+    const QString operation = back == "radio_bit" ? "LB21" : "LW21";
+    auto *edit = dialog.operationPage()->findChild<QLineEdit *>(QStringLiteral("edit_operatingAddr"));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, operation);
+    auto *indicator = child<QLineEdit>(monitor, word ? "edit_wordAddr" : "edit_bitAddr");
+    QCOMPARE(indicator->text() == operation, same);
+    QCOMPARE(indicator->isEnabled(), !same);
 }
 
 void TestSwitchDlg::editWorksOnAClone()

@@ -10,6 +10,7 @@
 #include "dialogs/pages/securitywidget.h"
 #include "macro/macrorecord.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -67,6 +68,8 @@ private slots:
     void newList();
     void stateCountAndCells();
     void enterFinishesTheCellNotTheDialog();
+    void keysInAndOutOfTheTable_data();
+    void keysInAndOutOfTheTable();
     void valuesAreCheckedAgainstTheDataType_data();
     void valuesAreCheckedAgainstTheDataType();
     void macroMustBeCompiledToBeTicked();
@@ -168,6 +171,70 @@ void TestDropDownDlg::enterFinishesTheCellNotTheDialog()
     child<QSpinBox>(d, "spinBox")->setFocus();
     QTest::keyClick(child<QSpinBox>(d, "spinBox"), Qt::Key_Return);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+void TestDropDownDlg::keysInAndOutOfTheTable_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("column");   // the cell edited; -1 the table itself, -2 a field outside it
+    QTest::addColumn<int>("result");   // -1: the dialog stays open
+    const QList<QPair<const char *, int>> keys = {
+        {"Return", Qt::Key_Return}, {"keypad Enter", Qt::Key_Enter}, {"Escape", Qt::Key_Escape}};
+    const QList<QPair<const char *, int>> places = {{"state text", 2}, {"state value", 1}, {"table", -1}, {"outside", -2}};
+    for (const auto &[keyName, key] : keys)
+        for (const auto &[placeName, column] : places) {
+            const bool escape = key == Qt::Key_Escape;
+            const int result = escape ? int(QDialog::Rejected) : column == -2 ? int(QDialog::Accepted) : -1;
+            QTest::addRow("%s in the %s", keyName, placeName) << key << column << result;
+        }
+}
+
+// Return and keypad Enter in the state table, in a cell's editor or on the table, finish the
+// cell and leave the dialog open; elsewhere they press OK. Escape closes the dialog from anywhere.
+void TestDropDownDlg::keysInAndOutOfTheTable()
+{
+    QFETCH(int, key);
+    QFETCH(int, column);
+    QFETCH(int, result);
+    PageFixture f;
+    DropDownListDlg d(nullptr, f.project, nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto *tabs = child<QTabWidget>(d, "tabWidget");
+    auto *table = child<QTableWidget>(d, "tableWidget");
+    QWidget *target = nullptr;
+    const QString typed = column == 2 ? "fast" : "7";
+    if (column >= 0) {
+        tabs->setCurrentIndex(1);
+        table->setCurrentCell(1, column);
+        QLineEdit *editor = d.editor();
+        QVERIFY(editor);
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        target = editor;
+    } else if (column == -1) {
+        tabs->setCurrentIndex(1);
+        table->setFocus();
+        target = table;
+    } else {
+        tabs->setCurrentIndex(0);
+        target = child<QSpinBox>(d, "spinBox");
+        target->setFocus();
+    }
+    QCOMPARE(QApplication::focusWidget(), target);
+    QTest::keyClick(target, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    if (result < 0) {
+        QVERIFY(d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+        if (column == 2)
+            QCOMPARE(d.workStates().at(1).texts.value(0), typed);
+        if (column == 1)
+            QCOMPARE(d.workStates().at(1).valueText, typed);
+        return;
+    }
+    QVERIFY(!d.isVisible());
+    QCOMPARE(d.result(), result);
 }
 
 void TestDropDownDlg::valuesAreCheckedAgainstTheDataType_data()

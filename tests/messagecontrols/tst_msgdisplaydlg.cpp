@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTextCursor>
 #include <QTranslator>
 
 namespace {
@@ -78,7 +79,12 @@ private slots:
     void newDisplay();
     void stateCountAddsAndRemoves();
     void typedStateCountKeepsTheFocus();
+    void countChangeShowsTheStateItLeavesOn_data();
+    void countChangeShowsTheStateItLeavesOn();
     void looksSpreadOverOneLanguage();
+    void typedTextsLandInTheirStateAndLanguage();
+    void everySizeOverTheStatesOfItsLanguage_data();
+    void everySizeOverTheStatesOfItsLanguage();
     void okKeepsEachColourInItsOwnField();
     void textsFitTheProjectLanguages_data();
     void textsFitTheProjectLanguages();
@@ -157,6 +163,71 @@ void TestMsgDisplayDlg::stateCountAddsAndRemoves()
     QCOMPARE(made->nStateCount, qint16(1));
 }
 
+void TestMsgDisplayDlg::countChangeShowsTheStateItLeavesOn_data()
+{
+    QTest::addColumn<int>("current");   // the state shown, of five
+    QTest::addColumn<QString>("keys");  // typed over the count, or "up N" / "down N" arrow presses
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("shown");     // the state shown after it
+    QTest::newRow("last of five, typed three") << 4 << "3" << 3 << 2;
+    QTest::newRow("last of five, typed one") << 4 << "1" << 1 << 0;
+    QTest::newRow("fourth of five, typed two") << 3 << "2" << 2 << 1;
+    QTest::newRow("last of five, one down") << 4 << "down 1" << 4 << 3;
+    QTest::newRow("first of five, typed eight") << 0 << "8" << 8 << 0;
+    QTest::newRow("third of five, one up") << 2 << "up 1" << 6 << 2;
+    QTest::newRow("last of five, up to the last count") << 4 << "up 123" << 128 << 4;
+    QTest::newRow("last of five, one past the last count") << 4 << "up 124" << 128 << 4;
+}
+
+// A new state count leaves the page on a state that still exists: the one shown when it
+// remains, else the new last. Its row is current, its text is in the edit and typing goes there.
+void TestMsgDisplayDlg::countChangeShowsTheStateItLeavesOn()
+{
+    QFETCH(int, current);
+    QFETCH(QString, keys);
+    QFETCH(int, count);
+    QFETCH(int, shown);
+    PageFixture f;
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto *total = child<QSpinBox>(page, "spinBox_total");
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    auto *edit = child<QPlainTextEdit>(page, "plainTextEdit");
+    total->setValue(5);
+    for (int k = 0; k < 5; ++k) {
+        QMetaObject::invokeMethod(table, "cellClicked", Q_ARG(int, k), Q_ARG(int, 1));
+        edit->setPlainText(QString("state %1").arg(k));
+    }
+    QMetaObject::invokeMethod(table, "cellClicked", Q_ARG(int, current), Q_ARG(int, 1));
+    QCOMPARE(edit->toPlainText(), QString("state %1").arg(current));
+
+    total->setFocus();
+    if (keys.startsWith("up ") || keys.startsWith("down ")) {
+        const int presses = keys.section(' ', 1).toInt();
+        for (int i = 0; i < presses; ++i)
+            QTest::keyClick(total, keys.startsWith("up") ? Qt::Key_Up : Qt::Key_Down);
+    } else {
+        total->selectAll();
+        QTest::keyClicks(total, keys);
+    }
+    QCOMPARE(total->value(), count);
+    QCOMPARE(page.states.size(), count);
+    QCOMPARE(page.nCurrentState, shown);
+    QCOMPARE(table->currentRow(), shown);
+    QCOMPARE(edit->toPlainText(), QString("state %1").arg(shown));
+    QCOMPARE(textPart(d.preview())->text(), QString("state %1").arg(shown));
+    edit->setFocus();
+    edit->moveCursor(QTextCursor::End);
+    QTest::keyClicks(edit, "+");
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), count);
+    for (int k = 0; k < qMin(count, 5); ++k)
+        QCOMPARE(made->states.at(k).texts.at(0).sText, QString("state %1").arg(k) + (k == shown ? "+" : ""));
+}
+
 void TestMsgDisplayDlg::typedStateCountKeepsTheFocus()
 {
     PageFixture f;
@@ -222,6 +293,84 @@ void TestMsgDisplayDlg::looksSpreadOverOneLanguage()
     QCOMPARE(made->states.at(1).texts.at(0).sText, QString("运行"));
     QCOMPARE(made->states.at(1).texts.at(1).backColor, QColor(0, 0, 255));
     QCOMPARE(made->nCurrentState, 1);
+}
+
+// A click on a state's row and the keys typed next: the text lands in that state and the
+// language shown, for every state and language, in an order that visits each twice apart.
+void TestMsgDisplayDlg::typedTextsLandInTheirStateAndLanguage()
+{
+    PageFixture f;
+    f.project.systemParams->languageNames = {"中文", "English", "Deutsch"};
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    child<QSpinBox>(page, "spinBox_total")->setValue(3);
+    auto *table = child<QTableWidget>(page, "tableWidget");
+    auto *language = child<QComboBox>(page, "lanCombox");
+    const QList<QPair<int, int>> order = {{2, 0}, {0, 1}, {1, 2}, {0, 0}, {2, 1}, {1, 0}, {2, 2}, {0, 2}, {1, 1}};
+    for (const auto &[state, lan] : order) {
+        language->setCurrentIndex(lan);
+        const QRect cell = table->visualRect(table->model()->index(state, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(page.nCurrentState, state);
+        QTest::keyClicks(QApplication::focusWidget(), QString("s%1l%2").arg(state).arg(lan));
+    }
+    language->setCurrentIndex(1);
+    QCOMPARE(columnMsgdisplaydlg(page, 1), QStringList({"s0l1", "s1l1", "s2l1"}));
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), 3);
+    for (int s = 0; s < 3; ++s)
+        for (int l = 0; l < 3; ++l)
+            QCOMPARE(made->states.at(s).texts.at(l).sText, QString("s%1l%2").arg(s).arg(l));
+}
+
+void TestMsgDisplayDlg::everySizeOverTheStatesOfItsLanguage_data()
+{
+    QTest::addColumn<int>("state");      // shown while the size is chosen
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    const int sizes[] = {12, 16, 24, 48, 64, 96, 192};
+    const QList<QPair<int, int>> shown = {{0, 0}, {2, 1}, {1, 2}};
+    for (const auto &[state, language] : shown)
+        for (int i = 0; i < int(std::size(sizes)); ++i)
+            QTest::addRow("state %d, language %d, size %d", state, language, sizes[i])
+                << state << language << i << sizes[i];
+}
+
+// Each size of the list, chosen by keys, is the size of every state's text in the language
+// shown, drawn in the preview and stored; the other languages keep theirs.
+void TestMsgDisplayDlg::everySizeOverTheStatesOfItsLanguage()
+{
+    QFETCH(int, state);
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(int, size);
+    PageFixture f;
+    f.project.systemParams->languageNames = {"中文", "English", "Deutsch"};
+    qMessageShow d(nullptr, f.project, 0, nullptr);
+    qMessageShowOne &page = *d.generalPage();
+    child<QSpinBox>(page, "spinBox_total")->setValue(3);
+    child<QComboBox>(page, "lanCombox")->setCurrentIndex(language);
+    QMetaObject::invokeMethod(child<QTableWidget>(page, "tableWidget"), "cellClicked", Q_ARG(int, state), Q_ARG(int, 0));
+    QCOMPARE(page.nCurrentState, state);
+    auto *sizes = child<QComboBox>(page, "fontSize");
+    QCOMPARE(sizes->count(), 7);
+    const int before = page.states.at(0).texts.at(0).nFontSize;
+    const int from = index == 0 ? 6 : 0;
+    sizes->setCurrentIndex(from);
+    for (int i = 0; i < qAbs(index - from); ++i)
+        QTest::keyClick(sizes, index < from ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(sizes->currentText(), QString::number(size));
+    QCOMPARE(textPart(d.preview())->font().pixelSize(), size);
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), 3);
+    for (int s = 0; s < 3; ++s)
+        for (int l = 0; l < 3; ++l)
+            QCOMPARE(int(made->states.at(s).texts.at(l).nFontSize), l == language ? size : before);
 }
 
 // Four colours of their own: a colour stored in a neighbour's field shows.

@@ -1,6 +1,7 @@
 // The new-project wizard and command: the pages' checks and records, the writability probe
 // that touches no file, and a project made through the dialog, saved, closed and reopened.
 #include "common/testenv.h"
+#include "core/globals.h"
 #include "common/testmain.h"
 #include "core/lastfolder.h"
 #include "core/modelcatalogue.h"
@@ -32,6 +33,7 @@
 #include <QTabWidget>
 #include <QTreeWidgetItem>
 #include <QUndoStack>
+#include <QRadioButton>
 #include <QSettings>
 #include <QtTest>
 
@@ -59,8 +61,13 @@ public:
         return &first;
     }
     void finishScreens() override { calls << "finish"; }
-    VtlDrawScene *createStartScreen(const QString &) override { return &start; }
+    VtlDrawScene *createStartScreen(const QString &name) override
+    {
+        starts << name;
+        return &start;
+    }
     void cancelNewProject() override { calls << "cancel"; }
+    QStringList starts;
 };
 
 PlcRegisterList maker(const QString &key, const QStringList &drivers, int kinds = 1)
@@ -122,6 +129,8 @@ private slots:
     void modelListStaysUnderTheClick();
     void nextChecksNameFolderAndOverwrite();
     void doneBuildsTheFirstScreenAndLink();
+    void doneMakesTheStartScreenAsChosen_data();
+    void doneMakesTheStartScreenAsChosen();
     void enterWalksToDone_data();
     void enterWalksToDone();
     void shippedMakersAllHaveTheirRows();
@@ -431,6 +440,45 @@ void TestNewProject::doneBuildsTheFirstScreenAndLink()
     QCOMPARE(host.i.sPortChoice1, QString("MODBUS"));
     QCOMPARE(host.i.sPortChoice2, QString("Modbus_RTU"));
     QCOMPARE(host.i.sPortName, QString("COM1"));
+}
+
+// Done makes the start screen when its page kept a picture, named in the interface's
+// language; a page set to no start screen makes none.
+void TestNewProject::doneMakesTheStartScreenAsChosen_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<QStringList>("starts");
+    QTest::newRow("picture zh") << false << true << QStringList{"启动"};
+    QTest::newRow("picture en") << true << true << QStringList{"Start"};
+    QTest::newRow("none zh") << false << false << QStringList();
+    QTest::newRow("none en") << true << false << QStringList();
+}
+
+void TestNewProject::doneMakesTheStartScreenAsChosen()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, withPicture);
+    QFETCH(QStringList, starts);
+    QVERIFY(env.copyFromProgramDir(QStringLiteral("extern")));
+    englishUi = english;
+    const QString model = firstModelOf("800*480");
+    FakeHost host;
+    host.drivers = {maker("MODBUS", {"Modbus_RTU"})};
+    qNewProDlgEx dialog(&host, nullptr);
+    child<QLineEdit>(&dialog, "newprojectwizard_name")->setText("plant");
+    child<QLabel>(&dialog, "newpro_label_pos")->setText(backslashed(env.programFolder()));
+    auto *models = child<QComboBox>(&dialog, "HMImodel");
+    models->setCurrentIndex(models->findText(model));
+    click(&dialog, "pushButton_Next");
+    if (!withPicture)
+        child<QRadioButton>(&dialog, "radioUnSelete")->click();
+    click(&dialog, "pushButton_Next");
+    click(&dialog, "pushButton_Done");
+    englishUi = false;
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(host.p.bStartScreen, withPicture);
+    QCOMPARE(host.starts, starts);
 }
 
 void TestNewProject::enterWalksToDone_data()

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "plc/dialogs/addressinputdialog.h"
 #include "core/globals.h"
+#include "plc/addresstext.h"
 #include "core/vtldialogs.h"
 
 #include <QComboBox>
@@ -23,6 +24,8 @@ private slots:
     void lowerCaseTextFindsItsArea();
     void keypadAndCancel();
     void openedFromRecordAndLabels();
+    void radixAndRangeFollowTheArea_data();
+    void radixAndRangeFollowTheArea();
 
 private:
     AddrFixture *fixture = nullptr;
@@ -117,9 +120,9 @@ void TestAddressInputDialog::internalEntries()
 // An address typed in lower case opens on its area and is written back by the area's name.
 void TestAddressInputDialog::lowerCaseTextFindsItsArea()
 {
-    for (const char *text : {"rwi7", "lw7"}) {
+    for (const char *text : {"rwi7", "lw7", "lb7"}) {
         PlcAddress target;
-        AddressInputDialog d(&target, QString::fromLatin1(text), 1);
+        AddressInputDialog d(&target, QString::fromLatin1(text), text[1] == 'b' ? 0 : 1);
         const QString area = QString::fromLatin1(text).chopped(1).toUpper();
         QCOMPARE(part<QComboBox>(d, "comboBox_register")->currentText(), area);
         QCOMPARE(part<QLineEdit>(d, "addressinputdialog_address_lineedit")->text(), QString("7"));
@@ -127,6 +130,21 @@ void TestAddressInputDialog::lowerCaseTextFindsItsArea()
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(target.sShowAddr, area + "7");
         QCOMPARE(target.sRegName, area);
+    }
+    // A device's first and last area, typed in lower case, opened with the kind it holds.
+    const QStringList areas = context.links[0].protocols[0].driver.registerNames;
+    QVERIFY(areas.size() > 1);
+    for (const QString &area : {areas.first(), areas.last()}) {
+        const QString typed = "[PLC1]" + area.toLower() + "7";
+        PlcAddress probe;
+        const int kind = AddressText::parse(&probe, typed, 0, context.links) == AddrLib::Accepted ? 0 : 1;
+        PlcAddress target;
+        AddressInputDialog d(&target, typed, kind);
+        QCOMPARE(part<QComboBox>(d, "comboBox_register")->currentText(), area);
+        click(d, "pushbtnintput");
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(target.sRegName, area);
+        QCOMPARE(target.sShowAddr, "[PLC1]" + area + "7");
     }
 }
 
@@ -221,6 +239,79 @@ void TestAddressInputDialog::openedFromRecordAndLabels()
     QCOMPARE(part<QComboBox>(none, "comboBox_storage")->currentIndex(), -1);
     click(none, "pushbtnintput");
     QCOMPARE(messages, QStringList{"VantrelStudio|No add connection interface!|Ensure"});
+}
+
+void TestAddressInputDialog::radixAndRangeFollowTheArea_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("english");
+    for (bool english : {false, true}) {
+        const char *lang = english ? "en" : "zh";
+        QTest::addRow("octal device, bits, %s", lang) << "[PLC1]X7" << 0 << english;
+        QTest::addRow("octal device, words, %s", lang) << "[PLC1]D0" << 1 << english;
+        QTest::addRow("other maker, words, %s", lang) << "[FP]DT0" << 1 << english;
+        QTest::addRow("internal words, %s", lang) << "LW3" << 1 << english;
+    }
+}
+
+// Each area the dialog offers shows the number base and the range its driver gives it (the
+// internal memory: decimal, 0 to 4095), in the interface's language, as the area, the device
+// or the storage changes.
+void TestAddressInputDialog::radixAndRangeFollowTheArea()
+{
+    QFETCH(QString, opened);
+    QFETCH(int, kind);
+    QFETCH(bool, english);
+    englishUi = english;
+    PlcAddress target;
+    AddressInputDialog d(&target, opened, kind);
+    auto *storage = part<QComboBox>(d, "comboBox_storage");
+    auto *device = part<QComboBox>(d, "comboBox_protocol");
+    auto *regs = part<QComboBox>(d, "comboBox_register");
+    auto *radix = part<QLabel>(d, "radix_index");
+    auto *range = part<QLabel>(d, "range_index");
+    const auto base = [&](const QString &code) {
+        if (code == "O")
+            return english ? QString("8-Mary") : QString("8进制");
+        if (code == "H")
+            return english ? QString("16-Mary") : QString("16进制");
+        return english ? QString("10-Mary") : QString("10进制");
+    };
+    const auto checkInternal = [&] {
+        QCOMPARE(radix->text(), base("D"));
+        QCOMPARE(range->text(), QString("0~4095"));
+    };
+    if (storage->currentIndex() == 0) {
+        checkInternal();
+        for (int r = 0; r < regs->count(); ++r) {
+            regs->setCurrentIndex(r);
+            checkInternal();
+        }
+        // Over to a device and its areas: a device's own base and range replace the internal ones.
+        storage->setCurrentIndex(1);
+    }
+    QVERIFY(storage->currentIndex() > 0);
+    int link = 0;
+    while (link < context.links.size() && context.links.at(link).sLinkName != storage->currentText())
+        ++link;
+    QVERIFY(link < context.links.size());
+    int seen = 0;
+    for (int dev = 0; dev < device->count(); ++dev) {
+        device->setCurrentIndex(dev);
+        const PlcDriverInfo &driver = context.links.at(link).protocols.at(dev).driver;
+        for (int r = 0; r < regs->count(); ++r) {
+            regs->setCurrentIndex(r);
+            const int at = int(driver.registerNames.indexOf(regs->currentText()));
+            QVERIFY2(at >= 0, qPrintable(regs->currentText()));
+            QCOMPARE(radix->text(), base(driver.registerRadix.value(at)));
+            QCOMPARE(range->text(), driver.registerRanges.value(at));
+            ++seen;
+        }
+    }
+    QVERIFY(seen > 1);
+    storage->setCurrentIndex(0);
+    checkInternal();
 }
 
 VTL_TEST_MAIN(TestAddressInputDialog)

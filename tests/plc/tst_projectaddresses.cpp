@@ -21,6 +21,7 @@
 #include "plc/actions/addressusage.h"
 #include "plc/actions/displayaddressuse.h"
 #include "plc/actions/findactions.h"
+#include "plc/actions/finditemsdlg.h"
 #include "plc/actions/linkactions.h"
 #include "plc/addresstext.h"
 #include "plc/dialogs/findaddrdlg.h"
@@ -37,6 +38,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTranslator>
+#include <functional>
 #include <QtTest>
 
 // The project-wide address and text use on a project with no window: the index, device
@@ -47,6 +50,14 @@ class TestProjectAddresses : public QObject
 private slots:
     void cleanup();
     void indexListsControlsAndSettings();
+    void everySettingsAddressUnderItsLabel_data();
+    void everySettingsAddressUnderItsLabel();
+    void alarmTextsIndexed_data();
+    void controlTableRows_data();
+    void controlTableRows();
+    void deviceAndLinkFieldsOnTheirBounds_data();
+    void deviceAndLinkFieldsOnTheirBounds();
+    void alarmTextsIndexed();
     void deviceRenameAndDelete();
     void addDevice();
     void driverDefaults();
@@ -203,6 +214,317 @@ void TestProjectAddresses::indexListsControlsAndSettings()
     QCOMPARE(usage.texts[2].sName, QString("数位地址报警:"));
     QCOMPARE(usage.texts[2].stateLabels, QVector<QString>{"数位地址报警:0"});
     QCOMPARE(usage.texts[3].texts.size(), 0);
+}
+
+void TestProjectAddresses::everySettingsAddressUnderItsLabel_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// Each address of the project's settings is indexed under its label, in the interface's
+// language, exactly when the setting that uses it is on; the entry points at that address.
+void TestProjectAddresses::everySettingsAddressUnderItsLabel()
+{
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    using Uses = QList<QPair<PlcAddress *, QString>>;
+    struct Case
+    {
+        const char *name;
+        std::function<Uses(Project &)> set;   // switches settings on, gives the uses expected
+    };
+    const auto t = [english](const char *zh, const char *en) { return QString::fromUtf8(english ? en : zh); };
+    const QList<Case> cases = {
+        {"nothing on", [](Project &) { return Uses(); }},
+        {"clock write", [&](Project &p) {
+             ClockProperty &c = p.systemSettings->clock;
+             c.bWriteToPLC = true;
+             return Uses{{&c.writeSync.sAddr, t("时钟写入控制地址", "Clock write control address")}};
+         }},
+        {"clock write by trigger", [&](Project &p) {
+             ClockProperty &c = p.systemSettings->clock;
+             c.bWriteToPLC = true;
+             c.writeSync.nTriggerType = 1;
+             c.bReadFromPLC = true;   // write wins over read
+             c.readSync.nTriggerType = 1;
+             return Uses{{&c.writeSync.sAddr, t("时钟写入控制地址", "Clock write control address")},
+                         {&c.writeSync.sTriggerAddr, t("时钟写入触发地址", "Clock write trigger address")}};
+         }},
+        {"clock read by trigger", [&](Project &p) {
+             ClockProperty &c = p.systemSettings->clock;
+             c.bReadFromPLC = true;
+             c.readSync.nTriggerType = 1;
+             return Uses{{&c.readSync.sAddr, t("时钟读取控制地址", "Clock read control address")},
+                         {&c.readSync.sTriggerAddr, t("时钟读取触发地址", "Clock read trigger address")}};
+         }},
+        {"panel status", [&](Project &p) {
+             PanelStatusProperty &st = p.systemSettings->panelStatus;
+             st.bCurSceneId = st.bCurRecipeId = st.bCurUserLevel = true;
+             return Uses{{&st.sSceneAddr, t("数据控制-当前画面编号 地址", "Date control-current screen Num  addr")},
+                         {&st.sRecipeAddr, t("数据控制-当前配方编号 地址", "Date control-current formual Num addr")},
+                         {&st.sUserLevelAddr, t("数据控制-当前用户等级 地址", "Date control-corrent user grade addr")}};
+         }},
+        {"panel status, recipe only", [&](Project &p) {
+             PanelStatusProperty &st = p.systemSettings->panelStatus;
+             st.bCurRecipeId = true;
+             return Uses{{&st.sRecipeAddr, t("数据控制-当前配方编号 地址", "Date control-current formual Num addr")}};
+         }},
+        {"plc control", [&](Project &p) {
+             PLCControlProperty &c = p.systemSettings->plcControl;
+             c.bCtlSceneSwitch = c.bCtlRecipeChange = c.bCtlRecipeWrite = c.bCtlCurUserId = true;
+             return Uses{{&c.sSceneSwitchAddr, t("数据控制-当前画面切换 地址", "Date control-switchover currnet screen addr")},
+                         {&c.sRecipeChangeAddr, t("数据控制-控制更改配方地址", "Date control-control change the formual addr")},
+                         {&c.sRecipeWriteAddr, t("数据控制-控制写入配方 地址", "Date control-control write formual addr")},
+                         {&c.sCurUserIdAddr, t("数据控制-控制更改用户等级地址", "Date control-control change user grade addr")}};
+         }},
+        {"plc control, user level only", [&](Project &p) {
+             PLCControlProperty &c = p.systemSettings->plcControl;
+             c.bCtlCurUserId = true;
+             return Uses{{&c.sCurUserIdAddr, t("数据控制-控制更改用户等级地址", "Date control-control change user grade addr")}};
+         }},
+        {"two samplings, full notice and saving on the second", [&](Project &p) {
+             QVector<HisdatalogProperty> &logs = p.systemSettings->vHisdatalog;
+             logs.resize(2);
+             logs[1].bFullNotic = true;
+             logs[1].nSampleType = 2;
+             return Uses{{&logs[0].sDataAddr, t("数据采样控制采样地址", "Date samplingcontrol sampling addr")},
+                         {&logs[1].sFullNoticAddr, t("数据采样取满通知地址", "Date samplingGet full notif addr")},
+                         {&logs[1].sDataAddr, t("数据采样控制采样地址", "Date samplingcontrol sampling addr")},
+                         {&logs[1].sTriggerAddr, t("数据采样控制数据保存地址", "Date samplingControl date save addr")}};
+         }},
+        {"alarms with rows", [&](Project &p) {
+             SystemSettings &st = *p.systemSettings;
+             st.bitAlarm.nReadLen = 1;
+             st.condAlarm.nReadLen = 3;
+             return Uses{{&st.bitAlarm.sReadAddr, t("数位地址报警报警监视地址", "Digit addr alarmAlarm monitor addr")},
+                         {&st.condAlarm.sReadAddr, t("条件报警报警监视地址", "Condition alarmAlarm monitor addr")}};
+         }},
+        {"two transfers, the second by trigger", [&](Project &p) {
+             QVector<DataTransProperty> &runs = p.systemSettings->vDataTrans;
+             runs.resize(2);
+             runs[1].nTriggerType = 1;
+             return Uses{{&runs[0].sSrcAddr, t("资料传输源地址", "Data transmissionSource addr")},
+                         {&runs[0].sDestAddr, t("资料传输目标地址", "Data transmissionTarget addr")},
+                         {&runs[1].sTriggerAddr, t("资料传输触发地址", "Data transmissionTrigger addr")},
+                         {&runs[1].sSrcAddr, t("资料传输源地址", "Data transmissionSource addr")},
+                         {&runs[1].sDestAddr, t("资料传输目标地址", "Data transmissionTarget addr")}};
+         }},
+        {"recipes writing and reading", [&](Project &p) {
+             QVector<RecipeProperty> &recipes = p.systemSettings->vRecipe;
+             recipes.resize(3);
+             recipes[0].sRecipeName = "A";
+             recipes[0].bWRecipeToPlc = true;
+             recipes[1].sRecipeName = "B";
+             recipes[2].sRecipeName = "C";
+             recipes[2].bWRecipeToPlc = recipes[2].bRRecipeFromPlc = true;
+             return Uses{{&recipes[0].sWRecipeAddr, t("配方：A写配方到PLC地址", "Formula：AWrite Formula to PLC address")},
+                         {&recipes[2].sWRecipeAddr, t("配方：C写配方到PLC地址", "Formula：CWrite Formula to PLC address")},
+                         {&recipes[2].sRRecipeAddr, t("配方：C从PLC读取配方地址", "Formula：CFrom PLC read formula to addr")}};
+         }},
+    };
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    for (const Case &c : cases) {
+        *p.project.systemSettings = SystemSettings();
+        const Uses expected = c.set(p.project);
+        englishUi = english;
+        AddressUsage usage(p.project);
+        usage.buildAddresses();
+        englishUi = false;
+        Uses found;
+        for (const auto &record : usage.records)
+            for (const AddressRef &use : record->uses)
+                found << qMakePair(use.pAddress, use.sLabel);
+        QCOMPARE(found.size(), expected.size());
+        for (int k = 0; k < expected.size(); ++k) {
+            QVERIFY2(found.at(k).first == expected.at(k).first, c.name);
+            QCOMPARE(found.at(k).second, expected.at(k).second);
+        }
+    }
+}
+
+void TestProjectAddresses::alarmTextsIndexed_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// Both alarm tables in the text index, in the interface's language: a bit alarm's message
+// is its one row; a condition alarm has a row per limit level, the level standing where a
+// control has its language, every message in its own row.
+void TestProjectAddresses::alarmTextsIndexed()
+{
+    QFETCH(bool, english);
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    SystemSettings &s = *p.project.systemSettings;
+    s.bitAlarm.vAlarm = {BitAlarmEntry{true, "b0"}, BitAlarmEntry{false, "b1"}, BitAlarmEntry{true, "b2"}};
+    s.condAlarm.vAlarm.resize(2);
+    for (int n = 0; n < 2; ++n)
+        for (int l = 0; l < CondAlarmEntry::kLevelCount; ++l)
+            s.condAlarm.vAlarm[n].levels[l].sMessage = QString("c%1l%2").arg(n).arg(l);
+    englishUi = english;
+    AddressUsage usage(p.project);
+    usage.buildTexts();
+    englishUi = false;
+    QCOMPARE(usage.texts.size(), 2);
+    QCOMPARE(usage.records.size(), 2);
+    const ItemTextList &bits = usage.texts.at(0);
+    QCOMPARE(bits.sName, english ? QString("digit addr alarm:") : QString("数位地址报警:"));
+    QCOMPARE(bits.texts, (QVector<QString>{"b0", "b1", "b2"}));
+    QCOMPARE(bits.stateIndexes, (QVector<int>{0, 1, 2}));
+    QCOMPARE(bits.languageIndexes, (QVector<int>{0, 0, 0}));
+    const ItemTextList &conditions = usage.texts.at(1);
+    QCOMPARE(conditions.sName, english ? QString("condition alarm:") : QString("条件报警:"));
+    QCOMPARE(conditions.texts, (QVector<QString>{"c0l0", "c0l1", "c0l2", "c0l3", "c1l0", "c1l1", "c1l2", "c1l3"}));
+    QCOMPARE(conditions.stateIndexes, (QVector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
+    QCOMPARE(conditions.languageIndexes, (QVector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
+    QCOMPARE(conditions.stateLabels.size(), 8);
+    for (int k = 0; k < 8; ++k)
+        QVERIFY2(conditions.stateLabels.at(k).endsWith(QString(":%1").arg(k / 4)), qPrintable(conditions.stateLabels.at(k)));
+    if (!english) {
+        QCOMPARE(bits.stateLabels, (QVector<QString>{"数位地址报警:0", "数位地址报警:1", "数位地址报警:2"}));
+        QCOMPARE(conditions.stateLabels.first(), QString("条件报警:0"));
+    }
+}
+
+void TestProjectAddresses::controlTableRows_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("zh") << false;
+    QTest::newRow("en") << true;
+}
+
+// The control table: a row per control with its screen, its ID, its kind and its addresses,
+// each in its own column, under headers in the interface's language.
+void TestProjectAddresses::controlTableRows()
+{
+    QFETCH(bool, english);
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    p.s1->sceneNumber = "000";
+    p.s2->sceneNumber = "001";
+    FakeControl *first = p.add(p.s1, "LW5", "LB6");
+    FakeControl *second = p.add(p.s2, "LW1");
+    const auto withId = [](FakeControl *c, const QString &id) {
+        QStringList list(20);
+        list[19] = id;
+        c->setData(66537, list);
+    };
+    withId(first, "SB0003");
+    withId(second, "SW0010");
+    englishUi = english;
+    Vtl_FindItemsDlg d(p.project, p.finder);
+    const QString firstKind = first->typeName(), secondKind = second->typeName();
+    englishUi = false;
+    QTableWidget *t = d.table();
+    QStringList headers;
+    for (int c = 0; c < t->columnCount(); ++c)
+        headers << t->horizontalHeaderItem(c)->text();
+    QCOMPARE(headers, english ? QStringList({"Screen", "Control ID", "Control Type", "Addresses"})
+                              : QStringList({"画面", "控件编号", "控件类型", "地址"}));
+    QCOMPARE(t->rowCount(), 2);
+    QMap<QString, QStringList> rows;
+    for (int r = 0; r < t->rowCount(); ++r)
+        rows[t->item(r, 1)->text()] = {t->item(r, 0)->text(), t->item(r, 2)->text(), t->item(r, 3)->text()};
+    QCOMPARE(rows.value("SB0003"), (QStringList{"000:画面1", firstKind, "LW5, LB6"}));
+    QCOMPARE(rows.value("SW0010"), (QStringList{"001:Pump", secondKind, "LW1"}));
+}
+
+void TestProjectAddresses::deviceAndLinkFieldsOnTheirBounds_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<bool>("onBound");    // else: one past, which the field does not take
+    QTest::addColumn<QString>("bound");   // "low" or "high"
+    QTest::newRow("lowest") << "low" << true << "low";
+    QTest::newRow("highest") << "high" << true << "high";
+    QTest::newRow("one past the highest") << "high+1" << false << "high";
+    QTest::newRow("one below the lowest") << "low-1" << false << "low";
+}
+
+// Each number of a device and of a link typed on its bound is what OK stores; one past it
+// the field does not take. Opened again, each field shows its own value.
+void TestProjectAddresses::deviceAndLinkFieldsOnTheirBounds()
+{
+    QFETCH(QString, keys);
+    QFETCH(bool, onBound);
+    QFETCH(QString, bound);
+    ProjectFixture p;
+    QVERIFY(p.fixture.ready);
+    struct Field
+    {
+        const char *name;
+        int low, high;
+    };
+    const auto typed = [&](QSpinBox *spin, const Field &f) {
+        const int low = f.low, high = f.high;
+        const QString text = keys == "low" ? QString::number(low) : keys == "high" ? QString::number(high)
+                             : keys == "high+1"                   ? QString::number(high + 1)
+                                                                  : QString::number(low - 1);
+        spin->setValue(low == 0 ? 1 : low);    // away from what the keys make
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_Delete);
+        QTest::keyClicks(spin, text);
+        spin->interpretText();
+        return spin->value();
+    };
+    const auto expected = [&](const Field &f, int got) {
+        const int value = bound == "low" ? f.low : f.high;
+        return onBound ? got == value : got != (bound == "low" ? f.low - 1 : f.high + 1) && got >= f.low && got <= f.high;
+    };
+
+    ProtocolDlg device(PlcProtocol(), -1, 0);
+    device.show();
+    const QList<QPair<QSpinBox *, Field>> deviceFields = {
+        {device.stationSpin, {"station", 0, 255}},   {device.timeoutSpin, {"timeout", 0, 65535}},
+        {device.maxLengthSpin, {"max length", 1, 1024}}, {device.retrySpin, {"retry", 0, 100}},
+        {device.intervalSpin, {"interval", 0, 65535}}, {device.cycleSpin, {"cycle", 0, 65535}}};
+    QList<int> got;
+    for (const auto &[spin, field] : deviceFields) {
+        got << typed(spin, field);
+        QVERIFY2(expected(field, got.last()), qPrintable(QString("%1: %2").arg(field.name).arg(got.last())));
+    }
+    device.nameEdit->setText("D1");
+    device.accept();
+    QCOMPARE(device.result(), int(QDialog::Accepted));
+    const PlcProtocol made = device.protocol();
+    QCOMPARE((QList<int>{made.nStation, made.nTimeout, made.nMaxLength, made.nRetry, made.nInterval, made.nCycleTime}),
+             got);
+
+    NewPLCCtrl link(0);
+    link.show();
+    const QList<QPair<QSpinBox *, Field>> linkFields = {
+        {link.findChild<QSpinBox *>(), {"link number", 0, 255}}, {link.stationSpin, {"panel station", 0, 255}}};
+    QVERIFY(linkFields.first().first && linkFields.first().first != link.stationSpin);
+    QList<int> linkGot;
+    for (const auto &[spin, field] : linkFields) {
+        linkGot << typed(spin, field);
+        QVERIFY2(expected(field, linkGot.last()), qPrintable(QString("%1: %2").arg(field.name).arg(linkGot.last())));
+    }
+    link.accept();
+    QCOMPARE(link.result(), int(QDialog::Accepted));
+    QCOMPARE((QList<int>{link.link().nLinkNo, link.link().nPanelStation}), linkGot);
+
+    // A stored device whose numbers all differ shows each in its own field.
+    PlcProtocol stored = made;
+    stored.nStation = 7;
+    stored.nTimeout = 1234;
+    stored.nMaxLength = 1000;
+    stored.nRetry = 99;
+    stored.nInterval = 65535;
+    stored.nCycleTime = 3;
+    ProtocolDlg again(stored, 0, 0);
+    QCOMPARE((QList<int>{again.stationSpin->value(), again.timeoutSpin->value(), again.maxLengthSpin->value(),
+                         again.retrySpin->value(), again.intervalSpin->value(), again.cycleSpin->value()}),
+             (QList<int>{7, 1234, 1000, 99, 65535, 3}));
 }
 
 void TestProjectAddresses::deviceRenameAndDelete()

@@ -7,6 +7,8 @@
 #include "ui_bitalarmdialog.h"
 #include "ui_condalarmdialog.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QtTest>
 
 class TestAlarmDialogs : public QObject
@@ -20,6 +22,8 @@ private slots:
     void bitAlarmLanguages();
     void bitAlarmRunEnd_data();
     void bitAlarmRunEnd();
+    void bitAlarmKeypadOpensOnTheTypedAddress_data();
+    void bitAlarmKeypadOpensOnTheTypedAddress();
     void condAlarmTypesPerLevel();
     void condAlarmFollowsTypedAddress();
     void condAlarmLimitsAndLanguages();
@@ -194,6 +198,62 @@ void TestAlarmDialogs::bitAlarmRunEnd()
     QCOMPARE(f.settings().bitAlarm.nReadLen, accepted ? count : 0);
     if (!accepted)
         QVERIFY(f.boxes.last().text.contains("4095"));
+}
+
+void TestAlarmDialogs::bitAlarmKeypadOpensOnTheTypedAddress_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("area");     // the keypad's area and number when it opens
+    QTest::addColumn<QString>("number");
+    QTest::newRow("bits, a bit typed") << 0 << "LB9" << "LB" << "9";
+    QTest::newRow("bits, last bit of the run") << 0 << "LB4094" << "LB" << "4094";
+    QTest::newRow("bits, lower case") << 0 << "lb8" << "LB" << "8";
+    QTest::newRow("bits, a word does not read") << 0 << "LW9" << "LB" << "0";
+    QTest::newRow("bit numbers, a word typed") << 1 << "LW20" << "LW" << "20";
+    QTest::newRow("bit numbers, a bit does not read") << 1 << "LB3" << "LW" << "0";
+    QTest::newRow("values, last word") << 2 << "LW4095" << "LW" << "4095";
+    QTest::newRow("values, device word") << 2 << "RWI7" << "RWI" << "7";
+}
+
+// The keypad button opens on the address last typed that reads for the alarm type; closed
+// without a choice, the field shows that address and OK stores it.
+void TestAlarmDialogs::bitAlarmKeypadOpensOnTheTypedAddress()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, area);
+    QFETCH(QString, number);
+    SettingsFixture f;
+    BitAlarmDialog d(f.project, &f.settings().bitAlarm);
+    Ui::BitAlarmDialog *ui = d.form();
+    ui->nAlarmType->setCurrentIndex(type);
+    emit ui->nAlarmType->activated(type);
+    ui->nReadLen->setCurrentIndex(2);
+    ui->sReadAddr->selectAll();
+    QTest::keyClicks(ui->sReadAddr, typed);
+    QString shownArea, shownNumber;
+    int opened = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &k) {
+        ++opened;
+        if (auto *c = k.findChild<QComboBox *>("comboBox_register"))
+            shownArea = c->currentText();
+        if (auto *e = k.findChild<QLineEdit *>("addressinputdialog_address_lineedit"))
+            shownNumber = e->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(ui->pushButton_addrBegin, Qt::LeftButton);
+    QCOMPARE(opened, 1);
+    QCOMPARE(shownArea, area);
+    QCOMPARE(shownNumber, number);
+    const QString shown = typed.startsWith(area, Qt::CaseInsensitive) ? typed : area + number;
+    QCOMPARE(ui->sReadAddr->text(), shown);
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(f.settings().bitAlarm.sReadAddr.sShowAddr, shown);
+    QCOMPARE(f.settings().bitAlarm.sReadAddr.sAddrNum, number);
+    QCOMPARE(int(f.settings().bitAlarm.sReadAddr.bWordAddr), type == 0 ? 0 : 1);
+    QCOMPARE(f.settings().bitAlarm.BitAlarmType, type);
 }
 
 void TestAlarmDialogs::condAlarmTypesPerLevel()

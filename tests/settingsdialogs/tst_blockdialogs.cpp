@@ -20,6 +20,7 @@
 #include "ui_plccontroldialog.h"
 
 #include <QButtonGroup>
+#include <QTranslator>
 #include <QtTest>
 
 class TestBlockDialogs : public QObject
@@ -35,6 +36,8 @@ private slots:
     void panelStatus();
     void clock();
     void dataTransEntry();
+    void dataTransRunEnd_data();
+    void dataTransRunEnd();
     void dataTransList();
     void installedRunners();
 };
@@ -285,6 +288,91 @@ void TestBlockDialogs::dataTransEntry()
     QCOMPARE(entry.nDataLen, 64);
     QCOMPARE(entry.sSrcAddr.sShowAddr, QString("LW10"));
     QCOMPARE(entry.sTriggerAddr.sShowAddr, QString("LB0"));
+}
+
+void TestBlockDialogs::dataTransRunEnd_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("type");         // 0 bits, 1 words, 2 double words
+    QTest::addColumn<QString>("src");
+    QTest::addColumn<QString>("dest");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("message");  // empty: accepted
+    for (const bool english : {false, true}) {
+        const char *lan = english ? "en, " : "zh, ";
+        auto past = [english](const char *label, const char *start, int count, const char *area, int last) {
+            return english ? QString("%1 %2 data from %3 reach %4%5, past the internal address %4%6!")
+                                 .arg(label).arg(count).arg(start, area).arg(last).arg(4095)
+                           : QString("%1%2起的%3个数据到%4%5，超出内部地址%4%6！")
+                                 .arg(label, start).arg(count).arg(area).arg(last).arg(4095);
+        };
+        const char *from = english ? "Source Addr:" : "源地址：";
+        const char *to = english ? "TargetAddr:" : "目标地址：";
+        QTest::addRow("%sbits end at LB4095", lan) << english << 0 << "LB4032" << "LB0" << 64 << QString();
+        QTest::addRow("%sbits pass LB4095", lan) << english << 0 << "LB4033" << "LB0" << 64
+                                                 << past(from, "LB4033", 64, "LB", 4096);
+        QTest::addRow("%sone bit on LB4095", lan) << english << 0 << "LB0" << "LB4095" << 1 << QString();
+        QTest::addRow("%stwo bits from LB4095", lan) << english << 0 << "LB0" << "LB4095" << 2
+                                                     << past(to, "LB4095", 2, "LB", 4096);
+        QTest::addRow("%swords end at LW4095", lan) << english << 1 << "LW0" << "LW4032" << 64 << QString();
+        QTest::addRow("%swords pass LW4095", lan) << english << 1 << "LW4033" << "LW0" << 64
+                                                  << past(from, "LW4033", 64, "LW", 4096);
+        QTest::addRow("%swords pass RWI4095", lan) << english << 1 << "LW0" << "RWI4090" << 7
+                                                   << past(to, "RWI4090", 7, "RWI", 4096);
+        QTest::addRow("%sdouble words end at LW4095", lan) << english << 2 << "LW3968" << "LW0" << 64 << QString();
+        QTest::addRow("%sdouble words pass LW4095", lan) << english << 2 << "LW3969" << "LW0" << 64
+                                                         << past(from, "LW3969", 64, "LW", 4096);
+        QTest::addRow("%sone double word on LW4094", lan) << english << 2 << "LW0" << "RWI4094" << 1 << QString();
+        QTest::addRow("%sone double word from LW4095", lan) << english << 2 << "LW4095" << "LW0" << 1
+                                                            << past(from, "LW4095", 1, "LW", 4096);
+        QTest::addRow("%sthree double words far past", lan) << english << 2 << "LW0" << "LW4093" << 3
+                                                            << past(to, "LW4093", 3, "LW", 4098);
+    }
+}
+
+// A run copies its count of units (a double word takes two words) from each address: the last
+// unit on the internal memory's end is accepted, one past it refused with the field chosen.
+void TestBlockDialogs::dataTransRunEnd()
+{
+    QFETCH(bool, english);
+    QFETCH(int, type);
+    QFETCH(QString, src);
+    QFETCH(QString, dest);
+    QFETCH(int, count);
+    QFETCH(QString, message);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    englishUi = english;
+    SettingsFixture f;
+    DataTransProperty entry;
+    DataTransPropertyDialog d(f.project, &entry);
+    Ui::DataTransPropertyDialog *ui = d.form();
+    ui->nDataType->setCurrentIndex(type);
+    ui->sSrcAddr->setText(src);
+    ui->sDestAddr->setText(dest);
+    ui->nDataLen->setValue(count);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.accept();
+    englishUi = false;
+    if (message.isEmpty()) {
+        QCOMPARE(f.boxTexts(), QStringList());
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+        QCOMPARE(entry.nDataType, type);
+        QCOMPARE(entry.nDataLen, count);
+        QCOMPARE(entry.sSrcAddr.sShowAddr, src);
+        QCOMPARE(entry.sDestAddr.sShowAddr, dest);
+        return;
+    }
+    QCOMPARE(f.boxTexts(), QStringList{message});
+    QVERIFY(d.result() != int(QDialog::Accepted));
+    QVERIFY(entry == DataTransProperty());
+    QLineEdit *refused = message.contains(src) ? ui->sSrcAddr : ui->sDestAddr;
+    QCOMPARE(QApplication::focusWidget(), refused);
+    QCOMPARE(refused->selectedText(), refused->text());
 }
 
 void TestBlockDialogs::dataTransList()

@@ -2,6 +2,7 @@
 #include "common/testmain.h"
 #include "core/sysfilesfixture.h"
 #include "common/filesizelimit.h"
+#include "core/globals.h"
 
 #include "dialogs/settings/hisdatalogpropertydialog.h"
 #include "dialogs/settings/recipecsv.h"
@@ -36,6 +37,10 @@ private slots:
     void recipeCsvTravelsBetweenLanguages_data();
     void recipeCsvTravelsBetweenLanguages();
     void recipeCsvRefusalsInEnglish();
+    void recipeCsvSizes_data();
+    void recipeCsvSettingLines_data();
+    void recipeCsvSettingLines();
+    void recipeCsvSizes();
     void csvCells_data();
     void csvCells();
     void dataLogDefaults();
@@ -375,6 +380,198 @@ void TestRecordDialogs::recipeCsvImportErrors()
         QCOMPARE(r.nDataType, 2);
         QCOMPARE(r.sRecipeData, (QVector<QStringList>{{"1", "2", "3"}}));
     }
+}
+
+// The sizes a file may declare, for each data type, on the bounds the recipe memory sets
+// (102400 words, 200 recipes, 2048 values of two words) and one past them, imported over a
+// dialog whose own sizes would clamp the file's on the way in.
+void TestRecordDialogs::recipeCsvSizes_data()
+{
+    QTest::addColumn<int>("startLen");
+    QTest::addColumn<int>("startCount");
+    QTest::addColumn<int>("startType");
+    QTest::addColumn<int>("len");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("refusal");    // empty: taken
+    const QString tail = QStringLiteral("，数据导入失败！");
+    // Long recipes over many short ones and the other way round.
+    QTest::newRow("long over many") << 1 << 200 << 0 << 1000 << 10 << 0 << QString();
+    QTest::newRow("many over long") << 1000 << 10 << 0 << 1 << 200 << 2 << QString();
+    QTest::newRow("16 bits over float") << 4 << 200 << 4 << 600 << 100 << 0 << QString();
+    QTest::newRow("float over 16 bits") << 5000 << 20 << 0 << 2000 << 25 << 4 << QString();
+    // One word a value: 102400 words in all.
+    QTest::newRow("16 bits, 512 x 200") << 1 << 1 << 0 << 512 << 200 << 0 << QString();
+    QTest::newRow("16 bits, 513 x 200") << 1 << 1 << 0 << 513 << 200 << 0 << "第4行：“200”不是1到199之间的整数" + tail;
+    QTest::newRow("signed 16 bits, 102400 x 1") << 1 << 1 << 2 << 102400 << 1 << 2 << QString();
+    QTest::newRow("signed 16 bits, 102401") << 1 << 1 << 2 << 102401 << 1 << 2
+                                             << "第3行：“102401”不是1到102400之间的整数" + tail;
+    QTest::newRow("201 recipes") << 1 << 1 << 0 << 1 << 201 << 0 << "第4行：“201”不是1到200之间的整数" + tail;
+    // Two words a value.
+    QTest::newRow("32 bits, 256 x 200") << 1 << 1 << 1 << 256 << 200 << 1 << QString();
+    QTest::newRow("32 bits, 257 x 200") << 1 << 1 << 1 << 257 << 200 << 1 << "第4行：“200”不是1到199之间的整数" + tail;
+    QTest::newRow("signed 32 bits, 2048 x 25") << 1 << 1 << 0 << 2048 << 25 << 3 << QString();
+    QTest::newRow("signed 32 bits, 2048 x 26") << 1 << 1 << 0 << 2048 << 26 << 3 << "第4行：“26”不是1到25之间的整数" + tail;
+    QTest::newRow("float, 2049") << 1 << 1 << 0 << 2049 << 1 << 4 << "第3行：“2049”不是1到2048之间的整数" + tail;
+    QTest::newRow("no values") << 1 << 1 << 0 << 0 << 1 << 0 << "第3行：“0”不是1到102400之间的整数" + tail;
+}
+
+void TestRecordDialogs::recipeCsvSizes()
+{
+    QFETCH(int, startLen);
+    QFETCH(int, startCount);
+    QFETCH(int, startType);
+    QFETCH(int, len);
+    QFETCH(int, count);
+    QFETCH(int, type);
+    QFETCH(QString, refusal);
+    static const char *const types[] = {"16位正整数", "32位正整数", "16位整数", "32位整数", "32位浮点数"};
+    // Values that differ in every cell, within every type.
+    const auto cell = [&](int row, int recipe) {
+        const int v = (row * 7 + recipe * 3) % 30000;
+        return type == 4 ? QStringLiteral("%1.5").arg(v) : QString::number(type == 2 || type == 3 ? -v : v);
+    };
+    QByteArray text = QStringLiteral("名称:R\n描述:\n配方长度:%1\n配方总数:%2\n数据类型:%3\n是否写配方到PLC:0\n"
+                                     "写入地址:LW3\n是否从PLC中读配方:0\n是否与写地址相同:1\n读取地址:LW3\n")
+                          .arg(len)
+                          .arg(count)
+                          .arg(QString::fromUtf8(types[type]))
+                          .toUtf8();
+    if (refusal.isEmpty()) {
+        QStringList names;
+        for (int j = 0; j < count; ++j)
+            names << QStringLiteral("N%1").arg(j);
+        text += names.join(',').toUtf8() + '\n';
+        for (int i = 0; i < len; ++i) {
+            QStringList row;
+            for (int j = 0; j < count; ++j)
+                row << cell(i, j);
+            text += row.join(',').toUtf8() + '\n';
+        }
+    }
+    SettingsFixture f;
+    const QString path = f.env.path("sizes.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    RecipeProperty r;
+    r.sRecipeName = "Start";
+    r.nDataType = startType;
+    r.nRecipeLen = startLen;
+    r.nRecipeTotalNum = startCount;
+    RecipePropertyDialog d(f.project, &r, 0);
+    Ui::RecipePropertyDialog *ui = d.form();
+    QCOMPARE(ui->nRecipeLen->value(), startLen);
+    QCOMPARE(ui->nRecipeTotalNum->value(), startCount);
+    chooseFile(path);
+    d.importCsv();
+    QCOMPARE(f.boxTexts(), QStringList{refusal.isEmpty() ? QString("数据导入成功") : refusal});
+    d.accept();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(r.sRecipeName, QString("Start"));
+        QCOMPARE(r.nRecipeLen, startLen);
+        QCOMPARE(r.nRecipeTotalNum, startCount);
+        QCOMPARE(r.nDataType, startType);
+        return;
+    }
+    QCOMPARE(r.nDataType, type);
+    QCOMPARE(r.nRecipeLen, len);
+    QCOMPARE(r.nRecipeTotalNum, count);
+    QCOMPARE(r.sRecipeData.size(), count);
+    for (int j : {0, count / 2, count - 1}) {
+        QCOMPARE(r.sRowHeadName.at(j), QStringLiteral("N%1").arg(j));
+        QCOMPARE(r.sRecipeData.at(j).size(), len);
+        for (int i : {0, len / 2, len - 1})
+            QCOMPARE(r.sRecipeData.at(j).at(i), cell(i, j));
+    }
+}
+
+// A file the dialog wrote in the interface's language, one line of it then changed: each
+// setting line without its label, the name and description lines on their length bound and
+// one past, and a cell the type refuses; the message names the line in that language.
+void TestRecordDialogs::recipeCsvSettingLines_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<int>("line");        // 1-based line of the file
+    QTest::addColumn<QString>("text");    // what the line becomes; "<value>" drops the label
+    QTest::addColumn<QString>("cause");   // empty: taken
+    for (bool english : {false, true}) {
+        const char *lang = english ? "en" : "zh";
+        for (int line = 1; line <= 10; ++line)
+            QTest::addRow("line %d without its label, %s", line, lang)
+                << english << line << "<value>" << (line == 8 ? QString() : QString("label"));
+        QTest::addRow("name line of 20, %s", lang) << english << 1 << "<name:20>" << QString();
+        QTest::addRow("name line of 21, %s", lang) << english << 1 << "<name:21>" << QString("name");
+        QTest::addRow("description line of 45, %s", lang) << english << 2 << "<description:45>" << QString();
+        QTest::addRow("description line of 46, %s", lang) << english << 2 << "<description:46>" << QString("description");
+        QTest::addRow("letters in a cell, %s", lang) << english << 14 << "7,abc," << QString("cell");
+    }
+}
+
+void TestRecordDialogs::recipeCsvSettingLines()
+{
+    QFETCH(bool, english);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    QFETCH(QString, cause);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    englishUi = english;
+    SettingsFixture f;
+    const QString path = f.env.path("lines.csv");
+    RecipeProperty written;
+    written.sRecipeName = "R";
+    written.nRecipeTotalNum = 2;
+    {
+        RecipePropertyDialog d(f.project, &written, 0);
+        chooseFile(path);
+        d.exportCsv();
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = RecipeCsv::splitLines(RecipeCsv::decode(file.readAll()));
+    file.close();
+    QVERIFY(lines.size() >= 15);
+    QString &changed = lines[line - 1];
+    const QString label = changed.left(changed.indexOf(QLatin1Char(':')) + 1);
+    if (text == "<value>") {
+        changed = changed.mid(label.size());
+    } else if (text.startsWith("<name:") || text.startsWith("<description:")) {
+        const int length = text.mid(text.indexOf(':') + 1).chopped(1).toInt();
+        changed = label + QString(length - label.size(), QLatin1Char('x'));
+    } else {
+        changed = text;
+    }
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join("\r\n").toUtf8());
+    file.close();
+
+    RecipeProperty r;
+    r.sRecipeName = "Kept";
+    RecipePropertyDialog d(f.project, &r, 0);
+    f.boxes.clear();
+    d.importCsv();
+    englishUi = false;
+    QCoreApplication::removeTranslator(&translator);
+    const QString why = cause == "label"         ? (english ? QString("\"%1\" and its value expected").arg(label)
+                                                            : QString("应为“%1”及其值").arg(label))
+                        : cause == "name"        ? (english ? QString("the name line is longer than 20 characters")
+                                                            : QString("名称行超过20个字符"))
+                        : cause == "description" ? (english ? QString("the description line is longer than 45 characters")
+                                                            : QString("描述行超过45个字符"))
+                                                 : QString();
+    QString expected = cause.isEmpty() ? (english ? QString("Data import is successful") : QString("数据导入成功"))
+                       : english       ? QString("Line %1: %2; data import failed!").arg(line).arg(why)
+                                       : QString("第%1行：%2，数据导入失败！").arg(line).arg(why);
+    if (cause == "cell")
+        expected = english ? QString("Line 14, column 2: \"abc\" is not an integer from 0 to 65535; data import failed!")
+                           : QString("第14行第2列：“abc”不是0到65535之间的整数，数据导入失败！");
+    QCOMPARE(f.boxTexts(), QStringList{expected});
 }
 
 void TestRecordDialogs::recipeFailedExportKeepsFile()

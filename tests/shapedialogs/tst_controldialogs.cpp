@@ -24,6 +24,10 @@
 #include "items/vtlitemdata.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -183,6 +187,10 @@ private slots:
     void staticTextKeepsAMissingFont();
     void flowBlock();
     void gifDisplay();
+    void storedGifReopens_data();
+    void storedGifReopens();
+    void testRunShowsEveryFrame_data();
+    void testRunShowsEveryFrame();
 };
 
 void TestControlDialogs::staticTextInTwoLanguages()
@@ -355,6 +363,121 @@ void TestControlDialogs::gifDisplay()
     QCOMPARE(now->para.gifPath, gif);
     QCOMPARE(now->para.controlAddress.sShowAddr, QStringLiteral("LB7"));
     QCOMPARE(now->para.validState, qint16(0));
+}
+
+void TestControlDialogs::storedGifReopens_data()
+{
+    QTest::addColumn<int>("width");     // 0: the file is gone
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("readable") << 20 << true;
+    QTest::newRow("canvas on the side bound") << 4096 << true;
+    QTest::newRow("canvas one past the side bound") << 4097 << false;
+    QTest::newRow("file gone") << 0 << false;
+}
+
+// A GIF display opened again reads its stored file as a picked one is read: a file that is
+// gone or whose canvas is past the bound shows as no picture and is not decoded; the path
+// is kept either way.
+void TestControlDialogs::storedGifReopens()
+{
+    QFETCH(int, width);
+    QFETCH(bool, shown);
+    const QString path = env->path(QStringLiteral("stored.gif"));
+    QVERIFY(GifWriter::writeGif(path, 3, 20, 10));
+    fill = [&](QDialog &d) {
+        pickedFile = path;
+        childControlDialogs<QPushButton>(d, "m_pathbtn")->click();
+    };
+    auto *item = dynamic_cast<QStaticPictureItem *>(create(&EditorActions::createstaticpicturedlg));
+    QVERIFY(item);
+    QCOMPARE(item->para.gifPath, path);
+    QFile::remove(path);
+    if (width > 0)
+        QVERIFY(GifWriter::writeGif(path, 1, width, 1));
+
+    QSize picture(-1, -1);
+    fill = [&](QDialog &d) {
+        auto *dlg = qobject_cast<QStaticPictureDlg *>(&d);
+        for (QGraphicsItem *part : dlg->newItem()->childItems())
+            if (auto *p = dynamic_cast<QGraphicsPixmapItem *>(part))
+                picture = p->pixmap().isNull() ? QSize() : p->pixmap().size();
+        QCOMPARE(dlg->newItem()->para.gifPath, path);
+    };
+    pressOk = false;
+    f->actions.SlotItemDBClick(item);
+    pressOk = true;
+    QCOMPARE(picture.isValid() && !picture.isEmpty(), shown);
+}
+
+void TestControlDialogs::testRunShowsEveryFrame_data()
+{
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<bool>("reopened");   // the control opened again rather than the file picked
+    for (int frames : {1, 2, 3, 5})
+        for (bool reopened : {false, true})
+            QTest::addRow("%d frames, %s", frames, reopened ? "reopened" : "picked") << frames << reopened;
+}
+
+// The test run shows the GIF's frames in turn and starts over after the last, whether the
+// file was just picked or the stored control was opened again.
+void TestControlDialogs::testRunShowsEveryFrame()
+{
+    QFETCH(int, frames);
+    QFETCH(bool, reopened);
+    const QString path = env->path(QStringLiteral("frames.gif"));
+    QVERIFY(GifWriter::writeGif(path, frames, 20, 10));
+    QList<QColor> shown;
+    const auto run = [&](QDialog &d) {
+        if (!reopened) {
+            pickedFile = path;
+            childControlDialogs<QPushButton>(d, "m_pathbtn")->click();
+        }
+        auto *view = d.findChild<QGraphicsView *>();
+        QVERIFY(view && view->scene());
+        const auto previewColour = [view]() {
+            for (QGraphicsItem *i : view->scene()->items())
+                if (auto *p = dynamic_cast<QGraphicsPixmapItem *>(i))
+                    if (!p->pixmap().isNull())
+                        return p->pixmap().toImage().pixelColor(p->pixmap().width() / 2, p->pixmap().height() / 2);
+            return QColor();
+        };
+        shown = {previewColour()};
+        childControlDialogs<QPushButton>(d, "m_runstopbtn")->click();
+        QElapsedTimer timer;
+        timer.start();
+        // Each change of the picture, until the run is back on the first frame; a single
+        // frame is watched for a few turns of the run.
+        while (shown.size() < frames + 1 && timer.elapsed() < (frames == 1 ? 500 : 5000)) {
+            QTest::qWait(10);
+            const QColor now = previewColour();
+            if (now != shown.last())
+                shown << now;
+        }
+        childControlDialogs<QPushButton>(d, "m_runstopbtn")->click();
+    };
+    if (reopened) {
+        fill = [&](QDialog &d) {
+            pickedFile = path;
+            childControlDialogs<QPushButton>(d, "m_pathbtn")->click();
+        };
+        auto *item = dynamic_cast<QStaticPictureItem *>(create(&EditorActions::createstaticpicturedlg));
+        QVERIFY(item);
+        fill = run;
+        pressOk = false;
+        f->actions.SlotItemDBClick(item);
+        pressOk = true;
+    } else {
+        fill = run;
+        pressOk = false;
+        f->actions.createstaticpicturedlg();
+        pressOk = true;
+    }
+    QList<QColor> expected;
+    for (int i = 0; i < frames; ++i)
+        expected << GifWriter::frameColor(i);
+    if (frames > 1)
+        expected << GifWriter::frameColor(0);
+    QCOMPARE(shown, expected);
 }
 
 VTL_TEST_MAIN(TestControlDialogs)

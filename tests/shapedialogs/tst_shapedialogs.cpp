@@ -29,6 +29,11 @@
 #include "items/qpolygonbasicitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/qlinebasicitem.h"
+#include "items/qlineitem.h"
+#include "items/qfreelinebasicitem.h"
+#include "items/qfreelineitem.h"
+#include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
 #include "items/qlinecircleitem.h"
 #include "items/qrectbasicitem.h"
 #include "items/qroundedrectbasic.h"
@@ -191,6 +196,8 @@ private slots:
     void rectDialogKeepsCodesNoEntryShows();
     void lineDialog_data();
     void lineDialog();
+    void lineReopensOnItsLook_data();
+    void lineReopensOnItsLook();
     void roundedRectAndArc();
     void table();
     void scale();
@@ -357,6 +364,79 @@ void TestShapeDialogs::lineDialog()
     QCOMPARE(helpTopics, QList<int>{help});
     QCOMPARE(bytesOfShapedialogs(now), bytesOfShapedialogs(expected));
     delete expected;
+}
+
+void TestShapeDialogs::lineReopensOnItsLook_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("arrow");
+    QTest::addColumn<int>("endShape");
+    QTest::addColumn<QString>("cap");   // the end shown
+    const QStringList kinds = {"line", "stand-alone line", "fold line", "stand-alone fold line", "free line",
+                               "stand-alone free line"};
+    for (const QString &kind : kinds)
+        for (int arrow : {0, 5})
+            for (const auto &[shape, cap] : {std::pair{0, "矩形"}, std::pair{1, "半圆"}})
+                QTest::addRow("%s, arrow %d, end %d", qPrintable(kind), arrow, shape)
+                    << kind << arrow << shape << QString::fromUtf8(cap);
+    // A curve line keeps no end of its own through a copy: only its arrow is looked at.
+    for (int arrow : {0, 3, 5})
+        QTest::addRow("curve line, arrow %d", arrow) << "curve line" << arrow << 0 << QString::fromUtf8("矩形");
+}
+
+// Every kind of open line opened again shows its end and its arrow as stored, and OK without
+// a change keeps them.
+void TestShapeDialogs::lineReopensOnItsLook()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, arrow);
+    QFETCH(int, endShape);
+    QFETCH(QString, cap);
+    QPainterPath path(QPointF(0, 0));
+    path.lineTo(200, 30);
+    path.lineTo(260, 90);
+    QGraphicsItem *item = nullptr;
+    if (kind == "line")
+        item = new QLineItem(path, nullptr);
+    else if (kind == "stand-alone line")
+        item = new QLineBasicItem(path, nullptr);
+    else if (kind == "fold line")
+        item = new QFoldLineItem(path, nullptr);
+    else if (kind == "stand-alone fold line")
+        item = new QFoldLineBasicItem(path, nullptr);
+    else if (kind == "free line")
+        item = new QFreeLineItem(path, nullptr);
+    else if (kind == "stand-alone free line")
+        item = new QFreeLineBasicItem(path, nullptr);
+    else
+        item = new QLineCircleItem(path, nullptr);
+    withLineShape(item, [&](auto *l) {
+        l->setEndArrow(arrow);
+        l->setEndShape(endShape);
+    });
+    const auto look = [](QGraphicsItem *line) {
+        QList<int> fields;
+        withLineShape(line, [&](auto *l) {
+            fields = {l->endShape(), l->endArrow(), l->lineType(), l->lineWidth(), int(l->lineColor().rgba())};
+        });
+        return fields;
+    };
+    add(item);
+    const QList<int> stored = look(item);
+    const int storedType = item->type();
+    QCOMPARE(stored.value(0), endShape);
+    QString shownCap;
+    int shownArrow = -1;
+    fill = [&](QDialog &d) {
+        shownCap = child<QComboBox>(d, "End_Cap")->currentText();
+        shownArrow = child<QComboBox>(d, "End_Arrow")->currentIndex();
+    };
+    QGraphicsItem *now = editAndCheck(item);
+    QVERIFY(now);
+    QCOMPARE(shownCap, cap);
+    QCOMPARE(shownArrow, arrow);
+    QCOMPARE(now->type(), storedType);
+    QCOMPARE(look(now), stored);
 }
 
 void TestShapeDialogs::roundedRectAndArc()

@@ -400,6 +400,32 @@ SIM_TEST(word_alarm_block_replies_take_each_alarm_by_its_data_type) {
   CHECK(word_alarm_value(3) == 0x3412);
 }
 
+// Three 16-bit condition alarms on LW10..LW12: each takes its one word, whatever the
+// record's unused leading bytes hold (here the codes of the 32-bit types), and the PLC's
+// read covers the three words.
+SIM_TEST(condition_alarms_take_the_words_of_their_levels_alone) {
+  studio_alarms a;
+  a.cond_first = "LW10";
+  for (int w = 0; w < 3; ++w) {
+    studio_cond_alarm c;
+    c.limits[3] = "100";
+    a.cond.push_back(c);
+  }
+  boot_with_alarms(a);
+  const uint8_t wide_codes[4] = {1, 3, 5, 6};
+  for (int w = 0; w < 3; ++w)
+    for (int b = 0; b < 4; ++b) word_block()[44 + 276 * w + b] = wide_codes[(w + b) % 4];
+  CHECK_EQ(word_alarm_word_count(), 3);
+  for (int w = 0; w < 3; ++w) {
+    for (int k = 0; k < 3; ++k) rt.memory.internal_words_w[10 + k] = k == w ? 101 : 0;
+    os_advance(500);
+    if (active().count != 1 || !active().word_active[w][3]) {
+      fprintf(stderr, "  LW%d over its limit: %d alarms\n", 10 + w, active().count);
+      CHECK(false);
+    }
+  }
+}
+
 namespace {
 
 void click_at(int x, int y) {

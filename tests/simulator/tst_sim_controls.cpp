@@ -5,6 +5,7 @@
 
 #include "format/datadisplay.h"
 #include "simulator/shell/shell.h"
+#include "format/histrend.h"
 #include "simulator/simfixture.h"
 
 namespace {
@@ -1076,6 +1077,306 @@ SIM_TEST(a_mouse_drag_in_the_window_moves_the_track_and_turns_the_roller) {
   CHECK_EQ(p.x, -1);
   CHECK_EQ(p.y, -1);
   CHECK_EQ(p.pressed, 0);
+}
+
+namespace {
+// The rows of a roller's box that hold ink of a colour: one flag a row of row_h pixels.
+std::vector<int> rows_with(int x, int y, int w, int rows, int row_h, uint32_t colour) {
+  std::vector<int> out;
+  for (int r = 0; r < rows; ++r) out.push_back(count_pixels(x, y + r * row_h, x + w - 1, y + (r + 1) * row_h - 1, colour) > 0);
+  return out;
+}
+// The height of the ink of a colour inside a rectangle.
+int ink_height(int x0, int y0, int x1, int y1, uint32_t colour) {
+  int top = -1, bottom = -1;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (fb(x, y) == colour) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+}  // namespace
+
+// A number roller whose record is laid out at the offsets the panel's files keep, written as
+// literal numbers: 160 numbers drawn as text, 161 wrap, 164 rows shown, 166 pictures, 180 and
+// 184 the colours of the other rows and of the current one, 188 maximum, 196 minimum, 212
+// step (doubles), 220 the address, 258 and 260 the current and the other rows' font sizes.
+// Five rows of 10..20 in steps of 2, and a roller of three pictures with and without wrap.
+SIM_TEST(number_roller_reads_its_record_at_the_offsets_of_the_file) {
+  const uint32_t kGreenBgr = 0x00FF00, kRedBgr = 0x0000FF;
+  fx_control list = {KIND_ROLLER, 40, 20, 60, 150, {kBack}};
+  list.bytes = join({{{160, 1}, {161, 0}}, i16(164, 5), i32(180, kGreenBgr), i32(184, kRedBgr), f64(188, 20),
+                     f64(196, 10), f64(212, 2), addr(220, 'W', 50), i16(258, 24), i16(260, 8)});
+  fx_control wraps = {KIND_ROLLER, 200, 20, 40, 80, {0xF800, 0x07E0, 0x001F}};
+  wraps.bytes = join({{{160, 0}, {161, 1}}, i16(166, 3), addr(220, 'W', 51)});
+  fx_control stops = wraps;
+  stops.x = 300;
+  stops.bytes = join({{{160, 0}, {161, 0}}, i16(166, 3), addr(220, 'W', 52)});
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls = {list, wraps, stops};
+  write_screens({s});
+  boot();
+  rt.memory.internal_words_w[50] = 14;
+  os_advance(400);
+  const uint32_t red = px(gui_color_to_index(kRedBgr)), green = px(gui_color_to_index(kGreenBgr));
+  // 10 12 [14] 16 18: the current value in the middle row, red, in the 24-pixel font (its
+  // digits 15 high); the others in the 10-pixel digits of size 8 (7 high).
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({1, 1, 0, 1, 1}));
+  CHECK(rows_with(40, 20, 60, 5, 30, red) == std::vector<int>({0, 0, 1, 0, 0}));
+  CHECK(ink_height(40, 80, 99, 109, red) >= 14);
+  const int other = ink_height(40, 50, 99, 79, green);
+  CHECK(other > 0 && other <= 8);
+  drag(70, 110, -40);  // up: a step of one, whatever the rows' step
+  CHECK_EQ(rt.memory.internal_words_w[50], 15);
+  // At the maximum, without wrap: the rows stop after it, and an upward drag does nothing.
+  rt.memory.internal_words_w[50] = 20;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({1, 1, 0, 0, 0}));
+  CHECK(rows_with(40, 20, 60, 5, 30, red) == std::vector<int>({0, 0, 1, 0, 0}));
+  drag(70, 110, -40);
+  CHECK_EQ(rt.memory.internal_words_w[50], 20);
+  // At the minimum: no rows below it, and a downward drag does nothing.
+  rt.memory.internal_words_w[50] = 10;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({0, 0, 0, 1, 1}));
+  drag(70, 60, 30);
+  CHECK_EQ(rt.memory.internal_words_w[50], 10);
+  // A step past a bound: 15 17 [19], then 21 ends the rows; 7 and 9 below 11 stay empty.
+  rt.memory.internal_words_w[50] = 19;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({1, 1, 0, 0, 0}));
+  rt.memory.internal_words_w[50] = 11;
+  os_advance(400);
+  CHECK(rows_with(40, 20, 60, 5, 30, green) == std::vector<int>({0, 0, 0, 1, 1}));
+  // One picture a value: the third picture is the last value; with wrap the first follows it.
+  const uint32_t frames[3] = {px(0xF800), px(0x07E0), px(0x001F)};
+  const int expected_wrap[4] = {1, 2, 0, 2}, expected_stop[4] = {1, 2, 2, 1};
+  CHECK_EQ(fb(220, 40), frames[0]);
+  CHECK_EQ(fb(320, 40), frames[0]);
+  for (int k = 0; k < 4; ++k) {
+    const int from = k < 3 ? 90 : 30, dy = k < 3 ? -40 : 30;
+    drag(220, from, dy);
+    drag(320, from, dy);
+    CHECK_EQ(rt.memory.internal_words_w[51], expected_wrap[k]);
+    CHECK_EQ(rt.memory.internal_words_w[52], expected_stop[k]);
+    CHECK_EQ(fb(220, 40), frames[expected_wrap[k]]);
+    CHECK_EQ(fb(320, 40), frames[expected_stop[k]]);
+  }
+}
+
+// A roller steps once a drag passes its threshold: more than 30 pixels up, more than 20 down;
+// a drag to the threshold itself leaves the value.
+SIM_TEST(number_roller_steps_past_its_drag_thresholds) {
+  const struct {
+    int dy, expected;
+  } rows[] = {{-30, 5}, {-31, 6}, {20, 5}, {21, 4}, {-80, 7}, {0, 5}};
+  for (const auto &r : rows) {
+    fx_screen s;
+    s.background = 0x0000;
+    s.controls.push_back(roller(100, 20, 40, 9, false));
+    s.controls[0].h = 200;
+    write_screens({s});
+    boot();
+    rt.memory.internal_words_w[40] = 5;
+    os_advance(400);
+    drag(130, r.dy < 0 ? 200 : 40, r.dy);
+    if (rt.memory.internal_words_w[40] != r.expected) {
+      fprintf(stderr, "  a drag of %d: %d\n", r.dy, rt.memory.internal_words_w[40]);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
+}
+
+// A list roller's rows count by its step; a step the panel cannot take (0, under 1, not a
+// number, 10^9 and more) counts by one. Five rows about 14 of 10..20: a row past the maximum
+// ends the rows, one under the minimum stays empty, the current value alone in its colour.
+SIM_TEST(number_roller_rows_count_by_their_step) {
+  const struct {
+    double step;
+    std::vector<int> others;  // the rows that hold an other row's number
+  } rows[] = {{1, {1, 1, 0, 1, 1}},   {2, {1, 1, 0, 1, 1}},   {3, {0, 1, 0, 1, 1}},   {4, {0, 1, 0, 1, 0}},
+              {-3, {1, 1, 0, 1, 0}},  {0, {1, 1, 0, 1, 1}},   {0.5, {1, 1, 0, 1, 1}}, {NAN, {1, 1, 0, 1, 1}},
+              {1e9, {1, 1, 0, 1, 1}}, {-0.5, {1, 1, 0, 1, 1}}};
+  const uint32_t kGreenBgr = 0x00FF00, kRedBgr = 0x0000FF;
+  for (const auto &r : rows) {
+    fx_control list = {KIND_ROLLER, 40, 20, 60, 150, {kBack}};
+    list.bytes = join({{{CTL_ROLLER_LIST, 1}, {CTL_ROLLER_WRAP, 0}}, i16(CTL_ROLLER_ROWS, 5),
+                       i32(CTL_ROLLER_OTHER_COLOR, kGreenBgr), i32(CTL_ROLLER_CURRENT_COLOR, kRedBgr),
+                       f64(CTL_ROLLER_MAX, 20), f64(CTL_ROLLER_MIN, 10), f64(CTL_ROLLER_STEP, r.step),
+                       addr(CTL_ROLLER_ADDR, 'W', 50), i16(CTL_ROLLER_CURRENT_FONT, 24), i16(CTL_ROLLER_OTHER_FONT, 8)});
+    fx_screen s;
+    s.background = 0x0000;
+    s.controls = {list};
+    write_screens({s});
+    boot();
+    rt.memory.internal_words_w[50] = 14;
+    os_advance(400);
+    const uint32_t red = px(gui_color_to_index(kRedBgr)), green = px(gui_color_to_index(kGreenBgr));
+    const std::vector<int> got = rows_with(40, 20, 60, 5, 30, green), now = rows_with(40, 20, 60, 5, 30, red);
+    if (got != r.others || now != std::vector<int>({0, 0, 1, 0, 0})) {
+      fprintf(stderr, "  step %g: rows %d%d%d%d%d, current %d%d%d%d%d\n", r.step, got[0], got[1], got[2], got[3],
+              got[4], now[0], now[1], now[2], now[3], now[4]);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
+}
+
+// A picture roller holds its pictures by value and by language: three values in two
+// languages, each language its own three. A roller of library pictures (its picture kind set)
+// has one set for every language. A value past the last picture draws none of them (nor the
+// next language's first): the roller keeps what it showed.
+SIM_TEST(number_roller_pictures_by_value_and_language) {
+  const uint16_t frames[6] = {0xF800, 0x07E0, 0x001F, 0xFFE0, 0x07FF, 0xF81F};
+  fx_control per = {KIND_ROLLER, 40, 20, 40, 80, {frames[0], frames[1], frames[2], frames[3], frames[4], frames[5]}};
+  per.bytes = join({{{CTL_ROLLER_LIST, 0}, {CTL_ROLLER_WRAP, 0}}, i16(CTL_ROLLER_PICTURES, 3),
+                    addr(CTL_ROLLER_ADDR, 'W', 50)});
+  fx_control shared = {KIND_ROLLER, 200, 20, 40, 80, {frames[0], frames[1], frames[2]}};
+  shared.bytes = join({{{CTL_ROLLER_LIST, 0}, {CTL_ROLLER_WRAP, 0}, {CTL_ROLLER_PICTURE_KIND, 1}},
+                       i16(CTL_ROLLER_PICTURES, 3), addr(CTL_ROLLER_ADDR, 'W', 51)});
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls = {per, shared};
+  write_screens({s});
+  boot();
+  rt.sys.nTotalLan = 2;
+  os_advance(300);
+  for (int language = 0; language < 2; ++language) {
+    rt.memory.internal_words_w[4003] = (uint16_t)language;
+    os_advance(300);
+    CHECK_EQ(rt.sys.nCurLan, language);
+    for (int value = 0; value <= 3; ++value) {
+      rt.memory.internal_words_w[50] = rt.memory.internal_words_w[51] = (uint16_t)value;
+      os_advance(300);
+      const int shown = value < 3 ? value : 2;  // past the last: the last one stays
+      if (fb(60, 60) != px(frames[3 * language + shown]) || fb(220, 60) != px(frames[shown])) {
+        fprintf(stderr, "  language %d, value %d: %06x, %06x\n", language, value, (unsigned)fb(60, 60),
+                (unsigned)fb(220, 60));
+        CHECK(false);
+      }
+    }
+  }
+}
+
+// A roller is drawn again when its word changes, not on every round: what lies over its
+// window stays until then.
+SIM_TEST(number_roller_is_drawn_again_when_its_word_changes) {
+  fx_screen s;
+  s.background = 0x0000;
+  s.controls.push_back(roller(100, 50, 40, 9, false));
+  write_screens({s});
+  boot();
+  rt.memory.internal_words_w[40] = 4;
+  os_advance(400);
+  const uint32_t mark = px(gui_color_to_index(0xFF00FF));
+  {
+    gui_lock_guard g;
+    gui_handle old = gui_win_select(rt.screens.painter.window[0]);
+    gui_set_color(0xFF00FF);
+    gui_fill_rect(0, 0, 9, 9);
+    gui_win_select(old);
+  }
+  os_advance(1000);
+  CHECK_EQ(fb(104, 54), mark);
+  rt.memory.internal_words_w[40] = 5;
+  os_advance(400);
+  CHECK(fb(104, 54) != mark);
+}
+
+// A drag begun beside a roller counts from where the finger went down: 70 pixels up from
+// under the roller, over its edge, step it once; the same drag begun on the roller's lower
+// edge as well; one begun 10 pixels inside and drawn 25 further up does not.
+SIM_TEST(number_roller_counts_a_drag_from_where_the_finger_went_down) {
+  const struct {
+    int from, to, expected;
+  } rows[] = {{200, 130, 6}, {139, 69, 6}, {129, 104, 5}};
+  for (const auto &r : rows) {
+    fx_screen s;
+    s.background = 0x0000;
+    s.controls.push_back(roller(100, 50, 40, 9, false));  // rows 50..139
+    write_screens({s});
+    boot();
+    rt.memory.internal_words_w[40] = 5;
+    os_advance(400);
+    press(130, r.from);
+    press(130, r.from);
+    for (int k = 1; k <= 7; ++k) press(130, r.from + (r.to - r.from) * k / 7);
+    release();
+    os_advance(300);
+    if (rt.memory.internal_words_w[40] != r.expected) {
+      fprintf(stderr, "  from %d to %d: %d\n", r.from, r.to, rt.memory.internal_words_w[40]);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
+}
+
+// A history trend's time labels under its plot, in the size and the colour of its own record,
+// whatever the trend painted before it left: each font size the studio offers (and one it
+// does not, drawn in the 16-pixel ASCII font), after a trend of another
+// size and colour. No samples yet: the labels count from the panel's clock.
+namespace {
+fx_control history_trend(int x, int y, int size, uint32_t colour, bool seconds, int divisions) {
+  fx_control c = {KIND_HISTORY_TREND, x, y, 390, 200, {kBack}};
+  c.bytes = join({{{CTL_HT_SHOW_TIME, 1}}, i16(CTL_HT_HOURS, 0), i16(CTL_HT_MINUTES, 1), i16(CTL_HT_SECONDS, 0),
+                  i16(CTL_HT_FONT_SIZE, size), i16(CTL_HT_WITH_SECONDS, seconds ? 1 : 0),
+                  i16(CTL_HT_DIVISIONS, divisions), i32(CTL_HT_Y_AXIS_COLOR, colour), i32(CTL_HT_PLOT_X, x + 60),
+                  i32(CTL_HT_PLOT_Y, y + 10), i32(CTL_HT_PLOT_W, 260), i32(CTL_HT_PLOT_H, 100),
+                  i32(CTL_HT_CURVES, 0)});
+  return c;
+}
+}  // namespace
+
+SIM_TEST(history_trend_time_labels_take_the_size_and_colour_of_their_record) {
+  const struct {
+    int size, height;  // the record's size, the height of the font drawn
+    uint32_t colour;   // 0x00BBGGRR
+    bool seconds;
+    int divisions;
+    int before_size;
+    uint32_t before_colour;
+  } rows[] = {{12, 12, 0x0000FF, true, 2, 48, 0x00FF00},  {16, 16, 0x00FF00, false, 3, 24, 0x0000FF},
+              {24, 24, 0x00FFFF, true, 1, 12, 0xFFFFFF},  {48, 48, 0xFFFFFF, false, 1, 16, 0x00FFFF},
+              {20, 16, 0xFF00FF, true, 2, 48, 0x0000FF}};
+  use_real_font();
+  for (const auto &r : rows) {
+    sim_set_model(sim_model_by_name("RMX_070"));
+    fx_screen s;
+    s.w = 800;
+    s.h = 480;
+    s.background = 0x0000;
+    s.controls.push_back(history_trend(0, 0, r.before_size, r.before_colour, !r.seconds, 2));
+    s.controls.push_back(history_trend(400, 0, r.size, r.colour, r.seconds, r.divisions));
+    write_screens({s});
+    boot();
+    os_advance(600);
+    const uint32_t ink = px(gui_color_to_index(r.colour)), other = px(gui_color_to_index(r.before_colour));
+    // Under the subject's plot (rows 111..199 of the screen, columns 400..789).
+    int first = -1, last = -1, count = 0;
+    for (int y = 111; y < 200; ++y)
+      for (int x = 400; x < 790; ++x)
+        if (fb(x, y) == ink) {
+          if (first < 0) first = y;
+          last = y;
+          ++count;
+        }
+    const int high = first < 0 ? 0 : last - first + 1;
+    const int foreign = count_pixels(400, 111, 789, 199, other);
+    if (count == 0 || high > r.height || 2 * high <= r.height || first < 125 || foreign) {
+      fprintf(stderr, "  size %d: %d pixels, %d rows high from row %d, %d of the trend before\n", r.size, count,
+              high, first, foreign);
+      CHECK(false);
+    }
+    rt_reset();
+    os_set_virtual_time(1);
+  }
 }
 
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }

@@ -845,6 +845,90 @@ SIM_TEST(time_and_backlight_labels_show_their_whole_text_in_every_build) {
     }
 }
 
+// The time window in every build, in Chinese and in English: the fields of a row stand apart,
+// each wide enough for its value, under a label as wide as the field that shows its whole
+// name; "Time:" ends before the time row's fields, the day of the week's label before its
+// field; and the fields, APPLY and CANCEL stand where they stand in the other language, but
+// for the day of the week's field in the narrow 7-inch portrait window, which moves right to
+// leave its English label "Day of the Week" whole.
+SIM_TEST(time_window_keeps_its_fields_in_place_in_either_language) {
+  const struct {
+    const char *model;
+    bool portrait;
+    int pixels;
+    bool week_moves;
+  } rows[] = {{"RMX_035", false, 16, false}, {"RMX_043", false, 16, false}, {"RMX_043", true, 16, false},
+              {"RMX_070", false, 24, false}, {"RMX_070", true, 24, true}};
+  for (const auto &r : rows) {
+    std::vector<gui_rect> placed[2];
+    for (int chinese = 0; chinese < 2; ++chinese) {
+      rt_reset();
+      os_set_virtual_time(1);
+      sim_set_model(sim_model_by_name(r.model));
+      fx_screen s;
+      s.controls.push_back(switch_at(10, 10, 5));
+      studio_project p;
+      p.portrait = r.portrait;
+      write_screens({s}, 0, p);
+      boot();
+      os_advance(300);
+      rt.services.setup_chinese_layout = (uint8_t)chinese;
+      tap_at(30, 30);
+      CHECK_EQ(rt.setup.kind, SETUP_TIME);
+      const char *where = chinese ? "zh" : "en";
+      gui_rect f[7], lab;
+      for (int i = 0; i < 7; ++i) CHECK(setup_widget_rect(2348 + i, &f[i]));
+      const gui_font *digits = window_font(r.pixels, false);
+      for (int i = 0; i < 7; ++i) {
+        if (i < 6 && i % 3 < 2 && f[i].x1 >= f[i + 1].x0) {
+          fprintf(stderr, "  %s %s: fields %d and %d meet\n", r.model, where, i, i + 1);
+          CHECK(false);
+        }
+        int need = 0;
+        {
+          gui_lock_guard g;
+          const gui_font *old = gui_get_font();
+          gui_set_font(digits);
+          need = gui_get_string_width(i == 0 ? "2026" : "59");
+          gui_set_font(old);
+        }
+        if (f[i].x1 - f[i].x0 + 1 < need) {
+          fprintf(stderr, "  %s %s: field %d %d wide for %d\n", r.model, where, i, f[i].x1 - f[i].x0 + 1, need);
+          CHECK(false);
+        }
+        if (i == 6) continue;
+        CHECK(setup_widget_rect(360 + i, &lab));
+        if (lab.x0 != f[i].x0 || lab.x1 != f[i].x1 || lab.y1 >= f[i].y0 || !label_fits(360 + i, r.pixels, chinese)) {
+          fprintf(stderr, "  %s %s: the label over field %d\n", r.model, where, i);
+          CHECK(false);
+        }
+      }
+      CHECK(setup_widget_rect(353, &lab));
+      CHECK(lab.x1 < f[3].x0);
+      CHECK(setup_widget_rect(354, &lab));
+      CHECK(lab.x1 < f[6].x0);
+      for (int id : {2348, 2349, 2350, 2351, 2352, 2353, 2354, 2355, 2356}) {
+        gui_rect w;
+        CHECK(setup_widget_rect(id, &w));
+        placed[chinese].push_back(w);
+      }
+      tap_widget(2356);  // CANCEL
+    }
+    for (size_t k = 0; k < placed[0].size() && k < placed[1].size(); ++k) {
+      const gui_rect &a = placed[0][k], &b = placed[1][k];
+      if (k == 6 && r.week_moves) {
+        CHECK(a.x0 > b.x0);
+        continue;
+      }
+      if (a.x0 != b.x0 || a.y0 != b.y0 || a.x1 != b.x1 || a.y1 != b.y1) {
+        fprintf(stderr, "  %s%s: widget %d at %d,%d in English, %d,%d in Chinese\n", r.model,
+                r.portrait ? " portrait" : "", (int)(2348 + k), a.x0, a.y0, b.x0, b.y0);
+        CHECK(false);
+      }
+    }
+  }
+}
+
 // The setup windows and the keypad the Password Setting window opens stay whole over an
 // alarm display that draws itself again when the screen comes back behind them.
 SIM_TEST(an_alarm_display_never_paints_over_the_windows_above_it) {

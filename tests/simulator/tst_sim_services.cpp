@@ -246,6 +246,75 @@ SIM_TEST(an_ascii_input_display_writes_its_text_into_words) {
   CHECK_EQ(rt.memory.internal_words_w[20], 0);
 }
 
+// Trend and X-Y curves of internal words (LW, RWI) take their samples from the panel's memory;
+// curves of a PLC take them from the PLC's reply alone, whatever the register's code (the
+// codes of LW and RWI, 'W' and 'Z', among them): the panel's words of the same number leave
+// them as the reply set them.
+SIM_TEST(curves_take_their_samples_from_their_own_connection) {
+  const struct {
+    int connection;
+    char device;
+    int kind;
+    int first, second;  // the samples after a reply of 7, 8 (9, 10) and a sampling round
+  } rows[] = {{0, 'W', KIND_TREND, 11, 22},    {0, 'Z', KIND_TREND, 33, 44},    {0, 'W', KIND_XY_CURVE, 11, 22},
+              {0, 'Z', KIND_XY_CURVE, 33, 44}, {1, 'W', KIND_TREND, 7, 8},      {2, 'Z', KIND_TREND, 7, 8},
+              {1, 'Z', KIND_XY_CURVE, 7, 8},   {2, 'W', KIND_XY_CURVE, 7, 8},   {1, 'D', KIND_TREND, 7, 8}};
+  for (const auto &r : rows) {
+    rt_reset();
+    runtime_init();
+    set_protocol(0, 5, 0);
+    set_protocol(1, 5, 0);
+    const uint16_t lw[4] = {11, 22, 55, 66}, rwi[4] = {33, 44, 77, 88};
+    for (int i = 0; i < 4; ++i) {
+      rt.memory.internal_words_w[100 + i] = lw[i];
+      rt.memory.internal_words_z[100 + i] = rwi[i];
+    }
+    rt.services.curve_count = 1;
+    uint8_t *c = rt.services.curves;
+    memset(c, 0, CURVE_RECORD_SIZE);
+    c[CURVE_REC_DATA_TYPE] = 0;  // unsigned 16
+    c[CURVE_REC_CHANNELS] = 2;
+    c[CURVE_REC_KIND] = (uint8_t)r.kind;
+    put_addr(c + CURVE_REC_READ_ADDR, r.connection, r.device, 100);
+    const float before = -1;
+    for (int j = 0; j < 2; ++j) {
+      memcpy(rt.services.curve_samples[0][j], &before, sizeof before);
+      rt.controls.xy_current[0][j][0] = rt.controls.xy_current[0][j][1] = -1;
+    }
+    if (r.connection) {
+      com_port_state &p = rt.comm.port[r.connection - 1];
+      p.kind = REQ_CURVE;
+      p.device = (uint8_t)r.device;
+      p.address = 100;
+      p.words = r.kind == KIND_TREND ? 2 : 4;
+      const uint8_t rx[8] = {0, 7, 0, 8, 0, 9, 0, 10};
+      memcpy(p.rx, rx, sizeof rx);
+      p.received = (uint16_t)(2 * p.words);
+      com_reply_dispatch(r.connection - 1);
+    }
+    c[CURVE_REC_REQUEST] = 1;
+    curve_sampling();
+    CHECK_EQ(c[CURVE_REC_REQUEST], 0);
+    double got[2];
+    if (r.kind == KIND_TREND) {
+      for (int j = 0; j < 2; ++j) {
+        float f;
+        memcpy(&f, rt.services.curve_samples[0][j], sizeof f);
+        got[j] = f;
+      }
+    } else {
+      // The first point's X and Y.
+      got[0] = rt.controls.xy_current[0][0][0];
+      got[1] = rt.controls.xy_current[0][0][1];
+    }
+    if (got[0] != r.first || got[1] != r.second) {
+      fprintf(stderr, "  connection %d, register '%c', kind %d: %g, %g\n", r.connection, r.device, r.kind, got[0],
+              got[1]);
+      CHECK(false);
+    }
+  }
+}
+
 SIM_TEST(polling_list_from_addrpara_and_system_reads) {
   // A data group chart on COM1: 70 words from word 5.
   fx_screen s0, s1;

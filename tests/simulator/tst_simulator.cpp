@@ -998,6 +998,291 @@ SIM_TEST(kit_hide_move_and_delete_repaint_what_they_uncover) {
 }
 
 namespace {
+void blue_window(gui_message *m) {
+  g_fill = GUI_BLUE;
+  fill_window(m);
+}
+void yellow_window(gui_message *m) {
+  g_fill = 0x00FFFFu;
+  fill_window(m);
+}
+struct painted {
+  gui_handle win;
+  uint32_t colour;  // as the frame buffer holds it
+};
+// The colour each pixel must have: the topmost shown window of the list that covers it (the
+// list runs from the lowest to the highest), else the colour drawn.
+int screen_mismatches(const std::vector<painted> &windows, uint32_t drawn, const char *what) {
+  std::vector<gui_rect> rects;
+  for (const painted &p : windows) {
+    gui_rect r = {1, 1, 0, 0};
+    if (gui_win_is_valid(p.win) && gui_win_is_visible(p.win)) gui_win_get_rect(p.win, &r);
+    rects.push_back(r);
+  }
+  int bad = 0;
+  for (int y = 0; y < 272; ++y)
+    for (int x = 0; x < 480; ++x) {
+      uint32_t want = drawn;
+      for (size_t i = 0; i < windows.size(); ++i)
+        if (x >= rects[i].x0 && x <= rects[i].x1 && y >= rects[i].y0 && y <= rects[i].y1) want = windows[i].colour;
+      if (fb(x, y) != want && bad++ == 0)
+        fprintf(stderr, "  %s: (%d, %d) is %06x, not %06x\n", what, x, y, fb(x, y), want);
+    }
+  return bad;
+}
+}  // namespace
+
+// Each of the kit's ASCII fonts is as high as it is named: a text put at a rectangle's bottom
+// lies that many rows below the same text put at its top.
+SIM_TEST(kit_ascii_fonts_are_as_high_as_they_are_named) {
+  kit_only();
+  const struct {
+    const gui_font *font;
+    int height;
+  } rows[] = {{&gui_font_ascii16, 16}, {&gui_font_ascii18, 18}, {&gui_font_ascii24, 24}, {&gui_font_ascii33, 33},
+              {&gui_font_ascii40, 40}};
+  const uint32_t black = px(0x0000);
+  const auto ink_top = [&](int align) {
+    gui_set_bk_color(0);
+    gui_clear();
+    gui_set_color(GUI_WHITE);
+    const gui_rect r = {10, 10, 200, 109};
+    gui_disp_string_in_rect("A8", &r, align);
+    for (int y = 0; y < 272; ++y)
+      for (int x = 0; x < 480; ++x)
+        if (fb(x, y) != black) return y;
+    return -1;
+  };
+  for (const auto &r : rows) {
+    gui_set_font(r.font);
+    CHECK_EQ(gui_get_font_ysize(), r.height);
+    const int top = ink_top(GUI_TA_LEFT | GUI_TA_TOP), bottom = ink_top(GUI_TA_LEFT | GUI_TA_BOTTOM);
+    if (top < 0 || bottom - top != 100 - r.height) {
+      fprintf(stderr, "  the %d-pixel font: ink from row %d at the top, %d at the bottom\n", r.height, top, bottom);
+      CHECK(false);
+    }
+  }
+}
+
+// Each of the kit's fonts holds its characters and no others (the printable ASCII ' '..'~';
+// the digit fonts '+'..'9', the smallest '-'..':'), and each character fills its cell of the
+// font's height and its advance, background included, nothing beyond it.
+SIM_TEST(kit_font_characters_fill_their_cells_and_the_fonts_hold_their_ranges) {
+  kit_only();
+  const struct {
+    const char *name;
+    const gui_font *font;
+    int first, last;
+  } rows[] = {{"ascii16", &gui_font_ascii16, ' ', '~'},  {"ascii18", &gui_font_ascii18, ' ', '~'},
+              {"ascii24", &gui_font_ascii24, ' ', '~'},  {"ascii33", &gui_font_ascii33, ' ', '~'},
+              {"ascii40", &gui_font_ascii40, ' ', '~'},  {"digits10", &gui_font_digits10, '-', ':'},
+              {"digits16", &gui_font_digits16, '+', '9'}, {"digits24", &gui_font_digits24, '+', '9'},
+              {"digits32", &gui_font_digits32, '+', '9'}, {"digits40", &gui_font_digits40, '+', '9'},
+              {"digits48", &gui_font_digits48, '+', '9'}, {"digits64", &gui_font_digits64, '+', '9'},
+              {"digits95", &gui_font_digits95, '+', '9'}, {"digits96", &gui_font_digits96, '+', '9'}};
+  const uint32_t black = px(0x0000);
+  gui_win_select(gui_win_get_desktop());
+  for (const auto &r : rows) {
+    const int width = r.font->advance(r.font, (uint16_t)r.first);
+    if (width <= 0 || r.font->advance(r.font, (uint16_t)r.last) != width ||
+        r.font->advance(r.font, (uint16_t)(r.first - 1)) != 0 || r.font->advance(r.font, (uint16_t)(r.last + 1)) != 0) {
+      fprintf(stderr, "  %s: advances %d, %d; %d before, %d after its range\n", r.name, width,
+              r.font->advance(r.font, (uint16_t)r.last), r.font->advance(r.font, (uint16_t)(r.first - 1)),
+              r.font->advance(r.font, (uint16_t)(r.last + 1)));
+      CHECK(false);
+      continue;
+    }
+    gui_set_font(r.font);
+    const int h = gui_get_font_ysize(), x0 = 20, y0 = 20;
+    int wrong = 0;
+    for (int c = r.first; c <= r.last && !wrong; ++c) {
+      gui_set_draw_mode(GUI_DM_NORMAL);
+      gui_set_bk_color(0);
+      gui_clear();
+      gui_set_bk_color(GUI_BLUE);
+      gui_set_color(GUI_WHITE);
+      const char text[2] = {(char)c, 0};
+      gui_disp_string_at(text, x0, y0);
+      int outside = 0, bare = 0;
+      for (int y = 0; y < 272; ++y)
+        for (int x = 0; x < 480; ++x) {
+          const bool in = x >= x0 && x < x0 + width && y >= y0 && y < y0 + h;
+          if (in && fb(x, y) == black) ++bare;
+          if (!in && fb(x, y) != black) ++outside;
+        }
+      if (outside || bare) {
+        fprintf(stderr, "  %s '%c': %d pixels outside its %dx%d cell, %d of the cell bare\n", r.name, c, outside, width,
+                h, bare);
+        wrong = 1;
+      }
+    }
+    CHECK(!wrong);
+  }
+}
+
+// A bitmap that starts left of the window it is drawn in shows from the pixel that lies at
+// the window's left edge on, whatever its depth, and under a window above as elsewhere;
+// nothing of it lands left of the window.
+SIM_TEST(kit_bitmap_cut_at_the_left_edge_shows_its_own_pixels) {
+  kit_only();
+  gui_handle w = gui_win_create(100, 20, 200, 40, 0, GUI_WF_SHOW, nullptr);
+  gui_handle above = gui_win_create(150, 20, 10, 40, 0, GUI_WF_SHOW, red_window);
+  while (gui_exec()) {
+  }
+  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
+  // 64 pixels, each its own colour (16 bits), and 64 alternating pixels (1 bit).
+  uint8_t p16[128], p1[8];
+  for (int i = 0; i < 64; ++i) put_le16(p16 + 2 * i, (uint16_t)(0x0841 * (i % 31) + i / 31));
+  memset(p1, 0xCC, sizeof p1);  // 1100 1100 ...
+  const uint16_t two[2] = {0x001F, 0x07E0};
+  const uint32_t outside = fb(99, 20);
+  for (int skip : {0, 1, 7, 8, 13}) {
+    gui_handle old = gui_win_select(w);
+    gui_draw_bitmap565(-skip, 0, 64, 1, p16);
+    gui_draw_bitmap(-skip, 1, 64, 1, 1, 8, p1, two, 1, 1);
+    gui_win_select(old);
+    // Nothing left of the window.
+    CHECK_EQ(count_pixels(60, 20, 99, 21, outside), 80);
+    for (int x = 0; x < 64 - skip; ++x) {
+      const int sx = 100 + x, bit = (p1[(x + skip) / 8] >> (7 - (x + skip) % 8)) & 1;
+      const bool covered = sx >= 150 && sx <= 159;
+      const uint32_t want16 = covered ? red : lcd_color_to_pixel(le16(p16 + 2 * (x + skip)));
+      const uint32_t want1 = covered ? red : lcd_color_to_pixel(two[bit]);
+      if (fb(sx, 20) != want16 || fb(sx, 21) != want1) {
+        fprintf(stderr, "  cut by %d: pixel %d is %06x/%06x\n", skip, x, fb(sx, 20), fb(sx, 21));
+        CHECK(false);
+        break;
+      }
+    }
+  }
+  (void)above;
+}
+
+// A frame's title and title height, and what is no frame: a plain window, a frame's client,
+// a deleted frame, no window, a handle before or past the table: an empty title, height 0.
+SIM_TEST(kit_frame_title_of_what_is_no_frame_is_empty) {
+  kit_only();
+  gui_handle frame = gui_frame_create(10, 10, 100, 60, 0, GUI_WF_SHOW, "Settings", nullptr, 18, 1);
+  gui_handle plain = gui_win_create(200, 10, 50, 50, 0, GUI_WF_SHOW, nullptr);
+  gui_handle gone = gui_frame_create(10, 100, 100, 60, 0, GUI_WF_SHOW, "Gone", nullptr, 20, 0);
+  CHECK(strcmp(gui_frame_get_title(frame), "Settings") == 0);
+  CHECK_EQ(gui_frame_get_title_height(frame), 18);
+  CHECK(strcmp(gui_frame_get_title(gone), "Gone") == 0);
+  gui_win_delete(gone);
+  const gui_handle none[] = {plain, gui_frame_get_client(frame), gone, 0, -1, GUI_MAX_WINDOWS + 1, 100000};
+  for (gui_handle h : none) {
+    if (strcmp(gui_frame_get_title(h), "") != 0 || gui_frame_get_title_height(h) != 0) {
+      fprintf(stderr, "  handle %d: a title of its own\n", (int)h);
+      CHECK(false);
+    }
+  }
+}
+
+// Drawing in a window leaves the top-level windows stacked above it whole, whatever draws:
+// each window's edges keep their colour, the pixel beside them takes the drawing. The
+// windows above overlap, lie side by side on one line and run off the screen's edge; a
+// hidden one and one that paints nothing cover nothing. The stack is worked out again when
+// it changes (hide, move, show, delete) and for each window drawn in; the desktop draws over
+// everything.
+SIM_TEST(kit_drawing_under_windows_above_leaves_them_whole) {
+  kit_only();
+  const uint32_t white = lcd_color_to_pixel(gui_color_to_index(GUI_WHITE));
+  const uint32_t blue = lcd_color_to_pixel(gui_color_to_index(GUI_BLUE));
+  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
+  const uint32_t green = lcd_color_to_pixel(gui_color_to_index(GUI_GREEN));
+  const uint32_t yellow = lcd_color_to_pixel(gui_color_to_index(0x00FFFFu));
+  gui_handle screen = gui_win_create(0, 0, 480, 272, 0, GUI_WF_SHOW, blue_window);
+  gui_handle inner = gui_win_create(430, 230, 40, 40, screen, GUI_WF_SHOW, blue_window);  // under e
+  gui_handle b = gui_win_create(100, 50, 60, 40, 0, GUI_WF_SHOW, red_window);      // 100..159 x 50..89
+  gui_handle c = gui_win_create(140, 70, 60, 40, 0, GUI_WF_SHOW, green_window);    // over b's corner
+  gui_handle d = gui_win_create(250, 60, 30, 30, 0, GUI_WF_SHOW, yellow_window);   // beside them
+  gui_handle e = gui_win_create(440, 240, 60, 60, 0, GUI_WF_SHOW, red_window);     // off the edge
+  gui_handle hidden = gui_win_create(300, 120, 40, 40, 0, 0, red_window);
+  gui_win_create(20, 150, 40, 40, 0, GUI_WF_SHOW, nullptr);                          // paints nothing
+  const std::vector<painted> above = {{b, red}, {c, green}, {d, yellow}, {e, red}};
+  const auto settle = [&] {
+    gui_win_invalidate(screen);
+    while (gui_exec()) {
+    }
+  };
+  settle();
+  CHECK_EQ(screen_mismatches(above, blue, "painted"), 0);
+  static uint8_t ones[60], line565[960];
+  memset(ones, 0xFF, sizeof ones);
+  for (int i = 0; i < 480; ++i) put_le16(line565 + 2 * i, gui_color_to_index(GUI_WHITE));
+  const uint16_t two[2] = {0, gui_color_to_index(GUI_WHITE)};
+  const struct {
+    const char *what;
+    void (*draw)();
+  } drawers[] = {
+      {"a filled rectangle", [] { gui_fill_rect(0, 0, 479, 271); }},
+      {"lines across", [] { for (int y = 0; y < 272; ++y) gui_draw_hline(y, 0, 479); }},
+      {"lines down", [] { for (int x = 0; x < 480; ++x) gui_draw_vline(x, 0, 271); }},
+      {"pixels", [] {
+         for (int y = 0; y < 272; ++y)
+           for (int x = 0; x < 480; ++x) gui_draw_pixel(x, y);
+       }},
+  };
+  for (gui_handle in : {screen, inner}) {
+    for (const auto &dr : drawers) {
+      settle();
+      gui_handle old = gui_win_select(in);
+      gui_set_color(GUI_WHITE);
+      dr.draw();
+      gui_win_select(old);
+      // A child draws in its own place, under the windows above its top-level window.
+      if (in == screen) CHECK_EQ(screen_mismatches(above, white, dr.what), 0);
+      else CHECK_EQ(screen_mismatches({{inner, white}, {b, red}, {c, green}, {d, yellow}, {e, red}}, blue, dr.what), 0);
+    }
+  }
+  // Bitmaps of 1 and 16 bits a pixel, line by line across the windows above.
+  for (int bpp : {1, 16}) {
+    settle();
+    gui_handle old = gui_win_select(screen);
+    for (int y = 0; y < 272; ++y) {
+      if (bpp == 1) gui_draw_bitmap(0, y, 480, 1, 1, 60, ones, two, 1, 1);
+      else gui_draw_bitmap565(0, y, 480, 1, line565);
+    }
+    gui_win_select(old);
+    CHECK_EQ(screen_mismatches(above, white, bpp == 1 ? "1-bit bitmap" : "16-bit bitmap"), 0);
+  }
+  // Drawn in a window of the stack: only what lies above it is left alone.
+  settle();
+  gui_handle old = gui_win_select(b);
+  gui_set_color(GUI_WHITE);
+  gui_fill_rect(0, 0, 59, 39);
+  gui_win_select(old);
+  CHECK_EQ(screen_mismatches({{b, white}, {c, green}, {d, yellow}, {e, red}}, blue, "in the lower window"), 0);
+  // The stack changes: c hidden, b moved, the hidden one shown, d deleted.
+  gui_win_hide(c);
+  gui_win_move_to(b, 10, 10);
+  gui_win_show(hidden);
+  gui_win_delete(d);
+  settle();
+  const std::vector<painted> now = {{b, red}, {hidden, red}, {e, red}};
+  CHECK_EQ(screen_mismatches(now, blue, "changed, painted"), 0);
+  old = gui_win_select(screen);
+  gui_set_color(GUI_WHITE);
+  gui_fill_rect(0, 0, 479, 271);
+  gui_win_select(old);
+  CHECK_EQ(screen_mismatches(now, white, "changed"), 0);
+  // The desktop's own paint leaves the windows above it whole; what is drawn on it covers all.
+  gui_win_delete(screen);
+  gui_win_set_desktop_color(GUI_BLUE);
+  while (gui_exec()) {
+  }
+  gui_win_invalidate(gui_win_get_desktop());
+  while (gui_exec()) {
+  }
+  CHECK_EQ(screen_mismatches(now, blue, "desktop painted"), 0);
+  old = gui_win_select(gui_win_get_desktop());
+  gui_set_color(GUI_WHITE);
+  gui_fill_rect(0, 0, 479, 271);
+  gui_win_select(old);
+  CHECK_EQ(screen_mismatches({}, white, "on the desktop"), 0);
+}
+
+namespace {
 gui_handle g_holder_win;
 uint16_t g_seen_fg;
 void lock_holder(void *) {

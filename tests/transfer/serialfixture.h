@@ -5,6 +5,7 @@
 #include "transfer/serialtransport.h"
 
 #include "core/safewrite.h"
+#include "format/macrofiles.h"
 #include "format/transferblock.h"
 
 #include <QDir>
@@ -75,7 +76,8 @@ struct SerialFixture
     int screenWidth = kWidth;     // of every screen of project()
     int screenHeight = kHeight;
 
-    // Every file a raw-picture compile leaves, a macro, a driver and the font.
+    // Every file a raw-picture compile leaves, a macro (its build and the image the compile
+    // packs it into), a driver and the font.
     void writeCompiledProject()
     {
         const char *plain[] = {"SysPara.dat", "LogoPixel.dat", "SheetPara.dat", "MarcoVar.dat", "AlarmPara.dat",
@@ -89,7 +91,13 @@ struct SerialFixture
         for (int i = 0; i < screenCount; ++i)
             put(QStringLiteral("compile/ControlPixel%1.dat").arg(i), 1500 + i, 40 + i);
         put(QStringLiteral("compile/SheetPixel.dat"), qsizetype(2) * screenWidth * screenHeight * screenCount, 5);
-        put(QStringLiteral("script/Mac1.bin"), 300, 6);
+        const QByteArray macro = put(QStringLiteral("script/Mac1.bin"), 300, 6);
+        QByteArray image(MACRO_RUN_HEADER_SIZE, '\0');
+        image[MACRO_RUN_COUNT] = 1;
+        image[MACRO_RUN_MARKER] = char(0xFF);
+        image[MACRO_RUN_SIZES] = char(macro.size() & 0xff);
+        image[MACRO_RUN_SIZES + 1] = char(macro.size() >> 8);
+        safeWriteFile(env.path(QStringLiteral("compile/MarcoRun.dat")), image + macro);
         put(QStringLiteral("Link/serial/Maker/Drv.vs1"), 2000, 7);
         put(QStringLiteral("Firmware/HZ.bin"), 5000, 8);
     }

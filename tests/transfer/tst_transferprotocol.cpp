@@ -239,6 +239,34 @@ private slots:
         QCOMPARE(old.infos.count(QStringLiteral("下载页面信息")), 2);
     }
 
+    // The whole picture files of a 320 x 240 panel are held to its memory, whatever its series
+    // and however its name writes the size.
+    void smallScreensHoldTheirWholeFileLimits_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("small");
+        QTest::newRow("RMX035") << "RMX035" << true;
+        QTest::newRow("PD301-3.5A") << "PD301-3.5A" << true;
+        QTest::newRow("GX4028F") << "GX4028F" << true;
+        QTest::newRow("PLW032") << "PLW032" << true;
+        QTest::newRow("PD301-4.3A") << "PD301-4.3A" << false;
+    }
+
+    void smallScreensHoldTheirWholeFileLimits()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, small);
+        Link l(model);
+        l.f.put(QStringLiteral("compile/SheetPixel.dat"), 3211265, 5);
+        l.f.put(QStringLiteral("compile/ControlPixel.dat"), 3735553, 4);
+        QCOMPARE(l.trd.downloadSheetPixel(), !small);
+        QCOMPARE(l.trd.downloadControlPixel(), !small);
+        QCOMPARE(l.infos.contains(QStringLiteral("超过页面最大内存限制，下位无法支持，请适当删除控件")), small);
+        QCOMPARE(l.infos.contains(QStringLiteral("超过控件图像最大限制，下位无法支持，请适当删除")), small);
+        QCOMPARE(l.f.panel->partsOf(0x0f).isEmpty(), small);
+        QCOMPARE(l.f.panel->partsOf(0x10).isEmpty(), small);
+    }
+
     void controlPictureLimits_data()
     {
         QTest::addColumn<QString>("model");

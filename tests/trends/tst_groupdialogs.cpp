@@ -108,6 +108,8 @@ private slots:
     void newDataGroupAtOnce();
     void dataGroupRefusalsAndSwitches();
     void dataGroupEditKeepsSettings();
+    void axisRowsFollowTicksAndGrid_data();
+    void axisRowsFollowTicksAndGrid();
     void newHistoryTrendAtOnce();
     void historyTrendCurvesFollowTheCollection();
     void historyTrendRangeRefusedAndEdit();
@@ -476,6 +478,59 @@ void TestGroupDialogs::registeredForBothKinds()
     QVERIFY(dynamic_cast<QHistrendAttr *>(trend.get()));
     QCOMPARE(runs, 2);
     ItemDialogs::clear();
+}
+
+void TestGroupDialogs::axisRowsFollowTicksAndGrid_data()
+{
+    QTest::addColumn<bool>("x");
+    QTest::addColumn<bool>("marksOn");
+    for (bool x : {true, false})
+        for (bool marks : {true, false})
+            QTest::addRow("%s axis, marks %s", x ? "x" : "y", marks ? "on" : "off") << x << marks;
+}
+
+// The rows an axis offers follow its two boxes, whichever was clicked and whatever the other
+// shows: the axis colour with the ticks, the grid colour with the grid, the steps and the
+// marks with either, and the marks' own row with the marks. The clicks pass every change
+// of either box from each of the four states.
+void TestGroupDialogs::axisRowsFollowTicksAndGrid()
+{
+    QFETCH(bool, x);
+    QFETCH(bool, marksOn);
+    PageFixture f;
+    QDataGroupChartXYDlg page(f.project);
+    const QString a = x ? "X" : "Y";
+    auto *ticks = child<QCheckBox>(page, qPrintable(a + "_Show_Ticks"));
+    auto *grid = child<QCheckBox>(page, qPrintable(a + (x ? "_Show_Y_Axis" : "_Show_X_Axis")));
+    auto *marks = child<QCheckBox>(page, qPrintable(a + "_If_Show_Marks"));
+    QVERIFY(ticks && grid && marks);
+    if (marks->isChecked() != marksOn)
+        marks->click();
+    const auto shown = [&](const char *name) {
+        auto *w = page.findChild<QWidget *>(QLatin1String(name));
+        return w && !w->isHidden();
+    };
+    const QStringList axisColour = {"label_" + a + "AxisColor", a + "_Axis_Color"};
+    const QStringList gridColour = {"label_" + a + "GridColor", a + "_Grid_Color"};
+    const QStringList steps = {"label_" + a + "Major", a + "_Major", "label_" + a + "Sub", a + "_Sub"};
+    const QStringList range = x ? QStringList{"label_XFontSize", "X_Font_Size"} : QStringList{"groupBox_4"};
+    // Ticks, grid, ticks, grid from one state and grid, ticks, grid, ticks from the other
+    // way round: each of the eight changes once.
+    const QList<QCheckBox *> clicks = {ticks, grid, ticks, grid, grid, ticks, grid, ticks};
+    for (int k = 0; k < clicks.size(); ++k) {
+        clicks.at(k)->click();
+        const bool t = ticks->isChecked(), g = grid->isChecked();
+        const QString where = QStringLiteral("after click %1: ticks %2, grid %3").arg(k).arg(t).arg(g);
+        for (const QString &n : axisColour)
+            QVERIFY2(shown(qPrintable(n)) == t, qPrintable(n + " " + where));
+        for (const QString &n : gridColour)
+            QVERIFY2(shown(qPrintable(n)) == g, qPrintable(n + " " + where));
+        for (const QString &n : steps)
+            QVERIFY2(shown(qPrintable(n)) == (t || g), qPrintable(n + " " + where));
+        QVERIFY2(!marks->isHidden() == (t || g), qPrintable("marks " + where));
+        for (const QString &n : range)
+            QVERIFY2(shown(qPrintable(n)) == ((t || g) && marksOn), qPrintable(n + " " + where));
+    }
 }
 
 VTL_TEST_MAIN(TestGroupDialogs)

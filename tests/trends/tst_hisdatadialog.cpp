@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 
 #include "controls/historydata/historydatashowattr.h"
+#include "core/colorbutton.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "dialogs/historydata/qhisrecorddisplaydatadlg.h"
@@ -16,6 +17,9 @@
 #include "items/vtlitemdata.h"
 
 #include <QCheckBox>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
 #include <QtEndian>
 #include <QGraphicsScene>
 #include <QSpinBox>
@@ -80,7 +84,11 @@ private slots:
     void refusedTables_data();
     void refusedTables();
     void keyboardTogglesAndLanguages();
+    void everyTitleSizeInEveryLanguage_data();
+    void everyTitleSizeInEveryLanguage();
     void reEditKeepsProportions();
+    void frameOnEveryEdge_data();
+    void frameOnEveryEdge();
     void registeredAndCompiled();
     void fitsToCollectionAndLanguages();
 };
@@ -216,6 +224,115 @@ void TestHisDataDialog::keyboardTogglesAndLanguages()
     QCOMPARE(c->m_LanTexts.at(1).timeHeader, QStringLiteral("Time"));
     QCOMPARE(c->m_CurLan, 0);
     QCOMPARE(c->headers(0), QStringList({"时间", "日期", "ch0", "ch1", "压力"}));
+}
+
+void TestHisDataDialog::everyTitleSizeInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");   // shown while the size is chosen
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    const int sizes[] = {12, 16, 24, 48};
+    for (int language : {0, 1})
+        for (int i = 0; i < int(std::size(sizes)); ++i)
+            QTest::addRow("language %d, size %d", language, sizes[i]) << language << i << sizes[i];
+}
+
+// Each title size of the list, chosen by keys in any language, is the size of every language's
+// headers, stored, and shown again when the control is opened in either language.
+void TestHisDataDialog::everyTitleSizeInEveryLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(int, index);
+    QFETCH(int, size);
+    PageFixture f;
+    addCollectionHisdatadialog(f, 2);
+    QHistoryDataShow dialog(nullptr, f.project, nullptr);
+    QHisRecordDisplayGenDlg &page = *dialog.generalPage();
+    auto *lan = child<QComboBox>(page, "lanCombox");
+    QVERIFY(lan->count() >= 2);
+    lan->setCurrentIndex(language);
+    auto *sizes = child<QComboBox>(page, "m_tfontsizecmb");
+    QCOMPARE(sizes->count(), 4);
+    const int from = index == 0 ? 3 : 0;
+    sizes->setCurrentIndex(from);
+    for (int i = 0; i < qAbs(index - from); ++i)
+        QTest::keyClick(sizes, index < from ? Qt::Key_Up : Qt::Key_Down);
+    QCOMPARE(sizes->currentText(), QString::number(size));
+    dialog.on_accept_clicked();
+    std::unique_ptr<QHistoryDataShowAttr> c(dialog.takeResult());
+    QVERIFY(c);
+    QCOMPARE(int(c->m_TitleFontSize), size);
+    QCOMPARE(c->m_LanTexts.size(), lan->count());
+    for (const HisDataLanText &t : c->m_LanTexts)
+        QCOMPARE(int(t.fontSize), size);
+    for (int shown = 0; shown < lan->count(); ++shown) {
+        c->m_CurLan = shown;
+        QHistoryDataShow again(c.get(), f.project, nullptr);
+        QCOMPARE(child<QComboBox>(*again.generalPage(), "m_tfontsizecmb")->currentText(), QString::number(size));
+    }
+}
+
+void TestHisDataDialog::frameOnEveryEdge_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("grid");
+    for (int rows : {1, 2, 5, 20})
+        for (bool grid : {true, false})
+            QTest::addRow("%d rows, grid %s", rows, grid ? "on" : "off") << rows << grid;
+}
+
+// The table's frame is drawn in its colour along all four edges, over the title and the rows,
+// whatever the row count and the grid.
+void TestHisDataDialog::frameOnEveryEdge()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, grid);
+    PageFixture f;
+    addCollectionHisdatadialog(f, 3);
+    QHistoryDataShow dialog(nullptr, f.project, nullptr);
+    QHisRecordDisplayGenDlg &page = *dialog.generalPage();
+    const QColor frame(200, 0, 0), gridColour(0, 0, 200);
+    for (const auto &[name, colour] : {std::pair{"Frame_Color", frame}, std::pair{"m_linecolorbtn", gridColour}}) {
+        ColorButton::setColorDialogRunner([colour](const QColor &, QWidget *) { return colour; });
+        child<QPushButton>(page, name)->click();
+    }
+    ColorButton::setColorDialogRunner({});
+    child<QSpinBox>(page, "m_rowspin")->setValue(rows);
+    child<QCheckBox>(page, "m_horizontalcheck")->setChecked(grid);
+    child<QCheckBox>(page, "m_verticalcheck")->setChecked(grid);
+    dialog.on_accept_clicked();
+    std::unique_ptr<QHistoryDataShowAttr> c(dialog.takeResult());
+    QVERIFY(c);
+    QCOMPARE(c->m_FrameColor, frame);
+
+    const int w = 480, h = 25 * (rows + 1);
+    QImage image(w + 11, h + 11, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QGraphicsScene scene;
+        scene.addItem(c.get());
+        c->setPos(5, 5);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+        scene.removeItem(c.get());
+    }
+    // Each edge, at points along it clear of the grid lines that meet it.
+    const auto onFrame = [&](int x, int y) {
+        for (int d = -1; d <= 1; ++d) {
+            const bool vertical = x == 5 || x == 5 + w;
+            if (image.pixelColor(vertical ? x + d : x, vertical ? y : y + d) == frame)
+                return true;
+        }
+        return false;
+    };
+    for (int x : {17, w / 2 + 7, w - 7}) {
+        QVERIFY2(onFrame(5 + x, 5), qPrintable(QString("top at %1").arg(x)));
+        QVERIFY2(onFrame(5 + x, 5 + h), qPrintable(QString("bottom at %1").arg(x)));
+    }
+    for (int y : {7, h / 2 + 3, h - 7}) {
+        QVERIFY2(onFrame(5, 5 + y), qPrintable(QString("left at %1").arg(y)));
+        QVERIFY2(onFrame(5 + w, 5 + y), qPrintable(QString("right at %1").arg(y)));
+    }
 }
 
 // Opening a placed control takes its edges; the same column and row counts keep the column

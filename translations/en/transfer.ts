@@ -286,6 +286,189 @@
     </message>
 </context>
 <context>
+    <name>DownloadPlan</name>
+    <message>
+        <source>文件%1无法打开</source>
+        <translation>File %1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>文件%1无法打开，请重新编译</source>
+        <translation>File %1 cannot be opened; compile again</translation>
+    </message>
+    <message>
+        <source>文件%1读取失败</source>
+        <translation>Reading file %1 failed</translation>
+    </message>
+    <message>
+        <source>控件数目过多，下位无法支持，请适当删除</source>
+        <translation>The controls  number is too much, we can not support, please delete some</translation>
+    </message>
+    <message>
+        <source>宏指令编译占用空间太大，下位无法支持，请适当删除</source>
+        <translation>Under the macro instruction compilation takes up too much space, cannot support, please delete the appropriate</translation>
+    </message>
+    <message>
+        <source>组态过大，下位无法支持，请适当删除</source>
+        <translation>The configuration is too big, who can not support, please delete the appropriate</translation>
+    </message>
+    <message>
+        <source>第</source>
+        <translation>No. </translation>
+    </message>
+    <message>
+        <source>个页面</source>
+        <translation> screens</translation>
+    </message>
+    <message>
+        <source>控件占用内存过多，下位无法支持，请适当删除</source>
+        <translation>The controls take more memory than the panel has; delete some</translation>
+    </message>
+    <message>
+        <source>超过单个画面压缩控件图像长度，请更换外部图片</source>
+        <translation>Over the image length of a single picture compression control, please replace the external picture</translation>
+    </message>
+    <message>
+        <source>超过控件图像最大限制，下位无法支持，请适当删除</source>
+        <translation>The control pictures exceed the panel's limit; delete some</translation>
+    </message>
+    <message>
+        <source>Exceeds the maximum limit for control images, we can't to support，delete the control appropriately</source>
+        <translation>The control pictures exceed the panel's limit; delete some controls</translation>
+    </message>
+    <message>
+        <source>此型号最大支持页面数为:</source>
+        <translation>This model holds at most this many screens: </translation>
+    </message>
+    <message>
+        <source>下载页面</source>
+        <translation>Download screens</translation>
+    </message>
+    <message>
+        <source>控件</source>
+        <translation> Control</translation>
+    </message>
+    <message>
+        <source>页面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>画面</source>
+        <translation>Screen</translation>
+    </message>
+    <message>
+        <source>画面，控件占用内存过多，下位无法支持，请适当删除</source>
+        <translation>The screens and controls take more memory than the panel has; delete some</translation>
+    </message>
+    <message>
+        <source>超过页面最大内存限制，下位无法支持，请适当删除控件</source>
+        <translation>The screen exceeds the panel's memory limit; delete some controls</translation>
+    </message>
+    <message>
+        <source>Exceeded page maximum memory limit，we can't to support，delete the control appropriately</source>
+        <translation>The screen exceeds the panel's memory limit; delete some controls</translation>
+    </message>
+    <message>
+        <source>页面图像占用内存过多，下位无法支持，请更换背景图</source>
+        <translation>The screen pictures take more memory than the panel has; change the background picture</translation>
+    </message>
+    <message>
+        <source>信息</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>PLC驱动名称有误，请检查连接设置</source>
+        <translation>The PLC driver name is wrong; check the link settings</translation>
+    </message>
+    <message>
+        <source>开始下载系统参数</source>
+        <translation>Start Load System Parameters</translation>
+    </message>
+    <message>
+        <source>下载控件参数</source>
+        <translation>Download the control parameters</translation>
+    </message>
+    <message>
+        <source>下载启动画面</source>
+        <translation>Download StartScreen</translation>
+    </message>
+    <message>
+        <source>下载画面参数</source>
+        <translation>Download page parameters</translation>
+    </message>
+    <message>
+        <source>开始下载宏指令变量表</source>
+        <translation>Start to download macro instruction variable table</translation>
+    </message>
+    <message>
+        <source>没有宏指令变量表</source>
+        <translation>No macro instruction variable table</translation>
+    </message>
+    <message>
+        <source>开始下载宏指令</source>
+        <translation>Start Load Macros</translation>
+    </message>
+    <message>
+        <source>没有宏指令</source>
+        <translation>No macro</translation>
+    </message>
+    <message>
+        <source>下载报警参数</source>
+        <translation>Download the alarm parameters</translation>
+    </message>
+    <message>
+        <source>下载报警多语言数据</source>
+        <translation>Download alarm multilingual data</translation>
+    </message>
+    <message>
+        <source>开始下载消息显示器</source>
+        <translation>Start downloading message display</translation>
+    </message>
+    <message>
+        <source>没有消息显示器</source>
+        <translation>No message display</translation>
+    </message>
+    <message>
+        <source>下载历史数据采集器参数</source>
+        <translation>Download historical data collector parameters</translation>
+    </message>
+    <message>
+        <source>下载配方参数</source>
+        <translation>Download the formula parameters</translation>
+    </message>
+    <message>
+        <source>下载地址数据</source>
+        <translation>Download address data</translation>
+    </message>
+    <message>
+        <source>下载控件索引</source>
+        <translation>Download the control index</translation>
+    </message>
+    <message>
+        <source>下载曲线数据</source>
+        <translation>Download the curve data</translation>
+    </message>
+    <message>
+        <source>下载组态数据</source>
+        <translation>Download the configuration data</translation>
+    </message>
+    <message>
+        <source>下载控件信息</source>
+        <translation>Download Control information</translation>
+    </message>
+    <message>
+        <source>下载页面信息</source>
+        <translation>Download page information</translation>
+    </message>
+    <message>
+        <source>下载PLC 驱动</source>
+        <translation>Download PLC driver</translation>
+    </message>
+    <message>
+        <source>下载汉字库</source>
+        <translation>Download Chinese character library</translation>
+    </message>
+</context>
+<context>
     <name>SerialDownLoadTrd</name>
     <message>
         <source>正在检查机型是否匹配</source>
@@ -356,132 +539,12 @@
         <translation>Wrong answer from the panel</translation>
     </message>
     <message>
-        <source>开始下载系统参数</source>
-        <translation>Start Load System Parameters</translation>
-    </message>
-    <message>
-        <source>下载控件参数</source>
-        <translation>Download the control parameters</translation>
-    </message>
-    <message>
-        <source>控件数目过多，下位无法支持，请适当删除</source>
-        <translation>The controls  number is too much, we can not support, please delete some</translation>
-    </message>
-    <message>
-        <source>下载启动画面</source>
-        <translation>Download StartScreen</translation>
-    </message>
-    <message>
-        <source>下载画面参数</source>
-        <translation>Download page parameters</translation>
-    </message>
-    <message>
-        <source>开始下载宏指令变量表</source>
-        <translation>Start to download macro instruction variable table</translation>
-    </message>
-    <message>
-        <source>没有宏指令变量表</source>
-        <translation>No macro instruction variable table</translation>
-    </message>
-    <message>
         <source>宏指令%1的编译结果无法读取，请重新编译</source>
         <translation>The compiled macro %1 cannot be read; compile again</translation>
     </message>
     <message>
         <source>宏指令%1编译后超过65535字节，下位无法支持</source>
         <translation>Macro %1 compiles to more than 65535 bytes, which the panel cannot hold</translation>
-    </message>
-    <message>
-        <source>开始下载宏指令</source>
-        <translation>Start Load Macros</translation>
-    </message>
-    <message>
-        <source>没有宏指令</source>
-        <translation>No macro</translation>
-    </message>
-    <message>
-        <source>宏指令编译占用空间太大，下位无法支持，请适当删除</source>
-        <translation>Under the macro instruction compilation takes up too much space, cannot support, please delete the appropriate</translation>
-    </message>
-    <message>
-        <source>下载报警参数</source>
-        <translation>Download the alarm parameters</translation>
-    </message>
-    <message>
-        <source>下载报警多语言数据</source>
-        <translation>Download alarm multilingual data</translation>
-    </message>
-    <message>
-        <source>开始下载消息显示器</source>
-        <translation>Start downloading message display</translation>
-    </message>
-    <message>
-        <source>没有消息显示器</source>
-        <translation>No message display</translation>
-    </message>
-    <message>
-        <source>下载历史数据采集器参数</source>
-        <translation>Download historical data collector parameters</translation>
-    </message>
-    <message>
-        <source>下载配方参数</source>
-        <translation>Download the formula parameters</translation>
-    </message>
-    <message>
-        <source>下载地址数据</source>
-        <translation>Download address data</translation>
-    </message>
-    <message>
-        <source>下载曲线数据</source>
-        <translation>Download the curve data</translation>
-    </message>
-    <message>
-        <source>下载组态数据</source>
-        <translation>Download the configuration data</translation>
-    </message>
-    <message>
-        <source>组态过大，下位无法支持，请适当删除</source>
-        <translation>The configuration is too big, who can not support, please delete the appropriate</translation>
-    </message>
-    <message>
-        <source>下载控件信息</source>
-        <translation>Download Control information</translation>
-    </message>
-    <message>
-        <source>此型号最大支持页面数为:</source>
-        <translation>This model holds at most this many screens: </translation>
-    </message>
-    <message>
-        <source>下载页面</source>
-        <translation>Download screens</translation>
-    </message>
-    <message>
-        <source>控件</source>
-        <translation> Control</translation>
-    </message>
-    <message>
-        <source>页面</source>
-        <translation>Screen</translation>
-    </message>
-    <message>
-        <source>控件占用内存过多，下位无法支持，请适当删除</source>
-        <translation>The controls take more memory than the panel has; delete some</translation>
-    </message>
-    <message>
-        <source>下载页面信息</source>
-        <translation>Download page information</translation>
-    </message>
-    <message>
-        <source>文件%1无法打开，请重新编译</source>
-        <translation>File %1 cannot be opened; compile again</translation>
-    </message>
-    <message>
-        <source>信息</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>下载汉字库</source>
-        <translation>Download Chinese character library</translation>
     </message>
     <message>
         <source>文件%1无法打开</source>
@@ -494,14 +557,6 @@
     <message>
         <source>没有此型号的下位程序</source>
         <translation>No panel program for this model</translation>
-    </message>
-    <message>
-        <source>下载PLC 驱动</source>
-        <translation>Download PLC driver</translation>
-    </message>
-    <message>
-        <source>PLC驱动名称有误，请检查连接设置</source>
-        <translation>The PLC driver name is wrong; check the link settings</translation>
     </message>
     <message>
         <source>下载完成（串口下载不校验画面数据）</source>
@@ -703,96 +758,8 @@
         <translation>Checking that the version matches</translation>
     </message>
     <message>
-        <source>文件%1无法打开，请重新编译</source>
-        <translation>File %1 cannot be opened; compile again</translation>
-    </message>
-    <message>
-        <source>文件%1读取失败</source>
-        <translation>Reading file %1 failed</translation>
-    </message>
-    <message>
         <source>初始化控制终端数据</source>
         <translation>Initialization control terminal data</translation>
-    </message>
-    <message>
-        <source>开始下载系统参数</source>
-        <translation>Start Load System Parameters</translation>
-    </message>
-    <message>
-        <source>下载控件参数</source>
-        <translation>Download the control parameters</translation>
-    </message>
-    <message>
-        <source>控件数目过多，下位无法支持，请适当删除</source>
-        <translation>The controls  number is too much, we can not support, please delete some</translation>
-    </message>
-    <message>
-        <source>下载启动画面</source>
-        <translation>Download StartScreen</translation>
-    </message>
-    <message>
-        <source>下载画面参数</source>
-        <translation>Download page parameters</translation>
-    </message>
-    <message>
-        <source>开始下载宏指令变量表</source>
-        <translation>Start to download macro instruction variable table</translation>
-    </message>
-    <message>
-        <source>没有宏指令变量表</source>
-        <translation>No macro instruction variable table</translation>
-    </message>
-    <message>
-        <source>下载报警参数</source>
-        <translation>Download the alarm parameters</translation>
-    </message>
-    <message>
-        <source>下载报警多语言数据</source>
-        <translation>Download alarm multilingual data</translation>
-    </message>
-    <message>
-        <source>开始下载消息显示器</source>
-        <translation>Start downloading message display</translation>
-    </message>
-    <message>
-        <source>没有消息显示器</source>
-        <translation>No message display</translation>
-    </message>
-    <message>
-        <source>下载历史数据采集器参数</source>
-        <translation>Download historical data collector parameters</translation>
-    </message>
-    <message>
-        <source>下载配方参数</source>
-        <translation>Download the formula parameters</translation>
-    </message>
-    <message>
-        <source>下载地址数据</source>
-        <translation>Download address data</translation>
-    </message>
-    <message>
-        <source>下载控件索引</source>
-        <translation>Download the control index</translation>
-    </message>
-    <message>
-        <source>下载曲线数据</source>
-        <translation>Download the curve data</translation>
-    </message>
-    <message>
-        <source>下载组态数据</source>
-        <translation>Download the configuration data</translation>
-    </message>
-    <message>
-        <source>组态过大，下位无法支持，请适当删除</source>
-        <translation>The configuration is too big, who can not support, please delete the appropriate</translation>
-    </message>
-    <message>
-        <source>下载PLC 驱动</source>
-        <translation>Download PLC driver</translation>
-    </message>
-    <message>
-        <source>PLC驱动名称有误，请检查连接设置</source>
-        <translation>The PLC driver name is wrong; check the link settings</translation>
     </message>
     <message>
         <source>下载出错</source>
@@ -825,90 +792,6 @@
     <message>
         <source>下载完成</source>
         <translation>Download Finished</translation>
-    </message>
-    <message>
-        <source>下载页面信息</source>
-        <translation>Download page information</translation>
-    </message>
-    <message>
-        <source>超过页面最大内存限制，下位无法支持，请适当删除控件</source>
-        <translation>The screen exceeds the panel&apos;s memory limit; delete some controls</translation>
-    </message>
-    <message>
-        <source>Exceeded page maximum memory limit，we can&apos;t to support，delete the control appropriately</source>
-        <translation>The screen exceeds the panel&apos;s memory limit; delete some controls</translation>
-    </message>
-    <message>
-        <source>页面图像占用内存过多，下位无法支持，请更换背景图</source>
-        <translation>The screen pictures take more memory than the panel has; change the background picture</translation>
-    </message>
-    <message>
-        <source>下载页面</source>
-        <translation>Download screens</translation>
-    </message>
-    <message>
-        <source>信息</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>下载控件信息</source>
-        <translation>Download Control information</translation>
-    </message>
-    <message>
-        <source>第</source>
-        <translation>No. </translation>
-    </message>
-    <message>
-        <source>个页面</source>
-        <translation> screens</translation>
-    </message>
-    <message>
-        <source>控件占用内存过多，下位无法支持，请适当删除</source>
-        <translation>The controls take more memory than the panel has; delete some</translation>
-    </message>
-    <message>
-        <source>超过单个画面压缩控件图像长度，请更换外部图片</source>
-        <translation>Over the image length of a single picture compression control, please replace the external picture</translation>
-    </message>
-    <message>
-        <source>超过控件图像最大限制，下位无法支持，请适当删除</source>
-        <translation>The control pictures exceed the panel&apos;s limit; delete some</translation>
-    </message>
-    <message>
-        <source>Exceeds the maximum limit for control images, we can&apos;t to support，delete the control appropriately</source>
-        <translation>The control pictures exceed the panel&apos;s limit; delete some controls</translation>
-    </message>
-    <message>
-        <source>此型号最大支持页面数为:</source>
-        <translation>This model holds at most this many screens: </translation>
-    </message>
-    <message>
-        <source>控件</source>
-        <translation> Control</translation>
-    </message>
-    <message>
-        <source>画面</source>
-        <translation>Screen</translation>
-    </message>
-    <message>
-        <source>画面，控件占用内存过多，下位无法支持，请适当删除</source>
-        <translation>The screens and controls take more memory than the panel has; delete some</translation>
-    </message>
-    <message>
-        <source>下载汉字库</source>
-        <translation>Download Chinese character library</translation>
-    </message>
-    <message>
-        <source>开始下载宏指令</source>
-        <translation>Start Load Macros</translation>
-    </message>
-    <message>
-        <source>没有宏指令</source>
-        <translation>No macro</translation>
-    </message>
-    <message>
-        <source>宏指令编译占用空间太大，下位无法支持，请适当删除</source>
-        <translation>Under the macro instruction compilation takes up too much space, cannot support, please delete the appropriate</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,9 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
     ChartPageKit::row(other, 0, patternLabel, m_patterncmbox);
     ChartPageKit::row(other, 1, label_10, m_shapecolorbtn);
     ChartPageKit::row(other, 2, directionLabel, direct_Combobox);
+    // Tab follows the rows.
+    setTabOrder(m_patterncmbox, m_shapecolorbtn);
+    setTabOrder(m_shapecolorbtn, direct_Combobox);
     for (QLabel *l : {barLabel, bodyLabel, patternLabel, label_10, directionLabel})
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 

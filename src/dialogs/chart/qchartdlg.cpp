@@ -86,6 +86,8 @@ QChartDlg::QChartDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     if (auto *chart = dynamic_cast<ChartItem *>(item))
         clone.reset(chart->Clone());
     InitAllProperty(dynamic_cast<ChartItem *>(clone.get()));
+    // OK is the button Return presses from any field; it also has the focus at the start.
+    ok->setDefault(true);
     ok->setFocus(Qt::OtherFocusReason);
 }
 

@@ -94,6 +94,8 @@ QValueDlg::QValueDlg(QGraphicsItem *item, Project &project, QWidget *parent) : Q
     m_scene->addItem(pNewItem);
     m_initialised = true;
     onTabWightSwitch(m_base->mode());
+    // OK is the button Return presses from any field; it also has the focus at the start.
+    ok->setDefault(true);
     ok->setFocus();
 }
 

@@ -308,6 +308,11 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     dateForm->addWidget(timeFormatCombo, 2, 1);
     dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pickQvaluepages("Preview:", "预览：")), 3, 0);
     dateForm->addWidget(sampleEdit, 3, 1);
+    // Tab follows the rows: each part's box, then its format.
+    setTabOrder(dateCheck, dateFormatCombo);
+    setTabOrder(dateFormatCombo, weekCheck);
+    setTabOrder(weekCheck, timeCheck);
+    setTabOrder(timeCheck, timeFormatCombo);
     page->addWidget(dateTimeGroup);
     page->addStretch(1);
 

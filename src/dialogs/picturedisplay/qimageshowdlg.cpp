@@ -49,6 +49,8 @@ QImageShowDlg::QImageShowDlg(QGraphicsItem *item, Project &p, QWidget *parent)
         copy = dynamic_cast<ImageItem *>(edited->Clone());
     loadFromItem(copy);
     delete copy;
+    // OK is the button Return presses from any field; it also has the focus at the start.
+    ui->m_okBtn->setDefault(true);
     ui->m_okBtn->setFocus();
     ready = true;
 }

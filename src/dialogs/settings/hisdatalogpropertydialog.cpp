@@ -2,6 +2,7 @@
 #include "ui_hisdatalogpropertydialog.h"
 
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/settingscommon.h"
@@ -108,7 +109,7 @@ qint64 HisdatalogPropertyDialog::sampleMemory(int sampleLen, int sampleSize)
 
 qint64 HisdatalogPropertyDialog::memoryLimit(const QString &modelName)
 {
-    return modelName.contains(QLatin1String("070")) || modelName.contains(QLatin1String("Q7102")) ? 524288 : 2097152;
+    return PanelModel::isSevenInchGroup(modelName) ? 524288 : 2097152;
 }
 
 void HisdatalogPropertyDialog::updateSampleMemorySize()

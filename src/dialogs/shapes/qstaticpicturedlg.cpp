@@ -55,6 +55,8 @@ QStaticPictureDlg::QStaticPictureDlg(QGraphicsItem *item, Project &project, QWid
         on_IfBitControl_clicked(false);
         m_security->loadFromItem(nullptr);
     }
+    // OK is the button Return presses from any field; it also has the focus at the start.
+    ui->m_okBtn->setDefault(true);
     ui->m_okBtn->setFocus();
 }
 

@@ -561,8 +561,8 @@ void dropdown_select_write(int slot) {
   switch (c.rec[160]) {
     case 0: v = x > 65535 ? 65535 : sat_u32(x); words = 1; break;
     case 1: v = x > 4294967296.0 ? 0 : sat_u32(x); break;
-    case 2: v = sat_i32(x > 32768 ? 32768 : x < -32767 ? -32767 : x); words = 1; break;
-    case 3: v = x < -2147483648.0 ? 0x80000001u : x > 2147483648.0 ? 0x80000000u : low32(x); break;
+    case 2: v = sat_i32(x > 32767 ? 32767 : x < -32768 ? -32768 : x); words = 1; break;
+    case 3: v = sat_i32(x); break;
     case 4: v = low32(x); words = 1; break;
     case 5: v = low32(x); break;
     case 6: {
@@ -1227,10 +1227,9 @@ void multifunction_write(int slot) {
   switch (type) {
     case 0: v = x > 65535 ? 65535 : sat_u32(x); break;
     case 1: v = x > 4294967296.0 ? 0 : sat_u32(x); words = 2; break;
-    case 2: v = sat_i32(x > 32768 ? 32768 : x < -32767 ? -32767 : x); break;
-    case 3: v = x > 2147483648.0 ? 0x80000000u : x < -2147483647.0 ? (uint32_t)-2147483647 : low32(x);
-      words = 2;
-      break;
+    // The signed types' whole range, as the keypad takes it.
+    case 2: v = sat_i32(x > 32767 ? 32767 : x < -32768 ? -32768 : x); break;
+    case 3: v = sat_i32(x); words = 2; break;
     case 4: v = sat_u32(x); break;
     case 5: v = sat_u32(x); words = 2; break;
     case 6: {

@@ -162,6 +162,14 @@ int limits_decimals() {
   return d < 0 ? 0 : d > 10 ? 10 : d;
 }
 
+// A limit as the hexadecimal and octal keypads print it: the 32-bit pattern of a negative
+// one, and the unsigned types' tops above 2^31 as they are.
+uint32_t limit_bits(double v) {
+  if (v != v) return 0;
+  if (v <= -2147483648.0) return 0x80000000u;
+  return v >= 4294967295.0 ? 0xFFFFFFFFu : (uint32_t)(int64_t)v;
+}
+
 void build_limits_line(char *out, size_t cap) {
   const keypad_state &k = KS();
   bool zh = chinese();
@@ -181,15 +189,15 @@ void build_limits_line(char *out, size_t cap) {
       break;
     case KEYPAD_HEX:
       snprintf(out, cap, zh ? "\xD7\xEE\xD0\xA1\xD6\xB5:%X        \xD7\xEE\xB4\xF3\xD6\xB5:%X" : "MIN:%X        MAX:%X",
-               (uint32_t)(int32_t)k.min, (uint32_t)(int32_t)k.max);
+               limit_bits(k.min), limit_bits(k.max));
       break;
     case KEYPAD_OCTAL:
       snprintf(out, cap, zh ? "   \xD7\xEE\xD0\xA1\xD6\xB5:%o   \xD7\xEE\xB4\xF3\xD6\xB5:%o" : "MIN:%o         MAX:%o",
-               (uint32_t)(int32_t)k.min, (uint32_t)(int32_t)k.max);
+               limit_bits(k.min), limit_bits(k.max));
       break;
     default:  // the binary keypad prints its limits in octal too
       snprintf(out, cap, zh ? "   \xD7\xEE\xD0\xA1\xD6\xB5:%o     \xD7\xEE\xB4\xF3\xD6\xB5:%o" : "MIN:%o         MAX:%o",
-               (uint32_t)(int32_t)k.min, (uint32_t)(int32_t)k.max);
+               limit_bits(k.min), limit_bits(k.max));
       break;
   }
 }

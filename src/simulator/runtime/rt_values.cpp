@@ -394,11 +394,14 @@ void number_input_write(int slot) {
   uint32_t bits = 0;
   int words = dd_word_count(type);
   switch (type) {
-    case DD_TYPE_S16: bits = (uint32_t)(int32_t)(n < -32767 ? -32767 : n > 32768 ? 32768 : n); break;
+    // The keypad takes the whole range of the signed types: -32768 and -2^31 are written
+    // as typed. BCD 32 codes reach 0x99999999, past the signed range.
+    case DD_TYPE_S16: bits = (uint32_t)(int32_t)(n < -32768 ? -32768 : n > 32767 ? 32767 : n); break;
     case DD_TYPE_BCD16: bits = (uint32_t)(n < 0 ? 0 : n > 0x9999 ? 0x9999 : n); break;
-    case DD_TYPE_S32: case DD_TYPE_BCD32:
-      bits = n < -2147483647.0 ? 0x80000001u : n > 2147483648.0 ? 0x80000000u : (uint32_t)(int64_t)n;
+    case DD_TYPE_S32:
+      bits = n < -2147483648.0 ? 0x80000000u : n > 2147483647.0 ? 0x7FFFFFFFu : (uint32_t)(int64_t)n;
       break;
+    case DD_TYPE_BCD32: bits = n < 0 ? 0 : n > 2576980377.0 ? 0x99999999u : (uint32_t)n; break;
     case DD_TYPE_U32: case DD_TYPE_OCT32: case DD_TYPE_HEX32:
       bits = n < 0 ? 0 : n > 4294967295.0 ? 0xFFFFFFFFu : (uint32_t)n;
       break;

@@ -1,0 +1,83 @@
+#include "core/panelmodel.h"
+
+namespace PanelModel {
+namespace {
+
+bool has(const QString &name, const char *token)
+{
+    return name.contains(QLatin1String(token), Qt::CaseSensitive);
+}
+
+} // namespace
+
+int series(const QString &modelName)
+{
+    static const struct { const char *tokens[4]; int series; } rows[] = {
+        {{"RMX", "MWP"}, 1},
+        {{"MOVA"}, 2},
+        {{"GX4028F", "GX4035F", "GX4043F", "GX4070F"}, 3},
+        {{"PD301"}, 4},
+        {{"PLW"}, 5},
+        {{"Q7"}, 6},
+        {{"HTB"}, 7},
+    };
+    for (const auto &row : rows) {
+        for (const char *token : row.tokens) {
+            if (token && has(modelName, token))
+                return row.series;
+        }
+    }
+    return 0;
+}
+
+Size size(const QString &modelName)
+{
+    // The size tokens of the catalogue's names come first, then the sizes written out.
+    static const struct { const char *token; Size size; } rows[] = {
+        {"035", Size::Inch3_5},  {"024", Size::Inch2_4}, {"028", Size::Inch2_8},  {"032", Size::Inch3_2},
+        {"043", Size::Inch4_3},  {"070", Size::Inch7_0}, {"Q7102", Size::Inch10_2}, {"050H", Size::Inch5_0H},
+        {"050", Size::Inch5_0},  {"3.5", Size::Inch3_5}, {"4.3", Size::Inch4_3},   {"7.0", Size::Inch7_0},
+        {"5.0H", Size::Inch5_0H}, {"5.0", Size::Inch5_0}, {"2.4", Size::Inch2_4},  {"2.8", Size::Inch2_8},
+        {"3.2", Size::Inch3_2},  {"045", Size::Inch4_5}, {"4.5", Size::Inch4_5},
+    };
+    for (const auto &row : rows) {
+        if (has(modelName, row.token))
+            return row.size;
+    }
+    return Size::Unknown;
+}
+
+bool isSevenInchGroup(const QString &modelName)
+{
+    const Size s = size(modelName);
+    return s == Size::Inch7_0 || s == Size::Inch10_2;
+}
+
+bool isSmallScreen(const QString &modelName)
+{
+    const Size s = size(modelName);
+    return s == Size::Inch2_4 || s == Size::Inch2_8 || s == Size::Inch3_2 || s == Size::Inch3_5;
+}
+
+bool takesSmallDrivers(const QString &modelName)
+{
+    return isSevenInchGroup(modelName) || size(modelName) == Size::Inch5_0H;
+}
+
+Limits limits(const QString &modelName, bool dataLogs)
+{
+    const bool large = isSevenInchGroup(modelName);
+    const bool small = isSmallScreen(modelName);
+    Limits l;
+    l.screens = large ? 67 : 200;
+    l.macroImage = large ? 149504 : 524288;
+    l.sheetPictures = small ? 3211264 : 0;
+    l.controlPictures = small ? 3735552 : 0;
+    l.compressedScreen = 524288;
+    l.screenControlBytes = large ? (dataLogs ? 983040 : 1507328) : (dataLogs ? 1638400 : 2162688);
+    l.rawScreenControlsUsb = large ? (dataLogs ? 1048576 : 1572864) : (dataLogs ? 1638400 : 2162688);
+    l.rawScreenControlsSerial = large ? (dataLogs ? 1048576 : 1572864) : (dataLogs ? 589824 : 1638400);
+    return l;
+}
+
+} // namespace PanelModel

@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+// What the studio decides from a panel's model name alone: the platform series, the panel's
+// size and what a panel of that model holds of a download. Every test is a case-sensitive
+// substring test on the name; where several tokens occur, the first row that matches wins.
+namespace PanelModel {
+
+// The series of the new platform (compressed pictures, acknowledged transfers, the RMX
+// simulators): 1 "RMX"/"MWP", 2 "MOVA", 3 "GX4028F"/"GX4035F"/"GX4043F"/"GX4070F", 4 "PD301",
+// 5 "PLW", 6 "Q7", 7 "HTB"; 0 for the old platform.
+int series(const QString &modelName);
+inline bool isNewPlatform(const QString &modelName) { return series(modelName) != 0; }
+
+// The panel's size, from the size token of the name ("035" or "3.5", "050H" before "050", ...).
+enum class Size { Unknown, Inch2_4, Inch2_8, Inch3_2, Inch3_5, Inch4_3, Inch4_5, Inch5_0, Inch5_0H, Inch7_0, Inch10_2 };
+Size size(const QString &modelName);
+
+// The large screens: 7 inch and the 10.2-inch Q7102, both 800 x 480.
+bool isSevenInchGroup(const QString &modelName);
+// The 320 x 240 screens, 2.4 to 3.5 inch.
+bool isSmallScreen(const QString &modelName);
+// Models whose PLC drivers are the "_Small" builds: the 800 x 480 ones (7, 10.2 and 5.0H inch).
+bool takesSmallDrivers(const QString &modelName);
+
+// What a panel of the model takes of a download, in bytes unless said otherwise; a value on
+// the limit passes. dataLogs: the project collects history data, which takes panel memory.
+struct Limits
+{
+    int screens = 0;                      // screens, windows and keyboards
+    qint64 macroImage = 0;                // compile/MarcoRun.dat
+    // The compressed picture layout (new platform).
+    qint64 sheetPictures = 0;             // the whole SheetPixel.dat; 0: no limit of its own
+    qint64 controlPictures = 0;           // the whole ControlPixel.dat; 0: no limit of its own
+    quint32 compressedScreen = 0;         // one screen's background, or its control pictures, compressed
+    quint32 screenControlBytes = 0;       // one screen's control pictures before compression
+    // The raw picture layout (old platform): one screen's control-picture file, as the panel's
+    // side of each line takes it.
+    qint64 rawScreenControlsUsb = 0;
+    qint64 rawScreenControlsSerial = 0;
+};
+Limits limits(const QString &modelName, bool dataLogs);
+
+} // namespace PanelModel

@@ -1,0 +1,212 @@
+// What the studio decides from a model name: every model of the shipped catalogue, and the
+// limits a download is held against.
+#include "core/modelcatalogue.h"
+#include "core/panelmodel.h"
+#include "common/testenv.h"
+#include "common/testmain.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(PanelModel::Size)
+
+namespace {
+
+using Size = PanelModel::Size;
+
+struct PanelModelRow
+{
+    const char *model;
+    int series;
+    Size size;
+    bool sevenInch;
+    bool small;
+    bool smallDrivers;
+};
+
+// Every model of model.dat and of the series files.
+const PanelModelRow kPanelModels[] = {
+    {"VTL035", 0, Size::Inch3_5, false, true, false},     {"VTL035W01", 0, Size::Inch3_5, false, true, false},
+    {"VTL035H", 0, Size::Inch3_5, false, true, false},    {"VTL043", 0, Size::Inch4_3, false, false, false},
+    {"VTL070", 0, Size::Inch7_0, true, false, true},      {"RMX024", 1, Size::Inch2_4, false, true, false},
+    {"RMX028", 1, Size::Inch2_8, false, true, false},     {"RMX032", 1, Size::Inch3_2, false, true, false},
+    {"RMX035", 1, Size::Inch3_5, false, true, false},     {"RMX043", 1, Size::Inch4_3, false, false, false},
+    {"RMX050", 1, Size::Inch5_0, false, false, false},    {"RMX050H", 1, Size::Inch5_0H, false, false, true},
+    {"RMX070", 1, Size::Inch7_0, true, false, true},      {"RMX043N", 1, Size::Inch4_3, false, false, false},
+    {"RMX043S", 1, Size::Inch4_3, false, false, false},   {"MWP043", 1, Size::Inch4_3, false, false, false},
+    {"MWP070", 1, Size::Inch7_0, true, false, true},      {"MOVA024", 2, Size::Inch2_4, false, true, false},
+    {"MOVA028", 2, Size::Inch2_8, false, true, false},    {"MOVA032", 2, Size::Inch3_2, false, true, false},
+    {"MOVA035", 2, Size::Inch3_5, false, true, false},    {"MOVA043", 2, Size::Inch4_3, false, false, false},
+    {"MOVA050", 2, Size::Inch5_0, false, false, false},   {"MOVA050H", 2, Size::Inch5_0H, false, false, true},
+    {"MOVA070", 2, Size::Inch7_0, true, false, true},     {"GX4028F", 3, Size::Inch2_8, false, true, false},
+    {"GX4035F", 3, Size::Inch3_5, false, true, false},    {"GX4043F", 3, Size::Inch4_3, false, false, false},
+    {"GX4070F", 3, Size::Inch7_0, true, false, true},     {"PD301-3.5A", 4, Size::Inch3_5, false, true, false},
+    {"PD301-4.3A", 4, Size::Inch4_3, false, false, false}, {"PD301-7.0A", 4, Size::Inch7_0, true, false, true},
+    {"PLW024", 5, Size::Inch2_4, false, true, false},     {"PLW028", 5, Size::Inch2_8, false, true, false},
+    {"PLW032", 5, Size::Inch3_2, false, true, false},     {"PLW035", 5, Size::Inch3_5, false, true, false},
+    {"PLW043", 5, Size::Inch4_3, false, false, false},    {"PLW050", 5, Size::Inch5_0, false, false, false},
+    {"PLW050H", 5, Size::Inch5_0H, false, false, true},   {"PLW070", 5, Size::Inch7_0, true, false, true},
+    {"PLW043N", 5, Size::Inch4_3, false, false, false},   {"Q7035E", 6, Size::Inch3_5, false, true, false},
+    {"Q7043S", 6, Size::Inch4_3, false, false, false},    {"Q7043E", 6, Size::Inch4_3, false, false, false},
+    {"Q7070S", 6, Size::Inch7_0, true, false, true},      {"Q7070E", 6, Size::Inch7_0, true, false, true},
+    {"Q7102S", 6, Size::Inch10_2, true, false, true},     {"Q7102E", 6, Size::Inch10_2, true, false, true},
+    {"HTB043P", 7, Size::Inch4_3, false, false, false},   {"HTB070P", 7, Size::Inch7_0, true, false, true},
+};
+
+const char *const kShippedModelLists[] = {"model.dat", "TRQModel.dat", "NWmodel.dat", "OCmodel.dat", "IUmodel.dat",
+                                    "PDmodel.dat", "UFmodel.dat", "AFmodel.dat", "MOVAmodel.dat", "EZmodel.dat",
+                                    "GIOmodel.dat", "UBmodel.dat", "OHmodel.dat"};
+
+} // namespace
+
+class TestPanelModel : public QObject
+{
+    Q_OBJECT
+private slots:
+    // A model the catalogue gains must be given its answers here first.
+    void theTableHoldsEveryCatalogueModel()
+    {
+        TestEnv env;
+        QStringList shipped;
+        for (const char *file : kShippedModelLists) {
+            QVERIFY2(env.copyFromProgramDir(QLatin1String(file)), file);
+            ModelCatalogue catalogue;
+            QVERIFY2(catalogue.loadSeriesFile(QLatin1String(file)), file);
+            shipped << catalogue.models().keys();
+        }
+        shipped.removeDuplicates();
+        QStringList tabled;
+        for (const PanelModelRow &e : kPanelModels)
+            tabled << QLatin1String(e.model);
+        shipped.sort();
+        tabled.sort();
+        QCOMPARE(tabled, shipped);
+    }
+
+    void catalogueModels_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<Size>("size");
+        QTest::addColumn<bool>("sevenInch");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("smallDrivers");
+        for (const PanelModelRow &e : kPanelModels)
+            QTest::newRow(e.model) << QString::fromLatin1(e.model) << e.series << e.size << e.sevenInch << e.small
+                                   << e.smallDrivers;
+    }
+
+    void catalogueModels()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, series);
+        QFETCH(Size, size);
+        QFETCH(bool, sevenInch);
+        QFETCH(bool, small);
+        QFETCH(bool, smallDrivers);
+        QCOMPARE(PanelModel::series(model), series);
+        QCOMPARE(PanelModel::isNewPlatform(model), series != 0);
+        QCOMPARE(PanelModel::size(model), size);
+        QCOMPARE(PanelModel::isSevenInchGroup(model), sevenInch);
+        QCOMPARE(PanelModel::isSmallScreen(model), small);
+        QCOMPARE(PanelModel::takesSmallDrivers(model), smallDrivers);
+    }
+
+    // Names outside the catalogue: the first size token wins, sizes may be written out.
+    void namesOutsideTheCatalogue_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<Size>("size");
+        QTest::newRow("035 before 043") << "X035-043" << Size::Inch3_5;
+        QTest::newRow("050H before 050") << "X050H" << Size::Inch5_0H;
+        QTest::newRow("written 5.0H") << "X5.0H" << Size::Inch5_0H;
+        QTest::newRow("written 5.0") << "X5.0" << Size::Inch5_0;
+        QTest::newRow("written 2.4") << "X2.4" << Size::Inch2_4;
+        QTest::newRow("written 2.8") << "X2.8" << Size::Inch2_8;
+        QTest::newRow("written 3.2") << "X3.2" << Size::Inch3_2;
+        QTest::newRow("045") << "X045" << Size::Inch4_5;
+        QTest::newRow("written 4.5") << "X4.5" << Size::Inch4_5;
+        QTest::newRow("Q71 alone") << "Q7100" << Size::Unknown;
+        QTest::newRow("no size") << "MOVA100" << Size::Unknown;
+        QTest::newRow("empty") << "" << Size::Unknown;
+        QTest::newRow("case counts") << "rmxq7102" << Size::Unknown;
+    }
+
+    void namesOutsideTheCatalogue()
+    {
+        QFETCH(QString, model);
+        QFETCH(Size, size);
+        QCOMPARE(PanelModel::size(model), size);
+    }
+
+    void seriesTokens_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("series");
+        QTest::newRow("RMX before PLW") << "PLW-RMX" << 1;
+        QTest::newRow("MOVA") << "MOVA100" << 2;
+        QTest::newRow("GX4 without its size") << "GX4050F" << 0;
+        QTest::newRow("Q7 alone") << "Q7" << 6;
+        QTest::newRow("lower case") << "rmx043" << 0;
+    }
+
+    void seriesTokens()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, series);
+        QCOMPARE(PanelModel::series(model), series);
+    }
+
+    // Each figure for a large and an other panel, with and without data logs: values that all
+    // differ, so a swap shows.
+    void limits_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("dataLogs");
+        QTest::addColumn<int>("screens");
+        QTest::addColumn<qint64>("macroImage");
+        QTest::addColumn<qint64>("sheetPictures");
+        QTest::addColumn<qint64>("controlPictures");
+        QTest::addColumn<quint32>("screenControlBytes");
+        QTest::addColumn<qint64>("rawUsb");
+        QTest::addColumn<qint64>("rawSerial");
+        QTest::newRow("7 inch") << "RMX070" << false << 67 << qint64(149504) << qint64(0) << qint64(0) << 1507328u
+                                << qint64(1572864) << qint64(1572864);
+        QTest::newRow("7 inch, data logs") << "VTL070" << true << 67 << qint64(149504) << qint64(0) << qint64(0)
+                                           << 983040u << qint64(1048576) << qint64(1048576);
+        QTest::newRow("10.2 inch") << "Q7102S" << false << 67 << qint64(149504) << qint64(0) << qint64(0) << 1507328u
+                                   << qint64(1572864) << qint64(1572864);
+        QTest::newRow("4.3 inch") << "VTL043" << false << 200 << qint64(524288) << qint64(0) << qint64(0) << 2162688u
+                                  << qint64(2162688) << qint64(1638400);
+        QTest::newRow("4.3 inch, data logs") << "RMX043" << true << 200 << qint64(524288) << qint64(0) << qint64(0)
+                                             << 1638400u << qint64(1638400) << qint64(589824);
+        QTest::newRow("3.5 inch") << "RMX035" << false << 200 << qint64(524288) << qint64(3211264) << qint64(3735552)
+                                  << 2162688u << qint64(2162688) << qint64(1638400);
+        QTest::newRow("3.5 inch written out") << "PD301-3.5A" << true << 200 << qint64(524288) << qint64(3211264)
+                                              << qint64(3735552) << 1638400u << qint64(1638400) << qint64(589824);
+    }
+
+    void limits()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, dataLogs);
+        QFETCH(int, screens);
+        QFETCH(qint64, macroImage);
+        QFETCH(qint64, sheetPictures);
+        QFETCH(qint64, controlPictures);
+        QFETCH(quint32, screenControlBytes);
+        QFETCH(qint64, rawUsb);
+        QFETCH(qint64, rawSerial);
+        const PanelModel::Limits l = PanelModel::limits(model, dataLogs);
+        QCOMPARE(l.screens, screens);
+        QCOMPARE(l.macroImage, macroImage);
+        QCOMPARE(l.sheetPictures, sheetPictures);
+        QCOMPARE(l.controlPictures, controlPictures);
+        QCOMPARE(l.compressedScreen, 524288u);
+        QCOMPARE(l.screenControlBytes, screenControlBytes);
+        QCOMPARE(l.rawScreenControlsUsb, rawUsb);
+        QCOMPARE(l.rawScreenControlsSerial, rawSerial);
+    }
+};
+
+VTL_TEST_GUILESS_MAIN(TestPanelModel)
+#include "tst_panelmodel.moc"
