@@ -357,8 +357,8 @@ void TestProjectAddresses::alarmTextsIndexed_data()
 }
 
 // Both alarm tables in the text index, in the interface's language: a bit alarm's message
-// is its one row; a condition alarm has a row per limit level, the level standing where a
-// control has its language, every message in its own row.
+// is its one row; a condition alarm has a row per limit level, each level's message in its
+// own row under its alarm's state and language.
 void TestProjectAddresses::alarmTextsIndexed()
 {
     QFETCH(bool, english);
@@ -385,7 +385,7 @@ void TestProjectAddresses::alarmTextsIndexed()
     QCOMPARE(conditions.sName, english ? QString("condition alarm:") : QString("条件报警:"));
     QCOMPARE(conditions.texts, (QVector<QString>{"c0l0", "c0l1", "c0l2", "c0l3", "c1l0", "c1l1", "c1l2", "c1l3"}));
     QCOMPARE(conditions.stateIndexes, (QVector<int>{0, 0, 0, 0, 1, 1, 1, 1}));
-    QCOMPARE(conditions.languageIndexes, (QVector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
+    QCOMPARE(conditions.languageIndexes, (QVector<int>{0, 0, 0, 0, 0, 0, 0, 0}));
     QCOMPARE(conditions.stateLabels.size(), 8);
     for (int k = 0; k < 8; ++k)
         QVERIFY2(conditions.stateLabels.at(k).endsWith(QString(":%1").arg(k / 4)), qPrintable(conditions.stateLabels.at(k)));

@@ -394,7 +394,8 @@ void TestRecordDialogs::recipeCsvSizes_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("refusal");    // empty: taken
-    const QString tail = QStringLiteral("，数据导入失败！");
+    // A size past its bound is the recipe count line's refusal, on the line that declares it.
+    const QString tail = QStringLiteral("配方总数有误，数据导入失败！");
     // Long recipes over many short ones and the other way round.
     QTest::newRow("long over many") << 1 << 200 << 0 << 1000 << 10 << 0 << QString();
     QTest::newRow("many over long") << 1000 << 10 << 0 << 1 << 200 << 2 << QString();
@@ -402,18 +403,18 @@ void TestRecordDialogs::recipeCsvSizes_data()
     QTest::newRow("float over 16 bits") << 5000 << 20 << 0 << 2000 << 25 << 4 << QString();
     // One word a value: 102400 words in all.
     QTest::newRow("16 bits, 512 x 200") << 1 << 1 << 0 << 512 << 200 << 0 << QString();
-    QTest::newRow("16 bits, 513 x 200") << 1 << 1 << 0 << 513 << 200 << 0 << "第4行：“200”不是1到199之间的整数" + tail;
+    QTest::newRow("16 bits, 513 x 200") << 1 << 1 << 0 << 513 << 200 << 0 << "第4行：" + tail;
     QTest::newRow("signed 16 bits, 102400 x 1") << 1 << 1 << 2 << 102400 << 1 << 2 << QString();
     QTest::newRow("signed 16 bits, 102401") << 1 << 1 << 2 << 102401 << 1 << 2
-                                             << "第3行：“102401”不是1到102400之间的整数" + tail;
-    QTest::newRow("201 recipes") << 1 << 1 << 0 << 1 << 201 << 0 << "第4行：“201”不是1到200之间的整数" + tail;
+                                             << "第3行：" + tail;
+    QTest::newRow("201 recipes") << 1 << 1 << 0 << 1 << 201 << 0 << "第4行：" + tail;
     // Two words a value.
     QTest::newRow("32 bits, 256 x 200") << 1 << 1 << 1 << 256 << 200 << 1 << QString();
-    QTest::newRow("32 bits, 257 x 200") << 1 << 1 << 1 << 257 << 200 << 1 << "第4行：“200”不是1到199之间的整数" + tail;
+    QTest::newRow("32 bits, 257 x 200") << 1 << 1 << 1 << 257 << 200 << 1 << "第4行：" + tail;
     QTest::newRow("signed 32 bits, 2048 x 25") << 1 << 1 << 0 << 2048 << 25 << 3 << QString();
-    QTest::newRow("signed 32 bits, 2048 x 26") << 1 << 1 << 0 << 2048 << 26 << 3 << "第4行：“26”不是1到25之间的整数" + tail;
-    QTest::newRow("float, 2049") << 1 << 1 << 0 << 2049 << 1 << 4 << "第3行：“2049”不是1到2048之间的整数" + tail;
-    QTest::newRow("no values") << 1 << 1 << 0 << 0 << 1 << 0 << "第3行：“0”不是1到102400之间的整数" + tail;
+    QTest::newRow("signed 32 bits, 2048 x 26") << 1 << 1 << 0 << 2048 << 26 << 3 << "第4行：" + tail;
+    QTest::newRow("float, 2049") << 1 << 1 << 0 << 2049 << 1 << 4 << "第3行：" + tail;
+    QTest::newRow("no values") << 1 << 1 << 0 << 0 << 1 << 0 << "第3行：" + tail;
 }
 
 void TestRecordDialogs::recipeCsvSizes()
@@ -558,19 +559,29 @@ void TestRecordDialogs::recipeCsvSettingLines()
     d.importCsv();
     englishUi = false;
     QCoreApplication::removeTranslator(&translator);
-    const QString why = cause == "label"         ? (english ? QString("\"%1\" and its value expected").arg(label)
-                                                            : QString("应为“%1”及其值").arg(label))
-                        : cause == "name"        ? (english ? QString("the name line is longer than 20 characters")
-                                                            : QString("名称行超过20个字符"))
-                        : cause == "description" ? (english ? QString("the description line is longer than 45 characters")
-                                                            : QString("描述行超过45个字符"))
-                                                 : QString();
+    // A line without its label: the message of what that line holds (line 8, read from the
+    // PLC, may be left out); the settings past the data type read as a damaged file.
+    static const char *const labelZh[] = {"名称有误，数据导入失败！", "描述有误，数据导入失败！",
+                                          "配方总数有误，数据导入失败！", "配方总数有误，数据导入失败！",
+                                          "数据类别有误，数据导入失败！"};
+    static const char *const labelEn[] = {"Name error, data import failed!", "Description error, data import failed!",
+                                          "Formula is wrong, the total data import failed!",
+                                          "Formula is wrong, the total data import failed!",
+                                          "Data classification is wrong, data import failed!"};
+    QString why;
+    if (cause == "label")
+        why = line <= 5 ? QString::fromUtf8(english ? labelEn[line - 1] : labelZh[line - 1])
+                        : (english ? QString("File is damaged, data import failed!") : QString("文件损坏，数据导入失败！"));
+    else if (cause == "name")
+        why = english ? QString("Recipe name input is too long!") : QString("配方名称输入过长！");
+    else if (cause == "description")
+        why = english ? QString("Description is too long, data import failed!") : QString("描述过长，数据导入失败！");
     QString expected = cause.isEmpty() ? (english ? QString("Data import is successful") : QString("数据导入成功"))
-                       : english       ? QString("Line %1: %2; data import failed!").arg(line).arg(why)
-                                       : QString("第%1行：%2，数据导入失败！").arg(line).arg(why);
+                       : english       ? QString("Line %1: %2").arg(line).arg(why)
+                                       : QString("第%1行：%2").arg(line).arg(why);
     if (cause == "cell")
-        expected = english ? QString("Line 14, column 2: \"abc\" is not an integer from 0 to 65535; data import failed!")
-                           : QString("第14行第2列：“abc”不是0到65535之间的整数，数据导入失败！");
+        expected = english ? QString("Line 14, column 2: Data classification is wrong, data import failed!")
+                           : QString("第14行第2列：数据类别有误，数据导入失败！");
     QCOMPARE(f.boxTexts(), QStringList{expected});
 }
 
