@@ -4,10 +4,14 @@
 // shell presents the published frame as it is, only when it changed.
 #include "common/testentry.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "simulator/shell/shell.h"
 #include "simulator/simfixture.h"
 
 namespace {
@@ -401,6 +405,105 @@ SIM_TEST(a_bitmap_line_that_draws_nothing_publishes_no_frame) {
     if (published != r.draws) fprintf(stderr, "  %s: published %d\n", r.name, published);
     CHECK_EQ(published, r.draws);
   }
+}
+
+namespace {
+
+// The window's pixels against the published frame over the panel's w x h; the count of those
+// that differ.
+int window_differs(shell_window &s) {
+  int w = 0, h = 0;
+  display_front_size(&w, &h);
+  SDL_Surface *surface = SDL_GetWindowSurface(s.window);
+  if (!surface || surface->w < w || surface->h < h) return -1;
+  std::vector<uint32_t> front((size_t)w * h), shown((size_t)w * h);
+  display_copy_front(front.data(), w, w, h);
+  SDL_ConvertPixels(w, h, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGB888,
+                    shown.data(), w * 4);
+  int n = 0;
+  for (size_t i = 0; i < front.size(); ++i) n += (front[i] & 0xFFFFFF) != (shown[i] & 0xFFFFFF);
+  return n;
+}
+
+bool same_rect(const SDL_Rect &a, const SDL_Rect &b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+// The shell hands the window the published frame as it is: the whole panel on the first
+// present, an expose and a new size, afterwards only the rectangle around what changed (its
+// first and last rows and columns exactly), and nothing when the frame is the same or the
+// change lies below the panel in the square frame buffer.
+SIM_TEST(the_shell_presents_the_published_frame_and_only_what_changed) {
+  CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  display_publish();
+  shell_window s;
+  CHECK(shell_open(&s, sim_current_model()) == 1);
+  SDL_Rect area;
+  CHECK_EQ(shell_present(&s, 0, &area), 1);
+  CHECK(same_rect(area, {0, 0, 480, 272}));
+  CHECK_EQ(window_differs(s), 0);
+  CHECK_EQ(shell_present(&s, 0, &area), 0);  // the same frame again
+  CHECK(same_rect(area, {0, 0, 0, 0}));
+
+  struct change {
+    const char *name;
+    std::function<void()> draw;
+    int whole;
+    SDL_Rect expect;
+  } changes[] = {
+      {"one pixel at the top left", [] { gui_fill_rect(0, 0, 0, 0); }, 0, {0, 0, 1, 1}},
+      {"one pixel at the bottom right", [] { gui_fill_rect(479, 271, 479, 271); }, 0, {479, 271, 1, 1}},
+      {"a block", [] { gui_fill_rect(100, 50, 119, 59); }, 0, {100, 50, 20, 10}},
+      {"two places apart", [] { gui_fill_rect(30, 200, 31, 203); gui_fill_rect(300, 20, 304, 20); }, 0, {30, 20, 275, 184}},
+      {"a digit", [] { gui_set_font(&gui_font_digits24); gui_disp_string_at("7", 211, 113); }, 0, {0, 0, 0, 0}},
+      {"the same colour again", [] { gui_fill_rect(100, 50, 119, 59); }, 0, {0, 0, 0, 0}},
+      {"below the panel", [] { gui_fill_rect(10, 300, 40, 320); }, 0, {0, 0, 0, 0}},
+      {"an expose", [] {}, 1, {0, 0, 480, 272}},
+  };
+  gui_set_color(0x00FF00);
+  gui_set_bk_color(0x000080);
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  for (change &c : changes) {
+    std::vector<uint32_t> before(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480);
+    c.draw();
+    display_publish();
+    if (std::string(c.name) == "a digit") {  // where the glyph's pixels really changed
+      int x0 = 480, y0 = 272, x1 = -1, y1 = -1;
+      for (int y = 0; y < 272; ++y)
+        for (int x = 0; x < 480; ++x)
+          if (before[(size_t)y * 480 + x] != rt.display.frame_buffer[y * 480 + x]) {
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+          }
+      CHECK(x1 > x0 && y1 > y0);
+      c.expect = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    }
+    int presented = shell_present(&s, c.whole, &area);
+    if (!same_rect(area, c.expect))
+      fprintf(stderr, "  %s: presented %d,%d %dx%d\n", c.name, area.x, area.y, area.w, area.h);
+    CHECK(same_rect(area, c.expect));
+    CHECK_EQ(presented, c.expect.w > 0 ? 1 : 0);
+    CHECK_EQ(window_differs(s), 0);
+  }
+
+  // Turned to portrait, the window takes the new size and is given all of it.
+  rt.sys.system_parameter[SP_ORIENTATION] = 1;
+  gui_fill_rect(0, 0, 5, 5);
+  display_publish();
+  CHECK_EQ(shell_present(&s, 0, &area), 1);
+  CHECK(same_rect(area, {0, 0, 272, 480}));
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(s.window, &ww, &wh);
+  CHECK_EQ(ww, 272);
+  CHECK_EQ(wh, 480);
+  CHECK_EQ(window_differs(s), 0);
+  shell_close(&s);
+  SDL_Quit();
+  rt_reset();
 }
 
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
