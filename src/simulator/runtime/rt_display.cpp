@@ -38,15 +38,27 @@ namespace {
 uint32_t front_buffer[FB_MAX_W * FB_MAX_W];
 pthread_mutex_t front_mutex = PTHREAD_MUTEX_INITIALIZER;
 int frame_dirty;
+// The rows drawn on since the last publish: only those are copied. A new display (another
+// model, a reset frame buffer) publishes every row once.
+int dirty_y0 = FB_MAX_W, dirty_y1 = -1;
+int publish_all = 1;
+int taken_y0 = FB_MAX_W, taken_y1 = -1;  // rows published since the shell last took the frame
+void (*publish_hook)(void);
 int front_w, front_h;  // the panel size that goes with the published frame
 uint32_t front_serial;  // counts the frames published
 
 inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
 
+inline void drawn_rows(int y0, int y1) {
+  frame_dirty = 1;
+  if (y0 < dirty_y0) dirty_y0 = y0;
+  if (y1 > dirty_y1) dirty_y1 = y1;
+}
+
 void lcd_set_pixel(int x, int y, uint16_t index) {
   if (inside(x, y)) {
     rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
-    frame_dirty = 1;
+    drawn_rows(y, y);
   }
 }
 
@@ -68,6 +80,7 @@ void lcd_fill_rect(int x0, int y0, int x1, int y1) {
   }
   uint32_t p = lcd_color_to_pixel(gui_ctx.fg_index);
   frame_dirty = 1;
+  if (x0 <= x1 && y0 <= y1) drawn_rows(y0, y1);
   for (int y = y0; y <= y1; ++y) {
     uint32_t *row = &rt.display.frame_buffer[y * rt.display.W];
     for (int x = x0; x <= x1; ++x) row[x] = p;
@@ -136,7 +149,7 @@ void lcd_draw_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_
       drew = true;
     }
   }
-  if (drew) frame_dirty = 1;
+  if (drew) drawn_rows(y, y);
 }
 
 gui_rect lcd_physical_rect() {
@@ -279,14 +292,26 @@ void display_publish(void) {
   if (!frame_dirty || gui_lock_owner() >= 0) return;
   int w = rt.display.W, pw = 0, ph = 0;
   display_panel_size(&pw, &ph);
+  int y0 = publish_all ? 0 : dirty_y0, y1 = publish_all ? w - 1 : dirty_y1 < w ? dirty_y1 : w - 1;
   pthread_mutex_lock(&front_mutex);
-  memcpy(front_buffer, rt.display.frame_buffer, (size_t)w * w * sizeof front_buffer[0]);
+  if (y0 <= y1) {
+    memcpy(front_buffer + (size_t)y0 * w, rt.display.frame_buffer + (size_t)y0 * w,
+           (size_t)(y1 - y0 + 1) * w * sizeof front_buffer[0]);
+    if (y0 < taken_y0) taken_y0 = y0;
+    if (y1 > taken_y1) taken_y1 = y1;
+  }
   front_w = pw;
   front_h = ph;
   ++front_serial;
   pthread_mutex_unlock(&front_mutex);
   frame_dirty = 0;
+  publish_all = 0;
+  dirty_y0 = FB_MAX_W;
+  dirty_y1 = -1;
+  if (publish_hook) publish_hook();
 }
+
+void display_set_publish_hook(void (*hook)(void)) { publish_hook = hook; }
 
 const gui_font *window_font(int pixels, bool hanzi) {
   if (hanzi) return pixels <= 12 ? &font_file12 : pixels <= 16 ? &font_file16 : &font_file24;
@@ -320,7 +345,43 @@ void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h) {
   pthread_mutex_unlock(&front_mutex);
 }
 
+int display_take_front(uint32_t *dst, int dst_pitch, int w, int h, int whole, int *x0, int *y0, int *x1, int *y1) {
+  int W = sim_current_model()->W;
+  if (!dst || w > W || h > W || w <= 0 || h <= 0) return 0;
+  int l0 = w, r1 = -1, t0 = -1, b1 = -1;
+  pthread_mutex_lock(&front_mutex);
+  int from = whole ? 0 : taken_y0, to = whole || taken_y1 >= h ? h - 1 : taken_y1;
+  taken_y0 = FB_MAX_W;
+  taken_y1 = -1;
+  for (int y = from; y <= to; ++y) {
+    const uint32_t *src = front_buffer + (size_t)y * W;
+    uint32_t *out = dst + (size_t)y * dst_pitch;
+    if (whole) {
+      memcpy(out, src, (size_t)w * 4);
+      continue;
+    }
+    if (memcmp(out, src, (size_t)w * 4) == 0) continue;
+    int l = 0, r = w - 1;
+    while (out[l] == src[l]) ++l;
+    while (out[r] == src[r]) --r;
+    memcpy(out + l, src + l, (size_t)(r - l + 1) * 4);
+    if (t0 < 0) t0 = y;
+    b1 = y;
+    if (l < l0) l0 = l;
+    if (r > r1) r1 = r;
+  }
+  pthread_mutex_unlock(&front_mutex);
+  if (whole) l0 = 0, r1 = w - 1, t0 = 0, b1 = h - 1;
+  if (t0 < 0) return 0;
+  *x0 = l0;
+  *y0 = t0;
+  *x1 = r1;
+  *y1 = b1;
+  return 1;
+}
+
 void display_init(void) {
+  publish_all = 1;
   gui_set_driver(&kDriver);
   gui_set_encoding(&kGb2312);
 }

@@ -18,6 +18,13 @@ void display_init(void);
 // lock), and the shell copies that one, so it never sees a half-drawn frame.
 void display_publish(void);
 void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h);
+// Brings dst (the shell's copy of the published frame's w x h, dst_pitch pixels a row) up to
+// date: only the rows published since the last call are compared, or all when whole. Returns
+// 0 when nothing differed, else 1 with the rectangle of the pixels that did (or the whole w x h)
+// in x0, y0, x1, y1.
+int display_take_front(uint32_t *dst, int dst_pitch, int w, int h, int whole, int *x0, int *y0, int *x1, int *y1);
+// Called on the runtime's thread after each frame published (the shell wakes on it); null for none.
+void display_set_publish_hook(void (*hook)(void));
 // The panel size that goes with the published frame (the shell's thread asks).
 void display_front_size(int *w, int *h);
 // Grows by one with every frame published: the shell presents only a frame it has not shown.

@@ -20,24 +20,16 @@ void *gui_thread(void *) {
   return nullptr;
 }
 
-// The rows and columns of the panel's w x h in which two frames (W pixels a row) differ;
-// empty when none does.
-SDL_Rect changed_area(const uint32_t *a, const uint32_t *b, int W, int w, int h) {
-  int x0 = w, x1 = -1, y0 = -1, y1 = -1;
-  for (int y = 0; y < h; ++y) {
-    const uint32_t *ra = a + (size_t)y * W, *rb = b + (size_t)y * W;
-    if (memcmp(ra, rb, (size_t)w * 4) == 0) continue;
-    if (y0 < 0) y0 = y;
-    y1 = y;
-    int l = 0, r = w - 1;
-    while (ra[l] == rb[l]) ++l;
-    while (ra[r] == rb[r]) --r;
-    if (l < x0) x0 = l;
-    if (r > x1) x1 = r;
-  }
-  SDL_Rect area = {0, 0, 0, 0};
-  if (y0 >= 0) area = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-  return area;
+// Set while a wake for a published frame waits in SDL's queue: one at a time is enough.
+SDL_atomic_t wake_queued;
+Uint32 wake_event = (Uint32)-1;
+
+// On the runtime's thread, after a frame was published: the shell's loop sleeps until then.
+void frame_published() {
+  if (wake_event == (Uint32)-1 || !SDL_AtomicCAS(&wake_queued, 0, 1)) return;
+  SDL_Event e = {};
+  e.type = wake_event;
+  if (SDL_PushEvent(&e) != 1) SDL_AtomicSet(&wake_queued, 0);
 }
 
 }  // namespace
@@ -62,14 +54,13 @@ int shell_present(shell_window *s, int whole, SDL_Rect *presented) {
   }
   if (w > surface->w) w = surface->w;
   if (h > surface->h) h = surface->h;
-  display_copy_front(s->frame, s->W, w, h);
-  SDL_Rect area = {0, 0, w, h};
-  if (!whole) area = changed_area(s->frame, s->given, s->W, w, h);
-  uint32_t *t = s->given;  // what the window is given from now on
-  s->given = s->frame;
-  s->frame = t;
-  if (area.w <= 0 || area.h <= 0) return 0;
-  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return 0;
+  int x0, y0, x1, y1;
+  if (!display_take_front(s->given, s->W, w, h, whole, &x0, &y0, &x1, &y1)) return 0;
+  SDL_Rect area = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+    s->surface = nullptr;  // what the window shows is not known now: all of it next time
+    return 0;
+  }
   const uint32_t *src = s->given + (size_t)area.y * s->W + area.x;
   uint8_t *dst = (uint8_t *)surface->pixels + (size_t)area.y * surface->pitch +
                  (size_t)area.x * surface->format->BytesPerPixel;
@@ -91,14 +82,12 @@ int shell_open(shell_window *s, const sim_model *model) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   s->window = SDL_CreateWindow("Simulation", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s->w, s->h,
                                SDL_WINDOW_SHOWN);
-  s->frame = (uint32_t *)calloc((size_t)s->W * s->W, sizeof(uint32_t));
   s->given = (uint32_t *)calloc((size_t)s->W * s->W, sizeof(uint32_t));
-  return s->window && s->frame && s->given && SDL_GetWindowSurface(s->window) ? 1 : 0;
+  return s->window && s->given && SDL_GetWindowSurface(s->window) ? 1 : 0;
 }
 
 void shell_close(shell_window *s) {
   if (s->window) SDL_DestroyWindow(s->window);
-  free(s->frame);
   free(s->given);
   memset(s, 0, sizeof *s);
 }
@@ -172,21 +161,34 @@ int shell_main(const sim_model *model) {
     return 1;
   }
 
+  wake_event = SDL_RegisterEvents(1);
+  display_set_publish_hook(frame_published);
   pthread_t thread;
   if (pthread_create(&thread, nullptr, gui_thread, nullptr) == 0) pthread_detach(thread);
 
-  Uint32 next = SDL_GetTicks() + kCopyPeriodMs;
+  // The loop sleeps until an event or a published frame; a new frame is presented at once,
+  // or kCopyPeriodMs after the last present when it comes sooner: at rest nothing wakes it.
+  Uint32 last = SDL_GetTicks() - kCopyPeriodMs;
+  bool pending = true;
   for (;;) {
-    Uint32 now = SDL_GetTicks();
-    int wait = (int)(next - now);
-    if (wait <= 0) {
-      // An unchanged frame is not copied or presented again: at rest the window costs nothing.
-      if (display_front_serial() != s.shown) shell_present(&s, 0, nullptr);
-      next = now + kCopyPeriodMs;
-      continue;
+    int timeout = -1;
+    if (pending) {
+      int wait = (int)(last + kCopyPeriodMs - SDL_GetTicks());
+      if (wait <= 0) {
+        pending = false;
+        if (display_front_serial() != s.shown) shell_present(&s, 0, nullptr);
+        last = SDL_GetTicks();
+        continue;
+      }
+      timeout = wait;
     }
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, wait)) continue;
+    if (!SDL_WaitEventTimeout(&e, timeout)) continue;
+    if (e.type == wake_event) {
+      SDL_AtomicSet(&wake_queued, 0);
+      pending = true;
+      continue;
+    }
     switch (e.type) {
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:

@@ -17,7 +17,6 @@ struct shell_window {
   int W;
   int w, h;        // the panel's resolution on show
   uint32_t shown;  // the serial of the frame last looked at
-  uint32_t *frame;  // W x W: the published frame, copied
   uint32_t *given;  // W x W: what the window shows
 };
 // Opens the window "Simulation" at the panel's size (SDL's video is initialised); 0 when it
