@@ -113,7 +113,21 @@ void lcd_draw_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_
   if (bpp == 16) {
     const uint8_t *p = data + 2 * from;
     if (!trans) {
-      for (int i = 0; i < n; ++i, p += 2) out[i] = kBytePixels.low[p[0]] | kBytePixels.high[p[1]];
+      // Pictures hold long runs of one colour: a pair of pixels like the last is not converted again.
+      uint32_t last = 0, a = pixel_of(0), b = a;
+      int i = 0;
+      for (; i + 1 < n; i += 2, p += 4) {
+        uint32_t pair;
+        memcpy(&pair, p, 4);
+        if (pair != last) {
+          last = pair;
+          a = kBytePixels.low[p[0]] | kBytePixels.high[p[1]];
+          b = kBytePixels.low[p[2]] | kBytePixels.high[p[3]];
+        }
+        out[i] = a;
+        out[i + 1] = b;
+      }
+      if (i < n) out[i] = kBytePixels.low[p[0]] | kBytePixels.high[p[1]];
     } else {
       for (int i = 0; i < n; ++i, p += 2) {
         if ((p[0] | p[1]) == 0) continue;
