@@ -407,6 +407,48 @@ SIM_TEST(a_bitmap_line_that_draws_nothing_publishes_no_frame) {
   }
 }
 
+// A bitmap cut to a single column or row by the clip of a window, or one pixel wide or high,
+// still draws that column or row, and nothing beside it.
+SIM_TEST(a_bitmap_cut_to_one_column_or_row_draws_it) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  const uint16_t v[5] = {0xF800, 0x07E0, 0x001F, 0xFFE0, 0x1234};
+  uint8_t line[10];
+  for (int i = 0; i < 5; ++i) line[2 * i] = (uint8_t)v[i], line[2 * i + 1] = (uint8_t)(v[i] >> 8);
+  gui_handle win = gui_win_create(100, 100, 20, 20, 0, GUI_WF_SHOW, nothing_cb);
+  struct row {
+    const char *name;
+    gui_handle in;
+    int x, y, w, h, bpl;
+    int px, py;  // the screen pixel of the bitmap's ...
+    int value;   // ... colour v[value], alone in its row
+  } rows[] = {
+      {"one pixel wide", 1, 10, 10, 1, 3, 0, 10, 12, 0},
+      {"one pixel high", 1, 20, 30, 5, 1, 10, 24, 30, 4},
+      {"only its last column in the window", win, -4, 3, 5, 1, 10, 100, 103, 4},
+      {"only its first column in the window", win, 19, 7, 5, 1, 10, 119, 107, 0},
+      {"only its last row in the window", win, 5, -2, 1, 3, 0, 105, 100, 0},
+  };
+  for (const row &r : rows) {
+    uint32_t left = rt.display.frame_buffer[r.py * 480 + r.px - 1], right = rt.display.frame_buffer[r.py * 480 + r.px + 1];
+    gui_win_select(r.in);
+    gui_set_draw_mode(GUI_DM_NORMAL);
+    gui_draw_bitmap(r.x, r.y, r.w, r.h, 16, r.bpl, line, nullptr, 1, 1);
+    gui_win_select(1);
+    bool ok = rt.display.frame_buffer[r.py * 480 + r.px] == lcd_color_to_pixel(v[r.value]);
+    if (r.w == 1 || r.in != 1) {  // nothing beside the one column
+      ok = ok && rt.display.frame_buffer[r.py * 480 + r.px - 1] == left;
+      ok = ok && rt.display.frame_buffer[r.py * 480 + r.px + 1] == right;
+    }
+    if (!ok) fprintf(stderr, "  %s: not drawn as it should be\n", r.name);
+    CHECK(ok);
+  }
+  rt_reset();
+}
+
 namespace {
 
 // The window's pixels against the published frame over the panel's w x h; the count of those
@@ -459,6 +501,7 @@ SIM_TEST(the_shell_presents_the_published_frame_and_only_what_changed) {
       {"one pixel at the top left", [] { gui_fill_rect(0, 0, 0, 0); }, 0, {0, 0, 1, 1}},
       {"one pixel at the bottom right", [] { gui_fill_rect(479, 271, 479, 271); }, 0, {479, 271, 1, 1}},
       {"a block", [] { gui_fill_rect(100, 50, 119, 59); }, 0, {100, 50, 20, 10}},
+      {"two rows on the right half", [] { gui_fill_rect(300, 70, 309, 71); }, 0, {300, 70, 10, 2}},
       {"two places apart", [] { gui_fill_rect(30, 200, 31, 203); gui_fill_rect(300, 20, 304, 20); }, 0, {30, 20, 275, 184}},
       {"a digit", [] { gui_set_font(&gui_font_digits24); gui_disp_string_at("7", 211, 113); }, 0, {0, 0, 0, 0}},
       {"the same colour again", [] { gui_fill_rect(100, 50, 119, 59); }, 0, {0, 0, 0, 0}},
