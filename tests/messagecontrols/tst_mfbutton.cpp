@@ -7,6 +7,7 @@
 #include "core/globals.h"
 #include "format/mfbutton.h"
 #include "items/qsimpletextitem.h"
+#include "plc/addrtestfixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -122,6 +123,8 @@ private slots:
     void onlyEightStepsAreCompiled();
     void wordStepsTakeTheRegistersOfTheirType_data();
     void wordStepsTakeTheRegistersOfTheirType();
+    void plcStepsArePolledOnlyWhenTheyReadTheirAddress_data();
+    void plcStepsArePolledOnlyWhenTheyReadTheirAddress();
     void failedAppendCountsAnError();
 };
 
@@ -540,6 +543,72 @@ void TestMfButton::wordStepsTakeTheRegistersOfTheirType()
                 QCOMPARE(r.u8(CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * other + CTL_MULTI_STEP_TYPE), int(MULTI_STEP_BIT));
         }
     }
+}
+
+// On a PLC the panel polls only what a step reads: setting a bit ON or OFF and writing a word
+// only write, while inverting a bit and the momentary bit read it first. Each step in its own
+// place with its own register, so a step polled for another's action shows.
+void TestMfButton::plcStepsArePolledOnlyWhenTheyReadTheirAddress_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("polled");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("bit set ON") << 1 << 1 << false << 1;
+    QTest::newRow("bit set OFF") << 1 << 2 << false << 1;
+    QTest::newRow("bit invert") << 1 << 3 << true << 1;
+    QTest::newRow("bit momentary") << 1 << 4 << true << 0;
+    QTest::newRow("word write") << 2 << 1 << false << 1;
+}
+
+void TestMfButton::plcStepsArePolledOnlyWhenTheyReadTheirAddress()
+{
+    QFETCH(int, kind);
+    QFETCH(int, action);
+    QFETCH(bool, polled);
+    QFETCH(int, flag);
+    // The drivers and the address library in this test's own program folder.
+    QVERIFY(env.copyFromProgramDir("Link/serial") && env.copyFromProgramDir("libCommon.so"));
+    LocalAddressContext context;
+    context.links = AddrFixture::standardLinks();
+    AddressCompileContext::install(&context);
+    auto plc = [](const QString &reg, int n, bool word) {
+        PlcAddress a;
+        a.nConnect = 1;
+        a.sConnectName = "PLC1";
+        a.sRegName = reg;
+        a.bWordAddr = word ? 1 : 0;
+        a.sAddrNum = QString::number(n);
+        a.nLength = 1;
+        a.rebuildShowAddr();
+        return a;
+    };
+    auto b = button();
+    b->useMacro = false;
+    // Its place after two internal coils, which no poll table holds.
+    b->operationList = {coil(1, 3), coil(2, 4)};
+    MfBtnOperation op = kind == 1 ? coil(0, action) : wordMfbutton(0, action, 1, 77);
+    if (kind == 1)
+        op.bitAddress = plc("M", 100 + action, false);
+    else
+        op.wordAddress = plc("D", 200 + action, true);
+    b->operationList << op;
+    const Record r{b->compileRecord(0)};
+    AddressCompileContext::install(nullptr);
+    const int at = CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * 2;
+    const int address = at + (kind == 1 ? int(CTL_MULTI_STEP_BIT_ADDR) : int(CTL_MULTI_STEP_WORD_ADDR));
+    QCOMPARE(r.u8(at + CTL_MULTI_STEP_ACTION), action - 1);
+    QCOMPARE(r.u8(address + CADDR_CONNECTION), 1);
+    QCOMPARE(r.u8(address + CADDR_STATION), 3);
+    QCOMPARE(r.u8(address + CADDR_FLAG), flag);
+    const QList<PlcAddrTableEntry> entries = context.table.values("PLC1");
+    QCOMPARE(entries.size(), polled ? 1 : 0);
+    if (polled) {
+        QCOMPARE(entries.first().nAddress, r.i32(address + CADDR_NUMBER));
+        QCOMPARE(entries.first().nStation, 3);
+        QCOMPARE(entries.first().nDataCode, 8);
+    }
+    QCOMPARE(context.table.size(), entries.size());
 }
 
 void TestMfButton::failedAppendCountsAnError()
