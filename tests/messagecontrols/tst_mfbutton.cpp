@@ -7,7 +7,8 @@
 #include "core/globals.h"
 #include "format/mfbutton.h"
 #include "items/qsimpletextitem.h"
-#include "plc/addrtestfixture.h"
+#include "core/addresscontext.h"
+#include "core/plclink.h"
 
 #include <QDir>
 #include <QFile>
@@ -567,10 +568,20 @@ void TestMfButton::plcStepsArePolledOnlyWhenTheyReadTheirAddress()
     QFETCH(int, action);
     QFETCH(bool, polled);
     QFETCH(int, flag);
-    // The drivers and the address library in this test's own program folder.
-    QVERIFY(env.copyFromProgramDir("Link/serial") && env.copyFromProgramDir("libCommon.so"));
+    // The address library in this test's own program folder, and one FX2N at station 3.
+    QVERIFY(env.copyFromProgramDir("libCommon.so"));
+    PlcProtocol device;
+    device.sDeviceName = "PLC1";
+    device.sMaker = "MITSUBISHI";
+    device.sProtocol = "Mitsubishi_Fx2n";
+    device.nStation = 3;
+    device.nMaxLength = 32;
+    device.driver.registerNames = QStringList{"X", "Y", "M", "S", "T", "C", "D", "TN", "CN"};
+    PlcLink link;
+    link.sLinkName = "link0";
+    link.protocols = {device};
     LocalAddressContext context;
-    context.links = AddrFixture::standardLinks();
+    context.links = {link};
     AddressCompileContext::install(&context);
     auto plc = [](const QString &reg, int n, bool word) {
         PlcAddress a;
