@@ -114,6 +114,8 @@ private slots:
     void streamRoundTripsAtEachVersion_data();
     void streamRoundTripsAtEachVersion();
     void damagedStreamsAreRefused();
+    void storedListsReadBackUpToTheirCapacity_data();
+    void storedListsReadBackUpToTheirCapacity();
     void missingPictureShowsTheDefaultButKeepsItsPath();
     void pictureAndTextOfALanguage();
     void languageEntriesArePadded();
@@ -242,6 +244,53 @@ void TestMfButton::damagedStreamsAreRefused()
         QVERIFY(!reloaded<MfBtnItem>(damaged, 38));
     }
     QVERIFY(reloaded<MfBtnItem>(none, 38));
+}
+
+// A foreign file may carry up to 256 text states and 256 pictures, each as small as a stored
+// entry gets (a state with no languages; a picture with no path and no colour), in a button
+// with no steps, so that the lists nearly end the stream; the last one accepted reads back
+// whole, the first one past is refused.
+void TestMfButton::storedListsReadBackUpToTheirCapacity_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("256 text states") << false << 256 << true;
+    QTest::newRow("257 text states") << false << 257 << false;
+    QTest::newRow("one text state") << false << 1 << true;
+    QTest::newRow("256 pictures") << true << 256 << true;
+    QTest::newRow("257 pictures") << true << 257 << false;
+    QTest::newRow("one picture") << true << 1 << true;
+}
+
+void TestMfButton::storedListsReadBackUpToTheirCapacity()
+{
+    QFETCH(bool, pictures);
+    QFETCH(int, count);
+    QFETCH(bool, accepted);
+    ProjectVersion v(113, 2);
+    auto b = button();
+    b->operationList.clear();
+    b->useMacro = false;
+    b->macroName.clear();
+    b->macroEntry.clear();
+    if (pictures) {
+        StatePicture bare;
+        bare.nKind = 3;
+        b->statePictures = QVector<StatePicture>(count, bare);
+    } else {
+        b->stateTexts = QVector<QVector<StateText>>(count);
+    }
+    QDataStream::Status status = QDataStream::Ok;
+    auto back = reloaded<MfBtnItem>(saved(*b), 38, &status);
+    QCOMPARE(bool(back), accepted);
+    QCOMPARE(status == QDataStream::Ok, accepted);
+    if (!accepted)
+        return;
+    QCOMPARE(back->statePictures.size(), b->statePictures.size());
+    QCOMPARE(back->stateTexts.size(), b->stateTexts.size());
+    QCOMPARE(back->languageCount, 2);
+    QCOMPARE(saved(*back), saved(*b));
 }
 
 void TestMfButton::missingPictureShowsTheDefaultButKeepsItsPath()
