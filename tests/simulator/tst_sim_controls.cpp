@@ -1217,7 +1217,7 @@ SIM_TEST(number_roller_on_com1_queues_each_turn_as_a_write) {
     CHECK_EQ(rt.memory.com_queue_count[0], 1);
     const com_write_entry &e = rt.memory.com_queue[0][0];
     if (e.data[0] != t.expected || e.aux != t.expected) {
-      fprintf(stderr, "  turn %d: value %d, value byte %d\n", k, e.data[0], e.aux);
+      fprintf(stderr, "  turn %d: value %d, value byte %g\n", k, e.data[0], e.aux);
       CHECK(false);
     }
     CHECK_EQ(e.device, 'D');
