@@ -123,7 +123,7 @@ void CompileThrd::run()
     runSucceeded = false;
     doc().needsCompile = true;
     info(tr2("开始编译...", "Start Compile..."), tr2("开始编译...", "Start Compile..."));
-    const bool ok = compileProject(compileMode == 3);
+    const bool ok = compileProject();
     if (ok) {
         if (compileMode == 2)
             emit SignalStartDownload();
@@ -167,7 +167,7 @@ bool CompileThrd::waitForMacros(MacroCmptrd *macroThread)
     return true;
 }
 
-bool CompileThrd::compileProject(bool forSimulator)
+bool CompileThrd::compileProject()
 {
     CompileState &state = result().compileState;
     const QString compileDir = AppPaths::inProgramFolder(QStringLiteral("compile"));

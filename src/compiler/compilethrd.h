@@ -44,7 +44,7 @@ public:
     // The open project; its owner sets it before the first start.
     CompileProject project;
 
-    bool compileProject(bool forSimulator);
+    bool compileProject();
 
     // Pictures (compile thread side). A screen's pictures are asked of the GUI thread ahead
     // of its turn (requestScreenPictures reads its controls at rest first) and taken when its

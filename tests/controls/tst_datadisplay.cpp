@@ -240,7 +240,7 @@ void TestDataDisplay::theInputAddressIsWrittenNotPolled()
     }
     const Record r{d->compileRecord(0)};
     AddressCompileContext::install(nullptr);
-    QCOMPARE(r.i32((mode == 0 ? CTL_NUM_WRITE_ADDR : CTL_ASCII_WRITE_ADDR) + CADDR_NUMBER), input);
+    QCOMPARE(r.i32((mode == 0 ? int(CTL_NUM_WRITE_ADDR) : int(CTL_ASCII_WRITE_ADDR)) + CADDR_NUMBER), input);
     QList<int> numbers;
     for (const PlcAddrTableEntry &e : context.table.values("PLC1"))
         numbers << e.nAddress;

@@ -26,6 +26,8 @@ private slots:
     void stringToColor_data();
     void stringToColor();
     void colorToStringDropsAlpha();
+    void swatchColor_data();
+    void swatchColor();
     void fillPatternCombo();
     void fillFontSizeCombo_data();
     void fillFontSizeCombo();
@@ -240,6 +242,28 @@ void TestRecords::colorToStringDropsAlpha()
 {
     QCOMPARE(ColorText::colorToString(QColor(0, 0, 255, 128)), QStringLiteral("0+0+255"));
     QCOMPARE(ColorText::colorToString(QColor(255, 255, 255)), QStringLiteral("255+255+255"));
+}
+
+// A colour button's colour read back from its style sheet: as the swatch writes it, and as
+// the designer forms spell their first colour.
+void TestRecords::swatchColor_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("written") << ColorText::swatchSheet(QColor(12, 34, 56)) << QColor(12, 34, 56);
+    QTest::newRow("form rgb") << "background-color: rgb(255, 128, 7);" << QColor(255, 128, 7);
+    QTest::newRow("form rgb, no spaces") << "background:rgb(1,2,3)" << QColor(1, 2, 3);
+    QTest::newRow("named") << "background-color: red" << QColor(Qt::red);
+    QTest::newRow("rgb of two parts") << "background: rgb(1, 2)" << QColor();
+    QTest::newRow("rgb of four parts") << "background: rgb(1, 2, 3, 4)" << QColor();
+    QTest::newRow("no background") << "color: rgb(1, 2, 3)" << QColor();
+}
+
+void TestRecords::swatchColor()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QColor, color);
+    QCOMPARE(ColorText::swatchColor(sheet), color);
 }
 
 void TestRecords::fillPatternCombo()

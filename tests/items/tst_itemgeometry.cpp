@@ -83,6 +83,8 @@ private slots:
     void arcAngleHandles();
     void arcAngleOf();
     void arcHandlesFollowTheAngles();
+    void pointHandlesFollowTheirPoints_data();
+    void pointHandlesFollowTheirPoints();
     void classCastAnswersAsDynamicCast();
     void textAlignmentAndBold();
     void ownBoundingRectsFollowInTheScene();
@@ -952,6 +954,54 @@ void TestItemGeometry::arcHandlesFollowTheAngles()
     const QPointF after = static_cast<QGraphicsRectItem *>(arc->handles.at(8))->rect().center();
     QVERIFY(after != before);
     QCOMPARE(after, arc->handlePos(9, r) + QPointF(-0.5, -0.5));
+}
+
+void TestItemGeometry::pointHandlesFollowTheirPoints_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("polygon") << 0;
+    QTest::newRow("fold line") << 1;
+    QTest::newRow("free line") << 2;
+}
+
+// A point dragged inside the box leaves the box as it was: the next placement on the same
+// rectangle still moves that point's handle, for every shape whose handles sit on its points.
+void TestItemGeometry::pointHandlesFollowTheirPoints()
+{
+    QFETCH(int, kind);
+    // The first and last points fix the box; the middle one moves inside it.
+    const QPolygonF points({QPointF(0, 0), QPointF(30, 10), QPointF(40, 40)});
+    QGraphicsScene scene;
+    QGraphicsItem *item = nullptr;
+    VtlDrawItemBase *base = nullptr;
+    std::function<void(int, QPointF)> moveVertex;
+    if (kind == 0) {
+        auto *poly = new QPolygonItem(points);
+        item = poly;
+        base = poly;
+        moveVertex = [poly](int i, QPointF p) { poly->moveVertex(i, p); };
+    } else {
+        VtlPolylineItem *line = kind == 1 ? static_cast<VtlPolylineItem *>(new QFoldLineItem(polyline(points), nullptr))
+                                          : new QFreeLineItem(polyline(points), nullptr);
+        item = line;
+        base = line;
+        moveVertex = [line](int i, QPointF p) { line->moveVertex(i, p); };
+    }
+    item->setPos(100, 50);
+    scene.addItem(item);
+    const QRectF r = item->sceneBoundingRect();
+    base->placeTrackers(r, &scene);
+    base->placeTrackers(r, &scene);
+    QVERIFY(base->handles.size() >= 3);
+    const auto *middle = static_cast<QGraphicsRectItem *>(base->handles.at(1));
+    QCOMPARE(middle->rect(), QRectF(127, 57, 5, 5));
+
+    moveVertex(2, QPointF(110, 80));
+    base->placeTrackers(r, &scene);
+    QCOMPARE(middle->rect(), QRectF(107, 77, 5, 5));
+    // The points that did not move keep their handles.
+    QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(0))->rect(), QRectF(97, 47, 5, 5));
+    QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(2))->rect(), QRectF(137, 87, 5, 5));
 }
 
 // The kept answer of each class, asked again, is the cast's: across to the mix-in, down to a

@@ -477,6 +477,9 @@ private slots:
                 QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
             for (QLabel *label : dialog.findChildren<QLabel *>())
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->text()));
+            // It keeps that size: a user cannot drag it smaller than its options.
+            QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+            QVERIFY(dialog.width() >= 300);
         }
         englishUi = false;
     }

@@ -71,7 +71,7 @@ void TestSettingsDialogs::firstOpeningFillsDefaults()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     {
         Vtl_MulLanguageDlg d(&w, &block);
@@ -104,7 +104,7 @@ void TestSettingsDialogs::englishDefaults()
     TestEnv env;
     englishUi = true;
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     QCOMPARE(d.windowTitle(), QString("Language"));
@@ -118,7 +118,7 @@ void TestSettingsDialogs::countShowsRows()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
@@ -133,7 +133,7 @@ void TestSettingsDialogs::renameRefreshesCurrentList()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
@@ -147,7 +147,7 @@ void TestSettingsDialogs::acceptWritesLanguages()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     Vtl_MulLanguageDlg d(&w, &block);
     d.ui->lanComboBox->setCurrentIndex(2);
@@ -179,7 +179,7 @@ void TestSettingsDialogs::cancelKeepsEverything()
 {
     TestEnv env;
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     {
         Vtl_MulLanguageDlg d(&w, &block);
@@ -225,7 +225,7 @@ void TestSettingsDialogs::brokenBlockIsClamped()
     QFETCH(int, expectedCurrent);
     TestEnv env;
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     block.m_nInit = true;
     block.m_nLanNum = slotCount;
@@ -297,7 +297,7 @@ void TestSettingsDialogs::helpTopics()
     QList<QUrl> opened;
     HelpTopic::setOpener([&](const QUrl &url) { return opened << url, true; });
     MainWindow w;
-    SystemParams &params = *(w.project->systemParams = new SystemParams);
+    w.project->systemParams = new SystemParams;
     MulLanguageBlock block;
     Vtl_MulLanguageDlg languages(&w, &block);
     languages.show();

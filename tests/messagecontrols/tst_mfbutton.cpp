@@ -7,6 +7,8 @@
 #include "core/globals.h"
 #include "format/mfbutton.h"
 #include "items/qsimpletextitem.h"
+#include "core/addresscontext.h"
+#include "core/plclink.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,6 +114,8 @@ private slots:
     void streamRoundTripsAtEachVersion_data();
     void streamRoundTripsAtEachVersion();
     void damagedStreamsAreRefused();
+    void storedListsReadBackUpToTheirCapacity_data();
+    void storedListsReadBackUpToTheirCapacity();
     void missingPictureShowsTheDefaultButKeepsItsPath();
     void pictureAndTextOfALanguage();
     void languageEntriesArePadded();
@@ -122,6 +126,8 @@ private slots:
     void onlyEightStepsAreCompiled();
     void wordStepsTakeTheRegistersOfTheirType_data();
     void wordStepsTakeTheRegistersOfTheirType();
+    void plcStepsArePolledOnlyWhenTheyReadTheirAddress_data();
+    void plcStepsArePolledOnlyWhenTheyReadTheirAddress();
     void failedAppendCountsAnError();
 };
 
@@ -238,6 +244,53 @@ void TestMfButton::damagedStreamsAreRefused()
         QVERIFY(!reloaded<MfBtnItem>(damaged, 38));
     }
     QVERIFY(reloaded<MfBtnItem>(none, 38));
+}
+
+// A foreign file may carry up to 256 text states and 256 pictures, each as small as a stored
+// entry gets (a state with no languages; a picture with no path and no colour), in a button
+// with no steps, so that the lists nearly end the stream; the last one accepted reads back
+// whole, the first one past is refused.
+void TestMfButton::storedListsReadBackUpToTheirCapacity_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("256 text states") << false << 256 << true;
+    QTest::newRow("257 text states") << false << 257 << false;
+    QTest::newRow("one text state") << false << 1 << true;
+    QTest::newRow("256 pictures") << true << 256 << true;
+    QTest::newRow("257 pictures") << true << 257 << false;
+    QTest::newRow("one picture") << true << 1 << true;
+}
+
+void TestMfButton::storedListsReadBackUpToTheirCapacity()
+{
+    QFETCH(bool, pictures);
+    QFETCH(int, count);
+    QFETCH(bool, accepted);
+    ProjectVersion v(113, 2);
+    auto b = button();
+    b->operationList.clear();
+    b->useMacro = false;
+    b->macroName.clear();
+    b->macroEntry.clear();
+    if (pictures) {
+        StatePicture bare;
+        bare.nKind = 3;
+        b->statePictures = QVector<StatePicture>(count, bare);
+    } else {
+        b->stateTexts = QVector<QVector<StateText>>(count);
+    }
+    QDataStream::Status status = QDataStream::Ok;
+    auto back = reloaded<MfBtnItem>(saved(*b), 38, &status);
+    QCOMPARE(bool(back), accepted);
+    QCOMPARE(status == QDataStream::Ok, accepted);
+    if (!accepted)
+        return;
+    QCOMPARE(back->statePictures.size(), b->statePictures.size());
+    QCOMPARE(back->stateTexts.size(), b->stateTexts.size());
+    QCOMPARE(back->languageCount, 2);
+    QCOMPARE(saved(*back), saved(*b));
 }
 
 void TestMfButton::missingPictureShowsTheDefaultButKeepsItsPath()
@@ -540,6 +593,82 @@ void TestMfButton::wordStepsTakeTheRegistersOfTheirType()
                 QCOMPARE(r.u8(CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * other + CTL_MULTI_STEP_TYPE), int(MULTI_STEP_BIT));
         }
     }
+}
+
+// On a PLC the panel polls only what a step reads: setting a bit ON or OFF and writing a word
+// only write, while inverting a bit and the momentary bit read it first. Each step in its own
+// place with its own register, so a step polled for another's action shows.
+void TestMfButton::plcStepsArePolledOnlyWhenTheyReadTheirAddress_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("polled");
+    QTest::addColumn<int>("flag");
+    QTest::newRow("bit set ON") << 1 << 1 << false << 1;
+    QTest::newRow("bit set OFF") << 1 << 2 << false << 1;
+    QTest::newRow("bit invert") << 1 << 3 << true << 1;
+    QTest::newRow("bit momentary") << 1 << 4 << true << 0;
+    QTest::newRow("word write") << 2 << 1 << false << 1;
+}
+
+void TestMfButton::plcStepsArePolledOnlyWhenTheyReadTheirAddress()
+{
+    QFETCH(int, kind);
+    QFETCH(int, action);
+    QFETCH(bool, polled);
+    QFETCH(int, flag);
+    // The address library in this test's own program folder, and one FX2N at station 3.
+    QVERIFY(env.copyFromProgramDir("libCommon.so"));
+    PlcProtocol device;
+    device.sDeviceName = "PLC1";
+    device.sMaker = "MITSUBISHI";
+    device.sProtocol = "Mitsubishi_Fx2n";
+    device.nStation = 3;
+    device.nMaxLength = 32;
+    device.driver.registerNames = QStringList{"X", "Y", "M", "S", "T", "C", "D", "TN", "CN"};
+    PlcLink link;
+    link.sLinkName = "link0";
+    link.protocols = {device};
+    LocalAddressContext context;
+    context.links = {link};
+    AddressCompileContext::install(&context);
+    auto plc = [](const QString &reg, int n, bool word) {
+        PlcAddress a;
+        a.nConnect = 1;
+        a.sConnectName = "PLC1";
+        a.sRegName = reg;
+        a.bWordAddr = word ? 1 : 0;
+        a.sAddrNum = QString::number(n);
+        a.nLength = 1;
+        a.rebuildShowAddr();
+        return a;
+    };
+    auto b = button();
+    b->useMacro = false;
+    // Its place after two internal coils, which no poll table holds.
+    b->operationList = {coil(1, 3), coil(2, 4)};
+    MfBtnOperation op = kind == 1 ? coil(0, action) : wordMfbutton(0, action, 1, 77);
+    if (kind == 1)
+        op.bitAddress = plc("M", 100 + action, false);
+    else
+        op.wordAddress = plc("D", 200 + action, true);
+    b->operationList << op;
+    const Record r{b->compileRecord(0)};
+    AddressCompileContext::install(nullptr);
+    const int at = CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * 2;
+    const int address = at + (kind == 1 ? int(CTL_MULTI_STEP_BIT_ADDR) : int(CTL_MULTI_STEP_WORD_ADDR));
+    QCOMPARE(r.u8(at + CTL_MULTI_STEP_ACTION), action - 1);
+    QCOMPARE(r.u8(address + CADDR_CONNECTION), 1);
+    QCOMPARE(r.u8(address + CADDR_STATION), 3);
+    QCOMPARE(r.u8(address + CADDR_FLAG), flag);
+    const QList<PlcAddrTableEntry> entries = context.table.values("PLC1");
+    QCOMPARE(entries.size(), polled ? 1 : 0);
+    if (polled) {
+        QCOMPARE(entries.first().nAddress, r.i32(address + CADDR_NUMBER));
+        QCOMPARE(entries.first().nStation, 3);
+        QCOMPARE(entries.first().nDataCode, 8);
+    }
+    QCOMPARE(context.table.size(), entries.size());
 }
 
 void TestMfButton::failedAppendCountsAnError()

@@ -264,7 +264,7 @@ void TestNewProject::modelListStaysUnderTheClick()
     }
     // Only a list with scroll arrows moves on its own: wait for it then.
     if (scrollsByItself)
-        QTest::qWaitFor([&] { return bar->value() != scrolled; }, 2000);
+        QVERIFY(QTest::qWaitFor([&] { return bar->value() != scrolled; }, 2000));
     QCOMPARE(bar->value(), scrolled);
     const QPoint at = list->visualRect(list->model()->index(target, 0)).center();
     QTest::mouseMove(list->viewport(), at);

@@ -1192,6 +1192,43 @@ SIM_TEST(number_roller_steps_past_its_drag_thresholds) {
   }
 }
 
+// A roller on a PLC word sends each turn to its device as a write: the register, one word
+// and the new value, its low byte also as the write's value byte. Up, down and past both
+// ends with wrapping, each turn a value of its own.
+SIM_TEST(number_roller_on_com1_queues_each_turn_as_a_write) {
+  fx_screen s;
+  s.background = 0x0000;
+  fx_control r = roller(100, 20, 40, 9, true);
+  r.h = 200;
+  r.bytes.push_back({CTL_ROLLER_ADDR + CADDR_CONNECTION, 1});
+  r.bytes.push_back({CTL_ROLLER_ADDR + CADDR_DEVICE, 'D'});
+  r.bytes.push_back({CTL_ROLLER_ADDR + CADDR_STATION, 3});
+  s.controls.push_back(r);
+  write_screens({s});
+  boot();
+  os_advance(400);
+  const struct {
+    int dy, expected;
+  } turns[] = {{-40, 1}, {-40, 2}, {30, 1}, {30, 0}, {30, 9}, {30, 8}, {-40, 9}, {-40, 0}};
+  int k = 0;
+  for (const auto &t : turns) {
+    rt.memory.com_queue_count[0] = 0;
+    drag(130, t.dy < 0 ? 200 : 40, t.dy);
+    CHECK_EQ(rt.memory.com_queue_count[0], 1);
+    const com_write_entry &e = rt.memory.com_queue[0][0];
+    if (e.data[0] != t.expected || e.aux != t.expected) {
+      fprintf(stderr, "  turn %d: value %d, value byte %g\n", k, e.data[0], e.aux);
+      CHECK(false);
+    }
+    CHECK_EQ(e.device, 'D');
+    CHECK_EQ(e.station, 3);
+    CHECK_EQ(e.address, 40);
+    CHECK_EQ(e.words, 1);
+    CHECK_EQ(rt.memory.internal_words_w[40], 0);
+    ++k;
+  }
+}
+
 // A list roller's rows count by its step; a step the panel cannot take (0, under 1, not a
 // number, 10^9 and more) counts by one. Five rows about 14 of 10..20: a row past the maximum
 // ends the rows, one under the minimum stays empty, the current value alone in its colour.

@@ -276,17 +276,20 @@ void TestHisDataDialog::frameOnEveryEdge_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("grid");
+    QTest::addColumn<int>("zoom");
     for (int rows : {1, 2, 5, 20})
         for (bool grid : {true, false})
-            QTest::addRow("%d rows, grid %s", rows, grid ? "on" : "off") << rows << grid;
+            for (int zoom : {1, 2, 3})
+                QTest::addRow("%d rows, grid %s, zoom %d", rows, grid ? "on" : "off", zoom) << rows << grid << zoom;
 }
 
 // The table's frame is drawn in its colour along all four edges, over the title and the rows,
-// whatever the row count and the grid.
+// and closes at its four corners, whatever the row count, the grid and the editor's zoom.
 void TestHisDataDialog::frameOnEveryEdge()
 {
     QFETCH(int, rows);
     QFETCH(bool, grid);
+    QFETCH(int, zoom);
     PageFixture f;
     addCollectionHisdatadialog(f, 3);
     QHistoryDataShow dialog(nullptr, f.project, nullptr);
@@ -306,32 +309,43 @@ void TestHisDataDialog::frameOnEveryEdge()
     QCOMPARE(c->m_FrameColor, frame);
 
     const int w = 480, h = 25 * (rows + 1);
-    QImage image(w + 11, h + 11, QImage::Format_RGB32);
+    QImage image(zoom * (w + 11), zoom * (h + 11), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QGraphicsScene scene;
         scene.addItem(c.get());
         c->setPos(5, 5);
         QPainter painter(&image);
-        scene.render(&painter, QRectF(image.rect()), QRectF(image.rect()));
+        scene.render(&painter, QRectF(image.rect()), QRectF(0, 0, w + 11, h + 11));
         scene.removeItem(c.get());
     }
-    // Each edge, at points along it clear of the grid lines that meet it.
+    // Each edge, at points along it clear of the grid lines that meet it (picture pixels, the
+    // table's own points times the zoom).
+    const int left = 5 * zoom, top = 5 * zoom, right = (5 + w) * zoom, bottom = (5 + h) * zoom;
     const auto onFrame = [&](int x, int y) {
         for (int d = -1; d <= 1; ++d) {
-            const bool vertical = x == 5 || x == 5 + w;
+            const bool vertical = x == left || x == right;
             if (image.pixelColor(vertical ? x + d : x, vertical ? y : y + d) == frame)
                 return true;
         }
         return false;
     };
     for (int x : {17, w / 2 + 7, w - 7}) {
-        QVERIFY2(onFrame(5 + x, 5), qPrintable(QString("top at %1").arg(x)));
-        QVERIFY2(onFrame(5 + x, 5 + h), qPrintable(QString("bottom at %1").arg(x)));
+        QVERIFY2(onFrame(left + zoom * x, top), qPrintable(QString("top at %1").arg(x)));
+        QVERIFY2(onFrame(left + zoom * x, bottom), qPrintable(QString("bottom at %1").arg(x)));
     }
     for (int y : {7, h / 2 + 3, h - 7}) {
-        QVERIFY2(onFrame(5, 5 + y), qPrintable(QString("left at %1").arg(y)));
-        QVERIFY2(onFrame(5 + w, 5 + y), qPrintable(QString("right at %1").arg(y)));
+        QVERIFY2(onFrame(left, top + zoom * y), qPrintable(QString("left at %1").arg(y)));
+        QVERIFY2(onFrame(right, top + zoom * y), qPrintable(QString("right at %1").arg(y)));
+    }
+    // Every pixel of both edges that meet at a corner, for the first two points from it.
+    for (int d = 1; d <= 2 * zoom; ++d) {
+        QVERIFY2(onFrame(left + d, top) && onFrame(left, top + d), qPrintable(QString("top left, %1 from it").arg(d)));
+        QVERIFY2(onFrame(right - d, top) && onFrame(right, top + d), qPrintable(QString("top right, %1 from it").arg(d)));
+        QVERIFY2(onFrame(left + d, bottom) && onFrame(left, bottom - d),
+                 qPrintable(QString("bottom left, %1 from it").arg(d)));
+        QVERIFY2(onFrame(right - d, bottom) && onFrame(right, bottom - d),
+                 qPrintable(QString("bottom right, %1 from it").arg(d)));
     }
 }
 

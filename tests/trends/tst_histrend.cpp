@@ -283,7 +283,7 @@ private slots:
     void samplePenLinesAndTimeLabels()
     {
         std::unique_ptr<QHistrendAttr> t(histrend({"A", "B", "C", "D", "E"}));
-        for (const QString &name : {"PenLine0", "penline1", "HTxt0", "htxt12", "HTxtA", "PenLine"}) {
+        for (const char *name : {"PenLine0", "penline1", "HTxt0", "htxt12", "HTxtA", "PenLine"}) {
             auto *text = new QSimpleTextItem(QRectF(0, 0, 10, 10), name);
             text->setName(name);
             t->addToGroup(text);

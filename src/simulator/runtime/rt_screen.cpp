@@ -61,8 +61,6 @@ void add_slot(runtime_control &c, int at) {
 gui_context g_saved_ctx;
 gui_handle g_previous_window;
 
-int screen_count() { return rt.sys.system_parameter[SP_SCREEN_COUNT]; }
-
 }  // namespace
 
 const uint8_t *sheet_record(int screen) {
