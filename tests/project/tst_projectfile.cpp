@@ -402,6 +402,13 @@ void TestProjectFile::passwordDialogComparesExactly()
         QVERIFY2(dialog.result() != QDialog::Accepted, qPrintable(typed));
         QCOMPARE(boxes, 1);
     }
+    // It says what it asks for, in the interface's language.
+    for (bool english : {false, true}) {
+        englishUi = english;
+        QFilePassWordDlg asking(QStringLiteral("Abc"), nullptr);
+        englishUi = false;
+        QCOMPARE(asking.windowTitle(), english ? QStringLiteral("Password") : QStringLiteral("密码"));
+    }
     boxes = 0;
     QFilePassWordDlg dialog(QStringLiteral("Abc"), nullptr);
     dialog.findChild<QLineEdit *>(QStringLiteral("FilePassWordEntry"))->setText(QStringLiteral("Abc"));
