@@ -121,6 +121,13 @@ bool takesSmallDrivers(const QString &modelName)
     return isSevenInchGroup(modelName) || size(modelName) == Size::Inch5_0H;
 }
 
+bool takesSmallFont(const QString &modelName)
+{
+    const Size s = size(modelName);
+    return isSmallScreen(modelName) || s == Size::Inch4_3 || modelName == QLatin1String("RMX050")
+           || modelName == QLatin1String("PLW050");
+}
+
 Limits limits(const QString &modelName, bool dataLogs)
 {
     const bool large = isSevenInchGroup(modelName);

@@ -37,6 +37,10 @@ bool isSmallScreen(const QString &modelName);
 // Models whose PLC drivers are the "_Small" builds: the 800 x 480 ones (7, 10.2 and 5.0H inch).
 bool takesSmallDrivers(const QString &modelName);
 
+// On the new platform: the models that take the small font file (HZ_Small.bin), 2.4 to 4.3
+// inch and, of the 5.0-inch panels, only RMX050 and PLW050 by their whole name.
+bool takesSmallFont(const QString &modelName);
+
 // What a panel of the model takes of a download, in bytes unless said otherwise; a value on
 // the limit passes. dataLogs: the project collects history data, which takes panel memory.
 struct Limits

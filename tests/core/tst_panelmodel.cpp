@@ -25,60 +25,61 @@ struct PanelModelRow
     bool oneDataDisplayPicture;
     QList<int> panelCodes;          // USB model check; empty: not checked
     QList<QList<int>> serialCodes;  // serial model check, in the order tried
+    bool smallFont;
 };
 
 // Every model of model.dat and of the series files.
 const PanelModelRow kPanelModels[] = {
-    {"VTL035", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}},
-    {"VTL035W01", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}},
-    {"VTL035H", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'f'}, {'d', 'h', 'i'}}},
-    {"VTL043", 0, Size::Inch4_3, false, false, false, false, false, {110}, {{'n'}}},
-    {"VTL070", 0, Size::Inch7_0, true, false, true, true, true, {115}, {{'s'}}},
-    {"RMX024", 1, Size::Inch2_4, false, true, false, false, false, {18}, {}},
-    {"RMX028", 1, Size::Inch2_8, false, true, false, false, false, {19}, {}},
-    {"RMX032", 1, Size::Inch3_2, false, true, false, false, false, {10}, {}},
-    {"RMX035", 1, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}},
-    {"RMX043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"RMX050", 1, Size::Inch5_0, false, false, false, false, false, {16}, {}},
-    {"RMX050H", 1, Size::Inch5_0H, false, false, true, false, true, {17}, {}},
-    {"RMX070", 1, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}},
-    {"RMX043N", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"RMX043S", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"MWP043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"MWP070", 1, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}},
-    {"MOVA024", 2, Size::Inch2_4, false, true, false, false, false, {18}, {}},
-    {"MOVA028", 2, Size::Inch2_8, false, true, false, false, false, {19}, {}},
-    {"MOVA032", 2, Size::Inch3_2, false, true, false, false, false, {10}, {}},
-    {"MOVA035", 2, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}},
-    {"MOVA043", 2, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"MOVA050", 2, Size::Inch5_0, false, false, false, false, false, {}, {}},
-    {"MOVA050H", 2, Size::Inch5_0H, false, false, true, false, true, {}, {}},
-    {"MOVA070", 2, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}},
-    {"GX4028F", 3, Size::Inch2_8, false, true, false, false, false, {19}, {}},
-    {"GX4035F", 3, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}},
-    {"GX4043F", 3, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"GX4070F", 3, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}},
-    {"PD301-3.5A", 4, Size::Inch3_5, false, true, false, false, false, {}, {{'d', 'h', 'i'}}},
-    {"PD301-4.3A", 4, Size::Inch4_3, false, false, false, false, false, {}, {{'n'}}},
-    {"PD301-7.0A", 4, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}},
-    {"PLW024", 5, Size::Inch2_4, false, true, false, false, false, {18}, {}},
-    {"PLW028", 5, Size::Inch2_8, false, true, false, false, false, {19}, {}},
-    {"PLW032", 5, Size::Inch3_2, false, true, false, false, false, {10}, {}},
-    {"PLW035", 5, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}},
-    {"PLW043", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"PLW050", 5, Size::Inch5_0, false, false, false, false, false, {}, {}},
-    {"PLW050H", 5, Size::Inch5_0H, false, false, true, false, true, {}, {}},
-    {"PLW070", 5, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}},
-    {"PLW043N", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"Q7035E", 6, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}},
-    {"Q7043S", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"Q7043E", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"Q7070S", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}},
-    {"Q7070E", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}},
-    {"Q7102S", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}},
-    {"Q7102E", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}},
-    {"HTB043P", 7, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}},
-    {"HTB070P", 7, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}},
+    {"VTL035", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
+    {"VTL035W01", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
+    {"VTL035H", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'f'}, {'d', 'h', 'i'}}, true},
+    {"VTL043", 0, Size::Inch4_3, false, false, false, false, false, {110}, {{'n'}}, true},
+    {"VTL070", 0, Size::Inch7_0, true, false, true, true, true, {115}, {{'s'}}, false},
+    {"RMX024", 1, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
+    {"RMX028", 1, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"RMX032", 1, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
+    {"RMX035", 1, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"RMX043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"RMX050", 1, Size::Inch5_0, false, false, false, false, false, {16}, {}, true},
+    {"RMX050H", 1, Size::Inch5_0H, false, false, true, false, true, {17}, {}, false},
+    {"RMX070", 1, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}, false},
+    {"RMX043N", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"RMX043S", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MWP043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MWP070", 1, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"MOVA024", 2, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
+    {"MOVA028", 2, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"MOVA032", 2, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
+    {"MOVA035", 2, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"MOVA043", 2, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MOVA050", 2, Size::Inch5_0, false, false, false, false, false, {}, {}, false},
+    {"MOVA050H", 2, Size::Inch5_0H, false, false, true, false, true, {}, {}, false},
+    {"MOVA070", 2, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"GX4028F", 3, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"GX4035F", 3, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"GX4043F", 3, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"GX4070F", 3, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"PD301-3.5A", 4, Size::Inch3_5, false, true, false, false, false, {}, {{'d', 'h', 'i'}}, true},
+    {"PD301-4.3A", 4, Size::Inch4_3, false, false, false, false, false, {}, {{'n'}}, true},
+    {"PD301-7.0A", 4, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}, false},
+    {"PLW024", 5, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
+    {"PLW028", 5, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"PLW032", 5, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
+    {"PLW035", 5, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"PLW043", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"PLW050", 5, Size::Inch5_0, false, false, false, false, false, {}, {}, true},
+    {"PLW050H", 5, Size::Inch5_0H, false, false, true, false, true, {}, {}, false},
+    {"PLW070", 5, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"PLW043N", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7035E", 6, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"Q7043S", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7043E", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7070S", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"Q7070E", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"Q7102S", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}, false},
+    {"Q7102E", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}, false},
+    {"HTB043P", 7, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"HTB070P", 7, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
 };
 
 const char *const kShippedModelLists[] = {"model.dat", "TRQModel.dat", "NWmodel.dat", "OCmodel.dat", "IUmodel.dat",
@@ -123,10 +124,11 @@ private slots:
         QTest::addColumn<bool>("oneDataDisplayPicture");
         QTest::addColumn<QList<int>>("panelCodes");
         QTest::addColumn<QList<QList<int>>>("serialCodes");
+        QTest::addColumn<bool>("smallFont");
         for (const PanelModelRow &e : kPanelModels)
             QTest::newRow(e.model) << QString::fromLatin1(e.model) << e.series << e.size << e.sevenInch << e.small
                                    << e.smallDrivers << e.sevenInchAlone << e.oneDataDisplayPicture << e.panelCodes
-                                   << e.serialCodes;
+                                   << e.serialCodes << e.smallFont;
     }
 
     void catalogueModels()
@@ -151,6 +153,8 @@ private slots:
         QCOMPARE(PanelModel::dataDisplayIsOnePicture(model), oneDataDisplayPicture);
         QCOMPARE(PanelModel::panelCodes(model, series != 0), panelCodes);
         QCOMPARE(PanelModel::serialPanelCodes(model), serialCodes);
+        QFETCH(bool, smallFont);
+        QCOMPARE(PanelModel::takesSmallFont(model), smallFont);
     }
 
     // Names outside the catalogue: the first size token wins, sizes may be written out.
