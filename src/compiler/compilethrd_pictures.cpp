@@ -14,6 +14,7 @@
 #include "controls/compilestate.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
+#include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "editor/vtldrawscene.h"
 
@@ -99,7 +100,7 @@ QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int language
         break;
     case 12:
         pic(0, 0); render();
-        if (!modelName.contains(QLatin1String("070")) && !modelName.contains(QLatin1String("050H"))) {
+        if (!PanelModel::dataDisplayIsOnePicture(modelName)) {
             pic(1, 0); render(); pic(2, 0); render();
         }
         all(state, 0);

@@ -1,6 +1,7 @@
 #include "core/colortext.h"
 
 #include "core/globals.h"
+#include "core/panelmodel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ bool fillFontSizeCombo(QComboBox *combo, const QString &modelSizeText, QObject *
     for (int size = 5; size <= 256; ++size)
         combo->addItem(QString::number(size));
     combo->setEditable(true);
-    const bool sevenInch = modelSizeText.contains(QCoreApplication::translate("MainWindow", "7.0"));
+    const bool sevenInch = PanelModel::isSevenInch(modelSizeText);
     combo->setCurrentIndex(sevenInch ? 10 : 16);
     combo->setValidator(new QIntValidator(5, 256, validatorOwner));
     return true;

@@ -17,8 +17,8 @@ void fillPatternCombo(QComboBox *combo);
 // The same in the given interface language, for a switch that has not set englishUi yet.
 void fillPatternCombo(QComboBox *combo, bool english);
 // Appends the font sizes 5 to 256 to an empty combo box, makes it editable with a
-// validator owned by validatorOwner, and selects 15 for a 7-inch model (its size text
-// holds "7.0") or 21 otherwise. False when no combo box is given.
+// validator owned by validatorOwner, and selects 15 for a 7.0-inch model (its size text,
+// PanelModel::isSevenInch) or 21 otherwise. False when no combo box is given.
 bool fillFontSizeCombo(QComboBox *combo, const QString &modelSizeText, QObject *validatorOwner);
 
 // The style sheet of a push button that shows a colour: the colour itself, flat. (A bare

@@ -1,5 +1,7 @@
 #include "core/panelmodel.h"
 
+#include <iterator>
+
 namespace PanelModel {
 namespace {
 
@@ -38,7 +40,7 @@ Size size(const QString &modelName)
         {"043", Size::Inch4_3},  {"070", Size::Inch7_0}, {"Q7102", Size::Inch10_2}, {"050H", Size::Inch5_0H},
         {"050", Size::Inch5_0},  {"3.5", Size::Inch3_5}, {"4.3", Size::Inch4_3},   {"7.0", Size::Inch7_0},
         {"5.0H", Size::Inch5_0H}, {"5.0", Size::Inch5_0}, {"2.4", Size::Inch2_4},  {"2.8", Size::Inch2_8},
-        {"3.2", Size::Inch3_2},  {"045", Size::Inch4_5}, {"4.5", Size::Inch4_5},
+        {"3.2", Size::Inch3_2},  {"045", Size::Inch4_5}, {"4.5", Size::Inch4_5},   {"10.2", Size::Inch10_2},
     };
     for (const auto &row : rows) {
         if (has(modelName, row.token))
@@ -53,6 +55,61 @@ bool isSevenInchGroup(const QString &modelName)
     return s == Size::Inch7_0 || s == Size::Inch10_2;
 }
 
+bool isSevenInch(const QString &modelNameOrSizeText)
+{
+    return size(modelNameOrSizeText) == Size::Inch7_0;
+}
+
+bool dataDisplayIsOnePicture(const QString &modelName)
+{
+    const Size s = size(modelName);
+    return s == Size::Inch7_0 || s == Size::Inch5_0H;
+}
+
+QList<int> panelCodes(const QString &modelName, bool newPlatform)
+{
+    struct Row { const char *tokens[3]; QList<int> codes; };
+    // The first row whose token the name holds decides.
+    static const Row newRows[] = {
+        {{"RMX035", "035"}, {10, 12, 14}},
+        {{"RMX024", "024"}, {18}},
+        {{"RMX028", "028"}, {19}},
+        {{"RMX032", "032"}, {10}},
+        {{"RMX043", "043"}, {11}},
+        {{"RMX070", "7.0"}, {15}},
+        {{"RMX050H", "5.0H"}, {17}},
+        {{"RMX050", "5.0"}, {16}},
+    };
+    static const Row oldRows[] = {
+        {{"VTL035", "035"}, {100, 104, 105}},
+        {{"VTL043", "043"}, {110}},
+        {{"VTL070", "070", "7.0"}, {115}},
+    };
+    const Row *begin = newPlatform ? std::begin(newRows) : std::begin(oldRows);
+    const Row *end = newPlatform ? std::end(newRows) : std::end(oldRows);
+    for (const Row *row = begin; row != end; ++row) {
+        for (const char *token : row->tokens) {
+            if (token && has(modelName, token))
+                return row->codes;
+        }
+    }
+    return {};
+}
+
+QList<QList<int>> serialPanelCodes(const QString &modelName)
+{
+    const QList<int> small{'d', 'h', 'i'};
+    if (has(modelName, "VTL035H"))
+        return {{'f'}, small};
+    switch (size(modelName)) {
+    case Size::Inch3_5: return {small};
+    case Size::Inch4_3: return {{'n'}};
+    case Size::Inch7_0:
+    case Size::Inch10_2: return {{'s'}};
+    default: return {};
+    }
+}
+
 bool isSmallScreen(const QString &modelName)
 {
     const Size s = size(modelName);
@@ -62,6 +119,13 @@ bool isSmallScreen(const QString &modelName)
 bool takesSmallDrivers(const QString &modelName)
 {
     return isSevenInchGroup(modelName) || size(modelName) == Size::Inch5_0H;
+}
+
+bool takesSmallFont(const QString &modelName)
+{
+    const Size s = size(modelName);
+    return isSmallScreen(modelName) || s == Size::Inch4_3 || modelName == QLatin1String("RMX050")
+           || modelName == QLatin1String("PLW050");
 }
 
 Limits limits(const QString &modelName, bool dataLogs)
@@ -77,6 +141,7 @@ Limits limits(const QString &modelName, bool dataLogs)
     l.screenControlBytes = large ? (dataLogs ? 983040 : 1507328) : (dataLogs ? 1638400 : 2162688);
     l.rawScreenControlsUsb = large ? (dataLogs ? 1048576 : 1572864) : (dataLogs ? 1638400 : 2162688);
     l.rawScreenControlsSerial = large ? (dataLogs ? 1048576 : 1572864) : (dataLogs ? 589824 : 1638400);
+    l.historyMemory = large ? 524288 : 2097152;
     return l;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 
 // What the studio decides from a panel's model name alone: the platform series, the panel's
@@ -13,15 +14,32 @@ int series(const QString &modelName);
 inline bool isNewPlatform(const QString &modelName) { return series(modelName) != 0; }
 
 // The panel's size, from the size token of the name ("035" or "3.5", "050H" before "050", ...).
+// The catalogue's size text ("7.0 inch", "10.2 inch") reads the same, but it cannot tell 5.0H
+// from 5.0.
 enum class Size { Unknown, Inch2_4, Inch2_8, Inch3_2, Inch3_5, Inch4_3, Inch4_5, Inch5_0, Inch5_0H, Inch7_0, Inch10_2 };
 Size size(const QString &modelName);
 
 // The large screens: 7 inch and the 10.2-inch Q7102, both 800 x 480.
 bool isSevenInchGroup(const QString &modelName);
+// 7.0 inch alone (the 10.2-inch Q7102 is not): where the controls' default texts are larger.
+// Takes a model name or the size text.
+bool isSevenInch(const QString &modelNameOrSizeText);
+// A data display of display mode 0 is one picture on these (7.0 and 5.0H inch), three elsewhere.
+bool dataDisplayIsOnePicture(const QString &modelName);
+// The codes a panel of the model answers to the model question; empty: the name is not
+// checked. Tokens of the model name decide, not its size: "RMXW070" is not checked.
+QList<int> panelCodes(const QString &modelName, bool newPlatform);
+// The same over the serial line: the code lists in the order they are tried (a 035H project
+// also takes a plain 035 panel); empty: no code is accepted.
+QList<QList<int>> serialPanelCodes(const QString &modelName);
 // The 320 x 240 screens, 2.4 to 3.5 inch.
 bool isSmallScreen(const QString &modelName);
 // Models whose PLC drivers are the "_Small" builds: the 800 x 480 ones (7, 10.2 and 5.0H inch).
 bool takesSmallDrivers(const QString &modelName);
+
+// On the new platform: the models that take the small font file (HZ_Small.bin), 2.4 to 4.3
+// inch and, of the 5.0-inch panels, only RMX050 and PLW050 by their whole name.
+bool takesSmallFont(const QString &modelName);
 
 // What a panel of the model takes of a download, in bytes unless said otherwise; a value on
 // the limit passes. dataLogs: the project collects history data, which takes panel memory.
@@ -38,6 +56,7 @@ struct Limits
     // side of each line takes it.
     qint64 rawScreenControlsUsb = 0;
     qint64 rawScreenControlsSerial = 0;
+    qint64 historyMemory = 0;             // what all history data collections may take together
 };
 Limits limits(const QString &modelName, bool dataLogs);
 

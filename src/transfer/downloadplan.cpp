@@ -523,14 +523,7 @@ bool DownloadPlan::fontPart(const Step &step)
     if (!proj().fontOption)
         return true;
     say(step.chinese, step.english);
-    const QString &model = proj().modelName;
-    const PanelModel::Size size = PanelModel::size(model);
-    // Of the 5-inch panels only these two take the small font.
-    const bool small = proj().isNewPlatform()
-                       && (size == PanelModel::Size::Inch2_4 || size == PanelModel::Size::Inch2_8
-                           || size == PanelModel::Size::Inch3_2 || size == PanelModel::Size::Inch3_5
-                           || size == PanelModel::Size::Inch4_3 || model == QLatin1String("RMX050")
-                           || model == QLatin1String("PLW050"));
+    const bool small = proj().isNewPlatform() && PanelModel::takesSmallFont(proj().modelName);
     const QString file = small ? TransferFiles::fontSmall() : TransferFiles::fontLarge();
     QByteArray data;
     if (!load(file, absentOf(step), &data))

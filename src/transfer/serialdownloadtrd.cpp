@@ -197,22 +197,7 @@ void SerialDownLoadTrd::endRun(Outcome outcome)
 
 bool SerialDownLoadTrd::runModelCheck()
 {
-    // The panel codes each size takes; a 035H project also takes a plain 035 panel.
-    struct Row
-    {
-        std::initializer_list<int> codes;
-        bool (*covers)(const QString &modelName);
-    };
-    static const Row rows[] = {
-        {{'f'}, [](const QString &name) { return name.contains(QLatin1String("VTL035H")); }},
-        {{'d', 'h', 'i'}, [](const QString &name) { return PanelModel::size(name) == PanelModel::Size::Inch3_5; }},
-        {{'n'}, [](const QString &name) { return PanelModel::size(name) == PanelModel::Size::Inch4_3; }},
-        {{'s'}, &PanelModel::isSevenInchGroup},
-    };
-    auto accepts = [](const Row &row, int code) {
-        return std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end();
-    };
-    const Row *row = std::find_if(std::begin(rows), std::end(rows), [this](const Row &r) { return r.covers(proj.modelName); });
+    const QList<QList<int>> accepted = PanelModel::serialPanelCodes(proj.modelName);
     const QString mismatchText = pick(tr("控制终端型号不对"), tr("Control terminal model is wrong"));
     int mismatches = 0;
     for (;;) {
@@ -235,18 +220,17 @@ bool SerialDownLoadTrd::runModelCheck()
             return ++mismatches > kMaxMismatches;
         };
         // A name of no family can never be accepted: it counts as a mismatch, so the check ends.
-        bool accepted = row != std::end(rows) && accepts(*row, code);
-        if (!accepted) {
+        if (accepted.isEmpty() && mismatch())
+            return false;
+        bool matched = false;
+        for (const QList<int> &codes : accepted) {
+            matched = codes.contains(code);
+            if (matched)
+                break;
             if (mismatch())
                 return false;
-            // The 035H row falls back on the plain 035 row.
-            if (row == std::begin(rows)) {
-                accepted = accepts(rows[1], code);
-                if (!accepted && mismatch())
-                    return false;
-            }
         }
-        if (accepted)
+        if (matched)
             return true;
         if (proj.orientation == 2) {
             emit information(pick(tr("目前下位垂直仅仅支持043型号"), tr("Currently under a vertical support only 043 models")));

@@ -3,6 +3,7 @@
 #include "compiler/compileresult.h"
 #include "core/apppaths.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -70,7 +71,7 @@ DownloadProject projectOf(const Project &open, const CompileResult &result)
             project.links << device;
         }
     }
-    project.family = Project::modelFamily(project.modelName);
+    project.family = PanelModel::series(project.modelName);
     if (SystemSettings *settings = open.systemSettings) {
         project.hasDataLogs = !settings->vHisdatalog.isEmpty();
         project.needUpload = settings->bNeedUpLoad;

@@ -20,6 +20,8 @@ class TstCompiler : public QObject
 
 private slots:
     void newPlatformScreenWithTwoLanguageText();
+    void dataDisplayPicturesByModel_data();
+    void dataDisplayPicturesByModel();
     void packages();
     void refusedStarts_data();
     void refusedStarts();
@@ -84,6 +86,35 @@ void TstCompiler::newPlatformScreenWithTwoLanguageText()
     QVERIFY(!QFile::exists(f.env.path(QStringLiteral("gSingle"))));
     QCOMPARE(f.actions.compileThread()->compileMode, 1);
     QVERIFY(!f.project.needsCompile);
+}
+
+// A data display of display mode 0 is one picture on the 7.0 and 5.0H inch panels, however
+// the name writes the size, and three elsewhere.
+void TstCompiler::dataDisplayPicturesByModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("4.3 inch") << "RMX043" << 3;
+    QTest::newRow("7.0 inch") << "RMX070" << 1;
+    QTest::newRow("7.0 inch written out") << "PD301-7.0A" << 1;
+    QTest::newRow("5.0H inch") << "RMX050H" << 1;
+    QTest::newRow("5.0 inch") << "RMX050" << 3;
+    QTest::newRow("10.2 inch") << "Q7102S" << 3;
+}
+
+void TstCompiler::dataDisplayPicturesByModel()
+{
+    QFETCH(QString, model);
+    QFETCH(int, pictures);
+    CompileFixture f;
+    f.params.sModelName = model;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, Qt::white);
+    FakeControl *display = f.addControl(scene, 12, QRectF(10, 10, 20, 20), Qt::red);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), 1600), quint32(pictures));
+    QCOMPARE(display->calls.count(QStringLiteral("Pic(1,0)")), pictures == 3 ? 1 : 0);
 }
 
 void TstCompiler::packages()

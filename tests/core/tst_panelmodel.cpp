@@ -21,35 +21,65 @@ struct PanelModelRow
     bool sevenInch;
     bool small;
     bool smallDrivers;
+    bool sevenInchAlone;
+    bool oneDataDisplayPicture;
+    QList<int> panelCodes;          // USB model check; empty: not checked
+    QList<QList<int>> serialCodes;  // serial model check, in the order tried
+    bool smallFont;
 };
 
 // Every model of model.dat and of the series files.
 const PanelModelRow kPanelModels[] = {
-    {"VTL035", 0, Size::Inch3_5, false, true, false},     {"VTL035W01", 0, Size::Inch3_5, false, true, false},
-    {"VTL035H", 0, Size::Inch3_5, false, true, false},    {"VTL043", 0, Size::Inch4_3, false, false, false},
-    {"VTL070", 0, Size::Inch7_0, true, false, true},      {"RMX024", 1, Size::Inch2_4, false, true, false},
-    {"RMX028", 1, Size::Inch2_8, false, true, false},     {"RMX032", 1, Size::Inch3_2, false, true, false},
-    {"RMX035", 1, Size::Inch3_5, false, true, false},     {"RMX043", 1, Size::Inch4_3, false, false, false},
-    {"RMX050", 1, Size::Inch5_0, false, false, false},    {"RMX050H", 1, Size::Inch5_0H, false, false, true},
-    {"RMX070", 1, Size::Inch7_0, true, false, true},      {"RMX043N", 1, Size::Inch4_3, false, false, false},
-    {"RMX043S", 1, Size::Inch4_3, false, false, false},   {"MWP043", 1, Size::Inch4_3, false, false, false},
-    {"MWP070", 1, Size::Inch7_0, true, false, true},      {"MOVA024", 2, Size::Inch2_4, false, true, false},
-    {"MOVA028", 2, Size::Inch2_8, false, true, false},    {"MOVA032", 2, Size::Inch3_2, false, true, false},
-    {"MOVA035", 2, Size::Inch3_5, false, true, false},    {"MOVA043", 2, Size::Inch4_3, false, false, false},
-    {"MOVA050", 2, Size::Inch5_0, false, false, false},   {"MOVA050H", 2, Size::Inch5_0H, false, false, true},
-    {"MOVA070", 2, Size::Inch7_0, true, false, true},     {"GX4028F", 3, Size::Inch2_8, false, true, false},
-    {"GX4035F", 3, Size::Inch3_5, false, true, false},    {"GX4043F", 3, Size::Inch4_3, false, false, false},
-    {"GX4070F", 3, Size::Inch7_0, true, false, true},     {"PD301-3.5A", 4, Size::Inch3_5, false, true, false},
-    {"PD301-4.3A", 4, Size::Inch4_3, false, false, false}, {"PD301-7.0A", 4, Size::Inch7_0, true, false, true},
-    {"PLW024", 5, Size::Inch2_4, false, true, false},     {"PLW028", 5, Size::Inch2_8, false, true, false},
-    {"PLW032", 5, Size::Inch3_2, false, true, false},     {"PLW035", 5, Size::Inch3_5, false, true, false},
-    {"PLW043", 5, Size::Inch4_3, false, false, false},    {"PLW050", 5, Size::Inch5_0, false, false, false},
-    {"PLW050H", 5, Size::Inch5_0H, false, false, true},   {"PLW070", 5, Size::Inch7_0, true, false, true},
-    {"PLW043N", 5, Size::Inch4_3, false, false, false},   {"Q7035E", 6, Size::Inch3_5, false, true, false},
-    {"Q7043S", 6, Size::Inch4_3, false, false, false},    {"Q7043E", 6, Size::Inch4_3, false, false, false},
-    {"Q7070S", 6, Size::Inch7_0, true, false, true},      {"Q7070E", 6, Size::Inch7_0, true, false, true},
-    {"Q7102S", 6, Size::Inch10_2, true, false, true},     {"Q7102E", 6, Size::Inch10_2, true, false, true},
-    {"HTB043P", 7, Size::Inch4_3, false, false, false},   {"HTB070P", 7, Size::Inch7_0, true, false, true},
+    {"VTL035", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
+    {"VTL035W01", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
+    {"VTL035H", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'f'}, {'d', 'h', 'i'}}, true},
+    {"VTL043", 0, Size::Inch4_3, false, false, false, false, false, {110}, {{'n'}}, true},
+    {"VTL070", 0, Size::Inch7_0, true, false, true, true, true, {115}, {{'s'}}, false},
+    {"RMX024", 1, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
+    {"RMX028", 1, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"RMX032", 1, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
+    {"RMX035", 1, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"RMX043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"RMX050", 1, Size::Inch5_0, false, false, false, false, false, {16}, {}, true},
+    {"RMX050H", 1, Size::Inch5_0H, false, false, true, false, true, {17}, {}, false},
+    {"RMX070", 1, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}, false},
+    {"RMX043N", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"RMX043S", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MWP043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MWP070", 1, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"MOVA024", 2, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
+    {"MOVA028", 2, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"MOVA032", 2, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
+    {"MOVA035", 2, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"MOVA043", 2, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MOVA050", 2, Size::Inch5_0, false, false, false, false, false, {}, {}, false},
+    {"MOVA050H", 2, Size::Inch5_0H, false, false, true, false, true, {}, {}, false},
+    {"MOVA070", 2, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"GX4028F", 3, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"GX4035F", 3, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"GX4043F", 3, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"GX4070F", 3, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"PD301-3.5A", 4, Size::Inch3_5, false, true, false, false, false, {}, {{'d', 'h', 'i'}}, true},
+    {"PD301-4.3A", 4, Size::Inch4_3, false, false, false, false, false, {}, {{'n'}}, true},
+    {"PD301-7.0A", 4, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}, false},
+    {"PLW024", 5, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
+    {"PLW028", 5, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
+    {"PLW032", 5, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
+    {"PLW035", 5, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"PLW043", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"PLW050", 5, Size::Inch5_0, false, false, false, false, false, {}, {}, true},
+    {"PLW050H", 5, Size::Inch5_0H, false, false, true, false, true, {}, {}, false},
+    {"PLW070", 5, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"PLW043N", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7035E", 6, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"Q7043S", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7043E", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7070S", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"Q7070E", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"Q7102S", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}, false},
+    {"Q7102E", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}, false},
+    {"HTB043P", 7, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"HTB070P", 7, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
 };
 
 const char *const kShippedModelLists[] = {"model.dat", "TRQModel.dat", "NWmodel.dat", "OCmodel.dat", "IUmodel.dat",
@@ -90,9 +120,15 @@ private slots:
         QTest::addColumn<bool>("sevenInch");
         QTest::addColumn<bool>("small");
         QTest::addColumn<bool>("smallDrivers");
+        QTest::addColumn<bool>("sevenInchAlone");
+        QTest::addColumn<bool>("oneDataDisplayPicture");
+        QTest::addColumn<QList<int>>("panelCodes");
+        QTest::addColumn<QList<QList<int>>>("serialCodes");
+        QTest::addColumn<bool>("smallFont");
         for (const PanelModelRow &e : kPanelModels)
             QTest::newRow(e.model) << QString::fromLatin1(e.model) << e.series << e.size << e.sevenInch << e.small
-                                   << e.smallDrivers;
+                                   << e.smallDrivers << e.sevenInchAlone << e.oneDataDisplayPicture << e.panelCodes
+                                   << e.serialCodes << e.smallFont;
     }
 
     void catalogueModels()
@@ -109,6 +145,16 @@ private slots:
         QCOMPARE(PanelModel::isSevenInchGroup(model), sevenInch);
         QCOMPARE(PanelModel::isSmallScreen(model), small);
         QCOMPARE(PanelModel::takesSmallDrivers(model), smallDrivers);
+        QFETCH(bool, sevenInchAlone);
+        QFETCH(bool, oneDataDisplayPicture);
+        QFETCH(QList<int>, panelCodes);
+        QFETCH(QList<QList<int>>, serialCodes);
+        QCOMPARE(PanelModel::isSevenInch(model), sevenInchAlone);
+        QCOMPARE(PanelModel::dataDisplayIsOnePicture(model), oneDataDisplayPicture);
+        QCOMPARE(PanelModel::panelCodes(model, series != 0), panelCodes);
+        QCOMPARE(PanelModel::serialPanelCodes(model), serialCodes);
+        QFETCH(bool, smallFont);
+        QCOMPARE(PanelModel::takesSmallFont(model), smallFont);
     }
 
     // Names outside the catalogue: the first size token wins, sizes may be written out.
@@ -129,6 +175,11 @@ private slots:
         QTest::newRow("no size") << "MOVA100" << Size::Unknown;
         QTest::newRow("empty") << "" << Size::Unknown;
         QTest::newRow("case counts") << "rmxq7102" << Size::Unknown;
+        // The catalogue's size texts, as the project keeps them.
+        QTest::newRow("size text 7.0") << "7.0 inch" << Size::Inch7_0;
+        QTest::newRow("size text 10.2") << "10.2 inch" << Size::Inch10_2;
+        QTest::newRow("size text 5.0") << "5.0 inch" << Size::Inch5_0;
+        QTest::newRow("size text 3.5") << "3.5 inch" << Size::Inch3_5;
     }
 
     void namesOutsideTheCatalogue()
@@ -136,6 +187,7 @@ private slots:
         QFETCH(QString, model);
         QFETCH(Size, size);
         QCOMPARE(PanelModel::size(model), size);
+        QCOMPARE(PanelModel::isSevenInch(model), size == Size::Inch7_0);
     }
 
     void seriesTokens_data()
@@ -169,20 +221,21 @@ private slots:
         QTest::addColumn<quint32>("screenControlBytes");
         QTest::addColumn<qint64>("rawUsb");
         QTest::addColumn<qint64>("rawSerial");
+        QTest::addColumn<qint64>("historyMemory");
         QTest::newRow("7 inch") << "RMX070" << false << 67 << qint64(149504) << qint64(0) << qint64(0) << 1507328u
-                                << qint64(1572864) << qint64(1572864);
+                                << qint64(1572864) << qint64(1572864) << qint64(524288);
         QTest::newRow("7 inch, data logs") << "VTL070" << true << 67 << qint64(149504) << qint64(0) << qint64(0)
-                                           << 983040u << qint64(1048576) << qint64(1048576);
+                                           << 983040u << qint64(1048576) << qint64(1048576) << qint64(524288);
         QTest::newRow("10.2 inch") << "Q7102S" << false << 67 << qint64(149504) << qint64(0) << qint64(0) << 1507328u
-                                   << qint64(1572864) << qint64(1572864);
+                                   << qint64(1572864) << qint64(1572864) << qint64(524288);
         QTest::newRow("4.3 inch") << "VTL043" << false << 200 << qint64(524288) << qint64(0) << qint64(0) << 2162688u
-                                  << qint64(2162688) << qint64(1638400);
+                                  << qint64(2162688) << qint64(1638400) << qint64(2097152);
         QTest::newRow("4.3 inch, data logs") << "RMX043" << true << 200 << qint64(524288) << qint64(0) << qint64(0)
-                                             << 1638400u << qint64(1638400) << qint64(589824);
+                                             << 1638400u << qint64(1638400) << qint64(589824) << qint64(2097152);
         QTest::newRow("3.5 inch") << "RMX035" << false << 200 << qint64(524288) << qint64(3211264) << qint64(3735552)
-                                  << 2162688u << qint64(2162688) << qint64(1638400);
+                                  << 2162688u << qint64(2162688) << qint64(1638400) << qint64(2097152);
         QTest::newRow("3.5 inch written out") << "PD301-3.5A" << true << 200 << qint64(524288) << qint64(3211264)
-                                              << qint64(3735552) << 1638400u << qint64(1638400) << qint64(589824);
+                                              << qint64(3735552) << 1638400u << qint64(1638400) << qint64(589824) << qint64(2097152);
     }
 
     void limits()
@@ -196,6 +249,7 @@ private slots:
         QFETCH(quint32, screenControlBytes);
         QFETCH(qint64, rawUsb);
         QFETCH(qint64, rawSerial);
+        QFETCH(qint64, historyMemory);
         const PanelModel::Limits l = PanelModel::limits(model, dataLogs);
         QCOMPARE(l.screens, screens);
         QCOMPARE(l.macroImage, macroImage);
@@ -205,6 +259,7 @@ private slots:
         QCOMPARE(l.screenControlBytes, screenControlBytes);
         QCOMPARE(l.rawScreenControlsUsb, rawUsb);
         QCOMPARE(l.rawScreenControlsSerial, rawSerial);
+        QCOMPARE(l.historyMemory, historyMemory);
     }
 };
 

@@ -185,6 +185,8 @@ private slots:
 
     void staticTextInTwoLanguages();
     void staticTextKeepsAMissingFont();
+    void staticTextDefaultSizeFollowsTheScreen_data();
+    void staticTextDefaultSizeFollowsTheScreen();
     void flowBlock();
     void gifDisplay();
     void storedGifReopens_data();
@@ -233,6 +235,30 @@ void TestControlDialogs::staticTextInTwoLanguages()
     QCOMPARE(now->textParams().entries[0].bBold, false);
     QCOMPARE(now->textParams().entries[0].sText, QStringLiteral("启动"));
     QCOMPARE(now->textParams().nCurrentLanguage, 1);
+}
+
+// A new text proposes 30 px on a 7.0-inch panel, 16 elsewhere (the 10.2-inch one included).
+void TestControlDialogs::staticTextDefaultSizeFollowsTheScreen_data()
+{
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("7.0 inch") << "7.0 inch" << 30;
+    QTest::newRow("4.3 inch") << "4.3 inch" << 16;
+    QTest::newRow("10.2 inch") << "10.2 inch" << 16;
+}
+
+void TestControlDialogs::staticTextDefaultSizeFollowsTheScreen()
+{
+    QFETCH(QString, sizeText);
+    QFETCH(int, fontSize);
+    f->project.systemParams->sSizeText = sizeText;
+    QString proposed;
+    fill = [&](QDialog &d) { proposed = childControlDialogs<QComboBox>(d, "FontSize")->currentText(); };
+    auto *text = dynamic_cast<StaticTextItem *>(create(&EditorActions::onDrawText));
+    QVERIFY(text);
+    QCOMPARE(proposed, QString::number(fontSize));
+    QCOMPARE(text->textParams().entries[0].nFontSize, fontSize);
+    QCOMPARE(text->textParams().entries[1].nFontSize, fontSize);
 }
 
 void TestControlDialogs::staticTextKeepsAMissingFont()

@@ -324,6 +324,26 @@ private slots:
         QVERIFY(!t.marker());
     }
 
+    // The download takes the series of the open project's model: it picks the line's back end.
+    void downloadTakesTheModelsSeries_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<int>("family");
+        QTest::newRow("old platform") << "VTL043" << 0;
+        QTest::newRow("RMX") << "RMX043" << 1;
+        QTest::newRow("MOVA") << "MOVA070" << 2;
+        QTest::newRow("HTB") << "HTB070P" << 7;
+    }
+
+    void downloadTakesTheModelsSeries()
+    {
+        QFETCH(QString, model);
+        QFETCH(int, family);
+        Transfer t(model);
+        QCOMPARE(DownloadProject::current().modelName, model);
+        QCOMPARE(DownloadProject::current().family, family);
+    }
+
     void fontOptionReachesTheDownload()
     {
         Transfer t;

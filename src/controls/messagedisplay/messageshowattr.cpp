@@ -9,6 +9,7 @@
 #include "core/colortext.h"
 #include "core/gbtext.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "items/itempropertyeditor.h"
 #include "items/vtlitemdata.h"
 
@@ -111,7 +112,7 @@ void QMessageShowAttr::convertLegacyTexts()
     if (ControlContext::current().loadedVersion() > 111)
         return;
     const int languages = qMax(1, ControlContext::current().languageCount());
-    const bool sevenInch = ControlContext::current().modelSizeText().contains(QObject::tr("7.0"));
+    const bool sevenInch = PanelModel::isSevenInch(ControlContext::current().modelSizeText());
     QVector<MessageStateRecord> converted;
     for (int i = 0; i < nStateCount && i < states.size(); ++i) {
         const MessageStateRecord &old = states.at(i);

@@ -10,6 +10,7 @@
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
@@ -83,7 +84,7 @@ void MfBtnItem::ensureLanguageEntries(int count, int languages)
     StateText entry;
     entry.color = QColor(0, 0, 0, 255);
     entry.nStyle = 0;
-    entry.nPixelSize = ControlContext::current().modelSizeText().contains(QObject::tr("7.0")) ? 30 : 16;
+    entry.nPixelSize = PanelModel::isSevenInch(ControlContext::current().modelSizeText()) ? 30 : 16;
     while (stateTexts.size() < count)
         stateTexts.append(QVector<StateText>());
     for (int state = 0; state < count; ++state) {

@@ -11,6 +11,7 @@
 #include "controls/controlparts.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
@@ -301,7 +302,7 @@ ItemTextList SchedulerItem::textList()
 void SchedulerItem::setTextListEntry(int language, int row, const QString &text)
 {
     StateText blank;
-    blank.nPixelSize = ControlContext::current().modelSizeText().contains(QObject::tr("7.0")) ? 30 : 16;
+    blank.nPixelSize = PanelModel::isSevenInch(ControlContext::current().modelSizeText()) ? 30 : 16;
     blank.color = QColor(0, 0, 0, 255);
     blank.nStyle = 0;
     const int languages = ControlContext::current().languageCount();

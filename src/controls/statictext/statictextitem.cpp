@@ -8,6 +8,7 @@
 #include "core/blockreader.h"
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "items/itempropertyeditor.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
@@ -125,7 +126,7 @@ void StaticTextItem::ensureLanguageEntries(int count)
 {
     QVector<StaticTextProperty> &entries = m_params.entries;
     if (count >= entries.size()) {
-        const bool sevenInch = ControlContext::current().modelSizeText().contains(QObject::tr("7.0"));
+        const bool sevenInch = PanelModel::isSevenInch(ControlContext::current().modelSizeText());
         while (entries.size() < count) {
             StaticTextProperty e;
             e.nFontSize = 16;

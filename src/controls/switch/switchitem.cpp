@@ -9,6 +9,7 @@
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
@@ -144,7 +145,7 @@ void SwitchItem::ensureLanguageEntries(int count, int languageCount)
     StateText entry;
     entry.color = QColor(0, 0, 0, 255);
     entry.nStyle = 0;
-    entry.nPixelSize = ControlContext::current().modelSizeText().contains(QObject::tr("7.0")) ? 30 : 16;
+    entry.nPixelSize = PanelModel::isSevenInch(ControlContext::current().modelSizeText()) ? 30 : 16;
     for (int state = 0; state < count && state < texts.size(); ++state) {
         while (texts[state].size() < languageCount)
             texts[state].append(entry);

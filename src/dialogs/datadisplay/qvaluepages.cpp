@@ -3,6 +3,7 @@
 #include "core/colortext.h"
 #include "core/doublevalidator.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "core/picturefolder.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
@@ -1218,7 +1219,7 @@ void QValueShowDlg::loadFromItem(const DataDisplayItem *item)
         alphaSpin->setValue(255);
         // The 7-inch panels start at 24 pixels.
         const bool sevenInch = m_project && m_project->systemParams
-                               && m_project->systemParams->sSizeText.contains(QLatin1String("7.0"));
+                               && PanelModel::isSevenInch(m_project->systemParams->sSizeText);
         const int at = sevenInch ? fontSizeCombo->findText(QStringLiteral("24"), Qt::MatchExactly) : 0;
         fontSizeCombo->setCurrentIndex(qMax(0, at));
         onSetValueColor(QColor(0, 0, 0));

@@ -3,6 +3,7 @@
 
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "dialogs/pages/pagetools.h"
 #include "plc/addresstext.h"
@@ -124,7 +125,7 @@ MessageTextRecord qMessageShowOne::modelRecord() const
     MessageTextRecord r;
     r.sFontName = tr("宋体");
     r.nFontIndex = 0;
-    r.nFontSize = project.systemParams && project.systemParams->sSizeText.contains(tr("7.0")) ? 24 : 16;
+    r.nFontSize = project.systemParams && PanelModel::isSevenInch(project.systemParams->sSizeText) ? 24 : 16;
     return r;
 }
 
@@ -198,7 +199,7 @@ void qMessageShowOne::loadFromItem(QMessageShowAttr *control)
         nCurrentLanguage = qint16(qMax(0, ui->lanCombox->currentIndex()));
         monitorAddress = AddressText::defaultAddress(false);
         states.clear();
-        const bool sevenInch = project.systemParams && project.systemParams->sSizeText.contains(tr("7.0"));
+        const bool sevenInch = project.systemParams && PanelModel::isSevenInch(project.systemParams->sSizeText);
         for (int i = 0; i < 2; ++i) {
             MessageStateRecord s;
             for (int l = 0; l < languages; ++l) {
@@ -225,7 +226,7 @@ void qMessageShowOne::loadFromItem(QMessageShowAttr *control)
     ui->comboBox_move->setCurrentIndex(nMoveDirection);
     ui->spinBox->setValue(nMoveSpeed);
     showMove();
-    const bool sevenInch = project.systemParams && project.systemParams->sSizeText.contains(tr("7.0"));
+    const bool sevenInch = project.systemParams && PanelModel::isSevenInch(project.systemParams->sSizeText);
     ui->fontSize->setCurrentIndex(sevenInch ? 2 : 1);
     if (const MessageTextRecord *r = currentRecord())
         showStyle(*r);

@@ -2,6 +2,7 @@
 #include "controls/mfbutton/mfbtnitem.h"
 #include "ui_exteriorwidget.h"
 
+#include "core/panelmodel.h"
 #include "core/picturefolder.h"
 #include "core/systemparams.h"
 #include "core/vtlfiledialog.h"
@@ -24,7 +25,7 @@ ExteriorWidget::ExteriorWidget(Project &project, QWidget *parent)
 {
     const SystemParams *params = project.systemParams;
     defaultText.sFontFamily = tr("宋体");
-    defaultText.nPixelSize = params && params->sSizeText.contains(QLatin1String("7.0")) ? 30 : 16;
+    defaultText.nPixelSize = params && PanelModel::isSevenInch(params->sSizeText) ? 30 : 16;
     defaultText.color = QColor(0, 0, 0, 255);
     defaultText.nStyle = 0;
     defaultPicture.nKind = 1;

@@ -109,7 +109,7 @@ qint64 HisdatalogPropertyDialog::sampleMemory(int sampleLen, int sampleSize)
 
 qint64 HisdatalogPropertyDialog::memoryLimit(const QString &modelName)
 {
-    return PanelModel::isSevenInchGroup(modelName) ? 524288 : 2097152;
+    return PanelModel::limits(modelName, true).historyMemory;
 }
 
 void HisdatalogPropertyDialog::updateSampleMemorySize()

@@ -1,6 +1,7 @@
 #include "dialogs/shapes/statictextdlg.h"
 
 #include "core/colortext.h"
+#include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "dialogs/shapes/shapedialogkit.h"
 #include "project/project.h"
@@ -39,7 +40,7 @@ StaticTextDlg::~StaticTextDlg() { delete ui; }
 
 bool StaticTextDlg::sevenInch() const
 {
-    return m_project.systemParams && m_project.systemParams->sSizeText.contains(tr("7.0"));
+    return m_project.systemParams && PanelModel::isSevenInch(m_project.systemParams->sSizeText);
 }
 
 QString StaticTextDlg::defaultFamily() const { return tr("宋体"); }
