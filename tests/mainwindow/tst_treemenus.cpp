@@ -177,6 +177,8 @@ private slots:
     void multiCopyGrid();
     void multiCopyGivesNewIdsAndCountsAddresses();
     void multiCopyNeedsOneSelected();
+    void multiCopyBoxesKeepToTheirRanges_data();
+    void multiCopyBoxesKeepToTheirRanges();
     void startScreenReplacedKeepsItsEdits();
     void renameAndDeleteReachTheControlsTargets();
     void undoOnAnotherScreenBringsItsTitleAndTab();
@@ -678,6 +680,73 @@ void TestTreeMenus::multiCopyNeedsOneSelected()
     s->topLevelItems().first()->setSelected(true);
     f.s.MultiCopyDlg();
     QCOMPARE(s->topLevelItems().size(), 2);
+}
+
+void TestTreeMenus::multiCopyBoxesKeepToTheirRanges_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");   // over the whole text
+    QTest::addColumn<int>("steps");       // then presses of the up (+) or down (-) arrow
+    QTest::addColumn<int>("value");
+    // Each box starts and ends elsewhere, so a box given another's range or start shows.
+    QTest::newRow("X count starts at 5") << "Column" << QString() << 0 << 5;
+    QTest::newRow("Y count starts at 5") << "Row" << QString() << 0 << 5;
+    QTest::newRow("X gap starts at 10") << "Column_Interval" << QString() << 0 << 10;
+    QTest::newRow("Y gap starts at 10") << "Row_Interval" << QString() << 0 << 10;
+    QTest::newRow("address step starts at 1") << "Increse_Interval" << QString() << 0 << 1;
+    QTest::newRow("X count 99") << "Column" << "99" << 0 << 99;
+    QTest::newRow("X count 100 refused") << "Column" << "100" << 0 << 10;
+    QTest::newRow("X count stepped past 99") << "Column" << "97" << 4 << 99;
+    QTest::newRow("X count stepped below 1") << "Column" << QString() << -6 << 1;
+    QTest::newRow("Y count 99") << "Row" << "99" << 0 << 99;
+    QTest::newRow("Y count 100 refused") << "Row" << "100" << 0 << 10;
+    QTest::newRow("Y count stepped past 99") << "Row" << "98" << 3 << 99;
+    QTest::newRow("Y count stepped below 1") << "Row" << "3" << -4 << 1;
+    QTest::newRow("X gap 800") << "Column_Interval" << "800" << 0 << 800;
+    QTest::newRow("X gap 801 refused") << "Column_Interval" << "801" << 0 << 80;
+    QTest::newRow("X gap stepped past 800") << "Column_Interval" << "799" << 2 << 800;
+    QTest::newRow("Y gap 480") << "Row_Interval" << "480" << 0 << 480;
+    QTest::newRow("Y gap 481 refused") << "Row_Interval" << "481" << 0 << 48;
+    QTest::newRow("Y gap stepped below 0") << "Row_Interval" << QString() << -11 << 0;
+    QTest::newRow("address step 256") << "Increse_Interval" << "256" << 0 << 256;
+    QTest::newRow("address step 257 refused") << "Increse_Interval" << "257" << 0 << 25;
+    QTest::newRow("address step stepped to 0") << "Increse_Interval" << QString() << -2 << 0;
+}
+
+// The dialog's boxes as the user meets them: where each starts, and what typing or the arrow
+// keys can make of it at each end of its range.
+void TestTreeMenus::multiCopyBoxesKeepToTheirRanges()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, steps);
+    QFETCH(int, value);
+    TreeMenusWindow f({0});
+    VtlDrawScene *s = f.scene(0);
+    auto *rect = new QRectItem(QRectF(0, 0, 40, 20), nullptr);
+    rect->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    s->addItemWithZ(rect, 1);
+    rect->setSelected(true);
+    int shown = -1;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto &m = static_cast<QMultiCopy &>(d);
+        m.if_Increse_Address->click();
+        auto *spin = d.findChild<QSpinBox *>(box);
+        if (spin) {
+            if (!typed.isEmpty()) {
+                spin->selectAll();
+                QTest::keyClicks(spin, typed);
+            }
+            for (int i = 0; i < qAbs(steps); ++i)
+                QTest::keyClick(spin, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+            shown = spin->value();
+        }
+        d.findChild<QPushButton *>("cancel")->click();
+        return d.result();
+    });
+    f.s.MultiCopyDlg();
+    QCOMPARE(shown, value);
+    QCOMPARE(s->topLevelItems().size(), 1);
 }
 
 // Every entry of every context menu of the tree, chosen in a whole window after a right press

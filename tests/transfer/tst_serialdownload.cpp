@@ -7,7 +7,38 @@
 
 #include <QtTest>
 
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
+
+// A line whose far end says only what the test makes it say.
+struct QuietLine
+{
+    int master = -1;
+    int slave = -1;
+    QString path;
+    QuietLine()
+    {
+        char name[128] = {};
+        if (openpty(&master, &slave, name, nullptr, nullptr) != 0)
+            return;
+        path = QString::fromLocal8Bit(name);
+        termios settings{};
+        tcgetattr(slave, &settings);
+        cfmakeraw(&settings);
+        tcsetattr(slave, TCSANOW, &settings);
+    }
+    ~QuietLine()
+    {
+        if (master >= 0)
+            ::close(master);
+        if (slave >= 0)
+            ::close(slave);
+    }
+    bool say(const QByteArray &bytes) { return ::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size(); }
+};
 
 struct Run
 {
@@ -433,6 +464,58 @@ private slots:
         QCOMPARE(run.texts.last(), QStringLiteral("下载出错"));
         QVERIFY(!run.texts.contains(QStringLiteral("下载完成")));
         QVERIFY(f.panel.bytesReceived() < f.fileSize(file));
+    }
+
+    // A reply is waited for as many reads as the timing allows and no more: a panel that answers
+    // on the last read is heard, one that answers a read later is not, also when the reply comes
+    // in two pieces. The stop check runs before each read, so it counts them.
+    void aReplyIsWaitedForTheSetNumberOfReads_data()
+    {
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<int>("firstAt");   // the read (from 1) the panel's "OK" comes before
+        QTest::addColumn<int>("restAt");    // and its "DONE"
+        QTest::addColumn<QByteArray>("heard");
+        QTest::newRow("one read, answered") << 1 << 1 << 1 << QByteArray("OKDONE");
+        QTest::newRow("one read, answered a read late") << 1 << 2 << 2 << QByteArray();
+        QTest::newRow("answered on the first read") << 3 << 1 << 1 << QByteArray("OKDONE");
+        QTest::newRow("answered on the last read") << 3 << 3 << 3 << QByteArray("OKDONE");
+        QTest::newRow("answered a read past the last") << 3 << 4 << 4 << QByteArray();
+        QTest::newRow("rest on the last read") << 3 << 1 << 3 << QByteArray("OKDONE");
+        QTest::newRow("rest a read past the last") << 3 << 2 << 4 << QByteArray("OK");
+    }
+    void aReplyIsWaitedForTheSetNumberOfReads()
+    {
+        QFETCH(int, reads);
+        QFETCH(int, firstAt);
+        QFETCH(int, restAt);
+        QFETCH(QByteArray, heard);
+        QuietLine line;
+        QVERIFY(!line.path.isEmpty());
+        SerialPorts::Timing timing;
+        timing.readWaitMs = 200;   // ends at once when the bytes are there
+        timing.replyReads = reads;
+        SerialPorts::setTiming(timing);
+        SerialTransport transport(line.path);
+        transport.connect();
+        QVERIFY(transport.isConnected());
+        int read = 0;
+        bool said = true;
+        transport.setStopCheck([&] {
+            ++read;
+            if (read == firstAt && read == restAt)
+                said = said && line.say("OKDONE");
+            else if (read == firstAt)
+                said = said && line.say("OK");
+            else if (read == restAt)
+                said = said && line.say("DONE");
+            return false;
+        });
+        char buffer[16] = {};
+        const int got = transport.readReply(buffer, int(sizeof buffer), 6);
+        SerialPorts::setTiming({});
+        QVERIFY(said);
+        QCOMPARE(QByteArray(buffer, got), heard);
+        QVERIFY(read <= reads);
     }
 
     void portThatCannotOpen()

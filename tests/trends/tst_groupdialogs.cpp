@@ -114,6 +114,8 @@ private slots:
     void historyTrendCurvesFollowTheCollection();
     void historyTrendRangeRefusedAndEdit();
     void historyTrendAxisPage();
+    void historyTrendYAxisReadsTheFirstCurve_data();
+    void historyTrendYAxisReadsTheFirstCurve();
     void registeredForBothKinds();
 };
 
@@ -418,6 +420,84 @@ void TestGroupDialogs::historyTrendRangeRefusedAndEdit()
     QCOMPARE(t->m_XYDisplay.m_X_TimeFormat, qint16(1));
     QCOMPARE(t->m_XYDisplay.m_X_FontSize, qint16(24));
     QCOMPARE(t->m_XYDisplay.m_Y_Min, 100.0);
+}
+
+void TestGroupDialogs::historyTrendYAxisReadsTheFirstCurve_data()
+{
+    QTest::addColumn<int>("edited");   // the curve whose range is typed on the general page, 0 none
+    QTest::addColumn<QString>("curveMin");
+    QTest::addColumn<QString>("curveMax");
+    QTest::addColumn<QString>("axisMin");   // typed on the axis page, empty left alone
+    QTest::addColumn<QString>("axisMax");
+    QTest::addColumn<double>("low");   // the saved axis, which is also the first curve's range
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("secondLow");
+    QTest::addColumn<double>("secondHigh");
+    // Loaded: axis 0.5..800, first curve -2..400, second -3..600.
+    QTest::newRow("nothing typed") << 0 << "" << "" << "" << "" << -2.0 << 400.0 << -3.0 << 600.0;
+    QTest::newRow("axis minimum alone") << 0 << "" << "" << "7" << "" << 7.0 << 800.0 << -3.0 << 600.0;
+    QTest::newRow("axis maximum alone") << 0 << "" << "" << "" << "900" << 0.5 << 900.0 << -3.0 << 600.0;
+    QTest::newRow("axis range") << 0 << "" << "" << "7" << "900" << 7.0 << 900.0 << -3.0 << 600.0;
+    QTest::newRow("first curve's minimum") << 1 << "-30" << "" << "" << "" << -30.0 << 400.0 << -3.0 << 600.0;
+    QTest::newRow("first curve's maximum") << 1 << "" << "350" << "" << "" << -2.0 << 350.0 << -3.0 << 600.0;
+    QTest::newRow("first curve over the axis") << 1 << "-30" << "350" << "7" << "900" << -30.0 << 350.0 << -3.0 << 600.0;
+    QTest::newRow("second curve alone") << 2 << "-40" << "450" << "" << "" << -2.0 << 400.0 << -40.0 << 450.0;
+    QTest::newRow("second curve and axis") << 2 << "-40" << "450" << "7" << "900" << 7.0 << 900.0 << -40.0 << 450.0;
+}
+
+// The Y axis's numbers read the first curve's range: a range typed on the axis page alone
+// becomes that curve's, whole; otherwise the axis takes the curve's. Other curves keep theirs.
+void TestGroupDialogs::historyTrendYAxisReadsTheFirstCurve()
+{
+    QFETCH(int, edited);
+    QFETCH(QString, curveMin);
+    QFETCH(QString, curveMax);
+    QFETCH(QString, axisMin);
+    QFETCH(QString, axisMax);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, secondLow);
+    QFETCH(double, secondHigh);
+    PageFixture f;
+    addCollection(f, {"T1", "T2"});
+    QHistrendAttr old;
+    old.m_CurveNum = 2;
+    old.m_CurntChanel = 1;
+    old.m_CollectName = QStringLiteral("采集1");
+    old.m_Channels = {curve(0, "T1"), curve(1, "T2")};
+    old.m_Channels[0].dMin = -2;
+    old.m_Channels[0].dMax = 400;
+    old.m_Channels[1].dMin = -3;
+    old.m_Channels[1].dMax = 600;
+    old.m_XYDisplay.m_Y_Min = 0.5;
+    old.m_XYDisplay.m_Y_Max = 800;
+    ControlPictureFactory().drawTrendGrid(&old, old.gridLook());
+
+    QHisTrendDisplayDlg dialog(&old, f.project, nullptr);
+    showPage(dialog);
+    const auto type = [](QWidget *page, const char *name, const QString &text) {
+        if (text.isEmpty())
+            return;
+        auto *edit = child<QLineEdit>(*page, name);
+        edit->setText(text);
+        emit edit->editingFinished();
+    };
+    if (edited > 0)
+        setCombo(child<QComboBox>(*dialog.generalPage(), "CB_CurrentValue"), edited - 1);
+    type(dialog.generalPage(), "LE_Min", curveMin);
+    type(dialog.generalPage(), "LE_Max", curveMax);
+    type(dialog.axisPage(), "Y_Min", axisMin);
+    type(dialog.axisPage(), "Y_Max", axisMax);
+    dialog.accept();
+    std::unique_ptr<QHistrendAttr> t(dialog.takeResult());
+    QVERIFY(t);
+    QCOMPARE(t->m_Channels.size(), 2);
+    QCOMPARE(t->m_XYDisplay.m_Y_Min, low);
+    QCOMPARE(t->m_XYDisplay.m_Y_Max, high);
+    QCOMPARE(t->m_Channels.at(0).dMin, low);
+    QCOMPARE(t->m_Channels.at(0).dMax, high);
+    QCOMPARE(t->m_Channels.at(1).dMin, secondLow);
+    QCOMPARE(t->m_Channels.at(1).dMax, secondHigh);
 }
 
 void TestGroupDialogs::historyTrendAxisPage()
