@@ -818,7 +818,7 @@ void VtlDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     }
     if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType))
         tool->mouseDoubleClickEvent(this, event);
-    if (QGraphicsItem *item = itemAt(event->scenePos(), QTransform()))
+    if (QGraphicsItem *item = itemAtPoint(this, event->scenePos()))
         emit DoubleClickItem(topAncestor(item));
     event->accept();
 }
@@ -860,7 +860,7 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         if (!host->compiling())
             compositePartHit();
         pressMargins.clear();
-        if (QGraphicsItem *hit = itemAt(pressPos, QTransform())) {
+        if (QGraphicsItem *hit = itemAtPoint(this, pressPos)) {
             QGraphicsItem *top = topAncestor(hit);
             const bool wasSelected = top->isSelected();
             if (event->modifiers() == Qt::ControlModifier)
@@ -1021,7 +1021,7 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
     // A press on a handle square takes its item, as one on the item itself would.
     QGraphicsItem *hit = VtlDrawHandleLayer::ownerAt(this, event->scenePos());
     if (!hit)
-        hit = itemAt(event->scenePos(), QTransform());
+        hit = itemAtPoint(this, event->scenePos());
     if (hit)
         gestureItems.append(hit);
     if (gestureItems.isEmpty())
@@ -1136,7 +1136,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         QGraphicsView *view = firstView();
         if (releasePos.x() <= sceneRect().width() && releasePos.y() <= sceneRect().height() && view
             && view == host->currentView()) {
-            if (QGraphicsItem *item = itemAt(releasePos, QTransform()))
+            if (QGraphicsItem *item = itemAtPoint(this, releasePos))
                 topAncestor(item)->setSelected(true);
             const QString start = englishUi ? tr("Start") : tr("启动");
             clearGesture(this);
@@ -1189,7 +1189,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     const QList<QGraphicsItem *> before = selection();
     QGraphicsScene::mouseReleaseEvent(event);
 
-    QGraphicsItem *hit = itemAt(pressPos, QTransform());
+    QGraphicsItem *hit = itemAtPoint(this, pressPos);
     if (event->modifiers() == Qt::ControlModifier) {
         const QList<QGraphicsItem *> now = selection();
         if (now.size() >= 2) {

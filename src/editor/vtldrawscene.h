@@ -127,6 +127,12 @@ public:
     void addItem(QGraphicsItem *item);
     void removeItem(QGraphicsItem *item);
     QList<QGraphicsItem *> topLevelItems() const;
+    // What itemAt(pos, device) gives, visiting only the top-level items whose bounds (their
+    // descendants' included) cover the point: Qt's itemAt walks every item of a scene without
+    // an index, thousands at each release of a drag. A shape whose hit test this does not
+    // repeat (opacity, clipping to a shape, a transform it ignores) gets Qt's own answer.
+    static QGraphicsItem *itemAtPoint(const QGraphicsScene *scene, const QPointF &pos,
+                                      const QTransform &device = QTransform());
     void addItemWithZ(QGraphicsItem *item, double z = -1);
     double topZValue() const;
     void removeItemAndTrackers(QGraphicsItem *item);
