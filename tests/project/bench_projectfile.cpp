@@ -283,17 +283,27 @@ SizeResult benchSize(MainWindow &window, TestEnv &env, int screens, int perScree
     bool &same = result.same;
     for (int run = 0; run <= runs; ++run) {
         const bool counted = run > 0;
+        // A figure and its floor take turns at going first, so neither always meets the caches
+        // and the freed memory the other (or the window's open before) left.
+        const bool floorFirst = run % 2 == 1;
+        const auto pair = [floorFirst](const auto &work, const auto &floor) {
+            if (floorFirst)
+                floor();
+            work();
+            if (!floorFirst)
+                floor();
+        };
         QByteArray a, b;
-        timeOnce(save, counted, [&] { a = ProjectFile::bytes(project, 1); });
-        timeOnce(saveFloor, counted, [&] { b = tape.write(); });
+        pair([&] { timeOnce(save, counted, [&] { a = ProjectFile::bytes(project, 1); }); },
+             [&] { timeOnce(saveFloor, counted, [&] { b = tape.write(); }); });
         same = same && a == b;
-        timeOnce(saveDisk, counted, [&] { same = ProjectFile::write(project, file, 1) && same; });
-        timeOnce(saveDiskFloor, counted, [&] { same = safeWriteFile(plain, tape.write()) && same; });
+        pair([&] { timeOnce(saveDisk, counted, [&] { same = ProjectFile::write(project, file, 1) && same; }); },
+             [&] { timeOnce(saveDiskFloor, counted, [&] { same = safeWriteFile(plain, tape.write()) && same; }); });
 
         auto reader = std::make_unique<Project>();
-        timeOnce(open, counted, [&] { same = ProjectFile::read(*reader, file) && same; });
         FieldTape::Values values;
-        timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); });
+        pair([&] { timeOnce(open, counted, [&] { same = ProjectFile::read(*reader, file) && same; }); },
+             [&] { timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); }); });
         same = same && tape.matches(values);
         // In the window the second and later runs close the project the run before opened.
         window.project->saved = true;
