@@ -179,6 +179,11 @@ void fitToolboxCaptions(QWidget *toolbox)
 }
 } // namespace
 
+QString LanguageSwitcher::stateText(int index, bool english)
+{
+    return english ? QStringLiteral("St%1").arg(index) : QStringLiteral("状态%1").arg(index);
+}
+
 void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
 {
     fitToolboxCaptions(w->ui->m_toolwidgetCtl);
@@ -204,6 +209,9 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
     w->heightLabel->setText(pick(e, "高:", "Height:"));
     w->ui->statusBar->showMessage(pick(e, "就绪", "Ready"));
     w->stateLabel->setText(pick(e, " 状态", "State"));
+    // The entries stay as they are (count, choice): only their words follow the switch.
+    for (int i = 0; i < w->stateCombo->count(); ++i)
+        w->stateCombo->setItemText(i, stateText(i, e));
     w->languageLabel->setText(pick(e, " 语言", "Language"));
 
     static const char *const spacingTitle[2] = {"间距", "Spacing"};

@@ -1,5 +1,6 @@
 // The window's frame as the host of the screen editor's commands.
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/languageswitcher.h"
 #include "mainwindow/screenactions.h"
 
 #include "core/globals.h"
@@ -109,7 +110,7 @@ public:
         combo->clear();
         combo->setEnabled(true);
         for (int i = 0; i < count; ++i)
-            combo->addItem(englishUi ? QStringLiteral("St%1").arg(i) : QStringLiteral("状态%1").arg(i));
+            combo->addItem(LanguageSwitcher::stateText(i, englishUi));
         combo->setCurrentIndex(index);
         QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), w->editorActions,
                          &EditorActions::onFrmStatecmbChange);

@@ -149,6 +149,8 @@ private slots:
     void sevenInchLineInTwoLanguages();
     void dropDownTextFitsItsBox_data();
     void dropDownTextFitsItsBox();
+    void wordSwitchOwnLimits_data();
+    void wordSwitchOwnLimits();
 };
 
 namespace {
@@ -2795,6 +2797,88 @@ void TstContract::dropDownTextFitsItsBox()
     const QRect panelText = PanelFixture::ink(left, PanelFixture::pixel(left.left(), left.top()));
     QVERIFY2(qAbs(drawn.height() - panelText.height()) <= 3,
              qPrintable(QStringLiteral("editor %1, panel %2").arg(drawn.height()).arg(panelText.height())));
+}
+
+// A word switch's keypad holds the limits its word page was given, equal ones too: each value
+// one past a limit is refused (the keypad stays, nothing written), the value on it written. Limits
+// left empty on the page take the data type's range.
+void TstContract::wordSwitchOwnLimits_data()
+{
+    QTest::addColumn<int>("type");  // the page's data type
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QStringList>("refused");
+    QTest::addColumn<QString>("accepted");
+    QTest::addColumn<quint32>("written");  // LW100, and LW101 above it
+    const auto row = [](const char *name, int type, const QString &min, const QString &max, const QStringList &refused,
+                        const QString &accepted, quint32 written) {
+        QTest::newRow(name) << type << min << max << refused << accepted << written;
+    };
+    row("unsigned 16, equal", 0, "5", "5", {"4", "6"}, "5", 5);
+    row("unsigned 16, low bound", 0, "10", "200", {"9"}, "10", 10);
+    row("unsigned 16, high bound", 0, "10", "200", {"201"}, "200", 200);
+    row("unsigned 16, from 0", 0, "0", "100", {"101"}, "100", 100);
+    row("unsigned 32, equal", 1, "70000", "70000", {"69999", "70001"}, "70000", 70000);
+    row("signed 16, equal", 2, "-5", "-5", {"-6", "-4"}, "-5", 0xFFFB);
+    row("signed 16, negative bounds", 2, "-300", "-20", {"-301", "-19"}, "-300", 0xFED4);
+    row("signed 16, up to 0", 2, "-100", "0", {"-101", "1"}, "-100", 0xFF9C);
+    row("signed 32, equal", 3, "-70000", "-70000", {"-70001", "-69999"}, "-70000", 0xFFFEEE90u);
+    row("BCD 16, equal", 4, "12", "12", {"11", "13"}, "12", 0x12);
+    row("BCD 32, equal", 5, "123456", "123456", {"123455", "123457"}, "123456", 0x123456);
+    // 2.500001: the entered value is moved a millionth away from zero before it is written.
+    row("float, equal", 6, "2.5", "2.5", {"2.4", "2.6"}, "2.5", 0x40200004u);
+    row("unsigned 16, left empty: the type's range", 0, "", "", {"65536"}, "65535", 65535);
+    row("signed 16, left empty: the type's range", 2, "", "", {"-32769", "32768"}, "-32768", 0x8000);
+}
+
+void TstContract::wordSwitchOwnLimits()
+{
+    QFETCH(int, type);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QStringList, refused);
+    QFETCH(QString, accepted);
+    QFETCH(quint32, written);
+    PanelFixture panel;
+    // Type and operation first: choosing them fills the limits with the type's range.
+    SwitchItem *made = switchByDialog(panel.project(), {QStringLiteral("radio_word")},
+                                      {{QStringLiteral("edit_operatingAddr"), QStringLiteral("LW100")},
+                                       {QStringLiteral("comboBox_dataType"), type},
+                                       {QStringLiteral("comboBox_operateType"), 1},
+                                       {QStringLiteral("edit_min"), min},
+                                       {QStringLiteral("edit_max"), max}});
+    QVERIFY(made);
+    place(panel.scene, made, 100, 60);
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.services.setup_chinese_layout = 0;
+    // A value as its keys: digits and point, the sign last.
+    const auto keys = [](QString value) {
+        const bool negative = value.startsWith(QLatin1Char('-'));
+        if (negative)
+            value.remove(0, 1);
+        QStringList out;
+        for (QChar c : value)
+            out << QString(c);
+        if (negative)
+            out << QStringLiteral("+/-");
+        return out;
+    };
+    panel.tap(PanelFixture::box(made).center());
+    QVERIFY(rt.keypads.window != 0);
+    for (const QString &value : refused) {
+        QCOMPARE(panel.enter(keys(value)), QString());
+        panel.advance(400);
+        QVERIFY2(rt.keypads.window != 0, qPrintable(value + QStringLiteral(" was taken")));
+        QCOMPARE(int(rt.keypads.rejected), 1);
+        QCOMPARE(panel.word(100), uint16_t(0));
+        QCOMPARE(panel.word(101), uint16_t(0));
+        QVERIFY(panel.key("Clr"));
+    }
+    QCOMPARE(panel.enter(keys(accepted)), QString());
+    panel.advance(400);
+    QCOMPARE(rt.keypads.window, gui_handle(0));
+    QCOMPARE(quint32(panel.word(100)) | quint32(panel.word(101)) << 16, written);
 }
 
 VTL_TEST_MAIN(TstContract)

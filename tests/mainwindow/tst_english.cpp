@@ -914,7 +914,9 @@ private slots:
             VtlDialogs::execDialog(script);
             for (QDialog *kept : std::initializer_list<QDialog *>{w.screenActions->copyScreenDialog,
                                                                   w.screenActions->copyWindowDialog,
-                                                                  w.screenActions->startScreenDialog}) {
+                                                                  w.screenActions->startScreenDialog,
+                                                                  w.screenActions->screenDialog,
+                                                                  w.screenActions->windowDialog}) {
                 if (kept)
                     VtlDialogs::execDialog(*kept);
             }

@@ -373,7 +373,14 @@ void TestFrame::languageSwitchAtRunTime()
     styles->setObjectName("newscreen_style_combobox");
     styles->addItems({"a", "b", "c"});
     styles->setCurrentIndex(2);
+    // A control chosen in Chinese: its state entries follow the switch, choice kept.
+    w.stateCombo->addItems({"状态0", "状态1", "状态2"});
+    w.stateCombo->setCurrentIndex(2);
     w.ui->action_english->trigger();
+    QCOMPARE(w.stateCombo->count(), 3);
+    QCOMPARE(w.stateCombo->itemText(0), QString("St0"));
+    QCOMPARE(w.stateCombo->itemText(2), QString("St2"));
+    QCOMPARE(w.stateCombo->currentIndex(), 2);
     QCOMPARE(styles->count(), 13);
     QCOMPARE(styles->currentIndex(), 1);
     QCOMPARE(styles->itemText(0), QString("Transition"));
@@ -417,6 +424,8 @@ void TestFrame::languageSwitchAtRunTime()
     QCOMPARE(w.undoAction->text(), QString("撤销"));
     QCOMPARE(w.sizeLabel->text(), QString("控件大小:"));
     QCOMPARE(w.stateLabel->text(), QString(" 状态"));
+    QCOMPARE(w.stateCombo->itemText(1), QString("状态1"));
+    QCOMPARE(w.stateCombo->currentIndex(), 2);
     QCOMPARE(w.orderMenu->title(), QString("层次"));
     QCOMPARE(w.screenActions->copyScreenDialog->ui->pushButton_ok->text(), QString(" 确定 "));
     QCOMPARE(w.screenActions->copyWindowDialog->windowTitle(), QString("复制到当前窗口"));

@@ -8,6 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "format/addrpara.h"
+#include "format/alarmpara.h"
+#include "format/curve.h"
+#include "format/messagefile.h"
+#include "format/piclen.h"
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/simtest.h"
 #include "simulator/studio_files.h"
@@ -82,6 +87,21 @@ inline std::vector<uint8_t> solid(int w, int h, uint16_t colour) {
   return p;
 }
 
+// The files a compile writes that a test has not written itself: no polled addresses, no
+// alarms, no curves, no data transmission, no message texts, no pictures.
+inline void write_rest_of_compile() {
+  const std::pair<const char *, size_t> files[] = {
+      {"compile/AddrPara.dat", ADDR_ROWS},
+      {"compile/AlarmPara.dat", ALARMPARA_FILE_SIZE},
+      {"compile/Curve.dat", CURVE_DATA_TRANS_COUNT + 1},
+      {"compile/SimMessage.dat", SIMMSG_HEADER_SIZE},
+      {"compile/SheetPixel.dat", 0},
+      {"compile/ControlPixel.dat", 0},
+      {"compile/PicLenPara.dat", PICLEN_CHUNKS + SHEET_SCREEN_LIMIT * PICLEN_CHUNK_TABLE_SIZE}};
+  for (const auto &f : files)
+    if (rt_file_size(f.first) < 0) write_file(f.first, std::vector<uint8_t>(f.second, 0));
+}
+
 // A compiled project of the compressed family: the studio's system files, and the screen
 // table, control records and pictures written at their src/format/ offsets.
 inline void write_screens(const std::vector<fx_screen> &screens, int start = 0,
@@ -140,6 +160,7 @@ inline void write_screens(const std::vector<fx_screen> &screens, int start = 0,
   write_file("compile/SheetPixel.dat", sheet_pixel);
   write_file("compile/ControlPixel.dat", control_pixel);
   write_file("compile/PicLenPara.dat", piclen);
+  write_rest_of_compile();
 }
 
 inline uint32_t px(uint16_t colour) { return lcd_color_to_pixel(colour); }

@@ -62,6 +62,8 @@ private slots:
     void trendNeverPaintsOverTheKeypadAboveIt();
     void operatorRoadRunsInTheSimulator_data();
     void operatorRoadRunsInTheSimulator();
+    void incompleteFolderAsksForADownload_data();
+    void incompleteFolderAsksForADownload();
 };
 
 namespace {
@@ -1146,6 +1148,95 @@ void TstSimStudio::operatorRoadRunsInTheSimulator()
     QCOMPARE(rt.keyboards.ascii_window, gui_handle(0));
     road.shot(QStringLiteral("18-screen-at-last"));
     QVERIFY(road.save(keep));
+    rt_reset();
+}
+
+// A compiled folder with one of its files missing, as a compile stopped halfway leaves it:
+// the simulator's start shows the no-project screen (the same picture as with no project at
+// all) and runs the no-project tasks; the whole folder starts on its screen.
+void TstSimStudio::incompleteFolderAsksForADownload_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("message");     // the first screen holds a message display
+    QTest::addColumn<QString>("missing");  // in compile/; none: the whole folder
+    const QString compressed = QStringLiteral("RMX043"), raw = QStringLiteral("EZ043");
+    QTest::newRow("whole") << compressed << true << QString();
+    QTest::newRow("whole, no message display (no SimMessage.dat)") << compressed << false << QString();
+    for (const char *file : {"SysPara.dat", "SheetPara.dat", "ControlPara.dat", "AddrPara.dat", "AlarmPara.dat",
+                             "Curve.dat", "SimMessage.dat", "SheetPixel.dat", "ControlPixel.dat", "PicLenPara.dat"})
+        QTest::newRow(file) << compressed << true << QString::fromLatin1(file);
+    QTest::newRow("raw pictures, whole") << raw << true << QString();
+    for (const char *file : {"SheetPixel.dat", "ControlPixel0.dat", "ControlPixel1.dat"})
+        QTest::newRow(qPrintable(QStringLiteral("raw pictures, ") + QLatin1String(file))) << raw << true
+                                                                                         << QString::fromLatin1(file);
+}
+
+void TstSimStudio::incompleteFolderAsksForADownload()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, message);
+    QFETCH(QString, missing);
+    CompileFixture f;
+    QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    f.params.sModelName = model;
+    // Two screens with a switch each, the first with a message display too; a third without
+    // controls, which has no control pictures.
+    for (int i = 0; i < 3; ++i) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(i + 1));
+        CompileFixture::addBackground(scene, QColor(0, 128, 0));
+        if (i == 2)
+            continue;
+        SwitchItem *s = lampSwitch(false);
+        scene->addItem(s);
+        place(s, 100, 50, 100, 100);
+        if (i || !message)
+            continue;
+        qMessageShow dialog(nullptr, f.project, 0, nullptr);
+        QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
+        QGraphicsItem *message = dialog.takeResult();
+        QVERIFY(message);
+        scene->addItem(message);
+        place(message, 250, 50, 0, 0);
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QString program = model == QLatin1String("RMX043") ? QStringLiteral("RMX_043") : QStringLiteral("PanelRun_043");
+    const QString compile = f.env.path(QStringLiteral("compile"));
+    if (!missing.isEmpty())
+        QVERIFY(QFile::remove(compile + QLatin1Char('/') + missing));
+    QCOMPARE(QFile::exists(compile + QStringLiteral("/SimMessage.dat")), message && missing != QLatin1String("SimMessage.dat"));
+    QVERIFY(!QFile::exists(compile + QStringLiteral("/ControlPixel2.dat")));
+
+    // The start as the shell's GUI thread makes it.
+    const auto start = [&program]() {
+        rt_reset();
+        os_set_virtual_time(1);
+        sim_set_model(sim_model_by_name(program.toLatin1().constData()));
+        const int project = runtime_init();
+        start_kernel(project);
+        os_advance(400);
+        return project;
+    };
+    const int project = start();
+    const QVector<uint32_t> frame = area(0, 0, 480, 272);
+    const bool noProjectTasks = os_task_exists(uint8_t(task_priority(21))) && !os_task_exists(uint8_t(task_priority(3)));
+    const bool screenShown = rt.screens.loaded_screen == 0;
+    QVERIFY(QFile::remove(compile + QStringLiteral("/upLoad.vtr")));
+    QCOMPARE(start(), 0);
+    const QVector<uint32_t> noProject = area(0, 0, 480, 272);
+    const uint32_t white = lcd_color_to_pixel(0xFFFF);
+    QVERIFY(std::count(noProject.begin(), noProject.end(), white) > 200);  // its two lines of text
+    if (missing.isEmpty()) {
+        QCOMPARE(project, 1);
+        QVERIFY(screenShown);
+        QVERIFY(!noProjectTasks);
+        QVERIFY(frame != noProject);
+    } else {
+        QCOMPARE(project, 0);
+        QVERIFY(!screenShown);
+        QVERIFY(noProjectTasks);
+        QVERIFY(frame == noProject);
+    }
     rt_reset();
 }
 

@@ -62,6 +62,7 @@ void write_project(const std::vector<uint8_t> &sys, const std::vector<sheet> &sh
   size_t records = 0;
   for (const sheet &s : sheets) records += (size_t)s.controls;
   write_file("compile/ControlPara.dat", std::vector<uint8_t>(records * CONTROL_RECORD_SIZE, 0));
+  write_rest_of_compile();
 }
 
 
@@ -662,6 +663,7 @@ SIM_TEST(contract_studio_compile_folder_starts) {
   write_file("compile/upLoad.vtr", "PK", 2);
   write_file("compile/SheetPara.dat", sheet_para({{480, 272, 1}, {480, 272, 2}}));
   write_file("compile/ControlPara.dat", std::vector<uint8_t>(3 * CONTROL_RECORD_SIZE, 0));
+  write_rest_of_compile();
   CHECK_EQ(project_present(), 1);
   CHECK_EQ(boot(), 1);
   CHECK_EQ(project_intact(), 1);
@@ -1173,13 +1175,17 @@ SIM_TEST(pictures_of_the_raw_family) {
     sheet_pixel.insert(sheet_pixel.end(), bg[s].begin(), bg[s].end());
     ctl.push_back(picture(10, 10 + s, (uint16_t)(s + 9)));
     put32(para, s * SHEET_RECORD_SIZE + 56, (uint32_t)ctl[s].size());
-    if (s != 2) write_file("compile/ControlPixel" + std::to_string(s) + ".dat", ctl[s]);
+    write_file("compile/ControlPixel" + std::to_string(s) + ".dat", ctl[s]);
   }
   write_file("compile/SheetPara.dat", para);
   write_file("compile/SheetPixel.dat", sheet_pixel);
-  boot();
+  CHECK_EQ(boot(), 1);
+  CHECK_EQ(rt.pictures.raw_pictures_loaded, 4);
   for (int s = 0; s < 4; ++s) CHECK(same_bytes(read_sheet_pixel(s), bg[s]));
-  // A missing picture file of screen 2 stops the loading of screens 2 and later.
+  // A folder without a screen's picture file does not start; the loader itself, should the
+  // file go after the start's check, stops at it: screens 2 and later have no pictures.
+  unlink("compile/ControlPixel2.dat");
+  load_raw_control_pictures();
   CHECK_EQ(rt.pictures.raw_pictures_loaded, 2);
   CHECK(same_bytes(load_screen_pictures(1), ctl[1]));
   CHECK_EQ(rt.pictures.control_picture_len, ctl[1].size());

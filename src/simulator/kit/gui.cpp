@@ -775,6 +775,15 @@ void gui_store_pointer(const gui_pointer_state *st) {
   pthread_mutex_unlock(&pointer_mutex);
 }
 
+void gui_move_pointer(int32_t x, int32_t y) {
+  pthread_mutex_lock(&pointer_mutex);
+  if (S.last.pressed) {
+    S.last.x = x;
+    S.last.y = y;
+  }
+  pthread_mutex_unlock(&pointer_mutex);
+}
+
 void gui_get_pointer(gui_pointer_state *st) {
   if (!st) return;
   pthread_mutex_lock(&pointer_mutex);

@@ -204,6 +204,9 @@ extern const gui_font gui_font_digits96;
 // Pointer input. The shell calls the store from its own thread.
 void gui_store_pointer(const gui_pointer_state *state);
 void gui_get_pointer(gui_pointer_state *state);
+// The finger moved while it is down: readers of the current state see the new position, the
+// windows do not (a window keeps the press it got until the release).
+void gui_move_pointer(int32_t x, int32_t y);
 
 // Windows. A child draws and is touched only inside its parents. Hiding, moving or deleting
 // a window paints again what it uncovered.

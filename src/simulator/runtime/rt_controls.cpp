@@ -872,6 +872,8 @@ void moving_track_touch(int slot) {
   }
   if (span <= 0) return;
   int64_t value = min + range * along / span;
+  // The knob itself lies past the home end of an upward track: held there it stays home.
+  if (value < min) value = min;
   if (value > max) value = max;
   set_value(c, 180, (double)value);
   put_le32(rt.memory.write_value_bytes, (uint32_t)value);  // the range is 32-bit: no overflow

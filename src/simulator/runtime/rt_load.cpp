@@ -52,6 +52,10 @@ const model_layout &layout() {
   return kLayouts[1];
 }
 
+// What the load reads that the compile writes for every project, pictures aside.
+const char *const kEveryCompileWrites[] = {"compile/AddrPara.dat", "compile/AlarmPara.dat", "compile/Curve.dat",
+                                           "compile/SheetPixel.dat"};
+
 int screen_count() { return rt.sys.system_parameter[SP_SCREEN_COUNT]; }
 
 bool picture_screen(int screen) { return screen >= 0 && screen < screen_count() && screen < SCREEN_LIMIT; }
@@ -100,6 +104,27 @@ int project_intact(void) {
   for (int s = 0; s < count; ++s) records += sheets[s * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT];
   if ((uint64_t)records * CONTROL_RECORD_SIZE > CONTROL_AREA_SIZE) return 0;
   if (records > 0 && rt_file_size("compile/ControlPara.dat") < (int64_t)records * CONTROL_RECORD_SIZE) return 0;
+  // A compile stopped halfway leaves the files it had not come to out: loaded anyway, the
+  // panel stays on "Booting..." or runs without its pictures, alarms or polling.
+  for (const char *name : kEveryCompileWrites)
+    if (rt_file_size(name) < 0) return 0;
+  if (sim_current_model()->picture_family == PICTURES_COMPRESSED) {
+    if (rt_file_size("compile/PicLenPara.dat") < 0 || rt_file_size("compile/ControlPixel.dat") < 0) return 0;
+  } else {
+    for (int s = 0; s < count; ++s) {
+      char name[64];
+      snprintf(name, sizeof name, "compile/ControlPixel%d.dat", s);
+      uint32_t stated = le32(&sheets[s * SHEET_RECORD_SIZE + SHEET_PICTURE_BYTES]);
+      if (stated > 0 && rt_file_size(name) < 0) return 0;
+    }
+  }
+  // Message displays take their texts from SimMessage.dat, written only for them.
+  if (records > 0 && rt_file_size("compile/SimMessage.dat") < 0) {
+    uint32_t len = records * CONTROL_RECORD_SIZE;
+    if (rt_read_file_range("compile/ControlPara.dat", 0, rt.file.flash_buf, len) != len) return 0;
+    for (uint32_t r = 0; r < records; ++r)
+      if (rt.file.flash_buf[r * CONTROL_RECORD_SIZE + CTL_KIND] == KIND_MESSAGE) return 0;
+  }
   return 1;
 }
 

@@ -80,7 +80,35 @@ bool no_display() {
   return !driver || strcmp(driver, "offscreen") == 0 || strcmp(driver, "dummy") == 0;
 }
 
+int clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
+
 }  // namespace
+
+void shell_pointer_event(const SDL_Event *e) {
+  switch (e->type) {
+    case SDL_MOUSEBUTTONDOWN:
+      if (e->button.button == SDL_BUTTON_LEFT) {
+        gui_pointer_state st = {(int32_t)(uint16_t)e->button.x, (int32_t)(uint16_t)e->button.y, 1};
+        gui_store_pointer(&st);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e->button.button == SDL_BUTTON_LEFT) {
+        gui_pointer_state st = {-1, -1, 0};
+        gui_store_pointer(&st);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      // Only a press in the window puts the finger down (the kit moves no finger that is up).
+      // The panel's finger cannot leave its screen: a drag past the window's edge stays on it.
+      if (e->motion.state & SDL_BUTTON_LMASK) {
+        int w = 0, h = 0;
+        display_front_size(&w, &h);
+        gui_move_pointer(clamp(e->motion.x, 0, w - 1), clamp(e->motion.y, 0, h - 1));
+      }
+      break;
+  }
+}
 
 int shell_main(const sim_model *model) {
   sim_set_model(model);
@@ -124,16 +152,9 @@ int shell_main(const sim_model *model) {
     if (!SDL_WaitEventTimeout(&e, wait)) continue;
     switch (e.type) {
       case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          gui_pointer_state st = {(int32_t)(uint16_t)e.button.x, (int32_t)(uint16_t)e.button.y, 1};
-          gui_store_pointer(&st);
-        }
-        break;
       case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          gui_pointer_state st = {-1, -1, 0};
-          gui_store_pointer(&st);
-        }
+      case SDL_MOUSEMOTION:
+        shell_pointer_event(&e);
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED) copy_frame(s);
