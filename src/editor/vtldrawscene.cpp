@@ -146,15 +146,14 @@ QList<QGraphicsItem *> VtlDrawScene::unsortedItems(const QGraphicsScene *scene)
     return scene ? scene->QGraphicsScene::items(Qt::AscendingOrder) : QList<QGraphicsItem *>();
 }
 
-QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Qt::SortOrder order)
+QList<QGraphicsItem *> VtlDrawScene::stackedTopLevel(const QGraphicsScene *scene)
 {
     if (!scene)
         return {};
-    const QList<QGraphicsItem *> all = unsortedItems(scene);
     // Items that joined some other way than through this scene's addItem come first.
     const auto *own = qobject_cast<const VtlDrawScene *>(scene);
     QList<std::pair<QGraphicsItem *, quint64>> top;
-    for (QGraphicsItem *item : all) {
+    for (QGraphicsItem *item : unsortedItems(scene)) {
         if (!item->parentItem())
             top.append({item, own ? own->joinOrder.value(item) : 0});
     }
@@ -163,7 +162,19 @@ QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Q
         return za != zb ? za < zb : a.second < b.second;
     });
     QList<QGraphicsItem *> list;
-    list.reserve(all.size());
+    list.reserve(top.size());
+    for (const auto &entry : std::as_const(top))
+        list << entry.first;
+    return list;
+}
+
+QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Qt::SortOrder order)
+{
+    if (!scene)
+        return {};
+    const QList<QGraphicsItem *> top = stackedTopLevel(scene);
+    QList<QGraphicsItem *> list;
+    list.reserve(unsortedItems(scene).size());
     // childItems() comes in stacking order, those stacked behind their parent first.
     auto append = [&list](auto &&self, QGraphicsItem *item) -> void {
         const QList<QGraphicsItem *> children = item->childItems();
@@ -174,8 +185,8 @@ QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Q
         for (; i < children.size(); ++i)
             self(self, children.at(i));
     };
-    for (const auto &entry : std::as_const(top))
-        append(append, entry.first);
+    for (QGraphicsItem *item : top)
+        append(append, item);
     if (order == Qt::DescendingOrder)
         std::reverse(list.begin(), list.end());
     return list;

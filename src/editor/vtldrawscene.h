@@ -119,6 +119,9 @@ public:
     // Every item of the scene, children included, in stacking order. Items of equal z stack in
     // the order they joined the scene.
     static QList<QGraphicsItem *> stackedItems(const QGraphicsScene *scene, Qt::SortOrder order = Qt::DescendingOrder);
+    // The top-level items alone (editor aids too), bottom first, in the order stackedItems
+    // gives them: what walks controls in stacking order needs no sort of their children.
+    static QList<QGraphicsItem *> stackedTopLevel(const QGraphicsScene *scene);
     // Every item, children included, as the scene keeps them: in no set order, and unsorted
     // (cheap) for a scene without an index.
     QList<QGraphicsItem *> unsortedItems() const { return unsortedItems(this); }

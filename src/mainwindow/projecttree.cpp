@@ -356,8 +356,11 @@ void ProjectTree::openPro_reTreeCtl()
         (scene->nSceneKind == 0 ? screens : windows).append(sceneEntries[i]);
         const QList<QGraphicsItem *> items = scene->items();
         for (QGraphicsItem *item : items) {
-            if (!isUserGroup(item))
-                addControlEntry(item, i);
+            // The ID first: most items (a control's parts) have none, and the group test
+            // costs a second look-up.
+            const QString id = controlId(item);
+            if (!id.isEmpty() && !isUserGroup(item))
+                controlEntries.append(new QTreeWidgetItem(sceneEntries[i], QStringList(id)));
         }
     }
     screenNode->addChildren(screens);

@@ -203,18 +203,14 @@ namespace {
 // sorted once, and each family's numbers are handed out in one pass (ControlIds::Numbering).
 void numberControlsProjectfile(const QVector<VtlDrawScene *> &scenes)
 {
-    QVector<QList<QGraphicsItem *>> stacked;
-    stacked.reserve(scenes.size());
     ControlIds::Numbering numbering;
     for (VtlDrawScene *scene : scenes) {
-        stacked.append(scene->items(Qt::AscendingOrder));
-        for (QGraphicsItem *item : std::as_const(stacked.last()))
+        for (QGraphicsItem *item : scene->unsortedItems())
             numbering.take(ControlIds::id(item));
     }
-    for (const QList<QGraphicsItem *> &items : std::as_const(stacked)) {
-        for (QGraphicsItem *top : items) {
-            if (top->parentItem())
-                continue;
+    // Only the top-level items need their stacking order; the leaves come in their own.
+    for (VtlDrawScene *scene : scenes) {
+        for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(scene)) {
             for (QGraphicsItem *item : ControlIds::leaves(top)) {
                 const QString prefix = ControlIds::familyPrefix(item);
                 if (prefix.isEmpty() || !ControlIds::id(item).isEmpty())
