@@ -364,6 +364,7 @@ void ScreenActions::refreshScreenTabs()
         }
         placed = true;
     }
+    host.screenListFilled();
     if (placed && host.hasView())
         host.placeScreenTabs();
 
