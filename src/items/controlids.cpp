@@ -133,7 +133,6 @@ QString Numbering::next(const QString &prefix)
     // Every number below the cursor is used: the first free one is at or after it.
     while (family.used.contains(family.cursor))
         ++family.cursor;
-    family.used.insert(family.cursor);
     return numbered(prefix, family.cursor++);
 }
 
