@@ -57,10 +57,12 @@ QList<QGraphicsItem *> SceneAccess::topLevelItems(const QGraphicsScene *scene)
     QList<QGraphicsItem *> out;
     if (!scene)
         return out;
-    const QList<QGraphicsItem *> all = VtlDrawScene::stackedItems(scene);
-    for (QGraphicsItem *item : all) {
-        if (!item->parentItem() && !isEditorAid(item))
-            out.append(item);
+    // Topmost first, as stackedItems lists them; their children need no sorting here.
+    const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevel(scene);
+    out.reserve(tops.size());
+    for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
+        if (!isEditorAid(*it))
+            out.append(*it);
     }
     return out;
 }

@@ -147,15 +147,14 @@ QList<QGraphicsItem *> VtlDrawScene::unsortedItems(const QGraphicsScene *scene)
     return scene ? scene->QGraphicsScene::items(Qt::AscendingOrder) : QList<QGraphicsItem *>();
 }
 
-QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Qt::SortOrder order)
+QList<QGraphicsItem *> VtlDrawScene::stackedTopLevel(const QGraphicsScene *scene)
 {
     if (!scene)
         return {};
-    const QList<QGraphicsItem *> all = unsortedItems(scene);
     // Items that joined some other way than through this scene's addItem come first.
     const auto *own = qobject_cast<const VtlDrawScene *>(scene);
     QList<std::pair<QGraphicsItem *, quint64>> top;
-    for (QGraphicsItem *item : all) {
+    for (QGraphicsItem *item : unsortedItems(scene)) {
         if (!item->parentItem())
             top.append({item, own ? own->joinOrder.value(item) : 0});
     }
@@ -164,7 +163,19 @@ QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Q
         return za != zb ? za < zb : a.second < b.second;
     });
     QList<QGraphicsItem *> list;
-    list.reserve(all.size());
+    list.reserve(top.size());
+    for (const auto &entry : std::as_const(top))
+        list << entry.first;
+    return list;
+}
+
+QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Qt::SortOrder order)
+{
+    if (!scene)
+        return {};
+    const QList<QGraphicsItem *> top = stackedTopLevel(scene);
+    QList<QGraphicsItem *> list;
+    list.reserve(unsortedItems(scene).size());
     // childItems() comes in stacking order, those stacked behind their parent first.
     auto append = [&list](auto &&self, QGraphicsItem *item) -> void {
         const QList<QGraphicsItem *> children = item->childItems();
@@ -175,8 +186,8 @@ QList<QGraphicsItem *> VtlDrawScene::stackedItems(const QGraphicsScene *scene, Q
         for (; i < children.size(); ++i)
             self(self, children.at(i));
     };
-    for (const auto &entry : std::as_const(top))
-        append(append, entry.first);
+    for (QGraphicsItem *item : top)
+        append(append, item);
     if (order == Qt::DescendingOrder)
         std::reverse(list.begin(), list.end());
     return list;
@@ -818,7 +829,7 @@ void VtlDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
     }
     if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType))
         tool->mouseDoubleClickEvent(this, event);
-    if (QGraphicsItem *item = itemAt(event->scenePos(), QTransform()))
+    if (QGraphicsItem *item = itemAtPoint(this, event->scenePos()))
         emit DoubleClickItem(topAncestor(item));
     event->accept();
 }
@@ -860,7 +871,7 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         if (!host->compiling())
             compositePartHit();
         pressMargins.clear();
-        if (QGraphicsItem *hit = itemAt(pressPos, QTransform())) {
+        if (QGraphicsItem *hit = itemAtPoint(this, pressPos)) {
             QGraphicsItem *top = topAncestor(hit);
             const bool wasSelected = top->isSelected();
             if (event->modifiers() == Qt::ControlModifier)
@@ -1021,7 +1032,7 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
     // A press on a handle square takes its item, as one on the item itself would.
     QGraphicsItem *hit = VtlDrawHandleLayer::ownerAt(this, event->scenePos());
     if (!hit)
-        hit = itemAt(event->scenePos(), QTransform());
+        hit = itemAtPoint(this, event->scenePos());
     if (hit)
         gestureItems.append(hit);
     if (gestureItems.isEmpty())
@@ -1136,7 +1147,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         QGraphicsView *view = firstView();
         if (releasePos.x() <= sceneRect().width() && releasePos.y() <= sceneRect().height() && view
             && view == host->currentView()) {
-            if (QGraphicsItem *item = itemAt(releasePos, QTransform()))
+            if (QGraphicsItem *item = itemAtPoint(this, releasePos))
                 topAncestor(item)->setSelected(true);
             const QString start = englishUi ? tr("Start") : tr("启动");
             clearGesture(this);
@@ -1189,7 +1200,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     const QList<QGraphicsItem *> before = selection();
     QGraphicsScene::mouseReleaseEvent(event);
 
-    QGraphicsItem *hit = itemAt(pressPos, QTransform());
+    QGraphicsItem *hit = itemAtPoint(this, pressPos);
     if (event->modifiers() == Qt::ControlModifier) {
         const QList<QGraphicsItem *> now = selection();
         if (now.size() >= 2) {

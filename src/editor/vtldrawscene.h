@@ -119,6 +119,9 @@ public:
     // Every item of the scene, children included, in stacking order. Items of equal z stack in
     // the order they joined the scene.
     static QList<QGraphicsItem *> stackedItems(const QGraphicsScene *scene, Qt::SortOrder order = Qt::DescendingOrder);
+    // The top-level items alone (editor aids too), bottom first, in the order stackedItems
+    // gives them: what walks controls in stacking order needs no sort of their children.
+    static QList<QGraphicsItem *> stackedTopLevel(const QGraphicsScene *scene);
     // Every item, children included, as the scene keeps them: in no set order, and unsorted
     // (cheap) for a scene without an index.
     QList<QGraphicsItem *> unsortedItems() const { return unsortedItems(this); }
@@ -127,6 +130,12 @@ public:
     void addItem(QGraphicsItem *item);
     void removeItem(QGraphicsItem *item);
     QList<QGraphicsItem *> topLevelItems() const;
+    // What itemAt(pos, device) gives, visiting only the top-level items whose bounds (their
+    // descendants' included) cover the point: Qt's itemAt walks every item of a scene without
+    // an index, thousands at each release of a drag. A shape whose hit test this does not
+    // repeat (opacity, clipping to a shape, a transform it ignores) gets Qt's own answer.
+    static QGraphicsItem *itemAtPoint(const QGraphicsScene *scene, const QPointF &pos,
+                                      const QTransform &device = QTransform());
     void addItemWithZ(QGraphicsItem *item, double z = -1);
     double topZValue() const;
     void removeItemAndTrackers(QGraphicsItem *item);

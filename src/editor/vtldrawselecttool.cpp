@@ -47,7 +47,7 @@ Kind kindOf(QGraphicsItem *item)
 QGraphicsItem *itemUnder(QGraphicsScene *scene, QPointF pos)
 {
     const QList<QGraphicsView *> views = scene->views();
-    return scene->itemAt(pos, views.isEmpty() ? QTransform() : views.first()->transform());
+    return VtlDrawScene::itemAtPoint(scene, pos, views.isEmpty() ? QTransform() : views.first()->transform());
 }
 
 int penMinimum(QGraphicsItem *item)

@@ -50,7 +50,18 @@ QString id(const QGraphicsItem *item)
 
 void setId(QGraphicsItem *item, const QString &text)
 {
-    QStringList list = item->data(66537).toStringList();
+    QVariant data = item->data(66537);
+    if (!data.isValid()) {
+        // An item read from a stream holds no list: it gets one of the list's size at once.
+        QStringList list(kIdListSize);
+        list[kIdEntry] = text;
+        item->setData(66537, list);
+        return;
+    }
+    QStringList list = data.toStringList();
+    // The item's table lets go of its copy first, so the list changes in place.
+    data.clear();
+    item->setData(66537, QVariant());
     while (list.size() < kIdListSize)
         list.append(QString());
     list[kIdEntry] = text;
@@ -69,13 +80,9 @@ QString renewalPrefix(const QGraphicsItem *item)
     return prefix;
 }
 
-void collectUsed(const QList<QGraphicsItem *> &items, const QString &prefix, QSet<int> &used,
-                 const QGraphicsItem *except)
+void collectUsed(const QStringList &ids, const QString &prefix, QSet<int> &used)
 {
-    for (const QGraphicsItem *item : items) {
-        if (item == except)
-            continue;
-        const QString text = id(item);
+    for (const QString &text : ids) {
         if (!text.startsWith(prefix))
             continue;
         bool ok = false;
@@ -85,12 +92,48 @@ void collectUsed(const QList<QGraphicsItem *> &items, const QString &prefix, QSe
     }
 }
 
+void collectUsed(const QList<QGraphicsItem *> &items, const QString &prefix, QSet<int> &used,
+                 const QGraphicsItem *except)
+{
+    QStringList ids;
+    for (const QGraphicsItem *item : items) {
+        if (item != except)
+            ids.append(id(item));
+    }
+    collectUsed(ids, prefix, used);
+}
+
+QString numbered(const QString &prefix, int n)
+{
+    return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
 QString firstFree(const QString &prefix, const QSet<int> &used)
 {
     int n = 0;
     while (used.contains(n))
         ++n;
-    return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    return numbered(prefix, n);
+}
+
+void Numbering::take(const QString &text)
+{
+    if (!text.isEmpty())
+        taken.append(text);
+}
+
+QString Numbering::next(const QString &prefix)
+{
+    auto found = families.find(prefix);
+    if (found == families.end()) {
+        found = families.insert(prefix, {});
+        collectUsed(taken, prefix, found->used);
+    }
+    Family &family = *found;
+    // Every number below the cursor is used: the first free one is at or after it.
+    while (family.used.contains(family.cursor))
+        ++family.cursor;
+    return numbered(prefix, family.cursor++);
 }
 
 QList<QGraphicsItem *> leaves(QGraphicsItem *item)

@@ -1,5 +1,7 @@
 #pragma once
+#include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QSet>
 #include <QString>
 
@@ -19,8 +21,29 @@ QString renewalPrefix(const QGraphicsItem *item);
 // The numbers that IDs with this prefix use among the items (every item, children included).
 void collectUsed(const QList<QGraphicsItem *> &items, const QString &prefix, QSet<int> &used,
                  const QGraphicsItem *except = nullptr);
+void collectUsed(const QStringList &ids, const QString &prefix, QSet<int> &used);
 // The smallest free number after the prefix, padded to four digits.
 QString firstFree(const QString &prefix, const QSet<int> &used);
+
+// Gives many controls the first free number of their family in turn, as firstFree would one
+// at a time, in one pass: each family keeps a cursor below which every number is used, so the
+// next free one is found where the last search ended.
+class Numbering
+{
+public:
+    // An ID some item already holds: its number is not given again.
+    void take(const QString &text);
+    QString next(const QString &prefix);
+
+private:
+    struct Family
+    {
+        QSet<int> used;
+        int cursor = 0;
+    };
+    QStringList taken;
+    QHash<QString, Family> families;
+};
 // The items that take an ID of their own: the item, or the members of a user group (kind 199).
 QList<QGraphicsItem *> leaves(QGraphicsItem *item);
 

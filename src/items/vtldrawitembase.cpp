@@ -58,7 +58,7 @@ VtlDrawItemBase::~VtlDrawItemBase()
 {
     if (liveWatched)
         forgetLive(this);
-    // The lock picture is a child: the Qt base deletes it with the item.
+    dropLockIcon();
     deleteTrackers();
 }
 
@@ -350,8 +350,16 @@ void VtlDrawItemBase::deleteTrackers()
 
 void VtlDrawItemBase::dropLockIcon()
 {
-    delete lockIcon;
+    auto *lock = static_cast<VtlDrawLockRect *>(lockIcon);
     lockIcon = nullptr;
+    if (!lock)
+        return;
+    lock->release();
+    delete lock;
+    // The scene position is told only while a padlock follows it.
+    if (QGraphicsItem *self = graphicsItem(); self && sendsScenePositionForLock)
+        self->setFlag(QGraphicsItem::ItemSendsScenePositionChanges, false);
+    sendsScenePositionForLock = false;
 }
 
 void VtlDrawItemBase::followSceneChange(QGraphicsItem *self, QGraphicsItem::GraphicsItemChange change,
@@ -359,6 +367,20 @@ void VtlDrawItemBase::followSceneChange(QGraphicsItem *self, QGraphicsItem::Grap
 {
     if (change == QGraphicsItem::ItemSceneChange && value.value<QGraphicsScene *>() != self->scene())
         detachTrackers();
+    if (!lockIcon)
+        return;
+    auto *lock = static_cast<VtlDrawLockRect *>(lockIcon);
+    switch (change) {
+    case QGraphicsItem::ItemSceneHasChanged:
+    case QGraphicsItem::ItemScenePositionHasChanged:
+        lock->follow();
+        break;
+    case QGraphicsItem::ItemVisibleHasChanged:
+        lock->update();
+        break;
+    default:
+        break;
+    }
 }
 
 void VtlDrawItemBase::createTrackers(int kind, QGraphicsScene *scene, const QRectF &rect)
@@ -464,10 +486,15 @@ void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool lo
     if (locked) {
         initItemResources();
         const QPointF local = self->mapFromScene(pos);
-        if (lockIcon)
-            lockIcon->setPos(local);
-        else
-            lockIcon = new VtlDrawLockRect(local, QStringLiteral(":/btn/images/lock.png"), self);
+        if (lockIcon) {
+            static_cast<VtlDrawLockRect *>(lockIcon)->setLocal(local);
+        } else {
+            if (!(self->flags() & QGraphicsItem::ItemSendsScenePositionChanges)) {
+                self->setFlag(QGraphicsItem::ItemSendsScenePositionChanges, true);
+                sendsScenePositionForLock = true;
+            }
+            lockIcon = new VtlDrawLockRect(this, self, local);
+        }
     } else {
         dropLockIcon();
     }

@@ -77,7 +77,8 @@ public:
     // squares shifted until the next placement puts them there.
     bool shiftTrackers(const QRectF &rect);
     QPointF trackerShift() const { return shift; }
-    // Shows the lock picture at the scene point pos while locked, removes it otherwise.
+    // Shows the lock picture at the scene point pos while locked, removes it otherwise. The
+    // picture is an item of its own beside this one in its scene (VtlDrawLockRect).
     void updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked);
     void setLockIconEnabled(bool on) { lockIconEnabled = on; }
     // Appends a handle the item now owns.
@@ -110,6 +111,8 @@ public:
     bool anchor = false;
     bool lockIconEnabled = true;
     int itemId = 0;
+    // The flag that tells the padlock of each move was set for it (and goes with it).
+    bool sendsScenePositionForLock = false;
 
 protected:
     // Called from the Qt base's itemChange: the handles follow the item out of its scene.

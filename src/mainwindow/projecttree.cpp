@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
@@ -287,11 +288,28 @@ void ProjectTree::reTree_ScreenAndWindow()
         windowNode->setHidden(false);
 
     // Every slot goes, those beyond the list as well (there should be none), so no slot is
-    // left pointing at a deleted item.
+    // left pointing at a deleted item. A branch that holds entries only gives them up at
+    // once: one row removal for the branch, where one a row made a signal each.
+    QSet<QTreeWidgetItem *> entries;
     for (QTreeWidgetItem *&entry : sceneEntries) {
-        delete entry;
+        if (entry)
+            entries.insert(entry);
         entry = nullptr;
     }
+    for (QTreeWidgetItem *branch : {screenNode, windowNode}) {
+        if (!branch || branch->childCount() == 0)
+            continue;
+        bool onlyEntries = true;
+        for (int row = 0; onlyEntries && row < branch->childCount(); ++row)
+            onlyEntries = entries.contains(branch->child(row));
+        if (!onlyEntries)
+            continue;
+        for (QTreeWidgetItem *entry : branch->takeChildren()) {
+            entries.remove(entry);
+            delete entry;
+        }
+    }
+    qDeleteAll(entries);
     controlEntries.clear();
 
     delete startScreenEntry;
@@ -324,23 +342,30 @@ void ProjectTree::openPro_reTreeCtl()
     if (doc.startScene)
         startScreenEntry = new QTreeWidgetItem(startScreenNode, QStringList(treeMw("启动")));
 
+    // Each scene's entry is built with its control entries before it joins its branch, and
+    // the branches take them in one insertion each; the control entries are hidden once,
+    // when all are in the tree (a row is hidden only there).
+    QList<QTreeWidgetItem *> screens, windows;
     const int n = qMin<int>(doc.sceneList.size(), kMaxScenes);
     for (int i = 0; i < n; ++i) {
         VtlDrawScene *scene = doc.sceneList.at(i);
         const QString text = scene->sceneNumber + QLatin1Char(':') + scene->sceneName;
-        if (scene->nSceneKind == 0)
-            sceneEntries[i] = new QTreeWidgetItem(screenNode, QStringList(text));
-        else if (scene->nSceneKind == 1)
-            sceneEntries[i] = new QTreeWidgetItem(windowNode, QStringList(text));
-        else
+        if (scene->nSceneKind != 0 && scene->nSceneKind != 1)
             continue;
+        sceneEntries[i] = new QTreeWidgetItem(QStringList(text));
+        (scene->nSceneKind == 0 ? screens : windows).append(sceneEntries[i]);
         const QList<QGraphicsItem *> items = scene->items();
         for (QGraphicsItem *item : items) {
-            if (!isUserGroup(item))
-                addControlEntry(item, i);
+            // The ID first: most items (a control's parts) have none, and the group test
+            // costs a second look-up.
+            const QString id = controlId(item);
+            if (!id.isEmpty() && !isUserGroup(item))
+                controlEntries.append(new QTreeWidgetItem(sceneEntries[i], QStringList(id)));
         }
-        hideControlEntries(controlEntries);
     }
+    screenNode->addChildren(screens);
+    windowNode->addChildren(windows);
+    hideControlEntries(controlEntries);
     upDatetreeScreenItem();
     fillRecordBranches();
 }

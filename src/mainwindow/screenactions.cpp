@@ -344,22 +344,27 @@ void ScreenActions::refreshScreenTabs()
     host.clearScreenList();
 
     const QStringList captions{mw("画面"), mw("窗口"), mw("自定义键盘"), mw("窗口&画面")};
+    // A name's tab leads to the first scene of that name. Looked up, not searched: the tree
+    // holds an entry for every control too.
+    QHash<QString, int> firstOfName;
+    for (int i = doc.sceneList.size() - 1; i >= 0; --i)
+        firstOfName.insert(doc.sceneList.at(i)->sceneName, i);
     bool placed = false;
     const QStringList texts = tree.itemTexts();
     for (const QString &text : texts) {
         if (captions.contains(text))
             continue;
         const QString name = text.section(QLatin1Char(':'), -1);
-        for (int i = 0; i < doc.sceneList.size(); ++i) {
-            if (doc.sceneList.at(i)->sceneName != name)
-                continue;
-            if (!screenIndexMap.contains(name)) {
-                screenIndexMap.insert(name, i);
-                host.appendScreen(name);
-            }
-            placed = true;
+        const auto found = firstOfName.constFind(name);
+        if (found == firstOfName.constEnd())
+            continue;
+        if (!screenIndexMap.contains(name)) {
+            screenIndexMap.insert(name, found.value());
+            host.appendScreen(name);
         }
+        placed = true;
     }
+    host.screenListFilled();
     if (placed && host.hasView())
         host.placeScreenTabs();
 

@@ -38,6 +38,8 @@ public:
     // --- the screen combo and the tab bar above the view (one entry each per scene) ---
     virtual void clearScreenList() = 0;
     virtual void appendScreen(const QString &name) = 0;
+    // The entries since clearScreenList are all in.
+    virtual void screenListFilled() {}
     // Puts the tab bar above the view.
     virtual void placeScreenTabs() = 0;
     virtual int findScreen(const QString &name, Qt::MatchFlags flags) const = 0;

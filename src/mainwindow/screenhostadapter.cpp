@@ -11,6 +11,7 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -70,10 +71,23 @@ void ScreenHostAdapter::showSceneInTitle(const QString &sceneName)
 
 void ScreenHostAdapter::setTitle(const QString &title) { w->setWindowTitle(title); }
 
+// A shown tab bar lays out every tab again at each one added or removed: the bar is hidden
+// while the list is refilled (200 screens took some 45 ms) and shown again once it is full.
 void ScreenHostAdapter::clearScreenList()
 {
     w->screenCombo->clear();
+    if (w->screenTabs && w->screenTabs->tabBar()->isVisible()) {
+        w->screenTabs->tabBar()->hide();
+        tabBarHeld = true;
+    }
     w->clearScreenTabs();
+}
+
+void ScreenHostAdapter::screenListFilled()
+{
+    if (tabBarHeld && w->screenTabs)
+        w->screenTabs->tabBar()->show();
+    tabBarHeld = false;
 }
 
 void ScreenHostAdapter::appendScreen(const QString &name)

@@ -22,6 +22,7 @@ public:
     void setTitle(const QString &title) override;
     void clearScreenList() override;
     void appendScreen(const QString &name) override;
+    void screenListFilled() override;
     void placeScreenTabs() override;
     int findScreen(const QString &name, Qt::MatchFlags flags) const override;
     int screenIndex() const override;
@@ -40,4 +41,5 @@ public:
 
 private:
     MainWindow *w;
+    bool tabBarHeld = false; // hidden by clearScreenList, shown by screenListFilled
 };

@@ -296,10 +296,13 @@ void ProjectActions::createopenprodlg(const QString &fileName)
 void ProjectActions::tidyOpenedScenes()
 {
     for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
-        const QList<QGraphicsItem *> items = scene->items();
+        // No order is needed to find the empty pictures, and the kind is cheaper than the box.
+        const QList<QGraphicsItem *> items = scene->unsortedItems();
         for (QGraphicsItem *item : items) {
+            if (VtlItemData::kind(item) != 100)
+                continue;
             const QRectF box = item->sceneBoundingRect();
-            if (VtlItemData::kind(item) == 100 && box.width() == 0 && box.height() == 0) {
+            if (box.width() == 0 && box.height() == 0) {
                 qDebug() << "error static picture!";
                 scene->removeItem(item);
                 delete item;

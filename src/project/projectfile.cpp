@@ -199,29 +199,23 @@ bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWi
 
 namespace {
 // The streams keep no control IDs: every control gets the first free number of its family,
-// screen by screen in stacking order, so an open gives the same IDs each time.
+// screen by screen in stacking order, so an open gives the same IDs each time. Each scene is
+// sorted once, and each family's numbers are handed out in one pass (ControlIds::Numbering).
 void numberControlsProjectfile(const QVector<VtlDrawScene *> &scenes)
 {
-    QList<QGraphicsItem *> all;
-    for (VtlDrawScene *scene : scenes)
-        all += scene->items(Qt::AscendingOrder);
-    QHash<QString, QSet<int>> usedByPrefix;
+    ControlIds::Numbering numbering;
     for (VtlDrawScene *scene : scenes) {
-        for (QGraphicsItem *top : scene->items(Qt::AscendingOrder)) {
-            if (top->parentItem())
-                continue;
+        for (QGraphicsItem *item : scene->unsortedItems())
+            numbering.take(ControlIds::id(item));
+    }
+    // Only the top-level items need their stacking order; the leaves come in their own.
+    for (VtlDrawScene *scene : scenes) {
+        for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(scene)) {
             for (QGraphicsItem *item : ControlIds::leaves(top)) {
                 const QString prefix = ControlIds::familyPrefix(item);
                 if (prefix.isEmpty() || !ControlIds::id(item).isEmpty())
                     continue;
-                auto found = usedByPrefix.find(prefix);
-                if (found == usedByPrefix.end()) {
-                    found = usedByPrefix.insert(prefix, {});
-                    ControlIds::collectUsed(all, prefix, *found);
-                }
-                const QString id = ControlIds::firstFree(prefix, *found);
-                found->insert(id.mid(prefix.size()).toInt());
-                ControlIds::setId(item, id);
+                ControlIds::setId(item, numbering.next(prefix));
             }
         }
     }

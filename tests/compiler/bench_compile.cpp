@@ -7,11 +7,14 @@
 // in the CPU time of all the process's threads (the compile renders pictures on a second
 // thread, which the elapsed time hides).
 // Run on demand: cmake --build build --target bench_compile &&
-//   build/tests/bench_compile [screens] [items per screen] [runs]
-// Linearity: the same screens at 50, 100 and 200 items per screen should take the same time
-// per item. Each run is printed as well as the medians; under valgrind --tool=callgrind each
+//   build/tests/bench_compile [screens] [items per screen,items per screen,...] [runs]
+// Linearity: 200 screens at 50, 100 and 200 items per screen (the default) should take the
+// same time per item and the same ratio. Each size prints one line per measure
+// (tests/common/benchmeasure.h): the ratio is the median over the runs (at least 9, after a
+// warm-up) of each run's compile against its own floor. Under valgrind --tool=callgrind each
 // compile and each floor is a dump of its own.
 #include "compilefixture.h"
+#include "common/benchmeasure.h"
 #include "controls/switch/switchitem.h"
 #include "items/qrectitem.h"
 
@@ -111,18 +114,6 @@ qint64 floorRun(CompileFixture &f, const QVector<int> &picturesOf)
     return bytes;
 }
 
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? 0 : v.at(v.size() / 2);
-}
-
-QString range(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.isEmpty() ? QString() : QStringLiteral("(%1-%2)").arg(v.first(), 0, 'f', 1).arg(v.last(), 0, 'f', 1);
-}
-
 // The CPU time of every thread of the process so far.
 double processCpuMs()
 {
@@ -131,19 +122,13 @@ double processCpuMs()
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+bool benchSize(int screens, int perScreen, int runs)
 {
-    QApplication app(argc, argv);
-    const int screens = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
-    const int perScreen = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 100;
-    const int runs = qMax(5, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5);
     CompileFixture f;
     buildProject(f, screens, perScreen);
     const int switches = (perScreen + 1) / 2;
 
-    QVector<double> compileMs, floorMs, compileCpu, floorCpu;
+    std::vector<double> compileMs, floorMs, compileCpu, floorCpu;
     QVector<int> picturesOf;
     qint64 compiled = 0, floorBytes = 0;
     for (int run = 0; run <= runs; ++run) {
@@ -158,7 +143,7 @@ int main(int argc, char **argv)
         BENCH_DUMP("compile");
         if (!ok) {
             std::printf("compile failed:\n%s\n", qPrintable(f.rows().join('\n')));
-            return 1;
+            return false;
         }
         compiled = QFileInfo(f.file(QStringLiteral("SheetPixel.dat"))).size()
                    + QFileInfo(f.env.path(CompileFiles::controlPixelFile())).size();
@@ -179,22 +164,37 @@ int main(int argc, char **argv)
         std::printf("%s %d: compile %8.1f ms (CPU %8.1f)   floor %8.1f ms (CPU %8.1f)\n", run == 0 ? "warm-up" : "run",
                     run, ms, cms, fms, fcms);
         if (run > 0) {
-            compileMs << ms;
-            floorMs << fms;
-            compileCpu << cms;
-            floorCpu << fcms;
+            compileMs.push_back(ms);
+            floorMs.push_back(fms);
+            compileCpu.push_back(cms);
+            floorCpu.push_back(fcms);
         }
     }
     const int items = screens * perScreen;
-    const double c = median(compileMs), fl = median(floorMs);
-    std::printf("%d screens x %d items (%d switches), %d pictures per switch, medians of %d runs\n", screens,
-                perScreen, screens * switches, picturesOf.value(0), runs);
-    std::printf("elapsed: compile %8.1f ms %s (%.3f ms per item)   floor %8.1f ms %s   ratio %.2f\n", c,
-                qPrintable(range(compileMs)), c / qMax(items, 1), fl, qPrintable(range(floorMs)), c / qMax(fl, 1e-6));
-    const double cc = median(compileCpu), fc = median(floorCpu);
-    std::printf("CPU:     compile %8.1f ms %s                      floor %8.1f ms %s   ratio %.2f\n", cc,
-                qPrintable(range(compileCpu)), fc, qPrintable(range(floorCpu)), cc / qMax(fc, 1e-6));
+    std::printf("%d screens x %d items (%d switches), %d pictures per switch, %d runs after a warm-up, %.3f ms per item\n",
+                screens, perScreen, screens * switches, picturesOf.value(0), runs,
+                BenchFigures::of(compileMs).median / qMax(items, 1));
+    const QByteArray elapsed = QStringLiteral("compile elapsed, %1 screens x %2").arg(screens).arg(perScreen).toUtf8();
+    const QByteArray cpu = QStringLiteral("compile CPU, %1 screens x %2").arg(screens).arg(perScreen).toUtf8();
+    BenchMeasure::print(elapsed.constData(), compileMs, floorMs, 1.2);
+    BenchMeasure::print(cpu.constData(), compileCpu, floorCpu, 1.2);
     std::printf("compressed bytes: compile %lld, floor %lld%s\n", qlonglong(compiled), qlonglong(floorBytes),
                 compiled == floorBytes ? "" : "  DIFFER");
-    return compiled == floorBytes ? 0 : 1;
+    return compiled == floorBytes;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const int screens = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
+    QVector<int> sizes;
+    for (const QString &part : QString::fromLocal8Bit(argc > 2 ? argv[2] : "50,100,200").split(QLatin1Char(',')))
+        sizes << qMax(1, part.toInt());
+    const int runs = qMax(9, argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 9);
+    bool same = true;
+    for (int perScreen : sizes)
+        same = benchSize(screens, perScreen, runs) && same;
+    return same ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Whole compiles of screens with the controls that show texts, pictures and alarms: their
 // records in ControlPara.dat, their pictures in ControlPixel.dat, the rule that leaves them
-// out of the background, and a record that cannot be written.
+// out of the background, a record that cannot be written, and locked controls compiled as
+// they would be unlocked.
 #include "compilefixture.h"
 #include "common/testmain.h"
 
@@ -9,6 +10,9 @@
 #include "controls/alarmdisplay/alarmitem.h"
 #include "controls/picturedisplay/imageitem.h"
 #include "controls/statictext/statictextitem.h"
+#include "controls/switch/switchitem.h"
+#include "items/qrectitem.h"
+#include "items/vtldrawitembase.h"
 #include "format/showpara.h"
 #include "items/qpixmapitem.h"
 #include "items/qsimpletextitem.h"
@@ -70,6 +74,8 @@ private slots:
     void oneLanguageStaticTextByShowPermission();
     void editorAndCompilerAgreeOnSeparateControls();
     void unwrittenRecordFailsTheCompile();
+    void lockedControlsCompileAsUnlocked_data();
+    void lockedControlsCompileAsUnlocked();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -267,6 +273,54 @@ void TstCompileControls::unwrittenRecordFailsTheCompile()
     for (const QString &row : f.rows())
         reported = reported || row.contains(QStringLiteral("记录未能写入"));
     QVERIFY2(reported, qPrintable(f.rows().join('\n')));
+}
+
+void TstCompileControls::lockedControlsCompileAsUnlocked_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::newRow("switch (a picture of its own)") << 0;
+    QTest::newRow("static text (drawn into the background)") << 1;
+    QTest::newRow("rectangle") << 2;
+}
+
+// The padlock a locked item shows is the editor's: the panel's pictures are the same bytes
+// whether the item is locked or not, and the editor still shows the padlock after the compile.
+void TstCompileControls::lockedControlsCompileAsUnlocked()
+{
+    QFETCH(int, which);
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 160));
+    QGraphicsItem *item = nullptr;
+    if (which == 0) {
+        auto *sw = new SwitchItem;
+        sw->createDefaultPicture();
+        item = sw;
+    } else if (which == 1) {
+        item = staticText(1, QPointF(0, 0));
+    } else {
+        auto *rect = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
+        rect->setBackColor(Qt::yellow);
+        item = rect;
+    }
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    item->setFlag(QGraphicsItem::ItemIsMovable, true);
+    item->setPos(40, 30);
+    scene->addItemWithZ(item, 1);
+    const auto pictures = [&f] { return f.read(QStringLiteral("SheetPixel.dat")) + f.read(QStringLiteral("ControlPixel.dat")); };
+    QVERIFY(f.compile() && f.succeeded());
+    const QByteArray unlocked = pictures();
+    QVERIFY(!unlocked.isEmpty());
+
+    item->setSelected(true);
+    scene->lockSelection(true);
+    scene->clearSelection();
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    QVERIFY(base && base->lockIcon && base->lockIcon->isVisible());
+    QVERIFY(f.compile() && f.succeeded());
+    QCOMPARE(pictures(), unlocked);
+    QVERIFY(base->lockIcon && base->lockIcon->isVisible());
+    QCOMPARE(base->lockIcon->sceneBoundingRect().topLeft(), item->sceneBoundingRect().topLeft());
 }
 
 VTL_TEST_MAIN(TstCompileControls)

@@ -5,8 +5,11 @@
 // 10-step drag of the whole selection through the view's mouse events (press, 10 moves,
 // release), and the undo of that drag. The floors are an update of the same view with the same
 // items selected and nothing changed, timed as an action is, and a repaint of it. Medians of the runs after a warm-up run, with their ranges.
-//   bench_editor [controls=2000] [runs=5]
+// Each action also prints a line (tests/common/benchmeasure.h) against the bare repaint of the
+// same run (nothing selected): the ratio is the median of the runs' own ratios.
+//   bench_editor [controls=2000] [runs=9]
 #include "editor/editorfixture.h"
+#include "common/benchmeasure.h"
 #include "common/paintclock.h"
 
 #include "controls/datadisplay/datadisplayitem.h"
@@ -154,7 +157,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Startup::registerMetaTypes();
     const int count = argc > 1 ? qMax(1, atoi(argv[1])) : 2000;
-    const int runs = argc > 2 ? qMax(1, atoi(argv[2])) : 5;
+    const int runs = argc > 2 ? qMax(1, atoi(argv[2])) : 9;
     const int steps = 10;
 
     EditorFixture editor;
@@ -210,7 +213,7 @@ int main(int argc, char **argv)
         return 1;
 
     PaintClock clock;
-    std::vector<double> selectMs, pressMs, stepMs, releaseMs, undoMs;
+    std::vector<double> selectMs, pressMs, stepMs, releaseMs, undoMs, stepMedians;
     // The floor: a repaint of the viewport with everything selected and nothing changed; and,
     // for scale, with nothing selected.
     std::vector<double> paintBare, paintSelected, updateSelected;
@@ -264,6 +267,7 @@ int main(int argc, char **argv)
         selectMs.push_back(sel);
         pressMs.push_back(press);
         stepMs.insert(stepMs.end(), moves.begin(), moves.end());
+        stepMedians.push_back(BenchFigures::of(moves).median);
         releaseMs.push_back(release);
         undoMs.push_back(undo);
     }
@@ -286,6 +290,12 @@ int main(int argc, char **argv)
     printRow("repaint, none", paintBare, "  (nothing selected, for scale)");
     std::printf("paints per action: %d to %d\n", *std::min_element(paintsPerAction.begin(), paintsPerAction.end()),
                 *std::max_element(paintsPerAction.begin(), paintsPerAction.end()));
+    const QByteArray size = QByteArray::number(count);
+    BenchMeasure::print(("editor select all, " + size + " controls").constData(), selectMs, paintBare, 0);
+    BenchMeasure::print(("editor drag step, " + size + " controls").constData(), stepMedians, paintBare, 0);
+    BenchMeasure::print(("editor release after a drag, " + size + " controls").constData(), releaseMs, paintBare,
+                        1.5);
+    BenchMeasure::print(("editor undo of the drag, " + size + " controls").constData(), undoMs, paintBare, 0);
     std::printf("checks: all selected %s, moved %s, one undo step %s, undo restores %s\n", allSelected ? "yes" : "NO",
                 moved ? "yes" : "NO", oneStep ? "yes" : "NO", undone ? "yes" : "NO");
     return allSelected && moved && oneStep && undone ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
+#include "items/vtldrawlockrect.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
 #include "items/vtlitemdata.h"
@@ -75,6 +76,8 @@ private slots:
     void itemsInStackingOrder();
     void keptSelectionFollowsEveryChange();
     void removeTakesHandlesAndLock();
+    void padlockFollowsItsItem();
+    void hitTestGivesWhatItemAtGives();
     void handlesLiveAndDieWithTheirItem();
     void renewItemIdKeepsLongNumbers();
     void keyboardFit();
@@ -162,7 +165,9 @@ void TestEditorScene::removeTakesHandlesAndLock()
     item->setFlag(QGraphicsItem::ItemIsMovable, false);
     item->setSelected(true);
     QVERIFY(item->lockIcon);
-    QCOMPARE(item->lockIcon->parentItem(), item);
+    // The padlock stands beside its item in the scene, never as its child.
+    QCOMPARE(item->lockIcon->parentItem(), nullptr);
+    QCOMPARE(item->lockIcon->scene(), &scene);
     QCOMPARE(item->lockIcon->scenePos(), QPointF(10, 20));
 
     scene.removeItemAndTrackers(item);
@@ -176,6 +181,124 @@ void TestEditorScene::removeTakesHandlesAndLock()
     QCOMPARE(scene.items(), QList<QGraphicsItem *>{layer});
     QCOMPARE(layer->shownHandleCount(), 0);
     delete item; // takes its handles along
+}
+
+// The padlock beside a locked item goes where the item goes, draws only while the item shows,
+// is never what a press finds, and all padlocks share one picture.
+void TestEditorScene::padlockFollowsItsItem()
+{
+    VtlDrawScene scene;
+    scene.setSceneRect(QRectF(0, 0, 200, 120));
+    QRectItem *item = rectAtEditorscene(QRectF(10, 20, 100, 50));
+    QRectItem *other = rectAtEditorscene(QRectF(120, 20, 40, 40));
+    for (QRectItem *r : {item, other}) {
+        scene.addItemWithZ(r);
+        r->setFlag(QGraphicsItem::ItemIsMovable, false);
+        r->updateLockIcon(r->sceneBoundingRect().topLeft(), &scene, true);
+    }
+    QVERIFY(item->lockIcon && other->lockIcon);
+    QCOMPARE(static_cast<QGraphicsPixmapItem *>(item->lockIcon)->pixmap().cacheKey(),
+             static_cast<QGraphicsPixmapItem *>(other->lockIcon)->pixmap().cacheKey());
+    QGraphicsItem *lock = item->lockIcon;
+    QCOMPARE(scene.itemAt(lock->sceneBoundingRect().center(), QTransform()), item);
+
+    item->setPos(item->pos() + QPointF(30, 5));
+    QCOMPARE(lock->scenePos(), QPointF(40, 25));
+    const QSizeF size = lock->sceneBoundingRect().size();
+    item->setTransform(QTransform::fromScale(2, 2));
+    QCOMPARE(lock->scenePos(), QPointF(50, 45));
+    QCOMPARE(lock->sceneBoundingRect().size(), size * 2);
+    item->setTransform(QTransform());
+
+    scene.removeItem(item);
+    QVERIFY(!lock->scene());
+    scene.addItem(item);
+    QCOMPARE(lock->scene(), &scene);
+    QCOMPARE(item->lockIcon, lock);
+
+    const auto picture = [&scene] {
+        QImage image(200, 120, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(0, 0, 200, 120), QRectF(0, 0, 200, 120));
+        return image;
+    };
+    item->hide();
+    const QImage hidden = picture();
+    scene.removeItem(item);
+    QCOMPARE(picture(), hidden);
+    scene.addItem(item);
+    item->show();
+    QVERIFY(picture() != hidden);
+
+    delete item;
+    int locks = 0;
+    for (QGraphicsItem *left : scene.items())
+        locks += left->type() == VtlDrawLockRect::Type ? 1 : 0;
+    QCOMPARE(locks, 1);
+    QVERIFY(other->lockIcon && other->lockIcon->scene() == &scene);
+}
+
+// The editor's hit test against Qt's itemAt at points over and between items of every form:
+// shapes, a line of no height, texts, groups with members (one stacked behind its group, one
+// hidden), a rotated and a scaled item, equal z values, a hidden item, a padlock and the
+// handle layer, and a half-transparent item (which Qt answers).
+void TestEditorScene::hitTestGivesWhatItemAtGives()
+{
+    VtlDrawScene scene;
+    scene.setSceneRect(QRectF(0, 0, 400, 300));
+    QList<QGraphicsItem *> all;
+    for (int i = 0; i < 40; ++i) {
+        const QPointF at(10 + (i % 8) * 45, 10 + (i / 8) * 55);
+        QGraphicsItem *item = nullptr;
+        switch (i % 6) {
+        case 0: item = rectAtEditorscene(QRectF(0, 0, 50, 30)); break;
+        case 1: item = new QElipseItem(QRectF(0, 0, 40, 40)); break;
+        case 2: {
+            QPainterPath path(QPointF(0, 0));
+            path.lineTo(60, 0);
+            item = new QLineItem(path, nullptr);
+            break;
+        }
+        case 3: {
+            auto *group = new QItemGroup;
+            auto *a = rectAtEditorscene(QRectF(0, 0, 30, 20));
+            auto *b = new QElipseItem(QRectF(20, 10, 30, 30));
+            auto *behind = rectAtEditorscene(QRectF(-10, -10, 70, 60));
+            group->addToGroup(a);
+            group->addToGroup(b);
+            group->addToGroup(behind);
+            behind->setFlag(QGraphicsItem::ItemStacksBehindParent, true);
+            if (i % 4 == 3)
+                b->hide();
+            item = group;
+            break;
+        }
+        case 4: item = rectAtEditorscene(QRectF(0, 0, 40, 25)); item->setRotation(30); break;
+        default: item = new QElipseItem(QRectF(0, 0, 25, 25)); item->setScale(1.8); break;
+        }
+        item->setPos(at);
+        // Pairs of equal z: the later one stacks above.
+        scene.addItemWithZ(item, 1 + i / 2);
+        all << item;
+    }
+    all.at(5)->hide();
+    all.at(7)->setOpacity(0.5);
+    auto *locked = static_cast<QRectItem *>(all.at(0));
+    locked->setFlag(QGraphicsItem::ItemIsMovable, false);
+    locked->updateLockIcon(locked->sceneBoundingRect().topLeft(), &scene, true);
+    locked->createTrackers(1, &scene, locked->sceneBoundingRect());
+    QVERIFY(locked->lockIcon);
+    int hits = 0;
+    for (int y = 0; y < 300; y += 3) {
+        for (int x = 0; x < 400; x += 3) {
+            const QPointF p(x + 0.5, y + 0.25);
+            QGraphicsItem *expected = scene.itemAt(p, QTransform());
+            QCOMPARE(VtlDrawScene::itemAtPoint(&scene, p), expected);
+            hits += expected ? 1 : 0;
+        }
+    }
+    QVERIFY(hits > 1000);
 }
 
 void TestEditorScene::handlesLiveAndDieWithTheirItem()

@@ -639,7 +639,9 @@ void TestScreenEditor::handlesGoWithTheirItem()
     rect->setFlag(QGraphicsItem::ItemIsMovable, false);
     scene->updateTrackers(false);
     QVERIFY(base->lockIcon);
-    QCOMPARE(base->lockIcon->parentItem(), rect);
+    // The padlock stands beside its item in the scene, never as its child.
+    QCOMPARE(base->lockIcon->parentItem(), nullptr);
+    QCOMPARE(base->lockIcon->scene(), rect->scene());
 
     actions->OnDeleteItem();
     QVERIFY(!rect->scene());

@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUndoStack>
@@ -129,6 +130,7 @@ private slots:
     void pointDragInNewSceneIsUndoable();
     void openedScreensPushUndoSteps();
     void reopenGivesBackWhatTheProjectHeld();
+    void reopenInAShownWindowShowsItsTabs();
 };
 
 void TestProjectTree::fixedNodesInBothLanguages()
@@ -995,4 +997,41 @@ void TestProjectTree::reopenGivesBackWhatTheProjectHeld()
     const qint64 grown = qint64(mallinfo2().uordblks) - qint64(bytes);
     qInfo("memory in use after 20 more opens: %+lld bytes", grown);
     QVERIFY2(grown < 1024 * 1024, qPrintable(QString::number(grown)));
+}
+
+// The tab bar is hidden while a shown window refills it: after an open over an open project
+// it is shown again, with a tab for each screen.
+void TestProjectTree::reopenInAShownWindowShowsItsTabs()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("three.sm");
+    {
+        MainWindow writer;
+        writer.project->systemParams = new SystemParams;
+        writer.project->systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        writer.project->systemSettings = new SystemSettings;
+        writer.project->projectInfo = new ProjectInfo;
+        writer.project->projectInfo->sProjectName = "three";
+        for (int i = 0; i < 3; ++i) {
+            auto *scene = new VtlDrawScene;
+            scene->sceneName = QString("T%1").arg(i);
+            scene->sceneNumber = QString("%1").arg(i, 3, 10, QLatin1Char('0'));
+            scene->setScreenRect(QRectF(0, 0, 800, 480));
+            writer.project->addScene(scene);
+        }
+        writer.project->noProject = false;
+        QVERIFY(ProjectFile::write(*writer.project, file, 1));
+    }
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int open = 0; open < 2; ++open) {
+        w.projectActions->createopenprodlg(file);
+        QCOMPARE(w.screenTabs->count(), 3);
+        // A widget the layout takes in is shown from the event loop.
+        QTRY_VERIFY2(w.screenTabs->tabBar()->isVisible(), qPrintable(QString("open %1").arg(open + 1)));
+        QCOMPARE(w.screenTabs->tabText(2), QString("T2"));
+    }
 }

@@ -1,13 +1,18 @@
-// Save and open of a generated project (200 screens of 100 controls by default: switches and
-// rectangles), each against a floor doing the same stream work without the project: the same
+// Save and open of generated projects (50, 100 and 200 screens of 100 controls by default:
+// switches and rectangles, half of each locked, as users lock what they have placed), each
+// against a floor doing the same stream work without the project: the same
 // field sequence written with QDataStream from plain values in memory, and read back into
 // plain values. The field sequence is taken from the save itself, so the floor follows the
 // format as it changes. File > Open in a shown main window is timed too, to the end of the last
 // paint it brings (the tree, a tab per screen, the tidy-up and the close of the project open
-// before), against the same floor read. Medians of several runs after a warm-up, with ranges.
+// before), against the same floor read. Each size prints one line per measure
+// (tests/common/benchmeasure.h): the ratio is the median over the runs (at least 9, after a
+// warm-up) of each run's figure against its own floor, with its range, so the three sizes
+// show whether the work grows with the project alone.
 // Run on demand: cmake --build build --target bench_projectfile &&
-//   VTL_PROGRAM_DIR=build/bin build/tests/bench_projectfile [screens] [per screen] [runs]
-// VTL_BENCH_KEEP=file.sm keeps a copy of the generated project.
+//   VTL_PROGRAM_DIR=build/bin build/tests/bench_projectfile [screens,screens,...] [per screen] [runs]
+// VTL_BENCH_KEEP=file.sm keeps a copy of the generated project (the largest).
+#include "common/benchmeasure.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
@@ -61,6 +66,9 @@ void buildProject(Project &p, int screens, int perScreen)
                 item = new QRectItem(QRectF(0, 0, 40, 20), nullptr);
             }
             item->setPos(4 + (c % 10) * 78, 4 + (c / 10) * 46);
+            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            // Half of each kind locked.
+            item->setFlag(QGraphicsItem::ItemIsMovable, (c / 2) % 2 == 0);
             scene->addItemWithZ(item, c);
         }
         p.addScene(scene);
@@ -213,6 +221,7 @@ QByteArray readFile(const QString &name)
 
 struct Series
 {
+    explicit Series(const char *name) : name(name) {}
     const char *name;
     QVector<double> ms;
     double median() const
@@ -235,11 +244,94 @@ void timeOnce(Series &s, bool counted, F &&work)
         s.ms.append(double(t.nsecsElapsed()) / 1e6);
 }
 
-void line(const Series &work, const Series &floor)
+struct SizeResult
 {
-    std::printf("%-22s %8.1f ms (%.1f-%.1f)   %-20s %8.1f ms (%.1f-%.1f)   ratio %.2f\n", work.name, work.median(),
-                work.low(), work.high(), floor.name, floor.median(), floor.low(), floor.high(),
-                work.median() / qMax(floor.median(), 1e-6));
+    bool same = true;
+    bool goals = true;
+};
+
+SizeResult benchSize(MainWindow &window, TestEnv &env, int screens, int perScreen, int runs, bool keepCopy)
+{
+    SizeResult result;
+    const QString file = env.path("bench.sm");
+    const QString plain = env.path("plain.sm");
+
+    Project project;
+    buildProject(project, screens, perScreen);
+    RecordingDevice recording;
+    recording.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    if (!ProjectFile::writeTo(recording, project, 1))
+        return {false, false};
+    const FieldTape tape = FieldTape::from(recording);
+    if (tape.write() != recording.bytes || ProjectFile::bytes(project, 1) != recording.bytes) {
+        std::fprintf(stderr, "the floor does not write the save's bytes\n");
+        return {false, false};
+    }
+    if (!ProjectFile::write(project, file, 1))
+        return {false, false};
+    // A copy to open in the studio by hand.
+    const QString keep = qEnvironmentVariable("VTL_BENCH_KEEP");
+    if (keepCopy && !keep.isEmpty() && !(QFile::remove(keep), QFile::copy(file, keep)))
+        std::fprintf(stderr, "could not copy the project to %s\n", qPrintable(keep));
+
+    Series save{"save (in memory)"}, saveFloor{"floor write"};
+    Series saveDisk{"save (file, fsync)"}, saveDiskFloor{"floor write + file"};
+    Series open{"open"}, openFloor{"floor read (file)"}, raw{"raw read"};
+    Series windowOpen{"File > Open, painted"};
+    PaintClock clock;
+    int controls = 0;
+    bool &same = result.same;
+    for (int run = 0; run <= runs; ++run) {
+        const bool counted = run > 0;
+        // A figure and its floor take turns at going first, so neither always meets the caches
+        // and the freed memory the other (or the window's open before) left.
+        const bool floorFirst = run % 2 == 1;
+        const auto pair = [floorFirst](const auto &work, const auto &floor) {
+            if (floorFirst)
+                floor();
+            work();
+            if (!floorFirst)
+                floor();
+        };
+        QByteArray a, b;
+        pair([&] { timeOnce(save, counted, [&] { a = ProjectFile::bytes(project, 1); }); },
+             [&] { timeOnce(saveFloor, counted, [&] { b = tape.write(); }); });
+        same = same && a == b;
+        pair([&] { timeOnce(saveDisk, counted, [&] { same = ProjectFile::write(project, file, 1) && same; }); },
+             [&] { timeOnce(saveDiskFloor, counted, [&] { same = safeWriteFile(plain, tape.write()) && same; }); });
+
+        auto reader = std::make_unique<Project>();
+        FieldTape::Values values;
+        pair([&] { timeOnce(open, counted, [&] { same = ProjectFile::read(*reader, file) && same; }); },
+             [&] { timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); }); });
+        same = same && tape.matches(values);
+        // In the window the second and later runs close the project the run before opened.
+        window.project->saved = true;
+        const double shown = clock.ms([&] { window.projectActions->createopenprodlg(file); });
+        if (counted)
+            windowOpen.ms.append(shown);
+        same = same && !window.project->noProject && int(window.project->sceneList.size()) == screens;
+        QByteArray back;
+        timeOnce(raw, counted, [&] { back = readFile(file); });
+        same = same && back == a;
+        controls = 0;
+        for (VtlDrawScene *scene : std::as_const(reader->sceneList))
+            controls += int(scene->topLevelItems().size());
+    }
+    std::printf("%d screens, %d controls read back, file %.1f MB, %lld fields, %d runs after a warm-up\n", screens,
+                controls, double(recording.bytes.size()) / 1048576.0, qlonglong(tape.kinds.size()), runs);
+    const auto measure = [&](const char *what, const Series &work, const Series &floor, double goal) {
+        const QByteArray name = QStringLiteral("%1, %2 screens x %3").arg(QLatin1String(what)).arg(screens).arg(perScreen).toUtf8();
+        result.goals = BenchMeasure::print(name.constData(), std::vector<double>(work.ms.begin(), work.ms.end()),
+                                           std::vector<double>(floor.ms.begin(), floor.ms.end()), goal)
+                       && result.goals;
+    };
+    measure("save in memory", save, saveFloor, 1.5);
+    measure("save to a file with fsync", saveDisk, saveDiskFloor, 1.5);
+    measure("ProjectFile::read", open, openFloor, 1.5);
+    measure("File > Open until painted", windowOpen, openFloor, 2.0);
+    std::printf("%-22s %8.1f ms   (for scale)\n", raw.name, raw.median());
+    return result;
 }
 
 } // namespace
@@ -248,9 +340,11 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int screens = argc > 1 ? atoi(argv[1]) : 200;
+    QVector<int> sizes;
+    for (const QString &part : QString::fromLocal8Bit(argc > 1 ? argv[1] : "50,100,200").split(QLatin1Char(',')))
+        sizes << qBound(1, part.toInt(), int(Project::kMaxScenes));
     const int perScreen = argc > 2 ? atoi(argv[2]) : 100;
-    const int runs = qMax(5, argc > 3 ? atoi(argv[3]) : 5);
+    const int runs = qMax(9, argc > 3 ? atoi(argv[3]) : 9);
     TestEnv env;
     if (!env.copyFromProgramDir("model.dat")) {
         std::fprintf(stderr, "set VTL_PROGRAM_DIR to the built program folder (build/bin)\n");
@@ -261,31 +355,6 @@ int main(int argc, char **argv)
         // "Save the project?" before the window's open: the bench's project is saved.
         return int(QMessageBox::No);
     });
-    const QString file = env.path("bench.sm");
-    const QString plain = env.path("plain.sm");
-
-    Project project;
-    buildProject(project, screens, perScreen);
-    RecordingDevice recording;
-    recording.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (!ProjectFile::writeTo(recording, project, 1))
-        return 1;
-    const FieldTape tape = FieldTape::from(recording);
-    if (tape.write() != recording.bytes || ProjectFile::bytes(project, 1) != recording.bytes) {
-        std::fprintf(stderr, "the floor does not write the save's bytes\n");
-        return 1;
-    }
-    if (!ProjectFile::write(project, file, 1))
-        return 1;
-    // A copy to open in the studio by hand.
-    const QString keep = qEnvironmentVariable("VTL_BENCH_KEEP");
-    if (!keep.isEmpty() && !QFile::copy(file, keep))
-        std::fprintf(stderr, "could not copy the project to %s\n", qPrintable(keep));
-
-    Series save{"save (in memory)"}, saveFloor{"floor write"};
-    Series saveDisk{"save (file, fsync)"}, saveDiskFloor{"floor write + file"};
-    Series open{"open"}, openFloor{"floor read (file)"}, raw{"raw read"};
-    Series windowOpen{"File > Open, painted"};
     MainWindow window;
     window.resize(1280, 800);
     window.show();
@@ -293,45 +362,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the main window was not shown\n");
         return 1;
     }
-    PaintClock clock;
-    int windowScreens = 0;
-    int controls = 0;
     bool same = true;
-    for (int run = 0; run <= runs; ++run) {
-        const bool counted = run > 0;
-        QByteArray a, b;
-        timeOnce(save, counted, [&] { a = ProjectFile::bytes(project, 1); });
-        timeOnce(saveFloor, counted, [&] { b = tape.write(); });
-        same = same && a == b;
-        timeOnce(saveDisk, counted, [&] { same = ProjectFile::write(project, file, 1) && same; });
-        timeOnce(saveDiskFloor, counted, [&] { same = safeWriteFile(plain, tape.write()) && same; });
-
-        auto reader = std::make_unique<Project>();
-        timeOnce(open, counted, [&] { same = ProjectFile::read(*reader, file) && same; });
-        FieldTape::Values values;
-        timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); });
-        same = same && tape.matches(values);
-        // In the window the second and later runs close the project the run before opened.
-        window.project->saved = true;
-        const double shown = clock.ms([&] { window.projectActions->createopenprodlg(file); });
-        if (counted)
-            windowOpen.ms.append(shown);
-        windowScreens = int(window.project->sceneList.size());
-        same = same && !window.project->noProject && windowScreens == screens;
-        QByteArray back;
-        timeOnce(raw, counted, [&] { back = readFile(file); });
-        same = same && back == a;
-        controls = 0;
-        for (VtlDrawScene *scene : std::as_const(reader->sceneList))
-            controls += int(scene->topLevelItems().size());
-    }
-    std::printf("%d screens, %d controls read back, file %.1f MB, %lld fields, medians of %d runs\n", screens,
-                controls, double(recording.bytes.size()) / 1048576.0, qlonglong(tape.kinds.size()), runs);
-    line(save, saveFloor);
-    line(saveDisk, saveDiskFloor);
-    line(open, openFloor);
-    line(windowOpen, openFloor);
-    std::printf("%-22s %8.1f ms   (for scale)\n", raw.name, raw.median());
+    for (int i = 0; i < sizes.size(); ++i)
+        same = benchSize(window, env, sizes.at(i), perScreen, runs, i == sizes.size() - 1).same && same;
     if (!same)
         std::fprintf(stderr, "a run did not give the same bytes\n");
     return same ? 0 : 1;

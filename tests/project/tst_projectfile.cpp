@@ -18,6 +18,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
+#include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/projecttree.h"
@@ -613,8 +614,12 @@ void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
                 continue;
             ++locked;
             QVERIFY(!item->isSelected());
-            const QList<QGraphicsItem *> children = item->childItems();
-            QVERIFY(std::any_of(children.begin(), children.end(), [](QGraphicsItem *c) { return c->type() == 66536; }));
+            // The lock picture stands beside the item, at its top left.
+            VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+            QVERIFY(base && base->lockIcon);
+            QCOMPARE(base->lockIcon->type(), 66536);
+            QCOMPARE(base->lockIcon->scene(), scene);
+            QCOMPARE(base->lockIcon->scenePos(), item->sceneBoundingRect().topLeft());
         }
     }
     QCOMPARE(locked, 3);
