@@ -11,6 +11,7 @@
 #include "project/projectcontexts.h"
 #include "ui_mainwindow.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -24,11 +24,13 @@
 #include "ui_qcopywindowdlg.h"
 #include "project/projecttitle.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QSpinBox>
 #include <QTreeWidget>
