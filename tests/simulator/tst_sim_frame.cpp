@@ -604,6 +604,9 @@ SIM_TEST(the_shell_presents_a_published_frame_at_once_or_a_period_after_the_last
     display_publish();
     shell_window s;
     CHECK(shell_open(&s, sim_current_model()) == 1);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the new window said of itself
+    shell_wake_start();
     virtual_ms = 5000;
     shell_pacer pace;
     shell_pacer_start(&pace, virtual_clock);
@@ -641,14 +644,19 @@ SIM_TEST(the_shell_presents_a_published_frame_at_once_or_a_period_after_the_last
           gui_fill_rect(x, y, x, y);
           display_publish();
           x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-          shell_pacer_wake(&pace);
+          int wakes = 0;
+          while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_USEREVENT, SDL_LASTEVENT) == 1) {
+            shell_event(&s, &pace, &e, &area);
+            ++wakes;
+          }
+          if (wakes != 1) right_area = false, fprintf(stderr, "  %s: %d wakes\n", t.name, wakes);
           break;
         }
         case 'e':
         case 's':
           e.type = SDL_WINDOWEVENT;
           e.window.event = t.events[next].event == 'e' ? SDL_WINDOWEVENT_EXPOSED : SDL_WINDOWEVENT_SIZE_CHANGED;
-          shell_window_event(&s, &e, &area);
+          shell_event(&s, &pace, &e, &area);
           if (area.w) {
             presents.push_back({(int)(virtual_ms - t0), same_rect(area, {0, 0, 480, 272})});
             x0 = 480, y0 = 272, x1 = -1, y1 = -1;
@@ -667,22 +675,62 @@ SIM_TEST(the_shell_presents_a_published_frame_at_once_or_a_period_after_the_last
     CHECK(ok);
     shell_close(&s);
   }
+  display_set_publish_hook(nullptr);
   SDL_Quit();
   rt_reset();
 }
 
-// Events of the window that are not an expose or a new size present nothing.
-SIM_TEST(the_shell_presents_nothing_for_other_window_events) {
-  CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+// A frame published while its wake still waits in SDL's queue adds none: the loop looks at
+// the latest frame anyway. A wake the loop took makes room for the next, also for a wake that
+// was lost with the queue of an earlier SDL. Events of the window other than an expose or a
+// new size present nothing.
+SIM_TEST(the_shell_is_woken_once_per_waiting_frame_and_not_by_other_window_events) {
   sim_set_model(sim_model_by_name("RMX_043"));
   rt_reset();
   display_init();
   gui_init();
   display_publish();
+  auto wakes = [] {
+    SDL_Event got[8];
+    SDL_PumpEvents();
+    return SDL_PeepEvents(got, 8, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT);
+  };
+  auto publish = [](int x) {
+    gui_set_draw_mode(GUI_DM_XOR);
+    gui_fill_rect(x, 3, x, 3);
+    display_publish();
+  };
   shell_window s;
+  shell_pacer pace;
+  SDL_Rect area;
+  for (int start = 0; start < 2; ++start) {  // the second on a new SDL, a wake of the first lost
+    CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+    CHECK(shell_open(&s, sim_current_model()) == 1);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    shell_wake_start();
+    virtual_ms = 100;
+    shell_pacer_start(&pace, virtual_clock);
+    CHECK_EQ(shell_pace(&s, &pace, &area), -1);
+    publish(10);
+    publish(11);
+    CHECK_EQ(wakes(), 1);
+    CHECK_EQ(shell_pace(&s, &pace, &area), -1);  // not woken yet
+    SDL_Event e;
+    CHECK(SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_USEREVENT, SDL_LASTEVENT) == 1);
+    shell_event(&s, &pace, &e, &area);
+    CHECK_EQ(area.w, 0);
+    virtual_ms += 40;
+    CHECK_EQ(shell_pace(&s, &pace, &area), -1);
+    CHECK(same_rect(area, {10, 3, 2, 1}));
+    publish(12);
+    CHECK_EQ(wakes(), 1);
+    shell_close(&s);
+    SDL_Quit();
+  }
+
+  CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
   CHECK(shell_open(&s, sim_current_model()) == 1);
   CHECK_EQ(shell_present(&s, 0, nullptr), 1);
-  SDL_Rect area;
   SDL_Event e = {};
   e.type = SDL_WINDOWEVENT;
   for (Uint8 event : {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_ENTER}) {
@@ -695,6 +743,7 @@ SIM_TEST(the_shell_presents_nothing_for_other_window_events) {
   e.window.event = SDL_WINDOWEVENT_EXPOSED;  // the same byte of another kind of event
   CHECK_EQ(shell_window_event(&s, &e, &area), 0);
   shell_close(&s);
+  display_set_publish_hook(nullptr);
   SDL_Quit();
   rt_reset();
 }

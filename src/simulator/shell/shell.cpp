@@ -96,6 +96,31 @@ int shell_window_event(shell_window *s, const SDL_Event *e, SDL_Rect *presented)
   return shell_present(s, 1, presented);
 }
 
+void shell_wake_start() {
+  SDL_AtomicSet(&wake_queued, 0);  // a wake left in the queue of an earlier start is gone
+  wake_event = SDL_RegisterEvents(1);
+  display_set_publish_hook(frame_published);
+}
+
+void shell_event(shell_window *s, shell_pacer *p, const SDL_Event *e, SDL_Rect *presented) {
+  if (presented) *presented = {0, 0, 0, 0};
+  if (e->type == wake_event) {
+    SDL_AtomicSet(&wake_queued, 0);
+    shell_pacer_wake(p);
+    return;
+  }
+  switch (e->type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      shell_pointer_event(e);
+      break;
+    case SDL_WINDOWEVENT:
+      shell_window_event(s, e, presented);
+      break;
+  }
+}
+
 int shell_open(shell_window *s, const sim_model *model) {
   memset(s, 0, sizeof *s);
   s->shown = ~0u;  // nothing shown yet
@@ -185,8 +210,7 @@ int shell_main(const sim_model *model) {
     return 1;
   }
 
-  wake_event = SDL_RegisterEvents(1);
-  display_set_publish_hook(frame_published);
+  shell_wake_start();
   pthread_t thread;
   if (pthread_create(&thread, nullptr, gui_thread, nullptr) == 0) pthread_detach(thread);
 
@@ -197,25 +221,13 @@ int shell_main(const sim_model *model) {
     int timeout = shell_pace(&s, &pace, nullptr);
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, timeout)) continue;
-    if (e.type == wake_event) {
-      SDL_AtomicSet(&wake_queued, 0);
-      shell_pacer_wake(&pace);
+    if (e.type != SDL_QUIT) {
+      shell_event(&s, &pace, &e, nullptr);
       continue;
     }
-    switch (e.type) {
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-      case SDL_MOUSEMOTION:
-        shell_pointer_event(&e);
-        break;
-      case SDL_WINDOWEVENT:
-        shell_window_event(&s, &e, nullptr);
-        break;
-      case SDL_QUIT:
-        // Nothing is saved: the runtime keeps everything in memory.
-        debug_printf("WM_DESTROY\r\n");
-        close_window(s);
-        _exit(0);
-    }
+    // Nothing is saved: the runtime keeps everything in memory.
+    debug_printf("WM_DESTROY\r\n");
+    close_window(s);
+    _exit(0);
   }
 }

@@ -48,3 +48,9 @@ int shell_pace(shell_window *s, shell_pacer *p, SDL_Rect *presented);
 // The window's own events: an expose or a new size is given the whole frame, whatever the
 // timer; returns 1 when it presented.
 int shell_window_event(shell_window *s, const SDL_Event *e, SDL_Rect *presented);
+// From now on each frame the runtime publishes puts a wake in SDL's queue, one at a time
+// (SDL's video is initialised).
+void shell_wake_start(void);
+// An event the loop took from SDL's queue other than SDL_QUIT: a wake, the mouse, the
+// window's own; presented as shell_window_event gives it.
+void shell_event(shell_window *s, shell_pacer *p, const SDL_Event *e, SDL_Rect *presented);
