@@ -717,8 +717,9 @@ SIM_TEST(the_shell_is_woken_once_per_waiting_frame_and_not_by_other_window_event
     CHECK_EQ(shell_pace(&s, &pace, &area), -1);  // not woken yet
     SDL_Event e;
     CHECK(SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_USEREVENT, SDL_LASTEVENT) == 1);
+    area = {1, 2, 3, 4};
     shell_event(&s, &pace, &e, &area);
-    CHECK_EQ(area.w, 0);
+    CHECK(same_rect(area, {0, 0, 0, 0}));  // a wake presents nothing by itself
     virtual_ms += 40;
     CHECK_EQ(shell_pace(&s, &pace, &area), -1);
     CHECK(same_rect(area, {10, 3, 2, 1}));
@@ -735,13 +736,27 @@ SIM_TEST(the_shell_is_woken_once_per_waiting_frame_and_not_by_other_window_event
   e.type = SDL_WINDOWEVENT;
   for (Uint8 event : {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_ENTER}) {
     e.window.event = event;
+    area = {1, 2, 3, 4};
     CHECK_EQ(shell_window_event(&s, &e, &area), 0);
-    CHECK_EQ(area.w, 0);
+    CHECK(same_rect(area, {0, 0, 0, 0}));
+    area = {1, 2, 3, 4};
+    shell_event(&s, &pace, &e, &area);
+    CHECK(same_rect(area, {0, 0, 0, 0}));
   }
   e = {};
   e.type = SDL_MOUSEMOTION;
   e.window.event = SDL_WINDOWEVENT_EXPOSED;  // the same byte of another kind of event
   CHECK_EQ(shell_window_event(&s, &e, &area), 0);
+  // The mouse through the loop's events is the finger: a left press puts it down where it is.
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 123;
+  e.button.y = 45;
+  shell_event(&s, &pace, &e, &area);
+  gui_pointer_state finger = {};
+  gui_get_pointer(&finger);
+  CHECK(finger.x == 123 && finger.y == 45 && finger.pressed == 1);
   shell_close(&s);
   display_set_publish_hook(nullptr);
   SDL_Quit();
