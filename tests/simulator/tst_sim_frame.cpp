@@ -549,5 +549,219 @@ SIM_TEST(the_shell_presents_the_published_frame_and_only_what_changed) {
   rt_reset();
 }
 
+namespace {
+
+Uint32 virtual_ms;
+Uint32 virtual_clock() { return virtual_ms; }
+
+struct timed {
+  int at;      // ms after the first present
+  char event;  // 'w' a frame published and its wake, 'e' an expose, 's' a new size of the window
+};
+struct seen {
+  int at;
+  bool whole;
+  bool operator==(const seen &o) const { return at == o.at && whole == o.whole; }
+};
+
+}  // namespace
+
+// The loop of the shell on a clock of its own: what the window is given when, for a timeline
+// of published frames and window events. A frame waits for kShellCopyPeriodMs after the last
+// present; a burst in one period is one present; at rest the loop sleeps until an event; an
+// expose is the whole frame whatever the timer. Each present is the rectangle around exactly
+// what changed since the last one.
+SIM_TEST(the_shell_presents_a_published_frame_at_once_or_a_period_after_the_last) {
+  CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+  sim_set_model(sim_model_by_name("RMX_043"));
+  struct timeline {
+    const char *name;
+    std::vector<timed> events;
+    std::vector<seen> presents;
+  } timelines[] = {
+      {"nothing published", {}, {}},
+      {"one frame after a quiet period", {{40, 'w'}}, {{40, false}}},
+      {"a frame just before the period is over", {{29, 'w'}}, {{30, false}}},
+      {"a frame as the period ends", {{30, 'w'}}, {{30, false}}},
+      {"a frame just after", {{31, 'w'}}, {{31, false}}},
+      {"two frames within the period", {{5, 'w'}, {20, 'w'}}, {{30, false}}},
+      {"a burst within one period", {{3, 'w'}, {8, 'w'}, {13, 'w'}, {17, 'w'}, {26, 'w'}}, {{30, false}}},
+      {"a burst after a quiet period",
+       {{100, 'w'}, {104, 'w'}, {111, 'w'}, {125, 'w'}, {133, 'w'}},
+       {{100, false}, {130, false}, {160, false}}},
+      {"frames every 10 ms", {{10, 'w'}, {20, 'w'}, {40, 'w'}, {50, 'w'}, {70, 'w'}}, {{30, false}, {60, false}, {90, false}}},
+      {"a frame after a quiet second", {{5, 'w'}, {1030, 'w'}}, {{30, false}, {1030, false}}},
+      {"an expose at rest", {{500, 'e'}}, {{500, true}}},
+      {"an expose while a frame waits", {{5, 'w'}, {12, 'e'}}, {{12, true}}},
+      {"an expose just after a present", {{40, 'w'}, {41, 'e'}, {45, 'w'}}, {{40, false}, {41, true}, {70, false}}},
+      {"a new size of the window", {{7, 's'}}, {{7, true}}},
+  };
+  for (const timeline &t : timelines) {
+    rt_reset();
+    display_init();
+    gui_init();
+    backdrop();
+    display_publish();
+    shell_window s;
+    CHECK(shell_open(&s, sim_current_model()) == 1);
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // what the new window said of itself
+    shell_wake_start();
+    virtual_ms = 5000;
+    shell_pacer pace;
+    shell_pacer_start(&pace, virtual_clock);
+    SDL_Rect area;
+    CHECK_EQ(shell_pace(&s, &pace, &area), -1);  // the first frame at once, and then rest
+    CHECK(same_rect(area, {0, 0, 480, 272}));
+    const Uint32 t0 = virtual_ms;
+
+    // Drive it as shell_main does: sleep as long as it asks, or until the next event.
+    std::vector<seen> presents;
+    int x0 = 480, y0 = 272, x1 = -1, y1 = -1;  // what changed since the last present
+    bool right_area = true;
+    size_t next = 0;
+    int steps = 0;
+    for (; steps < 10000; ++steps) {
+      int sleep = shell_pace(&s, &pace, &area);
+      if (area.w) {
+        bool whole = same_rect(area, {0, 0, 480, 272});
+        presents.push_back({(int)(virtual_ms - t0), whole});
+        if (!whole && !same_rect(area, {x0, y0, x1 - x0 + 1, y1 - y0 + 1})) right_area = false;
+        x0 = 480, y0 = 272, x1 = -1, y1 = -1;
+      }
+      Uint32 event_at = next < t.events.size() ? t0 + (Uint32)t.events[next].at : UINT32_MAX;
+      if (sleep >= 0 && virtual_ms + (Uint32)sleep < event_at) {
+        virtual_ms += sleep ? (Uint32)sleep : 1;  // a wait of nothing returns at once; the clock moves on
+        continue;
+      }
+      if (next == t.events.size()) break;  // asleep with nothing to wake it
+      virtual_ms = event_at;
+      SDL_Event e = {};
+      switch (t.events[next].event) {
+        case 'w': {  // one pixel changed, somewhere else each time
+          int x = 20 + 13 * (int)next, y = 200 - 11 * (int)next;
+          gui_set_draw_mode(GUI_DM_XOR);
+          gui_fill_rect(x, y, x, y);
+          display_publish();
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+          int wakes = 0;
+          while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_USEREVENT, SDL_LASTEVENT) == 1) {
+            shell_event(&s, &pace, &e, &area);
+            ++wakes;
+          }
+          if (wakes != 1) right_area = false, fprintf(stderr, "  %s: %d wakes\n", t.name, wakes);
+          break;
+        }
+        case 'e':
+        case 's':
+          e.type = SDL_WINDOWEVENT;
+          e.window.event = t.events[next].event == 'e' ? SDL_WINDOWEVENT_EXPOSED : SDL_WINDOWEVENT_SIZE_CHANGED;
+          shell_event(&s, &pace, &e, &area);
+          if (area.w) {
+            presents.push_back({(int)(virtual_ms - t0), same_rect(area, {0, 0, 480, 272})});
+            x0 = 480, y0 = 272, x1 = -1, y1 = -1;
+          }
+          break;
+      }
+      ++next;
+    }
+    bool ok = steps < 10000 && presents == t.presents && right_area && window_differs(s) == 0;
+    if (!ok) {
+      fprintf(stderr, "  %s:%s%s presented at", t.name, steps < 10000 ? "" : " never at rest,",
+              right_area ? "" : " not what changed,");
+      for (const seen &p : presents) fprintf(stderr, " %d%s", p.at, p.whole ? " (whole)" : "");
+      fprintf(stderr, "\n");
+    }
+    CHECK(ok);
+    shell_close(&s);
+  }
+  display_set_publish_hook(nullptr);
+  SDL_Quit();
+  rt_reset();
+}
+
+// A frame published while its wake still waits in SDL's queue adds none: the loop looks at
+// the latest frame anyway. A wake the loop took makes room for the next, also for a wake that
+// was lost with the queue of an earlier SDL. Events of the window other than an expose or a
+// new size present nothing.
+SIM_TEST(the_shell_is_woken_once_per_waiting_frame_and_not_by_other_window_events) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  display_publish();
+  auto wakes = [] {
+    SDL_Event got[8];
+    SDL_PumpEvents();
+    return SDL_PeepEvents(got, 8, SDL_PEEKEVENT, SDL_USEREVENT, SDL_LASTEVENT);
+  };
+  auto publish = [](int x) {
+    gui_set_draw_mode(GUI_DM_XOR);
+    gui_fill_rect(x, 3, x, 3);
+    display_publish();
+  };
+  shell_window s;
+  shell_pacer pace;
+  SDL_Rect area;
+  for (int start = 0; start < 2; ++start) {  // the second on a new SDL, a wake of the first lost
+    CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+    CHECK(shell_open(&s, sim_current_model()) == 1);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    shell_wake_start();
+    virtual_ms = 100;
+    shell_pacer_start(&pace, virtual_clock);
+    CHECK_EQ(shell_pace(&s, &pace, &area), -1);
+    publish(10);
+    publish(11);
+    CHECK_EQ(wakes(), 1);
+    CHECK_EQ(shell_pace(&s, &pace, &area), -1);  // not woken yet
+    SDL_Event e;
+    CHECK(SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_USEREVENT, SDL_LASTEVENT) == 1);
+    area = {1, 2, 3, 4};
+    shell_event(&s, &pace, &e, &area);
+    CHECK(same_rect(area, {0, 0, 0, 0}));  // a wake presents nothing by itself
+    virtual_ms += 40;
+    CHECK_EQ(shell_pace(&s, &pace, &area), -1);
+    CHECK(same_rect(area, {10, 3, 2, 1}));
+    publish(12);
+    CHECK_EQ(wakes(), 1);
+    shell_close(&s);
+    SDL_Quit();
+  }
+
+  CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+  CHECK(shell_open(&s, sim_current_model()) == 1);
+  CHECK_EQ(shell_present(&s, 0, nullptr), 1);
+  SDL_Event e = {};
+  e.type = SDL_WINDOWEVENT;
+  for (Uint8 event : {SDL_WINDOWEVENT_MOVED, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_ENTER}) {
+    e.window.event = event;
+    area = {1, 2, 3, 4};
+    CHECK_EQ(shell_window_event(&s, &e, &area), 0);
+    CHECK(same_rect(area, {0, 0, 0, 0}));
+    area = {1, 2, 3, 4};
+    shell_event(&s, &pace, &e, &area);
+    CHECK(same_rect(area, {0, 0, 0, 0}));
+  }
+  e = {};
+  e.type = SDL_MOUSEMOTION;
+  e.window.event = SDL_WINDOWEVENT_EXPOSED;  // the same byte of another kind of event
+  CHECK_EQ(shell_window_event(&s, &e, &area), 0);
+  // The mouse through the loop's events is the finger: a left press puts it down where it is.
+  e = {};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = 123;
+  e.button.y = 45;
+  shell_event(&s, &pace, &e, &area);
+  gui_pointer_state finger = {};
+  gui_get_pointer(&finger);
+  CHECK(finger.x == 123 && finger.y == 45 && finger.pressed == 1);
+  shell_close(&s);
+  display_set_publish_hook(nullptr);
+  SDL_Quit();
+  rt_reset();
+}
+
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
 VTL_TEST_ENTRY(runSimTests)

@@ -11,8 +11,6 @@
 
 namespace {
 
-const Uint32 kCopyPeriodMs = 30;
-
 void *gui_thread(void *) {
   int project = runtime_init();
   start_kernel(project);
@@ -70,6 +68,57 @@ int shell_present(shell_window *s, int whole, SDL_Rect *presented) {
   SDL_UpdateWindowSurfaceRects(s->window, &area, 1);
   if (presented) *presented = area;
   return 1;
+}
+
+void shell_pacer_start(shell_pacer *p, Uint32 (*clock)(void)) {
+  p->clock = clock;
+  p->last = clock() - kShellCopyPeriodMs;
+  p->pending = 1;
+}
+
+void shell_pacer_wake(shell_pacer *p) { p->pending = 1; }
+
+int shell_pace(shell_window *s, shell_pacer *p, SDL_Rect *presented) {
+  if (presented) *presented = {0, 0, 0, 0};
+  if (!p->pending) return -1;
+  int wait = (int)(p->last + kShellCopyPeriodMs - p->clock());
+  if (wait > 0) return wait;
+  p->pending = 0;
+  if (display_front_serial() != s->shown) shell_present(s, 0, presented);
+  p->last = p->clock();  // after the present: its own time counts towards the period
+  return -1;
+}
+
+int shell_window_event(shell_window *s, const SDL_Event *e, SDL_Rect *presented) {
+  if (presented) *presented = {0, 0, 0, 0};
+  if (e->type != SDL_WINDOWEVENT) return 0;
+  if (e->window.event != SDL_WINDOWEVENT_EXPOSED && e->window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return 0;
+  return shell_present(s, 1, presented);
+}
+
+void shell_wake_start() {
+  SDL_AtomicSet(&wake_queued, 0);  // a wake left in the queue of an earlier start is gone
+  wake_event = SDL_RegisterEvents(1);
+  display_set_publish_hook(frame_published);
+}
+
+void shell_event(shell_window *s, shell_pacer *p, const SDL_Event *e, SDL_Rect *presented) {
+  if (presented) *presented = {0, 0, 0, 0};
+  if (e->type == wake_event) {
+    SDL_AtomicSet(&wake_queued, 0);
+    shell_pacer_wake(p);
+    return;
+  }
+  switch (e->type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+      shell_pointer_event(e);
+      break;
+    case SDL_WINDOWEVENT:
+      shell_window_event(s, e, presented);
+      break;
+  }
 }
 
 int shell_open(shell_window *s, const sim_model *model) {
@@ -161,49 +210,24 @@ int shell_main(const sim_model *model) {
     return 1;
   }
 
-  wake_event = SDL_RegisterEvents(1);
-  display_set_publish_hook(frame_published);
+  shell_wake_start();
   pthread_t thread;
   if (pthread_create(&thread, nullptr, gui_thread, nullptr) == 0) pthread_detach(thread);
 
-  // The loop sleeps until an event or a published frame; a new frame is presented at once,
-  // or kCopyPeriodMs after the last present when it comes sooner: at rest nothing wakes it.
-  Uint32 last = SDL_GetTicks() - kCopyPeriodMs;
-  bool pending = true;
+  // The loop sleeps until an event or a published frame.
+  shell_pacer pace;
+  shell_pacer_start(&pace, SDL_GetTicks);
   for (;;) {
-    int timeout = -1;
-    if (pending) {
-      int wait = (int)(last + kCopyPeriodMs - SDL_GetTicks());
-      if (wait <= 0) {
-        pending = false;
-        if (display_front_serial() != s.shown) shell_present(&s, 0, nullptr);
-        last = SDL_GetTicks();
-        continue;
-      }
-      timeout = wait;
-    }
+    int timeout = shell_pace(&s, &pace, nullptr);
     SDL_Event e;
     if (!SDL_WaitEventTimeout(&e, timeout)) continue;
-    if (e.type == wake_event) {
-      SDL_AtomicSet(&wake_queued, 0);
-      pending = true;
+    if (e.type != SDL_QUIT) {
+      shell_event(&s, &pace, &e, nullptr);
       continue;
     }
-    switch (e.type) {
-      case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-      case SDL_MOUSEMOTION:
-        shell_pointer_event(&e);
-        break;
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-          shell_present(&s, 1, nullptr);
-        break;
-      case SDL_QUIT:
-        // Nothing is saved: the runtime keeps everything in memory.
-        debug_printf("WM_DESTROY\r\n");
-        close_window(s);
-        _exit(0);
-    }
+    // Nothing is saved: the runtime keeps everything in memory.
+    debug_printf("WM_DESTROY\r\n");
+    close_window(s);
+    _exit(0);
   }
 }

@@ -27,3 +27,30 @@ void shell_close(shell_window *s);
 // or all of it when whole (an expose, a new size); returns 1 when it presented, and the
 // area in presented when that is given.
 int shell_present(shell_window *s, int whole, SDL_Rect *presented);
+
+// When the loop gives the window a published frame: at once, or kShellCopyPeriodMs after the
+// last present when frames come faster; at rest never, so nothing wakes the loop. The clock
+// (milliseconds, as SDL_GetTicks) is passed in so that a test can run the loop on its own time.
+const Uint32 kShellCopyPeriodMs = 30;
+struct shell_pacer {
+  Uint32 (*clock)(void);
+  Uint32 last;  // when the window was last given a frame
+  int pending;  // a published frame has not been looked at since
+};
+// The first frame is due at once.
+void shell_pacer_start(shell_pacer *p, Uint32 (*clock)(void));
+// The runtime published a frame.
+void shell_pacer_wake(shell_pacer *p);
+// Presents the published frame when one waits and the period since the last present is
+// over (the area in presented, empty when none); returns how long the loop may sleep before
+// it calls again, -1 for until the next event.
+int shell_pace(shell_window *s, shell_pacer *p, SDL_Rect *presented);
+// The window's own events: an expose or a new size is given the whole frame, whatever the
+// timer; returns 1 when it presented.
+int shell_window_event(shell_window *s, const SDL_Event *e, SDL_Rect *presented);
+// From now on each frame the runtime publishes puts a wake in SDL's queue, one at a time
+// (SDL's video is initialised).
+void shell_wake_start(void);
+// An event the loop took from SDL's queue other than SDL_QUIT: a wake, the mouse, the
+// window's own; presented as shell_window_event gives it.
+void shell_event(shell_window *s, shell_pacer *p, const SDL_Event *e, SDL_Rect *presented);
