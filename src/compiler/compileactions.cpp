@@ -1,4 +1,5 @@
 #include "compiler/compileactions.h"
+#include "format/controlpara.h"
 
 #include "compiler/compilefiles.h"
 #include "compiler/compilehost.h"
@@ -119,7 +120,7 @@ bool CompileActions::StartCompileThread()
             QString text;
             if (count > SHEET_CONTROL_LIMIT)
                 text = pickCompileactions("一个画面控件不能大于100个,请删除一些控件", "One screen can't have more than 100 items,please delete some item");
-            else if ((kind == 32 || kind == 47) && project.systemSettings->vHisdatalog.isEmpty())
+            else if ((kind == KIND_HISTORY_DATA || kind == KIND_HISTORY_TREND) && project.systemSettings->vHisdatalog.isEmpty())
                 text = pickCompileactions("数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试",
                             "Data collection is not established, and historical data displays and historical trend graphs cannot be used. Please delete and retry.");
             if (!text.isEmpty()) {

@@ -1,4 +1,5 @@
 #include "compiler/compilepictures.h"
+#include "format/controlpara.h"
 
 #include "compiler/compileorder.h"
 #include "compiler/compileresult.h"
@@ -128,9 +129,9 @@ QImage CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
     if (grow) {
         int g = 0;
         const int kind = item->kind();
-        if (kind == 18 || kind == 20 || kind == 32)
+        if (kind == KIND_ALARM || kind == KIND_ALARM_HISTORY || kind == KIND_HISTORY_DATA)
             g = 2;
-        else if (kind == 11) {
+        else if (kind == KIND_CHART) {
             const auto *source = dynamic_cast<const ControlPictureSource *>(item);
             if (source && source->pictureFacts().chartType == 3)
                 g = source->pictureFacts().donutLineWidth + 1;

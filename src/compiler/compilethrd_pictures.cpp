@@ -1,6 +1,7 @@
 // The picture pass: which pictures each control needs (compile thread), and writing the
 // picture files and their length table once the GUI thread has rendered them.
 #include "compiler/compilethrd.h"
+#include "format/controlpara.h"
 
 #include "compiler/compileresult.h"
 #include "project/project.h"
@@ -38,9 +39,9 @@ struct Request
 
 int marginOf(int kind, const ControlPictureFacts &facts)
 {
-    if (kind == 18 || kind == 20 || kind == 32)
+    if (kind == KIND_ALARM || kind == KIND_ALARM_HISTORY || kind == KIND_HISTORY_DATA)
         return 2;
-    if (kind == 11 && facts.chartType == 3)
+    if (kind == KIND_CHART && facts.chartType == 3)
         return facts.donutLineWidth + 1;
     return 0;
 }
@@ -84,12 +85,12 @@ QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int language
     const auto pic = [&](int a, int b) { r.append(Request{Request::Pic, a, b}); };
     const auto render = [&](bool grow = false) { r.append(Request{Request::Render, 0, 0, grow}); };
     switch (kind) {
-    case 10:
+    case KIND_SWITCH:
         for (int l = 0; l < languages; ++l)
             switchPictures(r, f, l);
         all(state, 0);
         break;
-    case 11:
+    case KIND_CHART:
         if (f.chartType == 0) {
             pic(0, 0); render(); pic(1, 0); render(); all(0, 0);
         } else if (f.chartType == 3) {
@@ -98,20 +99,20 @@ QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int language
             pic(0, 0); render(); pic(1, 0);
         }
         break;
-    case 12:
+    case KIND_NUMBER:
         pic(0, 0); render();
         if (!PanelModel::dataDisplayIsOnePicture(modelName)) {
             pic(1, 0); render(); pic(2, 0); render();
         }
         all(state, 0);
         break;
-    case 16: case 17:
+    case KIND_ASCII: case KIND_DATETIME:
         pic(0, 0); render(); all(state, 0);
         break;
-    case 14: case 40: case 47: case 113:
+    case KIND_DATA_GROUP: case KIND_XY_CURVE: case KIND_HISTORY_TREND: case KIND_TREND:
         pic(0, 0); render(); pic(1, 0);
         break;
-    case 15:
+    case KIND_PICTURE:
         if (!f.multiPicture) {
             all(0, 0); render();
         } else {
@@ -121,52 +122,52 @@ QVector<Request> requestsOf(int kind, const ControlPictureFacts &f, int language
         }
         all(0, 0);
         break;
-    case 18: case 20:
+    case KIND_ALARM: case KIND_ALARM_HISTORY:
         for (int l = 0; l < languages; ++l) {
             all(0, l); render(true);
         }
         all(0, current);
         break;
-    case 19:
+    case KIND_ALARM_BAR:
         pic(0, 0); render(); all(0, 0);
         break;
-    case 21:
+    case KIND_FLOW_BLOCK:
         for (int s = 0; s < 3; ++s) {
             pic(s, 0); render();
         }
         pic(0, 0);
         break;
-    case 28:
+    case KIND_STATIC_TEXT:
         for (int l = 0; l < languages; ++l) {
             all(0, l); render();
         }
         all(state, current);
         break;
-    case 32:
+    case KIND_HISTORY_DATA:
         for (int l = 0; l < languages; ++l) {
             all(0, l); render(true);
         }
         all(0, current);
         break;
-    case 34:
+    case KIND_STATIC_PICTURE:
         for (int j = 0; j < f.gifFrameCount; ++j) {
             all(j, 0); render();
         }
         all(0, 0);
         break;
-    case 35:
+    case KIND_MESSAGE:
         pic(state, language); render(); all(state, current);
         break;
-    case 38:
+    case KIND_MULTIFUNCTION:
         for (int l = 0; l < languages; ++l) {
             all(0, l); render(); pic(0, l); render();
         }
         all(state, current);
         break;
-    case 39:
+    case KIND_DROPDOWN:
         render(); all(0, 0);
         break;
-    case 50:
+    case KIND_MOVING_TRACK:
         all(0, 0); render();
         break;
     default:
@@ -254,9 +255,9 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
             return out;
         }
         pictures += count;
-        if (source && (kind == 10 || kind == 28 || kind == 32 || kind == 35 || kind == 38)) {
+        if (source && (kind == KIND_SWITCH || kind == KIND_STATIC_TEXT || kind == KIND_HISTORY_DATA || kind == KIND_MESSAGE || kind == KIND_MULTIFUNCTION)) {
             p.ensure = true;
-            p.ensureFlag = kind == 10 ? facts.stateCount : 1;
+            p.ensureFlag = kind == KIND_SWITCH ? facts.stateCount : 1;
         }
         work.append(p);
         s.offsets.append(s.total);

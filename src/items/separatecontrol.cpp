@@ -1,4 +1,5 @@
 #include "items/separatecontrol.h"
+#include "format/controlpara.h"
 
 #include "items/qitemgroup.h"
 
@@ -9,8 +10,8 @@ bool isAlwaysSeparateKind(int kind)
     switch (kind) {
     // The picture display is always apart: the panel switches its pictures from its own record,
     // which a display drawn into the background would not have.
-    case 10: case 11: case 12: case 14: case 15: case 16: case 17: case 18: case 19: case 20: case 21:
-    case 32: case 34: case 35: case 38: case 39: case 40: case 47: case 50: case 113:
+    case KIND_SWITCH: case KIND_CHART: case KIND_NUMBER: case KIND_DATA_GROUP: case KIND_PICTURE: case KIND_ASCII: case KIND_DATETIME: case KIND_ALARM: case KIND_ALARM_BAR: case KIND_ALARM_HISTORY: case KIND_FLOW_BLOCK:
+    case KIND_HISTORY_DATA: case KIND_STATIC_PICTURE: case KIND_MESSAGE: case KIND_MULTIFUNCTION: case KIND_DROPDOWN: case KIND_XY_CURVE: case KIND_HISTORY_TREND: case KIND_MOVING_TRACK: case KIND_TREND:
         return true;
     default:
         return false;
@@ -25,7 +26,7 @@ bool isSeparate(const QGraphicsItem *item, int languageCount)
     const int kind = group->kind();
     if (isAlwaysSeparateKind(kind))
         return true;
-    if (kind != 28)
+    if (kind != KIND_STATIC_TEXT)
         return false;
     return languageCount > 1 || group->showPermissionEnabled();
 }

@@ -1,4 +1,5 @@
 #include "project/pictureexport.h"
+#include "format/controlpara.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -81,11 +82,11 @@ QVector<QString *> pictureFields(QItemGroup *item)
 {
     QVector<QString *> fields;
     switch (item->kind()) {
-    case 10:
+    case KIND_SWITCH:
         if (auto *sw = dynamic_cast<SwitchItem *>(item))
             addStatePictures(fields, sw->pictures);
         break;
-    case 15:
+    case KIND_PICTURE:
         if (auto *image = dynamic_cast<ImageItem *>(item)) {
             for (ImageStateEntry &e : image->stateEntries) {
                 if (!e.fileName.isEmpty() && e.source >= 0 && e.source <= 2)
@@ -93,7 +94,7 @@ QVector<QString *> pictureFields(QItemGroup *item)
             }
         }
         break;
-    case 22:
+    case KIND_ANIMATION:
         // Source 1 names an item of another screen, not a file.
         if (auto *animation = dynamic_cast<AnimationItem *>(item)) {
             for (AnimationPictureEntry &e : animation->params.pictureEntries) {
@@ -102,22 +103,22 @@ QVector<QString *> pictureFields(QItemGroup *item)
             }
         }
         break;
-    case 38:
+    case KIND_MULTIFUNCTION:
         if (auto *button = dynamic_cast<MfBtnItem *>(item))
             addStatePictures(fields, button->statePictures);
         break;
-    case 41:
+    case KIND_SCHEDULER:
         if (auto *scheduler = dynamic_cast<SchedulerItem *>(item))
             addStatePictures(fields, scheduler->m_statePictures);
         break;
-    case 50:
+    case KIND_MOVING_TRACK:
         if (auto *track = dynamic_cast<moveTrackItem *>(item); track && (track->m_attr.picture.nKind == 0
                                                                           || track->m_attr.picture.nKind == 1))
             fields << &track->m_attr.picture.sPath;
         break;
-    case 12:
-    case 16:
-    case 17:
+    case KIND_NUMBER:
+    case KIND_ASCII:
+    case KIND_DATETIME:
         if (auto *display = dynamic_cast<DataDisplayItem *>(item)) {
             DisplayHead &head = display->mode == 1   ? static_cast<DisplayHead &>(display->ascii)
                                 : display->mode == 2 ? static_cast<DisplayHead &>(display->dateTime)
@@ -126,12 +127,12 @@ QVector<QString *> pictureFields(QItemGroup *item)
                 fields << &head.sPicturePath;
         }
         break;
-    case 23:
+    case KIND_KEYBOARD:
         // A key's picture only travels while the key shows it.
         if (auto *key = dynamic_cast<KeyBoardItem *>(item); key && key->params.usePicture)
             fields << &key->params.keyPicture;
         break;
-    case 34:
+    case KIND_STATIC_PICTURE:
         if (auto *gif = dynamic_cast<QStaticPictureItem *>(item))
             fields << &gif->para.gifPath;
         break;

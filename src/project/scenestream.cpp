@@ -1,4 +1,5 @@
 #include "project/scenestream.h"
+#include "format/controlpara.h"
 
 #include <QDataStream>
 #include <algorithm>
@@ -54,27 +55,27 @@ void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
     if (!group)
         return;
     switch (code) {
-    case 10:
+    case KIND_SWITCH:
         if (auto *sw = dynamic_cast<SwitchItem *>(group))
             sw->changeState(sw->nCurrentState, sw->nCurrentLanguage);
         break;
-    case 12:
-    case 16:
-    case 17:
+    case KIND_NUMBER:
+    case KIND_ASCII:
+    case KIND_DATETIME:
         group->mTextItem = group->textItem();
         group->changeState(group->currentState(), 0);
         break;
-    case 22: group->changeState(group->currentState(), 0); break;
-    case 23:
-    case 34:
-    case 41: group->changeState(0, 0); break;
-    case 39:
+    case KIND_ANIMATION: group->changeState(group->currentState(), 0); break;
+    case KIND_KEYBOARD:
+    case KIND_STATIC_PICTURE:
+    case KIND_SCHEDULER: group->changeState(0, 0); break;
+    case KIND_DROPDOWN:
         if (!library)
             group->changeState(0, 0);
         break;
-    case 28:
-    case 35:
-    case 38: group->changeState(group->currentState(), group->currentLanguage()); break;
+    case KIND_STATIC_TEXT:
+    case KIND_MESSAGE:
+    case KIND_MULTIFUNCTION: group->changeState(group->currentState(), group->currentLanguage()); break;
     case 100:
     case QItemGroup::Type: group->changeState(group->currentState(), 0); break;
     default: break;

@@ -1,4 +1,5 @@
 #include "dialogs/alarmdisplay/alarmlistdlg.h"
+#include "format/controlpara.h"
 #include "ui_alarmlistdlg.h"
 
 #include "controls/alarmdisplay/alarmitem.h"
@@ -217,12 +218,12 @@ void AlarmListDlg::buildControl()
     item = control;
 }
 
-void AlarmListDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, displayType == 1 ? 18 : 20); }
+void AlarmListDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, displayType == 1 ? KIND_ALARM : KIND_ALARM_HISTORY); }
 
 void AlarmListDlg::install()
 {
-    for (int kind : {18, 20}) {
-        const int type = kind == 18 ? 1 : 2;
+    for (int kind : {KIND_ALARM, KIND_ALARM_HISTORY}) {
+        const int type = kind == KIND_ALARM ? 1 : 2;
         ItemDialogs::setControlDialog(kind, [type](QGraphicsItem *edited, Project &project, QWidget *parent) -> QGraphicsItem * {
             AlarmListDlg dialog(edited, type, project, parent);
             if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)

@@ -1,6 +1,7 @@
 // Property dialogs of the items on a screen: the dialog is chosen by the item's class and
 // control kind, and its result replaces the item as one undo step.
 #include "editor/actions/editoractions.h"
+#include "format/controlpara.h"
 #include "items/controlids.h"
 
 #include "editor/actions/editorhost.h"
@@ -198,7 +199,7 @@ void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newIt
         const QRectF own = copy->sceneBoundingRect();
         editor.setWidth(r.width());
         editor.setHeight(own.width() > 0 ? r.width() * (own.height() / own.width()) : r.height());
-    } else if (kind == 11) {
+    } else if (kind == KIND_CHART) {
         double w = r.width(), h = r.height();
         if (ItemDialogs::keepsProportions(copy)) {
             const QRectF own = copy->boundingRect();
