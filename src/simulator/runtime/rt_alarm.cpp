@@ -254,6 +254,16 @@ void alarm_task_round(void) {
   if ((bits_enabled() || words_enabled()) && rt.alarm.warmup[0] == 20) alarm_scan();
 }
 
+// The alarm task: every 100 ms the scan, and the repeats of a held button and keypad key.
+void task_alarm(void *) {
+  for (;;) {
+    alarm_task_round();
+    button_repeat_round();
+    keypad_repeat_round();
+    os_time_dly(100);
+  }
+}
+
 void alarm_history_add(int kind, int number, int level) {
   alarm_history_image &h = rt.alarm.history;
   if (h.count >= ALARM_HISTORY_CAPACITY) {

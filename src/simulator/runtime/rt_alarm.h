@@ -59,6 +59,7 @@ int alarms_enabled(void);
 void alarm_load_reset(void);
 void alarm_scan(void);
 void alarm_task_round(void);
+void task_alarm(void *arg);
 void alarm_history_add(int kind, int number, int level);
 void alarm_history_clear(void);
 void alarm_history_save(void);

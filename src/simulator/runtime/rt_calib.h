@@ -26,3 +26,5 @@ void calib_serve_requests(void);
 int calib_solve(void);
 // The current point's touch box, on the screen.
 int calib_point_box(int index, gui_rect *out);
+// The crosses and the mapping of the current model's size and orientation.
+void set_touch_calibration_defaults(void);

@@ -155,7 +155,6 @@ void history_font_by_size(int pixels);
 void system_bits_service(void);
 void system_words_service(void);
 void task_system(void *arg);
-void task_alarm(void *arg);
 void retained_image_to_buffer(void);
 
 // Internal memory read into the controls' addresses, as the port engines keep PLC values.

@@ -61,7 +61,6 @@ int unpack_system_parameter(void);
 void save_system_parameter(void);
 void load_touch_calibration(void);
 void save_touch_calibration(void);
-void set_touch_calibration_defaults(void);
 void show_boot_screen(void);
 void show_no_project_screen(void);
 int load_start_logo(void);

@@ -169,6 +169,10 @@ void control_touch_released(int slot);
 void change_screen(int screen);
 void open_popup_window(int screen);
 void CloseGuiWindow(void);
+// A keypad or setup window closes an open popup window first.
+void popup_window_close(void);
+void prepare_base_window(void);
+void screen_change_request(int kind, int screen);
 int find_screen_by_number(int number);
 void serve_screen_request(void);
 void serve_alarm_screen_requests(void);

@@ -1,6 +1,6 @@
-// The runtime services start-up and loading reach: recipes, alarms, data collection,
-// trends, messages, the port engines and the setup windows' layout. Their own issues fill
-// in the bodies; here they hold what loading puts into them.
+// The state of the runtime services start-up and loading reach (recipes, alarms, data
+// collection, trends, messages, the port engines, the setup windows' layout) and the hand-overs
+// between them; each service's own file holds the bodies.
 #pragma once
 #include <stdint.h>
 
@@ -76,9 +76,6 @@ void recipe_init_memory(void);
 void alarm_history_restore(void);
 void collect_history_restore(void);
 void macro_load_config(void);
-void popup_window_close(void);
-void prepare_base_window(void);
-void screen_change_request(int kind, int screen);
 
 // What the port engines and the sampling task hand to the alarms, recipes, data collection
 // and macro binding; those services fill the bodies in.

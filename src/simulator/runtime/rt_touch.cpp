@@ -634,15 +634,6 @@ void button_repeat_round(void) {
   gui_win_send_message(rt.screens.win.base_window, &m);
 }
 
-void task_alarm(void *) {
-  for (;;) {
-    alarm_task_round();
-    button_repeat_round();
-    keypad_repeat_round();
-    os_time_dly(100);
-  }
-}
-
 // ---- keypads -----------------------------------------------------------------------------
 
 namespace {

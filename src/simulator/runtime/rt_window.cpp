@@ -342,3 +342,16 @@ void popup_window_callback(gui_message *m) {
 }
 
 }  // namespace
+
+// A keypad or setup window closes an open popup window first.
+void popup_window_close(void) { CloseGuiWindow(); }
+
+void prepare_base_window(void) {
+  rt.screens.screen_rebuilding = 1;
+  refresh_base_window();
+}
+
+void screen_change_request(int kind, int screen) {
+  rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND] = (uint8_t)kind;
+  rt.sys.system_parameter[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)screen;
+}
