@@ -138,7 +138,7 @@ public:
     bool operator==(const SystemSettings &o) const;
     bool operator!=(const SystemSettings &o) const { return !(*this == o); }
 
-    // The system files of compile/ from the open project (systemsettings_compile.cpp);
+    // The system files of compile/ from the open project (sysfilescompiler.cpp);
     // false when the compile stopped, with the reason in the message panel.
     bool compile();
     // Refreshes system_parameter and the time in the main window's image and writes
