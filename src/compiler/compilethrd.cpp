@@ -311,6 +311,8 @@ bool CompileThrd::compileProject()
         fail(state.pictureFailure);
         return false;
     }
+    if (!checkControlArea())
+        return false;
     if (!writeCompileFile(CompileFiles::SheetPara, sheetParaBytes))
         return false;
     if (!writeAddrPara())
