@@ -1293,7 +1293,10 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
             scene->addItemWithZ(item, c);
         }
     }
-    // Tools > offline simulation: the compile, then the simulator when it succeeded.
+    // Tools > offline simulation: the program folder claimed, the compile, then the simulator
+    // when it succeeded.
+    const QString claim = f.env.path(QStringLiteral("gEKip"));
+    QVERIFY(QFile(claim).open(QIODevice::WriteOnly));
     QSignalSpy simulator(&f.actions, &CompileActions::SignalStartsimulator);
     QVERIFY(f.actions.startCompileFor(3));
     QVERIFY(f.waitDone());
@@ -1304,11 +1307,13 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
         QVERIFY2(rows.contains(QStringLiteral("组态的控件和宏调用共%1条，超过面板最多的4096条，编译失败...").arg(records)),
                  qPrintable(rows.mid(rows.size() - 3).join('\n')));
         QCOMPARE(rows.last(), QStringLiteral("编译失败..."));
+        QVERIFY(!QFile::exists(claim));  // the next try is not told of another compile
         return;
     }
     QVERIFY2(f.succeeded(), qPrintable(f.rows().last()));
     QCOMPARE(simulator.count(), 1);
     QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), records * 640);
+    QVERIFY(keepCompiled(f, qEnvironmentVariable("VTL_KEEP_COMPILE")));
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_035"));
