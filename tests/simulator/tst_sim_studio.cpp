@@ -1252,10 +1252,13 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused_data()
     QTest::addColumn<int>("screens");
     QTest::addColumn<int>("switches");      // a screen, each beside a rectangle drawn into its picture
     QTest::addColumn<int>("lastSwitches");  // on the last screen
+    QTest::addColumn<int>("mode");          // 1 compile, 2 download, 3 offline simulation
     // The panel's control area holds 4096 records.
-    QTest::newRow("4096 records") << 82 << 50 << 46;
-    QTest::newRow("4097 records") << 82 << 50 << 47;
-    QTest::newRow("200 screens of 100 controls, 10000 records") << 200 << 50 << 50;
+    QTest::newRow("4096 records") << 82 << 50 << 46 << 3;
+    QTest::newRow("4097 records") << 82 << 50 << 47 << 3;
+    QTest::newRow("200 screens of 100 controls, 10000 records") << 200 << 50 << 50 << 3;
+    QTest::newRow("4097 records, download") << 82 << 50 << 47 << 2;
+    QTest::newRow("4097 records, compile alone") << 82 << 50 << 47 << 1;
 }
 
 void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
@@ -1263,6 +1266,7 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
     QFETCH(int, screens);
     QFETCH(int, switches);
     QFETCH(int, lastSwitches);
+    QFETCH(int, mode);
     const int records = (screens - 1) * switches + lastSwitches;
     CompileFixture f;
     QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
@@ -1293,21 +1297,23 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
             scene->addItemWithZ(item, c);
         }
     }
-    // Tools > offline simulation: the program folder claimed, the compile, then the simulator
-    // when it succeeded.
+    // Tools > offline simulation (or the download): the program folder claimed, the compile,
+    // then the simulator (the download) when it succeeded. A compile alone claims nothing: the
+    // claim it finds is another's.
     const QString claim = f.env.path(QStringLiteral("gEKip"));
     QVERIFY(QFile(claim).open(QIODevice::WriteOnly));
     QSignalSpy simulator(&f.actions, &CompileActions::SignalStartsimulator);
-    QVERIFY(f.actions.startCompileFor(3));
+    QSignalSpy download(&f.actions, &CompileActions::SignalStartDownload);
+    QVERIFY(f.actions.startCompileFor(mode));
     QVERIFY(f.waitDone());
     if (records > 4096) {
         QVERIFY(!f.succeeded());
-        QCOMPARE(simulator.count(), 0);
+        QCOMPARE(simulator.count() + download.count(), 0);
         const QStringList rows = f.rows();
         QVERIFY2(rows.contains(QStringLiteral("组态的控件和宏调用共%1条，超过面板最多的4096条，编译失败...").arg(records)),
                  qPrintable(rows.mid(rows.size() - 3).join('\n')));
         QCOMPARE(rows.last(), QStringLiteral("编译失败..."));
-        QVERIFY(!QFile::exists(claim));  // the next try is not told of another compile
+        QCOMPARE(QFile::exists(claim), mode == 1);  // the next try is not told of another compile
         return;
     }
     QVERIFY2(f.succeeded(), qPrintable(f.rows().last()));
