@@ -130,8 +130,13 @@ void CompileThrd::run()
         else if (compileMode == 3)
             emit SignalStartsimulator();
         doc().needsCompile = false;
-    } else if (!stopWasRequested()) {
-        fail(tr2("编译失败...", "Compile Fail..."));
+    } else {
+        if (!stopWasRequested())
+            fail(tr2("编译失败...", "Compile Fail..."));
+        // The download or the simulator that claimed the program folder for this compile
+        // never comes: the next one would be told another compile is running.
+        if (compileMode == 2 || compileMode == 3)
+            QFile::remove(AppPaths::inProgramFolder(QStringLiteral("gEKip")));
     }
     runSucceeded = ok;
     compileMode = 1;
@@ -311,6 +316,8 @@ bool CompileThrd::compileProject()
         fail(state.pictureFailure);
         return false;
     }
+    if (!checkControlArea())
+        return false;
     if (!writeCompileFile(CompileFiles::SheetPara, sheetParaBytes))
         return false;
     if (!writeAddrPara())

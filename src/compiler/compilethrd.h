@@ -64,6 +64,9 @@ public:
     // locates it, and the compile stops: the panel would show another screen.
     bool checkScreenTargets();
     bool compileScene(VtlDrawScene *scene, int screenIndex);
+    // The panel reads one fixed area of control records and refuses a project with more:
+    // the compile stops with the count and the limit instead of writing such a folder.
+    bool checkControlArea();
 
     // Address table.
     bool compileScreenAddrList(int scene);

@@ -12,6 +12,7 @@
 #include "controls/controlrecords.h"
 #include "controls/screentargets.h"
 #include "format/controlpara.h"
+#include "format/sheetpara.h"
 #include "core/filewrite.h"
 #include "core/gbtext.h"
 #include "core/globals.h"
@@ -246,4 +247,18 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
     else
         emit message(sceneTr("结束编译窗口：%1", "Stop Compile window:%1").arg(name), MSG_INFO);
     return true;
+}
+
+bool CompileThrd::checkControlArea()
+{
+    int records = 0;
+    for (int at = SHEET_RECORD_COUNT; at < sheetParaBytes.size(); at += SHEET_RECORD_SIZE)
+        records += quint8(sheetParaBytes.at(at));
+    if (records <= CONTROL_AREA_RECORDS)
+        return true;
+    fail(sceneTr("组态的控件和宏调用共%1条，超过面板最多的%2条，编译失败...",
+                 "The project has %1 controls and macro calls, more than the %2 a panel holds, compile failed...")
+             .arg(records)
+             .arg(int(CONTROL_AREA_RECORDS)));
+    return false;
 }

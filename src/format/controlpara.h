@@ -10,6 +10,7 @@
 enum {
   CONTROL_RECORD_SIZE = 640,
   CONTROL_AREA_SIZE = 2621440,  /* the runtime's control record area */
+  CONTROL_AREA_RECORDS = CONTROL_AREA_SIZE / CONTROL_RECORD_SIZE,  /* 4096 */
 
   CTL_HEADER_SIZE = 160,        /* the part every control writes the same way */
   CTL_MAX_PER_SCREEN = 100,     /* entries of the compiler's picture tables */

@@ -5,7 +5,8 @@
 // number display, a meter and a trend compiled the same way load, and the display reads
 // its word as the runtime counts the words of its data type; a number input made by its
 // property dialog shows its word with the decimals entered there; changed words of fifty
-// number displays reach the frame the shell presents.
+// number displays reach the frame the shell presents; a project with more control records
+// than the panel holds is refused by its compile, which names the count and the limit.
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
 #include "controls/chart/chartitem.h"
@@ -40,6 +41,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -64,6 +66,8 @@ private slots:
     void operatorRoadRunsInTheSimulator();
     void incompleteFolderAsksForADownload_data();
     void incompleteFolderAsksForADownload();
+    void projectBeyondThePanelsControlAreaIsRefused_data();
+    void projectBeyondThePanelsControlAreaIsRefused();
 };
 
 namespace {
@@ -1242,3 +1246,88 @@ void TstSimStudio::incompleteFolderAsksForADownload()
 
 VTL_TEST_MAIN(TstSimStudio)
 #include "tst_sim_studio.moc"
+
+void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused_data()
+{
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<int>("switches");      // a screen, each beside a rectangle drawn into its picture
+    QTest::addColumn<int>("lastSwitches");  // on the last screen
+    QTest::addColumn<int>("mode");          // 1 compile, 2 download, 3 offline simulation
+    // The panel's control area holds 4096 records.
+    QTest::newRow("4096 records") << 82 << 50 << 46 << 3;
+    QTest::newRow("4097 records") << 82 << 50 << 47 << 3;
+    QTest::newRow("200 screens of 100 controls, 10000 records") << 200 << 50 << 50 << 3;
+    QTest::newRow("4097 records, download") << 82 << 50 << 47 << 2;
+    QTest::newRow("4097 records, compile alone") << 82 << 50 << 47 << 1;
+}
+
+void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
+{
+    QFETCH(int, screens);
+    QFETCH(int, switches);
+    QFETCH(int, lastSwitches);
+    QFETCH(int, mode);
+    const int records = (screens - 1) * switches + lastSwitches;
+    CompileFixture f;
+    QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    f.params.sModelName = QStringLiteral("RMX035");
+    f.params.nScreenWidth = 320;
+    f.params.nScreenHeight = 240;
+    // As the studio's benchmark builds its projects: switches and rectangles in turn, half of
+    // each locked.
+    for (int s = 0; s < screens; ++s) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(s + 1), 0, 320, 240);
+        const int count = s + 1 < screens ? switches : lastSwitches;
+        for (int c = 0; c < 2 * count; ++c) {
+            QGraphicsItem *item = nullptr;
+            if (c % 2 == 0) {
+                auto *sw = new SwitchItem;
+                sw->createDefaultPicture();
+                BitOperation bit;
+                bit.addrWrite.sShowAddr = QStringLiteral("LB%1").arg(c);
+                bit.addrWrite.sAddrNum = QString::number(c);
+                sw->setOperation(0, bit, WordOperation(), ScreenOperation(), FunctionOperation(), MultiStateOperation());
+                item = sw;
+            } else {
+                item = new QRectItem(QRectF(0, 0, 20, 10), nullptr);
+            }
+            item->setPos(2 + (c % 10) * 31, 2 + (c / 10) * 23);
+            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+            item->setFlag(QGraphicsItem::ItemIsMovable, (c / 2) % 2 == 0);
+            scene->addItemWithZ(item, c);
+        }
+    }
+    // Tools > offline simulation (or the download): the program folder claimed, the compile,
+    // then the simulator (the download) when it succeeded. A compile alone claims nothing: the
+    // claim it finds is another's.
+    const QString claim = f.env.path(QStringLiteral("gEKip"));
+    QVERIFY(QFile(claim).open(QIODevice::WriteOnly));
+    QSignalSpy simulator(&f.actions, &CompileActions::SignalStartsimulator);
+    QSignalSpy download(&f.actions, &CompileActions::SignalStartDownload);
+    QVERIFY(f.actions.startCompileFor(mode));
+    QVERIFY(f.waitDone());
+    if (records > 4096) {
+        QVERIFY(!f.succeeded());
+        QCOMPARE(simulator.count() + download.count(), 0);
+        const QStringList rows = f.rows();
+        QVERIFY2(rows.contains(QStringLiteral("组态的控件和宏调用共%1条，超过面板最多的4096条，编译失败...").arg(records)),
+                 qPrintable(rows.mid(rows.size() - 3).join('\n')));
+        QCOMPARE(rows.last(), QStringLiteral("编译失败..."));
+        QCOMPARE(QFile::exists(claim), mode == 1);  // the next try is not told of another compile
+        return;
+    }
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().last()));
+    QCOMPARE(simulator.count(), 1);
+    QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), records * 640);
+    QVERIFY(keepCompiled(f, qEnvironmentVariable("VTL_KEEP_COMPILE")));
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name("RMX_035"));
+    const int project = runtime_init();
+    start_kernel(project);
+    os_advance(400);
+    QCOMPARE(project, 1);
+    QCOMPARE(rt.screens.loaded_screen, 0);
+    QCOMPARE(int(rt.screens.control_count[0]), switches);
+    rt_reset();
+}
