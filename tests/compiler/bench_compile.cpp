@@ -3,7 +3,8 @@
 // alone, converted to RGB565 and compressed with LZO1X-1, as many pictures as the compile
 // stored; the floor must come to the same compressed bytes as the compile's picture files.
 // Each screen holds switches (compiled as pictures) and rectangles (drawn into the background),
-// half and half. Medians of several runs after a warm-up, with their ranges, in elapsed time and
+// half and half up to 20 switches a screen: 200 screens of 20 switches are 4,000 control
+// records, within the 4,096 a panel holds (the compile refuses a project past that). Medians of several runs after a warm-up, with their ranges, in elapsed time and
 // in the CPU time of all the process's threads (the compile renders pictures on a second
 // thread, which the elapsed time hides).
 // Run on demand: cmake --build build --target bench_compile &&
@@ -35,6 +36,10 @@
 
 namespace {
 
+constexpr int kMostSwitchesPerScreen = 20;
+
+int switchesPerScreen(int perScreen) { return qMin((perScreen + 1) / 2, kMostSwitchesPerScreen); }
+
 void buildProject(CompileFixture &f, int screens, int perScreen)
 {
     for (int s = 0; s < screens; ++s) {
@@ -43,7 +48,7 @@ void buildProject(CompileFixture &f, int screens, int perScreen)
         for (int c = 0; c < perScreen; ++c) {
             // A grid of 20 x 10 cells on the 480 x 272 screen.
             const QPointF at(4 + (c % 20) * 23.5, 4 + (c / 20) * 26.5);
-            if (c % 2 == 0) {
+            if (c % 2 == 0 && c / 2 < kMostSwitchesPerScreen) {
                 auto *sw = new SwitchItem;
                 sw->createDefaultPicture();
                 sw->setPos(at);
@@ -126,7 +131,7 @@ bool benchSize(int screens, int perScreen, int runs)
 {
     CompileFixture f;
     buildProject(f, screens, perScreen);
-    const int switches = (perScreen + 1) / 2;
+    const int switches = switchesPerScreen(perScreen);
 
     std::vector<double> compileMs, floorMs, compileCpu, floorCpu;
     QVector<int> picturesOf;
