@@ -10,6 +10,7 @@
 #include "controls/hisalarm/hisalarmitem.h"
 #include "core/colorbutton.h"
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "dialogs/alarmbar/alarmbardlg.h"
 #include "dialogs/alarmbar/qdynalarmbargendlg.h"
 #include "dialogs/alarmdisplay/alarmlistdlg.h"
@@ -78,6 +79,7 @@ class TestAlarmDlgs : public QObject
     Q_OBJECT
 private slots:
     void newAlarmDisplayPicture();
+    void helpOpensTheDisplaysOwnPage();
     void columnsFollowTheCheckBoxes_data();
     void columnsFollowTheCheckBoxes();
     void editKeepsProportionsUntilTheGridChanges();
@@ -99,6 +101,21 @@ private slots:
 
     void cleanup() { englishUi = false; }
 };
+
+// The alarm display and the history alarm display share one dialog; Help opens the page of
+// the kind the dialog edits.
+void TestAlarmDlgs::helpOpensTheDisplaysOwnPage()
+{
+    PageFixture f;
+    for (const auto &[type, kind] : {std::pair{1, 18}, std::pair{2, 20}}) {
+        AlarmListDlg dialog(nullptr, type, f.project, nullptr);
+        int topic = -1;
+        HelpRequest::setHandler([&topic](QWidget *, int t) { topic = t; });
+        emit dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->helpRequested();
+        HelpRequest::setHandler({});
+        QCOMPARE(topic, kind);
+    }
+}
 
 void TestAlarmDlgs::newAlarmDisplayPicture()
 {
