@@ -495,26 +495,31 @@ void VtlDrawScene::placeHandles(bool repositionOnly, bool shiftOnly)
         if (selected) {
             const bool pointShape = t == 65553 || t == 65555 || t == 65556 || t == 65573 || t == 65575
                                     || t == 65576 || isPolygonType(t) || t == 65561 || t == 65578;
+            // A placement of squares leaves the item as it is, so its box serves the padlock too.
+            QRectF box;
             if (!pointShape) {
-                const QRectF r = item->sceneBoundingRect();
-                if (shiftOnly && base->shiftTrackers(r))
+                box = item->sceneBoundingRect();
+                if (shiftOnly && base->shiftTrackers(box))
                     handlesShifted = true;
                 else
-                    base->placeTrackers(r, this);
+                    base->placeTrackers(box, this);
             } else if (auto *path = dynamic_cast<GraphicsPathItemExt *>(item)) {
                 path->updateVertexTrackers(this);
                 base->reattachTrackers(this);
+                box = item->sceneBoundingRect();
             } else if (auto *poly = dynamic_cast<GraphicsPolygonItemNorExt *>(item)) {
                 poly->updateVertexTrackers(this);
                 base->reattachTrackers(this);
+                box = item->sceneBoundingRect();
             } else if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(item)) {
                 curve->updateVertexTrackers(this);
                 base->reattachTrackers(this);
+                box = item->sceneBoundingRect();
             } else {
-                base->placeTrackers(item->sceneBoundingRect(), this);
+                box = item->sceneBoundingRect();
+                base->placeTrackers(box, this);
             }
-            base->updateLockIcon(item->sceneBoundingRect().topLeft(), this,
-                                 !(item->flags() & QGraphicsItem::ItemIsMovable));
+            base->updateLockIcon(box.topLeft(), this, !(item->flags() & QGraphicsItem::ItemIsMovable));
         }
         if (!repositionOnly) {
             if (!selected)
