@@ -1283,6 +1283,7 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
         }
     }
     QList<QPointF> newPositions;
+    newPositions.reserve(gestureItems.size());
     for (QGraphicsItem *item : std::as_const(gestureItems))
         newPositions << item->pos();
     if (!newPath.isEmpty() && !gestureOldPath.isEmpty() && newPath != gestureOldPath) {
@@ -1306,6 +1307,8 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
         // The item under the press point is often a selected item again: list each once.
         QList<QGraphicsItem *> moved;
         QList<QPointF> old;
+        moved.reserve(gestureItems.size());
+        old.reserve(gestureItems.size());
         QSet<QGraphicsItem *> listed;
         listed.reserve(gestureItems.size());
         for (int i = 0; i < gestureItems.size(); ++i) {
