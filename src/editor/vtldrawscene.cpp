@@ -442,8 +442,39 @@ void VtlDrawScene::selItemsChanged()
 
 void VtlDrawScene::updateTrackers(bool repositionOnly)
 {
+    if (placementDeferred) {
+        placementWanted = true;
+        placementFull = placementFull || !repositionOnly;
+        return;
+    }
     placeHandles(repositionOnly, false);
 }
+
+void VtlDrawScene::placeDeferredHandles()
+{
+    if (!placementWanted)
+        return;
+    const bool full = placementFull;
+    placementWanted = placementFull = false;
+    placeHandles(!full, false);
+}
+
+// For the length of a release: every road out of it places the squares it asked for.
+struct DeferredPlacement
+{
+    explicit DeferredPlacement(VtlDrawScene *s) : scene(s), outer(s->placementDeferred)
+    {
+        scene->placementDeferred = true;
+    }
+    ~DeferredPlacement()
+    {
+        scene->placementDeferred = outer;
+        if (!outer)
+            scene->placeDeferredHandles();
+    }
+    VtlDrawScene *scene;
+    bool outer;
+};
 
 // With shiftOnly (a move gesture's steps), box handles that only moved with their item are
 // drawn shifted instead of placed: the release places them.
@@ -464,26 +495,31 @@ void VtlDrawScene::placeHandles(bool repositionOnly, bool shiftOnly)
         if (selected) {
             const bool pointShape = t == 65553 || t == 65555 || t == 65556 || t == 65573 || t == 65575
                                     || t == 65576 || isPolygonType(t) || t == 65561 || t == 65578;
+            // A placement of squares leaves the item as it is, so its box serves the padlock too.
+            QRectF box;
             if (!pointShape) {
-                const QRectF r = item->sceneBoundingRect();
-                if (shiftOnly && base->shiftTrackers(r))
+                box = item->sceneBoundingRect();
+                if (shiftOnly && base->shiftTrackers(box))
                     handlesShifted = true;
                 else
-                    base->placeTrackers(r, this);
+                    base->placeTrackers(box, this);
             } else if (auto *path = dynamic_cast<GraphicsPathItemExt *>(item)) {
                 path->updateVertexTrackers(this);
                 base->reattachTrackers(this);
+                box = item->sceneBoundingRect();
             } else if (auto *poly = dynamic_cast<GraphicsPolygonItemNorExt *>(item)) {
                 poly->updateVertexTrackers(this);
                 base->reattachTrackers(this);
+                box = item->sceneBoundingRect();
             } else if (auto *curve = dynamic_cast<GraphicsMultiPathItem *>(item)) {
                 curve->updateVertexTrackers(this);
                 base->reattachTrackers(this);
+                box = item->sceneBoundingRect();
             } else {
-                base->placeTrackers(item->sceneBoundingRect(), this);
+                box = item->sceneBoundingRect();
+                base->placeTrackers(box, this);
             }
-            base->updateLockIcon(item->sceneBoundingRect().topLeft(), this,
-                                 !(item->flags() & QGraphicsItem::ItemIsMovable));
+            base->updateLockIcon(box.topLeft(), this, !(item->flags() & QGraphicsItem::ItemIsMovable));
         }
         if (!repositionOnly) {
             if (!selected)
@@ -1095,6 +1131,7 @@ void VtlDrawScene::refitPartPictures(QGraphicsItem *part)
 void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     SceneHost *host = SceneHost::current();
+    const DeferredPlacement placeOnce(this);
     // The squares of a drag go where the layer showed them, whatever road the release takes.
     if (handlesShifted) {
         handlesShifted = false;
@@ -1151,6 +1188,8 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
                 topAncestor(item)->setSelected(true);
             const QString start = englishUi ? tr("Start") : tr("启动");
             clearGesture(this);
+            // The menu paints the screen while it waits.
+            placeDeferredHandles();
             if (sceneName != start)
                 host->runSceneMenu(this);
             buttonDown = false;
@@ -1164,9 +1203,10 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         host->enableUngroup();
 
     const bool editing = !host->compiling();
+    VtlSnapBox snapEdges;
     if (buttonDown && !selected.isEmpty() && editing) {
         buttonDown = false;
-        keepSelectionInside();
+        keepSelectionInside(&snapEdges);
         if (selected.size() >= 2) {
             const bool anyAnchor = std::any_of(selected.begin(), selected.end(), isAnchorItem);
             if (!anyAnchor)
@@ -1190,7 +1230,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         VtlDrawSelectTool *select = VtlDrawSelectTool::instance();
         if (tool == select && select->gesture == VtlDrawSelectTool::GestureMove && !selection().isEmpty()
             && (qAbs(releasePos.x() - gestureStartPos.x()) > 1.0 || qAbs(releasePos.y() - gestureStartPos.y()) > 1.0))
-            snapToNeighbour();
+            snapToNeighbour(&snapEdges);
         tool->mouseReleaseEvent(this, event);
     }
     if (editing && recorded)
@@ -1243,6 +1283,7 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
         }
     }
     QList<QPointF> newPositions;
+    newPositions.reserve(gestureItems.size());
     for (QGraphicsItem *item : std::as_const(gestureItems))
         newPositions << item->pos();
     if (!newPath.isEmpty() && !gestureOldPath.isEmpty() && newPath != gestureOldPath) {
@@ -1266,6 +1307,8 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
         // The item under the press point is often a selected item again: list each once.
         QList<QGraphicsItem *> moved;
         QList<QPointF> old;
+        moved.reserve(gestureItems.size());
+        old.reserve(gestureItems.size());
         QSet<QGraphicsItem *> listed;
         listed.reserve(gestureItems.size());
         for (int i = 0; i < gestureItems.size(); ++i) {
@@ -1279,15 +1322,40 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
     }
 }
 
-void VtlDrawScene::keepSelectionInside()
+namespace {
+struct EdgeBox {
+    int l, t, r, b;
+};
+
+EdgeBox truncatedBox(const QRectF &r)
+{
+    return {int(std::trunc(r.left())), int(std::trunc(r.top())), int(std::trunc(r.right())),
+            int(std::trunc(r.bottom()))};
+}
+
+void widen(VtlSnapBox &box, const EdgeBox &e)
+{
+    box.l = qMin(box.l, e.l);
+    box.t = qMin(box.t, e.t);
+    box.r = qMax(box.r, e.r);
+    box.b = qMax(box.b, e.b);
+}
+} // namespace
+
+void VtlDrawScene::keepSelectionInside(VtlSnapBox *edges)
 {
     const QList<QGraphicsItem *> selected = selection();
     if (selected.isEmpty())
         return;
     QRectF box = selected.first()->sceneBoundingRect();
+    const EdgeBox first = truncatedBox(box);
+    VtlSnapBox snap{first.l, first.t, first.r, first.b, true};
     for (QGraphicsItem *item : selected) {
-        if (item->flags() & QGraphicsItem::ItemIsMovable)
-            box |= item->sceneBoundingRect();
+        if (item->flags() & QGraphicsItem::ItemIsMovable) {
+            const QRectF r = item->sceneBoundingRect();
+            box |= r;
+            widen(snap, truncatedBox(r));
+        }
     }
     const QRectF area = containmentArea();
     QPointF shift;
@@ -1299,41 +1367,35 @@ void VtlDrawScene::keepSelectionInside()
         shift.rx() += area.right() - box.right();
     if (box.bottom() > area.bottom())
         shift.ry() += area.bottom() - box.bottom();
-    if (shift.isNull())
+    if (shift.isNull()) {
+        if (edges)
+            *edges = snap;
         return;
+    }
     for (QGraphicsItem *item : selected)
         item->setPos(item->scenePos() + shift);
 }
 
-namespace {
-struct EdgeBox {
-    int l, t, r, b;
-};
-
-EdgeBox truncatedBox(const QRectF &r)
-{
-    return {int(std::trunc(r.left())), int(std::trunc(r.top())), int(std::trunc(r.right())),
-            int(std::trunc(r.bottom()))};
-}
-} // namespace
-
 // Which neighbour edge the selection stopped one pixel short of: vertical case 1..4 and
 // horizontal case 1..4 (0 none), with the edge found.
-static void findSnap(VtlDrawScene *scene, int &vCase, int &vEdge, int &hCase, int &hEdge)
+// The selection's edges are taken from known when it holds them.
+static void findSnap(VtlDrawScene *scene, int &vCase, int &vEdge, int &hCase, int &hEdge,
+                     const VtlSnapBox *known = nullptr)
 {
     vCase = hCase = 0;
     const QList<QGraphicsItem *> selected = scene->selection();
     if (selected.isEmpty())
         return;
-    EdgeBox box = truncatedBox(selected.first()->sceneBoundingRect());
-    for (QGraphicsItem *item : selected) {
-        if (!(item->flags() & QGraphicsItem::ItemIsMovable))
-            continue;
-        const EdgeBox e = truncatedBox(item->sceneBoundingRect());
-        box.l = qMin(box.l, e.l);
-        box.t = qMin(box.t, e.t);
-        box.r = qMax(box.r, e.r);
-        box.b = qMax(box.b, e.b);
+    VtlSnapBox box;
+    if (known && known->valid) {
+        box = *known;
+    } else {
+        const EdgeBox first = truncatedBox(selected.first()->sceneBoundingRect());
+        box = {first.l, first.t, first.r, first.b, true};
+        for (QGraphicsItem *item : selected) {
+            if (item->flags() & QGraphicsItem::ItemIsMovable)
+                widen(box, truncatedBox(item->sceneBoundingRect()));
+        }
     }
     const double dy = scene->lastPointerPos.y() - scene->pointerPos.y();
     const double dx = scene->lastPointerPos.x() - scene->pointerPos.x();
@@ -1359,10 +1421,10 @@ static void findSnap(VtlDrawScene *scene, int &vCase, int &vEdge, int &hCase, in
     }
 }
 
-void VtlDrawScene::snapToNeighbour()
+void VtlDrawScene::snapToNeighbour(const VtlSnapBox *edges)
 {
     int vCase, vEdge = 0, hCase, hEdge = 0;
-    findSnap(this, vCase, vEdge, hCase, hEdge);
+    findSnap(this, vCase, vEdge, hCase, hEdge, edges);
     const QList<QGraphicsItem *> selected = selection();
     if (vCase) {
         for (QGraphicsItem *item : selected) {

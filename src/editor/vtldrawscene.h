@@ -20,6 +20,13 @@ class QLineItem;
 class QRectItem;
 class QKeyEvent;
 
+// The truncated edges of the selection's box, as the snap compares them.
+struct VtlSnapBox
+{
+    int l = 0, t = 0, r = 0, b = 0;
+    bool valid = false;
+};
+
 // The scene of one screen, window or custom keyboard: its items in z order with their
 // handles and lock pictures, its background, and the gesture state that the scene's pointer
 // handlers share with the drawing tools (docs/screen-editor.md).
@@ -256,13 +263,23 @@ private:
     void rebuildTopItems();
     void placeHandles(bool repositionOnly, bool shiftOnly);
     bool handlesShifted = false;
+    // While a release runs, updateTrackers only notes what it was asked (a full placement when
+    // any call asked for one) and the squares are placed once, when the release ends: each
+    // placement walks every selected item, and a release asked for up to three.
+    bool placementDeferred = false;
+    bool placementWanted = false;
+    bool placementFull = false;
+    void placeDeferredHandles();
+    friend struct DeferredPlacement;
     // selectArea without the signal; whether the selection changed.
     bool selectAreaQuietly(const QRectF &area);
 
     void recordGestureStart(QGraphicsSceneMouseEvent *event);
     void commitGesture(QGraphicsSceneMouseEvent *event);
-    void keepSelectionInside();
-    void snapToNeighbour();
+    // Shifts the selection into the screen. Unless it shifted anything, it leaves in edges the
+    // whole-pixel box the snap looks for, so the release's snap walks the selection once.
+    void keepSelectionInside(VtlSnapBox *edges = nullptr);
+    void snapToNeighbour(const VtlSnapBox *edges = nullptr);
     void showGuideLines();
     void moveEditedPart(QGraphicsSceneMouseEvent *event);
     bool clampLine(double &pos, double delta, const QVector<double> &lines, int i, double lo0, double hi0) const;

@@ -96,6 +96,24 @@ void VtlDrawHandleLayer::moved(const VtlDrawItemBase *owner)
         layer->ownerChanged(owner, true);
 }
 
+void VtlDrawHandleLayer::movedNow(const VtlDrawItemBase *owner)
+{
+    VtlDrawHandleLayer *layer = drawing(owner);
+    if (!layer)
+        return;
+    const int i = layer->index.value(owner, -1);
+    if (i < 0)
+        return;
+    Owner &o = layer->owners[size_t(i)];
+    // Squares waiting for a read of their own are read with it; kept squares that are no
+    // longer the item's, one for one, are read whole.
+    if (o.dirty || !rectsRead(o)) {
+        layer->ownerChanged(owner, o.dirty);
+        return;
+    }
+    layer->geometryChanging();
+}
+
 void VtlDrawHandleLayer::shownChanged(const VtlDrawItemBase *owner)
 {
     if (VtlDrawHandleLayer *layer = drawing(owner))

@@ -37,6 +37,10 @@ public:
     // Tells it that squares of an item moved and nothing else changed: the layer reads their
     // rectangles again, not their pens and fills.
     static void moved(const VtlDrawItemBase *owner);
+    // The same, told by the code that has just moved them: the layer reads the rectangles now,
+    // while the squares are at hand, not at the next paint (a release of 2,000 controls moves
+    // 16,000 squares, and reading them again from memory took the paint a tenth of its time).
+    static void movedNow(const VtlDrawItemBase *owner);
     // Tells it that an item's handles were shown, hidden or shifted as a whole: the squares it
     // keeps stay as they are.
     static void shownChanged(const VtlDrawItemBase *owner);

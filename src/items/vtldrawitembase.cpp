@@ -439,7 +439,7 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
     if (recoloured)
         VtlDrawHandleLayer::changed(this);
     else if (changed)
-        VtlDrawHandleLayer::moved(this);
+        VtlDrawHandleLayer::movedNow(this);
     placedValid = handlesFollowRect();
     placedRect = rect;
     placedAnchor = anchor;

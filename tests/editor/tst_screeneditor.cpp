@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QUndoStack>
 #include <QtTest>
+#include <cmath>
 
 class TestScreenEditor : public QObject
 {
@@ -57,6 +58,9 @@ private slots:
     void handlesGoWithTheirItem();
     void handlesDrawnByOneLayer();
     void handlesFollowTheSelection();
+    void releaseHidesTheSquaresItDeselects();
+    void releaseSnapsTheSelectionsEdge_data();
+    void releaseSnapsTheSelectionsEdge();
 
 private:
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
@@ -831,6 +835,79 @@ void TestScreenEditor::handlesFollowTheSelection()
     QCOMPARE(undone, placedForReal());
     QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, bCorner), b);
     project->undoStack->clear();
+}
+
+// A Ctrl-click that takes a control out of the selection (with Ctrl-drag copies off) hides its
+// squares at the release, and the picture is what every square placed and read again shows.
+void TestScreenEditor::releaseHidesTheSquaresItDeselects()
+{
+    QGraphicsItem *a = drawRect(QRectF(100, 100, 80, 60));
+    QGraphicsItem *b = drawRect(QRectF(300, 140, 90, 50));
+    QGraphicsItem *c = drawRect(QRectF(500, 220, 70, 70));
+    project->undoStack->clear();
+    scene->selectAllItems();
+    VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(scene, false);
+    QVERIFY(layer);
+    QCOMPARE(layer->shownHandleCount(), 24);
+    auto shot = [this] {
+        QImage image(700, 400, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(0, 0, 700, 400), QRectF(0, 0, 700, 400));
+        return image;
+    };
+    scene->bCtrlDragCopy = false;
+    const QPointF p = b->sceneBoundingRect().center();
+    press(p, Qt::LeftButton, Qt::ControlModifier);
+    release(p, Qt::LeftButton, Qt::ControlModifier);
+    scene->bCtrlDragCopy = true;
+    QVERIFY(a->isSelected() && c->isSelected());
+    QVERIFY(!b->isSelected());
+    QCOMPARE(layer->shownHandleCount(), 16);
+    QVERIFY(!VtlDrawScene::drawBase(b)->trackersShown());
+    const QImage released = shot();
+    scene->updateTrackers(false);
+    layer->handlesChanged();
+    QCOMPARE(released, shot());
+}
+
+// A drag to the right that stops a pixel short of a neighbour's left edge snaps the selection's
+// left edge onto it: the edge is the leftmost of all the selected items, whichever the selection
+// lists first (the rows put the leftmost among the first and among the last drawn).
+void TestScreenEditor::releaseSnapsTheSelectionsEdge_data()
+{
+    QTest::addColumn<bool>("leftmostFirst");
+    QTest::newRow("leftmost drawn last") << false;
+    QTest::newRow("leftmost drawn first") << true;
+}
+
+void TestScreenEditor::releaseSnapsTheSelectionsEdge()
+{
+    QFETCH(bool, leftmostFirst);
+    QGraphicsItem *neighbour = drawRect(QRectF(400, 300, 30, 30));
+    QList<QGraphicsItem *> row;
+    for (int i = 0; i < 6; ++i)
+        row << drawRect(QRectF(leftmostFirst ? 100 + 30 * i : 250 - 30 * i, 100, 20, 20));
+    QGraphicsItem *leftmost = leftmostFirst ? row.first() : row.last();
+    QGraphicsItem *rightmost = leftmostFirst ? row.last() : row.first();
+    scene->clearSelection();
+    for (QGraphicsItem *item : std::as_const(row))
+        item->setSelected(true);
+    project->undoStack->clear();
+    const int edge = int(std::trunc(neighbour->sceneBoundingRect().left()));
+    const double left = leftmost->sceneBoundingRect().left();
+    // Whole pixels of travel that leave the selection's truncated left edge at edge - 1.
+    const double dx = edge - 1 - std::floor(left);
+    QCOMPARE(int(std::trunc(left + dx)), edge - 1);
+    const QPointF grab = rightmost->sceneBoundingRect().center();
+    const QPointF from = rightmost->pos();
+    press(grab);
+    moveTo(grab + QPointF(std::floor(dx / 2), 0));
+    moveTo(grab + QPointF(dx, 0));
+    release(grab + QPointF(dx, 0));
+    QCOMPARE(int(std::trunc(leftmost->sceneBoundingRect().left())), edge);
+    QCOMPARE(rightmost->pos().y(), from.y());
+    QCOMPARE(project->undoStack->count(), 1);
 }
 
 VTL_TEST_MAIN(TestScreenEditor)
