@@ -15,13 +15,14 @@ struct display_state {
 void display_init(void);
 // The frame buffer is drawn on the runtime's thread and shown by the shell's: the runtime
 // publishes it into a second buffer between drawing calls (when nobody holds the kit's
-// lock), and the shell copies that one, so it never sees a half-drawn frame.
+// lock), and the shell copies that one, so it never sees a half-drawn frame. A publish
+// compares only the pixels drawn on since the last one and copies what differs.
 void display_publish(void);
 void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h);
 // Brings dst (the shell's copy of the published frame's w x h, dst_pitch pixels a row) up to
-// date: only the rows published since the last call are compared, or all when whole. Returns
-// 0 when nothing differed, else 1 with the rectangle of the pixels that did (or the whole w x h)
-// in x0, y0, x1, y1.
+// date: only the rectangle around the pixels the publishes changed since the last call is
+// copied, or all of it when whole. Returns 0 when nothing changed inside w x h, else 1 with
+// that rectangle (or the whole w x h) in x0, y0, x1, y1.
 int display_take_front(uint32_t *dst, int dst_pitch, int w, int h, int whole, int *x0, int *y0, int *x1, int *y1);
 // Called on the runtime's thread after each frame published (the shell wakes on it); null for none.
 void display_set_publish_hook(void (*hook)(void));
