@@ -336,8 +336,12 @@ void display_publish(void) {
     int l = dirty_x0[y], r = dirty_x1[y];
     const uint32_t *src = rt.display.frame_buffer + (size_t)y * w;
     uint32_t *dst = front_buffer + (size_t)y * w;
-    while (l <= r && src[l] == dst[l]) ++l;
-    if (l > r) continue;
+    // A control drawn again mostly draws what was there: the span is compared in one go, and
+    // its ends are found 16 pixels at a time.
+    if (l > r || memcmp(src + l, dst + l, (size_t)(r - l + 1) * sizeof front_buffer[0]) == 0) continue;
+    while (r - l >= 16 && memcmp(src + l, dst + l, 16 * sizeof front_buffer[0]) == 0) l += 16;
+    while (src[l] == dst[l]) ++l;
+    while (r - l >= 16 && memcmp(src + r - 15, dst + r - 15, 16 * sizeof front_buffer[0]) == 0) r -= 16;
     while (src[r] == dst[r]) --r;
     memcpy(dst + l, src + l, (size_t)(r - l + 1) * sizeof front_buffer[0]);
     if (y0 > y) y0 = y;
@@ -396,18 +400,18 @@ void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h) {
   pthread_mutex_unlock(&front_mutex);
 }
 
-int display_take_front(uint32_t *dst, int dst_pitch, int w, int h, int whole, int *x0, int *y0, int *x1, int *y1) {
+int display_take_front(int w, int h, int whole, display_show_fn show, void *to, int *x0, int *y0, int *x1, int *y1) {
   int W = sim_current_model()->W;
-  if (!dst || w > W || h > W || w <= 0 || h <= 0) return 0;
+  if (w > W || h > W || w <= 0 || h <= 0) return 0;
   pthread_mutex_lock(&front_mutex);
   int l = whole ? 0 : taken_x0, t = whole ? 0 : taken_y0;
   int r = whole || taken_x1 >= w ? w - 1 : taken_x1, b = whole || taken_y1 >= h ? h - 1 : taken_y1;
   taken_x0 = taken_y0 = FB_MAX_W;
   taken_x1 = taken_y1 = -1;
-  for (int y = t; l <= r && y <= b; ++y)
-    memcpy(dst + (size_t)y * dst_pitch + l, front_buffer + (size_t)y * W + l, (size_t)(r - l + 1) * 4);
+  bool any = l <= r && t <= b;
+  if (any) show(front_buffer + (size_t)t * W + l, W, l, t, r - l + 1, b - t + 1, to);
   pthread_mutex_unlock(&front_mutex);
-  if (l > r || t > b) return 0;
+  if (!any) return 0;
   *x0 = l;
   *y0 = t;
   *x1 = r;
