@@ -549,6 +549,76 @@ SIM_TEST(the_shell_presents_the_published_frame_and_only_what_changed) {
   rt_reset();
 }
 
+// A change that reaches past the panel's last row or column (the frame buffer is square) is
+// presented up to the edge and no further. A new display (after a reset) publishes every row
+// again, the first and the last among them, whatever was published before it.
+SIM_TEST(the_shell_presents_a_change_up_to_the_panel_edge_and_a_new_display_whole) {
+  CHECK(SDL_Init(SDL_INIT_VIDEO) == 0);
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  display_publish();
+  shell_window s;
+  CHECK(shell_open(&s, sim_current_model()) == 1);
+  SDL_Rect area;
+  CHECK_EQ(shell_present(&s, 0, &area), 1);
+  gui_set_color(0x00FF00);
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  struct change {
+    const char *name;
+    int portrait;
+    int x0, y0, x1, y1;
+    SDL_Rect expect;
+  } changes[] = {
+      {"over the last row", 0, 10, 270, 20, 275, {10, 270, 11, 2}},
+      {"onto the row below the panel", 0, 60, 269, 70, 272, {60, 269, 11, 3}},
+      {"from the row below the panel", 0, 30, 272, 40, 275, {0, 0, 0, 0}},
+      {"on the last row alone", 0, 50, 271, 50, 271, {50, 271, 1, 1}},
+      {"over the last column, portrait", 1, 270, 10, 280, 12, {270, 10, 2, 3}},
+      {"onto the column right of the panel, portrait", 1, 269, 30, 272, 31, {269, 30, 3, 2}},
+      {"from the column right of the panel, portrait", 1, 272, 20, 290, 22, {0, 0, 0, 0}},
+  };
+  for (const change &c : changes) {
+    if (rt.sys.system_parameter[SP_ORIENTATION] != c.portrait) {
+      rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)c.portrait;
+      gui_fill_rect(0, 0, 0, 0);
+      display_publish();
+      CHECK_EQ(shell_present(&s, 0, &area), 1);  // a new size: the whole panel
+    }
+    gui_fill_rect(c.x0, c.y0, c.x1, c.y1);
+    display_publish();
+    shell_present(&s, 0, &area);
+    if (!same_rect(area, c.expect)) fprintf(stderr, "  %s: presented %d,%d %dx%d\n", c.name, area.x, area.y, area.w, area.h);
+    CHECK(same_rect(area, c.expect));
+    CHECK_EQ(window_differs(s), 0);
+  }
+  shell_close(&s);
+  SDL_Quit();
+
+  // The last frame of one display had its first row drawn on last; the next display draws
+  // elsewhere, and its published frame is still all its own.
+  gui_fill_rect(0, 0, 479, 0);
+  display_publish();
+  gui_set_color(0x0000FF);
+  gui_fill_rect(0, 0, 0, 0);
+  display_publish();
+  rt_reset();
+  display_init();
+  gui_init();
+  gui_set_color(0xFFFFFF);
+  gui_fill_rect(200, 200, 200, 200);
+  display_publish();
+  std::vector<uint32_t> front(480 * 480);
+  display_copy_front(front.data(), 480, 480, 480);
+  int differ = 0;
+  for (int i = 0; i < 480 * 480; ++i) differ += front[i] != rt.display.frame_buffer[i];
+  CHECK_EQ(differ, 0);
+  CHECK_EQ(front[0], 0u);
+  rt_reset();
+}
+
 namespace {
 
 Uint32 virtual_ms;

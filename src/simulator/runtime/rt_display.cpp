@@ -38,27 +38,46 @@ namespace {
 uint32_t front_buffer[FB_MAX_W * FB_MAX_W];
 pthread_mutex_t front_mutex = PTHREAD_MUTEX_INITIALIZER;
 int frame_dirty;
-// The rows drawn on since the last publish: only those are copied. A new display (another
-// model, a reset frame buffer) publishes every row once.
+// The columns drawn on in each row since the last publish: only those are compared with the
+// published frame, and only what differs is copied. A new display (another model, a reset
+// frame buffer) publishes every row once.
 int dirty_y0 = FB_MAX_W, dirty_y1 = -1;
+int16_t dirty_x0[FB_MAX_W], dirty_x1[FB_MAX_W];
 int publish_all = 1;
-int taken_y0 = FB_MAX_W, taken_y1 = -1;  // rows published since the shell last took the frame
+// The rectangle of the pixels the publishes changed since the shell last took the frame.
+int taken_x0 = FB_MAX_W, taken_y0 = FB_MAX_W, taken_x1 = -1, taken_y1 = -1;
 void (*publish_hook)(void);
 int front_w, front_h;  // the panel size that goes with the published frame
 uint32_t front_serial;  // counts the frames published
 
 inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
 
-inline void drawn_rows(int y0, int y1) {
+inline void clean_rows(int y0, int y1) {
+  for (int y = y0; y <= y1; ++y) dirty_x0[y] = FB_MAX_W, dirty_x1[y] = -1;
+}
+
+// Pixels [x0, x1] of rows y0..y1 were drawn on (all inside the frame buffer). Rows outside
+// [dirty_y0, dirty_y1] hold stale columns, made clean as the range takes them in.
+inline void drawn(int x0, int y0, int x1, int y1) {
   frame_dirty = 1;
-  if (y0 < dirty_y0) dirty_y0 = y0;
-  if (y1 > dirty_y1) dirty_y1 = y1;
+  if (dirty_y1 < dirty_y0) {
+    clean_rows(y0, y1);
+    dirty_y0 = y0;
+    dirty_y1 = y1;
+  } else {
+    if (y0 < dirty_y0) clean_rows(y0, dirty_y0 - 1), dirty_y0 = y0;
+    if (y1 > dirty_y1) clean_rows(dirty_y1 + 1, y1), dirty_y1 = y1;
+  }
+  for (int y = y0; y <= y1; ++y) {
+    if (x0 < dirty_x0[y]) dirty_x0[y] = (int16_t)x0;
+    if (x1 > dirty_x1[y]) dirty_x1[y] = (int16_t)x1;
+  }
 }
 
 void lcd_set_pixel(int x, int y, uint16_t index) {
   if (inside(x, y)) {
     rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
-    drawn_rows(y, y);
+    drawn(x, y, x, y);
   }
 }
 
@@ -80,7 +99,7 @@ void lcd_fill_rect(int x0, int y0, int x1, int y1) {
   }
   uint32_t p = lcd_color_to_pixel(gui_ctx.fg_index);
   frame_dirty = 1;
-  if (x0 <= x1 && y0 <= y1) drawn_rows(y0, y1);
+  if (x0 <= x1 && y0 <= y1) drawn(x0, y0, x1, y1);
   for (int y = y0; y <= y1; ++y) {
     uint32_t *row = &rt.display.frame_buffer[y * rt.display.W];
     for (int x = x0; x <= x1; ++x) row[x] = p;
@@ -163,7 +182,7 @@ void lcd_draw_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_
       drew = true;
     }
   }
-  if (drew) drawn_rows(y, y);
+  if (drew) drawn(x + from, y, x + to - 1, y);
 }
 
 gui_rect lcd_physical_rect() {
@@ -306,12 +325,34 @@ void display_publish(void) {
   if (!frame_dirty || gui_lock_owner() >= 0) return;
   int w = rt.display.W, pw = 0, ph = 0;
   display_panel_size(&pw, &ph);
-  int y0 = publish_all ? 0 : dirty_y0, y1 = publish_all ? w - 1 : dirty_y1 < w ? dirty_y1 : w - 1;
+  if (publish_all) {
+    dirty_y0 = 0;
+    dirty_y1 = w - 1;
+    for (int y = 0; y < w; ++y) dirty_x0[y] = 0, dirty_x1[y] = (int16_t)(w - 1);
+  }
+  int x0 = FB_MAX_W, y0 = FB_MAX_W, x1 = -1, y1 = -1;
   pthread_mutex_lock(&front_mutex);
-  if (y0 <= y1) {
-    memcpy(front_buffer + (size_t)y0 * w, rt.display.frame_buffer + (size_t)y0 * w,
-           (size_t)(y1 - y0 + 1) * w * sizeof front_buffer[0]);
+  for (int y = dirty_y0; y <= dirty_y1 && y < w; ++y) {
+    int l = dirty_x0[y], r = dirty_x1[y];
+    const uint32_t *src = rt.display.frame_buffer + (size_t)y * w;
+    uint32_t *dst = front_buffer + (size_t)y * w;
+    // A control drawn again mostly draws what was there: the span is compared in one go, and
+    // its ends are found 16 pixels at a time.
+    if (l > r || memcmp(src + l, dst + l, (size_t)(r - l + 1) * sizeof front_buffer[0]) == 0) continue;
+    while (r - l >= 16 && memcmp(src + l, dst + l, 16 * sizeof front_buffer[0]) == 0) l += 16;
+    while (src[l] == dst[l]) ++l;
+    while (r - l >= 16 && memcmp(src + r - 15, dst + r - 15, 16 * sizeof front_buffer[0]) == 0) r -= 16;
+    while (src[r] == dst[r]) --r;
+    memcpy(dst + l, src + l, (size_t)(r - l + 1) * sizeof front_buffer[0]);
+    if (y0 > y) y0 = y;
+    y1 = y;
+    if (l < x0) x0 = l;
+    if (r > x1) x1 = r;
+  }
+  if (y1 >= 0) {
+    if (x0 < taken_x0) taken_x0 = x0;
     if (y0 < taken_y0) taken_y0 = y0;
+    if (x1 > taken_x1) taken_x1 = x1;
     if (y1 > taken_y1) taken_y1 = y1;
   }
   front_w = pw;
@@ -359,38 +400,22 @@ void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h) {
   pthread_mutex_unlock(&front_mutex);
 }
 
-int display_take_front(uint32_t *dst, int dst_pitch, int w, int h, int whole, int *x0, int *y0, int *x1, int *y1) {
+int display_take_front(int w, int h, int whole, display_show_fn show, void *to, int *x0, int *y0, int *x1, int *y1) {
   int W = sim_current_model()->W;
-  if (!dst || w > W || h > W || w <= 0 || h <= 0) return 0;
-  int l0 = w, r1 = -1, t0 = -1, b1 = -1;
+  if (w > W || h > W || w <= 0 || h <= 0) return 0;
   pthread_mutex_lock(&front_mutex);
-  int from = whole ? 0 : taken_y0, to = whole || taken_y1 >= h ? h - 1 : taken_y1;
-  taken_y0 = FB_MAX_W;
-  taken_y1 = -1;
-  for (int y = from; y <= to; ++y) {
-    const uint32_t *src = front_buffer + (size_t)y * W;
-    uint32_t *out = dst + (size_t)y * dst_pitch;
-    if (whole) {
-      memcpy(out, src, (size_t)w * 4);
-      continue;
-    }
-    if (memcmp(out, src, (size_t)w * 4) == 0) continue;
-    int l = 0, r = w - 1;
-    while (out[l] == src[l]) ++l;
-    while (out[r] == src[r]) --r;
-    memcpy(out + l, src + l, (size_t)(r - l + 1) * 4);
-    if (t0 < 0) t0 = y;
-    b1 = y;
-    if (l < l0) l0 = l;
-    if (r > r1) r1 = r;
-  }
+  int l = whole ? 0 : taken_x0, t = whole ? 0 : taken_y0;
+  int r = whole || taken_x1 >= w ? w - 1 : taken_x1, b = whole || taken_y1 >= h ? h - 1 : taken_y1;
+  taken_x0 = taken_y0 = FB_MAX_W;
+  taken_x1 = taken_y1 = -1;
+  bool any = l <= r && t <= b;
+  if (any) show(front_buffer + (size_t)t * W + l, W, l, t, r - l + 1, b - t + 1, to);
   pthread_mutex_unlock(&front_mutex);
-  if (whole) l0 = 0, r1 = w - 1, t0 = 0, b1 = h - 1;
-  if (t0 < 0) return 0;
-  *x0 = l0;
-  *y0 = t0;
-  *x1 = r1;
-  *y1 = b1;
+  if (!any) return 0;
+  *x0 = l;
+  *y0 = t;
+  *x1 = r;
+  *y1 = b;
   return 1;
 }
 

@@ -30,6 +30,13 @@ void frame_published() {
   if (SDL_PushEvent(&e) != 1) SDL_AtomicSet(&wake_queued, 0);
 }
 
+// The published frame's pixels into the window's surface at the same place.
+void to_surface(const uint32_t *pixels, int pitch, int x, int y, int w, int h, void *to) {
+  SDL_Surface *surface = (SDL_Surface *)to;
+  uint8_t *dst = (uint8_t *)surface->pixels + (size_t)y * surface->pitch + (size_t)x * surface->format->BytesPerPixel;
+  SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGB888, pixels, pitch * 4, surface->format->format, dst, surface->pitch);
+}
+
 }  // namespace
 
 int shell_present(shell_window *s, int whole, SDL_Rect *presented) {
@@ -52,19 +59,15 @@ int shell_present(shell_window *s, int whole, SDL_Rect *presented) {
   }
   if (w > surface->w) w = surface->w;
   if (h > surface->h) h = surface->h;
-  int x0, y0, x1, y1;
-  if (!display_take_front(s->given, s->W, w, h, whole, &x0, &y0, &x1, &y1)) return 0;
-  SDL_Rect area = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
   if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
     s->surface = nullptr;  // what the window shows is not known now: all of it next time
     return 0;
   }
-  const uint32_t *src = s->given + (size_t)area.y * s->W + area.x;
-  uint8_t *dst = (uint8_t *)surface->pixels + (size_t)area.y * surface->pitch +
-                 (size_t)area.x * surface->format->BytesPerPixel;
-  SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGB888, src, s->W * 4, surface->format->format, dst,
-                    surface->pitch);
+  int x0, y0, x1, y1;
+  int changed = display_take_front(w, h, whole, to_surface, surface, &x0, &y0, &x1, &y1);
   if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+  if (!changed) return 0;
+  SDL_Rect area = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
   SDL_UpdateWindowSurfaceRects(s->window, &area, 1);
   if (presented) *presented = area;
   return 1;
@@ -131,13 +134,11 @@ int shell_open(shell_window *s, const sim_model *model) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   s->window = SDL_CreateWindow("Simulation", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, s->w, s->h,
                                SDL_WINDOW_SHOWN);
-  s->given = (uint32_t *)calloc((size_t)s->W * s->W, sizeof(uint32_t));
-  return s->window && s->given && SDL_GetWindowSurface(s->window) ? 1 : 0;
+  return s->window && SDL_GetWindowSurface(s->window) ? 1 : 0;
 }
 
 void shell_close(shell_window *s) {
   if (s->window) SDL_DestroyWindow(s->window);
-  free(s->given);
   memset(s, 0, sizeof *s);
 }
 

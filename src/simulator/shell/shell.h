@@ -17,13 +17,12 @@ struct shell_window {
   int W;
   int w, h;        // the panel's resolution on show
   uint32_t shown;  // the serial of the frame last looked at
-  uint32_t *given;  // W x W: what the window shows
 };
 // Opens the window "Simulation" at the panel's size (SDL's video is initialised); 0 when it
 // cannot. shell_close frees what it made, also after a failure.
 int shell_open(shell_window *s, const sim_model *model);
 void shell_close(shell_window *s);
-// Copies the published frame and hands the window the part that differs from what it shows,
+// Hands the window the part of the published frame that changed since it last looked,
 // or all of it when whole (an expose, a new size); returns 1 when it presented, and the
 // area in presented when that is given.
 int shell_present(shell_window *s, int whole, SDL_Rect *presented);
