@@ -593,6 +593,39 @@ SIM_TEST(calibration_recovers_known_coefficients_and_a_failed_solve_keeps_the_ol
     }
 }
 
+// A panel never calibrated maps touches with its size's and orientation's defaults, the
+// divisor k6 included; what it stores reads back as it was, and a stored calibration wins.
+SIM_TEST(an_uncalibrated_panel_takes_its_sizes_defaults_and_keeps_what_it_stores) {
+  boot_with(fx_control{KIND_SWITCH, 400, 200, 10, 10, {kBack}});
+  const struct {
+    int size_code, portrait;
+    int32_t coef[7];
+  } rows[] = {
+      {35, 0, {-11029, -125, 21201548, -177, 8869, -735855, 65536}},
+      {35, 1, {6, 17901, -1976444, 22712, 522, -1584709, 65536}},
+      {43, 0, {-16283, -174, 32588472, -1, 10437, -1568170, 65536}},
+      {43, 1, {-27, -10202, 18950850, -16841, 88, 31531174, 65536}},
+      {70, 0, {-26900, 250, 53715276, 110, 17475, -2515459, 65536}},
+      {70, 1, {-16, -17827, 32771670, -27420, -117, 53015336, 65536}},
+  };
+  const int code = sim_current_model()->size_code, portrait = orientation_portrait();
+  const int32_t *expected = nullptr;
+  for (const auto &r : rows)
+    if (r.size_code == code && r.portrait == portrait) expected = r.coef;
+  CHECK(expected != nullptr);
+  if (!expected) return;
+  memset(rt.calib.system_page + 1100, 0, 100);
+  for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 7 + i;
+  load_touch_calibration();
+  CHECK(memcmp(rt.calib.cal_coef, expected, 7 * sizeof(int32_t)) == 0);
+  // Stored with its mark, another mapping reads back whole.
+  for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 1000 * (i + 1);
+  save_touch_calibration();
+  for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 0;
+  load_touch_calibration();
+  for (int i = 0; i < 7; ++i) CHECK_EQ(rt.calib.cal_coef[i], 1000 * (i + 1));
+}
+
 SIM_TEST(language_function_ignores_an_index_past_the_project_languages) {
   const struct {
     int index, languages, expected;
