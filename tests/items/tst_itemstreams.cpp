@@ -287,15 +287,16 @@ void TestItemStreams::storedFontsOfOneSaveKeepEachFontsOwnForm()
     bold.setBold(true);
     QFont unset = base;
     unset.setResolveMask(0);
-    const QList<QFont> fonts{base, copy, otherFamily, base, stretched, bold, copy, unset, base};
+    // The program's default font first: nothing kept yet may pass for it.
+    const QList<QFont> fonts{QFont(), base, copy, otherFamily, base, stretched, bold, copy, unset, base};
     const auto bytesOf = [](const QFont &f) { return bytesOfItemStreams([&f](QDataStream &s) { s << f; }); };
     QList<QByteArray> alone;
     for (const QFont &f : fonts)
         alone << bytesOf(storedFont(f));
-    QCOMPARE(alone.at(0), alone.at(1));
-    QVERIFY(alone.at(0) != alone.at(2));
-    QVERIFY(alone.at(0) != alone.at(4));
-    QVERIFY(alone.at(0) != alone.at(5));
+    QCOMPARE(alone.at(1), alone.at(2));
+    QVERIFY(alone.at(1) != alone.at(3));
+    QVERIFY(alone.at(1) != alone.at(5));
+    QVERIFY(alone.at(1) != alone.at(6));
     const StoredFonts save;
     for (int i = 0; i < fonts.size(); ++i) {
         const QFont stored = storedFont(fonts.at(i));
