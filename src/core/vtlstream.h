@@ -13,11 +13,41 @@ inline void pinStreamVersion(QDataStream &stream)
 
 // A font as a Qt 4.6 stream holds it. Qt 6's unset stretch is 0 ("any"), which a Qt 4.6
 // reader takes as a real stretch; Qt 4.6 wrote its default, 100, for it.
+//
+// While a whole project is written (StoredFonts in scope) its texts bring the same few fonts
+// thousands of times, each a copy of one met before: the stored form of the last one is kept,
+// as setting the stretch copies the font's data each time.
+class StoredFonts
+{
+public:
+    StoredFonts() : previous(active) { active = this; }
+    ~StoredFonts() { active = previous; }
+    StoredFonts(const StoredFonts &) = delete;
+    StoredFonts &operator=(const StoredFonts &) = delete;
+
+    static inline thread_local StoredFonts *active = nullptr;
+    QFont seen;
+    QFont stored;
+    bool any = false;
+
+private:
+    StoredFonts *const previous;
+};
+
 inline QFont storedFont(const QFont &font)
 {
+    StoredFonts *const kept = StoredFonts::active;
+    // The same data and the same set attributes: the same font.
+    if (kept && kept->any && font.isCopyOf(kept->seen) && font.resolveMask() == kept->seen.resolveMask())
+        return kept->stored;
     QFont stored = font;
     if (stored.stretch() == QFont::AnyStretch)
         stored.setStretch(QFont::Unstretched);
+    if (kept) {
+        kept->seen = font;
+        kept->stored = stored;
+        kept->any = true;
+    }
     return stored;
 }
 

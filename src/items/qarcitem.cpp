@@ -180,7 +180,8 @@ void QArcItem::cloneInto(QArcItem *copy) const
 QDataStream &operator<<(QDataStream &stream, QArcItem *item)
 {
     stream << item->path() << item->m_rect << item->m_startAngle << item->m_spanAngle;
-    stream << item->pen().color() << qint32(item->pen().width());
+    const QPen pen = item->pen();
+    stream << pen.color() << qint32(pen.width());
     stream << item->m_backColor << item->m_frontColor << qint32(item->m_pattern);
     stream << item->scenePos() << qint32(item->m_lineType) << qint32(item->m_frontColor.alpha());
     stream << item->name() << item->isVisible() << qint32(VtlItemData::kind(item));

@@ -155,7 +155,8 @@ QDataStream &operator<<(QDataStream &stream, QElipseItem *item)
 {
     const QRectF r = item->rect();
     const QStringList addresses = item->addressList();
-    stream << item->pen().color() << qint32(item->pen().width());
+    const QPen pen = item->pen();
+    stream << pen.color() << qint32(pen.width());
     stream << r.topLeft() << QPointF(r.x() + r.width(), r.y() + r.height());
     stream << item->name() << qint32(item->extraInt());
     stream << qint32(item->m_pattern) << qint32(item->m_lineType);

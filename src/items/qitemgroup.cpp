@@ -86,8 +86,10 @@ void QItemGroup::compileItem(int, int *, int) {}
 
 void QItemGroup::save(QDataStream &stream)
 {
+    const QList<QGraphicsItem *> all = childItems();
     QList<QGraphicsItem *> children;
-    for (QGraphicsItem *child : childItems()) {
+    children.reserve(all.size());
+    for (QGraphicsItem *child : all) {
         if (ItemStream::isStreamable(child))
             children << child;
     }

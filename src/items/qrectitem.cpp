@@ -99,7 +99,8 @@ QDataStream &operator<<(QDataStream &stream, QRectItem *item)
 {
     const QRectF r = item->rect();
     stream << r.topLeft() << QPointF(r.x() + r.width(), r.y() + r.height());
-    stream << item->pen().color() << qint32(item->pen().width());
+    const QPen pen = item->pen();
+    stream << pen.color() << qint32(pen.width());
     stream << item->m_backColor << item->m_frontColor << qint32(item->m_pattern);
     stream << item->scenePos() << qint32(item->m_lineType) << item->isVisible();
     stream << item->name() << qint32(item->joinType());

@@ -86,7 +86,8 @@ void QRoundedRect::cloneInto(QRoundedRect *copy) const
 QDataStream &operator<<(QDataStream &stream, QRoundedRect *item)
 {
     stream << item->path() << item->m_width << item->m_height << item->m_xRadius << item->m_yRadius;
-    stream << item->pen().color() << qint32(item->pen().width());
+    const QPen pen = item->pen();
+    stream << pen.color() << qint32(pen.width());
     stream << item->m_backColor << item->m_frontColor << qint32(item->m_pattern);
     stream << item->scenePos() << qint32(item->m_lineType) << item->name() << item->isVisible();
     stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item) << qint32(item->itemId);

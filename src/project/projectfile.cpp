@@ -121,6 +121,7 @@ QByteArray ProjectFile::bytes(Project &project, int flag, int version)
 bool ProjectFile::writeTo(QIODevice &device, Project &project, int flag, int version)
 {
     const InstalledWhileWorking installed(project);
+    const StoredFonts fonts;
     QDataStream out(&device);
     pinStreamVersion(out);
     // The item streams write at the version in force.

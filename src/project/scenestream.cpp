@@ -180,8 +180,11 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
 
 bool stored(QGraphicsItem *item)
 {
+    // Most of a scene's items are parts of a control: the parent alone rules them out.
+    if (item->parentItem())
+        return false;
     const int type = item->type();
-    if (item->parentItem() || type == kHandleTypeScenestream || type == kLockTypeScenestream || !writtenType(type))
+    if (type == kHandleTypeScenestream || type == kLockTypeScenestream || !writtenType(type))
         return false;
     return type == kSvgCodeScenestream || ItemStream::isStreamable(item);
 }
@@ -193,6 +196,7 @@ QList<QGraphicsItem *> storedItems(VtlDrawScene *scene)
 {
     QList<QGraphicsItem *> kept;
     const QList<QGraphicsItem *> all = scene->unsortedItems();
+    kept.reserve(all.size());
     for (QGraphicsItem *item : all) {
         if (stored(item))
             kept << item;

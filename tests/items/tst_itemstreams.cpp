@@ -109,6 +109,7 @@ private slots:
     void rectGoldenBytes();
     void ellipseGoldenBytes();
     void textGoldenBytes();
+    void storedFontsOfOneSaveKeepEachFontsOwnForm();
     void pictureGoldenBytes();
     void lineGoldenBytes_data();
     void lineGoldenBytes();
@@ -268,6 +269,41 @@ void TestItemStreams::textGoldenBytes()
         QCOMPARE(back.font().pixelSize(), 20);
         QCOMPARE(back.font().stretch(), int(QFont::AnyStretch));
         QCOMPARE(streamOf(&back).toHex(), written.toHex());
+    }
+}
+
+// A whole save keeps the stored form of the last font it met: every font, a copy or not,
+// set or unset stretch, must still go out as it would alone.
+void TestItemStreams::storedFontsOfOneSaveKeepEachFontsOwnForm()
+{
+    QFont base(QStringLiteral("Sans"));
+    base.setPixelSize(20);
+    const QFont copy = base;
+    QFont otherFamily = base;
+    otherFamily.setFamily(QStringLiteral("Serif"));
+    QFont stretched = base;
+    stretched.setStretch(150);
+    QFont bold = copy;
+    bold.setBold(true);
+    QFont unset = base;
+    unset.setResolveMask(0);
+    // The program's default font first: nothing kept yet may pass for it.
+    const QList<QFont> fonts{QFont(), base, copy, otherFamily, base, stretched, bold, copy, unset, base};
+    const auto bytesOf = [](const QFont &f) { return bytesOfItemStreams([&f](QDataStream &s) { s << f; }); };
+    QList<QByteArray> alone;
+    for (const QFont &f : fonts)
+        alone << bytesOf(storedFont(f));
+    QCOMPARE(alone.at(1), alone.at(2));
+    QVERIFY(alone.at(1) != alone.at(3));
+    QVERIFY(alone.at(1) != alone.at(5));
+    QVERIFY(alone.at(1) != alone.at(6));
+    const StoredFonts save;
+    for (int i = 0; i < fonts.size(); ++i) {
+        const QFont stored = storedFont(fonts.at(i));
+        QCOMPARE(bytesOf(stored), alone.at(i));
+        QCOMPARE(stored.stretch(), fonts.at(i).stretch() == QFont::AnyStretch ? 100 : fonts.at(i).stretch());
+        QCOMPARE(stored.resolveMask() & ~uint(QFont::StretchResolved),
+                 fonts.at(i).resolveMask() & ~uint(QFont::StretchResolved));
     }
 }
 

@@ -27,6 +27,7 @@ bool stateCountFits(QDataStream &in, qint32 count)
 
 }
 
+// The lists are walked as const: a non-const walk of a list never filled allocates it.
 void SwitchItem::save(QDataStream &out)
 {
     const int v = projectVersionInForce();
@@ -69,18 +70,18 @@ void SwitchItem::save(QDataStream &out)
     out << monitor.addrMonitor << monitor.bWordAddress << qint32(monitor.nBitIndex) << monitor.bSameAsOperation
         << qint32(monitor.nStateCount) << qint32(monitor.nDataType) << qint32(monitor.nMode)
         << qint32(monitor.customValues.size());
-    for (double value : monitor.customValues)
+    for (double value : std::as_const(monitor.customValues))
         out << value;
     out << qint32(monitor.nReservedA);
     out << qint32(nCurrentState) << qint32(nSpare);
     out << qint32(texts.size());
-    for (const QVector<StateText> &state : texts) {
+    for (const QVector<StateText> &state : std::as_const(texts)) {
         out << qint32(state.size());
         for (const StateText &e : state)
             out << e.color << e.sFontFamily << qint32(e.nStyle) << qint32(e.nPixelSize) << e.sText;
     }
     out << qint32(pictures.size());
-    for (const StatePicture &p : pictures)
+    for (const StatePicture &p : std::as_const(pictures))
         out << qint32(p.nKind) << p.sPath << qint32(p.nFlicker) << qint32(p.nAlpha) << p.backColor;
     if (v > 102)
         out << b3DEffect;
