@@ -13,6 +13,7 @@
 //   VTL_PROGRAM_DIR=build/bin build/tests/bench_projectfile [screens,screens,...] [per screen] [runs]
 // VTL_BENCH_KEEP=file.sm keeps a copy of the generated project (the largest).
 #include "common/benchmeasure.h"
+#include "common/gridcontrols.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
 #include "controls/switch/switchitem.h"
@@ -53,22 +54,8 @@ void buildProject(Project &p, int screens, int perScreen)
         scene->sceneNumber = QStringLiteral("%1").arg(s, 3, 10, QLatin1Char('0'));
         scene->setScreenRect(QRectF(0, 0, 800, 480));
         for (int c = 0; c < perScreen; ++c) {
-            QGraphicsItem *item = nullptr;
-            if (c % 2 == 0) {
-                auto *sw = new SwitchItem;
-                sw->createDefaultPicture();
-                BitOperation bit;
-                bit.addrWrite.sShowAddr = QStringLiteral("LB%1").arg(c);
-                bit.addrWrite.sAddrNum = QString::number(c);
-                sw->setOperation(0, bit, WordOperation(), ScreenOperation(), FunctionOperation(), MultiStateOperation());
-                item = sw;
-            } else {
-                item = new QRectItem(QRectF(0, 0, 40, 20), nullptr);
-            }
+            QGraphicsItem *item = gridControl(c, QSizeF(40, 20));
             item->setPos(4 + (c % 10) * 78, 4 + (c / 10) * 46);
-            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-            // Half of each kind locked.
-            item->setFlag(QGraphicsItem::ItemIsMovable, (c / 2) % 2 == 0);
             scene->addItemWithZ(item, c);
         }
         p.addScene(scene);

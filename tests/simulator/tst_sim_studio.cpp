@@ -8,6 +8,7 @@
 // number displays reach the frame the shell presents; a project with more control records
 // than the panel holds is refused by its compile, which names the count and the limit.
 #include "compiler/compilefixture.h"
+#include "common/gridcontrols.h"
 #include "common/testmain.h"
 #include "controls/chart/chartitem.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -1279,21 +1280,8 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
         VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(s + 1), 0, 320, 240);
         const int count = s + 1 < screens ? switches : lastSwitches;
         for (int c = 0; c < 2 * count; ++c) {
-            QGraphicsItem *item = nullptr;
-            if (c % 2 == 0) {
-                auto *sw = new SwitchItem;
-                sw->createDefaultPicture();
-                BitOperation bit;
-                bit.addrWrite.sShowAddr = QStringLiteral("LB%1").arg(c);
-                bit.addrWrite.sAddrNum = QString::number(c);
-                sw->setOperation(0, bit, WordOperation(), ScreenOperation(), FunctionOperation(), MultiStateOperation());
-                item = sw;
-            } else {
-                item = new QRectItem(QRectF(0, 0, 20, 10), nullptr);
-            }
+            QGraphicsItem *item = gridControl(c, QSizeF(20, 10));
             item->setPos(2 + (c % 10) * 31, 2 + (c / 10) * 23);
-            item->setFlag(QGraphicsItem::ItemIsSelectable, true);
-            item->setFlag(QGraphicsItem::ItemIsMovable, (c / 2) % 2 == 0);
             scene->addItemWithZ(item, c);
         }
     }
