@@ -11,6 +11,9 @@ import tempfile
 import unittest
 
 WRAPPER, MOC = sys.argv[1], sys.argv[2]
+# The cache is what these tests watch: a build run with ccache turned off (which turns the moc
+# cache off too) must not turn it off for them; the one test of that sets it itself.
+os.environ.pop("CCACHE_DISABLE", None)
 QT_INCLUDES = [d for d in sys.argv[3].split(";") if d]
 
 HEADER = """#include <QtCore/QObject>
