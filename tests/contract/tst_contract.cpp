@@ -177,6 +177,25 @@ QGraphicsItem *place(VtlDrawScene *scene, QGraphicsItem *item, qreal x, qreal y)
     return item;
 }
 
+// A number input on LW100 runs on the panel (the word after it marked 0x7777, so a 16-bit write
+// shows it untouched) and a finger opens its keypad; the keypad's line of limits is checked
+// when one is given. What went wrong, or nothing.
+QString openInputKeypad(PanelFixture &panel, QGraphicsItem *made, const QString &limitsLine, QGraphicsItem **input)
+{
+    *input = place(panel.scene, made, 20, 20);
+    QString why;
+    if (!panel.run(&why))
+        return why;
+    rt.services.setup_chinese_layout = 0;
+    panel.write(101, 0x7777);
+    panel.tap(PanelFixture::box(*input).center());
+    if (rt.keypads.window == 0)
+        return QStringLiteral("no keypad");
+    if (!limitsLine.isEmpty() && QString::fromLatin1(rt.keypads.limits) != limitsLine)
+        return QStringLiteral("limits \"%1\", expected \"%2\"").arg(QString::fromLatin1(rt.keypads.limits), limitsLine);
+    return QString();
+}
+
 // The slot of the first control of a kind on the shown screen, -1 when none.
 int slotOf(int kind, int nth = 0)
 {
@@ -498,15 +517,8 @@ void TstContract::numberInputTypes()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         made.reset(dialog.takeResult());
     }
-    QGraphicsItem *input = place(panel.scene, made.release(), 20, 20);
-    QString why;
-    QVERIFY2(panel.run(&why), qPrintable(why));
-    rt.services.setup_chinese_layout = 0;
-    panel.write(101, 0x7777);
-    panel.tap(PanelFixture::box(input).center());
-    QVERIFY(rt.keypads.window != 0);
-    if (!limitsLine.isEmpty())
-        QCOMPARE(QString::fromLatin1(rt.keypads.limits), limitsLine);
+    QGraphicsItem *input = nullptr;
+    QCOMPARE(openInputKeypad(panel, made.release(), limitsLine, &input), QString());
     for (const QString &k : keys)
         QVERIFY2(panel.key(k.toLatin1().constData()), qPrintable(k));
     // The keypads of the other bases confirm with "Enter".
@@ -597,15 +609,8 @@ void TstContract::numberInputScaled()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         made.reset(dialog.takeResult());
     }
-    QGraphicsItem *input = place(panel.scene, made.release(), 20, 20);
-    QString why;
-    QVERIFY2(panel.run(&why), qPrintable(why));
-    rt.services.setup_chinese_layout = 0;
-    panel.write(101, 0x7777);
-    panel.tap(PanelFixture::box(input).center());
-    QVERIFY(rt.keypads.window != 0);
-    if (!limitsLine.isEmpty())
-        QCOMPARE(QString::fromLatin1(rt.keypads.limits), limitsLine);
+    QGraphicsItem *input = nullptr;
+    QCOMPARE(openInputKeypad(panel, made.release(), limitsLine, &input), QString());
     const bool negative = typed.startsWith('-');
     for (const QChar k : typed.mid(negative ? 1 : 0))
         QVERIFY2(panel.key(QString(k).toLatin1().constData()), qPrintable(typed));
