@@ -12,11 +12,11 @@ layers below it, never a folder of its own layer or above):
                         the scene, its tools and undo commands; the panel controls; the wizard
     project             the open project (the document), its file, archive and scene stream
     dialogs, gallery    property pages and dialogs, the picture gallery: they take the project
-    compiler, transfer, editor/actions, plc/actions, macro/actions
+    compiler, transfer, controllers/editor, controllers/plc, controllers/macro
                         the controllers: each subsystem's commands, working on the project
     mainwindow, app     the top, with src/main.cpp
-A subsystem whose own classes lie below the project keeps its controller in its folder's
-actions/ subfolder, a unit of the controllers' layer.
+A subsystem whose own classes lie below the project keeps its controller in controllers/<subsystem>/,
+a unit of the controllers' layer.
 Only src/mainwindow/ and src/main.cpp include the main window's header.
 
 Apart from the studio: simulator/ includes only simulator/ and format/ (format holds the
@@ -36,7 +36,7 @@ LAYERS = [
     {"editor", "controls", "newproject"},
     {"project"},
     {"dialogs", "gallery"},
-    {"compiler", "transfer", "editor/actions", "plc/actions", "macro/actions"},
+    {"compiler", "transfer", "controllers/editor", "controllers/plc", "controllers/macro"},
     {"mainwindow", "app"},
 ]
 # Folders that may include less than their layer allows.
@@ -49,7 +49,7 @@ ONLY = {
 # property pages and dialogs take pictures from the gallery (gallery/imagelibrarydialog.h).
 PEER_EDGES = {("newproject", "editor"), ("transfer", "compiler"), ("dialogs", "gallery")}
 # Subfolders that are units of their own.
-SUBUNITS = ("plc/addrlib", "editor/actions", "plc/actions", "macro/actions")
+SUBUNITS = ("plc/addrlib", "controllers/editor", "controllers/plc", "controllers/macro")
 
 APART = {
     "simulator": {"simulator", "format"},

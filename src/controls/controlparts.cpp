@@ -3,6 +3,7 @@
 #include "core/gbtext.h"
 
 #include <QDataStream>
+#include <QGraphicsScene>
 #include <QGraphicsSvgItem>
 
 #include "controls/qvisableitem.h"

@@ -7,7 +7,7 @@ class QWidget;
 
 // The property dialogs that create and edit items, by control kind and by shape form. Each
 // dialog plugs in with one line in EditorActions::installItemDialogs
-// (editor/actions/editoractions_controls.cpp); until a kind has its dialog, creating or
+// (controllers/editor/editoractions_controls.cpp); until a kind has its dialog, creating or
 // editing it does nothing. Dialogs run modally through core/vtldialogs.h, so tests answer them.
 namespace ItemDialogs {
 

@@ -9,7 +9,7 @@
 #include "plc/serialcatalogue.h"
 #include "core/sysparafile.h"
 #include "mainwindow/multilanguagesettings.h"
-#include "plc/actions/addressusage.h"
+#include "controllers/plc/addressusage.h"
 #include "items/itemtextlist.h"
 #include "plc/dialogs/addressinputdialog.h"
 
@@ -65,7 +65,7 @@ class LinkActions;
 class FindActions;
 #include "project/project.h"
 #include "compiler/compileresult.h"
-// The screen editor's and the macros' commands (editor/actions/, macro/actions/).
+// The screen editor's and the macros' commands (controllers/editor/, controllers/macro/).
 class EditorActions;
 class EditorHost;
 class MacroActions;
@@ -196,7 +196,7 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-    // --- screen editor and macros (editor/actions/, macro/actions/) ---
+    // --- screen editor and macros (controllers/editor/, controllers/macro/) ---
     // Their commands; made with the window's EditorHost adapter (mainwindow_editorhost.cpp)
     // and wired to the form in mainwindow_editoractions.cpp.
     EditorActions *editorActions = nullptr;
@@ -207,7 +207,7 @@ public:
 
     // --- screen list and project tree (mainwindow/screenactions.*, mainwindow/projecttree.*) ---
 
-    // --- PLC links, addresses, find and address usage (plc/actions/) ---
+    // --- PLC links, addresses, find and address usage (controllers/plc/) ---
     LinkActions *linkActions = nullptr;
     FindActions *findActions = nullptr;
     // Makes both with the window as their host (mainwindow/mainwindow_plchost.cpp).

@@ -1,8 +1,8 @@
 // The main window as the host of the compile command, and the command's action.
 #include "mainwindow/mainwindow.h"
 #include "project/projectactions.h"
-#include "editor/actions/editoractions.h"
-#include "plc/actions/addressusage.h"
+#include "controllers/editor/editoractions.h"
+#include "controllers/plc/addressusage.h"
 
 #include "compiler/compileactions.h"
 #include "compiler/compilehost.h"

@@ -4,9 +4,9 @@
 
 #include "core/helprequest.h"
 #include "dialogs/shapes/shapedialogs.h"
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 #include "items/qarcitem.h"
-#include "macro/actions/macroactions.h"
+#include "controllers/macro/macroactions.h"
 #include "mainwindow/helptopic.h"
 #include "project/projectcontexts.h"
 #include "ui_mainwindow.h"

@@ -4,11 +4,11 @@
 #include "mainwindow/screenactions.h"
 
 #include "core/globals.h"
-#include "editor/actions/editoractions.h"
-#include "editor/actions/editorhost.h"
+#include "controllers/editor/editoractions.h"
+#include "controllers/editor/editorhost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
-#include "macro/actions/macroactions.h"
+#include "controllers/macro/macroactions.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>

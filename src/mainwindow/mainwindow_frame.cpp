@@ -9,7 +9,7 @@
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
 #include "ui_mainwindow.h"
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 #include "editor/vtldrawscene.h"
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"

@@ -8,13 +8,13 @@
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/textviewer.h"
-#include "plc/actions/findactions.h"
-#include "plc/actions/linkactions.h"
-#include "plc/actions/plchost.h"
+#include "controllers/plc/findactions.h"
+#include "controllers/plc/linkactions.h"
+#include "controllers/plc/plchost.h"
 #include "plc/addresstext.h"
 #include "plc/plclinks.h"
-#include "macro/actions/macroactions.h"
-#include "macro/actions/macrohost.h"
+#include "controllers/macro/macroactions.h"
+#include "controllers/macro/macrohost.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "mainwindow/mainwindow.h"
 #include "plc/plclinks.h"
 #include "core/systemparams.h"
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mygraphicsview.h"
 #include "transfer/transferactions.h"

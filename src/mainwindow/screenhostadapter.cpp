@@ -1,7 +1,7 @@
 #include "mainwindow/screenhostadapter.h"
 #include "core/picturefolder.h"
 
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"

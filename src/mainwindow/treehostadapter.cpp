@@ -1,8 +1,8 @@
 #include "mainwindow/treehostadapter.h"
 
 #include "mainwindow/mainwindow.h"
-#include "macro/actions/macroactions.h"
-#include "plc/actions/linkactions.h"
+#include "controllers/macro/macroactions.h"
+#include "controllers/plc/linkactions.h"
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"

@@ -19,7 +19,7 @@
 #include "dialogs/trend/xytrenddlg.h"
 #include "dialogs/trend/xytrendgendlg.h"
 #include "items/qitemgroup.h"
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"

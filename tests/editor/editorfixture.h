@@ -2,8 +2,8 @@
 // The screen editor without a main window: a project with one 800 x 480 screen, shown in the
 // window's kind of editing view, and the editor's commands over it. The frame they reach keeps what a window
 // would show (status fields, enabled actions, combos), and stands for the tree as well.
-#include "editor/actions/editoractions.h"
-#include "editor/actions/editorhost.h"
+#include "controllers/editor/editoractions.h"
+#include "controllers/editor/editorhost.h"
 #include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"

@@ -9,7 +9,7 @@
 #include "core/globals.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 #include "editor/itemdialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"

@@ -2,8 +2,8 @@
 // their dialogs enter is undoable step by step and compiles into SysPara.dat's macro tables.
 #include "compiler/compilefixture.h"
 #include "common/testmain.h"
-#include "macro/actions/globalscriptdlg.h"
-#include "macro/actions/macroactions.h"
+#include "controllers/macro/globalscriptdlg.h"
+#include "controllers/macro/macroactions.h"
 #include "macro/macronames.h"
 #include "project/settingseditors.h"
 

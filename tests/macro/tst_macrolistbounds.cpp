@@ -4,8 +4,8 @@
 #include "compiler/compilefixture.h"
 #include "common/layoutlook.h"
 #include "common/testmain.h"
-#include "macro/actions/globalscriptdlg.h"
-#include "macro/actions/macroactions.h"
+#include "controllers/macro/globalscriptdlg.h"
+#include "controllers/macro/macroactions.h"
 #include "macro/macronames.h"
 #include "project/settingseditors.h"
 

@@ -2,7 +2,7 @@
 // A frame for the PLC commands without a window: the tree's current entry is set by the
 // test, and what the commands ask of the tree and the message panel is recorded.
 #include "core/msgtype.h"
-#include "plc/actions/plchost.h"
+#include "controllers/plc/plchost.h"
 
 #include <QMap>
 #include <QStringList>

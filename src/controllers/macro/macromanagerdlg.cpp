@@ -1,6 +1,6 @@
-#include "macro/actions/macromanagerdlg.h"
+#include "controllers/macro/macromanagerdlg.h"
 
-#include "macro/actions/macroactions.h"
+#include "controllers/macro/macroactions.h"
 #include "project/project.h"
 
 #include <QHBoxLayout>

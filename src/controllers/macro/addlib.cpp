@@ -1,4 +1,4 @@
-#include "macro/actions/addlib.h"
+#include "controllers/macro/addlib.h"
 
 #include "core/globals.h"
 #include "macro/macronames.h"

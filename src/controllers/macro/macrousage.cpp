@@ -1,4 +1,4 @@
-#include "macro/actions/macrousage.h"
+#include "controllers/macro/macrousage.h"
 
 #include "controls/controlcontext.h"
 #include "core/systemparams.h"

@@ -1,4 +1,4 @@
-#include "macro/actions/globalscriptdlg.h"
+#include "controllers/macro/globalscriptdlg.h"
 
 #include "core/sysparafile.h"
 #include "core/vtldialogs.h"

@@ -1,4 +1,4 @@
-#include "macro/actions/varsettingwidget.h"
+#include "controllers/macro/varsettingwidget.h"
 
 #include "core/globals.h"
 #include "core/systemparams.h"

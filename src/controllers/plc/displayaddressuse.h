@@ -1,6 +1,6 @@
 #pragma once
 #include "core/msgtype.h"
-#include "plc/actions/addressusage.h"
+#include "controllers/plc/addressusage.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "plc/actions/addressusage.h"
+#include "controllers/plc/addressusage.h"
 
 #include "core/globals.h"
 #include "core/systemparams.h"

@@ -1,4 +1,4 @@
-#include "macro/actions/macrofinddlg.h"
+#include "controllers/macro/macrofinddlg.h"
 
 #include "project/project.h"
 

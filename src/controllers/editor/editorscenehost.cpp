@@ -1,9 +1,9 @@
-#include "editor/actions/editorscenehost.h"
+#include "controllers/editor/editorscenehost.h"
 
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
-#include "editor/actions/editoractions.h"
-#include "editor/actions/editorhost.h"
+#include "controllers/editor/editoractions.h"
+#include "controllers/editor/editorhost.h"
 #include "editor/edithost.h"
 #include "project/project.h"
 

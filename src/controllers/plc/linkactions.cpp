@@ -1,10 +1,10 @@
-#include "plc/actions/linkactions.h"
+#include "controllers/plc/linkactions.h"
 
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "plc/actions/addressusage.h"
-#include "plc/actions/plchost.h"
+#include "controllers/plc/addressusage.h"
+#include "controllers/plc/plchost.h"
 #include "plc/dialogs/linkdialogs.h"
 #include "plc/plclinks.h"
 #include "project/project.h"

@@ -1,6 +1,6 @@
 // The address usage table: the project's address-use index shown, filtered, jumped from
 // and exchanged with a CSV file.
-#include "plc/actions/displayaddressuse.h"
+#include "controllers/plc/displayaddressuse.h"
 #include "ui_displayaddressuse.h"
 
 #include "core/globals.h"
@@ -9,7 +9,7 @@
 #include "core/textlistcsv.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
-#include "plc/actions/findactions.h"
+#include "controllers/plc/findactions.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
 #include "project/projectdialogs.h"

@@ -1,11 +1,11 @@
-#include "plc/actions/finditemsdlg.h"
+#include "controllers/plc/finditemsdlg.h"
 
 #include "core/globals.h"
 #include "core/plcaddress.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
-#include "plc/actions/addressusage.h"
-#include "plc/actions/findactions.h"
+#include "controllers/plc/addressusage.h"
+#include "controllers/plc/findactions.h"
 #include "project/project.h"
 
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 // Property dialogs of the items on a screen: the dialog is chosen by the item's class and
 // control kind, and its result replaces the item as one undo step.
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 #include "format/controlpara.h"
 #include "items/controlids.h"
 
-#include "editor/actions/editorhost.h"
+#include "controllers/editor/editorhost.h"
 #include "editor/itemdialogs.h"
 #include "editor/modifybaseitemcommand.h"
 #include "editor/modifyitemcommand.h"

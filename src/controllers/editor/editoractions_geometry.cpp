@@ -1,10 +1,10 @@
 // The status bar's geometry fields, what a click in a screen enables, the two toolbar combos,
 // the gesture slots that record undo steps, delete, control ID numbers, library scenes and the
 // refit of control pictures.
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 
 #include "core/systemparams.h"
-#include "editor/actions/editorhost.h"
+#include "controllers/editor/editorhost.h"
 #include "editor/deletecommand.h"
 #include "editor/lineitemcommand.h"
 #include "editor/movescommand.h"

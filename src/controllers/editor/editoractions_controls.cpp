@@ -1,6 +1,6 @@
 // Control-creating commands: a control's dialog builds it, a clone of it waits as the pending
 // control, and the next click in the screen places it.
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 #include "items/controlids.h"
 
 #include "controls/chart/chartitem.h"
@@ -18,7 +18,7 @@
 #include "dialogs/picturedisplay/qimageshowdlg.h"
 #include "dialogs/switch/switchdlg.h"
 #include "dialogs/trend/trenddialogs.h"
-#include "editor/actions/editorhost.h"
+#include "controllers/editor/editorhost.h"
 #include "editor/additemcommand.h"
 #include "editor/edithost.h"
 #include "editor/itemdialogs.h"

@@ -1,4 +1,4 @@
-#include "macro/actions/qsciscintillaex.h"
+#include "controllers/macro/qsciscintillaex.h"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "macro/actions/finddialog.h"
+#include "controllers/macro/finddialog.h"
 
 #include "core/globals.h"
 

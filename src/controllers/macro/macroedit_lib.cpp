@@ -1,7 +1,7 @@
 // The macro editor's function library tree and its find and replace.
-#include "macro/actions/finddialog.h"
-#include "macro/actions/macroedit.h"
-#include "macro/actions/qsciscintillaex.h"
+#include "controllers/macro/finddialog.h"
+#include "controllers/macro/macroedit.h"
+#include "controllers/macro/qsciscintillaex.h"
 #include "macro/macrolibrary.h"
 
 #include "core/globals.h"

@@ -1,10 +1,10 @@
 // The editor's commands as a whole: their life as the scenes' host, the wiring of a scene, the
 // drawing tools and the editing commands, which take the current scene and forward to it.
 // Nothing that changes items runs while a compile reads the project.
-#include "editor/actions/editoractions.h"
+#include "controllers/editor/editoractions.h"
 
-#include "editor/actions/editorhost.h"
-#include "editor/actions/editorscenehost.h"
+#include "controllers/editor/editorhost.h"
+#include "controllers/editor/editorscenehost.h"
 #include "editor/groupcommand.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawtool.h"
