@@ -1,10 +1,15 @@
 #include "project/projectactions.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QSettings>
+#include <QTimer>
 #include <QUndoStack>
 
 #include "core/apppaths.h"
@@ -42,7 +47,71 @@ ProjectActions::ProjectActions(Project &project, ProjectHost &host, QObject *par
     };
 }
 
-ProjectActions::~ProjectActions() = default;
+ProjectActions::~ProjectActions() { freeRetiredScenes(); }
+
+bool ProjectActions::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint)
+        paintedSincePass = true;
+    return QObject::eventFilter(watched, event);
+}
+
+void ProjectActions::freeRetiredScenesWhenShown()
+{
+    if (retiredScenes.isEmpty() || watchingLoop)
+        return;
+    // The open itself paints in the passes that follow it.
+    paintedSincePass = true;
+    passesWaited = 0;
+    watchingLoop = true;
+    qApp->installEventFilter(this);
+    QAbstractEventDispatcher *loop = QAbstractEventDispatcher::instance();
+    for (auto signal : {&QAbstractEventDispatcher::awake, &QAbstractEventDispatcher::aboutToBlock})
+        loopPasses.append(connect(loop, signal, this, &ProjectActions::loopPassed));
+}
+
+void ProjectActions::loopPassed()
+{
+    // The window paints in several passes while its docks, tabs and tree settle; a window
+    // that keeps painting (an animation) is waited for no more than a few passes.
+    constexpr int kMostPasses = 16;
+    if (paintedSincePass && ++passesWaited < kMostPasses) {
+        paintedSincePass = false;
+        return;
+    }
+    freeRetiredScenes();
+}
+
+void ProjectActions::retireScenes()
+{
+    QList<VtlDrawScene *> scenes = project.sceneList;
+    if (project.startScene)
+        scenes.append(project.startScene);
+    project.sceneList.clear();
+    project.startScene = nullptr;
+    for (VtlDrawScene *scene : std::as_const(scenes)) {
+        // What a deletion would do to the views at once: none shows the old screen.
+        const QList<QGraphicsView *> views = scene->views();
+        for (QGraphicsView *view : views)
+            view->setScene(nullptr);
+        retiredScenes.append(scene);
+    }
+}
+
+void ProjectActions::freeRetiredScenes()
+{
+    // A scene deleted before its turn (by a parent) is skipped.
+    const QVector<QPointer<VtlDrawScene>> scenes = std::exchange(retiredScenes, {});
+    if (watchingLoop) {
+        watchingLoop = false;
+        qApp->removeEventFilter(this);
+        for (const QMetaObject::Connection &c : std::as_const(loopPasses))
+            disconnect(c);
+        loopPasses.clear();
+    }
+    for (const QPointer<VtlDrawScene> &scene : scenes)
+        delete scene.data();
+}
 
 bool ProjectActions::saveBeforeLeaving(const QString &chineseText)
 {
@@ -229,10 +298,12 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     }
 
     host.clearPageMemory();
+    freeRetiredScenes();
     if (!project.noProject) {
         project.noProject = true;
         treeIsActive = false;
         host.enableProjectActions();
+        retireScenes();
         host.resetScreenTree();
         host.clearLanguages();
     }
@@ -250,6 +321,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         host.resetPictureFolder();
     if (!ProjectFile::read(project, path, host.dialogParent())) {
         // Nothing of the file stays: no project is open.
+        freeRetiredScenes();
         host.dropProjectBranches();
         host.enableProjectActions();
         return;
@@ -291,6 +363,8 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     host.showControlCount(int(first->topLevelItems().size()));
     host.showResolution(project.systemParams->sResolutionText);
     host.applyLanguage(0);
+    // The old screens go when the event loop has shown the new ones.
+    freeRetiredScenesWhenShown();
 }
 
 void ProjectActions::tidyOpenedScenes()

@@ -1,7 +1,9 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class Project;
 class ProjectArchiver;
@@ -9,6 +11,8 @@ class ProjectHost;
 
 // The project's own commands: new, open, open recent, save, save as, close and the archive.
 // Works on the Project; reaches the frame only through its ProjectHost.
+class VtlDrawScene;
+
 class ProjectActions : public QObject
 {
     Q_OBJECT
@@ -57,6 +61,20 @@ private:
     void tidyOpenedScenes();
     // Writes the project file there; false, after the writer said why, when it could not.
     bool writeProject(QString path);
+    // An open takes the screens of the project it replaces out of the project and out of
+    // every view at once, and frees them once the new project is shown: freeing a large
+    // project's items costs about as much as building the tree and tabs of the new one.
+    void retireScenes();
+    // Frees the screens an open took out (at once when another open comes first).
+    void freeRetiredScenes();
+    // Frees them once a pass of the event loop has painted nothing: the new project is shown.
+    void freeRetiredScenesWhenShown();
+    void loopPassed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
 
     Project &project;
     ProjectHost &host;
@@ -64,4 +82,9 @@ private:
     bool treeIsActive = false;
     bool recentOpenPending = false;
     QString recentOpenPath;
+    QVector<QPointer<VtlDrawScene>> retiredScenes;
+    bool watchingLoop = false;
+    bool paintedSincePass = false;
+    int passesWaited = 0;
+    QVector<QMetaObject::Connection> loopPasses;
 };
