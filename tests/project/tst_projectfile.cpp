@@ -3,6 +3,7 @@
 // half open; a failed save keeps the old file; the save-as target and a refused password
 // never outlive their project; the open command's road through the window.
 #include "common/filesizelimit.h"
+#include "common/paintclock.h"
 #include "common/testmain.h"
 #include "common/testenv.h"
 #include "core/safewrite.h"
@@ -32,6 +33,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QTabWidget>
 #include <QSignalSpy>
 #include <QThread>
@@ -75,6 +77,8 @@ private slots:
     void theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes_data();
     void theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes();
     void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
+    void anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown_data();
+    void anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown();
 
 private:
     void makeProject(Project &p);
@@ -961,6 +965,80 @@ void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
     QVERIFY(!result);
     QTRY_COMPARE(boxes, 1);
     QCOMPARE(boxThread, QThread::currentThread());
+}
+
+void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::newRow("the event loop runs") << "loop";
+    QTest::newRow("another open comes first") << "open";
+    QTest::newRow("an open of a damaged file comes first") << "damaged";
+    QTest::newRow("the window goes first") << "window";
+}
+
+// An open takes the old screens out of the project and out of the view at once, and frees
+// them in the first pass of the event loop that paints nothing after the new project is shown.
+void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
+{
+    QFETCH(QString, then);
+    auto w = std::make_unique<MainWindow>();
+    w->show();
+    makeProject(*w->project);
+    QVERIFY(ProjectFile::write(*w->project, fileName(), 1));
+    w->project->saved = true;
+    w->projectActions->createopenprodlg(fileName());
+    QVERIFY(!w->project->noProject);
+    QCoreApplication::processEvents();
+    QList<QPointer<VtlDrawScene>> old;
+    for (VtlDrawScene *scene : std::as_const(w->project->sceneList))
+        old << scene;
+    QVERIFY(old.size() >= 2);
+    const auto alive = [&] {
+        int n = 0;
+        for (const QPointer<VtlDrawScene> &scene : std::as_const(old))
+            n += scene ? 1 : 0;
+        return n;
+    };
+
+    w->project->saved = true;
+    w->projectActions->createopenprodlg(fileName());
+    QVERIFY(!w->project->noProject);
+    QCOMPARE(alive(), old.size());
+    for (const QPointer<VtlDrawScene> &scene : std::as_const(old)) {
+        QVERIFY(!w->project->sceneList.contains(scene.data()));
+        QVERIFY(scene->views().isEmpty());
+    }
+    QCOMPARE(w->editView->scene(), w->project->sceneList.first());
+
+    if (then == "loop") {
+        PaintClock clock;
+        int paintsWhenFreed = -1, paintsBefore = 0;
+        for (int pass = 0; pass < 50 && paintsWhenFreed < 0; ++pass) {
+            paintsBefore = clock.paints();
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (alive() == 0)
+                paintsWhenFreed = clock.paints();
+        }
+        // Freed after the new screens were painted, in a pass that painted nothing.
+        QVERIFY(paintsWhenFreed > 0);
+        QCOMPARE(paintsWhenFreed, paintsBefore);
+    } else if (then == "open") {
+        w->project->saved = true;
+        w->projectActions->createopenprodlg(fileName());
+        QCOMPARE(alive(), 0);
+        QVERIFY(!w->project->noProject);
+    } else if (then == "damaged") {
+        const QString bad = env.path("bad.sm");
+        QVERIFY(writeBytes(bad, QByteArray("not a project")));
+        w->project->saved = true;
+        w->projectActions->createopenprodlg(bad);
+        QCOMPARE(alive(), 0);
+        QVERIFY(w->project->noProject);
+    } else {
+        w.reset();
+        QCOMPARE(alive(), 0);
+    }
 }
 
 VTL_TEST_MAIN(TestProjectFile)
