@@ -14,6 +14,7 @@
 
 #include "core/boundedread.h"
 #include "core/globals.h"
+#include "items/classcast.h"
 #include "items/itemkinds.h"
 #include "items/qarcbasicitem.h"
 #include "items/qelipsebasicitem.h"
@@ -244,8 +245,24 @@ QGraphicsItem *readItem(QDataStream &in, int code)
     return group;
 }
 
+namespace {
+
+// An SVG picture that holds the file it was made from itself: a project has thousands, and
+// each entry of Qt's one table of item data costs a look-up at every save and every close.
+class SourcedSvgItem final : public QGraphicsSvgItem
+{
+public:
+    explicit SourcedSvgItem(const QString &path) : source(path) {}
+    const QString source;
+};
+
+} // namespace
+
 QString svgSourcePath(const QGraphicsItem *svg, const QItemGroup *group)
 {
+    if (const auto *sourced = classCast<const SourcedSvgItem>(svg))
+        return sourced->source;
+    // A picture made elsewhere may carry its file under the key.
     const QVariant own = svg->data(kSvgSourceKey);
     if (own.isValid())
         return own.toString();
@@ -322,10 +339,9 @@ QSvgRenderer *sharedRenderer(const QString &path)
 
 QGraphicsSvgItem *makeSvgItem(const QString &path)
 {
-    auto *item = new QGraphicsSvgItem();
+    auto *item = new SourcedSvgItem(path);
     if (QSvgRenderer *renderer = sharedRenderer(path))
         item->setSharedRenderer(renderer);
-    item->setData(kSvgSourceKey, path);
     return item;
 }
 
