@@ -29,6 +29,7 @@
 #include "project/projectfile.h"
 #include "project/qfilepassworddlg.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QBuffer>
 #include <QComboBox>
@@ -970,74 +971,103 @@ void TestProjectFile::saveOffTheGuiThreadShowsItsBoxOnTheGuiThread()
 void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown_data()
 {
     QTest::addColumn<QString>("then");
-    QTest::newRow("the event loop runs") << "loop";
+    QTest::newRow("the shown window settles") << "shown";
+    QTest::newRow("the window is hidden") << "hidden";
+    QTest::newRow("the window keeps painting") << "painting";
     QTest::newRow("another open comes first") << "open";
     QTest::newRow("an open of a damaged file comes first") << "damaged";
     QTest::newRow("the window goes first") << "window";
 }
 
 // An open takes the old screens out of the project and out of the view at once, and frees
-// them in the first pass of the event loop that paints nothing after the new project is shown.
+// them at the first pass of the event loop after one that painted nothing (a window that
+// keeps painting is waited for 16 passes).
 void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
 {
     QFETCH(QString, then);
     auto w = std::make_unique<MainWindow>();
-    w->show();
+    if (then != "hidden")
+        w->show();
     makeProject(*w->project);
     QVERIFY(ProjectFile::write(*w->project, fileName(), 1));
     w->project->saved = true;
     w->projectActions->createopenprodlg(fileName());
     QVERIFY(!w->project->noProject);
     QCoreApplication::processEvents();
-    QList<QPointer<VtlDrawScene>> old;
-    for (VtlDrawScene *scene : std::as_const(w->project->sceneList))
-        old << scene;
-    QVERIFY(old.size() >= 2);
-    const auto alive = [&] {
+    const auto scenesOf = [&] {
+        QList<QPointer<VtlDrawScene>> scenes;
+        for (VtlDrawScene *scene : std::as_const(w->project->sceneList))
+            scenes << scene;
+        return scenes;
+    };
+    const auto alive = [](const QList<QPointer<VtlDrawScene>> &scenes) {
         int n = 0;
-        for (const QPointer<VtlDrawScene> &scene : std::as_const(old))
+        for (const QPointer<VtlDrawScene> &scene : scenes)
             n += scene ? 1 : 0;
         return n;
     };
+    const QList<QPointer<VtlDrawScene>> old = scenesOf();
+    QVERIFY(old.size() >= 2);
 
+    PaintClock clock;
     w->project->saved = true;
     w->projectActions->createopenprodlg(fileName());
     QVERIFY(!w->project->noProject);
-    QCOMPARE(alive(), old.size());
+    QCOMPARE(alive(old), old.size());
     for (const QPointer<VtlDrawScene> &scene : std::as_const(old)) {
         QVERIFY(!w->project->sceneList.contains(scene.data()));
         QVERIFY(scene->views().isEmpty());
     }
     QCOMPARE(w->editView->scene(), w->project->sceneList.first());
 
-    if (then == "loop") {
-        PaintClock clock;
-        int paintsWhenFreed = -1, paintsBefore = 0;
-        for (int pass = 0; pass < 50 && paintsWhenFreed < 0; ++pass) {
-            paintsBefore = clock.paints();
+    if (then == "shown" || then == "hidden" || then == "painting") {
+        // What each pass of the loop found: the paints until it woke, and the old screens
+        // left once the open's own watch had looked.
+        QVector<int> paints, left;
+        const QMetaObject::Connection pass = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
+                                                     [&] { paints << clock.paints(); left << alive(old); });
+        QTimer painter;
+        if (then == "painting") {
+            connect(&painter, &QTimer::timeout, [&] { w->screenTabs->repaint(); });
+            painter.start(0);
+        }
+        for (int round = 0; round < 60 && alive(old) > 0; ++round) {
             QCoreApplication::sendPostedEvents();
             QCoreApplication::processEvents();
-            if (alive() == 0)
-                paintsWhenFreed = clock.paints();
         }
-        // Freed after the new screens were painted, in a pass that painted nothing.
-        QVERIFY(paintsWhenFreed > 0);
-        QCOMPARE(paintsWhenFreed, paintsBefore);
+        disconnect(pass);
+        int expected = 15;
+        for (int i = 1; i < paints.size() && i < expected; ++i) {
+            if (paints.at(i) == paints.at(i - 1))
+                expected = i;
+        }
+        if (then == "hidden")
+            QCOMPARE(expected, 1);
+        else if (then == "painting")
+            QCOMPARE(expected, 15);
+        else
+            QVERIFY(paints.at(expected) > 0);
+        QVERIFY(left.size() > expected);
+        for (int i = 0; i < expected; ++i)
+            QCOMPARE(left.at(i), old.size());
+        QCOMPARE(left.at(expected), 0);
     } else if (then == "open") {
         w->project->saved = true;
         w->projectActions->createopenprodlg(fileName());
-        QCOMPARE(alive(), 0);
+        QCOMPARE(alive(old), 0);
         QVERIFY(!w->project->noProject);
     } else if (then == "damaged") {
+        const QList<QPointer<VtlDrawScene>> current = scenesOf();
         const QString bad = env.path("bad.sm");
         QVERIFY(writeBytes(bad, QByteArray("not a project")));
         w->project->saved = true;
         w->projectActions->createopenprodlg(bad);
-        QCOMPARE(alive(), 0);
+        QCOMPARE(alive(old), 0);
+        QCOMPARE(alive(current), 0);
         QVERIFY(w->project->noProject);
     } else {
         w.reset();
-        QCOMPARE(alive(), 0);
+        QCOMPARE(alive(old), 0);
     }
 }
 
