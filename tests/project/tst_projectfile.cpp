@@ -1006,8 +1006,11 @@ void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
             n += scene ? 1 : 0;
         return n;
     };
-    const QList<QPointer<VtlDrawScene>> old = scenesOf();
-    QVERIFY(old.size() >= 2);
+    // A start screen goes the same way as the screens.
+    QVERIFY(!w->project->startScene);
+    w->project->startScene = new VtlDrawScene;
+    const QList<QPointer<VtlDrawScene>> old = scenesOf() << w->project->startScene;
+    QVERIFY(old.size() >= 3);
 
     PaintClock clock;
     w->project->saved = true;
