@@ -17,18 +17,8 @@ DataGroupGenDlg::~DataGroupGenDlg() { delete ui; }
 void DataGroupGenDlg::loadFromItem(const QTrendDataGroupAttr *item)
 {
     if (item) {
-        m_ChannelCount = item->m_ChannelCount;
-        m_DataType = item->m_DataType;
-        m_TriggerAddr = item->m_TriggerAddr;
-        m_ReadAddr = item->m_ReadAddr;
+        takeShared(*item);
         m_SampleAddr = item->m_SampleAddr;
-        m_SampleCount = item->m_SampleCount;
-        m_DrawPoints = item->m_DrawPoints;
-        m_DrawLine = item->m_DrawLine;
-        m_Channels = item->m_Channels;
-        m_BackgroundColor = item->m_BackgroundColor;
-        m_FrameColor = item->m_FrameColor;
-        m_BottomColor = item->m_BottomColor;
         m_LeftToRight = item->m_LeftToRight;
         m_SampleMode = item->m_SampleMode;
     } else {

@@ -36,6 +36,22 @@ public:
     QColor m_FrameColor;
     QColor m_BottomColor;
 
+    // The members the X-Y trend and the data group name alike, into their control.
+    template <typename Control> void giveShared(Control *c) const
+    {
+        c->m_ChannelCount = m_ChannelCount;
+        c->m_DataType = m_DataType;
+        c->m_TriggerAddr = m_TriggerAddr;
+        c->m_ReadAddr = m_ReadAddr;
+        c->m_SampleCount = m_SampleCount;
+        c->m_DrawPoints = m_DrawPoints;
+        c->m_DrawLine = m_DrawLine;
+        c->m_BackgroundColor = m_BackgroundColor;
+        c->m_FrameColor = m_FrameColor;
+        c->m_BottomColor = m_BottomColor;
+        c->m_Channels = m_Channels;
+    }
+
 public slots:
     void OnSetShowColor(const QColor &colour);
     void OnSetBackColor(const QColor &colour);
@@ -61,6 +77,21 @@ protected:
     }
 
     TrendChannelPage(Project &project, QWidget *parent);
+    // The same members, from the control.
+    template <typename Control> void takeShared(const Control &c)
+    {
+        m_ChannelCount = c.m_ChannelCount;
+        m_DataType = c.m_DataType;
+        m_TriggerAddr = c.m_TriggerAddr;
+        m_ReadAddr = c.m_ReadAddr;
+        m_SampleCount = c.m_SampleCount;
+        m_DrawPoints = c.m_DrawPoints;
+        m_DrawLine = c.m_DrawLine;
+        m_Channels = c.m_Channels;
+        m_BackgroundColor = c.m_BackgroundColor;
+        m_FrameColor = c.m_FrameColor;
+        m_BottomColor = c.m_BottomColor;
+    }
     void setWidgets(const Widgets &widgets) { w = widgets; }
 
     int currentChannel() const;

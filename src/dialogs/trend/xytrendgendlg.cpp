@@ -59,19 +59,9 @@ void XYTrendGenDlg::loadFromXYTrend(const XYtrend *item)
 {
     ui->groupBox_Postion->hide();
     if (item) {
-        m_ChannelCount = item->m_ChannelCount;
-        m_DataType = item->m_DataType;
-        m_TriggerAddr = item->m_TriggerAddr;
-        m_ReadAddr = item->m_ReadAddr;
+        takeShared(*item);
         m_ClearAddr = item->m_ClearAddr;
         m_SampleTime = item->m_SampleTime;
-        m_SampleCount = item->m_SampleCount;
-        m_DrawPoints = item->m_DrawPoints;
-        m_DrawLine = item->m_DrawLine;
-        m_Channels = item->m_Channels;
-        m_BackgroundColor = item->m_BackgroundColor;
-        m_FrameColor = item->m_FrameColor;
-        m_BottomColor = item->m_BottomColor;
     } else {
         setDefaults();
     }
