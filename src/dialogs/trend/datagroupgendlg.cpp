@@ -22,20 +22,10 @@ void DataGroupGenDlg::loadFromItem(const QTrendDataGroupAttr *item)
         m_LeftToRight = item->m_LeftToRight;
         m_SampleMode = item->m_SampleMode;
     } else {
-        m_ChannelCount = 1;
+        setSharedDefaults(100, QColor(0, 0, 255), QColor(0, 0, 255));
         m_LeftToRight = true;
         m_SampleMode = ui->comboBox_Sample->currentIndex() != 0 ? 1 : 0;
-        m_DataType = 2;
-        m_TriggerAddr = internalBitAddr();
-        m_ReadAddr = internalWordAddr();
         m_SampleAddr = internalWordAddr();
-        m_SampleCount = 100;
-        m_DrawPoints = true;
-        m_DrawLine = true;
-        m_BackgroundColor = QColor(240, 240, 240);
-        m_FrameColor = QColor(0, 0, 255);
-        m_BottomColor = QColor(0, 0, 255);
-        m_Channels.append(TrendChannel());
     }
     showDirection();
     if (m_SampleMode == 0) {

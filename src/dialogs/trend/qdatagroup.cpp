@@ -13,7 +13,7 @@
 #include <memory>
 
 QDataGroup::QDataGroup(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialog(parent), ui(new Ui::QDataGroup)
+    : TrendDialogPages(parent), ui(new Ui::QDataGroup)
 {
     ui->setupUi(this);
     setFixedSize(size());

@@ -11,7 +11,7 @@ class QDataGroup;
 
 // The data group's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class QDataGroup : public TrendDialog
+class QDataGroup : public TrendDialogPages<DataGroupGenDlg, QDataGroupChartXYDlg>
 {
     Q_OBJECT
 public:
@@ -21,8 +21,6 @@ public:
     // The control of the last accept, owned by the caller from here on.
     QTrendDataGroupAttr *takeResult();
     QTrendDataGroupAttr *newItem() const;
-    DataGroupGenDlg *channelPage() const { return m_GenPage; }
-    QDataGroupChartXYDlg *axisPage() const { return m_XYPage; }
 
     static void install();
 
@@ -32,6 +30,4 @@ public slots:
 
 private:
     Ui::QDataGroup *ui;
-    DataGroupGenDlg *m_GenPage = nullptr;
-    QDataGroupChartXYDlg *m_XYPage = nullptr;
 };

@@ -13,7 +13,7 @@
 #include <memory>
 
 QTrend::QTrend(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialog(parent), ui(new Ui::QTrend)
+    : TrendDialogPages(parent), ui(new Ui::QTrend)
 {
     ui->setupUi(this);
     setFixedSize(size());

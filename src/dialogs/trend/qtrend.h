@@ -11,7 +11,7 @@ class QTrend;
 
 // The trend chart's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class QTrend : public TrendDialog
+class QTrend : public TrendDialogPages<XYTrendGenDlg, QXYTrendChartXYDlg>
 {
     Q_OBJECT
 public:
@@ -21,8 +21,6 @@ public:
     // The control of the last accept, owned by the caller from here on.
     QTrendAttr *takeResult();
     QTrendAttr *newItem() const;
-    XYTrendGenDlg *channelPage() const { return m_GenPage; }
-    QXYTrendChartXYDlg *axisPage() const { return m_XYPage; }
 
     // Registers the dialog for the trend chart kind.
     static void install();
@@ -33,6 +31,4 @@ public slots:
 
 private:
     Ui::QTrend *ui;
-    XYTrendGenDlg *m_GenPage = nullptr;
-    QXYTrendChartXYDlg *m_XYPage = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "dialogs/trend/trendchannelpage.h"
 
+#include "core/defaultaddr.h"
 #include "dialogs/pages/pagetools.h"
 #include "dialogs/trend/trendpagetools.h"
 
@@ -15,6 +16,21 @@ using TrendPageTools::rangeText;
 using TrendPageTools::swatchColour;
 
 TrendChannelPage::TrendChannelPage(Project &p, QWidget *parent) : QWidget(parent), project(p) {}
+
+void TrendChannelPage::setSharedDefaults(int sampleCount, const QColor &frame, const QColor &bottom)
+{
+    m_ChannelCount = 1;
+    m_DataType = 2;
+    m_TriggerAddr = internalBitAddr();
+    m_ReadAddr = internalWordAddr();
+    m_SampleCount = sampleCount;
+    m_DrawPoints = true;
+    m_DrawLine = true;
+    m_BackgroundColor = QColor(240, 240, 240);
+    m_FrameColor = frame;
+    m_BottomColor = bottom;
+    m_Channels.append(TrendChannel());
+}
 
 int TrendChannelPage::currentChannel() const { return w.current->currentIndex(); }
 

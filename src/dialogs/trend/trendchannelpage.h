@@ -93,6 +93,9 @@ protected:
         m_BottomColor = c.m_BottomColor;
     }
     void setWidgets(const Widgets &widgets) { w = widgets; }
+    // A new control's: one channel of the third data type, internal trigger and read
+    // addresses, points and lines drawn, a light grey background.
+    void setSharedDefaults(int sampleCount, const QColor &frame, const QColor &bottom);
 
     int currentChannel() const;
     // The channel's range, line style and colour.

@@ -52,3 +52,17 @@ private:
     SecurityWidget *m_SecurityPage = nullptr;
     QGraphicsItem *m_NewItem = nullptr;
 };
+
+// The dialog with its channel and axis pages, as the tabs show them.
+template <typename ChannelPage, typename AxisPage> class TrendDialogPages : public TrendDialog
+{
+public:
+    ChannelPage *channelPage() const { return m_GenPage; }
+    AxisPage *axisPage() const { return m_XYPage; }
+
+protected:
+    explicit TrendDialogPages(QWidget *parent) : TrendDialog(parent) {}
+
+    ChannelPage *m_GenPage = nullptr;
+    AxisPage *m_XYPage = nullptr;
+};

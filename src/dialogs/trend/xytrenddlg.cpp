@@ -13,7 +13,7 @@
 #include <memory>
 
 XYTrendDlg::XYTrendDlg(QGraphicsItem *item, Project &project, QWidget *parent)
-    : TrendDialog(parent), ui(new Ui::XYTrendDlg)
+    : TrendDialogPages(parent), ui(new Ui::XYTrendDlg)
 {
     ui->setupUi(this);
     setFixedSize(size());

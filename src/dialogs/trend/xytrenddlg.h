@@ -11,7 +11,7 @@ class XYTrendDlg;
 
 // The X-Y trend's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class XYTrendDlg : public TrendDialog
+class XYTrendDlg : public TrendDialogPages<XYTrendGenDlg, QXYTrendChartXYDlg>
 {
     Q_OBJECT
 public:
@@ -21,8 +21,6 @@ public:
     // The control of the last accept, owned by the caller from here on.
     XYtrend *takeResult();
     XYtrend *newItem() const;
-    XYTrendGenDlg *channelPage() const { return m_GenPage; }
-    QXYTrendChartXYDlg *axisPage() const { return m_XYPage; }
 
     // Registers the dialog for the X-Y trend kind.
     static void install();
@@ -33,6 +31,4 @@ public slots:
 
 private:
     Ui::XYTrendDlg *ui;
-    XYTrendGenDlg *m_GenPage = nullptr;
-    QXYTrendChartXYDlg *m_XYPage = nullptr;
 };

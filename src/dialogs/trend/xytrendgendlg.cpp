@@ -16,19 +16,9 @@ XYTrendGenDlg::~XYTrendGenDlg() { delete ui; }
 
 void XYTrendGenDlg::setDefaults()
 {
-    m_ChannelCount = 1;
-    m_DataType = 2;
-    m_TriggerAddr = internalBitAddr();
-    m_ReadAddr = internalWordAddr();
+    setSharedDefaults(60, QColor(192, 192, 192), QColor(255, 255, 0));
     m_ClearAddr = internalBitAddr();
     m_SampleTime = 1;
-    m_SampleCount = 60;
-    m_DrawPoints = true;
-    m_DrawLine = true;
-    m_BackgroundColor = QColor(240, 240, 240);
-    m_FrameColor = QColor(192, 192, 192);
-    m_BottomColor = QColor(255, 255, 0);
-    m_Channels.append(TrendChannel());
 }
 
 void XYTrendGenDlg::loadFromItem(const QTrendAttr *item)
