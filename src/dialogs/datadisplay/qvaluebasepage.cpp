@@ -130,24 +130,20 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     inputRangeGroup = named<QGroupBox>(this, "m_AllowInputgroupBox");
     inputRangeGroup->setTitle(pickQvaluepages("ValueInput Range", "数值输入范围"));
     auto *range = new QGridLayout(inputRangeGroup);
-    inputLimitSourceCombo = named<QComboBox>(inputRangeGroup, "m_LimitSourcecbBox");
-    inputLimitSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
-    inputMaxEdit = editOf(inputRangeGroup, "m_MaxLimitspBox");
-    inputMinEdit = editOf(inputRangeGroup, "m_MinLimitspBox");
-    inputMaxAddrEdit = editOf(inputRangeGroup, "m_MaxLimitlineEdit", AddressText::defaultAddressText(1));
-    inputMinAddrEdit = editOf(inputRangeGroup, "m_MinLimitlineEdit", AddressText::defaultAddressText(1));
-    inputMaxAddrBtn = addressButton(inputRangeGroup, "m_MaxLimitAddress_EntryBtn");
-    inputMinAddrBtn = addressButton(inputRangeGroup, "m_MinLimitAddress_EntryBtn");
-    range->addWidget(labelOf(inputRangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
-    range->addWidget(inputLimitSourceCombo, 0, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_4", pickQvaluepages("Max", "最大值：")), 1, 0);
-    auto *maxRow = withButton(inputMaxEdit, inputMaxAddrEdit);
-    maxRow->addWidget(inputMaxAddrBtn);
-    range->addLayout(maxRow, 1, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_17", pickQvaluepages("Min", "最小值：")), 2, 0);
-    auto *minRow = withButton(inputMinEdit, inputMinAddrEdit);
-    minRow->addWidget(inputMinAddrBtn);
-    range->addLayout(minRow, 2, 1);
+    static const char *const limitNames[] = {"m_LimitSourcecbBox",        "m_MaxLimitspBox",
+                                             "m_MinLimitspBox",            "m_MaxLimitlineEdit",
+                                             "m_MinLimitlineEdit",         "m_MaxLimitAddress_EntryBtn",
+                                             "m_MinLimitAddress_EntryBtn", "label_4",
+                                             "label_17"};
+    const LimitRows limits = limitRows(inputRangeGroup, range, limitNames, pickQvaluepages("Max", "最大值："),
+                                       pickQvaluepages("Min", "最小值："));
+    inputLimitSourceCombo = limits.source;
+    inputMaxEdit = limits.top;
+    inputMinEdit = limits.bottom;
+    inputMaxAddrEdit = limits.topAddress;
+    inputMinAddrEdit = limits.bottomAddress;
+    inputMaxAddrBtn = limits.topButton;
+    inputMinAddrBtn = limits.bottomButton;
     page->addWidget(inputRangeGroup);
 
     scaleGroup = named<QGroupBox>(this, "m_scalGroupBox");

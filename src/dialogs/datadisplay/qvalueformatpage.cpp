@@ -132,24 +132,21 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     rangeGroup->setCheckable(true);
     rangeGroup->setChecked(false);
     auto *rangeGrid = new QGridLayout(rangeGroup);
-    rangeSourceCombo = named<QComboBox>(rangeGroup, "m_LimitSourcecbBox");
-    rangeSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
-    highLimitEdit = editOf(rangeGroup, "m_nHightNumberspBox");
-    lowLimitEdit = editOf(rangeGroup, "m_nLowerNumberspBox");
-    highAddrEdit = editOf(rangeGroup, "m_HighLimitlineEdit", AddressText::defaultAddressText(1));
-    lowAddrEdit = editOf(rangeGroup, "m_LowLimitlineEdit", AddressText::defaultAddressText(1));
-    highAddrBtn = addressButton(rangeGroup, "m_sHighAddress_EntryBtn");
-    lowAddrBtn = addressButton(rangeGroup, "m_sLowAddress_EntryBtn");
-    rangeGrid->addWidget(labelOf(rangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
-    rangeGrid->addWidget(rangeSourceCombo, 0, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nHightNumberlabel", pickQvaluepages("HighLimit value:", "高限值：")), 1, 0);
-    auto *high = withButton(highLimitEdit, highAddrEdit);
-    high->addWidget(highAddrBtn);
-    rangeGrid->addLayout(high, 1, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nLowerNumberlabel", pickQvaluepages("LowLimit value:", "低限值：")), 2, 0);
-    auto *low = withButton(lowLimitEdit, lowAddrEdit);
-    low->addWidget(lowAddrBtn);
-    rangeGrid->addLayout(low, 2, 1);
+    static const char *const limitNames[] = {"m_LimitSourcecbBox",     "m_nHightNumberspBox",
+                                             "m_nLowerNumberspBox",    "m_HighLimitlineEdit",
+                                             "m_LowLimitlineEdit",     "m_sHighAddress_EntryBtn",
+                                             "m_sLowAddress_EntryBtn", "m_nHightNumberlabel",
+                                             "m_nLowerNumberlabel"};
+    const LimitRows limits = limitRows(rangeGroup, rangeGrid, limitNames,
+                                       pickQvaluepages("HighLimit value:", "高限值："),
+                                       pickQvaluepages("LowLimit value:", "低限值："));
+    rangeSourceCombo = limits.source;
+    highLimitEdit = limits.top;
+    lowLimitEdit = limits.bottom;
+    highAddrEdit = limits.topAddress;
+    lowAddrEdit = limits.bottomAddress;
+    highAddrBtn = limits.topButton;
+    lowAddrBtn = limits.bottomButton;
     page->addWidget(rangeGroup, 3, 1);
 
     threeDCheck = checkOf(this, "checkBox_3D", pickQvaluepages("Terminal 3d button effect", "终端3D按钮效果"));

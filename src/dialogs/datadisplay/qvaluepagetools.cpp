@@ -3,11 +3,17 @@
 #include "core/doublevalidator.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "dialogs/chart/chartpagekit.h"
+#include "plc/addresstext.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace QValuePageTools {
 
@@ -103,6 +109,32 @@ int limitBase(const QLineEdit *edit)
 {
     const auto *validator = qobject_cast<const DoubleValidator *>(edit->validator());
     return validator ? validator->numberBase : 10;
+}
+
+LimitRows limitRows(QGroupBox *group, QGridLayout *grid, const char *const names[9], const QString &topLabel,
+                    const QString &bottomLabel)
+{
+    using ChartPageKit::addressButton;
+    LimitRows rows;
+    rows.source = ChartPageKit::named<QComboBox>(group, names[0]);
+    rows.source->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
+    rows.top = editOf(group, names[1]);
+    rows.bottom = editOf(group, names[2]);
+    rows.topAddress = editOf(group, names[3], AddressText::defaultAddressText(1));
+    rows.bottomAddress = editOf(group, names[4], AddressText::defaultAddressText(1));
+    rows.topButton = addressButton(group, names[5]);
+    rows.bottomButton = addressButton(group, names[6]);
+    grid->addWidget(labelOf(group, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
+    grid->addWidget(rows.source, 0, 1);
+    grid->addWidget(labelOf(group, names[7], topLabel), 1, 0);
+    auto *top = withButton(rows.top, rows.topAddress);
+    top->addWidget(rows.topButton);
+    grid->addLayout(top, 1, 1);
+    grid->addWidget(labelOf(group, names[8], bottomLabel), 2, 0);
+    auto *bottom = withButton(rows.bottom, rows.bottomAddress);
+    bottom->addWidget(rows.bottomButton);
+    grid->addLayout(bottom, 2, 1);
+    return rows;
 }
 
 } // namespace QValuePageTools

@@ -2,9 +2,13 @@
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 // The builders and limit rules both pages of the data display dialog use.
@@ -36,5 +40,18 @@ QString limitToRecord(const QString &shown, int base, bool hexKept);
 QString limitToShown(const QString &stored, int base, bool hexKept);
 
 int limitBase(const QLineEdit *edit);
+
+// A group's limits: where they come from (constants or addresses), and a top and a bottom row,
+// each a constant field, an address field and its entry button.
+struct LimitRows
+{
+    QComboBox *source;
+    QLineEdit *top, *bottom, *topAddress, *bottomAddress;
+    QPushButton *topButton, *bottomButton;
+};
+// Builds them in the group's grid under these object names: the source, the two constant
+// fields, the two address fields, the two buttons, then the two rows' labels.
+LimitRows limitRows(QGroupBox *group, QGridLayout *grid, const char *const names[9], const QString &topLabel,
+                    const QString &bottomLabel);
 
 } // namespace QValuePageTools
