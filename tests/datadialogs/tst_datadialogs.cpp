@@ -11,6 +11,7 @@
 #include "controls/chart/donutringitem.h"
 #include "controls/controlcontext.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "core/colortext.h"
 #include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
@@ -290,6 +291,7 @@ private slots:
     void decimalsStayBelowDigits();
     void limitsInTheTypesBaseCompile();
     void asciiCodeSwapAndWrap();
+    void asciiTurnedNumberTakesNewRangeColours();
     void fontListsFollowTheMode();
     void formatPageFollowsTheMode_data();
     void groupsNamedInTheirLanguage_data();
@@ -1439,6 +1441,26 @@ void TestDataDialogs::asciiCodeSwapAndWrap()
     QCOMPARE(int(quint8(r.at(167))), 1);    // bytes swapped
     QCOMPARE(i16(r, 184), 28);
     QCOMPARE(i16(r, 186), 1);               // GB2312
+}
+
+// An ASCII display turned into a number display takes a new display's range colours: red
+// below the range, cyan above it.
+void TestDataDialogs::asciiTurnedNumberTakesNewRangeColours()
+{
+    fill = [](QValueDlg &d) {
+        d.basePage()->asciiModeBtn->click();
+        d.basePage()->monitorEdit->setText("LW20");
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QCOMPARE(d->mode, 1);
+    fill = [](QValueDlg &dialog) { dialog.basePage()->numberModeBtn->click(); };
+    f->actions.SlotItemDBClick(d);
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(edited->mode, 0);
+    QCOMPARE(ColorText::stringToColor(edited->numeric.sLowColor), QColor(255, 0, 0));
+    QCOMPARE(ColorText::stringToColor(edited->numeric.sHighColor), QColor(0, 255, 255));
 }
 
 void TestDataDialogs::fontListsFollowTheMode()

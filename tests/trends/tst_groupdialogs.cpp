@@ -108,6 +108,8 @@ private slots:
     void newDataGroupAtOnce();
     void dataGroupRefusalsAndSwitches();
     void dataGroupEditKeepsSettings();
+    void axisMarksLoadPerAxis_data();
+    void axisMarksLoadPerAxis();
     void axisRowsFollowTicksAndGrid_data();
     void axisRowsFollowTicksAndGrid();
     void newHistoryTrendAtOnce();
@@ -558,6 +560,35 @@ void TestGroupDialogs::registeredForBothKinds()
     QVERIFY(dynamic_cast<QHistrendAttr *>(trend.get()));
     QCOMPARE(runs, 2);
     ItemDialogs::clear();
+}
+
+void TestGroupDialogs::axisMarksLoadPerAxis_data()
+{
+    QTest::addColumn<bool>("xMarks");
+    QTest::addColumn<bool>("yMarks");
+    QTest::newRow("x only") << true << false;
+    QTest::newRow("y only") << false << true;
+}
+
+// Each axis's marks box shows its own flag, with the rows it shows, and saves it back.
+void TestGroupDialogs::axisMarksLoadPerAxis()
+{
+    QFETCH(bool, xMarks);
+    QFETCH(bool, yMarks);
+    PageFixture f;
+    QDataGroupChartXYDlg page(f.project);
+    XYDisplay d;
+    d.m_X_ShowMarks = xMarks;
+    d.m_Y_ShowMarks = yMarks;
+    page.loadXYDisplay(d);
+    QCOMPARE(child<QCheckBox>(page, "X_If_Show_Marks")->isChecked(), xMarks);
+    QCOMPARE(child<QCheckBox>(page, "Y_If_Show_Marks")->isChecked(), yMarks);
+    QCOMPARE(!child<QWidget>(page, "X_Font_Size")->isHidden(), xMarks);
+    QCOMPARE(!child<QWidget>(page, "groupBox_4")->isHidden(), yMarks);
+    XYDisplay out;
+    QVERIFY(page.saveXYDisplay(&out));
+    QCOMPARE(out.m_X_ShowMarks, xMarks);
+    QCOMPARE(out.m_Y_ShowMarks, yMarks);
 }
 
 void TestGroupDialogs::axisRowsFollowTicksAndGrid_data()

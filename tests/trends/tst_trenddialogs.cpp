@@ -348,6 +348,20 @@ void TestTrendDialogs::channelListEdits()
     compareChannels({page.m_Channels[2]}, {TrendChannel()});
     QVERIFY(page.savePage());
     QCOMPARE(page.m_ChannelCount, 3);
+
+    // A stored trend without channels: edits of the channel the page shows touch none.
+    XYtrend bare;
+    bare.m_ChannelCount = 1;
+    bare.m_Channels.clear();
+    XYTrendGenDlg barePage(f.project);
+    barePage.loadFromXYTrend(&bare);
+    child<QComboBox>(barePage, "CB_lineStyle")->setCurrentIndex(2);
+    for (const char *name : {"LE_Min", "LE_Max"}) {
+        auto *edit = child<QLineEdit>(barePage, name);
+        edit->setText(QStringLiteral("5"));
+        QMetaObject::invokeMethod(edit, "editingFinished");
+    }
+    QVERIFY(barePage.m_Channels.isEmpty());
 }
 
 void TestTrendDialogs::axisPageClampsAndTexts()

@@ -1,20 +1,17 @@
 #pragma once
-#include <QDialog>
+#include "dialogs/trend/trenddialog.h"
 
-class DataGroupGenDlg;
 class Project;
 class QDataGroupChartXYDlg;
-class QGraphicsItem;
-class QGraphicsScene;
+class DataGroupGenDlg;
 class QTrendDataGroupAttr;
-class SecurityWidget;
 namespace Ui {
 class QDataGroup;
 }
 
 // The data group's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class QDataGroup : public QDialog
+class QDataGroup : public TrendDialogPages<DataGroupGenDlg, QDataGroupChartXYDlg>
 {
     Q_OBJECT
 public:
@@ -23,23 +20,14 @@ public:
 
     // The control of the last accept, owned by the caller from here on.
     QTrendDataGroupAttr *takeResult();
-    QTrendDataGroupAttr *newItem() const { return m_NewItem; }
-    DataGroupGenDlg *channelPage() const { return m_GenPage; }
-    QDataGroupChartXYDlg *axisPage() const { return m_XYPage; }
-    SecurityWidget *securityPage() const { return m_SecurityPage; }
+    QTrendDataGroupAttr *newItem() const;
 
     static void install();
 
 public slots:
     void on_accept_clicked();
-    void on_cancel_clicked();
     void on_help_clicked();
 
 private:
     Ui::QDataGroup *ui;
-    QGraphicsScene *m_PreviewScene = nullptr;
-    QTrendDataGroupAttr *m_NewItem = nullptr;
-    DataGroupGenDlg *m_GenPage = nullptr;
-    QDataGroupChartXYDlg *m_XYPage = nullptr;
-    SecurityWidget *m_SecurityPage = nullptr;
 };

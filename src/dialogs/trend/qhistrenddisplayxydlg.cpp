@@ -4,35 +4,26 @@
 #include "controls/histrend/histrendattr.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "dialogs/pages/pagetools.h"
 #include "dialogs/trend/trendpagetools.h"
 
-#include <QDebug>
-#include <QIntValidator>
 #include <QMessageBox>
-#include <limits>
 
-using TrendPageTools::paintSwatch;
-using TrendPageTools::swatchColour;
+using TrendPageTools::showPair;
 
-QHisTrendDisplayXYDlg::QHisTrendDisplayXYDlg(QWidget *parent)
-    : QWidget(parent), ui(new Ui::QHisTrendDisplayXYDlg),
-      rangeValidator(new QIntValidator(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), this))
+// The time axis has no scale numbers; its marks box shows the time rows.
+QHisTrendDisplayXYDlg::QHisTrendDisplayXYDlg(QWidget *parent) : TrendAxisPage(parent), ui(new Ui::QHisTrendDisplayXYDlg)
 {
     ui->setupUi(this);
-    ui->Y_Min->setValidator(rangeValidator);
-    ui->Y_Max->setValidator(rangeValidator);
+    setAxes({ui->X_Show_Ticks, ui->X_Show_Y_Axis, ui->X_DisplayTime, ui->label_XAxisColor, ui->X_Axis_Color,
+             ui->label_XGridColor, ui->X_Grid_Color, ui->label_XMajor, ui->X_Major, ui->label_XSub, ui->X_Sub,
+             {ui->groupBox_3, ui->groupBox_3}, ui->X_Font, nullptr, nullptr, nullptr, nullptr},
+            {ui->Y_Show_Ticks, ui->Y_Show_X_Axis, ui->Y_DisplayMarks, ui->label_YAxisColor, ui->Y_Axis_Color,
+             ui->label_YGridColor, ui->Y_Grid_Color, ui->label_YMajor, ui->Y_Major, ui->label_YSub, ui->Y_Sub,
+             {ui->groupBox_4, ui->groupBox_4}, ui->Y_FontSize, ui->Y_Min, ui->Y_Max, ui->Y_TotalDigits,
+             ui->Y_Fractional});
 }
 
 QHisTrendDisplayXYDlg::~QHisTrendDisplayXYDlg() { delete ui; }
-
-namespace {
-void showPair(QWidget *a, QWidget *b, bool visible)
-{
-    a->setVisible(visible);
-    b->setVisible(visible);
-}
-} // namespace
 
 void QHisTrendDisplayXYDlg::on_X_DisplayTime_clicked(bool checked)
 {
@@ -92,47 +83,10 @@ void QHisTrendDisplayXYDlg::on_Y_Show_Ticks_clicked(bool checked)
     showPair(ui->label_YAxisColor, ui->Y_Axis_Color, false);
 }
 
-void QHisTrendDisplayXYDlg::on_Y_Show_X_Axis_clicked(bool checked)
-{
-    if (checked) {
-        showPair(ui->label_YGridColor, ui->Y_Grid_Color, true);
-        showPair(ui->label_YMajor, ui->Y_Major, true);
-        showPair(ui->label_YSub, ui->Y_Sub, true);
-        ui->Y_DisplayMarks->show();
-        on_Y_DisplayMarks_clicked(ui->Y_DisplayMarks->isChecked());
-        return;
-    }
-    if (!ui->Y_Show_Ticks->isChecked()) {
-        showPair(ui->label_YAxisColor, ui->Y_Axis_Color, false);
-        showPair(ui->label_YMajor, ui->Y_Major, false);
-        showPair(ui->label_YSub, ui->Y_Sub, false);
-        ui->Y_DisplayMarks->hide();
-        ui->groupBox_4->hide();
-    }
-    showPair(ui->label_YGridColor, ui->Y_Grid_Color, false);
-}
-
-void QHisTrendDisplayXYDlg::setXAxisColor(const QColor &colour) { paintSwatch(ui->X_Axis_Color, colour); }
-void QHisTrendDisplayXYDlg::setXGridColor(const QColor &colour) { paintSwatch(ui->X_Grid_Color, colour); }
-void QHisTrendDisplayXYDlg::setYAxisColor(const QColor &colour) { paintSwatch(ui->Y_Axis_Color, colour); }
-void QHisTrendDisplayXYDlg::setYGridColor(const QColor &colour) { paintSwatch(ui->Y_Grid_Color, colour); }
-
-void QHisTrendDisplayXYDlg::pickColour(QPushButton *button, void (QHisTrendDisplayXYDlg::*setter)(const QColor &))
-{
-    QColor chosen;
-    if (PageTools::chooseColor(swatchColour(button), &chosen, this))
-        (this->*setter)(chosen);
-}
-
-void QHisTrendDisplayXYDlg::on_X_Axis_Color_clicked() { pickColour(ui->X_Axis_Color, &QHisTrendDisplayXYDlg::setXAxisColor); }
-void QHisTrendDisplayXYDlg::on_X_Grid_Color_clicked() { pickColour(ui->X_Grid_Color, &QHisTrendDisplayXYDlg::setXGridColor); }
-void QHisTrendDisplayXYDlg::on_Y_Axis_Color_clicked() { pickColour(ui->Y_Axis_Color, &QHisTrendDisplayXYDlg::setYAxisColor); }
-void QHisTrendDisplayXYDlg::on_Y_Grid_Color_clicked() { pickColour(ui->Y_Grid_Color, &QHisTrendDisplayXYDlg::setYGridColor); }
+void QHisTrendDisplayXYDlg::on_Y_Show_X_Axis_clicked(bool checked) { gridClicked(false, checked); }
 
 void QHisTrendDisplayXYDlg::LoadXYPage(QGraphicsItem *item)
 {
-    using TrendPageTools::rangeText;
-    using TrendPageTools::selectText;
     const auto *control = dynamic_cast<const QHistrendAttr *>(item);
     if (!control) {
         const XYDisplay defaults;
@@ -143,28 +97,13 @@ void QHisTrendDisplayXYDlg::LoadXYPage(QGraphicsItem *item)
         return;
     }
     const XYDisplay &d = control->m_XYDisplay;
-    ui->Y_Show_Ticks->setChecked(d.m_Y_ShowTicks);
-    ui->Y_Show_X_Axis->setChecked(d.m_Y_ShowXAxis);
-    setYAxisColor(d.m_Y_AxisColor);
-    setYGridColor(d.m_Y_GridColor);
-    ui->Y_Major->setValue(d.m_Y_Major);
-    ui->Y_Sub->setValue(d.m_Y_Sub);
+    loadLines(false, d);
     ui->Y_DisplayMarks->setChecked(d.m_Y_ShowMarks);
-    selectText(ui->Y_FontSize, QString::number(d.m_Y_FontSize));
-    ui->Y_Min->setText(rangeText(d.m_Y_Min));
-    ui->Y_Max->setText(rangeText(d.m_Y_Max));
-    ui->Y_TotalDigits->setValue(d.m_Y_TotalDigits);
-    qDebug() << "Y_TotalDigits" << d.m_Y_TotalDigits;
-    ui->Y_Fractional->setValue(d.m_Y_Fractional);
+    loadRange(false, d);
+    loadDigits(false, d);
 
-    ui->X_Show_Ticks->setChecked(d.m_X_ShowTicks);
-    ui->X_Show_Y_Axis->setChecked(d.m_X_ShowYAxis);
-    setXAxisColor(d.m_X_AxisColor);
-    setXGridColor(d.m_X_GridColor);
-    ui->X_Major->setValue(d.m_X_Major);
-    ui->X_Sub->setValue(d.m_X_Sub);
+    loadLines(true, d);
     ui->X_DisplayTime->setChecked(d.m_X_DisplayTime);
-    selectText(ui->X_Font, QString::number(d.m_X_FontSize));
     ui->X_Time->setCurrentIndex(d.m_X_TimeFormat >= 0 && d.m_X_TimeFormat <= 1 ? d.m_X_TimeFormat : -1);
     ui->X_Hour->setValue(d.m_X_Hour);
     ui->X_Minute->setValue(d.m_X_Minute);
@@ -201,30 +140,13 @@ void QHisTrendDisplayXYDlg::SaveXYPage(QHistrendAttr *item) const
 {
     if (!item)
         return;
-    using TrendPageTools::fontSizeOf;
-    using TrendPageTools::numberOf;
     XYDisplay &d = item->m_XYDisplay;
-    d.m_Y_ShowTicks = ui->Y_Show_Ticks->isChecked();
-    d.m_Y_ShowXAxis = ui->Y_Show_X_Axis->isChecked();
-    d.m_Y_AxisColor = swatchColour(ui->Y_Axis_Color);
-    d.m_Y_GridColor = swatchColour(ui->Y_Grid_Color);
-    d.m_Y_Major = qint16(ui->Y_Major->value());
-    d.m_Y_Sub = qint16(ui->Y_Sub->value());
+    saveLines(false, &d);
     d.m_Y_ShowMarks = ui->Y_DisplayMarks->isChecked();
-    qDebug() << "SaveXYPage bIfShowMarkY " << (d.m_Y_ShowMarks ? "true" : "false");
-    d.m_Y_FontSize = fontSizeOf(ui->Y_FontSize);
-    d.m_Y_Min = numberOf(ui->Y_Min->text());
-    d.m_Y_Max = numberOf(ui->Y_Max->text());
-    d.m_Y_TotalDigits = qint16(ui->Y_TotalDigits->value());
-    d.m_Y_Fractional = qint16(ui->Y_Fractional->value());
-    d.m_X_ShowTicks = ui->X_Show_Ticks->isChecked();
-    d.m_X_ShowYAxis = ui->X_Show_Y_Axis->isChecked();
-    d.m_X_AxisColor = swatchColour(ui->X_Axis_Color);
-    d.m_X_GridColor = swatchColour(ui->X_Grid_Color);
-    d.m_X_Major = qint16(ui->X_Major->value());
-    d.m_X_Sub = qint16(ui->X_Sub->value());
+    saveRange(false, &d);
+    saveDigits(false, &d);
+    saveLines(true, &d);
     d.m_X_DisplayTime = ui->X_DisplayTime->isChecked();
-    d.m_X_FontSize = fontSizeOf(ui->X_Font);
     d.m_X_TimeFormat = qint16(ui->X_Time->currentIndex());
     d.m_X_Hour = qint16(ui->X_Hour->value());
     d.m_X_Minute = qint16(ui->X_Minute->value());

@@ -1,18 +1,15 @@
 #pragma once
-#include <QColor>
-#include <QWidget>
+#include "dialogs/trend/trendaxispage.h"
 
 class QGraphicsItem;
 class QHistrendAttr;
-class QIntValidator;
-class QPushButton;
 namespace Ui {
 class QHisTrendDisplayXYDlg;
 }
 
 // The axis page of the history trend dialog: a time axis (labels, format, font, the span it
 // covers) and a value axis (scale numbers, range, digits). The widgets are its only state.
-class QHisTrendDisplayXYDlg : public QWidget
+class QHisTrendDisplayXYDlg : public TrendAxisPage
 {
     Q_OBJECT
 public:
@@ -25,11 +22,6 @@ public:
     bool CheckXYPage();
     void SaveXYPage(QHistrendAttr *item) const;
 
-    void setXAxisColor(const QColor &colour);
-    void setXGridColor(const QColor &colour);
-    void setYAxisColor(const QColor &colour);
-    void setYGridColor(const QColor &colour);
-
 private slots:
     void on_X_Show_Ticks_clicked(bool checked);
     void on_X_Show_Y_Axis_clicked(bool checked);
@@ -37,15 +29,9 @@ private slots:
     void on_Y_Show_Ticks_clicked(bool checked);
     void on_Y_Show_X_Axis_clicked(bool checked);
     void on_Y_DisplayMarks_clicked(bool checked);
-    void on_X_Axis_Color_clicked();
-    void on_X_Grid_Color_clicked();
-    void on_Y_Axis_Color_clicked();
-    void on_Y_Grid_Color_clicked();
 
 private:
     void showXRows(bool axisColour, bool gridColour, bool divisions);
-    void pickColour(QPushButton *button, void (QHisTrendDisplayXYDlg::*setter)(const QColor &));
 
     Ui::QHisTrendDisplayXYDlg *ui;
-    QIntValidator *rangeValidator;
 };

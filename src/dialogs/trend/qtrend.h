@@ -1,11 +1,8 @@
 #pragma once
-#include <QDialog>
+#include "dialogs/trend/trenddialog.h"
 
 class Project;
-class QGraphicsItem;
-class QGraphicsScene;
 class QXYTrendChartXYDlg;
-class SecurityWidget;
 class XYTrendGenDlg;
 class QTrendAttr;
 namespace Ui {
@@ -14,7 +11,7 @@ class QTrend;
 
 // The trend chart's property dialog: channel, axis and permission pages. Every accept builds a
 // new control from the pages; the control it was opened on is only read.
-class QTrend : public QDialog
+class QTrend : public TrendDialogPages<XYTrendGenDlg, QXYTrendChartXYDlg>
 {
     Q_OBJECT
 public:
@@ -23,24 +20,15 @@ public:
 
     // The control of the last accept, owned by the caller from here on.
     QTrendAttr *takeResult();
-    QTrendAttr *newItem() const { return m_NewItem; }
-    XYTrendGenDlg *channelPage() const { return m_GenPage; }
-    QXYTrendChartXYDlg *axisPage() const { return m_XYPage; }
-    SecurityWidget *securityPage() const { return m_SecurityPage; }
+    QTrendAttr *newItem() const;
 
     // Registers the dialog for the trend chart kind.
     static void install();
 
 public slots:
     void on_accept_clicked();
-    void on_cancel_clicked();
     void on_help_clicked();
 
 private:
     Ui::QTrend *ui;
-    QTrendAttr *m_NewItem = nullptr;
-    QXYTrendChartXYDlg *m_XYPage = nullptr;
-    XYTrendGenDlg *m_GenPage = nullptr;
-    SecurityWidget *m_SecurityPage = nullptr;
-    QGraphicsScene *m_PreviewScene = nullptr;
 };

@@ -1,194 +1,42 @@
 #include "dialogs/trend/qxytrendchartxydlg.h"
 #include "ui_qxytrendchartxydlg.h"
 
-#include "dialogs/pages/pagetools.h"
-#include "dialogs/trend/trendpagetools.h"
-
-#include <QDebug>
-#include <QIntValidator>
-#include <limits>
-
-// The widgets of one axis, so that both axes run through the same rule.
-struct QXYTrendChartXYDlg::Axis
-{
-    QCheckBox *ticks, *grid, *marks;
-    QWidget *axisColourRow[2], *gridColourRow[2], *majorRow[2], *subRow[2];
-    QGroupBox *range;
-};
-
-QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget *parent)
-    : QWidget(parent), ui(new Ui::QXYTrendChartXYDlg),
-      rangeValidator(new QIntValidator(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), this))
+QXYTrendChartXYDlg::QXYTrendChartXYDlg(QWidget *parent) : TrendAxisPage(parent), ui(new Ui::QXYTrendChartXYDlg)
 {
     ui->setupUi(this);
-    ui->X_Min->setValidator(rangeValidator);
-    ui->X_Max->setValidator(rangeValidator);
-    ui->Y_Min->setValidator(rangeValidator);
-    ui->Y_Max->setValidator(rangeValidator);
+    setAxes({ui->X_Show_Ticks, ui->X_Show_Y_Axis, ui->X_If_Show_Marks, ui->label_XAxisColor, ui->X_Axis_Color,
+             ui->label_XGridColor, ui->X_Grid_Color, ui->label_XMajor, ui->X_Major, ui->label_XSub, ui->X_Sub,
+             {ui->groupBox_3, ui->groupBox_3}, ui->X_Font_Size, ui->X_Min, ui->X_Max, ui->X_TotalDigits, ui->X_Fractional},
+            {ui->Y_Show_Ticks, ui->Y_Show_X_Axis, ui->Y_If_Show_Marks, ui->label_YAxisColor, ui->Y_Axis_Color,
+             ui->label_YGridColor, ui->Y_Grid_Color, ui->label_YMajor, ui->Y_Major, ui->label_YSub, ui->Y_Sub,
+             {ui->groupBox_4, ui->groupBox_4}, ui->Y_Font_Size, ui->Y_Min, ui->Y_Max, ui->Y_TotalDigits, ui->Y_Fractional});
+    followTicksAndGrid();
     ui->groupBox_3->hide();
 }
 
 QXYTrendChartXYDlg::~QXYTrendChartXYDlg() { delete ui; }
 
-QXYTrendChartXYDlg::Axis QXYTrendChartXYDlg::axis(bool x) const
-{
-    if (x)
-        return {ui->X_Show_Ticks, ui->X_Show_Y_Axis, ui->X_If_Show_Marks,
-                {ui->label_XAxisColor, ui->X_Axis_Color}, {ui->label_XGridColor, ui->X_Grid_Color},
-                {ui->label_XMajor, ui->X_Major}, {ui->label_XSub, ui->X_Sub}, ui->groupBox_3};
-    return {ui->Y_Show_Ticks, ui->Y_Show_X_Axis, ui->Y_If_Show_Marks,
-            {ui->label_YAxisColor, ui->Y_Axis_Color}, {ui->label_YGridColor, ui->Y_Grid_Color},
-            {ui->label_YMajor, ui->Y_Major}, {ui->label_YSub, ui->Y_Sub}, ui->groupBox_4};
-}
-
-namespace {
-void showRow(QWidget *const row[2], bool visible)
-{
-    row[0]->setVisible(visible);
-    row[1]->setVisible(visible);
-}
-} // namespace
-
-void QXYTrendChartXYDlg::ticksClicked(bool x, bool checked)
-{
-    const Axis a = axis(x);
-    if (checked) {
-        showRow(a.axisColourRow, true);
-        showRow(a.majorRow, true);
-        showRow(a.subRow, true);
-        a.marks->show();
-        a.range->setVisible(a.marks->isChecked());
-        return;
-    }
-    if (!a.grid->isChecked()) {
-        showRow(a.gridColourRow, false);
-        showRow(a.majorRow, false);
-        showRow(a.subRow, false);
-        a.marks->hide();
-        a.range->hide();
-    }
-    showRow(a.axisColourRow, false);
-}
-
-void QXYTrendChartXYDlg::gridClicked(bool x, bool checked)
-{
-    const Axis a = axis(x);
-    if (checked) {
-        showRow(a.gridColourRow, true);
-        showRow(a.majorRow, true);
-        showRow(a.subRow, true);
-        a.marks->show();
-        a.range->setVisible(a.marks->isChecked());
-        return;
-    }
-    if (!a.ticks->isChecked()) {
-        showRow(a.axisColourRow, false);
-        showRow(a.majorRow, false);
-        showRow(a.subRow, false);
-        a.marks->hide();
-        a.range->hide();
-    }
-    showRow(a.gridColourRow, false);
-}
-
-void QXYTrendChartXYDlg::on_X_Show_Ticks_clicked(bool checked) { ticksClicked(true, checked); }
-void QXYTrendChartXYDlg::on_X_Show_Y_Axis_clicked(bool checked) { gridClicked(true, checked); }
-void QXYTrendChartXYDlg::on_X_If_Show_Marks_clicked(bool checked) { ui->groupBox_3->setVisible(checked); }
-void QXYTrendChartXYDlg::on_Y_Show_Ticks_clicked(bool checked) { ticksClicked(false, checked); }
-void QXYTrendChartXYDlg::on_Y_Show_X_Axis_clicked(bool checked) { gridClicked(false, checked); }
-void QXYTrendChartXYDlg::on_Y_If_Show_Marks_clicked(bool checked) { ui->groupBox_4->setVisible(checked); }
-
 void QXYTrendChartXYDlg::showXRangeGroup() { ui->groupBox_3->show(); }
-
-void QXYTrendChartXYDlg::setXAxisColor(const QColor &colour) { TrendPageTools::paintSwatch(ui->X_Axis_Color, colour); }
-void QXYTrendChartXYDlg::setXGridColor(const QColor &colour) { TrendPageTools::paintSwatch(ui->X_Grid_Color, colour); }
-void QXYTrendChartXYDlg::setYAxisColor(const QColor &colour) { TrendPageTools::paintSwatch(ui->Y_Axis_Color, colour); }
-void QXYTrendChartXYDlg::setYGridColor(const QColor &colour) { TrendPageTools::paintSwatch(ui->Y_Grid_Color, colour); }
-
-void QXYTrendChartXYDlg::pickColour(QPushButton *button, void (QXYTrendChartXYDlg::*setter)(const QColor &))
-{
-    QColor chosen;
-    if (PageTools::chooseColor(TrendPageTools::swatchColour(button), &chosen, this))
-        (this->*setter)(chosen);
-}
-
-void QXYTrendChartXYDlg::on_X_Axis_Color_clicked() { pickColour(ui->X_Axis_Color, &QXYTrendChartXYDlg::setXAxisColor); }
-void QXYTrendChartXYDlg::on_X_Grid_Color_clicked() { pickColour(ui->X_Grid_Color, &QXYTrendChartXYDlg::setXGridColor); }
-void QXYTrendChartXYDlg::on_Y_Axis_Color_clicked() { pickColour(ui->Y_Axis_Color, &QXYTrendChartXYDlg::setYAxisColor); }
-void QXYTrendChartXYDlg::on_Y_Grid_Color_clicked() { pickColour(ui->Y_Grid_Color, &QXYTrendChartXYDlg::setYGridColor); }
 
 void QXYTrendChartXYDlg::loadXYDisplay(XYDisplay d)
 {
-    using TrendPageTools::rangeText;
-    using TrendPageTools::selectText;
     ui->groupBox_3->hide();
+    for (bool x : {false, true}) {
+        loadLines(x, d);
+        loadMarks(x, d);
+        loadRange(x, d);
+        loadDigits(x, d);
+    }
 
-    ui->Y_Show_Ticks->setChecked(d.m_Y_ShowTicks);
-    ui->Y_Show_X_Axis->setChecked(d.m_Y_ShowXAxis);
-    setYAxisColor(d.m_Y_AxisColor);
-    setYGridColor(d.m_Y_GridColor);
-    ui->Y_Major->setValue(d.m_Y_Major);
-    ui->Y_Sub->setValue(d.m_Y_Sub);
-    ui->Y_If_Show_Marks->setChecked(d.m_Y_ShowMarks);
-    on_Y_If_Show_Marks_clicked(d.m_Y_ShowMarks);
-    qDebug() << "init st_XYDisplay.m_Y_FontSize" << d.m_Y_FontSize;
-    selectText(ui->Y_Font_Size, QString::number(d.m_Y_FontSize));
-    ui->Y_Min->setText(rangeText(d.m_Y_Min));
-    ui->Y_Max->setText(rangeText(d.m_Y_Max));
-    ui->Y_TotalDigits->setValue(d.m_Y_TotalDigits);
-    ui->Y_Fractional->setValue(d.m_Y_Fractional);
-
-    ui->X_Show_Ticks->setChecked(d.m_X_ShowTicks);
-    ui->X_Show_Y_Axis->setChecked(d.m_X_ShowYAxis);
-    setXAxisColor(d.m_X_AxisColor);
-    setXGridColor(d.m_X_GridColor);
-    ui->X_Major->setValue(d.m_X_Major);
-    ui->X_Sub->setValue(d.m_X_Sub);
-    ui->X_If_Show_Marks->setChecked(d.m_X_ShowMarks);
-    on_X_If_Show_Marks_clicked(d.m_X_ShowMarks);
-    qDebug() << "init st_XYDisplay.m_X_FontSize" << d.m_X_FontSize;
-    selectText(ui->X_Font_Size, QString::number(d.m_X_FontSize));
-    ui->X_Min->setText(rangeText(d.m_X_Min));
-    ui->X_Max->setText(rangeText(d.m_X_Max));
-    ui->X_TotalDigits->setValue(d.m_X_TotalDigits);
-    ui->X_Fractional->setValue(d.m_X_Fractional);
-
-    on_X_Show_Ticks_clicked(ui->X_Show_Ticks->isChecked());
-    on_X_Show_Y_Axis_clicked(ui->X_Show_Y_Axis->isChecked());
-    on_Y_Show_X_Axis_clicked(ui->Y_Show_X_Axis->isChecked());
-    on_Y_Show_Ticks_clicked(ui->Y_Show_Ticks->isChecked());
+    applyShowRule();
 }
 
 void QXYTrendChartXYDlg::saveXYDisplay(XYDisplay *d) const
 {
-    using TrendPageTools::fontSizeOf;
-    using TrendPageTools::numberOf;
-    using TrendPageTools::swatchColour;
-    d->m_Y_ShowTicks = ui->Y_Show_Ticks->isChecked();
-    d->m_Y_ShowXAxis = ui->Y_Show_X_Axis->isChecked();
-    d->m_Y_AxisColor = swatchColour(ui->Y_Axis_Color);
-    d->m_Y_GridColor = swatchColour(ui->Y_Grid_Color);
-    d->m_Y_Major = qint16(ui->Y_Major->value());
-    d->m_Y_Sub = qint16(ui->Y_Sub->value());
-    d->m_Y_ShowMarks = ui->Y_If_Show_Marks->isChecked();
-    d->m_Y_FontSize = fontSizeOf(ui->Y_Font_Size);
-    qDebug() << "save st_XYDisplay.m_Y_FontSize" << d->m_Y_FontSize;
-    d->m_Y_Min = numberOf(ui->Y_Min->text());
-    d->m_Y_Max = numberOf(ui->Y_Max->text());
-    d->m_Y_TotalDigits = qint16(ui->Y_TotalDigits->value());
-    d->m_Y_Fractional = qint16(ui->Y_Fractional->value());
-
-    d->m_X_ShowTicks = ui->X_Show_Ticks->isChecked();
-    d->m_X_ShowYAxis = ui->X_Show_Y_Axis->isChecked();
-    d->m_X_AxisColor = swatchColour(ui->X_Axis_Color);
-    d->m_X_GridColor = swatchColour(ui->X_Grid_Color);
-    d->m_X_Major = qint16(ui->X_Major->value());
-    d->m_X_Sub = qint16(ui->X_Sub->value());
-    d->m_X_ShowMarks = ui->X_If_Show_Marks->isChecked();
-    d->m_X_FontSize = fontSizeOf(ui->X_Font_Size);
-    qDebug() << "save st_XYDisplay.m_X_FontSize" << d->m_X_FontSize;
-    d->m_X_Min = numberOf(ui->X_Min->text());
-    d->m_X_Max = numberOf(ui->X_Max->text());
-    d->m_X_TotalDigits = qint16(ui->X_TotalDigits->value());
-    d->m_X_Fractional = qint16(ui->X_Fractional->value());
+    for (bool x : {false, true}) {
+        saveLines(x, d);
+        saveMarks(x, d);
+        saveRange(x, d);
+        saveDigits(x, d);
+    }
 }

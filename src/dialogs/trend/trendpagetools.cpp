@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QVariant>
+#include <QWidget>
 
 namespace {
 constexpr char kSwatch[] = "swatchColour";
@@ -46,6 +47,12 @@ qint16 fontSizeOf(const QComboBox *combo)
     bool ok = false;
     const short v = combo->currentText().toShort(&ok);
     return ok ? qint16(v) : qint16(0);
+}
+
+void showPair(QWidget *label, QWidget *field, bool visible)
+{
+    label->setVisible(visible);
+    field->setVisible(visible);
 }
 
 } // namespace TrendPageTools

@@ -4,9 +4,10 @@
 
 class QComboBox;
 class QPushButton;
+class QWidget;
 
-// What the trend pages share: colour swatches that keep their colour, and the number and
-// font-size texts of their fields.
+// What the trend pages share: colour swatches that keep their colour, the number and
+// font-size texts of their fields, and rows shown or hidden whole.
 namespace TrendPageTools {
 
 // Shows the colour as the button's background and keeps it (opaque) on the button.
@@ -21,5 +22,7 @@ double numberOf(const QString &text);
 void selectText(QComboBox *combo, const QString &text);
 // The current entry read as a font size; no entry or no number gives 0.
 qint16 fontSizeOf(const QComboBox *combo);
+// Shows or hides a row: its label and its field.
+void showPair(QWidget *label, QWidget *field, bool visible);
 
 } // namespace TrendPageTools

@@ -1,17 +1,12 @@
-#include "dialogs/datadisplay/qvaluepages.h"
-
-#include "core/colortext.h"
+#include "dialogs/datadisplay/qvaluebasepage.h"
+#include "dialogs/datadisplay/qvalueformatpage.h"
+#include "dialogs/datadisplay/qvaluepagetools.h"
 #include "core/doublevalidator.h"
-#include "core/globals.h"
-#include "core/panelmodel.h"
-#include "core/picturefolder.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "core/vtlfiledialog.h"
 #include "dialogs/chart/chartpagekit.h"
 #include "dialogs/pages/pagetools.h"
 #include "dialogs/switch/switchdlg.h"
-#include "gallery/imagelibrarydialog.h"
 #include "format/datadisplay.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
@@ -19,132 +14,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImage>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <iterator>
-
 using ChartPageKit::addressButton;
 using ChartPageKit::named;
+using namespace QValuePageTools;
 
 namespace {
-QString pickQvaluepages(const char *english, const char *chinese)
-{
-    return englishUi ? QObject::tr(english) : QObject::tr(chinese);
-}
-
-QColor colourOfQvaluepages(const QString &text, const QColor &fallback)
-{
-    return text.isEmpty() ? fallback : ColorText::stringToColor(text);
-}
-
-QLabel *labelOf(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QCheckBox *checkOf(QWidget *parent, const char *name, const QString &text)
-{
-    auto *c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
-
-QLineEdit *editOf(QWidget *parent, const char *name, const QString &text = QString())
-{
-    auto *e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    return e;
-}
-
-// A field with its address entry button beside it.
-QHBoxLayout *withButton(QWidget *field, QWidget *button)
-{
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(field, 1);
-    row->addWidget(button);
-    return row;
-}
-
-// A limit must be a number; an empty field keeps no limit text.
-bool numberField(QLineEdit *edit, const QString &label, QWidget *parent)
-{
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
-        return true;
-    bool ok = false;
-    text.toDouble(&ok);
-    if (ok)
-        return true;
-    VtlDialogs::ask(parent, QMessageBox::Warning, QStringLiteral("VantrelStudio"),
-                    label + (englishUi ? QObject::tr(" is not a number") : QObject::tr("不是数字")), QMessageBox::Ok);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
-}
-
-// A constant limit in the data type's base: decimal numbers of the decimal types, digits
-// of base 2, 8 or 16 otherwise (as the validators let them be typed).
-bool limitField(QLineEdit *edit, int base, const QString &label, QWidget *parent)
-{
-    if (base == 10)
-        return numberField(edit, label, parent);
-    const QString text = edit->text().trimmed();
-    bool ok = text.isEmpty();
-    if (!ok)
-        text.toULongLong(&ok, base);
-    if (ok)
-        return true;
-    VtlDialogs::ask(parent, QMessageBox::Warning, QStringLiteral("VantrelStudio"),
-                    label + (englishUi ? QObject::tr(" is not a number") : QObject::tr("不是数字")), QMessageBox::Ok);
-    edit->setFocus();
-    edit->selectAll();
-    return false;
-}
-
-// The limit edits show and take numbers in the data type's base; the compile reads
-// hexadecimal input limits of the hexadecimal types and decimal text everywhere else, so
-// the record keeps the text the compile reads.
-QString limitToRecord(const QString &shown, int base, bool hexKept)
-{
-    const QString text = shown.trimmed();
-    if (text.isEmpty() || base == 10 || (base == 16 && hexKept))
-        return text;
-    bool ok = false;
-    const quint64 value = text.toULongLong(&ok, base);
-    return ok ? QString::number(value) : text;
-}
-
-QString limitToShown(const QString &stored, int base, bool hexKept)
-{
-    const QString text = stored.trimmed();
-    if (text.isEmpty() || base == 10 || (base == 16 && hexKept))
-        return text;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && value >= 0 ? QString::number(quint64(value), base) : text;
-}
-
-int limitBase(const QLineEdit *edit)
-{
-    const auto *validator = qobject_cast<const DoubleValidator *>(edit->validator());
-    return validator ? validator->numberBase : 10;
-}
-
 // The number validator reads base 2 as decimal text; binary limits take binary digits.
 class BinaryLimitValidator : public DoubleValidator
 {
@@ -163,6 +48,7 @@ public:
     }
 };
 } // namespace
+
 const QValueBaseDlg::DataType &QValueBaseDlg::dataType(int index)
 {
     // Index = stored data type (DD_TYPE_*): range, digits, base, decimals allowed. The
@@ -244,24 +130,20 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     inputRangeGroup = named<QGroupBox>(this, "m_AllowInputgroupBox");
     inputRangeGroup->setTitle(pickQvaluepages("ValueInput Range", "数值输入范围"));
     auto *range = new QGridLayout(inputRangeGroup);
-    inputLimitSourceCombo = named<QComboBox>(inputRangeGroup, "m_LimitSourcecbBox");
-    inputLimitSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
-    inputMaxEdit = editOf(inputRangeGroup, "m_MaxLimitspBox");
-    inputMinEdit = editOf(inputRangeGroup, "m_MinLimitspBox");
-    inputMaxAddrEdit = editOf(inputRangeGroup, "m_MaxLimitlineEdit", AddressText::defaultAddressText(1));
-    inputMinAddrEdit = editOf(inputRangeGroup, "m_MinLimitlineEdit", AddressText::defaultAddressText(1));
-    inputMaxAddrBtn = addressButton(inputRangeGroup, "m_MaxLimitAddress_EntryBtn");
-    inputMinAddrBtn = addressButton(inputRangeGroup, "m_MinLimitAddress_EntryBtn");
-    range->addWidget(labelOf(inputRangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
-    range->addWidget(inputLimitSourceCombo, 0, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_4", pickQvaluepages("Max", "最大值：")), 1, 0);
-    auto *maxRow = withButton(inputMaxEdit, inputMaxAddrEdit);
-    maxRow->addWidget(inputMaxAddrBtn);
-    range->addLayout(maxRow, 1, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_17", pickQvaluepages("Min", "最小值：")), 2, 0);
-    auto *minRow = withButton(inputMinEdit, inputMinAddrEdit);
-    minRow->addWidget(inputMinAddrBtn);
-    range->addLayout(minRow, 2, 1);
+    static const char *const limitNames[] = {"m_LimitSourcecbBox",        "m_MaxLimitspBox",
+                                             "m_MinLimitspBox",            "m_MaxLimitlineEdit",
+                                             "m_MinLimitlineEdit",         "m_MaxLimitAddress_EntryBtn",
+                                             "m_MinLimitAddress_EntryBtn", "label_4",
+                                             "label_17"};
+    const LimitRows limits = limitRows(inputRangeGroup, range, limitNames, pickQvaluepages("Max", "最大值："),
+                                       pickQvaluepages("Min", "最小值："));
+    inputLimitSourceCombo = limits.source;
+    inputMaxEdit = limits.top;
+    inputMinEdit = limits.bottom;
+    inputMaxAddrEdit = limits.topAddress;
+    inputMinAddrEdit = limits.bottomAddress;
+    inputMaxAddrBtn = limits.topButton;
+    inputMinAddrBtn = limits.bottomButton;
     page->addWidget(inputRangeGroup);
 
     scaleGroup = named<QGroupBox>(this, "m_scalGroupBox");
@@ -849,493 +731,5 @@ bool QValueBaseDlg::saveDateTimePage(DateTimeParams &p)
     p.nDateFormat = qint16(dateFormatCombo->currentIndex());
     p.nTimeFormat = qint16(timeFormatCombo->currentIndex());
     p.sPreviewText = sampleEdit->text();
-    return true;
-}
-
-QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
-{
-    setObjectName("QValueShowDlg");
-    auto *page = new QGridLayout(this);
-
-    auto *colours = named<QGroupBox>(this, "groupBox_2");
-    colours->setTitle(pickQvaluepages("Color Set", "颜色设置"));
-    auto *colourGrid = new QGridLayout(colours);
-    colorLabel = labelOf(colours, "m_DataColorlabel", pickQvaluepages("Value Color:", "数值颜色："));
-    colorBtn = named<QPushButton>(colours, "m_DataColorBtn");
-    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pickQvaluepages("Value BG Color:", "数值背景色："));
-    backColorBtn = named<QPushButton>(colours, "m_DataBackColorBtn");
-    lowColorLabel = labelOf(colours, "m_LowColorlabel", pickQvaluepages("LowBit BG Color:", "低位背景色："));
-    lowColorBtn = named<QPushButton>(colours, "m_LowColorBtn");
-    highColorLabel = labelOf(colours, "m_HightColorlabel", pickQvaluepages("HighBit BG Color:", "高位背景色："));
-    highColorBtn = named<QPushButton>(colours, "m_HightColorBtn");
-    alphaSpin = named<QSpinBox>(colours, "spin_Trans");
-    alphaSpin->setRange(0, 255);
-    alphaSpin->setValue(255);
-    colourGrid->addWidget(colorLabel, 0, 0);
-    colourGrid->addWidget(colorBtn, 0, 1);
-    colourGrid->addWidget(backColorLabel, 0, 2);
-    colourGrid->addWidget(backColorBtn, 0, 3);
-    colourGrid->addWidget(lowColorLabel, 1, 0);
-    colourGrid->addWidget(lowColorBtn, 1, 1);
-    colourGrid->addWidget(highColorLabel, 1, 2);
-    colourGrid->addWidget(highColorBtn, 1, 3);
-    colourGrid->addWidget(labelOf(colours, "label_Trans", pickQvaluepages("Alpha:", "透明度：")), 2, 0);
-    colourGrid->addWidget(alphaSpin, 2, 1);
-    page->addWidget(colours, 0, 0, 1, 2);
-
-    showGroup = named<QGroupBox>(this, "groupBox_show");
-    showGroup->setTitle(pickQvaluepages("Display", "显示"));
-    auto *showGrid = new QGridLayout(showGroup);
-    totalLabel = labelOf(showGroup, "m_totallabel", pickQvaluepages("Total Digits:", "总位数："));
-    digitsSpin = named<QSpinBox>(showGroup, "m_totalspBox");
-    digitsSpin->setRange(1, 256);
-    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pickQvaluepages("Fractional Digits:", "小数位数："));
-    decimalsSpin = named<QSpinBox>(showGroup, "m_DecimalspBox");
-    decimalsSpin->setRange(0, 99);
-    alignCombo = named<QComboBox>(showGroup, "m_AligentCbBox");
-    alignCombo->addItems({pickQvaluepages("centered", "居中"), pickQvaluepages("Align left", "左对齐"), pickQvaluepages("AlignRight", "右对齐")});
-    adjustCombo = named<QComboBox>(showGroup, "m_adjust");
-    adjustCombo->addItems({pickQvaluepages("Go ahead 0", "前面去0"), pickQvaluepages("Zero First", "0领头"), pickQvaluepages("Space First", "空格领头")});
-    customCheck = checkOf(showGroup, "m_customBox", pickQvaluepages("customShow", "自定义显示"));
-    customEdit = editOf(showGroup, "CustomLineEdit");
-    customEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), customEdit));
-    customEdit->setToolTip(QObject::tr("有效字符:0-9"));
-    showGrid->addWidget(totalLabel, 0, 0);
-    showGrid->addWidget(digitsSpin, 0, 1);
-    showGrid->addWidget(decimalsLabel, 0, 2);
-    showGrid->addWidget(decimalsSpin, 0, 3);
-    showGrid->addWidget(labelOf(showGroup, "label_8", pickQvaluepages("Pattern:", "样式：")), 1, 0);
-    showGrid->addWidget(alignCombo, 1, 1);
-    showGrid->addWidget(labelOf(showGroup, "label_3", pickQvaluepages("Adjustment:", "调整：")), 1, 2);
-    showGrid->addWidget(adjustCombo, 1, 3);
-    showGrid->addWidget(customCheck, 2, 0);
-    showGrid->addWidget(customEdit, 2, 1, 1, 3);
-    page->addWidget(showGroup, 1, 0, 1, 2);
-
-    auto *fonts = named<QGroupBox>(this, "groupBox_font");
-    fonts->setTitle(pickQvaluepages("Font", "字体"));
-    auto *fontGrid = new QGridLayout(fonts);
-    fontCombo = named<QComboBox>(fonts, "m_fontCbBox");
-    fontSizeCombo = named<QComboBox>(fonts, "m_fontSizecbBox");
-    fontGrid->addWidget(labelOf(fonts, "label", pickQvaluepages("Font:", "字体：")), 0, 0);
-    fontGrid->addWidget(fontCombo, 0, 1);
-    fontGrid->addWidget(labelOf(fonts, "label_2", pickQvaluepages("Font Size", "字体大小：")), 0, 2);
-    fontGrid->addWidget(fontSizeCombo, 0, 3);
-    page->addWidget(fonts, 2, 0, 1, 2);
-    setTimePara(false);
-
-    auto *shape = named<QGroupBox>(this, "groupBox_4");
-    shape->setTitle(pickQvaluepages("Shape prop", "外形属性"));
-    auto *pictures = new QVBoxLayout(shape);
-    pictureLibBtn = named<QPushButton>(shape, "m_SelectLibpushBtn");
-    pictureLibBtn->setText(pickQvaluepages("Import pictures from the gallery", "从图库导入图片"));
-    pictureFileBtn = named<QPushButton>(shape, "m_SelectPicpushBtn");
-    pictureFileBtn->setText(pickQvaluepages("Imported pictures from file", "从文件导入图片"));
-    pictureDeleteBtn = named<QPushButton>(shape, "m_deletepicbtn");
-    pictureDeleteBtn->setText(pickQvaluepages("Delete Picture", "删除图片"));
-    pictureDeleteBtn->setFocusPolicy(Qt::NoFocus);
-    pictures->addWidget(pictureLibBtn);
-    pictures->addWidget(pictureFileBtn);
-    pictures->addWidget(pictureDeleteBtn);
-    page->addWidget(shape, 3, 0);
-
-    rangeGroup = named<QGroupBox>(this, "groupBox_Range");
-    rangeGroup->setTitle(pickQvaluepages("Range Display setting", "范围显示设置"));
-    rangeGroup->setCheckable(true);
-    rangeGroup->setChecked(false);
-    auto *rangeGrid = new QGridLayout(rangeGroup);
-    rangeSourceCombo = named<QComboBox>(rangeGroup, "m_LimitSourcecbBox");
-    rangeSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
-    highLimitEdit = editOf(rangeGroup, "m_nHightNumberspBox");
-    lowLimitEdit = editOf(rangeGroup, "m_nLowerNumberspBox");
-    highAddrEdit = editOf(rangeGroup, "m_HighLimitlineEdit", AddressText::defaultAddressText(1));
-    lowAddrEdit = editOf(rangeGroup, "m_LowLimitlineEdit", AddressText::defaultAddressText(1));
-    highAddrBtn = addressButton(rangeGroup, "m_sHighAddress_EntryBtn");
-    lowAddrBtn = addressButton(rangeGroup, "m_sLowAddress_EntryBtn");
-    rangeGrid->addWidget(labelOf(rangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
-    rangeGrid->addWidget(rangeSourceCombo, 0, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nHightNumberlabel", pickQvaluepages("HighLimit value:", "高限值：")), 1, 0);
-    auto *high = withButton(highLimitEdit, highAddrEdit);
-    high->addWidget(highAddrBtn);
-    rangeGrid->addLayout(high, 1, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nLowerNumberlabel", pickQvaluepages("LowLimit value:", "低限值：")), 2, 0);
-    auto *low = withButton(lowLimitEdit, lowAddrEdit);
-    low->addWidget(lowAddrBtn);
-    rangeGrid->addLayout(low, 2, 1);
-    page->addWidget(rangeGroup, 3, 1);
-
-    threeDCheck = checkOf(this, "checkBox_3D", pickQvaluepages("Terminal 3d button effect", "终端3D按钮效果"));
-    threeDCheck->setChecked(false);
-    page->addWidget(threeDCheck, 4, 0, 1, 2);
-    page->setRowStretch(5, 1);
-    limitSourceChanged(0);
-    onSetValueColor(m_valueColor);
-    onSetValueBackColor(m_backColor);
-    onSetLowColor(m_lowColor);
-    onSetHightColor(m_highColor);
-
-    connect(rangeSourceCombo, &QComboBox::currentIndexChanged, this, &QValueShowDlg::limitSourceChanged);
-    connect(highAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_highAddress, highAddrEdit, 1, this); });
-    connect(lowAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_lowAddress, lowAddrEdit, 1, this); });
-    connect(alphaSpin, &QSpinBox::valueChanged, this, [this] { emit onDrawSence(QStringLiteral("Alpha")); });
-    connect(alignCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
-        static const char *keys[3] = {"5", "4", "6"};
-        if (m_loaded && index >= 0 && index < 3)
-            emit onDrawSence(QLatin1String(keys[index]));
-    });
-    connect(fontCombo, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_loaded)
-            emit onDrawSence(QStringLiteral("Font"));
-    });
-    connect(fontSizeCombo, &QComboBox::currentIndexChanged, this, [this] {
-        if (m_loaded)
-            emit onDrawSence(QStringLiteral("FontSize"));
-    });
-    connect(customCheck, &QCheckBox::clicked, this, [this](bool checked) {
-        customEdit->setEnabled(checked);
-        if (checked) {
-            emit onDrawSence(QStringLiteral("Custom"));
-            digitsSpin->setEnabled(false);
-            decimalsSpin->setEnabled(false);
-            digitsSpin->setValue(5);
-            decimalsSpin->setValue(0);
-        } else {
-            emit onDrawSence(inputKey());
-            digitsSpin->setEnabled(true);
-            decimalsSpin->setEnabled(true);
-        }
-    });
-    connect(customEdit, &QLineEdit::textChanged, this, [this] { emit onDrawSence(QStringLiteral("Custom")); });
-    connect(digitsSpin, &QSpinBox::valueChanged, this, [this](int total) {
-        if (!m_loaded)
-            return;
-        emit onDrawSence(inputKey());
-        if (decimalsSpin->value() >= total)
-            decimalsSpin->setValue(total - 1);
-        emit setDatadefault(total, true);
-    });
-    connect(decimalsSpin, &QSpinBox::valueChanged, this, [this](int decimals) {
-        if (!m_loaded)
-            return;
-        // The decimals stay below the total digits.
-        if (decimals < 0 || decimals >= digitsSpin->value())
-            decimalsSpin->setValue(qMax(0, digitsSpin->value() - 1));
-        else
-            emit onDrawSence(inputKey());
-    });
-    const auto colourButton = [this](QPushButton *button, const QColor *colour, void (QValueShowDlg::*apply)(const QColor &)) {
-        connect(button, &QPushButton::clicked, this, [this, colour, apply] {
-            QColor c;
-            if (PageTools::chooseColor(*colour, &c, this))
-                (this->*apply)(c);
-        });
-    };
-    colourButton(colorBtn, &m_valueColor, &QValueShowDlg::onSetValueColor);
-    colourButton(backColorBtn, &m_backColor, &QValueShowDlg::onSetValueBackColor);
-    colourButton(lowColorBtn, &m_lowColor, &QValueShowDlg::onSetLowColor);
-    colourButton(highColorBtn, &m_highColor, &QValueShowDlg::onSetHightColor);
-
-    connect(pictureFileBtn, &QPushButton::clicked, this, [this] {
-        const QString file = VtlDialogs::openFileName(this, QObject::tr("打开文件"), PictureFolder::last(),
-                                                      QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
-        if (file.isEmpty())
-            return;
-        const QString suffix = QFileInfo(file).suffix().toLower();
-        const int kind = suffix == QLatin1String("svg") || suffix == QLatin1String("vvg") ? 1 : 0;
-        if (kind == 0 && QImage(file).isNull())
-            return;
-        PictureFolder::last() = file;
-        emit pictureChosen(kind, file);
-    });
-    connect(pictureLibBtn, &QPushButton::clicked, this, [this] {
-        const QString path = ImageLibraryDialog::choosePicture(this, PictureFolder::last());
-        if (path.isEmpty())
-            return;
-        PictureFolder::last() = path;
-        emit pictureChosen(1, path);
-    });
-    connect(pictureDeleteBtn, &QPushButton::clicked, this, [this] { emit pictureChosen(3, QString()); });
-}
-
-QString QValueShowDlg::inputKey() const
-{
-    return m_inputAllowed && m_inputMarked ? QStringLiteral("Input") : QStringLiteral("Text");
-}
-
-void QValueShowDlg::receiveState(bool allowInput, bool inputMarked)
-{
-    m_inputAllowed = allowInput;
-    m_inputMarked = inputMarked;
-}
-
-void QValueShowDlg::onSetValueColor(const QColor &colour)
-{
-    m_valueColor = colour;
-    PageTools::paintSwatch(colorBtn, colour);
-    if (m_loaded)
-        emit onDrawSence(QStringLiteral("FontColor"));
-}
-
-void QValueShowDlg::onSetValueBackColor(const QColor &colour)
-{
-    m_backColor = colour;
-    PageTools::paintSwatch(backColorBtn, colour);
-    if (m_loaded)
-        emit onDrawSence(QStringLiteral("BackColor"));
-}
-
-void QValueShowDlg::onSetLowColor(const QColor &colour)
-{
-    m_lowColor = colour;
-    PageTools::paintSwatch(lowColorBtn, colour);
-}
-
-void QValueShowDlg::onSetHightColor(const QColor &colour)
-{
-    m_highColor = colour;
-    PageTools::paintSwatch(highColorBtn, colour);
-}
-
-void QValueShowDlg::onTabWightSwitch(int mode)
-{
-    if (mode < 0 || mode > 2)
-        return;
-    const bool number = mode == 0;
-    rangeGroup->setVisible(number);
-    digitsSpin->setEnabled(mode != 2 && !(number && customCheck->isChecked()));
-    if (mode == 0)
-        totalLabel->setText(pickQvaluepages("Digits:", "总位数:"));
-    else if (mode == 1)
-        totalLabel->setText(pickQvaluepages("chartNum", "显示字符数"));
-    if (number)
-        decimalsLabel->setEnabled(true);
-    else
-        decimalsSpin->setEnabled(false);
-    adjustCombo->setEnabled(number);
-    for (QWidget *w : std::initializer_list<QWidget *>{lowColorLabel, lowColorBtn, highColorLabel, highColorBtn})
-        w->setEnabled(number);
-    colorLabel->setText(mode == 1 ? pickQvaluepages("TextClr", "文本颜色") : pickQvaluepages("ValClr", "数值颜色"));
-    backColorLabel->setText(mode == 1 ? pickQvaluepages("TextBGClr", "文本背景颜色") : pickQvaluepages("ValBGClr", "数值背景颜色"));
-    customCheck->setVisible(number);
-    customEdit->setVisible(number);
-    if (number)
-        showGroup->setEnabled(true);
-    threeDCheck->setEnabled(mode != 2);
-}
-
-void QValueShowDlg::setDataLength(int minimum, int maximum, bool, bool decimalsAllowed)
-{
-    const int before = digitsSpin->value();
-    digitsSpin->setRange(minimum, maximum);
-    if (maximum != 256 && (before < minimum || before > maximum))
-        digitsSpin->setValue(maximum);
-    decimalsSpin->setEnabled(decimalsAllowed);
-}
-
-void QValueShowDlg::getDataLength(int &digits) { digits = digitsSpin->value(); }
-
-void QValueShowDlg::setTimePara(bool libraryFont)
-{
-    const QString size = fontSizeCombo->currentText();
-    const QString font = fontCombo->currentText();
-    const bool wasLoaded = m_loaded;
-    m_loaded = false;    // rebuilding the lists is no edit of the user's
-    m_libraryFont = libraryFont;
-    fontCombo->clear();
-    fontSizeCombo->clear();
-    if (libraryFont) {
-        fontCombo->addItem(QObject::tr("汉字库字体"));
-        fontSizeCombo->addItems({"12", "16", "24", "48", "64", "96", "192"});
-    } else {
-        fontCombo->addItems({pickQvaluepages("General font", "一般字体"), pickQvaluepages("Digital fonts", "数码字体"),
-                             pickQvaluepages("Founder of medium line simplified", "方正中等线简体")});
-        fontCombo->setCurrentIndex(qMax(0, fontCombo->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive)));
-        fontSizeCombo->addItems({"16", "24", "32", "40", "48", "64", "96", "192"});
-    }
-    fontSizeCombo->setCurrentIndex(qMax(0, fontSizeCombo->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive)));
-    m_loaded = wasLoaded;
-}
-
-void QValueShowDlg::limitSourceChanged(int index)
-{
-    const bool fromAddresses = index != 0;
-    highAddrEdit->setVisible(fromAddresses);
-    lowAddrEdit->setVisible(fromAddresses);
-    highAddrBtn->setVisible(fromAddresses);
-    lowAddrBtn->setVisible(fromAddresses);
-    highLimitEdit->setVisible(!fromAddresses);
-    lowLimitEdit->setVisible(!fromAddresses);
-}
-
-int QValueShowDlg::alpha() const { return alphaSpin->value(); }
-bool QValueShowDlg::isCustom() const { return customCheck->isChecked(); }
-QString QValueShowDlg::customText() const { return customEdit->text(); }
-
-int QValueShowDlg::alignmentCode() const
-{
-    static const int codes[3] = {5, 4, 6};
-    const int i = alignCombo->currentIndex();
-    return i >= 0 && i < 3 ? codes[i] : 5;
-}
-
-int QValueShowDlg::totalDigits() const { return digitsSpin->value(); }
-int QValueShowDlg::decimals() const { return decimalsSpin->value(); }
-int QValueShowDlg::fontSize() const { return fontSizeCombo->currentText().toInt(); }
-
-QString QValueShowDlg::fontFamily() const
-{
-    const int i = fontCombo->currentIndex();
-    return i == 0 ? QObject::tr("宋体") : i == 1 ? QStringLiteral("DigifaceWide") : QObject::tr("方正中等线简体");
-}
-
-void QValueShowDlg::loadFont(const QString &name, int size)
-{
-    const int at = fontCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0)
-        fontCombo->setCurrentIndex(at);
-    PageTools::selectIndex(fontSizeCombo, size);
-}
-
-void QValueShowDlg::saveFont(qint16 &type, QString &name, qint16 &size)
-{
-    type = qint16(qMax(0, fontCombo->currentIndex()));
-    name = fontCombo->currentText();
-    size = qint16(qMax(0, fontSizeCombo->currentIndex()));
-    if (m_loaded)
-        emit onDrawSence(QStringLiteral("FontSize"));
-}
-
-void QValueShowDlg::loadFromItem(const DataDisplayItem *item)
-{
-    m_loaded = false;
-    if (!item) {
-        digitsSpin->setValue(5);
-        decimalsSpin->setValue(0);
-        rangeGroup->setChecked(false);
-        highAddrBtn->hide();
-        lowAddrBtn->hide();
-        customEdit->setEnabled(false);
-        customCheck->setChecked(false);
-        alphaSpin->setValue(255);
-        // The 7-inch panels start at 24 pixels.
-        const bool sevenInch = m_project && m_project->systemParams
-                               && PanelModel::isSevenInch(m_project->systemParams->sSizeText);
-        const int at = sevenInch ? fontSizeCombo->findText(QStringLiteral("24"), Qt::MatchExactly) : 0;
-        fontSizeCombo->setCurrentIndex(qMax(0, at));
-        onSetValueColor(QColor(0, 0, 0));
-        onSetValueBackColor(QColor(160, 160, 255));
-        onSetLowColor(QColor(255, 0, 0));
-        onSetHightColor(QColor(0, 255, 255));
-        m_loaded = true;
-        return;
-    }
-    QString color, back;
-    if (item->mode == 0) {
-        const NumericParams &p = item->numeric;
-        loadFont(p.sFontName, p.nFontSize);
-        customCheck->setChecked(p.bCustomShow);
-        customEdit->setEnabled(p.bCustomShow);
-        customEdit->setText(p.sCustomText);
-        PageTools::selectIndex(adjustCombo, p.nLeadingStyle);
-        digitsSpin->setValue(qMax<int>(1, p.nTotalDigits));
-        decimalsSpin->setValue(p.nDecimals);
-        color = p.sValueColor;
-        back = p.sValueBackColor;
-        onSetLowColor(colourOfQvaluepages(p.sLowColor, QColor(255, 0, 0)));
-        onSetHightColor(colourOfQvaluepages(p.sHighColor, QColor(0, 255, 255)));
-        alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
-        rangeGroup->setChecked(p.bRangeShow);
-        if (p.bRangeShow) {
-            PageTools::selectIndex(rangeSourceCombo, p.nRangeSource);
-            if (p.nRangeSource == 1) {
-                highAddrEdit->setText(p.sHighLimit);
-                lowAddrEdit->setText(p.sLowLimit);
-            } else {
-                const int base = limitBase(highLimitEdit);
-                highLimitEdit->setText(limitToShown(p.sHighLimit, base, false));
-                lowLimitEdit->setText(limitToShown(p.sLowLimit, base, false));
-            }
-        }
-        threeDCheck->setChecked(p.b3DEffect);
-    } else if (item->mode == 1) {
-        const AsciiParams &p = item->ascii;
-        loadFont(p.sFontName, p.nFontSize);
-        digitsSpin->setValue(qMax<int>(1, p.nCharCount));
-        color = p.sTextColor;
-        back = p.sBackColor;
-        alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
-        threeDCheck->setChecked(p.b3DEffect);
-    } else {
-        const DateTimeParams &p = item->dateTime;
-        loadFont(p.sFontName, p.nFontSize);
-        color = p.sTextColor;
-        back = p.sBackColor;
-        alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
-    }
-    onSetValueColor(colourOfQvaluepages(color, Qt::black));
-    onSetValueBackColor(colourOfQvaluepages(back, Qt::white));
-    const int align = item->textAlignment();
-    alignCombo->setCurrentIndex(align == 4 ? 1 : align == 6 ? 2 : 0);
-    m_loaded = true;
-}
-
-bool QValueShowDlg::saveNumericPage(NumericParams &p)
-{
-    saveFont(p.nFontType, p.sFontName, p.nFontSize);
-    p.nTotalDigits = qint16(qMax(1, digitsSpin->value()));
-    p.nDecimals = qint16(decimalsSpin->value());
-    p.sValueColor = ColorText::colorToString(m_valueColor);
-    p.sValueBackColor = ColorText::colorToString(m_backColor);
-    p.sLowColor = ColorText::colorToString(m_lowColor);
-    p.sHighColor = ColorText::colorToString(m_highColor);
-    p.nLeadingStyle = qint16(adjustCombo->currentIndex());
-    p.nAlpha = alpha();
-    p.bCustomShow = isCustom();
-    p.sCustomText = customText();
-    p.bRangeShow = rangeGroup->isChecked();
-    if (p.bRangeShow) {
-        if (rangeSourceCombo->currentIndex() == 1) {
-            PlcAddress high = p.addrHighLimit, low = p.addrLowLimit;
-            if (!m_project
-                || !PageTools::checkAddress(*m_project, &high, pickQvaluepages("Input maximum address", "输入最大值地址"), highAddrEdit,
-                                            1, this)
-                || !PageTools::checkAddress(*m_project, &low, pickQvaluepages("Input minimum address", "输入最小值地址"), lowAddrEdit,
-                                            1, this))
-                return false;
-            p.addrHighLimit = high;
-            p.addrLowLimit = low;
-            p.sHighLimit = highAddrEdit->text();
-            p.sLowLimit = lowAddrEdit->text();
-        } else {
-            const int base = limitBase(highLimitEdit);
-            if (!limitField(highLimitEdit, base, pickQvaluepages("HighLimit value", "高限值"), this)
-                || !limitField(lowLimitEdit, base, pickQvaluepages("LowLimit value", "低限值"), this))
-                return false;
-            p.sHighLimit = limitToRecord(highLimitEdit->text(), base, false);
-            p.sLowLimit = limitToRecord(lowLimitEdit->text(), base, false);
-        }
-        p.nRangeSource = qint16(rangeSourceCombo->currentIndex());
-    }
-    p.b3DEffect = threeDCheck->isChecked();
-    return true;
-}
-
-bool QValueShowDlg::saveAsciiPage(AsciiParams &p)
-{
-    saveFont(p.nFontType, p.sFontName, p.nFontSize);
-    p.nCharCount = qint16(qMax(1, digitsSpin->value()));
-    p.sTextColor = ColorText::colorToString(m_valueColor);
-    p.sBackColor = ColorText::colorToString(m_backColor);
-    p.nAlpha = alpha();
-    p.b3DEffect = threeDCheck->isChecked();
-    return true;
-}
-
-bool QValueShowDlg::saveDateTimePage(DateTimeParams &p)
-{
-    saveFont(p.nFontType, p.sFontName, p.nFontSize);
-    p.sTextColor = ColorText::colorToString(m_valueColor);
-    p.sBackColor = ColorText::colorToString(m_backColor);
-    p.nAlpha = alpha();
     return true;
 }

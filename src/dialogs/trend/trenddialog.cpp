@@ -1,0 +1,57 @@
+#include "dialogs/trend/trenddialog.h"
+
+#include "dialogs/pages/securitywidget.h"
+#include "dialogs/trend/trendpreview.h"
+#include "items/qitemgroup.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QTabWidget>
+
+TrendDialog::TrendDialog(QWidget *parent) : QDialog(parent), m_PreviewScene(new QGraphicsScene) {}
+
+TrendDialog::~TrendDialog()
+{
+    delete m_PreviewScene; // the pages are the tab widget's
+    delete m_NewItem;
+}
+
+void TrendDialog::addPages(QTabWidget *tabs, QWidget *channels, const QString &channelsTitle, QWidget *axes,
+                           const QString &axesTitle, SecurityWidget *security, const QString &securityTitle)
+{
+    m_SecurityPage = security;
+    tabs->addTab(channels, channelsTitle);
+    tabs->addTab(axes, axesTitle);
+    tabs->addTab(security, securityTitle);
+    security->setTouchEnabled(false);
+    security->setTouchGroupsVisible(false);
+}
+
+void TrendDialog::showPreview(QGraphicsView *view, const QString &picture)
+{
+    view->setScene(m_PreviewScene);
+    TrendPreview::addPicture(m_PreviewScene, picture);
+}
+
+QGraphicsItem *TrendDialog::takeItem()
+{
+    QGraphicsItem *taken = m_NewItem;
+    m_NewItem = nullptr;
+    return taken;
+}
+
+void TrendDialog::dropItem()
+{
+    delete m_NewItem;
+    m_NewItem = nullptr;
+}
+
+bool TrendDialog::savePermission(QItemGroup *control)
+{
+    if (!m_SecurityPage->savePage())
+        return false;
+    control->setSecurityInfo(m_SecurityPage->securityInfo());
+    return true;
+}
+
+void TrendDialog::on_cancel_clicked() { done(QDialog::Rejected); }

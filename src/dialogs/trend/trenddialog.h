@@ -1,0 +1,68 @@
+#pragma once
+#include <QDialog>
+#include <memory>
+
+#include "controls/controlpicturefactory.h"
+
+class QGraphicsItem;
+class QGraphicsScene;
+class QGraphicsView;
+class QItemGroup;
+class QTabWidget;
+class SecurityWidget;
+
+// What the trend chart, X-Y trend and data group dialogs share: their channel, axis and
+// permission tabs (the show permission only), the fixed preview picture, and the control of
+// the last accept, built anew each time and handed to the caller. The dialogs give the tab
+// titles in their own words.
+class TrendDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    ~TrendDialog() override;
+
+    SecurityWidget *securityPage() const { return m_SecurityPage; }
+
+public slots:
+    void on_cancel_clicked();
+
+protected:
+    explicit TrendDialog(QWidget *parent);
+
+    void addPages(QTabWidget *tabs, QWidget *channels, const QString &channelsTitle, QWidget *axes,
+                  const QString &axesTitle, SecurityWidget *security, const QString &securityTitle);
+    void showPreview(QGraphicsView *view, const QString &picture);
+    // The control of the last accept, owned by the caller from here on.
+    QGraphicsItem *takeItem();
+    QGraphicsItem *builtItem() const { return m_NewItem; }
+    // An accept starts by dropping what an earlier one built.
+    void dropItem();
+    // False, with the message shown, when the permission page refuses.
+    bool savePermission(QItemGroup *control);
+    // Keeps the built control with its grid picture and closes the dialog accepted.
+    template <typename Control> void finish(std::unique_ptr<Control> control)
+    {
+        ControlPictureFactory().drawTrendGrid(control.get(), control->gridLook());
+        m_NewItem = control.release();
+        done(QDialog::Accepted);
+    }
+
+private:
+    QGraphicsScene *m_PreviewScene;
+    SecurityWidget *m_SecurityPage = nullptr;
+    QGraphicsItem *m_NewItem = nullptr;
+};
+
+// The dialog with its channel and axis pages, as the tabs show them.
+template <typename ChannelPage, typename AxisPage> class TrendDialogPages : public TrendDialog
+{
+public:
+    ChannelPage *channelPage() const { return m_GenPage; }
+    AxisPage *axisPage() const { return m_XYPage; }
+
+protected:
+    explicit TrendDialogPages(QWidget *parent) : TrendDialog(parent) {}
+
+    ChannelPage *m_GenPage = nullptr;
+    AxisPage *m_XYPage = nullptr;
+};
