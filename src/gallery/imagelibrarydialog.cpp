@@ -19,6 +19,7 @@
 #include "core/globals.h"
 #include "core/lastfolder.h"
 #include "core/vtldialogs.h"
+#include "core/langpick.h"
 #include "gallery/gallerylayout.h"
 
 namespace {
@@ -60,7 +61,7 @@ QString choose(bool folder, QWidget *parent, const QString &caption, const QStri
                   : QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
 
-QString text(const char *chinese, const char *english) { return englishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese); }
+constexpr LangPick text;
 
 } // namespace
 

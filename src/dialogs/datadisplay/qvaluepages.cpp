@@ -8,6 +8,7 @@
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
+#include "core/langpick.h"
 #include "dialogs/chart/chartpagekit.h"
 #include "dialogs/pages/pagetools.h"
 #include "dialogs/switch/switchdlg.h"
@@ -39,10 +40,7 @@ using ChartPageKit::addressButton;
 using ChartPageKit::named;
 
 namespace {
-QString pickQvaluepages(const char *english, const char *chinese)
-{
-    return englishUi ? QObject::tr(english) : QObject::tr(chinese);
-}
+constexpr LangPick pickQvaluepages("QObject");
 
 QColor colourOfQvaluepages(const QString &text, const QColor &fallback)
 {
@@ -182,11 +180,11 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     auto *page = new QVBoxLayout(this);
 
     numberModeBtn = named<QRadioButton>(this, "m_dateInputBtn");
-    numberModeBtn->setText(pickQvaluepages("Digit Input/Display", "数值输入/显示"));
+    numberModeBtn->setText(pickQvaluepages("数值输入/显示", "Digit Input/Display"));
     asciiModeBtn = named<QRadioButton>(this, "m_asciiInputBtn");
-    asciiModeBtn->setText(pickQvaluepages("ASCII Input/Display", "ASCII输入/显示"));
+    asciiModeBtn->setText(pickQvaluepages("ASCII输入/显示", "ASCII Input/Display"));
     timeModeBtn = named<QRadioButton>(this, "m_timeInputBtn");
-    timeModeBtn->setText(pickQvaluepages("Date/Time Display", "日期/时间显示"));
+    timeModeBtn->setText(pickQvaluepages("日期/时间显示", "Date/Time Display"));
     auto *modes = new QHBoxLayout;
     modes->addWidget(numberModeBtn);
     modes->addWidget(asciiModeBtn);
@@ -199,38 +197,38 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
 
     auto *form = new QGridLayout;
     page->addLayout(form);
-    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pickQvaluepages("Monitor address:", "监控地址："));
+    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pickQvaluepages("监控地址：", "Monitor address:"));
     monitorEdit = editOf(this, "Monitor_Address", AddressText::defaultAddressText(1));
     monitorAddrBtn = addressButton(this, "Monitor_Address_EntryBtn");
     form->addWidget(monitorLabel, 0, 0);
     form->addLayout(withButton(monitorEdit, monitorAddrBtn), 0, 1);
-    dataTypeLabel = labelOf(this, "m_DataTypelabel", pickQvaluepages("DataType:", "数据类型："));
+    dataTypeLabel = labelOf(this, "m_DataTypelabel", pickQvaluepages("数据类型：", "DataType:"));
     dataTypeCombo = named<QComboBox>(this, "m_DataTypefontCmbBox");
-    dataTypeCombo->addItems({pickQvaluepages("16-Bit Signed Int", "16位整数"), pickQvaluepages("16-Bit Unsigned Int", "16位正整数"),
-                             pickQvaluepages("16-Bit BCD", "16位BCD码"), pickQvaluepages("16-Bit Octal", "16位8进制数"),
-                             pickQvaluepages("16-Bit Hex", "16位16进制数"), pickQvaluepages("32-Bit Signed Int", "32位整数"),
-                             pickQvaluepages("32-Bit Unsigned Int", "32位正整数"), pickQvaluepages("32-Bit BCD", "32位BCD码"),
-                             pickQvaluepages("32-Bit Float", "32位浮点数"), pickQvaluepages("32-Bit Octal", "32位8进制数"),
-                             pickQvaluepages("32-Bit Hex", "32位16进制数"), QObject::tr("16位二进制数")});
+    dataTypeCombo->addItems({pickQvaluepages("16位整数", "16-Bit Signed Int"), pickQvaluepages("16位正整数", "16-Bit Unsigned Int"),
+                             pickQvaluepages("16位BCD码", "16-Bit BCD"), pickQvaluepages("16位8进制数", "16-Bit Octal"),
+                             pickQvaluepages("16位16进制数", "16-Bit Hex"), pickQvaluepages("32位整数", "32-Bit Signed Int"),
+                             pickQvaluepages("32位正整数", "32-Bit Unsigned Int"), pickQvaluepages("32位BCD码", "32-Bit BCD"),
+                             pickQvaluepages("32位浮点数", "32-Bit Float"), pickQvaluepages("32位8进制数", "32-Bit Octal"),
+                             pickQvaluepages("32位16进制数", "32-Bit Hex"), QObject::tr("16位二进制数")});
     dataTypeCombo->setMaxVisibleItems(12);
     form->addWidget(dataTypeLabel, 1, 0);
     form->addWidget(dataTypeCombo, 1, 1);
 
-    allowInputCheck = checkOf(this, "m_AllowInputckBox", pickQvaluepages("Allow input", "允许输入"));
-    sameAsMonitorCheck = checkOf(this, "checkBox_2", pickQvaluepages("Same As Monitor Address", "与监视地址相同"));
+    allowInputCheck = checkOf(this, "m_AllowInputckBox", pickQvaluepages("允许输入", "Allow input"));
+    sameAsMonitorCheck = checkOf(this, "checkBox_2", pickQvaluepages("与监视地址相同", "Same As Monitor Address"));
     form->addWidget(allowInputCheck, 2, 0);
     form->addWidget(sameAsMonitorCheck, 2, 1);
-    inputAddrLabel = labelOf(this, "label_16", pickQvaluepages("Input address", "输入地址："));
+    inputAddrLabel = labelOf(this, "label_16", pickQvaluepages("输入地址：", "Input address"));
     inputAddrEdit = editOf(this, "m_offsetAddress_2", AddressText::defaultAddressText(1));
     inputAddrBtn = addressButton(this, "Offset_Address_EntryBtn_2");
     form->addWidget(inputAddrLabel, 3, 0);
     form->addLayout(withButton(inputAddrEdit, inputAddrBtn), 3, 1);
 
-    passwordCheck = checkOf(this, "m_secretCkBox", pickQvaluepages("Password", "密码"));
+    passwordCheck = checkOf(this, "m_secretCkBox", pickQvaluepages("密码", "Password"));
     autoWrapCheck = checkOf(this, "check_cloud", QObject::tr("自动换行"));
-    byteSwapCheck = checkOf(this, "m_HtoLCkBox", pickQvaluepages("High/Low Byte Swap", "高低字节互换"));
-    showAddrCheck = checkOf(this, "showAddrBox", pickQvaluepages("ShowAddr", "显示监控地址"));
-    showInputFlagCheck = checkOf(this, "showInputFlag", pickQvaluepages("ShowInput", "是否显示输入标志"));
+    byteSwapCheck = checkOf(this, "m_HtoLCkBox", pickQvaluepages("高低字节互换", "High/Low Byte Swap"));
+    showAddrCheck = checkOf(this, "showAddrBox", pickQvaluepages("显示监控地址", "ShowAddr"));
+    showInputFlagCheck = checkOf(this, "showInputFlag", pickQvaluepages("是否显示输入标志", "ShowInput"));
     gb2312Check = checkOf(this, "ShowGB2312", QObject::tr("GB2312编码"));
     auto *flags = new QGridLayout;
     flags->addWidget(passwordCheck, 0, 0);
@@ -242,58 +240,58 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     page->addLayout(flags);
 
     inputRangeGroup = named<QGroupBox>(this, "m_AllowInputgroupBox");
-    inputRangeGroup->setTitle(pickQvaluepages("ValueInput Range", "数值输入范围"));
+    inputRangeGroup->setTitle(pickQvaluepages("数值输入范围", "ValueInput Range"));
     auto *range = new QGridLayout(inputRangeGroup);
     inputLimitSourceCombo = named<QComboBox>(inputRangeGroup, "m_LimitSourcecbBox");
-    inputLimitSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
+    inputLimitSourceCombo->addItems({pickQvaluepages("常量", "Const"), pickQvaluepages("地址", "Addr")});
     inputMaxEdit = editOf(inputRangeGroup, "m_MaxLimitspBox");
     inputMinEdit = editOf(inputRangeGroup, "m_MinLimitspBox");
     inputMaxAddrEdit = editOf(inputRangeGroup, "m_MaxLimitlineEdit", AddressText::defaultAddressText(1));
     inputMinAddrEdit = editOf(inputRangeGroup, "m_MinLimitlineEdit", AddressText::defaultAddressText(1));
     inputMaxAddrBtn = addressButton(inputRangeGroup, "m_MaxLimitAddress_EntryBtn");
     inputMinAddrBtn = addressButton(inputRangeGroup, "m_MinLimitAddress_EntryBtn");
-    range->addWidget(labelOf(inputRangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
+    range->addWidget(labelOf(inputRangeGroup, "label_18", pickQvaluepages("范围类型：", "RangeType:")), 0, 0);
     range->addWidget(inputLimitSourceCombo, 0, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_4", pickQvaluepages("Max", "最大值：")), 1, 0);
+    range->addWidget(labelOf(inputRangeGroup, "label_4", pickQvaluepages("最大值：", "Max")), 1, 0);
     auto *maxRow = withButton(inputMaxEdit, inputMaxAddrEdit);
     maxRow->addWidget(inputMaxAddrBtn);
     range->addLayout(maxRow, 1, 1);
-    range->addWidget(labelOf(inputRangeGroup, "label_17", pickQvaluepages("Min", "最小值：")), 2, 0);
+    range->addWidget(labelOf(inputRangeGroup, "label_17", pickQvaluepages("最小值：", "Min")), 2, 0);
     auto *minRow = withButton(inputMinEdit, inputMinAddrEdit);
     minRow->addWidget(inputMinAddrBtn);
     range->addLayout(minRow, 2, 1);
     page->addWidget(inputRangeGroup);
 
     scaleGroup = named<QGroupBox>(this, "m_scalGroupBox");
-    scaleGroup->setTitle(pickQvaluepages("Zoom Set", "缩放设置"));
+    scaleGroup->setTitle(pickQvaluepages("缩放设置", "Zoom Set"));
     scaleGroup->setCheckable(true);
     scaleGroup->setChecked(false);
     auto *scaleForm = new QFormLayout(scaleGroup);
     gainEdit = editOf(scaleGroup, "m_GainBox", QStringLiteral("1"));
     offsetEdit = editOf(scaleGroup, "m_OffsetBox", QStringLiteral("0"));
-    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pickQvaluepages("Gain:", "增益：")), gainEdit);
-    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pickQvaluepages("Offset:", "偏移量：")), offsetEdit);
+    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pickQvaluepages("增益：", "Gain:")), gainEdit);
+    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pickQvaluepages("偏移量：", "Offset:")), offsetEdit);
     page->addWidget(scaleGroup);
 
     macroGroup = named<QGroupBox>(this, "m_UseMacroCkkgroupBox");
-    macroGroup->setTitle(pickQvaluepages("Macro", "宏指令"));
+    macroGroup->setTitle(pickQvaluepages("宏指令", "Macro"));
     macroGroup->setCheckable(true);
     macroGroup->setChecked(false);
     auto *macroRow = new QHBoxLayout(macroGroup);
     macroCombo = named<QComboBox>(macroGroup, "m_MacroCmBox");
     newMacroBtn = named<QPushButton>(macroGroup, "btn_new");
-    newMacroBtn->setText(pickQvaluepages("Write Macro", "写宏"));
-    macroRow->addWidget(labelOf(macroGroup, "label_12", pickQvaluepages("UseMacro:", "使用宏：")));
+    newMacroBtn->setText(pickQvaluepages("写宏", "Write Macro"));
+    macroRow->addWidget(labelOf(macroGroup, "label_12", pickQvaluepages("使用宏：", "UseMacro:")));
     macroRow->addWidget(macroCombo, 1);
     macroRow->addWidget(newMacroBtn);
     page->addWidget(macroGroup);
 
     dateTimeGroup = named<QGroupBox>(this, "m_DateTimegroupBox");
-    dateTimeGroup->setTitle(pickQvaluepages("Monitor Date/Time", "监控日期/时间"));
+    dateTimeGroup->setTitle(pickQvaluepages("监控日期/时间", "Monitor Date/Time"));
     auto *dateForm = new QGridLayout(dateTimeGroup);
-    dateCheck = checkOf(dateTimeGroup, "m_DateckBox", pickQvaluepages("Date", "日期"));
-    weekCheck = checkOf(dateTimeGroup, "m_WeekckBox", pickQvaluepages("Week", "星期"));
-    timeCheck = checkOf(dateTimeGroup, "m_TimeckBox", pickQvaluepages("Time", "时间"));
+    dateCheck = checkOf(dateTimeGroup, "m_DateckBox", pickQvaluepages("日期", "Date"));
+    weekCheck = checkOf(dateTimeGroup, "m_WeekckBox", pickQvaluepages("星期", "Week"));
+    timeCheck = checkOf(dateTimeGroup, "m_TimeckBox", pickQvaluepages("时间", "Time"));
     dateFormatCombo = named<QComboBox>(dateTimeGroup, "m_DatecbBox");
     dateFormatCombo->addItems({"YYYY/MM/DD", "YYYY.MM.DD", "YYYY-MM-DD", "MM/DD/YYYY", "MM.DD.YYYY", "MM-DD-YYYY",
                                "DD/MM/YYYY", "DD.MM.YYYY", "DD-MM-YYYY"});
@@ -307,7 +305,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     dateForm->addWidget(weekCheck, 1, 0);
     dateForm->addWidget(timeCheck, 2, 0);
     dateForm->addWidget(timeFormatCombo, 2, 1);
-    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pickQvaluepages("Preview:", "预览：")), 3, 0);
+    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pickQvaluepages("预览：", "Preview:")), 3, 0);
     dateForm->addWidget(sampleEdit, 3, 1);
     // Tab follows the rows: each part's box, then its format.
     setTabOrder(dateCheck, dateFormatCombo);
@@ -399,7 +397,7 @@ void QValueBaseDlg::fillMacroList()
 
 void QValueBaseDlg::writeMacro()
 {
-    SwitchDlg::writeMacro(m_project, this, pickQvaluepages("Add Marco", "添加宏"));
+    SwitchDlg::writeMacro(m_project, this, pickQvaluepages("添加宏", "Add Marco"));
     // A macro written here is listed once it has been compiled; the choice made stays.
     const QString chosen = macroName();
     fillMacroList();
@@ -654,7 +652,7 @@ bool QValueBaseDlg::saveInput(PlcAddress &input, bool &same, const PlcAddress &m
         return true;
     }
     PlcAddress address = input;
-    if (!PageTools::checkAddress(m_project, &address, pickQvaluepages("Input address", "输入地址"), inputAddrEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &address, pickQvaluepages("输入地址", "Input address"), inputAddrEdit, 1, this))
         return false;
     input = address;
     return true;
@@ -751,7 +749,7 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
 bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("Monitor address", "监视地址"), monitorEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("监视地址", "Monitor address"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;
@@ -761,19 +759,19 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
     PlcAddress inputMax = p.addrInputMax, inputMin = p.addrInputMin;
     if (isAllowInput() && limitAddresses) {
         // The maximum is checked first; a refusal leaves the minimum unchecked.
-        if (!PageTools::checkAddress(m_project, &inputMax, pickQvaluepages("Input maximum address", "输入最大值地址"),
+        if (!PageTools::checkAddress(m_project, &inputMax, pickQvaluepages("输入最大值地址", "Input maximum address"),
                                      inputMaxAddrEdit, 1, this)
-            || !PageTools::checkAddress(m_project, &inputMin, pickQvaluepages("Input minimum address", "输入最小值地址"),
+            || !PageTools::checkAddress(m_project, &inputMin, pickQvaluepages("输入最小值地址", "Input minimum address"),
                                         inputMinAddrEdit, 1, this))
             return false;
     } else if (isAllowInput()) {
         const int base = dataType(dataTypeCombo->currentIndex()).base;
-        if (!limitField(inputMaxEdit, base, pickQvaluepages("Input maximum", "输入最大值"), this)
-            || !limitField(inputMinEdit, base, pickQvaluepages("Input minimum", "输入最小值"), this))
+        if (!limitField(inputMaxEdit, base, pickQvaluepages("输入最大值", "Input maximum"), this)
+            || !limitField(inputMinEdit, base, pickQvaluepages("输入最小值", "Input minimum"), this))
             return false;
     }
     if (scaleGroup->isChecked()) {
-        if (!numberField(gainEdit, pickQvaluepages("Gain", "增益"), this) || !numberField(offsetEdit, pickQvaluepages("Offset", "偏移量"), this))
+        if (!numberField(gainEdit, pickQvaluepages("增益", "Gain"), this) || !numberField(offsetEdit, pickQvaluepages("偏移量", "Offset"), this))
             return false;
     }
     p.nMode = 0;
@@ -812,7 +810,7 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 bool QValueBaseDlg::saveAsciiPage(AsciiParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("Write address", "写入地址"), monitorEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("写入地址", "Write address"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;
@@ -858,15 +856,15 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     auto *page = new QGridLayout(this);
 
     auto *colours = named<QGroupBox>(this, "groupBox_2");
-    colours->setTitle(pickQvaluepages("Color Set", "颜色设置"));
+    colours->setTitle(pickQvaluepages("颜色设置", "Color Set"));
     auto *colourGrid = new QGridLayout(colours);
-    colorLabel = labelOf(colours, "m_DataColorlabel", pickQvaluepages("Value Color:", "数值颜色："));
+    colorLabel = labelOf(colours, "m_DataColorlabel", pickQvaluepages("数值颜色：", "Value Color:"));
     colorBtn = named<QPushButton>(colours, "m_DataColorBtn");
-    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pickQvaluepages("Value BG Color:", "数值背景色："));
+    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pickQvaluepages("数值背景色：", "Value BG Color:"));
     backColorBtn = named<QPushButton>(colours, "m_DataBackColorBtn");
-    lowColorLabel = labelOf(colours, "m_LowColorlabel", pickQvaluepages("LowBit BG Color:", "低位背景色："));
+    lowColorLabel = labelOf(colours, "m_LowColorlabel", pickQvaluepages("低位背景色：", "LowBit BG Color:"));
     lowColorBtn = named<QPushButton>(colours, "m_LowColorBtn");
-    highColorLabel = labelOf(colours, "m_HightColorlabel", pickQvaluepages("HighBit BG Color:", "高位背景色："));
+    highColorLabel = labelOf(colours, "m_HightColorlabel", pickQvaluepages("高位背景色：", "HighBit BG Color:"));
     highColorBtn = named<QPushButton>(colours, "m_HightColorBtn");
     alphaSpin = named<QSpinBox>(colours, "spin_Trans");
     alphaSpin->setRange(0, 255);
@@ -879,24 +877,24 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     colourGrid->addWidget(lowColorBtn, 1, 1);
     colourGrid->addWidget(highColorLabel, 1, 2);
     colourGrid->addWidget(highColorBtn, 1, 3);
-    colourGrid->addWidget(labelOf(colours, "label_Trans", pickQvaluepages("Alpha:", "透明度：")), 2, 0);
+    colourGrid->addWidget(labelOf(colours, "label_Trans", pickQvaluepages("透明度：", "Alpha:")), 2, 0);
     colourGrid->addWidget(alphaSpin, 2, 1);
     page->addWidget(colours, 0, 0, 1, 2);
 
     showGroup = named<QGroupBox>(this, "groupBox_show");
-    showGroup->setTitle(pickQvaluepages("Display", "显示"));
+    showGroup->setTitle(pickQvaluepages("显示", "Display"));
     auto *showGrid = new QGridLayout(showGroup);
-    totalLabel = labelOf(showGroup, "m_totallabel", pickQvaluepages("Total Digits:", "总位数："));
+    totalLabel = labelOf(showGroup, "m_totallabel", pickQvaluepages("总位数：", "Total Digits:"));
     digitsSpin = named<QSpinBox>(showGroup, "m_totalspBox");
     digitsSpin->setRange(1, 256);
-    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pickQvaluepages("Fractional Digits:", "小数位数："));
+    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pickQvaluepages("小数位数：", "Fractional Digits:"));
     decimalsSpin = named<QSpinBox>(showGroup, "m_DecimalspBox");
     decimalsSpin->setRange(0, 99);
     alignCombo = named<QComboBox>(showGroup, "m_AligentCbBox");
-    alignCombo->addItems({pickQvaluepages("centered", "居中"), pickQvaluepages("Align left", "左对齐"), pickQvaluepages("AlignRight", "右对齐")});
+    alignCombo->addItems({pickQvaluepages("居中", "centered"), pickQvaluepages("左对齐", "Align left"), pickQvaluepages("右对齐", "AlignRight")});
     adjustCombo = named<QComboBox>(showGroup, "m_adjust");
-    adjustCombo->addItems({pickQvaluepages("Go ahead 0", "前面去0"), pickQvaluepages("Zero First", "0领头"), pickQvaluepages("Space First", "空格领头")});
-    customCheck = checkOf(showGroup, "m_customBox", pickQvaluepages("customShow", "自定义显示"));
+    adjustCombo->addItems({pickQvaluepages("前面去0", "Go ahead 0"), pickQvaluepages("0领头", "Zero First"), pickQvaluepages("空格领头", "Space First")});
+    customCheck = checkOf(showGroup, "m_customBox", pickQvaluepages("自定义显示", "customShow"));
     customEdit = editOf(showGroup, "CustomLineEdit");
     customEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), customEdit));
     customEdit->setToolTip(QObject::tr("有效字符:0-9"));
@@ -904,35 +902,35 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     showGrid->addWidget(digitsSpin, 0, 1);
     showGrid->addWidget(decimalsLabel, 0, 2);
     showGrid->addWidget(decimalsSpin, 0, 3);
-    showGrid->addWidget(labelOf(showGroup, "label_8", pickQvaluepages("Pattern:", "样式：")), 1, 0);
+    showGrid->addWidget(labelOf(showGroup, "label_8", pickQvaluepages("样式：", "Pattern:")), 1, 0);
     showGrid->addWidget(alignCombo, 1, 1);
-    showGrid->addWidget(labelOf(showGroup, "label_3", pickQvaluepages("Adjustment:", "调整：")), 1, 2);
+    showGrid->addWidget(labelOf(showGroup, "label_3", pickQvaluepages("调整：", "Adjustment:")), 1, 2);
     showGrid->addWidget(adjustCombo, 1, 3);
     showGrid->addWidget(customCheck, 2, 0);
     showGrid->addWidget(customEdit, 2, 1, 1, 3);
     page->addWidget(showGroup, 1, 0, 1, 2);
 
     auto *fonts = named<QGroupBox>(this, "groupBox_font");
-    fonts->setTitle(pickQvaluepages("Font", "字体"));
+    fonts->setTitle(pickQvaluepages("字体", "Font"));
     auto *fontGrid = new QGridLayout(fonts);
     fontCombo = named<QComboBox>(fonts, "m_fontCbBox");
     fontSizeCombo = named<QComboBox>(fonts, "m_fontSizecbBox");
-    fontGrid->addWidget(labelOf(fonts, "label", pickQvaluepages("Font:", "字体：")), 0, 0);
+    fontGrid->addWidget(labelOf(fonts, "label", pickQvaluepages("字体：", "Font:")), 0, 0);
     fontGrid->addWidget(fontCombo, 0, 1);
-    fontGrid->addWidget(labelOf(fonts, "label_2", pickQvaluepages("Font Size", "字体大小：")), 0, 2);
+    fontGrid->addWidget(labelOf(fonts, "label_2", pickQvaluepages("字体大小：", "Font Size")), 0, 2);
     fontGrid->addWidget(fontSizeCombo, 0, 3);
     page->addWidget(fonts, 2, 0, 1, 2);
     setTimePara(false);
 
     auto *shape = named<QGroupBox>(this, "groupBox_4");
-    shape->setTitle(pickQvaluepages("Shape prop", "外形属性"));
+    shape->setTitle(pickQvaluepages("外形属性", "Shape prop"));
     auto *pictures = new QVBoxLayout(shape);
     pictureLibBtn = named<QPushButton>(shape, "m_SelectLibpushBtn");
-    pictureLibBtn->setText(pickQvaluepages("Import pictures from the gallery", "从图库导入图片"));
+    pictureLibBtn->setText(pickQvaluepages("从图库导入图片", "Import pictures from the gallery"));
     pictureFileBtn = named<QPushButton>(shape, "m_SelectPicpushBtn");
-    pictureFileBtn->setText(pickQvaluepages("Imported pictures from file", "从文件导入图片"));
+    pictureFileBtn->setText(pickQvaluepages("从文件导入图片", "Imported pictures from file"));
     pictureDeleteBtn = named<QPushButton>(shape, "m_deletepicbtn");
-    pictureDeleteBtn->setText(pickQvaluepages("Delete Picture", "删除图片"));
+    pictureDeleteBtn->setText(pickQvaluepages("删除图片", "Delete Picture"));
     pictureDeleteBtn->setFocusPolicy(Qt::NoFocus);
     pictures->addWidget(pictureLibBtn);
     pictures->addWidget(pictureFileBtn);
@@ -940,31 +938,31 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     page->addWidget(shape, 3, 0);
 
     rangeGroup = named<QGroupBox>(this, "groupBox_Range");
-    rangeGroup->setTitle(pickQvaluepages("Range Display setting", "范围显示设置"));
+    rangeGroup->setTitle(pickQvaluepages("范围显示设置", "Range Display setting"));
     rangeGroup->setCheckable(true);
     rangeGroup->setChecked(false);
     auto *rangeGrid = new QGridLayout(rangeGroup);
     rangeSourceCombo = named<QComboBox>(rangeGroup, "m_LimitSourcecbBox");
-    rangeSourceCombo->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
+    rangeSourceCombo->addItems({pickQvaluepages("常量", "Const"), pickQvaluepages("地址", "Addr")});
     highLimitEdit = editOf(rangeGroup, "m_nHightNumberspBox");
     lowLimitEdit = editOf(rangeGroup, "m_nLowerNumberspBox");
     highAddrEdit = editOf(rangeGroup, "m_HighLimitlineEdit", AddressText::defaultAddressText(1));
     lowAddrEdit = editOf(rangeGroup, "m_LowLimitlineEdit", AddressText::defaultAddressText(1));
     highAddrBtn = addressButton(rangeGroup, "m_sHighAddress_EntryBtn");
     lowAddrBtn = addressButton(rangeGroup, "m_sLowAddress_EntryBtn");
-    rangeGrid->addWidget(labelOf(rangeGroup, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
+    rangeGrid->addWidget(labelOf(rangeGroup, "label_18", pickQvaluepages("范围类型：", "RangeType:")), 0, 0);
     rangeGrid->addWidget(rangeSourceCombo, 0, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nHightNumberlabel", pickQvaluepages("HighLimit value:", "高限值：")), 1, 0);
+    rangeGrid->addWidget(labelOf(rangeGroup, "m_nHightNumberlabel", pickQvaluepages("高限值：", "HighLimit value:")), 1, 0);
     auto *high = withButton(highLimitEdit, highAddrEdit);
     high->addWidget(highAddrBtn);
     rangeGrid->addLayout(high, 1, 1);
-    rangeGrid->addWidget(labelOf(rangeGroup, "m_nLowerNumberlabel", pickQvaluepages("LowLimit value:", "低限值：")), 2, 0);
+    rangeGrid->addWidget(labelOf(rangeGroup, "m_nLowerNumberlabel", pickQvaluepages("低限值：", "LowLimit value:")), 2, 0);
     auto *low = withButton(lowLimitEdit, lowAddrEdit);
     low->addWidget(lowAddrBtn);
     rangeGrid->addLayout(low, 2, 1);
     page->addWidget(rangeGroup, 3, 1);
 
-    threeDCheck = checkOf(this, "checkBox_3D", pickQvaluepages("Terminal 3d button effect", "终端3D按钮效果"));
+    threeDCheck = checkOf(this, "checkBox_3D", pickQvaluepages("终端3D按钮效果", "Terminal 3d button effect"));
     threeDCheck->setChecked(false);
     page->addWidget(threeDCheck, 4, 0, 1, 2);
     page->setRowStretch(5, 1);
@@ -1104,9 +1102,9 @@ void QValueShowDlg::onTabWightSwitch(int mode)
     rangeGroup->setVisible(number);
     digitsSpin->setEnabled(mode != 2 && !(number && customCheck->isChecked()));
     if (mode == 0)
-        totalLabel->setText(pickQvaluepages("Digits:", "总位数:"));
+        totalLabel->setText(pickQvaluepages("总位数:", "Digits:"));
     else if (mode == 1)
-        totalLabel->setText(pickQvaluepages("chartNum", "显示字符数"));
+        totalLabel->setText(pickQvaluepages("显示字符数", "chartNum"));
     if (number)
         decimalsLabel->setEnabled(true);
     else
@@ -1114,8 +1112,8 @@ void QValueShowDlg::onTabWightSwitch(int mode)
     adjustCombo->setEnabled(number);
     for (QWidget *w : std::initializer_list<QWidget *>{lowColorLabel, lowColorBtn, highColorLabel, highColorBtn})
         w->setEnabled(number);
-    colorLabel->setText(mode == 1 ? pickQvaluepages("TextClr", "文本颜色") : pickQvaluepages("ValClr", "数值颜色"));
-    backColorLabel->setText(mode == 1 ? pickQvaluepages("TextBGClr", "文本背景颜色") : pickQvaluepages("ValBGClr", "数值背景颜色"));
+    colorLabel->setText(mode == 1 ? pickQvaluepages("文本颜色", "TextClr") : pickQvaluepages("数值颜色", "ValClr"));
+    backColorLabel->setText(mode == 1 ? pickQvaluepages("文本背景颜色", "TextBGClr") : pickQvaluepages("数值背景颜色", "ValBGClr"));
     customCheck->setVisible(number);
     customEdit->setVisible(number);
     if (number)
@@ -1147,8 +1145,8 @@ void QValueShowDlg::setTimePara(bool libraryFont)
         fontCombo->addItem(QObject::tr("汉字库字体"));
         fontSizeCombo->addItems({"12", "16", "24", "48", "64", "96", "192"});
     } else {
-        fontCombo->addItems({pickQvaluepages("General font", "一般字体"), pickQvaluepages("Digital fonts", "数码字体"),
-                             pickQvaluepages("Founder of medium line simplified", "方正中等线简体")});
+        fontCombo->addItems({pickQvaluepages("一般字体", "General font"), pickQvaluepages("数码字体", "Digital fonts"),
+                             pickQvaluepages("方正中等线简体", "Founder of medium line simplified")});
         fontCombo->setCurrentIndex(qMax(0, fontCombo->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive)));
         fontSizeCombo->addItems({"16", "24", "32", "40", "48", "64", "96", "192"});
     }
@@ -1297,9 +1295,9 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
         if (rangeSourceCombo->currentIndex() == 1) {
             PlcAddress high = p.addrHighLimit, low = p.addrLowLimit;
             if (!m_project
-                || !PageTools::checkAddress(*m_project, &high, pickQvaluepages("Input maximum address", "输入最大值地址"), highAddrEdit,
+                || !PageTools::checkAddress(*m_project, &high, pickQvaluepages("输入最大值地址", "Input maximum address"), highAddrEdit,
                                             1, this)
-                || !PageTools::checkAddress(*m_project, &low, pickQvaluepages("Input minimum address", "输入最小值地址"), lowAddrEdit,
+                || !PageTools::checkAddress(*m_project, &low, pickQvaluepages("输入最小值地址", "Input minimum address"), lowAddrEdit,
                                             1, this))
                 return false;
             p.addrHighLimit = high;
@@ -1308,8 +1306,8 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
             p.sLowLimit = lowAddrEdit->text();
         } else {
             const int base = limitBase(highLimitEdit);
-            if (!limitField(highLimitEdit, base, pickQvaluepages("HighLimit value", "高限值"), this)
-                || !limitField(lowLimitEdit, base, pickQvaluepages("LowLimit value", "低限值"), this))
+            if (!limitField(highLimitEdit, base, pickQvaluepages("高限值", "HighLimit value"), this)
+                || !limitField(lowLimitEdit, base, pickQvaluepages("低限值", "LowLimit value"), this))
                 return false;
             p.sHighLimit = limitToRecord(highLimitEdit->text(), base, false);
             p.sLowLimit = limitToRecord(lowLimitEdit->text(), base, false);
