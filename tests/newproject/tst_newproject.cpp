@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QUndoStack>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -230,10 +232,37 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
     VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) { return QString(); });
     page.ui->newpro_pushButton->click();
     QCOMPARE(page.ui->newpro_label_pos->text(), env.path("Project") + "/");
-    VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) { return QString("D:/work"); });
+    VtlDialogs::FileRequest asked;
+    VtlDialogs::setFileAnswerer([&asked](const VtlDialogs::FileRequest &r) {
+        asked = r;
+        return QString("D:/work");
+    });
     page.ui->newpro_pushButton->click();
     QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
+    QCOMPARE(asked.kind, VtlDialogs::FileRequest::Kind::Folder);
+    QCOMPARE(asked.folder, QString("/home"));
     VtlDialogs::setFileAnswerer(nullptr);
+
+    // The real dialog: folders only, a link kept as it is named; cancelled, nothing changes.
+    bool seen = false, dirsOnly = false, keepsLinks = false;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = true;
+        dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly) && dialog->fileMode() == QFileDialog::Directory;
+        keepsLinks = dialog->testOption(QFileDialog::DontResolveSymlinks);
+        look.stop();
+        dialog->reject();
+    });
+    look.start();
+    page.ui->newpro_pushButton->click();
+    QVERIFY(seen);
+    QVERIFY(dirsOnly);
+    QVERIFY(keepsLinks);
+    QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
 }
 
 // The model list holds more models than the screen shows: the pointer resting at its bottom

@@ -3,10 +3,10 @@
 #include "controllers/plc/displayaddressuse.h"
 #include "ui_displayaddressuse.h"
 
+#include "core/csvcodec.h"
 #include "core/globals.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
-#include "core/csvcodec.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
