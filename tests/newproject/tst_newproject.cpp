@@ -245,19 +245,16 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
 
     // The real dialog: folders only, a link kept as it is named; cancelled, nothing changes.
     bool seen = false, dirsOnly = false, keepsLinks = false;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
+    std::function<void()> readDialog = [&] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
-            return;
+            return QTimer::singleShot(10, readDialog);
         seen = true;
         dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly) && dialog->fileMode() == QFileDialog::Directory;
         keepsLinks = dialog->testOption(QFileDialog::DontResolveSymlinks);
-        look.stop();
         dialog->reject();
-    });
-    look.start();
+    };
+    QTimer::singleShot(10, readDialog);
     page.ui->newpro_pushButton->click();
     QVERIFY(seen);
     QVERIFY(dirsOnly);
