@@ -13,6 +13,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "core/langpick.h"
 #include "editor/vtldrawscene.h"
 #include "format/sheetpara.h"
 #include "items/qitemgroup.h"
@@ -26,10 +27,7 @@
 
 namespace {
 
-QString pickCompileactions(const char *chinese, const char *english)
-{
-    return CompileActions::tr(englishUi ? english : chinese);
-}
+constexpr LangPick pickCompileactions("CompileActions");
 
 void refuseBox(QWidget *parent, const QString &text)
 {

@@ -8,6 +8,7 @@
 #include "core/apppaths.h"
 #include "core/globals.h"
 #include "core/systemparams.h"
+#include "core/langpick.h"
 #include "editor/vtldrawscene.h"
 #include "format/piclen.h"
 #include "items/qitemgroup.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-QString pickCompilepictures(const char *chinese, const char *english)
-{
-    return QCoreApplication::translate("CompilePictures", englishUi ? english : chinese);
-}
+constexpr LangPick pickCompilepictures("CompilePictures");
 
 QImage renderScene(QGraphicsScene *scene, const QRectF &target, const QRectF &source, int w, int h)
 {

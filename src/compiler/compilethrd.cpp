@@ -50,11 +50,6 @@ CompileThrd::~CompileThrd()
     wait();
 }
 
-QString CompileThrd::tr2(const char *chinese, const char *english) const
-{
-    return QCoreApplication::translate("CompileThrd", englishUi ? english : chinese);
-}
-
 void CompileThrd::info(const QString &chinese, const QString &english)
 {
     emit message(englishUi ? english : chinese, MSG_INFO);

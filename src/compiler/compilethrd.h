@@ -3,6 +3,7 @@
 #include "core/compiledaddr.h"
 #include "core/msgtype.h"
 #include "core/plclink.h"
+#include "core/langpick.h"
 
 #include <QAtomicInt>
 #include <QSemaphore>
@@ -121,7 +122,7 @@ private:
     bool syncGui() { return onGui([] {}); }
     void info(const QString &chinese, const QString &english);
     void fail(const QString &text);
-    QString tr2(const char *chinese, const char *english) const;
+    static constexpr LangPick tr2{"CompileThrd"};
     bool writeCompileFile(const QString &relative, const QByteArray &bytes);
     bool waitForMacros(MacroCmptrd *macroThread);
 

@@ -20,6 +20,7 @@
 #include "core/systemparams.h"
 #include "editor/vtldrawscene.h"
 #include "core/systemsettings.h"
+#include "core/langpick.h"
 #include "macro/macrorecord.h"
 
 #include <QCoreApplication>
@@ -30,10 +31,7 @@
 
 namespace {
 
-QString sceneTr(const char *chinese, const char *english)
-{
-    return QCoreApplication::translate("VtlDrawScene", englishUi ? english : chinese);
-}
+constexpr LangPick sceneTr("VtlDrawScene");
 
 } // namespace
 

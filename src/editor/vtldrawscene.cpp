@@ -19,6 +19,7 @@
 
 #include "core/globals.h"
 #include "core/panelmodel.h"
+#include "core/langpick.h"
 #include "editor/scenehost.h"
 #include "editor/tablemovedcommand.h"
 #include "editor/vtldrawselecttool.h"
@@ -100,10 +101,7 @@ QString fixed1(double v)
     return QString::number(v, 'f', 1);
 }
 
-QString typeText(const char *english, const char *chinese)
-{
-    return englishUi ? VtlDrawScene::tr(english) : VtlDrawScene::tr(chinese);
-}
+constexpr LangPick typeText("VtlDrawScene");
 
 } // namespace
 
@@ -544,16 +542,16 @@ void VtlDrawScene::refreshItemStatus()
         host->setItemTypeEnabled(true);
         QString text;
         switch (item->type()) {
-        case 65551: case 65571: text = typeText("Rect", "矩形"); break;
-        case 65552: case 65572: text = typeText("Ellipse", "椭圆"); break;
-        case 65553: case 65573: text = typeText("Line", "直线"); break;
-        case 65554: case 65574: text = typeText("Polygon", "多边形"); break;
-        case 65555: case 65575: text = typeText("PolyLine", "折线"); break;
-        case 65556: case 65576: text = typeText("FreeLine", "自由直线"); break;
-        case 65558: text = typeText("StaticText", "静态文本"); break;
-        case 65561: case 65578: text = typeText("Curve", "曲线"); break;
-        case 65562: case 65579: text = typeText("RoundRect", "圆角矩形"); break;
-        case 65563: case 65580: text = typeText("BasicArc", "基本扇形"); break;
+        case 65551: case 65571: text = typeText("矩形", "Rect"); break;
+        case 65552: case 65572: text = typeText("椭圆", "Ellipse"); break;
+        case 65553: case 65573: text = typeText("直线", "Line"); break;
+        case 65554: case 65574: text = typeText("多边形", "Polygon"); break;
+        case 65555: case 65575: text = typeText("折线", "PolyLine"); break;
+        case 65556: case 65576: text = typeText("自由直线", "FreeLine"); break;
+        case 65558: text = typeText("静态文本", "StaticText"); break;
+        case 65561: case 65578: text = typeText("曲线", "Curve"); break;
+        case 65562: case 65579: text = typeText("圆角矩形", "RoundRect"); break;
+        case 65563: case 65580: text = typeText("基本扇形", "BasicArc"); break;
         case kGroupType:
             if (auto *group = dynamic_cast<QItemGroup *>(item))
                 text = group->typeName();
@@ -565,7 +563,7 @@ void VtlDrawScene::refreshItemStatus()
         showItemGeometry(item);
         return;
     }
-    host->setItemTypeText(typeText("GraphicsGroup", "图形组"));
+    host->setItemTypeText(typeText("图形组", "GraphicsGroup"));
     double left = 10000, top = 10000, right = 0, bottom = 0;
     for (QGraphicsItem *item : selected) {
         const QRectF r = item->sceneBoundingRect();

@@ -6,7 +6,6 @@
 #include <QDebug>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QGraphicsSvgItem>
 #include <QGraphicsView>
 #include <QLabel>
@@ -19,11 +18,12 @@
 #include "core/globals.h"
 #include "core/lastfolder.h"
 #include "core/vtldialogs.h"
+#include "core/langpick.h"
+#include "core/vtlfiledialog.h"
 #include "gallery/gallerylayout.h"
 
 namespace {
 
-ImageLibraryDialog::PathChooser g_chooserImagelibrarydialog;
 
 const QStringList &externNames()
 {
@@ -54,17 +54,14 @@ constexpr int kPictureKey = 32;
 
 QString choose(bool folder, QWidget *parent, const QString &caption, const QString &start, const QString &filter)
 {
-    if (g_chooserImagelibrarydialog)
-        return g_chooserImagelibrarydialog(folder, parent, caption, start, filter);
-    return folder ? QFileDialog::getExistingDirectory(parent, caption, start, QFileDialog::ShowDirsOnly)
-                  : QFileDialog::getOpenFileName(parent, caption, start, filter);
+    return folder ? VtlDialogs::existingFolder(parent, caption, start)
+                  : VtlDialogs::openFileName(parent, caption, start, filter);
 }
 
-QString text(const char *chinese, const char *english) { return englishUi ? QString::fromUtf8(english) : QString::fromUtf8(chinese); }
+constexpr LangPick text;
 
 } // namespace
 
-void ImageLibraryDialog::setPathChooser(PathChooser chooser) { g_chooserImagelibrarydialog = std::move(chooser); }
 
 ImageLibraryDialog::ImageLibraryDialog(QWidget *parent) : QDialog(parent)
 {

@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <QGraphicsScene>
 
-#include <functional>
 
 class QDialogButtonBox;
 class QFile;
@@ -34,11 +33,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 public:
-    // The file dialogs of the imports, which tests answer in advance.
-    using PathChooser = std::function<QString(bool folder, QWidget *parent, const QString &caption,
-                                              const QString &start, const QString &filter)>;
-    static void setPathChooser(PathChooser chooser);
-
     // The child of root whose name occurs in the picture's file name, else the first.
     int findCategoryIndex(QTreeWidgetItem *root, const QString &picturePath) const;
     void showLibrary(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/langpick.h"
 #include "mainwindow/mainwindow.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
@@ -31,12 +32,7 @@ namespace {
 
 // Literals of the main window's code-built texts pass through the catalogue under "mw";
 // the English catalogue leaves them as they are.
-QString mwLanguageswitcher(const char *text) { return QCoreApplication::translate("mw", text); }
-
-QString pick(bool english, const char *chinese, const char *englishText)
-{
-    return mwLanguageswitcher(english ? englishText : chinese);
-}
+constexpr LangPick pick("mw");
 
 void setMenuTexts(QMenu *menu, bool english, const char *const title[2], const char *const (*entries)[2], int count)
 {

@@ -8,6 +8,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
 #include "core/colorbutton.h"
+#include "core/vtlfiledialog.h"
 #include "mainwindow/helptopic.h"
 #include "mainwindow/scriptfun.h"
 #include "project/project.h"
@@ -16,7 +17,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QGridLayout>
@@ -142,8 +142,8 @@ void SceneDialogBase::showPicture(const QString &path)
 void SceneDialogBase::choosePicture()
 {
     previewScene.clear();
-    const QString file = QFileDialog::getOpenFileName(this, tr("打开文件"), host.lastPicturePath(),
-                                                      QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
+    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), host.lastPicturePath(),
+                                                  QStringLiteral("Images (*.png *.jpeg *.jpg *.bmp)"));
     if (QPixmap(file).isNull())
         return;
     pictureEdit->setText(file);

@@ -7,14 +7,14 @@
 #include "core/globals.h"
 #include "mainwindow/mainwindow.h"
 #include "items/qitemgroup.h"
-#include "core/textlistcsv.h"
+#include "core/csvcodec.h"
+#include "core/vtlfiledialog.h"
 #include "ui_textviewer.h"
 #include "editor/vtldrawscene.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTableWidgetItem>
@@ -33,26 +33,21 @@ void TextControlAccess::changeLanguage(QGraphicsItem *, int) const {}
 namespace {
 const TextControlAccess g_defaultAccess;
 const TextControlAccess *g_access = &g_defaultAccess;
-TextViewer::FileChooser g_fileChooser;
 
 QString chooseFile(bool save, QWidget *parent, const QString &title, const QString &lastFolder,
                    const QString &filter)
 {
     // A folder that is gone would open the dialog at the file system's root.
     const QString folder = !lastFolder.isEmpty() && QDir(lastFolder).exists() ? lastFolder : QDir::homePath();
-    if (g_fileChooser)
-        return g_fileChooser(save, parent, title, folder, filter);
     if (save)
-        return QFileDialog::getSaveFileName(parent, title, folder, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
-    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+        return VtlDialogs::saveFileName(parent, title, folder, filter, {false, false});
+    return VtlDialogs::openFileName(parent, title, folder, filter);
 }
 } // namespace
 
 const TextControlAccess &TextControlAccess::current() { return *g_access; }
 void TextControlAccess::install(const TextControlAccess *access) { g_access = access ? access : &g_defaultAccess; }
 
-void TextViewer::setFileChooser(FileChooser chooser) { g_fileChooser = std::move(chooser); }
 
 // --- the dialog ---
 
@@ -192,7 +187,7 @@ bool TextViewer::exportTo(const QString &fileName, QString *errorText) const
     QStringList header{QStringLiteral("Id"), englishUi ? tr("Name") : QStringLiteral("名称"),
                        englishUi ? tr("Serial number") : QStringLiteral("序号")};
     header << languageNames().mid(0, languageCount());
-    QString text = TextListCsv::formatRecord(header) + QLatin1Char('\n');
+    QString text = CsvCodec::formatRecord(header) + QLatin1Char('\n');
     for (int r = 0; r < table->rowCount(); ++r) {
         // A cell that exists writes its text, followed by "," unless it is in the last
         // column; a cell that does not exist writes nothing.
@@ -201,14 +196,14 @@ bool TextViewer::exportTo(const QString &fileName, QString *errorText) const
             const QTableWidgetItem *item = table->item(r, c);
             if (!item)
                 continue;
-            line += TextListCsv::quoteField(item->text());
+            line += CsvCodec::quoteField(item->text());
             if (c != columns - 1)
                 line += QLatin1Char(',');
         }
         text += line + QLatin1Char('\n');
     }
     // Whole or not at all: a full disk leaves an earlier file as it was.
-    return safeWriteFile(fileName, TextListCsv::encode(text), errorText);
+    return safeWriteFile(fileName, CsvCodec::encode(text), errorText);
 }
 
 bool TextViewer::importFrom(const QString &fileName)
@@ -216,7 +211,7 @@ bool TextViewer::importFrom(const QString &fileName)
     QFile file(fileName);
     const bool opened = file.open(QIODevice::ReadOnly);
     if (opened) {
-        const QList<QStringList> records = TextListCsv::parse(TextListCsv::decode(file.readAll()));
+        const QList<QStringList> records = CsvCodec::parse(CsvCodec::decode(file.readAll()));
         const int languages = languageCount();
         // The header is dropped; lines meet rows by position only.
         for (int k = 1; k < records.size(); ++k) {

@@ -2,7 +2,6 @@
 #include <QDialog>
 #include <QStringList>
 #include <QVector>
-#include <functional>
 
 class QGraphicsItem;
 class Ui_TextViewer;
@@ -61,12 +60,6 @@ public:
     // Reads a CSV file into the rows, refills the table and writes every text back to
     // its control; false when the file cannot be read.
     bool importFrom(const QString &fileName);
-
-    // Seam for the file dialogs: (save, parent, title, folder, filter) -> chosen path.
-    using FileChooser =
-        std::function<QString(bool save, QWidget *parent, const QString &title, const QString &folder,
-                              const QString &filter)>;
-    static void setFileChooser(FileChooser chooser);
 
 private slots:
     void on_btn_Export_clicked();

@@ -2,6 +2,7 @@
 #include "ui_midifylogo.h"
 
 #include "core/systemparams.h"
+#include "core/vtlfiledialog.h"
 #include "newproject/startpictures.h"
 
 #include <QPixmap>
@@ -73,8 +74,8 @@ void MidifyLogo::showPreview(const QString &file)
 void MidifyLogo::on_newscreen_picture_pushButton_clicked()
 {
     mScene.clear();
-    const QString file = StartPictures::choosePicture(this, tr("打开文件"), StartPictures::externFolder(),
-                                                      tr("Images (*.png *.jpeg *.jpg *.bmp)"));
+    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), StartPictures::externFolder(),
+                                                  tr("Images (*.png *.jpeg *.jpg *.bmp)"));
     if (file.isEmpty() || QPixmap(file).isNull())
         return;
     ui->newscreen_picture_lineedit->setText(file);

@@ -2,16 +2,15 @@
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QProxyStyle>
 
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
 #include "core/systemparams.h"
+#include "core/vtlfiledialog.h"
 #include "newproject/wizardbanner.h"
 
 namespace {
-QNewProjectWizard::FolderChooser g_folderChooser;
 
 // Width and height of a "width*height" text; a text without "*" gives itself twice.
 void splitPixels(const QString &pixels, int &width, int &height)
@@ -37,7 +36,6 @@ public:
 
 } // namespace
 
-void QNewProjectWizard::setFolderChooser(FolderChooser chooser) { g_folderChooser = std::move(chooser); }
 
 QNewProjectWizard::QNewProjectWizard(SystemParams *params, QWidget *parent)
     : QWizardPage(parent), ui(new Ui::QNewProjectWizard), params(params)
@@ -180,11 +178,7 @@ void QNewProjectWizard::on_showmodel_currentIndexChanged(int index)
 
 void QNewProjectWizard::on_newpro_pushButton_clicked()
 {
-    const QString folder = g_folderChooser
-                               ? g_folderChooser(this)
-                               : QFileDialog::getExistingDirectory(this, QString(), QStringLiteral("/home"),
-                                                                   QFileDialog::ShowDirsOnly
-                                                                       | QFileDialog::DontResolveSymlinks);
+    const QString folder = VtlDialogs::existingFolder(this, QString(), QStringLiteral("/home"), false);
     if (folder.isEmpty())
         return;
     ui->newpro_label_pos->setText(QDir::toNativeSeparators(folder + QLatin1Char('/')));

@@ -1,6 +1,5 @@
 #pragma once
 #include <QWizardPage>
-#include <functional>
 
 #include "ui_qnewprojectwizard.h"
 
@@ -16,10 +15,6 @@ public:
     ~QNewProjectWizard() override;
 
     Ui::QNewProjectWizard *ui;
-
-    // The folder chooser of Browse; tests answer it in advance.
-    using FolderChooser = std::function<QString(QWidget *parent)>;
-    static void setFolderChooser(FolderChooser chooser);
 
 public slots:
     void on_HMImodel_currentIndexChanged(int index);

@@ -2,6 +2,7 @@
 #include "ui_qnewprostartscreen.h"
 
 #include "core/systemparams.h"
+#include "core/vtlfiledialog.h"
 #include "newproject/startpictures.h"
 #include "newproject/wizardbanner.h"
 
@@ -55,8 +56,7 @@ void QNewProStartScreen::on_radioUnSelete_clicked()
 void QNewProStartScreen::on_StartScreen_Picture_Btn_clicked()
 {
     mScene.clear();
-    mPictureFile = StartPictures::choosePicture(this, tr("打开文件"), mExternDir,
-                                              tr("Images (*.png *.jpeg *.jpg *.bmp)"));
+    mPictureFile = VtlDialogs::openFileName(this, tr("打开文件"), mExternDir, tr("Images (*.png *.jpeg *.jpg *.bmp)"));
     mPixmap = QPixmap(mPictureFile);
     if (mPictureFile.isEmpty() || mPixmap.isNull())
         return;

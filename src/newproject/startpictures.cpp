@@ -3,7 +3,6 @@
 #include "core/apppaths.h"
 #include "core/panelmodel.h"
 
-#include <QFileDialog>
 #include <QStringList>
 
 namespace StartPictures {
@@ -24,19 +23,6 @@ QString defaultPictureFor(const QString &modelName)
     default:
         return QString();
     }
-}
-
-namespace {
-FileChooser g_chooser;
-}
-
-void setFileChooser(FileChooser chooser) { g_chooser = std::move(chooser); }
-
-QString choosePicture(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)
-{
-    if (g_chooser)
-        return g_chooser(parent, caption, folder, filter);
-    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
 }
 
 QString externFolder() { return AppPaths::inProgramFolder(QStringLiteral("extern")) + QLatin1Char('/'); }

@@ -7,8 +7,8 @@
 #include "core/apppaths.h"
 #include "core/lastfolder.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "project/projectarchive.h"
-#include "project/projectdialogs.h"
 #include "ui_compressdialog.h"
 
 namespace {
@@ -51,7 +51,8 @@ void Compress::SignalGetvalue(int &value) { value = ui->progressBar->value(); }
 QString Compress::choosePath(bool save, const QString &caption, const QString &filter)
 {
     // The rows ask before they overwrite (preparePath): the file dialog must not ask first.
-    const QString path = ProjectDialogs::chooseFile(save, this, caption, LastFolder::get(), filter, false);
+    const QString path = save ? VtlDialogs::saveFileName(this, caption, LastFolder::get(), filter, {false, true})
+                              : VtlDialogs::openFileName(this, caption, LastFolder::get(), filter);
     if (!path.isEmpty())
         LastFolder::set(LastFolder::folderOf(path));
     return QDir::toNativeSeparators(path);

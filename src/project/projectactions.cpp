@@ -19,6 +19,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
@@ -26,7 +27,6 @@
 #include "project/compressdialog.h"
 #include "project/project.h"
 #include "project/projectarchive.h"
-#include "project/projectdialogs.h"
 #include "project/projectfile.h"
 #include "project/projecthost.h"
 #include "project/projecttitle.h"
@@ -289,8 +289,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         const QStringList recent = recentFiles();
         if (!recent.isEmpty())
             LastFolder::set(LastFolder::folderOf(QFileInfo(recent.first()).absoluteFilePath()));
-        path = ProjectDialogs::chooseFile(false, host.dialogParent(), tr("打开文件"), startFolder(),
-                                          QStringLiteral("*.sm"));
+        path = VtlDialogs::openFileName(host.dialogParent(), tr("打开文件"), startFolder(), QStringLiteral("*.sm"));
         // No file chosen: the project that is open stays open, as it was.
         if (path.isEmpty())
             return;
@@ -426,8 +425,8 @@ void ProjectActions::saveAs()
 {
     if (project.noProject)
         return;
-    QString target = ProjectDialogs::chooseFile(true, nullptr, englishUi ? tr("Save As") : tr("另存为"),
-                                                startFolder(), tr("VantrelStudio (*.sm)"));
+    QString target = VtlDialogs::saveFileName(nullptr, englishUi ? tr("Save As") : tr("另存为"), startFolder(),
+                                              tr("VantrelStudio (*.sm)"), {true, true});
     // Cancelled or not written, the project stays with the file it has: the title, the next
     // Save and the modified state all go on naming it.
     if (target.isEmpty())

@@ -21,6 +21,7 @@
 #include "editor/vtldrawscene.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
+#include "core/langpick.h"
 #include "items/qitemgroup.h"
 #include "project/pictureexport.h"
 #include "project/project.h"
@@ -31,10 +32,7 @@ namespace {
 constexpr int kHandleTypeProjectarchive = 66535;
 constexpr int kLockTypeProjectarchive = 66536;
 
-QString tr2(const char *chinese, const char *english)
-{
-    return QCoreApplication::translate("ProjectArchive", englishUi ? english : chinese);
-}
+constexpr LangPick tr2("ProjectArchive");
 
 QString lastComponent(const QString &path) { return path.section(QLatin1Char('/'), -1, -1); }
 

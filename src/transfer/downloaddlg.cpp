@@ -80,11 +80,6 @@ DownLoadDlg::~DownLoadDlg()
     serial->wait();
 }
 
-QString DownLoadDlg::pick(const QString &chinese, const QString &english) const
-{
-    return englishUi ? english : chinese;
-}
-
 QWidget *DownLoadDlg::mainWindow() const
 {
     return transferHooks().mainWindow ? transferHooks().mainWindow() : nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/langpick.h"
 #include <QDialog>
 #include <QTimer>
 
@@ -74,7 +75,7 @@ private:
     void exportToFolder();
     // The closing steps; false when the user keeps the running download.
     bool finishClosing();
-    QString pick(const QString &chinese, const QString &english) const;
+    static constexpr LangPick pick{};
     QWidget *mainWindow() const;
 
     std::unique_ptr<Ui::DownLoadDlg> ui;

@@ -130,16 +130,6 @@ bool DownloadPlan::macros() { return runStep(&DownloadPlan::macroPart); }
 
 // --- helpers ---
 
-QString DownloadPlan::pick(const char *chinese, const char *english) const
-{
-    return proj().englishUi ? tr(english) : tr(chinese);
-}
-
-QString DownloadPlan::pick(const QString &chinese, const QString &english) const
-{
-    return proj().englishUi ? english : chinese;
-}
-
 QByteArray DownloadPlan::block(quint8 command, const QByteArray &params)
 {
     QByteArray bytes(VTL_XFER_BLOCK_SIZE, '\0');

@@ -1,5 +1,6 @@
 #pragma once
 #include "transfer/downloadproject.h"
+#include "core/langpick.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ class DownloadPlan
 {
     Q_DECLARE_TR_FUNCTIONS(DownloadPlan)
 public:
-    explicit DownloadPlan(DownloadLine &line) : line(line) {}
+    explicit DownloadPlan(DownloadLine &line) : line(line), pick("DownloadPlan", &line.project().englishUi) {}
 
     // Every part in order; progress is told after the parts that move it. False at the first
     // part that fails or at a stop request between parts.
@@ -101,11 +102,11 @@ private:
     bool perScreenControlPixel(const Step &step);
     bool perScreenSheetPixel(const Step &step, const QByteArray &pictures);
 
-    QString pick(const char *chinese, const char *english) const;
-    QString pick(const QString &chinese, const QString &english) const;
     void say(const char *chinese, const char *english) { line.say(pick(chinese, english)); }
     bool serial() const { return line.lineKind() == DownloadLine::Serial; }
     const DownloadProject &proj() const { return line.project(); }
 
     DownloadLine &line;
+    // Texts in the language of the line's project.
+    const LangPick pick;
 };

@@ -22,11 +22,6 @@ void DownloadThread::setParams(int mode, const QString &folder, bool flag1, bool
     stopFlag.storeRelaxed(0);
 }
 
-QString DownloadThread::pick(const QString &chinese, const QString &english) const
-{
-    return proj.englishUi ? english : chinese;
-}
-
 int DownloadThread::askModelCode(bool *answered)
 {
     if (answered)

@@ -1,5 +1,6 @@
 #pragma once
 #include "transfer/downloadplan.h"
+#include "core/langpick.h"
 #include "transfer/downloadproject.h"
 
 #include <QAtomicInt>
@@ -25,9 +26,6 @@ public:
     void requestStop() { stopFlag.storeRelaxed(1); }
     bool stopRequested() const override { return stopFlag.loadRelaxed() != 0; }
 
-    // Texts in the interface language of the project taken last.
-    QString pick(const QString &chinese, const QString &english) const;
-
 signals:
     void information(QString text);
     void signalProgress(int value);
@@ -46,6 +44,8 @@ protected:
     virtual int readAnswer(char *buffer, int capacity, int minimum) = 0;
 
     DownloadProject proj;
+    // Texts in the interface language of the project taken last.
+    const LangPick pick{nullptr, &proj.englishUi};
     QAtomicInt stopFlag;
     QAtomicInt lastOutcome;
 

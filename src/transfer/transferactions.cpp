@@ -8,6 +8,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "core/langpick.h"
 #include "editor/vtldrawscene.h"
 #include "format/transferblock.h"
 #include "project/project.h"
@@ -37,10 +38,7 @@ const TransferActions *g_hooksOwner = nullptr;
 
 QString markerFile() { return AppPaths::inProgramFolder(TransferFiles::downloadMarker()); }
 
-QString pickTransferactions(const QString &chinese, const QString &english)
-{
-    return englishUi ? english : chinese;
-}
+constexpr LangPick pickTransferactions;
 
 // A box with one button of the given text.
 void warnWithButton(QWidget *parent, const QString &title, const QString &text, const QString &button)

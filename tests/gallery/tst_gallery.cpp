@@ -6,6 +6,7 @@
 #include "common/testmain.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "gallery/gallerylayout.h"
 #include "gallery/imagelibrarydialog.h"
@@ -64,7 +65,7 @@ private slots:
     void cleanup()
     {
         TestEnv::resetSeams();
-        ImageLibraryDialog::setPathChooser({});
+        VtlDialogs::setFileAnswerer({});
         LoadShape::shapePickerLibrary = 0;
         LoadShape::shapePickerPage = 0;
     }
@@ -353,8 +354,7 @@ void TestGallery::importsFromTheDialog()
     QVERIFY(writeFile(env.path("in/pics/b.svg"), kSvg));
     QVERIFY(writeFile(env.path("in/bad.png"), "no"));
     QString answer;
-    ImageLibraryDialog::setPathChooser(
-        [&answer](bool, QWidget *, const QString &, const QString &, const QString &) { return answer; });
+    VtlDialogs::setFileAnswerer([&answer](const VtlDialogs::FileRequest &) { return answer; });
     ImageLibraryDialog dialog;
     answer = env.path("in/pics");
     for (int round = 0; round < 2; ++round)

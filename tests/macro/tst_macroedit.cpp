@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "controllers/macro/addlib.h"
 #include "controllers/macro/finddialog.h"
 #include "controllers/macro/macroactions.h"
@@ -15,7 +16,6 @@
 #include "macro/macrocmptrd.h"
 #include "macro/macronames.h"
 #include "project/project.h"
-#include "project/projectdialogs.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,7 +57,7 @@ struct Fixture
         project.systemParams = nullptr;
         delete params;
         TestEnv::resetSeams();
-        ProjectDialogs::setFileChooser({});
+        VtlDialogs::setFileAnswerer({});
         MacroToolchain::setMakeProgram(QStringLiteral("make"));
     }
 
@@ -339,7 +339,7 @@ private slots:
         f.add(QStringLiteral("target"), true, QString());
         const QString codeFile = f.env.path(QStringLiteral("out/code.txt"));
         QDir().mkpath(f.env.path(QStringLiteral("out")));
-        ProjectDialogs::setFileChooser([&codeFile](bool, QWidget *, const QString &, const QString &, const QString &) {
+        VtlDialogs::setFileAnswerer([&codeFile](const VtlDialogs::FileRequest &) {
             return codeFile;
         });
         MacroEdit editor(f.project, QStringLiteral("m"));
@@ -399,7 +399,7 @@ private slots:
     {
         Fixture f;
         f.add(QStringLiteral("m"));
-        ProjectDialogs::setFileChooser([&f](bool, QWidget *, const QString &, const QString &, const QString &) {
+        VtlDialogs::setFileAnswerer([&f](const VtlDialogs::FileRequest &) {
             return f.env.path(QStringLiteral("no/such/folder/code.txt"));
         });
         MacroEdit editor(f.project, QStringLiteral("m"));

@@ -10,11 +10,12 @@
 #include "core/startup.h"
 #include "common/testenv.h"
 #include "common/filesizelimit.h"
-#include "core/textlistcsv.h"
+#include "core/csvcodec.h"
 #include "mainwindow/textviewer.h"
 #include "ui_mainwindow.h"
 #include "ui_textviewer.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 
 #include <QComboBox>
@@ -76,7 +77,7 @@ public:
 QString readText(const QString &path)
 {
     QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? TextListCsv::decode(f.readAll()) : QString();
+    return f.open(QIODevice::ReadOnly) ? CsvCodec::decode(f.readAll()) : QString();
 }
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
@@ -128,7 +129,7 @@ void TestTextViewer::init()
 void TestTextViewer::cleanup()
 {
     TextControlAccess::install(nullptr);
-    TextViewer::setFileChooser({});
+    VtlDialogs::setFileAnswerer({});
     VtlDialogs::setDialogAnswerer({});
     delete scene;
     scene = nullptr;
@@ -166,8 +167,8 @@ void TestTextViewer::csvRoundTrip_data()
 void TestTextViewer::csvRoundTrip()
 {
     QFETCH(QStringList, fields);
-    const QString text = TextListCsv::formatRecord(fields) + "\n" + TextListCsv::formatRecord({"next"}) + "\n";
-    const QList<QStringList> records = TextListCsv::parse(TextListCsv::decode(TextListCsv::encode(text)));
+    const QString text = CsvCodec::formatRecord(fields) + "\n" + CsvCodec::formatRecord({"next"}) + "\n";
+    const QList<QStringList> records = CsvCodec::parse(CsvCodec::decode(CsvCodec::encode(text)));
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.at(0), fields);
     QCOMPARE(records.at(1), QStringList{"next"});
@@ -178,20 +179,20 @@ void TestTextViewer::csvReadsOlderFiles()
     // Files of earlier releases: unquoted fields, GBK bytes, a trailing separator, CR LF.
     QTextCodec *gbk = QTextCodec::codecForName("GB2312");
     const QByteArray bytes = gbk->fromUnicode(QStringLiteral("Id,名称,序号,中文\r\n3,静态文本,0,你好,\r\n\r\n4,x,0\n"));
-    const QList<QStringList> records = TextListCsv::parse(TextListCsv::decode(bytes));
+    const QList<QStringList> records = CsvCodec::parse(CsvCodec::decode(bytes));
     QCOMPARE(records.size(), 4);
     QCOMPARE(records.at(1), (QStringList{"3", "静态文本", "0", "你好", ""}));
     QCOMPARE(records.at(2), QStringList{""});
     QCOMPARE(records.at(3), (QStringList{"4", "x", "0"}));
     // Texts the local code page holds are written in it, as before.
-    QCOMPARE(TextListCsv::encode(QStringLiteral("你好,1")), gbk->fromUnicode(QStringLiteral("你好,1")));
+    QCOMPARE(CsvCodec::encode(QStringLiteral("你好,1")), gbk->fromUnicode(QStringLiteral("你好,1")));
 }
 
 void TestTextViewer::csvKeepsEveryCharacter()
 {
     // Korean and German do not fit the local code page: the file turns UTF-8, nothing lost.
     const QString text = QStringLiteral("한국어,Straße,中文\n");
-    QCOMPARE(TextListCsv::decode(TextListCsv::encode(text)), text);
+    QCOMPARE(CsvCodec::decode(CsvCodec::encode(text)), text);
 }
 
 void TestTextViewer::rowsAndTable()
@@ -430,9 +431,10 @@ void TestTextViewer::buttonsUseFileDialogs()
     QStringList asked;
     QString answer = env.path("sub/out.csv");
     QDir().mkpath(env.path("sub"));
-    TextViewer::setFileChooser([&](bool save, QWidget *, const QString &title, const QString &folder,
-                                   const QString &filter) {
-        asked << QString("%1|%2|%3|%4").arg(save).arg(title, folder, filter);
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        asked << QString("%1|%2|%3|%4")
+                     .arg(r.kind == VtlDialogs::FileRequest::Kind::Save)
+                     .arg(r.caption, r.folder, r.filter);
         return answer;
     });
     QStringList dialogs, boxes;

@@ -8,6 +8,7 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/mytreewidget.h"
@@ -19,13 +20,13 @@
 #include "newproject/qnewprodlgex.h"
 #include "newproject/qnewprojectwizard.h"
 #include "project/projectactions.h"
-#include "project/projectdialogs.h"
 #include "project/projectfile.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,7 @@
 #include <QUndoStack>
 #include <QRadioButton>
 #include <QSettings>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -227,13 +229,37 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
     QCOMPARE(host.p.nPanelWidth, 480);
     QCOMPARE(host.p.nPanelHeight, 800);
 
-    QNewProjectWizard::setFolderChooser([](QWidget *) { return QString(); });
+    VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) { return QString(); });
     page.ui->newpro_pushButton->click();
     QCOMPARE(page.ui->newpro_label_pos->text(), env.path("Project") + "/");
-    QNewProjectWizard::setFolderChooser([](QWidget *) { return QString("D:/work"); });
+    VtlDialogs::FileRequest asked;
+    VtlDialogs::setFileAnswerer([&asked](const VtlDialogs::FileRequest &r) {
+        asked = r;
+        return QString("D:/work");
+    });
     page.ui->newpro_pushButton->click();
     QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
-    QNewProjectWizard::setFolderChooser(nullptr);
+    QCOMPARE(asked.kind, VtlDialogs::FileRequest::Kind::Folder);
+    QCOMPARE(asked.folder, QString("/home"));
+    VtlDialogs::setFileAnswerer(nullptr);
+
+    // The real dialog: folders only, a link kept as it is named; cancelled, nothing changes.
+    bool seen = false, dirsOnly = false, keepsLinks = false;
+    std::function<void()> readDialog = [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return QTimer::singleShot(10, readDialog);
+        seen = true;
+        dirsOnly = dialog->testOption(QFileDialog::ShowDirsOnly) && dialog->fileMode() == QFileDialog::Directory;
+        keepsLinks = dialog->testOption(QFileDialog::DontResolveSymlinks);
+        dialog->reject();
+    };
+    QTimer::singleShot(10, readDialog);
+    page.ui->newpro_pushButton->click();
+    QVERIFY(seen);
+    QVERIFY(dirsOnly);
+    QVERIFY(keepsLinks);
+    QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
 }
 
 // The model list holds more models than the screen shows: the pointer resting at its bottom
@@ -357,8 +383,8 @@ void TestNewProject::fileDialogsShareOneFolder()
     MainWindow w;
     QStringList asked;
     QString answer;
-    ProjectDialogs::setFileChooser([&](bool save, QWidget *, const QString &, const QString &folder, const QString &) {
-        asked << QString("%1:%2").arg(save ? "save" : "open", folder);
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        asked << QString("%1:%2").arg(r.kind == VtlDialogs::FileRequest::Kind::Save ? "save" : "open", r.folder);
         return answer;
     });
     // Nothing chosen yet: both start where the newest recent project lies. Save As asks only with
@@ -377,7 +403,7 @@ void TestNewProject::fileDialogsShareOneFolder()
     w.projectActions->saveAs();
     QCOMPARE(LastFolder::get(), env.path("b/"));
     w.project->noProject = true;
-    ProjectDialogs::setFileChooser(nullptr);
+    VtlDialogs::setFileAnswerer(nullptr);
     QSettings().remove("recentFileList");
 }
 
@@ -568,11 +594,11 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QVERIFY(!w.findChild<QAction *>("action_save")->isEnabled());
 
     // Save as with a name typed without the suffix writes a project file the recent list shows.
-    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &) {
         return folder + "/copy";
     });
     w.projectActions->saveAs();
-    ProjectDialogs::setFileChooser(nullptr);
+    VtlDialogs::setFileAnswerer(nullptr);
     QVERIFY(QFile::exists(folder + "/copy.sm"));
     QVERIFY(!QFile::exists(folder + "/copy"));
     QCOMPARE(w.windowTitle(), QString("VantrelStudio--%1/copy.sm").arg(folder));
@@ -600,12 +626,12 @@ void TestNewProject::wizardProjectSavesClosesAndReopens()
     QVERIFY(!saveAction->isEnabled());
     QVERIFY(!w.projectActions->saveProject());
     int chosen = 0;
-    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &) {
         ++chosen;
         return file;
     });
     w.projectActions->saveAs();
-    ProjectDialogs::setFileChooser(nullptr);
+    VtlDialogs::setFileAnswerer(nullptr);
     QCOMPARE(chosen, 0);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), savedBytes);

@@ -3,6 +3,7 @@
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "core/systemparams.h"
+#include "core/vtlfiledialog.h"
 #include "newproject/midifylogo.h"
 #include "newproject/qnewprostartscreen.h"
 #include "newproject/startpictures.h"
@@ -17,7 +18,7 @@ class TstStartScreen : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { StartPictures::setFileChooser({}); }
+    void cleanup() { VtlDialogs::setFileAnswerer({}); }
 
     void theDefaultPictureFollowsTheModelName_data()
     {
@@ -66,13 +67,13 @@ private slots:
 
         // Browse: a picture that loads is taken; a cancel keeps the path and empties the preview.
         const QString chosen = ext + QStringLiteral("VantrelStudiostart_800X480.jpg");
-        StartPictures::setFileChooser([&chosen](QWidget *, const QString &, const QString &, const QString &) { return chosen; });
+        VtlDialogs::setFileAnswerer([&chosen](const VtlDialogs::FileRequest &) { return chosen; });
         page.ui->spinBox->setValue(10);
         page.ui->StartScreen_Picture_Btn->click();
         QCOMPARE(params.sStartScreenPicture, chosen);
         QCOMPARE(params.nStartScreenTime, qint16(10));
         QCOMPARE(lastPicture, chosen);
-        StartPictures::setFileChooser([](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+        VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) { return QString(); });
         page.ui->StartScreen_Picture_Btn->click();
         QCOMPARE(params.sStartScreenPicture, chosen);
         QCOMPARE(page.ui->StartScreen_Picture_Lineedit->text(), chosen);
@@ -116,7 +117,7 @@ private slots:
 
         // Cancel writes nothing; OK writes the field's path and the time.
         const QString other = env.path(QStringLiteral("extern/VantrelStudiostart_800X480.jpg"));
-        StartPictures::setFileChooser([&other](QWidget *, const QString &, const QString &, const QString &) { return other; });
+        VtlDialogs::setFileAnswerer([&other](const VtlDialogs::FileRequest &) { return other; });
         dialog.ui->newscreen_picture_pushButton->click();
         dialog.ui->spinBox->setValue(120);
         dialog.ui->pushButton_cancel->click();

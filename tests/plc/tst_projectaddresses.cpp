@@ -5,6 +5,7 @@
 #include "core/systemsettings.h"
 #include "core/safewrite.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "controls/alarmdisplay/alarmitem.h"
@@ -30,7 +31,6 @@
 #include "plc/fakecontrol.h"
 #include "plc/plctesthost.h"
 #include "project/project.h"
-#include "project/projectdialogs.h"
 #include "ui_displayaddressuse.h"
 #include "ui_findaddrdlg.h"
 
@@ -155,7 +155,7 @@ void TestProjectAddresses::cleanup()
 {
     VtlDialogs::setBoxAnswerer(nullptr);
     VtlDialogs::setDialogAnswerer(nullptr);
-    ProjectDialogs::setFileChooser(nullptr);
+    VtlDialogs::setFileAnswerer(nullptr);
     SafeWrite::setByteBudget(-1);
     englishUi = false;
 }
@@ -1222,8 +1222,8 @@ void TestProjectAddresses::exportOnAFullDiskWarns()
     DisplayAddressUse d(p.project, p.finder);
     const QString file = p.fixture.env.path("address.csv");
     QVERIFY(safeWriteFile(file, QByteArray("earlier")));
-    ProjectDialogs::setFileChooser([&](bool save, QWidget *, const QString &, const QString &, const QString &) {
-        return save ? file : QString();
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        return r.kind == VtlDialogs::FileRequest::Kind::Save ? file : QString();
     });
     QStringList told;
     VtlDialogs::setBoxAnswerer([&](const VtlDialogs::BoxRequest &r) {

@@ -20,6 +20,7 @@
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
+#include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "items/qpixmapitem.h"
@@ -30,7 +31,6 @@
 #include "project/pictureexport.h"
 #include "project/project.h"
 #include "project/projectarchive.h"
-#include "project/projectdialogs.h"
 #include "project/projectfile.h"
 #include "ui_compressdialog.h"
 
@@ -223,7 +223,7 @@ void TestProjectArchive::init()
         boxButtons << r.buttonTexts;
         return answer;
     });
-    ProjectDialogs::setFileChooser({});
+    VtlDialogs::setFileAnswerer({});
 }
 
 void TestProjectArchive::makeProject(Project &p)
@@ -965,7 +965,7 @@ void TestProjectArchive::dialogChecksNamesAndAsks()
     VtlDialogs::setDialogAnswerer({});
 
     // The browse button fills the row and becomes the last folder for the next dialog.
-    ProjectDialogs::setFileChooser([this](bool, QWidget *, const QString &, const QString &, const QString &) {
+    VtlDialogs::setFileAnswerer([this](const VtlDialogs::FileRequest &) {
         return env.path("chosen/a.vtr");
     });
     QTest::mouseClick(dialog.form()->FileNameBTN_2, Qt::LeftButton);

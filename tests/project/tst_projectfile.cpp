@@ -15,6 +15,7 @@
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
+#include "core/vtlfiledialog.h"
 #include "project/scenestream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
@@ -25,7 +26,6 @@
 #include "mainwindow/projecttree.h"
 #include "project/project.h"
 #include "project/projectactions.h"
-#include "project/projectdialogs.h"
 #include "project/projectfile.h"
 #include "project/qfilepassworddlg.h"
 
@@ -452,7 +452,7 @@ void TestProjectFile::cancelledOpenKeepsTheProject()
     auto *open = w.findChild<QAction *>("action_open_pro");
     QVERIFY(open);
     int chosen = 0;
-    ProjectDialogs::setFileChooser([&](bool, QWidget *, const QString &, const QString &, const QString &) {
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &) {
         ++chosen;
         return QString();
     });
@@ -522,7 +522,7 @@ void TestProjectFile::cancelledOpenKeepsTheProject()
     QCOMPARE(w.project->sceneList.first()->sceneName, before.at(5));
     open->trigger();
     QCOMPARE(chosen, 4);
-    ProjectDialogs::setFileChooser(nullptr);
+    VtlDialogs::setFileAnswerer(nullptr);
 }
 
 // Save As onto a full disk: the earlier file stays whole and the user is told why; the window
@@ -547,8 +547,8 @@ void TestProjectFile::failedSaveAsChangesNothing()
     const QByteArray own = fileBytes(fileName());
     QString answer = env.path("other");
     int opening = 0;
-    ProjectDialogs::setFileChooser([&](bool saving, QWidget *, const QString &, const QString &, const QString &) {
-        opening += saving ? 0 : 1;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        opening += r.kind == VtlDialogs::FileRequest::Kind::Save ? 0 : 1;
         return answer;
     });
     auto *saveAs = w.findChild<QAction *>("action_save_as");
@@ -600,7 +600,7 @@ void TestProjectFile::failedSaveAsChangesNothing()
     QVERIFY(w.project->saved);
     // Every Save As asked through a save dialog.
     QCOMPARE(opening, 0);
-    ProjectDialogs::setFileChooser(nullptr);
+    VtlDialogs::setFileAnswerer(nullptr);
 }
 
 // A locked item shows its lock picture as soon as the project is open, selected or not.
@@ -879,7 +879,7 @@ void TestProjectFile::anOpenThatFailsLeavesNoBranchOfTheOldProject()
     QVERIFY(w.treeActions->linkNode->childCount() >= 1);
     w.project->saved = true;
     if (cancelled) {
-        ProjectDialogs::setFileChooser([](bool, QWidget *, const QString &, const QString &, const QString &) {
+        VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) {
             return QString();
         });
         w.projectActions->createopenprodlg(QString());
@@ -918,7 +918,7 @@ void TestProjectFile::theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes()
 {
     QFETCH(int, callerAsks);
     QFETCH(bool, dialogAsks);
-    ProjectDialogs::setFileChooser({});
+    VtlDialogs::setFileAnswerer({});
     bool seen = false, confirms = false, saves = false;
     QString suffix;
     QTimer look;
@@ -936,9 +936,10 @@ void TestProjectFile::theSaveDialogAsksBeforeOverwritingUnlessTheCallerDoes()
     });
     look.start();
     const QString chosen = callerAsks < 0
-        ? ProjectDialogs::chooseFile(true, nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"))
-        : ProjectDialogs::chooseFile(true, nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"),
-                                     callerAsks == 0);
+        ? VtlDialogs::saveFileName(nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"),
+                                   {true, true})
+        : VtlDialogs::saveFileName(nullptr, QStringLiteral("Save"), env.programFolder(), QStringLiteral("Project (*.sm)"),
+                                   {callerAsks == 0, true});
     QVERIFY(seen);
     QVERIFY(chosen.isEmpty());
     QVERIFY(saves);

@@ -2,10 +2,11 @@
 #include "common/testmain.h"
 #include "core/sysfilesfixture.h"
 #include "common/filesizelimit.h"
+#include "core/csvcodec.h"
 #include "core/globals.h"
+#include "core/vtlfiledialog.h"
 
 #include "dialogs/settings/hisdatalogpropertydialog.h"
-#include "dialogs/settings/recipecsv.h"
 #include "dialogs/settings/recipepropertydialog.h"
 #include "ui_hisdatalogpropertydialog.h"
 #include "ui_recipepropertydialog.h"
@@ -21,7 +22,7 @@ private slots:
     void cleanup()
     {
         TestEnv::resetSeams();
-        RecipePropertyDialog::fileChooser = saved;
+        VtlDialogs::setFileAnswerer({});
         QCoreApplication::removeTranslator(&english);
         englishUi = false;
     }
@@ -29,6 +30,7 @@ private slots:
     void recipeSizeRules();
     void recipeEditsCompile();
     void recipeTabKeepsTypedValues();
+    void recipeCsvRoundTrip_data();
     void recipeCsvRoundTrip();
     void recipeCsvBytes();
     void recipeCsvImportErrors_data();
@@ -48,7 +50,6 @@ private slots:
     void dataLogChecks();
 
 private:
-    RecipePropertyDialog::FileChooser saved = RecipePropertyDialog::fileChooser;
     QTranslator english;
     // The interface in English as the studio switches to it: the flag and the catalogue.
     void interfaceIn(bool inEnglish)
@@ -65,7 +66,7 @@ private:
 namespace {
 void chooseFile(const QString &path)
 {
-    RecipePropertyDialog::fileChooser = [path](QWidget *, bool, const QString &) { return path; };
+    VtlDialogs::setFileAnswerer([path](const VtlDialogs::FileRequest &) { return path; });
 }
 } // namespace
 
@@ -200,20 +201,34 @@ void TestRecordDialogs::recipeTabKeepsTypedValues()
     QCOMPARE(r.sRecipeData.at(0).at(2), QString("3"));
 }
 
+void TestRecordDialogs::recipeCsvRoundTrip_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QStringList>("recipeNames");
+    QTest::newRow("separators") << "a,b:c\"d" << "多,行:描述" << QStringList{"x,y", "p:q"};
+    // Korean, German and an emoji do not fit GBK: the file turns UTF-8, where GBK alone
+    // would have written "?".
+    QTest::newRow("beyond gbk") << "한국어" << "Straße 配方" << QStringList{"😀", "中文"};
+}
+
 void TestRecordDialogs::recipeCsvRoundTrip()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(QStringList, recipeNames);
     SettingsFixture f;
     const QString path = f.env.path("recipe.csv");
     RecipeProperty r;
-    r.sRecipeName = "a,b:c\"d";
-    r.sDescription = "多,行:描述";
+    r.sRecipeName = name;
+    r.sDescription = description;
     r.nRecipeLen = 3;
     r.nRecipeTotalNum = 2;
     r.nDataType = 1;
     r.bRRecipeFromPlc = true;
     r.bRaddrSameWaddr = false;
     r.sRRecipeAddr.sShowAddr = "LW9";
-    r.sRowHeadName = {"x,y", "p:q"};
+    r.sRowHeadName = recipeNames;
     r.sRecipeData = {{"1", "2", "3"}, {"4", "", "6"}};
     RecipeProperty exported;
     {
@@ -247,11 +262,11 @@ void TestRecordDialogs::recipeCsvBytes()
     RecipeProperty r;
     RecipePropertyDialog d(f.project, &r, -1);
     QString proposed;
-    RecipePropertyDialog::fileChooser = [&](QWidget *, bool save, const QString &start) {
-        if (save)
-            proposed = start;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        if (r.kind == VtlDialogs::FileRequest::Kind::Save)
+            proposed = r.folder;
         return path;
-    };
+    });
     d.exportCsv();
     QVERIFY(proposed.endsWith("/recipe.csv"));
     QFile file(path);
@@ -368,7 +383,8 @@ void TestRecordDialogs::recipeCsvImportErrors()
         QCOMPARE(ui->sWRecipeAddr->text(), QString("LW3"));
         QCOMPARE(ui->RecipeDataTable->rowCount(), 2);
         QCOMPARE(ui->RecipeDataTable->horizontalHeaderItem(0)->text(), QString("N"));
-        const QStringList cells = RecipeCsv::splitLine(RecipeCsv::splitLines(unicode).at(12));
+        const QStringList cells =
+            CsvCodec::splitFields(CsvCodec::splitRecords(unicode).at(12), CsvCodec::Fields::Terminated);
         for (int j = 0; j < ui->RecipeDataTable->columnCount(); ++j)
             QCOMPARE(ui->RecipeDataTable->item(1, j)->text(), cells.at(j));
     } else {
@@ -535,7 +551,7 @@ void TestRecordDialogs::recipeCsvSettingLines()
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QStringList lines = RecipeCsv::splitLines(RecipeCsv::decode(file.readAll()));
+    QStringList lines = CsvCodec::splitRecords(CsvCodec::decode(file.readAll()));
     file.close();
     QVERIFY(lines.size() >= 15);
     QString &changed = lines[line - 1];
@@ -731,11 +747,11 @@ void TestRecordDialogs::csvCells()
 {
     QFETCH(QString, line);
     QFETCH(QStringList, cells);
-    QCOMPARE(RecipeCsv::splitLine(line), cells);
+    QCOMPARE(CsvCodec::splitFields(line, CsvCodec::Fields::Terminated), cells);
     QStringList quoted;
     for (const QString &c : cells)
-        quoted << RecipeCsv::quote(c);
-    QCOMPARE(RecipeCsv::splitLine(quoted.join(',') + ','), cells);
+        quoted << CsvCodec::quoteField(c);
+    QCOMPARE(CsvCodec::splitFields(quoted.join(',') + ',', CsvCodec::Fields::Terminated), cells);
 }
 
 void TestRecordDialogs::dataLogDefaults()

@@ -1,6 +1,7 @@
 #include "downloadfixture.h"
 #include "common/testmain.h"
 
+#include "core/globals.h"
 #include "format/transferblock.h"
 
 #include <QElapsedTimer>
@@ -214,6 +215,34 @@ private slots:
         if (command != 0x0a)
             return;
         QVERIFY(f.panel->partsOf(0x0b).isEmpty());
+    }
+
+    // A run speaks the language its project was taken in, not the window's of the moment:
+    // the thread's own texts and the parts' alike.
+    void textsInTheLanguageOfTheProject_data()
+    {
+        QTest::addColumn<bool>("projectEnglish");
+        QTest::addColumn<QString>("finished");
+        QTest::addColumn<QString>("missing");
+        QTest::newRow("english project, chinese window") << true << "Download Finished" << "Cannot open the file";
+        QTest::newRow("chinese project, english window") << false << "下载完成" << "无法打开";
+    }
+
+    void textsInTheLanguageOfTheProject()
+    {
+        QFETCH(bool, projectEnglish);
+        QFETCH(QString, finished);
+        QFETCH(QString, missing);
+        englishUi = !projectEnglish;
+        DownloadFixture f;
+        f.writeCompiledProject();
+        DownloadProject project = f.project();
+        project.englishUi = projectEnglish;
+        QCOMPARE(download(project).infos.last(), finished);
+        QFile::remove(f.env.path(QStringLiteral("compile/AddrPara.dat")));
+        const Run run = download(project);
+        QCOMPARE(run.outcome, downloadTrd::Failed);
+        QCOMPARE(run.infos.filter(missing).size(), 1);
     }
 
     void missingFilesAndEmptyDriverList()

@@ -10,9 +10,9 @@
 #include "core/lastfolder.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
+#include "core/vtlfiledialog.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
-#include "project/projectdialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,8 +50,8 @@ void MacroEdit::onSaveCode()
     if (text.isEmpty())
         return;
     const bool en = englishUi;
-    QString file = ProjectDialogs::chooseFile(true, this, en ? tr("Select a location to store") : tr("选择要存储的位置"),
-                                              LastFolder::get(), QStringLiteral("TEXT Files (*.txt)"));
+    QString file = VtlDialogs::saveFileName(this, en ? tr("Select a location to store") : tr("选择要存储的位置"),
+                                            LastFolder::get(), QStringLiteral("TEXT Files (*.txt)"), {true, true});
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
@@ -98,8 +98,8 @@ void MacroEdit::onLoadCode()
     if (!mCurMacroItem || mCurMacroItem == mMacroRoot)
         return;
     const bool en = englishUi;
-    const QString file = ProjectDialogs::chooseFile(false, this, en ? tr("Choose the file to load") : tr("选择要载入的文件"),
-                                                    LastFolder::get(), QStringLiteral("TEXT Files (*.c *.txt)"));
+    const QString file = VtlDialogs::openFileName(this, en ? tr("Choose the file to load") : tr("选择要载入的文件"),
+                                                  LastFolder::get(), QStringLiteral("TEXT Files (*.c *.txt)"));
     if (file.isEmpty())
         return;
     QFile in(file);

@@ -3,16 +3,14 @@
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "core/langpick.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "project/project.h"
 
 namespace {
 
-QString pickAddressusage(const char *chinese, const char *english)
-{
-    return englishUi ? AddressUsage::tr(english) : AddressUsage::tr(chinese);
-}
+constexpr LangPick pickAddressusage("AddressUsage");
 
 // The controls of a scene as both indexes list them: top-level groups, topmost first.
 QList<QItemGroup *> indexedControls(VtlDrawScene *scene)

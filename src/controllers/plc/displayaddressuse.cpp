@@ -3,20 +3,19 @@
 #include "controllers/plc/displayaddressuse.h"
 #include "ui_displayaddressuse.h"
 
+#include "core/csvcodec.h"
 #include "core/globals.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
-#include "core/textlistcsv.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "controllers/plc/findactions.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
-#include "project/projectdialogs.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QFileDialog>
 #include <QRegularExpression>
 
 DisplayAddressUse::DisplayAddressUse(Project &project, FindActions &actions, QWidget *parent)
@@ -245,20 +244,20 @@ bool DisplayAddressUse::exportTo(const QString &fileName, QString *errorText)
 {
     if (fileName.isEmpty())
         return false;
-    QString text = TextListCsv::formatRecord({tr("画面名称"), tr("控件名称"), tr("所用地址")}) + QLatin1Char('\n');
+    QString text = CsvCodec::formatRecord({tr("画面名称"), tr("控件名称"), tr("所用地址")}) + QLatin1Char('\n');
     for (const AddressUseRecord *record : std::as_const(usage.records)) {
         const QString screen = screenNameOf(record, false);
         for (const AddressRef &use : record->uses)
-            text += TextListCsv::formatRecord({screen, use.sLabel, use.pAddress ? use.pAddress->sShowAddr : QString()})
+            text += CsvCodec::formatRecord({screen, use.sLabel, use.pAddress ? use.pAddress->sShowAddr : QString()})
                 + QLatin1Char('\n');
     }
-    return safeWriteFile(fileName, TextListCsv::encode(text), errorText);
+    return safeWriteFile(fileName, CsvCodec::encode(text), errorText);
 }
 
 void DisplayAddressUse::on_btnExport_clicked()
 {
-    const QString fileName = ProjectDialogs::chooseFile(true, this, tr("另存为"), QStringLiteral("address.csv"),
-                                                        QStringLiteral("EXCEL(*.csv)"));
+    const QString fileName = VtlDialogs::saveFileName(this, tr("另存为"), QStringLiteral("address.csv"),
+                                                      QStringLiteral("EXCEL(*.csv)"), {true, true});
     if (fileName.isEmpty())
         return;
     QString reason;
@@ -297,7 +296,7 @@ bool DisplayAddressUse::importFrom(const QString &fileName)
         formatError(tr("无法打开文件") + QStringLiteral(" ") + fileName);
         return false;
     }
-    QList<QStringList> lines = TextListCsv::parse(TextListCsv::decode(file.readAll()));
+    QList<QStringList> lines = CsvCodec::parse(CsvCodec::decode(file.readAll()));
     if (!lines.isEmpty())
         lines.removeFirst();
 
@@ -350,8 +349,8 @@ bool DisplayAddressUse::importFrom(const QString &fileName)
 
 void DisplayAddressUse::on_btnImport_clicked()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("选择文件"), QStringLiteral("address.csv"),
-                                                          QStringLiteral("EXCEL(*.csv)"));
+    const QString fileName = VtlDialogs::openFileName(this, tr("选择文件"), QStringLiteral("address.csv"),
+                                                      QStringLiteral("EXCEL(*.csv)"));
     if (!fileName.isEmpty())
         importFrom(fileName);
 }

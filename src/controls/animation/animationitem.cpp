@@ -10,6 +10,7 @@
 #include "controls/controlclone.h"
 #include "controls/controlcontext.h"
 #include "core/globals.h"
+#include "core/langpick.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/itemtools.h"
@@ -40,7 +41,7 @@ QVector<AddressRef> AnimationItem::addressList()
 {
     const QVector<AddressRef> access = QVisableItem::addressList();
     m_addressCache.clear();
-    const auto label = [](const char *zh, const char *en) { return englishUi ? QObject::tr(en) : QObject::tr(zh); };
+    constexpr LangPick label("QObject");
     m_addressCache.append({&params.moveAddress, label("动画移动控制地址", "Animation movement control addresses"), 1});
     m_addressCache.append({&params.xAddress, label("动画X坐标控制地址", "Animation X coordinate control addresses"), 1});
     m_addressCache.append({&params.yAddress, label("动画Y坐标控制地址", "Animation Y coordinate control addresses"), 1});

@@ -7,6 +7,7 @@
 #include "core/blockreader.h"
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/langpick.h"
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
@@ -63,9 +64,7 @@ QString ChartItem::typeName() const { return englishUi ? QObject::tr("Chart") : 
 QVector<AddressRef> ChartItem::addressList()
 {
     QVector<AddressRef> list;
-    const auto label = [](const char *chinese, const char *english) {
-        return englishUi ? QObject::tr(english) : QObject::tr(chinese);
-    };
+    constexpr LangPick label("QObject");
     const auto limits = [&](qint16 range, qint16 alarm, PlcAddress *sMin, PlcAddress *sMax, PlcAddress *aMin,
                             PlcAddress *aMax, const char *maxEnglish) {
         if (range == 1) {

@@ -11,6 +11,7 @@
 #include "core/blockreader.h"
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/langpick.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
@@ -334,9 +335,7 @@ QStringList DataDisplayItem::extraStrings() const
 QVector<AddressRef> DataDisplayItem::addressList()
 {
     QVector<AddressRef> list = QVisableItem::addressList();
-    const auto label = [](const char *chinese, const char *english) {
-        return englishUi ? QObject::tr(english) : QObject::tr(chinese);
-    };
+    constexpr LangPick label("QObject");
     if (mode == 0) {
         list.append({&numeric.addrMonitor, label("数值显示器监控字地址", "Display date monitoring word addr"), 0});
         if (!numeric.bInputSameAsMonitor && numeric.bAllowInput)

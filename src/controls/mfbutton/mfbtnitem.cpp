@@ -11,6 +11,7 @@
 #include "core/blockreader.h"
 #include "core/globals.h"
 #include "core/panelmodel.h"
+#include "core/langpick.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
@@ -39,7 +40,7 @@ QGraphicsSvgItem *vectorPictureMfbtnitem(const QString &path, const QSizeF &size
     return svg;
 }
 
-QString label(const char *zh, const char *en) { return englishUi ? QObject::tr(en) : QObject::tr(zh); }
+constexpr LangPick label("QObject");
 }
 
 MfBtnItem::MfBtnItem() : QVisableItem(nullptr)

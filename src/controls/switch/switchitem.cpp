@@ -10,6 +10,7 @@
 #include "core/blockreader.h"
 #include "core/globals.h"
 #include "core/panelmodel.h"
+#include "core/langpick.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
@@ -338,7 +339,7 @@ QStringList SwitchItem::extraStrings() const
 QVector<AddressRef> SwitchItem::addressList()
 {
     QVector<AddressRef> list = QVisableItem::addressList();
-    auto label = [](const char *zh, const char *en) { return englishUi ? QObject::tr(en) : QObject::tr(zh); };
+    constexpr LangPick label("QObject");
     switch (nOperationType) {
     case 0: list.append({&bitOp.addrWrite, label("开关--位地址", "button--bit-addr"), 0}); break;
     case 1: list.append({&wordOp.addrWrite, label("开关--字地址", "button--word-addr"), 1}); break;

@@ -68,11 +68,11 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     auto *page = new QVBoxLayout(this);
 
     numberModeBtn = named<QRadioButton>(this, "m_dateInputBtn");
-    numberModeBtn->setText(pickQvaluepages("Digit Input/Display", "数值输入/显示"));
+    numberModeBtn->setText(pickQvaluepages("数值输入/显示", "Digit Input/Display"));
     asciiModeBtn = named<QRadioButton>(this, "m_asciiInputBtn");
-    asciiModeBtn->setText(pickQvaluepages("ASCII Input/Display", "ASCII输入/显示"));
+    asciiModeBtn->setText(pickQvaluepages("ASCII输入/显示", "ASCII Input/Display"));
     timeModeBtn = named<QRadioButton>(this, "m_timeInputBtn");
-    timeModeBtn->setText(pickQvaluepages("Date/Time Display", "日期/时间显示"));
+    timeModeBtn->setText(pickQvaluepages("日期/时间显示", "Date/Time Display"));
     auto *modes = new QHBoxLayout;
     modes->addWidget(numberModeBtn);
     modes->addWidget(asciiModeBtn);
@@ -85,38 +85,38 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
 
     auto *form = new QGridLayout;
     page->addLayout(form);
-    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pickQvaluepages("Monitor address:", "监控地址："));
+    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pickQvaluepages("监控地址：", "Monitor address:"));
     monitorEdit = editOf(this, "Monitor_Address", AddressText::defaultAddressText(1));
     monitorAddrBtn = addressButton(this, "Monitor_Address_EntryBtn");
     form->addWidget(monitorLabel, 0, 0);
     form->addLayout(withButton(monitorEdit, monitorAddrBtn), 0, 1);
-    dataTypeLabel = labelOf(this, "m_DataTypelabel", pickQvaluepages("DataType:", "数据类型："));
+    dataTypeLabel = labelOf(this, "m_DataTypelabel", pickQvaluepages("数据类型：", "DataType:"));
     dataTypeCombo = named<QComboBox>(this, "m_DataTypefontCmbBox");
-    dataTypeCombo->addItems({pickQvaluepages("16-Bit Signed Int", "16位整数"), pickQvaluepages("16-Bit Unsigned Int", "16位正整数"),
-                             pickQvaluepages("16-Bit BCD", "16位BCD码"), pickQvaluepages("16-Bit Octal", "16位8进制数"),
-                             pickQvaluepages("16-Bit Hex", "16位16进制数"), pickQvaluepages("32-Bit Signed Int", "32位整数"),
-                             pickQvaluepages("32-Bit Unsigned Int", "32位正整数"), pickQvaluepages("32-Bit BCD", "32位BCD码"),
-                             pickQvaluepages("32-Bit Float", "32位浮点数"), pickQvaluepages("32-Bit Octal", "32位8进制数"),
-                             pickQvaluepages("32-Bit Hex", "32位16进制数"), QObject::tr("16位二进制数")});
+    dataTypeCombo->addItems({pickQvaluepages("16位整数", "16-Bit Signed Int"), pickQvaluepages("16位正整数", "16-Bit Unsigned Int"),
+                             pickQvaluepages("16位BCD码", "16-Bit BCD"), pickQvaluepages("16位8进制数", "16-Bit Octal"),
+                             pickQvaluepages("16位16进制数", "16-Bit Hex"), pickQvaluepages("32位整数", "32-Bit Signed Int"),
+                             pickQvaluepages("32位正整数", "32-Bit Unsigned Int"), pickQvaluepages("32位BCD码", "32-Bit BCD"),
+                             pickQvaluepages("32位浮点数", "32-Bit Float"), pickQvaluepages("32位8进制数", "32-Bit Octal"),
+                             pickQvaluepages("32位16进制数", "32-Bit Hex"), QObject::tr("16位二进制数")});
     dataTypeCombo->setMaxVisibleItems(12);
     form->addWidget(dataTypeLabel, 1, 0);
     form->addWidget(dataTypeCombo, 1, 1);
 
-    allowInputCheck = checkOf(this, "m_AllowInputckBox", pickQvaluepages("Allow input", "允许输入"));
-    sameAsMonitorCheck = checkOf(this, "checkBox_2", pickQvaluepages("Same As Monitor Address", "与监视地址相同"));
+    allowInputCheck = checkOf(this, "m_AllowInputckBox", pickQvaluepages("允许输入", "Allow input"));
+    sameAsMonitorCheck = checkOf(this, "checkBox_2", pickQvaluepages("与监视地址相同", "Same As Monitor Address"));
     form->addWidget(allowInputCheck, 2, 0);
     form->addWidget(sameAsMonitorCheck, 2, 1);
-    inputAddrLabel = labelOf(this, "label_16", pickQvaluepages("Input address", "输入地址："));
+    inputAddrLabel = labelOf(this, "label_16", pickQvaluepages("输入地址：", "Input address"));
     inputAddrEdit = editOf(this, "m_offsetAddress_2", AddressText::defaultAddressText(1));
     inputAddrBtn = addressButton(this, "Offset_Address_EntryBtn_2");
     form->addWidget(inputAddrLabel, 3, 0);
     form->addLayout(withButton(inputAddrEdit, inputAddrBtn), 3, 1);
 
-    passwordCheck = checkOf(this, "m_secretCkBox", pickQvaluepages("Password", "密码"));
+    passwordCheck = checkOf(this, "m_secretCkBox", pickQvaluepages("密码", "Password"));
     autoWrapCheck = checkOf(this, "check_cloud", QObject::tr("自动换行"));
-    byteSwapCheck = checkOf(this, "m_HtoLCkBox", pickQvaluepages("High/Low Byte Swap", "高低字节互换"));
-    showAddrCheck = checkOf(this, "showAddrBox", pickQvaluepages("ShowAddr", "显示监控地址"));
-    showInputFlagCheck = checkOf(this, "showInputFlag", pickQvaluepages("ShowInput", "是否显示输入标志"));
+    byteSwapCheck = checkOf(this, "m_HtoLCkBox", pickQvaluepages("高低字节互换", "High/Low Byte Swap"));
+    showAddrCheck = checkOf(this, "showAddrBox", pickQvaluepages("显示监控地址", "ShowAddr"));
+    showInputFlagCheck = checkOf(this, "showInputFlag", pickQvaluepages("是否显示输入标志", "ShowInput"));
     gb2312Check = checkOf(this, "ShowGB2312", QObject::tr("GB2312编码"));
     auto *flags = new QGridLayout;
     flags->addWidget(passwordCheck, 0, 0);
@@ -128,15 +128,15 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     page->addLayout(flags);
 
     inputRangeGroup = named<QGroupBox>(this, "m_AllowInputgroupBox");
-    inputRangeGroup->setTitle(pickQvaluepages("ValueInput Range", "数值输入范围"));
+    inputRangeGroup->setTitle(pickQvaluepages("数值输入范围", "ValueInput Range"));
     auto *range = new QGridLayout(inputRangeGroup);
     static const char *const limitNames[] = {"m_LimitSourcecbBox",        "m_MaxLimitspBox",
                                              "m_MinLimitspBox",            "m_MaxLimitlineEdit",
                                              "m_MinLimitlineEdit",         "m_MaxLimitAddress_EntryBtn",
                                              "m_MinLimitAddress_EntryBtn", "label_4",
                                              "label_17"};
-    const LimitRows limits = limitRows(inputRangeGroup, range, limitNames, pickQvaluepages("Max", "最大值："),
-                                       pickQvaluepages("Min", "最小值："));
+    const LimitRows limits = limitRows(inputRangeGroup, range, limitNames, pickQvaluepages("最大值：", "Max"),
+                                       pickQvaluepages("最小值：", "Min"));
     inputLimitSourceCombo = limits.source;
     inputMaxEdit = limits.top;
     inputMinEdit = limits.bottom;
@@ -147,35 +147,35 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     page->addWidget(inputRangeGroup);
 
     scaleGroup = named<QGroupBox>(this, "m_scalGroupBox");
-    scaleGroup->setTitle(pickQvaluepages("Zoom Set", "缩放设置"));
+    scaleGroup->setTitle(pickQvaluepages("缩放设置", "Zoom Set"));
     scaleGroup->setCheckable(true);
     scaleGroup->setChecked(false);
     auto *scaleForm = new QFormLayout(scaleGroup);
     gainEdit = editOf(scaleGroup, "m_GainBox", QStringLiteral("1"));
     offsetEdit = editOf(scaleGroup, "m_OffsetBox", QStringLiteral("0"));
-    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pickQvaluepages("Gain:", "增益：")), gainEdit);
-    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pickQvaluepages("Offset:", "偏移量：")), offsetEdit);
+    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pickQvaluepages("增益：", "Gain:")), gainEdit);
+    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pickQvaluepages("偏移量：", "Offset:")), offsetEdit);
     page->addWidget(scaleGroup);
 
     macroGroup = named<QGroupBox>(this, "m_UseMacroCkkgroupBox");
-    macroGroup->setTitle(pickQvaluepages("Macro", "宏指令"));
+    macroGroup->setTitle(pickQvaluepages("宏指令", "Macro"));
     macroGroup->setCheckable(true);
     macroGroup->setChecked(false);
     auto *macroRow = new QHBoxLayout(macroGroup);
     macroCombo = named<QComboBox>(macroGroup, "m_MacroCmBox");
     newMacroBtn = named<QPushButton>(macroGroup, "btn_new");
-    newMacroBtn->setText(pickQvaluepages("Write Macro", "写宏"));
-    macroRow->addWidget(labelOf(macroGroup, "label_12", pickQvaluepages("UseMacro:", "使用宏：")));
+    newMacroBtn->setText(pickQvaluepages("写宏", "Write Macro"));
+    macroRow->addWidget(labelOf(macroGroup, "label_12", pickQvaluepages("使用宏：", "UseMacro:")));
     macroRow->addWidget(macroCombo, 1);
     macroRow->addWidget(newMacroBtn);
     page->addWidget(macroGroup);
 
     dateTimeGroup = named<QGroupBox>(this, "m_DateTimegroupBox");
-    dateTimeGroup->setTitle(pickQvaluepages("Monitor Date/Time", "监控日期/时间"));
+    dateTimeGroup->setTitle(pickQvaluepages("监控日期/时间", "Monitor Date/Time"));
     auto *dateForm = new QGridLayout(dateTimeGroup);
-    dateCheck = checkOf(dateTimeGroup, "m_DateckBox", pickQvaluepages("Date", "日期"));
-    weekCheck = checkOf(dateTimeGroup, "m_WeekckBox", pickQvaluepages("Week", "星期"));
-    timeCheck = checkOf(dateTimeGroup, "m_TimeckBox", pickQvaluepages("Time", "时间"));
+    dateCheck = checkOf(dateTimeGroup, "m_DateckBox", pickQvaluepages("日期", "Date"));
+    weekCheck = checkOf(dateTimeGroup, "m_WeekckBox", pickQvaluepages("星期", "Week"));
+    timeCheck = checkOf(dateTimeGroup, "m_TimeckBox", pickQvaluepages("时间", "Time"));
     dateFormatCombo = named<QComboBox>(dateTimeGroup, "m_DatecbBox");
     dateFormatCombo->addItems({"YYYY/MM/DD", "YYYY.MM.DD", "YYYY-MM-DD", "MM/DD/YYYY", "MM.DD.YYYY", "MM-DD-YYYY",
                                "DD/MM/YYYY", "DD.MM.YYYY", "DD-MM-YYYY"});
@@ -189,7 +189,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     dateForm->addWidget(weekCheck, 1, 0);
     dateForm->addWidget(timeCheck, 2, 0);
     dateForm->addWidget(timeFormatCombo, 2, 1);
-    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pickQvaluepages("Preview:", "预览：")), 3, 0);
+    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pickQvaluepages("预览：", "Preview:")), 3, 0);
     dateForm->addWidget(sampleEdit, 3, 1);
     // Tab follows the rows: each part's box, then its format.
     setTabOrder(dateCheck, dateFormatCombo);
@@ -281,7 +281,7 @@ void QValueBaseDlg::fillMacroList()
 
 void QValueBaseDlg::writeMacro()
 {
-    SwitchDlg::writeMacro(m_project, this, pickQvaluepages("Add Marco", "添加宏"));
+    SwitchDlg::writeMacro(m_project, this, pickQvaluepages("添加宏", "Add Marco"));
     // A macro written here is listed once it has been compiled; the choice made stays.
     const QString chosen = macroName();
     fillMacroList();
@@ -536,7 +536,7 @@ bool QValueBaseDlg::saveInput(PlcAddress &input, bool &same, const PlcAddress &m
         return true;
     }
     PlcAddress address = input;
-    if (!PageTools::checkAddress(m_project, &address, pickQvaluepages("Input address", "输入地址"), inputAddrEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &address, pickQvaluepages("输入地址", "Input address"), inputAddrEdit, 1, this))
         return false;
     input = address;
     return true;
@@ -633,7 +633,7 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
 bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("Monitor address", "监视地址"), monitorEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("监视地址", "Monitor address"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;
@@ -643,19 +643,19 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
     PlcAddress inputMax = p.addrInputMax, inputMin = p.addrInputMin;
     if (isAllowInput() && limitAddresses) {
         // The maximum is checked first; a refusal leaves the minimum unchecked.
-        if (!PageTools::checkAddress(m_project, &inputMax, pickQvaluepages("Input maximum address", "输入最大值地址"),
+        if (!PageTools::checkAddress(m_project, &inputMax, pickQvaluepages("输入最大值地址", "Input maximum address"),
                                      inputMaxAddrEdit, 1, this)
-            || !PageTools::checkAddress(m_project, &inputMin, pickQvaluepages("Input minimum address", "输入最小值地址"),
+            || !PageTools::checkAddress(m_project, &inputMin, pickQvaluepages("输入最小值地址", "Input minimum address"),
                                         inputMinAddrEdit, 1, this))
             return false;
     } else if (isAllowInput()) {
         const int base = dataType(dataTypeCombo->currentIndex()).base;
-        if (!limitField(inputMaxEdit, base, pickQvaluepages("Input maximum", "输入最大值"), this)
-            || !limitField(inputMinEdit, base, pickQvaluepages("Input minimum", "输入最小值"), this))
+        if (!limitField(inputMaxEdit, base, pickQvaluepages("输入最大值", "Input maximum"), this)
+            || !limitField(inputMinEdit, base, pickQvaluepages("输入最小值", "Input minimum"), this))
             return false;
     }
     if (scaleGroup->isChecked()) {
-        if (!numberField(gainEdit, pickQvaluepages("Gain", "增益"), this) || !numberField(offsetEdit, pickQvaluepages("Offset", "偏移量"), this))
+        if (!numberField(gainEdit, pickQvaluepages("增益", "Gain"), this) || !numberField(offsetEdit, pickQvaluepages("偏移量", "Offset"), this))
             return false;
     }
     p.nMode = 0;
@@ -694,7 +694,7 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 bool QValueBaseDlg::saveAsciiPage(AsciiParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("Write address", "写入地址"), monitorEdit, 1, this))
+    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("写入地址", "Write address"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;

@@ -46,15 +46,15 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     auto *page = new QGridLayout(this);
 
     auto *colours = named<QGroupBox>(this, "groupBox_2");
-    colours->setTitle(pickQvaluepages("Color Set", "颜色设置"));
+    colours->setTitle(pickQvaluepages("颜色设置", "Color Set"));
     auto *colourGrid = new QGridLayout(colours);
-    colorLabel = labelOf(colours, "m_DataColorlabel", pickQvaluepages("Value Color:", "数值颜色："));
+    colorLabel = labelOf(colours, "m_DataColorlabel", pickQvaluepages("数值颜色：", "Value Color:"));
     colorBtn = named<QPushButton>(colours, "m_DataColorBtn");
-    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pickQvaluepages("Value BG Color:", "数值背景色："));
+    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pickQvaluepages("数值背景色：", "Value BG Color:"));
     backColorBtn = named<QPushButton>(colours, "m_DataBackColorBtn");
-    lowColorLabel = labelOf(colours, "m_LowColorlabel", pickQvaluepages("LowBit BG Color:", "低位背景色："));
+    lowColorLabel = labelOf(colours, "m_LowColorlabel", pickQvaluepages("低位背景色：", "LowBit BG Color:"));
     lowColorBtn = named<QPushButton>(colours, "m_LowColorBtn");
-    highColorLabel = labelOf(colours, "m_HightColorlabel", pickQvaluepages("HighBit BG Color:", "高位背景色："));
+    highColorLabel = labelOf(colours, "m_HightColorlabel", pickQvaluepages("高位背景色：", "HighBit BG Color:"));
     highColorBtn = named<QPushButton>(colours, "m_HightColorBtn");
     alphaSpin = named<QSpinBox>(colours, "spin_Trans");
     alphaSpin->setRange(0, 255);
@@ -67,24 +67,24 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     colourGrid->addWidget(lowColorBtn, 1, 1);
     colourGrid->addWidget(highColorLabel, 1, 2);
     colourGrid->addWidget(highColorBtn, 1, 3);
-    colourGrid->addWidget(labelOf(colours, "label_Trans", pickQvaluepages("Alpha:", "透明度：")), 2, 0);
+    colourGrid->addWidget(labelOf(colours, "label_Trans", pickQvaluepages("透明度：", "Alpha:")), 2, 0);
     colourGrid->addWidget(alphaSpin, 2, 1);
     page->addWidget(colours, 0, 0, 1, 2);
 
     showGroup = named<QGroupBox>(this, "groupBox_show");
-    showGroup->setTitle(pickQvaluepages("Display", "显示"));
+    showGroup->setTitle(pickQvaluepages("显示", "Display"));
     auto *showGrid = new QGridLayout(showGroup);
-    totalLabel = labelOf(showGroup, "m_totallabel", pickQvaluepages("Total Digits:", "总位数："));
+    totalLabel = labelOf(showGroup, "m_totallabel", pickQvaluepages("总位数：", "Total Digits:"));
     digitsSpin = named<QSpinBox>(showGroup, "m_totalspBox");
     digitsSpin->setRange(1, 256);
-    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pickQvaluepages("Fractional Digits:", "小数位数："));
+    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pickQvaluepages("小数位数：", "Fractional Digits:"));
     decimalsSpin = named<QSpinBox>(showGroup, "m_DecimalspBox");
     decimalsSpin->setRange(0, 99);
     alignCombo = named<QComboBox>(showGroup, "m_AligentCbBox");
-    alignCombo->addItems({pickQvaluepages("centered", "居中"), pickQvaluepages("Align left", "左对齐"), pickQvaluepages("AlignRight", "右对齐")});
+    alignCombo->addItems({pickQvaluepages("居中", "centered"), pickQvaluepages("左对齐", "Align left"), pickQvaluepages("右对齐", "AlignRight")});
     adjustCombo = named<QComboBox>(showGroup, "m_adjust");
-    adjustCombo->addItems({pickQvaluepages("Go ahead 0", "前面去0"), pickQvaluepages("Zero First", "0领头"), pickQvaluepages("Space First", "空格领头")});
-    customCheck = checkOf(showGroup, "m_customBox", pickQvaluepages("customShow", "自定义显示"));
+    adjustCombo->addItems({pickQvaluepages("前面去0", "Go ahead 0"), pickQvaluepages("0领头", "Zero First"), pickQvaluepages("空格领头", "Space First")});
+    customCheck = checkOf(showGroup, "m_customBox", pickQvaluepages("自定义显示", "customShow"));
     customEdit = editOf(showGroup, "CustomLineEdit");
     customEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), customEdit));
     customEdit->setToolTip(QObject::tr("有效字符:0-9"));
@@ -92,35 +92,35 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     showGrid->addWidget(digitsSpin, 0, 1);
     showGrid->addWidget(decimalsLabel, 0, 2);
     showGrid->addWidget(decimalsSpin, 0, 3);
-    showGrid->addWidget(labelOf(showGroup, "label_8", pickQvaluepages("Pattern:", "样式：")), 1, 0);
+    showGrid->addWidget(labelOf(showGroup, "label_8", pickQvaluepages("样式：", "Pattern:")), 1, 0);
     showGrid->addWidget(alignCombo, 1, 1);
-    showGrid->addWidget(labelOf(showGroup, "label_3", pickQvaluepages("Adjustment:", "调整：")), 1, 2);
+    showGrid->addWidget(labelOf(showGroup, "label_3", pickQvaluepages("调整：", "Adjustment:")), 1, 2);
     showGrid->addWidget(adjustCombo, 1, 3);
     showGrid->addWidget(customCheck, 2, 0);
     showGrid->addWidget(customEdit, 2, 1, 1, 3);
     page->addWidget(showGroup, 1, 0, 1, 2);
 
     auto *fonts = named<QGroupBox>(this, "groupBox_font");
-    fonts->setTitle(pickQvaluepages("Font", "字体"));
+    fonts->setTitle(pickQvaluepages("字体", "Font"));
     auto *fontGrid = new QGridLayout(fonts);
     fontCombo = named<QComboBox>(fonts, "m_fontCbBox");
     fontSizeCombo = named<QComboBox>(fonts, "m_fontSizecbBox");
-    fontGrid->addWidget(labelOf(fonts, "label", pickQvaluepages("Font:", "字体：")), 0, 0);
+    fontGrid->addWidget(labelOf(fonts, "label", pickQvaluepages("字体：", "Font:")), 0, 0);
     fontGrid->addWidget(fontCombo, 0, 1);
-    fontGrid->addWidget(labelOf(fonts, "label_2", pickQvaluepages("Font Size", "字体大小：")), 0, 2);
+    fontGrid->addWidget(labelOf(fonts, "label_2", pickQvaluepages("字体大小：", "Font Size")), 0, 2);
     fontGrid->addWidget(fontSizeCombo, 0, 3);
     page->addWidget(fonts, 2, 0, 1, 2);
     setTimePara(false);
 
     auto *shape = named<QGroupBox>(this, "groupBox_4");
-    shape->setTitle(pickQvaluepages("Shape prop", "外形属性"));
+    shape->setTitle(pickQvaluepages("外形属性", "Shape prop"));
     auto *pictures = new QVBoxLayout(shape);
     pictureLibBtn = named<QPushButton>(shape, "m_SelectLibpushBtn");
-    pictureLibBtn->setText(pickQvaluepages("Import pictures from the gallery", "从图库导入图片"));
+    pictureLibBtn->setText(pickQvaluepages("从图库导入图片", "Import pictures from the gallery"));
     pictureFileBtn = named<QPushButton>(shape, "m_SelectPicpushBtn");
-    pictureFileBtn->setText(pickQvaluepages("Imported pictures from file", "从文件导入图片"));
+    pictureFileBtn->setText(pickQvaluepages("从文件导入图片", "Imported pictures from file"));
     pictureDeleteBtn = named<QPushButton>(shape, "m_deletepicbtn");
-    pictureDeleteBtn->setText(pickQvaluepages("Delete Picture", "删除图片"));
+    pictureDeleteBtn->setText(pickQvaluepages("删除图片", "Delete Picture"));
     pictureDeleteBtn->setFocusPolicy(Qt::NoFocus);
     pictures->addWidget(pictureLibBtn);
     pictures->addWidget(pictureFileBtn);
@@ -128,7 +128,7 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     page->addWidget(shape, 3, 0);
 
     rangeGroup = named<QGroupBox>(this, "groupBox_Range");
-    rangeGroup->setTitle(pickQvaluepages("Range Display setting", "范围显示设置"));
+    rangeGroup->setTitle(pickQvaluepages("范围显示设置", "Range Display setting"));
     rangeGroup->setCheckable(true);
     rangeGroup->setChecked(false);
     auto *rangeGrid = new QGridLayout(rangeGroup);
@@ -138,8 +138,8 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
                                              "m_sLowAddress_EntryBtn", "m_nHightNumberlabel",
                                              "m_nLowerNumberlabel"};
     const LimitRows limits = limitRows(rangeGroup, rangeGrid, limitNames,
-                                       pickQvaluepages("HighLimit value:", "高限值："),
-                                       pickQvaluepages("LowLimit value:", "低限值："));
+                                       pickQvaluepages("高限值：", "HighLimit value:"),
+                                       pickQvaluepages("低限值：", "LowLimit value:"));
     rangeSourceCombo = limits.source;
     highLimitEdit = limits.top;
     lowLimitEdit = limits.bottom;
@@ -149,7 +149,7 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     lowAddrBtn = limits.bottomButton;
     page->addWidget(rangeGroup, 3, 1);
 
-    threeDCheck = checkOf(this, "checkBox_3D", pickQvaluepages("Terminal 3d button effect", "终端3D按钮效果"));
+    threeDCheck = checkOf(this, "checkBox_3D", pickQvaluepages("终端3D按钮效果", "Terminal 3d button effect"));
     threeDCheck->setChecked(false);
     page->addWidget(threeDCheck, 4, 0, 1, 2);
     page->setRowStretch(5, 1);
@@ -289,9 +289,9 @@ void QValueShowDlg::onTabWightSwitch(int mode)
     rangeGroup->setVisible(number);
     digitsSpin->setEnabled(mode != 2 && !(number && customCheck->isChecked()));
     if (mode == 0)
-        totalLabel->setText(pickQvaluepages("Digits:", "总位数:"));
+        totalLabel->setText(pickQvaluepages("总位数:", "Digits:"));
     else if (mode == 1)
-        totalLabel->setText(pickQvaluepages("chartNum", "显示字符数"));
+        totalLabel->setText(pickQvaluepages("显示字符数", "chartNum"));
     if (number)
         decimalsLabel->setEnabled(true);
     else
@@ -299,8 +299,8 @@ void QValueShowDlg::onTabWightSwitch(int mode)
     adjustCombo->setEnabled(number);
     for (QWidget *w : std::initializer_list<QWidget *>{lowColorLabel, lowColorBtn, highColorLabel, highColorBtn})
         w->setEnabled(number);
-    colorLabel->setText(mode == 1 ? pickQvaluepages("TextClr", "文本颜色") : pickQvaluepages("ValClr", "数值颜色"));
-    backColorLabel->setText(mode == 1 ? pickQvaluepages("TextBGClr", "文本背景颜色") : pickQvaluepages("ValBGClr", "数值背景颜色"));
+    colorLabel->setText(mode == 1 ? pickQvaluepages("文本颜色", "TextClr") : pickQvaluepages("数值颜色", "ValClr"));
+    backColorLabel->setText(mode == 1 ? pickQvaluepages("文本背景颜色", "TextBGClr") : pickQvaluepages("数值背景颜色", "ValBGClr"));
     customCheck->setVisible(number);
     customEdit->setVisible(number);
     if (number)
@@ -332,8 +332,8 @@ void QValueShowDlg::setTimePara(bool libraryFont)
         fontCombo->addItem(QObject::tr("汉字库字体"));
         fontSizeCombo->addItems({"12", "16", "24", "48", "64", "96", "192"});
     } else {
-        fontCombo->addItems({pickQvaluepages("General font", "一般字体"), pickQvaluepages("Digital fonts", "数码字体"),
-                             pickQvaluepages("Founder of medium line simplified", "方正中等线简体")});
+        fontCombo->addItems({pickQvaluepages("一般字体", "General font"), pickQvaluepages("数码字体", "Digital fonts"),
+                             pickQvaluepages("方正中等线简体", "Founder of medium line simplified")});
         fontCombo->setCurrentIndex(qMax(0, fontCombo->findText(font, Qt::MatchExactly | Qt::MatchCaseSensitive)));
         fontSizeCombo->addItems({"16", "24", "32", "40", "48", "64", "96", "192"});
     }
@@ -482,9 +482,9 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
         if (rangeSourceCombo->currentIndex() == 1) {
             PlcAddress high = p.addrHighLimit, low = p.addrLowLimit;
             if (!m_project
-                || !PageTools::checkAddress(*m_project, &high, pickQvaluepages("Input maximum address", "输入最大值地址"), highAddrEdit,
+                || !PageTools::checkAddress(*m_project, &high, pickQvaluepages("输入最大值地址", "Input maximum address"), highAddrEdit,
                                             1, this)
-                || !PageTools::checkAddress(*m_project, &low, pickQvaluepages("Input minimum address", "输入最小值地址"), lowAddrEdit,
+                || !PageTools::checkAddress(*m_project, &low, pickQvaluepages("输入最小值地址", "Input minimum address"), lowAddrEdit,
                                             1, this))
                 return false;
             p.addrHighLimit = high;
@@ -493,8 +493,8 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
             p.sLowLimit = lowAddrEdit->text();
         } else {
             const int base = limitBase(highLimitEdit);
-            if (!limitField(highLimitEdit, base, pickQvaluepages("HighLimit value", "高限值"), this)
-                || !limitField(lowLimitEdit, base, pickQvaluepages("LowLimit value", "低限值"), this))
+            if (!limitField(highLimitEdit, base, pickQvaluepages("高限值", "HighLimit value"), this)
+                || !limitField(lowLimitEdit, base, pickQvaluepages("低限值", "LowLimit value"), this))
                 return false;
             p.sHighLimit = limitToRecord(highLimitEdit->text(), base, false);
             p.sLowLimit = limitToRecord(lowLimitEdit->text(), base, false);

@@ -17,11 +17,6 @@
 
 namespace QValuePageTools {
 
-QString pickQvaluepages(const char *english, const char *chinese)
-{
-    return englishUi ? QObject::tr(english) : QObject::tr(chinese);
-}
-
 QLabel *labelOf(QWidget *parent, const char *name, const QString &text)
 {
     auto *l = new QLabel(text, parent);
@@ -117,14 +112,14 @@ LimitRows limitRows(QGroupBox *group, QGridLayout *grid, const char *const names
     using ChartPageKit::addressButton;
     LimitRows rows;
     rows.source = ChartPageKit::named<QComboBox>(group, names[0]);
-    rows.source->addItems({pickQvaluepages("Const", "常量"), pickQvaluepages("Addr", "地址")});
+    rows.source->addItems({pickQvaluepages("常量", "Const"), pickQvaluepages("地址", "Addr")});
     rows.top = editOf(group, names[1]);
     rows.bottom = editOf(group, names[2]);
     rows.topAddress = editOf(group, names[3], AddressText::defaultAddressText(1));
     rows.bottomAddress = editOf(group, names[4], AddressText::defaultAddressText(1));
     rows.topButton = addressButton(group, names[5]);
     rows.bottomButton = addressButton(group, names[6]);
-    grid->addWidget(labelOf(group, "label_18", pickQvaluepages("RangeType:", "范围类型：")), 0, 0);
+    grid->addWidget(labelOf(group, "label_18", pickQvaluepages("范围类型：", "RangeType:")), 0, 0);
     grid->addWidget(rows.source, 0, 1);
     grid->addWidget(labelOf(group, names[7], topLabel), 1, 0);
     auto *top = withButton(rows.top, rows.topAddress);

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/langpick.h"
 #include <QString>
 
 class QCheckBox;
@@ -14,7 +15,7 @@ class QWidget;
 // The builders and limit rules both pages of the data display dialog use.
 namespace QValuePageTools {
 
-QString pickQvaluepages(const char *english, const char *chinese);
+constexpr LangPick pickQvaluepages("QObject");
 
 QLabel *labelOf(QWidget *parent, const char *name, const QString &text);
 

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "core/langpick.h"
 #include "project/project.h"
 
 #include <QComboBox>
@@ -15,11 +16,7 @@
 
 namespace {
 
-QString hisDataText(const char *zh, const char *en)
-{
-    return englishUi ? QCoreApplication::translate("QHisRecordDisplaydataDlg", en)
-                     : QCoreApplication::translate("QHisRecordDisplaydataDlg", zh);
-}
+constexpr LangPick hisDataText("QHisRecordDisplaydataDlg");
 
 } // namespace
 

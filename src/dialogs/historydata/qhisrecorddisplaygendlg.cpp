@@ -2,6 +2,7 @@
 
 #include "core/globals.h"
 #include "core/systemparams.h"
+#include "core/langpick.h"
 #include "dialogs/pages/pagetools.h"
 #include "dialogs/trend/trendpagetools.h"
 #include "project/project.h"
@@ -20,11 +21,7 @@ using TrendPageTools::swatchColour;
 
 namespace {
 
-QString hisGenText(const char *zh, const char *en)
-{
-    return englishUi ? QCoreApplication::translate("QHisRecordDisplayGenDlg", en)
-                     : QCoreApplication::translate("QHisRecordDisplayGenDlg", zh);
-}
+constexpr LangPick hisGenText("QHisRecordDisplayGenDlg");
 
 const QString hisGenSong = QStringLiteral("宋体");
 

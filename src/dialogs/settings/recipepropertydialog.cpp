@@ -1,12 +1,14 @@
 #include "dialogs/settings/recipepropertydialog.h"
 #include "ui_recipepropertydialog.h"
 
+#include "core/csvcodec.h"
 #include "core/globals.h"
 #include "core/reciperecords.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
 #include "dialogs/settings/recipecsv.h"
 #include "dialogs/settings/settingscommon.h"
 #include "dialogs/settings/settingsdialogs.h"
@@ -14,7 +16,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
 
@@ -55,15 +56,16 @@ const char *const kTypeSpellings[][2] = {{"16位正整数", "16-Bit Unsigned Int
                                          {"32位浮点数", "32-Bit Float"}};
 const char *const kWriteAddressLabels[] = {"写入地址:", "Write address:"};
 
-} // namespace
+// The CSV file (save true: a new file); empty when cancelled.
+QString fileChooser(QWidget *parent, bool save, const QString &proposed)
+{
+    return save ? VtlDialogs::saveFileName(parent, RecipePropertyDialog::tr("另存为"), proposed,
+                                           QStringLiteral("EXCEL(*.csv)"))
+                : VtlDialogs::openFileName(parent, RecipePropertyDialog::tr("打开"), proposed,
+                                           QStringLiteral("EXCEL(*.csv)"));
+}
 
-RecipePropertyDialog::FileChooser RecipePropertyDialog::fileChooser = [](QWidget *parent, bool save,
-                                                                         const QString &proposed) {
-    return save ? QFileDialog::getSaveFileName(parent, RecipePropertyDialog::tr("另存为"), proposed,
-                                               QStringLiteral("EXCEL(*.csv)"))
-                : QFileDialog::getOpenFileName(parent, RecipePropertyDialog::tr("打开"), proposed,
-                                               QStringLiteral("EXCEL(*.csv)"));
-};
+} // namespace
 
 int RecipePropertyDialog::wordsPerItem(int dataType) { return isWideType(dataType) ? 2 : 1; }
 
@@ -393,7 +395,7 @@ void RecipePropertyDialog::importCsv()
         importMessage(tr("数据导入失败"));
         return;
     }
-    const QStringList lines = RecipeCsv::splitLines(RecipeCsv::decode(file.readAll()));
+    const QStringList lines = CsvCodec::splitRecords(CsvCodec::decode(file.readAll()));
     // The whole file is checked before the dialog changes: a refusal names the line (and the
     // column) before the message, and leaves every widget and the table as they were.
     const auto refuse = [this](int line, const QString &message) {
@@ -416,7 +418,7 @@ void RecipePropertyDialog::importCsv()
     struct Setting { QString cell; bool labelled = false; QString value; };
     const auto setting = [&](int index) {
         Setting s;
-        s.cell = RecipeCsv::splitLine(lines.value(index)).value(0);
+        s.cell = CsvCodec::splitFields(lines.value(index), CsvCodec::Fields::Terminated).value(0);
         const int colon = int(s.cell.indexOf(QLatin1Char(':')));
         s.labelled = colon >= 0;
         s.value = s.labelled ? s.cell.mid(colon + 1) : QString();
@@ -481,14 +483,14 @@ void RecipePropertyDialog::importCsv()
         return refuse(10, damaged);
 
     const int n = int(recipeCount), count = int(itemCount);
-    const QStringList names = RecipeCsv::splitLine(lines.value(RecipeCsv::kSettingLines));
+    const QStringList names = CsvCodec::splitFields(lines.value(RecipeCsv::kSettingLines), CsvCodec::Fields::Terminated);
     const int firstData = RecipeCsv::kSettingLines + 1;
     QVector<QStringList> rows;
     for (int r = 0; r < count; ++r) {
         const QString text = lines.value(firstData + r);
         if (text.isEmpty())
             return refuse(firstData + r + 1, damaged);
-        const QStringList cells = RecipeCsv::splitLine(text);
+        const QStringList cells = CsvCodec::splitFields(text, CsvCodec::Fields::Terminated);
         for (int j = 0; j < n; ++j) {
             const QString cell = cells.value(j);
             if (cell.isEmpty() || cellFitsType(cell, typeIndex))

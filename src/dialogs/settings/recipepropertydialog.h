@@ -2,7 +2,6 @@
 #include "core/plcaddress.h"
 
 #include <QDialog>
-#include <functional>
 
 class Project;
 struct RecipeProperty;
@@ -22,10 +21,6 @@ public:
 
     void accept() override;
     Ui::RecipePropertyDialog *form() const { return ui; }
-
-    // Picks the CSV file (save true: a new file); empty when cancelled. Tests replace it.
-    using FileChooser = std::function<QString(QWidget *parent, bool save, const QString &proposed)>;
-    static FileChooser fileChooser;
 
     static int wordsPerItem(int dataType);
 

@@ -5,6 +5,7 @@
 
 namespace Ui { class QStaticPictureDlg; }
 class Project;
+class QGraphicsItem;
 class QGraphicsPixmapItem;
 class QGraphicsScene;
 class QMovie;
