@@ -11,19 +11,42 @@
 
 namespace {
 
+// An item's scene rectangle as QRectF::intersects reads it: its edges in order, and whether
+// it is null (such a rectangle meets nothing).
+struct Edges
+{
+    qreal left, right, top, bottom;
+    bool null;
+    explicit Edges(const QRectF &r)
+    {
+        left = right = r.x();
+        (r.width() < 0 ? left : right) += r.width();
+        top = bottom = r.y();
+        (r.height() < 0 ? top : bottom) += r.height();
+        null = left == right || top == bottom;
+    }
+    bool meets(const Edges &o) const
+    {
+        return !null && !o.null && !(left >= o.right || o.left >= right) && !(top >= o.bottom || o.top >= bottom);
+    }
+};
+
 // The items of group (indices into tops) that meet item, transitively, in the order found.
 // Iterative, so a scene of many mutually overlapping items cannot exhaust the stack; the
 // rectangles are taken once, so a screen of n items costs n x n comparisons, not n x n
 // scene rectangles.
-void collectCompileorder(const QVector<QRectF> &rects, int item, QVector<int> &out, std::vector<bool> &seen)
+void collectCompileorder(const std::vector<Edges> &rects, int item, QVector<int> &out, std::vector<bool> &seen)
 {
     const int start = int(out.size());
     out.append(item);
     seen[std::size_t(item)] = true;
+    const int count = int(rects.size());
     for (int next = start; next < out.size(); ++next) {
-        const QRectF rect = rects.at(out.at(next));
-        for (int other = 0; other < rects.size(); ++other) {
-            if (!seen[std::size_t(other)] && rects.at(other).intersects(rect)) {
+        const Edges &rect = rects[std::size_t(out.at(next))];
+        if (rect.null)
+            continue;
+        for (int other = 0; other < count; ++other) {
+            if (!seen[std::size_t(other)] && rects[std::size_t(other)].meets(rect)) {
                 seen[std::size_t(other)] = true;
                 out.append(other);
             }
@@ -43,10 +66,10 @@ bool CompileOrder::isSeparateControl(const QGraphicsItem *item, int languageCoun
 QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)
 {
     const QList<QGraphicsItem *> tops = SceneAccess::topLevelItems(scene);
-    QVector<QRectF> rects;
-    rects.reserve(tops.size());
+    std::vector<Edges> rects;
+    rects.reserve(std::size_t(tops.size()));
     for (const QGraphicsItem *item : tops)
-        rects.append(item->sceneBoundingRect());
+        rects.emplace_back(item->sceneBoundingRect());
     QList<QGraphicsItem *> overlap;
     QList<QGraphicsItem *> alone;
     std::vector<bool> done(std::size_t(tops.size()), false);
@@ -64,10 +87,18 @@ QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)
                 overlap.append(tops.at(member));
         }
     }
-    // A bubble sort that swaps only on a strictly smaller z: a stable sort by z.
-    std::stable_sort(overlap.begin(), overlap.end(),
-                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
-    return overlap + alone;
+    // A bubble sort that swaps only on a strictly smaller z: a stable sort by z, each z read once.
+    QList<std::pair<qreal, QGraphicsItem *>> byZ;
+    byZ.reserve(overlap.size());
+    for (QGraphicsItem *item : std::as_const(overlap))
+        byZ.append({item->zValue(), item});
+    std::stable_sort(byZ.begin(), byZ.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QGraphicsItem *> out;
+    out.reserve(byZ.size() + alone.size());
+    for (const auto &entry : std::as_const(byZ))
+        out.append(entry.second);
+    out.append(alone);
+    return out;
 }
 
 QList<QItemGroup *> CompileOrder::separateControls(const QGraphicsScene *scene, int languageCount)

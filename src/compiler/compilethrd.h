@@ -58,8 +58,8 @@ public:
     bool writePicLenPara();
     bool writePictureFiles();
 
-    // Screen records.
-    bool compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount);
+    // Screen records; located is the screen their messages locate.
+    bool compileItems(VtlDrawScene *scene, int screenIndex, int located, int &errorCount);
     // Every control that jumps to or opens a screen that does not exist gets a row that
     // locates it, and the compile stops: the panel would show another screen.
     bool checkScreenTargets();
