@@ -328,7 +328,9 @@ void CompileThrd::storeScreenPictures(ScreenPictures &s)
         store.storeControl(s.screen, image);
     // The pictures are the panel's bytes now. Their memory goes back to the thread that made
     // it: freed here, each free would wait for the GUI thread's allocator.
-    post([sheet = std::exchange(s.sheet, QImage()), controls = std::exchange(s.controls, {})] {});
+    post([sheet = std::exchange(s.sheet, QImage()), controls = std::exchange(s.controls, {})]() mutable {
+        CompilePictures::recycleSheet(std::exchange(sheet, QImage()));
+    });
 }
 
 void CompileThrd::cancelScreenPictures(ScreenPictures &s)
