@@ -7,6 +7,7 @@
 #include <QAtomicInt>
 #include <QSemaphore>
 #include <QStringList>
+#include <QHash>
 #include <QThread>
 
 #include <functional>
@@ -124,6 +125,17 @@ private:
     QString tr2(const char *chinese, const char *english) const;
     bool writeCompileFile(const QString &relative, const QByteArray &bytes);
     bool waitForMacros(MacroCmptrd *macroThread);
+
+    // The larger entries of the last load.vtl as deflate made them, by file name: a file whose
+    // bytes are the same again (the font, the firmware, the drivers, an unchanged screen's
+    // files) goes into the next archive as those bytes instead of being deflated again.
+    struct PackedEntry
+    {
+        QByteArray content;
+        QByteArray packed;
+        quint32 crc = 0;
+    };
+    QHash<QString, PackedEntry> packedEntries;
 
     QAtomicInt stopRequested;
     QByteArray addrParaRows;     // rows of AddrPara.dat after its count table
