@@ -39,6 +39,7 @@ private slots:
     void theWindowsCompileActionCompiles();
     void theWindowChecksTheAddressesOfNow();
     void missingTargetScreensAreNamed();
+    void controlsWithABadScriptAreNamed();
 };
 
 void TstCompiler::newPlatformScreenWithTwoLanguageText()
@@ -723,6 +724,43 @@ void TstCompiler::missingTargetScreensAreNamed()
     QVERIFY(snapshot(cw.env.path(QStringLiteral("compile"))) == good);
     QVERIFY(!QFileInfo::exists(cw.env.path(CompileFiles::EarlierFolder)));
     QVERIFY(cw.w.project->needsCompile);
+}
+
+void TstCompiler::controlsWithABadScriptAreNamed()
+{
+    CompileFixture f;
+    MacroRecord good, broken;
+    good.sName = QStringLiteral("好宏");
+    good.bCompiled = true;
+    broken.sName = QStringLiteral("坏宏");
+    f.project.macros = {good, broken};
+    const auto scripted = [](VtlDrawScene *scene, const QString &macro, qreal z) {
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        s->bUseMacro = true;
+        s->sMacroName = macro;
+        s->setZValue(z);
+        scene->addItem(s);
+        return s;
+    };
+    // A screen whose only control is wrong, one with a good control below two wrong ones, and
+    // one of good controls alone.
+    scripted(f.addScene(QStringLiteral("画面1")), QStringLiteral("坏宏"), 0);
+    VtlDrawScene *two = f.addScene(QStringLiteral("画面2"));
+    scripted(two, QStringLiteral("好宏"), 0);
+    scripted(two, QStringLiteral("无宏"), 1);
+    scripted(two, QStringLiteral("坏宏"), 2);
+    VtlDrawScene *three = f.addScene(QStringLiteral("画面3"));
+    scripted(three, QStringLiteral("好宏"), 0);
+    scripted(three, QString(), 1)->bUseMacro = false;
+    QVERIFY(!f.compile());
+    const QString name = SwitchItem().typeName();
+    const QStringList rows = f.rows().filter(QStringLiteral("脚本"));
+    // Each screen's rows in stacking order, the topmost first.
+    QCOMPARE(rows, (QStringList{QStringLiteral("error:画面1-%1引用了未编译通过的脚本坏宏").arg(name),
+                                QStringLiteral("error:画面2-%1引用了未编译通过的脚本坏宏").arg(name),
+                                QStringLiteral("error:画面2-%1引用的脚本不存在").arg(name)}));
+    QVERIFY(!f.rows().contains(QStringLiteral("编译成功...")));
 }
 
 VTL_TEST_MAIN(TstCompiler)
