@@ -201,6 +201,10 @@ void TstCompilePieces::compileOrderIsThatOfEveryPairCompared_data()
     QList<QRectF> undefined = scattered(40, 13, false);
     undefined << QRectF(nan, 10, 20, 5);
     QTest::newRow("an item at no place") << undefined << 1;
+    QList<QRectF> unmeasured = scattered(40, 17, false);
+    // QRectF::intersects has such an item meet what lies past its one known edge.
+    unmeasured << QRectF(30, 10, nan, 5) << QRectF(40, 8, 10, 10) << QRectF(60, 40, 8, nan) << QRectF(62, 45, 5, 5);
+    QTest::newRow("an item of no width, one of no height") << unmeasured << 1;
     QList<QRectF> same;
     for (int i = 0; i < 30; ++i)
         same << QRectF(10, 10, 30, 30);
