@@ -25,6 +25,8 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 
 constexpr LangPick pickCompileactions("CompileActions");
@@ -264,6 +266,15 @@ bool CompileActions::checkMacroReferences()
             else if (s < 0)
                 report(tr("error:画面 %1 引用的脚本 %2 不存在").arg(sceneName, trigger.sMacroName), nullptr, i);
         }
+        // The stacking order only orders the rows of a screen with a control whose script is
+        // missing or not compiled.
+        const QList<QGraphicsItem *> items = VtlDrawScene::unsortedItems(scene);
+        if (std::all_of(items.cbegin(), items.cend(), [](QGraphicsItem *item) {
+                QString name;
+                return item->type() != QItemGroup::Type || item->parentItem()
+                       || static_cast<QItemGroup *>(item)->checkMacro(name) == 1;
+            }))
+            continue;
         for (QGraphicsItem *item : SceneAccess::topLevelItems(scene)) {
             if (item->type() != QItemGroup::Type)
                 continue;

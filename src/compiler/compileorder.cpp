@@ -7,23 +7,137 @@
 #include <QGraphicsScene>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
 
-// The items of group (indices into tops) that meet item, transitively, in the order found.
-// Iterative, so a scene of many mutually overlapping items cannot exhaust the stack; the
-// rectangles are taken once, so a screen of n items costs n x n comparisons, not n x n
-// scene rectangles.
-void collectCompileorder(const QVector<QRectF> &rects, int item, QVector<int> &out, std::vector<bool> &seen)
+// An item's scene rectangle as QRectF::intersects reads it: its edges in order, and whether
+// it is null (such a rectangle meets nothing).
+struct Edges
+{
+    qreal left, right, top, bottom;
+    bool null;
+    explicit Edges(const QRectF &r)
+    {
+        left = right = r.x();
+        (r.width() < 0 ? left : right) += r.width();
+        top = bottom = r.y();
+        (r.height() < 0 ? top : bottom) += r.height();
+        null = left == right || top == bottom;
+    }
+    bool meets(const Edges &o) const
+    {
+        return !null && !o.null && !(left >= o.right || o.left >= right) && !(top >= o.bottom || o.top >= bottom);
+    }
+};
+
+// Which items meet a given one, without comparing every pair: the items' bounds cut into a
+// grid of cells, each cell listing the items that reach into it. Two rectangles that meet
+// share a point, so they share the cell of that point. Bounds that are not finite fall back
+// to comparing every pair.
+class Overlaps
+{
+public:
+    explicit Overlaps(const std::vector<Edges> &rects) : rects(rects), stamps(rects.size(), 0)
+    {
+        const int count = int(rects.size());
+        if (count < kFewest)
+            return;
+        qreal x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool any = false;
+        for (const Edges &r : rects) {
+            if (r.null)
+                continue;
+            if (!std::isfinite(r.left) || !std::isfinite(r.right) || !std::isfinite(r.top) || !std::isfinite(r.bottom))
+                return;
+            x0 = any ? qMin(x0, r.left) : r.left;
+            x1 = any ? qMax(x1, r.right) : r.right;
+            y0 = any ? qMin(y0, r.top) : r.top;
+            y1 = any ? qMax(y1, r.bottom) : r.bottom;
+            any = true;
+        }
+        side = qBound(1, int(std::sqrt(double(count))), kMostSide);
+        left = x0;
+        top = y0;
+        width = (x1 - x0) / side;
+        height = (y1 - y0) / side;
+        if (!any || !(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height))
+            return;
+        cells.resize(std::size_t(side) * std::size_t(side));
+        for (int i = 0; i < count; ++i) {
+            const Edges &r = rects[std::size_t(i)];
+            if (r.null)
+                continue;
+            for (int row = cell(r.top, top, height); row <= cell(r.bottom, top, height); ++row) {
+                for (int col = cell(r.left, left, width); col <= cell(r.right, left, width); ++col)
+                    cells[std::size_t(row) * std::size_t(side) + std::size_t(col)].push_back(i);
+            }
+        }
+    }
+
+    // The items that meet item, in their order.
+    void meeting(int item, std::vector<int> &out)
+    {
+        out.clear();
+        const Edges &r = rects[std::size_t(item)];
+        if (r.null)
+            return;
+        const int count = int(rects.size());
+        if (cells.empty()) {
+            for (int other = 0; other < count; ++other) {
+                if (rects[std::size_t(other)].meets(r))
+                    out.push_back(other);
+            }
+            return;
+        }
+        ++query;
+        for (int row = cell(r.top, top, height); row <= cell(r.bottom, top, height); ++row) {
+            for (int col = cell(r.left, left, width); col <= cell(r.right, left, width); ++col) {
+                for (const int other : cells[std::size_t(row) * std::size_t(side) + std::size_t(col)]) {
+                    if (stamps[std::size_t(other)] != query) {
+                        stamps[std::size_t(other)] = query;
+                        if (rects[std::size_t(other)].meets(r))
+                            out.push_back(other);
+                    }
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+    }
+
+private:
+    // Below this many items every pair is compared; a grid has at most this many cells a side.
+    static constexpr int kFewest = 16;
+    static constexpr int kMostSide = 64;
+
+    int cell(qreal at, qreal from, qreal size) const
+    {
+        const qreal c = std::floor((at - from) / size);
+        return c <= 0 ? 0 : c >= side - 1 ? side - 1 : int(c);
+    }
+
+    const std::vector<Edges> &rects;
+    std::vector<std::vector<int>> cells;
+    std::vector<quint32> stamps;
+    quint32 query = 0;
+    int side = 1;
+    qreal left = 0, top = 0, width = 0, height = 0;
+};
+
+// The items of group (indices into tops) that meet item, transitively, in the order found:
+// breadth first, each item's unseen neighbours in their order. Iterative, so a scene of many
+// mutually overlapping items cannot exhaust the stack.
+void collectCompileorder(Overlaps &overlaps, int item, QVector<int> &out, std::vector<bool> &seen,
+                         std::vector<int> &meeting)
 {
     const int start = int(out.size());
     out.append(item);
     seen[std::size_t(item)] = true;
     for (int next = start; next < out.size(); ++next) {
-        const QRectF rect = rects.at(out.at(next));
-        for (int other = 0; other < rects.size(); ++other) {
-            if (!seen[std::size_t(other)] && rects.at(other).intersects(rect)) {
+        overlaps.meeting(out.at(next), meeting);
+        for (const int other : meeting) {
+            if (!seen[std::size_t(other)]) {
                 seen[std::size_t(other)] = true;
                 out.append(other);
             }
@@ -43,20 +157,22 @@ bool CompileOrder::isSeparateControl(const QGraphicsItem *item, int languageCoun
 QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)
 {
     const QList<QGraphicsItem *> tops = SceneAccess::topLevelItems(scene);
-    QVector<QRectF> rects;
-    rects.reserve(tops.size());
+    std::vector<Edges> rects;
+    rects.reserve(std::size_t(tops.size()));
     for (const QGraphicsItem *item : tops)
-        rects.append(item->sceneBoundingRect());
+        rects.emplace_back(item->sceneBoundingRect());
     QList<QGraphicsItem *> overlap;
     QList<QGraphicsItem *> alone;
     std::vector<bool> done(std::size_t(tops.size()), false);
+    Overlaps overlaps(rects);
     QVector<int> group;
+    std::vector<int> meeting;
     for (int i = 0; i < tops.size(); ++i) {
         if (done[std::size_t(i)])
             continue;
         group.clear();
         // Overlap groups are closed, so an item of an earlier group never meets this one.
-        collectCompileorder(rects, i, group, done);
+        collectCompileorder(overlaps, i, group, done, meeting);
         if (group.size() < 2) {
             alone.append(tops.at(i));
         } else {
@@ -64,10 +180,18 @@ QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)
                 overlap.append(tops.at(member));
         }
     }
-    // A bubble sort that swaps only on a strictly smaller z: a stable sort by z.
-    std::stable_sort(overlap.begin(), overlap.end(),
-                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
-    return overlap + alone;
+    // A bubble sort that swaps only on a strictly smaller z: a stable sort by z, each z read once.
+    QList<std::pair<qreal, QGraphicsItem *>> byZ;
+    byZ.reserve(overlap.size());
+    for (QGraphicsItem *item : std::as_const(overlap))
+        byZ.append({item->zValue(), item});
+    std::stable_sort(byZ.begin(), byZ.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<QGraphicsItem *> out;
+    out.reserve(byZ.size() + alone.size());
+    for (const auto &entry : std::as_const(byZ))
+        out.append(entry.second);
+    out.append(alone);
+    return out;
 }
 
 QList<QItemGroup *> CompileOrder::separateControls(const QGraphicsScene *scene, int languageCount)

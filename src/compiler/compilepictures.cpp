@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -37,6 +38,67 @@ QImage renderScene(QGraphicsScene *scene, const QRectF &target, const QRectF &so
     QPainter painter(&image);
     scene->render(&painter, target, source, Qt::IgnoreAspectRatio);
     return image;
+}
+
+// The images kept between the renders of a compile, drawn over again (GUI thread only):
+// the backgrounds the compile thread has stored, and one image per small control size.
+QList<QImage> &freeSheets()
+{
+    static QList<QImage> sheets;
+    return sheets;
+}
+
+QHash<quint64, QImage> &keptControlImages()
+{
+    static QHash<quint64, QImage> kept;
+    return kept;
+}
+
+// A screen's background, drawn into one the compile thread has given back when one of its
+// size is free: a fresh one would cost its pages and its paint engine for each screen.
+QImage renderSheet(QGraphicsScene *scene, const QRectF &source, int w, int h)
+{
+    QList<QImage> &sheets = freeSheets();
+    for (qsizetype i = 0; w > 0 && h > 0 && i < sheets.size(); ++i) {
+        if (sheets.at(i).width() == w && sheets.at(i).height() == h) {
+            QImage image = sheets.takeAt(i);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            scene->render(&painter, QRectF(0, 0, w, h), source, Qt::IgnoreAspectRatio);
+            return image;
+        }
+    }
+    return renderScene(scene, QRectF(0, 0, w, h), source, w, h);
+}
+
+// A control's picture. Screens have thousands of small ones: each is drawn into an image
+// kept for its size, whose paint engine lives on, and handed over as a plain copy, which
+// costs one allocation to make and one to free instead of an engine built and torn down.
+// The GUI thread alone renders.
+QImage renderControlPicture(QGraphicsScene *scene, const QRectF &source, int w, int h)
+{
+    constexpr int kKeptPixels = 128 * 128;
+    constexpr int kKeptSizes = 64;
+    if (w <= 0 || h <= 0 || qint64(w) * h > kKeptPixels)
+        return renderScene(scene, QRectF(0, 0, w, h), source, w, h);
+    QHash<quint64, QImage> &kept = keptControlImages();
+    const quint64 key = (quint64(quint32(w)) << 32) | quint32(h);
+    auto it = kept.find(key);
+    if (it == kept.end()) {
+        if (kept.size() >= kKeptSizes)
+            kept.clear();
+        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+        if (image.isNull())
+            return image;
+        it = kept.insert(key, image);
+    }
+    QImage &image = it.value();
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(0, 0, w, h), source, Qt::IgnoreAspectRatio);
+    }
+    return image.copy();
 }
 
 } // namespace
@@ -96,10 +158,18 @@ QImage CompilePictures::beginScreenRenders(int index)
     SceneAccess::hideForRender(scene, [languages](QGraphicsItem *item) {
         return CompileOrder::isSeparateControl(item, languages);
     });
-    const QImage image = renderScene(scene, QRectF(0, 0, w, h), QRectF(0, 0, rect.width(), rect.height()), w, h);
+    const QImage image = renderSheet(scene, QRectF(0, 0, rect.width(), rect.height()), w, h);
     // The controls stay hidden: the rest of the screen joins them for the control renders.
     SceneAccess::beginControlRenders(scene);
     return image;
+}
+
+void CompilePictures::recycleSheet(QImage image)
+{
+    // As many as the screens rendered ahead of the compile thread: more are never asked for.
+    constexpr int kFreeSheets = 4;
+    if (!image.isNull() && image.format() == QImage::Format_ARGB32_Premultiplied && freeSheets().size() < kFreeSheets)
+        freeSheets().append(std::move(image));
 }
 
 void CompilePictures::storeSheet(int index, const QImage &image)
@@ -145,7 +215,7 @@ QImage CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
     if (QGraphicsScene *scene = item->scene()) {
         // The control alone shows (beginControlRenders); an open donut is drawn over what
         // lies beneath it.
-        const auto render = [&] { image = renderScene(scene, QRectF(0, 0, W, H), QRectF(X, Y, W, H), W, H); };
+        const auto render = [&] { image = renderControlPicture(scene, QRectF(X, Y, W, H), W, H); };
         if (isArcDonut(item))
             SceneAccess::renderWithAllShown(scene, render);
         else
@@ -212,5 +282,8 @@ void CompilePictures::writeLogoBitmap()
             result.compileState.pictures.logoWritten = true;
         }
     }
+    // The last screen's pictures came back before this: the compile's renders are over.
+    freeSheets().clear();
+    keptControlImages().clear();
     QFile::remove(marker);
 }

@@ -33,6 +33,10 @@ public:
     void storeSheet(int index, const QImage &image);
     void storeControl(int i, const QImage &image);
 
+    // A background the compile thread has stored, given back (on the GUI thread) to be drawn
+    // over for a later screen of its size.
+    static void recycleSheet(QImage image);
+
     static QByteArray imageToRgb565(const QImage &image);
     static QByteArray compressPicture(const QByteArray &raw);
     // An arc chart that is not a full circle renders with the items around it.

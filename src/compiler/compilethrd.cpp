@@ -3,6 +3,7 @@
 #include "compiler/compilethrd.h"
 
 #include "compiler/compilefiles.h"
+#include "compiler/sceneaccess.h"
 #include "core/addresscontext.h"
 #include "core/apppaths.h"
 #include "controls/compilestate.h"
@@ -259,6 +260,11 @@ bool CompileThrd::compileProject()
 
     const int sceneCount = doc().sceneList.size();
     int errors = 0;
+    // A screen's messages locate the first screen of its name.
+    QHash<QString, int> firstOfName;
+    firstOfName.reserve(sceneCount);
+    for (int i = sceneCount - 1; i >= 0; --i)
+        firstOfName.insert(SceneAccess::name(doc().sceneList.at(i)), i);
     // Two screens are asked ahead: the GUI thread finds the next one waiting whenever it has
     // rendered one, while this thread stores a screen's pictures and compiles its records.
     std::deque<std::shared_ptr<ScreenPictures>> ahead;
@@ -295,7 +301,7 @@ bool CompileThrd::compileProject()
             fail(state.pictureFailure);
             return false;
         }
-        if (!compileItems(scene, i, errors))
+        if (!compileItems(scene, i, firstOfName.value(SceneAccess::name(scene), -1), errors))
             return false;
         if (!compileScene(scene, i))
             return false;

@@ -8,6 +8,7 @@
 #include <QAtomicInt>
 #include <QSemaphore>
 #include <QStringList>
+#include <QHash>
 #include <QThread>
 
 #include <functional>
@@ -59,8 +60,8 @@ public:
     bool writePicLenPara();
     bool writePictureFiles();
 
-    // Screen records.
-    bool compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount);
+    // Screen records; located is the screen their messages locate.
+    bool compileItems(VtlDrawScene *scene, int screenIndex, int located, int &errorCount);
     // Every control that jumps to or opens a screen that does not exist gets a row that
     // locates it, and the compile stops: the panel would show another screen.
     bool checkScreenTargets();
@@ -125,6 +126,17 @@ private:
     static constexpr LangPick tr2{"CompileThrd"};
     bool writeCompileFile(const QString &relative, const QByteArray &bytes);
     bool waitForMacros(MacroCmptrd *macroThread);
+
+    // The larger entries of the last load.vtl as deflate made them, by file name: a file whose
+    // bytes are the same again (the font, the firmware, the drivers, an unchanged screen's
+    // files) goes into the next archive as those bytes instead of being deflated again.
+    struct PackedEntry
+    {
+        QByteArray content;
+        QByteArray packed;
+        quint32 crc = 0;
+    };
+    QHash<QString, PackedEntry> packedEntries;
 
     QAtomicInt stopRequested;
     QByteArray addrParaRows;     // rows of AddrPara.dat after its count table

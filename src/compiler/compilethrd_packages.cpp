@@ -260,27 +260,59 @@ bool CompileThrd::zipCompileFolder()
     };
     if (!zip.open(QuaZip::mdCreate))
         return failed(QStringLiteral("create"));
+    // Smaller files deflate in less time than keeping them would save.
+    constexpr qsizetype kKeptFrom = 64 * 1024;
+    QHash<QString, QByteArray> contents;
     for (const QFileInfo &info : files) {
         if (info.fileName() == QLatin1String("load.vtl") || !info.exists())
             continue;
         QFile source(info.absoluteFilePath());
         if (!source.open(QIODevice::ReadOnly))
             return failed(info.fileName());
+        const QByteArray content = source.readAll();
+        const auto kept = packedEntries.constFind(info.fileName());
+        // The same bytes deflate to the same stream: the kept one is written as it is.
+        const bool same = kept != packedEntries.cend() && kept->content == content;
+        QuaZipNewInfo entryInfo(info.fileName(), info.absoluteFilePath());
+        entryInfo.uncompressedSize = ulong(content.size());
         QuaZipFile entry(&zip);
-        if (!entry.open(QIODevice::WriteOnly, QuaZipNewInfo(info.fileName(), info.absoluteFilePath()), nullptr, 0,
-                        Z_DEFLATED, Z_DEFAULT_COMPRESSION)) {
+        if (!entry.open(QIODevice::WriteOnly, entryInfo, nullptr, same ? kept->crc : 0, Z_DEFLATED,
+                        Z_DEFAULT_COMPRESSION, same)) {
             return failed(info.fileName());
         }
-        const QByteArray content = source.readAll();
-        if (entry.write(content) != content.size() || entry.getZipError() != ZIP_OK)
+        const QByteArray &bytes = same ? kept->packed : content;
+        if (entry.write(bytes) != bytes.size() || entry.getZipError() != ZIP_OK)
             return failed(info.fileName());
         entry.close();
         if (entry.getZipError() != ZIP_OK)
             return failed(info.fileName());
+        if (content.size() >= kKeptFrom)
+            contents.insert(info.fileName(), content);
     }
     zip.close();
     if (zip.getZipError() != ZIP_OK)
         return failed(QStringLiteral("close"));
+    // What this archive holds of the larger files is kept for the next one.
+    packedEntries.clear();
+    QBuffer reading(&archive);
+    QuaZip unzip(&reading);
+    unzip.setFileNameCodec("UTF-8");
+    if (!contents.isEmpty() && unzip.open(QuaZip::mdUnzip)) {
+        for (bool more = unzip.goToFirstFile(); more; more = unzip.goToNextFile()) {
+            QuaZipFileInfo64 entryInfo;
+            const auto content = contents.constFind(unzip.getCurrentFileName());
+            if (content == contents.cend() || !unzip.getCurrentFileInfo(&entryInfo))
+                continue;
+            QuaZipFile entry(&unzip);
+            int method = 0, level = 0;
+            if (!entry.open(QIODevice::ReadOnly, &method, &level, true))
+                continue;
+            const QByteArray packed = entry.readAll();
+            if (method == Z_DEFLATED && quint64(packed.size()) == entryInfo.compressedSize)
+                packedEntries.insert(content.key(), PackedEntry{content.value(), packed, entryInfo.crc});
+        }
+        unzip.close();
+    }
     QString error;
     if (!writePackage(CompileFiles::LoadVtl, archive, &error))
         return failed(error);

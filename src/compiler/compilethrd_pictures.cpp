@@ -188,10 +188,35 @@ struct CompileThrd::ScreenPictures
     QVector<quint32> offsets;
     QVector<quint32> sizes;
     // What the GUI thread does for the screen, in order, and what it renders.
-    QVector<std::function<void()>> jobs;
+    struct Job
+    {
+        enum Op { Begin, Ensure, Show, Hide, State, Picture, Render, End } op;
+        QItemGroup *control;
+        ControlPictureSource *source;
+        int a;        // state, ensure flag, or the control's index for a render
+        int b;        // language, or the language count for Ensure
+        bool grow;
+    };
+    QVector<Job> jobs;
     QImage sheet;
     QVector<QImage> controls;
     std::shared_ptr<GuiRequest> rendered;
+
+    void render(CompileGui *gui)
+    {
+        for (const Job &job : std::as_const(jobs)) {
+            switch (job.op) {
+            case Job::Begin: sheet = gui->beginScreenRenders(screen); break;
+            case Job::Ensure: job.source->ensureLanguageEntries(job.a, job.b); break;
+            case Job::Show: gui->showForRender(job.control, true); break;
+            case Job::Hide: gui->showForRender(job.control, false); break;
+            case Job::State: gui->changeItemState(job.control, job.a, job.b); break;
+            case Job::Picture: gui->changeItemPicture(job.control, job.a, job.b); break;
+            case Job::Render: controls.append(gui->renderControl(job.control, screen, job.a, job.grow)); break;
+            case Job::End: gui->endControlRenders(screen); break;
+            }
+        }
+    }
 };
 
 std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(int screenIndex)
@@ -268,37 +293,29 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
 
     // The screen's pictures in one request: the background, then each control alone in each
     // of its states.
-    CompileGui *gui = project.gui;
-    ScreenPictures *into = out.get();
+    using Job = ScreenPictures::Job;
     s.controls.reserve(pictures);
-    s.jobs.append([gui, screenIndex, into] { into->sheet = gui->beginScreenRenders(screenIndex); });
+    s.jobs.reserve(2 + work.size() * 3 + pictures * 2);
+    s.jobs.append(Job{Job::Begin, nullptr, nullptr, 0, 0, false});
     for (int n = 0; n < work.size(); ++n) {
         const Pictures &p = work.at(n);
         QItemGroup *control = p.control;
-        if (p.ensure) {
-            ControlPictureSource *source = p.source;
-            const int flag = p.ensureFlag;
-            s.jobs.append([source, flag, languages] { source->ensureLanguageEntries(flag, languages); });
-        }
-        s.jobs.append([gui, control] { gui->showForRender(control, true); });
+        if (p.ensure)
+            s.jobs.append(Job{Job::Ensure, control, p.source, p.ensureFlag, languages, false});
+        s.jobs.append(Job{Job::Show, control, nullptr, 0, 0, false});
         for (const Request &q : p.requests) {
             if (q.op == Request::All)
-                s.jobs.append([gui, control, q] { gui->changeItemState(control, q.a, q.b); });
+                s.jobs.append(Job{Job::State, control, nullptr, q.a, q.b, false});
             else if (q.op == Request::Pic)
-                s.jobs.append([gui, control, q] { gui->changeItemPicture(control, q.a, q.b); });
+                s.jobs.append(Job{Job::Picture, control, nullptr, q.a, q.b, false});
             else
-                s.jobs.append([gui, control, q, screenIndex, n, into] {
-                    into->controls.append(gui->renderControl(control, screenIndex, n, q.grow));
-                });
+                s.jobs.append(Job{Job::Render, control, nullptr, n, 0, q.grow});
         }
-        s.jobs.append([gui, control] { gui->showForRender(control, false); });
+        s.jobs.append(Job{Job::Hide, control, nullptr, 0, 0, false});
     }
-    s.jobs.append([gui, screenIndex] { gui->endControlRenders(screenIndex); });
+    s.jobs.append(Job{Job::End, nullptr, nullptr, 0, 0, false});
     // Held by the request itself: a stopped compile leaves before the GUI thread is done.
-    s.rendered = request([out] {
-        for (const std::function<void()> &job : std::as_const(out->jobs))
-            job();
-    });
+    s.rendered = request([out, gui = project.gui] { out->render(gui); });
     return out;
 }
 
@@ -328,7 +345,9 @@ void CompileThrd::storeScreenPictures(ScreenPictures &s)
         store.storeControl(s.screen, image);
     // The pictures are the panel's bytes now. Their memory goes back to the thread that made
     // it: freed here, each free would wait for the GUI thread's allocator.
-    post([sheet = std::exchange(s.sheet, QImage()), controls = std::exchange(s.controls, {})] {});
+    post([sheet = std::exchange(s.sheet, QImage()), controls = std::exchange(s.controls, {})]() mutable {
+        CompilePictures::recycleSheet(std::exchange(sheet, QImage()));
+    });
 }
 
 void CompileThrd::cancelScreenPictures(ScreenPictures &s)

@@ -26,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -40,6 +41,12 @@ bool CompileThrd::checkScreenTargets()
     int missing = 0;
     for (int i = 0; i < doc().sceneList.size(); ++i) {
         VtlDrawScene *scene = doc().sceneList.at(i);
+        // The stacking order only orders the rows of a screen that has a missing target.
+        const QList<ScreenTargets::Target> targets = ScreenTargets::used(VtlDrawScene::unsortedItems(scene));
+        if (std::all_of(targets.cbegin(), targets.cend(), [this](const ScreenTargets::Target &t) {
+                return doc().sceneIndexByName(ScreenTargets::name(t)) >= 0;
+            }))
+            continue;
         const QString sceneName = SceneAccess::name(scene);
         for (const ScreenTargets::Target &t : ScreenTargets::used(scene->items())) {
             const QString target = ScreenTargets::name(t);
@@ -59,18 +66,11 @@ bool CompileThrd::checkScreenTargets()
     return false;
 }
 
-bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int &errorCount)
+bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int located, int &errorCount)
 {
     const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, doc().systemParams->nLanguageCount);
     const QRectF sceneRect = scene->sceneRect();
     const QString sceneName = SceneAccess::name(scene);
-    int located = -1;
-    for (int i = 0; i < doc().sceneList.size(); ++i) {
-        if (SceneAccess::name(doc().sceneList.at(i)) == sceneName) {
-            located = i;
-            break;
-        }
-    }
     struct Message
     {
         int control;

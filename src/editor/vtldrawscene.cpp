@@ -151,19 +151,26 @@ QList<QGraphicsItem *> VtlDrawScene::stackedTopLevel(const QGraphicsScene *scene
         return {};
     // Items that joined some other way than through this scene's addItem come first.
     const auto *own = qobject_cast<const VtlDrawScene *>(scene);
-    QList<std::pair<QGraphicsItem *, quint64>> top;
-    for (QGraphicsItem *item : unsortedItems(scene)) {
+    struct Top
+    {
+        QGraphicsItem *item;
+        qreal z;        // read once, not at every comparison
+        quint64 joined;
+    };
+    const QList<QGraphicsItem *> all = unsortedItems(scene);
+    QList<Top> top;
+    top.reserve(all.size());
+    for (QGraphicsItem *item : all) {
         if (!item->parentItem())
-            top.append({item, own ? own->joinOrder.value(item) : 0});
+            top.append({item, item->zValue(), own ? own->joinOrder.value(item) : 0});
     }
-    std::stable_sort(top.begin(), top.end(), [](const auto &a, const auto &b) {
-        const qreal za = a.first->zValue(), zb = b.first->zValue();
-        return za != zb ? za < zb : a.second < b.second;
+    std::stable_sort(top.begin(), top.end(), [](const Top &a, const Top &b) {
+        return a.z != b.z ? a.z < b.z : a.joined < b.joined;
     });
     QList<QGraphicsItem *> list;
     list.reserve(top.size());
-    for (const auto &entry : std::as_const(top))
-        list << entry.first;
+    for (const Top &entry : std::as_const(top))
+        list << entry.item;
     return list;
 }
 

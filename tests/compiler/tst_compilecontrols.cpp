@@ -74,6 +74,7 @@ private slots:
     void oneLanguageStaticTextByShowPermission();
     void editorAndCompilerAgreeOnSeparateControls();
     void unwrittenRecordFailsTheCompile();
+    void backgroundsOfScreensOfEverySizeInTurn();
     void lockedControlsCompileAsUnlocked_data();
     void lockedControlsCompileAsUnlocked();
 };
@@ -273,6 +274,40 @@ void TstCompileControls::unwrittenRecordFailsTheCompile()
     for (const QString &row : f.rows())
         reported = reported || row.contains(QStringLiteral("记录未能写入"));
     QVERIFY2(reported, qPrintable(f.rows().join('\n')));
+}
+
+void TstCompileControls::backgroundsOfScreensOfEverySizeInTurn()
+{
+    // Backgrounds are drawn over ones stored a few screens earlier: each screen's is its own
+    // size and colour, whichever size came before it (same width, same height, or neither).
+    CompileFixture f;
+    const QList<QSize> sizes{{480, 272}, {480, 272}, {480, 272}, {480, 100}, {200, 272}, {480, 272},
+                             {480, 100}, {200, 272}, {120, 60}, {480, 272}, {200, 272}, {480, 100}};
+    QList<QColor> colors;
+    for (int i = 0; i < sizes.size(); ++i) {
+        colors << QColor(20 * i, 255 - 20 * i, 128);
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(i + 1), 0, sizes.at(i).width(), sizes.at(i).height());
+        CompileFixture::addBackground(scene, colors.last());
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    QList<quint32> packed;
+    QList<int> raw;
+    for (int i = 0; i < sizes.size(); ++i) {
+        packed << CompileFixture::u32(lengths, 4 * i);
+        raw << sizes.at(i).width() * sizes.at(i).height() * 2;
+    }
+    const QList<QByteArray> backgrounds = CompileFixture::unpack(f.read(QStringLiteral("SheetPixel.dat")), packed, raw);
+    QCOMPARE(backgrounds.size(), sizes.size());
+    for (int i = 0; i < sizes.size(); ++i) {
+        QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+        one.fill(colors.at(i));
+        const QByteArray color = CompilePictures::imageToRgb565(one);
+        const int w = sizes.at(i).width(), h = sizes.at(i).height();
+        QCOMPARE(CompileFixture::pixel(backgrounds.at(i), w, 0, 0), color);
+        QCOMPARE(CompileFixture::pixel(backgrounds.at(i), w, w - 1, h - 1), color);
+    }
 }
 
 void TstCompileControls::lockedControlsCompileAsUnlocked_data()

@@ -16,7 +16,56 @@ private slots:
     void plainFileNames_data();
     void plainFileNames();
     void compileOrderSortsOverlapsByZThenAlone();
+    void compileOrderIsThatOfEveryPairCompared_data();
+    void compileOrderIsThatOfEveryPairCompared();
 };
+
+namespace {
+
+// An item that is its rectangle, as given: negative or empty sizes stay as they are.
+class Box : public QGraphicsItem
+{
+public:
+    explicit Box(const QRectF &rect) : rect(rect) {}
+    QRectF boundingRect() const override { return rect; }
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+private:
+    QRectF rect;
+};
+
+// The compile order worked out the long way: every pair of top-level items compared.
+QList<QGraphicsItem *> orderComparingEveryPair(const QGraphicsScene *scene)
+{
+    const QList<QGraphicsItem *> tops = SceneAccess::topLevelItems(scene);
+    QList<QGraphicsItem *> overlap, alone;
+    QVector<bool> done(tops.size(), false);
+    for (int i = 0; i < tops.size(); ++i) {
+        if (done.at(i))
+            continue;
+        QList<int> group{i};
+        done[i] = true;
+        for (int next = 0; next < group.size(); ++next) {
+            for (int other = 0; other < tops.size(); ++other) {
+                if (!done.at(other)
+                    && tops.at(other)->sceneBoundingRect().intersects(tops.at(group.at(next))->sceneBoundingRect())) {
+                    done[other] = true;
+                    group.append(other);
+                }
+            }
+        }
+        if (group.size() < 2)
+            alone.append(tops.at(i));
+        else
+            for (int member : group)
+                overlap.append(tops.at(member));
+    }
+    std::stable_sort(overlap.begin(), overlap.end(),
+                     [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() < b->zValue(); });
+    return overlap + alone;
+}
+
+} // namespace
 
 void TstCompilePieces::rgb565_data()
 {
@@ -102,6 +151,78 @@ void TstCompilePieces::compileOrderSortsOverlapsByZThenAlone()
         level.addItem(item);
     QCOMPARE(SceneAccess::topLevelItems(&level), (QList<QGraphicsItem *>{d, c, b, a}));
     QCOMPARE(CompileOrder::build(&level), (QList<QGraphicsItem *>{d, b, c, a}));
+}
+
+void TstCompilePieces::compileOrderIsThatOfEveryPairCompared_data()
+{
+    QTest::addColumn<QList<QRectF>>("rects");
+    QTest::addColumn<int>("zLevels");
+    const qreal inf = std::numeric_limits<qreal>::infinity();
+    const qreal nan = std::numeric_limits<qreal>::quiet_NaN();
+    // A screen of many items: scattered, some overlapping in chains across the screen, some
+    // drawn right to left or bottom to top, some with no width or height, one as the screen.
+    const auto scattered = [](int count, quint32 seed, bool withScreen) {
+        QList<QRectF> rects;
+        if (withScreen)
+            rects << QRectF(0, 0, 480, 272);
+        for (int i = 0; i < count; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const qreal x = (seed >> 8) % 470, y = (seed >> 4) % 262;
+            seed = seed * 1103515245u + 12345u;
+            qreal w = 1 + (seed >> 9) % 60, h = 1 + (seed >> 5) % 40;
+            if (i % 7 == 3)
+                w = -w;
+            if (i % 11 == 5)
+                h = -h;
+            if (i % 13 == 8)
+                w = 0;
+            if (i % 17 == 9)
+                h = 0;
+            rects << QRectF(x, y, w, h);
+        }
+        return rects;
+    };
+    QTest::newRow("few, scattered") << scattered(10, 7, false) << 1;
+    QTest::newRow("many, scattered") << scattered(120, 11, false) << 1;
+    QTest::newRow("many, over the screen's background") << scattered(100, 23, true) << 3;
+    QTest::newRow("many on three levels") << scattered(200, 5, false) << 3;
+    // Edges that touch meet nothing; one more pixel of overlap does.
+    QList<QRectF> row;
+    for (int i = 0; i < 20; ++i)
+        row << QRectF(i * 20, 0, 20, 20) << QRectF(i * 20 + 19, 100, 21, 20);
+    QTest::newRow("touching, and overlapping by one") << row << 2;
+    // Items at the far edges of the bounds the grid covers, and one of them that spans it.
+    QList<QRectF> edges{QRectF(-1000, -1000, 1, 1), QRectF(5000, 3000, 1, 1), QRectF(-1000, 0, 6001, 1)};
+    edges << scattered(30, 3, false);
+    QTest::newRow("far apart") << edges << 1;
+    QList<QRectF> endless = scattered(40, 9, false);
+    endless << QRectF(0, 10, inf, 5) << QRectF(-inf, 50, 10, 5);
+    QTest::newRow("an endless item") << endless << 1;
+    QList<QRectF> undefined = scattered(40, 13, false);
+    undefined << QRectF(nan, 10, 20, 5);
+    QTest::newRow("an item at no place") << undefined << 1;
+    QList<QRectF> unmeasured = scattered(40, 17, false);
+    // QRectF::intersects has such an item meet what lies past its one known edge.
+    unmeasured << QRectF(30, 10, nan, 5) << QRectF(40, 8, 10, 10) << QRectF(60, 40, 8, nan) << QRectF(62, 45, 5, 5);
+    QTest::newRow("an item of no width, one of no height") << unmeasured << 1;
+    QList<QRectF> same;
+    for (int i = 0; i < 30; ++i)
+        same << QRectF(10, 10, 30, 30);
+    QTest::newRow("all in one place") << same << 2;
+}
+
+void TstCompilePieces::compileOrderIsThatOfEveryPairCompared()
+{
+    QFETCH(QList<QRectF>, rects);
+    QFETCH(int, zLevels);
+    QGraphicsScene scene;
+    for (int i = 0; i < rects.size(); ++i) {
+        auto *box = new Box(rects.at(i));
+        box->setZValue((i * 7) % zLevels);
+        scene.addItem(box);
+    }
+    const QList<QGraphicsItem *> expected = orderComparingEveryPair(&scene);
+    QCOMPARE(CompileOrder::build(&scene), expected);
 }
 
 VTL_TEST_MAIN(TstCompilePieces)

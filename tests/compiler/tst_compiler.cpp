@@ -13,6 +13,8 @@
 #include "ui_mainwindow.h"
 
 #include <QProcess>
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
 
 class TstCompiler : public QObject
 {
@@ -23,6 +25,7 @@ private slots:
     void dataDisplayPicturesByModel_data();
     void dataDisplayPicturesByModel();
     void packages();
+    void recompiledArchiveHoldsWhatDeflateMakesOfTheFiles();
     void refusedStarts_data();
     void refusedStarts();
     void unsavedProjectIsSavedFirst_data();
@@ -36,6 +39,7 @@ private slots:
     void theWindowsCompileActionCompiles();
     void theWindowChecksTheAddressesOfNow();
     void missingTargetScreensAreNamed();
+    void controlsWithABadScriptAreNamed();
 };
 
 void TstCompiler::newPlatformScreenWithTwoLanguageText()
@@ -208,6 +212,84 @@ void TstCompiler::packages()
     listed.sort();
     present.sort();
     QCOMPARE(listed, present);
+}
+
+namespace {
+
+struct ArchiveEntry
+{
+    QByteArray packed;   // as stored
+    QByteArray content;  // as read back
+    quint32 crc = 0;
+    int method = -1;
+    int level = -1;
+};
+
+QMap<QString, ArchiveEntry> archiveEntries(const QString &path)
+{
+    QMap<QString, ArchiveEntry> out;
+    QuaZip zip(path);
+    zip.setFileNameCodec("UTF-8");
+    if (!zip.open(QuaZip::mdUnzip))
+        return out;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        ArchiveEntry e;
+        QuaZipFileInfo64 info;
+        zip.getCurrentFileInfo(&info);
+        e.crc = info.crc;
+        QuaZipFile raw(&zip);
+        if (raw.open(QIODevice::ReadOnly, &e.method, &e.level, true))
+            e.packed = raw.readAll();
+        raw.close();
+        QuaZipFile plain(&zip);
+        if (plain.open(QIODevice::ReadOnly))
+            e.content = plain.readAll();
+        out.insert(zip.getCurrentFileName(), e);
+    }
+    return out;
+}
+
+} // namespace
+
+void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
+{
+    // Screens of enough controls that the control records pass 64 KB: such files of an
+    // earlier archive may go into the next one as they were deflated.
+    CompileFixture f;
+    for (int s = 0; s < 3; ++s) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(s + 1));
+        for (int c = 0; c < 60; ++c)
+            f.addControl(scene, KIND_SWITCH, QRectF((c % 10) * 40, (c / 10) * 40, 30, 30), QColor(c * 4, s * 80, 100));
+    }
+    const auto compileAndRead = [&f] {
+        const bool ok = f.compile() && f.succeeded();
+        QMap<QString, ArchiveEntry> entries = archiveEntries(f.file(QStringLiteral("load.vtl")));
+        // Each entry is the file beside it, whole.
+        for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+            if (it.value().content != f.read(it.key()))
+                return std::make_pair(false, entries);
+        }
+        return std::make_pair(ok && !entries.isEmpty(), entries);
+    };
+    const auto first = compileAndRead();
+    QVERIFY(first.first);
+    QVERIFY(first.second.value(QStringLiteral("ControlPara.dat")).content.size() >= 64 * 1024);
+    // The same project again: every entry is stored as deflate stored it the first time.
+    const auto again = compileAndRead();
+    QVERIFY(again.first);
+    QCOMPARE(again.second.keys(), first.second.keys());
+    for (auto it = first.second.cbegin(); it != first.second.cend(); ++it) {
+        const ArchiveEntry &e = again.second.value(it.key());
+        QVERIFY2(e.packed == it.value().packed && e.crc == it.value().crc, qPrintable(it.key()));
+        QCOMPARE(e.method, Z_DEFLATED);
+        QCOMPARE(e.level, it.value().level);
+    }
+    // A screen changed: its records are deflated afresh, the entry is the new file.
+    f.addControl(f.project.sceneList.at(1), KIND_SWITCH, QRectF(400, 200, 30, 30), Qt::green);
+    const auto changed = compileAndRead();
+    QVERIFY(changed.first);
+    QVERIFY(changed.second.value(QStringLiteral("ControlPara.dat")).content
+            != first.second.value(QStringLiteral("ControlPara.dat")).content);
 }
 
 void TstCompiler::refusedStarts_data()
@@ -642,6 +724,43 @@ void TstCompiler::missingTargetScreensAreNamed()
     QVERIFY(snapshot(cw.env.path(QStringLiteral("compile"))) == good);
     QVERIFY(!QFileInfo::exists(cw.env.path(CompileFiles::EarlierFolder)));
     QVERIFY(cw.w.project->needsCompile);
+}
+
+void TstCompiler::controlsWithABadScriptAreNamed()
+{
+    CompileFixture f;
+    MacroRecord good, broken;
+    good.sName = QStringLiteral("好宏");
+    good.bCompiled = true;
+    broken.sName = QStringLiteral("坏宏");
+    f.project.macros = {good, broken};
+    const auto scripted = [](VtlDrawScene *scene, const QString &macro, qreal z) {
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        s->bUseMacro = true;
+        s->sMacroName = macro;
+        s->setZValue(z);
+        scene->addItem(s);
+        return s;
+    };
+    // A screen whose only control is wrong, one with a good control below two wrong ones, and
+    // one of good controls alone.
+    scripted(f.addScene(QStringLiteral("画面1")), QStringLiteral("坏宏"), 0);
+    VtlDrawScene *two = f.addScene(QStringLiteral("画面2"));
+    scripted(two, QStringLiteral("好宏"), 0);
+    scripted(two, QStringLiteral("无宏"), 1);
+    scripted(two, QStringLiteral("坏宏"), 2);
+    VtlDrawScene *three = f.addScene(QStringLiteral("画面3"));
+    scripted(three, QStringLiteral("好宏"), 0);
+    scripted(three, QString(), 1)->bUseMacro = false;
+    QVERIFY(!f.compile());
+    const QString name = SwitchItem().typeName();
+    const QStringList rows = f.rows().filter(QStringLiteral("脚本"));
+    // Each screen's rows in stacking order, the topmost first.
+    QCOMPARE(rows, (QStringList{QStringLiteral("error:画面1-%1引用了未编译通过的脚本坏宏").arg(name),
+                                QStringLiteral("error:画面2-%1引用了未编译通过的脚本坏宏").arg(name),
+                                QStringLiteral("error:画面2-%1引用的脚本不存在").arg(name)}));
+    QVERIFY(!f.rows().contains(QStringLiteral("编译成功...")));
 }
 
 VTL_TEST_MAIN(TstCompiler)
