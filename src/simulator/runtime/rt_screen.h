@@ -161,10 +161,6 @@ void delete_control_windows(void);
 void delete_popup_windows(void);
 void painter_reset(void);
 
-// Touch actions of the controls (the touch handling fills them in).
-void control_touch_pressed(int slot);
-void control_touch_released(int slot);
-
 // Screen change and window stack.
 void change_screen(int screen);
 void open_popup_window(int screen);

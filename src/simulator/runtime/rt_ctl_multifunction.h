@@ -1,0 +1,6 @@
+// The multi-function button.
+#pragma once
+
+void multifunction_press(int slot);
+void multifunction_write(int slot);
+void multifunction_run_steps(int slot);
