@@ -435,7 +435,7 @@ SIM_TEST(password_setting_cancel_keeps_and_apply_changes_the_passwords) {
   }
   // The new password logs in at level 3.
   rt.sys.system_parameter[SP_USER_LEVEL] = 1;
-  login_keypad_open();
+  keyentry_login_open();
   os_advance(300);
   keys({"4", "7", "1", "1", "Ent"});
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);

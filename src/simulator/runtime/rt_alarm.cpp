@@ -258,7 +258,7 @@ void alarm_task_round(void) {
 void task_alarm(void *) {
   for (;;) {
     alarm_task_round();
-    button_repeat_round();
+    switch_repeat_round();
     keypad_repeat_round();
     os_time_dly(100);
   }

@@ -239,7 +239,7 @@ void com_poll_next(int port) {
     if (p.next_poll >= count) {
       p.sequential = 0;
       p.first_pass_done = 1;
-      momentary_switch_release();
+      switch_momentary_release();
       return;
     }
     found = p.next_poll;

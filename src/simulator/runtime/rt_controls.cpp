@@ -39,7 +39,7 @@ bool frame_of(int slot, int frame, const uint8_t **data) {
 
 }  // namespace
 
-void setup_button(int slot) {
+void controls_setup_button(int slot) {
   runtime_control &c = C(slot);
   gui_handle b = control_window_of(slot);
   if (!b) return;
@@ -51,7 +51,7 @@ void setup_button(int slot) {
   gui_button_set_text_color(b, GUI_BUTTON_PRESSED, colour & 0xFFFFFF);
 }
 
-void draw_button_picture(int slot, int frame) {
+void controls_button_picture(int slot, int frame) {
   if (!valid_slot(slot)) return;
   gui_handle b = control_window_of(slot);
   if (!b || !P().is_button[slot]) return;
@@ -66,49 +66,49 @@ void draw_button_picture(int slot, int frame) {
   gui_win_invalidate(b);
 }
 
-void draw_frame_in_window(int slot, int frame) {
+void controls_frame_in_window(int slot, int frame) {
   in_control_window g(slot);
   draw_control_picture(slot, frame);
 }
 
 // ---- the painter of each kind ------------------------------------------------------------
 
-void paint_control(int slot, int popup) {
+void controls_paint(int slot, int popup) {
   (void)popup;
   if (!valid_slot(slot)) return;
   runtime_control &c = C(slot);
   switch (c.kind) {
     case KIND_SWITCH: switch_paint(slot); break;
-    case KIND_NUMBER: paint_number_by_format(slot); break;
-    case KIND_ASCII: paint_ascii_display(slot); break;
+    case KIND_NUMBER: number_paint(slot); break;
+    case KIND_ASCII: number_paint_ascii(slot); break;
     case KIND_CHART: chart_paint(slot); break;
-    case KIND_PICTURE: paint_picture_display(slot); break;
-    case KIND_STATIC_PICTURE: paint_static_picture(slot); break;
-    case KIND_FLOW_BLOCK: paint_flow_block(slot); break;
-    case KIND_DATETIME: paint_datetime_display(slot); break;
+    case KIND_PICTURE: picture_paint_display(slot); break;
+    case KIND_STATIC_PICTURE: picture_paint_static(slot); break;
+    case KIND_FLOW_BLOCK: picture_paint_flow_block(slot); break;
+    case KIND_DATETIME: datetime_paint(slot); break;
     case KIND_STATIC_TEXT:
       if (c.redraw) {
         c.redraw = 0;
-        draw_button_picture(slot, current_language());
+        controls_button_picture(slot, current_language());
       }
       break;
     case KIND_MULTIFUNCTION:
-      draw_button_picture(slot, current_language());
+      controls_button_picture(slot, current_language());
       c.redraw = 0;
       break;
-    case KIND_DROPDOWN: paint_dropdown(slot); break;
+    case KIND_DROPDOWN: dropdown_paint(slot); break;
     case KIND_MESSAGE: message_display_paint(slot); break;
     case KIND_MOVING_TRACK:
-      if (c.redraw || value_at(c, 180) != ctl_double(c, 208)) moving_track_paint(slot);
+      if (c.redraw || value_at(c, 180) != ctl_double(c, 208)) track_paint(slot);
       break;
     case KIND_ROLLER:
       if (c.redraw || value_at(c, CTL_ROLLER_ADDR) != drawn_at(c, CTL_ROLLER_ADDR)) roller_paint(slot);
       break;
-    case KIND_TREND: paint_trend(slot); break;
-    case KIND_XY_CURVE: paint_xy_curve(slot); break;
-    case KIND_DATA_GROUP: paint_data_group(slot); break;
-    case KIND_HISTORY_TREND: paint_history_trend(slot); break;
-    case KIND_HISTORY_DATA: paint_history_table(slot); break;
+    case KIND_TREND: trend_paint(slot); break;
+    case KIND_XY_CURVE: trend_paint_xy_curve(slot); break;
+    case KIND_DATA_GROUP: trend_paint_data_group(slot); break;
+    case KIND_HISTORY_TREND: trend_paint_history(slot); break;
+    case KIND_HISTORY_DATA: trend_paint_history_table(slot); break;
     case KIND_ALARM: case KIND_ALARM_HISTORY: case KIND_ALARM_BAR:
       if (alarms_enabled()) {
         if (c.kind == KIND_ALARM) paint_alarm_show(slot);
@@ -122,7 +122,7 @@ void paint_control(int slot, int popup) {
       // first frame again when asked
       if (c.redraw) {
         c.redraw = 0;
-        if (!P().is_button[slot] && !P().is_dropdown[slot]) draw_frame_in_window(slot, 0);
+        if (!P().is_button[slot] && !P().is_dropdown[slot]) controls_frame_in_window(slot, 0);
       }
       break;
   }
@@ -132,61 +132,61 @@ void paint_control(int slot, int popup) {
 
 // The touch check: hidden controls do nothing, a control blocked by the user level asks for
 // the login, one blocked by its bit does nothing.
-bool touch_check(int slot) {
+bool controls_touch_check(int slot) {
   if (!C(slot).visible) return false;
   int r = control_operable(slot);
   if (r == 1) return true;
-  if (r == 0) login_keypad_open();
+  if (r == 0) keyentry_login_open();
   return false;
 }
 
-void clear_repeat() {
+void controls_clear_repeat() {
   K().repeat_slot = 0;
   K().repeat_counter = 0;
   K().first_repeat = 0;
 }
 
-void control_touch_pressed(int slot) {
+void controls_touch_pressed(int slot) {
   if (!valid_slot(slot)) return;
   runtime_control &c = C(slot);
   switch (c.kind) {
     case KIND_SWITCH: switch_press(slot); break;
     case KIND_MULTIFUNCTION:
-      if (touch_check(slot)) multifunction_press(slot);
+      if (controls_touch_check(slot)) multifunction_press(slot);
       break;
     case KIND_DROPDOWN:
-      if (rt.screens.win.press_state == 1 && touch_check(slot)) dropdown_select_write(slot);
+      if (rt.screens.win.press_state == 1 && controls_touch_check(slot)) dropdown_select_write(slot);
       break;
   }
 }
 
-void control_touch_released(int slot) {
-  momentary_switch_release();
+void controls_touch_released(int slot) {
+  switch_momentary_release();
   if (!valid_slot(slot)) return;
-  if (slot == K().repeat_slot) clear_repeat();
+  if (slot == K().repeat_slot) controls_clear_repeat();
   switch (C(slot).kind) {
     case KIND_SWITCH: switch_release(slot); break;
     case KIND_NUMBER:
-      if (touch_check(slot)) number_input_open(slot);
+      if (controls_touch_check(slot)) number_input_open(slot);
       break;
     case KIND_ASCII:
-      if (touch_check(slot)) ascii_input_open(slot);
+      if (controls_touch_check(slot)) number_ascii_input_open(slot);
       break;
   }
 }
 
-void write_unlock_notice(int slot) {
+void controls_write_unlock_notice(int slot) {
   runtime_control &c = C(slot);
   if (!c.rec[CTL_NOTICE_ENABLED]) return;
   write_at(slot, CTL_NOTICE_ADDR, 1, (uint32_t)ctl_i32(c, CTL_NOTICE_BIT_STATE), 0);
 }
 
-void request_control_macro(int slot) {
+void controls_request_macro(int slot) {
   // No macro is configured in the simulator (the macro blocks read as zeros).
   (void)slot;
 }
 
-int touch_in_control(int slot) {
+static int touch_in_control(int slot) {
   runtime_control &c = C(slot);
   int x = ctl_u16(c, CTL_X), y = ctl_u16(c, CTL_Y);
   if (is_popup_slot(slot)) {
@@ -198,7 +198,7 @@ int touch_in_control(int slot) {
          k.touch_y <= y + ctl_u16(c, CTL_HEIGHT);
 }
 
-void touch_drag_track(void) {
+void controls_drag_track(void) {
   controls_state &k = rt.controls;
   if (k.touch_phase == 2) {
     k.touch_phase = 3;
@@ -219,17 +219,17 @@ void touch_drag_track(void) {
   }
 }
 
-int touch_hit_test(void) {
+int controls_touch_hit_test(void) {
   int n = SP()[SP_CONTROL_COUNT];
   for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) {
     runtime_control &c = C(s);
-    if (c.kind == KIND_MOVING_TRACK && moving_track_hit(s)) {
-      moving_track_touch(s);
+    if (c.kind == KIND_MOVING_TRACK && track_hit(s)) {
+      track_touch(s);
       return 1;
     }
     if (c.kind == KIND_ROLLER && touch_in_control(s)) {
       controls_state &k = rt.controls;
-      touch_drag_track();
+      controls_drag_track();
       roller_touch(s);
       if (k.touch_phase == 0) {
         k.touch_phase = 1;
@@ -267,7 +267,7 @@ void refresh_internal_text(runtime_control &c) {
 
 }  // namespace
 
-void refresh_internal_values(int first, int end) {
+void controls_refresh_internal_values(int first, int end) {
   if (first < 0) first = 0;
   if (end > CONTROL_SLOTS) end = CONTROL_SLOTS;
   for (int s = first; s < end; ++s) {

@@ -65,25 +65,24 @@ struct controls_state {
 };
 
 // The painter of each kind, called by the screen painter every pass.
-void paint_control(int slot, int popup);
-void setup_button(int slot);
-void draw_button_picture(int slot, int frame);
-void draw_frame_in_window(int slot, int frame);
+void controls_paint(int slot, int popup);
+void controls_setup_button(int slot);
+void controls_button_picture(int slot, int frame);
+void controls_frame_in_window(int slot, int frame);
 
 // Touch actions of the controls by kind.
-void control_touch_pressed(int slot);
-void control_touch_released(int slot);
+void controls_touch_pressed(int slot);
+void controls_touch_released(int slot);
 // Hidden controls do nothing, a control blocked by the user level asks for the login, one
 // blocked by its bit does nothing.
-bool touch_check(int slot);
-void clear_repeat(void);
-void write_unlock_notice(int slot);
-void request_control_macro(int slot);
+bool controls_touch_check(int slot);
+void controls_clear_repeat(void);
+void controls_write_unlock_notice(int slot);
+void controls_request_macro(int slot);
 
 // Raw touch of the dragged controls (moving track, roller).
-int touch_hit_test(void);
-int touch_in_control(int slot);
-void touch_drag_track(void);
+int controls_touch_hit_test(void);
+void controls_drag_track(void);
 
 // Internal memory read into the controls' addresses, as the port engines keep PLC values.
-void refresh_internal_values(int first, int end);
+void controls_refresh_internal_values(int first, int end);

@@ -6,6 +6,8 @@
 #include "format/chart.h"
 #include "simulator/runtime/rt_ctl_common.h"
 
+static void fill_quadrilateral(const int *xy);
+
 namespace {
 
 void paint_bar_chart(int slot) {
@@ -91,7 +93,7 @@ void paint_meter(int slot) {
   uint32_t colour = (uint32_t)ctl_i32(c, 172);
   gui_set_color(colour & 0xFFFFFF);
   gui_draw_line((int)cx, (int)cy, (int)ex, (int)ey);
-  draw_pointer((int)ex, (int)ey, (int)cx, (int)cy, 1, ctl_i32(c, 184), colour);
+  chart_draw_pointer((int)ex, (int)ey, (int)cx, (int)cy, 1, ctl_i32(c, 184), colour);
 }
 
 void paint_ring_chart(int slot) {
@@ -150,7 +152,7 @@ void chart_paint(int slot) {
 
 // ---- geometry ----------------------------------------------------------------------------
 
-int draw_pointer(int ex, int ey, int cx, int cy, int width, int style, uint32_t colour) {
+int chart_draw_pointer(int ex, int ey, int cx, int cy, int width, int style, uint32_t colour) {
   (void)width;
   int pw = 0, ph = 0;
   display_panel_size(&pw, &ph);
@@ -203,7 +205,7 @@ int draw_pointer(int ex, int ey, int cx, int cy, int width, int style, uint32_t 
 
 // Scan-line fill of a four-cornered polygon: for each row the crossings of its edges, sorted,
 // filled in pairs.
-void fill_quadrilateral(const int *xy) {
+static void fill_quadrilateral(const int *xy) {
   int ymin = xy[1], ymax = xy[1];
   for (int i = 1; i < 4; ++i) {
     if (xy[2 * i + 1] < ymin) ymin = xy[2 * i + 1];

@@ -3,5 +3,4 @@
 #include <stdint.h>
 
 void chart_paint(int slot);
-int draw_pointer(int ex, int ey, int cx, int cy, int width, int style, uint32_t colour);
-void fill_quadrilateral(const int *xy);
+int chart_draw_pointer(int ex, int ey, int cx, int cy, int width, int style, uint32_t colour);

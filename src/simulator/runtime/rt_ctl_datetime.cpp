@@ -29,7 +29,7 @@ int text_align_flags(int align) {
 
 }  // namespace
 
-void paint_datetime_display(int slot) {
+void datetime_paint(int slot) {
   runtime_control &c = C(slot);
   bool due = c.redraw;
   int period = c.rec[CTL_DT_SHOW_TIME] ? 7 : 11;

@@ -2,5 +2,5 @@
 #pragma once
 #include <stddef.h>
 
-void paint_datetime_display(int slot);
+void datetime_paint(int slot);
 void datetime_text(int slot, char *out, size_t cap);

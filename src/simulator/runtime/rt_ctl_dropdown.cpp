@@ -20,7 +20,7 @@ int item_count(const runtime_control &c) {
 
 }  // namespace
 
-void setup_dropdown(int slot) {
+void dropdown_setup(int slot) {
   runtime_control &c = C(slot);
   gui_handle d = control_window_of(slot);
   if (!d) return;
@@ -41,7 +41,7 @@ void setup_dropdown(int slot) {
   }
 }
 
-void paint_dropdown(int slot) {
+void dropdown_paint(int slot) {
   runtime_control &c = C(slot);
   double v = value_at(c, 164);
   if (v == drawn_at(c, 164) && !c.redraw) return;
@@ -86,6 +86,6 @@ void dropdown_select_write(int slot) {
   a[CADDR_WORDS] = (uint8_t)words;
   a[CADDR_VALUE_BYTE] = (uint8_t)v;
   write_address_value(a, 0, slot);
-  request_control_macro(slot);
+  controls_request_macro(slot);
   c.redraw = 1;
 }

@@ -1,6 +1,6 @@
 // The drop-down list.
 #pragma once
 
-void setup_dropdown(int slot);
-void paint_dropdown(int slot);
+void dropdown_setup(int slot);
+void dropdown_paint(int slot);
 void dropdown_select_write(int slot);

@@ -7,6 +7,8 @@
 #include "format/mfbutton.h"
 #include "simulator/runtime/rt_ctl_common.h"
 
+static void multifunction_run_steps(int slot);
+
 namespace {
 
 int step_count(const runtime_control &c) {
@@ -31,7 +33,7 @@ uint32_t bcd_of(double x) {
   if (a != a) a = 0;
   if (a > 99999999) a = 99999999;
   snprintf(t, sizeof t, "%lld", (long long)a);
-  return (uint32_t)hex_text_to_number(t);
+  return (uint32_t)number_hex_text_to_number(t);
 }
 
 void run_screen_step(int slot, int step) {
@@ -44,7 +46,7 @@ void run_screen_step(int slot, int step) {
   } else if (op == 1) {
     target = SP()[SP_PRE_SHEET];
   } else if (op == 3) {
-    request_control_macro(slot);
+    controls_request_macro(slot);
     if (popup_open) CloseGuiWindow();
     return;
   } else {
@@ -55,7 +57,7 @@ void run_screen_step(int slot, int step) {
   if (target < 0) target = 0;
   if (target > count - 1) target = count - 1;
   SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
-  request_control_macro(slot);
+  controls_request_macro(slot);
   debug_printf("MultiF_ChangeScreen sheet_s[ScreenIndex].Sheet_Type %d\r\n", sheet_type(target));
   if (sheet_type(target) != SHEET_POPUP) {
     change_screen(target);
@@ -80,8 +82,8 @@ void multifunction_press(int slot) {
     rt.controls.keypad.value = 0;
     rt.controls.keypad.target = (uint16_t)slot;
     rt.controls.keypad.decimals = 0;
-    keypad_limits_word(0, multi_type_as_switch_type((int8_t)c.rec[at + CTL_MULTI_STEP_DATA_TYPE]), 0, 0, 0);
-    keypad_select_kind();
+    keyentry_limits_word(0, multi_type_as_switch_type((int8_t)c.rec[at + CTL_MULTI_STEP_DATA_TYPE]), 0, 0, 0);
+    keyentry_select_kind();
     SP()[SP_WINDOW_REQUEST_CODE] = 2;
     open_keypad();
   }
@@ -116,10 +118,10 @@ void multifunction_write(int slot) {
   }
   write_step(slot, at + CTL_MULTI_STEP_WORD_ADDR, words, v, 0);
   multifunction_run_steps(slot);
-  momentary_switch_release();
+  switch_momentary_release();
 }
 
-void multifunction_run_steps(int slot) {
+static void multifunction_run_steps(int slot) {
   runtime_control &c = C(slot);
   int n = step_count(c), screen_step = -1;
   for (int k = 0; k < n; ++k) {
@@ -160,9 +162,9 @@ void multifunction_run_steps(int slot) {
     }
   }
   if (screen_step >= 0) {
-    momentary_switch_release();
+    switch_momentary_release();
     run_screen_step(slot, screen_step);
     return;
   }
-  request_control_macro(slot);
+  controls_request_macro(slot);
 }

@@ -3,4 +3,3 @@
 
 void multifunction_press(int slot);
 void multifunction_write(int slot);
-void multifunction_run_steps(int slot);

@@ -4,13 +4,13 @@
 #include "format/flowblockpara.h"
 #include "simulator/runtime/rt_ctl_common.h"
 
-void paint_picture_display(int slot) {
+void picture_paint_display(int slot) {
   runtime_control &c = C(slot);
   int mode = i16(c, 160), sub = i16(c, 162), states = i16(c, 166);
   if (states < 1) states = 1;
   if (mode == 0) {
     if (c.redraw) {
-      draw_frame_in_window(slot, 0);
+      controls_frame_in_window(slot, 0);
       c.redraw = 0;
     }
     return;
@@ -22,7 +22,7 @@ void paint_picture_display(int slot) {
       if (frame >= states || frame < 0) frame = 0;
       put_le16(c.rec + 164, (uint16_t)frame);
       counter = 0;
-      draw_frame_in_window(slot, frame);
+      controls_frame_in_window(slot, frame);
       c.redraw = 0;
     }
     put_le16(c.rec + 168, (uint16_t)counter);
@@ -35,11 +35,11 @@ void paint_picture_display(int slot) {
   int frame = 0;
   if (sub == 1) frame = v != 0 ? 1 : 0;
   else if (sub == 2 && v >= 0) frame = v > states - 1 ? states - 1 : (int)v;
-  draw_frame_in_window(slot, frame);
+  controls_frame_in_window(slot, frame);
   c.redraw = 0;
 }
 
-void paint_static_picture(int slot) {
+void picture_paint_static(int slot) {
   runtime_control &c = C(slot);
   int32_t frames = ctl_i32(c, 160), counter = ctl_i32(c, 164);
   if (frames < 1) frames = 1;
@@ -52,12 +52,12 @@ void paint_static_picture(int slot) {
     bool runs = state == 0 ? v != 1 : v != 0;
     if (!runs) frame = 0;
   }
-  draw_frame_in_window(slot, frame);
+  controls_frame_in_window(slot, frame);
   put_le32(c.rec + 164, (uint32_t)(counter + 1));
   c.redraw = 0;
 }
 
-void paint_flow_block(int slot) {
+void picture_paint_flow_block(int slot) {
   runtime_control &c = C(slot);
   if (value_at(c, CTL_FLOW_TRIGGER_ADDR) == 0) return;
   int speed = i16(c, CTL_FLOW_SPEED), counter = i16(c, CTL_FLOW_STEP);
@@ -74,7 +74,7 @@ void paint_flow_block(int slot) {
   int mode = i16(c, CTL_FLOW_ORIENTATION), frame = i16(c, CTL_FLOW_PICTURE);
   if (frame < 0 || frame >= CTL_FLOW_PICTURES) frame = 0;
   if (mode != 1 && mode != 2) return;
-  draw_frame_in_window(slot, frame);
+  controls_frame_in_window(slot, frame);
   frame = i16(c, CTL_FLOW_DIRECTION) == 1 ? (frame + 2) % 3 : (frame + 1) % 3;
   put_le16(c.rec + CTL_FLOW_PICTURE, (uint16_t)frame);
 }

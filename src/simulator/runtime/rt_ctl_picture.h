@@ -1,6 +1,6 @@
 // The picture display, the static picture and the flow block.
 #pragma once
 
-void paint_picture_display(int slot);
-void paint_static_picture(int slot);
-void paint_flow_block(int slot);
+void picture_paint_display(int slot);
+void picture_paint_static(int slot);
+void picture_paint_flow_block(int slot);

@@ -9,6 +9,9 @@
 #include "simulator/kernel/os_kernel.h"
 #include "simulator/runtime/rt_ctl_common.h"
 
+static void function_switch_action(int slot);
+static void mirror_bit_to_lamps(int slot);
+
 namespace {
 
 // ---- bit switch --------------------------------------------------------------------------
@@ -35,14 +38,14 @@ void bit_switch_action(int slot) {
       break;
     default: return;
   }
-  write_unlock_notice(slot);
+  controls_write_unlock_notice(slot);
   if (c.rec[CTL_SWITCH_MONITOR_SAME] == 1 && ctl_i32(c, CTL_SWITCH_MONITOR_MODE) != 0) {
     set_value(c, CTL_SWITCH_MONITOR_ADDR, on);
     set_drawn(c, CTL_SWITCH_MONITOR_ADDR, 1 - on);
     set_value(c, W, on);
     set_drawn(c, W, 1 - on);
   }
-  request_control_macro(slot);
+  controls_request_macro(slot);
 }
 
 // ---- word switch -------------------------------------------------------------------------
@@ -55,7 +58,7 @@ uint32_t to_bcd(double x) {
   if (t > 99999999) t = 99999999;
   char text[24];
   snprintf(text, sizeof text, "%lld", (long long)t);
-  return (uint32_t)hex_text_to_number(text);
+  return (uint32_t)number_hex_text_to_number(text);
 }
 
 uint32_t value_bits(double x, int type) {
@@ -76,12 +79,12 @@ void word_write(int slot, double x) {
   int type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
   uint8_t *a = c.rec + CTL_SWITCH_WORD_ADDR;
   put_value(value_bits(x, type));
-  swap_words_for_protocol(a, type);
+  switch_swap_words_for_protocol(a, type);
   a[CADDR_WORDS] = (uint8_t)word_count(type);
   a[CADDR_VALUE_BYTE] = (uint8_t)value_bits(x, 0);
   write_address_value(a, 0, slot);
-  write_unlock_notice(slot);
-  request_control_macro(slot);
+  controls_write_unlock_notice(slot);
+  controls_request_macro(slot);
 }
 
 void word_step(int slot, int op) {
@@ -112,8 +115,8 @@ void word_switch_keypad_open(int slot) {
   double min = ctl_double(c, CTL_SWITCH_WORD_MIN), max = ctl_double(c, CTL_SWITCH_WORD_MAX);
   // Limits never filled in (a record made without the word page, or both fields left empty)
   // are 0 and 0: the type's range. Every other pair, equal ones too, is the switch's own.
-  keypad_limits_word(min == 0 && max == 0 ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
-  keypad_select_kind();
+  keyentry_limits_word(min == 0 && max == 0 ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
+  keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
   open_keypad();
 }
@@ -122,8 +125,8 @@ void multistate_keypad_open(int slot) {
   K().keypad.value = 0;
   K().keypad.target = (uint16_t)slot;
   K().keypad.decimals = 0;
-  keypad_limits_word(1, 0, 0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
-  keypad_select_kind();
+  keyentry_limits_word(1, 0, 0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
+  keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
   open_keypad();
 }
@@ -134,7 +137,7 @@ void history_data_function(int sub) {
   int d = find_history_data_display();
   if (d < 0) return;
   runtime_control &c = C(d);
-  uint32_t n = history_sample_count();
+  uint32_t n = trend_history_sample_count();
   uint32_t rows = (uint32_t)(int16_t)ctl_u16(c, 180);
   int32_t offset = ctl_i32(c, 188);
   auto up = [&]() {
@@ -246,9 +249,9 @@ void paint_switch(int slot) {
   bool flicker = c.rec[CTL_SWITCH_FLICKER0] == 1, flicker_on = c.rec[CTL_SWITCH_FLICKER1] == 1;
   if (((fn == CTL_SWITCH_FN_BIT || fn == CTL_SWITCH_FN_SCREEN) && !lamp_flag(c)) || fn == CTL_SWITCH_FN_WORD ||
       fn == CTL_SWITCH_FN_FUNCTION) {
-    if (flicker) draw_button_picture(slot, blink());
+    if (flicker) controls_button_picture(slot, blink());
     if (c.redraw) {
-      draw_button_picture(slot, flicker ? blink() : 0);
+      controls_button_picture(slot, flicker ? blink() : 0);
       if (c.operable != 1) {
         draw_lock_mark(slot);
         c.operable_drawn = 0;
@@ -282,7 +285,7 @@ void paint_switch(int slot) {
     set_drawn(c, M, 1);
   }
   if (f < 0) return;
-  draw_button_picture(slot, f);
+  controls_button_picture(slot, f);
   switch_lock_look(slot);
 }
 
@@ -296,7 +299,7 @@ void paint_lamp_by_value(int slot) {
   if (!(f >= 1)) f = 0;
   if (f > s - 1) f = s - 1;
   set_drawn(c, M, v);
-  draw_button_picture(slot, (int)f);
+  controls_button_picture(slot, (int)f);
   c.redraw = 0;
 }
 
@@ -310,7 +313,7 @@ void paint_multistate_switch(int slot) {
     if (!(f >= 1)) f = 0;
     if (f > s - 1) f = s - 1;
     set_drawn(c, M, v);
-    draw_button_picture(slot, (int)f);
+    controls_button_picture(slot, (int)f);
     c.redraw = 0;
   }
   if (c.operable != 1 && c.operable_drawn) {
@@ -354,12 +357,12 @@ void switch_press(int slot) {
   runtime_control &c = C(slot);
   switch ((int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION)) {
     case CTL_SWITCH_FN_BIT:
-      if (!touch_check(slot)) return;
+      if (!controls_touch_check(slot)) return;
       bit_switch_action(slot);
       mirror_bit_to_lamps(slot);
       break;
     case CTL_SWITCH_FN_WORD: {
-      if (!touch_check(slot)) return;
+      if (!controls_touch_check(slot)) return;
       int op = ctl_i32(c, CTL_SWITCH_WORD_OPERATION);
       if (op == 0) word_write(slot, ctl_double(c, CTL_SWITCH_WORD_CONSTANT));
       else if (op == 1 || op == 2) word_switch_keypad_open(slot);
@@ -367,10 +370,10 @@ void switch_press(int slot) {
       break;
     }
     case CTL_SWITCH_FN_MULTI_STATE:
-      if (!touch_check(slot)) return;
+      if (!controls_touch_check(slot)) return;
       if (ctl_i32(c, CTL_SWITCH_STATE_COUNT) <= 0) return;
       if (ctl_i32(c, CTL_SWITCH_STATE_MODE) == 0) multistate_keypad_open(slot);
-      else multistate_switch_write(slot);
+      else switch_multistate_write(slot);
       break;
   }
 }
@@ -383,21 +386,21 @@ void switch_release(int slot) {
     int r = control_operable(slot);
     if (c.rec[CTL_SWITCH_SCREEN_LOGIN] == 1 && ctl_i32(c, CTL_TOUCH_MODE) == CTL_MODE_LEVEL &&
         SP()[SP_USER_LEVEL] < ctl_i32(c, CTL_TOUCH_LEVEL) + 1) {
-      login_switch_keypad_open(slot);
+      keyentry_login_switch_open(slot);
     } else if (r == 1) {
-      screen_switch_action(slot);
-      clear_repeat();
+      switch_screen_action(slot);
+      controls_clear_repeat();
     } else if (r == 0) {
-      login_keypad_open();
+      keyentry_login_open();
     }
   } else if (fn == CTL_SWITCH_FN_FUNCTION) {
-    if (!touch_check(slot)) return;
+    if (!controls_touch_check(slot)) return;
     function_switch_action(slot);
-    clear_repeat();
+    controls_clear_repeat();
   }
 }
 
-void mirror_bit_to_lamps(int slot) {
+static void mirror_bit_to_lamps(int slot) {
   const uint8_t *w = C(slot).rec + CTL_SWITCH_BIT_ADDR;
   double v = value_at(C(slot), CTL_SWITCH_BIT_ADDR);
   int n = SP()[SP_CONTROL_COUNT];
@@ -413,7 +416,7 @@ void mirror_bit_to_lamps(int slot) {
   }
 }
 
-void momentary_switch_release(void) {
+void switch_momentary_release(void) {
   memory_state &m = rt.memory;
   if (m.momentary_pending) {
     K().momentary_rewrite_count = 1;
@@ -461,7 +464,7 @@ void momentary_switch_release(void) {
   }
 }
 
-void swap_words_for_protocol(const uint8_t *addr, int type) {
+void switch_swap_words_for_protocol(const uint8_t *addr, int type) {
   int port = addr[CADDR_CONNECTION];
   if (port != 1 && port != 2) return;
   if (type != 1 && type != 3 && type != 5 && type != 6) return;
@@ -475,7 +478,7 @@ void swap_words_for_protocol(const uint8_t *addr, int type) {
   v[3] = t1;
 }
 
-void word_switch_write(int slot) {
+void switch_word_write(int slot) {
   if (!valid_slot(slot) || C(slot).kind != KIND_SWITCH) return;
   runtime_control &c = C(slot);
   int type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
@@ -493,18 +496,18 @@ void word_switch_write(int slot) {
     uint8_t *a = cc.rec + CTL_SWITCH_WORD_ADDR;
     uint32_t coded = value_bits(x, 0);
     put_value(coded);
-    swap_words_for_protocol(a, type);
+    switch_swap_words_for_protocol(a, type);
     a[CADDR_WORDS] = (uint8_t)word_count(type);
     a[CADDR_VALUE_BYTE] = (uint8_t)coded;
     write_address_value(a, 0, slot);
-    write_unlock_notice(slot);
-    request_control_macro(slot);
+    controls_write_unlock_notice(slot);
+    controls_request_macro(slot);
     return;
   }
   word_write(slot, x);
 }
 
-void multistate_switch_write(int slot) {
+void switch_multistate_write(int slot) {
   if (!valid_slot(slot) || C(slot).kind != KIND_SWITCH) return;
   runtime_control &c = C(slot);
   const int W = CTL_SWITCH_STATE_WRITE_ADDR, M = CTL_SWITCH_STATE_MONITOR_ADDR;
@@ -537,14 +540,14 @@ void multistate_switch_write(int slot) {
       v = s > 65535 ? 65535 : !(s >= 0) ? 0 : (uint32_t)s;
     }
     write_at(slot, W, words, v, 0);
-    write_unlock_notice(slot);
+    controls_write_unlock_notice(slot);
   }
-  request_control_macro(slot);
+  controls_request_macro(slot);
   if (same) set_value(c, M, s);
   c.redraw = 1;
 }
 
-void screen_switch_action(int slot) {
+void switch_screen_action(int slot) {
   runtime_control &c = C(slot);
   int op = ctl_i32(c, CTL_SWITCH_SCREEN_OPERATION);
   int target = -1;
@@ -561,7 +564,7 @@ void screen_switch_action(int slot) {
   uint8_t settings[CTL_SPECIFIC];
   memcpy(settings, c.rec, sizeof settings);
   if (op == 3) {
-    request_control_macro(slot);
+    controls_request_macro(slot);
     if (popup_open) CloseGuiWindow();
   } else {
     int count = SP()[SP_SCREEN_COUNT];
@@ -569,7 +572,7 @@ void screen_switch_action(int slot) {
     if (target < 0) target = 0;
     if (target > count - 1) target = count - 1;
     SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
-    request_control_macro(slot);
+    controls_request_macro(slot);
     if (sheet_type(target) != SHEET_POPUP) {
       change_screen(target);
     } else {
@@ -588,19 +591,19 @@ void screen_switch_action(int slot) {
   }
 }
 
-void function_switch_action(int slot) {
+static void function_switch_action(int slot) {
   runtime_control &c = C(slot);
-  write_unlock_notice(slot);
+  controls_write_unlock_notice(slot);
   uint8_t *wr = rt.screens.window_request;
   int sub = ctl_i32(c, CTL_SWITCH_FUNCTION_SUB);
   switch (ctl_i32(c, CTL_SWITCH_FUNCTION_CODE)) {
     case 0: K().backlight_state = 1; K().backlight_off = 1; break;
     case 1: SP()[34] = 0; SP()[SP_WINDOW_REQUEST_CODE] = 7; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[2] = 1; break;
-    case 2: retained_image_to_buffer(); K().restart_flag = 1; break;
+    case 2: sysbits_retained_image_to_buffer(); K().restart_flag = 1; break;
     case 3: SP()[34] = 2; SP()[SP_WINDOW_REQUEST_CODE] = 10; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[5] = 1; setup_opened_by_switch(3); break;
     case 4: memset(wr, 0, WINDOW_REQUEST_SIZE); wr[WR_CALIBRATION] = 1; break;
     case 5: SP()[34] = 1; SP()[SP_WINDOW_REQUEST_CODE] = 9; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[3] = 1; setup_opened_by_switch(5); break;
-    case 7: login_keypad_open(); break;
+    case 7: keyentry_login_open(); break;
     case 8: user_logout(); break;
     case 9: SP()[SP_TOUCH_SOUND_OFF] = SP()[SP_TOUCH_SOUND_OFF] ? 0 : 1; break;
     case 10: history_data_function(sub); break;
@@ -618,10 +621,10 @@ void function_switch_action(int slot) {
     case 14: wr[18] = 1; break;
     case 15: SP()[34] = 3; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[25] = 1; setup_opened_by_switch(15); break;
   }
-  request_control_macro(slot);
+  controls_request_macro(slot);
 }
 
-void button_repeat_round(void) {
+void switch_repeat_round(void) {
   controls_state &k = K();
   if (!k.repeat_slot) return;
   if (k.first_repeat) {

@@ -7,11 +7,9 @@ void switch_paint(int slot);
 int switch_state_count(int slot);
 void switch_press(int slot);
 void switch_release(int slot);
-void momentary_switch_release(void);
-void mirror_bit_to_lamps(int slot);
-void word_switch_write(int slot);
-void multistate_switch_write(int slot);
-void screen_switch_action(int slot);
-void function_switch_action(int slot);
-void swap_words_for_protocol(const uint8_t *addr, int type);
-void button_repeat_round(void);  // the alarm task's 200 ms round
+void switch_momentary_release(void);
+void switch_word_write(int slot);
+void switch_multistate_write(int slot);
+void switch_screen_action(int slot);
+void switch_swap_words_for_protocol(const uint8_t *addr, int type);
+void switch_repeat_round(void);  // the alarm task's 200 ms round

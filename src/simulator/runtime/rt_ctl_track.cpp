@@ -28,7 +28,7 @@ bool track_area_of(int slot, int ox, int oy, track_area *a) {
 
 }  // namespace
 
-int moving_track_hit(int slot) {
+int track_hit(int slot) {
   track_area a;
   int ox = is_popup_slot(slot) ? popup_x() : 0, oy = is_popup_slot(slot) ? popup_y() : 0;
   if (!track_area_of(slot, ox, oy, &a)) return 0;
@@ -39,7 +39,7 @@ int moving_track_hit(int slot) {
   return k.touch_x >= a.left && k.touch_x <= a.right && k.touch_y >= top && k.touch_y <= bottom;
 }
 
-void moving_track_touch(int slot) {
+void track_touch(int slot) {
   runtime_control &c = C(slot);
   track_area a;
   int ox = is_popup_slot(slot) ? popup_x() : 0, oy = is_popup_slot(slot) ? popup_y() : 0;
@@ -66,7 +66,7 @@ void moving_track_touch(int slot) {
   c.redraw = 1;
 }
 
-void moving_track_paint(int slot) {
+void track_paint(int slot) {
   runtime_control &c = C(slot);
   c.redraw = 0;
   track_area a;

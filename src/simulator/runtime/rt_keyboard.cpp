@@ -153,7 +153,7 @@ void finish_text_entry(const uint8_t *bytes, int len) {
   KS().target = KEYPAD_NONE;
   rt.sys.system_parameter[SP_WINDOW_REQUEST_CODE] = 0;
   rt.screens.window_request[WR_BASE_PREPARE] = 1;
-  if (slot >= 0 && slot < CONTROL_SLOTS) ascii_input_write(slot, bytes, len);
+  if (slot >= 0 && slot < CONTROL_SLOTS) number_ascii_input_write(slot, bytes, len);
   close_keypad();
 }
 

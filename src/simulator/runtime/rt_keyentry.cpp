@@ -25,7 +25,7 @@ void set_limits(double lo, double hi) {
 
 }  // namespace
 
-int user_level_from_password(double value) {
+int keyentry_level_from_password(double value) {
   const uint8_t *img = rt.sys.sys_image;
   if (img[SYSPARA_HIGHEST_PASSWORD_ON] == 1 && img[SYSPARA_HIGHEST_PASSWORD_OPERATE] == 1 &&
       (double)(int32_t)le32(img + SYSPARA_HIGHEST_PASSWORD) == value)
@@ -36,25 +36,25 @@ int user_level_from_password(double value) {
   return 0;
 }
 
-int login_switch_level(void) {
+int keyentry_login_switch_level(void) {
   int slot = keypad_login_slot;
   return valid_slot(slot) ? ctl_i32(C(slot), CTL_TOUCH_LEVEL) + 1 : 9;
 }
 
-void login_switch_keypad_open(int slot) {
+void keyentry_login_switch_open(int slot) {
   K().keypad.value = 0;
   K().keypad.min = 0;
   K().keypad.max = 99999999;
   K().keypad.target = KEYPAD_LOGIN_SWITCH;
   // The switch waits for the password here, not in a system parameter that is saved.
   keypad_login_slot = slot;
-  keypad_select_kind();
+  keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 11;
   open_keypad();
 }
 
 // The limits are the words the switch writes; the operator types them divided by its decimals.
-void keypad_limits_word(int mode, int type, int decimals, double min, double max) {
+void keyentry_limits_word(int mode, int type, int decimals, double min, double max) {
   double lo = 0, hi = 65535;
   switch (type) {
     case 1: hi = 4294967295.0; break;
@@ -88,7 +88,7 @@ void keypad_limits_word(int mode, int type, int decimals, double min, double max
 
 // The display's limits come in the operator's units; only the type's range is applied to the
 // words they stand for.
-void keypad_limits_number(int mode, double min, double max, int decimals, int type, int slot) {
+void keyentry_limits_number(int mode, double min, double max, int decimals, int type, int slot) {
   if (mode != 1) return;
   double p = type == DD_TYPE_FLOAT ? 1.0 : power_of_ten(decimals);
   double lo = -1e300, hi = 1e300;
@@ -107,7 +107,7 @@ void keypad_limits_number(int mode, double min, double max, int decimals, int ty
   set_limits(min, max);
 }
 
-void keypad_select_kind(void) {
+void keyentry_select_kind(void) {
   uint8_t *wr = rt.screens.window_request;
   // A keypad drops every pending request, the screen's own included: its close asks again.
   memset(wr, 0, WINDOW_REQUEST_SIZE);
@@ -124,17 +124,17 @@ void keypad_select_kind(void) {
   SP()[SP_WINDOW_REQUEST_CODE] = (uint8_t)code;
 }
 
-void login_keypad_open(void) {
+void keyentry_login_open(void) {
   K().keypad.value = 0;
   K().keypad.target = KEYPAD_LOGIN;
   K().keypad.min = 0;
   K().keypad.max = 99999999;
-  keypad_select_kind();
+  keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 11;
   open_keypad();
 }
 
-int keypad_enter(double value) {
+int keyentry_enter(double value) {
   keypad_state &k = K().keypad;
   if (!(value >= k.min && value <= k.max)) return 0;
   k.value = value;
@@ -142,21 +142,21 @@ int keypad_enter(double value) {
   k.target = KEYPAD_NONE;
   close_keypad();
   if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
-    int level = user_level_from_password(value);
+    int level = keyentry_level_from_password(value);
     if (!level) return 1;
     int slot = keypad_login_slot;
-    if (t == KEYPAD_LOGIN_SWITCH && level < login_switch_level()) return 1;
+    if (t == KEYPAD_LOGIN_SWITCH && level < keyentry_login_switch_level()) return 1;
     SP()[SP_USER_LEVEL] = (uint8_t)level;
     report_panel_status(2);
-    if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) screen_switch_action(slot);
+    if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) switch_screen_action(slot);
     return 1;
   }
   if (setup_keypad_value(t, value)) return 1;
   if (!valid_slot(t)) return 1;
   switch (C(t).kind) {
     case KIND_SWITCH:
-      if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_WORD) word_switch_write(t);
-      else if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_MULTI_STATE) multistate_switch_write(t);
+      if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_WORD) switch_word_write(t);
+      else if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_MULTI_STATE) switch_multistate_write(t);
       break;
     case KIND_MULTIFUNCTION: multifunction_write(t); break;
     case KIND_NUMBER: number_input_write(t); break;
@@ -164,12 +164,12 @@ int keypad_enter(double value) {
   return 1;
 }
 
-int keypad_enter_text(const char *text, int len) {
+int keyentry_enter_text(const char *text, int len) {
   keypad_state &k = K().keypad;
   int t = k.target;
   if (!valid_slot(t) || C(t).kind != KIND_ASCII || len < 0 || len > k.max) return 0;
   k.target = KEYPAD_NONE;
   close_keypad();
-  ascii_input_write(t, (const uint8_t *)text, len);
+  number_ascii_input_write(t, (const uint8_t *)text, len);
   return 1;
 }

@@ -3,16 +3,16 @@
 #pragma once
 
 // mode 1 the control's own limits (words, clamped to the type), 0 the type's range.
-void keypad_limits_word(int mode, int type, int decimals, double min, double max);
-void keypad_limits_number(int mode, double min, double max, int decimals, int type, int slot);
-void keypad_select_kind(void);
-void login_keypad_open(void);
+void keyentry_limits_word(int mode, int type, int decimals, double min, double max);
+void keyentry_limits_number(int mode, double min, double max, int decimals, int type, int slot);
+void keyentry_select_kind(void);
+void keyentry_login_open(void);
 // The guarded screen switch waits for its password.
-void login_switch_keypad_open(int slot);
+void keyentry_login_switch_open(int slot);
 // The level a password logs in at, 0 when none has it.
-int user_level_from_password(double value);
+int keyentry_level_from_password(double value);
 // The lowest level the guarded screen switch waiting for its password asks.
-int login_switch_level(void);
+int keyentry_login_switch_level(void);
 // The keypad closes with a value: refused (0) outside the limits, else applied to the target.
-int keypad_enter(double value);
-int keypad_enter_text(const char *text, int len);
+int keyentry_enter(double value);
+int keyentry_enter_text(const char *text, int len);

@@ -478,7 +478,7 @@ void keypad_enter_control(void) {
   }
   SP()[SP_WINDOW_REQUEST_CODE] = 0;
   keypad_destroy();
-  keypad_enter(v);
+  keyentry_enter(v);
 }
 
 void keypad_enter_special(void) {
@@ -498,16 +498,16 @@ void keypad_enter_special(void) {
     return;
   }
   if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
-    int level = user_level_from_password((double)v);
+    int level = keyentry_level_from_password((double)v);
     // A password below the guarded switch's level is refused like a wrong one.
-    if (level == 0 || (t == KEYPAD_LOGIN_SWITCH && level < login_switch_level())) {
+    if (level == 0 || (t == KEYPAD_LOGIN_SWITCH && level < keyentry_login_switch_level())) {
       keypad_show_entry(1);
       return;
     }
   }
   SP()[SP_WINDOW_REQUEST_CODE] = 0;
   keypad_destroy();
-  keypad_enter((double)v);
+  keyentry_enter((double)v);
 }
 
 void keypad_escape(void) {

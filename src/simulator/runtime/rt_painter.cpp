@@ -87,7 +87,7 @@ void draw_first_show(int slot, int popup) {
 
 void paint_kind(int slot, int popup) {
   runtime_control &c = C(slot);
-  paint_control(slot, popup);
+  controls_paint(slot, popup);
   if (c.kind == KIND_MOVING_TRACK) mark_controls_below(slot);
   if (c.kind == KIND_MESSAGE) c.redraw = 0;
 }
@@ -128,14 +128,14 @@ void make_window(int slot, int popup) {
     p.window[slot] = b;
     p.is_button[slot] = 1;
     ++p.button_count[popup];
-    setup_button(slot);
+    controls_setup_button(slot);
   } else if (c.kind == KIND_DROPDOWN) {
     gui_handle d = gui_dropdown_create(r.x, r.y, r.w, r.h, parent, id, GUI_WF_SHOW, c.rec[540] != 0);
     if (!d) return;
     p.window[slot] = d;
     p.is_dropdown[slot] = 1;
     ++p.dropdown_count[popup];
-    setup_dropdown(slot);
+    dropdown_setup(slot);
   } else if (among(c.kind, kWindowKinds)) {
     gui_handle w = gui_win_create(r.x, r.y, r.w, r.h, parent, GUI_WF_SHOW | GUI_WF_MEMDEV, control_window_cb);
     if (!w) return;
@@ -228,7 +228,7 @@ void paint_controls(int first, int end, int popup) {
   if (end > CONTROL_SLOTS) end = CONTROL_SLOTS;
   gui_lock_guard g;
   P().picture_base = load_top_screen_pictures();
-  refresh_internal_values(first, end);
+  controls_refresh_internal_values(first, end);
   int hidden = 0;
   for (int s = end - 1; s >= first; --s) {
     runtime_control &c = C(s);

@@ -52,7 +52,7 @@ void set_clock_field(int index, int value) {
 
 }  // namespace
 
-void retained_image_to_buffer(void) {
+void sysbits_retained_image_to_buffer(void) {
   uint8_t *img = rt.file.flash_buf;
   memset(img, 0, RETAINED_IMAGE_SIZE);
   for (int i = 0; i < 900; ++i) {
@@ -66,7 +66,7 @@ void retained_image_to_buffer(void) {
   debug_printf(rt.services.alarms_present ? "1\n" : "0\r\n");
 }
 
-void system_bits_service(void) {
+static void system_bits_service(void) {
   LB()[3970] = SP()[SP_TOUCH_SOUND_OFF];
   LB()[3972] = SP()[SP_ALARM_SOUND_OFF];
   if (LB()[3990] == 1) recipe_download_step();
@@ -75,7 +75,7 @@ void system_bits_service(void) {
   LB()[3990] = LB()[3991] = LB()[3992] = 0;
   LB()[3993] = rt.services.port[0].state == 5;
   LB()[3994] = rt.services.port[0].state == 6;
-  if (LB()[3995] == 1) retained_image_to_buffer();
+  if (LB()[3995] == 1) sysbits_retained_image_to_buffer();
   uint8_t hold = LB()[3996];
   controls_state &k = rt.controls;
   if (hold == 1 && k.lb3996_last == 0 && k.hold_state == 0) {
@@ -103,7 +103,7 @@ void system_bits_service(void) {
   LB()[4001] = SP()[24];
 }
 
-void system_words_service(void) {
+static void system_words_service(void) {
   const uint8_t *sp = SP();
   bool save = false;
   show(3919, sheet_record(sp[SP_CURRENT_SHEET])[SHEET_NUMBER]);
@@ -186,7 +186,7 @@ void system_words_service(void) {
   if (save) save_system_parameter();
 }
 
-void task_system(void *) {
+void sysbits_task(void *) {
   for (;;) {
     system_bits_service();
     system_words_service();

@@ -143,12 +143,12 @@ void raw_touch() {
   }
   if (k.touch_phase == 1) k.touch_phase = 2;
   if (rt.tasks.keypad_open == 1) return;
-  if (touch_hit_test()) {
+  if (controls_touch_hit_test()) {
     // A roller follows the finger from its second round on: the drag starts there.
     if (k.touch_phase == 2) k.touch_phase = 3;
     return;
   }
-  touch_drag_track();
+  controls_drag_track();
   if (k.touch_phase == 0) {
     k.drag_start_set = 0;
     k.touch_phase = 1;

@@ -293,10 +293,10 @@ void base_window_callback(gui_message *m) {
       } else if (code == GUI_NOTIFY_CLICKED || code == GUI_NOTIFY_SEL_CHANGED) {
         WIN().press_state = code == GUI_NOTIFY_CLICKED ? 2 : 1;
         if (rt.tasks.keypad_open != 1 && !SP()[SP_POPUP_OPEN] && rt.screens.window_request[WR_BASE_PAINT])
-          control_touch_pressed(slot);
+          controls_touch_pressed(slot);
       } else if (code == GUI_NOTIFY_RELEASED || code == GUI_NOTIFY_MOVED_OUT) {
         if (rt.tasks.keypad_open != 1 && !SP()[SP_POPUP_OPEN] && rt.screens.window_request[WR_BASE_PAINT])
-          control_touch_released(slot);
+          controls_touch_released(slot);
       }
       break;
     }
@@ -315,9 +315,9 @@ void popup_window_callback(gui_message *m) {
         rt.screens.painter.overlap_refresh = 1;
       } else if (code == GUI_NOTIFY_CLICKED || code == GUI_NOTIFY_SEL_CHANGED) {
         WIN().press_state = code == GUI_NOTIFY_CLICKED ? 2 : 1;
-        if (rt.tasks.keypad_open != 1) control_touch_pressed(slot);
+        if (rt.tasks.keypad_open != 1) controls_touch_pressed(slot);
       } else if (code == GUI_NOTIFY_RELEASED) {
-        if (rt.tasks.keypad_open != 1) control_touch_released(slot);
+        if (rt.tasks.keypad_open != 1) controls_touch_released(slot);
       }
       break;
     }
