@@ -659,7 +659,7 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   int changes = 0;
   uint32_t last = fb(15, 105);
   for (int pass = 0; pass < 20; ++pass) {
-    paint_controls(2, 3, 0);
+    painter_paint_controls(2, 3, 0);
     if (fb(15, 105) != last) ++changes;
     last = fb(15, 105);
   }

@@ -159,7 +159,7 @@ SIM_TEST(writes_reach_internal_memory_by_device_count_and_bounds) {
   for (const row &r : rows) {
     put_addr(a, 0, r.device, r.number, r.count);
     set_bytes(r.b0, r.b1, r.b2, r.b3);
-    write_address_value(a, 0, SLOT_NONE);
+    memory_write_address_value(a, 0, SLOT_NONE);
     if (r.device == 'B') {
       CHECK_EQ(rt.memory.internal_bits[r.at], r.expect0);
     } else {
@@ -176,12 +176,12 @@ SIM_TEST(writes_reach_internal_memory_by_device_count_and_bounds) {
   for (int32_t n : hostile)
     for (char d : {'B', 'W', 'Z'}) {
       put_addr(a, 0, d, n, 2);
-      write_address_value(a, 0, SLOT_NONE);
+      memory_write_address_value(a, 0, SLOT_NONE);
     }
   CHECK(memcmp(before, &rt.memory, sizeof before) == 0);
   // An unknown connection writes and records nothing, even with mode 1.
   put_addr(a, 3, 'W', 50, 1);
-  write_address_value(a, 1, 0);
+  memory_write_address_value(a, 1, 0);
   CHECK_EQ(rt.memory.momentary_count, 0);
   CHECK_EQ(rt.memory.com_queue_count[0] + rt.memory.com_queue_count[1], 0);
 }
@@ -192,7 +192,7 @@ SIM_TEST(write_queues_and_momentary_list_refuse_when_full) {
   a[CADDR_VALUE_BYTE] = 0xFF;  // aux is signed
   for (int i = 0; i < COM_QUEUE_MAX; ++i) {
     set_bytes((uint8_t)i, 1);
-    write_address_value(a, 0, SLOT_NONE);
+    memory_write_address_value(a, 0, SLOT_NONE);
   }
   CHECK_EQ(rt.memory.com_queue_count[0], COM_QUEUE_MAX);
   const com_write_entry &first = rt.memory.com_queue[0][0];
@@ -204,7 +204,7 @@ SIM_TEST(write_queues_and_momentary_list_refuse_when_full) {
   CHECK_EQ(first.data[1], 1);
   // The 201st write is dropped; its momentary record is still kept.
   set_bytes(0xEE);
-  write_address_value(a, 1, 7);
+  memory_write_address_value(a, 1, 7);
   CHECK_EQ(rt.memory.com_queue_count[0], COM_QUEUE_MAX);
   CHECK_EQ(rt.memory.com_queue[0][COM_QUEUE_MAX - 1].data[0], COM_QUEUE_MAX - 1);
   CHECK_EQ(rt.memory.momentary_count, 1);
@@ -213,11 +213,11 @@ SIM_TEST(write_queues_and_momentary_list_refuse_when_full) {
   CHECK_EQ(rt.memory.momentary[0].port, 1);
   // The momentary list holds 200 records and refuses more.
   put_addr(a, 0, 'B', 1, 1);
-  for (int i = 0; i < MOMENTARY_MAX + 5; ++i) write_address_value(a, 1, 0);
+  for (int i = 0; i < MOMENTARY_MAX + 5; ++i) memory_write_address_value(a, 1, 0);
   CHECK_EQ(rt.memory.momentary_count, MOMENTARY_MAX);
   // A COM2 queue is its own.
   put_addr(a, 2, 'D', 5, 1);
-  write_address_value(a, 0, SLOT_NONE);
+  memory_write_address_value(a, 0, SLOT_NONE);
   CHECK_EQ(rt.memory.com_queue_count[1], 1);
 }
 
@@ -235,14 +235,14 @@ SIM_TEST(an_ascii_input_display_writes_its_text_into_words) {
   rt.memory.internal_words_w[12] = 0x7700;
   uint8_t a[CADDR_SIZE];
   put_addr(a, 0, 'W', 10, 5);
-  write_address_value(a, 0, 0);
+  memory_write_address_value(a, 0, 0);
   CHECK_EQ(rt.memory.internal_words_w[10], 'a' | 'b' << 8);
   CHECK_EQ(rt.memory.internal_words_w[11], 0xA1B0);  // the character's bytes as they were
   CHECK_EQ(rt.memory.internal_words_w[12], 0x7700 | 'z');  // the odd one keeps its high byte
   // Input off: nothing.
   c.rec[CTL_ASCII_INPUT] = 0;
   put_addr(a, 0, 'W', 20, 5);
-  write_address_value(a, 0, 0);
+  memory_write_address_value(a, 0, 0);
   CHECK_EQ(rt.memory.internal_words_w[20], 0);
 }
 
@@ -293,7 +293,7 @@ SIM_TEST(curves_take_their_samples_from_their_own_connection) {
       com_reply_dispatch(r.connection - 1);
     }
     c[CURVE_REC_REQUEST] = 1;
-    curve_sampling();
+    sampling_curves();
     CHECK_EQ(c[CURVE_REC_REQUEST], 0);
     double got[2];
     if (r.kind == KIND_TREND) {
@@ -429,12 +429,12 @@ SIM_TEST(hostile_addrpara_counts_and_rows_are_clamped) {
   // A damaged control record: a negative or too large address is read nowhere.
   CHECK_EQ(rt.screens.control[0].kind, KIND_NUMBER);
   rt.memory.internal_words_w[30] = 9;
-  control_values_refresh();
+  sampling_control_values_refresh();
   CHECK(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE) == 9);
   for (int32_t bad : {-3, -1, 4095, 4096, INT32_MIN}) {
     put_addr(rt.screens.control[0].rec + CTL_NUM_MONITOR_ADDR, 0, 'W', bad, 2);
     put_le_double(rt.screens.control[0].rec + CTL_NUM_MONITOR_ADDR + CADDR_VALUE, -7);
-    control_values_refresh();
+    sampling_control_values_refresh();
     CHECK(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE) == -7);
   }
   os_advance(300);  // and the painter lives with it
@@ -452,7 +452,7 @@ SIM_TEST(com1_sends_five_writes_then_a_poll_com2_writes_first) {
   uint8_t a[CADDR_SIZE];
   for (int port = 0; port < 2; ++port) {
     put_addr(a, port + 1, 'D', 50, 1);
-    for (int i = 0; i < 7; ++i) write_address_value(a, 0, SLOT_NONE);
+    for (int i = 0; i < 7; ++i) memory_write_address_value(a, 0, SLOT_NONE);
   }
   std::string kinds1, kinds2;
   for (int i = 0; i < 8; ++i) {
@@ -510,9 +510,9 @@ SIM_TEST(in_the_simulator_plc_writes_are_dropped_and_no_port_fails) {
   uint8_t a[CADDR_SIZE];
   put_addr(a, 1, 'D', 7, 1);
   set_bytes(42);
-  write_address_value(a, 0, SLOT_NONE);
+  memory_write_address_value(a, 0, SLOT_NONE);
   put_addr(a, 2, 'D', 7, 1);
-  write_address_value(a, 0, SLOT_NONE);
+  memory_write_address_value(a, 0, SLOT_NONE);
   CHECK_EQ(rt.memory.com_queue_count[0], 1);
   CHECK_EQ(rt.memory.com_queue_count[1], 1);
   os_advance(1100);  // the port tasks wait 1000 ticks before their first cycle
@@ -910,9 +910,9 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
   put_addr(e2 + 48, 2, 'D', 40);
   put_addr(e2 + 84, 0, 'W', 200);
   for (int i = 0; i < 7; ++i) rt.memory.internal_words_w[10 + i] = (uint16_t)(i + 1);
-  for (int pass = 0; pass < 24; ++pass) data_transmission_run();
+  for (int pass = 0; pass < 24; ++pass) datatrans_run();
   CHECK_EQ(rt.memory.com_queue_count[0], 0);
-  data_transmission_run();
+  datatrans_run();
   CHECK_EQ(rt.memory.com_queue_count[0], 3);  // 3 + 3 + 1 words
   CHECK_EQ(rt.memory.com_queue[0][0].words, 3);
   CHECK_EQ(rt.memory.com_queue[0][1].address, 503);
@@ -920,7 +920,7 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
   CHECK_EQ(rt.memory.com_queue[0][2].data[0], 7);
   CHECK_EQ(rt.memory.com_queue_count[1], 0);
   rt.memory.internal_bits[9] = 1;
-  data_transmission_run();
+  datatrans_run();
   CHECK_EQ(rt.datatrans.read_count[1], 3);
   CHECK_EQ(rt.datatrans.reads[1][2].words, 2);
   // COM2 sends its pending reads as COM1 does, and goes on polling afterwards.
@@ -953,14 +953,14 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
       e0[9] = 0x7F;  // 32767 elements
       put_addr(e0 + 48, 0, type == 0 ? 'B' : 'W', at);
       put_addr(e0 + 84, 0, type == 0 ? 'B' : 'Z', 0);
-      data_trans_copy_bits(0);
-      data_trans_copy_words(0);
-      data_trans_copy_dwords(0);
+      datatrans_copy_bits(0);
+      datatrans_copy_words(0);
+      datatrans_copy_dwords(0);
       put_addr(e0 + 48, 0, type == 0 ? 'B' : 'W', 0);
       put_addr(e0 + 84, 0, type == 0 ? 'B' : 'Z', at);
-      data_trans_copy_bits(0);
-      data_trans_copy_words(0);
-      data_trans_copy_dwords(0);
+      datatrans_copy_bits(0);
+      datatrans_copy_words(0);
+      datatrans_copy_dwords(0);
     }
   CHECK(memcmp(before, &rt.memory, sizeof before) == 0);
 }

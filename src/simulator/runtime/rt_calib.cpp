@@ -125,7 +125,7 @@ int calib_point_box(int index, gui_rect *out) {
   return 1;
 }
 
-void Calibrate_Setting(void) {
+void calib_setting(void) {
   debug_printf("Calibrate_Setting\n");
   if (big()) {
     debug_printf("Calibrate_Setting\r\n");
@@ -152,7 +152,7 @@ void calib_serve_requests(void) {
     // The screen task shows the current screen again: a change from here would stop the
     // dispatcher itself. The request that opened the window dropped the screen's paint
     // request, without which no control answers a touch: the prepare pass sets it again.
-    screen_change_request(1, rt.sys.system_parameter[SP_CURRENT_SHEET]);
+    window_screen_change_request(1, rt.sys.system_parameter[SP_CURRENT_SHEET]);
     wr[WR_BASE_PREPARE] = 1;
   }
   if (!wr[WR_CALIBRATION]) return;
@@ -160,7 +160,7 @@ void calib_serve_requests(void) {
   if (c.window) return;
   debug_printf("Calibrate_Setting\r\n");
   c.running = 1;
-  Calibrate_Setting();
+  calib_setting();
 }
 
 // Every sum in single precision, each product formed as a 32-bit integer first.
@@ -226,7 +226,7 @@ const calibration_defaults kCalibration[] = {
 
 }  // namespace
 
-void set_touch_calibration_defaults(void) {
+void calib_set_defaults(void) {
   int code = sim_current_model()->size_code, portrait = orientation_portrait();
   for (const calibration_defaults &c : kCalibration) {
     if (c.size_code != code || c.portrait != portrait) continue;

@@ -73,7 +73,7 @@ bool special_requests(int port) {
   };
   auto data_trans = [&]() {
     if (rt.datatrans.read_count[port] > 0) {
-      com_send_data_trans_read(port);
+      datatrans_send_read(port);
       return true;
     }
     return false;
@@ -290,7 +290,7 @@ void com_send_data_group(int port) {
     M().group_reading = 0;
     return;
   }
-  int slot = find_datagroup_control();
+  int slot = painter_find_datagroup_control();
   if (slot >= 0 && slot < CONTROL_SLOTS) {
     const uint8_t *a = rt.screens.control[slot].rec + CTL_GROUP_ADDR;
     const data_group_request &r = M().group_requests[port][M().group_next];

@@ -13,7 +13,7 @@ namespace {
 bool frame_of(int slot, int frame, const uint8_t **data) {
   runtime_control &c = C(slot);
   uint32_t total = 0;
-  const uint8_t *pic = control_picture(slot, &total);
+  const uint8_t *pic = painter_control_picture(slot, &total);
   uint64_t need = frame_bytes(c);
   if (!pic || need == 0 || need > total) return false;
   uint32_t size = 0;
@@ -41,7 +41,7 @@ bool frame_of(int slot, int frame, const uint8_t **data) {
 
 void controls_setup_button(int slot) {
   runtime_control &c = C(slot);
-  gui_handle b = control_window_of(slot);
+  gui_handle b = painter_control_window(slot);
   if (!b) return;
   int frame_flag = c.kind == KIND_MULTIFUNCTION ? c.rec[160] : c.kind == KIND_STATIC_TEXT ? 0 : c.rec[164];
   gui_button_set_frame(b, frame_flag ? 1 : 0);
@@ -53,7 +53,7 @@ void controls_setup_button(int slot) {
 
 void controls_button_picture(int slot, int frame) {
   if (!valid_slot(slot)) return;
-  gui_handle b = control_window_of(slot);
+  gui_handle b = painter_control_window(slot);
   if (!b || !P().is_button[slot]) return;
   const uint8_t *data = nullptr;
   if (!frame_of(slot, frame, &data)) return;
@@ -68,7 +68,7 @@ void controls_button_picture(int slot, int frame) {
 
 void controls_frame_in_window(int slot, int frame) {
   in_control_window g(slot);
-  draw_control_picture(slot, frame);
+  painter_draw_control_picture(slot, frame);
 }
 
 // ---- the painter of each kind ------------------------------------------------------------
@@ -110,10 +110,10 @@ void controls_paint(int slot, int popup) {
     case KIND_HISTORY_TREND: trend_paint_history(slot); break;
     case KIND_HISTORY_DATA: trend_paint_history_table(slot); break;
     case KIND_ALARM: case KIND_ALARM_HISTORY: case KIND_ALARM_BAR:
-      if (alarms_enabled()) {
-        if (c.kind == KIND_ALARM) paint_alarm_show(slot);
-        else if (c.kind == KIND_ALARM_HISTORY) paint_alarm_history_show(slot);
-        else paint_dynamic_alarm(slot);
+      if (alarm_enabled()) {
+        if (c.kind == KIND_ALARM) alarmview_paint_show(slot);
+        else if (c.kind == KIND_ALARM_HISTORY) alarmview_paint_history_show(slot);
+        else alarmview_paint_dynamic(slot);
         break;
       }
       [[fallthrough]];
@@ -134,7 +134,7 @@ void controls_paint(int slot, int popup) {
 // the login, one blocked by its bit does nothing.
 bool controls_touch_check(int slot) {
   if (!C(slot).visible) return false;
-  int r = control_operable(slot);
+  int r = screen_control_operable(slot);
   if (r == 1) return true;
   if (r == 0) keyentry_login_open();
   return false;
@@ -284,8 +284,8 @@ void controls_refresh_internal_values(int first, int end) {
       } else if (a[CADDR_DEVICE] == 'W' || a[CADDR_DEVICE] == 'Z') {
         // a number display reads its value and limits in the words its data type takes;
         // every other control by its own data type
-        if (!number_slot(c, c.slot_at[i])) {
-          if (!typed_value(a[CADDR_DEVICE], (int32_t)n, slot_value_type(c, c.slot_at[i]), &v)) continue;
+        if (!screen_number_slot(c, c.slot_at[i])) {
+          if (!sampling_typed_value(a[CADDR_DEVICE], (int32_t)n, screen_slot_value_type(c, c.slot_at[i]), &v)) continue;
           put_le_double(a + CADDR_VALUE, v);
           continue;
         }

@@ -13,7 +13,7 @@ namespace {
 void paint_bar_chart(int slot) {
   runtime_control &c = C(slot);
   uint32_t total = 0;
-  const uint8_t *pic = control_picture(slot, &total);
+  const uint8_t *pic = painter_control_picture(slot, &total);
   int w = ctl_u16(c, CTL_WIDTH), h = ctl_u16(c, CTL_HEIGHT);
   uint64_t half = (uint64_t)w * h * 2;
   double v = value_at(c, 196);
@@ -62,7 +62,7 @@ void paint_bar_chart(int slot) {
 void paint_meter(int slot) {
   runtime_control &c = C(slot);
   in_control_window g(slot);
-  draw_control_picture(slot, 0);
+  painter_draw_control_picture(slot, 0);
   double min = ctl_double(c, 192), max = ctl_double(c, 200), v = value_at(c, 232);
   set_double(c, 260, v);
   if (!(max != min) || !isfinite(min) || !isfinite(max)) return;
@@ -100,7 +100,7 @@ void paint_ring_chart(int slot) {
   runtime_control &c = C(slot);
   in_control_window g(slot);
   gui_set_color((uint32_t)ctl_i32(c, 168) & 0xFFFFFF);
-  draw_control_picture(slot, 0);
+  painter_draw_control_picture(slot, 0);
   int pen = ctl_i32(c, 180);
   gui_set_pen_size(pen > 0 && pen < 100 ? pen : 1);
   double v = value_at(c, 240), max = ctl_double(c, 208);

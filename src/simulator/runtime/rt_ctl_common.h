@@ -8,8 +8,6 @@
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
 
-const uint8_t *control_picture(int slot, uint32_t *total);
-gui_handle control_window_of(int slot);
 
 static inline uint8_t *SP() { return rt.sys.system_parameter; }
 static inline controls_state &K() { return rt.controls; }
@@ -32,7 +30,7 @@ static inline void write_at(int slot, int addr, int words, uint32_t value, int m
   put_value(value);
   a[CADDR_WORDS] = (uint8_t)words;
   a[CADDR_VALUE_BYTE] = (uint8_t)value;
-  write_address_value(a, mode, slot);
+  memory_write_address_value(a, mode, slot);
 }
 
 // Conversions of a value from a record or a keypad into the written bits: whatever the
@@ -54,7 +52,7 @@ static inline uint64_t frame_bytes(const runtime_control &c) {
   return (uint64_t)ctl_u16(c, CTL_WIDTH) * ctl_u16(c, CTL_HEIGHT) * 2;
 }
 
-static inline int is_popup_slot(int slot) { return SP()[SP_POPUP_OPEN] == 1 && slot >= base_control_count(); }
+static inline int is_popup_slot(int slot) { return SP()[SP_POPUP_OPEN] == 1 && slot >= screen_base_control_count(); }
 static inline gui_handle screen_window(int slot) {
   return is_popup_slot(slot) ? rt.screens.win.popup_window : rt.screens.win.base_window;
 }
@@ -70,7 +68,7 @@ struct in_control_window {
   explicit in_control_window(int s) : slot(s) {
     gui_lock();
     gui_save_context(&saved);
-    gui_handle h = control_window_of(s);
+    gui_handle h = painter_control_window(s);
     old = gui_win_select(h ? h : screen_window(s));
   }
   ~in_control_window() {

@@ -42,7 +42,7 @@ void datetime_paint(int slot) {
   char text[80];
   datetime_text(slot, text, sizeof text);
   in_control_window g(slot);
-  draw_control_picture(slot, 0);
+  painter_draw_control_picture(slot, 0);
   gui_set_font(select_text_font(i16(c, CTL_DT_FONT_SIZE), c.rec[CTL_DT_SHOW_WEEK] != 0));
   int mode = gui_set_draw_mode(GUI_DM_TRANS);
   gui_set_color((uint32_t)ctl_i32(c, CTL_DT_COLOR) & 0xFFFFFF);

@@ -22,7 +22,7 @@ int item_count(const runtime_control &c) {
 
 void dropdown_setup(int slot) {
   runtime_control &c = C(slot);
-  gui_handle d = control_window_of(slot);
+  gui_handle d = painter_control_window(slot);
   if (!d) return;
   const gui_font *font = &font_file48;
   switch (dropdown_font_pixels(ctl_i32(c, CTL_DROP_FONT_SIZE))) {
@@ -55,13 +55,13 @@ void dropdown_paint(int slot) {
       sel = i;
       break;
     }
-  gui_handle d = control_window_of(slot);
+  gui_handle d = painter_control_window(slot);
   if (d) gui_dropdown_set_sel(d, sel);
 }
 
 void dropdown_select_write(int slot) {
   runtime_control &c = C(slot);
-  gui_handle d = control_window_of(slot);
+  gui_handle d = painter_control_window(slot);
   int i = d ? gui_dropdown_get_sel(d) : -1;
   if (i < 0 || i >= item_count(c)) return;
   double x = item_value(c, i);
@@ -85,7 +85,7 @@ void dropdown_select_write(int slot) {
   put_le32(rt.memory.write_value_bytes, v);
   a[CADDR_WORDS] = (uint8_t)words;
   a[CADDR_VALUE_BYTE] = (uint8_t)v;
-  write_address_value(a, 0, slot);
+  memory_write_address_value(a, 0, slot);
   controls_request_macro(slot);
   c.redraw = 1;
 }

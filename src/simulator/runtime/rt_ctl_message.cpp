@@ -87,7 +87,7 @@ void message_display_paint(int slot) {
   in_control_window g(slot);
   set_font_by_size(font);
   int dm = gui_set_draw_mode(GUI_DM_TRANS);
-  draw_control_picture(slot, 0);
+  painter_draw_control_picture(slot, 0);
   gui_set_color(colour & 0xFFFFFF);
   gui_rect r = {mode == 0 ? left : x0, top, left + width, top + height};
   gui_disp_string_in_rect(shown, &r, mode == 0 ? (GUI_TA_HCENTER | GUI_TA_VCENTER) : (GUI_TA_LEFT | GUI_TA_VCENTER));

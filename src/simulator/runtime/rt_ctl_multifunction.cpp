@@ -24,7 +24,7 @@ void write_step(int slot, int addr, int words, uint32_t v, int mode) {
   put_le32(rt.memory.write_value_bytes, v);
   a[CADDR_WORDS] = (uint8_t)words;
   a[CADDR_VALUE_BYTE] = (uint8_t)v;
-  write_address_value(a, mode, slot);
+  memory_write_address_value(a, mode, slot);
 }
 
 uint32_t bcd_of(double x) {
@@ -47,7 +47,7 @@ void run_screen_step(int slot, int step) {
     target = SP()[SP_PRE_SHEET];
   } else if (op == 3) {
     controls_request_macro(slot);
-    if (popup_open) CloseGuiWindow();
+    if (popup_open) window_close_popup();
     return;
   } else {
     return;
@@ -58,9 +58,9 @@ void run_screen_step(int slot, int step) {
   if (target > count - 1) target = count - 1;
   SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
   controls_request_macro(slot);
-  debug_printf("MultiF_ChangeScreen sheet_s[ScreenIndex].Sheet_Type %d\r\n", sheet_type(target));
-  if (sheet_type(target) != SHEET_POPUP) {
-    change_screen(target);
+  debug_printf("MultiF_ChangeScreen sheet_s[ScreenIndex].Sheet_Type %d\r\n", screen_sheet_type(target));
+  if (screen_sheet_type(target) != SHEET_POPUP) {
+    window_change_screen(target);
   } else {
     SP()[SP_SCREEN_REQUEST_KIND] = 3;
     SP()[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)target;

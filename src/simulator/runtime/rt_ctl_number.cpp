@@ -10,7 +10,6 @@
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_state.h"
 
-gui_handle control_window_of(int slot);
 
 namespace {
 
@@ -98,7 +97,7 @@ void paint_number_display(int slot, int state, int base, double shown) {
   controls_button_picture(slot, frame);
   char text[TEXT_WORK_SIZE];
   number_display_text(slot, shown, base, text, sizeof text);
-  gui_handle b = control_window_of(slot);
+  gui_handle b = painter_control_window(slot);
   if (!b || !rt.screens.painter.is_button[slot]) return;
   gui_lock_guard g;
   bool ascii = base == DD_BASE_HEX || c.rec[CTL_NUM_PASSWORD];
@@ -313,7 +312,7 @@ void number_paint_ascii(int slot) {
     }
   }
   controls_button_picture(slot, 0);
-  gui_handle b = control_window_of(slot);
+  gui_handle b = painter_control_window(slot);
   if (b && rt.screens.painter.is_button[slot]) {
     gui_lock_guard g;
     int file_fonts = i16(c, CTL_ASCII_CODE) == 1;
@@ -430,7 +429,7 @@ void number_input_write(int slot) {
   uint8_t *w = c.rec + CTL_NUM_WRITE_ADDR;
   w[CADDR_WORDS] = (uint8_t)words;
   w[CADDR_VALUE_BYTE] = (uint8_t)bits;
-  write_address_value(w, 0, slot);
+  memory_write_address_value(w, 0, slot);
   controls_write_unlock_notice(slot);
   controls_request_macro(slot);
 }

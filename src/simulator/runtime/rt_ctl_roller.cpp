@@ -44,7 +44,7 @@ void roller_touch(int slot) {
   put_le32(rt.memory.write_value_bytes, (uint32_t)value);
   c.rec[CTL_ROLLER_ADDR + CADDR_WORDS] = 1;
   c.rec[CTL_ROLLER_ADDR + CADDR_VALUE_BYTE] = (uint8_t)value;
-  write_address_value(c.rec + CTL_ROLLER_ADDR, 0, slot);
+  memory_write_address_value(c.rec + CTL_ROLLER_ADDR, 0, slot);
 }
 
 void roller_paint(int slot) {
@@ -57,7 +57,7 @@ void roller_paint(int slot) {
     gui_context saved;
     gui_save_context(&saved);
     if (c.rec[CTL_ROLLER_LIST] == 1) {
-      draw_control_picture(slot, 0);
+      painter_draw_control_picture(slot, 0);
       int64_t min = 0, max = 0;
       roller_limits(c, &min, &max);
       int rows = i16(c, CTL_ROLLER_ROWS), h = ctl_u16(c, CTL_HEIGHT), w = ctl_u16(c, CTL_WIDTH);
@@ -91,7 +91,7 @@ void roller_paint(int slot) {
     } else {
       int64_t min = 0, max = 0;
       roller_limits(c, &min, &max);
-      if (current >= min && current <= max) draw_control_picture(slot, (int)current);
+      if (current >= min && current <= max) painter_draw_control_picture(slot, (int)current);
     }
     gui_restore_context(&saved);
   }

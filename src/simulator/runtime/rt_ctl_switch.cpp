@@ -82,7 +82,7 @@ void word_write(int slot, double x) {
   switch_swap_words_for_protocol(a, type);
   a[CADDR_WORDS] = (uint8_t)word_count(type);
   a[CADDR_VALUE_BYTE] = (uint8_t)value_bits(x, 0);
-  write_address_value(a, 0, slot);
+  memory_write_address_value(a, 0, slot);
   controls_write_unlock_notice(slot);
   controls_request_macro(slot);
 }
@@ -134,7 +134,7 @@ void multistate_keypad_open(int slot) {
 // ---- function switch ---------------------------------------------------------------------
 
 void history_data_function(int sub) {
-  int d = find_history_data_display();
+  int d = screen_find_history_data_display();
   if (d < 0) return;
   runtime_control &c = C(d);
   uint32_t n = trend_history_sample_count();
@@ -175,7 +175,7 @@ void alarm_function(int sub) {
   }
   if (sub == 3) {
     alarm_history_clear();
-    int h = find_history_alarm_display();
+    int h = screen_find_history_alarm_display();
     if (h >= 0) C(h).redraw = 1;
     return;
   }
@@ -186,7 +186,7 @@ void alarm_function(int sub) {
   }
   if (sub < 4 || sub > 11) return;
   bool history = sub >= 8;
-  int d = history ? find_history_alarm_display() : find_alarm_display();
+  int d = history ? screen_find_history_alarm_display() : screen_find_alarm_display();
   if (d < 0) return;
   runtime_control &c = C(d);
   int64_t count = history ? rt.alarm.history.count : rt.alarm.active.count;
@@ -217,7 +217,7 @@ void recipe_function(int sub) {
       if (sub == 2 ? z0 > 0 : z0 + 1 < count) {
         z0 = (uint16_t)(sub == 2 ? z0 - 1 : z0 + 1);
         recipe_load_to_memory(z0);
-        report_panel_status(1);
+        screen_report_panel_status(1);
       }
       break;
     case 4: recipe_save_from_memory(); break;
@@ -225,7 +225,7 @@ void recipe_function(int sub) {
     case 7: recipe_delete_current(); break;
     case 10:
       recipe_append_from_memory();
-      if (SP()[SP_POPUP_OPEN] == 1) CloseGuiWindow();
+      if (SP()[SP_POPUP_OPEN] == 1) window_close_popup();
       break;
     default: break;
   }
@@ -238,7 +238,7 @@ void switch_lock_look(int slot) {
   runtime_control &c = C(slot);
   int fn = switch_fn(c);
   if ((fn == CTL_SWITCH_FN_BIT || fn == CTL_SWITCH_FN_SCREEN) && c.operable != 1) {
-    draw_lock_mark(slot);
+    painter_draw_lock_mark(slot);
     c.operable_drawn = 0;
   }
 }
@@ -253,7 +253,7 @@ void paint_switch(int slot) {
     if (c.redraw) {
       controls_button_picture(slot, flicker ? blink() : 0);
       if (c.operable != 1) {
-        draw_lock_mark(slot);
+        painter_draw_lock_mark(slot);
         c.operable_drawn = 0;
       }
       c.redraw = 0;
@@ -317,7 +317,7 @@ void paint_multistate_switch(int slot) {
     c.redraw = 0;
   }
   if (c.operable != 1 && c.operable_drawn) {
-    draw_lock_mark(slot);
+    painter_draw_lock_mark(slot);
     c.operable_drawn = 0;
   } else if (c.operable == 1 && !c.operable_drawn) {
     c.operable_drawn = 1;
@@ -383,7 +383,7 @@ void switch_release(int slot) {
   int fn = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION);
   if (fn == CTL_SWITCH_FN_SCREEN) {
     if (!c.visible) return;
-    int r = control_operable(slot);
+    int r = screen_control_operable(slot);
     if (c.rec[CTL_SWITCH_SCREEN_LOGIN] == 1 && ctl_i32(c, CTL_TOUCH_MODE) == CTL_MODE_LEVEL &&
         SP()[SP_USER_LEVEL] < ctl_i32(c, CTL_TOUCH_LEVEL) + 1) {
       keyentry_login_switch_open(slot);
@@ -430,7 +430,7 @@ void switch_momentary_release(void) {
       addr[CADDR_WORDS] = 1;
       put_le32(addr + CADDR_NUMBER, e.address);
       put_value(0);
-      write_address_value(addr, 0, e.slot);
+      memory_write_address_value(addr, 0, e.slot);
       if (valid_slot(e.slot) && C(e.slot).kind == KIND_SWITCH) {
         runtime_control &c = C(e.slot);
         if (c.rec[CTL_SWITCH_MONITOR_SAME] == 1 && ctl_i32(c, CTL_SWITCH_MONITOR_MODE) != 0) {
@@ -457,7 +457,7 @@ void switch_momentary_release(void) {
       addr[CADDR_WORDS] = 1;
       put_le32(addr + CADDR_NUMBER, e.address);
       put_value(0);
-      write_address_value(addr, 0, e.slot);
+      memory_write_address_value(addr, 0, e.slot);
     }
     m.momentary_count = 1;
     K().momentary_rewrite_count = 0;
@@ -499,7 +499,7 @@ void switch_word_write(int slot) {
     switch_swap_words_for_protocol(a, type);
     a[CADDR_WORDS] = (uint8_t)word_count(type);
     a[CADDR_VALUE_BYTE] = (uint8_t)coded;
-    write_address_value(a, 0, slot);
+    memory_write_address_value(a, 0, slot);
     controls_write_unlock_notice(slot);
     controls_request_macro(slot);
     return;
@@ -565,7 +565,7 @@ void switch_screen_action(int slot) {
   memcpy(settings, c.rec, sizeof settings);
   if (op == 3) {
     controls_request_macro(slot);
-    if (popup_open) CloseGuiWindow();
+    if (popup_open) window_close_popup();
   } else {
     int count = SP()[SP_SCREEN_COUNT];
     if (count <= 0) return;
@@ -573,8 +573,8 @@ void switch_screen_action(int slot) {
     if (target > count - 1) target = count - 1;
     SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
     controls_request_macro(slot);
-    if (sheet_type(target) != SHEET_POPUP) {
-      change_screen(target);
+    if (screen_sheet_type(target) != SHEET_POPUP) {
+      window_change_screen(target);
     } else {
       SP()[SP_SCREEN_REQUEST_KIND] = 3;
       SP()[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)target;
@@ -587,7 +587,7 @@ void switch_screen_action(int slot) {
     put_value(state);
     addr[CADDR_WORDS] = 1;
     addr[CADDR_VALUE_BYTE] = (uint8_t)state;
-    write_address_value(addr, 0, SLOT_NONE);
+    memory_write_address_value(addr, 0, SLOT_NONE);
   }
 }
 
@@ -604,7 +604,7 @@ static void function_switch_action(int slot) {
     case 4: memset(wr, 0, WINDOW_REQUEST_SIZE); wr[WR_CALIBRATION] = 1; break;
     case 5: SP()[34] = 1; SP()[SP_WINDOW_REQUEST_CODE] = 9; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[3] = 1; setup_opened_by_switch(5); break;
     case 7: keyentry_login_open(); break;
-    case 8: user_logout(); break;
+    case 8: memory_user_logout(); break;
     case 9: SP()[SP_TOUCH_SOUND_OFF] = SP()[SP_TOUCH_SOUND_OFF] ? 0 : 1; break;
     case 10: history_data_function(sub); break;
     case 11: recipe_function(sub); break;
@@ -613,7 +613,7 @@ static void function_switch_action(int slot) {
       int lan = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION_SUB);
       if (lan >= 0 && lan < rt.sys.nTotalLan) rt.sys.nCurLan = (uint16_t)lan;
       alarm_refresh_language();
-      int n = base_control_count();
+      int n = screen_base_control_count();
       for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) C(s).redraw = 1;
       save_system_parameter();
       break;

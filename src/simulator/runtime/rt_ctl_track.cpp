@@ -62,7 +62,7 @@ void track_touch(int slot) {
   put_le32(rt.memory.write_value_bytes, (uint32_t)value);  // the range is 32-bit: no overflow
   c.rec[180 + CADDR_WORDS] = 1;
   c.rec[180 + CADDR_VALUE_BYTE] = (uint8_t)value;
-  write_address_value(c.rec + 180, 0, slot);
+  memory_write_address_value(c.rec + 180, 0, slot);
   c.redraw = 1;
 }
 
@@ -93,11 +93,11 @@ void track_paint(int slot) {
     case 3: nx = x + (int)offset; break;
   }
   uint32_t total = 0;
-  const uint8_t *pic = control_picture(slot, &total);
+  const uint8_t *pic = painter_control_picture(slot, &total);
   {
     in_control_window g(slot);
     if (pic && total >= (uint64_t)w * h * 2) gui_draw_bitmap565(0, 0, w, h, pic);
-    gui_handle win = control_window_of(slot);
+    gui_handle win = painter_control_window(slot);
     if (win) gui_win_move_to(win, nx, ny);
   }
   set_double(c, 208, v);

@@ -147,7 +147,7 @@ int keyentry_enter(double value) {
     int slot = keypad_login_slot;
     if (t == KEYPAD_LOGIN_SWITCH && level < keyentry_login_switch_level()) return 1;
     SP()[SP_USER_LEVEL] = (uint8_t)level;
-    report_panel_status(2);
+    screen_report_panel_status(2);
     if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) switch_screen_action(slot);
     return 1;
   }

@@ -74,14 +74,14 @@ void load_screen_address_list(int screen) {
   M().polling_count = 0;
   uint8_t counts[ADDR_ROWS];
   memset(counts, 0, sizeof counts);
-  read_block_range(BLOCK_ADDR_PARA, ADDR_COUNTS, counts, sizeof counts);
+  file_read_block_range(BLOCK_ADDR_PARA, ADDR_COUNTS, counts, sizeof counts);
   if (screen >= 0 && screen < ADDR_ROWS) {
     uint64_t before = 0;
     for (int s = 0; s < screen; ++s) before += counts[s];
     // The count is a byte; the list holds POLL_ROWS rows.
     int rows = counts[screen] < POLL_ROWS ? counts[screen] : (int)POLL_ROWS;
     uint8_t raw[POLL_ROWS * ADDR_ROW_SIZE];
-    uint32_t got = read_block_range(BLOCK_ADDR_PARA, (uint32_t)(ADDR_ROWS + ADDR_ROW_SIZE * before), raw,
+    uint32_t got = file_read_block_range(BLOCK_ADDR_PARA, (uint32_t)(ADDR_ROWS + ADDR_ROW_SIZE * before), raw,
                                     (uint32_t)rows * ADDR_ROW_SIZE);
     int whole = (int)(got / ADDR_ROW_SIZE);
     for (int i = 0; i < whole; ++i) {
@@ -185,7 +185,7 @@ void add_system_poll_entries(void) {
 }
 
 void split_data_group_requests(int limit) {
-  int slot = find_datagroup_control();
+  int slot = painter_find_datagroup_control();
   if (slot < 0 || slot >= CONTROL_SLOTS) return;
   runtime_control &c = rt.screens.control[slot];
   int32_t total = ctl_i32(c, CTL_GROUP_TOTAL_WORDS);

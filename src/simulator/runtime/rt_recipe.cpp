@@ -190,7 +190,7 @@ void recipe_select_watch(int entry) {
   addr[CADDR_WORDS] = 1;
   memset(rt.memory.write_value_bytes, 0, sizeof rt.memory.write_value_bytes);
   put_le16(rt.memory.write_value_bytes, Z()[0]);
-  write_address_value(addr, 0, SLOT_NONE);
+  memory_write_address_value(addr, 0, SLOT_NONE);
 }
 
 // A port serves the recipe transfer: the download message after five calls, or the read

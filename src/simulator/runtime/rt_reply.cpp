@@ -106,8 +106,8 @@ void decode_word_slot(int port, runtime_control &c, int at) {
     if (pos < n) set_value(a, p.rx[pos]);
     return;
   }
-  int type = slot_value_type(c, at);
-  if (number_slot(c, at)) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
+  int type = screen_slot_value_type(c, at);
+  if (screen_number_slot(c, at)) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
   int need = codec_type_bytes(type);
   if (pos + need > n) return;
   double v = codec_value(order, type, p.rx + pos);
@@ -167,7 +167,7 @@ void com_reply_dispatch(int port) {
   update_bit_unit(port);
   if (macro_reply(port)) return;
   if (rt.datatrans.awaiting[port]) {
-    data_trans_store_reply(port);
+    datatrans_store_reply(port);
     return;
   }
   if (M().collect_awaiting == port + 1) {
@@ -188,12 +188,12 @@ void com_reply_dispatch(int port) {
     com_decode_data_group(port);
     if (M().group_next >= M().group_request_count[port]) {
       M().group_reading = 0;
-      int slot = find_datagroup_control();
+      int slot = painter_find_datagroup_control();
       if (slot >= 0 && slot < CONTROL_SLOTS) rt.screens.control[slot].redraw = 1;
     }
     return;
   }
-  data_trans_trigger_reply(port);
+  datatrans_trigger_reply(port);
   if (p.frames_sent < p.frame_count) return;
   com_decode_screen_poll(port);
 }
@@ -207,7 +207,7 @@ void com_decode_screen_poll(int port) {
   } else {
     p.poll_decoded = 0;
   }
-  int total = base_control_count() + (rt.sys.system_parameter[SP_POPUP_OPEN] ? popup_control_count() : 0);
+  int total = screen_base_control_count() + (rt.sys.system_parameter[SP_POPUP_OPEN] ? screen_popup_control_count() : 0);
   if (total > CONTROL_SLOTS) total = CONTROL_SLOTS;
   bool bits = bit_device(p.device), words = word_device(p.device);
   if (!bits && !words) return;
@@ -295,7 +295,7 @@ void com_decode_data_group(int port) {
   if (words > p.words) words = p.words;
   int skip = 0;
   int max = rt.sys.com_config[port][COM_MAX_WORDS];
-  int slot = find_datagroup_control();
+  int slot = painter_find_datagroup_control();
   if (M().group_next == 1 && max > 0 && slot >= 0 && slot < CONTROL_SLOTS) {
     int32_t address = ctl_i32(rt.screens.control[slot], CTL_GROUP_ADDR + CADDR_NUMBER);
     skip = (int)(((address % max) + max) % max);

@@ -7,6 +7,7 @@
 
 #include "simulator/kit/gui.h"
 #include "simulator/runtime/rt_alarm.h"
+#include "simulator/runtime/rt_alarmview.h"
 #include "simulator/runtime/rt_calib.h"
 #include "simulator/runtime/rt_codec.h"
 #include "simulator/runtime/rt_collect.h"
@@ -33,6 +34,7 @@
 #include "simulator/runtime/rt_macro.h"
 #include "simulator/runtime/rt_memory.h"
 #include "simulator/runtime/rt_message.h"
+#include "simulator/runtime/rt_painter.h"
 #include "simulator/runtime/rt_pclink.h"
 #include "simulator/runtime/rt_recipe.h"
 #include "simulator/runtime/rt_sampling.h"
@@ -42,6 +44,7 @@
 #include "simulator/runtime/rt_startup.h"
 #include "simulator/runtime/rt_sysbits.h"
 #include "simulator/runtime/rt_trends.h"
+#include "simulator/runtime/rt_window.h"
 
 struct runtime_state {
   display_state display;

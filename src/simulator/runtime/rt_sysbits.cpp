@@ -95,7 +95,7 @@ static void system_bits_service(void) {
     }
   if (LB()[3984] == 1) {
     put_le32(rt.services.collect_config + 24, 0);
-    int d = find_history_data_display();
+    int d = screen_find_history_data_display();
     if (d >= 0) rt.screens.control[d].redraw = 1;
     LB()[3984] = 0;
   }
@@ -106,7 +106,7 @@ static void system_bits_service(void) {
 static void system_words_service(void) {
   const uint8_t *sp = SP();
   bool save = false;
-  show(3919, sheet_record(sp[SP_CURRENT_SHEET])[SHEET_NUMBER]);
+  show(3919, screen_sheet_record(sp[SP_CURRENT_SHEET])[SHEET_NUMBER]);
   // clock: second, minute, hour, day, month, year, weekday
   const panel_clock_t &c = rt.tasks.panel_clock;
   const int fields[7] = {c.second, c.minute, c.hour, c.day, c.month, c.year, c.weekday};
@@ -166,7 +166,7 @@ static void system_words_service(void) {
                      if (v >= rt.sys.nTotalLan) return false;
                      rt.sys.nCurLan = v;
                      alarm_refresh_language();
-                     int n = base_control_count();
+                     int n = screen_base_control_count();
                      for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
                      return true;
                    },
@@ -190,7 +190,7 @@ void sysbits_task(void *) {
   for (;;) {
     system_bits_service();
     system_words_service();
-    if (rt.services.data_trans_count > 0) data_transmission_run();
+    if (rt.services.data_trans_count > 0) datatrans_run();
     os_time_dly(200);
   }
 }

@@ -11,7 +11,6 @@
 
 static double history_sample_value(const uint8_t *channel, const uint8_t *sample, int offset, int record_size);
 
-gui_handle control_window_of(int slot);
 
 namespace {
 
@@ -52,9 +51,9 @@ struct in_window {
   explicit in_window(int slot) {
     gui_lock();
     gui_save_context(&saved);
-    gui_handle h = control_window_of(slot);
+    gui_handle h = painter_control_window(slot);
     old = gui_win_select(h ? h : rt.screens.win.base_window);
-    draw_control_picture(slot, 0);
+    painter_draw_control_picture(slot, 0);
   }
   ~in_window() {
     gui_win_select(old);
@@ -155,8 +154,8 @@ void trend_refresh_tick(void) {
 
 static int curve_record_index(int slot) {
   if (slot < 0 || slot >= CONTROL_SLOTS) return 100;
-  int screen = SP()[SP_POPUP_OPEN] == 1 && slot >= base_control_count() ? SP()[SP_POPUP_SCREEN] : SP()[SP_CURRENT_SHEET];
-  int first = SP()[SP_POPUP_OPEN] == 1 && slot >= base_control_count() ? base_control_count() : 0;
+  int screen = SP()[SP_POPUP_OPEN] == 1 && slot >= screen_base_control_count() ? SP()[SP_POPUP_SCREEN] : SP()[SP_CURRENT_SHEET];
+  int first = SP()[SP_POPUP_OPEN] == 1 && slot >= screen_base_control_count() ? screen_base_control_count() : 0;
   int index = slot - first;
   int n = rt.services.curve_count;
   if (n > CURVE_CAPACITY) n = CURVE_CAPACITY;
@@ -490,9 +489,9 @@ void trend_paint_history_table(int slot) {
   gui_context saved;
   gui_lock_guard lock;
   gui_save_context(&saved);
-  gui_handle h = control_window_of(slot);
+  gui_handle h = painter_control_window(slot);
   gui_handle old = gui_win_select(h ? h : rt.screens.win.base_window);
-  draw_control_picture(slot, rt.sys.nCurLan);
+  painter_draw_control_picture(slot, rt.sys.nCurLan);
   set_font_by_size(i16(c, 178));
   gui_set_color((uint32_t)ctl_i32(c, 184) & 0xFFFFFF);
   int mode = gui_set_draw_mode(GUI_DM_TRANS);
