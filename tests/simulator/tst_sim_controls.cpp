@@ -305,6 +305,12 @@ SIM_TEST(entered_numbers_within_limits_are_written_others_refused) {
   CHECK_EQ(rt.memory.internal_words_w[40], 0);
   CHECK_EQ(keyentry_enter(50), 1);
   CHECK_EQ(rt.memory.internal_words_w[40], 50);
+  // A second Enter finds the keypad closed: there is no target to write.
+  rt.memory.internal_words_w[40] = 7;
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_NONE);
+  CHECK_EQ(keyentry_enter(50), 1);
+  os_advance(100);
+  CHECK_EQ(rt.memory.internal_words_w[40], 7);
   // The tasks the keypad stopped run again.
   os_advance(300);
   CHECK(os_task_exists((uint8_t)task_priority(16)));
@@ -427,6 +433,18 @@ SIM_TEST(geometry_needles_and_moving_track) {
   CHECK(fb(121, 104) != 0 || fb(121, 95) != 0);
   CHECK_EQ(fb(121, 108), 0u);
   CHECK_EQ(fb(121, 92), 0u);
+  {
+    gui_lock_guard g;
+    gui_win_select(gui_win_get_desktop());
+    gui_set_color(0);
+    gui_fill_rect(0, 0, 319, 239);
+    // A line two pixels wide from the tip to the centre.
+    CHECK_EQ(chart_draw_pointer(160, 100, 100, 100, 1, 1, 0xFFFFFF), 0);
+  }
+  CHECK_EQ(fb(130, 100), px(0xFFFF));
+  CHECK_EQ(fb(161, 100), px(0xFFFF));
+  CHECK_EQ(fb(100, 130), 0u);
+  CHECK_EQ(fb(130, 101), 0u);
   // A moving track up from y 100 (height 20), 80 long, range 0..100.
   runtime_control &c = rt.screens.control[0];
   memset(&c, 0, sizeof c);
@@ -635,6 +653,10 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   open.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 2),
                      i32(CTL_SWITCH_SCREEN_INDEX, 1)});
   s0.controls.push_back(open);
+  // 6: static picture of three frames, run while LB80 is not 1
+  fx_control still = {KIND_STATIC_PICTURE, 100, 100, 20, 20, {0x0001, 0x0002, 0x0003}};
+  still.bytes = join({i32(160, 3), i16(168, 1), i16(170, 0), addr(172, 'B', 80)});
+  s0.controls.push_back(still);
   p1.type = SHEET_POPUP;
   p1.w = 100;
   p1.h = 60;
@@ -664,6 +686,24 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
     last = fb(15, 105);
   }
   CHECK_EQ(changes, 4);
+  // static picture: a new frame every pass while it runs; stopped, its first frame only
+  changes = 0;
+  last = fb(105, 105);
+  for (int pass = 0; pass < 6; ++pass) {
+    painter_paint_controls(6, 7, 0);
+    if (fb(105, 105) != last) ++changes;
+    last = fb(105, 105);
+  }
+  CHECK_EQ(changes, 6);
+  rt.memory.internal_bits[80] = 1;
+  changes = 0;
+  for (int pass = 0; pass < 6; ++pass) {
+    painter_paint_controls(6, 7, 0);
+    if (fb(105, 105) != last) ++changes;
+    last = fb(105, 105);
+  }
+  CHECK(changes <= 1);
+  CHECK_EQ(fb(105, 105), px(0x0001));
   // drop-down: value 2 selects item 1, value 3 item 0
   rt.memory.internal_words_w[72] = 2;
   os_advance(200);
@@ -702,6 +742,23 @@ SIM_TEST(date_time_text_and_trend_limits) {
   char text[80];
   datetime_text(0, text, sizeof text);
   CHECK(strcmp(text, "05/03/2024  Tuesday 14:07:09") == 0);
+  // Its text is painted again every few passes: a changed date format shows unasked.
+  auto shown = [] {
+    uint64_t h = 0;
+    for (int y = 10; y < 40; ++y)
+      for (int x = 10; x < 210; ++x) h = h * 31 + fb(x, y);
+    return h;
+  };
+  set_field(0, join({i16(CTL_DT_TEXT_X, 10), i16(CTL_DT_TEXT_Y, 10), i16(CTL_DT_TEXT_W, 200),
+                      i16(CTL_DT_TEXT_H, 30), i32(CTL_DT_COLOR, 0xFFFFFF), i16(CTL_DT_FONT_SIZE, 1),
+                      {{CTL_DT_SHOW_WEEK, 0}}}));
+  rt.screens.control[0].redraw = 1;
+  os_advance(300);
+  uint64_t before = shown();
+  set_field(0, i16(CTL_DT_DATE_FORMAT, 2));
+  CHECK_EQ(rt.screens.control[0].redraw, 0);
+  os_advance(300);
+  CHECK(shown() != before);
   // The trend's curve record: a sample above the curve's maximum is drawn at the maximum
   // and kept as the maximum.
   rt.services.curve_count = 1;
@@ -816,6 +873,14 @@ SIM_TEST(screen_switch_logs_in_on_demand_then_switches) {
   CHECK_EQ(keyentry_enter(22), 1);  // level 2 is not above the lowest level
   os_advance(300);
   CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  // A plain login afterwards gives its level and stays on the screen: only the switch's own
+  // keypad switches.
+  keyentry_login_open();
+  CHECK_EQ(keyentry_enter(33), 1);
+  os_advance(300);
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  rt.sys.system_parameter[SP_USER_LEVEL] = 1;
   click(210, 60);
   CHECK_EQ(keyentry_enter(33), 1);
   os_advance(400);
