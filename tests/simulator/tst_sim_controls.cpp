@@ -711,6 +711,15 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   rt.memory.internal_words_w[72] = 3;
   os_advance(200);
   CHECK_EQ(gui_dropdown_get_sel(rt.screens.painter.window[3]), 0);
+  // a float drop-down writes the chosen item's bits in two words
+  set_field(3, {{160, 6}});
+  gui_dropdown_set_sel(rt.screens.painter.window[3], 0);
+  dropdown_select_write(3);
+  uint32_t bits;
+  memcpy(&bits, &items[0], 4);
+  CHECK_EQ(rt.memory.internal_words_w[72], bits & 0xFFFF);
+  CHECK_EQ(rt.memory.internal_words_w[73], bits >> 16);
+  set_field(3, {{160, 0}});
   // language switch: every control in language 1
   click(310, 110);
   os_advance(300);
