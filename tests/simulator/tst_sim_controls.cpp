@@ -732,6 +732,28 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   CHECK_EQ(rt.sys.system_parameter[SP_POPUP_SCREEN], 1);
 }
 
+// Kinds painted by no family (an alarm display while no alarm is configured) show their
+// first picture when asked to draw again.
+SIM_TEST(a_control_of_no_painter_shows_its_first_frame_again) {
+  fx_screen s;
+  s.background = kBack;
+  s.controls.push_back({KIND_ALARM, 10, 10, 40, 30, {kOn}});
+  write_screens({s});
+  boot();
+  os_advance(300);
+  CHECK_EQ(fb(20, 20), px(kOn));
+  {
+    gui_lock_guard g;
+    gui_win_select(rt.screens.painter.window[0] ? rt.screens.painter.window[0] : gui_win_get_desktop());
+    gui_set_color(0);
+    gui_fill_rect(0, 0, 39, 29);
+  }
+  os_advance(100);
+  rt.screens.control[0].redraw = 1;
+  os_advance(300);
+  CHECK_EQ(fb(20, 20), px(kOn));
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
