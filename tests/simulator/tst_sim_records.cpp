@@ -417,7 +417,7 @@ void answer(int port, std::vector<uint8_t> bytes) {
   com_port_state &p = rt.comm.port[port];
   memcpy(p.rx, bytes.data(), bytes.size());
   p.received = (uint16_t)bytes.size();
-  com_reply_dispatch(port);
+  reply_dispatch(port);
 }
 
 }  // namespace

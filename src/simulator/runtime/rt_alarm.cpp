@@ -393,7 +393,7 @@ void alarm_bit_reply(int port) {
   if (port != 0 && port != 1) return;
   const com_port_state &p = rt.comm.port[port];
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   const int id = rt.sys.com_config[port][COM_PROTOCOL], sub = rt.sys.com_config[port][COM_SUB_TYPE];
   switch (bit_mode()) {
     case 0: {
@@ -433,7 +433,7 @@ void alarm_word_reply(int port) {
   if (port != 0 && port != 1) return;
   const com_port_state &p = rt.comm.port[port];
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   int at = 0;
   for (int w = 0; w < word_count(); ++w) {
     const int size = 2 * alarmpara_cond_record_words(word_record(w));

@@ -467,7 +467,7 @@ void number_ascii_input_write(int slot, const uint8_t *text, int len) {
   uint8_t *w = c.rec + CTL_ASCII_WRITE_ADDR;
   int port = w[CADDR_CONNECTION];
   if (port == 1 || port == 2) {
-    bool low_first = is_low_byte_first_protocol(rt.sys.com_config[port - 1][COM_PROTOCOL]) || w[CADDR_DEVICE] == 'o';
+    bool low_first = codec_low_byte_first(rt.sys.com_config[port - 1][COM_PROTOCOL]) || w[CADDR_DEVICE] == 'o';
     bool swap = low_first ? c.rec[CTL_ASCII_BYTE_SWAP] != 0 : c.rec[CTL_ASCII_BYTE_SWAP] == 0;
     if (swap)
       for (int i = 0; i + 1 < even; i += 2) {

@@ -42,7 +42,7 @@ int com1_chunk() {
   return m > 32 ? 32 : m;  // a write entry carries 64 bytes
 }
 
-bool high_first_port(int port) { return com_byte_order(port) == CODEC_HIGH_FIRST; }
+bool high_first_port(int port) { return codec_byte_order(port) == CODEC_HIGH_FIRST; }
 
 // One queued write of `words` words (or a bit) to a PLC; dropped when the queue is full.
 void queue_write(int port, const uint8_t *to, int32_t address, int words, double aux, const uint8_t *data,
@@ -207,7 +207,7 @@ void datatrans_send_read(int port) {
   memmove(&d.reads[port][0], &d.reads[port][1], sizeof(data_trans_read) * (size_t)(d.read_count[port] - 1));
   --d.read_count[port];
   const uint8_t *cfg = rt.sys.com_config[port];
-  int station = cfg[COM_MULTI_DEVICE] == 0 ? cfg[COM_STATION] : port == 0 ? map_station(0, r.station) : r.station;
+  int station = cfg[COM_MULTI_DEVICE] == 0 ? cfg[COM_STATION] : port == 0 ? com_map_station(0, r.station) : r.station;
   com_port_state &p = rt.comm.port[port];
   p.device = r.device;
   p.station = (uint8_t)station;
@@ -239,7 +239,7 @@ void datatrans_store_reply(int port) {
         if (to[CADDR_DEVICE] == 'B' && block_inside(d0 + b, 1)) rt.memory.internal_bits[d0 + b] = (p.rx[0] >> b) & 1;
     } else {
       uint16_t *dst = memory_internal_word_array(to[CADDR_DEVICE]);
-      int order = com_byte_order(port);
+      int order = codec_byte_order(port);
       for (int w = 0; w < r.words && 2 * w + 1 < n; ++w)
         if (dst && block_inside(d0 + w, 1)) dst[d0 + w] = codec_word(order, p.rx + 2 * w);
     }

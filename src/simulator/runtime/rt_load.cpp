@@ -68,7 +68,7 @@ void limit_com(uint8_t *com, bool second) {
   if (second && com[COM_MAX_WORDS] > 32) com[COM_MAX_WORDS] = 32;
   if (protocol == 3 || protocol == 7 || protocol == 10) {
     if (com[COM_MAX_WORDS] > 27) com[COM_MAX_WORDS] = 27;
-  } else if (!second && is_low_byte_first_protocol(protocol)) {
+  } else if (!second && codec_low_byte_first(protocol)) {
     if (com[COM_MAX_WORDS] > 32) com[COM_MAX_WORDS] = 32;
   } else if (protocol == 2) {
     if (com[COM_MAX_WORDS] > 16) com[COM_MAX_WORDS] = 16;
@@ -470,7 +470,7 @@ void load_project(void) {
   collect_history_restore();
 
   // 13. port modes, engines idle, write queues and the momentary record empty
-  comm_reset_ports();
+  com_reset_ports();
 
   // 14. port engines
   for (int p = 0; p < 2; ++p) {

@@ -329,7 +329,7 @@ namespace {
 int read_station(int port, int station) {
   const uint8_t *cfg = rt.sys.com_config[port];
   if (cfg[COM_MULTI_DEVICE] == 0) return cfg[COM_STATION];
-  return port == 0 ? map_station(0, station) : station;
+  return port == 0 ? com_map_station(0, station) : station;
 }
 
 // A 16-bit or 32-bit codec type for a variable's data type.
@@ -375,7 +375,7 @@ bool macro_reply(int port) {
   const com_port_state &p = rt.comm.port[port];
   if (!M().reading[port] || p.requests != M().read_request[port]) return false;
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   uint16_t &n = M().queue_count[port];
   if (n > MACRO_QUEUE_MAX) n = MACRO_QUEUE_MAX;
   for (int i = 0; i < n; ++i) {

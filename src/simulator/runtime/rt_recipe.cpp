@@ -230,7 +230,7 @@ void recipe_port_request(int port) {
 void recipe_upload_reply(int port) {
   const com_port_state &p = rt.comm.port[port];
   const int64_t at = (int64_t)p.address - le32s(B() + RECIPE_SOURCE_ADDR + CADDR_NUMBER);
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
   os_sched_lock();
   for (int k = 0; k < p.words && 2 * k + 1 < received; ++k) {

@@ -227,8 +227,8 @@ void screen_load(int screen, int mode) {
     painter_reset();
     wr[WR_BASE_PREPARE] = 1;
     wr[WR_BASE_PAINT] = 1;
-    polling_list_clear_screen_rows();
-    load_screen_address_list(screen);
+    polling_clear_screen_rows();
+    polling_load_screen_addresses(screen);
   } else {
     sampling_screen_changed();
     wr[WR_BASE_PAINT] = 0;

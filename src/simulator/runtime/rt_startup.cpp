@@ -28,10 +28,10 @@ void task_idle_short(void *) {
 }
 
 const task_row kTasks[] = {
-    {0, 2048, task_idle_long},   {1, 2048, com1_task},       {2, 2048, com2_task},
-    {3, 2048, task_housekeeping}, {4, 2048, sampling_task},  {5, 8192, task_ui},
-    {8, 8192, task_dispatcher},  {15, 256, task_idle_short}, {16, 2048, sysbits_task},
-    {18, 2048, alarm_task},      {19, 2048, task_statistics}, {20, 2048, macro_task},
+    {0, 2048, task_idle_long},   {1, 2048, com_port1_task},       {2, 2048, com_port2_task},
+    {3, 2048, tasks_housekeeping}, {4, 2048, sampling_task},  {5, 8192, tasks_ui},
+    {8, 8192, tasks_dispatcher},  {15, 256, task_idle_short}, {16, 2048, sysbits_task},
+    {18, 2048, alarm_task},      {19, 2048, tasks_statistics}, {20, 2048, macro_task},
     {21, 2048, pclink_transfer_message_idle}, {22, 2048, pclink_transfer_message_task}, {23, 2048, pclink_task},
 };
 

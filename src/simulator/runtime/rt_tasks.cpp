@@ -155,7 +155,7 @@ void raw_touch() {
   }
 }
 
-void task_ui(void *) {
+void tasks_ui(void *) {
   for (;;) {
     raw_touch();
     while (gui_exec()) {
@@ -167,7 +167,7 @@ void task_ui(void *) {
   }
 }
 
-void task_dispatcher(void *) {
+void tasks_dispatcher(void *) {
   for (;;) {
     rt.tasks.dispatcher_busy = 1;
     if (WR()[WR_BASE_PREPARE]) painter_prepare_base_controls();
@@ -225,7 +225,7 @@ void task_dispatcher(void *) {
   }
 }
 
-void task_housekeeping(void *) {
+void tasks_housekeeping(void *) {
   for (;;) {
     ++H.cycles;
     if (rt.screens.win.report_screen_pending) {
@@ -252,7 +252,7 @@ void task_housekeeping(void *) {
   }
 }
 
-void task_statistics(void *) {
+void tasks_statistics(void *) {
   for (;;) {
     os_time_dly(1000);
     rt.memory.internal_words_w[3994] = (uint16_t)rt.services.port[0].replies;

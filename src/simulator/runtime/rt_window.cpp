@@ -175,7 +175,7 @@ void window_close_popup(void) {
   SP()[SP_CONTROL_COUNT] = (uint8_t)screen_base_control_count();
   set_popup_area(0, 0, 0, 0);
   WIN().popup_deleted = 0;
-  load_screen_address_list(SP()[SP_CURRENT_SHEET]);
+  polling_load_screen_addresses(SP()[SP_CURRENT_SHEET]);
   reset_screen_state();
   if (!WIN().alarm_request[0] && !WIN().alarm_request[1] && rt.tasks.keypad_open != 1) window_change_screen(SP()[SP_CURRENT_SHEET]);
 }
@@ -333,7 +333,7 @@ void popup_window_callback(gui_message *m) {
       rt.screens.window_request[WR_BASE_PREPARE] = 1;
       SP()[SP_CONTROL_COUNT] = (uint8_t)screen_base_control_count();
       set_popup_area(0, 0, 0, 0);
-      load_screen_address_list(SP()[SP_CURRENT_SHEET]);
+      polling_load_screen_addresses(SP()[SP_CURRENT_SHEET]);
       reset_screen_state();
       painter_delete_popup_windows();
       WIN().popup_deleted = 0;
