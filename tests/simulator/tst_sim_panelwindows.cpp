@@ -146,7 +146,7 @@ void check_layout(const char *what, gui_handle window, const std::vector<gui_han
   gui_win_get_rect(window, &w);
   if (on_screen && !inside(screen, w)) {
     fprintf(stderr, "  %s (%s, %s): window %d,%d-%d,%d off the screen\n", what, sim_current_model()->name,
-            orientation_portrait() ? "portrait" : "landscape", w.x0, w.y0, w.x1, w.y1);
+            load_orientation_portrait() ? "portrait" : "landscape", w.x0, w.y0, w.x1, w.y1);
     CHECK(false);
   }
   if (gui_handle client = gui_frame_get_client(window)) gui_win_get_rect(client, &w);
@@ -157,13 +157,13 @@ void check_layout(const char *what, gui_handle window, const std::vector<gui_han
     gui_win_get_rect(h, &r);
     if (!inside(w, r)) {
       fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d outside %d,%d-%d,%d\n", what, sim_current_model()->name,
-              orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, w.x0, w.y0, w.x1, w.y1);
+              load_orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, w.x0, w.y0, w.x1, w.y1);
       CHECK(false);
     }
     for (const gui_rect &o : rects)
       if (overlap(o, r)) {
         fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d over %d,%d-%d,%d\n", what, sim_current_model()->name,
-                orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, o.x0, o.y0, o.x1, o.y1);
+                load_orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, o.x0, o.y0, o.x1, o.y1);
         CHECK(false);
       }
     rects.push_back(r);
@@ -608,7 +608,7 @@ SIM_TEST(an_uncalibrated_panel_takes_its_sizes_defaults_and_keeps_what_it_stores
       {70, 0, {-26900, 250, 53715276, 110, 17475, -2515459, 65536}},
       {70, 1, {-16, -17827, 32771670, -27420, -117, 53015336, 65536}},
   };
-  const int code = sim_current_model()->size_code, portrait = orientation_portrait();
+  const int code = sim_current_model()->size_code, portrait = load_orientation_portrait();
   const int32_t *expected = nullptr;
   for (const auto &r : rows)
     if (r.size_code == code && r.portrait == portrait) expected = r.coef;
@@ -620,7 +620,7 @@ SIM_TEST(an_uncalibrated_panel_takes_its_sizes_defaults_and_keeps_what_it_stores
   CHECK(memcmp(rt.calib.cal_coef, expected, 7 * sizeof(int32_t)) == 0);
   // Stored with its mark, another mapping reads back whole.
   for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 1000 * (i + 1);
-  save_touch_calibration();
+  load_save_touch_calibration();
   for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 0;
   load_touch_calibration();
   for (int i = 0; i < 7; ++i) CHECK_EQ(rt.calib.cal_coef[i], 1000 * (i + 1));

@@ -664,9 +664,9 @@ SIM_TEST(contract_studio_compile_folder_starts) {
   write_file("compile/SheetPara.dat", sheet_para({{480, 272, 1}, {480, 272, 2}}));
   write_file("compile/ControlPara.dat", std::vector<uint8_t>(3 * CONTROL_RECORD_SIZE, 0));
   write_rest_of_compile();
-  CHECK_EQ(project_present(), 1);
+  CHECK_EQ(load_project_present(), 1);
   CHECK_EQ(boot(), 1);
-  CHECK_EQ(project_intact(), 1);
+  CHECK_EQ(load_project_intact(), 1);
   CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19, 0}));
   const uint8_t *sp = rt.sys.system_parameter;
   CHECK_EQ(sp[SP_SCREEN_COUNT], 2);
@@ -690,7 +690,7 @@ SIM_TEST(a_fifo_in_place_of_a_compiled_file_is_no_file) {
   CHECK_EQ(boot(), 0);  // no system parameters: a damaged project
   unlink("compile/upLoad.vtr");
   CHECK_EQ(mkfifo("compile/upLoad.vtr", 0644), 0);
-  CHECK_EQ(project_present(), 0);
+  CHECK_EQ(load_project_present(), 0);
 }
 
 SIM_TEST(startup_without_project_shows_no_project_screen) {
@@ -1386,7 +1386,7 @@ SIM_TEST(load_keeps_parameters_when_com1_settings_are_blank) {
   CHECK_EQ(rt.screens.loaded_screen, 1);
   CHECK_EQ(rt.sys.system_parameter[28], 5);
   // The image goes back unchanged apart from the live fields.
-  save_system_parameter();
+  load_save_system_parameter();
   CHECK_EQ(rt.file.flash_buf[18], 2);
   CHECK_EQ(rt.file.flash_buf[SYSPARA_COM_CONFIG1 + COM_BAUD], 0);
 }
@@ -1437,7 +1437,7 @@ SIM_TEST(pictures_of_the_compressed_family) {
   compressed_fixture fx = write_compressed(3);
   boot();
   for (int s = 2; s >= 0; --s) {
-    CHECK(same_bytes(read_sheet_pixel(s), fx.backgrounds[s]));
+    CHECK(same_bytes(load_read_sheet_pixel(s), fx.backgrounds[s]));
     rt.pictures.picture_reload = 1;
     const uint8_t *stream = load_screen_pictures(s);
     CHECK_EQ(rt.pictures.control_picture_len, fx.control_streams[s].size());
@@ -1445,7 +1445,7 @@ SIM_TEST(pictures_of_the_compressed_family) {
   }
   // Without the reload flag the last stream is kept.
   CHECK_EQ(load_screen_pictures(2)[0], fx.control_streams[0][0]);
-  CHECK(read_sheet_pixel(3) == nullptr);
+  CHECK(load_read_sheet_pixel(3) == nullptr);
 }
 
 SIM_TEST(pictures_of_the_raw_family) {
@@ -1466,7 +1466,7 @@ SIM_TEST(pictures_of_the_raw_family) {
   write_file("compile/SheetPixel.dat", sheet_pixel);
   CHECK_EQ(boot(), 1);
   CHECK_EQ(rt.pictures.raw_pictures_loaded, 4);
-  for (int s = 0; s < 4; ++s) CHECK(same_bytes(read_sheet_pixel(s), bg[s]));
+  for (int s = 0; s < 4; ++s) CHECK(same_bytes(load_read_sheet_pixel(s), bg[s]));
   // A folder without a screen's picture file does not start; the loader itself, should the
   // file go after the start's check, stops at it: screens 2 and later have no pictures.
   unlink("compile/ControlPixel2.dat");
@@ -1711,7 +1711,7 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
     os_advance(50);
     bool any_background = false, any_control = false;
     for (int s = 0; s < 256; ++s) {
-      const uint8_t *bg = read_sheet_pixel(s);
+      const uint8_t *bg = load_read_sheet_pixel(s);
       any_background |= bg != nullptr;
       rt.pictures.picture_reload = 1;
       load_screen_pictures(s);

@@ -70,3 +70,10 @@ void alarm_bit_read_number(void);
 void alarm_word_read_internal(void);
 
 // The alarm controls' painters: the alarm display, the history display, the alarm bar.
+
+// The history restored at start-up, the alarm values read from internal memory, and the
+// port engines' replies to the alarm reads.
+void alarm_history_restore(void);
+void alarm_values_from_internal(void);
+void alarm_bit_reply(int port);
+void alarm_word_reply(int port);

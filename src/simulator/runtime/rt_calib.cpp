@@ -22,7 +22,7 @@ int box_side() { return big() ? 160 : 80; }
 void screen_size(int *w, int *h) {
   int size = sim_current_model()->size_code;
   int lw = size == 35 ? 320 : size == 70 ? 800 : 480, lh = size == 35 ? 240 : size == 70 ? 480 : 272;
-  bool portrait = orientation_portrait() != 0;
+  bool portrait = load_orientation_portrait() != 0;
   *w = portrait ? lh : lw;
   *h = portrait ? lw : lh;
 }
@@ -55,7 +55,7 @@ void finish() {
   c.result = calib_solve();
   gui_handle old = gui_win_select(c.window);
   if (c.result == 0) {
-    save_touch_calibration();
+    load_save_touch_calibration();
     load_touch_calibration();
     show_result("Calibration_Success");
   } else {
@@ -76,7 +76,7 @@ void calib_cb(gui_message *m) {
       gui_set_color(GUI_BLACK);
       gui_set_font(text_font());
       int size = sim_current_model()->size_code;
-      bool portrait = orientation_portrait() != 0;
+      bool portrait = load_orientation_portrait() != 0;
       int tx = size == 70 ? (portrait ? 100 : 280) : (portrait ? 40 : 100);
       gui_disp_string_at("Please Touch Cross Center", tx, 0);
       for (int i = c.step; i < 5; ++i) draw_cross(i);
@@ -227,7 +227,7 @@ const calibration_defaults kCalibration[] = {
 }  // namespace
 
 void calib_set_defaults(void) {
-  int code = sim_current_model()->size_code, portrait = orientation_portrait();
+  int code = sim_current_model()->size_code, portrait = load_orientation_portrait();
   for (const calibration_defaults &c : kCalibration) {
     if (c.size_code != code || c.portrait != portrait) continue;
     memcpy(rt.calib.cal_cross, c.cross, sizeof rt.calib.cal_cross);

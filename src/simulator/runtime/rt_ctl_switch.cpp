@@ -615,7 +615,7 @@ static void function_switch_action(int slot) {
       alarm_refresh_language();
       int n = screen_base_control_count();
       for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) C(s).redraw = 1;
-      save_system_parameter();
+      load_save_system_parameter();
       break;
     }
     case 14: wr[18] = 1; break;

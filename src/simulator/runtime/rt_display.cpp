@@ -316,7 +316,7 @@ const gui_font font_file192 = {file_disp_char, file_advance, 48, 192, 4, 4, &kFo
 void display_panel_size(int *w, int *h) {
   int code = sim_current_model()->size_code;
   int lw = code == 35 ? 320 : code == 70 ? 800 : 480, lh = code == 35 ? 240 : code == 70 ? 480 : 272;
-  bool portrait = orientation_portrait() != 0;
+  bool portrait = load_orientation_portrait() != 0;
   if (w) *w = portrait ? lh : lw;
   if (h) *h = portrait ? lw : lh;
 }

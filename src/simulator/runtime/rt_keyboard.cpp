@@ -70,7 +70,7 @@ const ascii_layout kAscii[3][2] = {
       {{31, 243, 76, 56}, {107, 243, 76, 56}, {183, 243, 76, 56}, {259, 243, 76, 56}, {335, 243, 76, 56}},
       {{0, 0, 0, 0}, {0, 0, 0, 0}}, 16, 40, 24, 1}}};
 
-const ascii_layout &ascii_layout_now() { return kAscii[build_index()][orientation_portrait() ? 1 : 0]; }
+const ascii_layout &ascii_layout_now() { return kAscii[build_index()][load_orientation_portrait() ? 1 : 0]; }
 
 void ascii_letter_rect(const ascii_layout &L, int i, int *x, int *y) {
   if (L.columns == 7) {
@@ -221,7 +221,7 @@ const cn_layout kCn[3][2] = {
     {{{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 370, 1, 30, 24, 24, kCnGrid},
      {{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 370, 1, 30, 24, 24, kCnGrid}}};
 
-const cn_layout &cn_layout_now() { return kCn[build_index()][orientation_portrait() ? 1 : 0]; }
+const cn_layout &cn_layout_now() { return kCn[build_index()][load_orientation_portrait() ? 1 : 0]; }
 
 bool cn_letter(int i) { return kCnLabels[i][1] == 0 && kCnLabels[i][0] >= 'a' && kCnLabels[i][0] <= 'z'; }
 
@@ -445,7 +445,7 @@ void keyboard_ascii_create(void) {
     gui_button_set_font(k.ascii_keys[i], window_font(L.key_font, false));
     gui_button_set_frame(k.ascii_keys[i], 1);
   }
-  bool small_portrait = build_index() == 0 && orientation_portrait();
+  bool small_portrait = build_index() == 0 && load_orientation_portrait();
   for (int f = 0; f < 5; ++f) {
     const int *r = L.fn[f];
     gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], client, ID_ALT + f, GUI_WF_SHOW);

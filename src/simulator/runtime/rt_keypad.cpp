@@ -135,7 +135,7 @@ const keypad_layout kLayouts[4][3][2] = {
 const keypad_layout &layout(int kind) {
   int size = sim_current_model()->size_code;
   int build = size == 35 ? 0 : size == 70 ? 2 : 1;
-  return kLayouts[kind][build][orientation_portrait() ? 1 : 0];
+  return kLayouts[kind][build][load_orientation_portrait() ? 1 : 0];
 }
 
 bool chinese() { return rt.services.setup_chinese_layout != 0; }

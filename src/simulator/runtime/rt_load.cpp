@@ -78,21 +78,21 @@ void limit_com(uint8_t *com, bool second) {
 
 }  // namespace
 
-int orientation_portrait(void) { return rt.sys.system_parameter[SP_ORIENTATION] != 0; }
+int load_orientation_portrait(void) { return rt.sys.system_parameter[SP_ORIENTATION] != 0; }
 
-int screen_width(int screen) {
+int load_screen_width(int screen) {
   if (screen < 0 || screen >= SHEET_TABLE_ENTRIES) return 0;
   return le16(&rt.screens.sheet_s[screen * SHEET_RECORD_SIZE + SHEET_WIDTH]);
 }
 
-int screen_height(int screen) {
+int load_screen_height(int screen) {
   if (screen < 0 || screen >= SHEET_TABLE_ENTRIES) return 0;
   return le16(&rt.screens.sheet_s[screen * SHEET_RECORD_SIZE + SHEET_HEIGHT]);
 }
 
-int project_present(void) { return file_size("compile/upLoad.vtr") >= 0; }
+int load_project_present(void) { return file_size("compile/upLoad.vtr") >= 0; }
 
-int project_intact(void) {
+int load_project_intact(void) {
   // The studio writes SYSPARA_FILE_SIZE bytes; the rest of the runtime's block stays zero.
   if (file_size("compile/SysPara.dat") < SYSPARA_FILE_SIZE) return 0;
   int count = rt.sys.system_parameter[SP_SCREEN_COUNT];
@@ -168,7 +168,7 @@ const image_part kImageParts[] = {
 
 }  // namespace
 
-int unpack_system_parameter(void) {
+int load_unpack_system_parameter(void) {
   const uint8_t *img = rt.sys.sys_image;
   for (const image_part &part : kImageParts) memcpy(part.place(), img + part.at, part.size);
   for (int i = 0; i < SYSPARA_UPLOAD_FLAGS_COUNT; ++i) rt.sys.upload_flags[i] = le32(img + SYSPARA_UPLOAD_FLAGS + 4 * i);
@@ -181,7 +181,7 @@ int unpack_system_parameter(void) {
   return all_ff || all_00;
 }
 
-void save_system_parameter(void) {
+void load_save_system_parameter(void) {
   uint8_t *img = rt.sys.sys_image;
   for (const image_part &part : kImageParts) memcpy(img + part.at, part.place(), part.size);
   for (int i = 0; i < SYSPARA_UPLOAD_FLAGS_COUNT; ++i) put_le32(img + SYSPARA_UPLOAD_FLAGS + 4 * i, rt.sys.upload_flags[i]);
@@ -191,15 +191,15 @@ void save_system_parameter(void) {
   memcpy(rt.file.flash_buf, img, SYSPARA_IMAGE_SIZE);
 }
 
-void read_system_parameter(void) {
+void load_read_system_parameter(void) {
   memcpy(rt.sys.sys_image, load_block(BLOCK_SYSPARA, SYSPARA_IMAGE_SIZE), SYSPARA_IMAGE_SIZE);
-  if (unpack_system_parameter()) {
+  if (load_unpack_system_parameter()) {
     debug_printf("here bak\r\n");
     // The backup copy has no file of its own here: only a complete copy replaces the image.
     if (file_read_block_range(BLOCK_SYSPARA_BACKUP, 0, rt.file.flash_buf, SYSPARA_IMAGE_SIZE) == SYSPARA_IMAGE_SIZE)
       memcpy(rt.sys.sys_image, rt.file.flash_buf, SYSPARA_IMAGE_SIZE);
   }
-  unpack_system_parameter();
+  load_unpack_system_parameter();
   if (rt.sys.nTotalLan > 10) {
     rt.sys.nCurLan = 0;
     rt.sys.nTotalLan = 1;
@@ -214,25 +214,25 @@ void load_touch_calibration(void) {
   uint8_t rec[100];
   memcpy(rec, rt.calib.system_page + 1100, sizeof rec);
   calib_set_defaults();
-  int base = orientation_portrait() ? 53 : 13;
+  int base = load_orientation_portrait() ? 53 : 13;
   const uint8_t *sig = rec + base + 28;
   if (sig[0] == 'v' && sig[1] == 't' && sig[2] == 'l') {
     for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = (int32_t)be32(rec + base + 4 * i);
   }
 }
 
-void save_touch_calibration(void) {
+void load_save_touch_calibration(void) {
   uint8_t *rec = rt.calib.system_page + 1100;
-  int base = orientation_portrait() ? 53 : 13;
+  int base = load_orientation_portrait() ? 53 : 13;
   for (int i = 0; i < 7; ++i) put_be32(rec + base + 4 * i, (uint32_t)rt.calib.cal_coef[i]);
   memcpy(rec + base + 28, "vtl", 3);
   memcpy(rt.file.flash_buf, rt.calib.system_page, SYSTEM_PAGE_SIZE);
 }
 
-void show_boot_screen(void) {
+void load_show_boot_screen(void) {
   gui_lock_guard g;
   const model_layout &l = layout();
-  int o = orientation_portrait();
+  int o = load_orientation_portrait();
   gui_win_select(gui_win_get_desktop());
   gui_set_bk_color(GUI_BLUE);
   gui_clear();
@@ -241,7 +241,7 @@ void show_boot_screen(void) {
   gui_disp_string_at("Booting...", l.boot[o][0], l.boot[o][1]);
 }
 
-void show_no_project_screen(void) {
+void load_show_no_project_screen(void) {
   gui_lock_guard g;
   const model_layout &l = layout();
   gui_win_select(gui_win_get_desktop());
@@ -261,7 +261,7 @@ int load_start_logo(void) {
   memset(rt.file.flash_buf, 0, n);
   n = file_read_block_range(BLOCK_LOGO_PIXEL, 0, rt.file.flash_buf, n);
   const model_layout &l = layout();
-  int o = orientation_portrait();
+  int o = load_orientation_portrait();
   uint32_t want = (uint32_t)l.logo[o][0] * (uint32_t)l.logo[o][1] * 2;
   long got = unpack(rt.file.flash_buf, n, rt.pictures.background, BACKGROUND_BUF_SIZE);
   if (got < 0) return 0;
@@ -270,19 +270,19 @@ int load_start_logo(void) {
   return 1;
 }
 
-void show_start_logo(void) {
+void load_show_start_logo(void) {
   if (!rt.pictures.logo_loaded) return;
   gui_lock_guard g;
   const model_layout &l = layout();
-  int o = orientation_portrait();
+  int o = load_orientation_portrait();
   gui_win_select(gui_win_get_desktop());
   gui_draw_bitmap565(0, 0, l.logo[o][0], l.logo[o][1], rt.pictures.background);
   debug_printf("CCC 333 %d\r\n", l.logo[o][0] * l.logo[o][1] * 2);
 }
 
-const uint8_t *read_sheet_pixel(int screen) {
+const uint8_t *load_read_sheet_pixel(int screen) {
   if (!picture_screen(screen)) return nullptr;
-  uint64_t w = (uint64_t)screen_width(screen), h = (uint64_t)screen_height(screen);
+  uint64_t w = (uint64_t)load_screen_width(screen), h = (uint64_t)load_screen_height(screen);
   uint64_t want = w * h * 2;
   if (want == 0 || want > BACKGROUND_BUF_SIZE) return nullptr;
   if (sim_current_model()->picture_family == PICTURES_COMPRESSED) {
@@ -298,7 +298,7 @@ const uint8_t *read_sheet_pixel(int screen) {
     return rt.pictures.background;
   }
   uint64_t offset = 0;
-  for (int s = 0; s < screen; ++s) offset += (uint64_t)screen_width(s) * (uint64_t)screen_height(s) * 2;
+  for (int s = 0; s < screen; ++s) offset += (uint64_t)load_screen_width(s) * (uint64_t)load_screen_height(s) * 2;
   if (file_read_range("compile/SheetPixel.dat", offset, rt.pictures.background, (uint32_t)want) != want) return nullptr;
   return rt.pictures.background;
 }

@@ -121,7 +121,7 @@ void message_window_paint(void) {
   gui_clear();
   const message_geometry &geo = geometry();
   gui_set_color(GUI_BLACK);
-  gui_set_font(orientation_portrait() ? geo.body_port : geo.body_land);
+  gui_set_font(load_orientation_portrait() ? geo.body_port : geo.body_land);
   gui_set_draw_mode(GUI_DM_TRANS);
   disp_centred_lines(M().message_title ? M().message_title : "", cx, 0);
   gui_set_color(0x0000FF);
@@ -137,7 +137,7 @@ void message_window_show(void) {
     return;
   }
   const message_geometry &geo = geometry();
-  const int *r = orientation_portrait() ? geo.port : geo.land;
+  const int *r = load_orientation_portrait() ? geo.port : geo.land;
   message_window_create(r[0], r[1], r[2], r[3]);
   M().message_window_open = 1;
 }

@@ -270,8 +270,8 @@ void screen_draw_background(int screen) {
     gui_handle target = popup ? win.popup_window : win.base_window;
     bool painting = gui_ctx.selected == target;
     gui_handle old = painting ? target : gui_win_select(target);
-    const uint8_t *pic = read_sheet_pixel(screen);
-    if (pic) gui_draw_bitmap565(0, 0, screen_width(screen), screen_height(screen), pic);
+    const uint8_t *pic = load_read_sheet_pixel(screen);
+    if (pic) gui_draw_bitmap565(0, 0, load_screen_width(screen), load_screen_height(screen), pic);
     if (!painting) gui_win_select(old);
   }
   os_sched_unlock();

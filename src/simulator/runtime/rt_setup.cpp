@@ -23,7 +23,7 @@ int build_index() {
   int size = sim_current_model()->size_code;
   return size == 35 ? 0 : size == 70 ? 2 : 1;
 }
-int orient() { return build_index() != 0 && orientation_portrait() ? 1 : 0; }
+int orient() { return build_index() != 0 && load_orientation_portrait() ? 1 : 0; }
 bool zh() { return rt.services.setup_chinese_layout != 0; }
 bool cyan() { return rt.sys.com_config[0][COM_PROTOCOL] == 18 || le16(SP() + SP_CLOSE_BUTTON_HEIGHT) == 1; }
 
@@ -361,7 +361,7 @@ void button_released(int id) {
         if (id == 2356) {
           int n = offered_levels();
           for (int k = 0; k < n; ++k) put_le32(SP() + SP_PASSWORDS + 4 * k, (uint32_t)s.setup_edit_values[k]);
-          save_system_parameter();
+          load_save_system_parameter();
         }
         WR()[2] = 1;
         choice_made = 1;
@@ -371,7 +371,7 @@ void button_released(int id) {
     case SETUP_SCREEN_SAVE:
       if (id == 2356) {
         SP()[SP_SCREENSAVER_TIME] = (uint8_t)gui_slider_get_value(s.slider);
-        save_system_parameter();
+        load_save_system_parameter();
       } else if (id != 2357) {
         return;
       }
@@ -383,7 +383,7 @@ void button_released(int id) {
       if (id == 2358) {
         s.setup_edit_values[3] = 100;
         SP()[SP_BACKLIGHT] = (uint8_t)gui_slider_get_value(s.slider);
-        save_system_parameter();
+        load_save_system_parameter();
       } else if (id == 2359) {
         if (s.setup_edit_values[3] != 100) SP()[SP_BACKLIGHT] = (uint8_t)s.setup_edit_values[1];
       } else {

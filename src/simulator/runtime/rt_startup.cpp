@@ -143,25 +143,25 @@ int runtime_init(void) {
   gui_win_set_desktop_flags(GUI_WF_MEMDEV);
   gui_unlock();
 
-  if (!project_present()) {
-    show_no_project_screen();
+  if (!load_project_present()) {
+    load_show_no_project_screen();
     calib_set_defaults();
     display_publish();
     return 0;
   }
-  read_system_parameter();
-  if (!project_intact()) {
+  load_read_system_parameter();
+  if (!load_project_intact()) {
     // A damaged project is treated as none: the panel asks for a new download.
     debug_printf("project damaged\r\n");
-    show_no_project_screen();
+    load_show_no_project_screen();
     calib_set_defaults();
     display_publish();
     return 0;
   }
   if (rt.sys.system_parameter[SP_START_LOGO] == 1 && load_start_logo())
-    show_start_logo();
+    load_show_start_logo();
   else
-    show_boot_screen();
+    load_show_boot_screen();
   load_project();
 
   memset(rt.screens.window_request, 0, sizeof rt.screens.window_request);

@@ -90,7 +90,7 @@ static void system_bits_service(void) {
   static const int kSaves[] = {3999, 3980, 3981, 3982};
   for (int b : kSaves)
     if (LB()[b] == 1) {
-      save_system_parameter();
+      load_save_system_parameter();
       LB()[b] = 0;
     }
   if (LB()[3984] == 1) {
@@ -183,7 +183,7 @@ static void system_words_service(void) {
   show(4006, le16(SP() + 38));
   show(4007, le16(SP() + 40));
   show(4009, rt.services.recipe_block[2]);
-  if (save) save_system_parameter();
+  if (save) load_save_system_parameter();
 }
 
 void sysbits_task(void *) {

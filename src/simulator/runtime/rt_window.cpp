@@ -282,7 +282,7 @@ void base_window_callback(gui_message *m) {
   switch (m->id) {
     case GUI_MSG_PAINT:
       if (!SP()[SP_POPUP_OPEN] || WIN().popup_deleted) {
-        if (rt.tasks.project_flag || project_present()) screen_draw_background(SP()[SP_CURRENT_SHEET]);
+        if (rt.tasks.project_flag || load_project_present()) screen_draw_background(SP()[SP_CURRENT_SHEET]);
         WIN().paint_pending = 0;
       }
       break;
