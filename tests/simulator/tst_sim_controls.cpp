@@ -754,6 +754,37 @@ SIM_TEST(a_control_of_no_painter_shows_its_first_frame_again) {
   CHECK_EQ(fb(20, 20), px(kOn));
 }
 
+// A running message display steps by the width of its first character: half the font for
+// an ASCII one, the whole font for a GB2312 pair; a text longer than the display runs by its
+// characters instead, its position staying.
+SIM_TEST(a_running_message_steps_by_its_first_character) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(100);
+  struct row {
+    const char *text;
+    int16_t pos;
+  } rows[] = {{"AB", 8}, {"ABCDEFGHIJKLM", 8}, {"ABCDEFGHIJKLMN", 0}, {"\xD6\xD0", 16}, {"\xD6\xD0" "AB", 16}};
+  for (const row &r : rows) {
+    memset(rt.services.message_text, 0, 512 + 104);
+    put_le16(rt.services.message_text + 2, 104);
+    strcpy((char *)rt.services.message_text + 512 + 4, r.text);
+    runtime_control &c = rt.screens.control[0];
+    memset(&c, 0, sizeof c);
+    c.kind = KIND_MESSAGE;
+    c.visible = 1;
+    put_le16(c.rec + CTL_WIDTH, 100);
+    put_le16(c.rec + CTL_HEIGHT, 20);
+    put_le16(c.rec + 162, 1);  // one state
+    put_le16(c.rec + 164, 2);  // running
+    put_le32(c.rec + 184, 100);
+    put_le32(c.rec + 188, 20);
+    put_le32(c.rec + 228, 16);
+    message_display_paint(0);
+    CHECK_EQ((int16_t)ctl_u16(c, 172), r.pos);
+  }
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
