@@ -785,6 +785,28 @@ SIM_TEST(a_running_message_steps_by_its_first_character) {
   }
 }
 
+// A lamp by value shows the frame of its word's state; a value past the last state shows the
+// last.
+SIM_TEST(a_lamp_by_value_shows_the_frame_of_its_state) {
+  fx_screen s;
+  fx_control lamp = {KIND_SWITCH, 10, 10, 40, 30, {kBack, kOn, kOff}};
+  lamp.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_LAMP), i32(CTL_SWITCH_MONITOR_STATES, 3),
+                     i32(CTL_SWITCH_MONITOR_MODE, 0), addr(CTL_SWITCH_MONITOR_ADDR, 'W', 60)});
+  s.controls.push_back(lamp);
+  write_screens({s});
+  boot();
+  os_advance(300);
+  struct row {
+    uint16_t value;
+    uint16_t shown;
+  } rows[] = {{0, kBack}, {3, kOff}, {1, kOn}, {2, kOff}, {0, kBack}, {100, kOff}};
+  for (const row &r : rows) {
+    rt.memory.internal_words_w[60] = r.value;
+    os_advance(200);
+    CHECK_EQ(fb(20, 20), px(r.shown));
+  }
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
