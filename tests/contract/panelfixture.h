@@ -36,7 +36,7 @@ struct Panel
         rt_reset();
         os_set_virtual_time(1);
         sim_set_model(sim_model_by_name(model));
-        if (runtime_init() != 1 || !project_intact()) {
+        if (runtime_init() != 1 || !load_project_intact()) {
             if (why)
                 *why = QStringLiteral("the panel did not load compile/");
             return false;

@@ -1780,7 +1780,7 @@ void TstContract::dataCollectionReadBack()
     const int slot = slotOf(KIND_HISTORY_DATA);
     QVERIFY(slot >= 0);
     runtime_control &c = rt.screens.control[slot];
-    QCOMPARE(int(history_sample_count()), 1);
+    QCOMPARE(int(trend_history_sample_count()), 1);
     c.redraw = 1;
     panel.advance(400);
     const int columns = ctl_u16(c, CTL_HISDATA_COLUMNS), rows = ctl_u16(c, CTL_HISDATA_ROWS);
@@ -1903,9 +1903,9 @@ Glimpse glimpse(int displaySlot)
 {
     Glimpse g;
     g.tick = os_time_get();
-    g.samples = history_sample_count();
+    g.samples = trend_history_sample_count();
     if (g.samples > 0)
-        g.newest = le16(rt.controls.history + size_t(g.samples - 1) * size_t(history_record_size()) + 20);
+        g.newest = le16(rt.controls.history + size_t(g.samples - 1) * size_t(trend_history_record_size()) + 20);
     g.shown = PanelFixture::shownText(displaySlot);
     g.alarms = rt.alarm.active.count;
     return g;
@@ -1967,15 +1967,15 @@ void TstContract::wakeOrderInOneTick()
     // The collection's period from two samples; the inputs change one tick before the next.
     uint32_t sampledAt[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
-        const uint32_t before = history_sample_count();
-        for (int n = 0; n < 6000 && history_sample_count() == before; ++n)
+        const uint32_t before = trend_history_sample_count();
+        for (int n = 0; n < 6000 && trend_history_sample_count() == before; ++n)
             panel.advance(1);
-        QVERIFY(history_sample_count() == before + 1);
+        QVERIFY(trend_history_sample_count() == before + 1);
         sampledAt[k] = os_time_get();
     }
     const uint32_t due = 2 * sampledAt[1] - sampledAt[0];
     panel.advance(int(due - 1 - os_time_get()));
-    const uint32_t samples = history_sample_count();
+    const uint32_t samples = trend_history_sample_count();
     WakeSpy first, middle, last;
     for (WakeSpy *spy : {&first, &middle, &last})
         spy->displaySlot = slot;

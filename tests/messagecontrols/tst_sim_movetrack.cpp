@@ -68,7 +68,7 @@ void TstSimMoveTrack::touchWritesThePlace()
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
     QCOMPARE(runtime_init(), 1);
-    QCOMPARE(project_intact(), 1);
+    QCOMPARE(load_project_intact(), 1);
     start_kernel(1);
     os_advance(400);
     QCOMPARE(int(rt.memory.internal_words_w[30]), 0);
@@ -131,7 +131,7 @@ void TstSimMoveTrack::markerStandsAtItsWord()
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
     QCOMPARE(runtime_init(), 1);
-    QCOMPARE(project_intact(), 1);
+    QCOMPARE(load_project_intact(), 1);
     start_kernel(1);
     rt.memory.internal_words_w[31] = 0x7777;
     const uint32_t ground = lcd_color_to_pixel(uint16_t(((blue.red() >> 3) << 11) | ((blue.green() >> 2) << 5) | (blue.blue() >> 3)));

@@ -44,7 +44,7 @@ void TstSimMsgDisplay::staticTextShownAtOnce()
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
     QCOMPARE(runtime_init(), 1);
-    QCOMPARE(project_intact(), 1);
+    QCOMPARE(load_project_intact(), 1);
     start_kernel(1);
     os_advance(2000);
 

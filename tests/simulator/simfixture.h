@@ -99,7 +99,7 @@ inline void write_rest_of_compile() {
       {"compile/ControlPixel.dat", 0},
       {"compile/PicLenPara.dat", PICLEN_CHUNKS + SHEET_SCREEN_LIMIT * PICLEN_CHUNK_TABLE_SIZE}};
   for (const auto &f : files)
-    if (rt_file_size(f.first) < 0) write_file(f.first, std::vector<uint8_t>(f.second, 0));
+    if (file_size(f.first) < 0) write_file(f.first, std::vector<uint8_t>(f.second, 0));
 }
 
 // A compiled project of the compressed family: the studio's system files, and the screen

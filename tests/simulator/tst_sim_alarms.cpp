@@ -325,7 +325,7 @@ void reply(int port, int protocol, int sub, int kind, char device, int32_t addre
   p.words = (int16_t)words;
   memcpy(p.rx, bytes.data(), bytes.size());
   p.received = (uint16_t)bytes.size();
-  com_reply_dispatch(port);
+  reply_dispatch(port);
 }
 
 }  // namespace
@@ -415,7 +415,7 @@ SIM_TEST(condition_alarms_take_the_words_of_their_levels_alone) {
   const uint8_t wide_codes[4] = {1, 3, 5, 6};
   for (int w = 0; w < 3; ++w)
     for (int b = 0; b < 4; ++b) word_block()[44 + 276 * w + b] = wide_codes[(w + b) % 4];
-  CHECK_EQ(word_alarm_word_count(), 3);
+  CHECK_EQ(polling_word_alarm_word_count(), 3);
   for (int w = 0; w < 3; ++w) {
     for (int k = 0; k < 3; ++k) rt.memory.internal_words_w[10 + k] = k == w ? 101 : 0;
     os_advance(500);

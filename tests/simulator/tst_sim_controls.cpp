@@ -139,7 +139,7 @@ SIM_TEST(momentary_switch_releases_and_screen_button_changes_screen) {
   CHECK_EQ(rt.memory.momentary_pending, 0);
   // An internal bit gets no second write after the re-write count passes.
   rt.memory.internal_bits[5] = 7;
-  for (int i = 0; i < 120; ++i) momentary_switch_release();
+  for (int i = 0; i < 120; ++i) switch_momentary_release();
   CHECK_EQ(rt.memory.internal_bits[5], 7);
   click(210, 60);
   os_advance(400);
@@ -166,12 +166,12 @@ SIM_TEST(momentary_on_com1_writes_zero_again_after_100_releases) {
   switch_press(0);
   CHECK_EQ(rt.memory.com_queue_count[0], 1);
   CHECK_EQ(rt.memory.com_queue[0][0].data[0], 1);
-  momentary_switch_release();
+  switch_momentary_release();
   CHECK_EQ(rt.memory.com_queue_count[0], 2);
   CHECK_EQ(rt.memory.com_queue[0][1].data[0], 0);
-  for (int i = 0; i < 98; ++i) momentary_switch_release();
+  for (int i = 0; i < 98; ++i) switch_momentary_release();
   CHECK_EQ(rt.memory.com_queue_count[0], 2);
-  momentary_switch_release();
+  switch_momentary_release();
   CHECK_EQ(rt.memory.com_queue_count[0], 3);
   CHECK_EQ(rt.memory.com_queue[0][2].address, 40);
 }
@@ -226,14 +226,14 @@ SIM_TEST(float_and_32_bit_writes_swap_words_for_word_swapping_protocols) {
   rt.sys.com_config[0][COM_PROTOCOL] = 2;
   const uint8_t f15[4] = {0x00, 0x00, 0xC0, 0x3F};
   memcpy(rt.memory.write_value_bytes, f15, 4);
-  swap_words_for_protocol(a, 6);
+  switch_swap_words_for_protocol(a, 6);
   const uint8_t swapped[4] = {0xC0, 0x3F, 0x00, 0x00};
   CHECK(memcmp(rt.memory.write_value_bytes, swapped, 4) == 0);
   memcpy(rt.memory.write_value_bytes, f15, 4);
-  swap_words_for_protocol(a, 0);  // one word: nothing to swap
+  switch_swap_words_for_protocol(a, 0);  // one word: nothing to swap
   CHECK(memcmp(rt.memory.write_value_bytes, f15, 4) == 0);
   a[CADDR_CONNECTION] = 0;  // internal memory keeps its order
-  swap_words_for_protocol(a, 6);
+  switch_swap_words_for_protocol(a, 6);
   CHECK(memcmp(rt.memory.write_value_bytes, f15, 4) == 0);
 }
 
@@ -268,7 +268,7 @@ SIM_TEST(number_display_shows_its_word_in_every_base) {
                        i16(CTL_NUM_DIGITS, r.digits)}));
     double shown = r.raw;
     int base = dd_base(r.type);
-    if (base == DD_BASE_DEC && r.type != DD_TYPE_FLOAT) shown = divide_by_power_of_ten(r.decimals, shown);
+    if (base == DD_BASE_DEC && r.type != DD_TYPE_FLOAT) shown = number_divide_by_power_of_ten(r.decimals, shown);
     if (base != DD_BASE_DEC && shown < 0) shown = 0;
     char text[64];
     number_display_text(0, shown, base, text, sizeof text);
@@ -282,12 +282,12 @@ SIM_TEST(number_display_shows_its_word_in_every_base) {
   number_display_text(0, 5, DD_BASE_DEC, text, sizeof text);
   CHECK(strcmp(text, "**********") == 0);
   // Range colouring: low 10, high 20.
-  CHECK_EQ(range_state(10, 20, 10), 1);
-  CHECK_EQ(range_state(15, 20, 10), 2);
-  CHECK_EQ(range_state(20, 20, 10), 3);
-  CHECK_EQ(range_state(25, 20, 10), 4);
-  CHECK_EQ(range_state(5, 20, 10), 0);
-  CHECK_EQ(range_state(NAN, 20, 10), 1);
+  CHECK_EQ(number_range_state(10, 20, 10), 1);
+  CHECK_EQ(number_range_state(15, 20, 10), 2);
+  CHECK_EQ(number_range_state(20, 20, 10), 3);
+  CHECK_EQ(number_range_state(25, 20, 10), 4);
+  CHECK_EQ(number_range_state(5, 20, 10), 0);
+  CHECK_EQ(number_range_state(NAN, 20, 10), 1);
 }
 
 SIM_TEST(entered_numbers_within_limits_are_written_others_refused) {
@@ -301,10 +301,16 @@ SIM_TEST(entered_numbers_within_limits_are_written_others_refused) {
   os_advance(300);
   click(20, 20);
   CHECK_EQ(rt.controls.keypad.target, 0);
-  CHECK_EQ(keypad_enter(150), 0);  // outside: the keypad keeps it
+  CHECK_EQ(keyentry_enter(150), 0);  // outside: the keypad keeps it
   CHECK_EQ(rt.memory.internal_words_w[40], 0);
-  CHECK_EQ(keypad_enter(50), 1);
+  CHECK_EQ(keyentry_enter(50), 1);
   CHECK_EQ(rt.memory.internal_words_w[40], 50);
+  // A second Enter finds the keypad closed: there is no target to write.
+  rt.memory.internal_words_w[40] = 7;
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_NONE);
+  CHECK_EQ(keyentry_enter(50), 1);
+  os_advance(100);
+  CHECK_EQ(rt.memory.internal_words_w[40], 7);
   // The tasks the keypad stopped run again.
   os_advance(300);
   CHECK(os_task_exists((uint8_t)task_priority(16)));
@@ -332,21 +338,21 @@ SIM_TEST(entered_numbers_within_limits_are_written_others_refused) {
 
 SIM_TEST(value_formatting_stays_inside_its_buffers) {
   char small[8];
-  format_fixed(12, 1.0, small, sizeof small);  // 10 decimals at most, cut to the buffer
+  number_format_fixed(12, 1.0, small, sizeof small);  // 10 decimals at most, cut to the buffer
   CHECK(strcmp(small, "1.00000") == 0);
   char big[64];
-  format_fixed(12, 1.0, big, sizeof big);
+  number_format_fixed(12, 1.0, big, sizeof big);
   CHECK(strcmp(big, "1.0000000000") == 0);
-  format_fixed(10, 1e300, big, sizeof big);
+  number_format_fixed(10, 1e300, big, sizeof big);
   CHECK(strlen(big) < sizeof big);
-  to_binary_text(0xFFFFFFFF, small, sizeof small);
+  number_binary_text(0xFFFFFFFF, small, sizeof small);
   CHECK(strcmp(small, "1111111") == 0);
-  to_binary_text(0, small, sizeof small);
+  number_binary_text(0, small, sizeof small);
   CHECK(strcmp(small, "0") == 0);
-  CHECK_EQ(hex_text_to_number("1234"), 0x1234);
-  CHECK_EQ(hex_text_to_number("12G4"), 0);
-  CHECK_EQ(hex_text_to_number(""), 0);
-  CHECK_EQ(divide_by_power_of_ten(11, 5), 5);
+  CHECK_EQ(number_hex_text_to_number("1234"), 0x1234);
+  CHECK_EQ(number_hex_text_to_number("12G4"), 0);
+  CHECK_EQ(number_hex_text_to_number(""), 0);
+  CHECK_EQ(number_divide_by_power_of_ten(11, 5), 5);
   // Digits and fill far beyond the text buffer.
   write_screens({fx_screen()});
   boot();
@@ -367,7 +373,7 @@ SIM_TEST(value_formatting_stays_inside_its_buffers) {
   gui_set_font(&gui_font_ascii16);
   char wrapped[WRAP_TEXT_SIZE];
   std::string longest(1000, 'A');
-  wrap_text(longest.c_str(), 100, wrapped, sizeof wrapped);
+  number_wrap_text(longest.c_str(), 100, wrapped, sizeof wrapped);
   CHECK(strlen(wrapped) < sizeof wrapped);
   CHECK(strchr(wrapped, '\n') != nullptr);
 }
@@ -412,21 +418,33 @@ SIM_TEST(geometry_needles_and_moving_track) {
   write_screens({fx_screen()});
   boot();
   os_advance(100);
-  CHECK_EQ(draw_pointer(330, 10, 100, 100, 1, 0, 0), -1);
-  CHECK_EQ(draw_pointer(150, 10, 100, 100, 1, 6, 0), -2);
-  CHECK_EQ(draw_pointer(100, 100, 100, 100, 1, 0, 0), -3);
+  CHECK_EQ(chart_draw_pointer(330, 10, 100, 100, 1, 0, 0), -1);
+  CHECK_EQ(chart_draw_pointer(150, 10, 100, 100, 1, 6, 0), -2);
+  CHECK_EQ(chart_draw_pointer(100, 100, 100, 100, 1, 0, 0), -3);
   {
     gui_lock_guard g;
     gui_win_select(gui_win_get_desktop());
     gui_set_color(0);
     gui_fill_rect(0, 0, 319, 239);
     // A kite of length 70 pointing right: widest 21 pixels from the centre, 5 to a side.
-    CHECK_EQ(draw_pointer(170, 100, 100, 100, 1, 2, 0xFFFFFF), 0);
+    CHECK_EQ(chart_draw_pointer(170, 100, 100, 100, 1, 2, 0xFFFFFF), 0);
   }
   CHECK_EQ(fb(121, 100), px(0xFFFF));
   CHECK(fb(121, 104) != 0 || fb(121, 95) != 0);
   CHECK_EQ(fb(121, 108), 0u);
   CHECK_EQ(fb(121, 92), 0u);
+  {
+    gui_lock_guard g;
+    gui_win_select(gui_win_get_desktop());
+    gui_set_color(0);
+    gui_fill_rect(0, 0, 319, 239);
+    // A line two pixels wide from the tip to the centre.
+    CHECK_EQ(chart_draw_pointer(160, 100, 100, 100, 1, 1, 0xFFFFFF), 0);
+  }
+  CHECK_EQ(fb(130, 100), px(0xFFFF));
+  CHECK_EQ(fb(161, 100), px(0xFFFF));
+  CHECK_EQ(fb(100, 130), 0u);
+  CHECK_EQ(fb(130, 101), 0u);
   // A moving track up from y 100 (height 20), 80 long, range 0..100.
   runtime_control &c = rt.screens.control[0];
   memset(&c, 0, sizeof c);
@@ -443,11 +461,11 @@ SIM_TEST(geometry_needles_and_moving_track) {
   put_le32(c.rec + 180 + CADDR_NUMBER, 60);
   rt.controls.touch_x = 55;
   rt.controls.touch_y = 70;
-  CHECK_EQ(moving_track_hit(0), 1);
-  moving_track_touch(0);
+  CHECK_EQ(track_hit(0), 1);
+  track_touch(0);
   CHECK_EQ(rt.memory.internal_words_w[60], 50);
   rt.controls.touch_y = 40;
-  moving_track_touch(0);
+  track_touch(0);
   CHECK_EQ(rt.memory.internal_words_w[60], 100);
 }
 
@@ -470,7 +488,7 @@ SIM_TEST(trend_ages_its_samples_at_its_period) {
   memcpy(&moved, rt.services.curve_samples[0][0] + 4, 4);
   CHECK(moved == 3.5f);
   int t[3];
-  time_add(23, 59, 50, 15, t);
+  trend_time_add(23, 59, 50, 15, t);
   CHECK(t[0] == 0 && t[1] == 0 && t[2] == 5);
 }
 
@@ -585,8 +603,8 @@ SIM_TEST(damaged_records_leave_the_screen_running) {
   for (int slot = 0; slot < (int)table.size(); ++slot) {
     rt.screens.control[slot].redraw = 1;
     rt.screens.control[slot].visible = 1;
-    control_touch_pressed(slot);
-    control_touch_released(slot);
+    controls_touch_pressed(slot);
+    controls_touch_released(slot);
     rt.controls.keypad.value = 1e300;
     multifunction_write(slot);
   }
@@ -635,6 +653,10 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   open.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 2),
                      i32(CTL_SWITCH_SCREEN_INDEX, 1)});
   s0.controls.push_back(open);
+  // 6: static picture of three frames, run while LB80 is not 1
+  fx_control still = {KIND_STATIC_PICTURE, 100, 100, 20, 20, {0x0001, 0x0002, 0x0003}};
+  still.bytes = join({i32(160, 3), i16(168, 1), i16(170, 0), addr(172, 'B', 80)});
+  s0.controls.push_back(still);
   p1.type = SHEET_POPUP;
   p1.w = 100;
   p1.h = 60;
@@ -659,11 +681,29 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   int changes = 0;
   uint32_t last = fb(15, 105);
   for (int pass = 0; pass < 20; ++pass) {
-    paint_controls(2, 3, 0);
+    painter_paint_controls(2, 3, 0);
     if (fb(15, 105) != last) ++changes;
     last = fb(15, 105);
   }
   CHECK_EQ(changes, 4);
+  // static picture: a new frame every pass while it runs; stopped, its first frame only
+  changes = 0;
+  last = fb(105, 105);
+  for (int pass = 0; pass < 6; ++pass) {
+    painter_paint_controls(6, 7, 0);
+    if (fb(105, 105) != last) ++changes;
+    last = fb(105, 105);
+  }
+  CHECK_EQ(changes, 6);
+  rt.memory.internal_bits[80] = 1;
+  changes = 0;
+  for (int pass = 0; pass < 6; ++pass) {
+    painter_paint_controls(6, 7, 0);
+    if (fb(105, 105) != last) ++changes;
+    last = fb(105, 105);
+  }
+  CHECK(changes <= 1);
+  CHECK_EQ(fb(105, 105), px(0x0001));
   // drop-down: value 2 selects item 1, value 3 item 0
   rt.memory.internal_words_w[72] = 2;
   os_advance(200);
@@ -671,6 +711,15 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   rt.memory.internal_words_w[72] = 3;
   os_advance(200);
   CHECK_EQ(gui_dropdown_get_sel(rt.screens.painter.window[3]), 0);
+  // a float drop-down writes the chosen item's bits in two words
+  set_field(3, {{160, 6}});
+  gui_dropdown_set_sel(rt.screens.painter.window[3], 0);
+  dropdown_select_write(3);
+  uint32_t bits;
+  memcpy(&bits, &items[0], 4);
+  CHECK_EQ(rt.memory.internal_words_w[72], bits & 0xFFFF);
+  CHECK_EQ(rt.memory.internal_words_w[73], bits >> 16);
+  set_field(3, {{160, 0}});
   // language switch: every control in language 1
   click(310, 110);
   os_advance(300);
@@ -681,6 +730,81 @@ SIM_TEST(painters_choose_frames_texts_and_selections) {
   os_advance(400);
   CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
   CHECK_EQ(rt.sys.system_parameter[SP_POPUP_SCREEN], 1);
+}
+
+// Kinds painted by no family (an alarm display while no alarm is configured) show their
+// first picture when asked to draw again.
+SIM_TEST(a_control_of_no_painter_shows_its_first_frame_again) {
+  fx_screen s;
+  s.background = kBack;
+  s.controls.push_back({KIND_ALARM, 10, 10, 40, 30, {kOn}});
+  write_screens({s});
+  boot();
+  os_advance(300);
+  CHECK_EQ(fb(20, 20), px(kOn));
+  {
+    gui_lock_guard g;
+    gui_win_select(rt.screens.painter.window[0] ? rt.screens.painter.window[0] : gui_win_get_desktop());
+    gui_set_color(0);
+    gui_fill_rect(0, 0, 39, 29);
+  }
+  os_advance(100);
+  rt.screens.control[0].redraw = 1;
+  os_advance(300);
+  CHECK_EQ(fb(20, 20), px(kOn));
+}
+
+// A running message display steps by the width of its first character: half the font for
+// an ASCII one, the whole font for a GB2312 pair; a text longer than the display runs by its
+// characters instead, its position staying.
+SIM_TEST(a_running_message_steps_by_its_first_character) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(100);
+  struct row {
+    const char *text;
+    int16_t pos;
+  } rows[] = {{"AB", 8}, {"ABCDEFGHIJKLM", 8}, {"ABCDEFGHIJKLMN", 0}, {"\xD6\xD0", 16}, {"\xD6\xD0" "AB", 16}};
+  for (const row &r : rows) {
+    memset(rt.services.message_text, 0, 512 + 104);
+    put_le16(rt.services.message_text + 2, 104);
+    strcpy((char *)rt.services.message_text + 512 + 4, r.text);
+    runtime_control &c = rt.screens.control[0];
+    memset(&c, 0, sizeof c);
+    c.kind = KIND_MESSAGE;
+    c.visible = 1;
+    put_le16(c.rec + CTL_WIDTH, 100);
+    put_le16(c.rec + CTL_HEIGHT, 20);
+    put_le16(c.rec + 162, 1);  // one state
+    put_le16(c.rec + 164, 2);  // running
+    put_le32(c.rec + 184, 100);
+    put_le32(c.rec + 188, 20);
+    put_le32(c.rec + 228, 16);
+    message_display_paint(0);
+    CHECK_EQ((int16_t)ctl_u16(c, 172), r.pos);
+  }
+}
+
+// A lamp by value shows the frame of its word's state; a value past the last state shows the
+// last.
+SIM_TEST(a_lamp_by_value_shows_the_frame_of_its_state) {
+  fx_screen s;
+  fx_control lamp = {KIND_SWITCH, 10, 10, 40, 30, {kBack, kOn, kOff}};
+  lamp.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_LAMP), i32(CTL_SWITCH_MONITOR_STATES, 3),
+                     i32(CTL_SWITCH_MONITOR_MODE, 0), addr(CTL_SWITCH_MONITOR_ADDR, 'W', 60)});
+  s.controls.push_back(lamp);
+  write_screens({s});
+  boot();
+  os_advance(300);
+  struct row {
+    uint16_t value;
+    uint16_t shown;
+  } rows[] = {{0, kBack}, {3, kOff}, {1, kOn}, {2, kOff}, {0, kBack}, {100, kOff}};
+  for (const row &r : rows) {
+    rt.memory.internal_words_w[60] = r.value;
+    os_advance(200);
+    CHECK_EQ(fb(20, 20), px(r.shown));
+  }
 }
 
 SIM_TEST(date_time_text_and_trend_limits) {
@@ -702,6 +826,23 @@ SIM_TEST(date_time_text_and_trend_limits) {
   char text[80];
   datetime_text(0, text, sizeof text);
   CHECK(strcmp(text, "05/03/2024  Tuesday 14:07:09") == 0);
+  // Its text is painted again every few passes: a changed date format shows unasked.
+  auto shown = [] {
+    uint64_t h = 0;
+    for (int y = 10; y < 40; ++y)
+      for (int x = 10; x < 210; ++x) h = h * 31 + fb(x, y);
+    return h;
+  };
+  set_field(0, join({i16(CTL_DT_TEXT_X, 10), i16(CTL_DT_TEXT_Y, 10), i16(CTL_DT_TEXT_W, 200),
+                      i16(CTL_DT_TEXT_H, 30), i32(CTL_DT_COLOR, 0xFFFFFF), i16(CTL_DT_FONT_SIZE, 1),
+                      {{CTL_DT_SHOW_WEEK, 0}}}));
+  rt.screens.control[0].redraw = 1;
+  os_advance(300);
+  uint64_t before = shown();
+  set_field(0, i16(CTL_DT_DATE_FORMAT, 2));
+  CHECK_EQ(rt.screens.control[0].redraw, 0);
+  os_advance(300);
+  CHECK(shown() != before);
   // The trend's curve record: a sample above the curve's maximum is drawn at the maximum
   // and kept as the maximum.
   rt.services.curve_count = 1;
@@ -770,7 +911,7 @@ SIM_TEST(multi_function_keypad_step_runs_the_others_after_enter) {
   click(110, 10);
   CHECK_EQ(rt.controls.keypad.target, 0);
   CHECK_EQ(rt.memory.internal_bits[1], 0);  // nothing before Enter
-  CHECK_EQ(keypad_enter(321), 1);
+  CHECK_EQ(keyentry_enter(321), 1);
   CHECK_EQ(rt.memory.internal_words_w[2], 321);
   CHECK_EQ(rt.memory.internal_bits[1], 1);
   os_advance(400);
@@ -783,12 +924,12 @@ SIM_TEST(login_keypad_sets_the_level_of_a_matching_password) {
   os_advance(100);
   put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 2, 4711);  // level 3
   rt.sys.system_parameter[SP_USER_LEVEL] = 1;
-  login_keypad_open();
+  keyentry_login_open();
   CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN);
-  CHECK_EQ(keypad_enter(1234), 1);  // a wrong password changes nothing
+  CHECK_EQ(keyentry_enter(1234), 1);  // a wrong password changes nothing
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 1);
-  login_keypad_open();
-  CHECK_EQ(keypad_enter(4711), 1);
+  keyentry_login_open();
+  CHECK_EQ(keyentry_enter(4711), 1);
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
   os_advance(300);
   CHECK_EQ(rt.tasks.keypad_open, 0);
@@ -813,11 +954,19 @@ SIM_TEST(screen_switch_logs_in_on_demand_then_switches) {
   click(210, 60);
   CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN_SWITCH);
   CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
-  CHECK_EQ(keypad_enter(22), 1);  // level 2 is not above the lowest level
+  CHECK_EQ(keyentry_enter(22), 1);  // level 2 is not above the lowest level
   os_advance(300);
   CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  // A plain login afterwards gives its level and stays on the screen: only the switch's own
+  // keypad switches.
+  keyentry_login_open();
+  CHECK_EQ(keyentry_enter(33), 1);
+  os_advance(300);
+  CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
+  CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
+  rt.sys.system_parameter[SP_USER_LEVEL] = 1;
   click(210, 60);
-  CHECK_EQ(keypad_enter(33), 1);
+  CHECK_EQ(keyentry_enter(33), 1);
   os_advance(400);
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
   CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);

@@ -130,8 +130,8 @@ void run_case(const std::string &file, const std::function<void()> &damage) {
   for (int slot = 0; slot < 16; ++slot) {
     rt.screens.control[slot].redraw = 1;
     rt.screens.control[slot].visible = 1;
-    control_touch_pressed(slot);
-    control_touch_released(slot);
+    controls_touch_pressed(slot);
+    controls_touch_released(slot);
   }
   os_advance(30);
   ++g_cases;

@@ -106,7 +106,7 @@ SIM_TEST(number_keypad_shows_limits_and_writes_an_accepted_value) {
   os_advance(SAMPLING_ROUND_TICKS + 100);
   CHECK(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE) == 1234);
   char shown[64];
-  number_display_text(0, divide_by_power_of_ten(2, ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE)), 10, shown,
+  number_display_text(0, number_divide_by_power_of_ten(2, ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE)), 10, shown,
                       sizeof shown);
   CHECK(strstr(shown, "12.34") != nullptr);
 }
@@ -142,7 +142,7 @@ SIM_TEST(login_keypad_logs_in_with_a_level_password_and_refuses_others) {
   put_le32(rt.sys.system_parameter + SP_PASSWORDS + 4 * 2, 4711);  // level 3
   rt.sys.system_parameter[SP_USER_LEVEL] = 1;
   rt.services.setup_chinese_layout = 0;
-  login_keypad_open();
+  keyentry_login_open();
   os_advance(300);
   CHECK(rt.keypads.window != 0);
   CHECK(strcmp(rt.keypads.limits, "Change User Level:") == 0);

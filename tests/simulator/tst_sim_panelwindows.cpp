@@ -119,10 +119,10 @@ SIM_TEST(pinyin_table_search_and_gb2312_conversion) {
     }
   }
   uint8_t out[8];
-  CHECK_EQ(utf8_to_gb2312((const uint8_t *)"\xE4\xB8\xAD" "A", 4, out, sizeof out), 3);
+  CHECK_EQ(pinyin_utf8_to_gb2312((const uint8_t *)"\xE4\xB8\xAD" "A", 4, out, sizeof out), 3);
   CHECK(out[0] == 0xD6 && out[1] == 0xD0 && out[2] == 'A' && out[3] == 0);
-  CHECK_EQ(unicode_to_gb2312(0x4E2D), 0xD6D0);
-  CHECK_EQ(unicode_to_gb2312(0x00E9), 0);  // not a character of the table
+  CHECK_EQ(pinyin_unicode_to_gb2312(0x4E2D), 0xD6D0);
+  CHECK_EQ(pinyin_unicode_to_gb2312(0x00E9), 0);  // not a character of the table
   // The table is sorted by code point: the binary search relies on it.
   for (int i = 1; i < gb2312_pair_count; ++i) CHECK(gb2312_pairs[i - 1][0] < gb2312_pairs[i][0]);
 }
@@ -146,7 +146,7 @@ void check_layout(const char *what, gui_handle window, const std::vector<gui_han
   gui_win_get_rect(window, &w);
   if (on_screen && !inside(screen, w)) {
     fprintf(stderr, "  %s (%s, %s): window %d,%d-%d,%d off the screen\n", what, sim_current_model()->name,
-            orientation_portrait() ? "portrait" : "landscape", w.x0, w.y0, w.x1, w.y1);
+            load_orientation_portrait() ? "portrait" : "landscape", w.x0, w.y0, w.x1, w.y1);
     CHECK(false);
   }
   if (gui_handle client = gui_frame_get_client(window)) gui_win_get_rect(client, &w);
@@ -157,13 +157,13 @@ void check_layout(const char *what, gui_handle window, const std::vector<gui_han
     gui_win_get_rect(h, &r);
     if (!inside(w, r)) {
       fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d outside %d,%d-%d,%d\n", what, sim_current_model()->name,
-              orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, w.x0, w.y0, w.x1, w.y1);
+              load_orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, w.x0, w.y0, w.x1, w.y1);
       CHECK(false);
     }
     for (const gui_rect &o : rects)
       if (overlap(o, r)) {
         fprintf(stderr, "  %s (%s, %s): %d,%d-%d,%d over %d,%d-%d,%d\n", what, sim_current_model()->name,
-                orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, o.x0, o.y0, o.x1, o.y1);
+                load_orientation_portrait() ? "portrait" : "landscape", r.x0, r.y0, r.x1, r.y1, o.x0, o.y0, o.x1, o.y1);
         CHECK(false);
       }
     rects.push_back(r);
@@ -187,7 +187,7 @@ SIM_TEST(the_titled_keyboards_show_their_titles) {
         const char *title;
         gui_handle window;
       } titled[2];
-      hex_keypad_create();
+      keypad_hex_create();
       titled[0] = {"HEX KEYBORAD", rt.keypads.window};
       gui_exec();
       auto title_shown = [&](const char *want, gui_handle f) {
@@ -204,12 +204,12 @@ SIM_TEST(the_titled_keyboards_show_their_titles) {
       };
       title_shown(titled[0].title, titled[0].window);
       keypad_window_delete();
-      ascii_keyboard_create();
+      keyboard_ascii_create();
       titled[1] = {"ASC KEYBORAD", rt.keyboards.ascii_window};
       gui_exec();
       title_shown(titled[1].title, titled[1].window);
       keyboard_windows_delete();
-      for (auto create : {decimal_keypad_create, octal_keypad_create, binary_keypad_create}) {
+      for (auto create : {keypad_decimal_create, keypad_octal_create, keypad_binary_create}) {
         create();
         CHECK_EQ(gui_frame_get_client(rt.keypads.window), 0);
         keypad_window_delete();
@@ -229,7 +229,7 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
         sim_set_model(sim_model_by_name(name));
         rt.sys.system_parameter[SP_ORIENTATION] = (uint8_t)portrait;
         rt.services.setup_chinese_layout = (uint8_t)chinese;
-        void (*numeric[4])(void) = {decimal_keypad_create, hex_keypad_create, octal_keypad_create, binary_keypad_create};
+        void (*numeric[4])(void) = {keypad_decimal_create, keypad_hex_create, keypad_octal_create, keypad_binary_create};
         for (auto create : numeric) {
           create();
           std::vector<gui_handle> w(rt.keypads.keys, rt.keypads.keys + rt.keypads.key_count);
@@ -238,19 +238,19 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
           check_layout("numeric keypad", rt.keypads.window, w, true);
           keypad_window_delete();
         }
-        ascii_keyboard_create();
+        keyboard_ascii_create();
         std::vector<gui_handle> a(rt.keyboards.ascii_keys, rt.keyboards.ascii_keys + ASCII_KEYS);
         a.push_back(rt.keyboards.ascii_limits);
         a.push_back(rt.keyboards.ascii_entry);
         check_layout("ASCII keyboard", rt.keyboards.ascii_window, a, true);
         keyboard_windows_delete();
-        chinese_input_keyboard_create();
+        keyboard_chinese_create();
         check_layout("Chinese keys", rt.keyboards.key_window,
                      std::vector<gui_handle>(rt.keyboards.cn_keys, rt.keyboards.cn_keys + CN_KEYS));
         check_layout("Chinese lines", rt.keyboards.text_frame, {rt.keyboards.pinyin_line, rt.keyboards.candidate_line});
         keyboard_windows_delete();
-        void (*setup[5])(void) = {parameter_setting_create, password_setting_create, screen_save_setting_create,
-                                  backlight_setting_create, time_setting_create};
+        void (*setup[5])(void) = {setup_parameter_create, setup_password_create, setup_screen_save_create,
+                                  setup_backlight_create, setup_time_create};
         for (auto create : setup) {
           create();
           check_layout("setup window", rt.setup.window,
@@ -357,8 +357,8 @@ SIM_TEST(pinyin_keyboard_enters_gb2312_and_pages_candidates) {
 SIM_TEST(chinese_keyboard_holds_long_text_to_the_keypad_buffer) {
   boot_with(ascii_input(300, 200, DD_CODE_GB2312, 0));
   open_input();
-  for (int i = 0; i < 90; ++i) chinese_keyboard_key(12);  // q, plain input
-  chinese_keyboard_key(31);                               // Ent
+  for (int i = 0; i < 90; ++i) keyboard_chinese_key(12);  // q, plain input
+  keyboard_chinese_key(31);                               // Ent
   CHECK_EQ(rt.keyboards.key_window, 0);
   CHECK_EQ(rt.keypads.text_len, KEYPAD_TEXT_MAX);
   CHECK_EQ(W(300 + KEYPAD_TEXT_MAX / 2 - 1), word_of('q', 'q'));
@@ -435,7 +435,7 @@ SIM_TEST(password_setting_cancel_keeps_and_apply_changes_the_passwords) {
   }
   // The new password logs in at level 3.
   rt.sys.system_parameter[SP_USER_LEVEL] = 1;
-  login_keypad_open();
+  keyentry_login_open();
   os_advance(300);
   keys({"4", "7", "1", "1", "Ent"});
   CHECK_EQ(rt.sys.system_parameter[SP_USER_LEVEL], 3);
@@ -608,7 +608,7 @@ SIM_TEST(an_uncalibrated_panel_takes_its_sizes_defaults_and_keeps_what_it_stores
       {70, 0, {-26900, 250, 53715276, 110, 17475, -2515459, 65536}},
       {70, 1, {-16, -17827, 32771670, -27420, -117, 53015336, 65536}},
   };
-  const int code = sim_current_model()->size_code, portrait = orientation_portrait();
+  const int code = sim_current_model()->size_code, portrait = load_orientation_portrait();
   const int32_t *expected = nullptr;
   for (const auto &r : rows)
     if (r.size_code == code && r.portrait == portrait) expected = r.coef;
@@ -620,7 +620,7 @@ SIM_TEST(an_uncalibrated_panel_takes_its_sizes_defaults_and_keeps_what_it_stores
   CHECK(memcmp(rt.calib.cal_coef, expected, 7 * sizeof(int32_t)) == 0);
   // Stored with its mark, another mapping reads back whole.
   for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 1000 * (i + 1);
-  save_touch_calibration();
+  load_save_touch_calibration();
   for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = 0;
   load_touch_calibration();
   for (int i = 0; i < 7; ++i) CHECK_EQ(rt.calib.cal_coef[i], 1000 * (i + 1));

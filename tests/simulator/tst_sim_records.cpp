@@ -323,7 +323,7 @@ SIM_TEST(the_history_image_of_three_samples_is_zero_filled) {
   boot_project(p);
   for (int i = 0; i < 3; ++i) collect_sample_internal();
   memset(rt.pclink.history_image, 0xAA, 4096);
-  const uint32_t length = pc_link_history_image();
+  const uint32_t length = pclink_history_image();
   const uint8_t *img = rt.pclink.history_image;
   CHECK_EQ(length, 2304u);
   CHECK_EQ(be32(img), 2304u);
@@ -417,7 +417,7 @@ void answer(int port, std::vector<uint8_t> bytes) {
   com_port_state &p = rt.comm.port[port];
   memcpy(p.rx, bytes.data(), bytes.size());
   p.received = (uint16_t)bytes.size();
-  com_reply_dispatch(port);
+  reply_dispatch(port);
 }
 
 }  // namespace

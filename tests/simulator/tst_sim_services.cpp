@@ -109,30 +109,30 @@ SIM_TEST(codecs_follow_the_protocol_byte_and_word_order) {
     set_protocol(0, r.id, r.sub);
     set_protocol(1, r.id, r.sub);
     rt.comm.port[0].device = rt.comm.port[1].device = (uint8_t)r.device;
-    CHECK_EQ(com1_bytes_to_word(0x12, 0x34), r.word);
-    CHECK_EQ(com2_bytes_to_word(0x12, 0x34), r.word);
-    CHECK_EQ(com1_bytes_to_dword(0x00, 0x01, 0x00, 0x02), r.dword);
-    CHECK_EQ(com2_bytes_to_dword(0x00, 0x01, 0x00, 0x02), r.dword);
-    CHECK_EQ(com1_bytes_to_int16(0xFF, 0x00), r.int16);
-    CHECK_EQ(com1_bcd16_to_int(0x98, 0x76), r.bcd16);
-    CHECK_EQ(com2_bcd32_to_int(0x00, 0x01, 0x00, 0x02), r.bcd32);
-    CHECK_EQ(com1_bytes_to_int32(0x00, 0x01, 0x00, 0x02), (int32_t)r.dword);
+    CHECK_EQ(codec_com1_bytes_to_word(0x12, 0x34), r.word);
+    CHECK_EQ(codec_com2_bytes_to_word(0x12, 0x34), r.word);
+    CHECK_EQ(codec_com1_bytes_to_dword(0x00, 0x01, 0x00, 0x02), r.dword);
+    CHECK_EQ(codec_com2_bytes_to_dword(0x00, 0x01, 0x00, 0x02), r.dword);
+    CHECK_EQ(codec_com1_bytes_to_int16(0xFF, 0x00), r.int16);
+    CHECK_EQ(codec_com1_bcd16_to_int(0x98, 0x76), r.bcd16);
+    CHECK_EQ(codec_com2_bcd32_to_int(0x00, 0x01, 0x00, 0x02), r.bcd32);
+    CHECK_EQ(codec_com1_bytes_to_int32(0x00, 0x01, 0x00, 0x02), (int32_t)r.dword);
   }
   set_protocol(0, 5, 0);
   rt.comm.port[0].device = 'D';
-  CHECK_EQ(com1_bytes_to_int16(0x01, 0x80), 384);
-  CHECK_EQ(com1_bytes_to_int32(0xFF, 0xFE, 0xFF, 0xFF), -2);  // low word first: 0xFFFFFFFE
-  CHECK_EQ(com1_bcd16_to_int(0x1A, 0x00), 2000);               // a nibble above 9 is not refused
-  CHECK(com1_bytes_to_float(0x00, 0x00, 0x3F, 0xC0) == 1.5f);
-  CHECK_EQ(bytes_to_int16(0xFF, 0xFE), -2);
-  CHECK_EQ(bytes_to_int32(0x80, 0, 0, 0), INT32_MIN);
-  CHECK_EQ(bcd16_to_int(0x12, 0x34), 1234);
-  CHECK_EQ(bcd32_to_int(0x12, 0x34, 0x56, 0x78), 12345678);
+  CHECK_EQ(codec_com1_bytes_to_int16(0x01, 0x80), 384);
+  CHECK_EQ(codec_com1_bytes_to_int32(0xFF, 0xFE, 0xFF, 0xFF), -2);  // low word first: 0xFFFFFFFE
+  CHECK_EQ(codec_com1_bcd16_to_int(0x1A, 0x00), 2000);               // a nibble above 9 is not refused
+  CHECK(codec_com1_bytes_to_float(0x00, 0x00, 0x3F, 0xC0) == 1.5f);
+  CHECK_EQ(codec_bytes_to_int16(0xFF, 0xFE), -2);
+  CHECK_EQ(codec_bytes_to_int32(0x80, 0, 0, 0), INT32_MIN);
+  CHECK_EQ(codec_bcd16_to_int(0x12, 0x34), 1234);
+  CHECK_EQ(codec_bcd32_to_int(0x12, 0x34, 0x56, 0x78), 12345678);
   // The low-byte-first test looks at the COM1 request whatever port the id belongs to.
-  CHECK(is_low_byte_first_protocol(18));
-  CHECK(!is_low_byte_first_protocol(5));
+  CHECK(codec_low_byte_first(18));
+  CHECK(!codec_low_byte_first(5));
   rt.comm.port[0].device = 'o';
-  CHECK(is_low_byte_first_protocol(5));
+  CHECK(codec_low_byte_first(5));
 }
 
 SIM_TEST(writes_reach_internal_memory_by_device_count_and_bounds) {
@@ -159,7 +159,7 @@ SIM_TEST(writes_reach_internal_memory_by_device_count_and_bounds) {
   for (const row &r : rows) {
     put_addr(a, 0, r.device, r.number, r.count);
     set_bytes(r.b0, r.b1, r.b2, r.b3);
-    write_address_value(a, 0, SLOT_NONE);
+    memory_write_address_value(a, 0, SLOT_NONE);
     if (r.device == 'B') {
       CHECK_EQ(rt.memory.internal_bits[r.at], r.expect0);
     } else {
@@ -176,12 +176,12 @@ SIM_TEST(writes_reach_internal_memory_by_device_count_and_bounds) {
   for (int32_t n : hostile)
     for (char d : {'B', 'W', 'Z'}) {
       put_addr(a, 0, d, n, 2);
-      write_address_value(a, 0, SLOT_NONE);
+      memory_write_address_value(a, 0, SLOT_NONE);
     }
   CHECK(memcmp(before, &rt.memory, sizeof before) == 0);
   // An unknown connection writes and records nothing, even with mode 1.
   put_addr(a, 3, 'W', 50, 1);
-  write_address_value(a, 1, 0);
+  memory_write_address_value(a, 1, 0);
   CHECK_EQ(rt.memory.momentary_count, 0);
   CHECK_EQ(rt.memory.com_queue_count[0] + rt.memory.com_queue_count[1], 0);
 }
@@ -192,7 +192,7 @@ SIM_TEST(write_queues_and_momentary_list_refuse_when_full) {
   a[CADDR_VALUE_BYTE] = 0xFF;  // aux is signed
   for (int i = 0; i < COM_QUEUE_MAX; ++i) {
     set_bytes((uint8_t)i, 1);
-    write_address_value(a, 0, SLOT_NONE);
+    memory_write_address_value(a, 0, SLOT_NONE);
   }
   CHECK_EQ(rt.memory.com_queue_count[0], COM_QUEUE_MAX);
   const com_write_entry &first = rt.memory.com_queue[0][0];
@@ -204,7 +204,7 @@ SIM_TEST(write_queues_and_momentary_list_refuse_when_full) {
   CHECK_EQ(first.data[1], 1);
   // The 201st write is dropped; its momentary record is still kept.
   set_bytes(0xEE);
-  write_address_value(a, 1, 7);
+  memory_write_address_value(a, 1, 7);
   CHECK_EQ(rt.memory.com_queue_count[0], COM_QUEUE_MAX);
   CHECK_EQ(rt.memory.com_queue[0][COM_QUEUE_MAX - 1].data[0], COM_QUEUE_MAX - 1);
   CHECK_EQ(rt.memory.momentary_count, 1);
@@ -213,11 +213,11 @@ SIM_TEST(write_queues_and_momentary_list_refuse_when_full) {
   CHECK_EQ(rt.memory.momentary[0].port, 1);
   // The momentary list holds 200 records and refuses more.
   put_addr(a, 0, 'B', 1, 1);
-  for (int i = 0; i < MOMENTARY_MAX + 5; ++i) write_address_value(a, 1, 0);
+  for (int i = 0; i < MOMENTARY_MAX + 5; ++i) memory_write_address_value(a, 1, 0);
   CHECK_EQ(rt.memory.momentary_count, MOMENTARY_MAX);
   // A COM2 queue is its own.
   put_addr(a, 2, 'D', 5, 1);
-  write_address_value(a, 0, SLOT_NONE);
+  memory_write_address_value(a, 0, SLOT_NONE);
   CHECK_EQ(rt.memory.com_queue_count[1], 1);
 }
 
@@ -235,14 +235,14 @@ SIM_TEST(an_ascii_input_display_writes_its_text_into_words) {
   rt.memory.internal_words_w[12] = 0x7700;
   uint8_t a[CADDR_SIZE];
   put_addr(a, 0, 'W', 10, 5);
-  write_address_value(a, 0, 0);
+  memory_write_address_value(a, 0, 0);
   CHECK_EQ(rt.memory.internal_words_w[10], 'a' | 'b' << 8);
   CHECK_EQ(rt.memory.internal_words_w[11], 0xA1B0);  // the character's bytes as they were
   CHECK_EQ(rt.memory.internal_words_w[12], 0x7700 | 'z');  // the odd one keeps its high byte
   // Input off: nothing.
   c.rec[CTL_ASCII_INPUT] = 0;
   put_addr(a, 0, 'W', 20, 5);
-  write_address_value(a, 0, 0);
+  memory_write_address_value(a, 0, 0);
   CHECK_EQ(rt.memory.internal_words_w[20], 0);
 }
 
@@ -290,10 +290,10 @@ SIM_TEST(curves_take_their_samples_from_their_own_connection) {
       const uint8_t rx[8] = {0, 7, 0, 8, 0, 9, 0, 10};
       memcpy(p.rx, rx, sizeof rx);
       p.received = (uint16_t)(2 * p.words);
-      com_reply_dispatch(r.connection - 1);
+      reply_dispatch(r.connection - 1);
     }
     c[CURVE_REC_REQUEST] = 1;
-    curve_sampling();
+    sampling_curves();
     CHECK_EQ(c[CURVE_REC_REQUEST], 0);
     double got[2];
     if (r.kind == KIND_TREND) {
@@ -362,7 +362,7 @@ SIM_TEST(polling_list_from_addrpara_and_system_reads) {
   curve[6] = KIND_TREND;
   put_addr(curve + 16, 1, 'D', 900);
   (void)project;
-  load_screen_address_list(1);
+  polling_load_screen_addresses(1);
   const comm_state &m = rt.comm;
   struct want {
     uint8_t device, connection, kind;
@@ -418,23 +418,23 @@ SIM_TEST(hostile_addrpara_counts_and_rows_are_clamped) {
   os_advance(50);
   CHECK_EQ(rt.comm.polling_count, POLL_ROWS);
   CHECK_EQ(rt.comm.polling_list[199].address, 199);
-  load_screen_address_list(1);  // rows 255.. of the file: 210 - 255 < 0 whole rows
+  polling_load_screen_addresses(1);  // rows 255.. of the file: 210 - 255 < 0 whole rows
   CHECK_EQ(rt.comm.polling_count, 0);
-  load_screen_address_list(2);
+  polling_load_screen_addresses(2);
   CHECK_EQ(rt.comm.polling_count, 0);
-  load_screen_address_list(-5);
+  polling_load_screen_addresses(-5);
   CHECK_EQ(rt.comm.polling_count, 0);
-  load_screen_address_list(4000);
+  polling_load_screen_addresses(4000);
   CHECK_EQ(rt.comm.polling_count, 0);
   // A damaged control record: a negative or too large address is read nowhere.
   CHECK_EQ(rt.screens.control[0].kind, KIND_NUMBER);
   rt.memory.internal_words_w[30] = 9;
-  control_values_refresh();
+  sampling_control_values_refresh();
   CHECK(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE) == 9);
   for (int32_t bad : {-3, -1, 4095, 4096, INT32_MIN}) {
     put_addr(rt.screens.control[0].rec + CTL_NUM_MONITOR_ADDR, 0, 'W', bad, 2);
     put_le_double(rt.screens.control[0].rec + CTL_NUM_MONITOR_ADDR + CADDR_VALUE, -7);
-    control_values_refresh();
+    sampling_control_values_refresh();
     CHECK(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE) == -7);
   }
   os_advance(300);  // and the painter lives with it
@@ -452,7 +452,7 @@ SIM_TEST(com1_sends_five_writes_then_a_poll_com2_writes_first) {
   uint8_t a[CADDR_SIZE];
   for (int port = 0; port < 2; ++port) {
     put_addr(a, port + 1, 'D', 50, 1);
-    for (int i = 0; i < 7; ++i) write_address_value(a, 0, SLOT_NONE);
+    for (int i = 0; i < 7; ++i) memory_write_address_value(a, 0, SLOT_NONE);
   }
   std::string kinds1, kinds2;
   for (int i = 0; i < 8; ++i) {
@@ -484,11 +484,11 @@ SIM_TEST(com1_sends_five_writes_then_a_poll_com2_writes_first) {
   rt.sys.station_table[0][128] = 2;
   rt.memory.internal_words_w[3800] = 111;
   rt.memory.internal_words_w[3802] = 9;
-  CHECK_EQ(map_station(0, 4), 9);
-  CHECK_EQ(map_station(0, 5), 5);
+  CHECK_EQ(com_map_station(0, 4), 9);
+  CHECK_EQ(com_map_station(0, 5), 5);
   rt.sys.com_config[0][COM_MULTI_DEVICE] = 0;
   rt.sys.com_config[0][COM_STATION] = 2;
-  CHECK_EQ(map_station(0, 4), 2);
+  CHECK_EQ(com_map_station(0, 4), 2);
 }
 
 SIM_TEST(in_the_simulator_plc_writes_are_dropped_and_no_port_fails) {
@@ -510,9 +510,9 @@ SIM_TEST(in_the_simulator_plc_writes_are_dropped_and_no_port_fails) {
   uint8_t a[CADDR_SIZE];
   put_addr(a, 1, 'D', 7, 1);
   set_bytes(42);
-  write_address_value(a, 0, SLOT_NONE);
+  memory_write_address_value(a, 0, SLOT_NONE);
   put_addr(a, 2, 'D', 7, 1);
-  write_address_value(a, 0, SLOT_NONE);
+  memory_write_address_value(a, 0, SLOT_NONE);
   CHECK_EQ(rt.memory.com_queue_count[0], 1);
   CHECK_EQ(rt.memory.com_queue_count[1], 1);
   os_advance(1100);  // the port tasks wait 1000 ticks before their first cycle
@@ -645,17 +645,17 @@ SIM_TEST(replies_decode_only_the_bytes_received) {
   p.kind = REQ_PLC_CONTROL;
   memcpy(p.rx, "\x01\x02", 2);
   p.received = 2;
-  com_reply_dispatch(0);
+  reply_dispatch(0);
   CHECK(le_double(rt.sys.plc_control + SYSPARA_ENTRY_ADDR + CADDR_VALUE) == 0x0102);
   p.kind = REQ_CLOCK_FROM_PLC;
   const uint8_t clock[14] = {2, 6, 1, 2, 1, 6, 0, 9, 4, 5, 3, 0, 0, 3};
   memcpy(p.rx, clock, 14);
   p.received = 13;  // short: not taken
   rt.tasks.panel_clock.year = 1999;
-  com_reply_dispatch(0);
+  reply_dispatch(0);
   CHECK_EQ(rt.tasks.panel_clock.year, 1999);
   p.received = 14;
-  com_reply_dispatch(0);
+  reply_dispatch(0);
   CHECK_EQ(rt.tasks.panel_clock.year, 2026);
   CHECK_EQ(rt.tasks.panel_clock.month, 12);
   CHECK_EQ(rt.tasks.panel_clock.day, 16);
@@ -668,7 +668,7 @@ SIM_TEST(replies_decode_only_the_bytes_received) {
   p.address = 0;
   p.words = 32767;
   p.received = 65535;
-  com_decode_screen_poll(0);
+  reply_decode_screen_poll(0);
 }
 
 SIM_TEST(transmit_start_slave_answer_and_forward_states) {
@@ -910,9 +910,9 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
   put_addr(e2 + 48, 2, 'D', 40);
   put_addr(e2 + 84, 0, 'W', 200);
   for (int i = 0; i < 7; ++i) rt.memory.internal_words_w[10 + i] = (uint16_t)(i + 1);
-  for (int pass = 0; pass < 24; ++pass) data_transmission_run();
+  for (int pass = 0; pass < 24; ++pass) datatrans_run();
   CHECK_EQ(rt.memory.com_queue_count[0], 0);
-  data_transmission_run();
+  datatrans_run();
   CHECK_EQ(rt.memory.com_queue_count[0], 3);  // 3 + 3 + 1 words
   CHECK_EQ(rt.memory.com_queue[0][0].words, 3);
   CHECK_EQ(rt.memory.com_queue[0][1].address, 503);
@@ -920,7 +920,7 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
   CHECK_EQ(rt.memory.com_queue[0][2].data[0], 7);
   CHECK_EQ(rt.memory.com_queue_count[1], 0);
   rt.memory.internal_bits[9] = 1;
-  data_transmission_run();
+  datatrans_run();
   CHECK_EQ(rt.datatrans.read_count[1], 3);
   CHECK_EQ(rt.datatrans.reads[1][2].words, 2);
   // COM2 sends its pending reads as COM1 does, and goes on polling afterwards.
@@ -937,7 +937,7 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
   rt.comm.port[1].device = 'D';
   memcpy(rt.comm.port[1].rx, "\x00\x05\x00\x06", 4);
   rt.comm.port[1].received = 4;
-  com_reply_dispatch(1);
+  reply_dispatch(1);
   CHECK_EQ(rt.memory.internal_words_w[208], 5);
   CHECK_EQ(rt.memory.internal_words_w[209], 6);
   CHECK_EQ(rt.datatrans.read_done[2], 1);
@@ -953,14 +953,14 @@ SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
       e0[9] = 0x7F;  // 32767 elements
       put_addr(e0 + 48, 0, type == 0 ? 'B' : 'W', at);
       put_addr(e0 + 84, 0, type == 0 ? 'B' : 'Z', 0);
-      data_trans_copy_bits(0);
-      data_trans_copy_words(0);
-      data_trans_copy_dwords(0);
+      datatrans_copy_bits(0);
+      datatrans_copy_words(0);
+      datatrans_copy_dwords(0);
       put_addr(e0 + 48, 0, type == 0 ? 'B' : 'W', 0);
       put_addr(e0 + 84, 0, type == 0 ? 'B' : 'Z', at);
-      data_trans_copy_bits(0);
-      data_trans_copy_words(0);
-      data_trans_copy_dwords(0);
+      datatrans_copy_bits(0);
+      datatrans_copy_words(0);
+      datatrans_copy_dwords(0);
     }
   CHECK(memcmp(before, &rt.memory, sizeof before) == 0);
 }

@@ -248,7 +248,7 @@ void TstSimStudio::compiledDataControlsRunInTheSimulator()
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
 
     QVERIFY(startRuntime());
-    QCOMPARE(project_intact(), 1);
+    QCOMPARE(load_project_intact(), 1);
     QList<int> kinds;
     for (int i = 0; i < 3; ++i)
         kinds << rt.screens.control[i].kind;
@@ -294,7 +294,7 @@ void TstSimStudio::solidScreenBackgroundIsShown()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     QVERIFY(startRuntime());
-    QCOMPARE(project_intact(), 1);
+    QCOMPARE(load_project_intact(), 1);
     for (const QPoint &p : {QPoint(5, 5), QPoint(240, 136), QPoint(470, 265)}) {
         const uint32_t v = fb(p.x(), p.y());
         const int r = (v >> 16) & 0xFF, g = (v >> 8) & 0xFF, b = v & 0xFF;
@@ -433,9 +433,9 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(project_present(), 1);
+    QCOMPARE(load_project_present(), 1);
     QCOMPARE(runtime_init(), 1);
-    QCOMPARE(project_intact(), 1);
+    QCOMPARE(load_project_intact(), 1);
     start_kernel(1);
     os_advance(400);
     QCOMPARE(rt.sys.system_parameter[SP_SCREEN_COUNT], 1);

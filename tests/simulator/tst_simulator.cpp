@@ -135,7 +135,7 @@ SIM_TEST(reader_maps_every_listed_block_to_its_file) {
   for (const row &r : rows) {
     uint8_t buf[8];
     memset(buf, 0xAA, sizeof buf);
-    read_block_file(r.block, buf, 4);
+    file_read_block(r.block, buf, 4);
     CHECK_EQ(buf[0] | (buf[1] << 8), r.block);
     CHECK_EQ(buf[2] | (buf[3] << 8), 0xBEEF);
     CHECK_EQ(buf[4], 0xAA);  // nothing beyond the length asked
@@ -143,7 +143,7 @@ SIM_TEST(reader_maps_every_listed_block_to_its_file) {
   // The reader keeps no fixed limit and reads only what the file has.
   uint8_t tail[16];
   memset(tail, 0x55, sizeof tail);
-  CHECK_EQ(read_block_range(949, 2, tail, 16), 6);
+  CHECK_EQ(file_read_block_range(949, 2, tail, 16), 6);
   CHECK_EQ(tail[0] | (tail[1] << 8), 0xBEEF);
   CHECK_EQ(tail[6], 0x55);
 }
@@ -156,26 +156,26 @@ SIM_TEST(reader_blocks_without_file) {
   const uint16_t unlisted[] = {100, 479, 862, 905, 908, 929, 952, 955, 964};
   for (uint16_t b : unlisted) {
     uint8_t buf[4] = {1, 2, 3, 4};
-    read_block_file(b, buf, 4);
+    file_read_block(b, buf, 4);
     CHECK_EQ(buf[0], 1);
     CHECK_EQ(buf[3], 4);
-    CHECK_EQ(block_file_size(b), -1);
+    CHECK_EQ(file_block_size(b), -1);
   }
   // Macro blocks read as zeros, 65536 bytes at most, and touch no file.
   std::vector<uint8_t> buf(655360, 0x77);
-  read_block_file(894, buf.data(), (uint32_t)buf.size());
+  file_read_block(894, buf.data(), (uint32_t)buf.size());
   CHECK_EQ(buf[0], 0);
   CHECK_EQ(buf[65535], 0);
   CHECK_EQ(buf[65536], 0x77);
   uint8_t small[8];
   memset(small, 0x77, sizeof small);
-  read_block_file(924, small, 4);  // a short request clears only what was asked
+  file_read_block(924, small, 4);  // a short request clears only what was asked
   CHECK_EQ(small[3], 0);
   CHECK_EQ(small[4], 0x77);
   // With compile/ gone every read leaves its buffer as it was.
   remove_tree("compile");
   uint8_t keep[4] = {9, 9, 9, 9};
-  read_block_file(949, keep, 4);
+  file_read_block(949, keep, 4);
   CHECK_EQ(keep[0], 9);
 }
 
@@ -657,16 +657,16 @@ SIM_TEST(contract_studio_compile_folder_starts) {
   project.screens = 2;
   project.start_screen = 1;
   CHECK(studio_write_system_files(project));
-  CHECK_EQ(rt_file_size("compile/SysPara.dat"), SYSPARA_FILE_SIZE);
-  CHECK_EQ(rt_file_size("compile/AlarmPara.dat"), ALARMPARA_FILE_SIZE);
+  CHECK_EQ(file_size("compile/SysPara.dat"), SYSPARA_FILE_SIZE);
+  CHECK_EQ(file_size("compile/AlarmPara.dat"), ALARMPARA_FILE_SIZE);
   // The project archive (presence only) and the screen table with its control records.
   write_file("compile/upLoad.vtr", "PK", 2);
   write_file("compile/SheetPara.dat", sheet_para({{480, 272, 1}, {480, 272, 2}}));
   write_file("compile/ControlPara.dat", std::vector<uint8_t>(3 * CONTROL_RECORD_SIZE, 0));
   write_rest_of_compile();
-  CHECK_EQ(project_present(), 1);
+  CHECK_EQ(load_project_present(), 1);
   CHECK_EQ(boot(), 1);
-  CHECK_EQ(project_intact(), 1);
+  CHECK_EQ(load_project_intact(), 1);
   CHECK(running_priorities() == priorities_of({15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 19, 0}));
   const uint8_t *sp = rt.sys.system_parameter;
   CHECK_EQ(sp[SP_SCREEN_COUNT], 2);
@@ -686,11 +686,11 @@ SIM_TEST(a_fifo_in_place_of_a_compiled_file_is_no_file) {
   write_project(syspara(1, 0, 0), {{480, 272, 0}});
   unlink("compile/SysPara.dat");
   CHECK_EQ(mkfifo("compile/SysPara.dat", 0644), 0);
-  CHECK_EQ(rt_file_size("compile/SysPara.dat"), -1);
+  CHECK_EQ(file_size("compile/SysPara.dat"), -1);
   CHECK_EQ(boot(), 0);  // no system parameters: a damaged project
   unlink("compile/upLoad.vtr");
   CHECK_EQ(mkfifo("compile/upLoad.vtr", 0644), 0);
-  CHECK_EQ(project_present(), 0);
+  CHECK_EQ(load_project_present(), 0);
 }
 
 SIM_TEST(startup_without_project_shows_no_project_screen) {
@@ -1386,7 +1386,7 @@ SIM_TEST(load_keeps_parameters_when_com1_settings_are_blank) {
   CHECK_EQ(rt.screens.loaded_screen, 1);
   CHECK_EQ(rt.sys.system_parameter[28], 5);
   // The image goes back unchanged apart from the live fields.
-  save_system_parameter();
+  load_save_system_parameter();
   CHECK_EQ(rt.file.flash_buf[18], 2);
   CHECK_EQ(rt.file.flash_buf[SYSPARA_COM_CONFIG1 + COM_BAUD], 0);
 }
@@ -1437,7 +1437,7 @@ SIM_TEST(pictures_of_the_compressed_family) {
   compressed_fixture fx = write_compressed(3);
   boot();
   for (int s = 2; s >= 0; --s) {
-    CHECK(same_bytes(read_sheet_pixel(s), fx.backgrounds[s]));
+    CHECK(same_bytes(load_read_sheet_pixel(s), fx.backgrounds[s]));
     rt.pictures.picture_reload = 1;
     const uint8_t *stream = load_screen_pictures(s);
     CHECK_EQ(rt.pictures.control_picture_len, fx.control_streams[s].size());
@@ -1445,7 +1445,7 @@ SIM_TEST(pictures_of_the_compressed_family) {
   }
   // Without the reload flag the last stream is kept.
   CHECK_EQ(load_screen_pictures(2)[0], fx.control_streams[0][0]);
-  CHECK(read_sheet_pixel(3) == nullptr);
+  CHECK(load_read_sheet_pixel(3) == nullptr);
 }
 
 SIM_TEST(pictures_of_the_raw_family) {
@@ -1466,7 +1466,7 @@ SIM_TEST(pictures_of_the_raw_family) {
   write_file("compile/SheetPixel.dat", sheet_pixel);
   CHECK_EQ(boot(), 1);
   CHECK_EQ(rt.pictures.raw_pictures_loaded, 4);
-  for (int s = 0; s < 4; ++s) CHECK(same_bytes(read_sheet_pixel(s), bg[s]));
+  for (int s = 0; s < 4; ++s) CHECK(same_bytes(load_read_sheet_pixel(s), bg[s]));
   // A folder without a screen's picture file does not start; the loader itself, should the
   // file go after the start's check, stops at it: screens 2 and later have no pictures.
   unlink("compile/ControlPixel2.dat");
@@ -1493,21 +1493,21 @@ SIM_TEST(writes_reach_internal_memory_and_com_queues) {
     for (int i = 0; i < 4; ++i) rt.memory.write_value_bytes[i] = (uint8_t)(v >> (8 * i));
   };
   value(1);
-  write_address_value(addr(0, 'B', 5, 1).data(), 0, 3);
+  memory_write_address_value(addr(0, 'B', 5, 1).data(), 0, 3);
   CHECK_EQ(rt.memory.internal_bits[5], 1);
   value(0x12345678);
-  write_address_value(addr(0, 'W', 10, 2).data(), 0, 3);
+  memory_write_address_value(addr(0, 'W', 10, 2).data(), 0, 3);
   CHECK_EQ(rt.memory.internal_words_w[10], 0x5678);
   CHECK_EQ(rt.memory.internal_words_w[11], 0x1234);
-  write_address_value(addr(0, 'Z', 4095, 2).data(), 1, 4);  // the second word would lie outside:
+  memory_write_address_value(addr(0, 'Z', 4095, 2).data(), 1, 4);  // the second word would lie outside:
   CHECK_EQ(rt.memory.internal_words_z[4095], 0);             // nothing is stored
   CHECK_EQ(rt.memory.momentary_count, 1);
   CHECK_EQ(rt.memory.momentary[0].slot, 4);
   CHECK_EQ(rt.memory.momentary_pending, 1);
-  write_address_value(addr(0, 'W', 70000, 1).data(), 0, 3);  // outside: nothing
-  write_address_value(addr(3, 'W', 1, 1).data(), 1, 3);      // no such connection: nothing
+  memory_write_address_value(addr(0, 'W', 70000, 1).data(), 0, 3);  // outside: nothing
+  memory_write_address_value(addr(3, 'W', 1, 1).data(), 1, 3);      // no such connection: nothing
   CHECK_EQ(rt.memory.momentary_count, 1);
-  for (int i = 0; i < COM_QUEUE_MAX + 5; ++i) write_address_value(addr(2, 'D', 100 + i, 1).data(), 0, 3);
+  for (int i = 0; i < COM_QUEUE_MAX + 5; ++i) memory_write_address_value(addr(2, 'D', 100 + i, 1).data(), 0, 3);
   CHECK_EQ(rt.memory.com_queue_count[1], COM_QUEUE_MAX);  // a full queue drops the write
   CHECK_EQ(rt.memory.com_queue[1][0].address, 100);
   CHECK_EQ(rt.memory.com_queue[1][0].device, 'D');
@@ -1711,7 +1711,7 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
     os_advance(50);
     bool any_background = false, any_control = false;
     for (int s = 0; s < 256; ++s) {
-      const uint8_t *bg = read_sheet_pixel(s);
+      const uint8_t *bg = load_read_sheet_pixel(s);
       any_background |= bg != nullptr;
       rt.pictures.picture_reload = 1;
       load_screen_pictures(s);
@@ -1763,8 +1763,8 @@ SIM_TEST(screen_records_unpack_by_kind) {
   memset(rec.data(), 0, rec.size());
   rec[CTL_KIND] = KIND_MACRO;
   memcpy(rt.screens.control_area + CONTROL_RECORD_SIZE, rec.data(), rec.size());
-  unpack_control_record(0, 0, 10);
-  unpack_control_record(0, 1, 11);
+  screen_unpack_control_record(0, 0, 10);
+  screen_unpack_control_record(0, 1, 11);
   const runtime_control &m = rt.screens.control[10];
   CHECK_EQ(m.slot_count, 4);
   CHECK_EQ(m.slot_at[0], 52);
@@ -1791,13 +1791,13 @@ SIM_TEST(screen_loading_limits_slots_and_sets_requests) {
   uint8_t *wr = rt.screens.window_request;
   wr[WR_POPUP_PREPARE] = 0;
   wr[WR_POPUP_PAINT] = 0;
-  load_screen(0, 0);
+  screen_load(0, 0);
   CHECK_EQ(wr[WR_BASE_PREPARE], 1);
   CHECK_EQ(wr[WR_BASE_PAINT], 1);
   CHECK_EQ(wr[WR_POPUP_PREPARE], 0);
   CHECK_EQ(wr[WR_POPUP_PAINT], 0);
   rt.screens.control[99].kind = 0;
-  open_popup_window(1);
+  window_open_popup(1);
   // The popup's controls follow the base screen's, up to the 100th slot.
   CHECK_EQ(rt.screens.control[80].kind, KIND_STATIC_PICTURE);
   CHECK_EQ(rt.screens.control[99].kind, KIND_STATIC_PICTURE);
@@ -1819,7 +1819,7 @@ SIM_TEST(visibility_operability_reports_and_clocks) {
     put32(rec, CTL_SHOW_MODE, (uint32_t)mode);
     put32(rec, CTL_SHOW_BIT_STATE, (uint32_t)state);
     put_le_double(&rec[CTL_SHOW_ADDR + CADDR_VALUE], bit);
-    return visibility_condition(rec.data());
+    return screen_visibility_condition(rec.data());
   };
   CHECK_EQ(show(CTL_MODE_BIT, 1, 0), 0);
   CHECK_EQ(show(CTL_MODE_BIT, 1, 1), 1);
@@ -1831,7 +1831,7 @@ SIM_TEST(visibility_operability_reports_and_clocks) {
     put32(rec, CTL_TOUCH_LEVEL, (uint32_t)lowest);
     put_le_double(&rec[CTL_TOUCH_ADDR + CADDR_VALUE], bit);
     rt.sys.system_parameter[SP_USER_LEVEL] = (uint8_t)level;
-    return operability_condition(rec.data());
+    return screen_operability_condition(rec.data());
   };
   CHECK_EQ(touch(CTL_MODE_LEVEL, 0, 0, 2, 2), 0);  // login offered
   CHECK_EQ(touch(CTL_MODE_LEVEL, 0, 0, 2, 3), 1);
@@ -1846,7 +1846,7 @@ SIM_TEST(visibility_operability_reports_and_clocks) {
   rt.sys.system_parameter[SP_CURRENT_SHEET] = 1;
   rt.sys.system_parameter[SP_POPUP_OPEN] = 1;
   rt.sys.system_parameter[SP_POPUP_SCREEN] = 4;
-  report_panel_status(0);
+  screen_report_panel_status(0);
   CHECK_EQ(rt.memory.internal_words_w[100], 4);
   rt.sys.system_parameter[SP_POPUP_OPEN] = 0;
   // Clock to a PLC in BCD, to internal words in binary; from internal words the low byte.
@@ -1855,7 +1855,7 @@ SIM_TEST(visibility_operability_reports_and_clocks) {
   uint8_t *a = rt.sys.clock_sync + CLOCK_WRITE_RECORD + CLOCK_RECORD_ADDR;
   a[CADDR_CONNECTION] = 1;
   put_le32(a + CADDR_NUMBER, 500);
-  clock_to_plc();
+  screen_clock_to_plc();
   const uint8_t bcd[7] = {0x26, 0x03, 0x05, 0x14, 0x07, 0x09, 0x04};
   for (int i = 0; i < 7; ++i) CHECK_EQ(rt.services.clock_write.data[2 * i], bcd[i]);
   CHECK_EQ(rt.services.clock_write_pending, 1);
@@ -1863,14 +1863,14 @@ SIM_TEST(visibility_operability_reports_and_clocks) {
   a[CADDR_CONNECTION] = 0;
   a[CADDR_DEVICE] = 'W';
   put_le32(a + CADDR_NUMBER, 4090);  // the seventh word would lie past the memory
-  clock_to_plc();
+  screen_clock_to_plc();
   const int bin[6] = {26, 3, 5, 14, 7, 9};
   for (int i = 0; i < 6; ++i) CHECK_EQ(rt.memory.internal_words_w[4090 + i], bin[i]);
   uint8_t *b = rt.sys.clock_sync + CLOCK_READ_RECORD + CLOCK_RECORD_ADDR;
   b[CADDR_DEVICE] = 'Z';
   put_le32(b + CADDR_NUMBER, 10);
   rt.memory.internal_words_z[10] = 0x1234;
-  clock_from_plc();
+  screen_clock_from_plc();
   CHECK_EQ(rt.services.clock_to_set[0], 0x34);
 }
 
@@ -1915,11 +1915,11 @@ SIM_TEST(screen_painter_takes_down_at_most_five_a_pass) {
   os_advance(200);
   for (int i = 0; i < 7; ++i) set_show_bit(i, 0);
   rt.screens.window_request[WR_BASE_PREPARE] = 0;
-  paint_controls(0, 7, 0);
+  painter_paint_controls(0, 7, 0);
   int down = 0;
   for (int i = 0; i < 7; ++i) down += rt.screens.control[i].shown == 0;
   CHECK_EQ(down, 5);  // the sixth was hidden but keeps shown for the next pass
-  paint_controls(0, 7, 0);
+  painter_paint_controls(0, 7, 0);
   down = 0;
   for (int i = 0; i < 7; ++i) down += rt.screens.control[i].shown == 0;
   CHECK_EQ(down, 7);
@@ -1941,25 +1941,25 @@ SIM_TEST(screen_change_and_popup_window_stack) {
   os_advance(200);
   CHECK_EQ(fb(110, 60), px(0xF800));
   // A screen-change request by index shows the second screen.
-  screen_change_request(2, 1);
+  window_screen_change_request(2, 1);
   os_advance(300);
   CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
   CHECK_EQ(rt.sys.system_parameter[SP_PRE_SHEET], 0);
   CHECK_EQ(fb(110, 60), px(0x07E0));
   CHECK_EQ(fb(470, 260), px(0x07E0));
   // A popup window over it, at its stored position inside its frame.
-  screen_change_request(2, 2);
+  window_screen_change_request(2, 2);
   os_advance(300);
   CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
   CHECK_EQ(fb(45, 65), px(0xFFE0));
   CHECK_EQ(fb(30, 65), px(0x07E0));
   // Back to the base screen on show: the popup closes, the screen is whole again.
-  screen_change_request(2, 1);
+  window_screen_change_request(2, 1);
   os_advance(800);
   CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 0);
   CHECK_EQ(fb(45, 65), px(0x07E0));
   // An unknown screen number changes nothing.
-  screen_change_request(1, 77);
+  window_screen_change_request(1, 77);
   os_advance(100);
   CHECK_EQ(rt.sys.system_parameter[SP_CURRENT_SHEET], 1);
   CHECK_EQ(rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND], 0);

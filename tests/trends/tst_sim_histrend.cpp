@@ -53,7 +53,7 @@ bool startPanel()
     os_set_virtual_time(1);
     rt_set_clock_source(ticking_clock);
     sim_set_model(sim_model_by_name("RMX_043"));
-    if (runtime_init() != 1 || project_intact() != 1)
+    if (runtime_init() != 1 || load_project_intact() != 1)
         return false;
     start_kernel(1);
     return true;

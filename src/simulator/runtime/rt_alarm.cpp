@@ -226,7 +226,7 @@ void word_raise_pass() {
 
 }  // namespace
 
-int alarms_enabled(void) { return bits_enabled() || words_enabled(); }
+int alarm_enabled(void) { return bits_enabled() || words_enabled(); }
 
 void alarm_load_reset(void) {
   memset(&rt.alarm.active, 0, sizeof rt.alarm.active);
@@ -255,10 +255,10 @@ void alarm_task_round(void) {
 }
 
 // The alarm task: every 100 ms the scan, and the repeats of a held button and keypad key.
-void task_alarm(void *) {
+void alarm_task(void *) {
   for (;;) {
     alarm_task_round();
-    button_repeat_round();
+    switch_repeat_round();
     keypad_repeat_round();
     os_time_dly(100);
   }
@@ -303,7 +303,7 @@ void alarm_history_restore(void) {
   memset(&rt.alarm.history, 0, sizeof rt.alarm.history);
   if (bits_enabled() || words_enabled()) {
     memset(rt.file.flash_buf, 0, sizeof rt.alarm.history);
-    read_block_file(BLOCK_ALARM_HISTORY, rt.file.flash_buf, sizeof rt.alarm.history);
+    file_read_block(BLOCK_ALARM_HISTORY, rt.file.flash_buf, sizeof rt.alarm.history);
     memcpy(&rt.alarm.history, rt.file.flash_buf, sizeof rt.alarm.history);
   }
   if (rt.alarm.history.count == 0xFFFF) rt.alarm.history.count = 0;
@@ -330,7 +330,7 @@ void alarm_refresh_language(void) {
 }
 
 // Readers of internal memory; an alarm whose bit or word lies outside memory keeps its value.
-void bit_alarm_read_bits(void) {
+void alarm_bit_read_bits(void) {
   if (header_device(bit_header()) != 'B') return;
   const int64_t first = header_address(bit_header());
   for (int n = 0; n < bit_count(); ++n) {
@@ -339,7 +339,7 @@ void bit_alarm_read_bits(void) {
   }
 }
 
-void bit_alarm_read_word_bits(void) {
+void alarm_bit_read_word_bits(void) {
   const uint16_t *words = word_array(header_device(bit_header()));
   if (!words) return;
   const int64_t first = header_address(bit_header());
@@ -349,14 +349,14 @@ void bit_alarm_read_word_bits(void) {
   }
 }
 
-void bit_alarm_read_number(void) {
+void alarm_bit_read_number(void) {
   const uint16_t *words = word_array(header_device(bit_header()));
   const int64_t a = header_address(bit_header());
   if (!words || a < 0 || a >= INTERNAL_SIZE) return;
   for (int n = 0; n < bit_count(); ++n) set_bit_value(n, words[a]);
 }
 
-void word_alarm_read_internal(void) {
+void alarm_word_read_internal(void) {
   const uint16_t *words = word_array(header_device(word_header()));
   if (!words || !words_enabled()) return;
   int64_t a = header_address(word_header());
@@ -378,12 +378,12 @@ void word_alarm_read_internal(void) {
 void alarm_values_from_internal(void) {
   if (bits_enabled()) {
     switch (bit_mode()) {
-      case 0: bit_alarm_read_bits(); break;
-      case 1: bit_alarm_read_word_bits(); break;
-      case 2: bit_alarm_read_number(); break;
+      case 0: alarm_bit_read_bits(); break;
+      case 1: alarm_bit_read_word_bits(); break;
+      case 2: alarm_bit_read_number(); break;
     }
   }
-  word_alarm_read_internal();
+  alarm_word_read_internal();
 }
 
 // PLC replies to the alarm block requests of the polling list. The received bytes begin
@@ -393,7 +393,7 @@ void alarm_bit_reply(int port) {
   if (port != 0 && port != 1) return;
   const com_port_state &p = rt.comm.port[port];
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   const int id = rt.sys.com_config[port][COM_PROTOCOL], sub = rt.sys.com_config[port][COM_SUB_TYPE];
   switch (bit_mode()) {
     case 0: {
@@ -433,7 +433,7 @@ void alarm_word_reply(int port) {
   if (port != 0 && port != 1) return;
   const com_port_state &p = rt.comm.port[port];
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   int at = 0;
   for (int w = 0; w < word_count(); ++w) {
     const int size = 2 * alarmpara_cond_record_words(word_record(w));

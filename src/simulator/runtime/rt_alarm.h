@@ -55,21 +55,25 @@ struct alarm_state {
   int8_t bar_index[100][2];  // per control slot: characters shown, first character shown
 };
 
-int alarms_enabled(void);
+int alarm_enabled(void);
 void alarm_load_reset(void);
 void alarm_scan(void);
 void alarm_task_round(void);
-void task_alarm(void *arg);
+void alarm_task(void *arg);
 void alarm_history_add(int kind, int number, int level);
 void alarm_history_clear(void);
 void alarm_history_save(void);
 void alarm_refresh_language(void);
-void bit_alarm_read_bits(void);
-void bit_alarm_read_word_bits(void);
-void bit_alarm_read_number(void);
-void word_alarm_read_internal(void);
+void alarm_bit_read_bits(void);
+void alarm_bit_read_word_bits(void);
+void alarm_bit_read_number(void);
+void alarm_word_read_internal(void);
 
 // The alarm controls' painters: the alarm display, the history display, the alarm bar.
-void paint_alarm_show(int slot);
-void paint_alarm_history_show(int slot);
-void paint_dynamic_alarm(int slot);
+
+// The history restored at start-up, the alarm values read from internal memory, and the
+// port engines' replies to the alarm reads.
+void alarm_history_restore(void);
+void alarm_values_from_internal(void);
+void alarm_bit_reply(int port);
+void alarm_word_reply(int port);

@@ -6,7 +6,6 @@
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
 
-gui_handle control_window_of(int slot);
 
 namespace {
 
@@ -21,7 +20,7 @@ struct selected {
   explicit selected(int slot) {
     gui_lock();
     gui_save_context(&saved);
-    gui_handle h = control_window_of(slot);
+    gui_handle h = painter_control_window(slot);
     old = gui_win_select(h ? h : rt.screens.win.base_window);
   }
   ~selected() {
@@ -74,7 +73,7 @@ void paint_list(int slot, bool history) {
 
   selected sel(slot);
   set_font_by_size(ctl_i32(c, CTL_ALARM_FONT_SIZE));
-  draw_control_picture(slot, rt.sys.nCurLan);
+  painter_draw_control_picture(slot, rt.sys.nCurLan);
   gui_set_color((uint32_t)ctl_i32(c, CTL_ALARM_TEXT_COLOR) & 0xFFFFFF);
   const int mode = gui_set_draw_mode(GUI_DM_TRANS);
   auto draw = [&](const cell &k, int top, int bottom, const char *text) {
@@ -129,10 +128,10 @@ bool double_byte(const char *s, int i, int length) {
 
 }  // namespace
 
-void paint_alarm_show(int slot) { paint_list(slot, false); }
-void paint_alarm_history_show(int slot) { paint_list(slot, true); }
+void alarmview_paint_show(int slot) { paint_list(slot, false); }
+void alarmview_paint_history_show(int slot) { paint_list(slot, true); }
 
-void paint_dynamic_alarm(int slot) {
+void alarmview_paint_dynamic(int slot) {
   runtime_control &c = C(slot);
   selected sel(slot);
   int32_t calls = ctl_i32(c, 176) + 1;
@@ -184,7 +183,7 @@ void paint_dynamic_alarm(int slot) {
     text = start >= 0 && start <= length ? bar_text + start : bar_text + length;
     r = {width - alarm_bar_scroll_offset, ay, width - 1, ay + ah - 1};
   }
-  draw_control_picture(slot, 0);
+  painter_draw_control_picture(slot, 0);
   set_font_by_size(F);
   gui_set_color((uint32_t)ctl_i32(c, CTL_ALARMBAR_TEXT_COLOR) & 0xFFFFFF);
   const int mode = gui_set_draw_mode(GUI_DM_TRANS);

@@ -22,7 +22,7 @@ int box_side() { return big() ? 160 : 80; }
 void screen_size(int *w, int *h) {
   int size = sim_current_model()->size_code;
   int lw = size == 35 ? 320 : size == 70 ? 800 : 480, lh = size == 35 ? 240 : size == 70 ? 480 : 272;
-  bool portrait = orientation_portrait() != 0;
+  bool portrait = load_orientation_portrait() != 0;
   *w = portrait ? lh : lw;
   *h = portrait ? lw : lh;
 }
@@ -55,7 +55,7 @@ void finish() {
   c.result = calib_solve();
   gui_handle old = gui_win_select(c.window);
   if (c.result == 0) {
-    save_touch_calibration();
+    load_save_touch_calibration();
     load_touch_calibration();
     show_result("Calibration_Success");
   } else {
@@ -76,7 +76,7 @@ void calib_cb(gui_message *m) {
       gui_set_color(GUI_BLACK);
       gui_set_font(text_font());
       int size = sim_current_model()->size_code;
-      bool portrait = orientation_portrait() != 0;
+      bool portrait = load_orientation_portrait() != 0;
       int tx = size == 70 ? (portrait ? 100 : 280) : (portrait ? 40 : 100);
       gui_disp_string_at("Please Touch Cross Center", tx, 0);
       for (int i = c.step; i < 5; ++i) draw_cross(i);
@@ -125,7 +125,7 @@ int calib_point_box(int index, gui_rect *out) {
   return 1;
 }
 
-void Calibrate_Setting(void) {
+void calib_setting(void) {
   debug_printf("Calibrate_Setting\n");
   if (big()) {
     debug_printf("Calibrate_Setting\r\n");
@@ -152,7 +152,7 @@ void calib_serve_requests(void) {
     // The screen task shows the current screen again: a change from here would stop the
     // dispatcher itself. The request that opened the window dropped the screen's paint
     // request, without which no control answers a touch: the prepare pass sets it again.
-    screen_change_request(1, rt.sys.system_parameter[SP_CURRENT_SHEET]);
+    window_screen_change_request(1, rt.sys.system_parameter[SP_CURRENT_SHEET]);
     wr[WR_BASE_PREPARE] = 1;
   }
   if (!wr[WR_CALIBRATION]) return;
@@ -160,7 +160,7 @@ void calib_serve_requests(void) {
   if (c.window) return;
   debug_printf("Calibrate_Setting\r\n");
   c.running = 1;
-  Calibrate_Setting();
+  calib_setting();
 }
 
 // Every sum in single precision, each product formed as a 32-bit integer first.
@@ -226,8 +226,8 @@ const calibration_defaults kCalibration[] = {
 
 }  // namespace
 
-void set_touch_calibration_defaults(void) {
-  int code = sim_current_model()->size_code, portrait = orientation_portrait();
+void calib_set_defaults(void) {
+  int code = sim_current_model()->size_code, portrait = load_orientation_portrait();
   for (const calibration_defaults &c : kCalibration) {
     if (c.size_code != code || c.portrait != portrait) continue;
     memcpy(rt.calib.cal_cross, c.cross, sizeof rt.calib.cal_cross);

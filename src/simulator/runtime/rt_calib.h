@@ -19,7 +19,7 @@ struct calib_window_state {
 typedef void (*calib_raw_fn)(int x, int y, uint16_t *raw_x, uint16_t *raw_y);
 void calib_set_raw_source(calib_raw_fn fn);
 
-void Calibrate_Setting(void);
+void calib_setting(void);
 // The dispatcher's pass: window request byte 0, and the end of a shown result.
 void calib_serve_requests(void);
 // Solves rt.calib_window.samples into rt.calib.cal_coef (k0..k6); 1 leaves them as they were.
@@ -27,4 +27,4 @@ int calib_solve(void);
 // The current point's touch box, on the screen.
 int calib_point_box(int index, gui_rect *out);
 // The crosses and the mapping of the current model's size and orientation.
-void set_touch_calibration_defaults(void);
+void calib_set_defaults(void);

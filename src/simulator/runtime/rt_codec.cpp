@@ -30,7 +30,7 @@ void order32(int order, const uint8_t *b, uint8_t out[4]) {
 
 }  // namespace
 
-int com_byte_order(int port) {
+int codec_byte_order(int port) {
   if (port < 0 || port > 1) return CODEC_NORMAL;
   const uint8_t *c = rt.sys.com_config[port];
   int id = c[COM_PROTOCOL], sub = c[COM_SUB_TYPE];
@@ -39,7 +39,7 @@ int com_byte_order(int port) {
   return CODEC_NORMAL;
 }
 
-int is_low_byte_first_protocol(int protocol) {
+int codec_low_byte_first(int protocol) {
   return low_first_id(protocol) || rt.comm.port[0].device == 'o';
 }
 
@@ -51,7 +51,7 @@ int16_t codec_int16(int order, const uint8_t *b) { return (int16_t)codec_word(or
 
 int codec_bcd16(int order, const uint8_t *b) {
   uint8_t high = order == CODEC_LOW_FIRST ? b[1] : b[0], low = order == CODEC_LOW_FIRST ? b[0] : b[1];
-  return bcd16_to_int(high, low);
+  return codec_bcd16_to_int(high, low);
 }
 
 uint32_t codec_dword(int order, const uint8_t *b) {
@@ -66,7 +66,7 @@ int codec_bcd32(int order, const uint8_t *b) {
   // 32-bit BCD knows no high-first order: those ports use the normal one.
   uint8_t o[4];
   order32(order == CODEC_HIGH_FIRST ? CODEC_NORMAL : order, b, o);
-  return bcd32_to_int(o[0], o[1], o[2], o[3]);
+  return codec_bcd32_to_int(o[0], o[1], o[2], o[3]);
 }
 
 float codec_float(int order, const uint8_t *b) {
@@ -91,44 +91,44 @@ double codec_value(int order, int type, const uint8_t *b) {
   }
 }
 
-int16_t bytes_to_int16(uint8_t high, uint8_t low) { return (int16_t)(uint16_t)((high << 8) | low); }
-int32_t bytes_to_int32(uint8_t b3, uint8_t b2, uint8_t b1, uint8_t b0) {
+int16_t codec_bytes_to_int16(uint8_t high, uint8_t low) { return (int16_t)(uint16_t)((high << 8) | low); }
+int32_t codec_bytes_to_int32(uint8_t b3, uint8_t b2, uint8_t b1, uint8_t b0) {
   return (int32_t)(((uint32_t)b3 << 24) | ((uint32_t)b2 << 16) | ((uint32_t)b1 << 8) | b0);
 }
-int bcd16_to_int(uint8_t high, uint8_t low) { return 100 * bcd_byte(high) + bcd_byte(low); }
-int bcd32_to_int(uint8_t b3, uint8_t b2, uint8_t b1, uint8_t b0) {
+int codec_bcd16_to_int(uint8_t high, uint8_t low) { return 100 * bcd_byte(high) + bcd_byte(low); }
+int codec_bcd32_to_int(uint8_t b3, uint8_t b2, uint8_t b1, uint8_t b0) {
   return 1000000 * bcd_byte(b3) + 10000 * bcd_byte(b2) + 100 * bcd_byte(b1) + bcd_byte(b0);
 }
 
 #define VTL_PORT_CODECS(name, port)                                                              \
   uint16_t name##_bytes_to_word(uint8_t b0, uint8_t b1) {                                        \
     const uint8_t b[2] = {b0, b1};                                                               \
-    return codec_word(com_byte_order(port), b);                                                  \
+    return codec_word(codec_byte_order(port), b);                                                \
   }                                                                                              \
   int16_t name##_bytes_to_int16(uint8_t b0, uint8_t b1) {                                        \
     const uint8_t b[2] = {b0, b1};                                                               \
-    return codec_int16(com_byte_order(port), b);                                                 \
+    return codec_int16(codec_byte_order(port), b);                                               \
   }                                                                                              \
   int name##_bcd16_to_int(uint8_t b0, uint8_t b1) {                                              \
     const uint8_t b[2] = {b0, b1};                                                               \
-    return codec_bcd16(com_byte_order(port), b);                                                 \
+    return codec_bcd16(codec_byte_order(port), b);                                               \
   }                                                                                              \
   uint32_t name##_bytes_to_dword(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {               \
     const uint8_t b[4] = {b0, b1, b2, b3};                                                       \
-    return codec_dword(com_byte_order(port), b);                                                 \
+    return codec_dword(codec_byte_order(port), b);                                               \
   }                                                                                              \
   int32_t name##_bytes_to_int32(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {                \
     const uint8_t b[4] = {b0, b1, b2, b3};                                                       \
-    return codec_int32(com_byte_order(port), b);                                                 \
+    return codec_int32(codec_byte_order(port), b);                                               \
   }                                                                                              \
   int name##_bcd32_to_int(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {                      \
     const uint8_t b[4] = {b0, b1, b2, b3};                                                       \
-    return codec_bcd32(com_byte_order(port), b);                                                 \
+    return codec_bcd32(codec_byte_order(port), b);                                               \
   }                                                                                              \
   float name##_bytes_to_float(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {                  \
     const uint8_t b[4] = {b0, b1, b2, b3};                                                       \
-    return codec_float(com_byte_order(port), b);                                                 \
+    return codec_float(codec_byte_order(port), b);                                               \
   }
 
-VTL_PORT_CODECS(com1, 0)
-VTL_PORT_CODECS(com2, 1)
+VTL_PORT_CODECS(codec_com1, 0)
+VTL_PORT_CODECS(codec_com2, 1)

@@ -84,7 +84,7 @@ void store_sample(const uint16_t *values) {
       addr[CADDR_WORDS] = 1;
       memset(rt.memory.write_value_bytes, 0, sizeof rt.memory.write_value_bytes);
       rt.memory.write_value_bytes[0] = 1;
-      write_address_value(addr, 0, SLOT_NONE);
+      memory_write_address_value(addr, 0, SLOT_NONE);
     }
   }
 }
@@ -106,7 +106,7 @@ void sample_due(bool only_when_idle) {
 // Reads a staged image's samples from a block into the buffer at sample index at.
 uint32_t read_image(uint16_t block, uint8_t *header) {
   memset(header, 0, COLLECT_IMAGE_HEADER);
-  read_block_range(block, 0, header, COLLECT_IMAGE_HEADER);
+  file_read_block_range(block, 0, header, COLLECT_IMAGE_HEADER);
   return marker_matches(header) ? le32(header + 4) : 0;
 }
 
@@ -143,7 +143,7 @@ void collect_history_restore(void) {
   uint32_t n = read_image(BLOCK_COLLECT_HISTORY, header);
   if (n > collect_capacity()) n = collect_capacity();
   if (n) {
-    const uint32_t got = read_block_range(BLOCK_COLLECT_HISTORY, COLLECT_IMAGE_HEADER, buffer(), n * s);
+    const uint32_t got = file_read_block_range(BLOCK_COLLECT_HISTORY, COLLECT_IMAGE_HEADER, buffer(), n * s);
     n = got / s;
   }
   set_count(n);
@@ -170,7 +170,7 @@ void collect_history_restore(void) {
   }
   set_written(count());
   static uint8_t scratch[COLLECT_IMAGE_HEADER + COLLECT_PAGE * 532];
-  const uint32_t got = read_block_range(BLOCK_COLLECT_LAST_PAGE, COLLECT_IMAGE_HEADER, scratch, page * s);
+  const uint32_t got = file_read_block_range(BLOCK_COLLECT_LAST_PAGE, COLLECT_IMAGE_HEADER, scratch, page * s);
   if (full) memmove(buffer(), buffer() + (size_t)page * s, (size_t)(cap_now - page) * s);
   memcpy(buffer() + (size_t)at * s, scratch, got);
 }

@@ -29,3 +29,8 @@ void collect_history_to_buffer(void);
 void collect_stage_all(void);
 // Samples the buffer holds at most.
 uint32_t collect_capacity(void);
+
+// The trigger read from internal memory, and the port engines' requests and replies.
+void collect_trigger_from_internal(void);
+void collect_port_request(int port);
+void collect_sample_reply(int port);

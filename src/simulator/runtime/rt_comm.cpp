@@ -36,7 +36,7 @@ void begin_request(int port, uint8_t device, uint8_t station, int32_t address, i
 
 int request_station(int port, int station) {
   if (CFG(port)[COM_MULTI_DEVICE] == 0) return CFG(port)[COM_STATION];
-  return port == 0 ? map_station(port, station) : station;
+  return port == 0 ? com_map_station(port, station) : station;
 }
 
 void after_setup(int port) {
@@ -73,7 +73,7 @@ bool special_requests(int port) {
   };
   auto data_trans = [&]() {
     if (rt.datatrans.read_count[port] > 0) {
-      com_send_data_trans_read(port);
+      datatrans_send_read(port);
       return true;
     }
     return false;
@@ -144,7 +144,7 @@ void com_task_body(int port) {
 
 }  // namespace
 
-void comm_reset_ports(void) {
+void com_reset_ports(void) {
   memset(&rt.comm, 0, sizeof rt.comm);
   memset(&rt.datatrans, 0, sizeof rt.datatrans);
   rt.memory.com_queue_count[0] = rt.memory.com_queue_count[1] = 0;
@@ -160,15 +160,15 @@ void comm_reset_ports(void) {
   for (int i = 0; i < POLL_SCREEN_ROWS; ++i) M().polling_list[i].connection = POLL_UNUSED;
 }
 
-void com1_task(void *) { com_task_body(0); }
-void com2_task(void *) { com_task_body(1); }
+void com_port1_task(void *) { com_task_body(0); }
+void com_port2_task(void *) { com_task_body(1); }
 
 int com_can_send(int port) {
   const com_port_state &p = P(port);
   return !p.awaiting_reply && !p.awaiting_forward && p.passthrough_busy == 0;
 }
-int com1_can_send(void) { return com_can_send(0); }
-int com2_can_send(void) { return com_can_send(1); }
+int com_port1_can_send(void) { return com_can_send(0); }
+int com_port2_can_send(void) { return com_can_send(1); }
 
 void com_cycle(int port) {
   com_port_state &p = P(port);
@@ -188,7 +188,7 @@ void com_cycle(int port) {
     }
   }
   if (p.reply_complete) {
-    com_reply_done(port);
+    reply_done(port);
   } else if (p.frames_sent < p.frame_count && com_can_send(port)) {
     if (!(p.kind == 2 || p.kind == 8 || p.kind == 9 || p.kind > 13)) p.received = 0;
     com_transmit_start(port);
@@ -239,7 +239,7 @@ void com_poll_next(int port) {
     if (p.next_poll >= count) {
       p.sequential = 0;
       p.first_pass_done = 1;
-      momentary_switch_release();
+      switch_momentary_release();
       return;
     }
     found = p.next_poll;
@@ -290,7 +290,7 @@ void com_send_data_group(int port) {
     M().group_reading = 0;
     return;
   }
-  int slot = find_datagroup_control();
+  int slot = painter_find_datagroup_control();
   if (slot >= 0 && slot < CONTROL_SLOTS) {
     const uint8_t *a = rt.screens.control[slot].rec + CTL_GROUP_ADDR;
     const data_group_request &r = M().group_requests[port][M().group_next];
@@ -330,7 +330,7 @@ void com_station_probe(int port) {
   P(port).probe_station = 0;
 }
 
-int map_station(int port, int station) {
+int com_map_station(int port, int station) {
   if (CFG(port)[COM_MULTI_DEVICE] == 0) return CFG(port)[COM_STATION];
   if (LW(3800) == 111 && station_count(port) > 1) {
     for (int i = 0; i < station_count(port); ++i)

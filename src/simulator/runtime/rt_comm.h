@@ -115,43 +115,27 @@ struct comm_state {
   uint8_t macro_turn[2];      // queued macro reads take every second turn of the polls
 };
 
-// Polling list.
-void load_screen_address_list(int screen);
-void add_system_poll_entries(void);
-void split_data_group_requests(int limit);
-int word_alarm_word_count(void);
-void polling_list_clear_screen_rows(void);
-
 // Engines.
-void com1_task(void *arg);
-void com2_task(void *arg);
+void com_port1_task(void *arg);
+void com_port2_task(void *arg);
 void com_cycle(int port);  // one cycle of a port (0 COM1, 1 COM2)
 int com_can_send(int port);
-int com1_can_send(void);
-int com2_can_send(void);
+int com_port1_can_send(void);
+int com_port2_can_send(void);
 void com_poll_next(int port);
 void com_send_write(int port);
 void com_send_data_group(int port);
 void com_send_clock_to_plc(int port);
 void com_read_plc_clock(int port);
 void com_station_probe(int port);
-int map_station(int port, int station);
+int com_map_station(int port, int station);
 void com_station_disable_check(int port);
 void com_failed_tick(int port);
 void com_reply_timeout(int port);
-void comm_reset_ports(void);  // project load: both engines idle, queues empty
+void com_reset_ports(void);  // project load: both engines idle, queues empty
 
 // Transport meeting point.
 void com_transmit_start(int port);
 void com_slave_answer(int port, const uint8_t *answer, int len);
 void com_forward(int to_port);
 void com_slave_cycle(int port);
-
-// Replies: the received bytes are port.rx[0 .. received).
-void com_reply_done(int port);
-void com_reply_dispatch(int port);
-void com_decode_screen_poll(int port);
-void com_decode_plc_control(int port);
-void com_decode_clock(int port);
-void com_decode_curves(int port);
-void com_decode_data_group(int port);

@@ -42,7 +42,7 @@ int com1_chunk() {
   return m > 32 ? 32 : m;  // a write entry carries 64 bytes
 }
 
-bool high_first_port(int port) { return com_byte_order(port) == CODEC_HIGH_FIRST; }
+bool high_first_port(int port) { return codec_byte_order(port) == CODEC_HIGH_FIRST; }
 
 // One queued write of `words` words (or a bit) to a PLC; dropped when the queue is full.
 void queue_write(int port, const uint8_t *to, int32_t address, int words, double aux, const uint8_t *data,
@@ -115,16 +115,16 @@ void queue_reads(int i, int port) {
 
 void copy_block(int i) {
   switch (kind(i)) {
-    case 0: data_trans_copy_bits(i); break;
-    case 1: data_trans_copy_words(i); break;
-    case 2: data_trans_copy_dwords(i); break;
+    case 0: datatrans_copy_bits(i); break;
+    case 1: datatrans_copy_words(i); break;
+    case 2: datatrans_copy_dwords(i); break;
   }
   ++D().copies;
 }
 
 }  // namespace
 
-void data_trans_copy_bits(int i) {
+void datatrans_copy_bits(int i) {
   const uint8_t *from = source(i), *to = target(i);
   int n = count_of(i);
   int32_t s = le32s(from + CADDR_NUMBER), d = le32s(to + CADDR_NUMBER);
@@ -145,22 +145,22 @@ static void copy_words(int i, bool dwords) {
   const uint8_t *from = source(i), *to = target(i);
   int n = count_of(i) * (dwords ? 2 : 1);
   int32_t s = le32s(from + CADDR_NUMBER), d = le32s(to + CADDR_NUMBER);
-  const uint16_t *src = internal_word_array(from[CADDR_DEVICE]);
+  const uint16_t *src = memory_internal_word_array(from[CADDR_DEVICE]);
   if (!src || !block_inside(s, n)) return;
   uint16_t words[INTERNAL_SIZE];
   memcpy(words, src + s, sizeof(uint16_t) * (size_t)n);
   if (to[CADDR_CONNECTION] == 0) {
-    uint16_t *dst = internal_word_array(to[CADDR_DEVICE]);
+    uint16_t *dst = memory_internal_word_array(to[CADDR_DEVICE]);
     if (dst && block_inside(d, n)) memcpy(dst + d, words, sizeof(uint16_t) * (size_t)n);
   } else if (to[CADDR_CONNECTION] == 1) {
     queue_words_to_com1(i, words, n, dwords);
   }
 }
 
-void data_trans_copy_words(int i) { copy_words(i, false); }
-void data_trans_copy_dwords(int i) { copy_words(i, true); }
+void datatrans_copy_words(int i) { copy_words(i, false); }
+void datatrans_copy_dwords(int i) { copy_words(i, true); }
 
-void data_transmission_run(void) {
+void datatrans_run(void) {
   int count = rt.services.data_trans_count < CURVE_DATA_TRANS_CAPACITY ? rt.services.data_trans_count
                                                                         : CURVE_DATA_TRANS_CAPACITY;
   int periodic = 0;
@@ -189,7 +189,7 @@ void data_transmission_run(void) {
       }
     } else if (e[TRANS_TRIGGER_TYPE] == 1) {
       const uint8_t *t = e + TRANS_TRIGGER_ADDR;
-      if (t[CADDR_DEVICE] == 'B' && t[CADDR_CONNECTION] == 0) e[TRANS_TRIGGER_NOW] = (uint8_t)internal_bit(le32s(t + CADDR_NUMBER));
+      if (t[CADDR_DEVICE] == 'B' && t[CADDR_CONNECTION] == 0) e[TRANS_TRIGGER_NOW] = (uint8_t)memory_internal_bit(le32s(t + CADDR_NUMBER));
       if (e[TRANS_TRIGGER_NOW] == 1 && e[TRANS_TRIGGER_LAST] == 0) {
         int src = source(i)[CADDR_CONNECTION];
         if (src == 0 && source_fits(i)) copy_block(i);
@@ -200,14 +200,14 @@ void data_transmission_run(void) {
   }
 }
 
-void com_send_data_trans_read(int port) {
+void datatrans_send_read(int port) {
   datatrans_state &d = D();
   if (d.read_count[port] == 0) return;
   data_trans_read r = d.reads[port][0];
   memmove(&d.reads[port][0], &d.reads[port][1], sizeof(data_trans_read) * (size_t)(d.read_count[port] - 1));
   --d.read_count[port];
   const uint8_t *cfg = rt.sys.com_config[port];
-  int station = cfg[COM_MULTI_DEVICE] == 0 ? cfg[COM_STATION] : port == 0 ? map_station(0, r.station) : r.station;
+  int station = cfg[COM_MULTI_DEVICE] == 0 ? cfg[COM_STATION] : port == 0 ? com_map_station(0, r.station) : r.station;
   com_port_state &p = rt.comm.port[port];
   p.device = r.device;
   p.station = (uint8_t)station;
@@ -223,7 +223,7 @@ void com_send_data_trans_read(int port) {
   if (port == 0) com_station_disable_check(0);
 }
 
-void data_trans_store_reply(int port) {
+void datatrans_store_reply(int port) {
   datatrans_state &d = D();
   d.awaiting[port] = 0;
   const data_trans_read &r = d.awaited[port];
@@ -238,8 +238,8 @@ void data_trans_store_reply(int port) {
       for (int b = 0; b < 8 && r.offset + b < count_of(i) && b / 8 < n; ++b)
         if (to[CADDR_DEVICE] == 'B' && block_inside(d0 + b, 1)) rt.memory.internal_bits[d0 + b] = (p.rx[0] >> b) & 1;
     } else {
-      uint16_t *dst = internal_word_array(to[CADDR_DEVICE]);
-      int order = com_byte_order(port);
+      uint16_t *dst = memory_internal_word_array(to[CADDR_DEVICE]);
+      int order = codec_byte_order(port);
       for (int w = 0; w < r.words && 2 * w + 1 < n; ++w)
         if (dst && block_inside(d0 + w, 1)) dst[d0 + w] = codec_word(order, p.rx + 2 * w);
     }
@@ -247,7 +247,7 @@ void data_trans_store_reply(int port) {
   d.read_done[i] = 1;
 }
 
-void data_trans_trigger_reply(int port) {
+void datatrans_trigger_reply(int port) {
   com_port_state &p = rt.comm.port[port];
   int count = rt.services.data_trans_count < CURVE_DATA_TRANS_CAPACITY ? rt.services.data_trans_count
                                                                         : CURVE_DATA_TRANS_CAPACITY;

@@ -28,13 +28,13 @@ struct datatrans_state {
   uint32_t copies;
 };
 
-void data_transmission_run(void);
-void data_trans_copy_bits(int index);
-void data_trans_copy_words(int index);
-void data_trans_copy_dwords(int index);
+void datatrans_run(void);
+void datatrans_copy_bits(int index);
+void datatrans_copy_words(int index);
+void datatrans_copy_dwords(int index);
 // The oldest pending read of the port set up as its request (kind 0).
-void com_send_data_trans_read(int port);
+void datatrans_send_read(int port);
 // The awaited read's reply (port rx) stored into the transmission's destination.
-void data_trans_store_reply(int port);
+void datatrans_store_reply(int port);
 // A PLC trigger bit of a transmission read by a screen poll of the port.
-void data_trans_trigger_reply(int port);
+void datatrans_trigger_reply(int port);

@@ -268,7 +268,7 @@ void read_glyph(const font_range *r, uint16_t code, uint8_t *glyph, int g) {
     number = (long)(f - r->row_base) * HZ_CELLS_A_ROW + (s - 0xA1);
   }
   if (number < 0 || (uint64_t)(number + 1) * (uint64_t)g > r->section->size) return;
-  read_block_range(BLOCK_FONT, r->section->start + (uint32_t)number * (uint32_t)g, glyph, (uint32_t)g);
+  file_read_block_range(BLOCK_FONT, r->section->start + (uint32_t)number * (uint32_t)g, glyph, (uint32_t)g);
 }
 
 void file_disp_char(const gui_font *font, uint16_t code) {
@@ -316,7 +316,7 @@ const gui_font font_file192 = {file_disp_char, file_advance, 48, 192, 4, 4, &kFo
 void display_panel_size(int *w, int *h) {
   int code = sim_current_model()->size_code;
   int lw = code == 35 ? 320 : code == 70 ? 800 : 480, lh = code == 35 ? 240 : code == 70 ? 480 : 272;
-  bool portrait = orientation_portrait() != 0;
+  bool portrait = load_orientation_portrait() != 0;
   if (w) *w = portrait ? lh : lw;
   if (h) *h = portrait ? lw : lh;
 }

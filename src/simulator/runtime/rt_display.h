@@ -41,8 +41,5 @@ void set_number_font_by_size(int size);
 // The panel windows' fonts (keypads, keyboards, setup windows) by pixel height: the kit's
 // ASCII faces of 16, 24, 33 and 40 pixels, or the file fonts of 12, 16 and 24 for hanzi.
 const gui_font *window_font(int pixels, bool hanzi);
-// The display controls' fonts by size code: the digit sets 0 and 1, 2 the ASCII fonts.
-const gui_font *number_font(int code, int set);
-const gui_font *text_font(int code, int file_fonts);
 uint32_t lcd_color_to_pixel(uint16_t index);
 uint16_t lcd_pixel_to_color(uint32_t pixel);

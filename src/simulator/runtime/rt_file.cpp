@@ -50,7 +50,7 @@ bool is_zero_block(uint16_t block) {
 // Only a regular file is opened: a FIFO or a device in place of a compiled file would
 // block start-up or never end. Opened without blocking, checked on the open descriptor.
 FILE *open_relative(const char *relative) {
-  char *path = rt_path(relative);
+  char *path = file_path(relative);
   if (!path) return nullptr;
   int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   free(path);
@@ -97,13 +97,13 @@ FILE *open_font_file(const char *relative) {
 
 }  // namespace
 
-void rt_file_reset(void) {
+void file_reset(void) {
   if (font_file) fclose(font_file);
   font_file = nullptr;
   font_file_size = -1;
 }
 
-char *rt_path(const char *relative) {
+char *file_path(const char *relative) {
   char *cwd = getcwd(nullptr, 0);
   if (!cwd) return nullptr;
   size_t n = strlen(cwd) + 1 + strlen(relative) + 1;
@@ -113,7 +113,7 @@ char *rt_path(const char *relative) {
   return path;
 }
 
-int64_t rt_file_size(const char *relative) {
+int64_t file_size(const char *relative) {
   FILE *f = open_relative(relative);
   if (!f) return -1;
   int64_t n = size_of(f);
@@ -121,7 +121,7 @@ int64_t rt_file_size(const char *relative) {
   return n;
 }
 
-uint32_t rt_read_file_range(const char *relative, uint64_t offset, void *buf, uint32_t len) {
+uint32_t file_read_range(const char *relative, uint64_t offset, void *buf, uint32_t len) {
   if (!buf || len == 0) return 0;
   FILE *f = open_relative(relative);
   if (!f) return 0;
@@ -130,7 +130,7 @@ uint32_t rt_read_file_range(const char *relative, uint64_t offset, void *buf, ui
   return n;
 }
 
-void read_block_file(uint16_t block, void *buf, uint32_t len) {
+void file_read_block(uint16_t block, void *buf, uint32_t len) {
   if (!buf) return;
   if (is_zero_block(block)) {
     memset(buf, 0, len < 65536 ? len : 65536);
@@ -138,10 +138,10 @@ void read_block_file(uint16_t block, void *buf, uint32_t len) {
   }
   const block_range *r = find_block(block);
   if (!r) return;
-  rt_read_file_range(r->name, (uint64_t)(block - r->first) * FLASH_BLOCK_SIZE, buf, len);
+  file_read_range(r->name, (uint64_t)(block - r->first) * FLASH_BLOCK_SIZE, buf, len);
 }
 
-uint32_t read_block_range(uint16_t block, uint32_t offset, void *buf, uint32_t len) {
+uint32_t file_read_block_range(uint16_t block, uint32_t offset, void *buf, uint32_t len) {
   if (!buf || is_zero_block(block)) return 0;
   const block_range *r = find_block(block);
   if (!r) return 0;
@@ -150,13 +150,13 @@ uint32_t read_block_range(uint16_t block, uint32_t offset, void *buf, uint32_t l
     FILE *f = open_font_file(r->name);
     return f && len ? read_at(f, font_file_size, at, buf, len) : 0;
   }
-  return rt_read_file_range(r->name, at, buf, len);
+  return file_read_range(r->name, at, buf, len);
 }
 
-int64_t block_file_size(uint16_t block) {
+int64_t file_block_size(uint16_t block) {
   const block_range *r = find_block(block);
   if (!r || is_zero_block(block)) return -1;
-  return rt_file_size(r->name);
+  return file_size(r->name);
 }
 
 void debug_printf(const char *fmt, ...) {

@@ -42,17 +42,17 @@ struct file_state {
   uint8_t flash_buf[FLASH_BUF_SIZE];  // the loaders' scratch buffer and the image of every save
 };
 
-void read_block_file(uint16_t block, void *buf, uint32_t len);
+void file_read_block(uint16_t block, void *buf, uint32_t len);
 // Reads len bytes at byte offset of the block's file; returns the number of bytes read
 // (0 for no file). Never reads outside the file.
-uint32_t read_block_range(uint16_t block, uint32_t offset, void *buf, uint32_t len);
+uint32_t file_read_block_range(uint16_t block, uint32_t offset, void *buf, uint32_t len);
 // Size of the block's file, -1 when it has none or it cannot be opened.
-int64_t block_file_size(uint16_t block);
+int64_t file_block_size(uint16_t block);
 // Path of a file under the current directory (malloc'd), null when there is none.
-char *rt_path(const char *relative);
+char *file_path(const char *relative);
 // Size of a regular file under the current directory, -1 for none (or not a regular file).
-int64_t rt_file_size(const char *relative);
-uint32_t rt_read_file_range(const char *relative, uint64_t offset, void *buf, uint32_t len);
+int64_t file_size(const char *relative);
+uint32_t file_read_range(const char *relative, uint64_t offset, void *buf, uint32_t len);
 // Closes the font file the reader keeps open; rt_reset calls it.
-void rt_file_reset(void);
+void file_reset(void);
 void debug_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

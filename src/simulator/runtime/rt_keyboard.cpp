@@ -70,7 +70,7 @@ const ascii_layout kAscii[3][2] = {
       {{31, 243, 76, 56}, {107, 243, 76, 56}, {183, 243, 76, 56}, {259, 243, 76, 56}, {335, 243, 76, 56}},
       {{0, 0, 0, 0}, {0, 0, 0, 0}}, 16, 40, 24, 1}}};
 
-const ascii_layout &ascii_layout_now() { return kAscii[build_index()][orientation_portrait() ? 1 : 0]; }
+const ascii_layout &ascii_layout_now() { return kAscii[build_index()][load_orientation_portrait() ? 1 : 0]; }
 
 void ascii_letter_rect(const ascii_layout &L, int i, int *x, int *y) {
   if (L.columns == 7) {
@@ -126,8 +126,8 @@ void ascii_cb(gui_message *m) {
     gui_draw_rect(r.x0, r.y0, r.x1, r.y1);
   } else if (m->id == GUI_MSG_NOTIFY_PARENT) {
     int id = gui_win_get_id(m->src);
-    if (m->notification == GUI_NOTIFY_CLICKED) ascii_keyboard_key(id, 1);
-    else if (m->notification == GUI_NOTIFY_RELEASED) ascii_keyboard_key(id, 0);
+    if (m->notification == GUI_NOTIFY_CLICKED) keyboard_ascii_key(id, 1);
+    else if (m->notification == GUI_NOTIFY_RELEASED) keyboard_ascii_key(id, 0);
   }
 }
 
@@ -153,7 +153,7 @@ void finish_text_entry(const uint8_t *bytes, int len) {
   KS().target = KEYPAD_NONE;
   rt.sys.system_parameter[SP_WINDOW_REQUEST_CODE] = 0;
   rt.screens.window_request[WR_BASE_PREPARE] = 1;
-  if (slot >= 0 && slot < CONTROL_SLOTS) ascii_input_write(slot, bytes, len);
+  if (slot >= 0 && slot < CONTROL_SLOTS) number_ascii_input_write(slot, bytes, len);
   close_keypad();
 }
 
@@ -221,7 +221,7 @@ const cn_layout kCn[3][2] = {
     {{{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 370, 1, 30, 24, 24, kCnGrid},
      {{60, 30, 680, 100}, {60, 130, 680, 322}, 60, 60, 62, 65, 0, 0, 370, 1, 30, 24, 24, kCnGrid}}};
 
-const cn_layout &cn_layout_now() { return kCn[build_index()][orientation_portrait() ? 1 : 0]; }
+const cn_layout &cn_layout_now() { return kCn[build_index()][load_orientation_portrait() ? 1 : 0]; }
 
 bool cn_letter(int i) { return kCnLabels[i][1] == 0 && kCnLabels[i][0] >= 'a' && kCnLabels[i][0] <= 'z'; }
 
@@ -302,7 +302,7 @@ void cn_pinyin_changed() {
     gui_text_set_bk_color(k.candidate_line, GUI_WHITE);
     return;
   }
-  int n = utf8_to_gb2312((const uint8_t *)utf8, 3 * count, k.candidates, sizeof k.candidates);
+  int n = pinyin_utf8_to_gb2312((const uint8_t *)utf8, 3 * count, k.candidates, sizeof k.candidates);
   k.candidate_count = n / 2;
   gui_text_set_bk_color(k.candidate_line, 0xD3D3D3);
   cn_show_candidates();
@@ -390,7 +390,7 @@ void cn_key_window_cb(gui_message *m) {
     gui_clear();
   } else if (m->id == GUI_MSG_NOTIFY_PARENT && m->notification == GUI_NOTIFY_RELEASED) {
     int index = gui_win_get_id(m->src) - CN_ID_FIRST;
-    if (index >= 0 && index < CN_KEYS) chinese_keyboard_key(index);
+    if (index >= 0 && index < CN_KEYS) keyboard_chinese_key(index);
   }
 }
 
@@ -407,7 +407,7 @@ bool cn_function_key(int i) {
 
 }  // namespace
 
-void ascii_keyboard_create(void) {
+void keyboard_ascii_create(void) {
   gui_lock_guard g;
   keyboard_state &k = KB();
   const ascii_layout &L = ascii_layout_now();
@@ -445,7 +445,7 @@ void ascii_keyboard_create(void) {
     gui_button_set_font(k.ascii_keys[i], window_font(L.key_font, false));
     gui_button_set_frame(k.ascii_keys[i], 1);
   }
-  bool small_portrait = build_index() == 0 && orientation_portrait();
+  bool small_portrait = build_index() == 0 && load_orientation_portrait();
   for (int f = 0; f < 5; ++f) {
     const int *r = L.fn[f];
     gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], client, ID_ALT + f, GUI_WF_SHOW);
@@ -471,7 +471,7 @@ void ascii_keyboard_create(void) {
   gui_text_set_bk_color(k.ascii_entry, GUI_WHITE);
 }
 
-void ascii_keyboard_key(int id, int pressed) {
+void keyboard_ascii_key(int id, int pressed) {
   keyboard_state &k = KB();
   keypad_window_state &w = KW();
   if (!k.ascii_window) return;
@@ -512,7 +512,7 @@ void ascii_keyboard_key(int id, int pressed) {
   ascii_show_entry(0);
 }
 
-void chinese_input_keyboard_create(void) {
+void keyboard_chinese_create(void) {
   gui_lock_guard g;
   keyboard_state &k = KB();
   const cn_layout &L = cn_layout_now();
@@ -558,7 +558,7 @@ void chinese_input_keyboard_create(void) {
   }
 }
 
-void chinese_keyboard_key(int i) {
+void keyboard_chinese_key(int i) {
   keyboard_state &k = KB();
   if (!k.key_window || i < 0 || i >= CN_KEYS) return;
   gui_lock_guard g;

@@ -36,13 +36,13 @@ struct keyboard_state {
   uint8_t later_page, more_pages;
 };
 
-void ascii_keyboard_create(void);
-void chinese_input_keyboard_create(void);
+void keyboard_ascii_create(void);
+void keyboard_chinese_create(void);
 // Deletes whichever keyboard is open (the keypad closes another way).
 void keyboard_windows_delete(void);
 // A key by its identifier: a press (1) or a release (0).
-void ascii_keyboard_key(int id, int pressed);
-void chinese_keyboard_key(int index);
+void keyboard_ascii_key(int id, int pressed);
+void keyboard_chinese_key(int index);
 // Where the key showing this label lies on the screen, on either keyboard ("entry" and
 // "limits" name the ASCII keyboard's fields).
 int keyboard_key_rect(const char *label, gui_rect *out);

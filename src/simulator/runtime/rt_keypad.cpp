@@ -135,7 +135,7 @@ const keypad_layout kLayouts[4][3][2] = {
 const keypad_layout &layout(int kind) {
   int size = sim_current_model()->size_code;
   int build = size == 35 ? 0 : size == 70 ? 2 : 1;
-  return kLayouts[kind][build][orientation_portrait() ? 1 : 0];
+  return kLayouts[kind][build][load_orientation_portrait() ? 1 : 0];
 }
 
 bool chinese() { return rt.services.setup_chinese_layout != 0; }
@@ -338,10 +338,10 @@ void keypad_window_delete(void) {
   keyboard_windows_delete();
 }
 
-void decimal_keypad_create(void) { keypad_create(KEYPAD_DECIMAL); }
-void hex_keypad_create(void) { keypad_create(KEYPAD_HEX); }
-void octal_keypad_create(void) { keypad_create(KEYPAD_OCTAL); }
-void binary_keypad_create(void) { keypad_create(KEYPAD_BINARY); }
+void keypad_decimal_create(void) { keypad_create(KEYPAD_DECIMAL); }
+void keypad_hex_create(void) { keypad_create(KEYPAD_HEX); }
+void keypad_octal_create(void) { keypad_create(KEYPAD_OCTAL); }
+void keypad_binary_create(void) { keypad_create(KEYPAD_BINARY); }
 
 void keypad_delete_task(int id) {
   int prio = task_priority(id);
@@ -374,10 +374,10 @@ void keypad_serve_requests(void) {
   static const struct {
     int byte;
     void (*create)(void);
-  } kRequests[] = {{WR_KEYPAD_DECIMAL, decimal_keypad_create},
-                   {WR_KEYPAD_HEX, hex_keypad_create},
-                   {12, octal_keypad_create},
-                   {13, binary_keypad_create}};
+  } kRequests[] = {{WR_KEYPAD_DECIMAL, keypad_decimal_create},
+                   {WR_KEYPAD_HEX, keypad_hex_create},
+                   {12, keypad_octal_create},
+                   {13, keypad_binary_create}};
   for (const auto &r : kRequests) {
     if (!wr[r.byte]) continue;
     wr[r.byte] = 0;
@@ -391,8 +391,8 @@ void keypad_serve_requests(void) {
     SP()[SP_WINDOW_REQUEST_CODE] = 5;
     int t = KS().target;
     if (!rt.keyboards.ascii_window && !rt.keyboards.key_window && rt.tasks.keypad_open == 1 && valid_slot(t)) {
-      if ((int16_t)le16(rt.screens.control[t].rec + CTL_ASCII_CODE) == DD_CODE_GB2312) chinese_input_keyboard_create();
-      else ascii_keyboard_create();
+      if ((int16_t)le16(rt.screens.control[t].rec + CTL_ASCII_CODE) == DD_CODE_GB2312) keyboard_chinese_create();
+      else keyboard_ascii_create();
     }
     return;
   }
@@ -478,7 +478,7 @@ void keypad_enter_control(void) {
   }
   SP()[SP_WINDOW_REQUEST_CODE] = 0;
   keypad_destroy();
-  keypad_enter(v);
+  keyentry_enter(v);
 }
 
 void keypad_enter_special(void) {
@@ -498,16 +498,16 @@ void keypad_enter_special(void) {
     return;
   }
   if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
-    int level = user_level_from_password((double)v);
+    int level = keyentry_level_from_password((double)v);
     // A password below the guarded switch's level is refused like a wrong one.
-    if (level == 0 || (t == KEYPAD_LOGIN_SWITCH && level < login_switch_level())) {
+    if (level == 0 || (t == KEYPAD_LOGIN_SWITCH && level < keyentry_login_switch_level())) {
       keypad_show_entry(1);
       return;
     }
   }
   SP()[SP_WINDOW_REQUEST_CODE] = 0;
   keypad_destroy();
-  keypad_enter((double)v);
+  keyentry_enter((double)v);
 }
 
 void keypad_escape(void) {

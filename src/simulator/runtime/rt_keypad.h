@@ -36,10 +36,10 @@ struct keypad_window_state {
 };
 
 // Created by the request dispatcher for window request bytes 14, 11, 12 and 13.
-void decimal_keypad_create(void);
-void hex_keypad_create(void);
-void octal_keypad_create(void);
-void binary_keypad_create(void);
+void keypad_decimal_create(void);
+void keypad_hex_create(void);
+void keypad_octal_create(void);
+void keypad_binary_create(void);
 // The dispatcher's pass over the keypad requests: one window at a time.
 void keypad_serve_requests(void);
 

@@ -14,7 +14,7 @@ namespace {
 uint8_t *load_block(uint16_t block, uint32_t len) {
   if (len > FLASH_BUF_SIZE) len = FLASH_BUF_SIZE;
   memset(rt.file.flash_buf, 0, len);
-  read_block_file(block, rt.file.flash_buf, len);
+  file_read_block(block, rt.file.flash_buf, len);
   return rt.file.flash_buf;
 }
 
@@ -68,7 +68,7 @@ void limit_com(uint8_t *com, bool second) {
   if (second && com[COM_MAX_WORDS] > 32) com[COM_MAX_WORDS] = 32;
   if (protocol == 3 || protocol == 7 || protocol == 10) {
     if (com[COM_MAX_WORDS] > 27) com[COM_MAX_WORDS] = 27;
-  } else if (!second && is_low_byte_first_protocol(protocol)) {
+  } else if (!second && codec_low_byte_first(protocol)) {
     if (com[COM_MAX_WORDS] > 32) com[COM_MAX_WORDS] = 32;
   } else if (protocol == 2) {
     if (com[COM_MAX_WORDS] > 16) com[COM_MAX_WORDS] = 16;
@@ -78,50 +78,50 @@ void limit_com(uint8_t *com, bool second) {
 
 }  // namespace
 
-int orientation_portrait(void) { return rt.sys.system_parameter[SP_ORIENTATION] != 0; }
+int load_orientation_portrait(void) { return rt.sys.system_parameter[SP_ORIENTATION] != 0; }
 
-int screen_width(int screen) {
+int load_screen_width(int screen) {
   if (screen < 0 || screen >= SHEET_TABLE_ENTRIES) return 0;
   return le16(&rt.screens.sheet_s[screen * SHEET_RECORD_SIZE + SHEET_WIDTH]);
 }
 
-int screen_height(int screen) {
+int load_screen_height(int screen) {
   if (screen < 0 || screen >= SHEET_TABLE_ENTRIES) return 0;
   return le16(&rt.screens.sheet_s[screen * SHEET_RECORD_SIZE + SHEET_HEIGHT]);
 }
 
-int project_present(void) { return rt_file_size("compile/upLoad.vtr") >= 0; }
+int load_project_present(void) { return file_size("compile/upLoad.vtr") >= 0; }
 
-int project_intact(void) {
+int load_project_intact(void) {
   // The studio writes SYSPARA_FILE_SIZE bytes; the rest of the runtime's block stays zero.
-  if (rt_file_size("compile/SysPara.dat") < SYSPARA_FILE_SIZE) return 0;
+  if (file_size("compile/SysPara.dat") < SYSPARA_FILE_SIZE) return 0;
   int count = rt.sys.system_parameter[SP_SCREEN_COUNT];
   if (count < 1 || count > rt.screens.screen_limit) return 0;
   uint8_t sheets[SCREEN_LIMIT * SHEET_RECORD_SIZE];
   uint32_t want = (uint32_t)count * SHEET_RECORD_SIZE;
-  if (rt_read_file_range("compile/SheetPara.dat", 0, sheets, want) != want) return 0;
+  if (file_read_range("compile/SheetPara.dat", 0, sheets, want) != want) return 0;
   uint32_t records = 0;
   for (int s = 0; s < count; ++s) records += sheets[s * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT];
   if ((uint64_t)records * CONTROL_RECORD_SIZE > CONTROL_AREA_SIZE) return 0;
-  if (records > 0 && rt_file_size("compile/ControlPara.dat") < (int64_t)records * CONTROL_RECORD_SIZE) return 0;
+  if (records > 0 && file_size("compile/ControlPara.dat") < (int64_t)records * CONTROL_RECORD_SIZE) return 0;
   // A compile stopped halfway leaves the files it had not come to out: loaded anyway, the
   // panel stays on "Booting..." or runs without its pictures, alarms or polling.
   for (const char *name : kEveryCompileWrites)
-    if (rt_file_size(name) < 0) return 0;
+    if (file_size(name) < 0) return 0;
   if (sim_current_model()->picture_family == PICTURES_COMPRESSED) {
-    if (rt_file_size("compile/PicLenPara.dat") < 0 || rt_file_size("compile/ControlPixel.dat") < 0) return 0;
+    if (file_size("compile/PicLenPara.dat") < 0 || file_size("compile/ControlPixel.dat") < 0) return 0;
   } else {
     for (int s = 0; s < count; ++s) {
       char name[64];
       snprintf(name, sizeof name, "compile/ControlPixel%d.dat", s);
       uint32_t stated = le32(&sheets[s * SHEET_RECORD_SIZE + SHEET_PICTURE_BYTES]);
-      if (stated > 0 && rt_file_size(name) < 0) return 0;
+      if (stated > 0 && file_size(name) < 0) return 0;
     }
   }
   // Message displays take their texts from SimMessage.dat, written only for them.
-  if (records > 0 && rt_file_size("compile/SimMessage.dat") < 0) {
+  if (records > 0 && file_size("compile/SimMessage.dat") < 0) {
     uint32_t len = records * CONTROL_RECORD_SIZE;
-    if (rt_read_file_range("compile/ControlPara.dat", 0, rt.file.flash_buf, len) != len) return 0;
+    if (file_read_range("compile/ControlPara.dat", 0, rt.file.flash_buf, len) != len) return 0;
     for (uint32_t r = 0; r < records; ++r)
       if (rt.file.flash_buf[r * CONTROL_RECORD_SIZE + CTL_KIND] == KIND_MESSAGE) return 0;
   }
@@ -168,7 +168,7 @@ const image_part kImageParts[] = {
 
 }  // namespace
 
-int unpack_system_parameter(void) {
+int load_unpack_system_parameter(void) {
   const uint8_t *img = rt.sys.sys_image;
   for (const image_part &part : kImageParts) memcpy(part.place(), img + part.at, part.size);
   for (int i = 0; i < SYSPARA_UPLOAD_FLAGS_COUNT; ++i) rt.sys.upload_flags[i] = le32(img + SYSPARA_UPLOAD_FLAGS + 4 * i);
@@ -181,7 +181,7 @@ int unpack_system_parameter(void) {
   return all_ff || all_00;
 }
 
-void save_system_parameter(void) {
+void load_save_system_parameter(void) {
   uint8_t *img = rt.sys.sys_image;
   for (const image_part &part : kImageParts) memcpy(img + part.at, part.place(), part.size);
   for (int i = 0; i < SYSPARA_UPLOAD_FLAGS_COUNT; ++i) put_le32(img + SYSPARA_UPLOAD_FLAGS + 4 * i, rt.sys.upload_flags[i]);
@@ -191,15 +191,15 @@ void save_system_parameter(void) {
   memcpy(rt.file.flash_buf, img, SYSPARA_IMAGE_SIZE);
 }
 
-void read_system_parameter(void) {
+void load_read_system_parameter(void) {
   memcpy(rt.sys.sys_image, load_block(BLOCK_SYSPARA, SYSPARA_IMAGE_SIZE), SYSPARA_IMAGE_SIZE);
-  if (unpack_system_parameter()) {
+  if (load_unpack_system_parameter()) {
     debug_printf("here bak\r\n");
     // The backup copy has no file of its own here: only a complete copy replaces the image.
-    if (read_block_range(BLOCK_SYSPARA_BACKUP, 0, rt.file.flash_buf, SYSPARA_IMAGE_SIZE) == SYSPARA_IMAGE_SIZE)
+    if (file_read_block_range(BLOCK_SYSPARA_BACKUP, 0, rt.file.flash_buf, SYSPARA_IMAGE_SIZE) == SYSPARA_IMAGE_SIZE)
       memcpy(rt.sys.sys_image, rt.file.flash_buf, SYSPARA_IMAGE_SIZE);
   }
-  unpack_system_parameter();
+  load_unpack_system_parameter();
   if (rt.sys.nTotalLan > 10) {
     rt.sys.nCurLan = 0;
     rt.sys.nTotalLan = 1;
@@ -213,26 +213,26 @@ void read_system_parameter(void) {
 void load_touch_calibration(void) {
   uint8_t rec[100];
   memcpy(rec, rt.calib.system_page + 1100, sizeof rec);
-  set_touch_calibration_defaults();
-  int base = orientation_portrait() ? 53 : 13;
+  calib_set_defaults();
+  int base = load_orientation_portrait() ? 53 : 13;
   const uint8_t *sig = rec + base + 28;
   if (sig[0] == 'v' && sig[1] == 't' && sig[2] == 'l') {
     for (int i = 0; i < 7; ++i) rt.calib.cal_coef[i] = (int32_t)be32(rec + base + 4 * i);
   }
 }
 
-void save_touch_calibration(void) {
+void load_save_touch_calibration(void) {
   uint8_t *rec = rt.calib.system_page + 1100;
-  int base = orientation_portrait() ? 53 : 13;
+  int base = load_orientation_portrait() ? 53 : 13;
   for (int i = 0; i < 7; ++i) put_be32(rec + base + 4 * i, (uint32_t)rt.calib.cal_coef[i]);
   memcpy(rec + base + 28, "vtl", 3);
   memcpy(rt.file.flash_buf, rt.calib.system_page, SYSTEM_PAGE_SIZE);
 }
 
-void show_boot_screen(void) {
+void load_show_boot_screen(void) {
   gui_lock_guard g;
   const model_layout &l = layout();
-  int o = orientation_portrait();
+  int o = load_orientation_portrait();
   gui_win_select(gui_win_get_desktop());
   gui_set_bk_color(GUI_BLUE);
   gui_clear();
@@ -241,7 +241,7 @@ void show_boot_screen(void) {
   gui_disp_string_at("Booting...", l.boot[o][0], l.boot[o][1]);
 }
 
-void show_no_project_screen(void) {
+void load_show_no_project_screen(void) {
   gui_lock_guard g;
   const model_layout &l = layout();
   gui_win_select(gui_win_get_desktop());
@@ -255,13 +255,13 @@ void show_no_project_screen(void) {
 
 int load_start_logo(void) {
   rt.pictures.logo_loaded = 0;
-  int64_t size = block_file_size(BLOCK_LOGO_PIXEL);
+  int64_t size = file_block_size(BLOCK_LOGO_PIXEL);
   if (size <= 0) return 0;
   uint32_t n = size > LOGO_FILE_MAX ? (uint32_t)LOGO_FILE_MAX : (uint32_t)size;
   memset(rt.file.flash_buf, 0, n);
-  n = read_block_range(BLOCK_LOGO_PIXEL, 0, rt.file.flash_buf, n);
+  n = file_read_block_range(BLOCK_LOGO_PIXEL, 0, rt.file.flash_buf, n);
   const model_layout &l = layout();
-  int o = orientation_portrait();
+  int o = load_orientation_portrait();
   uint32_t want = (uint32_t)l.logo[o][0] * (uint32_t)l.logo[o][1] * 2;
   long got = unpack(rt.file.flash_buf, n, rt.pictures.background, BACKGROUND_BUF_SIZE);
   if (got < 0) return 0;
@@ -270,36 +270,36 @@ int load_start_logo(void) {
   return 1;
 }
 
-void show_start_logo(void) {
+void load_show_start_logo(void) {
   if (!rt.pictures.logo_loaded) return;
   gui_lock_guard g;
   const model_layout &l = layout();
-  int o = orientation_portrait();
+  int o = load_orientation_portrait();
   gui_win_select(gui_win_get_desktop());
   gui_draw_bitmap565(0, 0, l.logo[o][0], l.logo[o][1], rt.pictures.background);
   debug_printf("CCC 333 %d\r\n", l.logo[o][0] * l.logo[o][1] * 2);
 }
 
-const uint8_t *read_sheet_pixel(int screen) {
+const uint8_t *load_read_sheet_pixel(int screen) {
   if (!picture_screen(screen)) return nullptr;
-  uint64_t w = (uint64_t)screen_width(screen), h = (uint64_t)screen_height(screen);
+  uint64_t w = (uint64_t)load_screen_width(screen), h = (uint64_t)load_screen_height(screen);
   uint64_t want = w * h * 2;
   if (want == 0 || want > BACKGROUND_BUF_SIZE) return nullptr;
   if (sim_current_model()->picture_family == PICTURES_COMPRESSED) {
     uint64_t offset = 0;
     for (int s = 0; s < screen; ++s) offset += rt.pictures.piclen[0][s];
     uint32_t len = rt.pictures.piclen[0][screen];
-    int64_t size = rt_file_size("compile/SheetPixel.dat");
+    int64_t size = file_size("compile/SheetPixel.dat");
     if (len == 0 || len > FLASH_BUF_SIZE || size < 0 || offset + len > (uint64_t)size) return nullptr;
-    if (rt_read_file_range("compile/SheetPixel.dat", offset, rt.file.flash_buf, len) != len) return nullptr;
+    if (file_read_range("compile/SheetPixel.dat", offset, rt.file.flash_buf, len) != len) return nullptr;
     long got = unpack(rt.file.flash_buf, len, rt.pictures.background, BACKGROUND_BUF_SIZE);
     if (got < 0) return nullptr;
     if ((uint64_t)got < want) memset(rt.pictures.background + got, 0, (size_t)(want - (uint64_t)got));
     return rt.pictures.background;
   }
   uint64_t offset = 0;
-  for (int s = 0; s < screen; ++s) offset += (uint64_t)screen_width(s) * (uint64_t)screen_height(s) * 2;
-  if (rt_read_file_range("compile/SheetPixel.dat", offset, rt.pictures.background, (uint32_t)want) != want) return nullptr;
+  for (int s = 0; s < screen; ++s) offset += (uint64_t)load_screen_width(s) * (uint64_t)load_screen_height(s) * 2;
+  if (file_read_range("compile/SheetPixel.dat", offset, rt.pictures.background, (uint32_t)want) != want) return nullptr;
   return rt.pictures.background;
 }
 
@@ -327,10 +327,10 @@ void load_raw_control_pictures(void) {
   for (int i = 0; i < count; ++i) {
     char name[64];
     snprintf(name, sizeof name, "compile/ControlPixel%d.dat", i);
-    int64_t size = rt_file_size(name);
+    int64_t size = file_size(name);
     uint32_t stated = le32(&rt.screens.sheet_s[i * SHEET_RECORD_SIZE + SHEET_PICTURE_BYTES]);
     if (size < 0 || stated > (uint64_t)size || total + stated > CONTROL_PICTURE_BUF_SIZE) break;
-    if (rt_read_file_range(name, 0, control_pictures + total, stated) != stated) break;
+    if (file_read_range(name, 0, control_pictures + total, stated) != stated) break;
     total += stated;
     mark_used(total);
     rt.pictures.raw_pictures_loaded = i + 1;
@@ -354,15 +354,15 @@ const uint8_t *load_screen_pictures(int screen) {
   if (!picture_screen(screen)) return control_pictures;
 
   memset(chunk_len, 0, sizeof chunk_len);
-  read_block_range(BLOCK_PICLEN_PARA, PICLEN_CHUNKS + (uint32_t)screen * PICLEN_CHUNK_TABLE_SIZE, chunk_len, sizeof chunk_len);
+  file_read_block_range(BLOCK_PICLEN_PARA, PICLEN_CHUNKS + (uint32_t)screen * PICLEN_CHUNK_TABLE_SIZE, chunk_len, sizeof chunk_len);
   debug_printf("SingleWidgetLen[0] 0x%x \r\n", (unsigned)chunk_len[0]);
 
   uint64_t offset = 0;
   for (int s = 0; s < screen; ++s) offset += rt.pictures.piclen[1][s];
   uint32_t len = rt.pictures.piclen[1][screen];
-  int64_t size = block_file_size(BLOCK_CONTROL_PIXEL);
+  int64_t size = file_block_size(BLOCK_CONTROL_PIXEL);
   if (len == 0 || len > FLASH_BUF_SIZE || size < 0 || offset + len > (uint64_t)size) return control_pictures;
-  if (rt_read_file_range("compile/ControlPixel.dat", offset, rt.file.flash_buf, len) != len) return control_pictures;
+  if (file_read_range("compile/ControlPixel.dat", offset, rt.file.flash_buf, len) != len) return control_pictures;
 
   uint32_t chunks = rt.pictures.piclen[2][screen];
   if (chunks > PICLEN_CHUNKS_LIMIT) chunks = PICLEN_CHUNKS_LIMIT;
@@ -470,7 +470,7 @@ void load_project(void) {
   collect_history_restore();
 
   // 13. port modes, engines idle, write queues and the momentary record empty
-  comm_reset_ports();
+  com_reset_ports();
 
   // 14. port engines
   for (int p = 0; p < 2; ++p) {
@@ -485,7 +485,7 @@ void load_project(void) {
 
   // 16. control records
   memset(rt.screens.control_area, 0, sizeof rt.screens.control_area);
-  read_block_file(BLOCK_CONTROL_PARA, rt.screens.control_area, CONTROL_AREA_SIZE);
+  file_read_block(BLOCK_CONTROL_PARA, rt.screens.control_area, CONTROL_AREA_SIZE);
 
   // 17. per-screen control counts
   for (int s = 0; s < sp[SP_SCREEN_COUNT]; ++s) rt.screens.control_count[s] = rt.screens.sheet_s[s * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT];

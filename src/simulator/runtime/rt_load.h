@@ -18,7 +18,7 @@ enum {
   PICLEN_CHUNKS_LIMIT = PICLEN_CHUNKS_MAX
 };
 
-// The system parameter image and the runtime places it is spread to (unpack_system_parameter).
+// The system parameter image and the runtime places it is spread to (load_unpack_system_parameter).
 struct sys_state {
   uint8_t sys_image[SYSPARA_IMAGE_SIZE];
   uint8_t system_parameter[SYSPARA_SYSTEM_PARAMETER_SIZE];
@@ -52,23 +52,23 @@ struct picture_state {
   int raw_pictures_loaded;       // screens whose raw control pictures are in the buffer
 };
 
-int project_present(void);
+int load_project_present(void);
 // The files a project cannot run without are complete and agree with each other.
-int project_intact(void);
+int load_project_intact(void);
 void load_project(void);
-void read_system_parameter(void);
-int unpack_system_parameter(void);
-void save_system_parameter(void);
+void load_read_system_parameter(void);
+int load_unpack_system_parameter(void);
+void load_save_system_parameter(void);
 void load_touch_calibration(void);
-void save_touch_calibration(void);
-void show_boot_screen(void);
-void show_no_project_screen(void);
+void load_save_touch_calibration(void);
+void load_show_boot_screen(void);
+void load_show_no_project_screen(void);
 int load_start_logo(void);
-void show_start_logo(void);
-const uint8_t *read_sheet_pixel(int screen);
+void load_show_start_logo(void);
+const uint8_t *load_read_sheet_pixel(int screen);
 const uint8_t *load_screen_pictures(int screen);
 void load_raw_control_pictures(void);
 void load_reset(void);  // the loaders' own buffers back to zero
-int screen_width(int screen);
-int screen_height(int screen);
-int orientation_portrait(void);
+int load_screen_width(int screen);
+int load_screen_height(int screen);
+int load_orientation_portrait(void);

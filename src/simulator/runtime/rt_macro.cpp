@@ -292,12 +292,12 @@ int macro_count(void) { return M().header[0]; }
 void macro_load_config(void) {
   uint8_t *buf = rt.file.flash_buf;
   memset(buf, 0, 0xa0000);
-  read_block_file(BLOCK_MACRO_HEADER, buf, 0xa0000);
+  file_read_block(BLOCK_MACRO_HEADER, buf, 0xa0000);
   memcpy(M().header, buf, MACRO_HEADER_SIZE);
   if (M().header[0] > MACRO_CAPACITY) M().header[0] = 0;
   M().enabled = M().marker[0] == 1 && M().marker[1] == 2 && M().marker[2] == 3;
   memset(buf, 0, 0x20000);
-  read_block_file(BLOCK_MACRO_RECORDS, buf, 0x20000);
+  file_read_block(BLOCK_MACRO_RECORDS, buf, 0x20000);
   memcpy(M().entries, buf, (size_t)macro_count() * MACRO_ENTRY_SIZE);
 }
 
@@ -329,7 +329,7 @@ namespace {
 int read_station(int port, int station) {
   const uint8_t *cfg = rt.sys.com_config[port];
   if (cfg[COM_MULTI_DEVICE] == 0) return cfg[COM_STATION];
-  return port == 0 ? map_station(0, station) : station;
+  return port == 0 ? com_map_station(0, station) : station;
 }
 
 // A 16-bit or 32-bit codec type for a variable's data type.
@@ -375,7 +375,7 @@ bool macro_reply(int port) {
   const com_port_state &p = rt.comm.port[port];
   if (!M().reading[port] || p.requests != M().read_request[port]) return false;
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   uint16_t &n = M().queue_count[port];
   if (n > MACRO_QUEUE_MAX) n = MACRO_QUEUE_MAX;
   for (int i = 0; i < n; ++i) {
@@ -420,12 +420,12 @@ void macro_round(void) {
       init_config()[1] = 0;
       M().init_done = 1;
     }
-    const int n = base_control_count();
+    const int n = screen_base_control_count();
     for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
   } else {
     global_step();
-    const int base = base_control_count();
-    const int end = rt.sys.system_parameter[SP_POPUP_OPEN] == 1 ? base + popup_control_count() : base;
+    const int base = screen_base_control_count();
+    const int end = rt.sys.system_parameter[SP_POPUP_OPEN] == 1 ? base + screen_popup_control_count() : base;
     for (int s = 0; s < end && s < CONTROL_SLOTS; ++s)
       if (rt.screens.control[s].kind == KIND_MACRO) screen_step(rt.screens.control[s]);
   }

@@ -59,3 +59,6 @@ void macro_read_sent(int port);
 // The reply to a port's macro read fills every queued variable that lies in the block; false
 // when the port's request in progress is not a macro read.
 bool macro_reply(int port);
+
+// The macro variables read from internal memory.
+void macro_vars_from_internal(void);

@@ -30,26 +30,26 @@ void write_text(int count, uint16_t *mem, int slot, int32_t n) {
 
 }  // namespace
 
-uint16_t *internal_word_array(int device) {
+uint16_t *memory_internal_word_array(int device) {
   if (device == 'W') return rt.memory.internal_words_w;
   if (device == 'Z') return rt.memory.internal_words_z;
   return nullptr;
 }
 
-int internal_bit(int32_t n) { return in_memory(n, 1) ? rt.memory.internal_bits[n] : 0; }
+int memory_internal_bit(int32_t n) { return in_memory(n, 1) ? rt.memory.internal_bits[n] : 0; }
 
-uint16_t internal_word(int device, int32_t n) {
-  const uint16_t *mem = internal_word_array(device);
+uint16_t memory_internal_word(int device, int32_t n) {
+  const uint16_t *mem = memory_internal_word_array(device);
   return mem && in_memory(n, 1) ? mem[n] : 0;
 }
 
-void write_internal_memory_bytes(int count, int device, int slot, int32_t n, uint8_t b0, uint8_t b1, uint8_t b2,
+void memory_write_internal_bytes(int count, int device, int slot, int32_t n, uint8_t b0, uint8_t b1, uint8_t b2,
                                  uint8_t b3) {
   if (device == 'B') {
     if (in_memory(n, 1)) rt.memory.internal_bits[n] = b0 & 1;
     return;
   }
-  uint16_t *mem = internal_word_array(device);
+  uint16_t *mem = memory_internal_word_array(device);
   if (!mem) return;
   if (slot >= 0 && slot < SLOT_NONE && slot < CONTROL_SLOTS && rt.screens.control[slot].kind == KIND_ASCII) {
     write_text(count, mem, slot, n);
@@ -63,17 +63,17 @@ void write_internal_memory_bytes(int count, int device, int slot, int32_t n, uin
   }
 }
 
-void write_internal_memory(const uint8_t *addr, int slot) {
+void memory_write_internal(const uint8_t *addr, int slot) {
   const uint8_t *v = rt.memory.write_value_bytes;
-  write_internal_memory_bytes((int8_t)addr[CADDR_WORDS], addr[CADDR_DEVICE], slot, le32s(addr + CADDR_NUMBER), v[0],
+  memory_write_internal_bytes((int8_t)addr[CADDR_WORDS], addr[CADDR_DEVICE], slot, le32s(addr + CADDR_NUMBER), v[0],
                               v[1], v[2], v[3]);
 }
 
-void write_address_value(const uint8_t *addr, int mode, int slot) {
+void memory_write_address_value(const uint8_t *addr, int mode, int slot) {
   if (!addr) return;
   int connection = addr[CADDR_CONNECTION];
   if (connection == 0) {
-    write_internal_memory(addr, slot);
+    memory_write_internal(addr, slot);
   } else if (connection == 1 || connection == 2) {
     // The engine takes entries out at a higher priority: append under the critical section.
     os_enter_critical();
@@ -105,7 +105,7 @@ void write_address_value(const uint8_t *addr, int mode, int slot) {
   }
 }
 
-void user_logout(void) {
+void memory_user_logout(void) {
   rt.sys.system_parameter[SP_USER_LEVEL] = 1;
   const uint8_t *entry = rt.sys.reports + REPORT_USER_LEVEL * SYSPARA_ENTRY_SIZE;
   if (entry[0] == 1) {
@@ -114,6 +114,6 @@ void user_logout(void) {
     addr[CADDR_WORDS] = 1;
     memset(rt.memory.write_value_bytes, 0, sizeof rt.memory.write_value_bytes);
     rt.memory.write_value_bytes[0] = 1;
-    write_address_value(addr, 0, SLOT_NONE);
+    memory_write_address_value(addr, 0, SLOT_NONE);
   }
 }

@@ -39,14 +39,14 @@ struct memory_state {
 // The four bytes of write_value_bytes (lowest first) go to a compiled address (36 bytes):
 // mode 1 records the address for a momentary release; slot is the control that writes, or
 // SLOT_NONE and up for none.
-void write_address_value(const uint8_t *addr, int mode, int slot);
+void memory_write_address_value(const uint8_t *addr, int mode, int slot);
 // Internal memory by the compiled address's count, device letter and number.
-void write_internal_memory(const uint8_t *addr, int slot);
-void write_internal_memory_bytes(int count, int device, int slot, int32_t address, uint8_t b0, uint8_t b1,
+void memory_write_internal(const uint8_t *addr, int slot);
+void memory_write_internal_bytes(int count, int device, int slot, int32_t address, uint8_t b0, uint8_t b1,
                                  uint8_t b2, uint8_t b3);
 // The internal word array of a device letter ('W' LW, 'Z' RWI), null for any other.
-uint16_t *internal_word_array(int device);
+uint16_t *memory_internal_word_array(int device);
 // Internal memory reads: 0 outside the arrays.
-int internal_bit(int32_t n);
-uint16_t internal_word(int device, int32_t n);
-void user_logout(void);
+int memory_internal_bit(int32_t n);
+uint16_t memory_internal_word(int device, int32_t n);
+void memory_user_logout(void);

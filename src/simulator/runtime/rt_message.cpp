@@ -121,7 +121,7 @@ void message_window_paint(void) {
   gui_clear();
   const message_geometry &geo = geometry();
   gui_set_color(GUI_BLACK);
-  gui_set_font(orientation_portrait() ? geo.body_port : geo.body_land);
+  gui_set_font(load_orientation_portrait() ? geo.body_port : geo.body_land);
   gui_set_draw_mode(GUI_DM_TRANS);
   disp_centred_lines(M().message_title ? M().message_title : "", cx, 0);
   gui_set_color(0x0000FF);
@@ -137,7 +137,7 @@ void message_window_show(void) {
     return;
   }
   const message_geometry &geo = geometry();
-  const int *r = orientation_portrait() ? geo.port : geo.land;
+  const int *r = load_orientation_portrait() ? geo.port : geo.land;
   message_window_create(r[0], r[1], r[2], r[3]);
   M().message_window_open = 1;
 }
@@ -151,15 +151,15 @@ void message_window_close(void) {
     if (gui_win_is_valid(M().message_frame)) gui_win_delete(M().message_frame);
     M().message_window = M().message_frame = 0;
   }
-  int n = base_control_count();
+  int n = screen_base_control_count();
   for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
   M().message_window_open = 0;
-  delete_control_windows();
-  refresh_base_window();
+  painter_delete_control_windows();
+  window_refresh_base();
   rt.screens.window_request[WR_BASE_PREPARE] = 1;
 }
 
-void comm_error_message(void) {
+void message_comm_error(void) {
   memset(M().comm_error_text, 0, sizeof M().comm_error_text);
   if (rt.services.port[0].failed == 1)
     append_port(M().comm_error_text, sizeof M().comm_error_text, 0);
@@ -170,7 +170,7 @@ void comm_error_message(void) {
   message_window_show();
 }
 
-int timed_message(int request_byte) {
+int message_timed(int request_byte) {
   for (const timed &t : kTimed) {
     if (t.byte != request_byte) continue;
     M().message_title = t.title;

@@ -18,6 +18,6 @@ void message_window_show(void);
 void message_window_create(int x, int y, int w, int h);
 void message_window_paint(void);
 void message_window_close(void);
-void comm_error_message(void);
+void message_comm_error(void);
 // The timed result message of a window_request byte; 0 when the byte has none.
-int timed_message(int request_byte);
+int message_timed(int request_byte);

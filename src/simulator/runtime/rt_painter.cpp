@@ -26,7 +26,7 @@ bool marked_kind(int kind) { return visibility_kind(kind) || kind == KIND_MOVING
 painter_state &P() { return rt.screens.painter; }
 runtime_control &C(int slot) { return rt.screens.control[slot]; }
 
-int base_count() { return base_control_count(); }
+int base_count() { return screen_base_control_count(); }
 
 gui_handle screen_window(int popup) { return popup ? rt.screens.win.popup_window : rt.screens.win.base_window; }
 
@@ -52,7 +52,7 @@ const uint8_t *picture_of(int slot, uint32_t *total) {
 
 int evaluate_visible(int slot) {
   const runtime_control &c = C(slot);
-  if (visibility_kind(c.kind) && c.rec[CTL_SHOW_ENABLED]) return visibility_condition(c.rec);
+  if (visibility_kind(c.kind) && c.rec[CTL_SHOW_ENABLED]) return screen_visibility_condition(c.rec);
   return 1;
 }
 
@@ -76,7 +76,7 @@ void draw_first_show(int slot, int popup) {
     gui_save_context(&saved);
     gui_win_invalidate(h);
     gui_win_select(h);
-    if (!P().is_dropdown[slot]) draw_control_picture(slot, 0);
+    if (!P().is_dropdown[slot]) painter_draw_control_picture(slot, 0);
     gui_win_select(screen_window(popup));
     gui_restore_context(&saved);
   }
@@ -87,8 +87,8 @@ void draw_first_show(int slot, int popup) {
 
 void paint_kind(int slot, int popup) {
   runtime_control &c = C(slot);
-  paint_control(slot, popup);
-  if (c.kind == KIND_MOVING_TRACK) mark_controls_below(slot);
+  controls_paint(slot, popup);
+  if (c.kind == KIND_MOVING_TRACK) painter_mark_controls_below(slot);
   if (c.kind == KIND_MESSAGE) c.redraw = 0;
 }
 
@@ -97,7 +97,7 @@ void operable_look(int slot) {
   if (c.kind != KIND_SWITCH && c.kind != KIND_NUMBER && c.kind != KIND_ASCII && c.kind != KIND_MULTIFUNCTION) return;
   if (c.kind == KIND_SWITCH && ctl_u16(c, CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_MULTI_STATE) return;
   if (c.operable != 1 && c.operable_drawn) {
-    draw_lock_mark(slot);
+    painter_draw_lock_mark(slot);
     c.operable_drawn = 0;
   } else if (c.operable == 1 && !c.operable_drawn) {
     c.operable_drawn = 1;
@@ -128,14 +128,14 @@ void make_window(int slot, int popup) {
     p.window[slot] = b;
     p.is_button[slot] = 1;
     ++p.button_count[popup];
-    setup_button(slot);
+    controls_setup_button(slot);
   } else if (c.kind == KIND_DROPDOWN) {
     gui_handle d = gui_dropdown_create(r.x, r.y, r.w, r.h, parent, id, GUI_WF_SHOW, c.rec[540] != 0);
     if (!d) return;
     p.window[slot] = d;
     p.is_dropdown[slot] = 1;
     ++p.dropdown_count[popup];
-    setup_dropdown(slot);
+    dropdown_setup(slot);
   } else if (among(c.kind, kWindowKinds)) {
     gui_handle w = gui_win_create(r.x, r.y, r.w, r.h, parent, GUI_WF_SHOW | GUI_WF_MEMDEV, control_window_cb);
     if (!w) return;
@@ -147,34 +147,34 @@ void make_window(int slot, int popup) {
 
 }  // namespace
 
-const uint8_t *control_picture(int slot, uint32_t *total) {
+const uint8_t *painter_control_picture(int slot, uint32_t *total) {
   *total = 0;
   if (slot < 0 || slot >= CONTROL_SLOTS) return nullptr;
   return picture_of(slot, total);
 }
 
-gui_handle control_window_of(int slot) {
+gui_handle painter_control_window(int slot) {
   if (slot < 0 || slot >= CONTROL_SLOTS) return 0;
   return P().window[slot];
 }
 
 void painter_reset(void) { P().built[0] = 0; }
 
-void create_control_windows(int popup) {
+void painter_create_control_windows(int popup) {
   int first = popup ? base_count() : 0;
-  int count = popup ? popup_control_count() : base_count();
+  int count = popup ? screen_popup_control_count() : base_count();
   gui_lock_guard g;
-  P().picture_base = load_top_screen_pictures();
+  P().picture_base = screen_load_top_pictures();
   for (int s = first; s < first + count && s < CONTROL_SLOTS; ++s) make_window(s, popup);
 }
 
-void prepare_base_controls(void) {
+void painter_prepare_base_controls(void) {
   if (rt.screens.win.paint_pending) return;  // the screen window has not drawn its background yet
   os_sched_lock();
   if (rt.sys.system_parameter[SP_POPUP_OPEN] != 1 && !P().built[0]) {
     P().button_count[0] = 0;
     P().dropdown_count[0] = 0;
-    create_control_windows(0);
+    painter_create_control_windows(0);
     P().built[0] = 1;
   }
   os_sched_unlock();
@@ -188,18 +188,18 @@ void prepare_base_controls(void) {
   rt.screens.window_request[WR_BASE_PAINT] = 1;
 }
 
-void prepare_popup_controls(void) {
+void painter_prepare_popup_controls(void) {
   if (rt.screens.win.paint_pending) return;
   os_sched_lock();
   if (!P().built[1]) {
     P().button_count[1] = 0;
     P().dropdown_count[1] = 0;
-    create_control_windows(1);
-    restore_displayed_values(1, rt.sys.system_parameter[SP_POPUP_SCREEN]);
+    painter_create_control_windows(1);
+    window_restore_displayed_values(1, rt.sys.system_parameter[SP_POPUP_SCREEN]);
     P().built[1] = 1;
   }
   os_sched_unlock();
-  int first = base_count(), end = first + popup_control_count();
+  int first = base_count(), end = first + screen_popup_control_count();
   for (int s = first; s < end && s < CONTROL_SLOTS; ++s) {
     runtime_control &c = C(s);
     c.redraw = 1;
@@ -209,11 +209,11 @@ void prepare_popup_controls(void) {
   rt.screens.window_request[WR_POPUP_PREPARE] = 0;
 }
 
-void paint_base_screen(void) {
+void painter_paint_base_screen(void) {
   if (rt.screens.window_request[WR_BASE_PREPARE] || rt.message.message_window_open) return;
   gui_handle old = gui_win_select(rt.screens.win.base_window);
   os_sched_lock();
-  paint_controls(0, base_count(), 0);
+  painter_paint_controls(0, base_count(), 0);
   os_sched_unlock();
   gui_win_select(old);
   rt.screens.screen_rebuilding = 0;
@@ -224,67 +224,67 @@ void paint_base_screen(void) {
   }
 }
 
-void paint_controls(int first, int end, int popup) {
+void painter_paint_controls(int first, int end, int popup) {
   if (end > CONTROL_SLOTS) end = CONTROL_SLOTS;
   gui_lock_guard g;
-  P().picture_base = load_top_screen_pictures();
-  refresh_internal_values(first, end);
+  P().picture_base = screen_load_top_pictures();
+  controls_refresh_internal_values(first, end);
   int hidden = 0;
   for (int s = end - 1; s >= first; --s) {
     runtime_control &c = C(s);
     c.visible = (uint8_t)evaluate_visible(s);
     if (!c.visible && c.shown) {
-      hide_control(s);
+      painter_hide_control(s);
       if (++hidden > 5) break;
       c.shown = 0;
     }
-    if (P().overlap_refresh && marked_kind(c.kind)) mark_controls_below(s);
+    if (P().overlap_refresh && marked_kind(c.kind)) painter_mark_controls_below(s);
   }
   P().overlap_refresh = 0;
   for (int s = first; s < end; ++s) {
     runtime_control &c = C(s);
     c.visible = (uint8_t)evaluate_visible(s);
-    c.operable = (uint8_t)control_operable(s);
+    c.operable = (uint8_t)screen_control_operable(s);
     if (c.visible && !c.shown) draw_first_show(s, popup);
     if (c.visible) {
       paint_kind(s, popup);
       operable_look(s);
     } else if (c.redraw) {
-      hide_control(s);
+      painter_hide_control(s);
       c.shown = 0;
       c.redraw = 0;
     }
   }
 }
 
-void mark_overlapping_controls(int x, int y, int w, int h, int skip) {
-  int last = base_count() + popup_control_count() - 1;
+void painter_mark_overlapping_controls(int x, int y, int w, int h, int skip) {
+  int last = base_count() + screen_popup_control_count() - 1;
   int lowest = rt.sys.system_parameter[SP_POPUP_OPEN] == 1 ? base_count() : 0;
   if (last >= CONTROL_SLOTS) last = CONTROL_SLOTS - 1;
   for (int s = last; s >= lowest; --s) {
     if (s == skip) continue;
     runtime_control &c = C(s);
     if (!marked_kind(c.kind)) continue;
-    if (visibility_kind(c.kind) && c.rec[CTL_SHOW_ENABLED] && !visibility_condition(c.rec)) continue;
+    if (visibility_kind(c.kind) && c.rec[CTL_SHOW_ENABLED] && !screen_visibility_condition(c.rec)) continue;
     rect r = rect_of(s);
     if (r.x <= x + w && r.x + r.w >= x && r.y <= y + h && r.y + r.h >= y) c.redraw = 1;
   }
 }
 
-void mark_controls_below(int slot) {
+void painter_mark_controls_below(int slot) {
   if (!marked_kind(C(slot).kind)) return;
   rect r = rect_of(slot);
-  mark_overlapping_controls(r.x, r.y, r.w, 272, slot);
+  painter_mark_overlapping_controls(r.x, r.y, r.w, 272, slot);
 }
 
-void hide_control(int slot) {
+void painter_hide_control(int slot) {
   gui_handle h = P().window[slot];
   if (h) gui_win_hide(h);
   rect r = rect_of(slot);
-  mark_overlapping_controls(r.x, r.y, r.w, r.h, slot);
+  painter_mark_overlapping_controls(r.x, r.y, r.w, r.h, slot);
 }
 
-void draw_control_picture(int slot, int frame) {
+void painter_draw_control_picture(int slot, int frame) {
   runtime_control &c = C(slot);
   uint32_t total = 0;
   const uint8_t *pic = picture_of(slot, &total);
@@ -344,7 +344,7 @@ void draw_control_picture(int slot, int frame) {
   gui_draw_bitmap565(0, 0, r.w, r.h, pic + (size_t)frame * size);
 }
 
-void draw_lock_mark(int slot) {
+void painter_draw_lock_mark(int slot) {
   runtime_control &c = C(slot);
   gui_handle h = P().window[slot];
   if (c.kind == KIND_SWITCH || c.kind == KIND_NUMBER || c.kind == KIND_MULTIFUNCTION) {
@@ -360,14 +360,14 @@ void draw_lock_mark(int slot) {
   gui_win_select(old);
 }
 
-int find_datagroup_control(void) {
+int painter_find_datagroup_control(void) {
   int n = base_count();
   for (int s = 0; s < n && s < CONTROL_SLOTS; ++s)
     if (C(s).kind == KIND_DATA_GROUP) return s;
   return 0xFF;
 }
 
-void delete_control_windows(void) {
+void painter_delete_control_windows(void) {
   if (!P().built[0]) return;
   gui_lock_guard g;
   int n = base_count();
@@ -380,7 +380,7 @@ void delete_control_windows(void) {
   P().built[0] = 0;
 }
 
-void delete_popup_windows(void) {
+void painter_delete_popup_windows(void) {
   gui_lock_guard g;
   int first = base_count();
   for (int s = first; s < CONTROL_SLOTS; ++s) {

@@ -110,7 +110,7 @@ void upload_history() {
     prepare_text("NOHISTORYDATA", 13);
     return;
   }
-  L().image_length = pc_link_history_image();
+  L().image_length = pclink_history_image();
   L().mode = 10;
   hand_over(L().history_image, PCLINK_CHUNK);
   L().history_upload = 1;
@@ -118,7 +118,7 @@ void upload_history() {
 
 }  // namespace
 
-uint32_t pc_link_history_image(void) {
+uint32_t pclink_history_image(void) {
   uint8_t *img = L().history_image;
   const uint8_t *col = rt.services.collect_config;
   uint32_t samples = le32(col + COLLECT_COUNT);
@@ -137,13 +137,13 @@ uint32_t pc_link_history_image(void) {
   img[12] = port ? rt.sys.com_config[connection - 1][COM_PROTOCOL] : 0xFF;
   put_be32(img + 13, d);
   img[20] = port ? rt.sys.com_config[connection - 1][COM_SUB_TYPE] : 0xFF;
-  read_block_range(BLOCK_COLLECT, 0, img + 32, PCLINK_HISTORY_HEADER - 32);
+  file_read_block_range(BLOCK_COLLECT, 0, img + 32, PCLINK_HISTORY_HEADER - 32);
   memcpy(img + PCLINK_HISTORY_HEADER, rt.controls.history, d);
   memcpy(img + e, "HISTORYDATAFINISH123", 20);
   return length;
 }
 
-void pc_link_round(void) {
+void pclink_round(void) {
   switch (L().state) {
     case LINK_UPLOAD_HISTORY:
       L().state = LINK_IDLE;
@@ -194,15 +194,15 @@ void pc_link_round(void) {
   }
 }
 
-void pc_link_task(void *) {
+void pclink_task(void *) {
   if (!L().mailbox) L().mailbox = os_mbox_create(nullptr);
   for (;;) {
-    pc_link_round();
+    pclink_round();
     os_time_dly(300);
   }
 }
 
-void upload_history_progress(const char *progress) {
+void pclink_upload_history_progress(const char *progress) {
   static char text[64];
   const bool own = progress && progress[0] == ':' && progress[1] == '0';
   snprintf(text, sizeof text, "UpLoading.......\n%s", own ? progress : "100%");
@@ -227,7 +227,7 @@ void message_round(bool with_project) {
       show_message("Upload Data", "UpLoading.......\nPlease Wait......");
       break;
     case 11:
-      if (with_project) upload_history_progress("");
+      if (with_project) pclink_upload_history_progress("");
       break;
     default: break;
   }
@@ -235,7 +235,7 @@ void message_round(bool with_project) {
 
 }  // namespace
 
-void transfer_message_task(void *) {
+void pclink_transfer_message_task(void *) {
   L().mode = 0;
   os_time_dly(3);
   for (;;) {
@@ -244,7 +244,7 @@ void transfer_message_task(void *) {
   }
 }
 
-void transfer_message_task_idle(void *) {
+void pclink_transfer_message_idle(void *) {
   for (;;) {
     message_round(false);
     os_time_dly(100);

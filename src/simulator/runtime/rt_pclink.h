@@ -49,10 +49,10 @@ struct pclink_state {
 };
 
 // One round of the PC link task's duties (the task sleeps 300 ticks between them).
-void pc_link_round(void);
+void pclink_round(void);
 // Builds the history upload image from the collection; its length.
-uint32_t pc_link_history_image(void);
-void pc_link_task(void *);
-void transfer_message_task(void *);
-void transfer_message_task_idle(void *);
-void upload_history_progress(const char *progress);
+uint32_t pclink_history_image(void);
+void pclink_task(void *);
+void pclink_transfer_message_task(void *);
+void pclink_transfer_message_idle(void *);
+void pclink_upload_history_progress(const char *progress);

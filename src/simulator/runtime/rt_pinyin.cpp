@@ -18,7 +18,7 @@ const char *pinyin_search(const char *typed, int n, int *count) {
   return nullptr;
 }
 
-uint16_t unicode_to_gb2312(uint16_t code_point) {
+uint16_t pinyin_unicode_to_gb2312(uint16_t code_point) {
   int lo = 0, hi = gb2312_pair_count - 1;
   while (lo <= hi) {
     int mid = (lo + hi) / 2;
@@ -30,7 +30,7 @@ uint16_t unicode_to_gb2312(uint16_t code_point) {
   return 0;
 }
 
-int utf8_to_gb2312(const uint8_t *src, int n, uint8_t *dst, int cap) {
+int pinyin_utf8_to_gb2312(const uint8_t *src, int n, uint8_t *dst, int cap) {
   int o = 0;
   auto put = [&](uint8_t b) {
     if (o < cap) dst[o++] = b;
@@ -41,7 +41,7 @@ int utf8_to_gb2312(const uint8_t *src, int n, uint8_t *dst, int cap) {
     if (i + len > n) len = n - i;
     if (len == 3) {
       uint16_t cp = (uint16_t)(((c & 0x0F) << 12) | ((src[i + 1] & 0x3F) << 6) | (src[i + 2] & 0x3F));
-      uint16_t gb = unicode_to_gb2312(cp);
+      uint16_t gb = pinyin_unicode_to_gb2312(cp);
       if (gb) {
         put((uint8_t)(gb >> 8));
         put((uint8_t)gb);

@@ -22,7 +22,7 @@ extern const int gb2312_pair_count;
 // letter that begins with the rest; null and *count 0 when there is none.
 const char *pinyin_search(const char *typed, int n, int *count);
 // The GB2312 code of a code point, 0 when GB2312 has none.
-uint16_t unicode_to_gb2312(uint16_t code_point);
+uint16_t pinyin_unicode_to_gb2312(uint16_t code_point);
 // Converts UTF-8 text of n bytes into dst (cap bytes, zero-terminated when room remains);
 // a character GB2312 lacks keeps its UTF-8 bytes. Returns the bytes written.
-int utf8_to_gb2312(const uint8_t *src, int n, uint8_t *dst, int cap);
+int pinyin_utf8_to_gb2312(const uint8_t *src, int n, uint8_t *dst, int cap);

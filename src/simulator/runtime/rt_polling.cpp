@@ -53,12 +53,12 @@ int curve_word_count(int type, int kind, int channels) {
 
 }  // namespace
 
-void polling_list_clear_screen_rows(void) {
+void polling_clear_screen_rows(void) {
   for (int i = 0; i < POLL_SCREEN_ROWS; ++i) M().polling_list[i] = row_of(0, POLL_UNUSED, 0, 0, 0, 0);
   M().polling_count = 0;
 }
 
-int word_alarm_word_count(void) {
+int polling_word_alarm_word_count(void) {
   const uint8_t *b = rt.services.alarm_word_block;
   int n = b[ALARMPARA_COND_COUNT];
   if (n > ALARMPARA_COND_CAPACITY) n = ALARMPARA_COND_CAPACITY;
@@ -69,19 +69,19 @@ int word_alarm_word_count(void) {
   return words;
 }
 
-void load_screen_address_list(int screen) {
+void polling_load_screen_addresses(int screen) {
   sampling_screen_changed();
   M().polling_count = 0;
   uint8_t counts[ADDR_ROWS];
   memset(counts, 0, sizeof counts);
-  read_block_range(BLOCK_ADDR_PARA, ADDR_COUNTS, counts, sizeof counts);
+  file_read_block_range(BLOCK_ADDR_PARA, ADDR_COUNTS, counts, sizeof counts);
   if (screen >= 0 && screen < ADDR_ROWS) {
     uint64_t before = 0;
     for (int s = 0; s < screen; ++s) before += counts[s];
     // The count is a byte; the list holds POLL_ROWS rows.
     int rows = counts[screen] < POLL_ROWS ? counts[screen] : (int)POLL_ROWS;
     uint8_t raw[POLL_ROWS * ADDR_ROW_SIZE];
-    uint32_t got = read_block_range(BLOCK_ADDR_PARA, (uint32_t)(ADDR_ROWS + ADDR_ROW_SIZE * before), raw,
+    uint32_t got = file_read_block_range(BLOCK_ADDR_PARA, (uint32_t)(ADDR_ROWS + ADDR_ROW_SIZE * before), raw,
                                     (uint32_t)rows * ADDR_ROW_SIZE);
     int whole = (int)(got / ADDR_ROW_SIZE);
     for (int i = 0; i < whole; ++i) {
@@ -91,10 +91,10 @@ void load_screen_address_list(int screen) {
     }
     M().polling_count = (uint16_t)whole;
   }
-  add_system_poll_entries();
+  polling_add_system_entries();
 }
 
-void add_system_poll_entries(void) {
+void polling_add_system_entries(void) {
   if (M().polling_count >= POLL_ROWS) return;
   // 1. PLC control entries
   for (int i = 0; i < SYSPARA_ENTRY_COUNT; ++i) {
@@ -132,7 +132,7 @@ void add_system_poll_entries(void) {
   const uint8_t *wa = word + ALARMPARA_HEADER_ADDR;
   if (word[ALARMPARA_COND_ENABLED] == 1 && (wa[CADDR_CONNECTION] == 1 || wa[CADDR_CONNECTION] == 2)) {
     if (!append(row_of(wa[CADDR_DEVICE], wa[CADDR_CONNECTION], REQ_WORD_ALARM, wa[CADDR_STATION],
-                       word_alarm_word_count(), le32s(wa + CADDR_NUMBER))))
+                       polling_word_alarm_word_count(), le32s(wa + CADDR_NUMBER))))
       return;
   }
   // 4. trend curves
@@ -177,15 +177,15 @@ void add_system_poll_entries(void) {
     break;
   }
   // 7. and 8.
-  split_data_group_requests(0);
+  polling_split_data_group_requests(0);
   for (com_port_state &p : M().port) {
     p.next_poll = 0;
     p.sub_request = 0;
   }
 }
 
-void split_data_group_requests(int limit) {
-  int slot = find_datagroup_control();
+void polling_split_data_group_requests(int limit) {
+  int slot = painter_find_datagroup_control();
   if (slot < 0 || slot >= CONTROL_SLOTS) return;
   runtime_control &c = rt.screens.control[slot];
   int32_t total = ctl_i32(c, CTL_GROUP_TOTAL_WORDS);

@@ -190,7 +190,7 @@ void recipe_select_watch(int entry) {
   addr[CADDR_WORDS] = 1;
   memset(rt.memory.write_value_bytes, 0, sizeof rt.memory.write_value_bytes);
   put_le16(rt.memory.write_value_bytes, Z()[0]);
-  write_address_value(addr, 0, SLOT_NONE);
+  memory_write_address_value(addr, 0, SLOT_NONE);
 }
 
 // A port serves the recipe transfer: the download message after five calls, or the read
@@ -230,7 +230,7 @@ void recipe_port_request(int port) {
 void recipe_upload_reply(int port) {
   const com_port_state &p = rt.comm.port[port];
   const int64_t at = (int64_t)p.address - le32s(B() + RECIPE_SOURCE_ADDR + CADDR_NUMBER);
-  const int order = com_byte_order(port);
+  const int order = codec_byte_order(port);
   const int received = p.received < COM_RX_SIZE ? p.received : (int)COM_RX_SIZE;
   os_sched_lock();
   for (int k = 0; k < p.words && 2 * k + 1 < received; ++k) {

@@ -36,3 +36,7 @@ void recipe_delete_current(void);
 void recipe_upload_step(void);
 void recipe_download_step(void);
 void recipe_select_watch(int entry);
+
+// The port engines' recipe requests and upload replies.
+void recipe_port_request(int port);
+void recipe_upload_reply(int port);

@@ -87,7 +87,7 @@ void decode_word_slot(int port, runtime_control &c, int at) {
     set_value(a, 0);
     return;
   }
-  int order = com_byte_order(port);
+  int order = codec_byte_order(port);
   int n = received(port);
   if (c.kind == KIND_ASCII) {
     int chars = ctl_u16(c, CTL_ASCII_CHARS);
@@ -106,8 +106,8 @@ void decode_word_slot(int port, runtime_control &c, int at) {
     if (pos < n) set_value(a, p.rx[pos]);
     return;
   }
-  int type = slot_value_type(c, at);
-  if (number_slot(c, at)) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
+  int type = screen_slot_value_type(c, at);
+  if (screen_number_slot(c, at)) type = number_codec_type(ctl_u16(c, CTL_NUM_DATA_TYPE));
   int need = codec_type_bytes(type);
   if (pos + need > n) return;
   double v = codec_value(order, type, p.rx + pos);
@@ -129,7 +129,7 @@ bool decoded_kind(int kind) {
 
 }  // namespace
 
-void com_reply_done(int port) {
+void reply_done(int port) {
   com_port_state &p = P(port);
   ++rt.services.port[port].replies;
   rt.services.port[port].failed = 0;
@@ -147,7 +147,7 @@ void com_reply_done(int port) {
   if (port == 0 && !p.answer_ready && p.awaiting_reply) rt.macro.restart = 1;
   // A reply to the port's own frame is decoded; a forwarded one belongs to the other port.
   if (p.answer_ready && p.awaiting_reply && !p.awaiting_forward) {
-    com_reply_dispatch(port);
+    reply_dispatch(port);
   } else if (id == 2 && sub == 0 && M().collect_awaiting == port + 1 && !(n > 0 && p.rx[0] == 229)) {
     M().collect_awaiting = 0;
   }
@@ -162,12 +162,12 @@ void com_reply_done(int port) {
   if (all_sent || port == 1) p.retries = 0;
 }
 
-void com_reply_dispatch(int port) {
+void reply_dispatch(int port) {
   com_port_state &p = P(port);
   update_bit_unit(port);
   if (macro_reply(port)) return;
   if (rt.datatrans.awaiting[port]) {
-    data_trans_store_reply(port);
+    datatrans_store_reply(port);
     return;
   }
   if (M().collect_awaiting == port + 1) {
@@ -177,28 +177,28 @@ void com_reply_dispatch(int port) {
   }
   switch (p.kind) {
     case REQ_RECIPE_UPLOAD: recipe_upload_reply(port); return;
-    case REQ_CLOCK_FROM_PLC: com_decode_clock(port); return;
-    case REQ_PLC_CONTROL: com_decode_plc_control(port); return;
+    case REQ_CLOCK_FROM_PLC: reply_decode_clock(port); return;
+    case REQ_PLC_CONTROL: reply_decode_plc_control(port); return;
     case REQ_BIT_ALARM: alarm_bit_reply(port); return;
     case REQ_WORD_ALARM: alarm_word_reply(port); return;
-    case REQ_CURVE: com_decode_curves(port); return;
+    case REQ_CURVE: reply_decode_curves(port); return;
     default: break;
   }
   if (M().group_reading && !M().group_await_length) {
-    com_decode_data_group(port);
+    reply_decode_data_group(port);
     if (M().group_next >= M().group_request_count[port]) {
       M().group_reading = 0;
-      int slot = find_datagroup_control();
+      int slot = painter_find_datagroup_control();
       if (slot >= 0 && slot < CONTROL_SLOTS) rt.screens.control[slot].redraw = 1;
     }
     return;
   }
-  data_trans_trigger_reply(port);
+  datatrans_trigger_reply(port);
   if (p.frames_sent < p.frame_count) return;
-  com_decode_screen_poll(port);
+  reply_decode_screen_poll(port);
 }
 
-void com_decode_screen_poll(int port) {
+void reply_decode_screen_poll(int port) {
   com_port_state &p = P(port);
   // Among queued writes only the poll the engine put between them is decoded, once.
   if (rt.memory.com_queue_count[port] > 0) {
@@ -207,7 +207,7 @@ void com_decode_screen_poll(int port) {
   } else {
     p.poll_decoded = 0;
   }
-  int total = base_control_count() + (rt.sys.system_parameter[SP_POPUP_OPEN] ? popup_control_count() : 0);
+  int total = screen_base_control_count() + (rt.sys.system_parameter[SP_POPUP_OPEN] ? screen_popup_control_count() : 0);
   if (total > CONTROL_SLOTS) total = CONTROL_SLOTS;
   bool bits = bit_device(p.device), words = word_device(p.device);
   if (!bits && !words) return;
@@ -218,7 +218,7 @@ void com_decode_screen_poll(int port) {
       if (c.slot_at[i] + CADDR_SIZE > CONTROL_RECORD_SIZE) continue;
       uint8_t *a = c.rec + c.slot_at[i];
       if (a[CADDR_CONNECTION] != port + 1 || a[CADDR_DEVICE] != p.device) continue;
-      int station = port == 0 ? map_station(0, a[CADDR_STATION]) : rt.sys.com_config[1][COM_MULTI_DEVICE]
+      int station = port == 0 ? com_map_station(0, a[CADDR_STATION]) : rt.sys.com_config[1][COM_MULTI_DEVICE]
                                                                           ? a[CADDR_STATION]
                                                                           : rt.sys.com_config[1][COM_STATION];
       if (station != p.station) continue;
@@ -230,10 +230,10 @@ void com_decode_screen_poll(int port) {
   }
 }
 
-void com_decode_plc_control(int port) {
+void reply_decode_plc_control(int port) {
   com_port_state &p = P(port);
   if (received(port) < 2) return;
-  uint16_t v = codec_word(com_byte_order(port), p.rx);
+  uint16_t v = codec_word(codec_byte_order(port), p.rx);
   for (int i = 0; i < SYSPARA_ENTRY_COUNT; ++i) {
     uint8_t *e = rt.sys.plc_control + i * SYSPARA_ENTRY_SIZE;
     uint8_t *a = e + SYSPARA_ENTRY_ADDR;
@@ -243,10 +243,10 @@ void com_decode_plc_control(int port) {
   }
 }
 
-void com_decode_clock(int port) {
+void reply_decode_clock(int port) {
   com_port_state &p = P(port);
   if (received(port) < 14) return;
-  bool units_first = com_byte_order(port) == CODEC_LOW_FIRST;
+  bool units_first = codec_byte_order(port) == CODEC_LOW_FIRST;
   int v[7];
   for (int i = 0; i < 7; ++i) {
     int d0 = p.rx[2 * i] % 10, d1 = p.rx[2 * i + 1] % 10;
@@ -263,9 +263,9 @@ void com_decode_clock(int port) {
   debug_printf(units_first ? "GiveTimeToHmi2 11 %d\r\n" : "GiveTimeToHmi2 22 %d\r\n", v[0]);
 }
 
-void com_decode_curves(int port) {
+void reply_decode_curves(int port) {
   com_port_state &p = P(port);
-  int order = com_byte_order(port), n = received(port);
+  int order = codec_byte_order(port), n = received(port);
   int curves = rt.services.curve_count < CURVE_CAPACITY ? rt.services.curve_count : CURVE_CAPACITY;
   for (int k = 0; k < curves; ++k) {
     const uint8_t *r = rt.services.curves + k * CURVE_RECORD_SIZE;
@@ -289,13 +289,13 @@ void com_decode_curves(int port) {
   }
 }
 
-void com_decode_data_group(int port) {
+void reply_decode_data_group(int port) {
   com_port_state &p = P(port);
   int words = received(port) / 2;
   if (words > p.words) words = p.words;
   int skip = 0;
   int max = rt.sys.com_config[port][COM_MAX_WORDS];
-  int slot = find_datagroup_control();
+  int slot = painter_find_datagroup_control();
   if (M().group_next == 1 && max > 0 && slot >= 0 && slot < CONTROL_SLOTS) {
     int32_t address = ctl_i32(rt.screens.control[slot], CTL_GROUP_ADDR + CADDR_NUMBER);
     skip = (int)(((address % max) + max) % max);

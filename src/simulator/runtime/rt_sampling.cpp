@@ -16,7 +16,7 @@ sampling_state &S() { return rt.sampling; }
 // Two words at an internal address: w0 and its successor. A value whose second word would
 // lie past word 4095 is not read.
 bool read_words(int device, int32_t n, int words, uint32_t *out) {
-  const uint16_t *mem = internal_word_array(device);
+  const uint16_t *mem = memory_internal_word_array(device);
   if (!mem || n < 0 || (int64_t)n + words > INTERNAL_SIZE) return false;
   *out = mem[n] | (words == 2 ? (uint32_t)mem[n + 1] << 16 : 0u);
   return true;
@@ -37,7 +37,7 @@ float as_float(uint32_t raw) {
 }  // namespace
 
 // The typed reader: 0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float.
-bool typed_value(int device, int32_t n, int type, double *v) {
+bool sampling_typed_value(int device, int32_t n, int type, double *v) {
   uint32_t raw;
   int words = type == 0 || type == 2 || type == 4 ? 1 : 2;
   if (type < 0 || type > 6 || !read_words(device, n, words, &raw)) return false;
@@ -71,7 +71,7 @@ bool number_value(int device, int32_t n, int type, double *v) {
 }
 
 void read_text(runtime_control &c, int device, int32_t n) {
-  const uint16_t *mem = internal_word_array(device);
+  const uint16_t *mem = memory_internal_word_array(device);
   int chars = (int16_t)ctl_u16(c, CTL_ASCII_CHARS);
   if (!mem || n < 0 || chars <= 0) return;
   if (chars > TEXT_BUFFER_SIZE) chars = TEXT_BUFFER_SIZE;
@@ -93,7 +93,7 @@ bool typed_kind(int kind) {
 }
 
 int shown_controls() {
-  int n = base_control_count() + (rt.sys.system_parameter[SP_POPUP_OPEN] ? popup_control_count() : 0);
+  int n = screen_base_control_count() + (rt.sys.system_parameter[SP_POPUP_OPEN] ? screen_popup_control_count() : 0);
   return n < CONTROL_SLOTS ? n : CONTROL_SLOTS;
 }
 
@@ -113,7 +113,7 @@ void group_restart(runtime_control &c) {
 
 void sampling_screen_changed(void) { S().group_started = 0; }
 
-void curve_sampling(void) {
+void sampling_curves(void) {
   int curves = rt.services.curve_count < CURVE_CAPACITY ? rt.services.curve_count : CURVE_CAPACITY;
   for (int k = 0; k < curves; ++k) {
     uint8_t *r = rt.services.curves + k * CURVE_RECORD_SIZE;
@@ -131,11 +131,11 @@ void curve_sampling(void) {
         if (r[CURVE_REC_KIND] == KIND_XY_CURVE && j < 16) {
           double x, y;
           int32_t at = first + (wide ? 4 * j : 2 * j), step = wide ? 2 : 1;
-          if (typed_value(device, at, type, &x) && typed_value(device, at + step, type, &y)) {
+          if (sampling_typed_value(device, at, type, &x) && sampling_typed_value(device, at + step, type, &y)) {
             rt.controls.xy_current[k][j][0] = x;
             rt.controls.xy_current[k][j][1] = y;
           }
-        } else if (r[CURVE_REC_KIND] != KIND_XY_CURVE && typed_value(device, first + (wide ? 2 * j : j), type, &v)) {
+        } else if (r[CURVE_REC_KIND] != KIND_XY_CURVE && sampling_typed_value(device, first + (wide ? 2 * j : j), type, &v)) {
           float f = (float)v;
           memcpy(rt.services.curve_samples[k][j], &f, sizeof f);
         }
@@ -145,7 +145,7 @@ void curve_sampling(void) {
   }
 }
 
-void plc_control_from_internal(void) {
+void sampling_plc_control_from_internal(void) {
   for (int i = 0; i < SYSPARA_ENTRY_COUNT; ++i) {
     uint8_t *e = rt.sys.plc_control + i * SYSPARA_ENTRY_SIZE;
     uint8_t *a = e + SYSPARA_ENTRY_ADDR;
@@ -155,7 +155,7 @@ void plc_control_from_internal(void) {
   }
 }
 
-void clock_triggers_from_internal(void) {
+void sampling_clock_triggers_from_internal(void) {
   static const int kEnable[2] = {CLOCK_WRITE_ENABLED, CLOCK_READ_ENABLED};
   static const int kRecord[2] = {CLOCK_WRITE_RECORD, CLOCK_READ_RECORD};
   for (int k = 0; k < 2; ++k) {
@@ -164,11 +164,11 @@ void clock_triggers_from_internal(void) {
     uint8_t *t = record + CLOCK_RECORD_TRIGGER;
     if (!block[kEnable[k]] || le32s(record + CLOCK_RECORD_MODE) != 1) continue;
     if (t[CADDR_CONNECTION] == 0 && t[CADDR_DEVICE] == 'B')
-      put_le_double(t + CADDR_VALUE, internal_bit(le32s(t + CADDR_NUMBER)));
+      put_le_double(t + CADDR_VALUE, memory_internal_bit(le32s(t + CADDR_NUMBER)));
   }
 }
 
-void control_values_refresh(void) {
+void sampling_control_values_refresh(void) {
   int total = shown_controls();
   for (int s = 0; s < total; ++s) {
     runtime_control &c = rt.screens.control[s];
@@ -199,20 +199,20 @@ void control_values_refresh(void) {
               v = bit >= 0 && bit < 32 ? (word >> bit) & 1 : 0;
             }
           } else {
-            ok = typed_value(device, n, slot_value_type(c, at), &v);
+            ok = sampling_typed_value(device, n, screen_slot_value_type(c, at), &v);
           }
           break;
         case KIND_NUMBER:
-          if (number_slot(c, at))
+          if (screen_number_slot(c, at))
             ok = number_value(device, n, (int16_t)ctl_u16(c, CTL_NUM_DATA_TYPE), &v);
           else
-            ok = typed_value(device, n, slot_value_type(c, at), &v);
+            ok = sampling_typed_value(device, n, screen_slot_value_type(c, at), &v);
           break;
         case KIND_ASCII:
           if (at == CTL_ASCII_MONITOR_ADDR) read_text(c, device, n);
           break;
         default:
-          if (typed_kind(c.kind)) ok = typed_value(device, n, slot_value_type(c, at), &v);
+          if (typed_kind(c.kind)) ok = sampling_typed_value(device, n, screen_slot_value_type(c, at), &v);
           // a data group whose length comes from an address takes it as its word count
           if (ok && c.kind == KIND_DATA_GROUP && at == CTL_GROUP_LENGTH_ADDR && ctl_i32(c, CTL_GROUP_MODE) == 1 &&
               (int16_t)ctl_u16(c, CTL_GROUP_WORKING_WORDS) != (int16_t)v) {
@@ -227,13 +227,13 @@ void control_values_refresh(void) {
   }
 }
 
-void data_group_from_internal(void) {
-  int slot = find_datagroup_control();
+void sampling_data_group_from_internal(void) {
+  int slot = painter_find_datagroup_control();
   if (slot < 0 || slot >= CONTROL_SLOTS) return;
   runtime_control &c = rt.screens.control[slot];
   uint8_t *t = c.rec + CTL_GROUP_TRIGGER_ADDR;
   if (t[CADDR_CONNECTION] == 0) {
-    double v = internal_bit(le32s(t + CADDR_NUMBER));
+    double v = memory_internal_bit(le32s(t + CADDR_NUMBER));
     put_le_double(t + CADDR_VALUE, v);
     if (!S().group_started) {
       // the first round on a screen starts from the bit as it is
@@ -252,7 +252,7 @@ void data_group_from_internal(void) {
   if (S().group_request && a[CADDR_CONNECTION] == 0) {
     int words = (int16_t)ctl_u16(c, CTL_GROUP_WORKING_WORDS);
     int device = a[CADDR_DEVICE] == 'W' ? 'W' : 'Z';
-    const uint16_t *mem = internal_word_array(device);
+    const uint16_t *mem = memory_internal_word_array(device);
     int32_t n = le32s(a + CADDR_NUMBER);
     // the buffer holds CURVE_POINTS words; a count past it or past word 4095 is cut
     if (words > CURVE_POINTS) words = CURVE_POINTS;
@@ -271,7 +271,7 @@ void sampling_round(void) {
   ++S().rounds;
   macro_vars_from_internal();
   alarm_values_from_internal();
-  curve_sampling();
+  sampling_curves();
   uint16_t recipe = rt.memory.internal_words_z[0];
   if (recipe != S().recipe_seen) {
     recipe_load_to_memory(recipe);
@@ -282,15 +282,15 @@ void sampling_round(void) {
       addr[CADDR_WORDS] = 1;
       memset(rt.memory.write_value_bytes, 0, sizeof rt.memory.write_value_bytes);
       put_le16(rt.memory.write_value_bytes, recipe);
-      write_address_value(addr, 0, SLOT_NONE);
+      memory_write_address_value(addr, 0, SLOT_NONE);
     }
     S().recipe_seen = recipe;
   }
-  plc_control_from_internal();
-  clock_triggers_from_internal();
+  sampling_plc_control_from_internal();
+  sampling_clock_triggers_from_internal();
   collect_trigger_from_internal();
-  data_group_from_internal();
-  control_values_refresh();
+  sampling_data_group_from_internal();
+  sampling_control_values_refresh();
 }
 
 void sampling_task(void *) {

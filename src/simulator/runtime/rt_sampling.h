@@ -16,13 +16,13 @@ struct sampling_state {
 
 void sampling_task(void *arg);
 void sampling_round(void);
-void curve_sampling(void);
-void plc_control_from_internal(void);
-void clock_triggers_from_internal(void);
-void control_values_refresh(void);
+void sampling_curves(void);
+void sampling_plc_control_from_internal(void);
+void sampling_clock_triggers_from_internal(void);
+void sampling_control_values_refresh(void);
 // A value of internal word memory by the typed reader's code; false when its words are not
 // all inside the device.
-bool typed_value(int device, int32_t n, int type, double *v);
-void data_group_from_internal(void);
+bool sampling_typed_value(int device, int32_t n, int type, double *v);
+void sampling_data_group_from_internal(void);
 // The base screen changed or a popup window opened or closed.
 void sampling_screen_changed(void);

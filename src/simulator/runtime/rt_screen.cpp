@@ -63,21 +63,21 @@ gui_handle g_previous_window;
 
 }  // namespace
 
-const uint8_t *sheet_record(int screen) {
+const uint8_t *screen_sheet_record(int screen) {
   if (screen < 0 || screen >= SHEET_TABLE_ENTRIES) return rt.screens.sheet_s;
   return &rt.screens.sheet_s[screen * SHEET_RECORD_SIZE];
 }
 
-int sheet_type(int screen) { return sheet_record(screen)[SHEET_TYPE]; }
+int screen_sheet_type(int screen) { return screen_sheet_record(screen)[SHEET_TYPE]; }
 
 double ctl_double(const runtime_control &c, int at) { return le_double(c.rec + at); }
 
-bool number_slot(const runtime_control &c, int at) {
+bool screen_number_slot(const runtime_control &c, int at) {
   return c.kind == KIND_NUMBER && (at == CTL_NUM_MONITOR_ADDR || at == CTL_NUM_HIGH_ADDR || at == CTL_NUM_LOW_ADDR ||
                                    at == CTL_NUM_INPUT_MAX_ADDR || at == CTL_NUM_INPUT_MIN_ADDR);
 }
 
-int slot_value_type(const runtime_control &c, int at) {
+int screen_slot_value_type(const runtime_control &c, int at) {
   // The compile leaves an address's word count to its user and most records never set it:
   // the control's own data type says how its word is read.
   int type = -1;
@@ -119,20 +119,20 @@ int slot_value_type(const runtime_control &c, int at) {
   return (int8_t)c.rec[at + CADDR_WORDS] >= 2 ? 1 : 0;
 }
 
-int base_control_count(void) { return rt.screens.control_count[rt.sys.system_parameter[SP_CURRENT_SHEET]]; }
-int popup_control_count(void) {
+int screen_base_control_count(void) { return rt.screens.control_count[rt.sys.system_parameter[SP_CURRENT_SHEET]]; }
+int screen_popup_control_count(void) {
   if (rt.sys.system_parameter[SP_POPUP_OPEN] != 1) return 0;
   return rt.screens.control_count[rt.sys.system_parameter[SP_POPUP_SCREEN]];
 }
 
-uint8_t *control_address(int slot, int i) {
+uint8_t *screen_control_address(int slot, int i) {
   if (slot < 0 || slot >= CONTROL_SLOTS) return nullptr;
   runtime_control &c = rt.screens.control[slot];
   if (i < 0 || i >= c.slot_count) return nullptr;
   return c.rec + c.slot_at[i];
 }
 
-void unpack_control_record(int j, int first_record, int first_slot) {
+void screen_unpack_control_record(int j, int first_record, int first_slot) {
   int slot = first_slot + j;
   if (slot < 0 || slot >= CONTROL_SLOTS) return;
   uint64_t at = ((uint64_t)first_record + (uint64_t)j) * CONTROL_RECORD_SIZE;
@@ -191,7 +191,7 @@ void unpack_control_record(int j, int first_record, int first_slot) {
   c.rec[642] = 0;
 }
 
-void reset_control_slots(int first) {
+void screen_reset_control_slots(int first) {
   for (int s = first < 0 ? 0 : first; s < CONTROL_SLOTS; ++s) {
     runtime_control &c = rt.screens.control[s];
     for (int i = 0; i < c.slot_count && i < ADDRESS_SLOTS; ++i) {
@@ -204,7 +204,7 @@ void reset_control_slots(int first) {
   }
 }
 
-void load_screen(int screen, int mode) {
+void screen_load(int screen, int mode) {
   if (screen < 0 || screen >= SHEET_TABLE_ENTRIES) return;
   uint8_t *sp = rt.sys.system_parameter;
   int first_record = 0;
@@ -213,9 +213,9 @@ void load_screen(int screen, int mode) {
   int first_slot = mode == 0 ? 0 : rt.screens.control_count[sp[SP_CURRENT_SHEET]];
   debug_printf(" t %d,kongcounts %d,system_parameter.Current_Sheet %d,npage %d\r\n ", first_slot, count,
                sp[SP_CURRENT_SHEET], screen);
-  for (int j = 0; j < count && first_slot + j < CONTROL_SLOTS; ++j) unpack_control_record(j, first_record, first_slot);
-  reset_control_slots(first_slot);
-  create_screen_window(screen);
+  for (int j = 0; j < count && first_slot + j < CONTROL_SLOTS; ++j) screen_unpack_control_record(j, first_record, first_slot);
+  screen_reset_control_slots(first_slot);
+  screen_create_window(screen);
   uint8_t *wr = rt.screens.window_request;
   if (mode == 0) {
     rt.screens.loaded_screen = screen;
@@ -227,8 +227,8 @@ void load_screen(int screen, int mode) {
     painter_reset();
     wr[WR_BASE_PREPARE] = 1;
     wr[WR_BASE_PAINT] = 1;
-    polling_list_clear_screen_rows();
-    load_screen_address_list(screen);
+    polling_clear_screen_rows();
+    polling_load_screen_addresses(screen);
   } else {
     sampling_screen_changed();
     wr[WR_BASE_PAINT] = 0;
@@ -237,10 +237,10 @@ void load_screen(int screen, int mode) {
   }
 }
 
-void create_screen_window(int screen) {
-  const uint8_t *r = sheet_record(screen);
+void screen_create_window(int screen) {
+  const uint8_t *r = screen_sheet_record(screen);
   if (r[SHEET_TYPE] != SHEET_POPUP) {
-    create_base_window();
+    window_create_base();
     return;
   }
   int w = le16(r + SHEET_WIDTH), h = le16(r + SHEET_HEIGHT);
@@ -254,11 +254,11 @@ void create_screen_window(int screen) {
   char title[SHEET_TITLE_SIZE + 1];
   memcpy(title, r + SHEET_TITLE, SHEET_TITLE_SIZE);
   title[SHEET_TITLE_SIZE] = 0;
-  create_popup_window(x, y, title, w, h, r[SHEET_TITLE_BAR]);
+  window_create_popup(x, y, title, w, h, r[SHEET_TITLE_BAR]);
 }
 
-void draw_screen_background(int screen) {
-  bool popup = sheet_type(screen) == SHEET_POPUP;
+void screen_draw_background(int screen) {
+  bool popup = screen_sheet_type(screen) == SHEET_POPUP;
   if (rt.message.message_window_open && !popup) return;
   window_state &win = rt.screens.win;
   os_sched_lock();
@@ -270,8 +270,8 @@ void draw_screen_background(int screen) {
     gui_handle target = popup ? win.popup_window : win.base_window;
     bool painting = gui_ctx.selected == target;
     gui_handle old = painting ? target : gui_win_select(target);
-    const uint8_t *pic = read_sheet_pixel(screen);
-    if (pic) gui_draw_bitmap565(0, 0, screen_width(screen), screen_height(screen), pic);
+    const uint8_t *pic = load_read_sheet_pixel(screen);
+    if (pic) gui_draw_bitmap565(0, 0, load_screen_width(screen), load_screen_height(screen), pic);
     if (!painting) gui_win_select(old);
   }
   os_sched_unlock();
@@ -283,17 +283,16 @@ void draw_screen_background(int screen) {
   }
 }
 
-gui_handle control_window_of(int slot);
 
-void select_control_window(int slot) {
+void screen_select_control_window(int slot) {
   gui_lock();
   gui_save_context(&g_saved_ctx);
-  gui_handle h = control_window_of(slot);
+  gui_handle h = painter_control_window(slot);
   if (h) gui_win_invalidate(h);
   g_previous_window = gui_win_select(h ? h : rt.screens.win.base_window);
 }
 
-void unselect_control_window(void) {
+void screen_unselect_control_window(void) {
   gui_win_select(g_previous_window);
   gui_restore_context(&g_saved_ctx);
   gui_unlock();
@@ -310,7 +309,7 @@ bool level_passes(int lowest) {
 
 }  // namespace
 
-int visibility_condition(const uint8_t *rec) {
+int screen_visibility_condition(const uint8_t *rec) {
   int32_t mode = le32s(rec + CTL_SHOW_MODE);
   double v = le_double(rec + CTL_SHOW_ADDR + CADDR_VALUE);
   int32_t s = le32s(rec + CTL_SHOW_BIT_STATE);
@@ -326,7 +325,7 @@ int visibility_condition(const uint8_t *rec) {
   }
 }
 
-int operability_condition(const uint8_t *rec) {
+int screen_operability_condition(const uint8_t *rec) {
   int32_t mode = le32s(rec + CTL_TOUCH_MODE);
   double v = le_double(rec + CTL_TOUCH_ADDR + CADDR_VALUE);
   int32_t s = le32s(rec + CTL_TOUCH_BIT_STATE);
@@ -339,12 +338,12 @@ int operability_condition(const uint8_t *rec) {
   }
 }
 
-int control_operable(int slot) {
+int screen_control_operable(int slot) {
   if (slot < 0 || slot >= CONTROL_SLOTS) return 1;
   const runtime_control &c = rt.screens.control[slot];
   switch (c.kind) {
     case KIND_SWITCH: case KIND_NUMBER: case KIND_ASCII: case KIND_MULTIFUNCTION: case KIND_DROPDOWN: case KIND_ROLLER:
-      return c.rec[CTL_TOUCH_ENABLED] ? operability_condition(c.rec) : 1;
+      return c.rec[CTL_TOUCH_ENABLED] ? screen_operability_condition(c.rec) : 1;
     default: return 1;
   }
 }
@@ -358,16 +357,16 @@ int find_kind(int kind) {
 }
 }  // namespace
 
-int find_history_data_display(void) { return find_kind(KIND_HISTORY_DATA); }
-int find_history_alarm_display(void) { return find_kind(KIND_ALARM_HISTORY); }
-int find_alarm_display(void) { return find_kind(KIND_ALARM); }
+int screen_find_history_data_display(void) { return find_kind(KIND_HISTORY_DATA); }
+int screen_find_history_alarm_display(void) { return find_kind(KIND_ALARM_HISTORY); }
+int screen_find_alarm_display(void) { return find_kind(KIND_ALARM); }
 
-const uint8_t *load_top_screen_pictures(void) {
+const uint8_t *screen_load_top_pictures(void) {
   const uint8_t *sp = rt.sys.system_parameter;
   return load_screen_pictures(sp[SP_POPUP_OPEN] == 1 ? sp[SP_POPUP_SCREEN] : sp[SP_CURRENT_SHEET]);
 }
 
-int clock_part(int part) {
+int screen_clock_part(int part) {
   const panel_clock_t &c = rt.tasks.panel_clock;
   switch (part) {
     case 1: return c.year - 2000;
@@ -381,7 +380,7 @@ int clock_part(int part) {
   }
 }
 
-void report_panel_status(int kind) {
+void screen_report_panel_status(int kind) {
   if (kind < 0 || kind > 2) return;
   uint8_t *entry = rt.sys.reports + kind * SYSPARA_ENTRY_SIZE;
   if (entry[0] != 1) return;
@@ -393,7 +392,7 @@ void report_panel_status(int kind) {
   addr[CADDR_VALUE_BYTE] = (uint8_t)value;
   addr[CADDR_WORDS] = 1;
   put_le32(rt.memory.write_value_bytes, value);
-  write_address_value(addr, 0, SLOT_NONE);
+  memory_write_address_value(addr, 0, SLOT_NONE);
 }
 
 namespace {
@@ -402,10 +401,10 @@ uint16_t *internal_words(const uint8_t *addr) {
 }
 }  // namespace
 
-void clock_to_plc(void) {
+void screen_clock_to_plc(void) {
   const uint8_t *a = rt.sys.clock_sync + CLOCK_WRITE_RECORD + CLOCK_RECORD_ADDR;
   int values[7];
-  for (int i = 0; i < 7; ++i) values[i] = clock_part(i + 1);
+  for (int i = 0; i < 7; ++i) values[i] = screen_clock_part(i + 1);
   int connection = a[CADDR_CONNECTION];
   if (connection == 1 || connection == 2) {
     clock_request &r = rt.services.clock_write;
@@ -429,7 +428,7 @@ void clock_to_plc(void) {
     if (n < INTERNAL_SIZE && i < INTERNAL_SIZE - n) mem[n + i] = (uint16_t)values[i];
 }
 
-void clock_from_plc(void) {
+void screen_clock_from_plc(void) {
   const uint8_t *b = rt.sys.clock_sync + CLOCK_READ_RECORD + CLOCK_RECORD_ADDR;
   int connection = b[CADDR_CONNECTION];
   if (connection == 1 || connection == 2) {

@@ -105,19 +105,19 @@ struct screen_state {
 };
 
 // Screen records and control records.
-const uint8_t *sheet_record(int screen);
-int sheet_type(int screen);
-void unpack_control_record(int j, int first_record, int first_slot);
-void load_screen(int screen, int mode);
-void reset_control_slots(int first);
-void create_screen_window(int screen);
-void draw_screen_background(int screen);
-void select_control_window(int slot);
-void unselect_control_window(void);
+const uint8_t *screen_sheet_record(int screen);
+int screen_sheet_type(int screen);
+void screen_unpack_control_record(int j, int first_record, int first_slot);
+void screen_load(int screen, int mode);
+void screen_reset_control_slots(int first);
+void screen_create_window(int screen);
+void screen_draw_background(int screen);
+void screen_select_control_window(int slot);
+void screen_unselect_control_window(void);
 // The compiled address in address slot i of a control (null past its slot count).
-uint8_t *control_address(int slot, int i);
-int base_control_count(void);
-int popup_control_count(void);
+uint8_t *screen_control_address(int slot, int i);
+int screen_base_control_count(void);
+int screen_popup_control_count(void);
 // Record fields.
 static inline int ctl_u16(const runtime_control &c, int at) { return c.rec[at] | (c.rec[at + 1] << 8); }
 static inline int32_t ctl_i32(const runtime_control &c, int at) {
@@ -127,58 +127,20 @@ static inline int32_t ctl_i32(const runtime_control &c, int at) {
 double ctl_double(const runtime_control &c, int at);
 // The typed reader's code (0 u16, 1 u32, 2 s16, 3 s32, 4 BCD16, 5 BCD32, 6 float) of the word
 // read at a control's address slot.
-int slot_value_type(const runtime_control &c, int at);
+int screen_slot_value_type(const runtime_control &c, int at);
 // A number display's address read by the display's own data type (its value, its range's and
 // its input's limits) rather than by the typed reader.
-bool number_slot(const runtime_control &c, int at);
+bool screen_number_slot(const runtime_control &c, int at);
 
 // Visibility, operability, status reports and clock writes.
-int visibility_condition(const uint8_t *rec);
-int operability_condition(const uint8_t *rec);
-int control_operable(int slot);
-int find_history_data_display(void);
-int find_history_alarm_display(void);
-int find_alarm_display(void);
-const uint8_t *load_top_screen_pictures(void);
-int clock_part(int part);
-void report_panel_status(int kind);
-void clock_to_plc(void);
-void clock_from_plc(void);
-
-// Screen painter.
-void create_control_windows(int popup);
-void prepare_base_controls(void);
-void paint_base_screen(void);
-void prepare_popup_controls(void);
-void paint_controls(int first, int end, int popup);
-void mark_overlapping_controls(int x, int y, int w, int h, int skip);
-void mark_controls_below(int slot);
-void hide_control(int slot);
-void draw_control_picture(int slot, int frame);
-void draw_lock_mark(int slot);
-int find_datagroup_control(void);
-void delete_control_windows(void);
-void delete_popup_windows(void);
-void painter_reset(void);
-
-// Touch actions of the controls (the touch handling fills them in).
-void control_touch_pressed(int slot);
-void control_touch_released(int slot);
-
-// Screen change and window stack.
-void change_screen(int screen);
-void open_popup_window(int screen);
-void CloseGuiWindow(void);
-// A keypad or setup window closes an open popup window first.
-void popup_window_close(void);
-void prepare_base_window(void);
-void screen_change_request(int kind, int screen);
-int find_screen_by_number(int number);
-void serve_screen_request(void);
-void serve_alarm_screen_requests(void);
-void save_displayed_values(int screen, int mode);
-void restore_displayed_values(int mode, int screen);
-void create_base_window(void);
-void create_popup_window(int x, int y, const char *title, int w, int h, int title_bar);
-void refresh_base_window(void);
-void screen_state_reset(void);
+int screen_visibility_condition(const uint8_t *rec);
+int screen_operability_condition(const uint8_t *rec);
+int screen_control_operable(int slot);
+int screen_find_history_data_display(void);
+int screen_find_history_alarm_display(void);
+int screen_find_alarm_display(void);
+const uint8_t *screen_load_top_pictures(void);
+int screen_clock_part(int part);
+void screen_report_panel_status(int kind);
+void screen_clock_to_plc(void);
+void screen_clock_from_plc(void);

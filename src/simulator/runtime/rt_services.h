@@ -1,6 +1,6 @@
 // The state of the runtime services start-up and loading reach (recipes, alarms, data
-// collection, trends, messages, the port engines, the setup windows' layout) and the hand-overs
-// between them; each service's own file holds the bodies.
+// collection, trends, messages, the port engines, the setup windows' layout); each service's
+// own header declares its operations.
 #pragma once
 #include <stdint.h>
 
@@ -71,21 +71,3 @@ struct services_state {
   uint8_t setup_second_layout;
   uint8_t transfer_message_state;
 };
-
-void recipe_init_memory(void);
-void alarm_history_restore(void);
-void collect_history_restore(void);
-void macro_load_config(void);
-
-// What the port engines and the sampling task hand to the alarms, recipes, data collection
-// and macro binding; those services fill the bodies in.
-void macro_vars_from_internal(void);
-void alarm_values_from_internal(void);
-void collect_trigger_from_internal(void);
-void recipe_load_to_memory(int recipe);
-void recipe_port_request(int port);
-void collect_port_request(int port);
-void collect_sample_reply(int port);
-void recipe_upload_reply(int port);
-void alarm_bit_reply(int port);
-void alarm_word_reply(int port);

@@ -23,7 +23,7 @@ int build_index() {
   int size = sim_current_model()->size_code;
   return size == 35 ? 0 : size == 70 ? 2 : 1;
 }
-int orient() { return build_index() != 0 && orientation_portrait() ? 1 : 0; }
+int orient() { return build_index() != 0 && load_orientation_portrait() ? 1 : 0; }
 bool zh() { return rt.services.setup_chinese_layout != 0; }
 bool cyan() { return rt.sys.com_config[0][COM_PROTOCOL] == 18 || le16(SP() + SP_CLOSE_BUTTON_HEIGHT) == 1; }
 
@@ -343,7 +343,7 @@ void button_released(int id) {
         return;
       }
       close_window();
-      if (id == 2351 && build_index() == 2) screen_change_request(1, SP()[SP_CURRENT_SHEET]);
+      if (id == 2351 && build_index() == 2) window_screen_change_request(1, SP()[SP_CURRENT_SHEET]);
       break;
     case SETUP_PASSWORD:
       if (id >= 2348 && id <= 2355) {
@@ -355,13 +355,13 @@ void button_released(int id) {
         KS().min = 0;
         s.keypad_leaving = 1;
         close_window();
-        decimal_keypad_create();
+        keypad_decimal_create();
         rt.keypads.decimal_slot = KS().target;
       } else if (id == 2356 || id == 2357) {
         if (id == 2356) {
           int n = offered_levels();
           for (int k = 0; k < n; ++k) put_le32(SP() + SP_PASSWORDS + 4 * k, (uint32_t)s.setup_edit_values[k]);
-          save_system_parameter();
+          load_save_system_parameter();
         }
         WR()[2] = 1;
         choice_made = 1;
@@ -371,7 +371,7 @@ void button_released(int id) {
     case SETUP_SCREEN_SAVE:
       if (id == 2356) {
         SP()[SP_SCREENSAVER_TIME] = (uint8_t)gui_slider_get_value(s.slider);
-        save_system_parameter();
+        load_save_system_parameter();
       } else if (id != 2357) {
         return;
       }
@@ -383,7 +383,7 @@ void button_released(int id) {
       if (id == 2358) {
         s.setup_edit_values[3] = 100;
         SP()[SP_BACKLIGHT] = (uint8_t)gui_slider_get_value(s.slider);
-        save_system_parameter();
+        load_save_system_parameter();
       } else if (id == 2359) {
         if (s.setup_edit_values[3] != 100) SP()[SP_BACKLIGHT] = (uint8_t)s.setup_edit_values[1];
       } else {
@@ -422,7 +422,7 @@ void slider_moved() {
 
 }  // namespace
 
-void parameter_setting_create(void) {
+void setup_parameter_create(void) {
   gui_lock_guard g;
   const menu_layout &L = kMenu[build_index()][orient()];
   bool z = zh();
@@ -437,7 +437,7 @@ void parameter_setting_create(void) {
   }
 }
 
-void password_setting_create(void) {
+void setup_password_create(void) {
   gui_lock_guard g;
   const password_layout &L = kPassword[build_index()][orient()];
   bool z = zh();
@@ -463,7 +463,7 @@ void password_setting_create(void) {
   button(L.cancel, 2357, z ? "\xC8\xA1\xCF\xFB" : "CANCEL", 16);
 }
 
-void screen_save_setting_create(void) {
+void setup_screen_save_create(void) {
   gui_lock_guard g;
   bool z = zh();
   int v = (int)S().screen_save_value;
@@ -471,7 +471,7 @@ void screen_save_setting_create(void) {
                 z ? "\xC6\xC1\xB1\xA3\xCA\xB1\xBC\xE4:" : "Screen Save Time:", z ? "\xB7\xD6" : "Minute", 1, 60, v, 2356);
 }
 
-void backlight_setting_create(void) {
+void setup_backlight_create(void) {
   gui_lock_guard g;
   setup_state &s = S();
   s.setup_edit_values[1] = SP()[SP_BACKLIGHT];
@@ -492,7 +492,7 @@ int text_width(const char *text, int pixels) {
 }
 }  // namespace
 
-void time_setting_create(void) {
+void setup_time_create(void) {
   gui_lock_guard g;
   const time_layout &L = kTime[build_index()][orient()];
   bool z = zh();
@@ -550,8 +550,8 @@ void setup_serve_requests(void) {
   static const struct {
     int byte;
     void (*create)(void);
-  } kRequests[] = {{2, parameter_setting_create}, {3, time_setting_create}, {4, password_setting_create},
-                   {5, screen_save_setting_create}, {25, backlight_setting_create}};
+  } kRequests[] = {{2, setup_parameter_create}, {3, setup_time_create}, {4, setup_password_create},
+                   {5, setup_screen_save_create}, {25, setup_backlight_create}};
   // One window at a time: a request waits while a setup window or a keypad is open.
   if (S().kind != SETUP_NONE || rt.tasks.keypad_open == 1) return;
   for (const auto &r : kRequests) {

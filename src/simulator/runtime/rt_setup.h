@@ -35,11 +35,11 @@ struct setup_state {
   uint8_t clock_set;
 };
 
-void parameter_setting_create(void);
-void password_setting_create(void);
-void screen_save_setting_create(void);
-void backlight_setting_create(void);
-void time_setting_create(void);
+void setup_parameter_create(void);
+void setup_password_create(void);
+void setup_screen_save_create(void);
+void setup_backlight_create(void);
+void setup_time_create(void);
 // The working values a function switch (code 3, 5 or 15) loads before its window opens.
 void setup_opened_by_switch(int function_code);
 // The dispatcher's pass over the setup requests.

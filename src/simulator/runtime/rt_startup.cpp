@@ -28,11 +28,11 @@ void task_idle_short(void *) {
 }
 
 const task_row kTasks[] = {
-    {0, 2048, task_idle_long},   {1, 2048, com1_task},       {2, 2048, com2_task},
-    {3, 2048, task_housekeeping}, {4, 2048, sampling_task},  {5, 8192, task_ui},
-    {8, 8192, task_dispatcher},  {15, 256, task_idle_short}, {16, 2048, task_system},
-    {18, 2048, task_alarm},      {19, 2048, task_statistics}, {20, 2048, macro_task},
-    {21, 2048, transfer_message_task_idle}, {22, 2048, transfer_message_task}, {23, 2048, pc_link_task},
+    {0, 2048, task_idle_long},   {1, 2048, com_port1_task},       {2, 2048, com_port2_task},
+    {3, 2048, tasks_housekeeping}, {4, 2048, sampling_task},  {5, 8192, tasks_ui},
+    {8, 8192, tasks_dispatcher},  {15, 256, task_idle_short}, {16, 2048, sysbits_task},
+    {18, 2048, alarm_task},      {19, 2048, tasks_statistics}, {20, 2048, macro_task},
+    {21, 2048, pclink_transfer_message_idle}, {22, 2048, pclink_transfer_message_task}, {23, 2048, pclink_task},
 };
 
 void refresh_panel_clock() {
@@ -104,7 +104,7 @@ void rt_reset(void) {
   gui_reset();
   memset(&rt, 0, sizeof rt);
   load_reset();
-  rt_file_reset();
+  file_reset();
   tasks_reset();
   rt.screens.loaded_screen = -1;
 }
@@ -143,25 +143,25 @@ int runtime_init(void) {
   gui_win_set_desktop_flags(GUI_WF_MEMDEV);
   gui_unlock();
 
-  if (!project_present()) {
-    show_no_project_screen();
-    set_touch_calibration_defaults();
+  if (!load_project_present()) {
+    load_show_no_project_screen();
+    calib_set_defaults();
     display_publish();
     return 0;
   }
-  read_system_parameter();
-  if (!project_intact()) {
+  load_read_system_parameter();
+  if (!load_project_intact()) {
     // A damaged project is treated as none: the panel asks for a new download.
     debug_printf("project damaged\r\n");
-    show_no_project_screen();
-    set_touch_calibration_defaults();
+    load_show_no_project_screen();
+    calib_set_defaults();
     display_publish();
     return 0;
   }
   if (rt.sys.system_parameter[SP_START_LOGO] == 1 && load_start_logo())
-    show_start_logo();
+    load_show_start_logo();
   else
-    show_boot_screen();
+    load_show_boot_screen();
   load_project();
 
   memset(rt.screens.window_request, 0, sizeof rt.screens.window_request);
@@ -173,7 +173,7 @@ int runtime_init(void) {
   sp[SP_PRE_SHEET] = sp[SP_START_SCREEN];
   sp[SP_CONTROL_COUNT] = rt.screens.sheet_s[sp[SP_START_SCREEN] * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT];
   // The studio allows as many screens as the screen limit.
-  if (sp[SP_SCREEN_COUNT] >= 1 && sp[SP_SCREEN_COUNT] <= rt.screens.screen_limit) load_screen(sp[SP_START_SCREEN], 0);
+  if (sp[SP_SCREEN_COUNT] >= 1 && sp[SP_SCREEN_COUNT] <= rt.screens.screen_limit) screen_load(sp[SP_START_SCREEN], 0);
 
   if (sim_current_model()->size_code == 35 && (sp[SP_BACKLIGHT] == 0 || sp[SP_BACKLIGHT] > 100)) sp[SP_BACKLIGHT] = 80;
 
@@ -205,7 +205,8 @@ int open_keypad(void) {
   rt.tasks.saved_screen_request[0] = rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND];
   rt.tasks.saved_screen_request[1] = rt.sys.system_parameter[SP_SCREEN_REQUEST_SCREEN];
   if (rt.sys.system_parameter[SP_POPUP_OPEN] == 1) {
-    popup_window_close();
+    // A keypad or setup window closes an open popup window first.
+    window_close_popup();
     rt.tasks.popup_reopen = 1;
   }
   keypad_delete_task(16);
@@ -217,13 +218,13 @@ void close_keypad(void) {
   if (rt.tasks.keypad_open != 1) return;
   keypad_window_delete();
   uint8_t *sp = rt.sys.system_parameter;
-  prepare_base_window();
+  window_prepare_base();
   bool reopen = rt.tasks.popup_reopen != 0;
   if (reopen) {
-    screen_change_request(3, sp[SP_POPUP_SCREEN]);
+    window_screen_change_request(3, sp[SP_POPUP_SCREEN]);
     rt.tasks.popup_reopen = 0;
   } else {
-    screen_change_request(1, sp[SP_CURRENT_SHEET]);
+    window_screen_change_request(1, sp[SP_CURRENT_SHEET]);
   }
   rt.screens.window_request[6] = 1;
   if (rt.tasks.keypad_pending) rt.screens.window_request[10] = 1;

@@ -44,9 +44,3 @@ void stop_screen_tasks(void);
 void restart_screen_tasks(void);
 int task_priority(int id);
 
-// Task bodies of the main loops.
-void task_ui(void *arg);
-void task_dispatcher(void *arg);
-void task_housekeeping(void *arg);
-void task_statistics(void *arg);
-void tasks_reset(void);

@@ -52,7 +52,7 @@ void set_clock_field(int index, int value) {
 
 }  // namespace
 
-void retained_image_to_buffer(void) {
+void sysbits_retained_image_to_buffer(void) {
   uint8_t *img = rt.file.flash_buf;
   memset(img, 0, RETAINED_IMAGE_SIZE);
   for (int i = 0; i < 900; ++i) {
@@ -66,7 +66,7 @@ void retained_image_to_buffer(void) {
   debug_printf(rt.services.alarms_present ? "1\n" : "0\r\n");
 }
 
-void system_bits_service(void) {
+static void system_bits_service(void) {
   LB()[3970] = SP()[SP_TOUCH_SOUND_OFF];
   LB()[3972] = SP()[SP_ALARM_SOUND_OFF];
   if (LB()[3990] == 1) recipe_download_step();
@@ -75,7 +75,7 @@ void system_bits_service(void) {
   LB()[3990] = LB()[3991] = LB()[3992] = 0;
   LB()[3993] = rt.services.port[0].state == 5;
   LB()[3994] = rt.services.port[0].state == 6;
-  if (LB()[3995] == 1) retained_image_to_buffer();
+  if (LB()[3995] == 1) sysbits_retained_image_to_buffer();
   uint8_t hold = LB()[3996];
   controls_state &k = rt.controls;
   if (hold == 1 && k.lb3996_last == 0 && k.hold_state == 0) {
@@ -90,12 +90,12 @@ void system_bits_service(void) {
   static const int kSaves[] = {3999, 3980, 3981, 3982};
   for (int b : kSaves)
     if (LB()[b] == 1) {
-      save_system_parameter();
+      load_save_system_parameter();
       LB()[b] = 0;
     }
   if (LB()[3984] == 1) {
     put_le32(rt.services.collect_config + 24, 0);
-    int d = find_history_data_display();
+    int d = screen_find_history_data_display();
     if (d >= 0) rt.screens.control[d].redraw = 1;
     LB()[3984] = 0;
   }
@@ -103,10 +103,10 @@ void system_bits_service(void) {
   LB()[4001] = SP()[24];
 }
 
-void system_words_service(void) {
+static void system_words_service(void) {
   const uint8_t *sp = SP();
   bool save = false;
-  show(3919, sheet_record(sp[SP_CURRENT_SHEET])[SHEET_NUMBER]);
+  show(3919, screen_sheet_record(sp[SP_CURRENT_SHEET])[SHEET_NUMBER]);
   // clock: second, minute, hour, day, month, year, weekday
   const panel_clock_t &c = rt.tasks.panel_clock;
   const int fields[7] = {c.second, c.minute, c.hour, c.day, c.month, c.year, c.weekday};
@@ -166,7 +166,7 @@ void system_words_service(void) {
                      if (v >= rt.sys.nTotalLan) return false;
                      rt.sys.nCurLan = v;
                      alarm_refresh_language();
-                     int n = base_control_count();
+                     int n = screen_base_control_count();
                      for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
                      return true;
                    },
@@ -183,14 +183,14 @@ void system_words_service(void) {
   show(4006, le16(SP() + 38));
   show(4007, le16(SP() + 40));
   show(4009, rt.services.recipe_block[2]);
-  if (save) save_system_parameter();
+  if (save) load_save_system_parameter();
 }
 
-void task_system(void *) {
+void sysbits_task(void *) {
   for (;;) {
     system_bits_service();
     system_words_service();
-    if (rt.services.data_trans_count > 0) data_transmission_run();
+    if (rt.services.data_trans_count > 0) datatrans_run();
     os_time_dly(200);
   }
 }

@@ -68,7 +68,7 @@ void plc_control_entries() {
       H.plc_taken[3] = 1;
       if (v >= 1 && v <= 8) {
         SP()[SP_USER_LEVEL] = (uint8_t)v;
-        report_panel_status(2);
+        screen_report_panel_status(2);
       }
     }
   }
@@ -91,7 +91,7 @@ void clock_synchronisation() {
       due = v != H.clock_trigger_last[k] && v == 1;
       H.clock_trigger_last[k] = v;
     }
-    if (due) k == 0 ? clock_to_plc() : clock_from_plc();
+    if (due) k == 0 ? screen_clock_to_plc() : screen_clock_from_plc();
   }
 }
 
@@ -119,7 +119,7 @@ void serve_comm_error_request() {
     return;
   }
   if (rt.screens.screen_rebuilding || rt.tasks.keypad_open == 1) return;
-  comm_error_message();
+  message_comm_error();
   H.comm_counter = 1;
 }
 
@@ -143,38 +143,38 @@ void raw_touch() {
   }
   if (k.touch_phase == 1) k.touch_phase = 2;
   if (rt.tasks.keypad_open == 1) return;
-  if (touch_hit_test()) {
+  if (controls_touch_hit_test()) {
     // A roller follows the finger from its second round on: the drag starts there.
     if (k.touch_phase == 2) k.touch_phase = 3;
     return;
   }
-  touch_drag_track();
+  controls_drag_track();
   if (k.touch_phase == 0) {
     k.drag_start_set = 0;
     k.touch_phase = 1;
   }
 }
 
-void task_ui(void *) {
+void tasks_ui(void *) {
   for (;;) {
     raw_touch();
     while (gui_exec()) {
     }
-    serve_screen_request();
-    serve_alarm_screen_requests();
+    window_serve_screen_request();
+    window_serve_alarm_screen_requests();
     display_publish();
     os_time_dly(rt.services.transfer_message_state ? 100 : 20);
   }
 }
 
-void task_dispatcher(void *) {
+void tasks_dispatcher(void *) {
   for (;;) {
     rt.tasks.dispatcher_busy = 1;
-    if (WR()[WR_BASE_PREPARE]) prepare_base_controls();
+    if (WR()[WR_BASE_PREPARE]) painter_prepare_base_controls();
     if (WR()[WR_BASE_PAINT] && !SP()[SP_POPUP_OPEN]) {
       if (rt.message.message_window_open && !rt.tasks.keypad_pending && !WR()[WR_KEEP_MESSAGE1] && !WR()[WR_KEEP_MESSAGE2])
         message_window_close();
-      paint_base_screen();
+      painter_paint_base_screen();
     }
     if (WR()[WR_POPUP_PREPARE]) {
       {
@@ -182,12 +182,12 @@ void task_dispatcher(void *) {
         while (gui_exec()) {
         }
       }
-      prepare_popup_controls();
+      painter_prepare_popup_controls();
     } else if (WR()[WR_POPUP_PAINT] && SP()[SP_POPUP_OPEN]) {
-      int first = base_control_count();
+      int first = screen_base_control_count();
       gui_handle old = gui_win_select(rt.screens.win.popup_window);
       os_sched_lock();
-      paint_controls(first, first + popup_control_count(), 1);
+      painter_paint_controls(first, first + screen_popup_control_count(), 1);
       os_sched_unlock();
       gui_win_select(old);
       rt.screens.screen_rebuilding = 0;
@@ -211,11 +211,11 @@ void task_dispatcher(void *) {
     static const int kTimedBytes[] = {WR_ALARM_EXPORT_ERROR, WR_ALARM_EXPORT_DONE, 53, 51, 52, 56, 58, 55, 57};
     for (int b : kTimedBytes)
       if (WR()[b]) {
-        timed_message(b);
+        message_timed(b);
         WR()[b] = 0;
       }
     if (WR()[WR_VERSION] && !rt.screens.screen_rebuilding) {
-      timed_message(WR_VERSION);
+      message_timed(WR_VERSION);
       WR()[WR_VERSION] = 0;
     }
     rt.tasks.dispatcher_busy = 0;
@@ -225,18 +225,18 @@ void task_dispatcher(void *) {
   }
 }
 
-void task_housekeeping(void *) {
+void tasks_housekeeping(void *) {
   for (;;) {
     ++H.cycles;
     if (rt.screens.win.report_screen_pending) {
       if (++H.report_delay >= 2) {
-        report_panel_status(0);
+        screen_report_panel_status(0);
         rt.screens.win.report_screen_pending = 0;
         H.report_delay = 0;
       }
     }
     if (rt.screens.startup_reports_armed && H.cycles >= 2) {
-      for (int k = 0; k < 10; ++k) report_panel_status(k);
+      for (int k = 0; k < 10; ++k) screen_report_panel_status(k);
       rt.screens.startup_reports_armed = 0;
     }
     plc_control_entries();
@@ -252,7 +252,7 @@ void task_housekeeping(void *) {
   }
 }
 
-void task_statistics(void *) {
+void tasks_statistics(void *) {
   for (;;) {
     os_time_dly(1000);
     rt.memory.internal_words_w[3994] = (uint16_t)rt.services.port[0].replies;

@@ -9,7 +9,8 @@
 #include "simulator/runtime/rt_bytes.h"
 #include "simulator/runtime/rt_state.h"
 
-gui_handle control_window_of(int slot);
+static double history_sample_value(const uint8_t *channel, const uint8_t *sample, int offset, int record_size);
+
 
 namespace {
 
@@ -50,9 +51,9 @@ struct in_window {
   explicit in_window(int slot) {
     gui_lock();
     gui_save_context(&saved);
-    gui_handle h = control_window_of(slot);
+    gui_handle h = painter_control_window(slot);
     old = gui_win_select(h ? h : rt.screens.win.base_window);
-    draw_control_picture(slot, 0);
+    painter_draw_control_picture(slot, 0);
   }
   ~in_window() {
     gui_win_select(old);
@@ -89,7 +90,7 @@ int channel_offset(int channel) {
 }
 
 const uint8_t *history_record(uint32_t i) {
-  int size = history_record_size();
+  int size = trend_history_record_size();
   if (size <= 0 || (uint64_t)(i + 1) * (uint64_t)size > HISTORY_AREA_SIZE) return nullptr;
   return K().history + (size_t)i * size;
 }
@@ -107,22 +108,22 @@ int seconds_of(const uint8_t *rec) {
 double channel_value(int channel, const uint8_t *rec, bool shifted = true) {
   if (channel < 0 || channel >= COLLECT_CHANNEL_CAPACITY) return 0;
   const uint8_t *ch = rt.services.collect_config + COLLECT_CHANNELS + channel * COLLECT_CHANNEL_SIZE;
-  double v = history_sample_value(ch, rec, channel_offset(channel), history_record_size());
+  double v = history_sample_value(ch, rec, channel_offset(channel), trend_history_record_size());
   if (ch[COLLECT_CHANNEL_SCALED]) v = v * le_double(ch + COLLECT_CHANNEL_GAIN) + le_double(ch + COLLECT_CHANNEL_OFFSET);
-  if (shifted && ch[COLLECT_CHANNEL_DATA_TYPE] != 4) v = divide_by_power_of_ten(ch[COLLECT_CHANNEL_DECIMALS], v);
+  if (shifted && ch[COLLECT_CHANNEL_DATA_TYPE] != 4) v = number_divide_by_power_of_ten(ch[COLLECT_CHANNEL_DECIMALS], v);
   return v;
 }
 
 }  // namespace
 
-uint32_t history_sample_count(void) {
+uint32_t trend_history_sample_count(void) {
   uint32_t n = le32(rt.services.collect_config + 24);
-  int size = history_record_size();
+  int size = trend_history_record_size();
   uint32_t cap = size > 0 ? (uint32_t)(HISTORY_AREA_SIZE / size) : 0;
   return n > cap ? cap : n;
 }
 
-int history_record_size(void) { return rt.services.collect_config[1] * 2 + 20; }
+int trend_history_record_size(void) { return rt.services.collect_config[1] * 2 + 20; }
 
 void trend_refresh_tick(void) {
   int n = rt.services.curve_count;
@@ -151,10 +152,10 @@ void trend_refresh_tick(void) {
   }
 }
 
-int curve_record_index(int slot) {
+static int curve_record_index(int slot) {
   if (slot < 0 || slot >= CONTROL_SLOTS) return 100;
-  int screen = SP()[SP_POPUP_OPEN] == 1 && slot >= base_control_count() ? SP()[SP_POPUP_SCREEN] : SP()[SP_CURRENT_SHEET];
-  int first = SP()[SP_POPUP_OPEN] == 1 && slot >= base_control_count() ? base_control_count() : 0;
+  int screen = SP()[SP_POPUP_OPEN] == 1 && slot >= screen_base_control_count() ? SP()[SP_POPUP_SCREEN] : SP()[SP_CURRENT_SHEET];
+  int first = SP()[SP_POPUP_OPEN] == 1 && slot >= screen_base_control_count() ? screen_base_control_count() : 0;
   int index = slot - first;
   int n = rt.services.curve_count;
   if (n > CURVE_CAPACITY) n = CURVE_CAPACITY;
@@ -165,7 +166,7 @@ int curve_record_index(int slot) {
   return 100;
 }
 
-void paint_trend(int slot) {
+void trend_paint(int slot) {
   runtime_control &c = C(slot);
   int rec = curve_record_index(slot);
   double clear = value_at(c, 256), refresh = value_at(c, 220);
@@ -221,7 +222,7 @@ void paint_trend(int slot) {
   put_le_double(c.rec + 248, refresh);
 }
 
-int xy_take_sample(int curve, int record) {
+static int xy_take_sample(int curve, int record) {
   if (record < 0 || record >= CURVE_CAPACITY || curve < 0 || curve >= 8) return 0;
   float x = (float)trunc(K().xy_current[record][curve][0]), y = (float)trunc(K().xy_current[record][curve][1]);
   float *X = K().xy_x[record][curve], *Y = K().xy_y[record][curve];
@@ -233,7 +234,7 @@ int xy_take_sample(int curve, int record) {
   return 1;
 }
 
-void paint_xy_curve(int slot) {
+void trend_paint_xy_curve(int slot) {
   runtime_control &c = C(slot);
   int rec = curve_record_index(slot);
   double clear = value_at(c, 268), run = value_at(c, 232);
@@ -294,7 +295,7 @@ void paint_xy_curve(int slot) {
   put_le_double(c.rec + 260, run);
 }
 
-void history_font_by_size(int pixels) {
+static void history_font_by_size(int pixels) {
   switch (pixels) {
     case 12: gui_set_font(&font_file12); break;
     case 16: gui_set_font(&font_file16); break;
@@ -304,14 +305,14 @@ void history_font_by_size(int pixels) {
   }
 }
 
-void paint_data_group(int slot) {
+void trend_paint_data_group(int slot) {
   runtime_control &c = C(slot);
   if (!c.redraw) return;
   int decimals = i16(c, 200);
   double min = ctl_double(c, 204), max = ctl_double(c, 212);
   if (i16(c, 408)) {
     if (!K().data_group_ready) return;  // waits for the collection's data
-    max = divide_by_power_of_ten(decimals, value_at(c, 372));
+    max = number_divide_by_power_of_ten(decimals, value_at(c, 372));
   }
   c.redraw = 0;
   plot p;
@@ -325,7 +326,7 @@ void paint_data_group(int slot) {
     if (d >= 1 && d <= 100)
       for (int i = 0; i <= d; ++i) {
         char text[64];
-        format_fixed(decimals, i * max / d, text, sizeof text);
+        number_format_fixed(decimals, i * max / d, text, sizeof text);
         int y = p.y + p.h - 1 - i * (p.h - 1) / d;
         int w = gui_get_string_width(text);
         gui_disp_string_at(text, p.x - 10 - w, y - gui_get_font_ysize() / 2);
@@ -355,7 +356,7 @@ void paint_data_group(int slot) {
   polyline(m, (uint32_t)ctl_i32(c, 412), c.rec[416]);
 }
 
-double history_sample_value(const uint8_t *channel, const uint8_t *sample, int offset, int record_size) {
+static double history_sample_value(const uint8_t *channel, const uint8_t *sample, int offset, int record_size) {
   int type = channel[0];
   int bytes = (type == 0 || type == 2) ? 2 : (type == 1 || type == 3 || type == 4) ? 4 : 2;
   if (offset < 0 || offset > record_size - bytes) return 0;  // no int overflow for a wild offset
@@ -376,7 +377,7 @@ double history_sample_value(const uint8_t *channel, const uint8_t *sample, int o
   }
 }
 
-void time_add(int h, int m, int s, int add, int *out) {
+void trend_time_add(int h, int m, int s, int add, int *out) {
   int64_t t = ((int64_t)h * 60 + m) * 60 + s + add;
   t %= 86400;
   if (t < 0) t += 86400;
@@ -385,8 +386,8 @@ void time_add(int h, int m, int s, int add, int *out) {
   out[2] = (int)(t % 60);
 }
 
-int history_find_time(int seconds) {
-  uint32_t n = history_sample_count();
+static int history_find_time(int seconds) {
+  uint32_t n = trend_history_sample_count();
   if (n == 0) return 0;
   const uint8_t *newest = history_record(n - 1);
   if (!newest) return 0;
@@ -402,7 +403,7 @@ int history_find_time(int seconds) {
   return back;
 }
 
-void paint_history_trend(int slot) {
+void trend_paint_history(int slot) {
   runtime_control &c = C(slot);
   if (!c.redraw) return;
   c.redraw = 0;
@@ -410,7 +411,7 @@ void paint_history_trend(int slot) {
   if (!plot_of(c, 180, &p)) return;
   int span = (i16(c, 162) * 60 + i16(c, 164)) * 60 + i16(c, 166);
   if (span <= 0) span = 1;
-  uint32_t n = history_sample_count();
+  uint32_t n = trend_history_sample_count();
   int back = history_find_time(span);
   uint32_t first = n ? n - 1 - (uint32_t)back : 0;
   in_window g(slot);
@@ -435,7 +436,7 @@ void paint_history_trend(int slot) {
     if (d >= 1 && d <= 100)
       for (int i = 0; i <= d; ++i) {
         int t[3];
-        time_add(h, m, s, i * span / d, t);
+        trend_time_add(h, m, s, i * span / d, t);
         char text[16];
         if (i16(c, 170)) snprintf(text, sizeof text, "%02d:%02d:%02d", t[0], t[1], t[2]);
         else snprintf(text, sizeof text, "%02d:%02d", t[0], t[1]);
@@ -476,7 +477,7 @@ void paint_history_trend(int slot) {
   }
 }
 
-void paint_history_table(int slot) {
+void trend_paint_history_table(int slot) {
   runtime_control &c = C(slot);
   if (!c.redraw) return;
   c.redraw = 0;
@@ -488,13 +489,13 @@ void paint_history_table(int slot) {
   gui_context saved;
   gui_lock_guard lock;
   gui_save_context(&saved);
-  gui_handle h = control_window_of(slot);
+  gui_handle h = painter_control_window(slot);
   gui_handle old = gui_win_select(h ? h : rt.screens.win.base_window);
-  draw_control_picture(slot, rt.sys.nCurLan);
+  painter_draw_control_picture(slot, rt.sys.nCurLan);
   set_font_by_size(i16(c, 178));
   gui_set_color((uint32_t)ctl_i32(c, 184) & 0xFFFFFF);
   int mode = gui_set_draw_mode(GUI_DM_TRANS);
-  uint32_t n = history_sample_count();
+  uint32_t n = trend_history_sample_count();
   int64_t start = (int64_t)n + ctl_i32(c, 188) - rows;
   if (start < 0) start = 0;
   // The record holds 32 boundaries: time, date and 32 channels fit 33 columns at most.
@@ -530,7 +531,7 @@ void paint_history_table(int slot) {
     for (int ch = 0; ch < COLLECT_CHANNEL_CAPACITY && ch < CTL_HISDATA_MAX_CHANNELS && col < columns; ++ch) {
       if (c.rec[CTL_HISDATA_CHANNELS + ch] != 1) continue;
       const uint8_t *d = rt.services.collect_config + COLLECT_CHANNELS + ch * COLLECT_CHANNEL_SIZE;
-      format_fixed(d[COLLECT_CHANNEL_DECIMALS], channel_value(ch, rec), text, sizeof text);
+      number_format_fixed(d[COLLECT_CHANNEL_DECIMALS], channel_value(ch, rec), text, sizeof text);
       cell(text);
     }
   }

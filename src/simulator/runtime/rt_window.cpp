@@ -52,9 +52,9 @@ uint8_t *cached_address(int slot) {
 }
 
 void slots_of(int mode, int *first, int *end) {
-  int n = base_control_count();
+  int n = screen_base_control_count();
   *first = mode == 0 ? 0 : n;
-  *end = mode == 0 ? n : n + popup_control_count();
+  *end = mode == 0 ? n : n + screen_popup_control_count();
   if (*end > CONTROL_SLOTS) *end = CONTROL_SLOTS;
 }
 
@@ -63,13 +63,13 @@ void popup_window_callback(gui_message *m);
 
 }  // namespace
 
-int find_screen_by_number(int number) {
+int window_find_screen_by_number(int number) {
   for (int s = 0; s < screen_count(); ++s)
-    if (sheet_record(s)[SHEET_NUMBER] == number) return s;
+    if (screen_sheet_record(s)[SHEET_NUMBER] == number) return s;
   return -1;
 }
 
-void save_displayed_values(int screen, int mode) {
+void window_save_displayed_values(int screen, int mode) {
   if (screen < 0 || screen >= DISPLAY_CACHE_ENTRIES) return;
   int first, end;
   slots_of(mode, &first, &end);
@@ -84,7 +84,7 @@ void save_displayed_values(int screen, int mode) {
   if (at > rt.screens.cache_used[screen]) rt.screens.cache_used[screen] = (uint8_t)at;
 }
 
-void restore_displayed_values(int mode, int screen) {
+void window_restore_displayed_values(int mode, int screen) {
   if (screen < 0 || screen >= DISPLAY_CACHE_ENTRIES) return;
   int first, end;
   slots_of(mode, &first, &end);
@@ -100,38 +100,38 @@ void restore_displayed_values(int mode, int screen) {
   }
 }
 
-void change_screen(int screen) {
+void window_change_screen(int screen) {
   if (SP()[SP_POPUP_OPEN]) {
-    CloseGuiWindow();
+    window_close_popup();
     sleep_ticks(500);
   }
-  save_displayed_values(SP()[SP_CURRENT_SHEET], 0);
+  window_save_displayed_values(SP()[SP_CURRENT_SHEET], 0);
   message_window_close();
   stop_screen_tasks();
   uint8_t comm = rt.screens.window_request[WR_COMM_ERROR];
   memset(rt.screens.window_request, 0, WINDOW_REQUEST_SIZE);
   rt.screens.window_request[WR_COMM_ERROR] = comm;
-  delete_control_windows();
+  painter_delete_control_windows();
   SP()[SP_CURRENT_SHEET] = (uint8_t)screen;
   SP()[SP_CONTROL_COUNT] = rt.screens.control_count[screen];
   set_popup_area(0, 0, 0, 0);
   SP()[SP_POPUP_OPEN] = 0;
-  load_screen(screen, 0);
+  screen_load(screen, 0);
   restart_screen_tasks();
   reset_screen_state();
-  restore_displayed_values(0, screen);
+  window_restore_displayed_values(0, screen);
 }
 
-void open_popup_window(int screen) {
+void window_open_popup(int screen) {
   if (SP()[SP_POPUP_OPEN]) {
-    CloseGuiWindow();
+    window_close_popup();
     os_sched_lock();
-    for (int s = 0; s < base_control_count() && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
-    paint_base_screen();
+    for (int s = 0; s < screen_base_control_count() && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
+    painter_paint_base_screen();
     os_sched_unlock();
   }
   os_task_del((uint8_t)task_priority(8));
-  const uint8_t *r = sheet_record(screen);
+  const uint8_t *r = screen_sheet_record(screen);
   int w = le16(r + SHEET_WIDTH), h = le16(r + SHEET_HEIGHT), x = le16(r + SHEET_X), y = le16(r + SHEET_Y);
   if (r[SHEET_POSITION_MODE] == 1) {
     int pw = 0, ph = 0;
@@ -142,18 +142,18 @@ void open_popup_window(int screen) {
   set_popup_area(x, y, w, h);
   SP()[SP_POPUP_OPEN] = 1;
   SP()[SP_POPUP_SCREEN] = (uint8_t)screen;
-  int live = base_control_count() + rt.screens.control_count[screen];
+  int live = screen_base_control_count() + rt.screens.control_count[screen];
   SP()[SP_CONTROL_COUNT] = (uint8_t)(live > CONTROL_SLOTS ? CONTROL_SLOTS : live);
   rt.screens.window_request[WR_BASE_PAINT] = 0;
-  load_screen(screen, 1);
+  screen_load(screen, 1);
   create_task(8);
   reset_screen_state();
 }
 
-void CloseGuiWindow(void) {
+void window_close_popup(void) {
   debug_printf("CloseGuiWindow \r\n");
-  save_displayed_values(SP()[SP_POPUP_SCREEN], 1);
-  delete_popup_windows();
+  window_save_displayed_values(SP()[SP_POPUP_SCREEN], 1);
+  painter_delete_popup_windows();
   {
     gui_lock_guard g;
     // Deleted in every case, also before their control windows were built.
@@ -165,65 +165,65 @@ void CloseGuiWindow(void) {
     }
     WIN().popup_frame = WIN().popup_window = 0;
   }
-  for (int s = 0; s < base_control_count() && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
+  for (int s = 0; s < screen_base_control_count() && s < CONTROL_SLOTS; ++s) rt.screens.control[s].redraw = 1;
   rt.screens.window_request[WR_BASE_PREPARE] = 1;
-  refresh_base_window();
+  window_refresh_base();
   SP()[SP_POPUP_OPEN] = 0;
   rt.screens.window_request[WR_POPUP_PREPARE] = 0;
   rt.screens.window_request[WR_POPUP_PAINT] = 0;
   rt.screens.window_request[WR_BASE_PREPARE] = 1;
-  SP()[SP_CONTROL_COUNT] = (uint8_t)base_control_count();
+  SP()[SP_CONTROL_COUNT] = (uint8_t)screen_base_control_count();
   set_popup_area(0, 0, 0, 0);
   WIN().popup_deleted = 0;
-  load_screen_address_list(SP()[SP_CURRENT_SHEET]);
+  polling_load_screen_addresses(SP()[SP_CURRENT_SHEET]);
   reset_screen_state();
-  if (!WIN().alarm_request[0] && !WIN().alarm_request[1] && rt.tasks.keypad_open != 1) change_screen(SP()[SP_CURRENT_SHEET]);
+  if (!WIN().alarm_request[0] && !WIN().alarm_request[1] && rt.tasks.keypad_open != 1) window_change_screen(SP()[SP_CURRENT_SHEET]);
 }
 
-void serve_screen_request(void) {
+void window_serve_screen_request(void) {
   uint8_t kind = SP()[SP_SCREEN_REQUEST_KIND];
   int arg = SP()[SP_SCREEN_REQUEST_SCREEN];
   if (kind < 1 || kind > 3) return;
   if (WIN().screen_busy) return;
-  int target = kind == 1 ? find_screen_by_number(arg) : arg;
+  int target = kind == 1 ? window_find_screen_by_number(arg) : arg;
   if (kind == 3) rt.tasks.popup_reopen = 0;
   if (target >= 0 && target < screen_count()) {
-    bool popup = sheet_type(target) == SHEET_POPUP;
+    bool popup = screen_sheet_type(target) == SHEET_POPUP;
     if (!popup && target == SP()[SP_CURRENT_SHEET]) {
-      if (SP()[SP_POPUP_OPEN]) CloseGuiWindow();
+      if (SP()[SP_POPUP_OPEN]) window_close_popup();
     } else if (popup && SP()[SP_POPUP_OPEN] && SP()[SP_POPUP_SCREEN] == target) {
     } else {
       SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
       if (!popup) {
-        change_screen(target);
-        refresh_base_window();
+        window_change_screen(target);
+        window_refresh_base();
       } else {
-        open_popup_window(target);
+        window_open_popup(target);
       }
-      report_panel_status(0);
+      screen_report_panel_status(0);
     }
   }
   SP()[SP_SCREEN_REQUEST_KIND] = 0;
 }
 
-void serve_alarm_screen_requests(void) {
+void window_serve_alarm_screen_requests(void) {
   for (int k = 0; k < 2; ++k) {
     if (!WIN().alarm_request[k]) continue;
     int target = WIN().alarm_request_screen[k];
     if (target >= 0 && target < screen_count()) {
       if (SP()[SP_POPUP_OPEN]) {
-        CloseGuiWindow();
+        window_close_popup();
         if (k == 0) sleep_ticks(500);
         WIN().screen_busy = 1;
         return;
       }
       if (WIN().screen_busy) return;
       SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
-      if (k == 0 && sheet_type(target) == SHEET_POPUP) {
-        open_popup_window(target);
+      if (k == 0 && screen_sheet_type(target) == SHEET_POPUP) {
+        window_open_popup(target);
       } else {
-        change_screen(target);
-        refresh_base_window();
+        window_change_screen(target);
+        window_refresh_base();
       }
     }
     WIN().alarm_request[k] = 0;
@@ -231,7 +231,7 @@ void serve_alarm_screen_requests(void) {
   }
 }
 
-void create_base_window(void) {
+void window_create_base(void) {
   gui_lock_guard g;
   if (!WIN().base_window || !gui_win_is_valid(WIN().base_window)) {
     int W = rt.display.W;
@@ -244,7 +244,7 @@ void create_base_window(void) {
   WIN().window_created = 1;
 }
 
-void create_popup_window(int x, int y, const char *title, int w, int h, int title_bar) {
+void window_create_popup(int x, int y, const char *title, int w, int h, int title_bar) {
   gui_lock_guard g;
   int flags = GUI_WF_SHOW | GUI_WF_MEMDEV | GUI_WF_STAYONTOP;
   if (rt.sys.com_config[0][COM_PROTOCOL] == 16) {
@@ -264,7 +264,7 @@ void create_popup_window(int x, int y, const char *title, int w, int h, int titl
   WIN().popup_deleted = 0;
 }
 
-void refresh_base_window(void) {
+void window_refresh_base(void) {
   gui_lock_guard g;
   if (!WIN().base_window) return;
   gui_win_select(WIN().base_window);
@@ -274,7 +274,7 @@ void refresh_base_window(void) {
   WIN().paint_pending = 1;
 }
 
-void screen_state_reset(void) { memset(&rt.screens.win, 0, sizeof rt.screens.win); }
+void window_screen_state_reset(void) { memset(&rt.screens.win, 0, sizeof rt.screens.win); }
 
 namespace {
 
@@ -282,7 +282,7 @@ void base_window_callback(gui_message *m) {
   switch (m->id) {
     case GUI_MSG_PAINT:
       if (!SP()[SP_POPUP_OPEN] || WIN().popup_deleted) {
-        if (rt.tasks.project_flag || project_present()) draw_screen_background(SP()[SP_CURRENT_SHEET]);
+        if (rt.tasks.project_flag || load_project_present()) screen_draw_background(SP()[SP_CURRENT_SHEET]);
         WIN().paint_pending = 0;
       }
       break;
@@ -293,10 +293,10 @@ void base_window_callback(gui_message *m) {
       } else if (code == GUI_NOTIFY_CLICKED || code == GUI_NOTIFY_SEL_CHANGED) {
         WIN().press_state = code == GUI_NOTIFY_CLICKED ? 2 : 1;
         if (rt.tasks.keypad_open != 1 && !SP()[SP_POPUP_OPEN] && rt.screens.window_request[WR_BASE_PAINT])
-          control_touch_pressed(slot);
+          controls_touch_pressed(slot);
       } else if (code == GUI_NOTIFY_RELEASED || code == GUI_NOTIFY_MOVED_OUT) {
         if (rt.tasks.keypad_open != 1 && !SP()[SP_POPUP_OPEN] && rt.screens.window_request[WR_BASE_PAINT])
-          control_touch_released(slot);
+          controls_touch_released(slot);
       }
       break;
     }
@@ -306,7 +306,7 @@ void base_window_callback(gui_message *m) {
 void popup_window_callback(gui_message *m) {
   switch (m->id) {
     case GUI_MSG_PAINT:
-      draw_screen_background(SP()[SP_POPUP_SCREEN]);
+      screen_draw_background(SP()[SP_POPUP_SCREEN]);
       WIN().paint_pending = 0;
       break;
     case GUI_MSG_NOTIFY_PARENT: {
@@ -315,9 +315,9 @@ void popup_window_callback(gui_message *m) {
         rt.screens.painter.overlap_refresh = 1;
       } else if (code == GUI_NOTIFY_CLICKED || code == GUI_NOTIFY_SEL_CHANGED) {
         WIN().press_state = code == GUI_NOTIFY_CLICKED ? 2 : 1;
-        if (rt.tasks.keypad_open != 1) control_touch_pressed(slot);
+        if (rt.tasks.keypad_open != 1) controls_touch_pressed(slot);
       } else if (code == GUI_NOTIFY_RELEASED) {
-        if (rt.tasks.keypad_open != 1) control_touch_released(slot);
+        if (rt.tasks.keypad_open != 1) controls_touch_released(slot);
       }
       break;
     }
@@ -326,16 +326,16 @@ void popup_window_callback(gui_message *m) {
       if (WIN().popup_window != m->win) break;
       WIN().popup_deleted = 1;
       WIN().popup_window = WIN().popup_frame = 0;
-      refresh_base_window();
+      window_refresh_base();
       message_window_close();
       SP()[SP_POPUP_OPEN] = 0;
       rt.screens.window_request[WR_POPUP_PREPARE] = rt.screens.window_request[WR_POPUP_PAINT] = 0;
       rt.screens.window_request[WR_BASE_PREPARE] = 1;
-      SP()[SP_CONTROL_COUNT] = (uint8_t)base_control_count();
+      SP()[SP_CONTROL_COUNT] = (uint8_t)screen_base_control_count();
       set_popup_area(0, 0, 0, 0);
-      load_screen_address_list(SP()[SP_CURRENT_SHEET]);
+      polling_load_screen_addresses(SP()[SP_CURRENT_SHEET]);
       reset_screen_state();
-      delete_popup_windows();
+      painter_delete_popup_windows();
       WIN().popup_deleted = 0;
       break;
   }
@@ -344,14 +344,13 @@ void popup_window_callback(gui_message *m) {
 }  // namespace
 
 // A keypad or setup window closes an open popup window first.
-void popup_window_close(void) { CloseGuiWindow(); }
 
-void prepare_base_window(void) {
+void window_prepare_base(void) {
   rt.screens.screen_rebuilding = 1;
-  refresh_base_window();
+  window_refresh_base();
 }
 
-void screen_change_request(int kind, int screen) {
+void window_screen_change_request(int kind, int screen) {
   rt.sys.system_parameter[SP_SCREEN_REQUEST_KIND] = (uint8_t)kind;
   rt.sys.system_parameter[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)screen;
 }

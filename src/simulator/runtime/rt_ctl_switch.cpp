@@ -1,52 +1,18 @@
-// Touch actions of switches and buttons: what a press and a release write and open, the
-// momentary release, the repeat of a held word step, and the keypad hand-over.
+// The switch family: what a press and a release of a bit, word, screen, function or
+// multi-state switch write and open, the momentary release, the repeat of a held word step,
+// and the picture frame each shows for its state.
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
 
 #include "format/datadisplay.h"
 #include "simulator/kernel/os_kernel.h"
-#include "simulator/runtime/rt_bytes.h"
-#include "simulator/runtime/rt_state.h"
+#include "simulator/runtime/rt_ctl_common.h"
+
+static void function_switch_action(int slot);
+static void mirror_bit_to_lamps(int slot);
 
 namespace {
-
-uint8_t *SP() { return rt.sys.system_parameter; }
-controls_state &K() { return rt.controls; }
-runtime_control &C(int slot) { return rt.screens.control[slot]; }
-uint8_t *V() { return rt.memory.write_value_bytes; }
-
-bool valid_slot(int slot) { return slot >= 0 && slot < CONTROL_SLOTS; }
-
-double value_at(const runtime_control &c, int addr) { return ctl_double(c, addr + CADDR_VALUE); }
-void set_value(runtime_control &c, int addr, double v) { put_le_double(c.rec + addr + CADDR_VALUE, v); }
-void set_drawn(runtime_control &c, int addr, double v) { put_le_double(c.rec + addr + CADDR_DRAWN, v); }
-
-void put_value(uint32_t v) { put_le32(V(), v); }
-
-void write_at(int slot, int addr, int words, uint32_t value, int mode) {
-  uint8_t *a = C(slot).rec + addr;
-  put_value(value);
-  a[CADDR_WORDS] = (uint8_t)words;
-  a[CADDR_VALUE_BYTE] = (uint8_t)value;
-  write_address_value(a, mode, slot);
-}
-
-// The touch check: hidden controls do nothing, a control blocked by the user level asks for
-// the login, one blocked by its bit does nothing.
-bool touch_check(int slot) {
-  if (!C(slot).visible) return false;
-  int r = control_operable(slot);
-  if (r == 1) return true;
-  if (r == 0) login_keypad_open();
-  return false;
-}
-
-void clear_repeat() {
-  K().repeat_slot = 0;
-  K().repeat_counter = 0;
-  K().first_repeat = 0;
-}
 
 // ---- bit switch --------------------------------------------------------------------------
 
@@ -72,14 +38,14 @@ void bit_switch_action(int slot) {
       break;
     default: return;
   }
-  write_unlock_notice(slot);
+  controls_write_unlock_notice(slot);
   if (c.rec[CTL_SWITCH_MONITOR_SAME] == 1 && ctl_i32(c, CTL_SWITCH_MONITOR_MODE) != 0) {
     set_value(c, CTL_SWITCH_MONITOR_ADDR, on);
     set_drawn(c, CTL_SWITCH_MONITOR_ADDR, 1 - on);
     set_value(c, W, on);
     set_drawn(c, W, 1 - on);
   }
-  request_control_macro(slot);
+  controls_request_macro(slot);
 }
 
 // ---- word switch -------------------------------------------------------------------------
@@ -92,7 +58,7 @@ uint32_t to_bcd(double x) {
   if (t > 99999999) t = 99999999;
   char text[24];
   snprintf(text, sizeof text, "%lld", (long long)t);
-  return (uint32_t)hex_text_to_number(text);
+  return (uint32_t)number_hex_text_to_number(text);
 }
 
 uint32_t value_bits(double x, int type) {
@@ -113,12 +79,12 @@ void word_write(int slot, double x) {
   int type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
   uint8_t *a = c.rec + CTL_SWITCH_WORD_ADDR;
   put_value(value_bits(x, type));
-  swap_words_for_protocol(a, type);
+  switch_swap_words_for_protocol(a, type);
   a[CADDR_WORDS] = (uint8_t)word_count(type);
   a[CADDR_VALUE_BYTE] = (uint8_t)value_bits(x, 0);
-  write_address_value(a, 0, slot);
-  write_unlock_notice(slot);
-  request_control_macro(slot);
+  memory_write_address_value(a, 0, slot);
+  controls_write_unlock_notice(slot);
+  controls_request_macro(slot);
 }
 
 void word_step(int slot, int op) {
@@ -149,8 +115,8 @@ void word_switch_keypad_open(int slot) {
   double min = ctl_double(c, CTL_SWITCH_WORD_MIN), max = ctl_double(c, CTL_SWITCH_WORD_MAX);
   // Limits never filled in (a record made without the word page, or both fields left empty)
   // are 0 and 0: the type's range. Every other pair, equal ones too, is the switch's own.
-  keypad_limits_word(min == 0 && max == 0 ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
-  keypad_select_kind();
+  keyentry_limits_word(min == 0 && max == 0 ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
+  keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
   open_keypad();
 }
@@ -159,8 +125,8 @@ void multistate_keypad_open(int slot) {
   K().keypad.value = 0;
   K().keypad.target = (uint16_t)slot;
   K().keypad.decimals = 0;
-  keypad_limits_word(1, 0, 0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
-  keypad_select_kind();
+  keyentry_limits_word(1, 0, 0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
+  keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
   open_keypad();
 }
@@ -168,10 +134,10 @@ void multistate_keypad_open(int slot) {
 // ---- function switch ---------------------------------------------------------------------
 
 void history_data_function(int sub) {
-  int d = find_history_data_display();
+  int d = screen_find_history_data_display();
   if (d < 0) return;
   runtime_control &c = C(d);
-  uint32_t n = history_sample_count();
+  uint32_t n = trend_history_sample_count();
   uint32_t rows = (uint32_t)(int16_t)ctl_u16(c, 180);
   int32_t offset = ctl_i32(c, 188);
   auto up = [&]() {
@@ -209,7 +175,7 @@ void alarm_function(int sub) {
   }
   if (sub == 3) {
     alarm_history_clear();
-    int h = find_history_alarm_display();
+    int h = screen_find_history_alarm_display();
     if (h >= 0) C(h).redraw = 1;
     return;
   }
@@ -220,7 +186,7 @@ void alarm_function(int sub) {
   }
   if (sub < 4 || sub > 11) return;
   bool history = sub >= 8;
-  int d = history ? find_history_alarm_display() : find_alarm_display();
+  int d = history ? screen_find_history_alarm_display() : screen_find_alarm_display();
   if (d < 0) return;
   runtime_control &c = C(d);
   int64_t count = history ? rt.alarm.history.count : rt.alarm.active.count;
@@ -251,7 +217,7 @@ void recipe_function(int sub) {
       if (sub == 2 ? z0 > 0 : z0 + 1 < count) {
         z0 = (uint16_t)(sub == 2 ? z0 - 1 : z0 + 1);
         recipe_load_to_memory(z0);
-        report_panel_status(1);
+        screen_report_panel_status(1);
       }
       break;
     case 4: recipe_save_from_memory(); break;
@@ -259,75 +225,144 @@ void recipe_function(int sub) {
     case 7: recipe_delete_current(); break;
     case 10:
       recipe_append_from_memory();
-      if (SP()[SP_POPUP_OPEN] == 1) CloseGuiWindow();
+      if (SP()[SP_POPUP_OPEN] == 1) window_close_popup();
       break;
     default: break;
   }
 }
 
-// ---- keypads -----------------------------------------------------------------------------
+int switch_fn(const runtime_control &c) { return i16(c, CTL_SWITCH_FUNCTION); }
+bool lamp_flag(const runtime_control &c) { return ctl_i32(c, CTL_SWITCH_MONITOR_MODE) == 1; }
 
-int keypad_login_slot = -1;
+void switch_lock_look(int slot) {
+  runtime_control &c = C(slot);
+  int fn = switch_fn(c);
+  if ((fn == CTL_SWITCH_FN_BIT || fn == CTL_SWITCH_FN_SCREEN) && c.operable != 1) {
+    painter_draw_lock_mark(slot);
+    c.operable_drawn = 0;
+  }
+}
+
+void paint_switch(int slot) {
+  runtime_control &c = C(slot);
+  int fn = switch_fn(c);
+  bool flicker = c.rec[CTL_SWITCH_FLICKER0] == 1, flicker_on = c.rec[CTL_SWITCH_FLICKER1] == 1;
+  if (((fn == CTL_SWITCH_FN_BIT || fn == CTL_SWITCH_FN_SCREEN) && !lamp_flag(c)) || fn == CTL_SWITCH_FN_WORD ||
+      fn == CTL_SWITCH_FN_FUNCTION) {
+    if (flicker) controls_button_picture(slot, blink());
+    if (c.redraw) {
+      controls_button_picture(slot, flicker ? blink() : 0);
+      if (c.operable != 1) {
+        painter_draw_lock_mark(slot);
+        c.operable_drawn = 0;
+      }
+      c.redraw = 0;
+    }
+    return;
+  }
+  if (fn != CTL_SWITCH_FN_BIT && fn != CTL_SWITCH_FN_SCREEN && fn != CTL_SWITCH_FN_LAMP) return;
+  const int M = CTL_SWITCH_MONITOR_ADDR;
+  double raw = value_at(c, M);
+  int v = (int)fmax(fmin(raw, 2147483647.0), -2147483648.0);
+  double last = drawn_at(c, M);
+  int f = -1;
+  int off = flicker_on ? 2 : 1;
+  if (flicker && v == 0) {
+    f = flicker_on ? (blink() ? 2 : 3) : (blink() ? 1 : 2);
+    set_drawn(c, M, v);
+  } else if (flicker_on && v == 1) {
+    f = blink() ? 0 : 1;
+    set_drawn(c, M, v);
+  } else if (c.redraw) {
+    f = v != 0 ? 0 : off;
+    set_drawn(c, M, v != 0 ? 1 : 0);
+    c.redraw = 0;
+  } else if (v == 0 && last == 1) {
+    f = off;
+    set_drawn(c, M, 0);
+  } else if (v == 1 && last == 0) {
+    f = 0;
+    set_drawn(c, M, 1);
+  }
+  if (f < 0) return;
+  controls_button_picture(slot, f);
+  switch_lock_look(slot);
+}
+
+void paint_lamp_by_value(int slot) {
+  runtime_control &c = C(slot);
+  const int M = CTL_SWITCH_MONITOR_ADDR;
+  double v = value_at(c, M);
+  if (v == drawn_at(c, M) && !c.redraw) return;
+  int s = switch_state_count(slot);
+  double f = trunc(v);
+  if (!(f >= 1)) f = 0;
+  if (f > s - 1) f = s - 1;
+  set_drawn(c, M, v);
+  controls_button_picture(slot, (int)f);
+  c.redraw = 0;
+}
+
+void paint_multistate_switch(int slot) {
+  runtime_control &c = C(slot);
+  const int M = CTL_SWITCH_STATE_MONITOR_ADDR;
+  double v = value_at(c, M);
+  if (v != drawn_at(c, M) || c.redraw) {
+    int s = switch_state_count(slot);
+    double f = trunc(v);
+    if (!(f >= 1)) f = 0;
+    if (f > s - 1) f = s - 1;
+    set_drawn(c, M, v);
+    controls_button_picture(slot, (int)f);
+    c.redraw = 0;
+  }
+  if (c.operable != 1 && c.operable_drawn) {
+    painter_draw_lock_mark(slot);
+    c.operable_drawn = 0;
+  } else if (c.operable == 1 && !c.operable_drawn) {
+    c.operable_drawn = 1;
+    set_drawn(c, M, v + 1);
+  }
+}
 
 }  // namespace
 
-int user_level_from_password(double value) {
-  const uint8_t *img = rt.sys.sys_image;
-  if (img[SYSPARA_HIGHEST_PASSWORD_ON] == 1 && img[SYSPARA_HIGHEST_PASSWORD_OPERATE] == 1 &&
-      (double)(int32_t)le32(img + SYSPARA_HIGHEST_PASSWORD) == value)
-    return 8;
-  // Levels sharing a password: the lowest one is given.
-  for (int level = 1; level <= 8; ++level)
-    if ((double)(int32_t)le32(SP() + SP_PASSWORDS + 4 * (level - 1)) == value) return level;
-  return 0;
-}
-
-int login_switch_level(void) {
-  int slot = keypad_login_slot;
-  return valid_slot(slot) ? ctl_i32(C(slot), CTL_TOUCH_LEVEL) + 1 : 9;
-}
-
-// ---- entry points ------------------------------------------------------------------------
-
-void control_touch_pressed(int slot) {
-  if (!valid_slot(slot)) return;
+int switch_state_count(int slot) {
   runtime_control &c = C(slot);
-  switch (c.kind) {
-    case KIND_SWITCH: switch_press(slot); break;
-    case KIND_MULTIFUNCTION:
-      if (touch_check(slot)) multifunction_press(slot);
-      break;
-    case KIND_DROPDOWN:
-      if (rt.screens.win.press_state == 1 && touch_check(slot)) dropdown_select_write(slot);
-      break;
+  int fn = switch_fn(c);
+  bool lamp = lamp_flag(c);
+  if (((fn == CTL_SWITCH_FN_BIT || fn == CTL_SWITCH_FN_SCREEN) && lamp) || (fn == CTL_SWITCH_FN_LAMP && lamp))
+    return 2 + (c.rec[CTL_SWITCH_FLICKER1] == 1) + (c.rec[CTL_SWITCH_FLICKER0] == 1);
+  if (fn == CTL_SWITCH_FN_LAMP || fn == CTL_SWITCH_FN_MULTI_STATE) {
+    int at = fn == CTL_SWITCH_FN_LAMP ? CTL_SWITCH_MONITOR_STATES : CTL_SWITCH_STATE_COUNT;
+    int32_t n = ctl_i32(c, at);
+    if (n <= 0) {
+      n = 1;
+      put_le32(c.rec + at, 1);
+    }
+    return n > 256 ? 256 : n;
   }
+  return c.rec[CTL_SWITCH_FLICKER0] == 1 ? 2 : 1;
 }
 
-void control_touch_released(int slot) {
-  momentary_switch_release();
-  if (!valid_slot(slot)) return;
-  if (slot == K().repeat_slot) clear_repeat();
-  switch (C(slot).kind) {
-    case KIND_SWITCH: switch_release(slot); break;
-    case KIND_NUMBER:
-      if (touch_check(slot)) number_input_open(slot);
-      break;
-    case KIND_ASCII:
-      if (touch_check(slot)) ascii_input_open(slot);
-      break;
-  }
+void switch_paint(int slot) {
+  runtime_control &c = C(slot);
+  int fn = switch_fn(c);
+  if (fn == CTL_SWITCH_FN_MULTI_STATE) paint_multistate_switch(slot);
+  else if (fn == CTL_SWITCH_FN_LAMP && !lamp_flag(c)) paint_lamp_by_value(slot);
+  else paint_switch(slot);
 }
 
 void switch_press(int slot) {
   runtime_control &c = C(slot);
   switch ((int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION)) {
     case CTL_SWITCH_FN_BIT:
-      if (!touch_check(slot)) return;
+      if (!controls_touch_check(slot)) return;
       bit_switch_action(slot);
       mirror_bit_to_lamps(slot);
       break;
     case CTL_SWITCH_FN_WORD: {
-      if (!touch_check(slot)) return;
+      if (!controls_touch_check(slot)) return;
       int op = ctl_i32(c, CTL_SWITCH_WORD_OPERATION);
       if (op == 0) word_write(slot, ctl_double(c, CTL_SWITCH_WORD_CONSTANT));
       else if (op == 1 || op == 2) word_switch_keypad_open(slot);
@@ -335,10 +370,10 @@ void switch_press(int slot) {
       break;
     }
     case CTL_SWITCH_FN_MULTI_STATE:
-      if (!touch_check(slot)) return;
+      if (!controls_touch_check(slot)) return;
       if (ctl_i32(c, CTL_SWITCH_STATE_COUNT) <= 0) return;
       if (ctl_i32(c, CTL_SWITCH_STATE_MODE) == 0) multistate_keypad_open(slot);
-      else multistate_switch_write(slot);
+      else switch_multistate_write(slot);
       break;
   }
 }
@@ -348,43 +383,24 @@ void switch_release(int slot) {
   int fn = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION);
   if (fn == CTL_SWITCH_FN_SCREEN) {
     if (!c.visible) return;
-    int r = control_operable(slot);
+    int r = screen_control_operable(slot);
     if (c.rec[CTL_SWITCH_SCREEN_LOGIN] == 1 && ctl_i32(c, CTL_TOUCH_MODE) == CTL_MODE_LEVEL &&
         SP()[SP_USER_LEVEL] < ctl_i32(c, CTL_TOUCH_LEVEL) + 1) {
-      K().keypad.value = 0;
-      K().keypad.min = 0;
-      K().keypad.max = 99999999;
-      K().keypad.target = KEYPAD_LOGIN_SWITCH;
-      // The switch waits for the password here, not in a system parameter that is saved.
-      keypad_login_slot = slot;
-      keypad_select_kind();
-      SP()[SP_WINDOW_REQUEST_CODE] = 11;
-      open_keypad();
+      keyentry_login_switch_open(slot);
     } else if (r == 1) {
-      screen_switch_action(slot);
-      clear_repeat();
+      switch_screen_action(slot);
+      controls_clear_repeat();
     } else if (r == 0) {
-      login_keypad_open();
+      keyentry_login_open();
     }
   } else if (fn == CTL_SWITCH_FN_FUNCTION) {
-    if (!touch_check(slot)) return;
+    if (!controls_touch_check(slot)) return;
     function_switch_action(slot);
-    clear_repeat();
+    controls_clear_repeat();
   }
 }
 
-void write_unlock_notice(int slot) {
-  runtime_control &c = C(slot);
-  if (!c.rec[CTL_NOTICE_ENABLED]) return;
-  write_at(slot, CTL_NOTICE_ADDR, 1, (uint32_t)ctl_i32(c, CTL_NOTICE_BIT_STATE), 0);
-}
-
-void request_control_macro(int slot) {
-  // No macro is configured in the simulator (the macro blocks read as zeros).
-  (void)slot;
-}
-
-void mirror_bit_to_lamps(int slot) {
+static void mirror_bit_to_lamps(int slot) {
   const uint8_t *w = C(slot).rec + CTL_SWITCH_BIT_ADDR;
   double v = value_at(C(slot), CTL_SWITCH_BIT_ADDR);
   int n = SP()[SP_CONTROL_COUNT];
@@ -400,7 +416,7 @@ void mirror_bit_to_lamps(int slot) {
   }
 }
 
-void momentary_switch_release(void) {
+void switch_momentary_release(void) {
   memory_state &m = rt.memory;
   if (m.momentary_pending) {
     K().momentary_rewrite_count = 1;
@@ -414,7 +430,7 @@ void momentary_switch_release(void) {
       addr[CADDR_WORDS] = 1;
       put_le32(addr + CADDR_NUMBER, e.address);
       put_value(0);
-      write_address_value(addr, 0, e.slot);
+      memory_write_address_value(addr, 0, e.slot);
       if (valid_slot(e.slot) && C(e.slot).kind == KIND_SWITCH) {
         runtime_control &c = C(e.slot);
         if (c.rec[CTL_SWITCH_MONITOR_SAME] == 1 && ctl_i32(c, CTL_SWITCH_MONITOR_MODE) != 0) {
@@ -441,14 +457,14 @@ void momentary_switch_release(void) {
       addr[CADDR_WORDS] = 1;
       put_le32(addr + CADDR_NUMBER, e.address);
       put_value(0);
-      write_address_value(addr, 0, e.slot);
+      memory_write_address_value(addr, 0, e.slot);
     }
     m.momentary_count = 1;
     K().momentary_rewrite_count = 0;
   }
 }
 
-void swap_words_for_protocol(const uint8_t *addr, int type) {
+void switch_swap_words_for_protocol(const uint8_t *addr, int type) {
   int port = addr[CADDR_CONNECTION];
   if (port != 1 && port != 2) return;
   if (type != 1 && type != 3 && type != 5 && type != 6) return;
@@ -462,7 +478,7 @@ void swap_words_for_protocol(const uint8_t *addr, int type) {
   v[3] = t1;
 }
 
-void word_switch_write(int slot) {
+void switch_word_write(int slot) {
   if (!valid_slot(slot) || C(slot).kind != KIND_SWITCH) return;
   runtime_control &c = C(slot);
   int type = ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE);
@@ -480,18 +496,18 @@ void word_switch_write(int slot) {
     uint8_t *a = cc.rec + CTL_SWITCH_WORD_ADDR;
     uint32_t coded = value_bits(x, 0);
     put_value(coded);
-    swap_words_for_protocol(a, type);
+    switch_swap_words_for_protocol(a, type);
     a[CADDR_WORDS] = (uint8_t)word_count(type);
     a[CADDR_VALUE_BYTE] = (uint8_t)coded;
-    write_address_value(a, 0, slot);
-    write_unlock_notice(slot);
-    request_control_macro(slot);
+    memory_write_address_value(a, 0, slot);
+    controls_write_unlock_notice(slot);
+    controls_request_macro(slot);
     return;
   }
   word_write(slot, x);
 }
 
-void multistate_switch_write(int slot) {
+void switch_multistate_write(int slot) {
   if (!valid_slot(slot) || C(slot).kind != KIND_SWITCH) return;
   runtime_control &c = C(slot);
   const int W = CTL_SWITCH_STATE_WRITE_ADDR, M = CTL_SWITCH_STATE_MONITOR_ADDR;
@@ -524,14 +540,14 @@ void multistate_switch_write(int slot) {
       v = s > 65535 ? 65535 : !(s >= 0) ? 0 : (uint32_t)s;
     }
     write_at(slot, W, words, v, 0);
-    write_unlock_notice(slot);
+    controls_write_unlock_notice(slot);
   }
-  request_control_macro(slot);
+  controls_request_macro(slot);
   if (same) set_value(c, M, s);
   c.redraw = 1;
 }
 
-void screen_switch_action(int slot) {
+void switch_screen_action(int slot) {
   runtime_control &c = C(slot);
   int op = ctl_i32(c, CTL_SWITCH_SCREEN_OPERATION);
   int target = -1;
@@ -548,17 +564,17 @@ void screen_switch_action(int slot) {
   uint8_t settings[CTL_SPECIFIC];
   memcpy(settings, c.rec, sizeof settings);
   if (op == 3) {
-    request_control_macro(slot);
-    if (popup_open) CloseGuiWindow();
+    controls_request_macro(slot);
+    if (popup_open) window_close_popup();
   } else {
     int count = SP()[SP_SCREEN_COUNT];
     if (count <= 0) return;
     if (target < 0) target = 0;
     if (target > count - 1) target = count - 1;
     SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
-    request_control_macro(slot);
-    if (sheet_type(target) != SHEET_POPUP) {
-      change_screen(target);
+    controls_request_macro(slot);
+    if (screen_sheet_type(target) != SHEET_POPUP) {
+      window_change_screen(target);
     } else {
       SP()[SP_SCREEN_REQUEST_KIND] = 3;
       SP()[SP_SCREEN_REQUEST_SCREEN] = (uint8_t)target;
@@ -571,24 +587,24 @@ void screen_switch_action(int slot) {
     put_value(state);
     addr[CADDR_WORDS] = 1;
     addr[CADDR_VALUE_BYTE] = (uint8_t)state;
-    write_address_value(addr, 0, SLOT_NONE);
+    memory_write_address_value(addr, 0, SLOT_NONE);
   }
 }
 
-void function_switch_action(int slot) {
+static void function_switch_action(int slot) {
   runtime_control &c = C(slot);
-  write_unlock_notice(slot);
+  controls_write_unlock_notice(slot);
   uint8_t *wr = rt.screens.window_request;
   int sub = ctl_i32(c, CTL_SWITCH_FUNCTION_SUB);
   switch (ctl_i32(c, CTL_SWITCH_FUNCTION_CODE)) {
     case 0: K().backlight_state = 1; K().backlight_off = 1; break;
     case 1: SP()[34] = 0; SP()[SP_WINDOW_REQUEST_CODE] = 7; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[2] = 1; break;
-    case 2: retained_image_to_buffer(); K().restart_flag = 1; break;
+    case 2: sysbits_retained_image_to_buffer(); K().restart_flag = 1; break;
     case 3: SP()[34] = 2; SP()[SP_WINDOW_REQUEST_CODE] = 10; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[5] = 1; setup_opened_by_switch(3); break;
     case 4: memset(wr, 0, WINDOW_REQUEST_SIZE); wr[WR_CALIBRATION] = 1; break;
     case 5: SP()[34] = 1; SP()[SP_WINDOW_REQUEST_CODE] = 9; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[3] = 1; setup_opened_by_switch(5); break;
-    case 7: login_keypad_open(); break;
-    case 8: user_logout(); break;
+    case 7: keyentry_login_open(); break;
+    case 8: memory_user_logout(); break;
     case 9: SP()[SP_TOUCH_SOUND_OFF] = SP()[SP_TOUCH_SOUND_OFF] ? 0 : 1; break;
     case 10: history_data_function(sub); break;
     case 11: recipe_function(sub); break;
@@ -597,18 +613,18 @@ void function_switch_action(int slot) {
       int lan = (int16_t)ctl_u16(c, CTL_SWITCH_FUNCTION_SUB);
       if (lan >= 0 && lan < rt.sys.nTotalLan) rt.sys.nCurLan = (uint16_t)lan;
       alarm_refresh_language();
-      int n = base_control_count();
+      int n = screen_base_control_count();
       for (int s = 0; s < n && s < CONTROL_SLOTS; ++s) C(s).redraw = 1;
-      save_system_parameter();
+      load_save_system_parameter();
       break;
     }
     case 14: wr[18] = 1; break;
     case 15: SP()[34] = 3; memset(wr, 0, WINDOW_REQUEST_SIZE); wr[25] = 1; setup_opened_by_switch(15); break;
   }
-  request_control_macro(slot);
+  controls_request_macro(slot);
 }
 
-void button_repeat_round(void) {
+void switch_repeat_round(void) {
   controls_state &k = K();
   if (!k.repeat_slot) return;
   if (k.first_repeat) {
@@ -632,141 +648,4 @@ void button_repeat_round(void) {
   m.src = b;
   m.notification = GUI_NOTIFY_CLICKED;
   gui_win_send_message(rt.screens.win.base_window, &m);
-}
-
-// ---- keypads -----------------------------------------------------------------------------
-
-namespace {
-double power_of_ten(int decimals) { return decimals >= 1 && decimals <= 9 ? pow(10.0, decimals) : 1.0; }
-
-void set_limits(double lo, double hi) {
-  if (hi < lo) {
-    double t = lo;
-    lo = hi;
-    hi = t;
-  }
-  K().keypad.min = lo;
-  K().keypad.max = hi;
-}
-}  // namespace
-
-// The limits are the words the switch writes; the operator types them divided by its decimals.
-void keypad_limits_word(int mode, int type, int decimals, double min, double max) {
-  double lo = 0, hi = 65535;
-  switch (type) {
-    case 1: hi = 4294967295.0; break;
-    case 2: lo = -32768; hi = 32767; break;
-    case 3: lo = -2147483648.0; hi = 2147483647.0; break;
-    case 4: hi = 9999; break;
-    case 5: hi = 99999999; break;
-    case 6: lo = -99999999; hi = 99999999; break;
-  }
-  if (mode == 1) {
-    if (max < min) {
-      double t = min;
-      min = max;
-      max = t;
-    }
-    // A float word holds any limit; the others only what the type holds.
-    if (type != 6) {
-      min = min < lo ? lo : min > hi ? hi : min;
-      max = max < lo ? lo : max > hi ? hi : max;
-    }
-    lo = min;
-    hi = max;
-  }
-  if (type != 6) {
-    double p = power_of_ten(decimals);
-    lo /= p;
-    hi /= p;
-  }
-  set_limits(lo, hi);
-}
-
-// The display's limits come in the operator's units; only the type's range is applied to the
-// words they stand for.
-void keypad_limits_number(int mode, double min, double max, int decimals, int type, int slot) {
-  if (mode != 1) return;
-  double p = type == DD_TYPE_FLOAT ? 1.0 : power_of_ten(decimals);
-  double lo = -1e300, hi = 1e300;
-  // A scaled display's limits are in its scaled units, which the word's range does not bound.
-  bool scaled = valid_slot(slot) && C(slot).kind == KIND_NUMBER && C(slot).rec[CTL_NUM_SCALE];
-  if (!scaled) switch (type) {
-    case DD_TYPE_S16: lo = -32768; hi = 32767; break;
-    case DD_TYPE_U16: case DD_TYPE_BIN16: case DD_TYPE_HEX16: case DD_TYPE_OCT16: lo = 0; hi = 65535; break;
-    case DD_TYPE_S32: lo = -2147483648.0; hi = 2147483647.0; break;
-    case DD_TYPE_U32: case DD_TYPE_HEX32: case DD_TYPE_OCT32: lo = 0; hi = 4294967295.0; break;
-  }
-  lo /= p;
-  hi /= p;
-  min = min < lo ? lo : min > hi ? hi : min;
-  max = max < lo ? lo : max > hi ? hi : max;
-  set_limits(min, max);
-}
-
-void keypad_select_kind(void) {
-  uint8_t *wr = rt.screens.window_request;
-  // A keypad drops every pending request, the screen's own included: its close asks again.
-  memset(wr, 0, WINDOW_REQUEST_SIZE);
-  int t = K().keypad.target;
-  int request = WR_KEYPAD_DECIMAL, code = 2;
-  if (valid_slot(t) && C(t).kind == KIND_NUMBER) {
-    switch (dd_base((int16_t)ctl_u16(C(t), CTL_NUM_DATA_TYPE))) {
-      case DD_BASE_HEX: request = WR_KEYPAD_HEX; code = 4; break;
-      case DD_BASE_OCT: request = 12; code = 3; break;
-      case DD_BASE_BIN: request = 13; code = 30; break;
-    }
-  }
-  wr[request] = 1;
-  SP()[SP_WINDOW_REQUEST_CODE] = (uint8_t)code;
-}
-
-void login_keypad_open(void) {
-  K().keypad.value = 0;
-  K().keypad.target = KEYPAD_LOGIN;
-  K().keypad.min = 0;
-  K().keypad.max = 99999999;
-  keypad_select_kind();
-  SP()[SP_WINDOW_REQUEST_CODE] = 11;
-  open_keypad();
-}
-
-int keypad_enter(double value) {
-  keypad_state &k = K().keypad;
-  if (!(value >= k.min && value <= k.max)) return 0;
-  k.value = value;
-  int t = k.target;
-  k.target = KEYPAD_NONE;
-  close_keypad();
-  if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
-    int level = user_level_from_password(value);
-    if (!level) return 1;
-    int slot = keypad_login_slot;
-    if (t == KEYPAD_LOGIN_SWITCH && level < login_switch_level()) return 1;
-    SP()[SP_USER_LEVEL] = (uint8_t)level;
-    report_panel_status(2);
-    if (t == KEYPAD_LOGIN_SWITCH && C(slot).kind == KIND_SWITCH) screen_switch_action(slot);
-    return 1;
-  }
-  if (setup_keypad_value(t, value)) return 1;
-  if (!valid_slot(t)) return 1;
-  switch (C(t).kind) {
-    case KIND_SWITCH:
-      if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_WORD) word_switch_write(t);
-      else if ((int16_t)ctl_u16(C(t), CTL_SWITCH_FUNCTION) == CTL_SWITCH_FN_MULTI_STATE) multistate_switch_write(t);
-      break;
-    case KIND_MULTIFUNCTION: multifunction_write(t); break;
-    case KIND_NUMBER: number_input_write(t); break;
-  }
-  return 1;
-}
-
-int keypad_enter_text(const char *text, int len) {
-  keypad_state &k = K().keypad;
-  int t = k.target;
-  if (!valid_slot(t) || C(t).kind != KIND_ASCII || len < 0 || len > k.max) return 0;
-  k.target = KEYPAD_NONE;
-  close_keypad();
-  ascii_input_write(t, (const uint8_t *)text, len);
-  return 1;
 }

@@ -10,7 +10,6 @@
 #include "simulator/runtime/rt_display.h"
 #include "simulator/runtime/rt_state.h"
 
-gui_handle control_window_of(int slot);
 
 namespace {
 
@@ -95,10 +94,10 @@ int align_flags(int align) {
 void paint_number_display(int slot, int state, int base, double shown) {
   runtime_control &c = C(slot);
   int frame = seven_inch() ? 0 : (state >= 3 ? 1 : state <= 1 ? 2 : 0);
-  draw_button_picture(slot, frame);
+  controls_button_picture(slot, frame);
   char text[TEXT_WORK_SIZE];
   number_display_text(slot, shown, base, text, sizeof text);
-  gui_handle b = control_window_of(slot);
+  gui_handle b = painter_control_window(slot);
   if (!b || !rt.screens.painter.is_button[slot]) return;
   gui_lock_guard g;
   bool ascii = base == DD_BASE_HEX || c.rec[CTL_NUM_PASSWORD];
@@ -142,7 +141,7 @@ const gui_font *number_font(int code, int set) {
   }
 }
 
-const gui_font *text_font(int code, int file_fonts) {
+const gui_font *number_text_font(int code, int file_fonts) {
   if (!file_fonts) return number_font(code, 2);
   switch (code) {
     case 0: return &font_file12;
@@ -156,9 +155,7 @@ const gui_font *text_font(int code, int file_fonts) {
   }
 }
 
-int project_version(void) { return 113; }
-
-int range_state(double x, double high, double low) {
+int number_range_state(double x, double high, double low) {
   if (x < low) return 0;
   if (x == low) return 1;
   if (x > low && x < high) return 2;
@@ -167,12 +164,12 @@ int range_state(double x, double high, double low) {
   return 1;
 }
 
-double divide_by_power_of_ten(int decimals, double value) {
+double number_divide_by_power_of_ten(int decimals, double value) {
   if (decimals < 1 || decimals > 10) return value;
   return value / pow10i(decimals);
 }
 
-int64_t hex_text_to_number(const char *text) {
+int64_t number_hex_text_to_number(const char *text) {
   if (!text || !*text) return 0;
   uint64_t v = 0;
   for (const char *p = text; *p; ++p) {
@@ -186,14 +183,14 @@ int64_t hex_text_to_number(const char *text) {
   return (int64_t)v;
 }
 
-void format_fixed(int decimals, double value, char *buf, size_t cap) {
+void number_format_fixed(int decimals, double value, char *buf, size_t cap) {
   if (!cap) return;
   // a huge value would need hundreds of digits: keep to what fits
   if (!isfinite(value) || fabs(value) > 1e18) value = isfinite(value) ? (value > 0 ? 1e18 : -1e18) : 0;
   snprintf(buf, cap, "%.*f", clamp_decimals(decimals), value);
 }
 
-void to_binary_text(uint32_t value, char *buf, size_t cap) {
+void number_binary_text(uint32_t value, char *buf, size_t cap) {
   if (cap < 2) {
     if (cap) buf[0] = 0;
     return;
@@ -209,7 +206,7 @@ void to_binary_text(uint32_t value, char *buf, size_t cap) {
   buf[at] = 0;
 }
 
-void wrap_text(const char *text, int width, char *out, size_t cap) {
+void number_wrap_text(const char *text, int width, char *out, size_t cap) {
   if (!cap) return;
   if (cap > WRAP_TEXT_SIZE) cap = WRAP_TEXT_SIZE;
   size_t at = 0;
@@ -251,9 +248,9 @@ void number_display_text(int slot, double shown, int base, char *out, size_t cap
       snprintf(text, sizeof text, "%o", trunc32(shown));
       pad_digits(slot, text, sizeof text);
       break;
-    case DD_BASE_BIN: to_binary_text(trunc32(shown), text, sizeof text); break;
+    case DD_BASE_BIN: number_binary_text(trunc32(shown), text, sizeof text); break;
     default:
-      format_fixed(i16(c, CTL_NUM_DECIMALS), shown, text, sizeof text);
+      number_format_fixed(i16(c, CTL_NUM_DECIMALS), shown, text, sizeof text);
       pad_decimal(slot, text, sizeof text);
       if (shown == 0 && rt.sys.com_config[0][COM_PROTOCOL] == 16) copy_text(text, sizeof text, "0");
       break;
@@ -262,7 +259,7 @@ void number_display_text(int slot, double shown, int base, char *out, size_t cap
   copy_text(out, cap, text);
 }
 
-void paint_number_by_format(int slot) {
+void number_paint(int slot) {
   runtime_control &c = C(slot);
   const int M = CTL_NUM_MONITOR_ADDR;
   double raw = value_at(c, M);
@@ -276,7 +273,7 @@ void paint_number_by_format(int slot) {
   double shown = raw;
   if (c.rec[CTL_NUM_SCALE]) shown = raw * ctl_double(c, CTL_NUM_GAIN) + ctl_double(c, CTL_NUM_OFFSET);
   if (base == DD_BASE_DEC) {
-    if (type != DD_TYPE_FLOAT) shown = divide_by_power_of_ten(i16(c, CTL_NUM_DECIMALS), shown);
+    if (type != DD_TYPE_FLOAT) shown = number_divide_by_power_of_ten(i16(c, CTL_NUM_DECIMALS), shown);
   } else if (shown < 0) {
     shown = 0;
   }
@@ -289,13 +286,13 @@ void paint_number_by_format(int slot) {
       set_drawn(c, CTL_NUM_HIGH_ADDR, high);
       set_drawn(c, CTL_NUM_LOW_ADDR, low);
     }
-    if (!seven_inch()) state = range_state(raw, high, low);
+    if (!seven_inch()) state = number_range_state(raw, high, low);
   }
   paint_number_display(slot, state, base, shown);
   set_drawn(c, M, raw);
 }
 
-void paint_ascii_display(int slot) {
+void number_paint_ascii(int slot) {
   runtime_control &c = C(slot);
   if (c.rec[CTL_ASCII_INPUT] == 1 && c.rec[CTL_ASCII_INPUT_SAME] == 0) return;
   int len = i16(c, CTL_ASCII_CHARS);
@@ -314,17 +311,17 @@ void paint_ascii_display(int slot) {
       work[z + 1] = 0;
     }
   }
-  draw_button_picture(slot, 0);
-  gui_handle b = control_window_of(slot);
+  controls_button_picture(slot, 0);
+  gui_handle b = painter_control_window(slot);
   if (b && rt.screens.painter.is_button[slot]) {
     gui_lock_guard g;
     int file_fonts = i16(c, CTL_ASCII_CODE) == 1;
-    const gui_font *font = text_font(i16(c, CTL_ASCII_FONT_SIZE), file_fonts);
+    const gui_font *font = number_text_font(i16(c, CTL_ASCII_FONT_SIZE), file_fonts);
     gui_button_set_font(b, font);
     gui_set_font(font);
     if (ctl_u16(c, CTL_ASCII_AUTO_WRAP)) {
       char wrapped[WRAP_TEXT_SIZE];
-      wrap_text(work, ctl_u16(c, CTL_WIDTH), wrapped, sizeof wrapped);
+      number_wrap_text(work, ctl_u16(c, CTL_WIDTH), wrapped, sizeof wrapped);
       gui_button_set_text(b, wrapped);
     } else {
       gui_button_set_text(b, work);
@@ -341,7 +338,7 @@ void paint_ascii_display(int slot) {
 void number_input_open(int slot) {
   runtime_control &c = C(slot);
   if (!c.rec[CTL_NUM_INPUT]) {
-    request_control_macro(slot);
+    controls_request_macro(slot);
     return;
   }
   int decimals = clamp_decimals(i16(c, CTL_NUM_DECIMALS)), type = i16(c, CTL_NUM_DATA_TYPE);
@@ -364,8 +361,8 @@ void number_input_open(int slot) {
   rt.controls.keypad.target = (uint16_t)slot;
   rt.controls.keypad.value = 0;
   rt.controls.keypad.decimals = decimals;
-  keypad_limits_number(1, lo, hi, decimals, type, slot);
-  keypad_select_kind();  // which keypad, and its window code
+  keyentry_limits_number(1, lo, hi, decimals, type, slot);
+  keyentry_select_kind();  // which keypad, and its window code
   open_keypad();
 }
 
@@ -383,7 +380,7 @@ void number_input_write(int slot) {
     char digits[32];
     double t = trunc(fabs(v));
     snprintf(digits, sizeof digits, "%.0f", t > 99999999 ? 99999999 : t);
-    v = (double)hex_text_to_number(digits);
+    v = (double)number_hex_text_to_number(digits);
   }
   double u = v;
   bool scale = c.rec[CTL_NUM_SCALE] != 0;
@@ -432,15 +429,15 @@ void number_input_write(int slot) {
   uint8_t *w = c.rec + CTL_NUM_WRITE_ADDR;
   w[CADDR_WORDS] = (uint8_t)words;
   w[CADDR_VALUE_BYTE] = (uint8_t)bits;
-  write_address_value(w, 0, slot);
-  write_unlock_notice(slot);
-  request_control_macro(slot);
+  memory_write_address_value(w, 0, slot);
+  controls_write_unlock_notice(slot);
+  controls_request_macro(slot);
 }
 
-void ascii_input_open(int slot) {
+void number_ascii_input_open(int slot) {
   runtime_control &c = C(slot);
   if (!c.rec[CTL_ASCII_INPUT]) {
-    request_control_macro(slot);
+    controls_request_macro(slot);
     return;
   }
   rt.controls.keypad.target = (uint16_t)slot;
@@ -453,7 +450,7 @@ void ascii_input_open(int slot) {
   open_keypad();
 }
 
-void ascii_input_write(int slot, const uint8_t *text, int len) {
+void number_ascii_input_write(int slot, const uint8_t *text, int len) {
   if (slot < 0 || slot >= CONTROL_SLOTS || C(slot).kind != KIND_ASCII) return;
   runtime_control &c = C(slot);
   if (len < 0) len = 0;
@@ -470,7 +467,7 @@ void ascii_input_write(int slot, const uint8_t *text, int len) {
   uint8_t *w = c.rec + CTL_ASCII_WRITE_ADDR;
   int port = w[CADDR_CONNECTION];
   if (port == 1 || port == 2) {
-    bool low_first = is_low_byte_first_protocol(rt.sys.com_config[port - 1][COM_PROTOCOL]) || w[CADDR_DEVICE] == 'o';
+    bool low_first = codec_low_byte_first(rt.sys.com_config[port - 1][COM_PROTOCOL]) || w[CADDR_DEVICE] == 'o';
     bool swap = low_first ? c.rec[CTL_ASCII_BYTE_SWAP] != 0 : c.rec[CTL_ASCII_BYTE_SWAP] == 0;
     if (swap)
       for (int i = 0; i + 1 < even; i += 2) {
@@ -495,6 +492,6 @@ void ascii_input_write(int slot, const uint8_t *text, int len) {
     for (int i = 0; i < even / 2; ++i)
       if (n < INTERNAL_SIZE && (uint32_t)i < INTERNAL_SIZE - n) mem[n + i] = (uint16_t)(bytes[2 * i] | (bytes[2 * i + 1] << 8));
   }
-  write_unlock_notice(slot);
-  request_control_macro(slot);
+  controls_write_unlock_notice(slot);
+  controls_request_macro(slot);
 }
