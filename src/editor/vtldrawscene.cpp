@@ -2,6 +2,7 @@
 #include "items/controlids.h"
 #include "items/separatecontrol.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
@@ -11,7 +12,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QSet>
 #include <QSignalBlocker>
 #include <QUndoCommand>
 #include <QtMath>
@@ -773,9 +773,26 @@ bool VtlDrawScene::event(QEvent *event)
             }
         }
     }
-    if (!SceneHost::current()->geometryFieldHasFocus() && isActive())
-        refreshItemStatus();
+    if (t == statusRefreshType()) {
+        statusRefreshPosted = false;
+        if (!SceneHost::current()->geometryFieldHasFocus() && isActive())
+            refreshItemStatus();
+        return true;
+    }
+    // The status follows every event, but is refreshed once a turn of the event loop, after
+    // the turn's events: each refresh walks the whole selection, and a release of a drag came
+    // with three.
+    if (isActive() && !statusRefreshPosted) {
+        statusRefreshPosted = true;
+        QCoreApplication::postEvent(this, new QEvent(statusRefreshType()), Qt::LowEventPriority);
+    }
     return QGraphicsScene::event(event);
+}
+
+QEvent::Type VtlDrawScene::statusRefreshType()
+{
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
 }
 
 QBrush VtlDrawScene::patternBrush() const
@@ -1167,7 +1184,10 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             selectionFrame->setSelected(false);
             removeItemAndTrackers(selectionFrame);
         }
-        selectionChangedQuietly();
+        // The kept selection loses the frame alone; built again, it cost the release a walk
+        // of the whole selection.
+        if (selectionDirty || !cachedSelection.removeOne(selectionFrame))
+            selectionChangedQuietly();
         // A move command may still list the frame, so it stays allocated.
         selectionFrame = nullptr;
     }
@@ -1304,19 +1324,13 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
         return;
     }
     if (pointsDiffer(newPositions, gestureOldPositions)) {
-        // The item under the press point is often a selected item again: list each once.
-        QList<QGraphicsItem *> moved;
-        QList<QPointF> old;
-        moved.reserve(gestureItems.size());
-        old.reserve(gestureItems.size());
-        QSet<QGraphicsItem *> listed;
-        listed.reserve(gestureItems.size());
-        for (int i = 0; i < gestureItems.size(); ++i) {
-            if (listed.contains(gestureItems.at(i)))
-                continue;
-            listed.insert(gestureItems.at(i));
-            moved << gestureItems.at(i);
-            old << gestureOldPositions.at(i);
+        // The item under the press point, recorded after the selection, is often a selected
+        // item again: list each once. The selection lists each item once already.
+        QList<QGraphicsItem *> moved = gestureItems;
+        QList<QPointF> old = gestureOldPositions;
+        if (moved.size() >= 2 && moved.indexOf(moved.last()) < moved.size() - 1) {
+            moved.removeLast();
+            old.removeLast();
         }
         emit itemsMoved(this, moved, old);
     }

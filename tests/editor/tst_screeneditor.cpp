@@ -54,6 +54,8 @@ private slots:
     void ctrlDuplicate();
     void editsRefusedWhileCompiling();
     void statusTexts();
+    void statusAfterARelease_data();
+    void statusAfterARelease();
     void typedGeometry();
     void handlesGoWithTheirItem();
     void handlesDrawnByOneLayer();
@@ -582,6 +584,47 @@ void TestScreenEditor::statusTexts()
     // The pointer position in the status bar.
     moveTo(QPointF(12, 34));
     QCOMPARE(frame->pointerText, QStringLiteral("x=12,y=34"));
+}
+
+// The status shows where a release left the selection, written once for the turn of the
+// event loop that brought the release; a geometry field being typed in keeps its text.
+void TestScreenEditor::statusAfterARelease_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("one") << 1 << false << QStringList{"140.0", "130.0", "80.0", "60.0"};
+    QTest::newRow("two") << 2 << false << QStringList{"140.0", "130.0", "290.0", "90.0"};
+    QTest::newRow("two, typing") << 2 << true << QStringList{"typed", "typed", "typed", "typed"};
+}
+
+void TestScreenEditor::statusAfterARelease()
+{
+    QFETCH(int, count);
+    QFETCH(bool, typing);
+    QFETCH(QStringList, shown);
+    QGraphicsItem *a = drawRect(QRectF(100, 100, 80, 60));
+    QGraphicsItem *b = drawRect(QRectF(300, 140, 90, 50));
+    scene->clearSelection();
+    a->setSelected(true);
+    b->setSelected(count == 2);
+    QCoreApplication::processEvents();
+    press(QPointF(150, 130));
+    for (int i = 1; i <= 4; ++i)
+        moveTo(QPointF(150, 130) + QPointF(10, 7.5) * i);
+    QCoreApplication::processEvents();
+    frame->fieldFocus = typing;
+    for (QString &text : frame->fields)
+        text = QStringLiteral("typed");
+    frame->geometryWrites = 0;
+    release(QPointF(190, 160));
+    QCoreApplication::processEvents();
+    frame->fieldFocus = false;
+    QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(140, 130));
+    const QStringList fields{frame->fields[EditorHost::FieldX], frame->fields[EditorHost::FieldY],
+                             frame->fields[EditorHost::FieldWidth], frame->fields[EditorHost::FieldHeight]};
+    QCOMPARE(fields, shown);
+    QCOMPARE(frame->geometryWrites, typing ? 0 : 1);
 }
 
 void TestScreenEditor::typedGeometry()
