@@ -26,6 +26,7 @@
 
 #include <QGraphicsView>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 #include <cmath>
@@ -44,6 +45,8 @@ private slots:
     void drawPointShapes();
     void drawFreeAndCurveLines();
     void dragMovesOneUndoStep();
+    void moveListsEachItemOnce_data();
+    void moveListsEachItemOnce();
     void resizeByEachHandle_data();
     void resizeByEachHandle();
     void resizeGroupScalesChildren();
@@ -334,6 +337,59 @@ void TestScreenEditor::dragMovesOneUndoStep()
     project->undoStack->clear();
     drag(QPointF(200, 160), QPointF(20, 160));
     QCOMPARE(rect->sceneBoundingRect().left(), 0.0);
+}
+
+// The move a drag announces lists each recorded item once, with the place it had at the press:
+// the pressed item is recorded after the selection, as itself or as a part of a control.
+void TestScreenEditor::moveListsEachItemOnce_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("onPart");
+    QTest::newRow("one, pressed") << 1 << false;
+    QTest::newRow("two, one pressed") << 2 << false;
+    QTest::newRow("a control, its part pressed") << 1 << true;
+}
+
+void TestScreenEditor::moveListsEachItemOnce()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, onPart);
+    QList<QGraphicsItem *> items;
+    QGraphicsItem *part = nullptr;
+    if (onPart) {
+        auto *group = new QItemGroup;
+        part = new QRectItem(QRectF(100, 100, 80, 60), nullptr);
+        group->addToGroup(part);
+        group->setFlag(QGraphicsItem::ItemIsMovable, true);
+        group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene->addItemWithZ(group);
+        items << group;
+    } else {
+        items << drawRect(QRectF(100, 100, 80, 60)) << drawRect(QRectF(300, 140, 90, 50));
+    }
+    scene->clearSelection();
+    for (int i = 0; i < selected; ++i)
+        items.at(i)->setSelected(true);
+    QList<QPointF> before;
+    for (QGraphicsItem *item : std::as_const(items))
+        before << item->pos();
+    QSignalSpy moves(scene, &VtlDrawScene::itemsMoved);
+    drag(QPointF(140, 130), QPointF(180, 160));
+    QCOMPARE(moves.count(), 1);
+    const auto listed = moves.at(0).at(1).value<QList<QGraphicsItem *>>();
+    const auto old = moves.at(0).at(2).value<QList<QPointF>>();
+    QCOMPARE(old.size(), listed.size());
+    QCOMPARE(QSet<QGraphicsItem *>(listed.begin(), listed.end()).size(), listed.size());
+    for (int i = 0; i < selected; ++i) {
+        QVERIFY(listed.contains(items.at(i)));
+        QCOMPARE(old.at(listed.indexOf(items.at(i))), before.at(i));
+        QCOMPARE(items.at(i)->pos(), before.at(i) + QPointF(40, 30));
+    }
+    // The pressed part is recorded too, where it stays inside its control.
+    if (part) {
+        QVERIFY(listed.contains(part));
+        QCOMPARE(old.at(listed.indexOf(part)), part->pos());
+    }
 }
 
 void TestScreenEditor::resizeByEachHandle_data()
