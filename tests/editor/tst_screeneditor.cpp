@@ -14,6 +14,7 @@
 #include "items/qarcitem.h"
 #include "items/qelipsebasicitem.h"
 #include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
 #include "items/qfreelinebasicitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlinebasicitem.h"
@@ -59,6 +60,10 @@ private slots:
     void statusTexts();
     void statusAfterARelease_data();
     void statusAfterARelease();
+    void statusBoxTakesTheScreenEdge();
+    void clickOnAGroupOffersUngroup();
+    void pointShapesGetVertexHandles_data();
+    void pointShapesGetVertexHandles();
     void typedGeometry();
     void handlesGoWithTheirItem();
     void handlesDrawnByOneLayer();
@@ -681,6 +686,73 @@ void TestScreenEditor::statusAfterARelease()
                              frame->fields[EditorHost::FieldWidth], frame->fields[EditorHost::FieldHeight]};
     QCOMPARE(fields, shown);
     QCOMPARE(frame->geometryWrites, typing ? 0 : 1);
+}
+
+// The box of a multiple selection takes an item whose edge lies on the screen's edge.
+void TestScreenEditor::statusBoxTakesTheScreenEdge()
+{
+    auto *a = new QRectItem(QRectF(0, 0, 30, 40), nullptr);
+    auto *b = new QRectItem(QRectF(50, 60, 20, 10), nullptr);
+    scene->addItemWithZ(a);
+    scene->addItemWithZ(b);
+    scene->clearSelection();
+    a->setSelected(true);
+    b->setSelected(true);
+    QCOMPARE(frame->typeText, QStringLiteral("图形组"));
+    const QStringList fields{frame->fields[EditorHost::FieldX], frame->fields[EditorHost::FieldY],
+                             frame->fields[EditorHost::FieldWidth], frame->fields[EditorHost::FieldHeight]};
+    QCOMPARE(fields, (QStringList{"0.0", "0.0", "70.0", "70.0"}));
+}
+
+// A click on a group made of the selection offers its ungrouping.
+void TestScreenEditor::clickOnAGroupOffersUngroup()
+{
+    drawRect(QRectF(100, 100, 80, 60));
+    drawRect(QRectF(200, 100, 80, 60));
+    scene->selectAllItems();
+    actions->OnGroupItem();
+    QGraphicsItem *group = scene->selectedItems().value(0);
+    QVERIFY(group);
+    QCOMPARE(scene->selectedItems().size(), 1);
+    frame->actionOn[EditorHost::UngroupAction] = false;
+    press(QPointF(140, 130));
+    release(QPointF(140, 130));
+    QCOMPARE(scene->selectedItems(), QList<QGraphicsItem *>{group});
+    QVERIFY(frame->actionOn[EditorHost::UngroupAction]);
+}
+
+// Lines and polylines, of the screen's own and stand-alone, get a square on each point.
+void TestScreenEditor::pointShapesGetVertexHandles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("polyline") << 0;
+    QTest::newRow("stand-alone polyline") << 1;
+    QTest::newRow("stand-alone line") << 2;
+}
+
+void TestScreenEditor::pointShapesGetVertexHandles()
+{
+    QFETCH(int, kind);
+    QPainterPath path(QPointF(100, 100));
+    path.lineTo(200, 150);
+    if (kind != 2)
+        path.lineTo(260, 100);
+    QGraphicsItem *item = kind == 0 ? static_cast<QGraphicsItem *>(new QFoldLineItem(path, nullptr))
+                          : kind == 1 ? static_cast<QGraphicsItem *>(new QFoldLineBasicItem(path, nullptr))
+                                      : static_cast<QGraphicsItem *>(new QLineBasicItem(path, nullptr));
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addItemWithZ(item);
+    scene->clearSelection();
+    item->setSelected(true);
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    QVERIFY(base);
+    const QPolygonF points = path.toSubpathPolygons().first();
+    QCOMPARE(base->handles.size(), points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        const auto *square = dynamic_cast<QGraphicsRectItem *>(base->handles.at(i));
+        QVERIFY(square);
+        QVERIFY(square->rect().adjusted(-1, -1, 1, 1).contains(points.at(i)));
+    }
 }
 
 void TestScreenEditor::typedGeometry()
