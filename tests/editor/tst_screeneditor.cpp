@@ -71,6 +71,8 @@ private slots:
     void releaseHidesTheSquaresItDeselects();
     void releaseSnapsTheSelectionsEdge_data();
     void releaseSnapsTheSelectionsEdge();
+    void releaseSnapsToATopOnePixelAbove_data();
+    void releaseSnapsToATopOnePixelAbove();
 
 private:
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
@@ -1079,6 +1081,33 @@ void TestScreenEditor::releaseSnapsTheSelectionsEdge()
     QCOMPARE(int(std::trunc(leftmost->sceneBoundingRect().left())), edge);
     QCOMPARE(rightmost->pos().y(), from.y());
     QCOMPARE(project->undoStack->count(), 1);
+}
+
+// Moved up to one pixel below a neighbour's top, the selection's top snaps to it, whatever the
+// length of the last step up.
+void TestScreenEditor::releaseSnapsToATopOnePixelAbove_data()
+{
+    QTest::addColumn<double>("lastStep");
+    QTest::newRow("one pixel") << 1.0;
+    QTest::newRow("three pixels") << 3.0;
+}
+
+void TestScreenEditor::releaseSnapsToATopOnePixelAbove()
+{
+    QFETCH(double, lastStep);
+    drawRect(QRectF(400, 99, 30, 30));
+    QGraphicsItem *moved = drawRect(QRectF(100, 130, 20, 20));
+    scene->clearSelection();
+    moved->setSelected(true);
+    const int top = int(std::trunc(moved->sceneBoundingRect().top()));
+    const QPointF grab = moved->sceneBoundingRect().center();
+    // Whole pixels up that leave the top one pixel below the neighbour's.
+    const double up = top - 100;
+    press(grab);
+    moveTo(grab - QPointF(0, up - lastStep));
+    moveTo(grab - QPointF(0, up));
+    release(grab - QPointF(0, up));
+    QCOMPARE(int(std::trunc(moved->sceneBoundingRect().top())), 99);
 }
 
 VTL_TEST_MAIN(TestScreenEditor)
