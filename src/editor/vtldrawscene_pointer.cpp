@@ -161,6 +161,10 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
             event->accept();
         }
         emit SingleClickItem();
+        // The click places the pasted copies waiting for it, or drops them: the host's one road
+        // into placing, which the release takes for a control from its dialog.
+        if (host->currentScene() == this)
+            host->placePendingControl();
     }
     recordGestureStart(event);
 }
