@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QEvent>
 #include <QGraphicsScene>
 #include <QHash>
 #include <QImage>
@@ -172,6 +173,8 @@ public:
     void updateTrackers(bool repositionOnly);
     void repositionTrackers() { updateTrackers(true); }
     void refreshItemStatus();
+    // The event that refreshes the status once a turn of the event loop.
+    static QEvent::Type statusRefreshType();
     void showItemGeometry(QGraphicsItem *item);
 
     // --- rendering for the compiler ---
@@ -257,6 +260,7 @@ private:
     quint64 joinCount = 0;
     mutable QList<QGraphicsItem *> cachedSelection;
     mutable bool selectionDirty = true;
+    bool statusRefreshPosted = false;
 
     void compositePartHit();
     void refreshPictureRects();

@@ -25,6 +25,7 @@ public:
     QString pointerText;
     QString typeText;
     QString fields[4];
+    int geometryWrites = 0;
     bool typeEnabled = false;
     bool fieldsEnabled = false;
     bool fieldFocus = false;
@@ -52,6 +53,7 @@ public:
     void setGeometryFields(const QString &x, const QString &y, const QString &width, const QString &height,
                            bool) override
     {
+        ++geometryWrites;
         fields[FieldX] = x;
         fields[FieldY] = y;
         fields[FieldWidth] = width;

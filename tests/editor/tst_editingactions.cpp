@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QMimeData>
 #include <QProcess>
@@ -92,6 +93,7 @@ private slots:
     void tabAndEscape();
     void selectAllAndReverse();
     void pastePlacesWithFreshIds();
+    void pasteWaitsThroughAPressElsewhere();
     void pasteAcrossProcesses();
     void damagedBlockRefused_data();
     void damagedBlockRefused();
@@ -558,6 +560,33 @@ void TestEditingActions::selectAllAndReverse()
 }
 
 // Three items copied at (100,50), (40,80) and (60,20) and placed by a click at (200,200).
+// A press in a scene the editor does not show (a gallery's) leaves the pasted copies waiting
+// for the click in the screen.
+void TestEditingActions::pasteWaitsThroughAPressElsewhere()
+{
+    const QList<QGraphicsItem *> sources = clipboardFixture();
+    for (QGraphicsItem *item : sources)
+        add(item);
+    select(sources);
+    actions->OnCopyItem();
+    actions->OnPasteItem();
+    QCOMPARE(scene->pastedCopies.size(), 3);
+    VtlDrawScene other;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&other, &activate);
+    QVERIFY(other.isActive());
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    press.setButtons(Qt::LeftButton);
+    press.setScenePos(QPointF(50, 50));
+    QCoreApplication::sendEvent(&other, &press);
+    QCOMPARE(scene->pastedCopies.size(), 3);
+    QCOMPARE(VtlDrawTool::currentType, int(VtlDrawTool::Placing));
+    click(QPointF(200, 200));
+    QVERIFY(scene->pastedCopies.isEmpty());
+    QCOMPARE(scene->selectedItems().size(), 3);
+}
+
 void TestEditingActions::pastePlacesWithFreshIds()
 {
     const QList<QGraphicsItem *> sources = clipboardFixture();

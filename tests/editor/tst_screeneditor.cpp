@@ -14,6 +14,7 @@
 #include "items/qarcitem.h"
 #include "items/qelipsebasicitem.h"
 #include "items/qfoldlinebasicitem.h"
+#include "items/qfoldlineitem.h"
 #include "items/qfreelinebasicitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlinebasicitem.h"
@@ -26,6 +27,7 @@
 
 #include <QGraphicsView>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
 #include <cmath>
@@ -44,6 +46,8 @@ private slots:
     void drawPointShapes();
     void drawFreeAndCurveLines();
     void dragMovesOneUndoStep();
+    void moveListsEachItemOnce_data();
+    void moveListsEachItemOnce();
     void resizeByEachHandle_data();
     void resizeByEachHandle();
     void resizeGroupScalesChildren();
@@ -54,6 +58,12 @@ private slots:
     void ctrlDuplicate();
     void editsRefusedWhileCompiling();
     void statusTexts();
+    void statusAfterARelease_data();
+    void statusAfterARelease();
+    void statusBoxTakesTheScreenEdge();
+    void clickOnAGroupOffersUngroup();
+    void pointShapesGetVertexHandles_data();
+    void pointShapesGetVertexHandles();
     void typedGeometry();
     void handlesGoWithTheirItem();
     void handlesDrawnByOneLayer();
@@ -61,6 +71,8 @@ private slots:
     void releaseHidesTheSquaresItDeselects();
     void releaseSnapsTheSelectionsEdge_data();
     void releaseSnapsTheSelectionsEdge();
+    void releaseSnapsToATopOnePixelAbove_data();
+    void releaseSnapsToATopOnePixelAbove();
 
 private:
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
@@ -334,6 +346,59 @@ void TestScreenEditor::dragMovesOneUndoStep()
     QCOMPARE(rect->sceneBoundingRect().left(), 0.0);
 }
 
+// The move a drag announces lists each recorded item once, with the place it had at the press:
+// the pressed item is recorded after the selection, as itself or as a part of a control.
+void TestScreenEditor::moveListsEachItemOnce_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("onPart");
+    QTest::newRow("one, pressed") << 1 << false;
+    QTest::newRow("two, one pressed") << 2 << false;
+    QTest::newRow("a control, its part pressed") << 1 << true;
+}
+
+void TestScreenEditor::moveListsEachItemOnce()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, onPart);
+    QList<QGraphicsItem *> items;
+    QGraphicsItem *part = nullptr;
+    if (onPart) {
+        auto *group = new QItemGroup;
+        part = new QRectItem(QRectF(100, 100, 80, 60), nullptr);
+        group->addToGroup(part);
+        group->setFlag(QGraphicsItem::ItemIsMovable, true);
+        group->setFlag(QGraphicsItem::ItemIsSelectable, true);
+        scene->addItemWithZ(group);
+        items << group;
+    } else {
+        items << drawRect(QRectF(100, 100, 80, 60)) << drawRect(QRectF(300, 140, 90, 50));
+    }
+    scene->clearSelection();
+    for (int i = 0; i < selected; ++i)
+        items.at(i)->setSelected(true);
+    QList<QPointF> before;
+    for (QGraphicsItem *item : std::as_const(items))
+        before << item->pos();
+    QSignalSpy moves(scene, &VtlDrawScene::itemsMoved);
+    drag(QPointF(140, 130), QPointF(180, 160));
+    QCOMPARE(moves.count(), 1);
+    const auto listed = moves.at(0).at(1).value<QList<QGraphicsItem *>>();
+    const auto old = moves.at(0).at(2).value<QList<QPointF>>();
+    QCOMPARE(old.size(), listed.size());
+    QCOMPARE(QSet<QGraphicsItem *>(listed.begin(), listed.end()).size(), listed.size());
+    for (int i = 0; i < selected; ++i) {
+        QVERIFY(listed.contains(items.at(i)));
+        QCOMPARE(old.at(listed.indexOf(items.at(i))), before.at(i));
+        QCOMPARE(items.at(i)->pos(), before.at(i) + QPointF(40, 30));
+    }
+    // The pressed part is recorded too, where it stays inside its control.
+    if (part) {
+        QVERIFY(listed.contains(part));
+        QCOMPARE(old.at(listed.indexOf(part)), part->pos());
+    }
+}
+
 void TestScreenEditor::resizeByEachHandle_data()
 {
     QTest::addColumn<int>("handle");
@@ -582,6 +647,114 @@ void TestScreenEditor::statusTexts()
     // The pointer position in the status bar.
     moveTo(QPointF(12, 34));
     QCOMPARE(frame->pointerText, QStringLiteral("x=12,y=34"));
+}
+
+// The status shows where a release left the selection, written once for the turn of the
+// event loop that brought the release; a geometry field being typed in keeps its text.
+void TestScreenEditor::statusAfterARelease_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("typing");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("one") << 1 << false << QStringList{"140.0", "130.0", "80.0", "60.0"};
+    QTest::newRow("two") << 2 << false << QStringList{"140.0", "130.0", "290.0", "90.0"};
+    QTest::newRow("two, typing") << 2 << true << QStringList{"typed", "typed", "typed", "typed"};
+}
+
+void TestScreenEditor::statusAfterARelease()
+{
+    QFETCH(int, count);
+    QFETCH(bool, typing);
+    QFETCH(QStringList, shown);
+    QGraphicsItem *a = drawRect(QRectF(100, 100, 80, 60));
+    QGraphicsItem *b = drawRect(QRectF(300, 140, 90, 50));
+    scene->clearSelection();
+    a->setSelected(true);
+    b->setSelected(count == 2);
+    QCoreApplication::processEvents();
+    press(QPointF(150, 130));
+    for (int i = 1; i <= 4; ++i)
+        moveTo(QPointF(150, 130) + QPointF(10, 7.5) * i);
+    QCoreApplication::processEvents();
+    frame->fieldFocus = typing;
+    for (QString &text : frame->fields)
+        text = QStringLiteral("typed");
+    frame->geometryWrites = 0;
+    release(QPointF(190, 160));
+    QCoreApplication::processEvents();
+    frame->fieldFocus = false;
+    QCOMPARE(a->sceneBoundingRect().topLeft(), QPointF(140, 130));
+    const QStringList fields{frame->fields[EditorHost::FieldX], frame->fields[EditorHost::FieldY],
+                             frame->fields[EditorHost::FieldWidth], frame->fields[EditorHost::FieldHeight]};
+    QCOMPARE(fields, shown);
+    QCOMPARE(frame->geometryWrites, typing ? 0 : 1);
+}
+
+// The box of a multiple selection takes an item whose edge lies on the screen's edge.
+void TestScreenEditor::statusBoxTakesTheScreenEdge()
+{
+    auto *a = new QRectItem(QRectF(0, 0, 30, 40), nullptr);
+    auto *b = new QRectItem(QRectF(50, 60, 20, 10), nullptr);
+    scene->addItemWithZ(a);
+    scene->addItemWithZ(b);
+    scene->clearSelection();
+    a->setSelected(true);
+    b->setSelected(true);
+    QCOMPARE(frame->typeText, QStringLiteral("图形组"));
+    const QStringList fields{frame->fields[EditorHost::FieldX], frame->fields[EditorHost::FieldY],
+                             frame->fields[EditorHost::FieldWidth], frame->fields[EditorHost::FieldHeight]};
+    QCOMPARE(fields, (QStringList{"0.0", "0.0", "70.0", "70.0"}));
+}
+
+// A click on a group made of the selection offers its ungrouping.
+void TestScreenEditor::clickOnAGroupOffersUngroup()
+{
+    drawRect(QRectF(100, 100, 80, 60));
+    drawRect(QRectF(200, 100, 80, 60));
+    scene->selectAllItems();
+    actions->OnGroupItem();
+    QGraphicsItem *group = scene->selectedItems().value(0);
+    QVERIFY(group);
+    QCOMPARE(scene->selectedItems().size(), 1);
+    frame->actionOn[EditorHost::UngroupAction] = false;
+    press(QPointF(140, 130));
+    release(QPointF(140, 130));
+    QCOMPARE(scene->selectedItems(), QList<QGraphicsItem *>{group});
+    QVERIFY(frame->actionOn[EditorHost::UngroupAction]);
+}
+
+// Lines and polylines, of the screen's own and stand-alone, get a square on each point.
+void TestScreenEditor::pointShapesGetVertexHandles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("polyline") << 0;
+    QTest::newRow("stand-alone polyline") << 1;
+    QTest::newRow("stand-alone line") << 2;
+}
+
+void TestScreenEditor::pointShapesGetVertexHandles()
+{
+    QFETCH(int, kind);
+    QPainterPath path(QPointF(100, 100));
+    path.lineTo(200, 150);
+    if (kind != 2)
+        path.lineTo(260, 100);
+    QGraphicsItem *item = kind == 0 ? static_cast<QGraphicsItem *>(new QFoldLineItem(path, nullptr))
+                          : kind == 1 ? static_cast<QGraphicsItem *>(new QFoldLineBasicItem(path, nullptr))
+                                      : static_cast<QGraphicsItem *>(new QLineBasicItem(path, nullptr));
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addItemWithZ(item);
+    scene->clearSelection();
+    item->setSelected(true);
+    VtlDrawItemBase *base = VtlDrawScene::drawBase(item);
+    QVERIFY(base);
+    const QPolygonF points = path.toSubpathPolygons().first();
+    QCOMPARE(base->handles.size(), points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        const auto *square = dynamic_cast<QGraphicsRectItem *>(base->handles.at(i));
+        QVERIFY(square);
+        QVERIFY(square->rect().adjusted(-1, -1, 1, 1).contains(points.at(i)));
+    }
 }
 
 void TestScreenEditor::typedGeometry()
@@ -908,6 +1081,33 @@ void TestScreenEditor::releaseSnapsTheSelectionsEdge()
     QCOMPARE(int(std::trunc(leftmost->sceneBoundingRect().left())), edge);
     QCOMPARE(rightmost->pos().y(), from.y());
     QCOMPARE(project->undoStack->count(), 1);
+}
+
+// Moved up to one pixel below a neighbour's top, the selection's top snaps to it, whatever the
+// length of the last step up.
+void TestScreenEditor::releaseSnapsToATopOnePixelAbove_data()
+{
+    QTest::addColumn<double>("lastStep");
+    QTest::newRow("one pixel") << 1.0;
+    QTest::newRow("three pixels") << 3.0;
+}
+
+void TestScreenEditor::releaseSnapsToATopOnePixelAbove()
+{
+    QFETCH(double, lastStep);
+    drawRect(QRectF(400, 99, 30, 30));
+    QGraphicsItem *moved = drawRect(QRectF(100, 130, 20, 20));
+    scene->clearSelection();
+    moved->setSelected(true);
+    const int top = int(std::trunc(moved->sceneBoundingRect().top()));
+    const QPointF grab = moved->sceneBoundingRect().center();
+    // Whole pixels up that leave the top one pixel below the neighbour's.
+    const double up = top - 100;
+    press(grab);
+    moveTo(grab - QPointF(0, up - lastStep));
+    moveTo(grab - QPointF(0, up));
+    release(grab - QPointF(0, up));
+    QCOMPARE(int(std::trunc(moved->sceneBoundingRect().top())), 99);
 }
 
 VTL_TEST_MAIN(TestScreenEditor)

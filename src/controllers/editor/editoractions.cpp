@@ -35,9 +35,8 @@ void EditorActions::wireScene(VtlDrawScene *scene)
         return;
     const auto once = Qt::UniqueConnection;
     connect(scene, &VtlDrawScene::DoubleClickItem, this, &EditorActions::SlotItemDBClick, once);
-    // The click's fields and actions first, then the control or copies waiting for it.
+    // The click's fields and actions; the scene then has its host place what waits for the click.
     connect(scene, &VtlDrawScene::SingleClickItem, this, &EditorActions::OnSingleClickItem, once);
-    connect(scene, &VtlDrawScene::SingleClickItem, this, &EditorActions::AddItemToScene, once);
     connect(scene, &VtlDrawScene::itemResize, this, &EditorActions::itemResize, once);
     connect(scene, &VtlDrawScene::Messageout, this, &EditorActions::sceneMessage, once);
     connect(scene, &VtlDrawScene::itemsMoved, this, &EditorActions::itemsMoved, once);
