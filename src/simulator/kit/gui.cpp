@@ -771,6 +771,30 @@ void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align) {
   gui_ctx.clip = saved;
 }
 
+int gui_text_rect(const gui_font *font, const char *s, const gui_rect *r, int align, gui_rect *ink) {
+  gui_lock_guard g;
+  if (!font || !s || !r || !ink || strchr(s, '\n')) return 0;
+  // The kit's own glyphs fill their advance and the font's height, no more.
+  if (font->disp_char != mono_disp_char || ((const gui_mono_font_data *)font->data)->height != font->ysize) return 0;
+  const gui_font *was = gui_ctx.font;
+  gui_ctx.font = font;
+  int w = gui_get_string_width(s), h = gui_get_font_ysize();
+  gui_ctx.font = was;
+  // placed as gui_disp_string_in_rect places it
+  int x = r->x0, y = r->y0;
+  if (align & GUI_TA_HCENTER)
+    x = r->x0 + (r->x1 - r->x0 + 1 - w) / 2;
+  else if (align & GUI_TA_RIGHT)
+    x = r->x1 - w + 1;
+  if (align & GUI_TA_VCENTER)
+    y = r->y0 + (r->y1 - r->y0 + 1 - h) / 2;
+  else if (align & GUI_TA_BOTTOM)
+    y = r->y1 - h + 1;
+  *ink = intersect({x, y, x + w - 1, y + h - 1}, *r);
+  if (empty(*ink)) *ink = {0, 0, -1, -1};
+  return 1;
+}
+
 void gui_store_pointer(const gui_pointer_state *st) {
   if (!st) return;
   pthread_mutex_lock(&pointer_mutex);
@@ -892,6 +916,12 @@ void gui_win_invalidate(gui_handle h) {
   gui_lock_guard g;
   gui_window *w = window(h);
   if (w) invalidate_rect(h, w->rect);
+}
+
+void gui_win_invalidate_rect(gui_handle h, const gui_rect *r) {
+  gui_lock_guard g;
+  gui_window *w = window(h);
+  if (w && r) invalidate_rect(h, {r->x0 + w->rect.x0, r->y0 + w->rect.y0, r->x1 + w->rect.x0, r->y1 + w->rect.y0});
 }
 
 void gui_win_enable(gui_handle h) {

@@ -182,6 +182,10 @@ void gui_disp_string(const char *s);
 void gui_disp_string_at(const char *s, int x, int y);
 void gui_disp_string_hcenter_at(const char *s, int x, int y);
 void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align);
+// What gui_disp_string_in_rect(s, r, align) inks in font, in r's coordinates and cut to r (an
+// empty rectangle for no ink): returns 0 when the font's measures do not tell (a font that
+// draws its glyphs itself, more than one line), so that anything in r may change.
+int gui_text_rect(const gui_font *font, const char *s, const gui_rect *r, int align, gui_rect *ink);
 int gui_get_string_width(const char *s);
 int gui_get_font_ysize(void);
 // Built-in fonts: ASCII 16, 18, 24, 33 and 40 pixels high, digits-only fonts ("+" to "9"; the
@@ -217,6 +221,7 @@ gui_handle gui_win_get_desktop(void);
 void gui_win_show(gui_handle win);
 void gui_win_hide(gui_handle win);
 void gui_win_invalidate(gui_handle win);
+void gui_win_invalidate_rect(gui_handle win, const gui_rect *r);  // r in the window's coordinates
 void gui_win_enable(gui_handle win);
 void gui_win_disable(gui_handle win);
 int gui_win_is_valid(gui_handle win);
@@ -253,6 +258,10 @@ enum {
 };
 gui_handle gui_button_create(int x, int y, int w, int h, gui_handle parent, int id, int flags);
 void gui_button_set_text(gui_handle b, const char *text);
+// The text alone changes: a button that shows as it was last painted (the same picture, state,
+// font, colours and alignment) paints again only where the old and the new text lie, and
+// nothing for the same text; else all of it, as gui_button_set_text.
+void gui_button_change_text(gui_handle b, const char *text);
 const char *gui_button_get_text(gui_handle b);  // "" for no button
 void gui_button_set_font(gui_handle b, const gui_font *font);
 void gui_button_set_text_align(gui_handle b, int align);  // GUI_TA_*; 0 centred
@@ -260,6 +269,7 @@ void gui_button_set_frame(gui_handle b, int on);          // one-pixel 3-D frame
 void gui_button_set_text_color(gui_handle b, int state, uint32_t bgr);
 void gui_button_set_bk_color(gui_handle b, int state, uint32_t bgr);
 // A 16-bit picture per state, drawn at the button's top left; the data stays the caller's.
+// The same picture again paints nothing.
 void gui_button_set_bitmap(gui_handle b, int state, int w, int h, const uint8_t *data565);
 int gui_button_is_pressed(gui_handle b);
 void gui_button_set_pressed(gui_handle b, int pressed);

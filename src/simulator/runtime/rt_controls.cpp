@@ -495,17 +495,24 @@ void setup_button(int slot) {
   gui_button_set_text_color(b, GUI_BUTTON_PRESSED, colour & 0xFFFFFF);
 }
 
-void draw_button_picture(int slot, int frame) {
-  if (!valid_slot(slot)) return;
+bool set_button_picture(int slot, int frame) {
+  if (!valid_slot(slot)) return false;
   gui_handle b = control_window_of(slot);
-  if (!b || !P().is_button[slot]) return;
+  if (!b || !P().is_button[slot]) return false;
   const uint8_t *data = nullptr;
-  if (!frame_of(slot, frame, &data)) return;
+  if (!frame_of(slot, frame, &data)) return false;
   runtime_control &c = C(slot);
   gui_lock_guard g;
   int w = ctl_u16(c, CTL_WIDTH), h = ctl_u16(c, CTL_HEIGHT);
   gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, w, h, data);
   gui_button_set_bitmap(b, GUI_BUTTON_PRESSED, w, h, data);
+  return true;
+}
+
+void draw_button_picture(int slot, int frame) {
+  if (!set_button_picture(slot, frame)) return;
+  gui_handle b = control_window_of(slot);
+  gui_lock_guard g;
   gui_button_set_text(b, "");
   gui_win_invalidate(b);
 }

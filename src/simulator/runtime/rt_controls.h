@@ -110,6 +110,9 @@ void number_display_text(int slot, double shown, int base, char *out, size_t cap
 // Control painters.
 void paint_control(int slot, int popup);
 void draw_button_picture(int slot, int frame);
+// The picture of the frame for both states of the control's button (painted again only when
+// it is another); false when the control has no button or no such frame.
+bool set_button_picture(int slot, int frame);
 int switch_state_count(int slot);
 void dropdown_select_write(int slot);
 void paint_dropdown(int slot);
