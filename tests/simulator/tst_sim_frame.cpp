@@ -657,6 +657,64 @@ SIM_TEST(the_shell_presents_the_published_frame_and_only_what_changed) {
   rt_reset();
 }
 
+namespace {
+
+std::vector<SDL_Rect> g_parts;
+void keep_part(const uint32_t *pixels, int pitch, int x, int y, int w, int h, void *) {
+  // the part's pixels are those published at that place (the drawn frame, just published)
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) CHECK_EQ(pixels[(size_t)j * pitch + i], rt.display.frame_buffer[(y + j) * 480 + x + i]);
+  g_parts.push_back({x, y, w, h});
+}
+
+}  // namespace
+
+// What changed is taken by the runs of 32-pixel blocks of its rows (rows of the same blocks
+// together), cut to the rectangle around the changed pixels, not the columns between fields
+// that changed in the same rows; a whole take is one part.
+SIM_TEST(the_published_frame_is_taken_by_the_blocks_that_changed) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  display_publish();
+  int x0, y0, x1, y1;
+  display_take_front(480, 272, 1, keep_part, nullptr, &x0, &y0, &x1, &y1);
+  gui_set_color(0x00FF00);
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  struct change {
+    const char *name;
+    std::function<void()> draw;
+    int whole;
+    std::vector<SDL_Rect> parts;
+  } changes[] = {
+      {"one block", [] { gui_fill_rect(40, 50, 45, 52); }, 0, {{40, 50, 6, 3}}},
+      {"two blocks side by side", [] { gui_fill_rect(60, 50, 70, 51); }, 0, {{60, 50, 11, 2}}},
+      {"two fields in the same rows",
+       [] { gui_fill_rect(10, 10, 12, 12); gui_fill_rect(300, 10, 301, 12); }, 0, {{10, 10, 22, 3}, {288, 10, 14, 3}}},
+      {"two fields apart",
+       [] { gui_fill_rect(30, 200, 31, 203); gui_fill_rect(300, 20, 304, 20); }, 0, {{288, 20, 17, 1}, {30, 200, 2, 4}}},
+      {"rows of other blocks", [] { gui_fill_rect(100, 100, 100, 101); gui_fill_rect(100, 102, 140, 102); }, 0,
+       {{100, 100, 28, 2}, {100, 102, 41, 1}}},
+      {"the last block of a row", [] { gui_fill_rect(470, 5, 479, 5); }, 0, {{470, 5, 10, 1}}},
+      {"nothing new", [] {}, 0, {}},
+      {"whole", [] { gui_fill_rect(1, 1, 1, 1); }, 1, {{0, 0, 480, 272}}},
+  };
+  for (change &c : changes) {
+    c.draw();
+    display_publish();
+    g_parts.clear();
+    display_take_front(480, 272, c.whole, keep_part, nullptr, &x0, &y0, &x1, &y1);
+    bool same = g_parts.size() == c.parts.size();
+    for (size_t i = 0; same && i < g_parts.size(); ++i) same = same_rect(g_parts[i], c.parts[i]);
+    if (!same)
+      for (const SDL_Rect &r : g_parts) fprintf(stderr, "  %s: part %d,%d %dx%d\n", c.name, r.x, r.y, r.w, r.h);
+    CHECK(same);
+  }
+  rt_reset();
+}
+
 // A change that reaches past the panel's last row or column (the frame buffer is square) is
 // presented up to the edge and no further. A new display (after a reset) publishes every row
 // again, the first and the last among them, whatever was published before it.
