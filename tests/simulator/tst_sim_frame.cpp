@@ -537,7 +537,9 @@ SIM_TEST(a_button_given_a_new_text_alone_paints_only_where_the_texts_lie) {
       gui_exec();
     }
     g_drawn = {480, 480, -1, -1};
+    gui_set_font(&gui_font_ascii24);
     r.change(b);
+    CHECK(gui_get_font() == &gui_font_ascii24);  // the current font stays
     gui_exec();
     gui_rect d = g_drawn;
     bool none = d.x0 > d.x1, inside = d.x0 >= button.x0 && d.y0 >= button.y0 && d.x1 <= button.x1 && d.y1 <= button.y1;

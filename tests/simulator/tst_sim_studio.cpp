@@ -678,6 +678,11 @@ void TstSimStudio::numberDisplayPaintsOnlyWhereItsDigitsChanged()
         os_advance(40);
         QVERIFY2(area(0, 0, 480, 272) == after, step.name);
     }
+    // The runtime's own redraw of a button's picture, the same one, paints all of it.
+    g_drawn = QRect();
+    draw_button_picture(slot, 0);
+    os_advance(40);
+    QCOMPARE(g_drawn, display);
     gui_set_driver(g_inner);
     rt_reset();
 }

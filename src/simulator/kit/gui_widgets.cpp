@@ -100,11 +100,14 @@ int button_state_of(gui_handle h, const button_state &b) {
   return !gui_win_is_enabled(h) ? GUI_BUTTON_DISABLED : b.pressed ? GUI_BUTTON_PRESSED : GUI_BUTTON_UNPRESSED;
 }
 
+// The picture a state shows: its own, else the unpressed one; -1 for none.
+int picture_of(const button_state &b, int state) { return b.bmp[state] ? state : (b.bmp[0] ? 0 : -1); }
+
 int text_align(const button_state &b) { return b.align ? b.align : GUI_TA_HCENTER | GUI_TA_VCENTER; }
 
 button_look look_of(gui_handle h, const button_state &b) {
   int state = button_state_of(h, b);
-  int pic = b.bmp[state] ? state : (b.bmp[0] ? 0 : -1);
+  int pic = picture_of(b, state);
   button_look l;
   memset(&l, 0, sizeof l);
   if (pic >= 0) {
@@ -149,7 +152,7 @@ void button_cb(gui_message *m) {
       int state = button_state_of(h, b);
       gui_rect r;
       gui_win_get_client_rect(h, &r);
-      int pic = b.bmp[state] ? state : (b.bmp[0] ? 0 : -1);
+      int pic = picture_of(b, state);
       if (pic >= 0) {
         gui_draw_bitmap565(0, 0, b.bmp_w[pic], b.bmp_h[pic], b.bmp[pic]);
       } else {
