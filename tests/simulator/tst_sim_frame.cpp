@@ -470,6 +470,51 @@ void rec_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_bit, 
 
 }  // namespace
 
+// What some calls of the kit draw, by itself and not against another driver: a cleared
+// rectangle takes the background colour, a second line of text lies a line's height below
+// the first, and showing a window paints that window alone.
+SIM_TEST(the_kit_clears_breaks_lines_and_shows_a_window_where_it_should) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  gui_set_bk_color(0x0000FF);
+  gui_clear_rect(10, 10, 19, 14);
+  CHECK_EQ(rt.display.frame_buffer[12 * 480 + 15], lcd_color_to_pixel(0xF800));
+  CHECK_EQ(rt.display.frame_buffer[15 * 480 + 15] != lcd_color_to_pixel(0xF800), true);
+
+  for (const gui_font *font : {&gui_font_ascii16, &gui_font_ascii24, &gui_font_ascii40}) {
+    gui_set_font(font);
+    gui_set_draw_mode(GUI_DM_NORMAL);
+    std::vector<uint32_t> one(480 * 480), two(480 * 480);
+    backdrop();
+    gui_disp_string_at("8", 100, 100 + font->ysize);
+    std::copy(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480, one.begin());
+    backdrop();
+    gui_disp_string_at("\n8", 100, 100);
+    std::copy(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480, two.begin());
+    CHECK_EQ(distinct(one, two), 0);
+  }
+
+  gui_driver recording = *gui_get_driver();
+  g_inner = gui_get_driver();
+  recording.fill_rect = rec_fill;
+  recording.draw_bitmap_line = rec_bitmap_line;
+  gui_set_driver(&recording);
+  gui_handle a = gui_button_create(20, 20, 60, 30, 0, 1, GUI_WF_SHOW);
+  gui_handle b = gui_button_create(200, 20, 60, 30, 0, 2, 0);
+  gui_exec();
+  g_drawn = {480, 480, -1, -1};
+  gui_win_show(b);
+  gui_exec();
+  CHECK(g_drawn.x0 == 200 && g_drawn.y0 == 20 && g_drawn.x1 == 259 && g_drawn.y1 == 49);
+  gui_win_delete(a);
+  gui_win_delete(b);
+  gui_set_driver(g_inner);
+  rt_reset();
+}
+
 // A button given a new text alone, while it shows as it was last painted, paints only where
 // its old and new text lie (nothing for the same text, nor for the same picture again); once
 // anything else of its look changed, or the font's measures do not tell where its glyphs lie,
@@ -517,6 +562,11 @@ SIM_TEST(a_button_given_a_new_text_alone_paints_only_where_the_texts_lie) {
          gui_win_invalidate_rect(b, &corner);
        },
        [](gui_handle b) { gui_button_change_text(b, "9"); }, kWhole},
+      {"a new text at the bottom left", [](gui_handle b) {
+         gui_button_set_text_align(b, GUI_TA_LEFT | GUI_TA_BOTTOM);
+         gui_win_invalidate(b);
+       },
+       [](gui_handle b) { gui_button_change_text(b, "4567"); }, kTexts},
       {"two lines", nullptr, [](gui_handle b) { gui_button_change_text(b, "1\n2"); }, kWhole},
       {"a font that draws its own glyphs", [](gui_handle b) {
          gui_button_set_font(b, &font_file16);
