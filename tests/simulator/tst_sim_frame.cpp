@@ -451,6 +451,166 @@ SIM_TEST(a_bitmap_cut_to_one_column_or_row_draws_it) {
 
 namespace {
 
+// The bounding box of what reaches the display driver.
+const gui_driver *g_inner;
+gui_rect g_drawn;
+void drawn_on(int x0, int y0, int x1, int y1) {
+  if (x0 > x1 || y0 > y1) return;
+  g_drawn = {std::min(g_drawn.x0, x0), std::min(g_drawn.y0, y0), std::max(g_drawn.x1, x1), std::max(g_drawn.y1, y1)};
+}
+void rec_set_pixel(int x, int y, uint16_t i) { drawn_on(x, y, x, y), g_inner->set_pixel(x, y, i); }
+void rec_xor_pixel(int x, int y) { drawn_on(x, y, x, y), g_inner->xor_pixel(x, y); }
+void rec_hline(int x0, int y, int x1) { drawn_on(x0, y, x1, y), g_inner->draw_hline(x0, y, x1); }
+void rec_vline(int x, int y0, int y1) { drawn_on(x, y0, x, y1), g_inner->draw_vline(x, y0, y1); }
+void rec_fill(int x0, int y0, int x1, int y1) { drawn_on(x0, y0, x1, y1), g_inner->fill_rect(x0, y0, x1, y1); }
+void rec_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_bit, int count, const uint16_t *colors) {
+  drawn_on(x, y, x + count - 1, y);
+  g_inner->draw_bitmap_line(x, y, bpp, data, first_bit, count, colors);
+}
+
+}  // namespace
+
+// What some calls of the kit draw, by itself and not against another driver: a cleared
+// rectangle takes the background colour, a second line of text lies a line's height below
+// the first, and showing a window paints that window alone.
+SIM_TEST(the_kit_clears_breaks_lines_and_shows_a_window_where_it_should) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  gui_set_bk_color(0x0000FF);
+  gui_clear_rect(10, 10, 19, 14);
+  CHECK_EQ(rt.display.frame_buffer[12 * 480 + 15], lcd_color_to_pixel(0xF800));
+  CHECK_EQ(rt.display.frame_buffer[15 * 480 + 15] != lcd_color_to_pixel(0xF800), true);
+
+  for (const gui_font *font : {&gui_font_ascii16, &gui_font_ascii24, &gui_font_ascii40}) {
+    gui_set_font(font);
+    gui_set_draw_mode(GUI_DM_NORMAL);
+    std::vector<uint32_t> one(480 * 480), two(480 * 480);
+    backdrop();
+    gui_disp_string_at("8", 100, 100 + font->ysize);
+    std::copy(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480, one.begin());
+    backdrop();
+    gui_disp_string_at("\n8", 100, 100);
+    std::copy(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480, two.begin());
+    CHECK_EQ(distinct(one, two), 0);
+  }
+
+  gui_driver recording = *gui_get_driver();
+  g_inner = gui_get_driver();
+  recording.fill_rect = rec_fill;
+  recording.draw_bitmap_line = rec_bitmap_line;
+  gui_set_driver(&recording);
+  gui_handle a = gui_button_create(20, 20, 60, 30, 0, 1, GUI_WF_SHOW);
+  gui_handle b = gui_button_create(200, 20, 60, 30, 0, 2, 0);
+  gui_exec();
+  g_drawn = {480, 480, -1, -1};
+  gui_win_show(b);
+  gui_exec();
+  CHECK(g_drawn.x0 == 200 && g_drawn.y0 == 20 && g_drawn.x1 == 259 && g_drawn.y1 == 49);
+  gui_win_delete(a);
+  gui_win_delete(b);
+  gui_set_driver(g_inner);
+  rt_reset();
+}
+
+// A button given a new text alone, while it shows as it was last painted, paints only where
+// its old and new text lie (nothing for the same text, nor for the same picture again); once
+// anything else of its look changed, or the font's measures do not tell where its glyphs lie,
+// it paints all of it. Either way the pixels are those of a whole repaint.
+SIM_TEST(a_button_given_a_new_text_alone_paints_only_where_the_texts_lie) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  gui_driver recording = *gui_get_driver();
+  g_inner = gui_get_driver();
+  recording.set_pixel = rec_set_pixel;
+  recording.xor_pixel = rec_xor_pixel;
+  recording.draw_hline = rec_hline;
+  recording.draw_vline = rec_vline;
+  recording.fill_rect = rec_fill;
+  recording.draw_bitmap_line = rec_bitmap_line;
+  gui_set_driver(&recording);
+  const gui_rect button = {40, 30, 139, 59};
+  std::vector<uint8_t> pic = pattern(100 * 30 * 2, 5), other = pattern(100 * 30 * 2, 6);
+  enum { kNothing, kTexts, kWhole };
+  struct row {
+    const char *name;
+    std::function<void(gui_handle)> before, change;
+    int paints;
+  } rows[] = {
+      {"the same text", nullptr, [](gui_handle b) { gui_button_change_text(b, "123"); }, kNothing},
+      {"the same picture again", nullptr,
+       [&](gui_handle b) { gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, 100, 30, pic.data()); }, kNothing},
+      {"a longer text", nullptr, [](gui_handle b) { gui_button_change_text(b, "12345"); }, kTexts},
+      {"a shorter text", nullptr, [](gui_handle b) { gui_button_change_text(b, "7"); }, kTexts},
+      {"no text", nullptr, [](gui_handle b) { gui_button_change_text(b, ""); }, kTexts},
+      {"another picture", nullptr,
+       [&](gui_handle b) { gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, 100, 30, other.data()); }, kWhole},
+      {"another alignment", nullptr,
+       [](gui_handle b) { gui_button_set_text_align(b, GUI_TA_LEFT | GUI_TA_TOP), gui_button_change_text(b, "45"); }, kWhole},
+      {"another text colour", nullptr,
+       [](gui_handle b) { gui_button_set_text_color(b, GUI_BUTTON_UNPRESSED, 0x00FF00), gui_button_change_text(b, "45"); }, kWhole},
+      {"another font", nullptr,
+       [](gui_handle b) { gui_button_set_font(b, &gui_font_digits24), gui_button_change_text(b, "45"); }, kWhole},
+      {"a frame painted only in part", [](gui_handle b) {
+         gui_button_set_frame(b, 1);
+         const gui_rect corner = {0, 0, 9, 9};
+         gui_win_invalidate_rect(b, &corner);
+       },
+       [](gui_handle b) { gui_button_change_text(b, "9"); }, kWhole},
+      {"a new text at the bottom left", [](gui_handle b) {
+         gui_button_set_text_align(b, GUI_TA_LEFT | GUI_TA_BOTTOM);
+         gui_win_invalidate(b);
+       },
+       [](gui_handle b) { gui_button_change_text(b, "4567"); }, kTexts},
+      {"two lines", nullptr, [](gui_handle b) { gui_button_change_text(b, "1\n2"); }, kWhole},
+      {"a font that draws its own glyphs", [](gui_handle b) {
+         gui_button_set_font(b, &font_file16);
+         gui_win_invalidate(b);
+       },
+       [](gui_handle b) { gui_button_change_text(b, "45"); }, kWhole},
+  };
+  for (const row &r : rows) {
+    gui_handle b = gui_button_create(button.x0, button.y0, 100, 30, 0, 7, GUI_WF_SHOW);
+    gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, 100, 30, pic.data());
+    gui_button_set_font(b, &gui_font_digits16);
+    gui_button_set_text_color(b, GUI_BUTTON_UNPRESSED, 0x0000FF);
+    gui_button_set_text_align(b, GUI_TA_RIGHT | GUI_TA_VCENTER);
+    gui_button_set_text(b, "123");
+    gui_exec();
+    if (r.before) {
+      r.before(b);
+      gui_exec();
+    }
+    g_drawn = {480, 480, -1, -1};
+    gui_set_font(&gui_font_ascii24);
+    r.change(b);
+    CHECK(gui_get_font() == &gui_font_ascii24);  // the current font stays
+    gui_exec();
+    gui_rect d = g_drawn;
+    bool none = d.x0 > d.x1, inside = d.x0 >= button.x0 && d.y0 >= button.y0 && d.x1 <= button.x1 && d.y1 <= button.y1;
+    bool whole = d.x0 == button.x0 && d.y0 == button.y0 && d.x1 == button.x1 && d.y1 == button.y1;
+    int paints = none ? kNothing : whole ? kWhole : kTexts;
+    if (paints != r.paints || !(none || inside)) fprintf(stderr, "  %s: painted %d,%d-%d,%d\n", r.name, d.x0, d.y0, d.x1, d.y1);
+    CHECK_EQ(paints, r.paints);
+    CHECK(none || inside);
+    std::vector<uint32_t> painted(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480);
+    gui_win_invalidate(b);
+    gui_exec();
+    CHECK_EQ(distinct(painted, std::vector<uint32_t>(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480)), 0);
+    gui_win_delete(b);
+    gui_exec();
+  }
+  gui_set_driver(g_inner);
+  rt_reset();
+}
+
+namespace {
+
 // The window's pixels against the published frame over the panel's w x h; the count of those
 // that differ.
 int window_differs(shell_window &s) {
@@ -546,6 +706,64 @@ SIM_TEST(the_shell_presents_the_published_frame_and_only_what_changed) {
   CHECK_EQ(window_differs(s), 0);
   shell_close(&s);
   SDL_Quit();
+  rt_reset();
+}
+
+namespace {
+
+std::vector<SDL_Rect> g_parts;
+void keep_part(const uint32_t *pixels, int pitch, int x, int y, int w, int h, void *) {
+  // the part's pixels are those published at that place (the drawn frame, just published)
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) CHECK_EQ(pixels[(size_t)j * pitch + i], rt.display.frame_buffer[(y + j) * 480 + x + i]);
+  g_parts.push_back({x, y, w, h});
+}
+
+}  // namespace
+
+// What changed is taken by the runs of 32-pixel blocks of its rows (rows of the same blocks
+// together), cut to the rectangle around the changed pixels, not the columns between fields
+// that changed in the same rows; a whole take is one part.
+SIM_TEST(the_published_frame_is_taken_by_the_blocks_that_changed) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  display_publish();
+  int x0, y0, x1, y1;
+  display_take_front(480, 272, 1, keep_part, nullptr, &x0, &y0, &x1, &y1);
+  gui_set_color(0x00FF00);
+  gui_set_draw_mode(GUI_DM_NORMAL);
+  struct change {
+    const char *name;
+    std::function<void()> draw;
+    int whole;
+    std::vector<SDL_Rect> parts;
+  } changes[] = {
+      {"one block", [] { gui_fill_rect(40, 50, 45, 52); }, 0, {{40, 50, 6, 3}}},
+      {"two blocks side by side", [] { gui_fill_rect(60, 50, 70, 51); }, 0, {{60, 50, 11, 2}}},
+      {"two fields in the same rows",
+       [] { gui_fill_rect(10, 10, 12, 12); gui_fill_rect(300, 10, 301, 12); }, 0, {{10, 10, 22, 3}, {288, 10, 14, 3}}},
+      {"two fields apart",
+       [] { gui_fill_rect(30, 200, 31, 203); gui_fill_rect(300, 20, 304, 20); }, 0, {{288, 20, 17, 1}, {30, 200, 2, 4}}},
+      {"rows of other blocks", [] { gui_fill_rect(100, 100, 100, 101); gui_fill_rect(100, 102, 140, 102); }, 0,
+       {{100, 100, 28, 2}, {100, 102, 41, 1}}},
+      {"the last block of a row", [] { gui_fill_rect(470, 5, 479, 5); }, 0, {{470, 5, 10, 1}}},
+      {"nothing new", [] {}, 0, {}},
+      {"whole", [] { gui_fill_rect(1, 1, 1, 1); }, 1, {{0, 0, 480, 272}}},
+  };
+  for (change &c : changes) {
+    c.draw();
+    display_publish();
+    g_parts.clear();
+    display_take_front(480, 272, c.whole, keep_part, nullptr, &x0, &y0, &x1, &y1);
+    bool same = g_parts.size() == c.parts.size();
+    for (size_t i = 0; same && i < g_parts.size(); ++i) same = same_rect(g_parts[i], c.parts[i]);
+    if (!same)
+      for (const SDL_Rect &r : g_parts) fprintf(stderr, "  %s: part %d,%d %dx%d\n", c.name, r.x, r.y, r.w, r.h);
+    CHECK(same);
+  }
   rt_reset();
 }
 

@@ -59,6 +59,7 @@ private slots:
     void dialogNumberInputShowsItsDecimals();
     void dialogNumberDisplayShowsItsPicture();
     void changedWordsReachThePublishedFrame();
+    void numberDisplayPaintsOnlyWhereItsDigitsChanged();
     void highestAuthorityPasswordLogsIn();
     void wordSwitchKeypadOffersItsLimitsInDecimals();
     void solidScreenBackgroundIsShown();
@@ -589,6 +590,100 @@ void TstSimStudio::changedWordsReachThePublishedFrame()
     const uint32_t resting = display_front_serial();
     os_advance(1000);
     QCOMPARE(display_front_serial(), resting);
+    rt_reset();
+}
+
+namespace {
+
+// The bounding box of what reaches the display driver, whatever draws it.
+const gui_driver *g_inner;
+QRect g_drawn;
+void drawnOn(int x0, int y0, int x1, int y1)
+{
+    if (x0 <= x1 && y0 <= y1)
+        g_drawn |= QRect(QPoint(x0, y0), QPoint(x1, y1));
+}
+void recSetPixel(int x, int y, uint16_t i) { drawnOn(x, y, x, y), g_inner->set_pixel(x, y, i); }
+void recXorPixel(int x, int y) { drawnOn(x, y, x, y), g_inner->xor_pixel(x, y); }
+void recHline(int x0, int y, int x1) { drawnOn(x0, y, x1, y), g_inner->draw_hline(x0, y, x1); }
+void recVline(int x, int y0, int y1) { drawnOn(x, y0, x, y1), g_inner->draw_vline(x, y0, y1); }
+void recFill(int x0, int y0, int x1, int y1) { drawnOn(x0, y0, x1, y1), g_inner->fill_rect(x0, y0, x1, y1); }
+void recBitmapLine(int x, int y, int bpp, const uint8_t *data, int first_bit, int count, const uint16_t *colors)
+{
+    drawnOn(x, y, x + count - 1, y);
+    g_inner->draw_bitmap_line(x, y, bpp, data, first_bit, count, colors);
+}
+
+} // namespace
+
+// A number display whose value alone changed paints again only where its old and its new
+// digits lie, and gives the very pixels a whole repaint gives; a value that gives the same
+// text paints nothing, and a redraw the runtime asks for paints the whole display.
+void TstSimStudio::numberDisplayPaintsOnlyWhereItsDigitsChanged()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 255));
+    for (int i = 0; i < 3; ++i) {
+        DataDisplayItem *d = numberDisplay(100 + i, QSizeF(88, 22), DD_TYPE_U16, 5);
+        scene->addItem(d);
+        d->setPos(4 + i * 95, 4);
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QVERIFY(startRuntime());
+    int slot = -1;
+    for (int s = 0; s < CONTROL_SLOTS && slot < 0; ++s)
+        if (rt.screens.control[s].kind == KIND_NUMBER && le32s(rt.screens.control[s].rec + CTL_NUM_MONITOR_ADDR + CADDR_NUMBER) == 101)
+            slot = s;
+    QVERIFY(slot >= 0);
+    const QRect display = controlRect(slot);
+    gui_driver recording = *gui_get_driver();
+    g_inner = gui_get_driver();
+    recording.set_pixel = recSetPixel;
+    recording.xor_pixel = recXorPixel;
+    recording.draw_hline = recHline;
+    recording.draw_vline = recVline;
+    recording.fill_rect = recFill;
+    recording.draw_bitmap_line = recBitmapLine;
+    gui_set_driver(&recording);
+
+    struct Step {
+        const char *name;
+        int value;
+        bool redraw;
+        bool paints, whole;
+    } steps[] = {
+        {"more digits", 12345, false, true, false},
+        {"fewer digits", 3, false, true, false},
+        {"the same digits", 3, false, false, false},
+        {"other digits of the same count", 8, false, true, false},
+        {"a redraw asked for", 8, true, true, true},
+    };
+    for (const Step &step : steps) {
+        rt.memory.internal_words_w[101] = uint16_t(step.value);
+        rt.screens.control[slot].redraw = step.redraw ? 1 : 0;
+        g_drawn = QRect();
+        os_advance(200);
+        const QRect drawn = g_drawn;
+        QCOMPARE(QString::fromLatin1(gui_button_get_text(rt.screens.painter.window[slot])).trimmed(), QString::number(step.value));
+        QVERIFY2(drawn.isEmpty() != step.paints, step.name);
+        if (!step.paints)
+            continue;
+        QVERIFY2(display.contains(drawn), step.name);
+        QVERIFY2((drawn == display) == step.whole, step.name);
+        // the whole display painted again changes nothing
+        const QVector<uint32_t> after = area(0, 0, 480, 272);
+        gui_win_invalidate(rt.screens.painter.window[slot]);
+        os_advance(40);
+        QVERIFY2(area(0, 0, 480, 272) == after, step.name);
+    }
+    // The runtime's own redraw of a button's picture, the same one, paints all of it.
+    g_drawn = QRect();
+    controls_button_picture(slot, 0);
+    os_advance(40);
+    QCOMPARE(g_drawn, display);
+    gui_set_driver(g_inner);
     rt_reset();
 }
 

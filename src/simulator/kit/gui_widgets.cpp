@@ -8,6 +8,17 @@ namespace {
 
 enum { kTextMax = 64, kButtonTextMax = 400, kItemsMax = 16, kItemTextMax = 32, kCloseId = 3 };
 
+// Everything a button's paint shows but its text.
+struct button_look {
+  const uint8_t *bmp;
+  int bmp_w, bmp_h;
+  int pressed;
+  int frame;
+  uint16_t bk_color, text_color;
+  const gui_font *font;
+  int align;
+};
+
 struct button_state {
   int used;
   char text[kButtonTextMax];
@@ -19,6 +30,11 @@ struct button_state {
   int bmp_w[3], bmp_h[3];
   const uint8_t *bmp[3];
   int pressed;
+  // What the last paint showed, so that a new text alone paints only where the texts lie.
+  button_look painted;
+  int painted_valid;
+  int painted_ink_known;
+  gui_rect painted_ink;  // client coordinates
 };
 
 struct frame_state {
@@ -80,15 +96,63 @@ void draw_centered_text(const char *text, const gui_font *font, uint16_t color, 
   gui_set_draw_mode(mode);
 }
 
+int button_state_of(gui_handle h, const button_state &b) {
+  return !gui_win_is_enabled(h) ? GUI_BUTTON_DISABLED : b.pressed ? GUI_BUTTON_PRESSED : GUI_BUTTON_UNPRESSED;
+}
+
+// The picture a state shows: its own, else the unpressed one; -1 for none.
+int picture_of(const button_state &b, int state) { return b.bmp[state] ? state : (b.bmp[0] ? 0 : -1); }
+
+int text_align(const button_state &b) { return b.align ? b.align : GUI_TA_HCENTER | GUI_TA_VCENTER; }
+
+button_look look_of(gui_handle h, const button_state &b) {
+  int state = button_state_of(h, b);
+  int pic = picture_of(b, state);
+  button_look l;
+  memset(&l, 0, sizeof l);
+  if (pic >= 0) {
+    l.bmp = b.bmp[pic];
+    l.bmp_w = b.bmp_w[pic];
+    l.bmp_h = b.bmp_h[pic];
+    l.frame = b.frame;
+  } else {
+    l.bk_color = b.bk_color[state];
+  }
+  l.pressed = b.pressed;
+  l.text_color = b.text_color[state];
+  l.font = b.font;
+  l.align = text_align(b);
+  return l;
+}
+
+bool same_look(const button_look &a, const button_look &b) { return memcmp(&a, &b, sizeof a) == 0; }
+
+// After a paint: the button shows its look where the paint reached. A paint of all of it, or
+// of a part while the look stayed, leaves the button showing the look and the current text.
+void note_painted(gui_handle h, button_state &b, const gui_rect &r) {
+  button_look l = look_of(h, b);
+  gui_rect w;
+  gui_win_get_rect(h, &w);
+  const gui_rect &c = gui_ctx.clip;
+  bool whole = c.x0 <= w.x0 && c.y0 <= w.y0 && c.x1 >= w.x1 && c.y1 >= w.y1;
+  if (!whole && !(b.painted_valid && same_look(l, b.painted))) {
+    b.painted_valid = 0;
+    return;
+  }
+  b.painted = l;
+  b.painted_valid = 1;
+  b.painted_ink_known = gui_text_rect(b.font, b.text, &r, l.align, &b.painted_ink);
+}
+
 void button_cb(gui_message *m) {
   gui_handle h = m->win;
   button_state &b = buttons[h];
   switch (m->id) {
     case GUI_MSG_PAINT: {
-      int state = !gui_win_is_enabled(h) ? GUI_BUTTON_DISABLED : b.pressed ? GUI_BUTTON_PRESSED : GUI_BUTTON_UNPRESSED;
+      int state = button_state_of(h, b);
       gui_rect r;
       gui_win_get_client_rect(h, &r);
-      int pic = b.bmp[state] ? state : (b.bmp[0] ? 0 : -1);
+      int pic = picture_of(b, state);
       if (pic >= 0) {
         gui_draw_bitmap565(0, 0, b.bmp_w[pic], b.bmp_h[pic], b.bmp[pic]);
       } else {
@@ -106,7 +170,8 @@ void button_cb(gui_message *m) {
         gui_draw_hline(r.y1, r.x0, r.x1);
         gui_draw_vline(r.x1, r.y0, r.y1);
       }
-      draw_centered_text(b.text, b.font, b.text_color[state], r, b.align ? b.align : GUI_TA_HCENTER | GUI_TA_VCENTER);
+      draw_centered_text(b.text, b.font, b.text_color[state], r, text_align(b));
+      note_painted(h, b, r);
       break;
     }
     case GUI_MSG_TOUCH:
@@ -276,6 +341,27 @@ void gui_button_set_text(gui_handle b, const char *text) {
   gui_win_invalidate(b);
 }
 
+void gui_button_change_text(gui_handle h, const char *text) {
+  gui_lock_guard g;
+  if (!valid(h)) return;
+  button_state &b = buttons[h];
+  char now[kButtonTextMax];
+  copy_text(now, text, kButtonTextMax);
+  gui_rect r, ink;
+  gui_win_get_client_rect(h, &r);
+  bool narrow = b.painted_valid && b.painted_ink_known && same_look(look_of(h, b), b.painted) &&
+                gui_text_rect(b.font, now, &r, text_align(b), &ink);
+  if (!narrow) {
+    gui_button_set_text(h, now);
+    return;
+  }
+  // Whatever the current text is, what it changed is already due to be painted.
+  if (strcmp(b.text, now) == 0) return;
+  memcpy(b.text, now, sizeof now);
+  gui_win_invalidate_rect(h, &b.painted_ink);
+  gui_win_invalidate_rect(h, &ink);
+}
+
 const char *gui_button_get_text(gui_handle b) { return valid(b) ? buttons[b].text : ""; }
 
 void gui_button_set_text_align(gui_handle b, int align) {
@@ -300,6 +386,8 @@ void gui_button_set_bk_color(gui_handle b, int state, uint32_t bgr) {
 
 void gui_button_set_bitmap(gui_handle b, int state, int w, int h, const uint8_t *data565) {
   if (!valid(b) || state < 0 || state >= 3) return;
+  button_state &s = buttons[b];
+  if (s.bmp[state] == data565 && s.bmp_w[state] == w && s.bmp_h[state] == h) return;
   buttons[b].bmp[state] = data565;
   buttons[b].bmp_w[state] = w;
   buttons[b].bmp_h[state] = h;

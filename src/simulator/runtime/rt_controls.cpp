@@ -51,17 +51,24 @@ void controls_setup_button(int slot) {
   gui_button_set_text_color(b, GUI_BUTTON_PRESSED, colour & 0xFFFFFF);
 }
 
-void controls_button_picture(int slot, int frame) {
-  if (!valid_slot(slot)) return;
+bool controls_set_button_picture(int slot, int frame) {
+  if (!valid_slot(slot)) return false;
   gui_handle b = painter_control_window(slot);
-  if (!b || !P().is_button[slot]) return;
+  if (!b || !P().is_button[slot]) return false;
   const uint8_t *data = nullptr;
-  if (!frame_of(slot, frame, &data)) return;
+  if (!frame_of(slot, frame, &data)) return false;
   runtime_control &c = C(slot);
   gui_lock_guard g;
   int w = ctl_u16(c, CTL_WIDTH), h = ctl_u16(c, CTL_HEIGHT);
   gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, w, h, data);
   gui_button_set_bitmap(b, GUI_BUTTON_PRESSED, w, h, data);
+  return true;
+}
+
+void controls_button_picture(int slot, int frame) {
+  if (!controls_set_button_picture(slot, frame)) return;
+  gui_handle b = painter_control_window(slot);
+  gui_lock_guard g;
   gui_button_set_text(b, "");
   gui_win_invalidate(b);
 }

@@ -68,6 +68,9 @@ struct controls_state {
 void controls_paint(int slot, int popup);
 void controls_setup_button(int slot);
 void controls_button_picture(int slot, int frame);
+// The picture of the frame for both states of the control's button (painted again only when
+// it is another); false when the control has no button or no such frame.
+bool controls_set_button_picture(int slot, int frame);
 void controls_frame_in_window(int slot, int frame);
 
 // Touch actions of the controls by kind.

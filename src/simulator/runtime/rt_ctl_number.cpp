@@ -91,10 +91,13 @@ int align_flags(int align) {
   return (align == 2 ? GUI_TA_LEFT : align == 1 ? GUI_TA_HCENTER : GUI_TA_RIGHT) | GUI_TA_VCENTER;
 }
 
-void paint_number_display(int slot, int state, int base, double shown) {
+// A new value alone (no redraw asked for) changes only the digits: the button keeps its
+// picture and paints again only where the old and the new text lie.
+void paint_number_display(int slot, int state, int base, double shown, bool redraw) {
   runtime_control &c = C(slot);
   int frame = seven_inch() ? 0 : (state >= 3 ? 1 : state <= 1 ? 2 : 0);
-  controls_button_picture(slot, frame);
+  bool digits_only = !redraw && controls_set_button_picture(slot, frame);
+  if (!digits_only) controls_button_picture(slot, frame);
   char text[TEXT_WORK_SIZE];
   number_display_text(slot, shown, base, text, sizeof text);
   gui_handle b = painter_control_window(slot);
@@ -102,12 +105,15 @@ void paint_number_display(int slot, int state, int base, double shown) {
   gui_lock_guard g;
   bool ascii = base == DD_BASE_HEX || c.rec[CTL_NUM_PASSWORD];
   gui_button_set_font(b, number_font(i16(c, CTL_NUM_FONT_SIZE), ascii ? 2 : i16(c, CTL_NUM_FONT_TYPE)));
-  gui_button_set_text(b, text);
+  if (!digits_only) gui_button_set_text(b, text);
   uint32_t colour = (uint32_t)ctl_i32(c, CTL_NUM_COLOR) & 0xFFFFFF;
   gui_button_set_text_color(b, GUI_BUTTON_UNPRESSED, colour);
   gui_button_set_text_color(b, GUI_BUTTON_PRESSED, colour);
   gui_button_set_text_align(b, align_flags(ctl_u16(c, CTL_NUM_ALIGN)));
-  gui_win_invalidate(b);
+  if (digits_only)
+    gui_button_change_text(b, text);
+  else
+    gui_win_invalidate(b);
 }
 
 }  // namespace
@@ -268,6 +274,7 @@ void number_paint(int slot) {
                  (from_addresses && (value_at(c, CTL_NUM_HIGH_ADDR) != drawn_at(c, CTL_NUM_HIGH_ADDR) ||
                                      value_at(c, CTL_NUM_LOW_ADDR) != drawn_at(c, CTL_NUM_LOW_ADDR)));
   if (!changed) return;
+  bool redraw = c.redraw != 0;
   c.redraw = 0;
   int type = i16(c, CTL_NUM_DATA_TYPE), base = dd_base(type);
   double shown = raw;
@@ -288,7 +295,7 @@ void number_paint(int slot) {
     }
     if (!seven_inch()) state = number_range_state(raw, high, low);
   }
-  paint_number_display(slot, state, base, shown);
+  paint_number_display(slot, state, base, shown, redraw);
   set_drawn(c, M, raw);
 }
 

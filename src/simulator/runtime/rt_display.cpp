@@ -38,14 +38,22 @@ namespace {
 uint32_t front_buffer[FB_MAX_W * FB_MAX_W];
 pthread_mutex_t front_mutex = PTHREAD_MUTEX_INITIALIZER;
 int frame_dirty;
-// The columns drawn on in each row since the last publish: only those are compared with the
+// Columns of a row go by blocks of 32 pixels, one bit a block: fields side by side in a row
+// are compared and converted each on its own, not with the columns between them.
+enum { kBlockShift = 5, kBlock = 1 << kBlockShift };
+static_assert((FB_MAX_W + kBlock - 1) / kBlock <= 32, "a row's blocks fit in one word");
+inline uint32_t blocks_of(int x0, int x1) { return (2u << (x1 >> kBlockShift)) - (1u << (x0 >> kBlockShift)); }
+
+// The blocks drawn on in each row since the last publish: only those are compared with the
 // published frame, and only what differs is copied. A new display (another model, a reset
 // frame buffer) publishes every row once.
 int dirty_y0 = FB_MAX_W, dirty_y1 = -1;
-int16_t dirty_x0[FB_MAX_W], dirty_x1[FB_MAX_W];
+uint32_t dirty_blocks[FB_MAX_W];
 int publish_all = 1;
-// The rectangle of the pixels the publishes changed since the shell last took the frame.
+// The rectangle of the pixels the publishes changed since the shell last took the frame, and
+// the blocks of each row that hold them.
 int taken_x0 = FB_MAX_W, taken_y0 = FB_MAX_W, taken_x1 = -1, taken_y1 = -1;
+uint32_t taken_blocks[FB_MAX_W];
 void (*publish_hook)(void);
 int front_w, front_h;  // the panel size that goes with the published frame
 uint32_t front_serial;  // counts the frames published
@@ -53,7 +61,7 @@ uint32_t front_serial;  // counts the frames published
 inline bool inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
 
 inline void clean_rows(int y0, int y1) {
-  for (int y = y0; y <= y1; ++y) dirty_x0[y] = FB_MAX_W, dirty_x1[y] = -1;
+  for (int y = y0; y <= y1; ++y) dirty_blocks[y] = 0;
 }
 
 // Pixels [x0, x1] of rows y0..y1 were drawn on (all inside the frame buffer). Rows outside
@@ -68,10 +76,8 @@ inline void drawn(int x0, int y0, int x1, int y1) {
     if (y0 < dirty_y0) clean_rows(y0, dirty_y0 - 1), dirty_y0 = y0;
     if (y1 > dirty_y1) clean_rows(dirty_y1 + 1, y1), dirty_y1 = y1;
   }
-  for (int y = y0; y <= y1; ++y) {
-    if (x0 < dirty_x0[y]) dirty_x0[y] = (int16_t)x0;
-    if (x1 > dirty_x1[y]) dirty_x1[y] = (int16_t)x1;
-  }
+  uint32_t b = blocks_of(x0, x1);
+  for (int y = y0; y <= y1; ++y) dirty_blocks[y] |= b;
 }
 
 void lcd_set_pixel(int x, int y, uint16_t index) {
@@ -328,26 +334,33 @@ void display_publish(void) {
   if (publish_all) {
     dirty_y0 = 0;
     dirty_y1 = w - 1;
-    for (int y = 0; y < w; ++y) dirty_x0[y] = 0, dirty_x1[y] = (int16_t)(w - 1);
+    for (int y = 0; y < w; ++y) dirty_blocks[y] = blocks_of(0, w - 1);
   }
   int x0 = FB_MAX_W, y0 = FB_MAX_W, x1 = -1, y1 = -1;
   pthread_mutex_lock(&front_mutex);
   for (int y = dirty_y0; y <= dirty_y1 && y < w; ++y) {
-    int l = dirty_x0[y], r = dirty_x1[y];
     const uint32_t *src = rt.display.frame_buffer + (size_t)y * w;
     uint32_t *dst = front_buffer + (size_t)y * w;
-    // A control drawn again mostly draws what was there: the span is compared in one go, and
-    // its ends are found 16 pixels at a time.
-    if (l > r || memcmp(src + l, dst + l, (size_t)(r - l + 1) * sizeof front_buffer[0]) == 0) continue;
-    while (r - l >= 16 && memcmp(src + l, dst + l, 16 * sizeof front_buffer[0]) == 0) l += 16;
-    while (src[l] == dst[l]) ++l;
-    while (r - l >= 16 && memcmp(src + r - 15, dst + r - 15, 16 * sizeof front_buffer[0]) == 0) r -= 16;
-    while (src[r] == dst[r]) --r;
-    memcpy(dst + l, src + l, (size_t)(r - l + 1) * sizeof front_buffer[0]);
-    if (y0 > y) y0 = y;
-    y1 = y;
-    if (l < x0) x0 = l;
-    if (r > x1) x1 = r;
+    for (uint32_t m = dirty_blocks[y]; m;) {
+      // the next run of blocks drawn on
+      int first = __builtin_ctz(m), after = first + __builtin_ctz(~(m >> first));
+      m &= after >= 32 ? 0u : ~0u << after;
+      int l = first * kBlock, r = after * kBlock - 1;
+      if (r >= w) r = w - 1;
+      // A control drawn again mostly draws what was there: the run is compared in one go, and
+      // its ends are found 16 pixels at a time.
+      if (l > r || memcmp(src + l, dst + l, (size_t)(r - l + 1) * sizeof front_buffer[0]) == 0) continue;
+      while (r - l >= 16 && memcmp(src + l, dst + l, 16 * sizeof front_buffer[0]) == 0) l += 16;
+      while (src[l] == dst[l]) ++l;
+      while (r - l >= 16 && memcmp(src + r - 15, dst + r - 15, 16 * sizeof front_buffer[0]) == 0) r -= 16;
+      while (src[r] == dst[r]) --r;
+      memcpy(dst + l, src + l, (size_t)(r - l + 1) * sizeof front_buffer[0]);
+      taken_blocks[y] |= blocks_of(l, r);
+      if (y0 > y) y0 = y;
+      y1 = y;
+      if (l < x0) x0 = l;
+      if (r > x1) x1 = r;
+    }
   }
   if (y1 >= 0) {
     if (x0 < taken_x0) taken_x0 = x0;
@@ -406,10 +419,27 @@ int display_take_front(int w, int h, int whole, display_show_fn show, void *to, 
   pthread_mutex_lock(&front_mutex);
   int l = whole ? 0 : taken_x0, t = whole ? 0 : taken_y0;
   int r = whole || taken_x1 >= w ? w - 1 : taken_x1, b = whole || taken_y1 >= h ? h - 1 : taken_y1;
+  bool any = l <= r && t <= b;
+  if (any && whole) {
+    show(front_buffer, W, 0, 0, w, h, to);
+  } else if (any) {
+    // The blocks that changed, rows of the same blocks together, cut to the rectangle.
+    for (int y = t; y <= b;) {
+      uint32_t blocks = taken_blocks[y];
+      int rows = 1;
+      while (y + rows <= b && taken_blocks[y + rows] == blocks) ++rows;
+      for (uint32_t m = blocks; m;) {
+        int first = __builtin_ctz(m), after = first + __builtin_ctz(~(m >> first));
+        m &= after >= 32 ? 0u : ~0u << after;
+        int bl = first * kBlock > l ? first * kBlock : l, br = after * kBlock - 1 < r ? after * kBlock - 1 : r;
+        if (bl <= br) show(front_buffer + (size_t)y * W + bl, W, bl, y, br - bl + 1, rows, to);
+      }
+      y += rows;
+    }
+  }
+  for (int y = taken_y0; y <= taken_y1; ++y) taken_blocks[y] = 0;
   taken_x0 = taken_y0 = FB_MAX_W;
   taken_x1 = taken_y1 = -1;
-  bool any = l <= r && t <= b;
-  if (any) show(front_buffer + (size_t)t * W + l, W, l, t, r - l + 1, b - t + 1, to);
   pthread_mutex_unlock(&front_mutex);
   if (!any) return 0;
   *x0 = l;

@@ -16,13 +16,15 @@ void display_init(void);
 // The frame buffer is drawn on the runtime's thread and shown by the shell's: the runtime
 // publishes it into a second buffer between drawing calls (when nobody holds the kit's
 // lock), and the shell copies that one, so it never sees a half-drawn frame. A publish
-// compares only the pixels drawn on since the last one and copies what differs.
+// compares only the blocks of 32 pixels drawn on since the last one and copies what differs.
 void display_publish(void);
 void display_copy_front(uint32_t *dst, int dst_pitch, int w, int h);
-// Hands show the part of the published frame's w x h that the publishes changed since the
-// last call (the rectangle around those pixels), or all of it when whole: pixels points at
-// its top left pixel, pitch pixels a row, and stays valid until show returns. Returns 0 when
-// nothing changed inside w x h (show is not called), else 1 with the rectangle in x0, y0, x1, y1.
+// Hands show the parts of the published frame's w x h that the publishes changed since the
+// last call (in the rectangle around those pixels, the runs of 32-pixel blocks of the rows that
+// hold them, rows of the same blocks in one call), or all of it in one call when whole: pixels
+// points at a part's top left pixel, pitch pixels a row, and stays valid until show returns.
+// Returns 0 when nothing changed inside w x h (show is not called), else 1 with the rectangle
+// in x0, y0, x1, y1.
 typedef void (*display_show_fn)(const uint32_t *pixels, int pitch, int x, int y, int w, int h, void *to);
 int display_take_front(int w, int h, int whole, display_show_fn show, void *to, int *x0, int *y0, int *x1, int *y1);
 // Called on the runtime's thread after each frame published (the shell wakes on it); null for none.
