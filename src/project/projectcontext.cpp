@@ -11,10 +11,8 @@
 #include "items/vtlitemdata.h"
 #include "project/project.h"
 
-#include <utility>
-
 namespace {
-thread_local Project *t_project = nullptr;
+thread_local ProjectContext::Scope *t_innermost = nullptr;
 }
 
 ProjectContext::ProjectContext(Project &project) : m_project(project) {}
@@ -118,24 +116,35 @@ QGraphicsItem *ProjectContext::copyOfSceneItem(int sceneIndex, const QString &na
     return nullptr;
 }
 
-ProjectContext::Scope::Scope(Project &project)
-    : owner(&project),
-      previous(std::exchange(t_project, &project)),
-      context(project.context()),
-      controls(ControlContext::setThreadContext(&context)),
-      addresses(AddressCompileContext::setThreadContext(&context)),
-      version(setThreadProjectVersion(&project.projectVersion)),
-      sysFiles(SysFilesProject::setForThread(&context))
+ProjectContext::Scope::Scope(Project &project) : owner(project), outer(t_innermost)
 {
+    t_innermost = this;
+    putInForce(this);
 }
 
 ProjectContext::Scope::~Scope()
 {
-    ControlContext::setThreadContext(controls);
-    AddressCompileContext::setThreadContext(addresses);
-    setThreadProjectVersion(version);
-    SysFilesProject::setForThread(sysFiles);
-    t_project = previous;
+    if (t_innermost == this) {
+        t_innermost = outer;
+        putInForce(outer);
+        return;
+    }
+    for (Scope *inner = t_innermost; inner; inner = inner->outer) {
+        if (inner->outer == this) {
+            inner->outer = outer;
+            return;
+        }
+    }
 }
 
-Project *ProjectContext::Scope::project() { return t_project; }
+void ProjectContext::Scope::putInForce(const Scope *scope)
+{
+    Project *const project = scope ? &scope->owner : nullptr;
+    ProjectContext *const context = project ? &project->context() : nullptr;
+    ControlContext::setThreadContext(context);
+    AddressCompileContext::setThreadContext(context);
+    setThreadProjectVersion(project ? &project->projectVersion : nullptr);
+    SysFilesProject::setForThread(context);
+}
+
+Project *ProjectContext::Scope::project() { return t_innermost ? &t_innermost->owner : nullptr; }

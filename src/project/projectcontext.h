@@ -55,8 +55,9 @@ public:
     QGraphicsItem *copyOfSceneItem(int sceneIndex, const QString &name) const override;
 
     // This thread works for the project while the object lives: the streams take its version,
-    // the controls and addresses its context, the system files its compile. Scopes nest;
-    // the one before comes back at the end.
+    // the controls and addresses its context, the system files its compile. Scopes nest: the
+    // innermost open one is in force, and one that ends out of order (a window closed before
+    // the one opened after it) just leaves the chain.
     class Scope
     {
     public:
@@ -69,13 +70,10 @@ public:
         static Project *project();
 
     private:
-        Project *const owner;
-        Project *const previous;
-        ProjectContext &context;
-        const ControlContext *controls;
-        AddressCompileContext *addresses;
-        const int *version;
-        SysFilesProject *sysFiles;
+        static void putInForce(const Scope *scope);
+
+        Project &owner;
+        Scope *outer;
     };
 
 private:

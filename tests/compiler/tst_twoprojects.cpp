@@ -6,11 +6,13 @@
 #include "common/testmain.h"
 
 #include "controls/statictext/statictextitem.h"
+#include "core/blockreader.h"
 #include "core/sysparafile.h"
 #include "format/showpara.h"
 #include "project/projectfile.h"
 
 #include <QDirIterator>
+#include <QThread>
 
 namespace {
 
@@ -114,6 +116,8 @@ class TstTwoProjects : public QObject
 
 private slots:
     void compileWhileAnotherIsEdited();
+    void eachThreadWorksForItsOwnProject();
+    void windowsClosedOutOfOrder();
 };
 
 void TstTwoProjects::compileWhileAnotherIsEdited()
@@ -172,6 +176,79 @@ void TstTwoProjects::compileWhileAnotherIsEdited()
     // The first project is left as it was; the other has its own languages.
     QCOMPARE(f.params.nLanguageCount, 2);
     QCOMPARE(other.project.systemParams->nLanguageCount, 3 + edits % 2);
+}
+
+namespace {
+
+// What the lower layers see on this thread, as "languages/version/macros/links/screen".
+QString seen()
+{
+    const ControlContext &controls = ControlContext::current();
+    const QVector<PlcLink> links = AddressCompileContext::current().plcLinks();
+    return QStringLiteral("%1/%2/%3/%4/%5")
+        .arg(controls.languageCount())
+        .arg(projectVersionInForce())
+        .arg(controls.macroNames().join(QLatin1Char(',')))
+        .arg(links.isEmpty() ? QString() : links.first().sLinkName)
+        .arg(SystemSettings::sceneIndexByName(QStringLiteral("B2")));
+}
+
+} // namespace
+
+void TstTwoProjects::eachThreadWorksForItsOwnProject()
+{
+    const QString none = seen();
+    QCOMPARE(none, QStringLiteral("1/113///-1"));
+    OtherProject other;
+    other.open();
+    QCOMPARE(seen(), QStringLiteral("3/110/OtherMacro/OtherLink/1"));
+    QCOMPARE(ProjectContext::Scope::project(), &other.project);
+
+    // A thread of its own sees no project until it works for one.
+    QString fresh, working;
+    Project second;
+    second.systemParams = new SystemParams;
+    second.systemParams->nLanguageCount = 5;
+    second.projectVersion = 112;
+    QThread *thread = QThread::create([&] {
+        fresh = seen();
+        const ProjectContext::Scope scope(second);
+        working = seen();
+    });
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    QCOMPARE(fresh, none);
+    QCOMPARE(working, QStringLiteral("5/112///-1"));
+    QCOMPARE(seen(), QStringLiteral("3/110/OtherMacro/OtherLink/1"));
+    second.systemParams = nullptr;
+}
+
+void TstTwoProjects::windowsClosedOutOfOrder()
+{
+    auto first = std::make_unique<OtherProject>();
+    auto second = std::make_unique<OtherProject>();
+    second->project.systemParams->nLanguageCount = 2;
+    second->project.projectVersion = 112;
+    first->open();
+    second->open();
+    QCOMPARE(seen().left(5), QStringLiteral("2/112"));
+    // The first window closes while the second stays: the second's project stays in force.
+    first.reset();
+    QCOMPARE(seen().left(5), QStringLiteral("2/112"));
+    QCOMPARE(ProjectContext::Scope::project(), &second->project);
+    // Nested scopes end in order and the one before comes back.
+    {
+        OtherProject third;
+        third.project.systemParams->nLanguageCount = 4;
+        third.open();
+        QCOMPARE(seen().left(5), QStringLiteral("4/110"));
+    }
+    QCOMPARE(seen().left(5), QStringLiteral("2/112"));
+    // The last one closes: nothing of the closed ones is left.
+    second.reset();
+    QCOMPARE(seen(), QStringLiteral("1/113///-1"));
+    QCOMPARE(ProjectContext::Scope::project(), nullptr);
 }
 
 VTL_TEST_MAIN(TstTwoProjects)
