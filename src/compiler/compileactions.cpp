@@ -19,6 +19,7 @@
 #include "items/qitemgroup.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
+#include "project/projectcontext.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -86,6 +87,7 @@ void CompileActions::requestStop()
 
 bool CompileActions::StartCompileThread()
 {
+    const ProjectContext::Scope working(project);
     const auto refuse = [this] {
         worker->compileMode = 1;
         return false;
@@ -132,17 +134,17 @@ bool CompileActions::StartCompileThread()
         }
     }
 
-    if (!CompilingClaim::tryClaim())
+    if (!CompilingClaim::tryClaim(project.compiling))
         return false;
     host.showMessages();
     if (!checkProjectBeforeCompile()) {
-        CompilingClaim::release();
+        CompilingClaim::release(project.compiling);
         return refuse();
     }
     QString folderError;
     if (!CompileFiles::beginFreshFolder(&folderError)) {
         host.addMessage(pickCompileactions("编译目录无法准备：", "The compile folder cannot be prepared: ") + folderError, MSG_ERROR);
-        CompilingClaim::release();
+        CompilingClaim::release(project.compiling);
         return refuse();
     }
     for (const char *folder : {"Fonts", "resource"})

@@ -8,6 +8,7 @@
 #include "core/systemsettings.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
+#include "project/projectcontext.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ private:
 class ProjectSysFiles : public SysFilesProject
 {
 public:
+    ProjectSysFiles(Project &project, CompileResult &result) : project(&project), result(&result) {}
     Project *project = nullptr;
     CompileResult *result = nullptr;
 
@@ -59,26 +61,15 @@ public:
     }
 };
 
-ProjectSysFiles g_sysFiles;
-
 } // namespace
 
 namespace CompileContexts {
 
-void install(Project *project, CompileResult *result)
+void attach(Project &project, CompileResult &result)
 {
-    g_sysFiles.project = project;
-    g_sysFiles.result = result;
-    SysFilesProject::install(&g_sysFiles);
+    project.context().attachCompile(std::make_unique<ProjectSysFiles>(project, result), &result.compileState);
 }
 
-void uninstall(Project *project)
-{
-    if (g_sysFiles.project != project)
-        return;
-    g_sysFiles.project = nullptr;
-    g_sysFiles.result = nullptr;
-    SysFilesProject::install(nullptr);
-}
+void detach(Project &project) { project.context().attachCompile(nullptr, nullptr); }
 
 } // namespace CompileContexts

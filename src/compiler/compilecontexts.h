@@ -3,10 +3,10 @@
 class Project;
 struct CompileResult;
 
-// The system files' compiler of the core reaches the open project and the compile's
-// outputs (the SysPara.dat image, the data-transfer area) through this hook, installed by
-// the owner of both for their life.
+// The compile a project compiles into: the system files' compiler of the core over the
+// project and the compile's outputs (the SysPara.dat image, the data-transfer area), and the
+// tables the controls copy into their records. The owner of both attaches them for their life.
 namespace CompileContexts {
-void install(Project *project, CompileResult *result);
-void uninstall(Project *project);
+void attach(Project &project, CompileResult &result);
+void detach(Project &project);
 } // namespace CompileContexts

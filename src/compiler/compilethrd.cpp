@@ -16,6 +16,7 @@
 #include "macro/macrocmptrd.h"
 #include "compiler/compileresult.h"
 #include "project/project.h"
+#include "project/projectcontext.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -68,8 +69,12 @@ bool CompileThrd::newPlatform() const
 
 void CompileThrd::post(std::function<void()> fn)
 {
+    // The GUI thread does the compile's part for the compiled project, whichever it edits.
     if (project.gui)
-        QMetaObject::invokeMethod(project.gui->receiver(), std::move(fn), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(project.gui->receiver(), [owner = project.project, fn = std::move(fn)] {
+            const ProjectContext::Scope working(*owner);
+            fn();
+        }, Qt::QueuedConnection);
 }
 
 std::shared_ptr<CompileThrd::GuiRequest> CompileThrd::request(std::function<void()> fn)
@@ -80,7 +85,8 @@ std::shared_ptr<CompileThrd::GuiRequest> CompileThrd::request(std::function<void
     // The GUI thread never waits here: a close that stops the compile while a request is
     // pending finds the thread leaving within a few milliseconds.
     auto request = std::make_shared<GuiRequest>();
-    QMetaObject::invokeMethod(project.gui->receiver(), [request, fn = std::move(fn)] {
+    QMetaObject::invokeMethod(project.gui->receiver(), [owner = project.project, request, fn = std::move(fn)] {
+        const ProjectContext::Scope working(*owner);
         if (!request->cancelled.loadRelaxed())
             fn();
         request->done.release();
@@ -116,6 +122,8 @@ bool CompileThrd::writeCompileFile(const QString &relative, const QByteArray &by
 
 void CompileThrd::run()
 {
+    // This thread works for the compiled project alone, whatever the GUI thread opens.
+    const ProjectContext::Scope working(doc());
     runSucceeded = false;
     doc().needsCompile = true;
     info(tr2("开始编译...", "Start Compile..."), tr2("开始编译...", "Start Compile..."));
@@ -221,7 +229,7 @@ bool CompileThrd::compileProject()
 
     // The settings compile writes the system files while the macros compile; its own
     // failures (a file not written, a password that is no number) stop the compile.
-    const bool settingsOk = doc().systemSettings && doc().systemSettings->compile();
+    const bool settingsOk = doc().systemSettings && doc().context().compileSettings();
     if (macroThread && !waitForMacros(macroThread.get()))
         return false;
     if (!settingsOk)
@@ -337,8 +345,9 @@ bool CompileThrd::compileProject()
 
 void CompileThrd::threadfinished()
 {
+    const ProjectContext::Scope working(doc());
     stopRequested.storeRelaxed(0);
-    CompilingClaim::release();
+    CompilingClaim::release(doc().compiling);
     if (!project.gui) {
         CompileFiles::restoreEarlierFolder();
         return;

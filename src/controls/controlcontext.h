@@ -6,9 +6,10 @@
 struct CompileState;
 class QGraphicsItem;
 
-// What the panel controls need of the open project. The main window installs its adapter
-// for its lifetime; without one (tests, a control outside a project) the defaults below
-// stand: no macros, empty picture tables, one language, the current file version.
+// What the panel controls need of their project. The project's own context answers on the
+// threads that work for it (its owner's scope sets it there); without one (tests, a control
+// outside a project) the defaults below stand: no macros, empty picture tables, one
+// language, the current file version.
 class ControlContext
 {
 public:
@@ -37,9 +38,27 @@ public:
         Q_UNUSED(sceneIndex) Q_UNUSED(name) return nullptr;
     }
 
+    // In order: the narrowest Override open on this thread, one a test installed, the
+    // project this thread works for, the defaults.
     static const ControlContext &current();
-    // Installs a context; null goes back to the defaults. The caller keeps ownership.
+    // A test's context for code outside a project; null takes it back. The caller keeps
+    // ownership.
     static void install(const ControlContext *context);
+    // The context of the project this thread works for; returns the one it replaces.
+    static const ControlContext *setThreadContext(const ControlContext *context);
+
+    // A context that answers instead of all others on this thread while the object lives.
+    class Override
+    {
+    public:
+        explicit Override(const ControlContext &context);
+        ~Override();
+        Override(const Override &) = delete;
+        Override &operator=(const Override &) = delete;
+
+    private:
+        const ControlContext *was;
+    };
 };
 
 // A context whose answers a test or a caller outside the open project sets.

@@ -15,11 +15,7 @@ public:
 };
 
 AddressCompileContext *g_installed = nullptr;
-AddressCompileContext *g_projectAddresscontext = nullptr;
-bool g_claimWithoutWindow = false;
-bool *g_projectFlag = nullptr;
-
-bool &claimFlag() { return g_projectFlag ? *g_projectFlag : g_claimWithoutWindow; }
+thread_local AddressCompileContext *t_project = nullptr;
 
 } // namespace
 
@@ -28,29 +24,29 @@ AddressCompileContext &AddressCompileContext::current()
     static NoProjectContext none;
     if (g_installed)
         return *g_installed;
-    return g_projectAddresscontext ? *g_projectAddresscontext : none;
+    return t_project ? *t_project : none;
 }
 
 void AddressCompileContext::install(AddressCompileContext *context) { g_installed = context; }
 
-void AddressCompileContext::setProjectContext(AddressCompileContext *context) { g_projectAddresscontext = context; }
+AddressCompileContext *AddressCompileContext::setThreadContext(AddressCompileContext *context)
+{
+    AddressCompileContext *const was = t_project;
+    t_project = context;
+    return was;
+}
 
 namespace CompilingClaim {
 
-bool tryClaim()
+bool tryClaim(bool &projectFlag)
 {
     Q_ASSERT(!QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread());
-    bool &flag = claimFlag();
-    if (flag)
+    if (projectFlag)
         return false;
-    flag = true;
+    projectFlag = true;
     return true;
 }
 
-void release() { claimFlag() = false; }
-
-bool isClaimed() { return claimFlag(); }
-
-void setProjectFlag(bool *flag) { g_projectFlag = flag; }
+void release(bool &projectFlag) { projectFlag = false; }
 
 } // namespace CompilingClaim

@@ -15,12 +15,13 @@ public:
     virtual PlcAddrTable *plcAddrTable() = 0;
     virtual void message(const QString &text, MSG_TYPE type) = 0;
 
-    // The context compile uses when none is passed: an installed one, else the open
-    // project's, else one with no links, no table and no panel.
+    // The context compile uses when none is passed: one a test installed, else that of the
+    // project this thread works for, else one with no links, no table and no panel.
     static AddressCompileContext &current();
     static void install(AddressCompileContext *context);
-    // The open project's context; the main window sets it for its lifetime.
-    static void setProjectContext(AddressCompileContext *context);
+    // The context of the project this thread works for (its owner's scope sets it); returns
+    // the one it replaces.
+    static AddressCompileContext *setThreadContext(AddressCompileContext *context);
 };
 
 // A context of its own, for tests and for compiles outside the open project.
@@ -36,13 +37,10 @@ public:
     void message(const QString &text, MSG_TYPE) override { messages << text; }
 };
 
-// The compile thread and the USB download thread both compile addresses into the one
-// plcAddrTable; the GUI thread claims the main window's compiling flag before it starts
+// The compile thread and the USB download thread both compile addresses into the project's
+// one plcAddrTable; the GUI thread claims the project's compiling flag before it starts
 // either and releases it when the thread has finished.
 namespace CompilingClaim {
-bool tryClaim();
-void release();
-bool isClaimed();
-// The flag claimed: the main window's while it exists, else one of the claim's own.
-void setProjectFlag(bool *flag);
+bool tryClaim(bool &projectFlag);
+void release(bool &projectFlag);
 } // namespace CompilingClaim

@@ -57,12 +57,22 @@ bool BlockReader::stringList(QStringList &list, qint32 limit, const char *what)
 }
 
 namespace {
-std::function<int()> g_projectVersion;
+std::function<int()> g_testVersion;
+thread_local const int *t_projectVersion = nullptr;
 }
 
 int projectVersionInForce()
 {
-    return g_projectVersion ? g_projectVersion() : kProjectVersion;
+    if (g_testVersion)
+        return g_testVersion();
+    return t_projectVersion ? *t_projectVersion : kProjectVersion;
 }
 
-void setProjectVersionSource(std::function<int()> source) { g_projectVersion = std::move(source); }
+void setProjectVersionSource(std::function<int()> source) { g_testVersion = std::move(source); }
+
+const int *setThreadProjectVersion(const int *version)
+{
+    const int *const was = t_projectVersion;
+    t_projectVersion = version;
+    return was;
+}

@@ -44,8 +44,11 @@ struct PlcProtocol;
 void readPlcLink(BlockReader &in, PlcLink &link);
 void readPlcProtocol(BlockReader &in, PlcProtocol &device);
 
-// Project-file version in force: the open project's, or the current one without it.
+// Project-file version in force: a test's source, else that of the project this thread
+// works for, else the current one.
 int projectVersionInForce();
-// Where the version in force comes from; the main window sets it for its lifetime, and
-// empty goes back to the current version.
+// A test's source of the version in force; empty goes back to the project's.
 void setProjectVersionSource(std::function<int()> source);
+// The version of the project this thread works for (its owner's scope points it at the
+// project's); returns the one it replaces.
+const int *setThreadProjectVersion(const int *version);

@@ -227,12 +227,17 @@ bool SysFilesCompiler::writeFile(const QString &fileName, const QByteArray &byte
 // --- the entry points on the open project ---
 
 namespace {
-SysFilesProject *g_projectSystemsettingscompile = nullptr;
+thread_local SysFilesProject *g_projectSystemsettingscompile = nullptr;
 }
 
-SysFilesProject *SysFilesProject::installed() { return g_projectSystemsettingscompile; }
+SysFilesProject *SysFilesProject::ofThread() { return g_projectSystemsettingscompile; }
 
-void SysFilesProject::install(SysFilesProject *project) { g_projectSystemsettingscompile = project; }
+SysFilesProject *SysFilesProject::setForThread(SysFilesProject *project)
+{
+    SysFilesProject *const was = g_projectSystemsettingscompile;
+    g_projectSystemsettingscompile = project;
+    return was;
+}
 
 bool SystemSettings::compile()
 {

@@ -87,8 +87,8 @@ private:
     QSet<QString> lossyTexts;
 };
 
-// The open project as the system-files entry points (SystemSettings::compile, writeSysPara,
-// sceneIndexByName) reach it; the main window installs one for its lifetime.
+// The project as the system-files entry points (SystemSettings::compile, writeSysPara,
+// sceneIndexByName) reach it: the one this thread works for, set by its owner's scope.
 class SysFilesProject
 {
 public:
@@ -98,8 +98,9 @@ public:
     // Position of the first scene so named, ignoring case; -1 if none.
     virtual int sceneIndexByName(const QString &name) const = 0;
 
-    static SysFilesProject *installed();
-    static void install(SysFilesProject *project);
+    static SysFilesProject *ofThread();
+    // Returns the one it replaces.
+    static SysFilesProject *setForThread(SysFilesProject *project);
 };
 
 // The value of a decimal text; 0 when the text is not a number.

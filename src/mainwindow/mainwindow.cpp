@@ -16,7 +16,7 @@
 #include "mainwindow/qmystyle.h"
 #include "mainwindow/controladapters.h"
 #include "project/projectactions.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 #include "compiler/compilecontexts.h"
 #include "ui_mainwindow.h"
 #include "core/vtldialogs.h"
@@ -78,9 +78,9 @@ MainWindow::MainWindow(QWidget *parent)
     project->noProject = true;
     screenActions->currentSceneIndex = 0;
     pwnd = this;
-    ProjectContexts::install(project);
-    CompileContexts::install(project, compileResult);
-    ProjectContexts::setCompileState(&compileResult->compileState);
+    CompileContexts::attach(*project, *compileResult);
+    // The GUI thread works for the window's project while the window lives.
+    projectScope = std::make_unique<ProjectContext::Scope>(*project);
     connect(project, &Project::message, this, &MainWindow::MessageOut);
     installEditHost(true);
     installEditorActions(true);
@@ -167,9 +167,8 @@ MainWindow::~MainWindow()
         pwnd = nullptr;
     installEditHost(false);
     installEditorActions(false);
-    CompileContexts::uninstall(project);
-    ProjectContexts::uninstall(project);
-    ProjectContexts::setCompileState(nullptr);
+    projectScope.reset();
+    CompileContexts::detach(*project);
     ControlAdapters::uninstall();
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())

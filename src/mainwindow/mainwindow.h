@@ -12,6 +12,7 @@
 #include "controllers/plc/addressusage.h"
 #include "items/itemtextlist.h"
 #include "plc/dialogs/addressinputdialog.h"
+#include "project/projectcontext.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -21,6 +22,8 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QVector>
+
+#include <memory>
 
 class QCloseEvent;
 class QThread;
@@ -90,6 +93,7 @@ public:
     // refer into them.
     Project *const project;
     CompileResult *const compileResult;
+    std::unique_ptr<ProjectContext::Scope> projectScope;
 
     // --- project tree, screens and windows (mainwindow/projecttree.*, mainwindow/screenactions.*) ---
     // The window is their frame through the two adapters. The names after them are those of

@@ -8,7 +8,7 @@
 #include "items/qarcitem.h"
 #include "controllers/macro/macroactions.h"
 #include "mainwindow/helptopic.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
@@ -19,7 +19,7 @@ void MainWindow::wireDrawingActions()
 {
     // An arc's angle drag changes the project.
     QArcItem::markModified = [] {
-        if (Project *open = ProjectContexts::installed())
+        if (Project *open = ProjectContext::Scope::project())
             open->setModified();
     };
     // Whatever marks the open project modified makes it savable.

@@ -1,4 +1,5 @@
 #include "project/project.h"
+#include "project/projectcontext.h"
 
 #include "core/panelmodel.h"
 #include "core/systemparams.h"
@@ -27,7 +28,10 @@ void collectItemIds(QGraphicsItem *item, QList<int> &ids, int &maximum)
 
 } // namespace
 
-Project::Project(QObject *parent) : QObject(parent), undoStack(new QUndoStack(this)) {}
+Project::Project(QObject *parent)
+    : QObject(parent), undoStack(new QUndoStack(this)), m_context(std::make_unique<ProjectContext>(*this))
+{
+}
 
 Project::~Project()
 {

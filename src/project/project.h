@@ -11,6 +11,9 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
+class ProjectContext;
 class ProjectInfo;
 class QGraphicsItem;
 class QUndoStack;
@@ -31,6 +34,9 @@ public:
 
     explicit Project(QObject *parent = nullptr);
     ~Project() override;
+
+    // What the lower layers ask of this project, answered from it alone.
+    ProjectContext &context() const { return *m_context; }
 
     // --- records (null while no project was ever made or opened); the project owns them ---
     SystemSettings *systemSettings = nullptr;
@@ -126,4 +132,7 @@ signals:
     void reset();
     // A row for the message panel; emitted from any thread.
     void message(const QString &text, MSG_TYPE type);
+
+private:
+    std::unique_ptr<ProjectContext> m_context;
 };

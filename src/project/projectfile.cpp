@@ -25,7 +25,7 @@
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 #include "project/qfilepassworddlg.h"
 #include "project/scenestream.h"
 
@@ -53,31 +53,6 @@ bool askPassword(QWidget *parent, const QString &password)
     QFilePassWordDlg dialog(password, parent);
     return VtlDialogs::execDialog(dialog) == QDialog::Accepted;
 }
-
-// The item streams take the version in force and the loaded version from the installed
-// project: the file's project is the installed one while the file is written or read.
-class InstalledWhileWorking
-{
-public:
-    explicit InstalledWhileWorking(Project &project) : project(project), previous(ProjectContexts::installed())
-    {
-        if (previous != &project)
-            ProjectContexts::install(&project);
-    }
-    ~InstalledWhileWorking()
-    {
-        if (previous == &project)
-            return;
-        if (previous)
-            ProjectContexts::install(previous);
-        else
-            ProjectContexts::uninstall(&project);
-    }
-
-private:
-    Project &project;
-    Project *const previous;
-};
 
 // Everything one project file holds; adopted by the project only when whole.
 struct ProjectContent
@@ -120,7 +95,9 @@ QByteArray ProjectFile::bytes(Project &project, int flag, int version)
 
 bool ProjectFile::writeTo(QIODevice &device, Project &project, int flag, int version)
 {
-    const InstalledWhileWorking installed(project);
+    // The item streams take the version in force and the loaded version from the project
+    // this thread works for.
+    const ProjectContext::Scope working(project);
     const StoredFonts fonts;
     QDataStream out(&device);
     pinStreamVersion(out);
@@ -269,7 +246,9 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
              QMessageBox::Information);
         return false;
     }
-    const InstalledWhileWorking installed(project);
+    // The item streams take the version in force and the loaded version from the project
+    // this thread works for.
+    const ProjectContext::Scope working(project);
     // Every block reader and item stream reads at the file's version until the open ends.
     const int oldProject = project.projectVersion, oldLoaded = project.loadedVersion;
     project.projectVersion = project.loadedVersion = version;

@@ -12,6 +12,7 @@
 #include "editor/vtldrawscene.h"
 #include "format/transferblock.h"
 #include "project/project.h"
+#include "project/projectcontext.h"
 #include "transfer/currentversiondlg.h"
 #include "transfer/downloaddlg.h"
 #include "transfer/downloadproject.h"
@@ -76,7 +77,7 @@ DownloadProject projectOf(const Project &open, const CompileResult &result)
         project.highLevelPassword = settings->bHighLevelPWD;
         project.uploadPassword = settings->bUploadPWD;
         project.uploadPasswordText = settings->sUploadPWD;
-        project.rewriteSysPara = [settings] { return settings->writeSysPara(); };
+        project.rewriteSysPara = [context = &open.context()] { return context->writeSysPara(); };
     }
     for (const MacroRecord &macro : open.macros)
         project.macroNames << macro.sName;
@@ -123,7 +124,7 @@ TransferActions::TransferActions(Project &project, CompileResult &result, Transf
     hooks.project = [this] { return projectOf(this->project, this->result); };
     hooks.setFontOption = [this](int option) { this->result.fontOption = option; };
     hooks.compileSettings = [this] {
-        return !this->project.systemSettings || this->project.systemSettings->compile();
+        return !this->project.systemSettings || this->project.context().compileSettings();
     };
     hooks.mainWindow = [this] { return this->host.parentWidget(); };
     setTransferHooks(hooks);

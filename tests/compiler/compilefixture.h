@@ -25,7 +25,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "project/project.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 #include "common/testenv.h"
 
 #include <QBrush>
@@ -187,6 +187,8 @@ struct CompileFixture
     TestSceneHost sceneHost{project};
     CompileActions actions{project, result, host};
     QList<VtlDialogs::BoxRequest> boxes;
+    // As the window opens its project: this thread works for it.
+    const ProjectContext::Scope working{project};
 
     CompileFixture()
     {
@@ -196,9 +198,7 @@ struct CompileFixture
         params.nScreenHeight = 272;
         project.saved = true;
         project.noProject = false;
-        ProjectContexts::install(&project);
-        CompileContexts::install(&project, &result);
-        ProjectContexts::setCompileState(&result.compileState);
+        CompileContexts::attach(project, result);
         SceneHost::install(&sceneHost);
         // The settings compile reports through the project, as the window shows it.
         QObject::connect(&project, &Project::message, &project,
@@ -216,9 +216,7 @@ struct CompileFixture
     {
         actions.requestStop();
         waitDone();
-        CompileContexts::uninstall(&project);
-        ProjectContexts::uninstall(&project);
-        ProjectContexts::setCompileState(nullptr);
+        CompileContexts::detach(project);
         SceneHost::install(nullptr);
         project.systemParams = nullptr;
         project.systemSettings = nullptr;

@@ -10,7 +10,7 @@
 #include "items/itemstream.h"
 #include "items/qsimpletextitem.h"
 #include "project/project.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 
 #include <QBuffer>
 #include <QScopeGuard>
@@ -330,8 +330,7 @@ void TestSwitch::olderStreamsLackTheirGatedFields()
 {
     // Version 100 knows no digits, level change, 3D flag, languages or cloud flag.
     Project project;
-    ProjectContexts::install(&project);
-    const auto uninstall = qScopeGuard([&project] { ProjectContexts::uninstall(&project); });
+    const ProjectContext::Scope working(project);
     for (int type : {1, 2}) {
         std::unique_ptr<SwitchItem> s(fullSwitch(type));
         s->nCurrentLanguage = 2;

@@ -366,13 +366,16 @@ void TestPlcAddress::multiCopyPlc()
 
 void TestPlcAddress::compilingClaim()
 {
-    QVERIFY(!CompilingClaim::isClaimed());
-    QVERIFY(CompilingClaim::tryClaim());
-    QVERIFY(CompilingClaim::isClaimed());
-    QVERIFY(!CompilingClaim::tryClaim());   // a second compile or download must wait
-    CompilingClaim::release();
-    QVERIFY(CompilingClaim::tryClaim());
-    CompilingClaim::release();
+    bool compiling = false, other = false;
+    QVERIFY(!compiling);
+    QVERIFY(CompilingClaim::tryClaim(compiling));
+    QVERIFY(compiling);
+    QVERIFY(!CompilingClaim::tryClaim(compiling));   // a second compile or download must wait
+    QVERIFY(CompilingClaim::tryClaim(other));        // another project's is its own
+    CompilingClaim::release(compiling);
+    QVERIFY(!compiling && other);
+    QVERIFY(CompilingClaim::tryClaim(compiling));
+    CompilingClaim::release(compiling);
 }
 
 VTL_TEST_MAIN(TestPlcAddress)

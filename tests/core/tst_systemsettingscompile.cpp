@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "common/testmain.h"
 #include "mainwindow/mainwindow.h"
+#include "project/projectcontext.h"
 #include "core/protocolids.h"
 #include "core/startup.h"
 #include "core/sysfilesfixture.h"
@@ -131,7 +132,11 @@ void TestSystemSettingsCompile::failureRowsFromCompileThread()
     p.w.project->systemSettings->vUserPWD[4] = "12x";
     bool result = true;
     SystemSettings *settings = p.w.project->systemSettings;
-    QThread *thread = QThread::create([&result, settings] { result = settings->compile(); });
+    Project *project = p.w.project;
+    QThread *thread = QThread::create([&result, settings, project] {
+        const ProjectContext::Scope working(*project);
+        result = settings->compile();
+    });
     thread->start();
     QVERIFY(thread->wait(10000));
     delete thread;

@@ -8,7 +8,7 @@
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,6 +23,7 @@ struct PageFixture
 {
     TestEnv env;
     Project project;
+    const ProjectContext::Scope working{project};
     QStringList messages;
 
     PageFixture()
@@ -31,7 +32,6 @@ struct PageFixture
         params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
         params->nLanguageCount = 2;
         project.replaceRecords(params, new SystemSettings, new ProjectInfo);
-        ProjectContexts::install(&project);
         VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &r) {
             messages << r.text;
             return int(QMessageBox::Ok);
@@ -39,7 +39,6 @@ struct PageFixture
     }
     ~PageFixture()
     {
-        ProjectContexts::uninstall(&project);
         TestEnv::resetSeams();
     }
 

@@ -19,7 +19,7 @@
 #include "dialogs/switch/switchdlg.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     auto *params = new SystemParams;
     params->languageNames = {QStringLiteral("中文"), QStringLiteral("English")};
     project.replaceRecords(params, new SystemSettings, new ProjectInfo);
-    ProjectContexts::install(&project);
+    const ProjectContext::Scope working(project);
     for (const auto &[name, kind] : {std::pair{"主画面", 0}, std::pair{"报警窗口", 1}, std::pair{"参数画面", 0}}) {
         auto *scene = new VtlDrawScene;
         scene->sceneName = QString::fromUtf8(name);
@@ -151,6 +151,5 @@ int main(int argc, char **argv)
         }
         QApplication::removeTranslator(&translator);
     }
-    ProjectContexts::uninstall(&project);
     return 0;
 }

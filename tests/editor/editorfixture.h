@@ -8,7 +8,7 @@
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
 #include "mainwindow/mygraphicsview.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 
 #include <QGraphicsView>
 #include <QStringList>
@@ -115,6 +115,7 @@ public:
 struct EditorFixture
 {
     Project project;
+    const ProjectContext::Scope working{project};
     TestFrame frame;
     EditorActions actions{project, frame};
     myGraphicsView view;
@@ -122,7 +123,6 @@ struct EditorFixture
 
     EditorFixture()
     {
-        ProjectContexts::install(&project);
         project.addScene(scene);
         scene->setScreenRect(QRectF(0, 0, 800, 480));
         // As the window lays out its one editing view.
@@ -144,7 +144,6 @@ struct EditorFixture
     ~EditorFixture()
     {
         EditHost::install(nullptr);
-        ProjectContexts::uninstall(&project);
         project.undoStack->clear();
     }
 };

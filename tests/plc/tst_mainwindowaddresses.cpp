@@ -14,7 +14,7 @@
 #include "plc/addresstext.h"
 #include "plc/dialogs/findaddrdlg.h"
 #include "plc/dialogs/linkdialogs.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 #include "ui_displayaddressuse.h"
 #include "ui_findaddrdlg.h"
 #include "ui_mainwindow.h"
@@ -79,7 +79,6 @@ void TestMainWindowAddresses::cleanup()
 {
     VtlDialogs::setBoxAnswerer(nullptr);
     VtlDialogs::setDialogAnswerer(nullptr);
-    ProjectContexts::setLinkSource(nullptr);
 }
 
 void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
@@ -90,7 +89,7 @@ void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
     QCOMPARE(w.project->plcDrivers.size(), 28);
     QVERIFY(w.project->manufacturers.contains("SIEMENS"));
     QVERIFY(!w.project->protocolNames.isEmpty());
-    ProjectContexts::setLinkSource([] { return AddrFixture::standardLinks(); });
+    w.project->context().setLinkSource([] { return AddrFixture::standardLinks(); });
     PlcAddress a;
     QCOMPARE(AddressText::parse(&a, "[PLC1]D10", 1, AddrFixture::standardLinks()), 1);
     compiled_addr out;

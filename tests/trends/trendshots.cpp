@@ -12,7 +12,7 @@
 #include "dialogs/trend/qtrend.h"
 #include "dialogs/trend/xytrenddlg.h"
 #include "project/project.h"
-#include "project/projectcontexts.h"
+#include "project/projectcontext.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,7 +58,7 @@ int main(int argc, char **argv)
     }
     settings->vHisdatalog.append(log);
     project.replaceRecords(params, settings, new ProjectInfo);
-    ProjectContexts::install(&project);
+    const ProjectContext::Scope working(project);
 
     for (const bool english : {false, true}) {
         QTranslator translator;
@@ -92,6 +92,5 @@ int main(int argc, char **argv)
         if (english)
             QApplication::removeTranslator(&translator);
     }
-    ProjectContexts::uninstall(&project);
     return 0;
 }

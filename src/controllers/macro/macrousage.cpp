@@ -14,19 +14,18 @@ namespace {
 class OneMacroContext
 {
 public:
-    explicit OneMacroContext(const QString &name) : was(&ControlContext::current())
-    {
-        only.macros = QStringList(name);
-        only.compiled = {false};
-        ControlContext::install(&only);
-    }
-    ~OneMacroContext() { ControlContext::install(was); }
-    OneMacroContext(const OneMacroContext &) = delete;
-    OneMacroContext &operator=(const OneMacroContext &) = delete;
+    explicit OneMacroContext(const QString &name) : only(listOf(name)), override(only) {}
 
 private:
-    LocalControlContext only;
-    const ControlContext *was;
+    static LocalControlContext listOf(const QString &name)
+    {
+        LocalControlContext only;
+        only.macros = QStringList(name);
+        only.compiled = {false};
+        return only;
+    }
+    const LocalControlContext only;
+    const ControlContext::Override override;
 };
 
 } // namespace
