@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
@@ -134,7 +134,7 @@ void DropDownListDlg::loadFromItem(DropDownListItem *item)
         if (styles.isEmpty())
             styles.append(DropDownStyle());
         useMacro = item->useMacro;
-        PageTools::selectIndex(ui->comboBox_dataType, item->dataType);
+        DialogKit::selectIndex(ui->comboBox_dataType, item->dataType);
         ui->check_macro_down->setChecked(useMacro);
         const bool named = useMacro && !item->macroName.isEmpty();
         if (named)
@@ -144,8 +144,8 @@ void DropDownListDlg::loadFromItem(DropDownListItem *item)
         ui->btn_writeMacro->setEnabled(named);
         ui->spinBox->setValue(qBound(2, item->stateCount, DropDownListItem::kMaxStates));
         ui->fontSize_spinBox->setValue(styles.first().fontSize);
-        PageTools::selectIndex(ui->alignment_comboBox, styles.first().alignment);
-        PageTools::selectIndex(ui->direction_comboBox, direction);
+        DialogKit::selectIndex(ui->alignment_comboBox, styles.first().alignment);
+        DialogKit::selectIndex(ui->direction_comboBox, direction);
         securityPage->loadFromItem(item);
     } else {
         wordAddress = PlcAddress();
@@ -171,8 +171,8 @@ void DropDownListDlg::loadFromItem(DropDownListItem *item)
         ui->btn_writeMacro->setEnabled(false);
         securityPage->loadFromItem(nullptr);
     }
-    PageTools::paintSwatch(ui->back_color_btn, backColor);
-    PageTools::paintSwatch(ui->text_color_btn, textColor);
+    DialogKit::plainSwatch.show(ui->back_color_btn, backColor);
+    DialogKit::plainSwatch.show(ui->text_color_btn, textColor);
     fillTable();
 }
 
@@ -271,18 +271,18 @@ void DropDownListDlg::shit()
 void DropDownListDlg::on_back_color_btn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(backColor, &chosen, this)) {
+    if (DialogKit::chooseColor(backColor, &chosen, this)) {
         backColor = chosen;
-        PageTools::paintSwatch(ui->back_color_btn, chosen);
+        DialogKit::plainSwatch.show(ui->back_color_btn, chosen);
     }
 }
 
 void DropDownListDlg::on_text_color_btn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(textColor, &chosen, this)) {
+    if (DialogKit::chooseColor(textColor, &chosen, this)) {
         textColor = chosen;
-        PageTools::paintSwatch(ui->text_color_btn, chosen);
+        DialogKit::plainSwatch.show(ui->text_color_btn, chosen);
     }
 }
 
@@ -297,7 +297,7 @@ void DropDownListDlg::on_comboBox_dataType_currentIndexChanged(int index)
 void DropDownListDlg::on_btn_wordAddr_clicked()
 {
     PlcAddress scratch = wordAddress;
-    if (PageTools::chooseAddress(&scratch, ui->edit_operatingAddr, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, ui->edit_operatingAddr))
         wordAddress = scratch;
 }
 
@@ -325,7 +325,7 @@ void DropDownListDlg::say(const QString &title, const QString &text)
 
 void DropDownListDlg::on_m_okBtn_clicked()
 {
-    if (!PageTools::checkAddress(project, &wordAddress, tr("字地址"), ui->edit_operatingAddr, 1, this)) {
+    if (!DialogKit::checkAddress(project, &wordAddress, tr("字地址"), ui->edit_operatingAddr, 1, this)) {
         ui->edit_operatingAddr->setFocus();
         return;
     }

@@ -5,7 +5,7 @@
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "dialogs/pages/exteriorwidget.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
@@ -315,7 +315,7 @@ void MFBtnDlg::on_pushButton_bit_clicked()
     MfBtnOperation op;
     op.kind = 1;
     op.bitAddress = AddressText::defaultAddress(true);
-    if (!PageTools::checkAddress(project, &op.bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
+    if (!DialogKit::checkAddress(project, &op.bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
                                  ui->edit_operatingAddr, 0, this))
         return;
     op.bitAction = 1;
@@ -332,7 +332,7 @@ void MFBtnDlg::on_pushButton_word_clicked()
     MfBtnOperation op;
     op.kind = 2;
     op.wordAddress = AddressText::defaultAddress(false);
-    if (!PageTools::checkAddress(project, &op.wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
+    if (!DialogKit::checkAddress(project, &op.wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
                                  ui->edit_operatingAddr_2, 1, this))
         return;
     op.wordAction = 1;
@@ -434,7 +434,7 @@ void MFBtnDlg::on_edit_operatingAddr_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->kind != 1)
         return;
-    if (!PageTools::checkAddress(project, &op->bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
+    if (!DialogKit::checkAddress(project, &op->bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
                                  ui->edit_operatingAddr, 0, this))
         ui->edit_operatingAddr->setText(op->bitAddress.sShowAddr);
 }
@@ -444,7 +444,7 @@ void MFBtnDlg::on_edit_operatingAddr_2_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->kind != 2)
         return;
-    if (!PageTools::checkAddress(project, &op->wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
+    if (!DialogKit::checkAddress(project, &op->wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
                                  ui->edit_operatingAddr_2, 1, this))
         ui->edit_operatingAddr_2->setText(op->wordAddress.sShowAddr);
     op->wordAddress.nLength = registersOf(ui->comboBox_dataType->currentIndex());
@@ -462,7 +462,7 @@ void MFBtnDlg::on_btn_bitAddr_clicked()
     if (!op || op->kind != 1)
         return;
     PlcAddress scratch = op->bitAddress;
-    if (PageTools::chooseAddress(&scratch, ui->edit_operatingAddr, 0, this))
+    if (DialogKit::enterAddress(&scratch, 0, this, ui->edit_operatingAddr))
         op->bitAddress = scratch;
 }
 
@@ -472,7 +472,7 @@ void MFBtnDlg::on_btn_wordAddr_clicked()
     if (!op || op->kind != 2)
         return;
     PlcAddress scratch = op->wordAddress;
-    if (PageTools::chooseAddress(&scratch, ui->edit_operatingAddr_2, 1, this)) {
+    if (DialogKit::enterAddress(&scratch, 1, this, ui->edit_operatingAddr_2)) {
         op->wordAddress = scratch;
         op->wordAddress.nLength = registersOf(ui->comboBox_dataType->currentIndex());
     }
