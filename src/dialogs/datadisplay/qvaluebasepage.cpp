@@ -5,6 +5,7 @@
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/switch/macrolist.h"
 #include "dialogs/switch/switchdlg.h"
 #include "format/datadisplay.h"
 #include "plc/addresstext.h"
@@ -218,7 +219,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
         m_format->lowLimitEdit->show();
     }
     limitSourceChanged(0);
-    fillMacroList();
+    MacroList::fill(macroCombo, m_project);
     updateSample();
 
     // Qt 6 signals throughout: the string overloads of Qt 5 no longer exist.
@@ -266,31 +267,10 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
         connect(this, &QValueBaseDlg::getInputState, m_format, &QValueShowDlg::receiveState);
 }
 
-QStringList QValueBaseDlg::macroNames(const Project &project)
-{
-    QStringList names;
-    for (const MacroRecord &m : project.macros) {
-        if (m.isMacro && m.isCompiled())
-            names << m.sName;
-    }
-    return names;
-}
-
-void QValueBaseDlg::fillMacroList()
-{
-    macroCombo->clear();
-    macroCombo->addItems(macroNames(m_project));
-}
-
 void QValueBaseDlg::writeMacro()
 {
-    SwitchDlg::writeMacro(m_project, this, pickQvaluepages("添加宏", "Add Marco"));
-    // A macro written here is listed once it has been compiled; the choice made stays.
-    const QString chosen = macroName();
-    fillMacroList();
-    const int at = macroCombo->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0) {
-        macroCombo->setCurrentIndex(at);
+    // A stored choice that is not listed stays stored, with nothing selected.
+    if (MacroList::writeKeepingChoice(m_project, this, pickQvaluepages("添加宏", "Add Marco"), macroCombo, macroName())) {
         m_unlistedMacro.clear();
     } else if (!m_unlistedMacro.isEmpty()) {
         macroCombo->setCurrentIndex(-1);
@@ -502,12 +482,8 @@ void QValueBaseDlg::loadMacro(bool use, const QString &name)
 {
     macroGroup->setChecked(use);
     m_unlistedMacro.clear();
-    const int at = macroCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0) {
-        macroCombo->setCurrentIndex(at);
-    } else {
+    if (!MacroList::select(macroCombo, name)) {
         // Deleted, renamed or not compiled: nothing is selected and the name stays stored.
-        macroCombo->setCurrentIndex(-1);
         m_unlistedMacro = name;
     }
 }

@@ -6,6 +6,7 @@
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/switch/macrolist.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
@@ -13,7 +14,6 @@
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
-#include "macro/macrorecord.h"
 #include "project/project.h"
 
 #include "format/dropdown.h"
@@ -57,7 +57,7 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem *item, Project &p, QWidget *paren
     setWindowTitle(englishUi ? tr("DropDownList") : tr("下拉框"));
     if (englishUi)
         translate();
-    fillMacroList();
+    MacroList::fill(ui->comboBox_macroIndex, project);
     ui->tableWidget->verticalHeader()->hide();
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     loadFromItem(dynamic_cast<DropDownListItem *>(item));
@@ -90,15 +90,6 @@ void DropDownListDlg::translate()
     ui->tableWidget->horizontalHeaderItem(1)->setText(tr("Data"));
     ui->m_cancelBtn->setText(tr("Cancel"));
     ui->m_helpBtn->setText(tr("Help"));
-}
-
-void DropDownListDlg::fillMacroList()
-{
-    ui->comboBox_macroIndex->clear();
-    for (const MacroRecord &m : project.macros) {
-        if (m.isMacro && m.isCompiled())
-            ui->comboBox_macroIndex->addItem(m.sName);
-    }
 }
 
 void DropDownListDlg::fillTable()
@@ -138,8 +129,7 @@ void DropDownListDlg::loadFromItem(DropDownListItem *item)
         ui->check_macro_down->setChecked(useMacro);
         const bool named = useMacro && !item->macroName.isEmpty();
         if (named)
-            ui->comboBox_macroIndex->setCurrentIndex(ui->comboBox_macroIndex->findText(
-                item->macroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            MacroList::select(ui->comboBox_macroIndex, item->macroName);
         ui->comboBox_macroIndex->setEnabled(named);
         ui->btn_writeMacro->setEnabled(named);
         ui->spinBox->setValue(qBound(2, item->stateCount, DropDownListItem::kMaxStates));
@@ -310,12 +300,8 @@ void DropDownListDlg::on_check_macro_down_clicked(bool on)
 
 void DropDownListDlg::on_btn_writeMacro_clicked()
 {
-    const QString chosen = ui->comboBox_macroIndex->currentText();
-    SwitchDlg::writeMacro(project, this, englishUi ? tr("Add Macro") : tr("添加宏"));
-    fillMacroList();
-    const int i = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        ui->comboBox_macroIndex->setCurrentIndex(i);
+    MacroList::writeKeepingChoice(project, this, englishUi ? tr("Add Macro") : tr("添加宏"), ui->comboBox_macroIndex,
+                                  ui->comboBox_macroIndex->currentText());
 }
 
 void DropDownListDlg::say(const QString &title, const QString &text)

@@ -6,6 +6,7 @@
 #include "core/vtldialogs.h"
 #include "dialogs/pages/exteriorwidget.h"
 #include "dialogs/dialogkit.h"
+#include "dialogs/switch/macrolist.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
@@ -67,7 +68,7 @@ MFBtnDlg::MFBtnDlg(QGraphicsItem *item, Project &p, QWidget *parent)
     if (englishUi)
         translate();
 
-    fillMacroList();
+    MacroList::fill(ui->combo_macroIndex, project);
     QGraphicsItem *clone = nullptr;
     if (item && item->type() == QItemGroup::Type) {
         if (auto *group = dynamic_cast<QItemGroup *>(item))
@@ -133,15 +134,6 @@ QGraphicsItem *MFBtnDlg::takeResult()
         previewScene->removeItem(item);
     workItem = nullptr;
     return item;
-}
-
-void MFBtnDlg::fillMacroList()
-{
-    ui->combo_macroIndex->clear();
-    for (const MacroRecord &m : project.macros) {
-        if (m.isMacro && m.isCompiled())
-            ui->combo_macroIndex->addItem(m.sName);
-    }
 }
 
 void MFBtnDlg::fillSceneNames(int kind)
@@ -237,8 +229,7 @@ void MFBtnDlg::loadFromItem(QGraphicsItem *item)
     on_group_macro_clicked(workItem->useMacro);
     if (workItem->useMacro) {
         // A macro no longer listed (deleted, or not compiled) leaves no entry selected.
-        ui->combo_macroIndex->setCurrentIndex(
-            ui->combo_macroIndex->findText(workItem->macroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        MacroList::select(ui->combo_macroIndex, workItem->macroName);
     }
     emit StatusCountChanged(1);
 }
@@ -487,13 +478,8 @@ void MFBtnDlg::on_group_macro_clicked(bool on)
 
 void MFBtnDlg::on_btn_new_clicked()
 {
-    SwitchDlg::writeMacro(project, this, englishUi ? tr("Add Macro") : tr("添加宏"));
-    // A macro written here is listed once it has been compiled; the choice made stays.
-    const QString chosen = ui->combo_macroIndex->currentText();
-    fillMacroList();
-    const int i = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        ui->combo_macroIndex->setCurrentIndex(i);
+    MacroList::writeKeepingChoice(project, this, englishUi ? tr("Add Macro") : tr("添加宏"), ui->combo_macroIndex,
+                                  ui->combo_macroIndex->currentText());
 }
 
 void MFBtnDlg::on_buttonBox_accepted() { accept(); }
