@@ -9,7 +9,6 @@
 #include "project/project.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QGridLayout>
@@ -351,21 +350,11 @@ void DonutDlg::on_Date_type_currentIndexChanged(int index)
         return;
     double lo = 0, hi = 100;
     dataTypeRange(index, &lo, &hi);
-    for (QLineEdit *edit : {min_spinBox, max_spinBox}) {
-        auto *validator = new QDoubleValidator(lo, hi, 0, edit);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        validator->setLocale(QLocale::c());
-        delete edit->validator();
-        edit->setValidator(validator);
-    }
-    const auto clamp = [](QLineEdit *edit, double lo, double hi, double fallback) {
-        bool ok = false;
-        const double v = edit->text().toDouble(&ok);
-        if (edit->text().isEmpty() || !ok || v > hi || v < lo)
-            edit->setText(QString::number(fallback, 'g', 10));
-    };
-    clamp(max_spinBox, lo, hi, hi);
-    clamp(min_spinBox, lo, hi, lo);
+    // Each edit owns its validator.
+    for (QLineEdit *edit : {min_spinBox, max_spinBox})
+        DialogKit::setRangeValidator(edit, lo, hi, {edit});
+    DialogKit::clampText(max_spinBox, lo, hi, hi);
+    DialogKit::clampText(min_spinBox, lo, hi, lo);
 }
 
 void DonutDlg::on_Monitor_Address_EntryBtn_clicked()
