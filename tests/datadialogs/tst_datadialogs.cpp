@@ -268,6 +268,8 @@ private slots:
     void inputLimitsFromAddresses();
     void unlistedMacroNameIsKept_data();
     void unlistedMacroNameIsKept();
+    void writingAMacroKeepsTheStoredName_data();
+    void writingAMacroKeepsTheStoredName();
     void dateTimeParts();
     void pictureKeepsTheOtherModes();
     void newChartIsABarChart();
@@ -683,6 +685,59 @@ void TestDataDialogs::unlistedMacroNameIsKept()
     QCOMPARE(bytesOf(edited), before);
 }
 
+void TestDataDialogs::writingAMacroKeepsTheStoredName_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("the stored macro compiled again") << QStringLiteral("Pump") << 0;
+    QTest::newRow("another macro") << QStringLiteral("Valve") << -1;
+}
+
+// A stored macro the list no longer offers, then "写宏": written again it is listed and selected;
+// another macro written leaves nothing selected, and the stored name stays.
+void TestDataDialogs::writingAMacroKeepsTheStoredName()
+{
+    QFETCH(QString, written);
+    QFETCH(int, shown);
+    MacroRecord pump;
+    pump.sName = QStringLiteral("Pump");
+    pump.setCompiled(true);
+    f->project.macros.append(pump);
+    fill = [](QValueDlg &d) {
+        d.basePage()->macroGroup->setChecked(true);
+        d.basePage()->macroCombo->setCurrentText("Pump");
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    f->project.macros[0].setCompiled(false);
+    SwitchDlg::setMacroWriter([written](Project &p, QWidget *, const QString &) {
+        if (written == QLatin1String("Pump")) {
+            p.macros[0].setCompiled(true);
+            return;
+        }
+        MacroRecord m;
+        m.sName = written;
+        m.setCompiled(true);
+        p.macros.append(m);
+    });
+    int index = -2;
+    QString text;
+    fill = [&](QValueDlg &dialog) {
+        QValueBaseDlg *b = dialog.basePage();
+        QCOMPARE(b->macroCombo->currentIndex(), -1);
+        b->newMacroBtn->click();
+        index = b->macroCombo->currentIndex();
+        text = b->macroCombo->currentText();
+    };
+    f->actions.SlotItemDBClick(d);
+    SwitchDlg::setMacroWriter(nullptr);
+    QCOMPARE(index, shown);
+    QCOMPARE(text, shown < 0 ? QString() : written);
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(edited->numeric.sMacroName, QStringLiteral("Pump"));
+}
+
 void TestDataDialogs::dateTimeParts()
 {
     fill = [](QValueDlg &d) {
@@ -1072,8 +1127,15 @@ void TestDataDialogs::barDataPageRules()
     QCOMPARE(page.max_numEdit->text(), QStringLiteral("65535"));
     QCOMPARE(page.min_Spinbox->text(), QStringLiteral("50"));
     page.max_Spinbox->clear();
+    page.min_Spinbox->setText("-");                  // a sign alone is no number either
     page.Date_type->setCurrentIndex(1);
     QCOMPARE(page.max_Spinbox->text(), QStringLiteral("4294967295"));
+    QCOMPARE(page.min_Spinbox->text(), QStringLiteral("0"));
+    // The address buttons are flat icons that take no focus.
+    for (QPushButton *button : {page.Monitor_Address_EntryBtn, page.m_maxAddress_EntryBtn, page.m_minAddress_EntryBtn}) {
+        QVERIFY(button->isFlat());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
 
     // The two-pole middle: cut towards zero, an existing value stays.
     page.Date_type->setCurrentIndex(2);

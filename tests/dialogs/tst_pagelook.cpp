@@ -11,12 +11,11 @@
 #include "dialogs/mfbutton/mfbtndlg.h"
 #include "dialogs/movetrack/movetrackdlg.h"
 #include "dialogs/pages/monitorwidget.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/picturedisplay/qimageshowdlg.h"
 #include "dialogs/shapes/qflowblockgendlg.h"
 #include "dialogs/shapes/qstaticpicturedlg.h"
-#include "dialogs/shapes/shapedialogkit.h"
 #include "dialogs/shapes/statictexts.h"
 #include "dialogs/switch/switchdlg.h"
 #include "dialogs/trend/qdatagroup.h"
@@ -187,8 +186,8 @@ void TestPageLook::swatchesShowTheirColourExactly()
 {
     for (const QColor &colour : {QColor(Qt::red), QColor(10, 200, 30), QColor(100, 100, 100)}) {
         QPushButton page, shape;
-        PageTools::paintSwatch(&page, colour);
-        ShapeKit::showColor(&shape, colour);
+        DialogKit::plainSwatch.show(&page, colour);
+        DialogKit::shapeSwatch.show(&shape, colour);
         for (QPushButton *button : {&page, &shape}) {
             button->resize(60, 22);
             button->show();

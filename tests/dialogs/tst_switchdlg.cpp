@@ -10,6 +10,7 @@
 #include "dialogs/pages/qmstatebtn.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/pages/wordwidget.h"
+#include "dialogs/switch/macrolist.h"
 #include "dialogs/switch/switchdlg.h"
 
 #include <QButtonGroup>
@@ -50,6 +51,8 @@ private slots:
     void editWorksOnAClone();
     void macroListAndName();
     void writeMacroRefillsTheList();
+    void macroSelectedByExactName_data();
+    void macroSelectedByExactName();
     void formHasItsWidgets();
 };
 
@@ -309,6 +312,30 @@ void TestSwitchDlg::writeMacroRefillsTheList()
     QCOMPARE(f.project.macros.size(), 4);
     QCOMPARE(list->count(), 3);
     SwitchDlg::setMacroWriter({});
+}
+
+void TestSwitchDlg::macroSelectedByExactName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first") << QStringLiteral("Pump") << 0;
+    QTest::newRow("second") << QStringLiteral("Valve") << 1;
+    QTest::newRow("other case") << QStringLiteral("pump") << -1;
+    QTest::newRow("a prefix") << QStringLiteral("Pu") << -1;
+    QTest::newRow("not listed") << QStringLiteral("Ghost") << -1;
+}
+
+// The macro lists of the switch, multi-function button, drop-down and data display dialogs
+// select a stored macro by its exact name and say whether it is listed.
+void TestSwitchDlg::macroSelectedByExactName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, index);
+    QComboBox list;
+    list.addItems({QStringLiteral("Pump"), QStringLiteral("Valve")});
+    list.setCurrentIndex(1);
+    QCOMPARE(MacroList::select(&list, name), index >= 0);
+    QCOMPARE(list.currentIndex(), index);
 }
 
 void TestSwitchDlg::formHasItsWidgets()

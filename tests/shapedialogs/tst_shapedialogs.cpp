@@ -194,6 +194,7 @@ private slots:
     void rectDialog_data();
     void rectDialog();
     void rectDialogKeepsCodesNoEntryShows();
+    void rectDialogPreviewsACopy();
     void lineDialog_data();
     void lineDialog();
     void lineReopensOnItsLook_data();
@@ -295,6 +296,23 @@ void TestShapeDialogs::rectDialogKeepsCodesNoEntryShows()
     pressOk = false;
     f->actions.SlotItemDBClick(now);
     QCOMPARE(helpTopics, QList<int>{65551});
+}
+
+// The preview shows a copy of the shape alone in its scene, which the user can neither select
+// nor move; the shape itself stays where it was.
+void TestShapeDialogs::rectDialogPreviewsACopy()
+{
+    QRectItem rect(QRectF(0, 0, 50, 30), nullptr);
+    QRectDlg dialog(&rect, nullptr);
+    QGraphicsItem *shown = dialog.previewItem();
+    QVERIFY(shown && shown != &rect);
+    QVERIFY(shown->scene() && !rect.scene());
+    int alone = 0;
+    for (QGraphicsItem *i : shown->scene()->items())
+        alone += i->parentItem() ? 0 : 1;
+    QCOMPARE(alone, 1);
+    QVERIFY(!(shown->flags() & QGraphicsItem::ItemIsSelectable));
+    QVERIFY(!(shown->flags() & QGraphicsItem::ItemIsMovable));
 }
 
 void TestShapeDialogs::lineDialog_data()

@@ -304,6 +304,21 @@
     </message>
 </context>
 <context>
+    <name>DialogKit</name>
+    <message>
+        <source>确定</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>DonutDlg</name>
     <message>
         <source>监控字地址</source>
@@ -3075,21 +3090,6 @@
     <message>
         <source>解锁通知地址</source>
         <translation>Unlock Notice Addr</translation>
-    </message>
-</context>
-<context>
-    <name>ShapeKit</name>
-    <message>
-        <source>确定</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>帮助</source>
-        <translation>Help</translation>
     </message>
 </context>
 <context>

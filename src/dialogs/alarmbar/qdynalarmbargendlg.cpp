@@ -4,7 +4,7 @@
 #include "controls/alarmbar/alarmbar.h"
 #include "core/colortext.h"
 #include "items/securityinfo.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "items/itempropertyeditor.h"
 
 #include <QButtonGroup>
@@ -41,7 +41,7 @@ QPushButton *QDynAlarmBarGenDlg::colourButton(Colour which) const
 void QDynAlarmBarGenDlg::showColour(Colour which, const QColor &colour)
 {
     colours[which] = colour;
-    PageTools::paintSwatch(colourButton(which), colour);
+    DialogKit::plainSwatch.show(colourButton(which), colour);
 }
 
 void QDynAlarmBarGenDlg::setBarProperty(const QString &path, const QVariant &value)
@@ -137,28 +137,28 @@ void QDynAlarmBarGenDlg::setTextColor(const QColor &colour)
 void QDynAlarmBarGenDlg::on_Frame_Color_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(colours[Frame], &chosen, this))
+    if (DialogKit::chooseColor(colours[Frame], &chosen, this))
         setFrameColor(chosen);
 }
 
 void QDynAlarmBarGenDlg::on_BG_Color_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(colours[Back], &chosen, this))
+    if (DialogKit::chooseColor(colours[Back], &chosen, this))
         setBGColor(chosen);
 }
 
 void QDynAlarmBarGenDlg::on_FG_Color_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(colours[Fore], &chosen, this))
+    if (DialogKit::chooseColor(colours[Fore], &chosen, this))
         setFGColor(chosen);
 }
 
 void QDynAlarmBarGenDlg::on_Text_Color_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(colours[Text], &chosen, this))
+    if (DialogKit::chooseColor(colours[Text], &chosen, this))
         setTextColor(chosen);
 }
 

@@ -5,7 +5,7 @@
 #include "controls/hisalarm/hisalarmitem.h"
 #include "core/globals.h"
 #include "core/systemparams.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "items/qitemgroup.h"
 #include "project/project.h"
 
@@ -48,13 +48,13 @@ QPushButton *QAlarmControlGenDlg::colourButton(Colour which) const
 void QAlarmControlGenDlg::setColour(Colour which, const QColor &colour)
 {
     colours[which] = colour;
-    PageTools::paintSwatch(colourButton(which), colour);
+    DialogKit::plainSwatch.show(colourButton(which), colour);
 }
 
 void QAlarmControlGenDlg::chooseColour(Colour which)
 {
     QColor chosen;
-    if (PageTools::chooseColor(colours[which], &chosen, this))
+    if (DialogKit::chooseColor(colours[which], &chosen, this))
         setColour(which, chosen);
 }
 

@@ -2,17 +2,24 @@
 
 #include "core/colortext.h"
 #include "core/globals.h"
-#include "dialogs/chart/chartpagekit.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/chart/donutdlg.h"
-#include "dialogs/pages/pagetools.h"
 #include "items/qrectitem.h"
 #include "items/vtlitemdata.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
@@ -32,37 +39,37 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
     m_DonutBtn = new QRadioButton(tr("圆环"), this);
     m_DonutBtn->setObjectName("m_DonutBtn");
 
-    QGroupBox *data = ChartPageKit::group(this, "groupBox_4", tr("数据属性"));
-    Monitor_Address = ChartPageKit::named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = ChartPageKit::addressButton(data, "Monitor_Address_EntryBtn");
-    Date_type = ChartPageKit::named<QComboBox>(data, "Date_type");
+    QGroupBox *data = DialogKit::group(this, "groupBox_4", tr("数据属性"));
+    Monitor_Address = DialogKit::named<QLineEdit>(data, "Monitor_Address");
+    Monitor_Address_EntryBtn = DialogKit::addressButton(data, "Monitor_Address_EntryBtn");
+    Date_type = DialogKit::named<QComboBox>(data, "Date_type");
     Date_type->setAutoFillBackground(false);
     Date_type->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
                          tr("32位BCD码"), tr("32位浮点数")});
-    ChartPageKit::row(data, 0, ChartPageKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    ChartPageKit::row(data, 1, ChartPageKit::label(data, "label_26", tr("数据类型：")), Date_type);
+    DialogKit::row(data, 0, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
+    DialogKit::row(data, 1, DialogKit::label(data, "label_26", tr("数据类型：")), Date_type);
 
-    QGroupBox *shown = ChartPageKit::group(this, "groupBox_2", tr("显示范围"));
-    min_numEdit = ChartPageKit::named<QLineEdit>(shown, "min_numEdit");
-    max_numEdit = ChartPageKit::named<QLineEdit>(shown, "max_numEdit");
-    ChartPageKit::row(shown, 0, ChartPageKit::label(shown, "label_31", tr("最小值：")), min_numEdit);
-    ChartPageKit::row(shown, 1, ChartPageKit::label(shown, "label_32", tr("最大值：")), max_numEdit);
+    QGroupBox *shown = DialogKit::group(this, "groupBox_2", tr("显示范围"));
+    min_numEdit = DialogKit::named<QLineEdit>(shown, "min_numEdit");
+    max_numEdit = DialogKit::named<QLineEdit>(shown, "max_numEdit");
+    DialogKit::row(shown, 0, DialogKit::label(shown, "label_31", tr("最小值：")), min_numEdit);
+    DialogKit::row(shown, 1, DialogKit::label(shown, "label_32", tr("最大值：")), max_numEdit);
 
-    QGroupBox *source = ChartPageKit::group(this, "groupBox", tr("源范围"));
-    range_Combox = ChartPageKit::named<QComboBox>(source, "range_Combox");
+    QGroupBox *source = DialogKit::group(this, "groupBox", tr("源范围"));
+    range_Combox = DialogKit::named<QComboBox>(source, "range_Combox");
     range_Combox->addItems({tr("常量"), tr("地址")});
-    max_Spinbox = ChartPageKit::named<QLineEdit>(source, "max_Spinbox");
-    min_Spinbox = ChartPageKit::named<QLineEdit>(source, "min_Spinbox");
-    m_sMaxlineEdit = ChartPageKit::named<QLineEdit>(source, "m_sMaxlineEdit");
-    m_sMinlineEdit = ChartPageKit::named<QLineEdit>(source, "m_sMinlineEdit");
-    m_maxAddress_EntryBtn = ChartPageKit::addressButton(source, "m_maxAddress_EntryBtn");
-    m_minAddress_EntryBtn = ChartPageKit::addressButton(source, "m_minAddress_EntryBtn");
-    QLabel *maxLabel = ChartPageKit::label(source, "label_29", tr("最大值："));
-    QLabel *minLabel = ChartPageKit::label(source, "label_30", tr("最小值："));
+    max_Spinbox = DialogKit::named<QLineEdit>(source, "max_Spinbox");
+    min_Spinbox = DialogKit::named<QLineEdit>(source, "min_Spinbox");
+    m_sMaxlineEdit = DialogKit::named<QLineEdit>(source, "m_sMaxlineEdit");
+    m_sMinlineEdit = DialogKit::named<QLineEdit>(source, "m_sMinlineEdit");
+    m_maxAddress_EntryBtn = DialogKit::addressButton(source, "m_maxAddress_EntryBtn");
+    m_minAddress_EntryBtn = DialogKit::addressButton(source, "m_minAddress_EntryBtn");
+    QLabel *maxLabel = DialogKit::label(source, "label_29", tr("最大值："));
+    QLabel *minLabel = DialogKit::label(source, "label_30", tr("最小值："));
     maxLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     minLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *grid = static_cast<QGridLayout *>(source->layout());
-    grid->addWidget(ChartPageKit::label(source, "label_27", tr("范围类型：")), 0, 0);
+    grid->addWidget(DialogKit::label(source, "label_27", tr("范围类型：")), 0, 0);
     grid->addWidget(range_Combox, 0, 1);
     grid->addWidget(maxLabel, 1, 0);
     grid->addWidget(max_Spinbox, 1, 1);
@@ -75,7 +82,7 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
 
     twopoles_checkBox = new QCheckBox(tr("两极柱"), this);
     twopoles_checkBox->setObjectName("twopoles_checkBox");
-    twopoles_numEdit = ChartPageKit::named<QLineEdit>(this, "twopoles_numEdit");
+    twopoles_numEdit = DialogKit::named<QLineEdit>(this, "twopoles_numEdit");
 
     auto *types = new QHBoxLayout;
     types->addWidget(m_CommonButton_2);
@@ -87,12 +94,12 @@ QChartCommon::QChartCommon(Project &project, QWidget *parent) : QWidget(parent),
     columns->addWidget(shown);
     auto *poles = new QHBoxLayout;
     poles->addWidget(twopoles_checkBox);
-    poles->addWidget(ChartPageKit::label(this, "label", tr("中点:")));
+    poles->addWidget(DialogKit::label(this, "label", tr("中点:")));
     poles->addWidget(twopoles_numEdit);
     poles->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(types);
-    layout->addWidget(ChartPageKit::line(this));
+    layout->addWidget(DialogKit::line(this));
     layout->addLayout(columns);
     layout->addWidget(source);
     layout->addLayout(poles);
@@ -124,8 +131,8 @@ void QChartCommon::loadFromItem(ChartItem *chart)
         const CommonChartParams &p = chart->common;
         Monitor_Address->setText(p.addrMonitor.sShowAddr.isEmpty() ? p.sMonitorAddr : p.addrMonitor.sShowAddr);
         m_monitor = p.addrMonitor;
-        PageTools::selectIndex(Date_type, p.nDataType);
-        PageTools::selectIndex(range_Combox, p.nRangeSource);
+        DialogKit::selectIndex(Date_type, p.nDataType);
+        DialogKit::selectIndex(range_Combox, p.nRangeSource);
         on_range_Combox_currentIndexChanged(p.nRangeSource);
         if (p.nRangeSource != 0) {
             min_Spinbox->setText(QStringLiteral("0"));
@@ -184,11 +191,11 @@ void QChartCommon::applyDataTypeRange(int index)
 {
     double lo = 0, hi = 100;
     DonutDlg::dataTypeRange(index, &lo, &hi);
-    ChartPageKit::setRangeValidator(this, lo, hi, {min_Spinbox, max_Spinbox, min_numEdit, max_numEdit});
-    ChartPageKit::clampText(max_Spinbox, lo, hi, hi);
-    ChartPageKit::clampText(min_Spinbox, lo, hi, lo);
-    ChartPageKit::clampText(max_numEdit, lo, hi, hi);
-    ChartPageKit::clampText(min_numEdit, lo, hi, lo);
+    DialogKit::setRangeValidator(this, lo, hi, {min_Spinbox, max_Spinbox, min_numEdit, max_numEdit});
+    DialogKit::clampText(max_Spinbox, lo, hi, hi);
+    DialogKit::clampText(min_Spinbox, lo, hi, lo);
+    DialogKit::clampText(max_numEdit, lo, hi, hi);
+    DialogKit::clampText(min_numEdit, lo, hi, lo);
     emit setRange(hi, lo, 1);
 }
 
@@ -219,21 +226,21 @@ void QChartCommon::on_twopoles_checkBox_clicked(bool checked)
 void QChartCommon::on_Monitor_Address_EntryBtn_clicked()
 {
     PlcAddress scratch = m_monitor;
-    if (PageTools::chooseAddress(&scratch, Monitor_Address, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, Monitor_Address))
         m_monitor = scratch;
 }
 
 void QChartCommon::on_m_minAddress_EntryBtn_clicked()
 {
     PlcAddress scratch = m_minAddress;
-    if (PageTools::chooseAddress(&scratch, m_sMinlineEdit, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, m_sMinlineEdit))
         m_minAddress = scratch;
 }
 
 void QChartCommon::on_m_maxAddress_EntryBtn_clicked()
 {
     PlcAddress scratch = m_maxAddress;
-    if (PageTools::chooseAddress(&scratch, m_sMaxlineEdit, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, m_sMaxlineEdit))
         m_maxAddress = scratch;
 }
 
@@ -241,16 +248,16 @@ bool QChartCommon::savePage(CommonChartParams *out)
 {
     // Every address is checked before anything is written: a refusal leaves the record whole.
     PlcAddress monitor = m_monitor;
-    if (!PageTools::checkAddress(m_project, &monitor, englishUi ? tr("Monitor word address") : tr("监控字地址"),
+    if (!DialogKit::checkAddress(m_project, &monitor, englishUi ? tr("Monitor word address") : tr("监控字地址"),
                                  Monitor_Address, 1, this))
         return false;
     const bool fromAddresses = range_Combox->currentIndex() == 1;
     PlcAddress low = m_minAddress, high = m_maxAddress;
     if (fromAddresses) {
-        if (!PageTools::checkAddress(m_project, &low, englishUi ? tr("Minimum address") : tr("最小值地址"),
+        if (!DialogKit::checkAddress(m_project, &low, englishUi ? tr("Minimum address") : tr("最小值地址"),
                                      m_sMinlineEdit, 1, this))
             return false;
-        if (!PageTools::checkAddress(m_project, &high, englishUi ? tr("Maximum address") : tr("最大值地址"),
+        if (!DialogKit::checkAddress(m_project, &high, englishUi ? tr("Maximum address") : tr("最大值地址"),
                                      m_sMaxlineEdit, 1, this))
             return false;
         m_minAddress = low;
@@ -279,29 +286,29 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartCmColor"));
     resize(530, 303);
-    QGroupBox *fill = ChartPageKit::group(this, "groupBox", tr("填充"));
-    m_showcolorbtn = ChartPageKit::named<QPushButton>(fill, "m_showcolorbtn");
-    m_backgroudcolorbtn = ChartPageKit::named<QPushButton>(fill, "m_backgroudcolorbtn");
-    QLabel *barLabel = ChartPageKit::label(fill, "label", tr("边框色："));
-    QLabel *bodyLabel = ChartPageKit::label(fill, "label_3", tr("背景色："));
-    ChartPageKit::row(fill, 0, barLabel, m_showcolorbtn);
-    ChartPageKit::row(fill, 1, bodyLabel, m_backgroudcolorbtn);
+    QGroupBox *fill = DialogKit::group(this, "groupBox", tr("填充"));
+    m_showcolorbtn = DialogKit::named<QPushButton>(fill, "m_showcolorbtn");
+    m_backgroudcolorbtn = DialogKit::named<QPushButton>(fill, "m_backgroudcolorbtn");
+    QLabel *barLabel = DialogKit::label(fill, "label", tr("边框色："));
+    QLabel *bodyLabel = DialogKit::label(fill, "label_3", tr("背景色："));
+    DialogKit::row(fill, 0, barLabel, m_showcolorbtn);
+    DialogKit::row(fill, 1, bodyLabel, m_backgroudcolorbtn);
 
-    QGroupBox *preview = ChartPageKit::group(this, "groupBox_2", tr("预览"));
-    auto *view = ChartPageKit::named<QGraphicsView>(preview, "MainView");
+    QGroupBox *preview = DialogKit::group(this, "groupBox_2", tr("预览"));
+    auto *view = DialogKit::named<QGraphicsView>(preview, "MainView");
     static_cast<QGridLayout *>(preview->layout())->addWidget(view, 0, 0);
 
-    QGroupBox *other = ChartPageKit::group(this, "groupBox_3", tr("其他"));
-    m_patterncmbox = ChartPageKit::named<QComboBox>(other, "m_patterncmbox");
-    direct_Combobox = ChartPageKit::named<QComboBox>(other, "direct_Combobox");
+    QGroupBox *other = DialogKit::group(this, "groupBox_3", tr("其他"));
+    m_patterncmbox = DialogKit::named<QComboBox>(other, "m_patterncmbox");
+    direct_Combobox = DialogKit::named<QComboBox>(other, "direct_Combobox");
     direct_Combobox->addItems({tr("向上"), tr("向下"), tr("向左"), tr("向右")});
-    m_shapecolorbtn = ChartPageKit::named<QPushButton>(other, "m_shapecolorbtn");
-    QLabel *patternLabel = ChartPageKit::label(other, "label_2", tr("图  案："));
-    label_10 = ChartPageKit::label(other, "label_10", tr("图案色："));
-    QLabel *directionLabel = ChartPageKit::label(other, "m_framedirect", tr("方  向："));
-    ChartPageKit::row(other, 0, patternLabel, m_patterncmbox);
-    ChartPageKit::row(other, 1, label_10, m_shapecolorbtn);
-    ChartPageKit::row(other, 2, directionLabel, direct_Combobox);
+    m_shapecolorbtn = DialogKit::named<QPushButton>(other, "m_shapecolorbtn");
+    QLabel *patternLabel = DialogKit::label(other, "label_2", tr("图  案："));
+    label_10 = DialogKit::label(other, "label_10", tr("图案色："));
+    QLabel *directionLabel = DialogKit::label(other, "m_framedirect", tr("方  向："));
+    DialogKit::row(other, 0, patternLabel, m_patterncmbox);
+    DialogKit::row(other, 1, label_10, m_shapecolorbtn);
+    DialogKit::row(other, 2, directionLabel, direct_Combobox);
     // Tab follows the rows.
     setTabOrder(m_patterncmbox, m_shapecolorbtn);
     setTabOrder(m_shapecolorbtn, direct_Combobox);
@@ -319,9 +326,9 @@ QChartCmColor::QChartCmColor(QWidget *parent) : QWidget(parent)
     m_scene = new QGraphicsScene(this);
     view->setScene(m_scene);
     ColorText::fillPatternCombo(m_patterncmbox);
-    PageTools::paintSwatch(m_showcolorbtn, m_bar);
-    PageTools::paintSwatch(m_backgroudcolorbtn, m_body);
-    PageTools::paintSwatch(m_shapecolorbtn, m_patternColor);
+    DialogKit::plainSwatch.show(m_showcolorbtn, m_bar);
+    DialogKit::plainSwatch.show(m_backgroudcolorbtn, m_body);
+    DialogKit::plainSwatch.show(m_shapecolorbtn, m_patternColor);
 
     connect(m_showcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_showcolorbtn_clicked);
     connect(m_backgroudcolorbtn, &QPushButton::clicked, this, &QChartCmColor::on_m_backgroudcolorbtn_clicked);
@@ -421,7 +428,7 @@ void QChartCmColor::loadFromItem(ChartItem *chart)
         m_bar = ColorText::stringToColor(p.sBarColor);
         m_body = ColorText::stringToColor(p.sBackColor);
         m_patternColor = ColorText::stringToColor(p.sPatternColor);
-        PageTools::selectIndex(m_patterncmbox, p.nPattern);
+        DialogKit::selectIndex(m_patterncmbox, p.nPattern);
         m_point1 = p.ptShapeA;
         m_point2 = p.ptShapeB;
         m_centerCircle = p.nShapeA;
@@ -438,9 +445,9 @@ void QChartCmColor::loadFromItem(ChartItem *chart)
                 direct_Combobox->setCurrentIndex(i);
         }
     }
-    PageTools::paintSwatch(m_showcolorbtn, m_bar);
-    PageTools::paintSwatch(m_backgroudcolorbtn, m_body);
-    PageTools::paintSwatch(m_shapecolorbtn, m_patternColor);
+    DialogKit::plainSwatch.show(m_showcolorbtn, m_bar);
+    DialogKit::plainSwatch.show(m_backgroudcolorbtn, m_body);
+    DialogKit::plainSwatch.show(m_shapecolorbtn, m_patternColor);
     on_m_patterncmbox_currentIndexChanged(m_patterncmbox->currentIndex());
     m_previewBuilt = true;
     reDrawBar();
@@ -486,7 +493,7 @@ void QChartCmColor::reDrawBar()
 void QChartCmColor::setshowcolorbtnColor(const QColor &colour)
 {
     m_bar = colour;
-    PageTools::paintSwatch(m_showcolorbtn, colour);
+    DialogKit::plainSwatch.show(m_showcolorbtn, colour);
     if (m_previewBuilt)
         reDrawBar();
 }
@@ -494,7 +501,7 @@ void QChartCmColor::setshowcolorbtnColor(const QColor &colour)
 void QChartCmColor::setbackgroudbtnColor(const QColor &colour)
 {
     m_body = colour;
-    PageTools::paintSwatch(m_backgroudcolorbtn, colour);
+    DialogKit::plainSwatch.show(m_backgroudcolorbtn, colour);
     if (m_previewBuilt)
         reDrawBar();
 }
@@ -502,7 +509,7 @@ void QChartCmColor::setbackgroudbtnColor(const QColor &colour)
 void QChartCmColor::setshapecolorbtnColor(const QColor &colour)
 {
     m_patternColor = colour;
-    PageTools::paintSwatch(m_shapecolorbtn, colour);
+    DialogKit::plainSwatch.show(m_shapecolorbtn, colour);
     if (m_previewBuilt)
         reDrawBar();
 }
@@ -510,21 +517,21 @@ void QChartCmColor::setshapecolorbtnColor(const QColor &colour)
 void QChartCmColor::on_m_showcolorbtn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(m_bar, &chosen, this))
+    if (DialogKit::chooseColor(m_bar, &chosen, this))
         setshowcolorbtnColor(chosen);
 }
 
 void QChartCmColor::on_m_backgroudcolorbtn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(m_body, &chosen, this))
+    if (DialogKit::chooseColor(m_body, &chosen, this))
         setbackgroudbtnColor(chosen);
 }
 
 void QChartCmColor::on_m_shapecolorbtn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(m_patternColor, &chosen, this))
+    if (DialogKit::chooseColor(m_patternColor, &chosen, this))
         setshapecolorbtnColor(chosen);
 }
 

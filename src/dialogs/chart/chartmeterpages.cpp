@@ -2,9 +2,8 @@
 
 #include "core/colortext.h"
 #include "core/globals.h"
-#include "dialogs/chart/chartpagekit.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/chart/donutdlg.h"
-#include "dialogs/pages/pagetools.h"
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
@@ -15,8 +14,16 @@
 #include "project/project.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsScene>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTransform>
 #include <QVBoxLayout>
@@ -91,25 +98,25 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
     m_DonutBtn = new QRadioButton(tr("圆环"), this);
     m_DonutBtn->setObjectName("m_DonutBtn");
 
-    QGroupBox *data = ChartPageKit::group(this, "groupBox_3", tr("数据属性"));
-    Monitor_Address = ChartPageKit::named<QLineEdit>(data, "Monitor_Address");
-    Monitor_Address_EntryBtn = ChartPageKit::addressButton(data, "Monitor_Address_EntryBtn");
-    datatype_comboBox = ChartPageKit::named<QComboBox>(data, "datatype_comboBox");
+    QGroupBox *data = DialogKit::group(this, "groupBox_3", tr("数据属性"));
+    Monitor_Address = DialogKit::named<QLineEdit>(data, "Monitor_Address");
+    Monitor_Address_EntryBtn = DialogKit::addressButton(data, "Monitor_Address_EntryBtn");
+    datatype_comboBox = DialogKit::named<QComboBox>(data, "datatype_comboBox");
     datatype_comboBox->addItems({tr("16位正整数"), tr("32位正整数"), tr("16位整数"), tr("32位整数"), tr("16位BCD码"),
                                  tr("32位BCD码"), tr("32位浮点数")});
-    ChartPageKit::row(data, 0, ChartPageKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
-    ChartPageKit::row(data, 1, ChartPageKit::label(data, "label_26", tr("数据类型：")), datatype_comboBox);
+    DialogKit::row(data, 0, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
+    DialogKit::row(data, 1, DialogKit::label(data, "label_26", tr("数据类型：")), datatype_comboBox);
 
-    QGroupBox *direction = ChartPageKit::group(this, "groupBox_4", tr("方向"));
-    direction_comboBox_2 = ChartPageKit::named<QComboBox>(direction, "direction_comboBox_2");
+    QGroupBox *direction = DialogKit::group(this, "groupBox_4", tr("方向"));
+    direction_comboBox_2 = DialogKit::named<QComboBox>(direction, "direction_comboBox_2");
     direction_comboBox_2->addItems({tr("顺时针"), tr("逆时针")});
-    ChartPageKit::row(direction, 0, ChartPageKit::label(direction, "label_6", tr("显示方向：")), direction_comboBox_2);
+    DialogKit::row(direction, 0, DialogKit::label(direction, "label_6", tr("显示方向：")), direction_comboBox_2);
 
-    QGroupBox *range = ChartPageKit::group(this, "groupBox", tr("显示范围"));
-    min_spinBox = ChartPageKit::named<QLineEdit>(range, "min_spinBox");
-    max_spinBox = ChartPageKit::named<QLineEdit>(range, "max_spinBox");
-    ChartPageKit::row(range, 0, ChartPageKit::label(range, "label_30", tr("最小值：")), min_spinBox);
-    ChartPageKit::row(range, 1, ChartPageKit::label(range, "label_29", tr("最大值：")), max_spinBox);
+    QGroupBox *range = DialogKit::group(this, "groupBox", tr("显示范围"));
+    min_spinBox = DialogKit::named<QLineEdit>(range, "min_spinBox");
+    max_spinBox = DialogKit::named<QLineEdit>(range, "max_spinBox");
+    DialogKit::row(range, 0, DialogKit::label(range, "label_30", tr("最小值：")), min_spinBox);
+    DialogKit::row(range, 1, DialogKit::label(range, "label_29", tr("最大值：")), max_spinBox);
 
     auto *types = new QHBoxLayout;
     types->addWidget(m_CommonButton_2);
@@ -118,7 +125,7 @@ QChartMeter::QChartMeter(Project &project, QWidget *parent) : QWidget(parent), m
     types->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(types);
-    layout->addWidget(ChartPageKit::line(this));
+    layout->addWidget(DialogKit::line(this));
     layout->addWidget(data);
     layout->addWidget(direction);
     layout->addWidget(range);
@@ -174,7 +181,7 @@ void QChartMeter::Init(ChartItem *chart)
         meter.nScaleSpan = p.nSpanAngle;
         Monitor_Address->setText(p.addrMonitor.sShowAddr.isEmpty() ? p.sMonitorAddr : p.addrMonitor.sShowAddr);
         m_monitor = p.addrMonitor;
-        PageTools::selectIndex(datatype_comboBox, p.nDataType);
+        DialogKit::selectIndex(datatype_comboBox, p.nDataType);
         min_spinBox->setText(p.sMin);
         max_spinBox->setText(p.sMax);
         if (p.nDirection != 8)
@@ -209,7 +216,7 @@ void QChartMeter::setMeterType()
 void QChartMeter::on_Monitor_Address_EntryBtn_clicked()
 {
     PlcAddress scratch = m_monitor;
-    if (PageTools::chooseAddress(&scratch, Monitor_Address, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, Monitor_Address))
         m_monitor = scratch;
 }
 
@@ -219,9 +226,9 @@ void QChartMeter::on_datatype_comboBox_currentIndexChanged(int index)
         return;
     double lo = 0, hi = 100;
     DonutDlg::dataTypeRange(index, &lo, &hi);
-    ChartPageKit::setRangeValidator(this, lo, hi, {min_spinBox, max_spinBox});
-    ChartPageKit::clampText(max_spinBox, lo, hi, hi);
-    ChartPageKit::clampText(min_spinBox, lo, hi, lo);
+    DialogKit::setRangeValidator(this, lo, hi, {min_spinBox, max_spinBox});
+    DialogKit::clampText(max_spinBox, lo, hi, hi);
+    DialogKit::clampText(min_spinBox, lo, hi, lo);
     emit setRange(hi, lo, 1);
 }
 
@@ -236,7 +243,7 @@ void QChartMeter::on_direction_comboBox_2_currentIndexChanged(int index)
 bool QChartMeter::MeterGenSave(MeterParams *out)
 {
     PlcAddress address = m_monitor;
-    if (!PageTools::checkAddress(m_project, &address, englishUi ? tr("Write address") : tr("写入地址"), Monitor_Address,
+    if (!DialogKit::checkAddress(m_project, &address, englishUi ? tr("Write address") : tr("写入地址"), Monitor_Address,
                                  1, this))
         return false;
     m_monitor = address;
@@ -355,44 +362,44 @@ QChartMeColor::QChartMeColor(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("QChartMeColor"));
     resize(607, 281);
-    QGroupBox *colours = ChartPageKit::group(this, "groupBox", tr("颜色"));
-    m_showcolorbtn = ChartPageKit::named<QPushButton>(colours, "m_showcolorbtn");
-    m_backcolorbtn = ChartPageKit::named<QPushButton>(colours, "m_backcolorbtn");
-    QLabel *pointerLabel = ChartPageKit::label(colours, "label", tr("显示颜色："));
-    QLabel *backLabel = ChartPageKit::label(colours, "label_2", tr("背景颜色："));
-    ChartPageKit::row(colours, 0, pointerLabel, m_showcolorbtn);
-    ChartPageKit::row(colours, 1, backLabel, m_backcolorbtn);
+    QGroupBox *colours = DialogKit::group(this, "groupBox", tr("颜色"));
+    m_showcolorbtn = DialogKit::named<QPushButton>(colours, "m_showcolorbtn");
+    m_backcolorbtn = DialogKit::named<QPushButton>(colours, "m_backcolorbtn");
+    QLabel *pointerLabel = DialogKit::label(colours, "label", tr("显示颜色："));
+    QLabel *backLabel = DialogKit::label(colours, "label_2", tr("背景颜色："));
+    DialogKit::row(colours, 0, pointerLabel, m_showcolorbtn);
+    DialogKit::row(colours, 1, backLabel, m_backcolorbtn);
 
-    QGroupBox *other = ChartPageKit::group(this, "groupBox_2", tr("其他"));
-    m_PointTypecbBox = ChartPageKit::named<QComboBox>(other, "m_PointTypecbBox");
+    QGroupBox *other = DialogKit::group(this, "groupBox_2", tr("其他"));
+    m_PointTypecbBox = DialogKit::named<QComboBox>(other, "m_PointTypecbBox");
     m_PointTypecbBox->addItems({tr("细直线"), tr("粗直线"), tr("菱形"), tr("三角形")});
-    m_load_shape = ChartPageKit::named<QComboBox>(other, "m_load_shape");
+    m_load_shape = DialogKit::named<QComboBox>(other, "m_load_shape");
     m_load_shape->addItems({tr("半圆指针向上"), tr("全圆指针向上"), tr("全圆指针向下"), tr("四分之三圆指针向上")});
-    QLabel *typeLabel = ChartPageKit::label(other, "m_PointTypelabel", tr("指针类型："));
-    QLabel *shapeLabel = ChartPageKit::label(other, "m_PointTypelabel_2", tr("形状："));
-    ChartPageKit::row(other, 0, typeLabel, m_PointTypecbBox);
-    ChartPageKit::row(other, 1, shapeLabel, m_load_shape);
+    QLabel *typeLabel = DialogKit::label(other, "m_PointTypelabel", tr("指针类型："));
+    QLabel *shapeLabel = DialogKit::label(other, "m_PointTypelabel_2", tr("形状："));
+    DialogKit::row(other, 0, typeLabel, m_PointTypecbBox);
+    DialogKit::row(other, 1, shapeLabel, m_load_shape);
     for (QLabel *l : {pointerLabel, backLabel, typeLabel, shapeLabel})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    m_ScaleColorBtn = ChartPageKit::named<QPushButton>(this, "m_ScaleColorBtn");
-    QGroupBox *mainScale = ChartPageKit::group(this, "groupBox_3", tr("显示主刻度"));
-    m_mainScaleSpBox = ChartPageKit::named<QSpinBox>(mainScale, "m_mainScaleSpBox");
+    m_ScaleColorBtn = DialogKit::named<QPushButton>(this, "m_ScaleColorBtn");
+    QGroupBox *mainScale = DialogKit::group(this, "groupBox_3", tr("显示主刻度"));
+    m_mainScaleSpBox = DialogKit::named<QSpinBox>(mainScale, "m_mainScaleSpBox");
     m_mainScaleSpBox->setRange(2, 20);
     m_ShowScalevalueCkBox = new QCheckBox(tr("显示刻度值"), mainScale);
     m_ShowScalevalueCkBox->setObjectName("m_ShowScalevalueCkBox");
     m_ShowScalevalueCkBox->setChecked(true);
-    ChartPageKit::row(mainScale, 0, ChartPageKit::label(mainScale, "label_4", tr("主刻度分割数：")), m_mainScaleSpBox);
+    DialogKit::row(mainScale, 0, DialogKit::label(mainScale, "label_4", tr("主刻度分割数：")), m_mainScaleSpBox);
     static_cast<QGridLayout *>(mainScale->layout())->addWidget(m_ShowScalevalueCkBox, 1, 0, 1, 2);
-    m_SubSgroupBox = ChartPageKit::group(this, "m_SubSgroupBox", tr("显示次刻度"));
+    m_SubSgroupBox = DialogKit::group(this, "m_SubSgroupBox", tr("显示次刻度"));
     m_SubSgroupBox->setCheckable(true);
     m_SubSgroupBox->setChecked(true);
-    m_subScaleSpinBox = ChartPageKit::named<QSpinBox>(m_SubSgroupBox, "m_subScaleSpinBox");
+    m_subScaleSpinBox = DialogKit::named<QSpinBox>(m_SubSgroupBox, "m_subScaleSpinBox");
     m_subScaleSpinBox->setRange(2, 5);
-    ChartPageKit::row(m_SubSgroupBox, 0, ChartPageKit::label(m_SubSgroupBox, "label_5", tr("次刻度分割数：")), m_subScaleSpinBox);
+    DialogKit::row(m_SubSgroupBox, 0, DialogKit::label(m_SubSgroupBox, "label_5", tr("次刻度分割数：")), m_subScaleSpinBox);
 
     auto *scaleRow = new QHBoxLayout;
-    scaleRow->addWidget(ChartPageKit::label(this, "label_3", tr("标尺颜色：")));
+    scaleRow->addWidget(DialogKit::label(this, "label_3", tr("标尺颜色：")));
     scaleRow->addWidget(m_ScaleColorBtn);
     scaleRow->addStretch();
     auto *top = new QHBoxLayout;
@@ -428,9 +435,9 @@ void QChartMeColor::loadFromItem(ChartItem *chart)
         m_back = colourOfChartmeterpages(p.sBackColor);
         backColorText = p.sBackColor;
         pointerColorText = p.sDisplayColor;
-        PageTools::selectIndex(m_PointTypecbBox, p.nPointerType);
+        DialogKit::selectIndex(m_PointTypecbBox, p.nPointerType);
         pointerType = p.nPointerType;
-        PageTools::selectIndex(m_load_shape, p.nMeterShape);
+        DialogKit::selectIndex(m_load_shape, p.nMeterShape);
         meterType = p.nMeterShape;
         m_ShowScalevalueCkBox->setChecked(p.bShowScaleValues);
         m_mainScaleSpBox->setValue(p.nMainDivisions);
@@ -450,9 +457,9 @@ void QChartMeColor::loadFromItem(ChartItem *chart)
         m_PointTypecbBox->setCurrentIndex(1);
         meterType = 1;
     }
-    PageTools::paintSwatch(m_showcolorbtn, m_pointer);
-    PageTools::paintSwatch(m_backcolorbtn, m_back);
-    PageTools::paintSwatch(m_ScaleColorBtn, m_scale);
+    DialogKit::plainSwatch.show(m_showcolorbtn, m_pointer);
+    DialogKit::plainSwatch.show(m_backcolorbtn, m_back);
+    DialogKit::plainSwatch.show(m_ScaleColorBtn, m_scale);
     m_loaded = true;
 }
 
@@ -478,21 +485,21 @@ QString QChartMeColor::scaleColorText() const { return ColorText::colorToString(
 void QChartMeColor::on_m_showcolorbtn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(m_pointer, &chosen, this))
+    if (DialogKit::chooseColor(m_pointer, &chosen, this))
         setshowcolorbtnColor(chosen);
 }
 
 void QChartMeColor::on_m_backcolorbtn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(m_back, &chosen, this))
+    if (DialogKit::chooseColor(m_back, &chosen, this))
         setbackcolorbtnColor(chosen);
 }
 
 void QChartMeColor::on_m_ScaleColorBtn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(m_scale, &chosen, this))
+    if (DialogKit::chooseColor(m_scale, &chosen, this))
         setScalebtnColor(chosen);
 }
 
@@ -500,7 +507,7 @@ void QChartMeColor::setshowcolorbtnColor(const QColor &colour)
 {
     m_pointer = colour;
     pointerColorText = ColorText::colorToString(colour);
-    PageTools::paintSwatch(m_showcolorbtn, colour);
+    DialogKit::plainSwatch.show(m_showcolorbtn, colour);
     if (m_loaded)
         emit SetMeterPointColor();
 }
@@ -509,7 +516,7 @@ void QChartMeColor::setbackcolorbtnColor(const QColor &colour)
 {
     m_back = colour;
     backColorText = ColorText::colorToString(colour);
-    PageTools::paintSwatch(m_backcolorbtn, colour);
+    DialogKit::plainSwatch.show(m_backcolorbtn, colour);
     if (m_loaded)
         emit SetMeterBackColor();
 }
@@ -517,7 +524,7 @@ void QChartMeColor::setbackcolorbtnColor(const QColor &colour)
 void QChartMeColor::setScalebtnColor(const QColor &colour)
 {
     m_scale = colour;
-    PageTools::paintSwatch(m_ScaleColorBtn, colour);
+    DialogKit::plainSwatch.show(m_ScaleColorBtn, colour);
     changed();
 }
 

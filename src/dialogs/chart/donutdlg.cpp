@@ -2,14 +2,13 @@
 
 #include "controls/chart/donutringitem.h"
 #include "core/globals.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "items/qarcitem.h"
 #include "items/vtlitemdata.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
 
 #include <QComboBox>
-#include <QDoubleValidator>
 #include <QFrame>
 #include <QGraphicsScene>
 #include <QGridLayout>
@@ -26,30 +25,6 @@ namespace {
 
 // Line type, width and radius edits hold whole numbers; a text that is none reads as 0.
 int intOf(const QString &text) { return text.trimmed().toInt(); }
-
-QGroupBox *group(QWidget *parent, const char *name, const QString &title)
-{
-    auto *box = new QGroupBox(title, parent);
-    box->setObjectName(QLatin1String(name));
-    new QGridLayout(box);
-    return box;
-}
-
-void row(QGroupBox *box, int r, QWidget *labelDonutdlg, QWidget *field, QWidget *extra = nullptr)
-{
-    auto *grid = static_cast<QGridLayout *>(box->layout());
-    grid->addWidget(labelDonutdlg, r, 0);
-    grid->addWidget(field, r, 1);
-    if (extra)
-        grid->addWidget(extra, r, 2);
-}
-
-QLabel *labelDonutdlg(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 void fillWidths(QComboBox *combo)
 {
@@ -74,7 +49,7 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
 
-    QGroupBox *data = group(this, "groupBox_5", tr("数据属性"));
+    QGroupBox *data = DialogKit::group(this, "groupBox_5", tr("数据属性"));
     Date_type = new QComboBox(data);
     Date_type->setObjectName("Date_type");
     Date_type->setAutoFillBackground(false);
@@ -88,18 +63,18 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     Monitor_Address_EntryBtn->setFocusPolicy(Qt::NoFocus);
     Monitor_Address_EntryBtn->setAutoDefault(true);
     Monitor_Address_EntryBtn->setFlat(true);
-    row(data, 0, labelDonutdlg(data, "label_26", tr("数据类型：")), Date_type);
-    row(data, 1, labelDonutdlg(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
+    DialogKit::row(data, 0, DialogKit::label(data, "label_26", tr("数据类型：")), Date_type);
+    DialogKit::row(data, 1, DialogKit::label(data, "label_25", tr("监控字地址：")), Monitor_Address, Monitor_Address_EntryBtn);
 
-    QGroupBox *range = group(this, "groupBox_6", tr("显示范围"));
+    QGroupBox *range = DialogKit::group(this, "groupBox_6", tr("显示范围"));
     min_spinBox = new QLineEdit(range);
     min_spinBox->setObjectName("min_spinBox");
     max_spinBox = new QLineEdit(range);
     max_spinBox->setObjectName("max_spinBox");
-    row(range, 0, labelDonutdlg(range, "label_30", tr("最小值：")), min_spinBox);
-    row(range, 1, labelDonutdlg(range, "label_29", tr("最大值：")), max_spinBox);
+    DialogKit::row(range, 0, DialogKit::label(range, "label_30", tr("最小值：")), min_spinBox);
+    DialogKit::row(range, 1, DialogKit::label(range, "label_29", tr("最大值：")), max_spinBox);
 
-    QGroupBox *shape = group(this, "groupBox_3", tr("属性"));
+    QGroupBox *shape = DialogKit::group(this, "groupBox_3", tr("属性"));
     drawCirclecRadio = new QRadioButton(tr("画圆环"), shape);
     drawCirclecRadio->setObjectName("drawCirclecRadio");
     drawCirclecRadio->setChecked(true);
@@ -124,22 +99,22 @@ DonutDlg::DonutDlg(Project &project, QWidget *parent) : QWidget(parent), m_proje
     auto *grid = static_cast<QGridLayout *>(shape->layout());
     grid->addWidget(drawCirclecRadio, 0, 0);
     grid->addWidget(drawArcRadio, 0, 1);
-    row(shape, 1, labelDonutdlg(shape, "label_4", tr("线 型：")), LineType);
-    row(shape, 2, labelDonutdlg(shape, "label_5", tr("线 宽：")), LineWidth);
-    row(shape, 3, labelDonutdlg(shape, "radiusLabel", tr("圆环半径")), radiusEdit);
-    row(shape, 4, labelDonutdlg(shape, "radiusStarAngleLabel", tr("圆弧起始角")), radiusStarAngle);
-    row(shape, 5, labelDonutdlg(shape, "radiusAngleLabel", tr("圆弧跨度")), radiusAngle);
+    DialogKit::row(shape, 1, DialogKit::label(shape, "label_4", tr("线 型：")), LineType);
+    DialogKit::row(shape, 2, DialogKit::label(shape, "label_5", tr("线 宽：")), LineWidth);
+    DialogKit::row(shape, 3, DialogKit::label(shape, "radiusLabel", tr("圆环半径")), radiusEdit);
+    DialogKit::row(shape, 4, DialogKit::label(shape, "radiusStarAngleLabel", tr("圆弧起始角")), radiusStarAngle);
+    DialogKit::row(shape, 5, DialogKit::label(shape, "radiusAngleLabel", tr("圆弧跨度")), radiusAngle);
 
-    QGroupBox *fill = group(this, "groupBox", tr("填充"));
+    QGroupBox *fill = DialogKit::group(this, "groupBox", tr("填充"));
     LineColorBtn = new QPushButton(fill);
     LineColorBtn->setObjectName("LineColorBtn");
     LineColorBtn->setFocusPolicy(Qt::NoFocus);
     Load_LineWid = new QComboBox(fill);
     Load_LineWid->setObjectName("Load_LineWid");
-    row(fill, 0, labelDonutdlg(fill, "label_6", tr("线颜色：")), LineColorBtn);
-    row(fill, 1, labelDonutdlg(fill, "label_8", tr("线 宽：")), Load_LineWid);
+    DialogKit::row(fill, 0, DialogKit::label(fill, "label_6", tr("线颜色：")), LineColorBtn);
+    DialogKit::row(fill, 1, DialogKit::label(fill, "label_8", tr("线 宽：")), Load_LineWid);
 
-    QGroupBox *alpha = group(this, "groupBox_4", tr("透明度"));
+    QGroupBox *alpha = DialogKit::group(this, "groupBox_4", tr("透明度"));
     m_Alpha = new QSpinBox(alpha);
     m_Alpha->setObjectName("m_Alpha");
     m_Alpha->setMaximum(255);
@@ -231,7 +206,7 @@ void DonutDlg::loadFromItem(ChartItem *chart)
         LineType->setCurrentIndex(1);
         LineWidth->setCurrentIndex(2);
         Load_LineWid->setCurrentIndex(2);
-        PageTools::paintSwatch(LineColorBtn, m_lineColor);
+        DialogKit::plainSwatch.show(LineColorBtn, m_lineColor);
         min_spinBox->setText(QStringLiteral("0"));
         max_spinBox->setText(QStringLiteral("100"));
         drawCirclecRadio->setChecked(true);
@@ -257,11 +232,11 @@ void DonutDlg::loadFromItem(ChartItem *chart)
     radiusEdit->setText(QString::number(p.nRadius));
     radiusAngle->setText(QString::number(p.nSpanAngle));
     radiusStarAngle->setText(QString::number(p.nStartAngle));
-    PageTools::paintSwatch(LineColorBtn, m_lineColor);
+    DialogKit::plainSwatch.show(LineColorBtn, m_lineColor);
     m_Alpha->setValue(qBound(0, int(p.nAlpha), 255));
-    PageTools::selectIndex(LineType, p.nLineType);
-    PageTools::selectIndex(LineWidth, p.nLineWidth);
-    PageTools::selectIndex(Load_LineWid, p.nFillWidth);
+    DialogKit::selectIndex(LineType, p.nLineType);
+    DialogKit::selectIndex(LineWidth, p.nLineWidth);
+    DialogKit::selectIndex(Load_LineWid, p.nFillWidth);
     Monitor_Address->setText(p.sMonitorAddr);
     m_address = p.addrMonitor;
     m_ready = true;
@@ -269,7 +244,7 @@ void DonutDlg::loadFromItem(ChartItem *chart)
     if (Date_type->currentIndex() == p.nDataType)
         on_Date_type_currentIndexChanged(p.nDataType);
     else
-        PageTools::selectIndex(Date_type, p.nDataType);
+        DialogKit::selectIndex(Date_type, p.nDataType);
     min_spinBox->setText(QString::number(p.dMin, 'g', 6));
     max_spinBox->setText(QString::number(p.dMax, 'g', 6));
     (m_drawCircle ? drawCirclecRadio : drawArcRadio)->setChecked(true);
@@ -338,7 +313,7 @@ ChartItem *DonutDlg::takeShownItem()
 bool DonutDlg::savePage(DonutParams *p)
 {
     PlcAddress address = m_address;
-    if (!PageTools::checkAddress(m_project, &address, englishUi ? tr("Monitor word address") : tr("监控字地址"),
+    if (!DialogKit::checkAddress(m_project, &address, englishUi ? tr("Monitor word address") : tr("监控字地址"),
                                  Monitor_Address, 1, this))
         return false;
     m_address = address;
@@ -375,27 +350,17 @@ void DonutDlg::on_Date_type_currentIndexChanged(int index)
         return;
     double lo = 0, hi = 100;
     dataTypeRange(index, &lo, &hi);
-    for (QLineEdit *edit : {min_spinBox, max_spinBox}) {
-        auto *validator = new QDoubleValidator(lo, hi, 0, edit);
-        validator->setNotation(QDoubleValidator::StandardNotation);
-        validator->setLocale(QLocale::c());
-        delete edit->validator();
-        edit->setValidator(validator);
-    }
-    const auto clamp = [](QLineEdit *edit, double lo, double hi, double fallback) {
-        bool ok = false;
-        const double v = edit->text().toDouble(&ok);
-        if (edit->text().isEmpty() || !ok || v > hi || v < lo)
-            edit->setText(QString::number(fallback, 'g', 10));
-    };
-    clamp(max_spinBox, lo, hi, hi);
-    clamp(min_spinBox, lo, hi, lo);
+    // Each edit owns its validator.
+    for (QLineEdit *edit : {min_spinBox, max_spinBox})
+        DialogKit::setRangeValidator(edit, lo, hi, {edit});
+    DialogKit::clampText(max_spinBox, lo, hi, hi);
+    DialogKit::clampText(min_spinBox, lo, hi, lo);
 }
 
 void DonutDlg::on_Monitor_Address_EntryBtn_clicked()
 {
     PlcAddress scratch = m_address;
-    if (PageTools::chooseAddress(&scratch, Monitor_Address, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, Monitor_Address))
         m_address = scratch;
 }
 
@@ -466,7 +431,7 @@ void DonutDlg::on_drawArcRadio_clicked(bool checked)
 
 void DonutDlg::SetLineColor(const QColor &colour)
 {
-    PageTools::paintSwatch(LineColorBtn, colour);
+    DialogKit::plainSwatch.show(LineColorBtn, colour);
     m_lineColor = colour;
     rebuild();
 }
@@ -474,6 +439,6 @@ void DonutDlg::SetLineColor(const QColor &colour)
 void DonutDlg::on_LineColorBtn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(LineColorBtn->palette().color(QPalette::Window), &chosen, this))
+    if (DialogKit::chooseColor(LineColorBtn->palette().color(QPalette::Window), &chosen, this))
         SetLineColor(chosen);
 }

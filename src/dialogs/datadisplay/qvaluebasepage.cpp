@@ -4,8 +4,8 @@
 #include "core/doublevalidator.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "dialogs/chart/chartpagekit.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
+#include "dialogs/switch/macrolist.h"
 #include "dialogs/switch/switchdlg.h"
 #include "format/datadisplay.h"
 #include "plc/addresstext.h"
@@ -14,19 +14,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
+#include <QDoubleValidator>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include <iterator>
-using ChartPageKit::addressButton;
-using ChartPageKit::named;
+using DialogKit::addressButton;
+using DialogKit::named;
 using namespace QValuePageTools;
 
 namespace {
@@ -85,12 +89,12 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
 
     auto *form = new QGridLayout;
     page->addLayout(form);
-    monitorLabel = labelOf(this, "m_MonitorAddresslabel", pickQvaluepages("监控地址：", "Monitor address:"));
+    monitorLabel = DialogKit::label(this, "m_MonitorAddresslabel", pickQvaluepages("监控地址：", "Monitor address:"));
     monitorEdit = editOf(this, "Monitor_Address", AddressText::defaultAddressText(1));
     monitorAddrBtn = addressButton(this, "Monitor_Address_EntryBtn");
     form->addWidget(monitorLabel, 0, 0);
     form->addLayout(withButton(monitorEdit, monitorAddrBtn), 0, 1);
-    dataTypeLabel = labelOf(this, "m_DataTypelabel", pickQvaluepages("数据类型：", "DataType:"));
+    dataTypeLabel = DialogKit::label(this, "m_DataTypelabel", pickQvaluepages("数据类型：", "DataType:"));
     dataTypeCombo = named<QComboBox>(this, "m_DataTypefontCmbBox");
     dataTypeCombo->addItems({pickQvaluepages("16位整数", "16-Bit Signed Int"), pickQvaluepages("16位正整数", "16-Bit Unsigned Int"),
                              pickQvaluepages("16位BCD码", "16-Bit BCD"), pickQvaluepages("16位8进制数", "16-Bit Octal"),
@@ -106,7 +110,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     sameAsMonitorCheck = checkOf(this, "checkBox_2", pickQvaluepages("与监视地址相同", "Same As Monitor Address"));
     form->addWidget(allowInputCheck, 2, 0);
     form->addWidget(sameAsMonitorCheck, 2, 1);
-    inputAddrLabel = labelOf(this, "label_16", pickQvaluepages("输入地址：", "Input address"));
+    inputAddrLabel = DialogKit::label(this, "label_16", pickQvaluepages("输入地址：", "Input address"));
     inputAddrEdit = editOf(this, "m_offsetAddress_2", AddressText::defaultAddressText(1));
     inputAddrBtn = addressButton(this, "Offset_Address_EntryBtn_2");
     form->addWidget(inputAddrLabel, 3, 0);
@@ -153,8 +157,8 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     auto *scaleForm = new QFormLayout(scaleGroup);
     gainEdit = editOf(scaleGroup, "m_GainBox", QStringLiteral("1"));
     offsetEdit = editOf(scaleGroup, "m_OffsetBox", QStringLiteral("0"));
-    scaleForm->addRow(labelOf(scaleGroup, "label_gain", pickQvaluepages("增益：", "Gain:")), gainEdit);
-    scaleForm->addRow(labelOf(scaleGroup, "label_offset", pickQvaluepages("偏移量：", "Offset:")), offsetEdit);
+    scaleForm->addRow(DialogKit::label(scaleGroup, "label_gain", pickQvaluepages("增益：", "Gain:")), gainEdit);
+    scaleForm->addRow(DialogKit::label(scaleGroup, "label_offset", pickQvaluepages("偏移量：", "Offset:")), offsetEdit);
     page->addWidget(scaleGroup);
 
     macroGroup = named<QGroupBox>(this, "m_UseMacroCkkgroupBox");
@@ -165,7 +169,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     macroCombo = named<QComboBox>(macroGroup, "m_MacroCmBox");
     newMacroBtn = named<QPushButton>(macroGroup, "btn_new");
     newMacroBtn->setText(pickQvaluepages("写宏", "Write Macro"));
-    macroRow->addWidget(labelOf(macroGroup, "label_12", pickQvaluepages("使用宏：", "UseMacro:")));
+    macroRow->addWidget(DialogKit::label(macroGroup, "label_12", pickQvaluepages("使用宏：", "UseMacro:")));
     macroRow->addWidget(macroCombo, 1);
     macroRow->addWidget(newMacroBtn);
     page->addWidget(macroGroup);
@@ -189,7 +193,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     dateForm->addWidget(weekCheck, 1, 0);
     dateForm->addWidget(timeCheck, 2, 0);
     dateForm->addWidget(timeFormatCombo, 2, 1);
-    dateForm->addWidget(labelOf(dateTimeGroup, "label_15", pickQvaluepages("预览：", "Preview:")), 3, 0);
+    dateForm->addWidget(DialogKit::label(dateTimeGroup, "label_15", pickQvaluepages("预览：", "Preview:")), 3, 0);
     dateForm->addWidget(sampleEdit, 3, 1);
     // Tab follows the rows: each part's box, then its format.
     setTabOrder(dateCheck, dateFormatCombo);
@@ -215,7 +219,7 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
         m_format->lowLimitEdit->show();
     }
     limitSourceChanged(0);
-    fillMacroList();
+    MacroList::fill(macroCombo, m_project);
     updateSample();
 
     // Qt 6 signals throughout: the string overloads of Qt 5 no longer exist.
@@ -252,42 +256,21 @@ QValueBaseDlg::QValueBaseDlg(Project &project, QValueShowDlg *format, QWidget *p
     connect(timeFormatCombo, &QComboBox::currentIndexChanged, this, [this] { updateSample(); });
     for (QCheckBox *box : {dateCheck, weekCheck, timeCheck})
         connect(box, &QCheckBox::clicked, this, [this, box](bool checked) { dateTimePartClicked(box, checked); });
-    connect(monitorAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_scratch, monitorEdit, 1, this); });
-    connect(inputAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_scratch, inputAddrEdit, 1, this); });
+    connect(monitorAddrBtn, &QPushButton::clicked, this, [this] { DialogKit::enterAddress(&m_scratch, 1, this, monitorEdit); });
+    connect(inputAddrBtn, &QPushButton::clicked, this, [this] { DialogKit::enterAddress(&m_scratch, 1, this, inputAddrEdit); });
     connect(inputMaxAddrBtn, &QPushButton::clicked, this,
-            [this] { PageTools::chooseAddress(&m_scratch, inputMaxAddrEdit, 1, this); });
+            [this] { DialogKit::enterAddress(&m_scratch, 1, this, inputMaxAddrEdit); });
     connect(inputMinAddrBtn, &QPushButton::clicked, this,
-            [this] { PageTools::chooseAddress(&m_scratch, inputMinAddrEdit, 1, this); });
+            [this] { DialogKit::enterAddress(&m_scratch, 1, this, inputMinAddrEdit); });
     connect(newMacroBtn, &QPushButton::clicked, this, &QValueBaseDlg::writeMacro);
     if (m_format)
         connect(this, &QValueBaseDlg::getInputState, m_format, &QValueShowDlg::receiveState);
 }
 
-QStringList QValueBaseDlg::macroNames(const Project &project)
-{
-    QStringList names;
-    for (const MacroRecord &m : project.macros) {
-        if (m.isMacro && m.isCompiled())
-            names << m.sName;
-    }
-    return names;
-}
-
-void QValueBaseDlg::fillMacroList()
-{
-    macroCombo->clear();
-    macroCombo->addItems(macroNames(m_project));
-}
-
 void QValueBaseDlg::writeMacro()
 {
-    SwitchDlg::writeMacro(m_project, this, pickQvaluepages("添加宏", "Add Marco"));
-    // A macro written here is listed once it has been compiled; the choice made stays.
-    const QString chosen = macroName();
-    fillMacroList();
-    const int at = macroCombo->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0) {
-        macroCombo->setCurrentIndex(at);
+    // A stored choice that is not listed stays stored, with nothing selected.
+    if (MacroList::writeKeepingChoice(m_project, this, pickQvaluepages("添加宏", "Add Marco"), macroCombo, macroName())) {
         m_unlistedMacro.clear();
     } else if (!m_unlistedMacro.isEmpty()) {
         macroCombo->setCurrentIndex(-1);
@@ -499,12 +482,8 @@ void QValueBaseDlg::loadMacro(bool use, const QString &name)
 {
     macroGroup->setChecked(use);
     m_unlistedMacro.clear();
-    const int at = macroCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (at >= 0) {
-        macroCombo->setCurrentIndex(at);
-    } else {
+    if (!MacroList::select(macroCombo, name)) {
         // Deleted, renamed or not compiled: nothing is selected and the name stays stored.
-        macroCombo->setCurrentIndex(-1);
         m_unlistedMacro = name;
     }
 }
@@ -536,7 +515,7 @@ bool QValueBaseDlg::saveInput(PlcAddress &input, bool &same, const PlcAddress &m
         return true;
     }
     PlcAddress address = input;
-    if (!PageTools::checkAddress(m_project, &address, pickQvaluepages("输入地址", "Input address"), inputAddrEdit, 1, this))
+    if (!DialogKit::checkAddress(m_project, &address, pickQvaluepages("输入地址", "Input address"), inputAddrEdit, 1, this))
         return false;
     input = address;
     return true;
@@ -574,14 +553,14 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
             gainEdit->setText(p.sGain);
             offsetEdit->setText(p.sOffset);
         }
-        PageTools::selectIndex(dataTypeCombo, p.nDataType);
+        DialogKit::selectIndex(dataTypeCombo, p.nDataType);
         monitorEdit->setText(p.addrMonitor.sShowAddr.isEmpty() ? p.sMonitorAddr : p.addrMonitor.sShowAddr);
         passwordCheck->setChecked(p.bPassword);
         loadMacro(p.bUseMacro, p.sMacroName);
         m_loaded = true;
         dataTypeChanged(dataTypeCombo->currentIndex());
         if (p.bAllowInput) {
-            PageTools::selectIndex(inputLimitSourceCombo, p.nInputLimitSource);
+            DialogKit::selectIndex(inputLimitSourceCombo, p.nInputLimitSource);
             if (p.nInputLimitSource == 1) {
                 inputMinAddrEdit->setText(p.sInputMin);
                 inputMaxAddrEdit->setText(p.sInputMax);
@@ -599,7 +578,7 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
         gb2312Check->setChecked(p.nCode == DD_CODE_GB2312);
         setMode(1);
         autoWrapCheck->setChecked(p.bAutoWrap);
-        PageTools::selectIndex(dataTypeCombo, p.nDataType);
+        DialogKit::selectIndex(dataTypeCombo, p.nDataType);
         byteSwapCheck->setChecked(p.bByteSwap);
         monitorEdit->setText(p.addrMonitor.sShowAddr.isEmpty() ? p.sMonitorAddr : p.addrMonitor.sShowAddr);
         loadMacro(p.bUseMacro, p.sMacroName);
@@ -609,8 +588,8 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
         dateCheck->setChecked(p.bShowDate);
         weekCheck->setChecked(p.bShowWeek);
         timeCheck->setChecked(p.bShowTime);
-        PageTools::selectIndex(dateFormatCombo, p.nDateFormat);
-        PageTools::selectIndex(timeFormatCombo, p.nTimeFormat);
+        DialogKit::selectIndex(dateFormatCombo, p.nDateFormat);
+        DialogKit::selectIndex(timeFormatCombo, p.nTimeFormat);
         // A record with no part shown would give an empty display: the date comes back.
         if (!p.bShowDate && !p.bShowWeek && !p.bShowTime)
             dateCheck->setChecked(true);
@@ -633,7 +612,7 @@ void QValueBaseDlg::loadFromItem(const DataDisplayItem *item)
 bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("监视地址", "Monitor address"), monitorEdit, 1, this))
+    if (!DialogKit::checkAddress(m_project, &monitor, pickQvaluepages("监视地址", "Monitor address"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;
@@ -643,9 +622,9 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
     PlcAddress inputMax = p.addrInputMax, inputMin = p.addrInputMin;
     if (isAllowInput() && limitAddresses) {
         // The maximum is checked first; a refusal leaves the minimum unchecked.
-        if (!PageTools::checkAddress(m_project, &inputMax, pickQvaluepages("输入最大值地址", "Input maximum address"),
+        if (!DialogKit::checkAddress(m_project, &inputMax, pickQvaluepages("输入最大值地址", "Input maximum address"),
                                      inputMaxAddrEdit, 1, this)
-            || !PageTools::checkAddress(m_project, &inputMin, pickQvaluepages("输入最小值地址", "Input minimum address"),
+            || !DialogKit::checkAddress(m_project, &inputMin, pickQvaluepages("输入最小值地址", "Input minimum address"),
                                         inputMinAddrEdit, 1, this))
             return false;
     } else if (isAllowInput()) {
@@ -694,7 +673,7 @@ bool QValueBaseDlg::saveNumericPage(NumericParams &p)
 bool QValueBaseDlg::saveAsciiPage(AsciiParams &p)
 {
     PlcAddress monitor = p.addrMonitor;
-    if (!PageTools::checkAddress(m_project, &monitor, pickQvaluepages("写入地址", "Write address"), monitorEdit, 1, this))
+    if (!DialogKit::checkAddress(m_project, &monitor, pickQvaluepages("写入地址", "Write address"), monitorEdit, 1, this))
         return false;
     PlcAddress input = p.addrInput;
     bool same = p.bInputSameAsMonitor;

@@ -87,9 +87,6 @@ public:
     QComboBox *dateFormatCombo = nullptr, *timeFormatCombo = nullptr;
     QLineEdit *sampleEdit = nullptr;             // m_ShowlineEdit
 
-    // The compiled macros of the project, as the macro list offers them.
-    static QStringList macroNames(const Project &project);
-
 public slots:
     // The default constant input maximum: the largest number of so many digits in the data
     // type's base, capped at the type's maximum when clamp is set.
@@ -120,7 +117,6 @@ private:
     void dataTypeChanged(int index);
     void applyDataRange(const DataType &type, bool isFloat);
     void limitSourceChanged(int index);
-    void fillMacroList();
     void writeMacro();
     void updateSample();
     void dateTimePartClicked(QCheckBox *box, bool checked);

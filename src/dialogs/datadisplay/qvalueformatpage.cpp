@@ -6,8 +6,7 @@
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
-#include "dialogs/chart/chartpagekit.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "gallery/imagelibrarydialog.h"
 #include "format/datadisplay.h"
 #include "plc/addresstext.h"
@@ -29,8 +28,8 @@
 #include <QVBoxLayout>
 
 #include <iterator>
-using ChartPageKit::addressButton;
-using ChartPageKit::named;
+using DialogKit::addressButton;
+using DialogKit::named;
 using namespace QValuePageTools;
 
 namespace {
@@ -48,13 +47,13 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     auto *colours = named<QGroupBox>(this, "groupBox_2");
     colours->setTitle(pickQvaluepages("颜色设置", "Color Set"));
     auto *colourGrid = new QGridLayout(colours);
-    colorLabel = labelOf(colours, "m_DataColorlabel", pickQvaluepages("数值颜色：", "Value Color:"));
+    colorLabel = DialogKit::label(colours, "m_DataColorlabel", pickQvaluepages("数值颜色：", "Value Color:"));
     colorBtn = named<QPushButton>(colours, "m_DataColorBtn");
-    backColorLabel = labelOf(colours, "m_DataBackColorlabel", pickQvaluepages("数值背景色：", "Value BG Color:"));
+    backColorLabel = DialogKit::label(colours, "m_DataBackColorlabel", pickQvaluepages("数值背景色：", "Value BG Color:"));
     backColorBtn = named<QPushButton>(colours, "m_DataBackColorBtn");
-    lowColorLabel = labelOf(colours, "m_LowColorlabel", pickQvaluepages("低位背景色：", "LowBit BG Color:"));
+    lowColorLabel = DialogKit::label(colours, "m_LowColorlabel", pickQvaluepages("低位背景色：", "LowBit BG Color:"));
     lowColorBtn = named<QPushButton>(colours, "m_LowColorBtn");
-    highColorLabel = labelOf(colours, "m_HightColorlabel", pickQvaluepages("高位背景色：", "HighBit BG Color:"));
+    highColorLabel = DialogKit::label(colours, "m_HightColorlabel", pickQvaluepages("高位背景色：", "HighBit BG Color:"));
     highColorBtn = named<QPushButton>(colours, "m_HightColorBtn");
     alphaSpin = named<QSpinBox>(colours, "spin_Trans");
     alphaSpin->setRange(0, 255);
@@ -67,17 +66,17 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     colourGrid->addWidget(lowColorBtn, 1, 1);
     colourGrid->addWidget(highColorLabel, 1, 2);
     colourGrid->addWidget(highColorBtn, 1, 3);
-    colourGrid->addWidget(labelOf(colours, "label_Trans", pickQvaluepages("透明度：", "Alpha:")), 2, 0);
+    colourGrid->addWidget(DialogKit::label(colours, "label_Trans", pickQvaluepages("透明度：", "Alpha:")), 2, 0);
     colourGrid->addWidget(alphaSpin, 2, 1);
     page->addWidget(colours, 0, 0, 1, 2);
 
     showGroup = named<QGroupBox>(this, "groupBox_show");
     showGroup->setTitle(pickQvaluepages("显示", "Display"));
     auto *showGrid = new QGridLayout(showGroup);
-    totalLabel = labelOf(showGroup, "m_totallabel", pickQvaluepages("总位数：", "Total Digits:"));
+    totalLabel = DialogKit::label(showGroup, "m_totallabel", pickQvaluepages("总位数：", "Total Digits:"));
     digitsSpin = named<QSpinBox>(showGroup, "m_totalspBox");
     digitsSpin->setRange(1, 256);
-    decimalsLabel = labelOf(showGroup, "m_sDecimalTypelabel", pickQvaluepages("小数位数：", "Fractional Digits:"));
+    decimalsLabel = DialogKit::label(showGroup, "m_sDecimalTypelabel", pickQvaluepages("小数位数：", "Fractional Digits:"));
     decimalsSpin = named<QSpinBox>(showGroup, "m_DecimalspBox");
     decimalsSpin->setRange(0, 99);
     alignCombo = named<QComboBox>(showGroup, "m_AligentCbBox");
@@ -92,9 +91,9 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     showGrid->addWidget(digitsSpin, 0, 1);
     showGrid->addWidget(decimalsLabel, 0, 2);
     showGrid->addWidget(decimalsSpin, 0, 3);
-    showGrid->addWidget(labelOf(showGroup, "label_8", pickQvaluepages("样式：", "Pattern:")), 1, 0);
+    showGrid->addWidget(DialogKit::label(showGroup, "label_8", pickQvaluepages("样式：", "Pattern:")), 1, 0);
     showGrid->addWidget(alignCombo, 1, 1);
-    showGrid->addWidget(labelOf(showGroup, "label_3", pickQvaluepages("调整：", "Adjustment:")), 1, 2);
+    showGrid->addWidget(DialogKit::label(showGroup, "label_3", pickQvaluepages("调整：", "Adjustment:")), 1, 2);
     showGrid->addWidget(adjustCombo, 1, 3);
     showGrid->addWidget(customCheck, 2, 0);
     showGrid->addWidget(customEdit, 2, 1, 1, 3);
@@ -105,9 +104,9 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     auto *fontGrid = new QGridLayout(fonts);
     fontCombo = named<QComboBox>(fonts, "m_fontCbBox");
     fontSizeCombo = named<QComboBox>(fonts, "m_fontSizecbBox");
-    fontGrid->addWidget(labelOf(fonts, "label", pickQvaluepages("字体：", "Font:")), 0, 0);
+    fontGrid->addWidget(DialogKit::label(fonts, "label", pickQvaluepages("字体：", "Font:")), 0, 0);
     fontGrid->addWidget(fontCombo, 0, 1);
-    fontGrid->addWidget(labelOf(fonts, "label_2", pickQvaluepages("字体大小：", "Font Size")), 0, 2);
+    fontGrid->addWidget(DialogKit::label(fonts, "label_2", pickQvaluepages("字体大小：", "Font Size")), 0, 2);
     fontGrid->addWidget(fontSizeCombo, 0, 3);
     page->addWidget(fonts, 2, 0, 1, 2);
     setTimePara(false);
@@ -160,8 +159,8 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     onSetHightColor(m_highColor);
 
     connect(rangeSourceCombo, &QComboBox::currentIndexChanged, this, &QValueShowDlg::limitSourceChanged);
-    connect(highAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_highAddress, highAddrEdit, 1, this); });
-    connect(lowAddrBtn, &QPushButton::clicked, this, [this] { PageTools::chooseAddress(&m_lowAddress, lowAddrEdit, 1, this); });
+    connect(highAddrBtn, &QPushButton::clicked, this, [this] { DialogKit::enterAddress(&m_highAddress, 1, this, highAddrEdit); });
+    connect(lowAddrBtn, &QPushButton::clicked, this, [this] { DialogKit::enterAddress(&m_lowAddress, 1, this, lowAddrEdit); });
     connect(alphaSpin, &QSpinBox::valueChanged, this, [this] { emit onDrawSence(QStringLiteral("Alpha")); });
     connect(alignCombo, &QComboBox::currentIndexChanged, this, [this](int index) {
         static const char *keys[3] = {"5", "4", "6"};
@@ -211,7 +210,7 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     const auto colourButton = [this](QPushButton *button, const QColor *colour, void (QValueShowDlg::*apply)(const QColor &)) {
         connect(button, &QPushButton::clicked, this, [this, colour, apply] {
             QColor c;
-            if (PageTools::chooseColor(*colour, &c, this))
+            if (DialogKit::chooseColor(*colour, &c, this))
                 (this->*apply)(c);
         });
     };
@@ -256,7 +255,7 @@ void QValueShowDlg::receiveState(bool allowInput, bool inputMarked)
 void QValueShowDlg::onSetValueColor(const QColor &colour)
 {
     m_valueColor = colour;
-    PageTools::paintSwatch(colorBtn, colour);
+    DialogKit::plainSwatch.show(colorBtn, colour);
     if (m_loaded)
         emit onDrawSence(QStringLiteral("FontColor"));
 }
@@ -264,7 +263,7 @@ void QValueShowDlg::onSetValueColor(const QColor &colour)
 void QValueShowDlg::onSetValueBackColor(const QColor &colour)
 {
     m_backColor = colour;
-    PageTools::paintSwatch(backColorBtn, colour);
+    DialogKit::plainSwatch.show(backColorBtn, colour);
     if (m_loaded)
         emit onDrawSence(QStringLiteral("BackColor"));
 }
@@ -272,13 +271,13 @@ void QValueShowDlg::onSetValueBackColor(const QColor &colour)
 void QValueShowDlg::onSetLowColor(const QColor &colour)
 {
     m_lowColor = colour;
-    PageTools::paintSwatch(lowColorBtn, colour);
+    DialogKit::plainSwatch.show(lowColorBtn, colour);
 }
 
 void QValueShowDlg::onSetHightColor(const QColor &colour)
 {
     m_highColor = colour;
-    PageTools::paintSwatch(highColorBtn, colour);
+    DialogKit::plainSwatch.show(highColorBtn, colour);
 }
 
 void QValueShowDlg::onTabWightSwitch(int mode)
@@ -378,7 +377,7 @@ void QValueShowDlg::loadFont(const QString &name, int size)
     const int at = fontCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at >= 0)
         fontCombo->setCurrentIndex(at);
-    PageTools::selectIndex(fontSizeCombo, size);
+    DialogKit::selectIndex(fontSizeCombo, size);
 }
 
 void QValueShowDlg::saveFont(qint16 &type, QString &name, qint16 &size)
@@ -421,7 +420,7 @@ void QValueShowDlg::loadFromItem(const DataDisplayItem *item)
         customCheck->setChecked(p.bCustomShow);
         customEdit->setEnabled(p.bCustomShow);
         customEdit->setText(p.sCustomText);
-        PageTools::selectIndex(adjustCombo, p.nLeadingStyle);
+        DialogKit::selectIndex(adjustCombo, p.nLeadingStyle);
         digitsSpin->setValue(qMax<int>(1, p.nTotalDigits));
         decimalsSpin->setValue(p.nDecimals);
         color = p.sValueColor;
@@ -431,7 +430,7 @@ void QValueShowDlg::loadFromItem(const DataDisplayItem *item)
         alphaSpin->setValue(qBound(0, int(p.nAlpha), 255));
         rangeGroup->setChecked(p.bRangeShow);
         if (p.bRangeShow) {
-            PageTools::selectIndex(rangeSourceCombo, p.nRangeSource);
+            DialogKit::selectIndex(rangeSourceCombo, p.nRangeSource);
             if (p.nRangeSource == 1) {
                 highAddrEdit->setText(p.sHighLimit);
                 lowAddrEdit->setText(p.sLowLimit);
@@ -482,9 +481,9 @@ bool QValueShowDlg::saveNumericPage(NumericParams &p)
         if (rangeSourceCombo->currentIndex() == 1) {
             PlcAddress high = p.addrHighLimit, low = p.addrLowLimit;
             if (!m_project
-                || !PageTools::checkAddress(*m_project, &high, pickQvaluepages("输入最大值地址", "Input maximum address"), highAddrEdit,
+                || !DialogKit::checkAddress(*m_project, &high, pickQvaluepages("输入最大值地址", "Input maximum address"), highAddrEdit,
                                             1, this)
-                || !PageTools::checkAddress(*m_project, &low, pickQvaluepages("输入最小值地址", "Input minimum address"), lowAddrEdit,
+                || !DialogKit::checkAddress(*m_project, &low, pickQvaluepages("输入最小值地址", "Input minimum address"), lowAddrEdit,
                                             1, this))
                 return false;
             p.addrHighLimit = high;

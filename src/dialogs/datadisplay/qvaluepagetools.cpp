@@ -3,7 +3,7 @@
 #include "core/doublevalidator.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "dialogs/chart/chartpagekit.h"
+#include "dialogs/dialogkit.h"
 #include "plc/addresstext.h"
 
 #include <QCheckBox>
@@ -16,13 +16,6 @@
 #include <QPushButton>
 
 namespace QValuePageTools {
-
-QLabel *labelOf(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 QCheckBox *checkOf(QWidget *parent, const char *name, const QString &text)
 {
@@ -109,9 +102,9 @@ int limitBase(const QLineEdit *edit)
 LimitRows limitRows(QGroupBox *group, QGridLayout *grid, const char *const names[9], const QString &topLabel,
                     const QString &bottomLabel)
 {
-    using ChartPageKit::addressButton;
+    using DialogKit::addressButton;
     LimitRows rows;
-    rows.source = ChartPageKit::named<QComboBox>(group, names[0]);
+    rows.source = DialogKit::named<QComboBox>(group, names[0]);
     rows.source->addItems({pickQvaluepages("常量", "Const"), pickQvaluepages("地址", "Addr")});
     rows.top = editOf(group, names[1]);
     rows.bottom = editOf(group, names[2]);
@@ -119,13 +112,13 @@ LimitRows limitRows(QGroupBox *group, QGridLayout *grid, const char *const names
     rows.bottomAddress = editOf(group, names[4], AddressText::defaultAddressText(1));
     rows.topButton = addressButton(group, names[5]);
     rows.bottomButton = addressButton(group, names[6]);
-    grid->addWidget(labelOf(group, "label_18", pickQvaluepages("范围类型：", "RangeType:")), 0, 0);
+    grid->addWidget(DialogKit::label(group, "label_18", pickQvaluepages("范围类型：", "RangeType:")), 0, 0);
     grid->addWidget(rows.source, 0, 1);
-    grid->addWidget(labelOf(group, names[7], topLabel), 1, 0);
+    grid->addWidget(DialogKit::label(group, names[7], topLabel), 1, 0);
     auto *top = withButton(rows.top, rows.topAddress);
     top->addWidget(rows.topButton);
     grid->addLayout(top, 1, 1);
-    grid->addWidget(labelOf(group, names[8], bottomLabel), 2, 0);
+    grid->addWidget(DialogKit::label(group, names[8], bottomLabel), 2, 0);
     auto *bottom = withButton(rows.bottom, rows.bottomAddress);
     bottom->addWidget(rows.bottomButton);
     grid->addLayout(bottom, 2, 1);

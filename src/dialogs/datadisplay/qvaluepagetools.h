@@ -7,7 +7,6 @@ class QComboBox;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -16,8 +15,6 @@ class QWidget;
 namespace QValuePageTools {
 
 constexpr LangPick pickQvaluepages("QObject");
-
-QLabel *labelOf(QWidget *parent, const char *name, const QString &text);
 
 QCheckBox *checkOf(QWidget *parent, const char *name, const QString &text);
 

@@ -5,7 +5,8 @@
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
+#include "dialogs/switch/macrolist.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
@@ -13,7 +14,6 @@
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
 #include "items/qsimpletextitem.h"
-#include "macro/macrorecord.h"
 #include "project/project.h"
 
 #include "format/dropdown.h"
@@ -57,7 +57,7 @@ DropDownListDlg::DropDownListDlg(QGraphicsItem *item, Project &p, QWidget *paren
     setWindowTitle(englishUi ? tr("DropDownList") : tr("下拉框"));
     if (englishUi)
         translate();
-    fillMacroList();
+    MacroList::fill(ui->comboBox_macroIndex, project);
     ui->tableWidget->verticalHeader()->hide();
     ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
     loadFromItem(dynamic_cast<DropDownListItem *>(item));
@@ -90,15 +90,6 @@ void DropDownListDlg::translate()
     ui->tableWidget->horizontalHeaderItem(1)->setText(tr("Data"));
     ui->m_cancelBtn->setText(tr("Cancel"));
     ui->m_helpBtn->setText(tr("Help"));
-}
-
-void DropDownListDlg::fillMacroList()
-{
-    ui->comboBox_macroIndex->clear();
-    for (const MacroRecord &m : project.macros) {
-        if (m.isMacro && m.isCompiled())
-            ui->comboBox_macroIndex->addItem(m.sName);
-    }
 }
 
 void DropDownListDlg::fillTable()
@@ -134,18 +125,17 @@ void DropDownListDlg::loadFromItem(DropDownListItem *item)
         if (styles.isEmpty())
             styles.append(DropDownStyle());
         useMacro = item->useMacro;
-        PageTools::selectIndex(ui->comboBox_dataType, item->dataType);
+        DialogKit::selectIndex(ui->comboBox_dataType, item->dataType);
         ui->check_macro_down->setChecked(useMacro);
         const bool named = useMacro && !item->macroName.isEmpty();
         if (named)
-            ui->comboBox_macroIndex->setCurrentIndex(ui->comboBox_macroIndex->findText(
-                item->macroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            MacroList::select(ui->comboBox_macroIndex, item->macroName);
         ui->comboBox_macroIndex->setEnabled(named);
         ui->btn_writeMacro->setEnabled(named);
         ui->spinBox->setValue(qBound(2, item->stateCount, DropDownListItem::kMaxStates));
         ui->fontSize_spinBox->setValue(styles.first().fontSize);
-        PageTools::selectIndex(ui->alignment_comboBox, styles.first().alignment);
-        PageTools::selectIndex(ui->direction_comboBox, direction);
+        DialogKit::selectIndex(ui->alignment_comboBox, styles.first().alignment);
+        DialogKit::selectIndex(ui->direction_comboBox, direction);
         securityPage->loadFromItem(item);
     } else {
         wordAddress = PlcAddress();
@@ -171,8 +161,8 @@ void DropDownListDlg::loadFromItem(DropDownListItem *item)
         ui->btn_writeMacro->setEnabled(false);
         securityPage->loadFromItem(nullptr);
     }
-    PageTools::paintSwatch(ui->back_color_btn, backColor);
-    PageTools::paintSwatch(ui->text_color_btn, textColor);
+    DialogKit::plainSwatch.show(ui->back_color_btn, backColor);
+    DialogKit::plainSwatch.show(ui->text_color_btn, textColor);
     fillTable();
 }
 
@@ -271,18 +261,18 @@ void DropDownListDlg::shit()
 void DropDownListDlg::on_back_color_btn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(backColor, &chosen, this)) {
+    if (DialogKit::chooseColor(backColor, &chosen, this)) {
         backColor = chosen;
-        PageTools::paintSwatch(ui->back_color_btn, chosen);
+        DialogKit::plainSwatch.show(ui->back_color_btn, chosen);
     }
 }
 
 void DropDownListDlg::on_text_color_btn_clicked()
 {
     QColor chosen;
-    if (PageTools::chooseColor(textColor, &chosen, this)) {
+    if (DialogKit::chooseColor(textColor, &chosen, this)) {
         textColor = chosen;
-        PageTools::paintSwatch(ui->text_color_btn, chosen);
+        DialogKit::plainSwatch.show(ui->text_color_btn, chosen);
     }
 }
 
@@ -297,7 +287,7 @@ void DropDownListDlg::on_comboBox_dataType_currentIndexChanged(int index)
 void DropDownListDlg::on_btn_wordAddr_clicked()
 {
     PlcAddress scratch = wordAddress;
-    if (PageTools::chooseAddress(&scratch, ui->edit_operatingAddr, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, ui->edit_operatingAddr))
         wordAddress = scratch;
 }
 
@@ -310,12 +300,8 @@ void DropDownListDlg::on_check_macro_down_clicked(bool on)
 
 void DropDownListDlg::on_btn_writeMacro_clicked()
 {
-    const QString chosen = ui->comboBox_macroIndex->currentText();
-    SwitchDlg::writeMacro(project, this, englishUi ? tr("Add Macro") : tr("添加宏"));
-    fillMacroList();
-    const int i = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        ui->comboBox_macroIndex->setCurrentIndex(i);
+    MacroList::writeKeepingChoice(project, this, englishUi ? tr("Add Macro") : tr("添加宏"), ui->comboBox_macroIndex,
+                                  ui->comboBox_macroIndex->currentText());
 }
 
 void DropDownListDlg::say(const QString &title, const QString &text)
@@ -325,7 +311,7 @@ void DropDownListDlg::say(const QString &title, const QString &text)
 
 void DropDownListDlg::on_m_okBtn_clicked()
 {
-    if (!PageTools::checkAddress(project, &wordAddress, tr("字地址"), ui->edit_operatingAddr, 1, this)) {
+    if (!DialogKit::checkAddress(project, &wordAddress, tr("字地址"), ui->edit_operatingAddr, 1, this)) {
         ui->edit_operatingAddr->setFocus();
         return;
     }

@@ -63,7 +63,6 @@ protected:
 
 private:
     void loadFromItem(DropDownListItem *item);
-    void fillMacroList();
     void fillTable();
     void translate();
     void say(const QString &title, const QString &text);

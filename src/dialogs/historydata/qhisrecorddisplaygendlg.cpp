@@ -3,8 +3,7 @@
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/langpick.h"
-#include "dialogs/pages/pagetools.h"
-#include "dialogs/trend/trendpagetools.h"
+#include "dialogs/dialogkit.h"
 #include "project/project.h"
 
 #include <QCheckBox>
@@ -16,8 +15,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-using TrendPageTools::paintSwatch;
-using TrendPageTools::swatchColour;
 
 namespace {
 
@@ -45,8 +42,8 @@ QPushButton *QHisRecordDisplayGenDlg::colourButton(const char *name)
     b->setFixedSize(60, 22);
     connect(b, &QPushButton::clicked, this, [this, b] {
         QColor chosen;
-        if (PageTools::chooseColor(swatchColour(b), &chosen, this))
-            paintSwatch(b, chosen);
+        if (DialogKit::chooseColor(DialogKit::trendSwatch.colour(b), &chosen, this))
+            DialogKit::trendSwatch.show(b, chosen);
     });
     return b;
 }
@@ -159,12 +156,12 @@ QHisRecordDisplayGenDlg::QHisRecordDisplayGenDlg(Project &p, QWidget *parent) : 
 void QHisRecordDisplayGenDlg::applyDefaults()
 {
     m_bReady = false;
-    paintSwatch(FG_Color, QColor(224, 224, 224));
-    paintSwatch(Frame_Color, Qt::black);
-    paintSwatch(m_linecolorbtn, QColor(0, 192, 0));
-    paintSwatch(BG_Color, QColor(255, 255, 0));
-    paintSwatch(Text_Color, Qt::black);
-    paintSwatch(m_fontcolorbtn, Qt::black);
+    DialogKit::trendSwatch.show(FG_Color, QColor(224, 224, 224));
+    DialogKit::trendSwatch.show(Frame_Color, Qt::black);
+    DialogKit::trendSwatch.show(m_linecolorbtn, QColor(0, 192, 0));
+    DialogKit::trendSwatch.show(BG_Color, QColor(255, 255, 0));
+    DialogKit::trendSwatch.show(Text_Color, Qt::black);
+    DialogKit::trendSwatch.show(m_fontcolorbtn, Qt::black);
     m_verticalcheck->setChecked(true);
     m_horizontalcheck->setChecked(true);
     m_timecheck->setChecked(true);
@@ -187,12 +184,12 @@ void QHisRecordDisplayGenDlg::loadFromItem(QHistoryDataShowAttr *item)
         return;
     }
     m_bReady = false;
-    paintSwatch(FG_Color, item->m_FgColor);
-    paintSwatch(Frame_Color, item->m_FrameColor);
-    paintSwatch(m_linecolorbtn, item->m_GridColor);
-    paintSwatch(BG_Color, item->m_TitleBgColor);
-    paintSwatch(Text_Color, item->m_TitleTextColor);
-    paintSwatch(m_fontcolorbtn, item->m_TextColor);
+    DialogKit::trendSwatch.show(FG_Color, item->m_FgColor);
+    DialogKit::trendSwatch.show(Frame_Color, item->m_FrameColor);
+    DialogKit::trendSwatch.show(m_linecolorbtn, item->m_GridColor);
+    DialogKit::trendSwatch.show(BG_Color, item->m_TitleBgColor);
+    DialogKit::trendSwatch.show(Text_Color, item->m_TitleTextColor);
+    DialogKit::trendSwatch.show(m_fontcolorbtn, item->m_TextColor);
     m_verticalcheck->setChecked(item->m_VerticalGrid);
     m_horizontalcheck->setChecked(item->m_HorizontalGrid);
     m_timecheck->setChecked(item->m_ShowTime);
@@ -216,25 +213,25 @@ void QHisRecordDisplayGenDlg::loadFromItem(QHistoryDataShowAttr *item)
     const HisDataLanText &t = m_LanTexts.at(item->m_CurLan);
     m_timeedit->setText(t.timeHeader);
     m_dateedit->setText(t.dateHeader);
-    TrendPageTools::selectText(m_tfontsizecmb, QString::number(t.fontSize));
+    DialogKit::selectText(m_tfontsizecmb, QString::number(t.fontSize));
     m_bReady = true;
 }
 
 void QHisRecordDisplayGenDlg::saveToItem(QHistoryDataShowAttr *item) const
 {
-    item->m_FgColor = swatchColour(FG_Color);
-    item->m_FrameColor = swatchColour(Frame_Color);
-    item->m_GridColor = swatchColour(m_linecolorbtn);
-    item->m_TitleBgColor = swatchColour(BG_Color);
-    item->m_TitleTextColor = swatchColour(Text_Color);
-    item->m_TextColor = swatchColour(m_fontcolorbtn);
+    item->m_FgColor = DialogKit::trendSwatch.colour(FG_Color);
+    item->m_FrameColor = DialogKit::trendSwatch.colour(Frame_Color);
+    item->m_GridColor = DialogKit::trendSwatch.colour(m_linecolorbtn);
+    item->m_TitleBgColor = DialogKit::trendSwatch.colour(BG_Color);
+    item->m_TitleTextColor = DialogKit::trendSwatch.colour(Text_Color);
+    item->m_TextColor = DialogKit::trendSwatch.colour(m_fontcolorbtn);
     item->m_HorizontalGrid = m_horizontalcheck->isChecked();
     item->m_VerticalGrid = m_verticalcheck->isChecked();
     item->m_ShowTime = m_timecheck->isChecked();
     item->m_ShowDate = m_datecheck->isChecked();
     item->m_RowCount = qint16(m_rowspin->value());
     item->m_TitleFontName = m_tfontcmb->currentData().toString();
-    item->m_TitleFontSize = TrendPageTools::fontSizeOf(m_tfontsizecmb);
+    item->m_TitleFontSize = DialogKit::fontSizeOf(m_tfontsizecmb);
     item->setFontFamily(hisGenSong);
     item->m_CurLan = lanCombox->currentIndex();
     item->m_LanCount = lanCombox->count();

@@ -9,7 +9,7 @@
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "dialogs/messagedisplay/qmessageshowone.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/shapes/shapedialogs.h"
 #include "editor/itemdialogs.h"
@@ -66,7 +66,7 @@ void qMessageShow::redraw()
 
 void qMessageShow::on_accept_clicked()
 {
-    if (!PageTools::checkAddress(project, &general->monitorAddress, tr("监视地址"), general->form()->lineEdit_addr, 1,
+    if (!DialogKit::checkAddress(project, &general->monitorAddress, tr("监视地址"), general->form()->lineEdit_addr, 1,
                                  this)) {
         general->form()->lineEdit_addr->setFocus();
         return;

@@ -5,7 +5,7 @@
 #include "core/globals.h"
 #include "core/panelmodel.h"
 #include "core/systemparams.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
 
@@ -47,7 +47,7 @@ qMessageShowOne::qMessageShowOne(Project &p, int language, QWidget *parent)
         for (const QString &name : std::as_const(project.systemParams->languageNames))
             ui->lanCombox->addItem(name);
     }
-    PageTools::selectIndex(ui->lanCombox, shownLanguage);
+    DialogKit::selectIndex(ui->lanCombox, shownLanguage);
     ui->font->clear();
     ui->font->addItem(tr("宋体"));
     if (englishUi)
@@ -239,7 +239,7 @@ void qMessageShowOne::loadFromItem(QMessageShowAttr *control)
         ui->tableWidget->setCurrentItem(cell);
         cell->setSelected(true);
     }
-    PageTools::selectIndex(ui->lanCombox, nCurrentLanguage);
+    DialogKit::selectIndex(ui->lanCombox, nCurrentLanguage);
     bReady = true;
 }
 
@@ -259,7 +259,7 @@ void qMessageShowOne::showStyle(const MessageTextRecord &r)
                                ui->pushButton_frameColor};
     for (int i = 0; i < 4; ++i) {
         shownColours[i] = colours[i];
-        PageTools::paintSwatch(buttons[i], colours[i]);
+        DialogKit::plainSwatch.show(buttons[i], colours[i]);
     }
     const bool ready = bReady;
     bReady = false;
@@ -319,7 +319,7 @@ void qMessageShowOne::on_pushButton_addr_clicked()
     if (!bReady)
         return;
     PlcAddress scratch = monitorAddress;
-    if (PageTools::chooseAddress(&scratch, ui->lineEdit_addr, 1, this))
+    if (DialogKit::enterAddress(&scratch, 1, this, ui->lineEdit_addr))
         monitorAddress = scratch;
 }
 
@@ -444,7 +444,7 @@ void qMessageShowOne::setColour(ColourRole role, const QColor &colour)
                                ui->pushButton_frameColor};
     if (!bReady) {
         shownColours[role] = colour;
-        PageTools::paintSwatch(buttons[role], colour);
+        DialogKit::plainSwatch.show(buttons[role], colour);
         return;
     }
     for (MessageStateRecord &s : states) {
@@ -456,7 +456,7 @@ void qMessageShowOne::setColour(ColourRole role, const QColor &colour)
             s.frameColor = colour;
     }
     shownColours[role] = colour;
-    PageTools::paintSwatch(buttons[role], colour);
+    DialogKit::plainSwatch.show(buttons[role], colour);
     const int language = ui->lanCombox->currentIndex() >= 0 ? ui->lanCombox->currentIndex() : nCurrentLanguage;
     const auto field = [role](MessageTextRecord &r) -> QColor & {
         switch (role) {
@@ -484,7 +484,7 @@ void qMessageShowOne::set_pushButton_frameColor(const QColor &colour) { setColou
 void qMessageShowOne::pickColour(ColourRole role)
 {
     QColor chosen;
-    if (PageTools::chooseColor(shownColours[role], &chosen, this))
+    if (DialogKit::chooseColor(shownColours[role], &chosen, this))
         setColour(role, chosen);
 }
 

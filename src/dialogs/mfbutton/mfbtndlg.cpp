@@ -5,7 +5,8 @@
 #include "core/helprequest.h"
 #include "core/vtldialogs.h"
 #include "dialogs/pages/exteriorwidget.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
+#include "dialogs/switch/macrolist.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/switch/switchdlg.h"
 #include "editor/itemdialogs.h"
@@ -67,7 +68,7 @@ MFBtnDlg::MFBtnDlg(QGraphicsItem *item, Project &p, QWidget *parent)
     if (englishUi)
         translate();
 
-    fillMacroList();
+    MacroList::fill(ui->combo_macroIndex, project);
     QGraphicsItem *clone = nullptr;
     if (item && item->type() == QItemGroup::Type) {
         if (auto *group = dynamic_cast<QItemGroup *>(item))
@@ -133,15 +134,6 @@ QGraphicsItem *MFBtnDlg::takeResult()
         previewScene->removeItem(item);
     workItem = nullptr;
     return item;
-}
-
-void MFBtnDlg::fillMacroList()
-{
-    ui->combo_macroIndex->clear();
-    for (const MacroRecord &m : project.macros) {
-        if (m.isMacro && m.isCompiled())
-            ui->combo_macroIndex->addItem(m.sName);
-    }
 }
 
 void MFBtnDlg::fillSceneNames(int kind)
@@ -237,8 +229,7 @@ void MFBtnDlg::loadFromItem(QGraphicsItem *item)
     on_group_macro_clicked(workItem->useMacro);
     if (workItem->useMacro) {
         // A macro no longer listed (deleted, or not compiled) leaves no entry selected.
-        ui->combo_macroIndex->setCurrentIndex(
-            ui->combo_macroIndex->findText(workItem->macroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        MacroList::select(ui->combo_macroIndex, workItem->macroName);
     }
     emit StatusCountChanged(1);
 }
@@ -315,7 +306,7 @@ void MFBtnDlg::on_pushButton_bit_clicked()
     MfBtnOperation op;
     op.kind = 1;
     op.bitAddress = AddressText::defaultAddress(true);
-    if (!PageTools::checkAddress(project, &op.bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
+    if (!DialogKit::checkAddress(project, &op.bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
                                  ui->edit_operatingAddr, 0, this))
         return;
     op.bitAction = 1;
@@ -332,7 +323,7 @@ void MFBtnDlg::on_pushButton_word_clicked()
     MfBtnOperation op;
     op.kind = 2;
     op.wordAddress = AddressText::defaultAddress(false);
-    if (!PageTools::checkAddress(project, &op.wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
+    if (!DialogKit::checkAddress(project, &op.wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
                                  ui->edit_operatingAddr_2, 1, this))
         return;
     op.wordAction = 1;
@@ -434,7 +425,7 @@ void MFBtnDlg::on_edit_operatingAddr_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->kind != 1)
         return;
-    if (!PageTools::checkAddress(project, &op->bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
+    if (!DialogKit::checkAddress(project, &op->bitAddress, englishUi ? tr("Bit Addr") : tr("位地址"),
                                  ui->edit_operatingAddr, 0, this))
         ui->edit_operatingAddr->setText(op->bitAddress.sShowAddr);
 }
@@ -444,7 +435,7 @@ void MFBtnDlg::on_edit_operatingAddr_2_editingFinished()
     MfBtnOperation *op = current();
     if (!op || op->kind != 2)
         return;
-    if (!PageTools::checkAddress(project, &op->wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
+    if (!DialogKit::checkAddress(project, &op->wordAddress, englishUi ? tr("Word Addr") : tr("字地址"),
                                  ui->edit_operatingAddr_2, 1, this))
         ui->edit_operatingAddr_2->setText(op->wordAddress.sShowAddr);
     op->wordAddress.nLength = registersOf(ui->comboBox_dataType->currentIndex());
@@ -462,7 +453,7 @@ void MFBtnDlg::on_btn_bitAddr_clicked()
     if (!op || op->kind != 1)
         return;
     PlcAddress scratch = op->bitAddress;
-    if (PageTools::chooseAddress(&scratch, ui->edit_operatingAddr, 0, this))
+    if (DialogKit::enterAddress(&scratch, 0, this, ui->edit_operatingAddr))
         op->bitAddress = scratch;
 }
 
@@ -472,7 +463,7 @@ void MFBtnDlg::on_btn_wordAddr_clicked()
     if (!op || op->kind != 2)
         return;
     PlcAddress scratch = op->wordAddress;
-    if (PageTools::chooseAddress(&scratch, ui->edit_operatingAddr_2, 1, this)) {
+    if (DialogKit::enterAddress(&scratch, 1, this, ui->edit_operatingAddr_2)) {
         op->wordAddress = scratch;
         op->wordAddress.nLength = registersOf(ui->comboBox_dataType->currentIndex());
     }
@@ -487,13 +478,8 @@ void MFBtnDlg::on_group_macro_clicked(bool on)
 
 void MFBtnDlg::on_btn_new_clicked()
 {
-    SwitchDlg::writeMacro(project, this, englishUi ? tr("Add Macro") : tr("添加宏"));
-    // A macro written here is listed once it has been compiled; the choice made stays.
-    const QString chosen = ui->combo_macroIndex->currentText();
-    fillMacroList();
-    const int i = ui->combo_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        ui->combo_macroIndex->setCurrentIndex(i);
+    MacroList::writeKeepingChoice(project, this, englishUi ? tr("Add Macro") : tr("添加宏"), ui->combo_macroIndex,
+                                  ui->combo_macroIndex->currentText());
 }
 
 void MFBtnDlg::on_buttonBox_accepted() { accept(); }

@@ -62,7 +62,6 @@ private slots:
 
 private:
     void loadFromItem(QGraphicsItem *item);
-    void fillMacroList();
     void fillSceneNames(int kind);   // -1 every scene
     void translate();
     QString rowText(const MfBtnOperation &op) const;

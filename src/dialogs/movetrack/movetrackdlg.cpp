@@ -7,7 +7,7 @@
 #include "core/picturefolder.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/pages/securitywidget.h"
 #include "editor/itemdialogs.h"
 #include "gallery/imagelibrarydialog.h"
@@ -59,9 +59,9 @@ void moveTrackGeneral::loadFromItem(moveTrackItem *item)
     m_picture = a.picture;
     ui->moveDistance_spinBox->setValue(a.nMoveDistance);
     m_nMoveDistance = a.nMoveDistance;
-    PageTools::selectIndex(ui->direction_comboBox, a.nDirection);
+    DialogKit::selectIndex(ui->direction_comboBox, a.nDirection);
     m_nDirection = a.nDirection;
-    PageTools::selectIndex(ui->range_Combox, a.nRangeType);
+    DialogKit::selectIndex(ui->range_Combox, a.nRangeType);
     on_range_Combox_currentIndexChanged(ui->range_Combox->currentIndex());
     if (a.nRangeType != 0) {
         ui->max_lineEdit->setText(QStringLiteral("100"));
@@ -112,11 +112,11 @@ void moveTrackGeneral::on_direction_comboBox_currentIndexChanged(int index) { m_
 
 void moveTrackGeneral::on_moveDistance_spinBox_valueChanged(int value) { m_nMoveDistance = value; }
 
-void moveTrackGeneral::on_write_btn_clicked() { PageTools::chooseAddress(&m_writeAddr, ui->writeAddr_lineEdit, 1, this); }
+void moveTrackGeneral::on_write_btn_clicked() { DialogKit::enterAddress(&m_writeAddr, 1, this, ui->writeAddr_lineEdit); }
 
-void moveTrackGeneral::on_minAddr_btn_clicked() { PageTools::chooseAddress(&m_minAddr, ui->minAddr_lineEdit, 1, this); }
+void moveTrackGeneral::on_minAddr_btn_clicked() { DialogKit::enterAddress(&m_minAddr, 1, this, ui->minAddr_lineEdit); }
 
-void moveTrackGeneral::on_maxAddr_btn_clicked() { PageTools::chooseAddress(&m_maxAddr, ui->maxAddr_lineEdit, 1, this); }
+void moveTrackGeneral::on_maxAddr_btn_clicked() { DialogKit::enterAddress(&m_maxAddr, 1, this, ui->maxAddr_lineEdit); }
 
 void moveTrackGeneral::on_btn_picture_clicked()
 {
@@ -165,19 +165,19 @@ bool moveTrackGeneral::savePage(MoveTrackAttr &attr)
     attr.nDirection = m_nDirection;
     attr.picture = m_picture;
     attr.sWriteAddr = ui->writeAddr_lineEdit->text();
-    if (!PageTools::checkAddress(m_project, &m_writeAddr, tr("写入地址"), ui->writeAddr_lineEdit, 1, this)) {
+    if (!DialogKit::checkAddress(m_project, &m_writeAddr, tr("写入地址"), ui->writeAddr_lineEdit, 1, this)) {
         ui->writeAddr_lineEdit->setFocus();
         return false;
     }
     attr.writeAddr = m_writeAddr;
     const int range = ui->range_Combox->currentIndex();
     if (range == 1) {
-        if (!PageTools::checkAddress(m_project, &m_minAddr, tr("最小值地址"), ui->minAddr_lineEdit, 1, this)) {
+        if (!DialogKit::checkAddress(m_project, &m_minAddr, tr("最小值地址"), ui->minAddr_lineEdit, 1, this)) {
             ui->minAddr_lineEdit->setFocus();
             return false;
         }
         attr.minAddr = m_minAddr;
-        if (!PageTools::checkAddress(m_project, &m_maxAddr, tr("最大值地址"), ui->maxAddr_lineEdit, 1, this)) {
+        if (!DialogKit::checkAddress(m_project, &m_maxAddr, tr("最大值地址"), ui->maxAddr_lineEdit, 1, this)) {
             ui->maxAddr_lineEdit->setFocus();
             return false;
         }

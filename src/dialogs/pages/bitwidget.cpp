@@ -1,7 +1,7 @@
 #include "dialogs/pages/bitwidget.h"
 #include "ui_bitwidget.h"
 
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "plc/addresstext.h"
 
 BitWidget::BitWidget(Project &project, QWidget *parent) : QWidget(parent), project(project), ui(new Ui::BitWidget)
@@ -15,14 +15,14 @@ BitWidget::~BitWidget() { delete ui; }
 void BitWidget::loadInfo(const BitOperation &operation)
 {
     ui->edit_operatingAddr->setText(operation.addrWrite.sShowAddr);
-    PageTools::selectIndex(ui->comboBox_operateType, operation.nOperation);
+    DialogKit::selectIndex(ui->comboBox_operateType, operation.nOperation);
     writeAddress = operation.addrWrite;
     op = operation;
 }
 
 bool BitWidget::savePage()
 {
-    if (!PageTools::checkAddress(project, &writeAddress, tr("写入地址"), ui->edit_operatingAddr, 0, this)) {
+    if (!DialogKit::checkAddress(project, &writeAddress, tr("写入地址"), ui->edit_operatingAddr, 0, this)) {
         ui->edit_operatingAddr->setFocus();
         return false;
     }
@@ -34,4 +34,4 @@ bool BitWidget::savePage()
 
 QString BitWidget::addressText() const { return ui->edit_operatingAddr->text(); }
 
-void BitWidget::on_btn_bitAddr_clicked() { PageTools::chooseAddress(&writeAddress, ui->edit_operatingAddr, 0, this); }
+void BitWidget::on_btn_bitAddr_clicked() { DialogKit::enterAddress(&writeAddress, 0, this, ui->edit_operatingAddr); }

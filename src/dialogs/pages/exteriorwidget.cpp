@@ -6,7 +6,7 @@
 #include "core/picturefolder.h"
 #include "core/systemparams.h"
 #include "core/vtlfiledialog.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "gallery/imagelibrarydialog.h"
 #include "items/qitemgroup.h"
 #include "project/project.h"
@@ -42,7 +42,7 @@ ExteriorWidget::ExteriorWidget(Project &project, QWidget *parent)
         for (const QString &name : std::as_const(params->languageNames))
             ui->lanCombox->addItem(name);
     ui->spin_Size->setValue(defaultText.nPixelSize);
-    PageTools::paintSwatch(ui->btn_color, defaultText.color);
+    DialogKit::plainSwatch.show(ui->btn_color, defaultText.color);
 
     bReady = true;
     nStateCount = 1;
@@ -157,7 +157,7 @@ void ExteriorWidget::showPicture(int state)
         const QSignalBlocker block(ui->spin_Trans);
         ui->spin_Trans->setValue(picture.nAlpha);
     }
-    PageTools::paintSwatch(ui->btn_backcolor, picture.backColor);
+    DialogKit::plainSwatch.show(ui->btn_backcolor, picture.backColor);
     ui->check_Flick->setChecked(picture.nFlicker != 0);
     const bool none = picture.nKind == 3;
     ui->edit_path->setEnabled(!none);
@@ -187,7 +187,7 @@ void ExteriorWidget::showText(int state, int language)
         } else {
             ui->combo_Font->setCurrentIndex(-1);
         }
-        PageTools::paintSwatch(ui->btn_color, text.color);
+        DialogKit::plainSwatch.show(ui->btn_color, text.color);
         const bool bold = text.nStyle & 1, italic = text.nStyle & 2, underline = text.nStyle & 8;
         ui->btn_bold->setChecked(bold);
         ui->btn_bold->setDown(bold);
@@ -198,7 +198,7 @@ void ExteriorWidget::showText(int state, int language)
         ui->spin_Size->setValue(text.nPixelSize);
         if (ui->edit_text->toPlainText() != text.sText)
             ui->edit_text->setPlainText(text.sText);
-        PageTools::selectIndex(ui->combo_Alignment, text.nStyle >> 4);
+        DialogKit::selectIndex(ui->combo_Alignment, text.nStyle >> 4);
     }
     stateTexts[state][language] = text;
     if (!previewItem)
@@ -287,13 +287,13 @@ void ExteriorWidget::on_btn_color_clicked()
 {
     const StateText *text = currentText();
     QColor chosen;
-    if (PageTools::chooseColor(text ? text->color : defaultText.color, &chosen, this))
+    if (DialogKit::chooseColor(text ? text->color : defaultText.color, &chosen, this))
         setTextColor(chosen);
 }
 
 void ExteriorWidget::setTextColor(const QColor &colour)
 {
-    PageTools::paintSwatch(ui->btn_color, colour);
+    DialogKit::plainSwatch.show(ui->btn_color, colour);
     if (StateText *text = currentText())
         text->color = colour;
     storeTextStyle();
@@ -305,13 +305,13 @@ void ExteriorWidget::on_btn_backcolor_clicked()
 {
     const StatePicture *picture = currentPicture();
     QColor chosen;
-    if (PageTools::chooseColor(picture ? picture->backColor : defaultPicture.backColor, &chosen, this))
+    if (DialogKit::chooseColor(picture ? picture->backColor : defaultPicture.backColor, &chosen, this))
         setBackColor(chosen);
 }
 
 void ExteriorWidget::setBackColor(const QColor &colour)
 {
-    PageTools::paintSwatch(ui->btn_backcolor, colour);
+    DialogKit::plainSwatch.show(ui->btn_backcolor, colour);
     StatePicture *picture = currentPicture();
     if (!picture)
         return;
@@ -428,7 +428,7 @@ void ExteriorWidget::loadFromItem(QGraphicsItem *item, bool previewOnly)
         if (control->nLanguageCount != nLanguageCount)
             control->nCurrentLanguage = 0;
         const int language = control->nCurrentLanguage;
-        PageTools::selectIndex(ui->lanCombox, language);
+        DialogKit::selectIndex(ui->lanCombox, language);
         slotStatusCountChanged(nStateCount);
         ui->spin_StatusIndex->setValue(control->nCurrentState);
         showPicture(statusIndex());
@@ -440,7 +440,7 @@ void ExteriorWidget::loadFromItem(QGraphicsItem *item, bool previewOnly)
         ui->checkBox_3D->setChecked(button->use3DEffect);
         if (button->languageCount != nLanguageCount)
             button->languageIndex = 0;
-        PageTools::selectIndex(ui->lanCombox, button->languageIndex);
+        DialogKit::selectIndex(ui->lanCombox, button->languageIndex);
         slotStatusCountChanged(nStateCount);
         ui->spin_StatusIndex->setValue(button->stateIndex);
         showPicture(statusIndex());

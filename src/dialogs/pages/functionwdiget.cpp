@@ -2,7 +2,7 @@
 #include "ui_functionwdiget.h"
 
 #include "core/systemparams.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "project/project.h"
 
 namespace {
@@ -81,7 +81,7 @@ void FunctionWdiget::loadInfo(const FunctionOperation &operation)
 {
     op = operation;
     ui->combo_Funciton->setCurrentIndex(indexOfCode(operation.nFunction));
-    PageTools::selectIndex(ui->combo_Type, operation.nSubOperation);
+    DialogKit::selectIndex(ui->combo_Type, operation.nSubOperation);
 }
 
 bool FunctionWdiget::savePage()

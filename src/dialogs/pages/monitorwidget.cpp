@@ -1,7 +1,7 @@
 #include "dialogs/pages/monitorwidget.h"
 #include "ui_monitorwidget.h"
 
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "plc/addresstext.h"
 
 Monitorwidget::Monitorwidget(Project &project, QWidget *parent)
@@ -179,11 +179,11 @@ void Monitorwidget::on_spin_statusCount_valueChanged(int count)
 
 void Monitorwidget::on_btn_bitAddr_clicked()
 {
-    PageTools::chooseAddress(&monitorAddress, ui->edit_bitAddr, ui->comboBox_bitAddr->currentIndex() == 0 ? 0 : 1,
-                             this);
+    DialogKit::enterAddress(&monitorAddress, ui->comboBox_bitAddr->currentIndex() == 0 ? 0 : 1,
+                             this, ui->edit_bitAddr);
 }
 
-void Monitorwidget::on_btn_wordAddr_clicked() { PageTools::chooseAddress(&monitorAddress, ui->edit_wordAddr, 1, this); }
+void Monitorwidget::on_btn_wordAddr_clicked() { DialogKit::enterAddress(&monitorAddress, 1, this, ui->edit_wordAddr); }
 
 void Monitorwidget::loadFromItem(QGraphicsItem *control)
 {
@@ -205,7 +205,7 @@ void Monitorwidget::loadFromItem(QGraphicsItem *control)
         ui->groupBox->setChecked(true);
         ui->group_word->setChecked(true);
         ui->edit_wordAddr->setText(params.addrMonitor.sShowAddr);
-        PageTools::selectIndex(ui->combo_dataType, params.nDataType);
+        DialogKit::selectIndex(ui->combo_dataType, params.nDataType);
         ui->check_sameWord->setChecked(params.bSameAsOperation);
         ui->spin_statusCount->setValue(params.nStateCount);
         customValues = params.customValues;
@@ -232,7 +232,7 @@ bool Monitorwidget::savePage()
     }
     if (ui->group_bit->isChecked()) {
         const bool word = ui->comboBox_bitAddr->currentIndex() != 0;
-        if (!PageTools::checkAddress(project, &monitorAddress, tr("监视地址"), ui->edit_bitAddr, word ? 1 : 0, this)) {
+        if (!DialogKit::checkAddress(project, &monitorAddress, tr("监视地址"), ui->edit_bitAddr, word ? 1 : 0, this)) {
             ui->edit_bitAddr->setFocus();
             return false;
         }
@@ -246,7 +246,7 @@ bool Monitorwidget::savePage()
         return true;
     }
     if (ui->group_word->isChecked()) {
-        if (!PageTools::checkAddress(project, &monitorAddress, tr("监视地址"), ui->edit_wordAddr, 1, this)) {
+        if (!DialogKit::checkAddress(project, &monitorAddress, tr("监视地址"), ui->edit_wordAddr, 1, this)) {
             ui->edit_wordAddr->setFocus();
             return false;
         }

@@ -1,7 +1,7 @@
 #include "dialogs/pages/qmstatebtn.h"
 #include "ui_qmstatebtn.h"
 
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "plc/addresstext.h"
 
 QMStateBtn::QMStateBtn(Project &project, QWidget *parent)
@@ -37,13 +37,13 @@ void QMStateBtn::on_CK_ASSame_clicked(bool on)
     ui->LE_WriteAddr->setEnabled(!on);
 }
 
-void QMStateBtn::on_PB_MonitorAddr_clicked() { PageTools::chooseAddress(&monitorAddress, ui->LE_Monitor, 1, this); }
+void QMStateBtn::on_PB_MonitorAddr_clicked() { DialogKit::enterAddress(&monitorAddress, 1, this, ui->LE_Monitor); }
 
-void QMStateBtn::on_PB_WriteAddr_clicked() { PageTools::chooseAddress(&writeAddress, ui->LE_WriteAddr, 1, this); }
+void QMStateBtn::on_PB_WriteAddr_clicked() { DialogKit::enterAddress(&writeAddress, 1, this, ui->LE_WriteAddr); }
 
 void QMStateBtn::loadInfo(const MultiStateOperation &op)
 {
-    PageTools::selectIndex(ui->CB_DataType, op.nDataType);
+    DialogKit::selectIndex(ui->CB_DataType, op.nDataType);
     ui->CK_ASSame->setChecked(op.bSameAddress);
     ui->LE_Monitor->setText(op.addrMonitor.sShowAddr);
     ui->LE_WriteAddr->setText(op.addrWrite.sShowAddr);
@@ -59,11 +59,11 @@ void QMStateBtn::loadInfo(const MultiStateOperation &op)
 
 bool QMStateBtn::savePage()
 {
-    if (!PageTools::checkAddress(project, &monitorAddress, tr("监控地址"), ui->LE_Monitor, 1, this)) {
+    if (!DialogKit::checkAddress(project, &monitorAddress, tr("监控地址"), ui->LE_Monitor, 1, this)) {
         ui->LE_Monitor->setFocus();
         return false;
     }
-    if (!PageTools::checkAddress(project, &writeAddress, tr("写入地址"), ui->LE_WriteAddr, 1, this)) {
+    if (!DialogKit::checkAddress(project, &writeAddress, tr("写入地址"), ui->LE_WriteAddr, 1, this)) {
         ui->LE_WriteAddr->setFocus();
         return false;
     }

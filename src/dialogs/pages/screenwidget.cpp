@@ -2,7 +2,7 @@
 #include "ui_screenwidget.h"
 
 #include "core/globals.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
 
@@ -51,7 +51,7 @@ void ScreenWidget::on_comboBox_operType_currentIndexChanged(int operation)
 void ScreenWidget::loadInfo(const ScreenOperation &operation)
 {
     op = operation;
-    PageTools::selectIndex(ui->comboBox_operType, operation.nOperation);
+    DialogKit::selectIndex(ui->comboBox_operType, operation.nOperation);
     const int name = ui->comboBox_ScreenIndex->findText(operation.sScreenName, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (name >= 0)
         ui->comboBox_ScreenIndex->setCurrentIndex(name);

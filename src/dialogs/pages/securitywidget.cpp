@@ -2,7 +2,7 @@
 #include "ui_securitywidget.h"
 
 #include "controls/qvisableitem.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "items/qitemgroup.h"
 
 namespace {
@@ -102,19 +102,19 @@ bool SecurityWidget::savePage()
     // blocks the dialog.
     if (!(ui->groupBox_Touch->isChecked() && ui->groupBox_TouchByBit->isChecked()))
         ui->edit_ctlAddrT->setText(unused);
-    if (!PageTools::checkAddress(project, &touchAddress, tr("触控控制地址"), ui->edit_ctlAddrT, 0, this)) {
+    if (!DialogKit::checkAddress(project, &touchAddress, tr("触控控制地址"), ui->edit_ctlAddrT, 0, this)) {
         ui->edit_ctlAddrT->setFocus();
         return false;
     }
     if (!(ui->GroupV->isChecked() && ui->groupBox_ShowByBit->isChecked()))
         ui->edit_ctlAddrV->setText(unused);
-    if (!PageTools::checkAddress(project, &showAddress, tr("显现控制地址"), ui->edit_ctlAddrV, 0, this)) {
+    if (!DialogKit::checkAddress(project, &showAddress, tr("显现控制地址"), ui->edit_ctlAddrV, 0, this)) {
         ui->edit_ctlAddrV->setFocus();
         return false;
     }
     if (!ui->groupBox_Notice->isChecked())
         ui->edit_noticeAddr->setText(unused);
-    if (!PageTools::checkAddress(project, &noticeAddress, tr("解锁通知地址"), ui->edit_noticeAddr, 0, this)) {
+    if (!DialogKit::checkAddress(project, &noticeAddress, tr("解锁通知地址"), ui->edit_noticeAddr, 0, this)) {
         ui->edit_noticeAddr->setFocus();
         return false;
     }
@@ -178,14 +178,14 @@ void SecurityWidget::setTouchDisabled(bool disabled)
     ui->groupBox_Notice->setDisabled(disabled);
 }
 
-void SecurityWidget::on_btn_ctlAddrT_clicked() { PageTools::chooseAddress(&touchAddress, ui->edit_ctlAddrT, 0, this); }
+void SecurityWidget::on_btn_ctlAddrT_clicked() { DialogKit::enterAddress(&touchAddress, 0, this, ui->edit_ctlAddrT); }
 
 void SecurityWidget::on_btn_noticeAddr_clicked()
 {
-    PageTools::chooseAddress(&noticeAddress, ui->edit_noticeAddr, 0, this);
+    DialogKit::enterAddress(&noticeAddress, 0, this, ui->edit_noticeAddr);
 }
 
-void SecurityWidget::on_btn_ctlAddrV_clicked() { PageTools::chooseAddress(&showAddress, ui->edit_ctlAddrV, 0, this); }
+void SecurityWidget::on_btn_ctlAddrV_clicked() { DialogKit::enterAddress(&showAddress, 0, this, ui->edit_ctlAddrV); }
 
 void SecurityWidget::on_groupBox_TouchByBit_clicked(bool) { checkOneWhenUnset(ui->radioButton_1, ui->radioButton_2); }
 

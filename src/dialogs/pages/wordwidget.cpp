@@ -2,7 +2,7 @@
 #include "ui_wordwidget.h"
 
 #include "core/doublevalidator.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "plc/addresstext.h"
 
 #include <QLocale>
@@ -87,8 +87,8 @@ void WordWidget::applyDataTypeLimits()
     ui->edit_min->setValidator(next);
     delete validator;
     validator = next;
-    ui->edit_max->setText(PageTools::numberText(l.maximum));
-    ui->edit_min->setText(PageTools::numberText(l.minimum));
+    ui->edit_max->setText(DialogKit::numberText(l.maximum));
+    ui->edit_min->setText(DialogKit::numberText(l.minimum));
     ui->spin_total->setRange(0, l.digits);
     ui->spin_dot->setRange(0, qMax(0, l.digits - 1));
     ui->spin_total->setValue(4);
@@ -99,14 +99,14 @@ void WordWidget::loadInfo(const WordOperation &operation)
 {
     op = operation;
     ui->edit_operatingAddr->setText(operation.addrWrite.sShowAddr);
-    PageTools::selectIndex(ui->comboBox_dataType, operation.nDataType);
-    PageTools::selectIndex(ui->comboBox_operateType, operation.nOperation);
-    ui->edit_value->setText(PageTools::numberText(operation.dConstant));
+    DialogKit::selectIndex(ui->comboBox_dataType, operation.nDataType);
+    DialogKit::selectIndex(ui->comboBox_operateType, operation.nOperation);
+    ui->edit_value->setText(DialogKit::numberText(operation.dConstant));
     writeAddress = operation.addrWrite;
     on_comboBox_operateType_currentIndexChanged(ui->comboBox_operateType->currentIndex());
     ui->edit_value->setEnabled(true);
-    ui->edit_max->setText(PageTools::numberText(operation.dMax));
-    ui->edit_min->setText(PageTools::numberText(operation.dMin));
+    ui->edit_max->setText(DialogKit::numberText(operation.dMax));
+    ui->edit_min->setText(DialogKit::numberText(operation.dMin));
     secondAddress = operation.addrSecond;
     ui->spin_total->setValue(operation.nTotalDigits);
     ui->spin_dot->setValue(operation.nDecimals);
@@ -114,7 +114,7 @@ void WordWidget::loadInfo(const WordOperation &operation)
 
 bool WordWidget::savePage()
 {
-    if (!PageTools::checkAddress(project, &writeAddress, tr("写入地址"), ui->edit_operatingAddr, 1, this)) {
+    if (!DialogKit::checkAddress(project, &writeAddress, tr("写入地址"), ui->edit_operatingAddr, 1, this)) {
         ui->edit_operatingAddr->setFocus();
         return false;
     }
@@ -138,5 +138,5 @@ QString WordWidget::addressText() const { return ui->edit_operatingAddr->text();
 
 void WordWidget::on_btn_wordAddr_clicked()
 {
-    PageTools::chooseAddress(&writeAddress, ui->edit_operatingAddr, 1, this);
+    DialogKit::enterAddress(&writeAddress, 1, this, ui->edit_operatingAddr);
 }

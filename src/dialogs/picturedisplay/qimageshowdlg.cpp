@@ -6,7 +6,7 @@
 #include "core/picturefolder.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/pages/securitywidget.h"
 #include "editor/itemdialogs.h"
 #include "gallery/imagelibrarydialog.h"
@@ -427,11 +427,11 @@ void QImageShowDlg::on_Monitor_Address_EntryBtn_clicked()
     PlcAddress scratch;
     if (ui->m_FixedradioBtn->isChecked()) {
         ui->m_MonitorAddress->setText(wordAddressText);
-        if (PageTools::chooseAddress(&scratch, ui->m_MonitorAddress, 1, this))
+        if (DialogKit::enterAddress(&scratch, 1, this, ui->m_MonitorAddress))
             wordAddressText = ui->m_MonitorAddress->text();
     } else if (ui->m_BitradioBtn->isChecked()) {
         ui->m_MonitorAddress->setText(bitAddressText);
-        if (PageTools::chooseAddress(&scratch, ui->m_MonitorAddress, 0, this))
+        if (DialogKit::enterAddress(&scratch, 0, this, ui->m_MonitorAddress))
             bitAddressText = ui->m_MonitorAddress->text();
     }
 }
@@ -461,7 +461,7 @@ void QImageShowDlg::on_m_SelectLibpushBtn_clicked() { choosePicture(1); }
 bool QImageShowDlg::saveToRecord(ImageItem *control)
 {
     auto check = [&](PlcAddress &address, const QString &label, int kind) {
-        if (!PageTools::checkAddress(project, &address, label, ui->m_MonitorAddress, kind, this)) {
+        if (!DialogKit::checkAddress(project, &address, label, ui->m_MonitorAddress, kind, this)) {
             ui->m_MonitorAddress->setFocus();
             return false;
         }

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 #include "editor/vtldrawscene.h"
 #include "plc/addresstext.h"
@@ -43,9 +43,9 @@ BitAlarmDialog::BitAlarmDialog(Project &project, BitAlarmProperty *block, QWidge
     ui->sReadAddr->setText(m_readAddr.sShowAddr);
     ui->nAlarmType->setCurrentIndex(block->BitAlarmType);
     m_count = countValid ? block->nReadLen : 0;
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
 
-    m_languages = SettingsCommon::fillLanguages(ui->lanCombox, project, block->nLanCount, block->nCurLan);
+    m_languages = DialogKit::fillLanguages(ui->lanCombox, project, block->nLanCount, block->nCurLan);
 
     loadWorkingTable();
     QTableWidget *t = ui->BitAlarmTable;
@@ -259,7 +259,7 @@ void BitAlarmDialog::handleReadAddrChanged()
 
 void BitAlarmDialog::on_pushButton_addrBegin_clicked()
 {
-    SettingsCommon::pickAddress(m_readAddr, ui->nAlarmType->currentIndex() == 0 ? 0 : 1, this);
+    DialogKit::enterAddress(&m_readAddr, ui->nAlarmType->currentIndex() == 0 ? 0 : 1, this);
     ui->sReadAddr->setText(m_readAddr.sShowAddr);
     fillAddressColumn();
 }
@@ -270,14 +270,14 @@ void BitAlarmDialog::accept()
 {
     const int type = ui->nAlarmType->currentIndex();
     const QString label = tr("读取地址：");
-    if (!SettingsCommon::checkAddress(m_project, m_readAddr, label, ui->sReadAddr, type == 0 ? 0 : 1, this)) {
+    if (!DialogKit::checkAddress(m_project, &m_readAddr, label, ui->sReadAddr, type == 0 ? 0 : 1, this)) {
         ui->sReadAddr->setFocus(Qt::OtherFocusReason);
         return;
     }
     // The alarms read a run from the address: its last unit must still be inside memory.
     const int rows = ui->BitAlarmTable->rowCount();
     const qint64 units = rows == 0 ? 0 : type == 0 ? rows : type == 1 ? (rows + kBitsPerWord - 1) / kBitsPerWord : 1;
-    if (!SettingsCommon::checkRunFits(m_readAddr, units, label, ui->sReadAddr, this))
+    if (!DialogKit::checkRunFits(m_readAddr, units, label, ui->sReadAddr, this))
         return;
 
     BitAlarmProperty &b = *m_block;

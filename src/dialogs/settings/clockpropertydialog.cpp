@@ -2,7 +2,7 @@
 #include "ui_clockpropertydialog.h"
 
 #include "core/systemsettings.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 
 #include <QButtonGroup>
@@ -11,7 +11,7 @@ ClockPropertyDialog::ClockPropertyDialog(Project &project, ClockProperty *settin
     : QDialog(parent), ui(new Ui::ClockPropertyDialog), m_project(project), m_settings(settings)
 {
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     m_writeMode = new QButtonGroup(this);
     m_writeMode->setObjectName(QStringLiteral("nWriteTriggerType"));
     m_writeMode->addButton(ui->bWriteByTimeInterval, 0);
@@ -92,25 +92,25 @@ void ClockPropertyDialog::on_bReadByAddrTrigger_clicked(bool checked) { on_bRead
 
 void ClockPropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    SettingsCommon::pickAddress(m_writeAddr, 1, this);
+    DialogKit::enterAddress(&m_writeAddr, 1, this);
     ui->sWriteAddr->setText(m_writeAddr.sShowAddr);
 }
 
 void ClockPropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    SettingsCommon::pickAddress(m_writeTrigger, 0, this);
+    DialogKit::enterAddress(&m_writeTrigger, 0, this);
     ui->sWriteTriggerAddr->setText(m_writeTrigger.sShowAddr);
 }
 
 void ClockPropertyDialog::on_pushButton_addrBegin_3_clicked()
 {
-    SettingsCommon::pickAddress(m_readAddr, 1, this);
+    DialogKit::enterAddress(&m_readAddr, 1, this);
     ui->sReadAddr->setText(m_readAddr.sShowAddr);
 }
 
 void ClockPropertyDialog::on_pushButton_addrBegin_4_clicked()
 {
-    SettingsCommon::pickAddress(m_readTrigger, 0, this);
+    DialogKit::enterAddress(&m_readTrigger, 0, this);
     ui->sReadTriggerAddr->setText(m_readTrigger.sShowAddr);
 }
 
@@ -118,16 +118,15 @@ void ClockPropertyDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHe
 
 void ClockPropertyDialog::accept()
 {
-    using SettingsCommon::checkAddress;
-    if (ui->bWriteToPLC->isChecked() && !checkAddress(m_project, m_writeAddr, tr("写入地址："), ui->sWriteAddr, 1, this))
+    if (ui->bWriteToPLC->isChecked() && !DialogKit::checkAddress(m_project, &m_writeAddr, tr("写入地址："), ui->sWriteAddr, 1, this))
         return;
     if (ui->bWriteByAddrTrigger->isChecked()
-        && !checkAddress(m_project, m_writeTrigger, tr("写入触发地址："), ui->sWriteTriggerAddr, 0, this))
+        && !DialogKit::checkAddress(m_project, &m_writeTrigger, tr("写入触发地址："), ui->sWriteTriggerAddr, 0, this))
         return;
-    if (ui->bReadFromPLC->isChecked() && !checkAddress(m_project, m_readAddr, tr("读取地址："), ui->sReadAddr, 1, this))
+    if (ui->bReadFromPLC->isChecked() && !DialogKit::checkAddress(m_project, &m_readAddr, tr("读取地址："), ui->sReadAddr, 1, this))
         return;
     if (ui->bReadByAddrTrigger->isChecked()
-        && !checkAddress(m_project, m_readTrigger, tr("读取触发地址："), ui->sReadTriggerAddr, 0, this))
+        && !DialogKit::checkAddress(m_project, &m_readTrigger, tr("读取触发地址："), ui->sReadTriggerAddr, 0, this))
         return;
     ClockProperty &c = *m_settings;
     c.bDownloadToHMI = ui->bDownloadToHMI->isChecked();

@@ -3,7 +3,7 @@
 
 #include "core/globals.h"
 #include "core/systemparams.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 #include "format/alarmpara.h"
 #include "plc/addresstext.h"
@@ -21,7 +21,7 @@ CondAlarmDialog::CondAlarmDialog(Project &project, CondAlarmProperty *block, QWi
     ui->setupUi(this);
     if (englishUi)
         setWindowTitle(tr("Conditional alarm"));
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     ui->nReadLen->clear();
     for (int i = 0; i <= kMaxWords; ++i)
         ui->nReadLen->addItem(QString::number(i));
@@ -33,7 +33,7 @@ CondAlarmDialog::CondAlarmDialog(Project &project, CondAlarmProperty *block, QWi
     m_readAddr = block->sReadAddr;
     ui->sReadAddr->setText(m_readAddr.sShowAddr);
 
-    m_languages = SettingsCommon::fillLanguages(ui->lanCombox, project, block->nLanCount, block->nCurLan);
+    m_languages = DialogKit::fillLanguages(ui->lanCombox, project, block->nLanCount, block->nCurLan);
 
     buildWordEntries(m_languages, wordCount());
     QTableWidget *t = ui->CondAlarmTable;
@@ -241,7 +241,7 @@ void CondAlarmDialog::handleReadLenChanged(int index)
 
 void CondAlarmDialog::on_pushButton_addrBegin_clicked()
 {
-    SettingsCommon::pickAddress(m_readAddr, 1, this);
+    DialogKit::enterAddress(&m_readAddr, 1, this);
     ui->sReadAddr->setText(m_readAddr.sShowAddr);
     updateTableAddress();
 }
@@ -262,13 +262,13 @@ void CondAlarmDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(t
 void CondAlarmDialog::accept()
 {
     const QString label = tr("读取地址：");
-    if (!SettingsCommon::checkAddress(m_project, m_readAddr, label, ui->sReadAddr, 1, this))
+    if (!DialogKit::checkAddress(m_project, &m_readAddr, label, ui->sReadAddr, 1, this))
         return;
     const int n = wordCount();
     qint64 units = 0;
     for (int w = 0; w < n; ++w)
         units += wordWidth(w);
-    if (!SettingsCommon::checkRunFits(m_readAddr, units, label, ui->sReadAddr, this))
+    if (!DialogKit::checkRunFits(m_readAddr, units, label, ui->sReadAddr, this))
         return;
 
     CondAlarmProperty &b = *m_block;

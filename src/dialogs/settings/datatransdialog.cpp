@@ -5,7 +5,7 @@
 #include "core/reciperecords.h"
 #include "core/vtldialogs.h"
 #include "dialogs/settings/datatranspropertydialog.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 
 DataTransDialog::DataTransDialog(Project &project, QVector<DataTransProperty> *list, QWidget *parent)
@@ -13,7 +13,7 @@ DataTransDialog::DataTransDialog(Project &project, QVector<DataTransProperty> *l
 {
     registerSettingsMetaTypes();
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     ui->vDataTrans->setColumnWidth(3, 200);
     connect(ui->NewButton, &QPushButton::clicked, this, &DataTransDialog::handleNewDataTrans);
     connect(ui->DeleteButton, &QPushButton::clicked, this, &DataTransDialog::handleDeleteDataTrans);
@@ -57,7 +57,7 @@ void DataTransDialog::updateDataTransItem(QTreeWidgetItem *row)
 void DataTransDialog::handleNewDataTrans()
 {
     if (ui->vDataTrans->topLevelItemCount() >= kMaxEntries) {
-        SettingsCommon::warn(this, englishUi ? tr("The panel runs at most %1 data transfers.").arg(kMaxEntries)
+        DialogKit::warnUntitled(this, englishUi ? tr("The panel runs at most %1 data transfers.").arg(kMaxEntries)
                                              : tr("触摸屏最多执行%1条资料传输！").arg(kMaxEntries));
         return;
     }

@@ -3,7 +3,7 @@
 
 #include "core/globals.h"
 #include "core/reciperecords.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "plc/addresstext.h"
 
 #include <QButtonGroup>
@@ -12,7 +12,7 @@ DataTransPropertyDialog::DataTransPropertyDialog(Project &project, DataTransProp
     : QDialog(parent), ui(new Ui::DataTransPropertyDialog), m_project(project), m_entry(entry)
 {
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     ui->nTimeInterval->setRange(1, 60);
     ui->nDataLen->setRange(1, 999999);
     if (ui->label_9->text().isEmpty())
@@ -56,36 +56,35 @@ void DataTransPropertyDialog::dataTypeChanged(int index)
 
 void DataTransPropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    SettingsCommon::pickAddress(m_trigger, 0, this);
+    DialogKit::enterAddress(&m_trigger, 0, this);
     ui->sTriggerAddr->setText(m_trigger.sShowAddr);
 }
 
 void DataTransPropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    SettingsCommon::pickAddress(m_src, dataKind(), this);
+    DialogKit::enterAddress(&m_src, dataKind(), this);
     ui->sSrcAddr->setText(m_src.sShowAddr);
 }
 
 void DataTransPropertyDialog::on_pushButton_addrBegin_3_clicked()
 {
-    SettingsCommon::pickAddress(m_dest, dataKind(), this);
+    DialogKit::enterAddress(&m_dest, dataKind(), this);
     ui->sDestAddr->setText(m_dest.sShowAddr);
 }
 
 void DataTransPropertyDialog::accept()
 {
-    using SettingsCommon::checkAddress;
     const int kind = dataKind();
     if (ui->bAddrTrigger->isChecked()
-        && !checkAddress(m_project, m_trigger, englishUi ? tr("Trigger Addr:") : tr("触发地址："), ui->sTriggerAddr, 0, this))
+        && !DialogKit::checkAddress(m_project, &m_trigger, englishUi ? tr("Trigger Addr:") : tr("触发地址："), ui->sTriggerAddr, 0, this))
         return;
-    if (!checkAddress(m_project, m_src, tr("源地址："), ui->sSrcAddr, kind, this))
+    if (!DialogKit::checkAddress(m_project, &m_src, tr("源地址："), ui->sSrcAddr, kind, this))
         return;
-    if (!checkAddress(m_project, m_dest, tr("目标地址："), ui->sDestAddr, kind, this))
+    if (!DialogKit::checkAddress(m_project, &m_dest, tr("目标地址："), ui->sDestAddr, kind, this))
         return;
     const int n = ui->nDataLen->text().toInt();
     if (n < 1 || n > 64) {
-        SettingsCommon::warn(this, englishUi ? tr("The length must be between 1 and 64") : tr("长度要在1-64之间"));
+        DialogKit::warnUntitled(this, englishUi ? tr("The length must be between 1 and 64") : tr("长度要在1-64之间"));
         ui->nDataLen->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -99,9 +98,9 @@ void DataTransPropertyDialog::accept()
     } runs[] = {{m_src, tr("源地址："), ui->sSrcAddr}, {m_dest, tr("目标地址："), ui->sDestAddr}};
     for (const auto &run : runs) {
         qint64 last = 0;
-        if (SettingsCommon::internalRunFits(run.address, units, &last))
+        if (DialogKit::internalRunFits(run.address, units, &last))
             continue;
-        SettingsCommon::warn(this, tr("%1%2起的%3个数据到%4%5，超出内部地址%4%6！")
+        DialogKit::warnUntitled(this, tr("%1%2起的%3个数据到%4%5，超出内部地址%4%6！")
                                        .arg(run.label, run.address.sShowAddr)
                                        .arg(n)
                                        .arg(run.address.sRegName.toUpper())

@@ -2,14 +2,14 @@
 #include "ui_fileprotectiondialog.h"
 
 #include "core/systemsettings.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 
 FileProtectionDialog::FileProtectionDialog(SystemSettings *settings, QWidget *parent)
     : QDialog(parent), ui(new Ui::FileProtectionDialog), m_settings(settings)
 {
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     ui->bUsePWD->setChecked(m_settings->bUsePWD);
     ui->sPWD->setEchoMode(QLineEdit::Password);
     ui->sPWD->setText(m_settings->sPWD);
@@ -25,7 +25,7 @@ void FileProtectionDialog::accept()
 {
     // The password is never traced: it is the one thing this dialog must keep to itself.
     if (ui->bUsePWD->isChecked() && ui->sPWD->text().isEmpty()) {
-        SettingsCommon::warn(this, tr("密码输入错误！"));
+        DialogKit::warnUntitled(this, tr("密码输入错误！"));
         ui->sPWD->setFocus(Qt::OtherFocusReason);
         return;
     }

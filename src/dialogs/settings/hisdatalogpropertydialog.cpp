@@ -5,7 +5,7 @@
 #include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 #include "project/project.h"
 
@@ -17,7 +17,7 @@ HisdatalogPropertyDialog::HisdatalogPropertyDialog(Project &project, HisdatalogP
 {
     registerSettingsMetaTypes();
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     m_trigger = record->sTriggerAddr;
     m_read = record->sDataAddr;
     m_fullNotice = record->sFullNoticAddr;
@@ -194,19 +194,19 @@ void HisdatalogPropertyDialog::handleAddrNameChanged(const QString &text)
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    SettingsCommon::pickAddress(m_read, 1, this);
+    DialogKit::enterAddress(&m_read, 1, this);
     ui->sReadAddr->setText(m_read.sShowAddr);
 }
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    SettingsCommon::pickAddress(m_trigger, 0, this);
+    DialogKit::enterAddress(&m_trigger, 0, this);
     ui->sTriggerAddr->setText(m_trigger.sShowAddr);
 }
 
 void HisdatalogPropertyDialog::on_pushButton_addrBegin_3_clicked()
 {
-    SettingsCommon::pickAddress(m_fullNotice, 0, this);
+    DialogKit::enterAddress(&m_fullNotice, 0, this);
     ui->sFullNoticAddr->setText(m_fullNotice.sShowAddr);
 }
 
@@ -216,13 +216,13 @@ void HisdatalogPropertyDialog::accept()
 {
     const QString model = m_project.systemParams ? m_project.systemParams->sModelName : QString();
     if (sampleMemory(ui->nSampleLen->value(), ui->nSampleSize->value()) > memoryLimit(model)) {
-        SettingsCommon::warn(this, tr("数据长度越界"));
+        DialogKit::warnUntitled(this, tr("数据长度越界"));
         ui->nSampleMemorySize->setFocus(Qt::OtherFocusReason);
         return;
     }
     const QString name = ui->sHisdatalogName->text();
     if (name.isEmpty()) {
-        SettingsCommon::warn(this, englishUi ? tr("Data collection name cannot be empty") : tr("数据采集名称不能为空"));
+        DialogKit::warnUntitled(this, englishUi ? tr("Data collection name cannot be empty") : tr("数据采集名称不能为空"));
         ui->sHisdatalogName->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -230,19 +230,18 @@ void HisdatalogPropertyDialog::accept()
         const QVector<HisdatalogProperty> &list = m_project.systemSettings->vHisdatalog;
         for (int i = 0; i < list.size(); ++i) {
             if (i != m_index && list.at(i).sHisdatalogName == name) {
-                SettingsCommon::warn(this, tr("数据采集‘%1’已经存在。").arg(name));
+                DialogKit::warnUntitled(this, tr("数据采集‘%1’已经存在。").arg(name));
                 ui->sHisdatalogName->setFocus(Qt::OtherFocusReason);
                 return;
             }
         }
     }
-    using SettingsCommon::checkAddress;
-    if (!checkAddress(m_project, m_read, tr("取样地址："), ui->sReadAddr, 1, this))
+    if (!DialogKit::checkAddress(m_project, &m_read, tr("取样地址："), ui->sReadAddr, 1, this))
         return;
-    if (ui->bTriggerAddr->isChecked() && !checkAddress(m_project, m_trigger, tr("触发位地址："), ui->sTriggerAddr, 0, this))
+    if (ui->bTriggerAddr->isChecked() && !DialogKit::checkAddress(m_project, &m_trigger, tr("触发位地址："), ui->sTriggerAddr, 0, this))
         return;
     if (ui->bFullNotic->isChecked()
-        && !checkAddress(m_project, m_fullNotice, tr("取满通知地址："), ui->sFullNoticAddr, 0, this))
+        && !DialogKit::checkAddress(m_project, &m_fullNotice, tr("取满通知地址："), ui->sFullNoticAddr, 0, this))
         return;
 
     HisdatalogProperty &r = *m_record;

@@ -3,14 +3,14 @@
 
 #include "core/globals.h"
 #include "core/systemsettings.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 
 HMIStatusDialog::HMIStatusDialog(Project &project, PanelStatusProperty *block, QWidget *parent)
     : QDialog(parent), ui(new Ui::HMIStatusDialog), m_project(project), m_block(block)
 {
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     m_rows[0].load(ui->bCurSceneId, ui->lineEdit_screen, ui->pushButton_addrBegin,
                    block->bCurSceneId, block->sSceneAddr);
     m_rows[1].load(ui->bCurRecipeId, ui->lineEdit_formula, ui->pushButton_addrBegin_2,

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 
 #include <QDialog>
 
@@ -37,5 +37,5 @@ private:
     Ui::HMIStatusDialog *ui;
     Project &m_project;
     PanelStatusProperty *m_block;
-    SettingsCommon::WordRow m_rows[kRows];
+    DialogKit::WordRow m_rows[kRows];
 };

@@ -2,14 +2,14 @@
 #include "ui_plccontroldialog.h"
 
 #include "core/systemsettings.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 
 PLCControlDialog::PLCControlDialog(Project &project, PLCControlProperty *block, QWidget *parent)
     : QDialog(parent), ui(new Ui::PLCControlDialog), m_project(project), m_block(block)
 {
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     m_rows[0].load(ui->bCtlSceneSwitch, ui->lineEdit_sSwitchSceneAddr, ui->pushButton_addrBegin,
                    block->bCtlSceneSwitch, block->sSceneSwitchAddr);
     m_rows[1].load(ui->bCtlRecipeChange, ui->lineEdit_sChangeRecipeAddr, ui->pushButton_addrBegin_2,

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 
 #include <QDialog>
 
@@ -39,5 +39,5 @@ private:
     Ui::PLCControlDialog *ui;
     Project &m_project;
     PLCControlProperty *m_block;
-    SettingsCommon::WordRow m_rows[kRows];
+    DialogKit::WordRow m_rows[kRows];
 };

@@ -10,7 +10,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/settings/recipecsv.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 #include "project/project.h"
 
@@ -74,7 +74,7 @@ RecipePropertyDialog::RecipePropertyDialog(Project &project, RecipeProperty *rec
       m_recipeMemWords(RecipeProperty::kRecipeMemWords)
 {
     ui->setupUi(this);
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     ui->nRecipeLen->setRange(1, m_recipeMemWords);
     ui->nRecipeTotalNum->setRange(1, kMaxRecipes);
     ui->sRecipeName->setText(record->sRecipeName);
@@ -261,7 +261,7 @@ void RecipePropertyDialog::handleCopyRecipe()
 
 void RecipePropertyDialog::on_pushButton_addrBegin_clicked()
 {
-    SettingsCommon::pickAddress(m_writeAddr, 1, this);
+    DialogKit::enterAddress(&m_writeAddr, 1, this);
     ui->sWRecipeAddr->setText(m_writeAddr.sShowAddr);
     if (ui->bRRecipeFromPlc->isChecked() && ui->bRaddrSameWaddr->isChecked())
         ui->sRRecipeAddr->setText(m_writeAddr.sShowAddr);
@@ -269,7 +269,7 @@ void RecipePropertyDialog::on_pushButton_addrBegin_clicked()
 
 void RecipePropertyDialog::on_pushButton_addrBegin_2_clicked()
 {
-    SettingsCommon::pickAddress(m_readAddr, 1, this);
+    DialogKit::enterAddress(&m_readAddr, 1, this);
     ui->sRRecipeAddr->setText(m_readAddr.sShowAddr);
 }
 
@@ -279,7 +279,7 @@ void RecipePropertyDialog::accept()
 {
     const QString name = ui->sRecipeName->text();
     if (name.isEmpty()) {
-        SettingsCommon::warn(this, englishUi ? tr("Recipe name cannot be empty") : tr("配方名称不能为空。"));
+        DialogKit::warnUntitled(this, englishUi ? tr("Recipe name cannot be empty") : tr("配方名称不能为空。"));
         ui->sRecipeName->setFocus(Qt::OtherFocusReason);
         return;
     }
@@ -287,17 +287,16 @@ void RecipePropertyDialog::accept()
         const QVector<RecipeProperty> &list = m_project.systemSettings->vRecipe;
         for (int i = 0; i < list.size(); ++i) {
             if (i != m_index && list.at(i).sRecipeName == name) {
-                SettingsCommon::warn(this, englishUi ? tr("Recipe‘%1 have existed。").arg(name)
+                DialogKit::warnUntitled(this, englishUi ? tr("Recipe‘%1 have existed。").arg(name)
                                                      : tr("配方‘%1’已经存在。").arg(name));
                 ui->sRecipeName->setFocus(Qt::OtherFocusReason);
                 return;
             }
         }
     }
-    using SettingsCommon::checkAddress;
-    if (ui->bWRecipeToPlc->isChecked() && !checkAddress(m_project, m_writeAddr, tr("写入地址："), ui->sWRecipeAddr, 1, this))
+    if (ui->bWRecipeToPlc->isChecked() && !DialogKit::checkAddress(m_project, &m_writeAddr, tr("写入地址："), ui->sWRecipeAddr, 1, this))
         return;
-    if (ui->bRRecipeFromPlc->isChecked() && !checkAddress(m_project, m_readAddr, tr("读取地址："), ui->sRRecipeAddr, 1, this))
+    if (ui->bRRecipeFromPlc->isChecked() && !DialogKit::checkAddress(m_project, &m_readAddr, tr("读取地址："), ui->sRRecipeAddr, 1, this))
         return;
 
     RecipeProperty &r = *m_record;
@@ -375,7 +374,7 @@ void RecipePropertyDialog::exportCsv()
     // Written whole or not at all: a failed export leaves an earlier file as it was.
     QString error;
     if (!safeWriteFile(file, RecipeCsv::encode(settings, headers, rows), &error))
-        SettingsCommon::warn(this, (englishUi ? tr("Recipe export failed: %1") : tr("配方导出失败：%1")).arg(error));
+        DialogKit::warnUntitled(this, (englishUi ? tr("Recipe export failed: %1") : tr("配方导出失败：%1")).arg(error));
 }
 
 void RecipePropertyDialog::importMessage(const QString &text)

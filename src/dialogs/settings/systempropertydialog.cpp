@@ -8,7 +8,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/relayout.h"
-#include "dialogs/settings/settingscommon.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
@@ -53,7 +53,7 @@ SystemPropertyDialog::SystemPropertyDialog(Project &project, QWidget *parent)
 {
     ui->setupUi(this);
     m_bInit = false;
-    SettingsCommon::fixSize(this);
+    DialogKit::fixSize(this);
     fill();
     m_bInit = true;
 }
@@ -139,7 +139,7 @@ void SystemPropertyDialog::accept()
         int w = 0, h = 0;
         if (it != ModelCatalogue::instance().models().constEnd()
             && !SettingsRelayout::parsePixels(it.value().pixels(), &w, &h)) {
-            SettingsCommon::warn(this, englishUi ? tr("The resolution \"%1\" of model %2 is not valid: the model cannot be used.")
+            DialogKit::warnUntitled(this, englishUi ? tr("The resolution \"%1\" of model %2 is not valid: the model cannot be used.")
                                                        .arg(it.value().pixels(), model)
                                                  : tr("型号%2的分辨率“%1”无效，不能使用该型号！").arg(it.value().pixels(), model));
             ui->comboBox->setFocus(Qt::OtherFocusReason);
@@ -155,7 +155,7 @@ void SystemPropertyDialog::accept()
             continue;
         const QString level = englishUi ? (i <= 8 ? tr("user level %1").arg(i) : tr("the highest level"))
                                         : (i <= 8 ? tr("用户等级%1").arg(i) : tr("最高权限"));
-        SettingsCommon::warn(this, englishUi ? tr("The password of %1 must be a number of at most 2147483647.").arg(level)
+        DialogKit::warnUntitled(this, englishUi ? tr("The password of %1 must be a number of at most 2147483647.").arg(level)
                                              : tr("%1的密码必须是不大于2147483647的数字！").arg(level));
         edit->setFocus(Qt::OtherFocusReason);
         return;

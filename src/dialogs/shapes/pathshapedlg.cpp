@@ -2,7 +2,7 @@
 
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "items/itemtools.h"
 #include "items/qarcitem.h"
 #include "items/qroundedrect.h"
@@ -35,8 +35,8 @@ void PathShapeGenDlg::bind(const Widgets &widgets)
     m_Scene = new QGraphicsScene(this);
     w.view->setScene(m_Scene);
     m_bReady = false;
-    ShapeKit::fillPatterns(w.pattern);
-    ShapeKit::fillNumbers(w.lineWidth, 1, 9);
+    DialogKit::fillPatterns(w.pattern);
+    DialogKit::fillNumbers(w.lineWidth, 1, 9);
     m_bReady = true;
 }
 
@@ -60,12 +60,12 @@ void PathShapeGenDlg::loadFromItem(QGraphicsItem *item)
         w.alpha->setValue(alpha);
         if (changes)
             shape->setAlpha(alpha);
-        ShapeKit::selectValue(w.lineType, shape->lineType());
-        ShapeKit::selectValue(w.lineWidth, shape->lineWidth());
-        ShapeKit::showColor(w.lineColor, shape->lineColor());
-        ShapeKit::selectValue(w.pattern, shape->pattern());
-        ShapeKit::showColor(w.backColor, shape->backColor());
-        ShapeKit::showColor(w.frontColor, shape->frontColor());
+        DialogKit::selectValue(w.lineType, shape->lineType());
+        DialogKit::selectValue(w.lineWidth, shape->lineWidth());
+        DialogKit::shapeSwatch.show(w.lineColor, shape->lineColor());
+        DialogKit::selectValue(w.pattern, shape->pattern());
+        DialogKit::shapeSwatch.show(w.backColor, shape->backColor());
+        DialogKit::shapeSwatch.show(w.frontColor, shape->frontColor());
     });
     drawPreview();
     m_bReady = true;
@@ -94,39 +94,39 @@ void PathShapeGenDlg::drawPreview()
 void PathShapeGenDlg::onLineColorClicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(w.lineColor, &c))
+    if (DialogKit::shapeSwatch.choose(w.lineColor, &c))
         SetLineColor(c);
 }
 
 void PathShapeGenDlg::onFrontColorClicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(w.frontColor, &c))
+    if (DialogKit::shapeSwatch.choose(w.frontColor, &c))
         SetFrontColor(c);
 }
 
 void PathShapeGenDlg::onBackColorClicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(w.backColor, &c))
+    if (DialogKit::shapeSwatch.choose(w.backColor, &c))
         SetBackColor(c);
 }
 
 void PathShapeGenDlg::SetLineColor(const QColor &colour)
 {
-    ShapeKit::showColor(w.lineColor, colour);
+    DialogKit::shapeSwatch.show(w.lineColor, colour);
     withPathShape(m_CurItem, [&colour](auto *shape) { shape->setLineColor(colour); });
 }
 
 void PathShapeGenDlg::SetBackColor(const QColor &colour)
 {
-    ShapeKit::showColor(w.backColor, colour);
+    DialogKit::shapeSwatch.show(w.backColor, colour);
     withPathShape(m_CurItem, [&colour](auto *shape) { shape->setBackColor(colour); });
 }
 
 void PathShapeGenDlg::SetFrontColor(const QColor &colour)
 {
-    ShapeKit::showColor(w.frontColor, colour);
+    DialogKit::shapeSwatch.show(w.frontColor, colour);
     withPathShape(m_CurItem, [&colour](auto *shape) { shape->setFrontColor(colour); });
 }
 
@@ -134,7 +134,7 @@ void PathShapeGenDlg::onPattern(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int code = ShapeKit::entryValue(w.pattern, index);
+    const int code = DialogKit::entryValue(w.pattern, index);
     withPathShape(m_CurItem, [code](auto *shape) { shape->setPattern(code); });
 }
 
@@ -142,7 +142,7 @@ void PathShapeGenDlg::onLineWidth(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int width = ShapeKit::entryValue(w.lineWidth, index);
+    const int width = DialogKit::entryValue(w.lineWidth, index);
     withPathShape(m_CurItem, [width](auto *shape) { shape->setLineWidth(width); });
 }
 
@@ -150,7 +150,7 @@ void PathShapeGenDlg::onLineType(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int code = ShapeKit::entryValue(w.lineType, index);
+    const int code = DialogKit::entryValue(w.lineType, index);
     withPathShape(m_CurItem, [code](auto *shape) { shape->setLineType(code); });
 }
 
@@ -206,7 +206,7 @@ PathShapeDlg::PathShapeDlg(QGraphicsItem *item, QWidget *parent, PathShapeGenDlg
     if (item)
         page->setItemType(item->type());
 
-    m_pButtonBox = ShapeKit::makeButtonBox(this, context);
+    m_pButtonBox = DialogKit::makeButtonBox(this, context);
     page->loadFromItem(item);
     connect(m_pButtonBox, &QDialogButtonBox::accepted, this, &PathShapeDlg::accept);
     connect(m_pButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -215,7 +215,7 @@ PathShapeDlg::PathShapeDlg(QGraphicsItem *item, QWidget *parent, PathShapeGenDlg
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pTab);
     layout->addWidget(m_pButtonBox);
-    ShapeKit::setDialogFrame(this);
+    DialogKit::setDialogFrame(this);
 }
 
 void PathShapeDlg::accept()

@@ -4,7 +4,7 @@
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "items/qrectitem.h"
 #include "plc/addresstext.h"
 #include "plc/dialogs/addressinputdialog.h"
@@ -29,7 +29,7 @@ QFlowBlockGenDlg::QFlowBlockGenDlg(Project &project, QWidget *parent)
     m_speedGroup->addButton(ui->middle, 4);
     m_speedGroup->addButton(ui->high, 5);
     ui->Monitor_Address->setText(AddressText::defaultAddressText(0));
-    ShapeKit::fillPatterns(ui->m_patterncmb);
+    DialogKit::fillPatterns(ui->m_patterncmb);
     ui->Monitor_Address->setFocus();
     m_ready = true;
 }
@@ -60,19 +60,19 @@ void QFlowBlockGenDlg::loadFromItem(FlowBlockItem *item)
         ui->m_patterncmb->setCurrentIndex(5);
         ui->Monitor_Address->setFocus();
         ui->m_noframcheck->setChecked(true);
-        ShapeKit::showColor(ui->m_flowfrontcolorbtn, QColor(255, 255, 255));
-        ShapeKit::showColor(ui->m_flowbackcolorbtn, QColor(255, 0, 0));
-        ShapeKit::showColor(ui->m_pipefrontcolorbtn, QColor(255, 255, 255));
-        ShapeKit::showColor(ui->m_pipebackcolorbtn, QColor(255, 255, 255));
-        ShapeKit::showColor(ui->m_framcolorbtn, QColor(0, 0, 0));
+        DialogKit::shapeSwatch.show(ui->m_flowfrontcolorbtn, QColor(255, 255, 255));
+        DialogKit::shapeSwatch.show(ui->m_flowbackcolorbtn, QColor(255, 0, 0));
+        DialogKit::shapeSwatch.show(ui->m_pipefrontcolorbtn, QColor(255, 255, 255));
+        DialogKit::shapeSwatch.show(ui->m_pipebackcolorbtn, QColor(255, 255, 255));
+        DialogKit::shapeSwatch.show(ui->m_framcolorbtn, QColor(0, 0, 0));
     } else {
         const FlowBlockParams &p = item->flowParams();
-        ShapeKit::showColor(ui->m_flowfrontcolorbtn, ColorText::stringToColor(p.flowFrontColor));
-        ShapeKit::showColor(ui->m_flowbackcolorbtn, ColorText::stringToColor(p.flowBackColor));
-        ShapeKit::showColor(ui->m_pipefrontcolorbtn, ColorText::stringToColor(p.pipeFrontColor));
-        ShapeKit::showColor(ui->m_pipebackcolorbtn, ColorText::stringToColor(p.pipeBackColor));
-        ShapeKit::showColor(ui->m_framcolorbtn, ColorText::stringToColor(p.frameColor));
-        ShapeKit::selectValue(ui->m_patterncmb, p.pattern);
+        DialogKit::shapeSwatch.show(ui->m_flowfrontcolorbtn, ColorText::stringToColor(p.flowFrontColor));
+        DialogKit::shapeSwatch.show(ui->m_flowbackcolorbtn, ColorText::stringToColor(p.flowBackColor));
+        DialogKit::shapeSwatch.show(ui->m_pipefrontcolorbtn, ColorText::stringToColor(p.pipeFrontColor));
+        DialogKit::shapeSwatch.show(ui->m_pipebackcolorbtn, ColorText::stringToColor(p.pipeBackColor));
+        DialogKit::shapeSwatch.show(ui->m_framcolorbtn, ColorText::stringToColor(p.frameColor));
+        DialogKit::selectValue(ui->m_patterncmb, p.pattern);
         m_triggerAddr = p.triggerAddress;
         ui->Monitor_Address->setText(p.triggerAddress.sShowAddr);
         if (QAbstractButton *b = m_orientationGroup->button(p.orientation))
@@ -89,12 +89,12 @@ void QFlowBlockGenDlg::loadFromItem(FlowBlockItem *item)
 
 bool QFlowBlockGenDlg::savePage(FlowBlockParams *p)
 {
-    p->flowFrontColor = ColorText::colorToString(ShapeKit::shownColor(ui->m_flowfrontcolorbtn));
-    p->flowBackColor = ColorText::colorToString(ShapeKit::shownColor(ui->m_flowbackcolorbtn));
-    p->pipeFrontColor = ColorText::colorToString(ShapeKit::shownColor(ui->m_pipefrontcolorbtn));
-    p->pipeBackColor = ColorText::colorToString(ShapeKit::shownColor(ui->m_pipebackcolorbtn));
-    p->frameColor = ColorText::colorToString(ShapeKit::shownColor(ui->m_framcolorbtn));
-    p->pattern = qint16(ShapeKit::currentValue(ui->m_patterncmb, p->pattern));
+    p->flowFrontColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_flowfrontcolorbtn));
+    p->flowBackColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_flowbackcolorbtn));
+    p->pipeFrontColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_pipefrontcolorbtn));
+    p->pipeBackColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_pipebackcolorbtn));
+    p->frameColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_framcolorbtn));
+    p->pattern = qint16(DialogKit::currentValue(ui->m_patterncmb, p->pattern));
     if (!AddressText::checkEdit(&m_triggerAddr, englishUi ? tr("Trigger Addr") : tr("触发地址"), ui->Monitor_Address, 0,
                                 m_project.systemParams, window())) {
         ui->Monitor_Address->setFocus();
@@ -114,7 +114,7 @@ bool QFlowBlockGenDlg::savePage(FlowBlockParams *p)
 void QFlowBlockGenDlg::pick(QPushButton *button, void (QFlowBlockGenDlg::*set)(const QColor &))
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(button, &c))
+    if (DialogKit::shapeSwatch.choose(button, &c))
         (this->*set)(c);
 }
 
@@ -126,27 +126,27 @@ void QFlowBlockGenDlg::on_m_flowfrontcolorbtn_clicked() { pick(ui->m_flowfrontco
 
 void QFlowBlockGenDlg::OnSetFramColor(const QColor &c)
 {
-    ShapeKit::showColor(ui->m_framcolorbtn, c);
+    DialogKit::shapeSwatch.show(ui->m_framcolorbtn, c);
     emit DrawFlow();
 }
 void QFlowBlockGenDlg::OnSetPipeBackColor(const QColor &c)
 {
-    ShapeKit::showColor(ui->m_pipebackcolorbtn, c);
+    DialogKit::shapeSwatch.show(ui->m_pipebackcolorbtn, c);
     emit DrawFlow();
 }
 void QFlowBlockGenDlg::OnSetPipeFrontColor(const QColor &c)
 {
-    ShapeKit::showColor(ui->m_pipefrontcolorbtn, c);
+    DialogKit::shapeSwatch.show(ui->m_pipefrontcolorbtn, c);
     emit DrawFlow();
 }
 void QFlowBlockGenDlg::OnSetFlowBackColor(const QColor &c)
 {
-    ShapeKit::showColor(ui->m_flowbackcolorbtn, c);
+    DialogKit::shapeSwatch.show(ui->m_flowbackcolorbtn, c);
     emit DrawFlow();
 }
 void QFlowBlockGenDlg::OnSetFlowFrontColor(const QColor &c)
 {
-    ShapeKit::showColor(ui->m_flowfrontcolorbtn, c);
+    DialogKit::shapeSwatch.show(ui->m_flowfrontcolorbtn, c);
     emit DrawFlow();
 }
 
@@ -232,12 +232,12 @@ void qFlowBlock::onDrawFlow()
     const Ui::QFlowBlockGenDlg *p = m_page->ui;
     const bool vertical = p->m_Vradio->isChecked();
     const int n = p->m_countspinBox->value();
-    const QColor flowFront = ShapeKit::shownColor(p->m_flowfrontcolorbtn);
-    const QColor flowBack = ShapeKit::shownColor(p->m_flowbackcolorbtn);
-    const QColor pipeFront = ShapeKit::shownColor(p->m_pipefrontcolorbtn);
-    const QColor pipeBack = ShapeKit::shownColor(p->m_pipebackcolorbtn);
-    const QColor frame = ShapeKit::shownColor(p->m_framcolorbtn);
-    const int pattern = ShapeKit::currentValue(p->m_patterncmb, 0);
+    const QColor flowFront = DialogKit::shapeSwatch.colour(p->m_flowfrontcolorbtn);
+    const QColor flowBack = DialogKit::shapeSwatch.colour(p->m_flowbackcolorbtn);
+    const QColor pipeFront = DialogKit::shapeSwatch.colour(p->m_pipefrontcolorbtn);
+    const QColor pipeBack = DialogKit::shapeSwatch.colour(p->m_pipebackcolorbtn);
+    const QColor frame = DialogKit::shapeSwatch.colour(p->m_framcolorbtn);
+    const int pattern = DialogKit::currentValue(p->m_patterncmb, 0);
 
     m_scene->clear();
     m_newItem = nullptr;

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "dialogs/shapes/lineshape.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "ui_qlinedlg.h"
 
 #include <QDialogButtonBox>
@@ -34,14 +34,14 @@ QLineDlg::QLineDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(n
     ui->MainView->setScene(m_pPreviewScene);
     setFixedSize(size());
 
-    m_pButtonBox = ShapeKit::makeButtonBox(this, "QLineDlg");
+    m_pButtonBox = DialogKit::makeButtonBox(this, "QLineDlg");
     connect(m_pButtonBox, &QDialogButtonBox::accepted, this, &QLineDlg::confyButton);
     connect(m_pButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pButtonBox, &QDialogButtonBox::helpRequested, this, &QLineDlg::loadHelp);
 
     ui->Line_Width->clear();
     ui->Line_Width->setMaxCount(100);
-    ShapeKit::fillNumbers(ui->Line_Width, 1, 9);
+    DialogKit::fillNumbers(ui->Line_Width, 1, 9);
     ui->Line_Width->setCurrentIndex(0);
     ui->Line_Type->setCurrentIndex(1);
 
@@ -59,7 +59,7 @@ QLineDlg::~QLineDlg() { delete ui; }
 
 void QLineDlg::loadFromItem(QGraphicsItem *item)
 {
-    ShapeKit::setDialogFrame(this);
+    DialogKit::setDialogFrame(this);
     const int type = item ? item->type() : 0;
     const KindQlinedlg *kind = nullptr;
     for (const KindQlinedlg &k : kKindsQlinedlg) {
@@ -78,27 +78,27 @@ void QLineDlg::loadFromItem(QGraphicsItem *item)
     }
     withLineShape(item, [this](auto *line) {
         ui->Alpha->setValue(line->alpha());
-        ShapeKit::selectValue(ui->Line_Type, line->lineType());
-        ShapeKit::selectValue(ui->Line_Width, line->lineWidth());
-        ShapeKit::showColor(ui->Line_Color, line->lineColor());
-        ShapeKit::selectValue(ui->End_Arrow, line->endArrow());
+        DialogKit::selectValue(ui->Line_Type, line->lineType());
+        DialogKit::selectValue(ui->Line_Width, line->lineWidth());
+        DialogKit::shapeSwatch.show(ui->Line_Color, line->lineColor());
+        DialogKit::selectValue(ui->End_Arrow, line->endArrow());
         // Only a round end has an entry of its own: a square end (a fresh line's, as Qt
         // makes its pen) shows as the plain one.
-        ShapeKit::selectValue(ui->End_Cap, line->endShape() == 1 ? 1 : 0);
+        DialogKit::selectValue(ui->End_Cap, line->endShape() == 1 ? 1 : 0);
     });
     drawPreview();
 }
 
 void QLineDlg::drawPreview()
 {
-    m_pPreviewItem = ShapeKit::showPreviewCopy(m_pPreviewScene, m_pItem);
+    m_pPreviewItem = DialogKit::showPreviewCopy(m_pPreviewScene, m_pItem);
 }
 
 void QLineDlg::on_End_Cap_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int code = ShapeKit::entryValue(ui->End_Cap, index);
+    const int code = DialogKit::entryValue(ui->End_Cap, index);
     withLineShape(m_pItem, [code](auto *line) { line->setEndShape(code); });
     drawPreview();
 }
@@ -107,7 +107,7 @@ void QLineDlg::on_End_Arrow_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int code = ShapeKit::entryValue(ui->End_Arrow, index);
+    const int code = DialogKit::entryValue(ui->End_Arrow, index);
     withLineShape(m_pItem, [code](auto *line) { line->setEndArrow(code); });
     drawPreview();
 }
@@ -124,7 +124,7 @@ void QLineDlg::on_Line_Width_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int width = ShapeKit::entryValue(ui->Line_Width, index);
+    const int width = DialogKit::entryValue(ui->Line_Width, index);
     withLineShape(m_pItem, [width](auto *line) { line->setLineWidth(width); });
     drawPreview();
 }
@@ -133,7 +133,7 @@ void QLineDlg::on_Line_Type_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int code = ShapeKit::entryValue(ui->Line_Type, index);
+    const int code = DialogKit::entryValue(ui->Line_Type, index);
     withLineShape(m_pItem, [code](auto *line) { line->setLineType(code); });
     drawPreview();
 }
@@ -149,7 +149,7 @@ void QLineDlg::on_Line_Color_clicked()
     if (!m_bReady)
         return;
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->Line_Color, &c))
+    if (DialogKit::shapeSwatch.choose(ui->Line_Color, &c))
         setCurrentLineColor(c);
 }
 
@@ -157,7 +157,7 @@ void QLineDlg::setCurrentLineColor(const QColor &colour)
 {
     if (!m_bReady)
         return;
-    ShapeKit::showColor(ui->Line_Color, colour);
+    DialogKit::shapeSwatch.show(ui->Line_Color, colour);
     withLineShape(m_pItem, [&colour](auto *line) { line->setLineColor(colour); });
     drawPreview();
 }
@@ -165,13 +165,13 @@ void QLineDlg::setCurrentLineColor(const QColor &colour)
 void QLineDlg::confyButton()
 {
     withLineShape(m_pItem, [this](auto *line) {
-        line->setLineType(ShapeKit::currentValue(ui->Line_Type, line->lineType()));
-        line->setLineWidth(ShapeKit::currentValue(ui->Line_Width, line->lineWidth()));
-        line->setLineColor(ShapeKit::shownColor(ui->Line_Color));
+        line->setLineType(DialogKit::currentValue(ui->Line_Type, line->lineType()));
+        line->setLineWidth(DialogKit::currentValue(ui->Line_Width, line->lineWidth()));
+        line->setLineColor(DialogKit::shapeSwatch.colour(ui->Line_Color));
         // After the colour: the line takes the button's colour and the box's alpha.
         line->setAlpha(ui->Alpha->value());
-        line->setEndArrow(ShapeKit::currentValue(ui->End_Arrow, line->endArrow()));
-        line->setEndShape(ShapeKit::currentValue(ui->End_Cap, line->endShape()));
+        line->setEndArrow(DialogKit::currentValue(ui->End_Arrow, line->endArrow()));
+        line->setEndShape(DialogKit::currentValue(ui->End_Cap, line->endShape()));
     });
     if (m_pItem)
         drawPreview();

@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "dialogs/shapes/fillshape.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "ui_qrectdlg.h"
 
 #include <QDialogButtonBox>
@@ -29,18 +29,18 @@ QRectDlg::QRectDlg(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(n
 {
     ui->setupUi(this);
     m_bReady = false;
-    ShapeKit::fillPatterns(ui->Pattern);
+    DialogKit::fillPatterns(ui->Pattern);
 
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, QColor(224, 237, 254));
     setPalette(pal);
 
-    m_pButtonBox = ShapeKit::makeButtonBox(this, "QRectDlg");
+    m_pButtonBox = DialogKit::makeButtonBox(this, "QRectDlg");
     connect(m_pButtonBox, &QDialogButtonBox::accepted, this, &QRectDlg::confyButton);
     connect(m_pButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pButtonBox, &QDialogButtonBox::helpRequested, this, &QRectDlg::loadHelp);
 
-    ShapeKit::fillNumbers(ui->Line_Width, 1, 9);
+    DialogKit::fillNumbers(ui->Line_Width, 1, 9);
     ui->Line_Width->setCurrentIndex(0);
     ui->Line_Type->setCurrentIndex(1);
 
@@ -62,7 +62,7 @@ QRectDlg::~QRectDlg() { delete ui; }
 
 void QRectDlg::loadFromItem(QGraphicsItem *item)
 {
-    ShapeKit::setDialogFrame(this);
+    DialogKit::setDialogFrame(this);
     const int type = item ? item->type() : 0;
     for (const KindQrectdlg &k : kKinds) {
         if (k.type != type)
@@ -76,26 +76,26 @@ void QRectDlg::loadFromItem(QGraphicsItem *item)
     // value no entry holds gets an entry of its own, so OK keeps it.
     withFillShape(item, [this](auto *shape) {
         ui->Alpha->setValue(shape->alpha());
-        ShapeKit::selectValue(ui->Line_Type, shape->lineType());
-        ShapeKit::selectValue(ui->Line_Width, shape->lineWidth());
-        ShapeKit::showColor(ui->Line_Color, shape->lineColor());
-        ShapeKit::selectValue(ui->Pattern, shape->pattern());
-        ShapeKit::showColor(ui->Back_Color, shape->backColor());
-        ShapeKit::showColor(ui->Fore_Color, shape->frontColor());
+        DialogKit::selectValue(ui->Line_Type, shape->lineType());
+        DialogKit::selectValue(ui->Line_Width, shape->lineWidth());
+        DialogKit::shapeSwatch.show(ui->Line_Color, shape->lineColor());
+        DialogKit::selectValue(ui->Pattern, shape->pattern());
+        DialogKit::shapeSwatch.show(ui->Back_Color, shape->backColor());
+        DialogKit::shapeSwatch.show(ui->Fore_Color, shape->frontColor());
     });
     drawPreview();
 }
 
 void QRectDlg::drawPreview()
 {
-    m_pPreviewItem = ShapeKit::showPreviewCopy(m_pPreviewScene, m_pItem);
+    m_pPreviewItem = DialogKit::showPreviewCopy(m_pPreviewScene, m_pItem);
 }
 
 void QRectDlg::on_Pattern_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int code = ShapeKit::entryValue(ui->Pattern, index);
+    const int code = DialogKit::entryValue(ui->Pattern, index);
     withFillShape(m_pItem, [code](auto *shape) { shape->setPattern(code); });
     drawPreview();
 }
@@ -104,7 +104,7 @@ void QRectDlg::on_Line_Type_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int code = ShapeKit::entryValue(ui->Line_Type, index);
+    const int code = DialogKit::entryValue(ui->Line_Type, index);
     withFillShape(m_pItem, [code](auto *shape) { shape->setLineType(code); });
     drawPreview();
 }
@@ -113,7 +113,7 @@ void QRectDlg::on_Line_Width_currentIndexChanged(int index)
 {
     if (!m_bReady || index < 0)
         return;
-    const int width = ShapeKit::entryValue(ui->Line_Width, index);
+    const int width = DialogKit::entryValue(ui->Line_Width, index);
     withFillShape(m_pItem, [width](auto *shape) { shape->setLineWidth(width); });
     drawPreview();
 }
@@ -131,21 +131,21 @@ void QRectDlg::loadHelp() { HelpRequest::show(this, m_nHelpTopic); }
 void QRectDlg::on_Fore_Color_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->Fore_Color, &c))
+    if (DialogKit::shapeSwatch.choose(ui->Fore_Color, &c))
         setCurrentFrontColor(c);
 }
 
 void QRectDlg::on_Back_Color_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->Back_Color, &c))
+    if (DialogKit::shapeSwatch.choose(ui->Back_Color, &c))
         setCurrentBKColor(c);
 }
 
 void QRectDlg::on_Line_Color_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->Line_Color, &c))
+    if (DialogKit::shapeSwatch.choose(ui->Line_Color, &c))
         setCurrentLineColor(c);
 }
 
@@ -153,7 +153,7 @@ void QRectDlg::setCurrentLineColor(const QColor &colour)
 {
     if (!m_bReady)
         return;
-    ShapeKit::showColor(ui->Line_Color, colour);
+    DialogKit::shapeSwatch.show(ui->Line_Color, colour);
     withFillShape(m_pItem, [&colour](auto *shape) { shape->setLineColor(colour); });
     drawPreview();
 }
@@ -162,7 +162,7 @@ void QRectDlg::setCurrentBKColor(const QColor &colour)
 {
     if (!m_bReady)
         return;
-    ShapeKit::showColor(ui->Back_Color, colour);
+    DialogKit::shapeSwatch.show(ui->Back_Color, colour);
     withFillShape(m_pItem, [&colour](auto *shape) { shape->setBackColor(colour); });
     drawPreview();
 }
@@ -171,7 +171,7 @@ void QRectDlg::setCurrentFrontColor(const QColor &colour)
 {
     if (!m_bReady)
         return;
-    ShapeKit::showColor(ui->Fore_Color, colour);
+    DialogKit::shapeSwatch.show(ui->Fore_Color, colour);
     withFillShape(m_pItem, [&colour](auto *shape) { shape->setFrontColor(colour); });
     drawPreview();
 }
@@ -179,12 +179,12 @@ void QRectDlg::setCurrentFrontColor(const QColor &colour)
 void QRectDlg::confyButton()
 {
     withFillShape(m_pItem, [this](auto *shape) {
-        shape->setLineType(ShapeKit::currentValue(ui->Line_Type, shape->lineType()));
-        shape->setLineWidth(ShapeKit::currentValue(ui->Line_Width, shape->lineWidth()));
-        shape->setLineColor(ShapeKit::shownColor(ui->Line_Color));
-        shape->setPattern(ShapeKit::currentValue(ui->Pattern, shape->pattern()));
-        shape->setBackColor(ShapeKit::shownColor(ui->Back_Color));
-        shape->setFrontColor(ShapeKit::shownColor(ui->Fore_Color));
+        shape->setLineType(DialogKit::currentValue(ui->Line_Type, shape->lineType()));
+        shape->setLineWidth(DialogKit::currentValue(ui->Line_Width, shape->lineWidth()));
+        shape->setLineColor(DialogKit::shapeSwatch.colour(ui->Line_Color));
+        shape->setPattern(DialogKit::currentValue(ui->Pattern, shape->pattern()));
+        shape->setBackColor(DialogKit::shapeSwatch.colour(ui->Back_Color));
+        shape->setFrontColor(DialogKit::shapeSwatch.colour(ui->Fore_Color));
         // After the colours, so the opaque colours just written take the alpha.
         shape->setAlpha(ui->Alpha->value());
     });

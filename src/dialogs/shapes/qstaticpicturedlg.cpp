@@ -8,7 +8,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/pages/securitywidget.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "plc/addresstext.h"
@@ -133,13 +133,13 @@ void QStaticPictureDlg::on_m_pathbtn_clicked()
 void QStaticPictureDlg::pickFile(const QString &path)
 {
     if (QFileInfo(path).size() > kMaxGifBytes) {
-        ShapeKit::warn(this, englishUi ? tr("GIF size exceeds 1M, can not be added!") : tr("GIF大小超过1M，无法添加！"));
+        DialogKit::warnTitled(this, englishUi ? tr("GIF size exceeds 1M, can not be added!") : tr("GIF大小超过1M，无法添加！"));
         return;
     }
     // Measured from its bytes before anything decodes it: a small file can declare a canvas
     // of hundreds of megabytes.
     if (GifFrames::totalFrames(path) == 0) {
-        ShapeKit::warn(this, tr("GIF文件无法读取，或其画布超过每边%1像素、共%2像素，无法添加！")
+        DialogKit::warnTitled(this, tr("GIF文件无法读取，或其画布超过每边%1像素、共%2像素，无法添加！")
                                  .arg(GifFrames::kMaxCanvasSide)
                                  .arg(GifFrames::kMaxCanvasPixels));
         return;
@@ -228,7 +228,7 @@ void QStaticPictureDlg::on_pushButton_clicked()
 void QStaticPictureDlg::confyButton()
 {
     if (!m_newItem) {
-        ShapeKit::warn(this, englishUi ? tr("No choice pictures!") : tr("没有选择图片!"));
+        DialogKit::warnTitled(this, englishUi ? tr("No choice pictures!") : tr("没有选择图片!"));
         return;
     }
     m_timer->stop();

@@ -3,7 +3,7 @@
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "items/qlineitem.h"
 #include "items/qsimpletextitem.h"
 #include "ui_qscale.h"
@@ -35,8 +35,8 @@ ScalesDlg::~ScalesDlg() { delete ui; }
 
 void ScalesDlg::initDefaults()
 {
-    ShapeKit::showColor(ui->m_linecolorbtn, Qt::black);
-    ShapeKit::showColor(ui->m_textcolorbtn, Qt::black);
+    DialogKit::shapeSwatch.show(ui->m_linecolorbtn, Qt::black);
+    DialogKit::shapeSwatch.show(ui->m_textcolorbtn, Qt::black);
     ui->m_showtextcheck->setChecked(true);
     ui->m_fontsizecmb->setCurrentIndex(5);
     ui->m_minedit->setText(tr("0"));
@@ -55,8 +55,8 @@ void ScalesDlg::loadFromItem(CalibrationItem *item)
         return;
     }
     const ScaleParams &p = item->scaleParams();
-    ShapeKit::showColor(ui->m_linecolorbtn, ColorText::stringToColor(p.lineColor));
-    ShapeKit::showColor(ui->m_textcolorbtn, ColorText::stringToColor(p.textColor));
+    DialogKit::shapeSwatch.show(ui->m_linecolorbtn, ColorText::stringToColor(p.lineColor));
+    DialogKit::shapeSwatch.show(ui->m_textcolorbtn, ColorText::stringToColor(p.textColor));
     if (QAbstractButton *b = m_pPositionGroup->button(p.position))
         b->setChecked(true);
     OnScaleDirectionChange(p.position);
@@ -74,8 +74,8 @@ void ScalesDlg::loadFromItem(CalibrationItem *item)
 
 void ScalesDlg::fillParams(ScaleParams &p) const
 {
-    p.lineColor = ColorText::colorToString(ShapeKit::shownColor(ui->m_linecolorbtn));
-    p.textColor = ColorText::colorToString(ShapeKit::shownColor(ui->m_textcolorbtn));
+    p.lineColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_linecolorbtn));
+    p.textColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_textcolorbtn));
     p.position = qint16(m_pPositionGroup->checkedId());
     p.textDirection = qint16(ui->m_textdirectioncmb->currentIndex());
     p.textDirectionText = ui->m_textdirectioncmb->currentText();
@@ -117,26 +117,26 @@ void ScalesDlg::on_m_textdirectioncmb_currentIndexChanged(int) { changed(); }
 void ScalesDlg::on_m_textcolorbtn_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->m_textcolorbtn, &c))
+    if (DialogKit::shapeSwatch.choose(ui->m_textcolorbtn, &c))
         OnSetTextColor(c);
 }
 
 void ScalesDlg::on_m_linecolorbtn_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->m_linecolorbtn, &c))
+    if (DialogKit::shapeSwatch.choose(ui->m_linecolorbtn, &c))
         OnSetLineColor(c);
 }
 
 void ScalesDlg::OnSetTextColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->m_textcolorbtn, colour);
+    DialogKit::shapeSwatch.show(ui->m_textcolorbtn, colour);
     changed();
 }
 
 void ScalesDlg::OnSetLineColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->m_linecolorbtn, colour);
+    DialogKit::shapeSwatch.show(ui->m_linecolorbtn, colour);
     changed();
 }
 
@@ -175,7 +175,7 @@ qScale::qScale(QGraphicsItem *item, QWidget *parent) : QDialog(parent), ui(new U
     m_pPreviewScene->clear();
     onDrawScales();
     setWindowTitle(englishUi ? tr("Scale") : tr("标尺"));
-    ShapeKit::setDialogFrame(this);
+    DialogKit::setDialogFrame(this);
 }
 
 qScale::~qScale()
@@ -228,7 +228,7 @@ void qScale::placeText(QSimpleTextItem *text, int i, double x, double y, const Q
     const int side = m_pPage->m_pPositionGroup->checkedId();
     text->setAlignment(side == 1 ? 6 : side == 2 ? 4 : 5);
     text->setPos(x, y);
-    text->setTextColor(ShapeKit::shownColor(p->m_textcolorbtn));
+    text->setTextColor(DialogKit::shapeSwatch.colour(p->m_textcolorbtn));
     text->setName(QStringLiteral("Txt%1").arg(i));
     text->setFrameVisible(false);
 }
@@ -238,7 +238,7 @@ void qScale::onDrawScales()
     m_pPreviewScene->clear();
     m_pScaleItem = nullptr;
     const Ui::ScalesDlg *p = m_pPage->ui;
-    const QColor lineColour = ShapeKit::shownColor(p->m_linecolorbtn);
+    const QColor lineColour = DialogKit::shapeSwatch.colour(p->m_linecolorbtn);
     const int side = m_pPage->m_pPositionGroup->checkedId();
     const int n = p->m_mainspin->value();
     const int s = p->m_subspin->value();
@@ -316,7 +316,7 @@ bool qScale::on_accept_clicked()
     const double min = m_pPage->ui->m_minedit->text().toDouble();
     const double max = m_pPage->ui->m_maxedit->text().toDouble();
     if (min > max) {
-        ShapeKit::warn(this, englishUi ? tr("The minimum value cannot be greater than the maximum") : tr("最小值不能大于最大值"),
+        DialogKit::warnTitled(this, englishUi ? tr("The minimum value cannot be greater than the maximum") : tr("最小值不能大于最大值"),
                        true);
         m_pPage->ui->m_minedit->setFocus();
         m_pPage->ui->m_minedit->selectAll();

@@ -3,7 +3,7 @@
 #include "core/colortext.h"
 #include "core/panelmodel.h"
 #include "core/systemparams.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "project/project.h"
 #include "ui_statictextdlg.h"
 
@@ -32,7 +32,7 @@ StaticTextDlg::StaticTextDlg(Project &project, int shownLanguage, QWidget *paren
     if (shownLanguage >= 0 && shownLanguage < ui->lanCombox->count())
         ui->lanCombox->setCurrentIndex(shownLanguage);
     ui->font->setCurrentIndex(ui->font->findText(defaultFamily()));
-    ShapeKit::fillPatterns(ui->Pattern);
+    DialogKit::fillPatterns(ui->Pattern);
     ui->plainTextEdit->setFocus();
 }
 
@@ -100,9 +100,9 @@ void StaticTextDlg::loadDefaults()
     ui->WordInterval->setValue(0);
     ui->Alpha->setValue(255);
     ui->Pattern->setCurrentIndex(0);
-    ShapeKit::showColor(ui->FontColor, QColor(0, 0, 0));
-    ShapeKit::showColor(ui->BackColor, QColor(255, 255, 255));
-    ShapeKit::showColor(ui->FrontColor, QColor(255, 0, 0));
+    DialogKit::shapeSwatch.show(ui->FontColor, QColor(0, 0, 0));
+    DialogKit::shapeSwatch.show(ui->BackColor, QColor(255, 255, 255));
+    DialogKit::shapeSwatch.show(ui->FrontColor, QColor(255, 0, 0));
     for (PageTextProperty &r : TxtProperty) {
         r = PageTextProperty();
         r.sText = QStringLiteral("TEXT");
@@ -183,7 +183,7 @@ void StaticTextDlg::loadFromItem(StaticTextItem *item)
         selectFamily(p.sFontFamily);
         ui->plainTextEdit->setPlainText(p.sText);
         ui->combo_Alignment->setCurrentIndex(p.nAlignChoice);
-        ShapeKit::showColor(ui->FontColor, ColorText::stringToColor(p.sFontColor));
+        DialogKit::shapeSwatch.show(ui->FontColor, ColorText::stringToColor(p.sFontColor));
         ui->adaptText->setChecked(p.bFitSize);
         ui->IfBold->setChecked(p.bBold);
         ui->IfItalic->setChecked(p.bItalic);
@@ -197,7 +197,7 @@ void StaticTextDlg::loadFromItem(StaticTextItem *item)
         selectFamily(r.sFontName);
         ui->plainTextEdit->setPlainText(r.sText);
         ui->combo_Alignment->setCurrentIndex(r.nAlign);
-        ShapeKit::showColor(ui->FontColor, QColor(r.sFontColor));
+        DialogKit::shapeSwatch.show(ui->FontColor, QColor(r.sFontColor));
         ui->adaptText->setChecked(r.bAdapt);
         ui->IfBold->setChecked(r.bBold);
         ui->IfItalic->setChecked(r.bItalic);
@@ -205,10 +205,10 @@ void StaticTextDlg::loadFromItem(StaticTextItem *item)
     }
     enableSizeAndAlign(!(k < languages && TxtProperty.at(k).bAdapt));
     ui->WordInterval->setValue(p.nLetterSpacing);
-    ShapeKit::selectValue(ui->Pattern, p.nPattern);
+    DialogKit::selectValue(ui->Pattern, p.nPattern);
     ui->Alpha->setValue(p.nAlpha);
-    ShapeKit::showColor(ui->BackColor, ColorText::stringToColor(p.sBackColor));
-    ShapeKit::showColor(ui->FrontColor, ColorText::stringToColor(p.sFrontColor));
+    DialogKit::shapeSwatch.show(ui->BackColor, ColorText::stringToColor(p.sBackColor));
+    DialogKit::shapeSwatch.show(ui->FrontColor, ColorText::stringToColor(p.sFrontColor));
     ui->WordInterval->setEnabled(true);
     ui->groupBox->setEnabled(true);
     m_ready = true;
@@ -231,11 +231,11 @@ void StaticTextDlg::saveToParams(StaticTextParams &params) const
                            + (ui->m_underlinecheck->isChecked() ? 8 : 0));
     params.nAlignChoice = qint16(ui->combo_Alignment->currentIndex() >= 0 ? ui->combo_Alignment->currentIndex() : r.nAlign);
     params.nLetterSpacing = qint16(ui->WordInterval->value());
-    params.nPattern = qint16(ShapeKit::currentValue(ui->Pattern, r.nStyle));
+    params.nPattern = qint16(DialogKit::currentValue(ui->Pattern, r.nStyle));
     params.nAlpha = ui->Alpha->value();
-    params.sFontColor = ColorText::colorToString(ShapeKit::shownColor(ui->FontColor));
-    params.sBackColor = ColorText::colorToString(ShapeKit::shownColor(ui->BackColor));
-    params.sFrontColor = ColorText::colorToString(ShapeKit::shownColor(ui->FrontColor));
+    params.sFontColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->FontColor));
+    params.sBackColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->BackColor));
+    params.sFrontColor = ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->FrontColor));
     params.entries.clear();
     for (int i = 0; i < ui->lanCombox->count() && i < TxtProperty.size(); ++i) {
         const PageTextProperty &t = TxtProperty.at(i);
@@ -365,7 +365,7 @@ void StaticTextDlg::on_Pattern_currentIndexChanged(int index)
     PageTextProperty *r = record();
     if (!m_ready || !r || index < 0)
         return;
-    r->nStyle = ShapeKit::entryValue(ui->Pattern, index);
+    r->nStyle = DialogKit::entryValue(ui->Pattern, index);
     stored();
 }
 
@@ -387,7 +387,7 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
     enableSizeAndAlign(!r.bAdapt);
     ui->WordInterval->setValue(r.nWordInterval);
     ui->Alpha->setValue(r.nAlpha);
-    ShapeKit::selectValue(ui->Pattern, r.nStyle);
+    DialogKit::selectValue(ui->Pattern, r.nStyle);
     ui->IfBold->setChecked(r.bBold);
     ui->IfItalic->setChecked(r.bItalic);
     ui->m_underlinecheck->setChecked(r.bUnderline);
@@ -397,44 +397,44 @@ void StaticTextDlg::on_lanCombox_currentIndexChanged(int index)
 void StaticTextDlg::on_FontColor_clicked()
 {
     QColor c;
-    if (m_ready && ShapeKit::chooseButtonColor(ui->FontColor, &c))
+    if (m_ready && DialogKit::shapeSwatch.choose(ui->FontColor, &c))
         setCurrentFontColor(c);
 }
 
 void StaticTextDlg::on_BackColor_clicked()
 {
     QColor c;
-    if (m_ready && ShapeKit::chooseButtonColor(ui->BackColor, &c))
+    if (m_ready && DialogKit::shapeSwatch.choose(ui->BackColor, &c))
         setCurrentBKColor(c);
 }
 
 void StaticTextDlg::on_FrontColor_clicked()
 {
     QColor c;
-    if (m_ready && ShapeKit::chooseButtonColor(ui->FrontColor, &c))
+    if (m_ready && DialogKit::shapeSwatch.choose(ui->FrontColor, &c))
         setCurrentFrontColor(c);
 }
 
 void StaticTextDlg::setCurrentFontColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->FontColor, colour);
+    DialogKit::shapeSwatch.show(ui->FontColor, colour);
     if (PageTextProperty *r = record())
-        r->sFontColor = ShapeKit::shownColor(ui->FontColor).name();
+        r->sFontColor = DialogKit::shapeSwatch.colour(ui->FontColor).name();
     emit DrawTextView();
 }
 
 void StaticTextDlg::setCurrentBKColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->BackColor, colour);
+    DialogKit::shapeSwatch.show(ui->BackColor, colour);
     if (PageTextProperty *r = record())
-        r->sBackColor = ShapeKit::shownColor(ui->BackColor).name();
+        r->sBackColor = DialogKit::shapeSwatch.colour(ui->BackColor).name();
     emit DrawTextView();
 }
 
 void StaticTextDlg::setCurrentFrontColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->FrontColor, colour);
+    DialogKit::shapeSwatch.show(ui->FrontColor, colour);
     if (PageTextProperty *r = record())
-        r->sFrontColor = ShapeKit::shownColor(ui->FrontColor).name();
+        r->sFrontColor = DialogKit::shapeSwatch.colour(ui->FrontColor).name();
     emit DrawTextView();
 }

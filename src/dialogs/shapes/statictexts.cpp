@@ -3,7 +3,7 @@
 #include "core/globals.h"
 #include "core/helprequest.h"
 #include "dialogs/pages/securitywidget.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "dialogs/shapes/statictextdlg.h"
 #include "items/itempropertyeditor.h"
 #include "items/qrectitem.h"
@@ -43,7 +43,7 @@ StaticTexts::StaticTexts(QGraphicsItem *item, Project &project, int shownLanguag
     m_newItem = nullptr;
     DrawStaticTexts();
     setWindowTitle(englishUi ? tr("StaticText") : tr("静态文本"));
-    ShapeKit::setDialogFrame(this);
+    DialogKit::setDialogFrame(this);
     m_security->setTouchEnabled(false);
 }
 
@@ -75,7 +75,7 @@ void StaticTexts::DrawStaticTexts()
     }
     text->setFontFamily(p->font->currentText());
     text->setFitSize(r.bAdapt);
-    text->setTextColor(ShapeKit::shownColor(p->FontColor));
+    text->setTextColor(DialogKit::shapeSwatch.colour(p->FontColor));
     text->setBold(p->IfBold->isChecked());
     text->setItalic(p->IfItalic->isChecked());
     text->setUnderline(p->m_underlinecheck->isChecked());
@@ -89,11 +89,11 @@ void StaticTexts::DrawStaticTexts()
     box->setLineType(0);
     box->setZValue(1);
     box->setName(QStringLiteral("mFramRect"));
-    box->setFrontColor(ShapeKit::shownColor(p->FrontColor));
-    box->setBackColor(ShapeKit::shownColor(p->BackColor));
+    box->setFrontColor(DialogKit::shapeSwatch.colour(p->FrontColor));
+    box->setBackColor(DialogKit::shapeSwatch.colour(p->BackColor));
     box->setFlag(QGraphicsItem::ItemIsSelectable, false);
     box->setAlpha(p->Alpha->value());
-    box->setPattern(ShapeKit::currentValue(p->Pattern, 0));
+    box->setPattern(DialogKit::currentValue(p->Pattern, 0));
 
     m_newItem = new StaticTextItem;
     m_newItem->addToGroup(text);

@@ -4,7 +4,7 @@
 #include "core/colortext.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
-#include "dialogs/shapes/shapedialogkit.h"
+#include "dialogs/dialogkit.h"
 #include "items/itempropertyeditor.h"
 #include "items/qlineitem.h"
 #include "items/qrectitem.h"
@@ -48,9 +48,9 @@ TableDlg::~TableDlg()
 void TableDlg::initDefaults()
 {
     m_bReady = false;
-    ShapeKit::showColor(ui->m_backcolorbtn, QColor(224, 224, 224));
-    ShapeKit::showColor(ui->m_bordercolorbtn, Qt::black);
-    ShapeKit::showColor(ui->m_linecolorbtn, Qt::black);
+    DialogKit::shapeSwatch.show(ui->m_backcolorbtn, QColor(224, 224, 224));
+    DialogKit::shapeSwatch.show(ui->m_bordercolorbtn, Qt::black);
+    DialogKit::shapeSwatch.show(ui->m_linecolorbtn, Qt::black);
     ui->m_bordercheck->setChecked(true);
     ui->m_borderlable->setVisible(true);
     ui->m_bordercolorbtn->setVisible(true);
@@ -86,15 +86,15 @@ void TableDlg::loadFromItem(QGraphicsItem *item)
     m_hLinePos << bounds.top() + bounds.height();
 
     const TableAttributes &a = table->attributes();
-    ShapeKit::showColor(ui->m_backcolorbtn, a.backColor);
-    ShapeKit::showColor(ui->m_bordercolorbtn, a.borderColor);
-    ShapeKit::showColor(ui->m_linecolorbtn, a.lineColor);
+    DialogKit::shapeSwatch.show(ui->m_backcolorbtn, a.backColor);
+    DialogKit::shapeSwatch.show(ui->m_bordercolorbtn, a.borderColor);
+    DialogKit::shapeSwatch.show(ui->m_linecolorbtn, a.lineColor);
     ui->m_bordercheck->setChecked(a.bBorder);
     ui->m_hnumberspin->setValue(a.nHCount);
     ui->m_Vnumberspin->setValue(a.nVCount);
     ui->m_hcheck->setChecked(a.bHLines);
     ui->m_vcheck->setChecked(a.bVLines);
-    ShapeKit::selectValue(ui->m_linetypecmb, a.nLineType);
+    DialogKit::selectValue(ui->m_linetypecmb, a.nLineType);
     ui->m_TransparentspBox->setValue(a.nAlpha);
     rebuildPreview();
     on_m_bordercheck_clicked();
@@ -103,15 +103,15 @@ void TableDlg::loadFromItem(QGraphicsItem *item)
 
 void TableDlg::rebuildPreview()
 {
-    const QColor back = ShapeKit::shownColor(ui->m_backcolorbtn);
-    const QColor border = ShapeKit::shownColor(ui->m_bordercolorbtn);
-    const QColor line = ShapeKit::shownColor(ui->m_linecolorbtn);
+    const QColor back = DialogKit::shapeSwatch.colour(ui->m_backcolorbtn);
+    const QColor border = DialogKit::shapeSwatch.colour(ui->m_bordercolorbtn);
+    const QColor line = DialogKit::shapeSwatch.colour(ui->m_linecolorbtn);
     const int rows = ui->m_hnumberspin->value();
     const int columns = ui->m_Vnumberspin->value();
     const bool frame = ui->m_bordercheck->isChecked();
     const bool hLines = ui->m_hcheck->isChecked();
     const bool vLines = ui->m_vcheck->isChecked();
-    const int lineType = ShapeKit::currentValue(ui->m_linetypecmb, 1);
+    const int lineType = DialogKit::currentValue(ui->m_linetypecmb, 1);
     const int alpha = ui->m_TransparentspBox->value();
 
     auto *table = new QTableItem;
@@ -186,10 +186,10 @@ bool TableDlg::savePage()
     a.bBorder = ui->m_bordercheck->isChecked();
     a.bHLines = ui->m_hcheck->isChecked();
     a.bVLines = ui->m_vcheck->isChecked();
-    a.backColor = ShapeKit::shownColor(ui->m_backcolorbtn);
-    a.borderColor = ShapeKit::shownColor(ui->m_bordercolorbtn);
-    a.lineColor = ShapeKit::shownColor(ui->m_linecolorbtn);
-    a.nLineType = qint16(ShapeKit::currentValue(ui->m_linetypecmb, 1));
+    a.backColor = DialogKit::shapeSwatch.colour(ui->m_backcolorbtn);
+    a.borderColor = DialogKit::shapeSwatch.colour(ui->m_bordercolorbtn);
+    a.lineColor = DialogKit::shapeSwatch.colour(ui->m_linecolorbtn);
+    a.nLineType = qint16(DialogKit::currentValue(ui->m_linetypecmb, 1));
     a.nAlpha = qint16(ui->m_TransparentspBox->value());
     a.bHDynamic = false;
     a.hAddr = TableAttributes::defaultWordAddress();
@@ -215,7 +215,7 @@ void TableDlg::on_m_bordercheck_clicked()
     if (on) {
         m_pEditor->setProperty(QStringLiteral("mRect.LineType"), 1);
         m_pEditor->setProperty(QStringLiteral("mRect.LineColor"),
-                               ColorText::colorToString(ShapeKit::shownColor(ui->m_bordercolorbtn)));
+                               ColorText::colorToString(DialogKit::shapeSwatch.colour(ui->m_bordercolorbtn)));
     } else {
         m_pEditor->setProperty(QStringLiteral("mRect.LineType"), 0);
     }
@@ -225,7 +225,7 @@ void TableDlg::on_m_linetypecmb_currentIndexChanged(int index)
 {
     if (!m_bReady || !m_pEditor || index < 0)
         return;
-    const int code = ShapeKit::entryValue(ui->m_linetypecmb, index);
+    const int code = DialogKit::entryValue(ui->m_linetypecmb, index);
     for (int i = 1; i < ui->m_hnumberspin->value(); ++i)
         m_pEditor->setProperty(QStringLiteral("HLine%1.LineType").arg(i), code);
     for (int i = 1; i < ui->m_Vnumberspin->value(); ++i)
@@ -235,40 +235,40 @@ void TableDlg::on_m_linetypecmb_currentIndexChanged(int index)
 void TableDlg::on_m_linecolorbtn_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->m_linecolorbtn, &c))
+    if (DialogKit::shapeSwatch.choose(ui->m_linecolorbtn, &c))
         OnSetLineColor(c);
 }
 
 void TableDlg::on_m_bordercolorbtn_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->m_bordercolorbtn, &c))
+    if (DialogKit::shapeSwatch.choose(ui->m_bordercolorbtn, &c))
         OnSetBorderColor(c);
 }
 
 void TableDlg::on_m_backcolorbtn_clicked()
 {
     QColor c;
-    if (ShapeKit::chooseButtonColor(ui->m_backcolorbtn, &c))
+    if (DialogKit::shapeSwatch.choose(ui->m_backcolorbtn, &c))
         OnSetBackColor(c);
 }
 
 void TableDlg::OnSetLineColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->m_linecolorbtn, colour);
+    DialogKit::shapeSwatch.show(ui->m_linecolorbtn, colour);
     clearAndRebuild();
 }
 
 void TableDlg::OnSetBorderColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->m_bordercolorbtn, colour);
+    DialogKit::shapeSwatch.show(ui->m_bordercolorbtn, colour);
     if (m_pEditor)
         m_pEditor->setProperty(QStringLiteral("mRect.LineColor"), ColorText::colorToString(colour));
 }
 
 void TableDlg::OnSetBackColor(const QColor &colour)
 {
-    ShapeKit::showColor(ui->m_backcolorbtn, colour);
+    DialogKit::shapeSwatch.show(ui->m_backcolorbtn, colour);
     if (!m_pEditor)
         return;
     m_pEditor->setProperty(QStringLiteral("mRect.BackColor"), ColorText::colorToString(colour));
@@ -288,7 +288,7 @@ Table::Table(QGraphicsItem *item, QWidget *parent) : QDialog(parent)
     else
         m_pPage->initDefaults();
 
-    m_pButtonBox = ShapeKit::makeButtonBox(this, "Table");
+    m_pButtonBox = DialogKit::makeButtonBox(this, "Table");
     connect(m_pButtonBox, &QDialogButtonBox::accepted, this, &Table::accept);
     connect(m_pButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_pButtonBox, &QDialogButtonBox::helpRequested, this, &Table::loadHelp);
@@ -297,7 +297,7 @@ Table::Table(QGraphicsItem *item, QWidget *parent) : QDialog(parent)
     m_pLayout->addWidget(m_pTabWidget);
     m_pLayout->addWidget(m_pButtonBox);
     setWindowTitle(englishUi ? tr("Table") : tr("表格"));
-    ShapeKit::setDialogFrame(this);
+    DialogKit::setDialogFrame(this);
     setFixedSize(600, 500);
 }
 

@@ -13,6 +13,7 @@
 #include "dialogs/pages/screenwidget.h"
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/pages/wordwidget.h"
+#include "dialogs/switch/macrolist.h"
 #include "editor/itemdialogs.h"
 #include "items/itempropertyeditor.h"
 #include "items/qitemgroup.h"
@@ -69,7 +70,7 @@ SwitchDlg::SwitchDlg(QGraphicsItem *item, Project &p, QWidget *parent, bool noPe
         ui->groupBox_preview->setTitle(tr("preview"));
     }
 
-    fillMacroList();
+    MacroList::fill(ui->comboBox_macroIndex, project);
 
     ui->buttonGroup->setId(ui->radio_bit, 0);
     ui->buttonGroup->setId(ui->radio_word, 1);
@@ -127,15 +128,6 @@ QGraphicsItem *SwitchDlg::takeResult()
 
 int SwitchDlg::functionType() const { return ui->buttonGroup->checkedId(); }
 
-void SwitchDlg::fillMacroList()
-{
-    ui->comboBox_macroIndex->clear();
-    for (const MacroRecord &m : project.macros) {
-        if (m.isMacro && m.isCompiled())
-            ui->comboBox_macroIndex->addItem(m.sName);
-    }
-}
-
 void SwitchDlg::loadFromItem()
 {
     auto *control = dynamic_cast<SwitchItem *>(previewItem);
@@ -189,7 +181,7 @@ void SwitchDlg::loadFromItem()
         ui->btn_new->setEnabled(true);
         ui->comboBox_macroIndex->setEnabled(true);
         // A macro no longer listed (deleted, or not compiled) leaves no entry selected.
-        ui->comboBox_macroIndex->setCurrentIndex(ui->comboBox_macroIndex->findText(control->sMacroName, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        MacroList::select(ui->comboBox_macroIndex, control->sMacroName);
     }
 }
 
@@ -334,14 +326,8 @@ void SwitchDlg::writeMacro(Project &project, QWidget *dialog, const QString &tit
 
 void SwitchDlg::addMacro()
 {
-    if (g_macroWriter)
-        g_macroWriter(project, this, englishUi ? tr("Add Marco") : tr("添加宏"));
-    // A macro written here is listed once it has been compiled; the choice made stays.
-    const QString chosen = ui->comboBox_macroIndex->currentText();
-    fillMacroList();
-    const int i = ui->comboBox_macroIndex->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (i >= 0)
-        ui->comboBox_macroIndex->setCurrentIndex(i);
+    MacroList::writeKeepingChoice(project, this, englishUi ? tr("Add Marco") : tr("添加宏"), ui->comboBox_macroIndex,
+                                  ui->comboBox_macroIndex->currentText());
 }
 
 void SwitchDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 10); }

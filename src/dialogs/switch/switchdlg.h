@@ -55,7 +55,6 @@ private slots:
 
 private:
     void loadFromItem();
-    void fillMacroList();
     int pageType(QWidget *page) const;
 
     Ui::SwitchDlg *ui;

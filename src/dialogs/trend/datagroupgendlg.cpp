@@ -3,7 +3,7 @@
 
 #include "controls/datagroup/datagroupattr.h"
 #include "core/defaultaddr.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 
 DataGroupGenDlg::DataGroupGenDlg(Project &p, QWidget *parent)
     : TrendChannelPage(p, parent), ui(new Ui::DataGroupGenDlg)
@@ -61,7 +61,7 @@ void DataGroupGenDlg::on_comboBox_Sample_currentIndexChanged(int index)
 
 void DataGroupGenDlg::on_m_SampleAddr_EntryBtn_clicked()
 {
-    PageTools::chooseAddress(&m_SampleAddr, ui->m_SampleAddrLineEdit, 1, this);
+    DialogKit::enterAddress(&m_SampleAddr, 1, this, ui->m_SampleAddrLineEdit);
 }
 
 bool DataGroupGenDlg::savePage()
@@ -71,7 +71,7 @@ bool DataGroupGenDlg::savePage()
     readCommon();
     m_SampleMode = ui->comboBox_Sample->currentIndex();
     // Checked in constant mode too, although the field is disabled there.
-    if (!PageTools::checkAddress(project, &m_SampleAddr, tr("采样地址"), ui->m_SampleAddrLineEdit, 1, this)) {
+    if (!DialogKit::checkAddress(project, &m_SampleAddr, tr("采样地址"), ui->m_SampleAddrLineEdit, 1, this)) {
         ui->m_SampleAddrLineEdit->setFocus();
         return false;
     }

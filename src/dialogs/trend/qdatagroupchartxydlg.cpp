@@ -1,8 +1,7 @@
 #include "dialogs/trend/qdatagroupchartxydlg.h"
 #include "ui_qdatagroupchartxydlg.h"
 
-#include "dialogs/pages/pagetools.h"
-#include "dialogs/trend/trendpagetools.h"
+#include "dialogs/dialogkit.h"
 
 // The X "range" that shows with the marks is its font-size row: the data group has no X range
 // of its own.
@@ -36,7 +35,7 @@ void QDataGroupChartXYDlg::on_m_LimitSourcecbBox_currentIndexChanged(int index)
 
 void QDataGroupChartXYDlg::on_m_MaxLimitAddress_EntryBtn_clicked()
 {
-    PageTools::chooseAddress(&m_LimitAddress, ui->Y_Max_lineEdit, 1, this);
+    DialogKit::enterAddress(&m_LimitAddress, 1, this, ui->Y_Max_lineEdit);
 }
 
 void QDataGroupChartXYDlg::hideXValueFields()
@@ -77,13 +76,13 @@ bool QDataGroupChartXYDlg::saveXYDisplay(XYDisplay *d)
     saveMarks(false, d);
     d->m_Y_MaxSource = qint16(ui->m_LimitSourcecbBox->currentIndex());
     if (d->m_Y_MaxSource == 1) {
-        if (!PageTools::checkAddress(project, &m_LimitAddress, tr("最大值地址"), ui->Y_Max_lineEdit, 1, this)) {
+        if (!DialogKit::checkAddress(project, &m_LimitAddress, tr("最大值地址"), ui->Y_Max_lineEdit, 1, this)) {
             ui->Y_Max_lineEdit->setFocus();
             return false;
         }
         d->m_Y_MaxAddr = m_LimitAddress;
         saveRange(false, d);
-        d->m_Y_Max = TrendPageTools::numberOf(ui->Y_Max_lineEdit->text());
+        d->m_Y_Max = DialogKit::numberOf(ui->Y_Max_lineEdit->text());
     } else {
         saveRange(false, d);
     }

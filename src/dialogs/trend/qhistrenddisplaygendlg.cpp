@@ -2,16 +2,13 @@
 #include "ui_qhistrenddisplaygendlg.h"
 
 #include "controls/histrend/histrendattr.h"
-#include "dialogs/pages/pagetools.h"
-#include "dialogs/trend/trendpagetools.h"
+#include "dialogs/dialogkit.h"
 #include "core/systemsettings.h"
 #include "project/project.h"
 
 #include <QDebug>
 
-using TrendPageTools::paintSwatch;
-using TrendPageTools::rangeText;
-using TrendPageTools::swatchColour;
+using DialogKit::rangeText;
 
 QHisTrendDisplayGenDlg::QHisTrendDisplayGenDlg(Project &p, QWidget *parent)
     : QWidget(parent), project(p), ui(new Ui::QHisTrendDisplayGenDlg)
@@ -66,8 +63,8 @@ void QHisTrendDisplayGenDlg::on_CB_CurrentValue_currentIndexChanged(int index)
     const HisTrendChannel c = m_Channels.at(p);
     ui->LE_Min->setText(rangeText(c.dMin));
     ui->LE_Max->setText(rangeText(c.dMax));
-    paintSwatch(ui->PB_showColor, c.cColor);
-    PageTools::selectIndex(ui->CB_lineStyle, c.nWidth - 1);
+    DialogKit::trendSwatch.show(ui->PB_showColor, c.cColor);
+    DialogKit::selectIndex(ui->CB_lineStyle, c.nWidth - 1);
 }
 
 void QHisTrendDisplayGenDlg::on_CB_DataSource_currentTextChanged(const QString &text)
@@ -88,26 +85,26 @@ void QHisTrendDisplayGenDlg::on_LE_Min_editingFinished()
 {
     const int p = currentCurve();
     if (p >= 0)
-        m_Channels[p].dMin = TrendPageTools::numberOf(ui->LE_Min->text());
+        m_Channels[p].dMin = DialogKit::numberOf(ui->LE_Min->text());
 }
 
 void QHisTrendDisplayGenDlg::on_LE_Max_editingFinished()
 {
     const int p = currentCurve();
     if (p >= 0)
-        m_Channels[p].dMax = TrendPageTools::numberOf(ui->LE_Max->text());
+        m_Channels[p].dMax = DialogKit::numberOf(ui->LE_Max->text());
 }
 
 void QHisTrendDisplayGenDlg::setCheckLineColor(const QColor &colour)
 {
-    paintSwatch(ui->PB_showColor, colour);
+    DialogKit::trendSwatch.show(ui->PB_showColor, colour);
     const int p = currentCurve();
     if (p >= 0)
-        m_Channels[p].cColor = swatchColour(ui->PB_showColor);
+        m_Channels[p].cColor = DialogKit::trendSwatch.colour(ui->PB_showColor);
 }
 
-void QHisTrendDisplayGenDlg::setBackColor(const QColor &colour) { paintSwatch(ui->BackColor, colour); }
-void QHisTrendDisplayGenDlg::setBGColor(const QColor &colour) { paintSwatch(ui->BGColor, colour); }
+void QHisTrendDisplayGenDlg::setBackColor(const QColor &colour) { DialogKit::trendSwatch.show(ui->BackColor, colour); }
+void QHisTrendDisplayGenDlg::setBGColor(const QColor &colour) { DialogKit::trendSwatch.show(ui->BGColor, colour); }
 
 void QHisTrendDisplayGenDlg::on_NumberofCurve_currentIndexChanged(int index)
 {
@@ -131,7 +128,7 @@ void QHisTrendDisplayGenDlg::on_NumberofCurve_currentIndexChanged(int index)
 void QHisTrendDisplayGenDlg::pickColour(QPushButton *button, void (QHisTrendDisplayGenDlg::*setter)(const QColor &))
 {
     QColor chosen;
-    if (PageTools::chooseColor(swatchColour(button), &chosen, this))
+    if (DialogKit::chooseColor(DialogKit::trendSwatch.colour(button), &chosen, this))
         (this->*setter)(chosen);
 }
 
@@ -146,7 +143,7 @@ void QHisTrendDisplayGenDlg::InitGenPage()
 {
     setBackColor(QColor(240, 240, 240));
     setBGColor(QColor(255, 255, 0));
-    paintSwatch(ui->PB_showColor, QColor(255, 0, 0));
+    DialogKit::trendSwatch.show(ui->PB_showColor, QColor(255, 0, 0));
     on_CB_CurrentValue_currentIndexChanged(0);
     on_CB_DataSource_currentTextChanged(ui->CB_DataSource->currentText());
     on_NumberofCurve_currentIndexChanged(ui->NumberofCurve->currentIndex());
@@ -161,10 +158,10 @@ void QHisTrendDisplayGenDlg::LoadGenPage(QGraphicsItem *item)
     }
     setBackColor(control->m_BackgroundColor);
     setBGColor(control->m_BottomColor);
-    TrendPageTools::selectText(ui->DataLagger, control->m_CollectName);
-    TrendPageTools::selectText(ui->NumberofCurve, QString::number(control->m_CurveNum));
+    DialogKit::selectText(ui->DataLagger, control->m_CollectName);
+    DialogKit::selectText(ui->NumberofCurve, QString::number(control->m_CurveNum));
     m_Channels = control->m_Channels;
-    TrendPageTools::selectText(ui->CB_CurrentValue, QString::number(control->m_CurntChanel));
+    DialogKit::selectText(ui->CB_CurrentValue, QString::number(control->m_CurntChanel));
     on_CB_CurrentValue_currentIndexChanged(ui->CB_CurrentValue->currentIndex());
     on_CB_DataSource_currentTextChanged(ui->CB_DataSource->currentText());
     on_NumberofCurve_currentIndexChanged(ui->NumberofCurve->currentIndex());
@@ -175,8 +172,8 @@ void QHisTrendDisplayGenDlg::SaveGenPage(QHistrendAttr *item) const
     if (!item)
         return;
     item->m_Channels = m_Channels;
-    item->m_BackgroundColor = swatchColour(ui->BackColor);
-    item->m_BottomColor = swatchColour(ui->BGColor);
+    item->m_BackgroundColor = DialogKit::trendSwatch.colour(ui->BackColor);
+    item->m_BottomColor = DialogKit::trendSwatch.colour(ui->BGColor);
     item->m_CurveNum = ui->NumberofCurve->currentIndex() < 0 ? 0 : ui->NumberofCurve->currentText().toInt();
     item->m_CollectName = ui->DataLagger->currentText();
     item->m_CurntChanel = ui->CB_CurrentValue->currentText().toInt();

@@ -4,11 +4,11 @@
 #include "controls/histrend/histrendattr.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
-#include "dialogs/trend/trendpagetools.h"
+#include "dialogs/dialogkit.h"
 
 #include <QMessageBox>
 
-using TrendPageTools::showPair;
+using DialogKit::showPair;
 
 // The time axis has no scale numbers; its marks box shows the time rows.
 QHisTrendDisplayXYDlg::QHisTrendDisplayXYDlg(QWidget *parent) : TrendAxisPage(parent), ui(new Ui::QHisTrendDisplayXYDlg)
@@ -121,8 +121,8 @@ void QHisTrendDisplayXYDlg::LoadXYPage(QGraphicsItem *item)
 
 bool QHisTrendDisplayXYDlg::CheckXYPage()
 {
-    const double max = TrendPageTools::numberOf(ui->Y_Max->text());
-    const double min = TrendPageTools::numberOf(ui->Y_Min->text());
+    const double max = DialogKit::numberOf(ui->Y_Max->text());
+    const double min = DialogKit::numberOf(ui->Y_Min->text());
     if (min <= max)
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("VantrelStudio"),

@@ -1,7 +1,6 @@
 #include "dialogs/trend/trendaxispage.h"
 
-#include "dialogs/pages/pagetools.h"
-#include "dialogs/trend/trendpagetools.h"
+#include "dialogs/dialogkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,7 +10,7 @@
 #include <QSpinBox>
 #include <limits>
 
-using TrendPageTools::showPair;
+using DialogKit::showPair;
 
 namespace {
 // One axis's fields of the record, so that both axes run through the same code.
@@ -106,15 +105,15 @@ void TrendAxisPage::marksClicked(bool x, bool checked)
     showPair(a.range[0], a.range[1], checked);
 }
 
-void TrendAxisPage::setXAxisColor(const QColor &colour) { TrendPageTools::paintSwatch(m_x.axisColour, colour); }
-void TrendAxisPage::setXGridColor(const QColor &colour) { TrendPageTools::paintSwatch(m_x.gridColour, colour); }
-void TrendAxisPage::setYAxisColor(const QColor &colour) { TrendPageTools::paintSwatch(m_y.axisColour, colour); }
-void TrendAxisPage::setYGridColor(const QColor &colour) { TrendPageTools::paintSwatch(m_y.gridColour, colour); }
+void TrendAxisPage::setXAxisColor(const QColor &colour) { DialogKit::trendSwatch.show(m_x.axisColour, colour); }
+void TrendAxisPage::setXGridColor(const QColor &colour) { DialogKit::trendSwatch.show(m_x.gridColour, colour); }
+void TrendAxisPage::setYAxisColor(const QColor &colour) { DialogKit::trendSwatch.show(m_y.axisColour, colour); }
+void TrendAxisPage::setYGridColor(const QColor &colour) { DialogKit::trendSwatch.show(m_y.gridColour, colour); }
 
 void TrendAxisPage::pickColour(QPushButton *button, void (TrendAxisPage::*setter)(const QColor &))
 {
     QColor chosen;
-    if (PageTools::chooseColor(TrendPageTools::swatchColour(button), &chosen, this))
+    if (DialogKit::chooseColor(DialogKit::trendSwatch.colour(button), &chosen, this))
         (this->*setter)(chosen);
 }
 
@@ -124,11 +123,11 @@ void TrendAxisPage::loadLines(bool x, XYDisplay d)
     const AxisFields f = fieldsOf(d, x);
     a.ticks->setChecked(f.ticks);
     a.grid->setChecked(f.grid);
-    TrendPageTools::paintSwatch(a.axisColour, f.axisColour);
-    TrendPageTools::paintSwatch(a.gridColour, f.gridColour);
+    DialogKit::trendSwatch.show(a.axisColour, f.axisColour);
+    DialogKit::trendSwatch.show(a.gridColour, f.gridColour);
     a.major->setValue(f.major);
     a.sub->setValue(f.sub);
-    TrendPageTools::selectText(a.fontSize, QString::number(f.fontSize));
+    DialogKit::selectText(a.fontSize, QString::number(f.fontSize));
 }
 
 void TrendAxisPage::saveLines(bool x, XYDisplay *d) const
@@ -137,11 +136,11 @@ void TrendAxisPage::saveLines(bool x, XYDisplay *d) const
     const AxisFields f = fieldsOf(*d, x);
     f.ticks = a.ticks->isChecked();
     f.grid = a.grid->isChecked();
-    f.axisColour = TrendPageTools::swatchColour(a.axisColour);
-    f.gridColour = TrendPageTools::swatchColour(a.gridColour);
+    f.axisColour = DialogKit::trendSwatch.colour(a.axisColour);
+    f.gridColour = DialogKit::trendSwatch.colour(a.gridColour);
     f.major = qint16(a.major->value());
     f.sub = qint16(a.sub->value());
-    f.fontSize = TrendPageTools::fontSizeOf(a.fontSize);
+    f.fontSize = DialogKit::fontSizeOf(a.fontSize);
 }
 
 void TrendAxisPage::loadMarks(bool x, XYDisplay d)
@@ -157,16 +156,16 @@ void TrendAxisPage::loadRange(bool x, XYDisplay d)
 {
     const Axis &a = axis(x);
     const AxisFields f = fieldsOf(d, x);
-    a.min->setText(TrendPageTools::rangeText(f.min));
-    a.max->setText(TrendPageTools::rangeText(f.max));
+    a.min->setText(DialogKit::rangeText(f.min));
+    a.max->setText(DialogKit::rangeText(f.max));
 }
 
 void TrendAxisPage::saveRange(bool x, XYDisplay *d) const
 {
     const Axis &a = axis(x);
     const AxisFields f = fieldsOf(*d, x);
-    f.min = TrendPageTools::numberOf(a.min->text());
-    f.max = TrendPageTools::numberOf(a.max->text());
+    f.min = DialogKit::numberOf(a.min->text());
+    f.max = DialogKit::numberOf(a.max->text());
 }
 
 void TrendAxisPage::loadDigits(bool x, XYDisplay d)

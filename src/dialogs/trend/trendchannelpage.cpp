@@ -1,8 +1,7 @@
 #include "dialogs/trend/trendchannelpage.h"
 
 #include "core/defaultaddr.h"
-#include "dialogs/pages/pagetools.h"
-#include "dialogs/trend/trendpagetools.h"
+#include "dialogs/dialogkit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +10,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-using TrendPageTools::paintSwatch;
-using TrendPageTools::rangeText;
-using TrendPageTools::swatchColour;
+using DialogKit::rangeText;
 
 TrendChannelPage::TrendChannelPage(Project &p, QWidget *parent) : QWidget(parent), project(p) {}
 
@@ -39,8 +36,8 @@ void TrendChannelPage::showChannel(int index)
     const TrendChannel c = m_Channels.at(index);
     w.min->setText(rangeText(c.dMin));
     w.max->setText(rangeText(c.dMax));
-    PageTools::selectIndex(w.lineStyle, c.nWidth - 1);
-    paintSwatch(w.showColour, c.cColor);
+    DialogKit::selectIndex(w.lineStyle, c.nWidth - 1);
+    DialogKit::trendSwatch.show(w.showColour, c.cColor);
 }
 
 void TrendChannelPage::showDirection()
@@ -53,25 +50,25 @@ void TrendChannelPage::showCommon()
 {
     // A count the spin box already shows resizes nothing and keeps the form's single entry.
     w.count->setValue(m_ChannelCount);
-    PageTools::selectIndex(w.dataType, m_DataType);
+    DialogKit::selectIndex(w.dataType, m_DataType);
     w.trigger->setText(m_TriggerAddr.sShowAddr);
     w.read->setText(m_ReadAddr.sShowAddr);
     w.line->setChecked(m_DrawLine);
     w.points->setChecked(m_DrawPoints);
-    paintSwatch(w.backColour, m_BackgroundColor);
-    paintSwatch(w.bottomColour, m_BottomColor);
-    paintSwatch(w.frameColour, m_FrameColor);
+    DialogKit::trendSwatch.show(w.backColour, m_BackgroundColor);
+    DialogKit::trendSwatch.show(w.bottomColour, m_BottomColor);
+    DialogKit::trendSwatch.show(w.frameColour, m_FrameColor);
     if (!m_Channels.isEmpty())
         showChannel(0);
 }
 
 bool TrendChannelPage::checkTriggerAndRead(const QString &triggerLabel, const QString &readLabel)
 {
-    if (!PageTools::checkAddress(project, &m_TriggerAddr, triggerLabel, w.trigger, 0, this)) {
+    if (!DialogKit::checkAddress(project, &m_TriggerAddr, triggerLabel, w.trigger, 0, this)) {
         w.trigger->setFocus();
         return false;
     }
-    if (!PageTools::checkAddress(project, &m_ReadAddr, readLabel, w.read, 1, this)) {
+    if (!DialogKit::checkAddress(project, &m_ReadAddr, readLabel, w.read, 1, this)) {
         w.read->setFocus();
         return false;
     }
@@ -84,9 +81,9 @@ void TrendChannelPage::readCommon()
     m_DataType = w.dataType->currentIndex();
     m_DrawPoints = w.points->isChecked();
     m_DrawLine = w.line->isChecked();
-    m_BackgroundColor = swatchColour(w.backColour);
-    m_FrameColor = swatchColour(w.frameColour);
-    m_BottomColor = swatchColour(w.bottomColour);
+    m_BackgroundColor = DialogKit::trendSwatch.colour(w.backColour);
+    m_FrameColor = DialogKit::trendSwatch.colour(w.frameColour);
+    m_BottomColor = DialogKit::trendSwatch.colour(w.bottomColour);
     m_LeftToRight = w.leftToRight->isChecked();
 }
 
@@ -119,20 +116,20 @@ void TrendChannelPage::on_LE_Min_editingFinished()
 {
     const int i = currentChannel();
     if (i >= 0 && i < m_Channels.size())
-        m_Channels[i].dMin = TrendPageTools::numberOf(w.min->text());
+        m_Channels[i].dMin = DialogKit::numberOf(w.min->text());
 }
 
 void TrendChannelPage::on_LE_Max_editingFinished()
 {
     const int i = currentChannel();
     if (i >= 0 && i < m_Channels.size())
-        m_Channels[i].dMax = TrendPageTools::numberOf(w.max->text());
+        m_Channels[i].dMax = DialogKit::numberOf(w.max->text());
 }
 
 void TrendChannelPage::pickColour(QPushButton *button, void (TrendChannelPage::*setter)(const QColor &))
 {
     QColor chosen;
-    if (PageTools::chooseColor(swatchColour(button), &chosen, this))
+    if (DialogKit::chooseColor(DialogKit::trendSwatch.colour(button), &chosen, this))
         (this->*setter)(chosen);
 }
 
@@ -143,15 +140,15 @@ void TrendChannelPage::on_PB_BottomColor_clicked() { pickColour(w.bottomColour, 
 
 void TrendChannelPage::OnSetShowColor(const QColor &colour)
 {
-    paintSwatch(w.showColour, colour);
+    DialogKit::trendSwatch.show(w.showColour, colour);
     const int i = currentChannel();
     if (i >= 0 && i < m_Channels.size())
-        m_Channels[i].cColor = swatchColour(w.showColour);
+        m_Channels[i].cColor = DialogKit::trendSwatch.colour(w.showColour);
 }
 
-void TrendChannelPage::OnSetBackColor(const QColor &colour) { paintSwatch(w.backColour, colour); }
-void TrendChannelPage::OnSetFrameColor(const QColor &colour) { paintSwatch(w.frameColour, colour); }
-void TrendChannelPage::OnSetBottomColor(const QColor &colour) { paintSwatch(w.bottomColour, colour); }
+void TrendChannelPage::OnSetBackColor(const QColor &colour) { DialogKit::trendSwatch.show(w.backColour, colour); }
+void TrendChannelPage::OnSetFrameColor(const QColor &colour) { DialogKit::trendSwatch.show(w.frameColour, colour); }
+void TrendChannelPage::OnSetBottomColor(const QColor &colour) { DialogKit::trendSwatch.show(w.bottomColour, colour); }
 
-void TrendChannelPage::on_BTN_Trigger_clicked() { PageTools::chooseAddress(&m_TriggerAddr, w.trigger, 0, this); }
-void TrendChannelPage::on_BTN_Read_clicked() { PageTools::chooseAddress(&m_ReadAddr, w.read, 1, this); }
+void TrendChannelPage::on_BTN_Trigger_clicked() { DialogKit::enterAddress(&m_TriggerAddr, 0, this, w.trigger); }
+void TrendChannelPage::on_BTN_Read_clicked() { DialogKit::enterAddress(&m_ReadAddr, 1, this, w.read); }

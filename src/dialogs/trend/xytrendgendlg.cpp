@@ -4,7 +4,7 @@
 #include "controls/trend/trendattr.h"
 #include "controls/xytrend/xytrend.h"
 #include "core/defaultaddr.h"
-#include "dialogs/pages/pagetools.h"
+#include "dialogs/dialogkit.h"
 
 XYTrendGenDlg::XYTrendGenDlg(Project &p, QWidget *parent) : TrendChannelPage(p, parent), ui(new Ui::XYTrendGenDlg)
 {
@@ -68,13 +68,13 @@ void XYTrendGenDlg::showMembers(bool chart)
     ui->spinTime->setValue(m_SampleTime);
 }
 
-void XYTrendGenDlg::on_BTN_Clear_clicked() { PageTools::chooseAddress(&m_ClearAddr, ui->LE_ClearAddr, 0, this); }
+void XYTrendGenDlg::on_BTN_Clear_clicked() { DialogKit::enterAddress(&m_ClearAddr, 0, this, ui->LE_ClearAddr); }
 
 bool XYTrendGenDlg::savePage()
 {
     if (!checkTriggerAndRead(tr("触发地址"), tr("读取地址")))
         return false;
-    if (!PageTools::checkAddress(project, &m_ClearAddr, tr("清除地址"), ui->LE_ClearAddr, 0, this)) {
+    if (!DialogKit::checkAddress(project, &m_ClearAddr, tr("清除地址"), ui->LE_ClearAddr, 0, this)) {
         ui->LE_ClearAddr->setFocus();
         return false;
     }
