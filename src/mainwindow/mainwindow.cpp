@@ -82,7 +82,6 @@ MainWindow::MainWindow(QWidget *parent)
     CompileContexts::install(project, compileResult);
     ProjectContexts::setCompileState(&compileResult->compileState);
     connect(project, &Project::message, this, &MainWindow::MessageOut);
-    installEditHost(true);
     installEditorActions(true);
     createProjectActions();
 
@@ -165,7 +164,6 @@ MainWindow::~MainWindow()
     // Nothing may reach the project through a window that is gone.
     if (pwnd == this)
         pwnd = nullptr;
-    installEditHost(false);
     installEditorActions(false);
     CompileContexts::uninstall(project);
     ProjectContexts::uninstall(project);

@@ -14,6 +14,7 @@
 class ProjectInfo;
 class QGraphicsItem;
 class QUndoStack;
+class SceneHost;
 class SystemParams;
 class SystemSettings;
 class VtlDrawScene;
@@ -97,8 +98,14 @@ public:
     // Appends a scene the project owns from now on.
     void addScene(VtlDrawScene *scene);
     void insertScene(int index, VtlDrawScene *scene);
-    // Takes the scene out of the list; the caller owns it.
+    // Takes the scene out of the list, without the project's host; the caller owns it.
     VtlDrawScene *takeScene(int index);
+    // The window's side of this project, which every scene of it (the start screen too)
+    // reaches; null: the stand-in of the editor alone.
+    SceneHost *sceneHost() const { return m_sceneHost; }
+    void setSceneHost(SceneHost *host);
+    // Gives a scene the project's host, as it joins the project.
+    void handHost(VtlDrawScene *scene) const;
     // Tells the views that a scene's name changed.
     void notifySceneRenamed(int index);
     // Tells the views that the records (parameters, settings, links...) changed.
@@ -126,4 +133,6 @@ signals:
     void reset();
     // A row for the message panel; emitted from any thread.
     void message(const QString &text, MSG_TYPE type);
+private:
+    SceneHost *m_sceneHost = nullptr;
 };

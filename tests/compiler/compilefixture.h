@@ -199,7 +199,7 @@ struct CompileFixture
         ProjectContexts::install(&project);
         CompileContexts::install(&project, &result);
         ProjectContexts::setCompileState(&result.compileState);
-        SceneHost::install(&sceneHost);
+        project.setSceneHost(&sceneHost);
         // The settings compile reports through the project, as the window shows it.
         QObject::connect(&project, &Project::message, &project,
                          [this](const QString &text, MSG_TYPE type) { host.addMessage(text, type); });
@@ -219,7 +219,7 @@ struct CompileFixture
         CompileContexts::uninstall(&project);
         ProjectContexts::uninstall(&project);
         ProjectContexts::setCompileState(nullptr);
-        SceneHost::install(nullptr);
+        project.setSceneHost(nullptr);
         project.systemParams = nullptr;
         project.systemSettings = nullptr;
         TestEnv::resetSeams();

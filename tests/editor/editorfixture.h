@@ -4,7 +4,6 @@
 // would show (status fields, enabled actions, combos), and stands for the tree as well.
 #include "controllers/editor/editoractions.h"
 #include "controllers/editor/editorhost.h"
-#include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
 #include "mainwindow/mygraphicsview.h"
@@ -14,7 +13,7 @@
 #include <QStringList>
 #include <QUndoStack>
 
-class TestFrame : public EditorHost, public EditHost
+class TestFrame : public EditorHost
 {
 public:
     Project *project = nullptr;
@@ -100,7 +99,7 @@ public:
     void openWindowProperty() override { ++windowProperties; }
     void showMessage(const QString &text, MSG_TYPE, MsgOutPut *) override { messages << text; }
 
-    // --- EditHost ---
+    // --- the project tree ---
     void setModified() override { project->setModified(); }
     void showScene(VtlDrawScene *shown) override { editView->setScene(shown); }
     void setCurrentScene(VtlDrawScene *current) override { scene = current; }
@@ -109,7 +108,6 @@ public:
     void refreshTree() override {}
     void repaintWindow() override {}
     void selectionClicked() override { actions->OnSingleClickItem(); }
-    void enableUngroup() override { actionOn[UngroupAction] = true; }
 };
 
 struct EditorFixture
@@ -135,7 +133,6 @@ struct EditorFixture
         frame.actions = &actions;
         frame.editView = &view;
         frame.scene = scene;
-        EditHost::install(&frame);
         actions.wireScene(scene);
         // As the window connects its undo actions' refresh, after the actions themselves.
         QObject::connect(project.undoStack, &QUndoStack::undoTextChanged, &actions, &EditorActions::HandleRedoUndo);
@@ -143,7 +140,6 @@ struct EditorFixture
     }
     ~EditorFixture()
     {
-        EditHost::install(nullptr);
         ProjectContexts::uninstall(&project);
         project.undoStack->clear();
     }

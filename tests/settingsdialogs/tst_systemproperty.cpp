@@ -45,7 +45,7 @@ struct ModelFixture : SettingsFixture
         ModelCatalogue::instance().resetForTest();
         ModelCatalogue::instance().loadSeriesFile("models.xml");
         host.project = &project;
-        SceneHost::install(&host);
+        project.setSceneHost(&host);
         params().sModelName = project.projectInfo->sModelName = "VTL043";
         params().nOrientation = 1;
         params().nScreenWidth = 480;
@@ -54,7 +54,7 @@ struct ModelFixture : SettingsFixture
     }
     ~ModelFixture()
     {
-        SceneHost::install(nullptr);
+        project.setSceneHost(nullptr);
         ModelCatalogue::instance().resetForTest();
     }
 };
