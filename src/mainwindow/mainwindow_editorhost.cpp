@@ -39,7 +39,7 @@ class MainWindowEditorHost : public EditorHost
 public:
     explicit MainWindowEditorHost(MainWindow *window) : w(window) {}
 
-    SceneHost &tree() const { return w->screenActions->treeHost(); }
+    SceneHost &tree() const { return w->screenActions->treeSide(); }
     QWidget *dialogParent() const override { return w; }
     QGraphicsView *view() const override { return w->editView; }
     VtlDrawScene *currentScene() const override { return w->screenActions->currentDrawScene(); }

@@ -123,10 +123,10 @@ void renewId(Project &project, QGraphicsItem *item, QSet<QString> &given)
 } // namespace
 
 // The undo commands' view of the project's tree and editing view.
-class ScreenActions::TreeHost : public SceneHost
+class ScreenActions::TreeSide : public SceneHost
 {
 public:
-    explicit TreeHost(ScreenActions &screens) : screens(screens) {}
+    explicit TreeSide(ScreenActions &screens) : screens(screens) {}
 
     void setModified() override { screens.markModified(); }
     void showScene(VtlDrawScene *scene) override
@@ -150,7 +150,7 @@ private:
 };
 
 ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &host, QObject *parent)
-    : QObject(parent), doc(project), tree(tree), host(host), treeSide(new TreeHost(*this))
+    : QObject(parent), doc(project), tree(tree), host(host), commandsTree(new TreeSide(*this))
 {
     QWidget *parentWidget = host.dialogParent();
     screenDialog = new QTreeCtrlNewScreenDlg(doc, *this, parentWidget);
@@ -172,7 +172,7 @@ ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &ho
 
 ScreenActions::~ScreenActions()
 {
-    delete treeSide;
+    delete commandsTree;
     // The dialogs belong to their parent widget when they have one; whoever goes first
     // takes them.
     for (const QPointer<QDialog> &dialog : std::as_const(ownedDialogs))
@@ -181,7 +181,7 @@ ScreenActions::~ScreenActions()
 
 QWidget *ScreenActions::dialogParent() const { return host.dialogParent(); }
 
-SceneHost &ScreenActions::treeHost() { return *treeSide; }
+SceneHost &ScreenActions::treeSide() { return *commandsTree; }
 
 void ScreenActions::markModified()
 {

@@ -24,7 +24,7 @@ class QTreeWidgetItem;
 // re-propertying screens and windows, the start screen, and the screen references of the
 // controls that follow renames and deletions. It works on the project and its tree; the
 // frame is its host. It keeps the screen dialogs and is their host; its tree side keeps the
-// project tree as the undo commands change items (treeHost).
+// project tree as the undo commands change items (treeSide).
 class ScreenActions : public QObject, public SceneDialogHost
 {
     Q_OBJECT
@@ -53,7 +53,7 @@ public:
     // The project tree and editing view as the undo commands keep them. The editor's scene
     // host forwards its tree side here through the frame; a project edited without the editor
     // hands this one to its scenes.
-    SceneHost &treeHost();
+    SceneHost &treeSide();
 
     // --- scenes ---
     // Puts the scene into the editing view with both scroll bars at 0.
@@ -158,7 +158,7 @@ private:
     ProjectTree &tree;
     ScreenHost &host;
     QMap<QString, int> screenIndexMap;   // combo entry name -> scene index
-    class TreeHost;
-    TreeHost *treeSide;
+    class TreeSide;
+    TreeSide *commandsTree;
     QList<QPointer<QDialog>> ownedDialogs;
 };

@@ -1,0 +1,136 @@
+// Each project hands its own host to its scenes: two projects open at once do not reach each
+// other's undo stack, tree or compiling flag.
+#include "common/testmain.h"
+#include "editor/scenehost.h"
+#include "editor/vtldrawscene.h"
+#include "items/qrectitem.h"
+#include "project/project.h"
+
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+struct RecordingHost : SceneHost
+{
+    QUndoStack stack;
+    bool busy = false;
+    int pushes = 0;
+    int modified = 0;
+    QList<QGraphicsItem *> removed;
+    QList<QGraphicsItem *> added;
+
+    void pushCommand(QUndoCommand *command) override
+    {
+        ++pushes;
+        stack.push(command);
+    }
+    bool compiling() const override { return busy; }
+    void setModified() override { ++modified; }
+    void removeItemsFromTree(const QList<QGraphicsItem *> &items) override { removed << items; }
+    void addItemToTree(QGraphicsItem *item, VtlDrawScene *) override { added << item; }
+};
+
+QRectItem *selectedRect(VtlDrawScene *scene)
+{
+    auto *item = new QRectItem(QRectF(10, 10, 40, 30), nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addItemWithZ(item, -1);
+    item->setSelected(true);
+    return item;
+}
+
+} // namespace
+
+class TestSceneHosts : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twoProjectsReachTheirOwnHosts();
+    void hostFollowsTheSceneInAndOut();
+};
+
+void TestSceneHosts::twoProjectsReachTheirOwnHosts()
+{
+    // The hosts outlive the projects, as a window outlives its documents.
+    RecordingHost firstHost, secondHost;
+    Project first, second;
+    // One scene joins before its project has a host, one after: both reach it.
+    auto *early = new VtlDrawScene;
+    first.addScene(early);
+    first.setSceneHost(&firstHost);
+    second.setSceneHost(&secondHost);
+    auto *other = new VtlDrawScene;
+    second.addScene(other);
+    QCOMPARE(early->host(), &firstHost);
+    QCOMPARE(other->host(), &secondHost);
+
+    // A cut goes on its own project's stack and leaves its own tree; its undo puts the entry back.
+    QRectItem *cut = selectedRect(early);
+    early->cutToClipboard();
+    QCOMPARE(firstHost.pushes, 1);
+    QCOMPARE(firstHost.removed, QList<QGraphicsItem *>{cut});
+    firstHost.stack.undo();
+    QCOMPARE(firstHost.added, QList<QGraphicsItem *>{cut});
+    QVERIFY(firstHost.modified > 0);
+    QCOMPARE(secondHost.pushes, 0);
+    QVERIFY(secondHost.removed.isEmpty() && secondHost.added.isEmpty());
+    QCOMPARE(secondHost.modified, 0);
+
+    // The second project compiling refuses its own edits, not the first's.
+    secondHost.busy = true;
+    QRectItem *kept = selectedRect(other);
+    other->cutToClipboard();
+    QCOMPARE(other->items().contains(kept), true);
+    QCOMPARE(secondHost.pushes, 0);
+    early->clearSelection();
+    QRectItem *secondCut = selectedRect(early);
+    early->cutToClipboard();
+    QCOMPARE(firstHost.pushes, 2);
+    QCOMPARE(firstHost.removed.last(), secondCut);
+    // The commands hold items of the scenes: they go first.
+    firstHost.stack.clear();
+}
+
+void TestSceneHosts::hostFollowsTheSceneInAndOut()
+{
+    RecordingHost host;
+    Project project;
+    auto *a = new VtlDrawScene;
+    auto *b = new VtlDrawScene;
+    project.addScene(a);
+    project.addScene(b);
+    project.startScene = new VtlDrawScene;
+    project.setSceneHost(&host);
+    QCOMPARE(a->host(), &host);
+    QCOMPARE(b->host(), &host);
+    QCOMPARE(project.startScene->host(), &host);
+
+    // A scene taken out no longer reaches the project's window; put back, it does again.
+    VtlDrawScene *taken = project.takeScene(0);
+    QCOMPARE(taken, a);
+    QCOMPARE(taken->host(), SceneHost::standAlone());
+    project.insertScene(1, taken);
+    QCOMPARE(taken->host(), &host);
+
+    // A start screen made later is handed the host as it joins.
+    auto *logo = new VtlDrawScene;
+    project.handHost(logo);
+    QCOMPARE(logo->host(), &host);
+
+    // Without a host the scenes fall back to the stand-in, never to nothing.
+    project.setSceneHost(nullptr);
+    QCOMPARE(a->host(), SceneHost::standAlone());
+    QCOMPARE(b->host(), SceneHost::standAlone());
+    QCOMPARE(project.startScene->host(), SceneHost::standAlone());
+    QCOMPARE(SceneHost::of(nullptr), SceneHost::standAlone());
+    QCOMPARE(SceneHost::of(a), SceneHost::standAlone());
+    project.setSceneHost(&host);
+    QCOMPARE(SceneHost::of(a), &host);
+    delete logo;
+    delete project.startScene;
+    project.startScene = nullptr;
+}
+
+VTL_TEST_MAIN(TestSceneHosts)
+#include "tst_scenehosts.moc"
