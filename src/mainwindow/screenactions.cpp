@@ -738,7 +738,6 @@ void ScreenActions::placeStartScene(VtlDrawScene *scene)
     qDeleteAll(tree.startScreenNode->takeChildren());
     tree.startScreenEntry = nullptr;
     doc.startScene = scene;
-    doc.handHost(scene);
     if (scene) {
         tree.startScreenEntry = new QTreeWidgetItem(tree.startScreenNode, QStringList(scene->sceneName));
         if (host.hasView())

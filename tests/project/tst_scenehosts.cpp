@@ -1,6 +1,14 @@
 // Each project hands its own host to its scenes: two projects open at once do not reach each
 // other's undo stack, tree or compiling flag.
 #include "common/testmain.h"
+#include "editor/additemcommand.h"
+#include "editor/cutitemcommand.h"
+#include "editor/deletecommand.h"
+#include "editor/groupcommand.h"
+#include "editor/mirrorcommand.h"
+#include "editor/modifybaseitemcommand.h"
+#include "editor/multicopycommand.h"
+#include "editor/pastecommand.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
@@ -17,6 +25,7 @@ struct RecordingHost : SceneHost
     bool busy = false;
     int pushes = 0;
     int modified = 0;
+    int repaints = 0;
     QList<QGraphicsItem *> removed;
     QList<QGraphicsItem *> added;
 
@@ -27,6 +36,8 @@ struct RecordingHost : SceneHost
     }
     bool compiling() const override { return busy; }
     void setModified() override { ++modified; }
+    void repaintWindow() override { ++repaints; }
+    QList<int> counts() const { return {int(added.size()), int(removed.size()), repaints, modified}; }
     void removeItemsFromTree(const QList<QGraphicsItem *> &items) override { removed << items; }
     void addItemToTree(QGraphicsItem *item, VtlDrawScene *) override { added << item; }
 };
@@ -45,8 +56,11 @@ QRectItem *selectedRect(VtlDrawScene *scene)
 class TestSceneHosts : public QObject
 {
     Q_OBJECT
+    enum Command { Add, Delete, Cut, Paste, MultiCopy, Group, Mirror, Replace };
 private slots:
     void twoProjectsReachTheirOwnHosts();
+    void commandsReachTheirScenesHost_data();
+    void commandsReachTheirScenesHost();
     void hostFollowsTheSceneInAndOut();
 };
 
@@ -130,6 +144,85 @@ void TestSceneHosts::hostFollowsTheSceneInAndOut()
     delete logo;
     delete project.startScene;
     project.startScene = nullptr;
+}
+
+// Every undo command keeps the window of its own scene's project, and only that one: the
+// modified flag, the tree entries of what it adds or takes away, and the repaint.
+void TestSceneHosts::commandsReachTheirScenesHost_data()
+{
+    QTest::addColumn<int>("command");
+    // After redo, then after undo: tree entries added, removed, repaints, modified marks.
+    QTest::addColumn<QList<int>>("afterRedo");
+    QTest::addColumn<QList<int>>("afterUndo");
+    QTest::newRow("add") << int(Add) << QList<int>{1, 0, 1, 1} << QList<int>{1, 1, 2, 2};
+    QTest::newRow("delete") << int(Delete) << QList<int>{0, 2, 1, 1} << QList<int>{2, 2, 3, 2};
+    QTest::newRow("cut") << int(Cut) << QList<int>{0, 2, 1, 1} << QList<int>{2, 2, 3, 2};
+    QTest::newRow("paste") << int(Paste) << QList<int>{2, 0, 2, 1} << QList<int>{2, 2, 3, 2};
+    QTest::newRow("multi copy") << int(MultiCopy) << QList<int>{2, 0, 2, 1} << QList<int>{2, 2, 3, 2};
+    QTest::newRow("group") << int(Group) << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 2};
+    QTest::newRow("mirror") << int(Mirror) << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 2};
+    QTest::newRow("replace") << int(Replace) << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 2};
+}
+
+void TestSceneHosts::commandsReachTheirScenesHost()
+{
+    QFETCH(int, command);
+    QFETCH(QList<int>, afterRedo);
+    QFETCH(QList<int>, afterUndo);
+    RecordingHost host, other;
+    Project project, second;
+    project.setSceneHost(&host);
+    second.setSceneHost(&other);
+    auto *scene = new VtlDrawScene;
+    project.addScene(scene);
+    second.addScene(new VtlDrawScene);
+    QRectItem *a = selectedRect(scene);
+    QRectItem *b = selectedRect(scene);
+
+    QUndoCommand *step = nullptr;
+    switch (command) {
+    case Add:
+        scene->removeItem(b);
+        delete b;
+        scene->removeItem(a);
+        step = new addItemToScence(scene, a, false);
+        break;
+    case Delete:
+        step = new DeleteCommand(scene);
+        break;
+    case Cut:
+        step = new cutItemCommand(scene, {a, b}, false);
+        break;
+    case Paste:
+        scene->removeItem(a);
+        scene->removeItem(b);
+        step = new pasteCommand(scene, {a, b}, false);
+        break;
+    case MultiCopy:
+        scene->removeItem(a);
+        scene->removeItem(b);
+        step = new multiCopyCommand(scene, {a, b}, selectedRect(scene), false);
+        break;
+    case Group:
+        step = new groupCommand(scene);
+        break;
+    case Mirror:
+        scene->clearSelection();
+        a->setSelected(true);
+        step = new mirrorCommand(scene, 0, false);
+        break;
+    case Replace:
+        step = new ModifyBaseItemCommand(scene, a, new QRectItem(QRectF(0, 0, 5, 5), nullptr));
+        break;
+    }
+    host.stack.push(step);
+    const QList<int> redone = host.counts();
+    host.stack.undo();
+    const QList<int> undone = host.counts();
+    QCOMPARE(redone, afterRedo);
+    QCOMPARE(undone, afterUndo);
+    QCOMPARE(other.counts(), QList<int>({0, 0, 0, 0}));
+    host.stack.clear();
 }
 
 VTL_TEST_MAIN(TestSceneHosts)
