@@ -25,6 +25,8 @@ public:
     QString typeText;
     QString fields[4];
     int geometryWrites = 0;
+    bool cursorsHome = false;
+    int repaints = 0;
     bool typeEnabled = false;
     bool fieldsEnabled = false;
     bool fieldFocus = false;
@@ -50,9 +52,10 @@ public:
     void setItemTypeText(const QString &text) override { typeText = text; }
     void setItemFieldsEnabled(bool on) override { typeEnabled = fieldsEnabled = on; }
     void setGeometryFields(const QString &x, const QString &y, const QString &width, const QString &height,
-                           bool) override
+                           bool home) override
     {
         ++geometryWrites;
+        cursorsHome = home;
         fields[FieldX] = x;
         fields[FieldY] = y;
         fields[FieldWidth] = width;
@@ -106,7 +109,7 @@ public:
     void addItemToTree(QGraphicsItem *, VtlDrawScene *) override {}
     void removeItemsFromTree(const QList<QGraphicsItem *> &) override {}
     void refreshTree() override {}
-    void repaintWindow() override {}
+    void repaintWindow() override { ++repaints; }
     void selectionClicked() override { actions->OnSingleClickItem(); }
 };
 
