@@ -10,7 +10,9 @@
 #include "editor/multicopycommand.h"
 #include "editor/pastecommand.h"
 #include "editor/scenehost.h"
+#include "editor/tablemovedcommand.h"
 #include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "project/project.h"
 
@@ -56,7 +58,7 @@ QRectItem *selectedRect(VtlDrawScene *scene)
 class TestSceneHosts : public QObject
 {
     Q_OBJECT
-    enum Command { Add, Delete, Cut, Paste, MultiCopy, Group, Mirror, Replace };
+    enum Command { Add, Delete, Cut, Paste, MultiCopy, Group, Mirror, Replace, TableMoved };
 private slots:
     void twoProjectsReachTheirOwnHosts();
     void commandsReachTheirScenesHost_data();
@@ -161,6 +163,7 @@ void TestSceneHosts::commandsReachTheirScenesHost_data()
     QTest::newRow("multi copy") << int(MultiCopy) << QList<int>{2, 0, 2, 1} << QList<int>{2, 2, 3, 2};
     QTest::newRow("group") << int(Group) << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 2};
     QTest::newRow("mirror") << int(Mirror) << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 2};
+    QTest::newRow("table moved") << int(TableMoved) << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 2};
     QTest::newRow("replace") << int(Replace) << QList<int>{0, 0, 0, 1} << QList<int>{0, 0, 0, 2};
 }
 
@@ -211,6 +214,14 @@ void TestSceneHosts::commandsReachTheirScenesHost()
         a->setSelected(true);
         step = new mirrorCommand(scene, 0, false);
         break;
+    case TableMoved: {
+        // A column line dragged: the command is pushed with the edit already on screen.
+        auto *table = new QItemGroup;
+        table->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+        scene->addItemWithZ(table, -1);
+        step = new tableMovedCommand(scene, table, {QRectF(0, 0, 10, 10)}, {QRectF(5, 5, 20, 10)}, 0);
+        break;
+    }
     case Replace:
         step = new ModifyBaseItemCommand(scene, a, new QRectItem(QRectF(0, 0, 5, 5), nullptr));
         break;
