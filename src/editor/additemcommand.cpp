@@ -1,7 +1,7 @@
 #include "editor/additemcommand.h"
 
 #include "editor/editcommand.h"
-#include "editor/edithost.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
 addItemToScence::addItemToScence(VtlDrawScene *scene, QGraphicsItem *item, bool skipRedo)
@@ -14,20 +14,20 @@ addItemToScence::~addItemToScence() = default;
 void addItemToScence::undo()
 {
     if (!item || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     scene->removeItemAndTrackers(item);
     skipRedo = false;
-    EditHost::current()->removeItemsFromTree({item});
-    EditHost::current()->repaintWindow();
+    SceneHost::of(scene)->removeItemsFromTree({item});
+    SceneHost::of(scene)->repaintWindow();
     EditCommand::finish(scene);
 }
 
 void addItemToScence::redo()
 {
     if (skipRedo || !item || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     scene->clearSelection();
@@ -37,7 +37,7 @@ void addItemToScence::redo()
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     item->setSelected(true);
-    EditHost::current()->selectionClicked();
+    SceneHost::of(scene)->selectionClicked();
     addItemTrackers(scene, item);
     EditCommand::finish(scene);
 }

@@ -1,7 +1,7 @@
 #include "editor/cutitemcommand.h"
 
 #include "editor/editcommand.h"
-#include "editor/edithost.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
 cutItemCommand::cutItemCommand(VtlDrawScene *scene, const QList<QGraphicsItem *> &items, bool cutDone)
@@ -14,13 +14,13 @@ cutItemCommand::~cutItemCommand() = default;
 void cutItemCommand::redo()
 {
     if (cutDone || items.isEmpty() || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     for (QGraphicsItem *item : std::as_const(items))
         scene->removeItemAndTrackers(item);
-    EditHost::current()->removeItemsFromTree(items);
-    EditHost::current()->repaintWindow();
+    SceneHost::of(scene)->removeItemsFromTree(items);
+    SceneHost::of(scene)->repaintWindow();
     cutDone = true;
     EditCommand::finish(scene);
 }

@@ -1,7 +1,7 @@
 #include "editor/deletecommand.h"
 
 #include "editor/editcommand.h"
-#include "editor/edithost.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
 DeleteCommand::DeleteCommand(VtlDrawScene *scene, QUndoCommand *parent) : QUndoCommand(parent), scene(scene)
@@ -22,8 +22,8 @@ void DeleteCommand::redo()
             scene->removeItemAndTrackers(item);
         scene->update(QRectF());
     }
-    EditHost::current()->removeItemsFromTree(items);
-    EditHost::current()->repaintWindow();
+    SceneHost::of(scene)->removeItemsFromTree(items);
+    SceneHost::of(scene)->repaintWindow();
     EditCommand::finish(scene);
 }
 

@@ -1,32 +1,9 @@
 #include "editor/editcommand.h"
 
-#include "editor/edithost.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
-
-namespace {
-class NoHost : public EditHost
-{
-public:
-    void setModified() override {}
-    void showScene(VtlDrawScene *) override {}
-    void setCurrentScene(VtlDrawScene *) override {}
-    void addItemToTree(QGraphicsItem *, VtlDrawScene *) override {}
-    void removeItemsFromTree(const QList<QGraphicsItem *> &) override {}
-    void refreshTree() override {}
-    void repaintWindow() override {}
-    void selectionClicked() override {}
-    void enableUngroup() override {}
-};
-
-NoHost noHost;
-EditHost *installedHostEditcommand = nullptr;
-} // namespace
-
-EditHost *EditHost::current() { return installedHostEditcommand ? installedHostEditcommand : &noHost; }
-
-void EditHost::install(EditHost *host) { installedHostEditcommand = host; }
 
 namespace EditCommand {
 
@@ -38,11 +15,11 @@ void repositionAndUpdate(VtlDrawScene *scene)
     scene->update(QRectF());
 }
 
-void markModified() { EditHost::current()->setModified(); }
+void markModified(VtlDrawScene *scene) { SceneHost::of(scene)->setModified(); }
 
 void finish(VtlDrawScene *scene)
 {
-    EditHost *host = EditHost::current();
+    SceneHost *host = SceneHost::of(scene);
     host->setModified();
     host->showScene(scene);
     host->setCurrentScene(scene);
@@ -61,7 +38,7 @@ void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
             addTreeEntries(member, scene);
         return;
     }
-    EditHost *host = EditHost::current();
+    SceneHost *host = SceneHost::of(scene);
     host->addItemToTree(item, scene);
     host->refreshTree();
     host->repaintWindow();

@@ -10,7 +10,8 @@ namespace EditCommand {
 
 // Handles follow their items, then the whole scene repaints.
 void repositionAndUpdate(VtlDrawScene *scene);
-void markModified();
+// The modified flag of the scene's project.
+void markModified(VtlDrawScene *scene);
 // Modified, the scene into the editing view, the scene made current.
 void finish(VtlDrawScene *scene);
 // Kind 199 under data key 66536: a group made by the group command.

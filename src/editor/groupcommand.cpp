@@ -1,7 +1,7 @@
 #include "editor/groupcommand.h"
 
 #include "editor/editcommand.h"
-#include "editor/edithost.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 
@@ -35,14 +35,14 @@ void groupCommand::finishGroup(VtlDrawScene *scene, QItemGroup *group)
     EditCommand::createTrackers(group, scene);
     group->setSelected(true);
     group->setData(66536, 199);
-    EditHost::current()->enableUngroup();
+    SceneHost::of(scene)->enableUngroup();
     EditCommand::finish(scene);
 }
 
 void groupCommand::redo()
 {
     if (items.size() < 2 || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     for (QGraphicsItem *item : std::as_const(items))
@@ -62,7 +62,7 @@ void groupCommand::redo()
 void groupCommand::undo()
 {
     if (items.size() < 2 || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     scene->removeItemAndTrackers(group);
@@ -89,7 +89,7 @@ disgroupCommand::~disgroupCommand() = default;
 void disgroupCommand::redo()
 {
     if (!group || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     scene->removeItemAndTrackers(group);
@@ -107,7 +107,7 @@ void disgroupCommand::redo()
 void disgroupCommand::undo()
 {
     if (items.size() != 1 || !group || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     scene->clearSelection();

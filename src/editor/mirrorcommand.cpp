@@ -108,7 +108,7 @@ void mirrorCommand::redo()
         setOutline(item, newOutline);
         EditCommand::repositionAndUpdate(scene);
     }
-    EditCommand::markModified();
+    EditCommand::markModified(scene);
 }
 
 void mirrorCommand::undo()
@@ -117,5 +117,5 @@ void mirrorCommand::undo()
         setOutline(item, oldOutline);
         EditCommand::repositionAndUpdate(scene);
     }
-    EditCommand::markModified();
+    EditCommand::markModified(scene);
 }

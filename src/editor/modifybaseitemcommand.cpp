@@ -21,7 +21,7 @@ void ModifyBaseItemCommand::swap(QGraphicsItem *in, QGraphicsItem *out)
     in->setFlag(QGraphicsItem::ItemIsSelectable, true);
     in->setSelected(true);
     scene->update(QRectF());
-    EditCommand::markModified();
+    EditCommand::markModified(scene);
 }
 
 void ModifyBaseItemCommand::redo()

@@ -1,7 +1,7 @@
 #include "editor/multicopycommand.h"
 
 #include "editor/editcommand.h"
-#include "editor/edithost.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
 multiCopyCommand::multiCopyCommand(VtlDrawScene *scene, const QList<QGraphicsItem *> &copies,
@@ -17,7 +17,7 @@ void multiCopyCommand::redo()
 {
     if (skipRedo || !scene) {
         skipRedo = false;
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     for (QGraphicsItem *copy : std::as_const(copies)) {
@@ -35,7 +35,7 @@ void multiCopyCommand::undo()
         for (QGraphicsItem *copy : std::as_const(copies))
             scene->removeItemAndTrackers(copy);
     }
-    EditHost::current()->removeItemsFromTree(copies);
-    EditHost::current()->repaintWindow();
+    SceneHost::of(scene)->removeItemsFromTree(copies);
+    SceneHost::of(scene)->repaintWindow();
     EditCommand::finish(scene);
 }

@@ -1,7 +1,7 @@
 #include "editor/pastecommand.h"
 
 #include "editor/editcommand.h"
-#include "editor/edithost.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 
 pasteCommand::pasteCommand(VtlDrawScene *scene, const QList<QGraphicsItem *> &items, bool skipRedo)
@@ -15,7 +15,7 @@ void pasteCommand::redo()
 {
     if (skipRedo || !scene) {
         skipRedo = false;
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     scene->clearSelection();
@@ -37,7 +37,7 @@ void pasteCommand::undo()
         for (QGraphicsItem *item : std::as_const(items))
             scene->removeItemAndTrackers(item);
     }
-    EditHost::current()->removeItemsFromTree(items);
-    EditHost::current()->repaintWindow();
+    SceneHost::of(scene)->removeItemsFromTree(items);
+    SceneHost::of(scene)->repaintWindow();
     EditCommand::finish(scene);
 }

@@ -1,13 +1,13 @@
 #include "editor/scenehost.h"
 
+#include "editor/vtldrawscene.h"
+
 #include <QCursor>
 #include <QMenu>
 #include <QUndoCommand>
 #include <QUndoStack>
 
 namespace {
-SceneHost *installedHost = nullptr;
-
 // Without a window the commands still run and stay undoable, on a stack of their own.
 class StandAloneHost : public SceneHost
 {
@@ -51,12 +51,14 @@ void SceneHost::setMenuRunner(std::function<void(QMenu &)> runner)
     menuRunner() = std::move(runner);
 }
 
-SceneHost *SceneHost::current()
+SceneHost *SceneHost::standAlone()
 {
-    return installedHost ? installedHost : &standAlone();
+    return &::standAlone();
 }
 
-void SceneHost::install(SceneHost *host)
+SceneHost *SceneHost::of(const QGraphicsScene *scene)
 {
-    installedHost = host;
+    if (auto *drawScene = qobject_cast<const VtlDrawScene *>(scene))
+        return drawScene->host();
+    return standAlone();
 }

@@ -1,19 +1,22 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <functional>
 
 class QComboBox;
 class QMenu;
 class QGraphicsItem;
+class QGraphicsScene;
 class QGraphicsView;
 class QUndoCommand;
 class QUndoStack;
 class VtlDrawScene;
 
-// What the scene and the drawing tools need of the window that owns the project: the undo
-// stack, item IDs, the status bar, the compiling flag and a few of its commands. The main
-// window installs itself; without a host (tests of the editor alone) commands still run on
-// a stack of the host's own and the window's parts are left alone.
+// What the scene, the drawing tools and the undo commands need of the window that owns the
+// project: the undo stack, item IDs, the status bar, the compiling flag, the project tree and
+// a few of its commands. The project hands its host to every scene that joins it; a scene
+// without one (tests of the editor alone) still runs its commands on a stack of the stand-in's
+// own and leaves the window's parts alone.
 class SceneHost
 {
 public:
@@ -33,7 +36,7 @@ public:
     virtual void fitItemPictures(QGraphicsItem *) {}
     virtual void zoomIn() {}
     virtual void zoomOut() {}
-    virtual void previewWindow() {}
+    virtual void repaintWindow() {}
     virtual QGraphicsView *currentView() const { return nullptr; }
     virtual VtlDrawScene *currentScene() const { return nullptr; }
     virtual void showPointerText(const QString &) {}
@@ -54,6 +57,19 @@ public:
     virtual void openItemProperty(QGraphicsItem *) {}
     virtual void runSceneMenu(VtlDrawScene *) {}
 
+    // --- the project tree and the editing view, as the undo commands keep them ---
+    virtual void setModified() {}
+    // Puts the scene into the one editing view.
+    virtual void showScene(VtlDrawScene *) {}
+    // Makes the scene the current one and selects its tree entry.
+    virtual void setCurrentScene(VtlDrawScene *) {}
+    // Adds the control entry of an item under the tree entry of its scene.
+    virtual void addItemToTree(QGraphicsItem *, VtlDrawScene *) {}
+    virtual void removeItemsFromTree(const QList<QGraphicsItem *> &) {}
+    virtual void refreshTree() {}
+    // Edit actions and status fields follow the selection.
+    virtual void selectionClicked() {}
+
     // Runs a context menu at the pointer; tests replace the runner, so none waits in a menu.
     static void runMenu(QMenu &menu);
     static void setMenuRunner(std::function<void(QMenu &)> runner);
@@ -61,8 +77,10 @@ public:
     // The stack the commands go on while no window is installed.
     static QUndoStack *standAloneStack();
 
-    static SceneHost *current();
-    static void install(SceneHost *host);
+    // The host of the scene (a VtlDrawScene's own, else the stand-in); never null.
+    static SceneHost *of(const QGraphicsScene *scene);
+    // What a scene without a host of its own reaches.
+    static SceneHost *standAlone();
 
 private:
     int lastId = 0;

@@ -20,7 +20,7 @@ void tableMovedCommand::redo()
     // The edit is on screen when the command is pushed.
     if (first) {
         first = false;
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     apply(newRects);
@@ -43,5 +43,5 @@ void tableMovedCommand::apply(const QList<QRectF> &rects)
     }
     item->setSelected(true);
     EditCommand::repositionAndUpdate(scene);
-    EditCommand::markModified();
+    EditCommand::markModified(scene);
 }

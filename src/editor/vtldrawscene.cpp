@@ -48,6 +48,11 @@ VtlDrawScene::~VtlDrawScene()
     qDeleteAll(pasteSources);
 }
 
+SceneHost *VtlDrawScene::host() const
+{
+    return ownHost ? ownHost : SceneHost::standAlone();
+}
+
 // --- items ---
 
 QList<QGraphicsItem *> VtlDrawScene::items(Qt::SortOrder order) const
@@ -292,7 +297,7 @@ void VtlDrawScene::renewItemId(QGraphicsItem *item)
     const QString prefix = ControlIds::renewalPrefix(item);
     if (prefix.isEmpty())
         return;
-    ControlIds::setId(item, SceneHost::current()->nextFreeItemId(prefix));
+    ControlIds::setId(item, SceneHost::of(item->scene())->nextFreeItemId(prefix));
 }
 
 QGraphicsView *VtlDrawScene::firstView() const
@@ -312,7 +317,7 @@ QRectF VtlDrawScene::containmentArea() const
 void VtlDrawScene::fitKeyboardToModel()
 {
     double w = 0, h = 0;
-    switch (PanelModel::size(SceneHost::current()->modelName())) {
+    switch (PanelModel::size(host()->modelName())) {
     case PanelModel::Size::Inch3_5:
     case PanelModel::Size::Inch4_3:
     case PanelModel::Size::Inch5_0:
@@ -363,7 +368,7 @@ bool VtlDrawScene::event(QEvent *event)
         if (key->key() == Qt::Key_Z && key->modifiers() == Qt::ControlModifier) {
             if (VtlDrawTool *tool = VtlDrawTool::findTool(VtlDrawTool::currentType)) {
                 tool->endDrawing(this);
-            } else if (VtlDrawTool::currentType == VtlDrawTool::Placing && !SceneHost::current()->placingControl()) {
+            } else if (VtlDrawTool::currentType == VtlDrawTool::Placing && !host()->placingControl()) {
                 // Pasted copies stop waiting; a control from its dialog waits on, for Esc.
                 VtlDrawTool::currentType = VtlDrawTool::Select;
                 VtlDrawTool::setViewCursor(this, Qt::ArrowCursor);
@@ -372,7 +377,7 @@ bool VtlDrawScene::event(QEvent *event)
     }
     if (t == statusRefreshType()) {
         statusRefreshPosted = false;
-        if (!SceneHost::current()->geometryFieldHasFocus() && isActive())
+        if (!host()->geometryFieldHasFocus() && isActive())
             refreshItemStatus();
         return true;
     }

@@ -20,6 +20,7 @@ class QItemGroup;
 class QLineItem;
 class QRectItem;
 class QKeyEvent;
+class SceneHost;
 
 // The truncated edges of the selection's box, as the snap compares them.
 struct VtlSnapBox
@@ -37,6 +38,11 @@ class VtlDrawScene : public QGraphicsScene
 public:
     explicit VtlDrawScene(QObject *parent = nullptr);
     ~VtlDrawScene() override;
+
+    // The window's side of this scene's project, handed by the project it joins; without one
+    // the stand-in of the editor alone. Never null.
+    SceneHost *host() const;
+    void setHost(SceneHost *host) { ownHost = host; }
 
     // --- the screen (streamed by the scene stream) ---
     QString sceneName;
@@ -163,7 +169,8 @@ public:
     void changeItemZOrder(QGraphicsItem *item, int mode);
     static bool isAnchorItem(QGraphicsItem *item);
     static void setAnchorItem(QGraphicsItem *item, bool on);
-    // Gives a control a fresh numbered ID text (entry 19 of its string list).
+    // Gives a control a fresh numbered ID text (entry 19 of its string list), as the host of
+    // its scene numbers it.
     static void renewItemId(QGraphicsItem *item);
 
     // Whether entry i of topItems still exists (items may be deleted between selections).
@@ -256,6 +263,7 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    SceneHost *ownHost = nullptr;
     QHash<const QGraphicsItem *, quint64> joinOrder;
     quint64 joinCount = 0;
     mutable QList<QGraphicsItem *> cachedSelection;

@@ -11,7 +11,6 @@
 #include <algorithm>
 
 #include "editor/aligncommand.h"
-#include "editor/edithost.h"
 #include "editor/mirrorcommand.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawselecttool.h"
@@ -34,7 +33,7 @@ QList<QPointF> positionsOf(const QList<QGraphicsItem *> &items)
     return list;
 }
 
-bool refused() { return SceneHost::current()->compiling(); }
+bool refused(const VtlDrawScene *scene) { return scene->host()->compiling(); }
 
 } // namespace
 
@@ -42,7 +41,7 @@ bool refused() { return SceneHost::current()->compiling(); }
 void VtlDrawScene::alignEdges(int edge)
 {
     const QList<QGraphicsItem *> selected = selectedItems();
-    if (refused() || selected.size() < 2)
+    if (refused(this) || selected.size() < 2)
         return;
     const QList<QPointF> old = positionsOf(selected);
     auto edgeOf = [edge](const QGraphicsItem *item) {
@@ -80,7 +79,7 @@ void VtlDrawScene::alignBottom() { alignEdges(3); }
 void VtlDrawScene::centre(bool vertical)
 {
     const QList<QGraphicsItem *> selected = selectedItems();
-    if (refused() || selected.size() < 2)
+    if (refused(this) || selected.size() < 2)
         return;
     const QList<QPointF> old = positionsOf(selected);
     // vertical: one vertical line, items move horizontally.
@@ -110,7 +109,7 @@ void VtlDrawScene::alignVCenter() { centre(true); }
 void VtlDrawScene::distribute(bool vertical)
 {
     const QList<QGraphicsItem *> selected = selectedItems();
-    if (refused() || selected.size() <= 2)
+    if (refused(this) || selected.size() <= 2)
         return;
     struct Entry { double edge; double extent; QGraphicsItem *item; };
     QVector<Entry> entries;
@@ -147,7 +146,7 @@ void VtlDrawScene::distributeVertically() { distribute(true); }
 void VtlDrawScene::sameSize(int mode)
 {
     const QList<QGraphicsItem *> selected = selectedItems();
-    if (refused() || selected.size() < 2)
+    if (refused(this) || selected.size() < 2)
         return;
     QList<QSizeF> oldSizes;
     QList<QPointF> oldPositions;
@@ -165,7 +164,7 @@ void VtlDrawScene::sameSize(int mode)
         return;
     updateTrackers(false);
     update(QRectF());
-    SceneHost::current()->pushCommand(new AlignCommand(this, selected, oldSizes, oldPositions));
+    host()->pushCommand(new AlignCommand(this, selected, oldSizes, oldPositions));
 }
 
 void VtlDrawScene::sameWidthHeight() { sameSize(17); }
@@ -175,17 +174,17 @@ void VtlDrawScene::sameWidth() { sameSize(1); }
 void VtlDrawScene::mirrorItem(int mode)
 {
     QGraphicsItem *item = singleSelectedItem();
-    if (refused() || !item || !mirrorCommand::isMirrorable(item))
+    if (refused(this) || !item || !mirrorCommand::isMirrorable(item))
         return;
     const QVariant before = mirrorCommand::outline(item);
     mirrorCommand::setOutline(item, mirrorCommand::mirrored(item, mode));
-    SceneHost::current()->pushCommand(new mirrorCommand(this, mode, true, before));
+    host()->pushCommand(new mirrorCommand(this, mode, true, before));
     updateTrackers(false);
 }
 
 void VtlDrawScene::lockSelection(bool locked)
 {
-    if (refused())
+    if (refused(this))
         return;
     const QList<QGraphicsItem *> selected = selectedItems();
     for (QGraphicsItem *item : selected)
@@ -193,7 +192,7 @@ void VtlDrawScene::lockSelection(bool locked)
     updateTrackers(false);
     // The flag is saved with the project.
     if (!selected.isEmpty())
-        EditHost::current()->setModified();
+        host()->setModified();
 }
 
 // Whether the item's shape (or clip) is empty. A rectangle's or an ellipse's shape is its

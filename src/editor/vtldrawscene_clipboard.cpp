@@ -15,7 +15,6 @@
 #include "core/globals.h"
 #include "core/vtldialogs.h"
 #include "editor/cutitemcommand.h"
-#include "editor/edithost.h"
 #include "editor/scenehost.h"
 #include "items/itemstream.h"
 #include "items/itemtools.h"
@@ -127,7 +126,7 @@ void VtlDrawScene::copyToClipboard()
 
 void VtlDrawScene::cutToClipboard()
 {
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     const QList<QGraphicsItem *> selected = selectedItems();
     if (host->compiling() || selected.isEmpty())
         return;
@@ -136,14 +135,14 @@ void VtlDrawScene::cutToClipboard()
     auto *mime = new QMimeData;
     mime->setData(kClipboardFormat, clipboardBlock(selected, true));
     QApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
-    EditHost::current()->removeItemsFromTree(selected);
+    host->removeItemsFromTree(selected);
     host->pushCommand(new cutItemCommand(this, selected, true));
     update(QRectF());
 }
 
 void VtlDrawScene::pasteFromClipboard()
 {
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     if (host->compiling())
         return;
     const QMimeData *mime = QApplication::clipboard()->mimeData(QClipboard::Clipboard);

@@ -8,7 +8,6 @@
 #include <QPainterPath>
 
 #include "editor/aligncommand.h"
-#include "editor/edithost.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawtool.h"
 #include "items/itempropertyeditor.h"
@@ -26,7 +25,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
 {
     if (!isActive())
         return;
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     const int key = event->key();
     const Qt::KeyboardModifiers mods = event->modifiers();
 
@@ -62,7 +61,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
         if (!changed.isEmpty()) {
             // Each step is undoable like any other resize.
             host->pushCommand(new AlignCommand(this, changed, oldSizes, oldPositions));
-            EditHost::current()->setModified();
+            host->setModified();
         }
         update(QRectF());
         return;
@@ -125,7 +124,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
                 item->setPos(item->sceneBoundingRect().topLeft() - item->boundingRect().topLeft() + step);
         }
         updateTrackers(false);
-        EditHost::current()->setModified();
+        host->setModified();
         update(QRectF());
         return;
     }

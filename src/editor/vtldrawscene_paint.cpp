@@ -17,7 +17,7 @@ using namespace VtlDrawSceneShared;
 
 bool VtlDrawScene::isSeparateControl(QGraphicsItem *item) const
 {
-    return SeparateControl::isSeparate(item, SceneHost::current()->languageCount());
+    return SeparateControl::isSeparate(item, host()->languageCount());
 }
 
 void VtlDrawScene::hideForRender()

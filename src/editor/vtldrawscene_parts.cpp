@@ -57,7 +57,7 @@ void VtlDrawScene::compositePartHit()
                 grabbed = true;
                 editedGroupWasMovable = true;
                 group->setFlag(QGraphicsItem::ItemIsMovable, false);
-                if (QGraphicsView *view = SceneHost::current()->currentView())
+                if (QGraphicsView *view = host()->currentView())
                     view->setCursor(cursor);
                 lineDragMode = mode;
                 editedGroup = group;
@@ -92,7 +92,7 @@ void VtlDrawScene::compositePartHit()
         const QRectF b = child->boundingRect();
         const QPointF corner = QPointF(b.right(), b.bottom()) + child->scenePos();
         if (qAbs(corner.x() - pressPos.x()) <= 4.0 && qAbs(corner.y() - pressPos.y()) <= 4.0) {
-            if (QGraphicsView *view = SceneHost::current()->currentView())
+            if (QGraphicsView *view = host()->currentView())
                 view->setCursor(Qt::SizeFDiagCursor);
             resizedMainWasMovable = group->flags() & QGraphicsItem::ItemIsMovable;
             group->setFlag(QGraphicsItem::ItemIsMovable, false);
@@ -109,7 +109,7 @@ void VtlDrawScene::endLineDrag()
         if (editedGroup->data(142).toInt() == 100 && editedGroupWasMovable) {
             editedGroupRect = editedGroup->sceneBoundingRect();
             editedGroup->setFlag(QGraphicsItem::ItemIsMovable, true);
-            SceneHost::current()->pushCommand(
+            host()->pushCommand(
                 new tableMovedCommand(this, editedGroup, childRects(editedGroup), partRectsAtPress, 1));
         }
         editedGroup->setData(142, 0);

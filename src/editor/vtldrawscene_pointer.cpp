@@ -42,16 +42,16 @@ void VtlDrawScene::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
     if (event->modifiers() == Qt::ControlModifier) {
         if (event->delta() < 0)
-            SceneHost::current()->zoomOut();
+            host()->zoomOut();
         else if (event->delta() > 0)
-            SceneHost::current()->zoomIn();
+            host()->zoomIn();
     }
     QGraphicsScene::wheelEvent(event);
 }
 
 void VtlDrawScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (SceneHost::current()->compiling()) {
+    if (host()->compiling()) {
         event->ignore();
         return;
     }
@@ -72,7 +72,7 @@ void clearGesture(VtlDrawScene *scene)
 
 void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     const QPointF pos = event->scenePos();
     lastPointerPos = pointerPos = gestureStartPos = pos;
     clearGesture(this);
@@ -205,7 +205,7 @@ void VtlDrawScene::recordGestureStart(QGraphicsSceneMouseEvent *event)
 
 void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     const DeferredPlacement placeOnce(this);
     // The squares of a drag go where the layer showed them, whatever road the release takes.
     if (handlesShifted) {
@@ -339,7 +339,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         updateTrackers(true);
     }
     update(QRectF());
-    host->previewWindow();
+    host->repaintWindow();
     buttonDown = false;
     pressDuplicate = nullptr;
 }
@@ -398,7 +398,7 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     if (!isActive())
         return;
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     for (QGraphicsItem *guide : std::as_const(guideLines)) {
         removeItemAndTrackers(guide);
         delete guide;

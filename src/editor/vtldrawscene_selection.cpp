@@ -147,7 +147,7 @@ void VtlDrawScene::placeHandles(bool repositionOnly, bool shiftOnly)
 
 void VtlDrawScene::refreshItemStatus()
 {
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     if (host->compiling())
         return;
     const QList<QGraphicsItem *> selected = selection();
@@ -220,19 +220,19 @@ void VtlDrawScene::showItemGeometry(QGraphicsItem *item)
         break;
     case 65563: case 65580:
         if (auto *arc = dynamic_cast<QArcItem *>(item)) {
-            SceneHost::current()->setGeometryFields(fixed1(r.left()), fixed1(r.top()), fixed1(arc->width()),
+            host()->setGeometryFields(fixed1(r.left()), fixed1(r.top()), fixed1(arc->width()),
                                                     fixed1(arc->height()), true);
             return;
         }
         break;
     default: break;
     }
-    SceneHost::current()->setGeometryFields(x, y, fixed1(size.width()), fixed1(size.height()), false);
+    host()->setGeometryFields(x, y, fixed1(size.width()), fixed1(size.height()), false);
 }
 
 void VtlDrawScene::multiStatus()
 {
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = this->host();
     if (host->compiling() || selection().isEmpty())
         return;
     int index = qMax(host->stateComboIndex(), 0);
@@ -255,7 +255,7 @@ void VtlDrawScene::multiStatus()
 void VtlDrawScene::Thing_property()
 {
     if (QGraphicsItem *item = singleSelectedItem())
-        SceneHost::current()->openItemProperty(item);
+        host()->openItemProperty(item);
 }
 
 void VtlDrawScene::Onkey_paste(QGraphicsItem *, QGraphicsItem *)

@@ -67,9 +67,9 @@ QList<QGraphicsItem *> selectionOf(QGraphicsScene *scene)
     return scene->selectedItems();
 }
 
-bool editsRefused()
+bool editsRefused(const QGraphicsScene *scene)
 {
-    return SceneHost::current()->compiling();
+    return SceneHost::of(scene)->compiling();
 }
 
 } // namespace
@@ -186,7 +186,7 @@ bool VtlDrawSelectTool::tryDuplicate(VtlDrawScene *scene, QGraphicsSceneMouseEve
     if (!copy)
         return false;
     // A copy is a new item of the project: it never shares the source's ID.
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = SceneHost::of(scene);
     if (VtlDrawItemBase *base = VtlDrawScene::drawBase(copy)) {
         base->itemId = host->nextItemId();
         host->reserveItemId(base->itemId, true);
@@ -252,7 +252,7 @@ void VtlDrawSelectTool::mouseMoveEvent(QGraphicsScene *scene, QGraphicsSceneMous
     QGraphicsItem *item = selected.size() == 1 ? selected.first() : nullptr;
     const bool handleWork = item && gesture != GestureRubberBand && gesture != GestureMove
                             && (item->flags() & QGraphicsItem::ItemIsMovable) && kindOf(item) != KNone
-                            && !editsRefused();
+                            && !editsRefused(scene);
     // A hovered handle keeps its own cursor: handles are no items, so what lies under the
     // pointer would otherwise set another one.
     bool onHandle = false;
@@ -465,7 +465,7 @@ QGraphicsItem *VtlDrawSelectTool::sameSizeReference(QGraphicsScene *scene)
 
 void VtlDrawSelectTool::makeSameSize(int mode, QGraphicsScene *scene)
 {
-    if (!scene || editsRefused())
+    if (!scene || editsRefused(scene))
         return;
     bool anchored = false;
     for (QGraphicsItem *item : scene->selectedItems())

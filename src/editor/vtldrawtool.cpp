@@ -47,7 +47,7 @@ bool samePoint(QPointF a, QPointF b)
 
 void pushAdd(QGraphicsScene *scene, QGraphicsItem *item)
 {
-    SceneHost::current()->pushCommand(new addItemToScence(drawScene(scene), item, true));
+    SceneHost::of(scene)->pushCommand(new addItemToScence(drawScene(scene), item, true));
 }
 } // namespace
 
@@ -132,7 +132,7 @@ void VtlDrawTool::showRubberRect(QPointF current, QGraphicsScene *scene)
 
 void VtlDrawTool::addNewShape(VtlDrawScene *scene, QGraphicsItem *item)
 {
-    SceneHost *host = SceneHost::current();
+    SceneHost *host = SceneHost::of(scene);
     const int id = host->nextItemId();
     if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
         base->itemId = id;
@@ -488,7 +488,7 @@ void VtlDrawLineCircleTool::mousePressEvent(QGraphicsScene *scene, QGraphicsScen
         if (!item) {
             path = new QPainterPath(q);
             item = new QLineCircleBasicItem(*path, nullptr);
-            SceneHost *host = SceneHost::current();
+            SceneHost *host = SceneHost::of(scene);
             const int id = host->nextItemId();
             item->itemId = id;
             s->addItemWithZ(item, -1);

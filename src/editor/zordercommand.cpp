@@ -40,7 +40,7 @@ void ZOrderCommand::redo()
 void ZOrderCommand::undo()
 {
     if (!item || !scene) {
-        EditCommand::markModified();
+        EditCommand::markModified(scene);
         return;
     }
     const QList<QGraphicsItem *> top = scene->topLevelItems();

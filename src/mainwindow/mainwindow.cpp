@@ -82,7 +82,6 @@ MainWindow::MainWindow(QWidget *parent)
     // The GUI thread works for the window's project while the window lives.
     projectScope = std::make_unique<ProjectContext::Scope>(*project);
     connect(project, &Project::message, this, &MainWindow::MessageOut);
-    installEditHost(true);
     installEditorActions(true);
     createProjectActions();
 
@@ -165,7 +164,6 @@ MainWindow::~MainWindow()
     // Nothing may reach the project through a window that is gone.
     if (pwnd == this)
         pwnd = nullptr;
-    installEditHost(false);
     installEditorActions(false);
     projectScope.reset();
     CompileContexts::detach(*project);

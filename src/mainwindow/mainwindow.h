@@ -259,8 +259,6 @@ public slots:
 
 
 private:
-    // The screen actions are the host of the undo commands while the window exists.
-    void installEditHost(bool on);
     // construction steps
     void createEditActions();
     void addMenuActions();

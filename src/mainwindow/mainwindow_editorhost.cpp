@@ -39,6 +39,7 @@ class MainWindowEditorHost : public EditorHost
 public:
     explicit MainWindowEditorHost(MainWindow *window) : w(window) {}
 
+    SceneHost &tree() const { return w->screenActions->treeSide(); }
     QWidget *dialogParent() const override { return w; }
     QGraphicsView *view() const override { return w->editView; }
     VtlDrawScene *currentScene() const override { return w->screenActions->currentDrawScene(); }
@@ -142,6 +143,16 @@ public:
     void runSceneMenu(VtlDrawScene *scene) override;
     void openScreenProperty() override { w->screenActions->newscreen_property(); }
     void openWindowProperty() override { w->screenActions->newswindow_property(); }
+
+    // The tree side is the screen actions'.
+    void setModified() override { tree().setModified(); }
+    void showScene(VtlDrawScene *scene) override { tree().showScene(scene); }
+    void setCurrentScene(VtlDrawScene *scene) override { tree().setCurrentScene(scene); }
+    void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) override { tree().addItemToTree(item, scene); }
+    void removeItemsFromTree(const QList<QGraphicsItem *> &items) override { tree().removeItemsFromTree(items); }
+    void refreshTree() override { tree().refreshTree(); }
+    void repaintWindow() override { tree().repaintWindow(); }
+    void selectionClicked() override { tree().selectionClicked(); }
     void showMessage(const QString &text, MSG_TYPE type, MsgOutPut *location) override
     {
         w->MessageOutEx(text, type, location);

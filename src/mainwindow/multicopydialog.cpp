@@ -2,8 +2,8 @@
 #include "items/controlids.h"
 #include "editor/editcommand.h"
 
-#include "editor/edithost.h"
 #include "editor/multicopycommand.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/itemtools.h"
 #include "items/qitemgroup.h"
@@ -107,7 +107,7 @@ void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
             addTreeEntries(member, scene);
         return;
     }
-    EditHost::current()->addItemToTree(item, scene);
+    SceneHost::of(scene)->addItemToTree(item, scene);
 }
 
 } // namespace
@@ -230,7 +230,7 @@ void QMultiCopy::on_OK_clicked()
         line = makeCopy(source, byRows ? 0 : (r + 1) * columnStep, byRows ? (r + 1) * rowStep : 0);
     }
     delete first;
-    EditHost::current()->refreshTree();
+    SceneHost::of(scene)->refreshTree();
 
     if (if_Increse_Address->isChecked() && source->type() == QItemGroup::Type) {
         if (auto *control = dynamic_cast<QItemGroup *>(source)) {
@@ -255,6 +255,6 @@ void QMultiCopy::on_OK_clicked()
     }
 
     project.undoStack->push(new multiCopyCommand(scene, copies, source, true));
-    EditHost::current()->repaintWindow();
+    SceneHost::of(scene)->repaintWindow();
     accept();
 }

@@ -1,4 +1,6 @@
 #include "mainwindow/screenactions.h"
+
+#include "editor/scenehost.h"
 #include "items/controlids.h"
 #include "editor/editcommand.h"
 #include "mainwindow/helptopic.h"
@@ -10,7 +12,6 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "core/vtldialogs.h"
-#include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
 #include "controls/screentargets.h"
 #include "items/itemtools.h"
@@ -122,10 +123,10 @@ void renewId(Project &project, QGraphicsItem *item, QSet<QString> &given)
 } // namespace
 
 // The undo commands' view of the project's tree and editing view.
-class ScreenActions::EditHostAdapter : public EditHost
+class ScreenActions::TreeSide : public SceneHost
 {
 public:
-    explicit EditHostAdapter(ScreenActions &screens) : screens(screens) {}
+    explicit TreeSide(ScreenActions &screens) : screens(screens) {}
 
     void setModified() override { screens.markModified(); }
     void showScene(VtlDrawScene *scene) override
@@ -149,7 +150,7 @@ private:
 };
 
 ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &host, QObject *parent)
-    : QObject(parent), doc(project), tree(tree), host(host), editHost(new EditHostAdapter(*this))
+    : QObject(parent), doc(project), tree(tree), host(host), commandsTree(new TreeSide(*this))
 {
     QWidget *parentWidget = host.dialogParent();
     screenDialog = new QTreeCtrlNewScreenDlg(doc, *this, parentWidget);
@@ -171,8 +172,7 @@ ScreenActions::ScreenActions(Project &project, ProjectTree &tree, ScreenHost &ho
 
 ScreenActions::~ScreenActions()
 {
-    installEditHost(false);
-    delete editHost;
+    delete commandsTree;
     // The dialogs belong to their parent widget when they have one; whoever goes first
     // takes them.
     for (const QPointer<QDialog> &dialog : std::as_const(ownedDialogs))
@@ -181,13 +181,7 @@ ScreenActions::~ScreenActions()
 
 QWidget *ScreenActions::dialogParent() const { return host.dialogParent(); }
 
-void ScreenActions::installEditHost(bool on)
-{
-    if (on)
-        EditHost::install(editHost);
-    else if (EditHost::current() == editHost)
-        EditHost::install(nullptr);
-}
+SceneHost &ScreenActions::treeSide() { return *commandsTree; }
 
 void ScreenActions::markModified()
 {
@@ -288,6 +282,7 @@ void ScreenActions::createSceneAndView(int orientation, int width, int height)
 void ScreenActions::createStartSceneAndView(int orientation, int width, int height)
 {
     doc.startScene = new VtlDrawScene;
+    doc.handHost(doc.startScene);
     host.showNewScene(doc.startScene);
     if (orientation == 0)
         doc.startScene->setScreenRect(QRectF(0, 0, width, height));

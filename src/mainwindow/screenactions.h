@@ -3,6 +3,8 @@
 #include "mainwindow/screendialogs.h"
 #include "project/project.h"
 
+class SceneHost;
+
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -21,8 +23,8 @@ class QTreeWidgetItem;
 // the editing view shows, the screen combo and tab bar, making, copying, deleting and
 // re-propertying screens and windows, the start screen, and the screen references of the
 // controls that follow renames and deletions. It works on the project and its tree; the
-// frame is its host. It keeps the screen dialogs, and it is their host and that of the
-// undo commands (EditHost) while installed.
+// frame is its host. It keeps the screen dialogs and is their host; its tree side keeps the
+// project tree as the undo commands change items (treeSide).
 class ScreenActions : public QObject, public SceneDialogHost
 {
     Q_OBJECT
@@ -48,8 +50,10 @@ public:
     QCopyScreenDlg *copyScreenDialog = nullptr;
     QCopyWindowDlg *copyWindowDialog = nullptr;
 
-    // The undo commands reach the project's tree and view through these actions.
-    void installEditHost(bool on);
+    // The project tree and editing view as the undo commands keep them. The editor's scene
+    // host forwards its tree side here through the frame; a project edited without the editor
+    // hands this one to its scenes.
+    SceneHost &treeSide();
 
     // --- scenes ---
     // Puts the scene into the editing view with both scroll bars at 0.
@@ -154,7 +158,7 @@ private:
     ProjectTree &tree;
     ScreenHost &host;
     QMap<QString, int> screenIndexMap;   // combo entry name -> scene index
-    class EditHostAdapter;
-    EditHostAdapter *editHost;
+    class TreeSide;
+    TreeSide *commandsTree;
     QList<QPointer<QDialog>> ownedDialogs;
 };

@@ -167,8 +167,6 @@ QString &ScreenHostAdapter::lastPicturePath() { return PictureFolder::last(); }
 
 // --- the main window's side of the screens ---
 
-void MainWindow::installEditHost(bool on) { screenActions->installEditHost(on); }
-
 void MainWindow::clearScreenTabs()
 {
     if (!screenTabs)

@@ -119,7 +119,22 @@ void Project::insertScene(int index, VtlDrawScene *scene)
 {
     index = qBound(0, index, int(sceneList.size()));
     sceneList.insert(index, scene);
+    handHost(scene);
     emit sceneAdded(index);
+}
+
+void Project::setSceneHost(SceneHost *host)
+{
+    m_sceneHost = host;
+    for (VtlDrawScene *scene : std::as_const(sceneList))
+        handHost(scene);
+    handHost(startScene);
+}
+
+void Project::handHost(VtlDrawScene *scene) const
+{
+    if (scene)
+        scene->setHost(m_sceneHost);
 }
 
 VtlDrawScene *Project::takeScene(int index)
@@ -127,6 +142,8 @@ VtlDrawScene *Project::takeScene(int index)
     if (index < 0 || index >= sceneList.size())
         return nullptr;
     VtlDrawScene *scene = sceneList.takeAt(index);
+    if (scene)
+        scene->setHost(nullptr);
     emit sceneRemoved(index);
     return scene;
 }

@@ -17,6 +17,7 @@ class ProjectContext;
 class ProjectInfo;
 class QGraphicsItem;
 class QUndoStack;
+class SceneHost;
 class SystemParams;
 class SystemSettings;
 class VtlDrawScene;
@@ -103,8 +104,14 @@ public:
     // Appends a scene the project owns from now on.
     void addScene(VtlDrawScene *scene);
     void insertScene(int index, VtlDrawScene *scene);
-    // Takes the scene out of the list; the caller owns it.
+    // Takes the scene out of the list, without the project's host; the caller owns it.
     VtlDrawScene *takeScene(int index);
+    // The window's side of this project, which every scene of it (the start screen too)
+    // reaches; null: the stand-in of the editor alone.
+    SceneHost *sceneHost() const { return m_sceneHost; }
+    void setSceneHost(SceneHost *host);
+    // Gives a scene the project's host, as it joins the project.
+    void handHost(VtlDrawScene *scene) const;
     // Tells the views that a scene's name changed.
     void notifySceneRenamed(int index);
     // Tells the views that the records (parameters, settings, links...) changed.
@@ -135,4 +142,5 @@ signals:
 
 private:
     std::unique_ptr<ProjectContext> m_context;
+    SceneHost *m_sceneHost = nullptr;
 };

@@ -412,6 +412,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     *info = c.info;
     project.replaceRecords(new SystemParams(c.params), new SystemSettings(c.settings), info);
     project.startScene = c.startScene;
+    project.handHost(project.startScene);
     c.startScene = nullptr;
     project.macros = c.macros;
     project.macroVariableList = c.macroVariables;

@@ -199,7 +199,7 @@ struct CompileFixture
         project.saved = true;
         project.noProject = false;
         CompileContexts::attach(project, result);
-        SceneHost::install(&sceneHost);
+        project.setSceneHost(&sceneHost);
         // The settings compile reports through the project, as the window shows it.
         QObject::connect(&project, &Project::message, &project,
                          [this](const QString &text, MSG_TYPE type) { host.addMessage(text, type); });
@@ -217,7 +217,7 @@ struct CompileFixture
         actions.requestStop();
         waitDone();
         CompileContexts::detach(project);
-        SceneHost::install(nullptr);
+        project.setSceneHost(nullptr);
         project.systemParams = nullptr;
         project.systemSettings = nullptr;
         TestEnv::resetSeams();

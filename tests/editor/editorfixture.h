@@ -4,7 +4,6 @@
 // would show (status fields, enabled actions, combos), and stands for the tree as well.
 #include "controllers/editor/editoractions.h"
 #include "controllers/editor/editorhost.h"
-#include "editor/edithost.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
 #include "mainwindow/mygraphicsview.h"
@@ -14,7 +13,7 @@
 #include <QStringList>
 #include <QUndoStack>
 
-class TestFrame : public EditorHost, public EditHost
+class TestFrame : public EditorHost
 {
 public:
     Project *project = nullptr;
@@ -26,6 +25,8 @@ public:
     QString typeText;
     QString fields[4];
     int geometryWrites = 0;
+    bool cursorsHome = false;
+    int repaints = 0;
     bool typeEnabled = false;
     bool fieldsEnabled = false;
     bool fieldFocus = false;
@@ -51,9 +52,10 @@ public:
     void setItemTypeText(const QString &text) override { typeText = text; }
     void setItemFieldsEnabled(bool on) override { typeEnabled = fieldsEnabled = on; }
     void setGeometryFields(const QString &x, const QString &y, const QString &width, const QString &height,
-                           bool) override
+                           bool home) override
     {
         ++geometryWrites;
+        cursorsHome = home;
         fields[FieldX] = x;
         fields[FieldY] = y;
         fields[FieldWidth] = width;
@@ -100,16 +102,15 @@ public:
     void openWindowProperty() override { ++windowProperties; }
     void showMessage(const QString &text, MSG_TYPE, MsgOutPut *) override { messages << text; }
 
-    // --- EditHost ---
+    // --- the project tree ---
     void setModified() override { project->setModified(); }
     void showScene(VtlDrawScene *shown) override { editView->setScene(shown); }
     void setCurrentScene(VtlDrawScene *current) override { scene = current; }
     void addItemToTree(QGraphicsItem *, VtlDrawScene *) override {}
     void removeItemsFromTree(const QList<QGraphicsItem *> &) override {}
     void refreshTree() override {}
-    void repaintWindow() override {}
+    void repaintWindow() override { ++repaints; }
     void selectionClicked() override { actions->OnSingleClickItem(); }
-    void enableUngroup() override { actionOn[UngroupAction] = true; }
 };
 
 struct EditorFixture
@@ -135,7 +136,6 @@ struct EditorFixture
         frame.actions = &actions;
         frame.editView = &view;
         frame.scene = scene;
-        EditHost::install(&frame);
         actions.wireScene(scene);
         // As the window connects its undo actions' refresh, after the actions themselves.
         QObject::connect(project.undoStack, &QUndoStack::undoTextChanged, &actions, &EditorActions::HandleRedoUndo);
@@ -143,7 +143,6 @@ struct EditorFixture
     }
     ~EditorFixture()
     {
-        EditHost::install(nullptr);
         project.undoStack->clear();
     }
 };

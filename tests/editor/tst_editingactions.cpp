@@ -78,6 +78,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanupTestCase();
+    void actionsTakeTheirHostBack();
 
     void arrangement_data();
     void arrangement();
@@ -991,6 +992,28 @@ void TestEditingActions::tableMoveUndo()
 }
 
 // Run as the writing studio: the block of the fixture's copy on standard output.
+// The editor's actions are their project's scene host while they live, and take back only
+// their own host when they go.
+void TestEditingActions::actionsTakeTheirHostBack()
+{
+    EditorFixture f;
+    SceneHost *first = f.scene->host();
+    QVERIFY(first != SceneHost::standAlone());
+    {
+        EditorActions second(f.project, f.frame);
+        QVERIFY(f.scene->host() != first);
+        QVERIFY(f.scene->host() != SceneHost::standAlone());
+    }
+    QCOMPARE(f.scene->host(), SceneHost::standAlone());
+    SceneHost other;
+    {
+        EditorActions third(f.project, f.frame);
+        f.project.setSceneHost(&other);
+    }
+    QCOMPARE(f.scene->host(), &other);
+    f.project.setSceneHost(nullptr);
+}
+
 static int runEditingActions(int argc, char **argv)
 {
     if (argc > 1 && qstrcmp(argv[1], "--write-clipboard-block") == 0) {

@@ -69,8 +69,7 @@ class TestEditorScene : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { SceneHost::install(&host); }
-    void cleanup() { SceneHost::install(nullptr); SceneHost::standAloneStack()->clear(); }
+    void cleanup() { SceneHost::standAloneStack()->clear(); }
 
     void zOrderOnAdd();
     void itemsInStackingOrder();
@@ -357,6 +356,9 @@ void TestEditorScene::handlesLiveAndDieWithTheirItem()
 
 void TestEditorScene::renewItemIdKeepsLongNumbers()
 {
+    // The ID comes from the host of the item's scene.
+    VtlDrawScene scene;
+    scene.setHost(&host);
     const struct { const char *id, *renewed; } cases[] = {
         {"BT0003", "BT0006"},
         {"BT12345", "BT0006"},   // five digits: the whole number goes, not four of them
@@ -365,6 +367,7 @@ void TestEditorScene::renewItemIdKeepsLongNumbers()
     };
     for (const auto &c : cases) {
         QRectItem item(QRectF(0, 0, 1, 1), nullptr);
+        scene.addItem(&item);
         QStringList list;
         for (int i = 0; i < 20; ++i)
             list << QString();
@@ -418,6 +421,7 @@ void TestEditorScene::newScreenSizeRepaintsTheViews()
 void TestEditorScene::keyboardFit()
 {
     VtlDrawScene keyboard;
+    keyboard.setHost(&host);
     keyboard.nSceneKind = 2;
     keyboard.setScreenRect(QRectF(0, 0, 320, 230));
     QRectItem *key = rectAtEditorscene(QRectF(0, 0, 64, 46));
@@ -433,6 +437,7 @@ void TestEditorScene::keyboardFit()
 
     // A keyboard smaller than a pixel takes the model's size and divides by nothing.
     VtlDrawScene empty;
+    empty.setHost(&host);
     empty.nSceneKind = 2;
     empty.setScreenRect(QRectF(0, 0, 0.5, 0.5));
     QRectItem *lone = rectAtEditorscene(QRectF(0, 0, 10, 10));

@@ -62,6 +62,7 @@ private slots:
     void statusAfterARelease();
     void statusBoxTakesTheScreenEdge();
     void clickOnAGroupOffersUngroup();
+    void clickRepaintsThePreviewAndShowsTheFields();
     void pointShapesGetVertexHandles_data();
     void pointShapesGetVertexHandles();
     void typedGeometry();
@@ -146,6 +147,25 @@ void TestScreenEditor::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(view));
     view->setFocus();
     QVERIFY(scene->isActive());
+}
+
+// Through the scene's host: a release repaints the window's preview once, and a rectangle's
+// fields are written without putting their cursors home (only an arc's are).
+void TestScreenEditor::clickRepaintsThePreviewAndShowsTheFields()
+{
+    auto *item = new QRectItem(QRectF(300, 300, 40, 20), nullptr);
+    item->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    scene->addItemWithZ(item);
+    frame->cursorsHome = true;
+    const int before = frame->repaints;
+    press(QPointF(320, 310));
+    release(QPointF(320, 310));
+    QVERIFY(item->isSelected());
+    QCOMPARE(frame->repaints, before + 1);
+    QCOMPARE(frame->fields[EditorHost::FieldX], QStringLiteral("300.0"));
+    QVERIFY(!frame->cursorsHome);
+    scene->removeItemAndTrackers(item);
+    delete item;
 }
 
 void TestScreenEditor::init()

@@ -158,7 +158,7 @@ struct ScreensFixture : ScreensFrame
         tree.build(&treeWidget);
         QObject::connect(&combo, &QComboBox::currentIndexChanged, &screens, &ScreenActions::onScreenChange);
         QObject::connect(&tabs, &QTabWidget::currentChanged, &screens, &ScreenActions::pTabScreenChange);
-        screens.installEditHost(true);
+        project.setSceneHost(&screens.treeSide());
         for (int i = 0; i < kinds.size(); ++i) {
             screens.createSceneAndView(0, 800, 480);
             VtlDrawScene *s = project.sceneList.last();
@@ -174,7 +174,7 @@ struct ScreensFixture : ScreensFrame
     }
     ~ScreensFixture()
     {
-        screens.installEditHost(false);
+        project.setSceneHost(nullptr);
         project.undoStack->clear();
         project.systemSettings = nullptr;
         project.systemParams = nullptr;

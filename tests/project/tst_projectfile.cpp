@@ -17,6 +17,7 @@
 #include "core/vtlstream.h"
 #include "core/vtlfiledialog.h"
 #include "project/scenestream.h"
+#include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
@@ -737,7 +738,9 @@ void TestProjectFile::olderVersionsOpenCompleted()
         const QString name = env.path(QString("v%1.sm").arg(version));
         QVERIFY(writeBytes(name, ProjectFile::bytes(p, 1, version)));
 
+        SceneHost readerHost;
         Project reader;
+        reader.setSceneHost(&readerHost);
         boxes = 0;
         QVERIFY2(ProjectFile::read(reader, name), qPrintable(QString::number(version)));
         QCOMPARE(boxes, 0);
@@ -750,6 +753,10 @@ void TestProjectFile::olderVersionsOpenCompleted()
         QCOMPARE(reader.systemParams->globalMacros.value(0).bAddrControl, version > 110);
         // Version 101 has no start screen.
         QCOMPARE(reader.startScene != nullptr, version > 101);
+        // The scenes read, the start screen too, reach the reading project's window.
+        QCOMPARE(reader.sceneList.at(0)->host(), &readerHost);
+        if (reader.startScene)
+            QCOMPARE(reader.startScene->host(), &readerHost);
         QCOMPARE(reader.systemParams->bStartScreen, version > 101);
         // Saved again, the project is of the current version.
         QVERIFY(ProjectFile::write(reader, name, 1));

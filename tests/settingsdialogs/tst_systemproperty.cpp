@@ -31,6 +31,8 @@ struct ModelHost : SceneHost
 {
     Project *project = nullptr;
     QString modelName() const override { return project->projectInfo->sModelName; }
+    QList<QGraphicsItem *> fitted;
+    void fitItemPictures(QGraphicsItem *item) override { fitted << item; }
 };
 
 struct ModelFixture : SettingsFixture
@@ -45,7 +47,7 @@ struct ModelFixture : SettingsFixture
         ModelCatalogue::instance().resetForTest();
         ModelCatalogue::instance().loadSeriesFile("models.xml");
         host.project = &project;
-        SceneHost::install(&host);
+        project.setSceneHost(&host);
         params().sModelName = project.projectInfo->sModelName = "VTL043";
         params().nOrientation = 1;
         params().nScreenWidth = 480;
@@ -54,7 +56,7 @@ struct ModelFixture : SettingsFixture
     }
     ~ModelFixture()
     {
-        SceneHost::install(nullptr);
+        project.setSceneHost(nullptr);
         ModelCatalogue::instance().resetForTest();
     }
 };
@@ -207,6 +209,9 @@ void TestSystemProperty::relayout43To70()
     // A keyboard takes the 7" keyboard size, scaled by it alone.
     QCOMPARE(keyboard->sceneRect(), QRectF(0, 0, 320, 230));
     QVERIFY(near(key->sceneBoundingRect(), QRectF(32, 23, 64, 46)));
+    // The moved items of screens and windows have their pictures fitted by their scene's host.
+    for (QGraphicsItem *item : QList<QGraphicsItem *>{rect, edge, inWindow})
+        QVERIFY(f.host.fitted.contains(item));
 }
 
 void TestSystemProperty::directionOnly()

@@ -19,13 +19,13 @@
 EditorActions::EditorActions(Project &project, EditorHost &host, QObject *parent)
     : QObject(parent), m_project(project), m_host(host), m_sceneHost(new EditorSceneHost(*this, project, host))
 {
-    SceneHost::install(m_sceneHost.get());
+    m_project.setSceneHost(m_sceneHost.get());
 }
 
 EditorActions::~EditorActions()
 {
-    if (SceneHost::current() == m_sceneHost.get())
-        SceneHost::install(nullptr);
+    if (m_project.sceneHost() == m_sceneHost.get())
+        m_project.setSceneHost(nullptr);
     delete m_pendingControl;
 }
 

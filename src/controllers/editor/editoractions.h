@@ -24,7 +24,8 @@ class ZOrderCommand;
 // The screen editor's commands: the drawing tools, control creation and placing, the editing
 // and arranging commands, the status bar's geometry fields, the state and language combos and
 // the property dialogs of items. They work on the project's scenes and undo stack and reach the
-// frame only through the host. While it lives it is the scenes' SceneHost.
+// frame only through the host. While they live their scene host is the project's, which its
+// scenes reach.
 class EditorActions : public QObject
 {
     Q_OBJECT

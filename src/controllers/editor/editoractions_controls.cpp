@@ -20,7 +20,6 @@
 #include "dialogs/trend/trenddialogs.h"
 #include "controllers/editor/editorhost.h"
 #include "editor/additemcommand.h"
-#include "editor/edithost.h"
 #include "editor/itemdialogs.h"
 #include "editor/pastecommand.h"
 #include "editor/vtldrawscene.h"
@@ -299,7 +298,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
     item->setPos(corner - item->boundingRect().topLeft());
     // A placed control is numbered in its family, so the tree and the control table name it.
     VtlDrawScene::renewItemId(item);
-    EditHost::current()->addItemToTree(item, scene);
+    m_host.addItemToTree(item, scene);
     if (kindCode == 120 && item->type() == QItemGroup::Type) {
         if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
             base->handlesEnabled = false;
@@ -327,7 +326,7 @@ QGraphicsItem *EditorActions::placePastedCopies()
         scene->addItemWithZ(copy, -1);
         for (QGraphicsItem *leaf : ControlIds::leaves(copy))
             VtlDrawScene::renewItemId(leaf);
-        EditHost::current()->addItemToTree(copy, scene);
+        m_host.addItemToTree(copy, scene);
     }
     if (copies.size() == 1) {
         QGraphicsItem *copy = copies.first();

@@ -1,8 +1,10 @@
 #pragma once
 #include "core/msgtype.h"
 
+#include <QList>
 #include <QString>
 
+class QGraphicsItem;
 class QGraphicsView;
 class QWidget;
 class VtlDrawScene;
@@ -10,8 +12,8 @@ class VtlDrawScene;
 // What the screen editor's commands need of the window's frame: the editing view and its
 // current scene, the status bar's item fields, the state and language combos, the edit actions
 // that follow the selection, the undo actions, the scene's context menu, the screen property
-// dialogs, the message panel and the parent of the dialogs. The project tree is reached through
-// EditHost, as the undo commands reach it.
+// dialogs, the message panel, the parent of the dialogs, and the project tree with the modified
+// flag as the undo commands keep them (the editor's scene host forwards them here).
 class EditorHost
 {
 public:
@@ -66,4 +68,18 @@ public:
     virtual void openWindowProperty() = 0;
     // A row of the message panel that may point at an item.
     virtual void showMessage(const QString &text, MSG_TYPE type, MsgOutPut *location) = 0;
+
+    // --- the project tree and the editing view, as the undo commands keep them ---
+    virtual void setModified() = 0;
+    // Puts the scene into the one editing view.
+    virtual void showScene(VtlDrawScene *scene) = 0;
+    // Makes the scene the current one and selects its tree entry.
+    virtual void setCurrentScene(VtlDrawScene *scene) = 0;
+    // Adds the control entry of an item under the tree entry of its scene.
+    virtual void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) = 0;
+    virtual void removeItemsFromTree(const QList<QGraphicsItem *> &items) = 0;
+    virtual void refreshTree() = 0;
+    virtual void repaintWindow() = 0;
+    // Edit actions and status fields follow the selection.
+    virtual void selectionClicked() = 0;
 };

@@ -4,7 +4,6 @@
 #include "core/systemparams.h"
 #include "controllers/editor/editoractions.h"
 #include "controllers/editor/editorhost.h"
-#include "editor/edithost.h"
 #include "project/project.h"
 
 #include <QUndoStack>
@@ -36,7 +35,7 @@ void EditorSceneHost::zoomIn() { m_host.zoomIn(); }
 
 void EditorSceneHost::zoomOut() { m_host.zoomOut(); }
 
-void EditorSceneHost::previewWindow() { EditHost::current()->repaintWindow(); }
+void EditorSceneHost::repaintWindow() { m_host.repaintWindow(); }
 
 QGraphicsView *EditorSceneHost::currentView() const { return m_host.view(); }
 
@@ -79,3 +78,17 @@ QString EditorSceneHost::modelName() const
 void EditorSceneHost::openItemProperty(QGraphicsItem *item) { m_actions.SlotItemDBClick(item); }
 
 void EditorSceneHost::runSceneMenu(VtlDrawScene *scene) { m_host.runSceneMenu(scene); }
+
+void EditorSceneHost::setModified() { m_host.setModified(); }
+
+void EditorSceneHost::showScene(VtlDrawScene *scene) { m_host.showScene(scene); }
+
+void EditorSceneHost::setCurrentScene(VtlDrawScene *scene) { m_host.setCurrentScene(scene); }
+
+void EditorSceneHost::addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) { m_host.addItemToTree(item, scene); }
+
+void EditorSceneHost::removeItemsFromTree(const QList<QGraphicsItem *> &items) { m_host.removeItemsFromTree(items); }
+
+void EditorSceneHost::refreshTree() { m_host.refreshTree(); }
+
+void EditorSceneHost::selectionClicked() { m_host.selectionClicked(); }

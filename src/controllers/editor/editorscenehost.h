@@ -6,7 +6,8 @@ class EditorHost;
 class Project;
 
 // The editor's commands as the scenes' host: the project gives the undo stack, item IDs and
-// the compiling flag, the commands place and edit items, the frame shows the rest.
+// the compiling flag, the commands place and edit items, the frame shows the rest and keeps
+// the project tree. The editor's actions hand it to their project, which hands it to its scenes.
 class EditorSceneHost : public SceneHost
 {
 public:
@@ -23,7 +24,7 @@ public:
     void fitItemPictures(QGraphicsItem *item) override;
     void zoomIn() override;
     void zoomOut() override;
-    void previewWindow() override;
+    void repaintWindow() override;
     QGraphicsView *currentView() const override;
     VtlDrawScene *currentScene() const override;
     void showPointerText(const QString &text) override;
@@ -41,6 +42,13 @@ public:
     QString modelName() const override;
     void openItemProperty(QGraphicsItem *item) override;
     void runSceneMenu(VtlDrawScene *scene) override;
+    void setModified() override;
+    void showScene(VtlDrawScene *scene) override;
+    void setCurrentScene(VtlDrawScene *scene) override;
+    void addItemToTree(QGraphicsItem *item, VtlDrawScene *scene) override;
+    void removeItemsFromTree(const QList<QGraphicsItem *> &items) override;
+    void refreshTree() override;
+    void selectionClicked() override;
 
 private:
     EditorActions &m_actions;

@@ -83,7 +83,7 @@ void relayScene(VtlDrawScene *scene, double sx, double sy, const SystemParams &p
         r = item->sceneBoundingRect();
         if (r.x() + r.width() > kEdgeLimit)
             item->moveBy(kEdgeLimit - (r.x() + r.width()), 0);
-        SceneHost::current()->fitItemPictures(item);
+        scene->host()->fitItemPictures(item);
         if (!(item->flags() & QGraphicsItem::ItemIsMovable))
             resetLockIcon(item, scene);
     }
