@@ -137,7 +137,7 @@ QByteArray CompilePictures::compressPicture(const QByteArray &raw)
 
 bool CompilePictures::isArcDonut(QGraphicsItem *item)
 {
-    if (!item || item->type() != QItemGroup::Type || static_cast<QItemGroup *>(item)->kind() != 11)
+    if (!item || item->type() != QItemGroup::Type || static_cast<QItemGroup *>(item)->kind() != KIND_CHART)
         return false;
     const auto *source = dynamic_cast<const ControlPictureSource *>(item);
     if (!source)

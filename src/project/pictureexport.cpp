@@ -143,7 +143,7 @@ QVector<QString *> pictureFields(QItemGroup *item)
 }
 
 // Keyboards and GIF displays take their pictures from the shipped galleries too.
-bool exportsGalleryPictures(QItemGroup *item) { return item->kind() == 23 || item->kind() == 34; }
+bool exportsGalleryPictures(QItemGroup *item) { return item->kind() == KIND_KEYBOARD || item->kind() == KIND_STATIC_PICTURE; }
 
 QList<QItemGroup *> groupMembers(QItemGroup *group)
 {

@@ -1,6 +1,7 @@
 // Control-creating commands: a control's dialog builds it, a clone of it waits as the pending
 // control, and the next click in the screen places it.
 #include "controllers/editor/editoractions.h"
+#include "format/controlpara.h"
 #include "items/controlids.h"
 
 #include "controls/chart/chartitem.h"
@@ -280,7 +281,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
     }
     if (sized && item->type() == QItemGroup::Type) {
         auto *group = dynamic_cast<QItemGroup *>(item);
-        if (group && group->kind() == 11 && ItemDialogs::keepsProportions(item)) {
+        if (group && group->kind() == KIND_CHART && ItemDialogs::keepsProportions(item)) {
             const QRectF own = item->boundingRect();
             const double ratio = own.height() > 0 ? own.width() / own.height() : 1.0;
             if (w > h)

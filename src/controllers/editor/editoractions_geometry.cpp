@@ -2,6 +2,7 @@
 // the gesture slots that record undo steps, delete, control ID numbers, library scenes and the
 // refit of control pictures.
 #include "controllers/editor/editoractions.h"
+#include "format/controlpara.h"
 
 #include "core/systemparams.h"
 #include "controllers/editor/editorhost.h"
@@ -238,9 +239,9 @@ void EditorActions::fitItemPictures(QGraphicsItem *item)
         return;
     const QRectF r = item->sceneBoundingRect();
     QPixmapItem *picture = nullptr;
-    if (control->kind() == 10) {
+    if (control->kind() == KIND_SWITCH) {
         picture = dynamic_cast<QPixmapItem *>(control->pictureItem());
-    } else if (control->kind() == 34) {
+    } else if (control->kind() == KIND_STATIC_PICTURE) {
         for (QGraphicsItem *child : item->childItems()) {
             if (child->type() == QPixmapItem::Type) {
                 picture = static_cast<QPixmapItem *>(child);

@@ -1,4 +1,5 @@
 #include "dialogs/alarmdisplay/qalarmcontrolgendlg.h"
+#include "format/controlpara.h"
 #include "ui_qalarmcontrolgendlg.h"
 
 #include "controls/alarmdisplay/alarmitem.h"
@@ -133,8 +134,8 @@ void QAlarmControlGenDlg::loadFromItem(QGraphicsItem *item)
     }
     if (item->type() == QItemGroup::Type) {
         auto *control = dynamic_cast<QItemGroup *>(item);
-        auto *alarm = control && control->kind() == 18 ? dynamic_cast<AlarmItem *>(item) : nullptr;
-        auto *history = control && control->kind() == 20 ? dynamic_cast<HisAlarmItem *>(item) : nullptr;
+        auto *alarm = control && control->kind() == KIND_ALARM ? dynamic_cast<AlarmItem *>(item) : nullptr;
+        auto *history = control && control->kind() == KIND_ALARM_HISTORY ? dynamic_cast<HisAlarmItem *>(item) : nullptr;
         if (alarm)
             info = alarm->info;
         else if (history)
