@@ -5,6 +5,7 @@
 #include "core/reciperecords.h"
 #include "macro/macrorecord.h"
 #include "plc/serialcatalogue.h"
+#include "project/projectservices.h"
 
 #include <QList>
 #include <QObject>
@@ -31,6 +32,9 @@ public:
 
     explicit Project(QObject *parent = nullptr);
     ~Project() override;
+
+    // Lent by the window and its controllers to the dialogs that edit this project.
+    ProjectServices services;
 
     // --- records (null while no project was ever made or opened); the project owns them ---
     SystemSettings *systemSettings = nullptr;

@@ -2,10 +2,10 @@
 #include "ui_bitalarmdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 #include "editor/vtldrawscene.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
@@ -264,7 +264,7 @@ void BitAlarmDialog::on_pushButton_addrBegin_clicked()
     fillAddressColumn();
 }
 
-void BitAlarmDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 129); }
+void BitAlarmDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 129); }
 
 void BitAlarmDialog::accept()
 {

@@ -1,9 +1,9 @@
 #include "dialogs/settings/clockpropertydialog.h"
 #include "ui_clockpropertydialog.h"
 
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 
 #include <QButtonGroup>
 
@@ -114,7 +114,7 @@ void ClockPropertyDialog::on_pushButton_addrBegin_4_clicked()
     ui->sReadTriggerAddr->setText(m_readTrigger.sShowAddr);
 }
 
-void ClockPropertyDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 126); }
+void ClockPropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 126); }
 
 void ClockPropertyDialog::accept()
 {

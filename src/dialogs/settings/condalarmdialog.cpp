@@ -2,9 +2,9 @@
 #include "ui_condalarmdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 #include "format/alarmpara.h"
 #include "plc/addresstext.h"
 #include "project/project.h"
@@ -257,7 +257,7 @@ void CondAlarmDialog::on_lanCombox_currentIndexChanged(int index)
     ui->sMessage->setText(t->item(0, 1)->text());
 }
 
-void CondAlarmDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 130); }
+void CondAlarmDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 130); }
 
 void CondAlarmDialog::accept()
 {

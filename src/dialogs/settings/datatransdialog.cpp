@@ -2,11 +2,11 @@
 #include "ui_datatransdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/reciperecords.h"
 #include "core/vtldialogs.h"
 #include "dialogs/settings/datatranspropertydialog.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 
 DataTransDialog::DataTransDialog(Project &project, QVector<DataTransProperty> *list, QWidget *parent)
     : QDialog(parent), ui(new Ui::DataTransDialog), m_project(project), m_list(list)
@@ -88,7 +88,7 @@ void DataTransDialog::handleDeleteDataTrans()
     delete ui->vDataTrans->currentItem();
 }
 
-void DataTransDialog::on_HelpButton_clicked() { SettingsDialogs::showHelp(this, 132); }
+void DataTransDialog::on_HelpButton_clicked() { HelpRequest::show(this, 132); }
 
 void DataTransDialog::accept()
 {

@@ -1,9 +1,9 @@
 #include "dialogs/settings/fileprotectiondialog.h"
 #include "ui_fileprotectiondialog.h"
 
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 
 FileProtectionDialog::FileProtectionDialog(SystemSettings *settings, QWidget *parent)
     : QDialog(parent), ui(new Ui::FileProtectionDialog), m_settings(settings)
@@ -19,7 +19,7 @@ FileProtectionDialog::FileProtectionDialog(SystemSettings *settings, QWidget *pa
 
 FileProtectionDialog::~FileProtectionDialog() { delete ui; }
 
-void FileProtectionDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 127); }
+void FileProtectionDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 127); }
 
 void FileProtectionDialog::accept()
 {

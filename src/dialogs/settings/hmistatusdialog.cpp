@@ -2,9 +2,9 @@
 #include "ui_hmistatusdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 
 HMIStatusDialog::HMIStatusDialog(Project &project, PanelStatusProperty *block, QWidget *parent)
     : QDialog(parent), ui(new Ui::HMIStatusDialog), m_project(project), m_block(block)
@@ -30,7 +30,7 @@ QString HMIStatusDialog::label(int row) const
     }
 }
 
-void HMIStatusDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 124); }
+void HMIStatusDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 124); }
 
 void HMIStatusDialog::accept()
 {

@@ -1,9 +1,9 @@
 #include "dialogs/settings/plccontroldialog.h"
 #include "ui_plccontroldialog.h"
 
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 
 PLCControlDialog::PLCControlDialog(Project &project, PLCControlProperty *block, QWidget *parent)
     : QDialog(parent), ui(new Ui::PLCControlDialog), m_project(project), m_block(block)
@@ -32,7 +32,7 @@ QString PLCControlDialog::label(int row) const
     }
 }
 
-void PLCControlDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 125); }
+void PLCControlDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 125); }
 
 void PLCControlDialog::accept()
 {

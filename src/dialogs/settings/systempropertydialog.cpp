@@ -3,13 +3,13 @@
 #include "ui_systempropertydialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "dialogs/settings/relayout.h"
 #include "dialogs/settings/settingscommon.h"
-#include "dialogs/settings/settingsdialogs.h"
 #include "editor/vtldrawscene.h"
 #include "project/project.h"
 
@@ -125,7 +125,7 @@ void SystemPropertyDialog::on_comboBox_currentIndexChanged(int)
         ui->nDisplayMode->setEnabled(true);
 }
 
-void SystemPropertyDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 123); }
+void SystemPropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 123); }
 
 void SystemPropertyDialog::accept()
 {

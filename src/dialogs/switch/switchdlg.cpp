@@ -21,7 +21,6 @@
 #include <QGraphicsScene>
 
 namespace {
-SwitchDlg::MacroWriter g_macroWriter;
 constexpr int kIndicator = 4;
 constexpr int kMultiState = 5;
 }
@@ -324,18 +323,15 @@ void SwitchDlg::on_check_macro_down_clicked(bool on)
     ui->comboBox_macroIndex->setEnabled(on);
 }
 
-void SwitchDlg::setMacroWriter(MacroWriter writer) { g_macroWriter = std::move(writer); }
-
 void SwitchDlg::writeMacro(Project &project, QWidget *dialog, const QString &title)
 {
-    if (g_macroWriter)
-        g_macroWriter(project, dialog, title);
+    if (project.services.writeMacro)
+        project.services.writeMacro(dialog, title);
 }
 
 void SwitchDlg::addMacro()
 {
-    if (g_macroWriter)
-        g_macroWriter(project, this, englishUi ? tr("Add Marco") : tr("添加宏"));
+    writeMacro(project, this, englishUi ? tr("Add Marco") : tr("添加宏"));
     // A macro written here is listed once it has been compiled; the choice made stays.
     const QString chosen = ui->comboBox_macroIndex->currentText();
     fillMacroList();
