@@ -154,7 +154,7 @@ MainWindow::MainWindow(QWidget *parent)
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
     controlTexts = &ControlAdapters::groupTexts();
-    SettingsDialogs::install();
+    SettingsDialogs::registerEditors();
     project->services.showResolution = [field = QPointer<QLineEdit>(resolutionEdit)](const QString &text) {
         if (field)
             field->setText(text);

@@ -104,6 +104,8 @@ private slots:
         QVERIFY(!child<QComboBox>(dlg, "Port_Com")->isVisible());
         child<QCheckBox>(dlg, "isDownLoadWord")->click();
         QCOMPARE(h.fontOption, 1);
+        child<QCheckBox>(dlg, "isDownLoadWord")->click();
+        QCOMPARE(h.fontOption, 0);
     }
 
     void usbDownloadFillsTheLog()
@@ -111,7 +113,10 @@ private slots:
         Harness h;
         h.f.writeCompiledProject();
         DownLoadDlg dlg(h.hooks);
+        // The download takes the project as it is when it starts, the font choice made since too.
+        child<QCheckBox>(dlg, "isDownLoadWord")->click();
         child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(dlg.usbThread()->project().fontOption, 1);
         waitForDownload(dlg);
         const QStringList rows = log(dlg);
         QCOMPARE(rows.first(), QStringLiteral("下载组态工程"));

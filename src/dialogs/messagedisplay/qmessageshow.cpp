@@ -114,7 +114,7 @@ QGraphicsItem *qMessageShow::takeResult()
     return item;
 }
 
-void qMessageShow::install()
+void qMessageShow::registerDialogs()
 {
     ItemDialogs::setControlDialog(35, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         qMessageShow dialog(item, project, project.services.languageShown(), parent);

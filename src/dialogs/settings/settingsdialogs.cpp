@@ -69,7 +69,7 @@ int hisdatalog(Project &p, QWidget *parent, HisdatalogProperty *record, int inde
 
 } // namespace
 
-void install()
+void registerEditors()
 {
     using namespace SettingsEditors;
     runners[SystemParamEditor] = systemParams;

@@ -1,10 +1,10 @@
 #pragma once
 
 // The project settings dialogs: the editors that the project tree's settings nodes open, and
-// the recipe and data-collection dialogs. install() registers each in the editors by kind
+// the recipe and data-collection dialogs. registerEditors() registers each in the editors by kind
 // (project/settingseditors.h).
 namespace SettingsDialogs {
 
-void install();
+void registerEditors();
 
 } // namespace SettingsDialogs

@@ -32,7 +32,7 @@ bool runEditor(QGraphicsItem *copy, QWidget *parent)
 }
 } // namespace
 
-void install()
+void registerDialogs()
 {
     ItemDialogs::setShapeEditor(ItemDialogs::FillShape,
                                 [](QGraphicsItem *copy, Project &, QWidget *parent) { return runEditor<QRectDlg>(copy, parent); });

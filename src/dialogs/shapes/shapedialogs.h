@@ -2,5 +2,5 @@
 
 // Registers the shape and drawing dialogs in the item-dialog registry (editor/itemdialogs.h).
 namespace ShapeDialogs {
-void install();
+void registerDialogs();
 }

@@ -415,7 +415,7 @@ void SwitchDlg::accept()
     QDialog::accept();
 }
 
-void SwitchDlg::install()
+void SwitchDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(10, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         SwitchDlg dialog(item, project, parent);

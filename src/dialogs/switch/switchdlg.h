@@ -35,7 +35,7 @@ public:
     SecurityWidget *security() const { return securityPage; }
 
     // Registers the dialog for the switch kind.
-    static void install();
+    static void registerDialogs();
     // What "写宏" runs: the project's macro writer (project.services), lent by the macro
     // controller above the dialogs, when there is one (other dialogs' "写宏" buttons too). It
     // asks for a name (the name dialog titled as given) and opens the macro editor on it.
