@@ -3,8 +3,6 @@
 #include "items/qitemgroup.h"
 #include "mainwindow/textviewer.h"
 
-#include <typeinfo>
-
 namespace {
 
 // The text list reaches a control's texts through the group's own text operations.
@@ -49,19 +47,10 @@ public:
     }
 };
 
-GroupTexts g_texts;
-
 } // namespace
 
-// An access installed before the window (a test's) stays in force.
-void ControlAdapters::install()
+const TextControlAccess &ControlAdapters::groupTexts()
 {
-    if (typeid(TextControlAccess::current()) == typeid(TextControlAccess))
-        TextControlAccess::install(&g_texts);
-}
-
-void ControlAdapters::uninstall()
-{
-    if (&TextControlAccess::current() == &g_texts)
-        TextControlAccess::install(nullptr);
+    static const GroupTexts texts;
+    return texts;
 }

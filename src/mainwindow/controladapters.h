@@ -1,7 +1,8 @@
 #pragma once
 
-// The controls' texts for the text list: installed by the main window for its lifetime.
+class TextControlAccess;
+
+// The controls' texts for the text list, reached through the groups' own text operations.
 namespace ControlAdapters {
-void install();
-void uninstall();
+const TextControlAccess &groupTexts();
 }

@@ -30,6 +30,7 @@
 #include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -151,8 +152,12 @@ MainWindow::MainWindow(QWidget *parent)
     project->loadSerialCatalogue();
     makeToolButtonsFlat();
     setWindowTitle(QStringLiteral("VantrelStudio"));
-    ControlAdapters::install();
-    SettingsDialogs::install({&showHelpTopic, resolutionEdit});
+    controlTexts = &ControlAdapters::groupTexts();
+    SettingsDialogs::registerEditors();
+    project->services.showResolution = [field = QPointer<QLineEdit>(resolutionEdit)](const QString &text) {
+        if (field)
+            field->setText(text);
+    };
 }
 
 MainWindow::~MainWindow()
@@ -167,7 +172,6 @@ MainWindow::~MainWindow()
     installEditorActions(false);
     projectScope.reset();
     CompileContexts::detach(*project);
-    ControlAdapters::uninstall();
     // Built without a parent; whoever later places them in the tree or a layout owns them.
     if (screenTabs && !screenTabs->parent())
         delete screenTabs;

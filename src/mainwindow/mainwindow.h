@@ -66,6 +66,7 @@ class ProjectInfo;
 class Ui_MainWindow;
 class LinkActions;
 class FindActions;
+class TextControlAccess;
 #include "project/project.h"
 #include "compiler/compileresult.h"
 // The screen editor's and the macros' commands (controllers/editor/, controllers/macro/).
@@ -115,6 +116,9 @@ public:
     // --- PLC addresses and the serial driver catalogue ---
 
     // --- window state ---
+    // How the text list reaches the controls' texts: through the controls' own operations
+    // (mainwindow/controladapters.h); a test lends its own.
+    const TextControlAccess *controlTexts = nullptr;
     bool languageSwitchOn = false;   // guard of the toolbar's language combo
     int zoomPercent = 100;
     bool gridOn = false;

@@ -3,7 +3,6 @@
 #include "mainwindow/mainwindow.h"
 
 #include "core/helprequest.h"
-#include "dialogs/shapes/shapedialogs.h"
 #include "controllers/editor/editoractions.h"
 #include "items/qarcitem.h"
 #include "controllers/macro/macroactions.h"
@@ -53,7 +52,7 @@ void MainWindow::wireControlActions()
     EditorActions::installItemDialogs();
     // The item dialogs' Help buttons open their pages through the help library.
     HelpRequest::setHandler(showHelpTopic);
-    ShapeDialogs::setShownLanguage([this]() { return languageCombo ? languageCombo->currentIndex() : 0; });
+    project->services.shownLanguage = [this]() { return languageCombo ? languageCombo->currentIndex() : 0; };
     EditorActions *e = editorActions;
     connect(ui->action_bitbutton, &QAction::triggered, e, &EditorActions::createbitbtndlg);
     connect(ui->action_MFbtn, &QAction::triggered, e, &EditorActions::createMFbtndlg);

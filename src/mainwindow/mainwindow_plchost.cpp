@@ -119,7 +119,7 @@ public:
     int currentLanguage() const override { return w.languageCombo ? w.languageCombo->currentIndex() : 0; }
     void runTextViewer() override
     {
-        TextViewer viewer(&w);
+        TextViewer viewer(&w, w.controlTexts);
         VtlDialogs::execDialog(viewer);
     }
 

@@ -31,8 +31,7 @@ void TextControlAccess::setTextEntry(QGraphicsItem *, int, int, const QString &)
 void TextControlAccess::changeLanguage(QGraphicsItem *, int) const {}
 
 namespace {
-const TextControlAccess g_defaultAccess;
-const TextControlAccess *g_access = &g_defaultAccess;
+const TextControlAccess g_noTexts;
 
 QString chooseFile(bool save, QWidget *parent, const QString &title, const QString &lastFolder,
                    const QString &filter)
@@ -45,13 +44,12 @@ QString chooseFile(bool save, QWidget *parent, const QString &title, const QStri
 }
 } // namespace
 
-const TextControlAccess &TextControlAccess::current() { return *g_access; }
-void TextControlAccess::install(const TextControlAccess *access) { g_access = access ? access : &g_defaultAccess; }
 
 
 // --- the dialog ---
 
-TextViewer::TextViewer(QWidget *parent) : QDialog(parent), ui(new Ui_TextViewer)
+TextViewer::TextViewer(QWidget *parent, const TextControlAccess *access)
+    : QDialog(parent), ui(new Ui_TextViewer), access(access ? *access : g_noTexts)
 {
     ui->setupUi(this);
     setFixedSize(size());
@@ -77,7 +75,6 @@ void TextViewer::collectRows()
     rows.clear();
     if (!pwnd)
         return;
-    const TextControlAccess &access = TextControlAccess::current();
     for (VtlDrawScene *scene : std::as_const(pwnd->project->sceneList)) {
         const QList<QGraphicsItem *> items = scene->items(Qt::DescendingOrder);
         for (QGraphicsItem *item : items) {
@@ -164,7 +161,6 @@ bool TextViewer::writeBack(int row, int column)
     const QTableWidgetItem *item = ui->tableWidget->item(row, column);
     if (!item)
         return false;
-    const TextControlAccess &access = TextControlAccess::current();
     access.setTextEntry(rows.at(row).control, column - 3, rows.at(row).state, item->text());
     const int language = pwnd && pwnd->languageCombo ? pwnd->languageCombo->currentIndex() : 0;
     access.changeLanguage(rows.at(row).control, language);

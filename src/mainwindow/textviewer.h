@@ -17,7 +17,7 @@ struct ControlTexts
 };
 
 // What the text list needs of a panel control. The default answers as a control without
-// texts; the controls' own text operations are reached through an installed access.
+// texts; the window lends the one that reaches the controls' own text operations.
 class TextControlAccess
 {
 public:
@@ -27,10 +27,6 @@ public:
     virtual QString typeName(QGraphicsItem *control) const;
     virtual void setTextEntry(QGraphicsItem *control, int language, int state, const QString &text) const;
     virtual void changeLanguage(QGraphicsItem *control, int language) const;
-
-    static const TextControlAccess &current();
-    // Installs another access (not owned); null restores the default.
-    static void install(const TextControlAccess *access);
 };
 
 // One row of the text list: one state of one control, its texts by language.
@@ -49,7 +45,9 @@ class TextViewer : public QDialog
 {
     Q_OBJECT
 public:
-    explicit TextViewer(QWidget *parent = nullptr);
+    // access: how the controls' texts are reached (not owned); null answers as controls
+    // without texts.
+    explicit TextViewer(QWidget *parent = nullptr, const TextControlAccess *access = nullptr);
     ~TextViewer() override;
 
     Ui_TextViewer *ui;
@@ -71,6 +69,7 @@ public:
     void on_itemchanged(int row, int column);
 
 private:
+    const TextControlAccess &access;
     void collectRows();
     bool writeBack(int row, int column);
     void fillTable();

@@ -5,6 +5,7 @@
 #include "core/reciperecords.h"
 #include "macro/macrorecord.h"
 #include "plc/serialcatalogue.h"
+#include "project/projectservices.h"
 
 #include <QList>
 #include <QObject>
@@ -38,6 +39,9 @@ public:
 
     // What the lower layers ask of this project, answered from it alone.
     ProjectContext &context() const { return *m_context; }
+
+    // Lent by the window and its controllers to the dialogs that edit this project.
+    ProjectServices services;
 
     // --- records (null while no project was ever made or opened); the project owns them ---
     SystemSettings *systemSettings = nullptr;

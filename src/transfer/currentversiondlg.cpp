@@ -11,14 +11,14 @@ namespace {
 downloadTrd *g_link = nullptr;
 } // namespace
 
-CurrentVersionDlg::CurrentVersionDlg(QWidget *parent)
-    : QDialog(parent), ui(new Ui::CurrentVersionDlg)
+CurrentVersionDlg::CurrentVersionDlg(const TransferHooks &hooks, QWidget *parent)
+    : QDialog(parent), hooks(hooks), ui(new Ui::CurrentVersionDlg)
 {
     ui->setupUi(this);
     // What the panel answers is shown as it is, never read as markup.
     ui->VersionLabel->setTextFormat(Qt::PlainText);
     setFixedSize(size());
-    g_link = new downloadTrd(nullptr);
+    g_link = new downloadTrd(hooks);
     setWindowTitle(englishUi ? tr("Query the underlying version number") : tr("查询底层版本号"));
 }
 
@@ -42,8 +42,8 @@ void CurrentVersionDlg::on_ok_Btn_clicked()
     const QString text = englishUi ? tr("Device not connected!") : tr("设备未连接！");
     const QString title = englishUi ? tr("prompt") : tr("提示");
     if (!g_link)
-        g_link = new downloadTrd(nullptr);
-    g_link->setProject(DownloadProject::current());
+        g_link = new downloadTrd(hooks);
+    g_link->setProject(hooks.downloadProject());
     g_link->usbDisconnect();
     g_link->usbInit();
     if (!g_link->usbConnectRetry()) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "transfer/downloadproject.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -10,7 +12,8 @@ class CurrentVersionDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit CurrentVersionDlg(QWidget *parent = nullptr);
+    // hooks: where the query takes the open project's model from.
+    explicit CurrentVersionDlg(const TransferHooks &hooks, QWidget *parent = nullptr);
     ~CurrentVersionDlg() override;
 
     // The version text of a reply: the bytes up to the first zero, as Latin-1.
@@ -20,5 +23,6 @@ private slots:
     void on_ok_Btn_clicked();
 
 private:
+    const TransferHooks hooks;
     std::unique_ptr<Ui::CurrentVersionDlg> ui;
 };

@@ -24,8 +24,8 @@ QString dialogMarkerFile() { return AppPaths::inProgramFolder(TransferFiles::dow
 
 } // namespace
 
-DownLoadDlg::DownLoadDlg(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DownLoadDlg)
+DownLoadDlg::DownLoadDlg(const TransferHooks &hooks, QWidget *parent)
+    : QDialog(parent), hooks(hooks), ui(new Ui::DownLoadDlg)
 {
     ui->setupUi(this);
     setWindowTitle(pick(tr("下载"), tr("DownLoad")));
@@ -53,11 +53,11 @@ DownLoadDlg::DownLoadDlg(QWidget *parent)
     repeatTimer.setTimerType(Qt::PreciseTimer);
     connect(&repeatTimer, &QTimer::timeout, this, &DownLoadDlg::repeatNext);
 
-    usb.reset(new downloadTrd);
+    usb.reset(new downloadTrd(hooks));
     connect(usb.get(), &downloadTrd::information, this, &DownLoadDlg::information);
     connect(usb.get(), &downloadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
     connect(usb.get(), &downloadTrd::downloadErrInfo, this, &DownLoadDlg::ErrInfo);
-    serial.reset(new SerialDownLoadTrd);
+    serial.reset(new SerialDownLoadTrd(hooks));
     connect(ui->Port_Com, &QComboBox::currentIndexChanged, this, &DownLoadDlg::showPortDevice);
     connect(serial.get(), &SerialDownLoadTrd::information, this, &DownLoadDlg::information);
     connect(serial.get(), &SerialDownLoadTrd::signalProgress, this, &DownLoadDlg::SetProgress);
@@ -67,8 +67,8 @@ DownLoadDlg::DownLoadDlg(QWidget *parent)
     ShowIpEdit(0);
     showPortDevice();
     ui->isDownLoadWord->setChecked(false);
-    if (transferHooks().setFontOption)
-        transferHooks().setFontOption(0);
+    if (hooks.setFontOption)
+        hooks.setFontOption(0);
 }
 
 DownLoadDlg::~DownLoadDlg()
@@ -82,7 +82,7 @@ DownLoadDlg::~DownLoadDlg()
 
 QWidget *DownLoadDlg::mainWindow() const
 {
-    return transferHooks().mainWindow ? transferHooks().mainWindow() : nullptr;
+    return hooks.mainWindow ? hooks.mainWindow() : nullptr;
 }
 
 void DownLoadDlg::fillPortList()
@@ -137,7 +137,7 @@ void DownLoadDlg::showDiskRefusal()
 bool DownLoadDlg::serialRefused() const
 {
     // Compressed projects keep their pictures in one stream the serial parts cannot send.
-    return DownloadProject::current().isNewPlatform();
+    return hooks.downloadProject().isNewPlatform();
 }
 
 void DownLoadDlg::showSerialRefusal()
@@ -162,7 +162,7 @@ void DownLoadDlg::on_btn_portDevice_clicked()
 
 void DownLoadDlg::on_radioUdisk_clicked()
 {
-    if (DownloadProject::current().isNewPlatform())
+    if (hooks.downloadProject().isNewPlatform())
         return;
     ui->edit_path->setEnabled(false);
     ui->btn_destDir->setEnabled(false);
@@ -183,8 +183,8 @@ void DownLoadDlg::on_radioPort_clicked()
 
 void DownLoadDlg::on_isDownLoadWord_clicked(bool checked)
 {
-    if (transferHooks().setFontOption)
-        transferHooks().setFontOption(checked ? 1 : 0);
+    if (hooks.setFontOption)
+        hooks.setFontOption(checked ? 1 : 0);
 }
 
 void DownLoadDlg::on_btn_destDir_clicked()
@@ -261,7 +261,7 @@ bool DownLoadDlg::startDownload()
 
 bool DownLoadDlg::settingsCompiled()
 {
-    if (!transferHooks().compileSettings || transferHooks().compileSettings())
+    if (!hooks.compileSettings || hooks.compileSettings())
         return true;
     // The files of the last good compile would reach the panel with the settings refused.
     resetLog();

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/langpick.h"
+#include "transfer/downloadproject.h"
 #include <QDialog>
 #include <QTimer>
 
@@ -18,7 +19,8 @@ class DownLoadDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit DownLoadDlg(QWidget *parent = nullptr);
+    // hooks: what the download reads of the studio, taken afresh at each use.
+    explicit DownLoadDlg(const TransferHooks &hooks, QWidget *parent = nullptr);
     ~DownLoadDlg() override;
 
     downloadTrd *usbThread() const { return usb.get(); }
@@ -78,6 +80,7 @@ private:
     static constexpr LangPick pick{};
     QWidget *mainWindow() const;
 
+    const TransferHooks hooks;
     std::unique_ptr<Ui::DownLoadDlg> ui;
     std::unique_ptr<downloadTrd> usb;
     std::unique_ptr<SerialDownLoadTrd> serial;

@@ -5,35 +5,17 @@
 
 #include <QDir>
 
-namespace {
-TransferHooks &hooks()
-{
-    static TransferHooks h;
-    return h;
-}
-} // namespace
-
 QString DownloadProject::path(const QString &relative) const
 {
     return QDir(folder).filePath(relative);
 }
 
-DownloadProject DownloadProject::current()
+DownloadProject TransferHooks::downloadProject() const
 {
-    if (hooks().project)
-        return hooks().project();
+    if (project)
+        return project();
     DownloadProject project;
     project.folder = AppPaths::programFolder();
     project.englishUi = ::englishUi;
     return project;
-}
-
-void setTransferHooks(const TransferHooks &h)
-{
-    hooks() = h;
-}
-
-const TransferHooks &transferHooks()
-{
-    return hooks();
 }

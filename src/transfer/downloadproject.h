@@ -50,14 +50,11 @@ struct DownloadProject
 
     bool isNewPlatform() const { return family != 0; }
     QString path(const QString &relative) const;
-
-    // The open project, through the hooks the transfer commands set; without them a
-    // project of no model in the program folder.
-    static DownloadProject current();
 };
 
-// What the transfer needs of the studio around it; the transfer commands (TransferActions)
-// set these for their life.
+// What the transfer needs of the studio around it: the transfer commands (TransferActions)
+// make these and hand them to the dialogs and threads they start; empty ones (a test's bare
+// thread) leave a project of no model in the program folder.
 struct TransferHooks
 {
     std::function<DownloadProject()> project;
@@ -66,7 +63,7 @@ struct TransferHooks
     std::function<bool()> compileSettings;
     // Parent of the boxes that belong to the studio rather than to a dialog.
     std::function<QWidget *()> mainWindow;
-};
 
-void setTransferHooks(const TransferHooks &hooks);
-const TransferHooks &transferHooks();
+    // The open project, taken afresh: opening a project replaces its records.
+    DownloadProject downloadProject() const;
+};

@@ -5,10 +5,10 @@
 
 #include <QFile>
 
-DownloadThread::DownloadThread(QObject *parent)
-    : QThread(parent)
+DownloadThread::DownloadThread(const TransferHooks &hooks, QObject *parent)
+    : QThread(parent), hooks(hooks)
 {
-    proj = DownloadProject::current();
+    proj = hooks.downloadProject();
     QFile::remove(proj.path(TransferFiles::packedProject()));
 }
 
@@ -18,7 +18,7 @@ void DownloadThread::setParams(int mode, const QString &folder, bool flag1, bool
     runFolder = folder;
     runFlag1 = flag1;
     runFlag2 = flag2;
-    proj = DownloadProject::current();
+    proj = hooks.downloadProject();
     stopFlag.storeRelaxed(0);
 }
 

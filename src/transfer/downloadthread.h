@@ -16,7 +16,7 @@ class DownloadThread : public QThread, protected DownloadLine
 public:
     // Takes the open project; a removable-disk download leaves its packed project behind, and
     // a new download thread throws it away.
-    explicit DownloadThread(QObject *parent = nullptr);
+    explicit DownloadThread(const TransferHooks &hooks = {}, QObject *parent = nullptr);
 
     // Stores the run parameters and takes the open project for the next run.
     void setParams(int mode, const QString &folder, bool flag1, bool flag2);
@@ -43,6 +43,8 @@ protected:
     virtual bool sendQuestion(const QByteArray &block) = 0;
     virtual int readAnswer(char *buffer, int capacity, int minimum) = 0;
 
+    // Where each run takes the open project from.
+    const TransferHooks hooks;
     DownloadProject proj;
     // Texts in the interface language of the project taken last.
     const LangPick pick{nullptr, &proj.englishUi};

@@ -4,8 +4,8 @@
 
 #include <QDebug>
 
-downloadTrd::downloadTrd(QObject *parent)
-    : DownloadThread(parent)
+downloadTrd::downloadTrd(const TransferHooks &hooks, QObject *parent)
+    : DownloadThread(hooks, parent)
 {
 }
 

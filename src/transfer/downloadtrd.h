@@ -18,7 +18,7 @@ class downloadTrd : public DownloadThread
 public:
     enum Outcome { NotRun, Finished, NotConnected, ModelMismatch, VersionMismatch, Failed, Stopped };
 
-    explicit downloadTrd(QObject *parent = nullptr);
+    explicit downloadTrd(const TransferHooks &hooks = {}, QObject *parent = nullptr);
     ~downloadTrd() override;
 
     Outcome outcome() const { return Outcome(lastOutcome.loadRelaxed()); }

@@ -17,8 +17,8 @@ constexpr int kMaxMismatches = 100;
 
 } // namespace
 
-SerialDownLoadTrd::SerialDownLoadTrd(QObject *parent)
-    : DownloadThread(parent)
+SerialDownLoadTrd::SerialDownLoadTrd(const TransferHooks &hooks, QObject *parent)
+    : DownloadThread(hooks, parent)
 {
 }
 

@@ -23,7 +23,7 @@ class SerialDownLoadTrd : public DownloadThread
 public:
     enum Outcome { NotRun, Finished, NotConnected, ModelMismatch, VersionMismatch, Refused, Failed, Stopped };
 
-    explicit SerialDownLoadTrd(QObject *parent = nullptr);
+    explicit SerialDownLoadTrd(const TransferHooks &hooks = {}, QObject *parent = nullptr);
     ~SerialDownLoadTrd() override;
 
     // Index of the COM list: 0 is COM1.

@@ -34,9 +34,6 @@
 
 namespace {
 
-// The controller whose project the transfer hooks read.
-const TransferActions *g_hooksOwner = nullptr;
-
 QString markerFile() { return AppPaths::inProgramFolder(TransferFiles::downloadMarker()); }
 
 constexpr LangPick pickTransferactions;
@@ -120,26 +117,19 @@ TransferActions::TransferActions(Project &project, CompileResult &result, Transf
 {
     // The download dialog and threads read the open project through the hooks, taken
     // afresh at each use: opening a project replaces its records.
-    TransferHooks hooks;
     hooks.project = [this] { return projectOf(this->project, this->result); };
     hooks.setFontOption = [this](int option) { this->result.fontOption = option; };
     hooks.compileSettings = [this] {
         return !this->project.systemSettings || this->project.context().compileSettings();
     };
     hooks.mainWindow = [this] { return this->host.parentWidget(); };
-    setTransferHooks(hooks);
-    g_hooksOwner = this;
 
-    usbDownloadThread = new downloadTrd(this);
-    serialDownloadThread = new SerialDownLoadTrd(this);
+    usbDownloadThread = new downloadTrd(hooks, this);
+    serialDownloadThread = new SerialDownLoadTrd(hooks, this);
 }
 
 TransferActions::~TransferActions()
 {
-    if (g_hooksOwner == this) {
-        setTransferHooks({});
-        g_hooksOwner = nullptr;
-    }
     // A simulator started from here keeps running on its own when the studio goes.
 }
 
@@ -186,7 +176,7 @@ void TransferActions::USB_DownLoad()
 
 void TransferActions::UpGrade()
 {
-    auto *dialog = new UpGradeDlg(host.parentWidget());
+    auto *dialog = new UpGradeDlg(hooks, host.parentWidget());
     VtlDialogs::execDialog(*dialog);
     dialog->deleteLater();
 }
@@ -200,7 +190,7 @@ void TransferActions::OnCreatUploadDlg()
 
 void TransferActions::VersionDlg()
 {
-    auto *dialog = new CurrentVersionDlg(host.parentWidget());
+    auto *dialog = new CurrentVersionDlg(hooks, host.parentWidget());
     VtlDialogs::execDialog(*dialog);
     dialog->deleteLater();
 }
@@ -242,7 +232,7 @@ void TransferActions::StartDownload()
             return;
         }
     }
-    auto *dialog = new DownLoadDlg(host.parentWidget());
+    auto *dialog = new DownLoadDlg(hooks, host.parentWidget());
     VtlDialogs::execDialog(*dialog);
     dialog->deleteLater();
 }

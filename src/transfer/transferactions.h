@@ -1,4 +1,6 @@
 #pragma once
+#include "transfer/downloadproject.h"
+
 #include <QObject>
 
 class Project;
@@ -12,7 +14,7 @@ struct CompileResult;
 // firmware upgrade, the upload, the firmware version query, the offline simulation, the USB
 // driver installer, and the simulator process they start. They
 // work on the project and the compile result and reach the frame only through their host.
-// While it lives, the download dialog and threads read the open project through it.
+// The dialogs and threads they start read the open project through the hooks they are handed.
 class TransferActions : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ public:
     TransferActions(Project &project, CompileResult &result, TransferHost &host, QObject *parent = nullptr);
     ~TransferActions() override;
 
+    // What the transfer reads of this controller's project, as its dialogs and threads get it.
+    const TransferHooks &transferHooks() const { return hooks; }
     downloadTrd *usbThread() const { return usbDownloadThread; }
     SerialDownLoadTrd *serialThread() const { return serialDownloadThread; }
     // The simulator the last offline simulation started; null when none was.
@@ -42,6 +46,7 @@ private:
     Project &project;
     CompileResult &result;
     TransferHost &host;
+    TransferHooks hooks;
     downloadTrd *usbDownloadThread = nullptr;
     SerialDownLoadTrd *serialDownloadThread = nullptr;
     QProcess *simulator = nullptr;

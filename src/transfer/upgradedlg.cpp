@@ -43,8 +43,8 @@ bool readFirmware(const QString &path, QByteArray *data)
 
 } // namespace
 
-UpGradeDlg::UpGradeDlg(QWidget *parent)
-    : QDialog(parent), ui(new Ui::UpGradeDlg)
+UpGradeDlg::UpGradeDlg(const TransferHooks &hooks, QWidget *parent)
+    : QDialog(parent), ui(new Ui::UpGradeDlg), hooks(hooks)
 {
     ui->setupUi(this);
     setWindowTitle(tr("升级"));
@@ -55,9 +55,9 @@ UpGradeDlg::UpGradeDlg(QWidget *parent)
     resize(594, 300);
     setFixedSize(size());
 
-    serial = new SerialDownLoadTrd(this);
+    serial = new SerialDownLoadTrd(hooks, this);
 
-    const DownloadProject project = DownloadProject::current();
+    const DownloadProject project = hooks.downloadProject();
     const QString fallback = FirmwareCheck::defaultFirmware(project.modelName);
     const QString last = LastFolder::get();
     // Nothing remembered yet, or what was remembered went away: the model's own firmware.
@@ -153,8 +153,8 @@ void UpGradeDlg::upgradeByUsb()
 {
     setStatus(QString());
     const QString path = ui->EditFileName->text();
-    downloadTrd link;
-    const DownloadProject project = DownloadProject::current();
+    downloadTrd link(hooks);
+    const DownloadProject project = hooks.downloadProject();
     link.setProject(project);
     link.usbDisconnect();
     link.usbInit();
@@ -196,7 +196,7 @@ void UpGradeDlg::upgradeBySerial()
 {
     setStatus(QString());
     const QString path = ui->EditFileName->text();
-    serial->setProject(DownloadProject::current());
+    serial->setProject(hooks.downloadProject());
     serial->setComPort(ui->Serial_comboBox->currentIndex());
     serial->openPort();
     if (!serial->isPortOpen()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "transfer/downloadproject.h"
 #include "transfer/firmwarecheck.h"
 
 #include <QDialog>
@@ -15,7 +16,8 @@ class UpGradeDlg : public QDialog
 {
     Q_OBJECT
 public:
-    explicit UpGradeDlg(QWidget *parent = nullptr);
+    // hooks: where the upgrade takes the open project's model and folder from.
+    explicit UpGradeDlg(const TransferHooks &hooks, QWidget *parent = nullptr);
     ~UpGradeDlg() override;
 
     // Shows the mismatch box on a reject.
@@ -43,5 +45,6 @@ private:
 
     std::unique_ptr<Ui::UpGradeDlg> ui;
     bool busy = false;
+    const TransferHooks hooks;
     SerialDownLoadTrd *serial = nullptr;
 };

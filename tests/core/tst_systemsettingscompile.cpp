@@ -8,7 +8,7 @@
 #include "core/startup.h"
 #include "core/sysfilesfixture.h"
 #include "editor/vtldrawscene.h"
-#include "transfer/downloadproject.h"
+#include "transfer/transferactions.h"
 
 #include <QTableWidget>
 #include <QThread>
@@ -121,8 +121,8 @@ void TestSystemSettingsCompile::aDownloadGoesOnOnlyWhenTheSettingsCompile()
     } else if (settings == 2) {
         p.w.project->systemSettings->vUserPWD[4] = "12x";
     }
-    QVERIFY(transferHooks().compileSettings);
-    QCOMPARE(transferHooks().compileSettings(), goesOn);
+    QVERIFY(p.w.transferActions->transferHooks().compileSettings);
+    QCOMPARE(p.w.transferActions->transferHooks().compileSettings(), goesOn);
     QCOMPARE(QFile::exists(p.env.path("compile/SysPara.dat")), settings == 1);
 }
 

@@ -1643,20 +1643,20 @@ void TestDataDialogs::writeMacroRefillsTheList()
     first.setCompiled(true);
     f->project.macros.append(first);
     int written = 0;
-    SwitchDlg::setMacroWriter([&written](Project &p, QWidget *, const QString &title) {
+    f->project.services.writeMacro = [&written, &p = f->project](QWidget *, const QString &title) {
         ++written;
         QCOMPARE(title, QStringLiteral("添加宏"));
         MacroRecord m;
         m.sName = QStringLiteral("Valve");
         m.setCompiled(true);
         p.macros.append(m);
-    });
+    };
     QValueDlg d(nullptr, f->project);
     QValueBaseDlg *b = d.basePage();
     b->macroGroup->setChecked(true);
     QCOMPARE(b->macroCombo->currentText(), QStringLiteral("Pump"));
     b->newMacroBtn->click();
-    SwitchDlg::setMacroWriter(nullptr);
+    f->project.services.writeMacro = nullptr;
     QCOMPARE(written, 1);
     QCOMPARE(b->macroCombo->count(), 2);
     QCOMPARE(b->macroCombo->itemText(1), QStringLiteral("Valve"));

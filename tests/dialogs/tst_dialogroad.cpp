@@ -129,9 +129,18 @@ private slots:
         delete env;
     }
 
+    void everyKindHasItsDialog();
     void editUndoRedoAndCancel_data();
     void editUndoRedoAndCancel();
 };
+
+// The editor opens the dialog of every control kind it places: each family registers its own.
+void TestDialogRoad::everyKindHasItsDialog()
+{
+    for (int kind : {10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38, 39, 40, 47, 50, 113})
+        QVERIFY2(ItemDialogs::controlDialog(kind), qPrintable(QString::number(kind)));
+    QVERIFY(!ItemDialogs::controlDialog(9999));
+}
 
 void TestDialogRoad::editUndoRedoAndCancel_data()
 {

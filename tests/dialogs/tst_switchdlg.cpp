@@ -290,13 +290,13 @@ void TestSwitchDlg::writeMacroRefillsTheList()
     m0.setCompiled(true);
     f.project.macros = {m0, m1};
     QStringList titles;
-    SwitchDlg::setMacroWriter([&](Project &p, QWidget *, const QString &title) {
+    f.project.services.writeMacro = [&, &p = f.project](QWidget *, const QString &title) {
         titles << title;
         MacroRecord written;
         written.sName = QStringLiteral("m%1").arg(p.macros.size());
         written.setCompiled(titles.size() == 1);
         p.macros.append(written);
-    });
+    };
     SwitchDlg dialog(nullptr, f.project, nullptr);
     dialog.findChild<QCheckBox *>(QStringLiteral("check_macro_down"))->click();
     auto *list = dialog.findChild<QComboBox *>(QStringLiteral("comboBox_macroIndex"));
@@ -311,7 +311,6 @@ void TestSwitchDlg::writeMacroRefillsTheList()
     write->click();
     QCOMPARE(f.project.macros.size(), 4);
     QCOMPARE(list->count(), 3);
-    SwitchDlg::setMacroWriter({});
 }
 
 void TestSwitchDlg::macroSelectedByExactName_data()

@@ -6,6 +6,7 @@
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
+#include "dialogs/switch/switchdlg.h"
 #include "controllers/macro/addlib.h"
 #include "controllers/macro/finddialog.h"
 #include "controllers/macro/macroactions.h"
@@ -464,6 +465,44 @@ private slots:
             QCOMPARE(f.project.macros.last().sSource, MacroNames::newMacroTemplate());
             QVERIFY(!f.project.macros.last().isCompiled());
         }
+    }
+
+    // A control dialog's "写宏" reaches the macro controller through the project it edits: the
+    // name dialog titled as asked, then the editor on the new macro, and the project is marked.
+    void controlDialogsWriteMacrosThroughTheirProject()
+    {
+        Fixture f;
+        f.add(QStringLiteral("pump"));
+        QWidget parent;
+        QStringList shown;
+        VtlDialogs::setDialogAnswerer([&shown](QDialog &d) {
+            shown << QString::fromLatin1(d.metaObject()->className()) + QLatin1Char('|') + d.windowTitle();
+            if (auto *name = qobject_cast<AddLib *>(&d)) {
+                name->mNameEdit->setText(QStringLiteral("valve"));
+                name->accepted();
+                return name->result();
+            }
+            return int(QDialog::Rejected);
+        });
+        // Without the controller there is no writer: nothing is asked, nothing added.
+        SwitchDlg::writeMacro(f.project, &parent, QStringLiteral("添加宏"));
+        QVERIFY(shown.isEmpty());
+        MacroActions actions(f.project, &parent);
+        f.project.saved = true;
+        SwitchDlg::writeMacro(f.project, &parent, QStringLiteral("添加宏"));
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.at(0), QStringLiteral("AddLib|添加宏"));
+        QVERIFY2(shown.at(1).startsWith(QStringLiteral("MacroEdit|")), qPrintable(shown.at(1)));
+        QCOMPARE(f.project.macros.size(), 2);
+        QCOMPARE(f.project.macros.last().sName, QStringLiteral("valve"));
+        QVERIFY(!f.project.saved);
+        // A name dialog cancelled writes nothing and leaves the project as it was.
+        VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+        f.project.saved = true;
+        SwitchDlg::writeMacro(f.project, &parent, QStringLiteral("添加宏"));
+        QCOMPARE(f.project.macros.size(), 2);
+        QVERIFY(f.project.saved);
+        VtlDialogs::setDialogAnswerer({});
     }
 
     void findDialogShowsItsOptionsWhole()

@@ -28,6 +28,7 @@
 #include "plc/dialogs/addressinputdialog.h"
 #include "plc/dialogs/linkdialogs.h"
 #include "transfer/downloaddlg.h"
+#include "transfer/transferactions.h"
 #include "transfer/uploaddlg.h"
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
@@ -683,7 +684,7 @@ private slots:
         found << chineseTexts(&wizard);
         QFilePassWordDlg password(QStringLiteral("x"), &w);
         found << chineseTexts(&password);
-        CurrentVersionDlg version(&w);
+        CurrentVersionDlg version(w.transferActions->transferHooks(), &w);
         found << chineseTexts(&version);
         found << chineseTexts(w.screenActions->copyScreenDialog);
         found << chineseTexts(w.screenActions->copyWindowDialog);
@@ -877,7 +878,7 @@ private slots:
         // The dialogs that open from places the walk does not press: after a compile, from
         // a dialog's own buttons, from the macro editor.
         {
-            DownLoadDlg download(&w);
+            DownLoadDlg download(w.transferActions->transferHooks(), &w);
             VtlDialogs::execDialog(download);
             PasswordDlg uploadPassword(&w);
             VtlDialogs::execDialog(uploadPassword);

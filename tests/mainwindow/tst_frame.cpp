@@ -4,6 +4,8 @@
 #include "common/testmain.h"
 #include "core/globals.h"
 #include "core/helpkey.h"
+#include "editor/itemdialogs.h"
+#include "mainwindow/controladapters.h"
 #include "mainwindow/mainwindow.h"
 #include "newproject/midifylogo.h"
 #include "mainwindow/mydockwidget.h"
@@ -69,6 +71,7 @@ private slots:
     void treeNodesRenamed();
     void aboutDialog();
     void f1InADialogPressesItsHelpButton();
+    void theWindowLendsItsProjectWhatOnlyItHas();
     void damagedShapeLibraryCount();
     void shapeLibraryLoadedForPicking();
 };
@@ -526,6 +529,40 @@ void TestFrame::f1InADialogPressesItsHelpButton()
         form.show();
         QVERIFY2((HelpKey::helpButtonOf(edit) == button) == n.help, n.name);
     }
+}
+
+// The dialogs that edit the window's project reach the window's state through that project.
+void TestFrame::theWindowLendsItsProjectWhatOnlyItHas()
+{
+    TestEnv env;
+    MainWindow w;
+    auto *params = new SystemParams;
+    params->languageNames = {QStringLiteral("中文"), QStringLiteral("English"), QStringLiteral("Deutsch")};
+    params->nLanguageCount = 3;
+    delete w.project->systemParams;
+    w.project->systemParams = params;
+    w.languageCombo->clear();
+    w.languageCombo->addItems(params->languageNames);
+    // The static text and the message display open in the language the screens show.
+    QList<int> opened;
+    VtlDialogs::setDialogAnswerer([&opened](QDialog &d) {
+        auto *language = d.findChild<QComboBox *>(QStringLiteral("lanCombox"));
+        opened << (language ? language->currentIndex() : -9);
+        return int(QDialog::Rejected);
+    });
+    for (int shown : {2, 1}) {
+        w.languageCombo->setCurrentIndex(shown);
+        for (int kind : {28, 35})
+            QVERIFY(!ItemDialogs::controlDialog(kind)(nullptr, *w.project, &w));
+    }
+    VtlDialogs::setDialogAnswerer({});
+    QCOMPARE(opened, (QList<int>{2, 2, 1, 1}));
+    // A change of model shows its resolution in the status bar.
+    QVERIFY(w.project->services.showResolution);
+    w.project->services.showResolution(QStringLiteral("800*480"));
+    QCOMPARE(w.resolutionEdit->text(), QStringLiteral("800*480"));
+    // The text list reaches the controls through their own text operations.
+    QCOMPARE(w.controlTexts, &ControlAdapters::groupTexts());
 }
 
 void TestFrame::aboutDialog()

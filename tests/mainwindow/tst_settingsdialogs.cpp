@@ -12,6 +12,8 @@
 #include "mainwindow/vtl_cloudpropertydlg.h"
 #include "mainwindow/vtl_mullanguagedlg.h"
 #include "core/vtldialogs.h"
+#include "core/systemsettings.h"
+#include "dialogs/settings/clockpropertydialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -308,8 +310,14 @@ void TestSettingsDialogs::helpTopics()
     cloudDialog.show();
     cloudDialog.ui->buttonBox->button(QDialogButtonBox::Help)->click();
     QVERIFY(cloudDialog.isVisible());
+    // The project settings dialogs reach the same help as every other dialog.
+    ClockProperty clock;
+    ClockPropertyDialog clockDialog(*w.project, &clock, &w);
+    clockDialog.show();
+    clockDialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Help)->click();
     QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(env.path("help/SystemSetUp/mainframeProject/languageSet.htm")),
-                                  QUrl::fromLocalFile(env.path("help/SystemSetUp/mainframeProject/wifi.html"))}));
+                                  QUrl::fromLocalFile(env.path("help/SystemSetUp/mainframeProject/wifi.html")),
+                                  QUrl::fromLocalFile(env.path("help/SystemSetUp/mainframeProject/clock.htm"))}));
 }
 
 VTL_TEST_MAIN(TestSettingsDialogs)

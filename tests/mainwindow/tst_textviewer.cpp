@@ -123,12 +123,10 @@ void TestTextViewer::init()
     englishUi = false;
     Startup::registerMetaTypes();
     access.controls.clear();
-    TextControlAccess::install(&access);
 }
 
 void TestTextViewer::cleanup()
 {
-    TextControlAccess::install(nullptr);
     VtlDialogs::setFileAnswerer({});
     VtlDialogs::setDialogAnswerer({});
     delete scene;
@@ -211,7 +209,7 @@ void TestTextViewer::rowsAndTable()
     access.controls.insert(nested, FakeControl{11, "nested", 1, {{"n"}}});
     scene->addRect(0, 0, 5, 5);
 
-    TextViewer viewer(&w);
+    TextViewer viewer(&w, &access);
     QCOMPARE(viewer.windowTitle(), QString("文本一览表"));
     QCOMPARE(viewer.size(), QSize(725, 465));
     QTableWidget *t = viewer.ui->tableWidget;
@@ -244,7 +242,7 @@ void TestTextViewer::noTexts()
     MainWindow w;
     makeProject(w, 2);
     addControl(FakeControl{1, "chart", 1, {}});
-    TextViewer viewer(&w);
+    TextViewer viewer(&w, &access);
     QCOMPARE(viewer.windowTitle(), QString("List text"));
     QCOMPARE(viewer.ui->tableWidget->rowCount(), 0);
     QCOMPARE(viewer.ui->tableWidget->columnCount(), 5);
@@ -262,7 +260,7 @@ void TestTextViewer::editWritesBackAndMarksModified()
     w.languageCombo->addItems({"中文", "English"});
     w.languageCombo->setCurrentIndex(1);
     QGraphicsItem *lamp = addControl(FakeControl{9, "开关", 2, {{"关", "开"}, {"off", "on"}}});
-    TextViewer viewer(&w);
+    TextViewer viewer(&w, &access);
     viewer.ui->tableWidget->item(1, 4)->setText("ON");
     QCOMPARE(access.controls[lamp].texts[1][1], QString("ON"));
     QCOMPARE(access.controls[lamp].redrawnIn, QList<int>{1});
@@ -274,7 +272,6 @@ void TestTextViewer::editWritesBackAndMarksModified()
 void TestTextViewer::editsOfRealControlsStay()
 {
     // The window's own access to the controls, not the fixture's.
-    TextControlAccess::install(nullptr);
     TestEnv env;
     MainWindow w;
     makeProject(w, 2);
@@ -298,7 +295,7 @@ void TestTextViewer::editsOfRealControlsStay()
         return nullptr;
     };
     {
-        TextViewer viewer(&w);
+        TextViewer viewer(&w, w.controlTexts);
         QTableWidgetItem *high = cellOf(viewer, dropDown->typeName(), 1, 0);
         QTableWidgetItem *run = cellOf(viewer, button->typeName(), 0, 1);
         QVERIFY(high && run);
@@ -310,7 +307,7 @@ void TestTextViewer::editsOfRealControlsStay()
     QCOMPARE(button->stateTexts.at(0).at(1).sText, QString("Go"));
     QVERIFY(!w.project->saved);
     // Opened again, the list shows the edits.
-    TextViewer again(&w);
+    TextViewer again(&w, w.controlTexts);
     QCOMPARE(cellOf(again, dropDown->typeName(), 1, 0)->text(), QString("很高"));
     QCOMPARE(cellOf(again, button->typeName(), 0, 1)->text(), QString("Go"));
     w.project->sceneList.clear();
@@ -323,7 +320,7 @@ void TestTextViewer::exportFormat()
     makeProject(w, 2);
     addControl(FakeControl{3, "静态文本", 1, {{"你好"}, {"a, \"b\""}}});
     addControl(FakeControl{4, "开关", 2, {{"关", "开"}}})->setZValue(-1);
-    TextViewer viewer(&w);
+    TextViewer viewer(&w, &access);
     QVERIFY(viewer.exportTo(env.path("t.csv")));
     // Each line ends with one line feed; a row short of languages ends with ",".
     QCOMPARE(readText(env.path("t.csv")), QString("Id,名称,序号,中文,English\n"
@@ -336,7 +333,7 @@ void TestTextViewer::exportFormat()
     // A full disk leaves the earlier export whole.
     const QString before = readText(env.path("t.csv"));
     addControl(FakeControl{5, "静态文本", 1, {{QString(3000, 'x')}}});
-    TextViewer longer(&w);
+    TextViewer longer(&w, &access);
     bool ok = true;
     {
         FileSizeLimit limit(1024);
@@ -360,7 +357,7 @@ void TestTextViewer::exportImportRoundTrip()
     b->setZValue(-1);
     const FakeControl before = access.controls[a];
     {
-        TextViewer viewer(&w);
+        TextViewer viewer(&w, &access);
         QVERIFY(viewer.exportTo(env.path("texts.csv")));
     }
     // Change every text, then import the file: the exported texts come back.
@@ -369,7 +366,7 @@ void TestTextViewer::exportImportRoundTrip()
             t = "changed";
     access.controls[b].texts[2][0] = "changed";
     w.project->saved = true;
-    TextViewer viewer(&w);
+    TextViewer viewer(&w, &access);
     QVERIFY(viewer.importFrom(env.path("texts.csv")));
     QCOMPARE(access.controls[a].texts, before.texts);
     QCOMPARE(access.controls[b].texts[2][0], QString("z"));
@@ -396,7 +393,7 @@ void TestTextViewer::importByPosition()
                                                       "2,x\n"
                                                       "3,x,0,drei!,three!\n"
                                                       "4,x,0,more,more\n")));
-    TextViewer viewer(&w);
+    TextViewer viewer(&w, &access);
     QVERIFY(viewer.importFrom(env.path("in.csv")));
     QCOMPARE(access.controls[first].texts, (QVector<QStringList>{{""}, {"Text"}}));
     QCOMPARE(access.controls[second].texts, (QVector<QStringList>{{"two"}, {"zwei"}}));
@@ -410,7 +407,7 @@ void TestTextViewer::importMissingFile()
     MainWindow w;
     makeProject(w, 1);
     QGraphicsItem *c = addControl(FakeControl{1, "静态文本", 1, {{"one"}}});
-    TextViewer viewer(&w);
+    TextViewer viewer(&w, &access);
     QVERIFY(!viewer.importFrom(env.path("missing.csv")));
     // The unchanged texts still go back to the control; nothing is marked modified.
     QCOMPARE(access.controls[c].texts[0][0], QString("one"));
@@ -423,6 +420,7 @@ void TestTextViewer::buttonsUseFileDialogs()
 {
     TestEnv env;
     MainWindow w;
+    w.controlTexts = &access;
     makeProject(w, 1);
     addControl(FakeControl{1, "静态文本", 1, {{"one"}}});
     // A new studio has no last folder: the dialogs start in the user's home folder.

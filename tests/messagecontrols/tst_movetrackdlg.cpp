@@ -57,7 +57,7 @@ class TestMoveTrackDlg : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { moveTrackDlg::install(); }
+    void initTestCase() { moveTrackDlg::registerDialogs(); }
     void init() { englishUi = false; }
     void newTrack();
     void rangeSwitchEnablesItsFields();

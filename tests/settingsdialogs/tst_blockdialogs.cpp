@@ -2,6 +2,8 @@
 #include "common/testmain.h"
 #include "core/sysfilesfixture.h"
 
+#include "core/helpkey.h"
+#include "core/helprequest.h"
 #include "dialogs/settings/clockpropertydialog.h"
 #include "dialogs/settings/datatransdialog.h"
 #include "dialogs/settings/datatranspropertydialog.h"
@@ -19,6 +21,7 @@
 #include "ui_hmistatusdialog.h"
 #include "ui_plccontroldialog.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QTranslator>
 #include <QtTest>
@@ -424,10 +427,16 @@ void TestBlockDialogs::dataTransList()
 void TestBlockDialogs::installedRunners()
 {
     SettingsFixture f;
-    SettingsDialogs::install();
+    SettingsDialogs::registerEditors();
     QStringList titles;
+    // Each dialog's Help opens its own page through the one help request.
+    QList<int> topics;
+    HelpRequest::setHandler([&topics](QWidget *, int topic) { topics << topic; });
     VtlDialogs::setDialogAnswerer([&titles](QDialog &dialog) {
         titles << dialog.metaObject()->className();
+        dialog.show();
+        if (QAbstractButton *help = HelpKey::helpButtonOf(&dialog))
+            help->click();
         return int(QDialog::Rejected);
     });
     for (int e = 0; e < SettingsEditors::GlobalMacroEditor; ++e) {
@@ -441,6 +450,8 @@ void TestBlockDialogs::installedRunners()
     QCOMPARE(titles, (QStringList{"SystemPropertyDialog", "HMIStatusDialog", "PLCControlDialog", "ClockPropertyDialog",
                                   "FileProtectionDialog", "DataTransDialog", "BitAlarmDialog", "CondAlarmDialog",
                                   "RecipePropertyDialog", "HisdatalogPropertyDialog"}));
+    QCOMPARE(topics, (QList<int>{123, 124, 125, 126, 127, 132, 129, 130, 131, 135}));
+    HelpRequest::setHandler({});
     SettingsEditors::clear();
 }
 

@@ -184,7 +184,7 @@ void TestSystemProperty::relayout43To70()
     VtlDrawScene *keyboard = f.addScene("Keys", 2, 260, 180);
     QRectItem *key = addRect(keyboard, QRectF(26, 18, 52, 36));
     QLineEdit resolution;
-    SettingsDialogs::install({nullptr, &resolution});
+    f.project.services.showResolution = [&resolution](const QString &text) { resolution.setText(text); };
 
     SystemPropertyDialog d(f.project);
     d.form()->comboBox->setCurrentText("VTL070");

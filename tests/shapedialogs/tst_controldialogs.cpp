@@ -150,7 +150,6 @@ private slots:
         f->project.replaceRecords(params, nullptr, nullptr);
         ItemDialogs::clear();
         EditorActions::installItemDialogs();
-        ShapeDialogs::setShownLanguage({});
         boxes.clear();
         helpTopics.clear();
         fill = nullptr;

@@ -33,11 +33,12 @@ class TestDownloadDlg : public QObject
         bool settingsCompile = true;   // what the settings compile answers
         QList<VtlDialogs::BoxRequest> boxes;
         int answer = QMessageBox::Ok;
+        // What the dialogs under test are handed.
+        TransferHooks hooks;
 
         explicit Harness(const QString &model = QStringLiteral("RMX043"))
             : f(Project::modelFamily(model) != 0), model(model)
         {
-            TransferHooks hooks;
             hooks.project = [this] {
                 DownloadProject p = f.project(this->model);
                 p.fontOption = fontOption;
@@ -47,13 +48,11 @@ class TestDownloadDlg : public QObject
             };
             hooks.setFontOption = [this](int option) { fontOption = option; };
             hooks.compileSettings = [this] { return ++settingsCompiles, settingsCompile; };
-            setTransferHooks(hooks);
             VtlDialogs::setBoxAnswerer([this](const VtlDialogs::BoxRequest &request) {
                 boxes << request;
                 return answer;
             });
         }
-        ~Harness() { setTransferHooks({}); }
     };
 
     template<typename T>
@@ -87,7 +86,7 @@ private slots:
     {
         Harness h;
         h.fontOption = 1;
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         QCOMPARE(dlg.windowTitle(), QStringLiteral("下载"));
         QCOMPARE(dlg.size(), QSize(600, 464));
         QVERIFY(child<QRadioButton>(dlg, "radioUSB")->isChecked());
@@ -105,14 +104,19 @@ private slots:
         QVERIFY(!child<QComboBox>(dlg, "Port_Com")->isVisible());
         child<QCheckBox>(dlg, "isDownLoadWord")->click();
         QCOMPARE(h.fontOption, 1);
+        child<QCheckBox>(dlg, "isDownLoadWord")->click();
+        QCOMPARE(h.fontOption, 0);
     }
 
     void usbDownloadFillsTheLog()
     {
         Harness h;
         h.f.writeCompiledProject();
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
+        // The download takes the project as it is when it starts, the font choice made since too.
+        child<QCheckBox>(dlg, "isDownLoadWord")->click();
         child<QPushButton>(dlg, "m_downloadbtn")->click();
+        QCOMPARE(dlg.usbThread()->project().fontOption, 1);
         waitForDownload(dlg);
         const QStringList rows = log(dlg);
         QCOMPARE(rows.first(), QStringLiteral("下载组态工程"));
@@ -128,7 +132,7 @@ private slots:
         h.f.writeCompiledProject();
         h.f.panel->connectAfter = 30;
         PanelTransports::setRetrySleep([](int) { QThread::msleep(40); });
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         auto *download = child<QPushButton>(dlg, "m_downloadbtn");
         download->click();
         download->click();                      // no marker: nothing at all
@@ -153,7 +157,7 @@ private slots:
             Harness h;
             h.f.writeCompiledProject();
             h.settingsCompile = false;
-            DownLoadDlg dlg;
+            DownLoadDlg dlg(h.hooks);
             child<QPushButton>(dlg, "m_downloadbtn")->click();
             QVERIFY(!dlg.usbThread()->isRunning());
             QVERIFY(dlg.usbThread()->wait(30000));
@@ -165,7 +169,7 @@ private slots:
         Harness h;
         h.f.writeCompiledProject();
         h.sysParaRewritten = false;
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         child<QPushButton>(dlg, "m_downloadbtn")->click();
         waitForDownload(dlg);
         const QStringList rows = log(dlg);
@@ -178,7 +182,7 @@ private slots:
     {
         Harness h;
         PanelTransports::setTransport(PanelTransports::NewPlatform, nullptr);
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         child<QPushButton>(dlg, "m_downloadbtn")->click();
         waitForDownload(dlg);
         QCOMPARE(log(dlg).last(), QStringLiteral("设备未连接"));
@@ -189,7 +193,7 @@ private slots:
         {
             // Compressed pictures cannot go over the serial line.
             Harness h(QStringLiteral("RMX043"));
-            DownLoadDlg dlg;
+            DownLoadDlg dlg(h.hooks);
             child<QRadioButton>(dlg, "radioPort")->click();
             QCOMPARE(h.boxes.size(), 1);
             QCOMPARE(h.boxes[0].text, QStringLiteral("该型号不支持串口下载，请使用USB下载"));
@@ -203,7 +207,7 @@ private slots:
         }
 
         Harness h(QStringLiteral("VTL043"));
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         child<QRadioButton>(dlg, "radioUdisk")->click();
         QCOMPARE(h.boxes.last().text, QStringLiteral("VTL系列不支持U盘下载，请确认型号！"));
         QVERIFY(!child<QRadioButton>(dlg, "radioUdisk")->isEnabled());
@@ -230,7 +234,7 @@ private slots:
         kept.close();
         stale.close();
 
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         child<QRadioButton>(dlg, "radioUdisk")->click();
         // The folder picker: cancelled keeps the path, a choice becomes it.
         QString pickerStart;
@@ -304,7 +308,6 @@ private slots:
             p.family = Project::modelFamily(p.modelName);
             return p;
         };
-        setTransferHooks(hooks);
         QList<VtlDialogs::BoxRequest> boxes;
         VtlDialogs::setBoxAnswerer([&boxes](const VtlDialogs::BoxRequest &request) {
             boxes << request;
@@ -318,13 +321,12 @@ private slots:
         earlier.write("an earlier copy");
         earlier.close();
 
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(hooks);
         child<QRadioButton>(dlg, "radioUdisk")->click();
         child<QLineEdit>(dlg, "edit_path")->setText(disk.path());
         if (ticked)
             child<QCheckBox>(dlg, "isDownLoadWord")->click();
         child<QPushButton>(dlg, "m_downloadbtn")->click();
-        setTransferHooks({});
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.last().text, QStringLiteral("文件下载成功"));
 
@@ -361,7 +363,7 @@ private slots:
         QFile marker(h.f.env.path(QStringLiteral("gEKip")));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         dlg.show();
         child<QPushButton>(dlg, "m_downloadbtn")->click();
         QTRY_COMPARE(h.boxes.size(), 1);
@@ -378,7 +380,7 @@ private slots:
     {
         Harness h;
         h.f.writeCompiledProject();
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         dlg.show();
         auto *repeat = child<QPushButton>(dlg, "m_downloadbtn_2");
         auto *stop = child<QPushButton>(dlg, "m_stopbtn");
@@ -457,7 +459,7 @@ private slots:
         h.f.writeCompiledProject();
         h.f.panel->connectAfter = -1;
         PanelTransports::setRetrySleep([](int) { QThread::msleep(50); });
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(h.hooks);
         dlg.show();
         child<QPushButton>(dlg, "m_downloadbtn")->click();
         h.answer = QMessageBox::No;

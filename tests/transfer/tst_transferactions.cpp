@@ -340,20 +340,20 @@ private slots:
         QFETCH(QString, model);
         QFETCH(int, family);
         Transfer t(model);
-        QCOMPARE(DownloadProject::current().modelName, model);
-        QCOMPARE(DownloadProject::current().family, family);
+        QCOMPARE(t.actions.transferHooks().downloadProject().modelName, model);
+        QCOMPARE(t.actions.transferHooks().downloadProject().family, family);
     }
 
     void fontOptionReachesTheDownload()
     {
         Transfer t;
         t.result.fontOption = 1;
-        DownLoadDlg dlg;
+        DownLoadDlg dlg(t.actions.transferHooks());
         QCOMPARE(t.result.fontOption, 0);
         dlg.findChild<QAbstractButton *>(QStringLiteral("isDownLoadWord"))->click();
         QCOMPARE(t.result.fontOption, 1);
-        QCOMPARE(DownloadProject::current().fontOption, 1);
-        QCOMPARE(DownloadProject::current().modelName, QStringLiteral("RMX043"));
+        QCOMPARE(t.actions.transferHooks().downloadProject().fontOption, 1);
+        QCOMPARE(t.actions.transferHooks().downloadProject().modelName, QStringLiteral("RMX043"));
     }
 
     // The window's commands: a compile that ends well leads to what it was started for.

@@ -143,16 +143,11 @@ struct UsbPanels
     }
 };
 
-// The dialogs read the open project through the transfer hooks.
+// The dialogs read the open project through the transfer hooks they are handed.
 struct ProjectHook
 {
-    explicit ProjectHook(const DownloadProject &project)
-    {
-        TransferHooks hooks;
-        hooks.project = [project] { return project; };
-        setTransferHooks(hooks);
-    }
-    ~ProjectHook() { setTransferHooks({}); }
+    explicit ProjectHook(const DownloadProject &project) { hooks.project = [project] { return project; }; }
+    TransferHooks hooks;
 };
 
 } // namespace
@@ -251,7 +246,7 @@ private slots:
     {
         SerialFixture f(1);
         ProjectHook hook(f.project());
-        UpGradeDlg upgrade;
+        UpGradeDlg upgrade(hook.hooks);
         QCOMPARE(upgrade.size(), QSize(594, 300));
         for (const char *name : {"groupBox", "UpGradeBtn", "FilePathBTN", "EditFileName", "label_2", "label",
                                  "USB_radioButton", "Serial_radioButton_2", "Serial_label_3", "Serial_comboBox"})
@@ -281,7 +276,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(&password, "lineEdit")->echoMode(), QLineEdit::Password);
         QCOMPARE(password.windowTitle(), QStringLiteral("请输入密码"));
 
-        CurrentVersionDlg version;
+        CurrentVersionDlg version{TransferHooks()};
         QCOMPARE(version.size(), QSize(479, 122));
         for (const char *name : {"ok_Btn", "VersionLabel", "label_3"})
             QVERIFY2(version.findChild<QWidget *>(QLatin1String(name)), name);
@@ -316,7 +311,7 @@ private slots:
         f.panel.injectFault(SerialFakePanel::Fault(fault), VTL_CMD_FIRMWARE_BEGIN, 1, SerialFakePanel::Target(target));
         f.panel.start();
         ProjectHook hook(f.project());
-        UpGradeDlg dialog;
+        UpGradeDlg dialog(hook.hooks);
         child<QLineEdit>(&dialog, "EditFileName")->setText(f.env.path(firmware));
         child<QRadioButton>(&dialog, "Serial_radioButton_2")->click();
         QVERIFY(child<QComboBox>(&dialog, "Serial_comboBox")->isVisibleTo(&dialog));
@@ -370,7 +365,7 @@ private slots:
         DownloadProject project = f.project();
         project.fontOption = 0;
         ProjectHook hook(project);
-        DownLoadDlg dialog;
+        DownLoadDlg dialog(hook.hooks);
         child<QRadioButton>(&dialog, "radioPort")->click();
         QVERIFY(child<QRadioButton>(&dialog, "radioPort")->isEnabled());
         child<QComboBox>(&dialog, "Port_Com")->setCurrentIndex(2);
@@ -390,7 +385,7 @@ private slots:
         DownloadProject project = f.project(QStringLiteral("RMX043"));
         project.family = 1;
         ProjectHook hook(project);
-        DownLoadDlg dialog;
+        DownLoadDlg dialog(hook.hooks);
         child<QRadioButton>(&dialog, "radioPort")->click();
         QCOMPARE(boxes.size(), 1);
         QVERIFY(boxes.first().text.contains(QStringLiteral("不支持串口下载")));
@@ -404,7 +399,7 @@ private slots:
         auto panel = std::make_shared<FakePanel>(false);
         UsbPanels usb(panel);
         ProjectHook hook(f.project());
-        UpGradeDlg dialog;
+        UpGradeDlg dialog(hook.hooks);
         child<QPushButton>(&dialog, "UpGradeBtn")->click();
         QCOMPARE(child<QLabel>(&dialog, "label")->text(), QStringLiteral("升级成功"));
         QCOMPARE(panel->commandOrder(), (QList<quint8>{0x31, 0x69, 0x6a}));
@@ -579,7 +574,7 @@ private slots:
     {
         auto panel = std::make_shared<UploadPanel>();
         UsbPanels usb(panel);
-        CurrentVersionDlg dialog;
+        CurrentVersionDlg dialog{TransferHooks()};
         auto *label = child<QLabel>(&dialog, "VersionLabel");
         panel->versionReply = QByteArray("<b>V1.13</b><img src=x>").leftJustified(32, '\0');
         child<QPushButton>(&dialog, "ok_Btn")->click();
@@ -598,7 +593,7 @@ private slots:
 
     void versionQueryWithoutPanel()
     {
-        CurrentVersionDlg dialog;
+        CurrentVersionDlg dialog{TransferHooks()};
         PanelTransports::setRetrySleep([](int) {});
         child<QPushButton>(&dialog, "ok_Btn")->click();
         PanelTransports::setRetrySleep({});
@@ -611,7 +606,7 @@ private slots:
         QVERIFY(english.load(QStringLiteral(":/language/images/language/En.qm")));
         QCoreApplication::installTranslator(&english);
         englishUi = true;
-        CurrentVersionDlg englishDialog;
+        CurrentVersionDlg englishDialog{TransferHooks()};
         PanelTransports::setRetrySleep([](int) {});
         child<QPushButton>(&englishDialog, "ok_Btn")->click();
         PanelTransports::setRetrySleep({});

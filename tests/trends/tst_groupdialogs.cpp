@@ -546,7 +546,7 @@ void TestGroupDialogs::registeredForBothKinds()
     PageFixture f;
     addCollection(f, {"T1"});
     ItemDialogs::clear();
-    TrendDialogs::install();
+    TrendDialogs::registerDialogs();
     int runs = 0;
     VtlDialogs::setDialogAnswerer([&runs](QDialog &dialog) {
         ++runs;

@@ -98,7 +98,7 @@ void TestHisDataDialog::newControlPicture()
 {
     PageFixture f;
     addCollectionHisdatadialog(f, 3);
-    TrendDialogs::install();
+    TrendDialogs::registerDialogs();
     QVERIFY(ItemDialogs::controlDialog(32));
 
     QHistoryDataShow dialog(nullptr, f.project, nullptr);
@@ -392,7 +392,7 @@ void TestHisDataDialog::registeredAndCompiled()
     PageFixture f;
     addCollectionHisdatadialog(f, 2);
     ItemDialogs::clear();
-    TrendDialogs::install();
+    TrendDialogs::registerDialogs();
     VtlDialogs::setDialogAnswerer([](QDialog &dialog) {
         QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
         return dialog.result();

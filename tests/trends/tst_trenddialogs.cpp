@@ -467,7 +467,7 @@ void TestTrendDialogs::registeredForBothKinds()
 {
     PageFixture f;
     ItemDialogs::clear();
-    TrendDialogs::install();
+    TrendDialogs::registerDialogs();
     int runs = 0;
     VtlDialogs::setDialogAnswerer([&runs](QDialog &dialog) {
         ++runs;

@@ -38,18 +38,18 @@
 
 void EditorActions::installItemDialogs()
 {
-    ShapeDialogs::install();
-    DataDisplayDialogs::install();
-    ChartDialogs::install();
-    SwitchDlg::install();
-    TrendDialogs::install();
-    MFBtnDlg::install();
-    qMessageShow::install();
-    DropDownListDlg::install();
-    moveTrackDlg::install();
-    AlarmListDlg::install();
-    AlarmbarDlg::install();
-    QImageShowDlg::install();
+    ShapeDialogs::registerDialogs();
+    DataDisplayDialogs::registerDialogs();
+    ChartDialogs::registerDialogs();
+    SwitchDlg::registerDialogs();
+    TrendDialogs::registerDialogs();
+    MFBtnDlg::registerDialogs();
+    qMessageShow::registerDialogs();
+    DropDownListDlg::registerDialogs();
+    moveTrackDlg::registerDialogs();
+    AlarmListDlg::registerDialogs();
+    AlarmbarDlg::registerDialogs();
+    QImageShowDlg::registerDialogs();
     ItemDialogs::setProportionRule([](const QGraphicsItem *item) {
         const auto *chart = dynamic_cast<const ChartItem *>(item);
         return chart && chart->keepsProportions();

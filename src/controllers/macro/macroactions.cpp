@@ -3,7 +3,6 @@
 #include "core/globals.h"
 #include "core/msgtype.h"
 #include "core/vtldialogs.h"
-#include "dialogs/switch/switchdlg.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
 #include "controllers/macro/addlib.h"
@@ -42,14 +41,14 @@ template <typename Manager> int runManager(Project &project, QWidget *parent, in
 MacroActions::MacroActions(Project &project, QObject *parent) : QObject(parent), m_project(project)
 {
     // The switch dialog's "写宏": a new macro by name, then its editor, over that dialog.
-    SwitchDlg::setMacroWriter([](Project &p, QWidget *dialog, const QString &title) {
+    m_project.services.writeMacro = [&p = m_project](QWidget *dialog, const QString &title) {
         const QString name = addMacroByDialog(p, dialog, true, title);
         if (name.isEmpty())
             return;
         MacroEdit editor(p, name, dialog);
         VtlDialogs::execDialog(editor);
         p.setModified();
-    });
+    };
     // The tree's global and init macro nodes open the same managers as the menu entries.
     SettingsEditors::runners[SettingsEditors::GlobalMacroEditor] = [](Project &p, QWidget *parent) {
         return runManager<globalScriptDlg>(p, parent);

@@ -86,7 +86,7 @@ QGraphicsItem *AlarmbarDlg::takeResult()
 
 void AlarmbarDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 19); }
 
-void AlarmbarDlg::install()
+void AlarmbarDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(19, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         AlarmbarDlg dialog(item, project, parent);

@@ -27,7 +27,7 @@ public:
     QDynAlarmBarGenDlg *general() const { return generalPage; }
     SecurityWidget *security() const { return securityPage; }
 
-    static void install();
+    static void registerDialogs();
 
 private slots:
     void on_buttonBox_helpRequested();

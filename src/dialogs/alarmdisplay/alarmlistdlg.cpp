@@ -220,7 +220,7 @@ void AlarmListDlg::buildControl()
 
 void AlarmListDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, displayType == 1 ? KIND_ALARM : KIND_ALARM_HISTORY); }
 
-void AlarmListDlg::install()
+void AlarmListDlg::registerDialogs()
 {
     for (int kind : {KIND_ALARM, KIND_ALARM_HISTORY}) {
         const int type = kind == KIND_ALARM ? 1 : 2;

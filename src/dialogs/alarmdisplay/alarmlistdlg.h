@@ -29,7 +29,7 @@ public:
     SecurityWidget *security() const { return securityPage; }
 
     // Registers the dialog for the alarm display and the history alarm display.
-    static void install();
+    static void registerDialogs();
 
 private slots:
     void on_buttonBox_helpRequested();

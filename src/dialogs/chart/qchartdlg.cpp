@@ -277,7 +277,7 @@ QGraphicsItem *QChartDlg::takeResult()
 }
 
 namespace ChartDialogs {
-void install()
+void registerDialogs()
 {
     ItemDialogs::setControlDialog(11, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QChartDlg dialog(item, project, parent);

@@ -72,5 +72,5 @@ private:
 
 namespace ChartDialogs {
 // Registers the dialog for the chart kind (11).
-void install();
+void registerDialogs();
 }

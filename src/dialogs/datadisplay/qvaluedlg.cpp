@@ -242,7 +242,7 @@ QGraphicsItem *QValueDlg::takeResult()
 }
 
 namespace DataDisplayDialogs {
-void install()
+void registerDialogs()
 {
     const ItemDialogs::Builder run = [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QValueDlg dialog(item, project, parent);

@@ -56,5 +56,5 @@ private:
 
 namespace DataDisplayDialogs {
 // Registers the dialog for the kinds 12, 16 and 17.
-void install();
+void registerDialogs();
 }

@@ -421,7 +421,7 @@ QGraphicsItem *DropDownListDlg::takeResult()
     return item;
 }
 
-void DropDownListDlg::install()
+void DropDownListDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(39, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         DropDownListDlg dialog(item, project, parent);

@@ -39,7 +39,7 @@ public:
     static Range rangeOf(int dataType);
 
     // Registers the dialog for the drop-down list kind.
-    static void install();
+    static void registerDialogs();
 
 private slots:
     void on_fontSize_spinBox_valueChanged(int size);

@@ -250,7 +250,7 @@ void QHistoryDataShow::buildTablePicture()
     addPartQhistorydatashow(c, lineQhistorydatashow(W, 0, W, H, c->m_FrameColor, QString()));
 }
 
-void QHistoryDataShow::install()
+void QHistoryDataShow::registerDialogs()
 {
     ItemDialogs::setControlDialog(32, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QHistoryDataShow dialog(item, project, parent);

@@ -31,7 +31,7 @@ public:
     // Widest table the record's column boundaries describe: 32 boundaries.
     static constexpr int kMaxColumns = 33;
 
-    static void install();
+    static void registerDialogs();
 
 public slots:
     void on_accept_clicked();

@@ -11,7 +11,6 @@
 #include "dialogs/messagedisplay/qmessageshowone.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/pages/securitywidget.h"
-#include "dialogs/shapes/shapedialogs.h"
 #include "editor/itemdialogs.h"
 #include "items/qitemgroup.h"
 #include "project/project.h"
@@ -115,10 +114,10 @@ QGraphicsItem *qMessageShow::takeResult()
     return item;
 }
 
-void qMessageShow::install()
+void qMessageShow::registerDialogs()
 {
     ItemDialogs::setControlDialog(35, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        qMessageShow dialog(item, project, ShapeDialogs::shownLanguage(), parent);
+        qMessageShow dialog(item, project, project.services.languageShown(), parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;
         return dialog.takeResult();

@@ -31,7 +31,7 @@ public:
     QItemGroup *preview() const { return previewGroup; }
 
     // Registers the dialog for the message display kind.
-    static void install();
+    static void registerDialogs();
 
 public slots:
     void redraw();

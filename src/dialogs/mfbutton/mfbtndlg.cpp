@@ -517,7 +517,7 @@ void MFBtnDlg::on_buttonBox_rejected() { reject(); }
 
 void MFBtnDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 38); }
 
-void MFBtnDlg::install()
+void MFBtnDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(38, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         MFBtnDlg dialog(item, project, parent);

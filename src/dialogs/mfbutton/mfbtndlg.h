@@ -33,7 +33,7 @@ public:
     SecurityWidget *security() const { return securityPage; }
 
     // Registers the dialog for the multi-function button kind.
-    static void install();
+    static void registerDialogs();
 
 signals:
     void StatusCountChanged(int count);

@@ -266,7 +266,7 @@ void moveTrackDlg::on_m_cancelBtn_clicked() { reject(); }
 
 void moveTrackDlg::on_m_helpBtn_clicked() { HelpRequest::show(this, 50); }
 
-void moveTrackDlg::install()
+void moveTrackDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(50, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         moveTrackDlg dialog(item, project, parent);

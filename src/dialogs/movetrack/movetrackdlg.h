@@ -69,7 +69,7 @@ public:
     SecurityWidget *securityPage() const { return m_securityPage; }
 
     // Registers the dialog for the moving track kind.
-    static void install();
+    static void registerDialogs();
 
 private slots:
     void on_m_okBtn_clicked();

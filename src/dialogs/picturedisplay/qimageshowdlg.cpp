@@ -512,7 +512,7 @@ void QImageShowDlg::confyButton()
 
 void QImageShowDlg::loadHelp() { HelpRequest::show(this, 15); }
 
-void QImageShowDlg::install()
+void QImageShowDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(15, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QImageShowDlg dialog(item, project, parent);

@@ -31,7 +31,7 @@ public:
     const QVector<ImageStateEntry> &statePictures() const { return pictures; }
     SecurityWidget *security() const { return securityPage; }
 
-    static void install();
+    static void registerDialogs();
 
 public slots:
     void confyButton();

@@ -2,6 +2,7 @@
 #include "ui_bitalarmdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "dialogs/dialogkit.h"
@@ -264,7 +265,7 @@ void BitAlarmDialog::on_pushButton_addrBegin_clicked()
     fillAddressColumn();
 }
 
-void BitAlarmDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 129); }
+void BitAlarmDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 129); }
 
 void BitAlarmDialog::accept()
 {

@@ -1,6 +1,7 @@
 #include "dialogs/settings/clockpropertydialog.h"
 #include "ui_clockpropertydialog.h"
 
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
@@ -114,7 +115,7 @@ void ClockPropertyDialog::on_pushButton_addrBegin_4_clicked()
     ui->sReadTriggerAddr->setText(m_readTrigger.sShowAddr);
 }
 
-void ClockPropertyDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 126); }
+void ClockPropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 126); }
 
 void ClockPropertyDialog::accept()
 {

@@ -2,6 +2,7 @@
 #include "ui_condalarmdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
@@ -257,7 +258,7 @@ void CondAlarmDialog::on_lanCombox_currentIndexChanged(int index)
     ui->sMessage->setText(t->item(0, 1)->text());
 }
 
-void CondAlarmDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 130); }
+void CondAlarmDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 130); }
 
 void CondAlarmDialog::accept()
 {

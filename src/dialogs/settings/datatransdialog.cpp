@@ -2,6 +2,7 @@
 #include "ui_datatransdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/reciperecords.h"
 #include "core/vtldialogs.h"
 #include "dialogs/settings/datatranspropertydialog.h"
@@ -88,7 +89,7 @@ void DataTransDialog::handleDeleteDataTrans()
     delete ui->vDataTrans->currentItem();
 }
 
-void DataTransDialog::on_HelpButton_clicked() { SettingsDialogs::showHelp(this, 132); }
+void DataTransDialog::on_HelpButton_clicked() { HelpRequest::show(this, 132); }
 
 void DataTransDialog::accept()
 {

@@ -1,6 +1,7 @@
 #include "dialogs/settings/fileprotectiondialog.h"
 #include "ui_fileprotectiondialog.h"
 
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
@@ -19,7 +20,7 @@ FileProtectionDialog::FileProtectionDialog(SystemSettings *settings, QWidget *pa
 
 FileProtectionDialog::~FileProtectionDialog() { delete ui; }
 
-void FileProtectionDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 127); }
+void FileProtectionDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 127); }
 
 void FileProtectionDialog::accept()
 {

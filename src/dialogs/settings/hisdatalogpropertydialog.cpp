@@ -2,6 +2,7 @@
 #include "ui_hisdatalogpropertydialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/panelmodel.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -210,7 +211,7 @@ void HisdatalogPropertyDialog::on_pushButton_addrBegin_3_clicked()
     ui->sFullNoticAddr->setText(m_fullNotice.sShowAddr);
 }
 
-void HisdatalogPropertyDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 135); }
+void HisdatalogPropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 135); }
 
 void HisdatalogPropertyDialog::accept()
 {

@@ -2,6 +2,7 @@
 #include "ui_hmistatusdialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
@@ -30,7 +31,7 @@ QString HMIStatusDialog::label(int row) const
     }
 }
 
-void HMIStatusDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 124); }
+void HMIStatusDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 124); }
 
 void HMIStatusDialog::accept()
 {

@@ -1,6 +1,7 @@
 #include "dialogs/settings/plccontroldialog.h"
 #include "ui_plccontroldialog.h"
 
+#include "core/helprequest.h"
 #include "core/systemsettings.h"
 #include "dialogs/dialogkit.h"
 #include "dialogs/settings/settingsdialogs.h"
@@ -32,7 +33,7 @@ QString PLCControlDialog::label(int row) const
     }
 }
 
-void PLCControlDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 125); }
+void PLCControlDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 125); }
 
 void PLCControlDialog::accept()
 {

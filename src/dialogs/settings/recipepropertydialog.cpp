@@ -3,6 +3,7 @@
 
 #include "core/csvcodec.h"
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/reciperecords.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
@@ -273,7 +274,7 @@ void RecipePropertyDialog::on_pushButton_addrBegin_2_clicked()
     ui->sRRecipeAddr->setText(m_readAddr.sShowAddr);
 }
 
-void RecipePropertyDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 131); }
+void RecipePropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 131); }
 
 void RecipePropertyDialog::accept()
 {

@@ -4,7 +4,6 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
-#include "dialogs/settings/settingsdialogs.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/itempropertyeditor.h"
@@ -167,7 +166,8 @@ bool relayoutForModel(Project &project, const QString &modelName, int direction)
     }
     if (params->bStartScreen && project.startScene)
         project.startScene->setScreenRect(QRectF(0, 0, params->nScreenWidth, params->nScreenHeight));
-    SettingsDialogs::showResolution(m.pixels());
+    if (project.services.showResolution)
+        project.services.showResolution(m.pixels());
     return true;
 }
 

@@ -15,13 +15,9 @@
 #include "project/project.h"
 #include "project/settingseditors.h"
 
-#include <QLineEdit>
-
 namespace SettingsDialogs {
 
 namespace {
-
-Frame g_frame;
 
 // Every editor runs on the open project's settings; without them there is nothing to edit.
 template <typename Dialog, typename... Args> int run(QWidget *parent, Args &&...args)
@@ -73,9 +69,8 @@ int hisdatalog(Project &p, QWidget *parent, HisdatalogProperty *record, int inde
 
 } // namespace
 
-void install(const Frame &frame)
+void registerEditors()
 {
-    g_frame = frame;
     using namespace SettingsEditors;
     runners[SystemParamEditor] = systemParams;
     runners[PanelStatusEditor] = panelStatus;
@@ -87,18 +82,6 @@ void install(const Frame &frame)
     runners[CondAlarmEditor] = condAlarm;
     recipeRunner = recipe;
     hisdatalogRunner = hisdatalog;
-}
-
-void showHelp(QWidget *parent, int topic)
-{
-    if (g_frame.help)
-        g_frame.help(parent, topic);
-}
-
-void showResolution(const QString &text)
-{
-    if (g_frame.resolutionField)
-        g_frame.resolutionField->setText(text);
 }
 
 } // namespace SettingsDialogs

@@ -3,6 +3,7 @@
 #include "ui_systempropertydialog.h"
 
 #include "core/globals.h"
+#include "core/helprequest.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
@@ -125,7 +126,7 @@ void SystemPropertyDialog::on_comboBox_currentIndexChanged(int)
         ui->nDisplayMode->setEnabled(true);
 }
 
-void SystemPropertyDialog::on_buttonBox_helpRequested() { SettingsDialogs::showHelp(this, 123); }
+void SystemPropertyDialog::on_buttonBox_helpRequested() { HelpRequest::show(this, 123); }
 
 void SystemPropertyDialog::accept()
 {

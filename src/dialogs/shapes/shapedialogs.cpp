@@ -10,15 +10,10 @@
 #include "dialogs/shapes/statictexts.h"
 #include "dialogs/shapes/tabledlg.h"
 #include "editor/itemdialogs.h"
+#include "project/project.h"
 
 namespace ShapeDialogs {
 namespace {
-std::function<int()> &languageSource()
-{
-    static std::function<int()> source;
-    return source;
-}
-
 // A dialog that builds a new item: run it, and on OK take its result out of it.
 template <class Dialog>
 QGraphicsItem *runBuilder(QGraphicsItem *item, QWidget *parent)
@@ -37,11 +32,7 @@ bool runEditor(QGraphicsItem *copy, QWidget *parent)
 }
 } // namespace
 
-void setShownLanguage(std::function<int()> language) { languageSource() = std::move(language); }
-
-int shownLanguage() { return languageSource() ? languageSource()() : 0; }
-
-void install()
+void registerDialogs()
 {
     ItemDialogs::setShapeEditor(ItemDialogs::FillShape,
                                 [](QGraphicsItem *copy, Project &, QWidget *parent) { return runEditor<QRectDlg>(copy, parent); });
@@ -60,7 +51,7 @@ void install()
         return runBuilder<qScale>(item, parent);
     });
     ItemDialogs::setControlDialog(28, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
-        StaticTexts dialog(item, project, shownLanguage(), parent);
+        StaticTexts dialog(item, project, project.services.languageShown(), parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;
         return dialog.takeResult();

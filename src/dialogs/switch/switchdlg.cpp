@@ -22,7 +22,6 @@
 #include <QGraphicsScene>
 
 namespace {
-SwitchDlg::MacroWriter g_macroWriter;
 constexpr int kIndicator = 4;
 constexpr int kMultiState = 5;
 }
@@ -316,12 +315,10 @@ void SwitchDlg::on_check_macro_down_clicked(bool on)
     ui->comboBox_macroIndex->setEnabled(on);
 }
 
-void SwitchDlg::setMacroWriter(MacroWriter writer) { g_macroWriter = std::move(writer); }
-
 void SwitchDlg::writeMacro(Project &project, QWidget *dialog, const QString &title)
 {
-    if (g_macroWriter)
-        g_macroWriter(project, dialog, title);
+    if (project.services.writeMacro)
+        project.services.writeMacro(dialog, title);
 }
 
 void SwitchDlg::addMacro()
@@ -405,7 +402,7 @@ void SwitchDlg::accept()
     QDialog::accept();
 }
 
-void SwitchDlg::install()
+void SwitchDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(10, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         SwitchDlg dialog(item, project, parent);

@@ -35,12 +35,10 @@ public:
     SecurityWidget *security() const { return securityPage; }
 
     // Registers the dialog for the switch kind.
-    static void install();
-    // What "写宏" runs: the macro controller lies above the dialogs and plugs in here. It asks
-    // for a name (the name dialog titled as given) and opens the macro editor on it.
-    using MacroWriter = std::function<void(Project &project, QWidget *dialog, const QString &title)>;
-    static void setMacroWriter(MacroWriter writer);
-    // Runs the plugged-in writer, when there is one (other dialogs' "写宏" buttons too).
+    static void registerDialogs();
+    // What "写宏" runs: the project's macro writer (project.services), lent by the macro
+    // controller above the dialogs, when there is one (other dialogs' "写宏" buttons too). It
+    // asks for a name (the name dialog titled as given) and opens the macro editor on it.
     static void writeMacro(Project &project, QWidget *dialog, const QString &title);
 
 public slots:

@@ -61,7 +61,7 @@ void QDataGroup::on_accept_clicked()
 
 void QDataGroup::on_help_clicked() { HelpRequest::show(parentWidget(), 14); }
 
-void QDataGroup::install()
+void QDataGroup::registerDialogs()
 {
     ItemDialogs::setControlDialog(14, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QDataGroup dialog(item, project, parent);

@@ -22,7 +22,7 @@ public:
     QTrendDataGroupAttr *takeResult();
     QTrendDataGroupAttr *newItem() const;
 
-    static void install();
+    static void registerDialogs();
 
 public slots:
     void on_accept_clicked();

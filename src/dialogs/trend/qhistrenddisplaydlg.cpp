@@ -126,7 +126,7 @@ void QHisTrendDisplayDlg::keepYAxisOnFirstCurve(QHistrendAttr *control) const
 
 void QHisTrendDisplayDlg::loadHelp() { HelpRequest::show(parentWidget(), 47); }
 
-void QHisTrendDisplayDlg::install()
+void QHisTrendDisplayDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(47, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QHisTrendDisplayDlg dialog(item, project, parent);

@@ -29,7 +29,7 @@ public:
     SecurityWidget *securityPage() const { return m_SecurityPage; }
     QDialogButtonBox *buttonBox() const { return m_Buttons; }
 
-    static void install();
+    static void registerDialogs();
 
 public slots:
     void accept() override;

@@ -70,7 +70,7 @@ void QTrend::on_accept_clicked()
 
 void QTrend::on_help_clicked() { HelpRequest::show(parentWidget(), 113); }
 
-void QTrend::install()
+void QTrend::registerDialogs()
 {
     ItemDialogs::setControlDialog(113, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QTrend dialog(item, project, parent);

@@ -23,7 +23,7 @@ public:
     QTrendAttr *newItem() const;
 
     // Registers the dialog for the trend chart kind.
-    static void install();
+    static void registerDialogs();
 
 public slots:
     void on_accept_clicked();

@@ -8,13 +8,13 @@
 
 namespace TrendDialogs {
 
-void install()
+void registerDialogs()
 {
-    XYTrendDlg::install();
-    QTrend::install();
-    QDataGroup::install();
-    QHisTrendDisplayDlg::install();
-    QHistoryDataShow::install();
+    XYTrendDlg::registerDialogs();
+    QTrend::registerDialogs();
+    QDataGroup::registerDialogs();
+    QHisTrendDisplayDlg::registerDialogs();
+    QHistoryDataShow::registerDialogs();
 }
 
 } // namespace TrendDialogs

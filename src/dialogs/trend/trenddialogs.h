@@ -2,5 +2,5 @@
 
 // The dialogs of the curve controls, registered with the item dialogs in one call.
 namespace TrendDialogs {
-void install();
+void registerDialogs();
 }

@@ -57,7 +57,7 @@ void XYTrendDlg::on_accept_clicked()
 
 void XYTrendDlg::on_help_clicked() { HelpRequest::show(parentWidget(), 40); }
 
-void XYTrendDlg::install()
+void XYTrendDlg::registerDialogs()
 {
     ItemDialogs::setControlDialog(40, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         XYTrendDlg dialog(item, project, parent);

@@ -23,7 +23,7 @@ public:
     XYtrend *newItem() const;
 
     // Registers the dialog for the X-Y trend kind.
-    static void install();
+    static void registerDialogs();
 
 public slots:
     void on_accept_clicked();
