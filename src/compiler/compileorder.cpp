@@ -1,6 +1,7 @@
 #include "compiler/compileorder.h"
 
 #include "compiler/sceneaccess.h"
+#include "controls/histrend/histrendattr.h"
 #include "items/qitemgroup.h"
 #include "items/separatecontrol.h"
 
@@ -147,6 +148,16 @@ void collectCompileorder(Overlaps &overlaps, int item, QVector<int> &out, std::v
 
 } // namespace
 
+QRectF CompileOrder::compiledRect(const QGraphicsItem *item)
+{
+    if (const auto *histrend = dynamic_cast<const QHistrendAttr *>(item)) {
+        const QRectF box = histrend->compiledRect();
+        if (!box.isNull())
+            return box;
+    }
+    return item->sceneBoundingRect();
+}
+
 bool CompileOrder::isCountedKind(int kind) { return SeparateControl::isAlwaysSeparateKind(kind); }
 
 bool CompileOrder::isSeparateControl(const QGraphicsItem *item, int languageCount)
@@ -160,7 +171,7 @@ QList<QGraphicsItem *> CompileOrder::build(const QGraphicsScene *scene)
     std::vector<Edges> rects;
     rects.reserve(std::size_t(tops.size()));
     for (const QGraphicsItem *item : tops)
-        rects.emplace_back(item->sceneBoundingRect());
+        rects.emplace_back(compiledRect(item));
     QList<QGraphicsItem *> overlap;
     QList<QGraphicsItem *> alone;
     std::vector<bool> done(std::size_t(tops.size()), false);

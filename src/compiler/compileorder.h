@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QRectF>
 
 class QGraphicsItem;
 class QGraphicsScene;
@@ -10,11 +11,15 @@ class QItemGroup;
 // order is its control index.
 namespace CompileOrder {
 
-// Overlapping items sorted by z (stable), then the items that overlap nothing.
+// The box an item compiles with: a history trend's without the editor's time labels, which
+// appear once it has been drawn, so the order does not hang on whether it was.
+QRectF compiledRect(const QGraphicsItem *item);
+// Overlapping items (by compiledRect) sorted by z (stable), then the items that overlap nothing.
 QList<QGraphicsItem *> build(const QGraphicsScene *scene);
 // A control the panel draws itself, with pictures and a record of its own.
 bool isSeparateControl(const QGraphicsItem *item, int languageCount);
-// The separately compiled controls of the scene in compile order.
+// The separately compiled controls of the scene in compile order. Taken once a screen: the
+// pictures and the records both index this one list.
 QList<QItemGroup *> separateControls(const QGraphicsScene *scene, int languageCount);
 // The kinds counted before a compile starts (static texts by the same rule).
 bool isCountedKind(int kind);

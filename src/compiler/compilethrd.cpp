@@ -309,7 +309,7 @@ bool CompileThrd::compileProject()
             fail(state.pictureFailure);
             return false;
         }
-        if (!compileItems(scene, i, firstOfName.value(SceneAccess::name(scene), -1), errors))
+        if (!compileItems(scene, screenControls(*pictures), i, firstOfName.value(SceneAccess::name(scene), -1), errors))
             return false;
         if (!compileScene(scene, i))
             return false;

@@ -57,11 +57,15 @@ public:
     bool takeScreenPictures(ScreenPictures &pictures);
     void storeScreenPictures(ScreenPictures &pictures);
     static void cancelScreenPictures(ScreenPictures &pictures);
+    // The controls the screen's pictures were asked for, in the order its records follow.
+    static const QList<QItemGroup *> &screenControls(const ScreenPictures &pictures);
     bool writePicLenPara();
     bool writePictureFiles();
 
-    // Screen records; located is the screen their messages locate.
-    bool compileItems(VtlDrawScene *scene, int screenIndex, int located, int &errorCount);
+    // Screen records of controls (the order the pictures took); located is the screen their
+    // messages locate.
+    bool compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &controls, int screenIndex, int located,
+                      int &errorCount);
     // Every control that jumps to or opens a screen that does not exist gets a row that
     // locates it, and the compile stops: the panel would show another screen.
     bool checkScreenTargets();

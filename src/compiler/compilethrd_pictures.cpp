@@ -9,7 +9,6 @@
 #include "compiler/compileorder.h"
 #include "compiler/compilepictures.h"
 #include "controls/gifdisplay/staticpictureitem.h"
-#include "controls/histrend/histrendattr.h"
 #include "controls/picturefacts.h"
 #include "core/apppaths.h"
 #include "controls/compilestate.h"
@@ -183,7 +182,8 @@ struct CompileThrd::ScreenPictures
     int screen = 0;
     // A limit the screen breaks, told when the screen's turn comes.
     QString refusal;
-    int controlCount = 0;
+    // The screen's separately compiled controls in compile order, the records' order too.
+    QList<QItemGroup *> order;
     quint32 total = 0;
     QVector<quint32> offsets;
     QVector<quint32> sizes;
@@ -230,7 +230,8 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
     const int current = doc().systemParams->nCurrentLanguage;
     const QString modelName = doc().systemParams->sModelName;
     const bool newPlatform = this->newPlatform();
-    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, languages);
+    s.order = CompileOrder::separateControls(scene, languages);
+    const QList<QItemGroup *> &controls = s.order;
     struct Pictures
     {
         QItemGroup *control;
@@ -255,10 +256,7 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
 
         // A history trend's editor-only time labels may stick out of its box: its picture
         // takes the box its record takes.
-        const auto *histrend = dynamic_cast<const QHistrendAttr *>(control);
-        QRectF rect = histrend ? histrend->compiledRect() : QRectF();
-        if (rect.isNull())
-            rect = control->sceneBoundingRect();
+        QRectF rect = CompileOrder::compiledRect(control);
         state.controlPictureRects[screenIndex * SHEET_CONTROL_LIMIT + n] = rect;
         const int g = marginOf(kind, facts);
         if (g > 0 && rect.x() - g >= 0 && rect.y() - g >= 0)
@@ -289,7 +287,6 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
         s.sizes.append(pictureBytes * quint32(count));
         s.total += s.sizes.last();
     }
-    s.controlCount = int(controls.size());
 
     // The screen's pictures in one request: the background, then each control alone in each
     // of its states.
@@ -331,7 +328,7 @@ bool CompileThrd::takeScreenPictures(ScreenPictures &s)
     state.resetSceneTables();
     std::copy(s.offsets.cbegin(), s.offsets.cend(), std::begin(state.controlPictureOffsets));
     std::copy(s.sizes.cbegin(), s.sizes.cend(), std::begin(state.controlPictureSizes));
-    state.separateControlCount = s.controlCount;
+    state.separateControlCount = int(s.order.size());
     state.screenPictureBytes = s.total;
     result().screenControlBytes[s.screen] = s.total;
     return true;
@@ -349,6 +346,8 @@ void CompileThrd::storeScreenPictures(ScreenPictures &s)
         CompilePictures::recycleSheet(std::exchange(sheet, QImage()));
     });
 }
+
+const QList<QItemGroup *> &CompileThrd::screenControls(const ScreenPictures &s) { return s.order; }
 
 void CompileThrd::cancelScreenPictures(ScreenPictures &s)
 {

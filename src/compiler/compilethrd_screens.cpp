@@ -5,7 +5,6 @@
 #include "compiler/compileresult.h"
 #include "project/project.h"
 #include "compiler/compilefiles.h"
-#include "compiler/compileorder.h"
 #include "compiler/sceneaccess.h"
 #include "core/addresscontext.h"
 #include "controls/compilestate.h"
@@ -66,9 +65,9 @@ bool CompileThrd::checkScreenTargets()
     return false;
 }
 
-bool CompileThrd::compileItems(VtlDrawScene *scene, int screenIndex, int located, int &errorCount)
+bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &controls, int screenIndex, int located,
+                               int &errorCount)
 {
-    const QList<QItemGroup *> controls = CompileOrder::separateControls(scene, doc().systemParams->nLanguageCount);
     const QRectF sceneRect = scene->sceneRect();
     const QString sceneName = SceneAccess::name(scene);
     struct Message

@@ -11,6 +11,7 @@
 #include "common/testmain.h"
 
 #include "compiler/compileactions.h"
+#include "controls/histrend/histrendattr.h"
 #include "controls/switch/switchitem.h"
 #include "controls/qvisableitem.h"
 #include "core/defaultaddr.h"
@@ -22,6 +23,9 @@
 #include "core/vtldialogs.h"
 #include "editor/itemdialogs.h"
 #include "editor/vtldrawscene.h"
+#include "format/controlpara.h"
+#include "format/piclen.h"
+#include "format/sheetpara.h"
 #include "items/controlids.h"
 #include "items/itemkinds.h"
 #include "items/itempropertyeditor.h"
@@ -47,6 +51,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
+#include <lzo/lzo1x.h>
+
 #include <memory>
 
 class TstEveryKind : public QObject
@@ -57,6 +63,9 @@ private slots:
     void init();
     void cleanup();
     void openGivesTheSameIdsTreeAndCompile();
+    void eachRecordTakesItsOwnPictures_data();
+    void eachRecordTakesItsOwnPictures();
+    void aDrawnProjectCompilesTheSame();
 };
 
 namespace {
@@ -393,6 +402,83 @@ bool writeProject(EveryKindWindow &win, const QString &target, QStringList *miss
     return buildProject(*win.w, p, missing) && ProjectFile::write(p, target, 1);
 }
 
+// The fixture opened as File > Open opens it, with nothing of it drawn yet.
+bool openFixture(EveryKindWindow &win)
+{
+    const QString project = win.env.path(QStringLiteral("work/everykind.sm"));
+    if (!win.start() || !QDir().mkpath(win.env.path(QStringLiteral("work")))
+        || !QFile::copy(fixture(QStringLiteral("everykind.sm")), project))
+        return false;
+    win.w->projectActions->createopenprodlg(project);
+    return !win.w->project->noProject;
+}
+
+quint32 le(const QByteArray &bytes, int at, int size)
+{
+    quint32 v = 0;
+    for (int i = size - 1; i >= 0; --i)
+        v = v << 8 | quint8(bytes.at(at + i));
+    return v;
+}
+
+// A screen's control record as the panel reads it, with the pictures its offset and size
+// point at in the screen's control-picture stream.
+struct PanelRecord
+{
+    int kind, x, y, width, height;
+    quint32 offset, bytes;
+    QByteArray pictures;
+};
+
+// The control records of screen s, each with its pictures, read as the panel reads the
+// compiled folder: its records after those of the screens before it, its pictures the
+// screen's LZO chunks unpacked one after the other.
+QVector<PanelRecord> panelRecords(const QString &folder, int s)
+{
+    const auto read = [&folder](const char *name) {
+        QFile f(folder + QLatin1Char('/') + QLatin1String(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray sheets = read("SheetPara.dat"), records = read("ControlPara.dat"), lengths = read("PicLenPara.dat"),
+                     pixels = read("ControlPixel.dat");
+    if (sheets.size() < (s + 1) * SHEET_RECORD_SIZE || lengths.size() < PICLEN_CHUNKS + (s + 1) * PICLEN_CHUNK_TABLE_SIZE)
+        return {};
+    int first = 0;
+    quint32 from = 0;
+    for (int i = 0; i < s; ++i) {
+        first += quint8(sheets.at(i * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT));
+        from += le(lengths, PICLEN_CONTROLS + i * 4, 4);
+    }
+    QByteArray stream;
+    const quint32 chunks = le(lengths, PICLEN_CHUNK_COUNT + s * 4, 4);
+    for (quint32 c = 0; c < chunks && c < PICLEN_CHUNKS_MAX; ++c) {
+        const quint32 size = le(lengths, PICLEN_CHUNKS + s * PICLEN_CHUNK_TABLE_SIZE + int(c) * 4, 4);
+        if (from + size > quint32(pixels.size()))
+            return {};
+        QByteArray out(1 << 20, '\0');
+        lzo_uint n = lzo_uint(out.size());
+        if (lzo1x_decompress_safe(reinterpret_cast<const unsigned char *>(pixels.constData() + from), size,
+                                  reinterpret_cast<unsigned char *>(out.data()), &n, nullptr)
+            != LZO_E_OK)
+            return {};
+        stream += out.left(int(n));
+        from += size;
+    }
+    QVector<PanelRecord> out;
+    const int count = quint8(sheets.at(s * SHEET_RECORD_SIZE + SHEET_RECORD_COUNT));
+    for (int r = first; r < first + count && (r + 1) * CONTROL_RECORD_SIZE <= records.size(); ++r) {
+        const int at = r * CONTROL_RECORD_SIZE;
+        PanelRecord rec{int(le(records, at + CTL_KIND, 1)),       int(le(records, at + CTL_X, 2)),
+                        int(le(records, at + CTL_Y, 2)),          int(le(records, at + CTL_WIDTH, 2)),
+                        int(le(records, at + CTL_HEIGHT, 2)),     le(records, at + CTL_PICTURE_OFFSET, 4),
+                        le(records, at + CTL_PICTURE_BYTES, 4),   QByteArray()};
+        if (quint64(rec.offset) + rec.bytes <= quint64(stream.size()))
+            rec.pictures = stream.mid(int(rec.offset), int(rec.bytes));
+        out.append(rec);
+    }
+    return out;
+}
+
 } // namespace
 
 void TstEveryKind::init() {}
@@ -440,6 +526,95 @@ void TstEveryKind::openGivesTheSameIdsTreeAndCompile()
     const QStringList got = now.split(QLatin1Char('\n'));
     for (int i = 0; i < qMax(expected.size(), got.size()); ++i)
         QCOMPARE(got.value(i), expected.value(i));
+}
+
+void TstEveryKind::eachRecordTakesItsOwnPictures_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("centre");
+    // Drawn once, the history trend's time labels reach the XY curve's box and the trend's
+    // beside it: the controls whose place in the order its box decides.
+    for (int screen : {0, 1}) {
+        const QByteArray s = QByteArray::number(screen);
+        QTest::newRow("trend " + s) << screen << 113 << 358 << 92 << 0 << 1920 << 0xffff;
+        QTest::newRow("xy curve " + s) << screen << 50 << 299 << 92 << 1920 << 3200 << 0xc618;
+        QTest::newRow("history trend " + s) << screen << 47 << 240 << 92 << 5120 << 3920 << 0xffe0;
+        QTest::newRow("xy trend " + s) << screen << 40 << 181 << 92 << 9040 << 1920 << 0xffff;
+    }
+}
+
+// Opened and compiled at once, as a user does after File > Open: each record of a screen
+// points at its own control's pictures, the records' pictures following one another.
+void TstEveryKind::eachRecordTakesItsOwnPictures()
+{
+    QFETCH(int, screen);
+    QFETCH(int, kind);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, offset);
+    QFETCH(int, bytes);
+    QFETCH(int, centre);
+    EveryKindWindow win;
+    QVERIFY(openFixture(win));
+    QVERIFY2(win.compile(), qPrintable(win.messageRows().join('\n')));
+    const QVector<PanelRecord> records = panelRecords(win.env.path(QStringLiteral("compile")), screen);
+    QCOMPARE(records.size(), 21);
+    quint32 next = 0;
+    for (const PanelRecord &r : records) {
+        const QString at = QStringLiteral("kind %1 at %2,%3").arg(r.kind).arg(r.x).arg(r.y);
+        QVERIFY2(r.offset == next, qPrintable(at));
+        QVERIFY2(r.width > 0 && r.height > 0 && r.bytes % quint32(r.width * r.height * 2) == 0, qPrintable(at));
+        QVERIFY2(quint32(r.pictures.size()) == r.bytes, qPrintable(at));
+        next = r.offset + r.bytes;
+    }
+    const auto it = std::find_if(records.cbegin(), records.cend(),
+                                 [&](const PanelRecord &r) { return r.kind == kind && r.x == x && r.y == y; });
+    QVERIFY(it != records.cend());
+    QCOMPARE(int(it->offset), offset);
+    QCOMPARE(int(it->bytes), bytes);
+    QCOMPARE(int(le(it->pictures, ((it->height / 2) * it->width + it->width / 2) * 2, 2)), centre);
+}
+
+// The compile draws the history trend's time labels when it is done with its pictures: a
+// second compile finds them drawn, reaching out of the trend's box, and gives the panel the
+// same files as the first. Only the project's own copies (prj.bin, in the folder and the archive, and upLoad.vtr)
+// differ: they hold the editor's items, the labels among them.
+void TstEveryKind::aDrawnProjectCompilesTheSame()
+{
+    EveryKindWindow win;
+    QVERIFY(openFixture(win));
+    QVERIFY2(win.compile(), qPrintable(win.messageRows().join('\n')));
+    g_folderField = streamed(win.w->project->projectInfo->sProjectFolder);
+    const QString compiled = win.env.path(QStringLiteral("compile"));
+    const auto panelFiles = [&compiled] {
+        QStringList lines = describeCompiled(compiled).split(QLatin1Char('\n'));
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QString &l) {
+                                       const QString file = l.trimmed();
+                                       return file.startsWith(QLatin1String("prj.bin ")) || file.startsWith(QLatin1String("upLoad.vtr "));
+                                   }),
+                    lines.end());
+        return lines;
+    };
+    const QStringList undrawn = panelFiles();
+    int drawnTrends = 0;
+    for (VtlDrawScene *scene : {win.w->project->sceneList.at(0), win.w->project->sceneList.at(1)}) {
+        for (QGraphicsItem *item : scene->items()) {
+            if (const auto *trend = dynamic_cast<const QHistrendAttr *>(item))
+                drawnTrends += trend->sceneBoundingRect() != trend->compiledRect();
+        }
+    }
+    QCOMPARE(drawnTrends, 2);
+    QVERIFY2(win.compile(), qPrintable(win.messageRows().join('\n')));
+    const QStringList drawn = panelFiles();
+    QCOMPARE(drawn.size(), undrawn.size());
+    for (int i = 0; i < drawn.size(); ++i)
+        QCOMPARE(drawn.at(i), undrawn.at(i));
 }
 
 VTL_TEST_MAIN(TstEveryKind)
