@@ -710,7 +710,7 @@ void TestDataDialogs::writingAMacroKeepsTheStoredName()
     auto *d = dynamic_cast<DataDisplayItem *>(create());
     QVERIFY(d);
     f->project.macros[0].setCompiled(false);
-    SwitchDlg::setMacroWriter([written](Project &p, QWidget *, const QString &) {
+    f->project.services.writeMacro = [written, &p = f->project](QWidget *, const QString &) {
         if (written == QLatin1String("Pump")) {
             p.macros[0].setCompiled(true);
             return;
@@ -719,7 +719,7 @@ void TestDataDialogs::writingAMacroKeepsTheStoredName()
         m.sName = written;
         m.setCompiled(true);
         p.macros.append(m);
-    });
+    };
     int index = -2;
     QString text;
     fill = [&](QValueDlg &dialog) {
@@ -730,7 +730,7 @@ void TestDataDialogs::writingAMacroKeepsTheStoredName()
         text = b->macroCombo->currentText();
     };
     f->actions.SlotItemDBClick(d);
-    SwitchDlg::setMacroWriter(nullptr);
+    f->project.services.writeMacro = nullptr;
     QCOMPARE(index, shown);
     QCOMPARE(text, shown < 0 ? QString() : written);
     auto *edited = dynamic_cast<DataDisplayItem *>(placed());

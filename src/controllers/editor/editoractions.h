@@ -41,7 +41,7 @@ public:
 
     // --- control creation (editoractions_controls.cpp) ---
     // The one place where the dialogs of the controls and shapes plug in: one line per dialog,
-    // for example ItemDialogs::setControlDialog(10, runSwitchDialog).
+    // for example ItemDialogs::setControlDialog(KIND_SWITCH, runSwitchDialog).
     static void installItemDialogs();
     // Runs the creation dialog of a control kind; its control then waits for the placing click,
     // which the status bar and the cursor show. While one waits, no other creation, tool or

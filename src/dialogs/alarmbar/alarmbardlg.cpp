@@ -1,4 +1,5 @@
 #include "dialogs/alarmbar/alarmbardlg.h"
+#include "format/controlpara.h"
 #include "ui_alarmbardlg.h"
 
 #include "controls/alarmbar/alarmbar.h"
@@ -88,7 +89,7 @@ void AlarmbarDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 19); }
 
 void AlarmbarDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(19, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_ALARM_BAR, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         AlarmbarDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/chart/qchartdlg.h"
+#include "format/controlpara.h"
 
 #include "core/globals.h"
 #include "core/helprequest.h"
@@ -279,7 +280,7 @@ QGraphicsItem *QChartDlg::takeResult()
 namespace ChartDialogs {
 void registerDialogs()
 {
-    ItemDialogs::setControlDialog(11, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_CHART, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QChartDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/dropdown/dropdownlistdlg.h"
+#include "format/controlpara.h"
 #include "ui_dropdownlistdlg.h"
 
 #include "core/doublevalidator.h"
@@ -423,7 +424,7 @@ QGraphicsItem *DropDownListDlg::takeResult()
 
 void DropDownListDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(39, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_DROPDOWN, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         DropDownListDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

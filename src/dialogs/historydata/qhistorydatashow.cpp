@@ -1,4 +1,5 @@
 #include "dialogs/historydata/qhistorydatashow.h"
+#include "format/controlpara.h"
 
 #include "controls/historydata/historydatashowattr.h"
 #include "core/globals.h"
@@ -252,7 +253,7 @@ void QHistoryDataShow::buildTablePicture()
 
 void QHistoryDataShow::registerDialogs()
 {
-    ItemDialogs::setControlDialog(32, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_HISTORY_DATA, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QHistoryDataShow dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/messagedisplay/qmessageshow.h"
+#include "format/controlpara.h"
 #include "ui_qmessageshow.h"
 #include "ui_qmessageshowone.h"
 
@@ -116,7 +117,7 @@ QGraphicsItem *qMessageShow::takeResult()
 
 void qMessageShow::registerDialogs()
 {
-    ItemDialogs::setControlDialog(35, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_MESSAGE, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         qMessageShow dialog(item, project, project.services.languageShown(), parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/mfbutton/mfbtndlg.h"
+#include "format/controlpara.h"
 #include "ui_mfbtndlg.h"
 
 #include "core/globals.h"
@@ -519,7 +520,7 @@ void MFBtnDlg::on_buttonBox_helpRequested() { HelpRequest::show(this, 38); }
 
 void MFBtnDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(38, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_MULTIFUNCTION, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         MFBtnDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/movetrack/movetrackdlg.h"
+#include "format/controlpara.h"
 #include "ui_movetrackdlg.h"
 #include "ui_movetrackgeneral.h"
 
@@ -268,7 +269,7 @@ void moveTrackDlg::on_m_helpBtn_clicked() { HelpRequest::show(this, 50); }
 
 void moveTrackDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(50, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_MOVING_TRACK, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         moveTrackDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

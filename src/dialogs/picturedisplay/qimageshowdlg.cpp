@@ -1,4 +1,5 @@
 #include "dialogs/picturedisplay/qimageshowdlg.h"
+#include "format/controlpara.h"
 #include "ui_qimageshowdlg.h"
 
 #include "core/globals.h"
@@ -514,7 +515,7 @@ void QImageShowDlg::loadHelp() { HelpRequest::show(this, 15); }
 
 void QImageShowDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(15, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_PICTURE, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QImageShowDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/shapes/shapedialogs.h"
+#include "format/controlpara.h"
 
 #include "core/vtldialogs.h"
 #include "dialogs/shapes/pathshapedlg.h"
@@ -44,25 +45,25 @@ void registerDialogs()
     ItemDialogs::setShapeDialog(ItemDialogs::ArcShape, [](QGraphicsItem *item, Project &, QWidget *parent) {
         return runBuilder<ArcDlg>(item, parent);
     });
-    ItemDialogs::setControlDialog(36, [](QGraphicsItem *item, Project &, QWidget *parent) {
+    ItemDialogs::setControlDialog(KIND_TABLE, [](QGraphicsItem *item, Project &, QWidget *parent) {
         return runBuilder<Table>(item, parent);
     });
-    ItemDialogs::setControlDialog(31, [](QGraphicsItem *item, Project &, QWidget *parent) {
+    ItemDialogs::setControlDialog(KIND_SCALE_MARKS, [](QGraphicsItem *item, Project &, QWidget *parent) {
         return runBuilder<qScale>(item, parent);
     });
-    ItemDialogs::setControlDialog(28, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_STATIC_TEXT, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         StaticTexts dialog(item, project, project.services.languageShown(), parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;
         return dialog.takeResult();
     });
-    ItemDialogs::setControlDialog(21, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_FLOW_BLOCK, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         qFlowBlock dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;
         return dialog.takeResult();
     });
-    ItemDialogs::setControlDialog(34, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_STATIC_PICTURE, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QStaticPictureDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

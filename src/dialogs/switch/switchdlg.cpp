@@ -1,4 +1,5 @@
 #include "dialogs/switch/switchdlg.h"
+#include "format/controlpara.h"
 #include "ui_switchdlg.h"
 
 #include "controls/switch/switchitem.h"
@@ -404,7 +405,7 @@ void SwitchDlg::accept()
 
 void SwitchDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(10, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_SWITCH, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         SwitchDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

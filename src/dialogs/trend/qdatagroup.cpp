@@ -1,4 +1,5 @@
 #include "dialogs/trend/qdatagroup.h"
+#include "format/controlpara.h"
 #include "ui_qdatagroup.h"
 
 #include "controls/datagroup/datagroupattr.h"
@@ -63,7 +64,7 @@ void QDataGroup::on_help_clicked() { HelpRequest::show(parentWidget(), 14); }
 
 void QDataGroup::registerDialogs()
 {
-    ItemDialogs::setControlDialog(14, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_DATA_GROUP, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QDataGroup dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/trend/qhistrenddisplaydlg.h"
+#include "format/controlpara.h"
 #include "ui_qhistrenddisplaydlg.h"
 
 #include "controls/controlpicturefactory.h"
@@ -128,7 +129,7 @@ void QHisTrendDisplayDlg::loadHelp() { HelpRequest::show(parentWidget(), 47); }
 
 void QHisTrendDisplayDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(47, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_HISTORY_TREND, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QHisTrendDisplayDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/trend/qtrend.h"
+#include "format/controlpara.h"
 #include "ui_qtrend.h"
 
 #include "controls/trend/trendattr.h"
@@ -72,7 +73,7 @@ void QTrend::on_help_clicked() { HelpRequest::show(parentWidget(), 113); }
 
 void QTrend::registerDialogs()
 {
-    ItemDialogs::setControlDialog(113, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_TREND, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         QTrend dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;

@@ -1,4 +1,5 @@
 #include "dialogs/trend/xytrenddlg.h"
+#include "format/controlpara.h"
 #include "ui_xytrenddlg.h"
 
 #include "controls/xytrend/xytrend.h"
@@ -59,7 +60,7 @@ void XYTrendDlg::on_help_clicked() { HelpRequest::show(parentWidget(), 40); }
 
 void XYTrendDlg::registerDialogs()
 {
-    ItemDialogs::setControlDialog(40, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
+    ItemDialogs::setControlDialog(KIND_XY_CURVE, [](QGraphicsItem *item, Project &project, QWidget *parent) -> QGraphicsItem * {
         XYTrendDlg dialog(item, project, parent);
         if (VtlDialogs::execDialog(dialog) != QDialog::Accepted)
             return nullptr;
