@@ -227,29 +227,29 @@ bool SysFilesCompiler::writeFile(const QString &fileName, const QByteArray &byte
 // --- the entry points on the open project ---
 
 namespace {
-thread_local SysFilesProject *g_projectSystemsettingscompile = nullptr;
+thread_local SysFilesProject *t_threadSysFilesProject = nullptr;
 }
 
-SysFilesProject *SysFilesProject::ofThread() { return g_projectSystemsettingscompile; }
+SysFilesProject *SysFilesProject::ofThread() { return t_threadSysFilesProject; }
 
 SysFilesProject *SysFilesProject::setForThread(SysFilesProject *project)
 {
-    SysFilesProject *const was = g_projectSystemsettingscompile;
-    g_projectSystemsettingscompile = project;
+    SysFilesProject *const was = t_threadSysFilesProject;
+    t_threadSysFilesProject = project;
     return was;
 }
 
 bool SystemSettings::compile()
 {
-    return g_projectSystemsettingscompile && g_projectSystemsettingscompile->run([](SysFilesCompiler &c) { return c.compile(); });
+    return t_threadSysFilesProject && t_threadSysFilesProject->run([](SysFilesCompiler &c) { return c.compile(); });
 }
 
 bool SystemSettings::writeSysPara()
 {
-    return g_projectSystemsettingscompile && g_projectSystemsettingscompile->run([](SysFilesCompiler &c) { return c.writeSysPara(); });
+    return t_threadSysFilesProject && t_threadSysFilesProject->run([](SysFilesCompiler &c) { return c.writeSysPara(); });
 }
 
 int SystemSettings::sceneIndexByName(const QString &name)
 {
-    return g_projectSystemsettingscompile ? g_projectSystemsettingscompile->sceneIndexByName(name) : -1;
+    return t_threadSysFilesProject ? t_threadSysFilesProject->sceneIndexByName(name) : -1;
 }
