@@ -36,12 +36,12 @@ struct Panel
         rt_reset();
         os_set_virtual_time(1);
         sim_set_model(sim_model_by_name(model));
-        if (runtime_init() != 1 || !load_project_intact()) {
+        if (startup_init() != 1 || !load_project_intact()) {
             if (why)
                 *why = QStringLiteral("the panel did not load compile/");
             return false;
         }
-        start_kernel(1);
+        startup_start_kernel(1);
         advance(400);
         return true;
     }
@@ -122,7 +122,7 @@ struct Panel
     static uint32_t shade(const QColor &c)
     {
         const uint16_t v = uint16_t(((c.red() >> 3) << 11) | ((c.green() >> 2) << 5) | (c.blue() >> 3));
-        return lcd_color_to_pixel(v);
+        return display_color_to_pixel(v);
     }
     static QVector<uint32_t> area(const QRect &r)
     {

@@ -999,7 +999,7 @@ void TstContract::moreThanFourCharts()
             log.vData << channel;
         }
         panel.settings().vHisdatalog = {log};
-        rt_set_clock_source(tickingClock);
+        startup_set_clock_source(tickingClock);
     }
     for (int i = 0; i < charts; ++i) {
         const int x = 5 + (i % 3) * 158, y = 5 + (i / 3) * 88;
@@ -1056,7 +1056,7 @@ void TstContract::moreThanFourCharts()
     panel.advance(4000);
     const uint32_t red = PanelFixture::shade(Qt::red);
     const int last = PanelFixture::count(PanelFixture::box(made.last()), red);
-    rt_set_clock_source(nullptr);
+    startup_set_clock_source(nullptr);
     QVERIFY2(last > 10, qPrintable(QString::number(last)));
 }
 
@@ -2772,8 +2772,8 @@ void TstContract::historyTrendYAxisFollowsShowRange()
     place(panel.scene, trend, 40, 20);
     struct Clock
     {
-        Clock() { rt_set_clock_source(tickingClock); }
-        ~Clock() { rt_set_clock_source(nullptr); }
+        Clock() { startup_set_clock_source(tickingClock); }
+        ~Clock() { startup_set_clock_source(nullptr); }
     } clock;
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
@@ -2952,8 +2952,8 @@ void TstContract::sevenInchLineInTwoLanguages()
         QVERIFY(ProjectFile::write(project, keepProject, 1));
     struct Clock
     {
-        Clock() { rt_set_clock_source(tickingClock); }
-        ~Clock() { rt_set_clock_source(nullptr); }
+        Clock() { startup_set_clock_source(tickingClock); }
+        ~Clock() { startup_set_clock_source(nullptr); }
     } clock;
     QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
     QString why;

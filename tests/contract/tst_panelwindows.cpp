@@ -55,7 +55,7 @@ struct WindowPanel : PanelFixture
     explicit WindowPanel(bool chinese)
     {
         resetHostClock();
-        rt_set_clock_source(hostClock);
+        startup_set_clock_source(hostClock);
         // The default user level 1 gives the panel's windows their Chinese tables.
         settings().nDefautUser = chinese ? 1 : 2;
         if (chinese)
@@ -66,7 +66,7 @@ struct WindowPanel : PanelFixture
         clock.writeSync.nTimeInterval = 1;
         clock.writeSync.sAddr = internal(QStringLiteral("LW100"));
     }
-    ~WindowPanel() { rt_set_clock_source(nullptr); }
+    ~WindowPanel() { startup_set_clock_source(nullptr); }
 
     // A function switch made by the switch dialog, at the screen's lower right.
     bool addFunctionSwitch(int code)

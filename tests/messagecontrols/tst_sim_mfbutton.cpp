@@ -117,9 +117,9 @@ void TstSimMfButton::operationsRunInOrder()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(startup_init(), 1);
     QCOMPARE(load_project_intact(), 1);
-    start_kernel(1);
+    startup_start_kernel(1);
     os_advance(400);
     QCOMPARE(rt.sys.system_parameter[SP_CURRENT_SHEET], 0);
 

@@ -67,9 +67,9 @@ void TstSimMoveTrack::touchWritesThePlace()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(startup_init(), 1);
     QCOMPARE(load_project_intact(), 1);
-    start_kernel(1);
+    startup_start_kernel(1);
     os_advance(400);
     QCOMPARE(int(rt.memory.internal_words_w[30]), 0);
 
@@ -130,11 +130,11 @@ void TstSimMoveTrack::markerStandsAtItsWord()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(startup_init(), 1);
     QCOMPARE(load_project_intact(), 1);
-    start_kernel(1);
+    startup_start_kernel(1);
     rt.memory.internal_words_w[31] = 0x7777;
-    const uint32_t ground = lcd_color_to_pixel(uint16_t(((blue.red() >> 3) << 11) | ((blue.green() >> 2) << 5) | (blue.blue() >> 3)));
+    const uint32_t ground = display_color_to_pixel(uint16_t(((blue.red() >> 3) << 11) | ((blue.green() >> 2) << 5) | (blue.blue() >> 3)));
     // The marker's left edge: the first column of the track's rows not of the background.
     const auto left = [&]() {
         for (int x = box.left(); x < box.left() + box.width() + 240 && x < rt.display.W; ++x)

@@ -43,13 +43,13 @@ void TstSimMsgDisplay::staticTextShownAtOnce()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(startup_init(), 1);
     QCOMPARE(load_project_intact(), 1);
-    start_kernel(1);
+    startup_start_kernel(1);
     os_advance(2000);
 
     // The default text colour is black; the display's own face is not.
-    const uint32_t black = lcd_color_to_pixel(0);
+    const uint32_t black = display_color_to_pixel(0);
     int inked = 0;
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)

@@ -48,8 +48,8 @@ inline std::vector<uint8_t> lzo_pack(const std::vector<uint8_t> &in) {
 
 // Start-up as the shell's GUI thread runs it, then the kernel on virtual time.
 inline int boot() {
-  int project = runtime_init();
-  start_kernel(project);
+  int project = startup_init();
+  startup_start_kernel(project);
   return project;
 }
 
@@ -163,7 +163,7 @@ inline void write_screens(const std::vector<fx_screen> &screens, int start = 0,
   write_rest_of_compile();
 }
 
-inline uint32_t px(uint16_t colour) { return lcd_color_to_pixel(colour); }
+inline uint32_t px(uint16_t colour) { return display_color_to_pixel(colour); }
 
 // The show bit of a control as the port engines would leave it: the value of its address.
 inline void set_show_bit(int slot, double v) { put_le_double(rt.screens.control[slot].rec + CTL_SHOW_ADDR + CADDR_VALUE, v); }

@@ -109,8 +109,8 @@ static int sim_run_all(int argc, char **argv) {
     if (argc > 1 && strstr(t.name, argv[1]) == nullptr) continue;
     rt_reset();
     os_set_virtual_time(1);
-    rt_set_clock_source(fixture_clock);
-    rt_set_ms_source(fixture_ms);
+    startup_set_clock_source(fixture_clock);
+    startup_set_ms_source(fixture_ms);
     sim_set_model(sim_model_by_name("RMX_043"));
     std::string dir = fresh_folder();
     g_failures_in_test = 0;

@@ -331,7 +331,7 @@ void reply(int port, int protocol, int sub, int kind, char device, int32_t addre
 }  // namespace
 
 SIM_TEST(bit_alarm_block_replies_decode_by_mode_port_and_protocol) {
-  runtime_init();
+  startup_init();
   struct row {
     const char *what;
     int port, protocol, sub, mode;
@@ -377,7 +377,7 @@ SIM_TEST(bit_alarm_block_replies_decode_by_mode_port_and_protocol) {
 }
 
 SIM_TEST(word_alarm_block_replies_take_each_alarm_by_its_data_type) {
-  runtime_init();
+  startup_init();
   memset(word_block(), 0, ALARMPARA_COND_BLOCK_SIZE);
   word_block()[0] = 1;
   word_block()[1] = 4;

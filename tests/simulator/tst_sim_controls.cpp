@@ -313,7 +313,7 @@ SIM_TEST(entered_numbers_within_limits_are_written_others_refused) {
   CHECK_EQ(rt.memory.internal_words_w[40], 7);
   // The tasks the keypad stopped run again.
   os_advance(300);
-  CHECK(os_task_exists((uint8_t)task_priority(16)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(16)));
   // Decimals, BCD and the type's limits, applied straight.
   struct row {
     int type, decimals;

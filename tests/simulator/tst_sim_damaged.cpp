@@ -119,8 +119,8 @@ void restore_sound_folder() {
 void run_case(const std::string &file, const std::function<void()> &damage) {
   rt_reset();
   os_set_virtual_time(1);
-  rt_set_clock_source(fixture_clock);
-  rt_set_ms_source(fixture_ms);
+  startup_set_clock_source(fixture_clock);
+  startup_set_ms_source(fixture_ms);
   sim_set_model(sim_model_by_name("RMX_043"));
   restore_sound_folder();
   g_damaged = file;

@@ -22,11 +22,11 @@ namespace {
 bool ref_inside(int x, int y) { return x >= 0 && y >= 0 && x < rt.display.W && y < rt.display.W; }
 
 void ref_set_pixel(int x, int y, uint16_t index) {
-  if (ref_inside(x, y)) rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
+  if (ref_inside(x, y)) rt.display.frame_buffer[y * rt.display.W + x] = display_color_to_pixel(index);
 }
 
 uint16_t ref_get_pixel(int x, int y) {
-  return ref_inside(x, y) ? lcd_pixel_to_color(rt.display.frame_buffer[y * rt.display.W + x]) : 0;
+  return ref_inside(x, y) ? display_pixel_to_color(rt.display.frame_buffer[y * rt.display.W + x]) : 0;
 }
 
 void ref_xor_pixel(int x, int y) {
@@ -438,7 +438,7 @@ SIM_TEST(a_bitmap_cut_to_one_column_or_row_draws_it) {
     gui_set_draw_mode(GUI_DM_NORMAL);
     gui_draw_bitmap(r.x, r.y, r.w, r.h, 16, r.bpl, line, nullptr, 1, 1);
     gui_win_select(1);
-    bool ok = rt.display.frame_buffer[r.py * 480 + r.px] == lcd_color_to_pixel(v[r.value]);
+    bool ok = rt.display.frame_buffer[r.py * 480 + r.px] == display_color_to_pixel(v[r.value]);
     if (r.w == 1 || r.in != 1) {  // nothing beside the one column
       ok = ok && rt.display.frame_buffer[r.py * 480 + r.px - 1] == left;
       ok = ok && rt.display.frame_buffer[r.py * 480 + r.px + 1] == right;
@@ -481,8 +481,8 @@ SIM_TEST(the_kit_clears_breaks_lines_and_shows_a_window_where_it_should) {
   backdrop();
   gui_set_bk_color(0x0000FF);
   gui_clear_rect(10, 10, 19, 14);
-  CHECK_EQ(rt.display.frame_buffer[12 * 480 + 15], lcd_color_to_pixel(0xF800));
-  CHECK_EQ(rt.display.frame_buffer[15 * 480 + 15] != lcd_color_to_pixel(0xF800), true);
+  CHECK_EQ(rt.display.frame_buffer[12 * 480 + 15], display_color_to_pixel(0xF800));
+  CHECK_EQ(rt.display.frame_buffer[15 * 480 + 15] != display_color_to_pixel(0xF800), true);
 
   for (const gui_font *font : {&gui_font_ascii16, &gui_font_ascii24, &gui_font_ascii40}) {
     gui_set_font(font);

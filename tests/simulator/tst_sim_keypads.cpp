@@ -132,7 +132,7 @@ SIM_TEST(number_keypad_refuses_out_of_range_empty_and_escape_writes_nothing) {
   CHECK_EQ(rt.memory.internal_words_w[100], 0);
   os_advance(300);
   CHECK_EQ(rt.tasks.keypad_open, 0);
-  CHECK(os_task_exists((uint8_t)task_priority(4)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(4)));
 }
 
 SIM_TEST(login_keypad_logs_in_with_a_level_password_and_refuses_others) {

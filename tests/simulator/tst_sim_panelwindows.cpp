@@ -666,7 +666,7 @@ void deleter(void *) {
 
 SIM_TEST(a_keypad_opening_stops_a_task_holding_the_kit_lock_only_after_it_lets_go) {
   boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
-  uint8_t prio = (uint8_t)task_priority(4), other = (uint8_t)task_priority(21);  // 21 runs without a project only
+  uint8_t prio = (uint8_t)startup_task_priority(4), other = (uint8_t)startup_task_priority(21);  // 21 runs without a project only
   os_task_del(prio);
   holder_rounds = deleter_done = 0;
   rt.tasks.keypad_open = 1;
@@ -682,7 +682,7 @@ SIM_TEST(a_keypad_opening_stops_a_task_holding_the_kit_lock_only_after_it_lets_g
   CHECK(gui_lock_owner() != (int)prio);
   os_task_del(other);
   rt.tasks.keypad_open = 0;
-  create_task(4);
+  startup_create_task(4);
 }
 
 namespace {
@@ -795,7 +795,7 @@ bool label_fits(int id, int pixels, bool hanzi) {
   gui_handle h = 0;
   for (int i = 0; i < rt.setup.widget_count; ++i)
     if (gui_win_get_id(rt.setup.widgets[i]) == id) h = rt.setup.widgets[i];
-  if (gui_text_get_font(h) != window_font(pixels, hanzi)) {
+  if (gui_text_get_font(h) != display_window_font(pixels, hanzi)) {
     fprintf(stderr, "  label %d: not in the %d-pixel font\n", id, pixels);
     return false;
   }
@@ -911,7 +911,7 @@ SIM_TEST(time_window_keeps_its_fields_in_place_in_either_language) {
       const char *where = chinese ? "zh" : "en";
       gui_rect f[7], lab;
       for (int i = 0; i < 7; ++i) CHECK(setup_widget_rect(2348 + i, &f[i]));
-      const gui_font *digits = window_font(r.pixels, false);
+      const gui_font *digits = display_window_font(r.pixels, false);
       for (int i = 0; i < 7; ++i) {
         if (i < 6 && i % 3 < 2 && f[i].x1 >= f[i + 1].x0) {
           fprintf(stderr, "  %s %s: fields %d and %d meet\n", r.model, where, i, i + 1);

@@ -66,8 +66,8 @@ SIM_TEST(a_full_buffer_stops_or_drops_its_oldest_and_raises_the_notice) {
     if (!r.stop) {  // a second runtime from program start
       rt_reset();
       os_set_virtual_time(1);
-      rt_set_clock_source(fixture_clock);
-      rt_set_ms_source(fixture_ms);
+      startup_set_clock_source(fixture_clock);
+      startup_set_ms_source(fixture_ms);
       sim_set_model(sim_model_by_name("RMX_043"));
     }
     studio_project p;
@@ -342,7 +342,7 @@ SIM_TEST(the_history_image_of_three_samples_is_zero_filled) {
 
 SIM_TEST(with_no_macro_configured_the_macro_task_ends_itself) {
   boot_project(studio_project());
-  CHECK(!os_task_exists((uint8_t)task_priority(20)));  // the macro task
+  CHECK(!os_task_exists((uint8_t)startup_task_priority(20)));  // the macro task
   CHECK_EQ(macro_count(), 0);
   CHECK_EQ(rt.macro.rounds, 0u);
 }
@@ -423,7 +423,7 @@ void answer(int port, std::vector<uint8_t> bytes) {
 }  // namespace
 
 SIM_TEST(macro_reads_alternate_with_polls_and_their_replies_fill_the_variables) {
-  runtime_init();
+  startup_init();
   rt.sys.com_config[0][COM_PROTOCOL] = 5;
   rt.macro.header[0] = 1;
   macro_var(0, 1, 'D', 100, 1);     // s16
@@ -480,7 +480,7 @@ SIM_TEST(macro_reads_alternate_with_polls_and_their_replies_fill_the_variables) 
 }
 
 SIM_TEST(com2_gives_up_an_unanswered_macro_read_at_its_next_turn) {
-  runtime_init();
+  startup_init();
   rt.sys.com_config[1][COM_PROTOCOL] = 5;
   rt.macro.header[0] = 1;
   macro_var(0, 2, 'D', 100, 2);

@@ -70,12 +70,12 @@ fx_control number_display(int x, int y, int type, uint32_t word, int connection 
 
 // Start-up with COM1 (and COM2) speaking a protocol: the port tasks keep running.
 void boot_with_ports(int protocol1, int protocol2 = 0, int cycle = 12) {
-  int project = runtime_init();
+  int project = startup_init();
   rt.sys.com_config[0][COM_PROTOCOL] = (uint8_t)protocol1;
   rt.sys.com_config[1][COM_PROTOCOL] = (uint8_t)protocol2;
   rt.sys.com_config[0][COM_CYCLE] = rt.sys.com_config[1][COM_CYCLE] = (uint8_t)cycle;
   rt.sys.com_config[0][COM_MAX_WORDS] = rt.sys.com_config[1][COM_MAX_WORDS] = 32;
-  start_kernel(project);
+  startup_start_kernel(project);
 }
 
 void set_protocol(int port, int id, int sub) {
@@ -261,7 +261,7 @@ SIM_TEST(curves_take_their_samples_from_their_own_connection) {
               {1, 'Z', KIND_XY_CURVE, 7, 8},   {2, 'W', KIND_XY_CURVE, 7, 8},   {1, 'D', KIND_TREND, 7, 8}};
   for (const auto &r : rows) {
     rt_reset();
-    runtime_init();
+    startup_init();
     set_protocol(0, 5, 0);
     set_protocol(1, 5, 0);
     const uint16_t lw[4] = {11, 22, 55, 66}, rwi[4] = {33, 44, 77, 88};
@@ -336,7 +336,7 @@ SIM_TEST(polling_list_from_addrpara_and_system_reads) {
     put32(ap, at + 8, (uint32_t)(100 * r));
   }
   write_file("compile/AddrPara.dat", ap);
-  int project = runtime_init();
+  int project = startup_init();
   rt.sys.com_config[0][COM_MAX_WORDS] = 32;
   rt.sys.com_config[0][COM_PROTOCOL] = 5;
   // one PLC control entry, a bit alarm block (mode 0 at bit 13, 20 alarms), a word alarm
@@ -443,7 +443,7 @@ SIM_TEST(hostile_addrpara_counts_and_rows_are_clamped) {
 SIM_TEST(com1_sends_five_writes_then_a_poll_com2_writes_first) {
   fx_screen s;
   write_screens({s});
-  int project = runtime_init();
+  int project = startup_init();
   set_protocol(0, 5, 0);
   set_protocol(1, 5, 0);
   (void)project;
@@ -532,8 +532,8 @@ SIM_TEST(in_the_simulator_plc_writes_are_dropped_and_no_port_fails) {
   // the PLC display keeps its starting value
   CHECK(ctl_double(rt.screens.control[0], CTL_NUM_MONITOR_ADDR + CADDR_VALUE) == 0);
   // both port tasks keep running
-  CHECK(os_task_exists((uint8_t)task_priority(1)));
-  CHECK(os_task_exists((uint8_t)task_priority(2)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(1)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(2)));
 }
 
 SIM_TEST(a_port_without_protocol_ends_its_task) {
@@ -541,16 +541,16 @@ SIM_TEST(a_port_without_protocol_ends_its_task) {
   write_screens({s});
   boot_with_ports(0, 5);
   os_advance(500);
-  CHECK(os_task_exists((uint8_t)task_priority(1)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(1)));
   os_advance(600);
-  CHECK(!os_task_exists((uint8_t)task_priority(1)));
-  CHECK(os_task_exists((uint8_t)task_priority(2)));
+  CHECK(!os_task_exists((uint8_t)startup_task_priority(1)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(2)));
 }
 
 SIM_TEST(failed_port_retries_and_recovers_on_its_timer) {
   fx_screen s;
   write_screens({s});
-  runtime_init();
+  startup_init();
   set_protocol(0, 5, 0);
   set_protocol(1, 5, 0);
   for (int p = 0; p < 2; ++p) {
@@ -598,7 +598,7 @@ SIM_TEST(replies_decode_only_the_bytes_received) {
                      addr(CTL_SWITCH_MONITOR_ADDR, 1, 'M', 13)});
   s.controls.push_back(lamp);
   write_screens({s});
-  runtime_init();
+  startup_init();
   set_protocol(0, 5, 0);
   put_le32(rt.sys.com_config[0] + COM_TIMEOUT, 1000);
   rt.sys.com_config[0][COM_MULTI_DEVICE] = 0;
@@ -672,7 +672,7 @@ SIM_TEST(replies_decode_only_the_bytes_received) {
 }
 
 SIM_TEST(transmit_start_slave_answer_and_forward_states) {
-  runtime_init();
+  startup_init();
   com_port_state &p = rt.comm.port[0], &q = rt.comm.port[1];
   // a request of two frames: the first awaits its reply, the empty one after ends it
   p.frame_count = 2;
@@ -733,13 +733,13 @@ SIM_TEST(sampling_brings_a_switch_write_to_a_number_display) {
   // No PLC address, no communication error.
   CHECK_EQ(rt.screens.window_request[WR_COMM_ERROR], 0);
   // The sampling task is gone while a keypad is open and back afterwards.
-  CHECK(os_task_exists((uint8_t)task_priority(4)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(4)));
 }
 
 SIM_TEST(sampling_reads_curves_plc_entries_and_trigger_bits) {
   fx_screen s;
   write_screens({s});
-  int project = runtime_init();
+  int project = startup_init();
   // a trend curve of 2 signed 16-bit values from LW300, sampled once after load
   rt.services.curve_count = 1;
   uint8_t *c = rt.services.curves;
@@ -784,7 +784,7 @@ SIM_TEST(sampling_restarts_an_internal_data_group_on_its_trigger_bit) {
                       addr(CTL_GROUP_TRIGGER_ADDR, 0, 'B', 20), addr(CTL_GROUP_LENGTH_ADDR, 0, 'W', 410)});
   s.controls.push_back(group);
   write_screens({s});
-  runtime_init();
+  startup_init();
   for (int i = 0; i < 8; ++i) rt.memory.internal_words_w[400 + i] = (uint16_t)(100 + i);
   rt.memory.internal_words_w[410] = 4;
   sampling_round();  // the first round on the screen: the bit is 0, the buffer stays empty
@@ -885,7 +885,7 @@ SIM_TEST(timed_data_transmission_copies_lw0_to_lw100) {
 }
 
 SIM_TEST(data_transmission_thresholds_com_destinations_and_com2_reads) {
-  runtime_init();
+  startup_init();
   rt.sys.com_config[0][COM_MAX_WORDS] = 3;
   rt.sys.com_config[1][COM_MAX_WORDS] = 4;
   rt.services.data_trans_count = 3;

@@ -121,9 +121,9 @@ bool startRuntime()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
-    if (runtime_init() != 1)
+    if (startup_init() != 1)
         return false;
-    start_kernel(1);
+    startup_start_kernel(1);
     os_advance(400);
     return true;
 }
@@ -373,8 +373,8 @@ void TstSimStudio::dialogNumberDisplayShowsItsPicture()
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
 
     QVERIFY(startRuntime());
-    QCOMPARE(fb(box.x() + 4, box.y() + 4), lcd_color_to_pixel(0xF800));
-    QCOMPARE(fb(box.right() - 4, box.bottom() - 4), lcd_color_to_pixel(0xF800));
+    QCOMPARE(fb(box.x() + 4, box.y() + 4), display_color_to_pixel(0xF800));
+    QCOMPARE(fb(box.right() - 4, box.bottom() - 4), display_color_to_pixel(0xF800));
     rt_reset();
 }
 
@@ -435,13 +435,13 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
     QCOMPARE(load_project_present(), 1);
-    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(startup_init(), 1);
     QCOMPARE(load_project_intact(), 1);
-    start_kernel(1);
+    startup_start_kernel(1);
     os_advance(400);
     QCOMPARE(rt.sys.system_parameter[SP_SCREEN_COUNT], 1);
     QCOMPARE(rt.screens.control[0].kind, 10);
-    QCOMPARE(fb(5, 5), lcd_color_to_pixel(0x001F));  // the background, not the no-project screen
+    QCOMPARE(fb(5, 5), display_color_to_pixel(0x001F));  // the background, not the no-project screen
 
     const QVector<uint32_t> before = area(r.x(), r.y(), r.width(), r.height());
     const QVector<uint32_t> lampBefore = area(l.x(), l.y(), l.width(), l.height());
@@ -1312,19 +1312,19 @@ void TstSimStudio::incompleteFolderAsksForADownload()
         rt_reset();
         os_set_virtual_time(1);
         sim_set_model(sim_model_by_name(program.toLatin1().constData()));
-        const int project = runtime_init();
-        start_kernel(project);
+        const int project = startup_init();
+        startup_start_kernel(project);
         os_advance(400);
         return project;
     };
     const int project = start();
     const QVector<uint32_t> frame = area(0, 0, 480, 272);
-    const bool noProjectTasks = os_task_exists(uint8_t(task_priority(21))) && !os_task_exists(uint8_t(task_priority(3)));
+    const bool noProjectTasks = os_task_exists(uint8_t(startup_task_priority(21))) && !os_task_exists(uint8_t(startup_task_priority(3)));
     const bool screenShown = rt.screens.loaded_screen == 0;
     QVERIFY(QFile::remove(compile + QStringLiteral("/upLoad.vtr")));
     QCOMPARE(start(), 0);
     const QVector<uint32_t> noProject = area(0, 0, 480, 272);
-    const uint32_t white = lcd_color_to_pixel(0xFFFF);
+    const uint32_t white = display_color_to_pixel(0xFFFF);
     QVERIFY(std::count(noProject.begin(), noProject.end(), white) > 200);  // its two lines of text
     if (missing.isEmpty()) {
         QCOMPARE(project, 1);
@@ -1406,8 +1406,8 @@ void TstSimStudio::projectBeyondThePanelsControlAreaIsRefused()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_035"));
-    const int project = runtime_init();
-    start_kernel(project);
+    const int project = startup_init();
+    startup_start_kernel(project);
     os_advance(400);
     QCOMPARE(project, 1);
     QCOMPARE(rt.screens.loaded_screen, 0);

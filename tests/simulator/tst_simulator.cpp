@@ -76,7 +76,7 @@ std::vector<int> running_priorities() {
 // Priorities of the task ids, with the start task (priority 0) that keeps the clock.
 std::vector<int> priorities_of(std::initializer_list<int> ids) {
   std::vector<int> p = {0};
-  for (int id : ids) p.push_back(task_priority(id));
+  for (int id : ids) p.push_back(startup_task_priority(id));
   std::sort(p.begin(), p.end());
   return p;
 }
@@ -204,9 +204,9 @@ SIM_TEST(display_pixels_modes_and_depths) {
   struct {
     int mode;
     uint32_t px0, px1;
-  } cases[] = {{GUI_DM_NORMAL, lcd_color_to_pixel(0x07E0), lcd_color_to_pixel(0x001F)},
-               {GUI_DM_TRANS, lcd_color_to_pixel(0x07E0), lcd_color_to_pixel(0xF800)},
-               {GUI_DM_XOR, lcd_color_to_pixel(0xFFFF - 0xF800), lcd_color_to_pixel(0xF800)}};
+  } cases[] = {{GUI_DM_NORMAL, display_color_to_pixel(0x07E0), display_color_to_pixel(0x001F)},
+               {GUI_DM_TRANS, display_color_to_pixel(0x07E0), display_color_to_pixel(0xF800)},
+               {GUI_DM_XOR, display_color_to_pixel(0xFFFF - 0xF800), display_color_to_pixel(0xF800)}};
   for (auto &c : cases) {
     gui_set_draw_mode(GUI_DM_NORMAL);
     gui_set_color_index(0xF800);
@@ -224,22 +224,22 @@ SIM_TEST(display_pixels_modes_and_depths) {
   gui_set_draw_mode(GUI_DM_TRANS);
   const uint8_t p16[4] = {0x00, 0x00, 0x1F, 0x00};
   gui_draw_bitmap565(100, 100, 2, 1, p16);
-  CHECK_EQ(fb(100, 100), lcd_color_to_pixel(0xF800));
+  CHECK_EQ(fb(100, 100), display_color_to_pixel(0xF800));
   CHECK_EQ(fb(101, 100), kBlue);
   const uint16_t table[16] = {0, 0x1111, 0x2222, 0x3333};
   const uint8_t p4[1] = {0x23};
   gui_set_draw_mode(GUI_DM_NORMAL);
   gui_draw_bitmap(104, 100, 2, 1, 4, 1, p4, table, 1, 1);
-  CHECK_EQ(fb(104, 100), lcd_color_to_pixel(0x2222));
-  CHECK_EQ(fb(105, 100), lcd_color_to_pixel(0x3333));
+  CHECK_EQ(fb(104, 100), display_color_to_pixel(0x2222));
+  CHECK_EQ(fb(105, 100), display_color_to_pixel(0x3333));
   gui_set_draw_mode(GUI_DM_XOR);
   const uint8_t p4b[1] = {0x11};
   gui_draw_bitmap(104, 100, 2, 1, 4, 1, p4b, table, 1, 1);
-  CHECK_EQ(fb(104, 100), lcd_color_to_pixel(0x2222));
+  CHECK_EQ(fb(104, 100), display_color_to_pixel(0x2222));
   // Nothing is written outside the physical rectangle.
   gui_set_draw_mode(GUI_DM_NORMAL);
   gui_fill_rect(470, 470, 600, 600);
-  CHECK_EQ(fb(479, 479), lcd_color_to_pixel(0xF800));
+  CHECK_EQ(fb(479, 479), display_color_to_pixel(0xF800));
 }
 
 namespace {
@@ -502,13 +502,13 @@ SIM_TEST(font_codes_outside_their_section_draw_blank) {
   gui_clear();
   gui_disp_string_at("A", 0, 0);
   CHECK_EQ(count_pixels(0, 0, 31, 63, kWhite), 32 * 64);
-  set_font_by_size(20);
+  display_set_font_by_size(20);
   CHECK(gui_get_font() == &font_file16);
-  set_font_by_size(192);
+  display_set_font_by_size(192);
   CHECK(gui_get_font() == &font_file192);
-  set_number_font_by_size(8);
+  display_set_number_font_by_size(8);
   CHECK(gui_get_font() == &gui_font_digits10);
-  set_number_font_by_size(24);
+  display_set_number_font_by_size(24);
   CHECK(gui_get_font() == &gui_font_ascii24);
 }
 
@@ -744,7 +744,7 @@ void moving_clock(panel_clock_t *c) { *c = g_clock; }
 
 SIM_TEST(panel_clock_follows_host_every_800_ticks) {
   fixture_clock(&g_clock);
-  rt_set_clock_source(moving_clock);
+  startup_set_clock_source(moving_clock);
   boot();
   g_clock.weekday = 4;
   g_clock.second = 31;
@@ -801,7 +801,7 @@ SIM_TEST(startup_shows_start_logo) {
     const int probes[][2] = {{0, 0}, {w - 1, 0}, {17, 33}, {w - 1, h - 1}, {w / 2, h / 2}};
     for (auto &p : probes) {
       uint16_t v = (uint16_t)(pic[((size_t)p[1] * w + p[0]) * 2] | (pic[((size_t)p[1] * w + p[0]) * 2 + 1] << 8));
-      CHECK_EQ(fb(p[0], p[1]), lcd_color_to_pixel(v));
+      CHECK_EQ(fb(p[0], p[1]), display_color_to_pixel(v));
     }
   }
 }
@@ -810,23 +810,23 @@ SIM_TEST(keypad_open_close_and_task_groups) {
   write_project(syspara(2, 0, 0), {{480, 272, 1}, {480, 272, 1}});
   boot();
   os_advance(10);
-  CHECK_EQ(open_keypad(), 1);
-  CHECK(!os_task_exists((uint8_t)task_priority(16)));
-  CHECK(!os_task_exists((uint8_t)task_priority(4)));
-  CHECK_EQ(open_keypad(), 0);  // a second keypad changes nothing
-  close_keypad();
+  CHECK_EQ(startup_open_keypad(), 1);
+  CHECK(!os_task_exists((uint8_t)startup_task_priority(16)));
+  CHECK(!os_task_exists((uint8_t)startup_task_priority(4)));
+  CHECK_EQ(startup_open_keypad(), 0);  // a second keypad changes nothing
+  startup_close_keypad();
   CHECK_EQ(rt.tasks.keypad_open, 0);
-  CHECK(os_task_exists((uint8_t)task_priority(16)));
-  CHECK(os_task_exists((uint8_t)task_priority(4)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(16)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(4)));
   CHECK_EQ(rt.screens.window_request[6], 1);
 
-  stop_screen_tasks();
-  for (int id : {3, 4, 8, 16, 20, 23}) CHECK(!os_task_exists((uint8_t)task_priority(id)));
-  CHECK(os_task_exists((uint8_t)task_priority(5)));
-  restart_screen_tasks();
+  startup_stop_screen_tasks();
+  for (int id : {3, 4, 8, 16, 20, 23}) CHECK(!os_task_exists((uint8_t)startup_task_priority(id)));
+  CHECK(os_task_exists((uint8_t)startup_task_priority(5)));
+  startup_restart_screen_tasks();
   os_advance(5);
-  for (int id : {3, 4, 8, 16, 23}) CHECK(os_task_exists((uint8_t)task_priority(id)));
-  stop_runtime_tasks();
+  for (int id : {3, 4, 8, 16, 23}) CHECK(os_task_exists((uint8_t)startup_task_priority(id)));
+  startup_stop_runtime_tasks();
   CHECK(running_priorities() == priorities_of({5, 22, 23, 0}));  // 0: the idle task the first paint made
 }
 
@@ -900,12 +900,12 @@ SIM_TEST(kit_widgets_button_frame_and_dropdown) {
   gui_button_set_bitmap(b, GUI_BUTTON_PRESSED, 40, 20, down.data());
   CHECK_EQ(gui_win_get_dialog_item(screen, 2048 + 3), b);
   os_advance(25);
-  CHECK_EQ(fb(100, 50), lcd_color_to_pixel((uint16_t)(up[0] | (up[1] << 8))));
+  CHECK_EQ(fb(100, 50), display_color_to_pixel((uint16_t)(up[0] | (up[1] << 8))));
   gui_pointer_state p = {110, 60, 1}, r = {-1, -1, 0};
   gui_store_pointer(&p);
   os_advance(25);
   CHECK_EQ(gui_button_is_pressed(b), 1);
-  CHECK_EQ(fb(100, 50), lcd_color_to_pixel((uint16_t)(down[0] | (down[1] << 8))));
+  CHECK_EQ(fb(100, 50), display_color_to_pixel((uint16_t)(down[0] | (down[1] << 8))));
   gui_store_pointer(&r);
   os_advance(25);
   CHECK(g_notes == (std::vector<std::pair<int, int>>{{2051, GUI_NOTIFY_CLICKED}, {2051, GUI_NOTIFY_RELEASED}}));
@@ -962,9 +962,9 @@ void red_window(gui_message *m) {
 
 SIM_TEST(kit_hide_move_and_delete_repaint_what_they_uncover) {
   kit_only();
-  const uint32_t green = lcd_color_to_pixel(gui_color_to_index(GUI_GREEN));
-  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
-  const uint32_t blue = lcd_color_to_pixel(gui_color_to_index(GUI_BLUE));
+  const uint32_t green = display_color_to_pixel(gui_color_to_index(GUI_GREEN));
+  const uint32_t red = display_color_to_pixel(gui_color_to_index(GUI_RED));
+  const uint32_t blue = display_color_to_pixel(gui_color_to_index(GUI_BLUE));
   gui_win_set_desktop_color(GUI_BLUE);
   gui_handle back = gui_win_create(0, 0, 200, 200, 0, GUI_WF_SHOW, green_window);
   gui_handle top = gui_win_create(50, 50, 40, 40, back, GUI_WF_SHOW, red_window);
@@ -1129,7 +1129,7 @@ SIM_TEST(kit_bitmap_cut_at_the_left_edge_shows_its_own_pixels) {
   gui_handle above = gui_win_create(150, 20, 10, 40, 0, GUI_WF_SHOW, red_window);
   while (gui_exec()) {
   }
-  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
+  const uint32_t red = display_color_to_pixel(gui_color_to_index(GUI_RED));
   // 64 pixels, each its own colour (16 bits), and 64 alternating pixels (1 bit).
   uint8_t p16[128], p1[8];
   for (int i = 0; i < 64; ++i) put_le16(p16 + 2 * i, (uint16_t)(0x0841 * (i % 31) + i / 31));
@@ -1146,8 +1146,8 @@ SIM_TEST(kit_bitmap_cut_at_the_left_edge_shows_its_own_pixels) {
     for (int x = 0; x < 64 - skip; ++x) {
       const int sx = 100 + x, bit = (p1[(x + skip) / 8] >> (7 - (x + skip) % 8)) & 1;
       const bool covered = sx >= 150 && sx <= 159;
-      const uint32_t want16 = covered ? red : lcd_color_to_pixel(le16(p16 + 2 * (x + skip)));
-      const uint32_t want1 = covered ? red : lcd_color_to_pixel(two[bit]);
+      const uint32_t want16 = covered ? red : display_color_to_pixel(le16(p16 + 2 * (x + skip)));
+      const uint32_t want1 = covered ? red : display_color_to_pixel(two[bit]);
       if (fb(sx, 20) != want16 || fb(sx, 21) != want1) {
         fprintf(stderr, "  cut by %d: pixel %d is %06x/%06x\n", skip, x, fb(sx, 20), fb(sx, 21));
         CHECK(false);
@@ -1186,11 +1186,11 @@ SIM_TEST(kit_frame_title_of_what_is_no_frame_is_empty) {
 // everything.
 SIM_TEST(kit_drawing_under_windows_above_leaves_them_whole) {
   kit_only();
-  const uint32_t white = lcd_color_to_pixel(gui_color_to_index(GUI_WHITE));
-  const uint32_t blue = lcd_color_to_pixel(gui_color_to_index(GUI_BLUE));
-  const uint32_t red = lcd_color_to_pixel(gui_color_to_index(GUI_RED));
-  const uint32_t green = lcd_color_to_pixel(gui_color_to_index(GUI_GREEN));
-  const uint32_t yellow = lcd_color_to_pixel(gui_color_to_index(0x00FFFFu));
+  const uint32_t white = display_color_to_pixel(gui_color_to_index(GUI_WHITE));
+  const uint32_t blue = display_color_to_pixel(gui_color_to_index(GUI_BLUE));
+  const uint32_t red = display_color_to_pixel(gui_color_to_index(GUI_RED));
+  const uint32_t green = display_color_to_pixel(gui_color_to_index(GUI_GREEN));
+  const uint32_t yellow = display_color_to_pixel(gui_color_to_index(0x00FFFFu));
   gui_handle screen = gui_win_create(0, 0, 480, 272, 0, GUI_WF_SHOW, blue_window);
   gui_handle inner = gui_win_create(430, 230, 40, 40, screen, GUI_WF_SHOW, blue_window);  // under e
   gui_handle b = gui_win_create(100, 50, 60, 40, 0, GUI_WF_SHOW, red_window);      // 100..159 x 50..89
@@ -1329,7 +1329,7 @@ SIM_TEST(kit_setters_wait_for_the_lock_and_a_borrower_keeps_the_holders_state) {
   os_advance(20);
   // The holder still draws in its own colour although two tasks set others meanwhile.
   CHECK_EQ(g_seen_fg, gui_color_to_index(GUI_RED));
-  CHECK_EQ(fb(1, 1), lcd_color_to_pixel(gui_color_to_index(GUI_BLUE)));
+  CHECK_EQ(fb(1, 1), display_color_to_pixel(gui_color_to_index(GUI_BLUE)));
   (void)g_holder_win;
 }
 
@@ -1696,17 +1696,17 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
     fprintf(stderr, "  case: %s\n", c.name);
     rt_reset();
     os_set_virtual_time(1);
-    rt_set_clock_source(fixture_clock);
+    startup_set_clock_source(fixture_clock);
     sim_set_model(sim_model_by_name(c.model));
     remove_tree("compile");
     mkdir("compile", 0755);
     unlink("Firmware/HZ.bin");
     write_compressed(3);
     c.damage();
-    int project = runtime_init();
+    int project = startup_init();
     // What start-up shows before the start screen is painted over it.
     bool boot_screen = fb(0, 0) == kBlue && count_pixels(220, 126, 339, 149, kWhite) > 60;
-    start_kernel(project);
+    startup_start_kernel(project);
     CHECK_EQ(project, c.outcome == EXPECT_DAMAGED ? 0 : 1);
     os_advance(50);
     bool any_background = false, any_control = false;

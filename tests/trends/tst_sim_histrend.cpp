@@ -51,11 +51,11 @@ bool startPanel()
 {
     rt_reset();
     os_set_virtual_time(1);
-    rt_set_clock_source(ticking_clock);
+    startup_set_clock_source(ticking_clock);
     sim_set_model(sim_model_by_name("RMX_043"));
-    if (runtime_init() != 1 || load_project_intact() != 1)
+    if (startup_init() != 1 || load_project_intact() != 1)
         return false;
-    start_kernel(1);
+    startup_start_kernel(1);
     return true;
 }
 
@@ -166,8 +166,8 @@ void TstSimHistrend::curvesFollowTheCollectedWords()
     QVERIFY(startPanel());
     os_advance(400);
     QCOMPARE(rt.screens.control[0].kind, 47);
-    const uint32_t red = lcd_color_to_pixel(0xF800), green = lcd_color_to_pixel(0x07E0),
-                   blue = lcd_color_to_pixel(0x001F);
+    const uint32_t red = display_color_to_pixel(0xF800), green = display_color_to_pixel(0x07E0),
+                   blue = display_color_to_pixel(0x001F);
     // The compiled picture carries no sample curves.
     QCOMPARE(countOf(plot, red) + countOf(plot, green) + countOf(plot, blue), 0);
 
@@ -185,7 +185,7 @@ void TstSimHistrend::curvesFollowTheCollectedWords()
     QVERIFY(qAbs(rowOf(plot, green) - (plot.top() + 0.5 * h)) <= 2);
     QVERIFY(qAbs(rowOf(plot, blue) - (plot.top() + 0.25 * h)) <= 2);
     rt_reset();
-    rt_set_clock_source(nullptr);
+    startup_set_clock_source(nullptr);
 }
 
 void TstSimHistrend::unknownChannelStopsTheCompile()
@@ -250,7 +250,7 @@ void TstSimHistrend::historyTableShowsEveryColumn()
     }
     QVERIFY2(empty.isEmpty(), qPrintable(QStringLiteral("columns without text: ") + empty.join(',')));
     rt_reset();
-    rt_set_clock_source(nullptr);
+    startup_set_clock_source(nullptr);
 }
 
 VTL_TEST_MAIN(TstSimHistrend)

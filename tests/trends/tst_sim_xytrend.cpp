@@ -72,13 +72,13 @@ void TstSimXYTrend::curveFollowsTheReadWords()
     rt_reset();
     os_set_virtual_time(1);
     sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(runtime_init(), 1);
+    QCOMPARE(startup_init(), 1);
     QCOMPARE(load_project_intact(), 1);
-    start_kernel(1);
+    startup_start_kernel(1);
     os_advance(400);
     QCOMPARE(rt.screens.control[0].kind, 40);
     QCOMPARE(rt.services.curve_count, 1);
-    const uint32_t red = lcd_color_to_pixel(0xF800);
+    const uint32_t red = display_color_to_pixel(0xF800);
     // The compiled picture carries no sample pens.
     QCOMPARE(countOfSimXytrend(box, red), 0);
 

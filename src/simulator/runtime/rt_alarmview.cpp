@@ -72,7 +72,7 @@ void paint_list(int slot, bool history) {
   if (s < 0) s = 0;
 
   selected sel(slot);
-  set_font_by_size(ctl_i32(c, CTL_ALARM_FONT_SIZE));
+  display_set_font_by_size(ctl_i32(c, CTL_ALARM_FONT_SIZE));
   painter_draw_control_picture(slot, rt.sys.nCurLan);
   gui_set_color((uint32_t)ctl_i32(c, CTL_ALARM_TEXT_COLOR) & 0xFFFFFF);
   const int mode = gui_set_draw_mode(GUI_DM_TRANS);
@@ -184,7 +184,7 @@ void alarmview_paint_dynamic(int slot) {
     r = {width - alarm_bar_scroll_offset, ay, width - 1, ay + ah - 1};
   }
   painter_draw_control_picture(slot, 0);
-  set_font_by_size(F);
+  display_set_font_by_size(F);
   gui_set_color((uint32_t)ctl_i32(c, CTL_ALARMBAR_TEXT_COLOR) & 0xFFFFFF);
   const int mode = gui_set_draw_mode(GUI_DM_TRANS);
   gui_disp_string_in_rect(text, &r, GUI_TA_LEFT | GUI_TA_VCENTER);

@@ -100,7 +100,7 @@ void calib_cb(gui_message *m) {
         c.running = 0;
         finish();
       } else {
-        if (!big()) debug_printf("READY WM_PAINT\n");
+        if (!big()) file_debug_printf("READY WM_PAINT\n");
         gui_win_invalidate(c.window);
       }
       break;
@@ -126,9 +126,9 @@ int calib_point_box(int index, gui_rect *out) {
 }
 
 void calib_setting(void) {
-  debug_printf("Calibrate_Setting\n");
+  file_debug_printf("Calibrate_Setting\n");
   if (big()) {
-    debug_printf("Calibrate_Setting\r\n");
+    file_debug_printf("Calibrate_Setting\r\n");
     CW().running = 1;
     message_window_close();
   }
@@ -158,7 +158,7 @@ void calib_serve_requests(void) {
   if (!wr[WR_CALIBRATION]) return;
   wr[WR_CALIBRATION] = 0;
   if (c.window) return;
-  debug_printf("Calibrate_Setting\r\n");
+  file_debug_printf("Calibrate_Setting\r\n");
   c.running = 1;
   calib_setting();
 }
@@ -177,7 +177,7 @@ int calib_solve(void) {
   }
   float det = n * (sxx * syy - sxy * sxy) + sx * (sxy * sy - sx * syy) + sy * (sx * sxy - sy * sxx);
   if (det > -0.1f && det < 0.1f) {
-    debug_printf("Determinant is too small!\n");
+    file_debug_printf("Determinant is too small!\n");
     return 1;
   }
   float m00 = sxx * syy - sxy * sxy, m01 = sxy * sy - sx * syy, m02 = sx * sxy - sy * sxx;
@@ -199,8 +199,8 @@ int calib_solve(void) {
     k[3 * axis + 2] = (int32_t)(c / det * 65536);
   }
   k[6] = 65536;
-  debug_printf("%10d %10d %10d\n", k[0], k[1], k[2]);
-  debug_printf("%10d %10d %10d%10d\n", k[3], k[4], k[5], k[6]);
+  file_debug_printf("%10d %10d %10d\n", k[0], k[1], k[2]);
+  file_debug_printf("%10d %10d %10d%10d\n", k[3], k[4], k[5], k[6]);
   memcpy(rt.calib.cal_coef, k, sizeof k);
   return 0;
 }

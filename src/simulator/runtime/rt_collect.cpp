@@ -153,7 +153,7 @@ void collect_history_restore(void) {
   uint32_t page = read_image(BLOCK_COLLECT_LAST_PAGE, header);
   if (page > COLLECT_PAGE) page = COLLECT_PAGE;
   if (!page) return;
-  debug_printf("times_sample_len %u\r\n", page);
+  file_debug_printf("times_sample_len %u\r\n", page);
   const uint32_t cap_now = collect_capacity();
   const bool full = count() >= cap_now;
   uint32_t at;

@@ -85,7 +85,7 @@ void message_display_paint(int slot) {
   }
   put_le16(c.rec + 172, (uint16_t)pos);
   in_control_window g(slot);
-  set_font_by_size(font);
+  display_set_font_by_size(font);
   int dm = gui_set_draw_mode(GUI_DM_TRANS);
   painter_draw_control_picture(slot, 0);
   gui_set_color(colour & 0xFFFFFF);

@@ -58,7 +58,7 @@ void run_screen_step(int slot, int step) {
   if (target > count - 1) target = count - 1;
   SP()[SP_PRE_SHEET] = SP()[SP_CURRENT_SHEET];
   controls_request_macro(slot);
-  debug_printf("MultiF_ChangeScreen sheet_s[ScreenIndex].Sheet_Type %d\r\n", screen_sheet_type(target));
+  file_debug_printf("MultiF_ChangeScreen sheet_s[ScreenIndex].Sheet_Type %d\r\n", screen_sheet_type(target));
   if (screen_sheet_type(target) != SHEET_POPUP) {
     window_change_screen(target);
   } else {
@@ -85,7 +85,7 @@ void multifunction_press(int slot) {
     keyentry_limits_word(0, multi_type_as_switch_type((int8_t)c.rec[at + CTL_MULTI_STEP_DATA_TYPE]), 0, 0, 0);
     keyentry_select_kind();
     SP()[SP_WINDOW_REQUEST_CODE] = 2;
-    open_keypad();
+    startup_open_keypad();
   }
   if (!keypad) multifunction_run_steps(slot);
 }

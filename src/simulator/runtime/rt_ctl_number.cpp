@@ -370,7 +370,7 @@ void number_input_open(int slot) {
   rt.controls.keypad.decimals = decimals;
   keyentry_limits_number(1, lo, hi, decimals, type, slot);
   keyentry_select_kind();  // which keypad, and its window code
-  open_keypad();
+  startup_open_keypad();
 }
 
 void number_input_write(int slot) {
@@ -454,7 +454,7 @@ void number_ascii_input_open(int slot) {
   SP()[SP_WINDOW_REQUEST_CODE] = 5;
   memset(rt.screens.window_request, 0, WINDOW_REQUEST_SIZE);
   rt.screens.window_request[WR_KEYPAD_TEXT] = 1;
-  open_keypad();
+  startup_open_keypad();
 }
 
 void number_ascii_input_write(int slot, const uint8_t *text, int len) {

@@ -80,7 +80,7 @@ void roller_paint(int slot) {
           value = min + (((value - min) % span) + span) % span;
         }
         bool now = value == current;
-        set_number_font_by_size(i16(c, now ? CTL_ROLLER_CURRENT_FONT : CTL_ROLLER_OTHER_FONT));
+        display_set_number_font_by_size(i16(c, now ? CTL_ROLLER_CURRENT_FONT : CTL_ROLLER_OTHER_FONT));
         gui_set_color((uint32_t)ctl_i32(c, now ? CTL_ROLLER_CURRENT_COLOR : CTL_ROLLER_OTHER_COLOR) & 0xFFFFFF);
         char text[24];
         snprintf(text, sizeof text, "%02lld", (long long)value);

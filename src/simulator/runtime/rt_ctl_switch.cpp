@@ -118,7 +118,7 @@ void word_switch_keypad_open(int slot) {
   keyentry_limits_word(min == 0 && max == 0 ? 0 : 1, ctl_i32(c, CTL_SWITCH_WORD_DATA_TYPE), decimals, min, max);
   keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
-  open_keypad();
+  startup_open_keypad();
 }
 
 void multistate_keypad_open(int slot) {
@@ -128,7 +128,7 @@ void multistate_keypad_open(int slot) {
   keyentry_limits_word(1, 0, 0, 0, ctl_i32(C(slot), CTL_SWITCH_STATE_COUNT) - 1);
   keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 2;
-  open_keypad();
+  startup_open_keypad();
 }
 
 // ---- function switch ---------------------------------------------------------------------
@@ -447,7 +447,7 @@ void switch_momentary_release(void) {
   }
   if (K().momentary_rewrite_count >= 1) ++K().momentary_rewrite_count;
   if (K().momentary_rewrite_count > 100) {
-    debug_printf("ReWrite_diandong %d\n", (int)m.com_queue_count[0]);
+    file_debug_printf("ReWrite_diandong %d\n", (int)m.com_queue_count[0]);
     const momentary_entry &e = m.momentary[0];
     if (e.port == 1 || e.port == 2) {
       uint8_t addr[CADDR_SIZE] = {0};

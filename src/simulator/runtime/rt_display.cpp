@@ -27,9 +27,9 @@ constexpr byte_pixels kBytePixels;
 
 }  // namespace
 
-uint32_t lcd_color_to_pixel(uint16_t v) { return pixel_of(v); }
+uint32_t display_color_to_pixel(uint16_t v) { return pixel_of(v); }
 
-uint16_t lcd_pixel_to_color(uint32_t p) {
+uint16_t display_pixel_to_color(uint32_t p) {
   return (uint16_t)((((p >> 19) & 31) << 11) | (((p >> 10) & 63) << 5) | ((p >> 3) & 31));
 }
 
@@ -82,12 +82,12 @@ inline void drawn(int x0, int y0, int x1, int y1) {
 
 void lcd_set_pixel(int x, int y, uint16_t index) {
   if (inside(x, y)) {
-    rt.display.frame_buffer[y * rt.display.W + x] = lcd_color_to_pixel(index);
+    rt.display.frame_buffer[y * rt.display.W + x] = display_color_to_pixel(index);
     drawn(x, y, x, y);
   }
 }
 
-uint16_t lcd_get_pixel(int x, int y) { return inside(x, y) ? lcd_pixel_to_color(rt.display.frame_buffer[y * rt.display.W + x]) : 0; }
+uint16_t lcd_get_pixel(int x, int y) { return inside(x, y) ? display_pixel_to_color(rt.display.frame_buffer[y * rt.display.W + x]) : 0; }
 
 void lcd_xor_pixel(int x, int y) {
   if (inside(x, y)) lcd_set_pixel(x, y, (uint16_t)(0xFFFF - lcd_get_pixel(x, y)));
@@ -103,7 +103,7 @@ void lcd_fill_rect(int x0, int y0, int x1, int y1) {
       for (int x = x0; x <= x1; ++x) lcd_xor_pixel(x, y);
     return;
   }
-  uint32_t p = lcd_color_to_pixel(gui_ctx.fg_index);
+  uint32_t p = display_color_to_pixel(gui_ctx.fg_index);
   frame_dirty = 1;
   if (x0 <= x1 && y0 <= y1) drawn(x0, y0, x1, y1);
   for (int y = y0; y <= y1; ++y) {
@@ -381,7 +381,7 @@ void display_publish(void) {
 
 void display_set_publish_hook(void (*hook)(void)) { publish_hook = hook; }
 
-const gui_font *window_font(int pixels, bool hanzi) {
+const gui_font *display_window_font(int pixels, bool hanzi) {
   if (hanzi) return pixels <= 12 ? &font_file12 : pixels <= 16 ? &font_file16 : &font_file24;
   return pixels <= 16 ? &gui_font_ascii16 : pixels <= 24 ? &gui_font_ascii24 : pixels <= 33 ? &gui_font_ascii33 : &gui_font_ascii40;
 }
@@ -455,9 +455,9 @@ void display_init(void) {
   gui_set_encoding(&kGb2312);
 }
 
-const gui_encoding *gb2312_encoding(void) { return &kGb2312; }
+const gui_encoding *display_gb2312_encoding(void) { return &kGb2312; }
 
-void set_font_by_size(int size) {
+void display_set_font_by_size(int size) {
   gui_lock_guard g;
   switch (size) {
     case 12: gui_set_font(&font_file12); break;
@@ -470,7 +470,7 @@ void set_font_by_size(int size) {
   }
 }
 
-void set_number_font_by_size(int size) {
+void display_set_number_font_by_size(int size) {
   gui_lock_guard g;
   switch (size) {
     case 8: gui_set_font(&gui_font_digits10); break;

@@ -35,13 +35,13 @@ void display_front_size(int *w, int *h);
 uint32_t display_front_serial(void);
 // The panel's resolution in its orientation: 320 x 240, 480 x 272 or 800 x 480 landscape.
 void display_panel_size(int *w, int *h);
-const gui_encoding *gb2312_encoding(void);
+const gui_encoding *display_gb2312_encoding(void);
 extern const gui_font font_file12, font_file16, font_file24, font_file32, font_file48, font_file64,
     font_file96, font_file192;
-void set_font_by_size(int size);
-void set_number_font_by_size(int size);
+void display_set_font_by_size(int size);
+void display_set_number_font_by_size(int size);
 // The panel windows' fonts (keypads, keyboards, setup windows) by pixel height: the kit's
 // ASCII faces of 16, 24, 33 and 40 pixels, or the file fonts of 12, 16 and 24 for hanzi.
-const gui_font *window_font(int pixels, bool hanzi);
-uint32_t lcd_color_to_pixel(uint16_t index);
-uint16_t lcd_pixel_to_color(uint32_t pixel);
+const gui_font *display_window_font(int pixels, bool hanzi);
+uint32_t display_color_to_pixel(uint16_t index);
+uint16_t display_pixel_to_color(uint32_t pixel);

@@ -159,7 +159,7 @@ int64_t file_block_size(uint16_t block) {
   return file_size(r->name);
 }
 
-void debug_printf(const char *fmt, ...) {
+void file_debug_printf(const char *fmt, ...) {
   static int enabled = -1;
   if (enabled < 0) enabled = getenv("VTL_SIM_TRACE") != nullptr;
   char text[1000];

@@ -55,4 +55,4 @@ int64_t file_size(const char *relative);
 uint32_t file_read_range(const char *relative, uint64_t offset, void *buf, uint32_t len);
 // Closes the font file the reader keeps open; rt_reset calls it.
 void file_reset(void);
-void debug_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+void file_debug_printf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));

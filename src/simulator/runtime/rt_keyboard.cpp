@@ -154,7 +154,7 @@ void finish_text_entry(const uint8_t *bytes, int len) {
   rt.sys.system_parameter[SP_WINDOW_REQUEST_CODE] = 0;
   rt.screens.window_request[WR_BASE_PREPARE] = 1;
   if (slot >= 0 && slot < CONTROL_SLOTS) number_ascii_input_write(slot, bytes, len);
-  close_keypad();
+  startup_close_keypad();
 }
 
 void ascii_enter() {
@@ -184,7 +184,7 @@ void text_keyboard_escape() {
   KS().target = KEYPAD_NONE;
   rt.sys.system_parameter[SP_WINDOW_REQUEST_CODE] = 0;
   rt.screens.window_request[WR_BASE_PREPARE] = 1;
-  close_keypad();
+  startup_close_keypad();
 }
 
 // ---- Chinese-input keyboard ----
@@ -433,16 +433,16 @@ void keyboard_ascii_create(void) {
                                    GUI_WF_SHOW, k.limits, GUI_TA_HCENTER | GUI_TA_VCENTER);
   gui_text_set_color(k.ascii_limits, GUI_RED);
   gui_text_set_bk_color(k.ascii_limits, GUI_WHITE);
-  gui_text_set_font(k.ascii_limits, window_font(L.limits_font, zh));
+  gui_text_set_font(k.ascii_limits, display_window_font(L.limits_font, zh));
   k.ascii_entry = gui_edit_create(L.entry[0], L.entry[1], L.entry[2], L.entry[3], client, 256, GUI_WF_SHOW, 100);
-  gui_text_set_font(k.ascii_entry, window_font(L.entry_font, false));
+  gui_text_set_font(k.ascii_entry, display_window_font(L.entry_font, false));
   gui_text_set_color(k.ascii_entry, GUI_BLACK);
   if (L.entry_right) gui_text_set_align(k.ascii_entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
   for (int i = 0; i < 26; ++i) {
     int x, y;
     ascii_letter_rect(L, i, &x, &y);
     k.ascii_keys[i] = gui_button_create(x, y, L.key_w, L.key_h, client, ASCII_ID_FIRST + i, GUI_WF_SHOW);
-    gui_button_set_font(k.ascii_keys[i], window_font(L.key_font, false));
+    gui_button_set_font(k.ascii_keys[i], display_window_font(L.key_font, false));
     gui_button_set_frame(k.ascii_keys[i], 1);
   }
   bool small_portrait = build_index() == 0 && load_orientation_portrait();
@@ -450,7 +450,7 @@ void keyboard_ascii_create(void) {
     const int *r = L.fn[f];
     gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], client, ID_ALT + f, GUI_WF_SHOW);
     gui_button_set_text(b, zh ? (small_portrait ? kFnChineseSmall[f] : kFnChinese[f]) : kFnEnglish[f]);
-    gui_button_set_font(b, window_font(L.key_font, zh));
+    gui_button_set_font(b, display_window_font(L.key_font, zh));
     gui_button_set_frame(b, 1);
     k.ascii_keys[26 + f] = b;
   }
@@ -460,7 +460,7 @@ void keyboard_ascii_create(void) {
     if (!r[2]) continue;
     gui_handle b = gui_button_create(r[0], r[1], r[2], r[3], client, ID_SPACE + e, 0);
     gui_button_set_text(b, e ? "_" : "Space");
-    gui_button_set_font(b, window_font(16, false));
+    gui_button_set_font(b, display_window_font(16, false));
     gui_button_set_frame(b, 1);
     k.ascii_keys[31 + e] = b;
   }
@@ -527,12 +527,12 @@ void keyboard_chinese_create(void) {
   k.text_frame = gui_frame_create(f[0], f[1], f[2], f[3], 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, "", cn_editor_cb, 0, 0);
   gui_handle client = gui_frame_get_client(k.text_frame);
   k.editor = gui_multiedit_create(0, 0, f[2], f[3], client, 0x700, GUI_WF_SHOW, 100);
-  gui_text_set_font(k.editor, window_font(L.text_font, true));
+  gui_text_set_font(k.editor, display_window_font(L.text_font, true));
   gui_text_set_color(k.editor, GUI_BLACK);
   k.pinyin_line = gui_text_create(0, f[3] - 2 * L.line_h, f[2], L.line_h, client, 0x701, 0, "", GUI_TA_LEFT | GUI_TA_VCENTER);
   k.candidate_line = gui_text_create(0, f[3] - L.line_h, f[2], L.line_h, client, 0x702, 0, "", GUI_TA_LEFT | GUI_TA_VCENTER);
-  gui_text_set_font(k.pinyin_line, window_font(L.text_font, true));
-  gui_text_set_font(k.candidate_line, window_font(L.text_font, true));
+  gui_text_set_font(k.pinyin_line, display_window_font(L.text_font, true));
+  gui_text_set_font(k.candidate_line, display_window_font(L.text_font, true));
   gui_text_set_color(k.pinyin_line, GUI_BLACK);
   gui_text_set_color(k.candidate_line, GUI_RED);
   const int *kb = L.keyboard;
@@ -551,7 +551,7 @@ void keyboard_chinese_create(void) {
     gui_handle b = gui_button_create(x, y, w, L.key_h, k.key_window, CN_ID_FIRST + i, GUI_WF_SHOW);
     cn_label(i, label);
     gui_button_set_text(b, label);
-    gui_button_set_font(b, window_font(L.key_font, true));
+    gui_button_set_font(b, display_window_font(L.key_font, true));
     gui_button_set_frame(b, 1);
     k.cn_keys[i] = b;
     x += w + (L.pitch_x - L.key_w);

@@ -50,7 +50,7 @@ void keyentry_login_switch_open(int slot) {
   keypad_login_slot = slot;
   keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 11;
-  open_keypad();
+  startup_open_keypad();
 }
 
 // The limits are the words the switch writes; the operator types them divided by its decimals.
@@ -131,7 +131,7 @@ void keyentry_login_open(void) {
   K().keypad.max = 99999999;
   keyentry_select_kind();
   SP()[SP_WINDOW_REQUEST_CODE] = 11;
-  open_keypad();
+  startup_open_keypad();
 }
 
 int keyentry_enter(double value) {
@@ -140,7 +140,7 @@ int keyentry_enter(double value) {
   k.value = value;
   int t = k.target;
   k.target = KEYPAD_NONE;
-  close_keypad();
+  startup_close_keypad();
   if (t == KEYPAD_LOGIN || t == KEYPAD_LOGIN_SWITCH) {
     int level = keyentry_level_from_password(value);
     if (!level) return 1;
@@ -169,7 +169,7 @@ int keyentry_enter_text(const char *text, int len) {
   int t = k.target;
   if (!valid_slot(t) || C(t).kind != KIND_ASCII || len < 0 || len > k.max) return 0;
   k.target = KEYPAD_NONE;
-  close_keypad();
+  startup_close_keypad();
   number_ascii_input_write(t, (const uint8_t *)text, len);
   return 1;
 }

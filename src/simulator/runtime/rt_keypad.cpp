@@ -252,11 +252,11 @@ void keypad_create(int kind) {
   build_limits_line(w.limits, sizeof w.limits);
   w.limits_line = gui_text_create(l[0], l[1], l[2], l[3], client, KEYPAD_ID_LIMITS, GUI_WF_SHOW, w.limits,
                                   GUI_TA_HCENTER | GUI_TA_VCENTER);
-  gui_text_set_font(w.limits_line, window_font(L.limits_font, zh));
+  gui_text_set_font(w.limits_line, display_window_font(L.limits_font, zh));
   gui_text_set_color(w.limits_line, GUI_RED);
   gui_text_set_bk_color(w.limits_line, GUI_WHITE);
   w.entry = gui_edit_create(e[0], e[1], e[2], e[3], client, KEYPAD_ID_ENTRY, GUI_WF_SHOW, KEYPAD_ENTRY_CHARS);
-  gui_text_set_font(w.entry, window_font(L.entry_font, false));
+  gui_text_set_font(w.entry, display_window_font(L.entry_font, false));
   gui_text_set_align(w.entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
   gui_text_set_color(w.entry, GUI_BLACK);
   gui_edit_set_text(w.entry, "");
@@ -273,7 +273,7 @@ void keypad_create(int kind) {
     gui_handle b = gui_button_create(x, y, L.key_w, L.key_h, client, k.id, GUI_WF_SHOW);
     bool hanzi = zh && k.chinese;
     gui_button_set_text(b, hanzi ? k.chinese : k.label);
-    gui_button_set_font(b, window_font(L.key_font, hanzi));
+    gui_button_set_font(b, display_window_font(L.key_font, hanzi));
     gui_button_set_frame(b, 1);
     if (cyan_theme()) gui_button_set_bk_color(b, 0, kCyan);
     w.keys[w.key_count++] = b;
@@ -329,7 +329,7 @@ gui_handle keypad_titled_window_create(const int rect[4], int content_bottom, co
   if (y + h > sh) y = sh - h;
   if (y < 0) y = 0;
   gui_handle f = gui_frame_create(rect[0], y, rect[2], h, 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, title, cb, kTitleHeight, 0);
-  gui_frame_set_title_font(f, window_font(16, false));
+  gui_frame_set_title_font(f, display_window_font(16, false));
   return f;
 }
 
@@ -344,7 +344,7 @@ void keypad_octal_create(void) { keypad_create(KEYPAD_OCTAL); }
 void keypad_binary_create(void) { keypad_create(KEYPAD_BINARY); }
 
 void keypad_delete_task(int id) {
-  int prio = task_priority(id);
+  int prio = startup_task_priority(id);
   uint8_t &deferred = KW().deferred_delete[id == 4 ? 0 : 1];
   deferred = 0;
   // Deleted while it holds the kit lock, a task would keep the lock for ever.
@@ -514,16 +514,16 @@ void keypad_escape(void) {
   int t = KS().target;
   keypad_destroy();
   if (t >= 300 && t != KEYPAD_NONE) {
-    close_keypad();
+    startup_close_keypad();
     // Its setup window comes back after 200 ms: one dispatcher round.
     KW().escape_pending = 1;
     return;
   }
   if (rt.tasks.keypad_open == 1) {
-    close_keypad();
+    startup_close_keypad();
     SP()[SP_WINDOW_REQUEST_CODE] = 0;
     rt.screens.window_request[WR_BASE_PREPARE] = 1;
-    if (KW().kind == KEYPAD_DECIMAL) debug_printf("EscKeyBoard\r\n");
+    if (KW().kind == KEYPAD_DECIMAL) file_debug_printf("EscKeyBoard\r\n");
   }
   KS().target = KEYPAD_NONE;
 }

@@ -194,7 +194,7 @@ void load_save_system_parameter(void) {
 void load_read_system_parameter(void) {
   memcpy(rt.sys.sys_image, load_block(BLOCK_SYSPARA, SYSPARA_IMAGE_SIZE), SYSPARA_IMAGE_SIZE);
   if (load_unpack_system_parameter()) {
-    debug_printf("here bak\r\n");
+    file_debug_printf("here bak\r\n");
     // The backup copy has no file of its own here: only a complete copy replaces the image.
     if (file_read_block_range(BLOCK_SYSPARA_BACKUP, 0, rt.file.flash_buf, SYSPARA_IMAGE_SIZE) == SYSPARA_IMAGE_SIZE)
       memcpy(rt.sys.sys_image, rt.file.flash_buf, SYSPARA_IMAGE_SIZE);
@@ -206,8 +206,8 @@ void load_read_system_parameter(void) {
   }
   // An index past the project's languages (an empty language list stores 0xFFFF) shows the first.
   if (rt.sys.nCurLan >= rt.sys.nTotalLan) rt.sys.nCurLan = 0;
-  debug_printf("system_lan.nTotalLan: %d\r\n", rt.sys.nTotalLan);
-  debug_printf("system_lan.nCurLan: %d\r\n", rt.sys.nCurLan);
+  file_debug_printf("system_lan.nTotalLan: %d\r\n", rt.sys.nTotalLan);
+  file_debug_printf("system_lan.nCurLan: %d\r\n", rt.sys.nCurLan);
 }
 
 void load_touch_calibration(void) {
@@ -247,7 +247,7 @@ void load_show_no_project_screen(void) {
   gui_win_select(gui_win_get_desktop());
   gui_set_bk_color(GUI_BLUE);
   gui_clear();
-  set_font_by_size(16);
+  display_set_font_by_size(16);
   gui_set_color(GUI_WHITE);
   gui_disp_string_at(kNoProject1, l.no_project[0][0], l.no_project[0][1]);
   gui_disp_string_at(kNoProject2, l.no_project[1][0], l.no_project[1][1]);
@@ -277,7 +277,7 @@ void load_show_start_logo(void) {
   int o = load_orientation_portrait();
   gui_win_select(gui_win_get_desktop());
   gui_draw_bitmap565(0, 0, l.logo[o][0], l.logo[o][1], rt.pictures.background);
-  debug_printf("CCC 333 %d\r\n", l.logo[o][0] * l.logo[o][1] * 2);
+  file_debug_printf("CCC 333 %d\r\n", l.logo[o][0] * l.logo[o][1] * 2);
 }
 
 const uint8_t *load_read_sheet_pixel(int screen) {
@@ -355,7 +355,7 @@ const uint8_t *load_screen_pictures(int screen) {
 
   memset(chunk_len, 0, sizeof chunk_len);
   file_read_block_range(BLOCK_PICLEN_PARA, PICLEN_CHUNKS + (uint32_t)screen * PICLEN_CHUNK_TABLE_SIZE, chunk_len, sizeof chunk_len);
-  debug_printf("SingleWidgetLen[0] 0x%x \r\n", (unsigned)chunk_len[0]);
+  file_debug_printf("SingleWidgetLen[0] 0x%x \r\n", (unsigned)chunk_len[0]);
 
   uint64_t offset = 0;
   for (int s = 0; s < screen; ++s) offset += rt.pictures.piclen[1][s];
@@ -399,7 +399,7 @@ void load_project(void) {
   if (trans > CURVE_DATA_TRANS_CAPACITY) trans = 0;
   rt.services.data_trans_count = trans;
   memcpy(rt.services.data_trans, buf + CURVE_DATA_TRANS, (size_t)trans * CURVE_DATA_TRANS_SIZE);
-  debug_printf("DataTransmissionNO %d\r\n", trans);
+  file_debug_printf("DataTransmissionNO %d\r\n", trans);
 
   // 2. touch calibration
   load_touch_calibration();
@@ -428,7 +428,7 @@ void load_project(void) {
   buf = load_block(BLOCK_ALARM_PARA, 262144);
   memcpy(rt.services.alarm_digital, buf, ALARMPARA_BIT_BLOCK_SIZE);
   memcpy(rt.services.alarm_word_block, buf + ALARMPARA_COND_BLOCK, ALARMPARA_COND_BLOCK_SIZE);
-  debug_printf("Alarm_Digital.length %d\r\n", (int)ALARMPARA_BIT_BLOCK_SIZE);
+  file_debug_printf("Alarm_Digital.length %d\r\n", (int)ALARMPARA_BIT_BLOCK_SIZE);
   if (rt.services.alarm_digital[ALARMPARA_BIT_ENABLED] == 1) {
     int count = le16(rt.services.alarm_digital + ALARMPARA_BIT_COUNT);
     const int capacity = (ALARMPARA_BIT_BLOCK_SIZE - ALARMPARA_BIT_RECORDS) / ALARMPARA_BIT_RECORD_SIZE;
@@ -457,7 +457,7 @@ void load_project(void) {
 
   // 10. second message area and the message texts
   memcpy(rt.services.message_area2, load_block(BLOCK_MESSAGE_AREA2, MESSAGE_AREA2_SIZE), MESSAGE_AREA2_SIZE);
-  debug_printf("Read_Message\r\n");
+  file_debug_printf("Read_Message\r\n");
   memcpy(rt.services.message_text, load_block(BLOCK_SIM_MESSAGE, MESSAGE_TEXT_SIZE), MESSAGE_TEXT_SIZE);
 
   // 11. picture length tables

@@ -144,7 +144,7 @@ void message_window_show(void) {
 
 void message_window_close(void) {
   if (M().message_window_open != 1) return;
-  debug_printf("MessageWindow_Flag %d\r\n", 1);
+  file_debug_printf("MessageWindow_Flag %d\r\n", 1);
   {
     gui_lock_guard g;
     if (gui_win_is_valid(M().message_window)) gui_win_delete(M().message_window);

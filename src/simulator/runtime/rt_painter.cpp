@@ -220,7 +220,7 @@ void painter_paint_base_screen(void) {
   rt.screens.win.screen_busy = 0;
   if (!P().idle_created) {
     P().idle_created = 1;
-    create_task(0);
+    startup_create_task(0);
   }
 }
 

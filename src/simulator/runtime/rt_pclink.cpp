@@ -39,7 +39,7 @@ void put_release(uint8_t *r) {
 void prepare_version() {
   uint8_t r[24] = {0, 0, 0, 0x71};
   put_release(r);
-  if (L().fast_link) debug_printf("SendHMIVersionToPC set to 921600\n");
+  if (L().fast_link) file_debug_printf("SendHMIVersionToPC set to 921600\n");
   prepare(r, sizeof r);
 }
 
@@ -47,13 +47,13 @@ void prepare_panel_type() {
   const uint8_t type = 0;
   uint8_t r[24] = {type, 0x01, 0x03, 0x00};
   put_release(r);
-  debug_printf("SendHMITypeToPC %d\r\n", type);
+  file_debug_printf("SendHMITypeToPC %d\r\n", type);
   L().type_sent = 1;
   prepare(r, sizeof r);
 }
 
 void prepare_password_answer(bool needed) {
-  debug_printf(needed ? "SendPasswordToPC\r\n" : "SendNoPasswordToPC\r\n");
+  file_debug_printf(needed ? "SendPasswordToPC\r\n" : "SendNoPasswordToPC\r\n");
   prepare_text(needed ? "VTLPLEASEPASSWORD" : "VTLNOPASSWORDTolp", 32);
 }
 
@@ -77,7 +77,7 @@ void upload_recipes() {
     prepare_text("NORECIPEYDATA", 13);
     return;
   }
-  stop_runtime_tasks();
+  startup_stop_runtime_tasks();
   uint8_t header[8];
   put_be32(header, RECIPE_FILE_SIZE);
   header[4] = rt.sys.com_config[0][COM_PROTOCOL];
@@ -172,7 +172,7 @@ void pclink_round(void) {
       prepare_text("Version:113-2019.06.11", 24);
       break;
     case LINK_STOP_NO_PASSWORD:
-      stop_runtime_tasks();
+      startup_stop_runtime_tasks();
       prepare_password_answer(false);
       L().state = LINK_WAITING;
       break;
@@ -214,16 +214,16 @@ namespace {
 void message_round(bool with_project) {
   switch (L().mode) {
     case 1:
-      stop_runtime_tasks();
+      startup_stop_runtime_tasks();
       L().mode = 2;
-      if (with_project) debug_printf("Download_message\r\n");
+      if (with_project) file_debug_printf("Download_message\r\n");
       show_message("Usb DownLoad", "DownLoading.......\nPlease Wait......");
       break;
     case 10:
       if (!with_project) break;
       os_time_dly(80);
       L().mode = 11;
-      stop_runtime_tasks();
+      startup_stop_runtime_tasks();
       show_message("Upload Data", "UpLoading.......\nPlease Wait......");
       break;
     case 11:

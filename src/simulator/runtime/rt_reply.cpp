@@ -260,7 +260,7 @@ void reply_decode_clock(int port) {
   c.minute = v[4];
   c.second = v[5];
   c.weekday = v[6];
-  debug_printf(units_first ? "GiveTimeToHmi2 11 %d\r\n" : "GiveTimeToHmi2 22 %d\r\n", v[0]);
+  file_debug_printf(units_first ? "GiveTimeToHmi2 11 %d\r\n" : "GiveTimeToHmi2 22 %d\r\n", v[0]);
 }
 
 void reply_decode_curves(int port) {

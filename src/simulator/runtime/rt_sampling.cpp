@@ -242,7 +242,7 @@ void sampling_data_group_from_internal(void) {
       else
         memset(rt.controls.data_group, 0, sizeof rt.controls.data_group);
     } else if (v == 1 && S().group_trigger_last == 0) {
-      debug_printf("datagroup trig\r\n");
+      file_debug_printf("datagroup trig\r\n");
       group_restart(c);
     }
     S().group_trigger_last = v;

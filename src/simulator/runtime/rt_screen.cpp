@@ -211,7 +211,7 @@ void screen_load(int screen, int mode) {
   for (int s = 0; s < screen; ++s) first_record += rt.screens.control_count[s];
   int count = rt.screens.control_count[screen];
   int first_slot = mode == 0 ? 0 : rt.screens.control_count[sp[SP_CURRENT_SHEET]];
-  debug_printf(" t %d,kongcounts %d,system_parameter.Current_Sheet %d,npage %d\r\n ", first_slot, count,
+  file_debug_printf(" t %d,kongcounts %d,system_parameter.Current_Sheet %d,npage %d\r\n ", first_slot, count,
                sp[SP_CURRENT_SHEET], screen);
   for (int j = 0; j < count && first_slot + j < CONTROL_SLOTS; ++j) screen_unpack_control_record(j, first_record, first_slot);
   screen_reset_control_slots(first_slot);

@@ -85,7 +85,7 @@ void open_window(int kind, const int *r, const char *title) {
   s.keypad_leaving = 0;
   s.window = gui_frame_create(r[0], r[1], r[2], r[3], 0, GUI_WF_SHOW | GUI_WF_STAYONTOP, title, setup_cb, kTitleH, 1);
   s.client = gui_frame_get_client(s.window);
-  gui_frame_set_title_font(s.window, window_font(16, zh()));
+  gui_frame_set_title_font(s.window, display_window_font(16, zh()));
 }
 
 gui_handle keep(gui_handle h) {
@@ -97,7 +97,7 @@ gui_handle keep(gui_handle h) {
 gui_handle button(const int *r, int id, const char *text, int pixels) {
   gui_handle b = gui_button_create(r[0], r[1] - kTitleH, r[2], r[3], S().client, id, GUI_WF_SHOW);
   gui_button_set_text(b, text);
-  gui_button_set_font(b, window_font(pixels, zh()));
+  gui_button_set_font(b, display_window_font(pixels, zh()));
   gui_button_set_frame(b, 1);
   if (S().kind != SETUP_BACKLIGHT && cyan()) gui_button_set_bk_color(b, 0, kCyanBgr);
   return keep(b);
@@ -105,7 +105,7 @@ gui_handle button(const int *r, int id, const char *text, int pixels) {
 
 gui_handle label(int x, int y, int w, int h, int id, const char *text, int pixels, int align = GUI_TA_LEFT | GUI_TA_VCENTER) {
   gui_handle t = gui_text_create(x, y - kTitleH, w, h, S().client, id, GUI_WF_SHOW, text, align);
-  gui_text_set_font(t, window_font(pixels, zh()));
+  gui_text_set_font(t, display_window_font(pixels, zh()));
   gui_text_set_color(t, GUI_BLACK);
   return keep(t);
 }
@@ -208,7 +208,7 @@ void slider_window(int kind, const slider_layout &L, const char *title, const ch
   label(L.label[0], L.label[1], L.label[2], L.label[3], 352, what, big && kind != SETUP_BACKLIGHT ? 24 : 16);
   S().entry = keep(gui_edit_create(L.entry[0], L.entry[1] - kTitleH, L.entry[2], L.entry[3], S().client, 256,
                                    GUI_WF_SHOW, 8));
-  gui_text_set_font(S().entry, window_font(24, false));
+  gui_text_set_font(S().entry, display_window_font(24, false));
   gui_text_set_align(S().entry, GUI_TA_RIGHT | GUI_TA_VCENTER);
   gui_text_set_bk_color(S().entry, kLightGreen);
   label(L.unit[0], L.unit[1], L.unit[2], L.unit[3], 353, unit, 24);
@@ -277,7 +277,7 @@ int64_t clock_seconds(const panel_clock_t &c) {
 
 void apply_time() {
   const int32_t *f = S().time_edit_fields;
-  debug_printf("TimeSetting_Apply\n");
+  file_debug_printf("TimeSetting_Apply\n");
   panel_clock_t c;
   c.second = f[0];
   c.minute = f[1];
@@ -288,12 +288,12 @@ void apply_time() {
   c.year = f[6];
   // The panel keeps the set time running: the host clock plus the difference.
   panel_clock_t host;
-  rt_read_host_clock(&host);
+  startup_read_host_clock(&host);
   S().clock_offset_s = clock_seconds(c) - clock_seconds(host);
   S().weekday_offset = c.weekday - host.weekday;
   S().clock_set = 1;
   rt.tasks.panel_clock = c;
-  debug_printf("TimeSetting_Apply %d\n", (int)(c.year - 2000));
+  file_debug_printf("TimeSetting_Apply %d\n", (int)(c.year - 2000));
 }
 
 // A day past the end of its month is refused, not carried into the next one.
@@ -318,7 +318,7 @@ void field_pressed(int i) {
   setup_state &s = S();
   KS().target = (uint16_t)kFields[i].target;
   KS().value = 0;
-  open_keypad();
+  startup_open_keypad();
   KS().max = kFields[i].hi;
   KS().min = kFields[i].lo;
   s.keypad_leaving = 1;
@@ -350,7 +350,7 @@ void button_released(int id) {
         int k = id - 2348;
         KS().target = (uint16_t)(300 + k);
         KS().value = 0;
-        open_keypad();
+        startup_open_keypad();
         KS().max = build_index() == 2 ? 999999999 : 99999999;
         KS().min = 0;
         s.keypad_leaving = 1;
@@ -443,7 +443,7 @@ void setup_password_create(void) {
   bool z = zh();
   open_window(SETUP_PASSWORD, L.win, z ? "\xC3\xDC\xC2\xEB\xC9\xE8\xB6\xA8" : "Password Setting");
   int offered = offered_levels();
-  if (build_index() != 0) debug_printf("xxx level %d  \r\n", SP()[SP_USER_LEVEL]);
+  if (build_index() != 0) file_debug_printf("xxx level %d  \r\n", SP()[SP_USER_LEVEL]);
   for (int k = 0; k < 8; ++k) {
     int col = L.columns == 2 ? k / 4 : 0, row = L.columns == 2 ? k % 4 : k;
     int y = L.row_y + row * L.row_pitch + kTitleH;
@@ -485,7 +485,7 @@ void setup_backlight_create(void) {
 namespace {
 int text_width(const char *text, int pixels) {
   const gui_font *old = gui_get_font();
-  gui_set_font(window_font(pixels, zh()));
+  gui_set_font(display_window_font(pixels, zh()));
   int w = gui_get_string_width(text);
   gui_set_font(old);
   return w;

@@ -37,7 +37,7 @@ const task_row kTasks[] = {
 
 void refresh_panel_clock() {
   panel_clock_t c;
-  rt_read_host_clock(&c);
+  startup_read_host_clock(&c);
   setup_adjust_clock(&c);
   rt.tasks.panel_clock = c;
 }
@@ -46,9 +46,9 @@ void start_task(void *) {
   static const int with_project[] = {15, 1, 2, 22, 3, 4, 18, 8, 5, 16, 23, 20, 19};
   static const int without_project[] = {8, 5, 21, 23, 0};
   if (rt.tasks.project_flag) {
-    for (int id : with_project) create_task(id);
+    for (int id : with_project) startup_create_task(id);
   } else {
-    for (int id : without_project) create_task(id);
+    for (int id : without_project) startup_create_task(id);
   }
   os_stat_init();
   for (;;) {
@@ -59,7 +59,7 @@ void start_task(void *) {
 
 // A deleter of tasks waits until the dispatcher has finished its cycle.
 void wait_for_dispatcher() {
-  if (!rt.tasks.dispatcher_busy || os_current_prio() == task_priority(8)) return;
+  if (!rt.tasks.dispatcher_busy || os_current_prio() == startup_task_priority(8)) return;
   rt.tasks.dispatcher_wait = 1;
   os_sem_pend(rt.tasks.dispatcher_sem, 0);
   rt.tasks.dispatcher_wait = 0;
@@ -72,10 +72,10 @@ void delete_priorities(const int *prios, int n) {
 
 }  // namespace
 
-void rt_set_clock_source(rt_clock_fn fn) { clock_source = fn; }
-void rt_set_ms_source(rt_ms_fn fn) { ms_source = fn; }
+void startup_set_clock_source(rt_clock_fn fn) { clock_source = fn; }
+void startup_set_ms_source(rt_ms_fn fn) { ms_source = fn; }
 
-void rt_read_host_clock(panel_clock_t *out) {
+void startup_read_host_clock(panel_clock_t *out) {
   if (clock_source) {
     clock_source(out);
     return;
@@ -92,7 +92,7 @@ void rt_read_host_clock(panel_clock_t *out) {
   out->year = tm.tm_year + 1900;
 }
 
-uint32_t rt_ms_counter(void) {
+uint32_t startup_ms_counter(void) {
   if (ms_source) return ms_source();
   struct timespec ts;
   clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -109,17 +109,17 @@ void rt_reset(void) {
   rt.screens.loaded_screen = -1;
 }
 
-int task_priority(int id) { return id + 2; }
+int startup_task_priority(int id) { return id + 2; }
 
-int create_task(int id) {
+int startup_create_task(int id) {
   for (const task_row &row : kTasks)
     if (row.id == id)
-      return os_task_create(row.fn, nullptr, (uint8_t)task_priority(id), row.stack_entries,
+      return os_task_create(row.fn, nullptr, (uint8_t)startup_task_priority(id), row.stack_entries,
                             OS_TASK_OPT_STK_CHK | OS_TASK_OPT_STK_CLR);
   return OS_ERR_PRIO_INVALID;
 }
 
-int runtime_init(void) {
+int startup_init(void) {
   // The kernel first: the kit's lock semaphore is one of its events.
   os_init();
   for (int i = 0; i < DISPLAY_CACHE_ENTRIES; ++i) {
@@ -137,7 +137,7 @@ int runtime_init(void) {
   display_init();
   gui_set_decimal_point('.');
   gui_init();
-  gui_set_time_base(rt_ms_counter());
+  gui_set_time_base(startup_ms_counter());
   gui_lock();
   gui_win_set_create_flags(GUI_WF_MEMDEV);
   gui_win_set_desktop_flags(GUI_WF_MEMDEV);
@@ -152,7 +152,7 @@ int runtime_init(void) {
   load_read_system_parameter();
   if (!load_project_intact()) {
     // A damaged project is treated as none: the panel asks for a new download.
-    debug_printf("project damaged\r\n");
+    file_debug_printf("project damaged\r\n");
     load_show_no_project_screen();
     calib_set_defaults();
     display_publish();
@@ -188,14 +188,14 @@ int runtime_init(void) {
   return 1;
 }
 
-void start_kernel(int project_flag) {
+void startup_start_kernel(int project_flag) {
   rt.tasks.project_flag = project_flag;
   rt.tasks.dispatcher_sem = os_sem_create(0);
   os_task_create(start_task, nullptr, 0, 256, OS_TASK_OPT_STK_CHK | OS_TASK_OPT_STK_CLR);
   os_start();
 }
 
-int open_keypad(void) {
+int startup_open_keypad(void) {
   if (rt.tasks.keypad_open == 1) return 0;
   wait_for_dispatcher();
   gui_win_disable(rt.tasks.base_window);
@@ -214,7 +214,7 @@ int open_keypad(void) {
   return 1;
 }
 
-void close_keypad(void) {
+void startup_close_keypad(void) {
   if (rt.tasks.keypad_open != 1) return;
   keypad_window_delete();
   uint8_t *sp = rt.sys.system_parameter;
@@ -228,8 +228,8 @@ void close_keypad(void) {
   }
   rt.screens.window_request[6] = 1;
   if (rt.tasks.keypad_pending) rt.screens.window_request[10] = 1;
-  create_task(4);
-  create_task(16);
+  startup_create_task(4);
+  startup_create_task(16);
   rt.tasks.keypad_open = 0;
   rt.tasks.keypad_window = 0;
   gui_win_enable(rt.tasks.base_window);
@@ -239,17 +239,17 @@ void close_keypad(void) {
   }
 }
 
-void stop_runtime_tasks(void) {
+void startup_stop_runtime_tasks(void) {
   static const int prios[] = {3, 4, 5, 6, 10, 17, 18, 20, 21, 22};
   delete_priorities(prios, (int)(sizeof prios / sizeof prios[0]));
 }
 
-void stop_screen_tasks(void) {
+void startup_stop_screen_tasks(void) {
   static const int prios[] = {5, 6, 10, 18, 22, 25};
   delete_priorities(prios, (int)(sizeof prios / sizeof prios[0]));
 }
 
-void restart_screen_tasks(void) {
+void startup_restart_screen_tasks(void) {
   static const int ids[] = {3, 4, 8, 16, 23, 20};
-  for (int id : ids) create_task(id);
+  for (int id : ids) startup_create_task(id);
 }

@@ -29,18 +29,18 @@ struct task_state {
 // Host seams: the panel clock and the millisecond counter read these; tests replace them.
 typedef void (*rt_clock_fn)(panel_clock_t *out);
 typedef uint32_t (*rt_ms_fn)(void);
-void rt_set_clock_source(rt_clock_fn fn);
-void rt_set_ms_source(rt_ms_fn fn);
-void rt_read_host_clock(panel_clock_t *out);
-uint32_t rt_ms_counter(void);
+void startup_set_clock_source(rt_clock_fn fn);
+void startup_set_ms_source(rt_ms_fn fn);
+void startup_read_host_clock(panel_clock_t *out);
+uint32_t startup_ms_counter(void);
 
-int runtime_init(void);
-void start_kernel(int project_flag);
-int create_task(int id);
-int open_keypad(void);
-void close_keypad(void);
-void stop_runtime_tasks(void);
-void stop_screen_tasks(void);
-void restart_screen_tasks(void);
-int task_priority(int id);
+int startup_init(void);
+void startup_start_kernel(int project_flag);
+int startup_create_task(int id);
+int startup_open_keypad(void);
+void startup_close_keypad(void);
+void startup_stop_runtime_tasks(void);
+void startup_stop_screen_tasks(void);
+void startup_restart_screen_tasks(void);
+int startup_task_priority(int id);
 

@@ -63,7 +63,7 @@ void sysbits_retained_image_to_buffer(void) {
   memcpy(img + 2000, LB() + 3000, 900);
   if (rt.services.alarms_present) memcpy(img + 3000, &rt.alarm.recent, sizeof rt.alarm.recent);
   ++rt.controls.retained_saves;
-  debug_printf(rt.services.alarms_present ? "1\n" : "0\r\n");
+  file_debug_printf(rt.services.alarms_present ? "1\n" : "0\r\n");
 }
 
 static void system_bits_service(void) {

@@ -492,7 +492,7 @@ void trend_paint_history_table(int slot) {
   gui_handle h = painter_control_window(slot);
   gui_handle old = gui_win_select(h ? h : rt.screens.win.base_window);
   painter_draw_control_picture(slot, rt.sys.nCurLan);
-  set_font_by_size(i16(c, 178));
+  display_set_font_by_size(i16(c, 178));
   gui_set_color((uint32_t)ctl_i32(c, 184) & 0xFFFFFF);
   int mode = gui_set_draw_mode(GUI_DM_TRANS);
   uint32_t n = trend_history_sample_count();

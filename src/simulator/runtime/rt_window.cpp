@@ -107,7 +107,7 @@ void window_change_screen(int screen) {
   }
   window_save_displayed_values(SP()[SP_CURRENT_SHEET], 0);
   message_window_close();
-  stop_screen_tasks();
+  startup_stop_screen_tasks();
   uint8_t comm = rt.screens.window_request[WR_COMM_ERROR];
   memset(rt.screens.window_request, 0, WINDOW_REQUEST_SIZE);
   rt.screens.window_request[WR_COMM_ERROR] = comm;
@@ -117,7 +117,7 @@ void window_change_screen(int screen) {
   set_popup_area(0, 0, 0, 0);
   SP()[SP_POPUP_OPEN] = 0;
   screen_load(screen, 0);
-  restart_screen_tasks();
+  startup_restart_screen_tasks();
   reset_screen_state();
   window_restore_displayed_values(0, screen);
 }
@@ -130,7 +130,7 @@ void window_open_popup(int screen) {
     painter_paint_base_screen();
     os_sched_unlock();
   }
-  os_task_del((uint8_t)task_priority(8));
+  os_task_del((uint8_t)startup_task_priority(8));
   const uint8_t *r = screen_sheet_record(screen);
   int w = le16(r + SHEET_WIDTH), h = le16(r + SHEET_HEIGHT), x = le16(r + SHEET_X), y = le16(r + SHEET_Y);
   if (r[SHEET_POSITION_MODE] == 1) {
@@ -146,12 +146,12 @@ void window_open_popup(int screen) {
   SP()[SP_CONTROL_COUNT] = (uint8_t)(live > CONTROL_SLOTS ? CONTROL_SLOTS : live);
   rt.screens.window_request[WR_BASE_PAINT] = 0;
   screen_load(screen, 1);
-  create_task(8);
+  startup_create_task(8);
   reset_screen_state();
 }
 
 void window_close_popup(void) {
-  debug_printf("CloseGuiWindow \r\n");
+  file_debug_printf("CloseGuiWindow \r\n");
   window_save_displayed_values(SP()[SP_POPUP_SCREEN], 1);
   painter_delete_popup_windows();
   {

@@ -12,9 +12,9 @@
 namespace {
 
 void *gui_thread(void *) {
-  int project = runtime_init();
-  start_kernel(project);
-  debug_printf("GUI_Thead\n");
+  int project = startup_init();
+  startup_start_kernel(project);
+  file_debug_printf("GUI_Thead\n");
   return nullptr;
 }
 
@@ -227,7 +227,7 @@ int shell_main(const sim_model *model) {
       continue;
     }
     // Nothing is saved: the runtime keeps everything in memory.
-    debug_printf("WM_DESTROY\r\n");
+    file_debug_printf("WM_DESTROY\r\n");
     close_window(s);
     _exit(0);
   }
