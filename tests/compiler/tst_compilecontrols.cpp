@@ -8,12 +8,14 @@
 #include "compiler/compileorder.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmdisplay/alarmitem.h"
+#include "controls/chart/chartitem.h"
 #include "controls/picturedisplay/imageitem.h"
 #include "controls/statictext/statictextitem.h"
 #include "controls/switch/switchitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
 #include "format/showpara.h"
+#include "items/qelipseitem.h"
 #include "items/qpixmapitem.h"
 #include "items/qsimpletextitem.h"
 #include "items/vtlitemdata.h"
@@ -77,6 +79,7 @@ private slots:
     void backgroundsOfScreensOfEverySizeInTurn();
     void lockedControlsCompileAsUnlocked_data();
     void lockedControlsCompileAsUnlocked();
+    void openDonutShowsWhatLiesBeneathIt();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -359,4 +362,48 @@ void TstCompileControls::lockedControlsCompileAsUnlocked()
 }
 
 VTL_TEST_MAIN(TstCompileControls)
+// A ring chart open on one side is drawn over what lies beneath it: its picture shows the
+// shape under it around the ring, where every other control's picture shows the control alone.
+void TstCompileControls::openDonutShowsWhatLiesBeneathIt()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    auto *under = new QRectItem(QRectF(0, 0, 200, 200), nullptr);
+    under->setBackColor(Qt::yellow);
+    scene->addItemWithZ(under, 1);
+    auto *chart = new ChartItem;
+    auto *ring = new QElipseItem(QRectF(QPointF(40, 50), QSizeF(80, 80)));
+    ring->setName("mDonut1");
+    chart->addToGroup(ring);
+    chart->nChartType = 3;
+    DonutParams p;
+    p.nLineType = 1;
+    p.nLineWidth = 4;
+    p.nFillWidth = 6;
+    p.nRadius = 40;
+    p.nSpanAngle = 270;
+    p.nStartAngle = 45;
+    p.lineColor = QColor(10, 20, 30);
+    p.dMin = 1;
+    p.dMax = 9;
+    p.sMonitorAddr = "LW6";
+    p.nDataType = 1;
+    chart->setDonutParams(p);
+    scene->addItemWithZ(chart, 2);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    const QByteArray controls = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(int(quint8(controls.at(0))), 11);
+    const int w = qFromLittleEndian<quint16>(controls.constData() + CTL_WIDTH);
+    const int h = qFromLittleEndian<quint16>(controls.constData() + CTL_HEIGHT);
+    QVERIFY(w >= 80 && h >= 80);
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    const QList<QByteArray> pictures = CompileFixture::unpack(f.read(QStringLiteral("ControlPixel.dat")),
+                                                              {CompileFixture::u32(lengths, 2400)}, {w * h * 2});
+    QCOMPARE(pictures.size(), 1);
+    // The corner lies outside the ring: the shape beneath shows there.
+    QCOMPARE(CompileFixture::pixel(pictures.at(0), w, 1, 1), QByteArray("\xe0\xff", 2));
+}
+
 #include "tst_compilecontrols.moc"
