@@ -5,7 +5,10 @@
 #include "common/testenv.h"
 #include "common/testentry.h"
 #include "editor/editorfixture.h"
+#include "controllers/editor/editoractions.h"
 #include "controls/chart/chartitem.h"
+#include "controls/picturedisplay/imageitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -18,6 +21,8 @@
 #include "items/itempropertyeditor.h"
 #include "items/qfoldlinebasicitem.h"
 #include "items/qitemgroup.h"
+#include "items/qpixmapitem.h"
+#include "items/qrectitem.h"
 #include "items/qlinecirclebasicitem.h"
 #include "items/qpolygonbasicitem.h"
 #include "items/qrectbasicitem.h"
@@ -75,6 +80,8 @@ class TestEditingActions : public QObject
 {
     Q_OBJECT
 private slots:
+    void fittingPicturesTakesTheStaticPictureNotOtherKinds_data();
+    void fittingPicturesTakesTheStaticPictureNotOtherKinds();
     void initTestCase();
     void init();
     void cleanupTestCase();
@@ -1029,5 +1036,36 @@ static int runEditingActions(int argc, char **argv)
     return QTest::qExec(&test, argc, argv);
 }
 VTL_TEST_ENTRY(runEditingActions)
+
+// After a resize the picture part of a static picture fills its control; other kinds that
+// hold a picture part (a picture display) keep theirs where it is.
+void TestEditingActions::fittingPicturesTakesTheStaticPictureNotOtherKinds_data()
+{
+    QTest::addColumn<bool>("staticPicture");
+    QTest::addColumn<bool>("fitted");
+    QTest::newRow("static picture") << true << true;
+    QTest::newRow("picture display") << false << false;
+}
+
+void TestEditingActions::fittingPicturesTakesTheStaticPictureNotOtherKinds()
+{
+    QFETCH(bool, staticPicture);
+    QFETCH(bool, fitted);
+    QGraphicsScene scene;
+    QItemGroup *control = staticPicture ? static_cast<QItemGroup *>(new QStaticPictureItem) : new ImageItem;
+    control->addToGroup(new QRectItem(QRectF(0, 0, 100, 80), nullptr));
+    QPixmap pixmap(30, 20);
+    pixmap.fill(Qt::white);
+    auto *part = new QPixmapItem(pixmap, QSize(30, 20));
+    part->setPos(10, 10);
+    control->addToGroup(part);
+    scene.addItem(control);
+    const QRectF before = part->sceneBoundingRect();
+    EditorActions::fitItemPictures(control);
+    if (fitted)
+        QCOMPARE(part->sceneBoundingRect(), control->sceneBoundingRect());
+    else
+        QCOMPARE(part->sceneBoundingRect(), before);
+}
 
 #include "tst_editingactions.moc"
