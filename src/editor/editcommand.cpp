@@ -4,6 +4,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawtackerrect.h"
+#include "format/itemkinds.h"
 
 namespace EditCommand {
 
@@ -25,7 +26,7 @@ void finish(VtlDrawScene *scene)
     host->setCurrentScene(scene);
 }
 
-bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == 199; }
+bool isUserGroup(const QGraphicsItem *item) { return item && item->data(66536).toInt() == KIND_USER_GROUP; }
 
 void addTreeEntries(QGraphicsItem *item, VtlDrawScene *scene)
 {

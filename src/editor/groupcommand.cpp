@@ -4,6 +4,7 @@
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "items/qitemgroup.h"
+#include "format/itemkinds.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void groupCommand::finishGroup(VtlDrawScene *scene, QItemGroup *group)
     group->setFlag(QGraphicsItem::ItemIsMovable, true);
     EditCommand::createTrackers(group, scene);
     group->setSelected(true);
-    group->setData(66536, 199);
+    group->setData(66536, KIND_USER_GROUP);
     SceneHost::of(scene)->enableUngroup();
     EditCommand::finish(scene);
 }

@@ -7,7 +7,7 @@ class QGraphicsScene;
 class QItemGroup;
 class VtlDrawScene;
 
-// Makes the selected items the members of one new user group (kind 199).
+// Makes the selected items the members of one new user group (KIND_USER_GROUP).
 class groupCommand : public QUndoCommand
 {
 public:
@@ -17,7 +17,7 @@ public:
     void redo() override;
 
     // The group's part after its members went in: selectable, movable, own resize handles,
-    // selected, kind 199, and the Ungroup action on.
+    // selected, KIND_USER_GROUP, and the Ungroup action on.
     static void finishGroup(VtlDrawScene *scene, QItemGroup *group);
 
     QList<QGraphicsItem *> items;

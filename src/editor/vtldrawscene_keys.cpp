@@ -12,6 +12,7 @@
 #include "editor/vtldrawtool.h"
 #include "items/itempropertyeditor.h"
 #include "items/vtlitemdata.h"
+#include "format/itemkinds.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void VtlDrawScene::keyPressEvent(QKeyEvent *event)
         QList<QPointF> oldPositions;
         const QList<QGraphicsItem *> selected = selectedItems();
         for (QGraphicsItem *item : selected) {
-            if (!movable(item) || VtlItemData::kind(item) == 120)
+            if (!movable(item) || VtlItemData::kind(item) == KIND_FIXED_SIZE)
                 continue;
             const QRectF r = item->sceneBoundingRect();
             const QSizeF oldSize = item->boundingRect().size();

@@ -18,6 +18,7 @@
 #include "items/qrectitem.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtlitemdata.h"
+#include "format/itemkinds.h"
 
 using namespace VtlDrawSceneShared;
 
@@ -277,7 +278,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     const QList<QGraphicsItem *> selected = selection();
     if (selected.isEmpty())
         host->setItemTypeText(tr("          "));
-    else if (selected.size() == 1 && VtlItemData::kind(selected.first()) == 199)
+    else if (selected.size() == 1 && VtlItemData::kind(selected.first()) == KIND_USER_GROUP)
         host->enableUngroup();
 
     const bool editing = !host->compiling();

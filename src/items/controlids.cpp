@@ -5,6 +5,7 @@
 #include <QGraphicsItem>
 #include <QHash>
 #include <QStringList>
+#include "format/itemkinds.h"
 
 namespace ControlIds {
 
@@ -140,7 +141,7 @@ QList<QGraphicsItem *> leaves(QGraphicsItem *item)
 {
     if (!item)
         return {};
-    if (item->data(66536).toInt() != 199)
+    if (item->data(66536).toInt() != KIND_USER_GROUP)
         return {item};
     QList<QGraphicsItem *> out;
     for (QGraphicsItem *child : item->childItems())

@@ -12,6 +12,7 @@
 #include "items/securityinfo.h"
 #include "items/vtlitemdata.h"
 #include "items/vtlitemdatastore.h"
+#include "format/itemkinds.h"
 
 QItemGroup::QItemGroup(QGraphicsItem *parent) : GraphicsItemGroupNorExt(parent) {}
 
@@ -26,7 +27,7 @@ void QItemGroup::paint(QPainter *painter, const QStyleOptionGraphicsItem *option
     QGraphicsItemGroup::paint(painter, option, widget);
 }
 
-int QItemGroup::kind() const { return 100; }
+int QItemGroup::kind() const { return KIND_GROUP; }
 
 double QItemGroup::aspectRatio() const
 {
@@ -107,7 +108,7 @@ void QItemGroup::save(QDataStream &stream)
     // A group without a name stores the empty text, not the null one; both read back empty.
     const QString name = VtlItemData::name(this);
     stream << qint32(groupKind) << (name.isNull() ? QStringLiteral("") : name);
-    if (groupKind == 100 || groupKind == 101) {
+    if (groupKind == KIND_GROUP || groupKind == KIND_RECT_GROUP) {
         // x, y, width and height, not the left, top, right and bottom of a streamed QRect.
         const QRectF r = sceneBoundingRect();
         stream << qint32(qRound(r.x())) << qint32(qRound(r.y())) << qint32(qRound(r.width()))
@@ -153,7 +154,7 @@ void QItemGroup::load(QDataStream &stream)
     QString name;
     if (stream.status() == QDataStream::Ok) {
         stream >> groupKind >> name;
-        if (groupKind == 100 || groupKind == 101) {
+        if (groupKind == KIND_GROUP || groupKind == KIND_RECT_GROUP) {
             qint32 x = 0, y = 0, w = 0, h = 0;
             stream >> x >> y >> w >> h;
         }
@@ -232,7 +233,7 @@ QGraphicsItem *QItemGroup::pictureItem() const
         const int type = child->type();
         if (type == QItemGroup::Type) {
             const int k = VtlItemData::kind(child);
-            if (k >= 198 && k <= 200)
+            if (k >= KIND_PICTURE_PART && k <= KIND_PICTURE_PART_LAST)
                 return child;
             continue;
         }

@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <functional>
+#include "format/itemkinds.h"
 
 namespace {
 
@@ -935,7 +936,7 @@ void ScreenActions::copyItems(VtlDrawScene *source, VtlDrawScene *copy)
             for (QGraphicsItem *leaf : leaves)
                 group->addToGroup(leaf);
             copy->addItemWithZ(group, -1);
-            group->setData(66536, 199);
+            group->setData(66536, KIND_USER_GROUP);
             group->setZValue(z);
             // Numbered once the group is in the screen, where the next free ID counts its members.
             for (QGraphicsItem *leaf : leaves)

@@ -9,6 +9,7 @@
 #include "items/vtldrawitembase.h"
 
 #include <QUndoStack>
+#include "format/itemkinds.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void collectItemIds(QGraphicsItem *item, QList<int> &ids, int &maximum)
         ids.append(base->itemId);
         maximum = qMax(maximum, base->itemId);
     }
-    if (item->data(66536).toInt() == 199) {
+    if (item->data(66536).toInt() == KIND_USER_GROUP) {
         const QList<QGraphicsItem *> members = item->childItems();
         for (QGraphicsItem *member : members)
             collectItemIds(member, ids, maximum);

@@ -30,6 +30,7 @@
 #include "project/projectfile.h"
 #include "project/projecthost.h"
 #include "project/projecttitle.h"
+#include "format/itemkinds.h"
 
 namespace {
 
@@ -372,7 +373,7 @@ void ProjectActions::tidyOpenedScenes()
         // No order is needed to find the empty pictures, and the kind is cheaper than the box.
         const QList<QGraphicsItem *> items = scene->unsortedItems();
         for (QGraphicsItem *item : items) {
-            if (VtlItemData::kind(item) != 100)
+            if (VtlItemData::kind(item) != KIND_GROUP)
                 continue;
             const QRectF box = item->sceneBoundingRect();
             if (box.width() == 0 && box.height() == 0) {

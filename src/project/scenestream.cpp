@@ -9,6 +9,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/itemstream.h"
 #include "items/qitemgroup.h"
+#include "format/itemkinds.h"
 
 namespace SceneStream {
 
@@ -76,7 +77,7 @@ void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
     case KIND_STATIC_TEXT:
     case KIND_MESSAGE:
     case KIND_MULTIFUNCTION: group->changeState(group->currentState(), group->currentLanguage()); break;
-    case 100:
+    case KIND_GROUP:
     case QItemGroup::Type: group->changeState(group->currentState(), 0); break;
     default: break;
     }

@@ -16,7 +16,9 @@
 #include "items/qfoldlinebasicitem.h"
 #include "items/qfoldlineitem.h"
 #include "items/qfreelinebasicitem.h"
+#include "format/itemkinds.h"
 #include "items/qitemgroup.h"
+#include "items/vtlitemdata.h"
 #include "items/qlinebasicitem.h"
 #include "items/qlinecirclebasicitem.h"
 #include "items/qpolygonbasicitem.h"
@@ -62,6 +64,8 @@ private slots:
     void statusAfterARelease();
     void statusBoxTakesTheScreenEdge();
     void clickOnAGroupOffersUngroup();
+    void ungroupOnlyForAUserGroup_data();
+    void ungroupOnlyForAUserGroup();
     void clickRepaintsThePreviewAndShowsTheFields();
     void pointShapesGetVertexHandles_data();
     void pointShapesGetVertexHandles();
@@ -741,6 +745,43 @@ void TestScreenEditor::clickOnAGroupOffersUngroup()
     release(QPointF(140, 130));
     QCOMPARE(scene->selectedItems(), QList<QGraphicsItem *>{group});
     QVERIFY(frame->actionOn[EditorHost::UngroupAction]);
+}
+
+// Ungroup is offered for, and takes apart, one user group only: with nothing, a shape or a
+// plain group selected it stays off and pushes no step.
+void TestScreenEditor::ungroupOnlyForAUserGroup_data()
+{
+    QTest::addColumn<int>("selection"); // 0 nothing, 1 a rectangle, 2 a plain group, 3 a user group
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("nothing") << 0 << false;
+    QTest::newRow("rectangle") << 1 << false;
+    QTest::newRow("plain group") << 2 << false;
+    QTest::newRow("user group") << 3 << true;
+}
+
+void TestScreenEditor::ungroupOnlyForAUserGroup()
+{
+    QFETCH(int, selection);
+    QFETCH(bool, offered);
+    QGraphicsItem *a = drawRect(QRectF(100, 100, 80, 60));
+    drawRect(QRectF(200, 100, 80, 60));
+    scene->clearSelection();
+    if (selection == 1)
+        a->setSelected(true);
+    if (selection >= 2) {
+        scene->selectAllItems();
+        actions->OnGroupItem();
+        QGraphicsItem *group = scene->selectedItems().value(0);
+        QVERIFY(group);
+        if (selection == 2)
+            group->setData(VtlItemData::Kind, KIND_GROUP);
+    }
+    frame->actionOn[EditorHost::UngroupAction] = !offered;
+    actions->OnSingleClickItem();
+    QCOMPARE(frame->actionOn[EditorHost::UngroupAction], offered);
+    const int steps = project->undoStack->count();
+    actions->OnDisGroupItem();
+    QCOMPARE(project->undoStack->count(), steps + (offered ? 1 : 0));
 }
 
 // Lines and polylines, of the screen's own and stand-alone, get a square on each point.

@@ -15,6 +15,7 @@
 
 #include <QGraphicsView>
 #include <QUndoStack>
+#include "format/itemkinds.h"
 
 EditorActions::EditorActions(Project &project, EditorHost &host, QObject *parent)
     : QObject(parent), m_project(project), m_host(host), m_sceneHost(new EditorSceneHost(*this, project, host))
@@ -124,7 +125,7 @@ void EditorActions::OnDisGroupItem()
     if (!scene)
         return;
     QGraphicsItem *item = scene->singleSelectedItem();
-    if (!item || VtlItemData::kind(item) != 199)
+    if (!item || VtlItemData::kind(item) != KIND_USER_GROUP)
         return;
     m_project.undoStack->push(new disgroupCommand(scene));
     m_host.setActionEnabled(EditorHost::MultiCopyAction, false);

@@ -35,6 +35,7 @@
 #include <QGraphicsView>
 #include <QShortcut>
 #include <QUndoStack>
+#include "format/itemkinds.h"
 
 void EditorActions::installItemDialogs()
 {
@@ -217,7 +218,7 @@ void EditorActions::OnCreateScales() { createControlByDialog(31); }
 
 QRectF EditorActions::itemLayoutRect(QGraphicsItem *item)
 {
-    if (VtlItemData::kind(item) == 100)
+    if (VtlItemData::kind(item) == KIND_GROUP)
         return item->data(66542).toRectF();
     return item->sceneBoundingRect();
 }
@@ -263,7 +264,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
         return;
     }
     const int kindCode = VtlItemData::kind(item);
-    if (kindCode == 198) {
+    if (kindCode == KIND_PICTURE_PART) {
         if (sized) {
             ItemPropertyEditor editor(item);
             editor.setWidth(w);
@@ -300,7 +301,7 @@ void EditorActions::placePendingItem(QGraphicsItem *item)
     // A placed control is numbered in its family, so the tree and the control table name it.
     VtlDrawScene::renewItemId(item);
     m_host.addItemToTree(item, scene);
-    if (kindCode == 120 && item->type() == QItemGroup::Type) {
+    if (kindCode == KIND_FIXED_SIZE && item->type() == QItemGroup::Type) {
         if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
             base->handlesEnabled = false;
     }

@@ -23,6 +23,7 @@
 #include <QPainterPath>
 #include <QSet>
 #include <QUndoStack>
+#include "format/itemkinds.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void EditorActions::OnSingleClickItem()
     if (item) {
         m_host.setActionEnabled(EditorHost::MultiCopyAction, true);
         m_host.setGeometryFieldsEnabled(true);
-        m_host.setActionEnabled(EditorHost::UngroupAction, VtlItemData::kind(item) == 199);
+        m_host.setActionEnabled(EditorHost::UngroupAction, VtlItemData::kind(item) == KIND_USER_GROUP);
         const bool mirror = isStandAloneMirrorable(item->type());
         m_host.setActionEnabled(EditorHost::MirrorHAction, mirror);
         m_host.setActionEnabled(EditorHost::MirrorVAction, mirror);

@@ -25,6 +25,7 @@
 #include <QDataStream>
 #include <QUndoStack>
 #include <cmath>
+#include "format/itemkinds.h"
 
 namespace {
 
@@ -191,11 +192,11 @@ void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newIt
     auto *oldRounded = dynamic_cast<QRoundedRect *>(oldItem);
 
     ItemPropertyEditor editor(copy);
-    if (kindCode == 120) {
+    if (kindCode == KIND_FIXED_SIZE) {
         editor.setWidth(39);
         editor.setHeight(39);
-    } else if (kindCode == 115) {
-    } else if (kindCode == 36 || kindCode == 102) {
+    } else if (kindCode == KIND_KEEP_SIZE) {
+    } else if (kindCode == 36 || kindCode == KIND_WIDTH_SCALED) {
         const QRectF own = copy->sceneBoundingRect();
         editor.setWidth(r.width());
         editor.setHeight(own.width() > 0 ? r.width() * (own.height() / own.width()) : r.height());
@@ -233,7 +234,7 @@ void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newIt
                          40, 42, 43, 44, 45, 46, 47, 50, 113});
     if (placeAtOld) {
         copy->setPos(r.topLeft() - copy->boundingRect().topLeft());
-    } else if (kindCode == 120 && copy->type() == QItemGroup::Type) {
+    } else if (kindCode == KIND_FIXED_SIZE && copy->type() == QItemGroup::Type) {
         if (VtlDrawItemBase *base = VtlDrawScene::drawBase(copy))
             base->handlesEnabled = false;
     }

@@ -9,6 +9,7 @@
 #include "items/itemstream.h"
 #include "items/qpixmapitem.h"
 #include "items/vtlitemdata.h"
+#include "format/itemkinds.h"
 
 ImageItem::ImageItem() : QVisableItem(nullptr) {}
 
@@ -31,7 +32,7 @@ QGraphicsItem *ImageItem::picturePart() const
     for (QGraphicsItem *child : children) {
         const int type = child->type();
         if (type == QPixmapItem::Type || type == QGraphicsSvgItem::Type
-            || (type == QItemGroup::Type && VtlItemData::kind(child) == 198))
+            || (type == QItemGroup::Type && VtlItemData::kind(child) == KIND_PICTURE_PART))
             return child;
     }
     return nullptr;

@@ -14,13 +14,14 @@
 #include "project/project.h"
 
 #include <QGraphicsItem>
+#include "format/itemkinds.h"
 
 namespace SettingsRelayout {
 
 namespace {
 
 // Items the re-layout moves but never resizes.
-constexpr int kUnsizedKind = 120;
+constexpr int kUnsizedKind = KIND_FIXED_SIZE;
 // No edge of a re-laid item lies beyond this scene coordinate.
 constexpr double kEdgeLimit = 1174.0;
 

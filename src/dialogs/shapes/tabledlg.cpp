@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include "format/itemkinds.h"
 
 namespace {
 constexpr double kSide = 160.0;
@@ -307,7 +308,7 @@ void Table::accept()
 {
     if (!m_pPage->savePage())
         return;
-    m_pPage->m_pTable->setData(VtlItemData::Kind, 105);
+    m_pPage->m_pTable->setData(VtlItemData::Kind, KIND_TABLE_DRAWING);
     m_pPage->m_pTable->setData(VtlItemData::Addresses, m_pAddrList);
     m_bAccepted = true;
     QDialog::accept();
