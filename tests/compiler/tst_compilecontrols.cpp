@@ -376,18 +376,11 @@ void TstCompileControls::openDonutShowsWhatLiesBeneathIt()
     ring->setName("mDonut1");
     chart->addToGroup(ring);
     chart->nChartType = 3;
-    DonutParams p;
-    p.nLineType = 1;
-    p.nLineWidth = 4;
-    p.nFillWidth = 6;
-    p.nRadius = 40;
+    DonutParams p;   // three quarters of a ring
     p.nSpanAngle = 270;
-    p.nStartAngle = 45;
-    p.lineColor = QColor(10, 20, 30);
-    p.dMin = 1;
-    p.dMax = 9;
+    p.nRadius = 40;
+    p.nFillWidth = 6;
     p.sMonitorAddr = "LW6";
-    p.nDataType = 1;
     chart->setDonutParams(p);
     scene->addItemWithZ(chart, 2);
     QVERIFY(f.compile());
