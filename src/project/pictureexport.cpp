@@ -1,5 +1,6 @@
 #include "project/pictureexport.h"
 #include "format/controlpara.h"
+#include "format/itemkinds.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -26,7 +27,6 @@
 namespace {
 
 const QString kExportFolder = QStringLiteral("resource");
-constexpr int kUserGroupKind = 199;
 
 bool isBuiltInVector(const QString &path)
 {
@@ -222,7 +222,7 @@ void PictureExport::collectItemPictures(QItemGroup *item, QMap<QString, QString>
 {
     if (!item)
         return;
-    if (VtlItemData::kind(item) == kUserGroupKind) {
+    if (VtlItemData::kind(item) == KIND_USER_GROUP) {
         for (QItemGroup *member : groupMembers(item))
             collectItemPictures(member, pathMap);
         return;
@@ -247,7 +247,7 @@ void PictureExport::restoreItemPictures(QItemGroup *item, const QMap<QString, QS
 {
     if (!item)
         return;
-    if (VtlItemData::kind(item) == kUserGroupKind) {
+    if (VtlItemData::kind(item) == KIND_USER_GROUP) {
         for (QItemGroup *member : groupMembers(item))
             restoreItemPictures(member, pathMap);
         return;

@@ -4,6 +4,7 @@
 #include "common/testenv.h"
 #include "common/testmain.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "controls/gifdisplay/staticpictureitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/projectinfo.h"
 #include "items/qitemgroup.h"
@@ -27,6 +28,7 @@ private slots:
     void sameBaseNameGetsItsOwnFile();
     void gifAndVectorFilesAreCopied();
     void collectAndRestoreSwitchPictures();
+    void galleryPictureOfAGifDisplayTravels();
 
 private:
     QString bitmap(const QString &name, int w, int h, QColor color = Qt::red)
@@ -193,4 +195,22 @@ void TestPictures::collectAndRestoreSwitchPictures()
 }
 
 VTL_TEST_MAIN(TestPictures)
+// A GIF display takes its picture from the shipped gallery too: that picture travels with the
+// project, where a switch's gallery picture stays a gallery path.
+void TestPictures::galleryPictureOfAGifDisplayTravels()
+{
+    Project project;
+    project.replaceRecords(nullptr, nullptr, new ProjectInfo);
+    project.projectInfo->sProjectName = "demo";
+    PictureExport pictures(project);
+    const QString gallery = bitmap("Extern/wheel.png", 30, 30, Qt::blue);
+    QStaticPictureItem gif;
+    gif.addToGroup(new QRectItem(QRectF(0, 0, 30, 30), nullptr));
+    gif.para.gifPath = gallery;
+    QMap<QString, QString> pathMap;
+    pictures.collectItemPictures(&gif, pathMap);
+    QVERIFY2(gif.para.gifPath.startsWith("Picture/demo/wheel"), qPrintable(gif.para.gifPath));
+    QCOMPARE(pathMap.value(gif.para.gifPath), gallery);
+}
+
 #include "tst_pictures.moc"
