@@ -1,5 +1,8 @@
 #include "items/itemkinds.h"
 
+#include "format/controlpara.h"
+#include "format/itemkinds.h"
+
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmdisplay/alarmitem.h"
 #include "controls/animation/animationitem.h"
@@ -29,41 +32,40 @@
 #include "controls/xytrend/xytrend.h"
 
 // The kind codes by which group streams, scene blocks and the clipboard make panel controls:
-// one line per code. The data display has four codes (12, 16, 17 and 43), so four lines.
+// one line per code. The data display has four codes (its three modes and an older one), so four
+// lines.
 void registerControlKinds(ItemKinds::Table &table)
 {
-    table.insert(10, []() -> QItemGroup * { return new SwitchItem(); });
-    table.insert(11, []() -> QItemGroup * { return new ChartItem(); });
-    table.insert(12, []() -> QItemGroup * { return new DataDisplayItem(); });
-    table.insert(14, []() -> QItemGroup * { return new QTrendDataGroupAttr(); });
-    table.insert(15, []() -> QItemGroup * { return new ImageItem(); });
-    table.insert(16, []() -> QItemGroup * { return new DataDisplayItem(); });
-    table.insert(17, []() -> QItemGroup * { return new DataDisplayItem(); });
-    table.insert(18, []() -> QItemGroup * { return new AlarmItem(); });
-    table.insert(19, []() -> QItemGroup * { return new AlarmBar(); });
-    table.insert(20, []() -> QItemGroup * { return new HisAlarmItem(); });
-    table.insert(21, []() -> QItemGroup * { return new FlowBlockItem(); });
-    table.insert(22, []() -> QItemGroup * { return new AnimationItem(); });
-    table.insert(23, []() -> QItemGroup * { return new KeyBoardItem(); });
-    // 27 is an older code of the history data display.
-    table.insert(27, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
-    table.insert(28, []() -> QItemGroup * { return new StaticTextItem(); });
-    table.insert(29, []() -> QItemGroup * { return new QRcipeItem(); });
-    table.insert(31, []() -> QItemGroup * { return new CalibrationItem(); });
-    table.insert(32, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
-    table.insert(34, []() -> QItemGroup * { return new QStaticPictureItem(); });
-    table.insert(35, []() -> QItemGroup * { return new QMessageShowAttr(); });
-    table.insert(38, []() -> QItemGroup * { return new MfBtnItem(); });
-    table.insert(39, []() -> QItemGroup * { return new DropDownListItem(); });
-    table.insert(50, []() -> QItemGroup * { return new moveTrackItem(); });
-    table.insert(36, []() -> QItemGroup * { return new QTableItem(); });
-    table.insert(37, []() -> QItemGroup * { return new qMessageBoradAttr(); });
-    table.insert(41, []() -> QItemGroup * { return new SchedulerItem(); });
-    // 33 is an older code of the spin button.
-    table.insert(33, []() -> QItemGroup * { return new rollGraphicItem(); });
-    table.insert(44, []() -> QItemGroup * { return new rollGraphicItem(); });
-    table.insert(40, []() -> QItemGroup * { return new XYtrend(); });
-    table.insert(43, []() -> QItemGroup * { return new DataDisplayItem(); });
-    table.insert(47, []() -> QItemGroup * { return new QHistrendAttr(); });
-    table.insert(113, []() -> QItemGroup * { return new QTrendAttr(); });
+    table.insert(KIND_SWITCH, []() -> QItemGroup * { return new SwitchItem(); });
+    table.insert(KIND_CHART, []() -> QItemGroup * { return new ChartItem(); });
+    table.insert(KIND_NUMBER, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(KIND_DATA_GROUP, []() -> QItemGroup * { return new QTrendDataGroupAttr(); });
+    table.insert(KIND_PICTURE, []() -> QItemGroup * { return new ImageItem(); });
+    table.insert(KIND_ASCII, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(KIND_DATETIME, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(KIND_ALARM, []() -> QItemGroup * { return new AlarmItem(); });
+    table.insert(KIND_ALARM_BAR, []() -> QItemGroup * { return new AlarmBar(); });
+    table.insert(KIND_ALARM_HISTORY, []() -> QItemGroup * { return new HisAlarmItem(); });
+    table.insert(KIND_FLOW_BLOCK, []() -> QItemGroup * { return new FlowBlockItem(); });
+    table.insert(KIND_ANIMATION, []() -> QItemGroup * { return new AnimationItem(); });
+    table.insert(KIND_KEYBOARD, []() -> QItemGroup * { return new KeyBoardItem(); });
+    table.insert(KIND_HISTORY_DATA_OLD, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
+    table.insert(KIND_STATIC_TEXT, []() -> QItemGroup * { return new StaticTextItem(); });
+    table.insert(KIND_RECIPE_SELECTOR, []() -> QItemGroup * { return new QRcipeItem(); });
+    table.insert(KIND_SCALE_MARKS, []() -> QItemGroup * { return new CalibrationItem(); });
+    table.insert(KIND_HISTORY_DATA, []() -> QItemGroup * { return new QHistoryDataShowAttr(); });
+    table.insert(KIND_STATIC_PICTURE, []() -> QItemGroup * { return new QStaticPictureItem(); });
+    table.insert(KIND_MESSAGE, []() -> QItemGroup * { return new QMessageShowAttr(); });
+    table.insert(KIND_MULTIFUNCTION, []() -> QItemGroup * { return new MfBtnItem(); });
+    table.insert(KIND_DROPDOWN, []() -> QItemGroup * { return new DropDownListItem(); });
+    table.insert(KIND_MOVING_TRACK, []() -> QItemGroup * { return new moveTrackItem(); });
+    table.insert(KIND_TABLE, []() -> QItemGroup * { return new QTableItem(); });
+    table.insert(KIND_MESSAGE_BOARD, []() -> QItemGroup * { return new qMessageBoradAttr(); });
+    table.insert(KIND_SCHEDULER, []() -> QItemGroup * { return new SchedulerItem(); });
+    table.insert(KIND_SPIN_BUTTON_OLD, []() -> QItemGroup * { return new rollGraphicItem(); });
+    table.insert(KIND_SPIN_BUTTON, []() -> QItemGroup * { return new rollGraphicItem(); });
+    table.insert(KIND_XY_CURVE, []() -> QItemGroup * { return new XYtrend(); });
+    table.insert(KIND_DATA_DISPLAY_OLD, []() -> QItemGroup * { return new DataDisplayItem(); });
+    table.insert(KIND_HISTORY_TREND, []() -> QItemGroup * { return new QHistrendAttr(); });
+    table.insert(KIND_TREND, []() -> QItemGroup * { return new QTrendAttr(); });
 }

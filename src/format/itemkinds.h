@@ -4,6 +4,14 @@
 /* The studio's own item kinds, kept under item data key 66536 and stored in the project file
    beside the control kinds of controlpara.h; the panel never sees them. */
 enum {
+  /* Panel controls whose group kind no compiled record shares (controlpara.h names the rest). */
+  KIND_HISTORY_DATA_OLD = 27,    /* an older code of the history data display (KIND_HISTORY_DATA) */
+  KIND_RECIPE_SELECTOR = 29,
+  KIND_SPIN_BUTTON_OLD = 33,     /* an older code of the spin button */
+  KIND_MESSAGE_BOARD = 37,
+  KIND_DATA_DISPLAY_OLD = 43,    /* an older code of the data display (KIND_NUMBER) */
+  KIND_SPIN_BUTTON = 44,
+
   KIND_GROUP = 100,              /* a plain group (QItemGroup::kind()); its stream carries its rectangle */
   KIND_RECT_GROUP = 101,         /* a group whose stream also carries its rectangle */
   KIND_WIDTH_SCALED = 102,       /* an edit resizes it by the width, keeping its proportions */

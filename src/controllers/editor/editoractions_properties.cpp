@@ -77,6 +77,14 @@ bool kindIn(int kind, std::initializer_list<int> kinds)
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
+// Codes no item of this studio carries; an item a project brings with one still lands where
+// the item it replaces stood.
+bool foreignKindPlacedAtOld(int kindCode)
+{
+    return kindIn(kindCode, {30, 103, 106, 108, 109, 110, 111, 112, 114, 116, 119, 150, 151, 152});
+}
+bool foreignGroupPlacedAtOld(int kind) { return kindIn(kind, {24, 25, 30, 42, 45, 46}); }
+
 } // namespace
 
 VtlDrawScene *EditorActions::sceneOf(QGraphicsItem *item) const
@@ -151,13 +159,17 @@ void EditorActions::openControlDialog(QGraphicsItem *item)
     if (!group || item->type() != QItemGroup::Type)
         return;
     int k = group->kind();
-    if (!kindIn(k, {10, 11, 12, 16, 17, 14, 15, 18, 19, 20, 21, 28, 31, 32, 34, 35, 36, 38, 39, 40, 47, 50, 113}))
+    if (!kindIn(k, {KIND_SWITCH, KIND_CHART, KIND_NUMBER, KIND_ASCII, KIND_DATETIME, KIND_DATA_GROUP, KIND_PICTURE,
+                    KIND_ALARM, KIND_ALARM_BAR, KIND_ALARM_HISTORY, KIND_FLOW_BLOCK, KIND_STATIC_TEXT,
+                    KIND_SCALE_MARKS, KIND_HISTORY_DATA, KIND_STATIC_PICTURE, KIND_MESSAGE, KIND_TABLE,
+                    KIND_MULTIFUNCTION, KIND_DROPDOWN, KIND_XY_CURVE, KIND_HISTORY_TREND, KIND_MOVING_TRACK,
+                    KIND_TREND}))
         return;
-    if ((k == 32 || k == 47) && !hasDataCollectionOrSay())
+    if ((k == KIND_HISTORY_DATA || k == KIND_HISTORY_TREND) && !hasDataCollectionOrSay())
         return;
     // The three data display kinds share one dialog.
-    if (k == 16 || k == 17)
-        k = 12;
+    if (k == KIND_ASCII || k == KIND_DATETIME)
+        k = KIND_NUMBER;
     const ItemDialogs::Builder run = ItemDialogs::controlDialog(k);
     if (!run)
         return;
@@ -196,7 +208,7 @@ void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newIt
         editor.setWidth(39);
         editor.setHeight(39);
     } else if (kindCode == KIND_KEEP_SIZE) {
-    } else if (kindCode == 36 || kindCode == KIND_WIDTH_SCALED) {
+    } else if (kindCode == KIND_TABLE || kindCode == KIND_WIDTH_SCALED) {
         const QRectF own = copy->sceneBoundingRect();
         editor.setWidth(r.width());
         editor.setHeight(own.width() > 0 ? r.width() * (own.height() / own.width()) : r.height());
@@ -226,12 +238,19 @@ void EditorActions::applyEditedItem(QGraphicsItem *oldItem, QGraphicsItem *newIt
     scene->removeItemAndTrackers(oldItem);
     copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
 
+    // Switches, alarm bars and multi-function buttons keep where their dialog put them.
     const bool placeAtOld =
-        kindIn(kindCode, {30, 31, 32, 34, 36, 40, 100, 101, 102, 103, 105, 106, 108, 109, 110, 111, 112, 114, 116,
-                          119, 150, 151, 152})
+        kindIn(kindCode, {KIND_SCALE_MARKS, KIND_HISTORY_DATA, KIND_STATIC_PICTURE, KIND_TABLE, KIND_XY_CURVE,
+                          KIND_GROUP, KIND_RECT_GROUP, KIND_WIDTH_SCALED, KIND_TABLE_DRAWING})
+        || foreignKindPlacedAtOld(kindCode)
         || oldRounded || dynamic_cast<QArcItem *>(oldItem) || dynamic_cast<QSimpleTextItem *>(oldItem)
-        || kindIn(kind, {11, 12, 14, 15, 16, 17, 18, 20, 21, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 39,
-                         40, 42, 43, 44, 45, 46, 47, 50, 113});
+        || kindIn(kind, {KIND_CHART, KIND_NUMBER, KIND_DATA_GROUP, KIND_PICTURE, KIND_ASCII, KIND_DATETIME, KIND_ALARM,
+                         KIND_ALARM_HISTORY, KIND_FLOW_BLOCK, KIND_HISTORY_DATA_OLD, KIND_STATIC_TEXT,
+                         KIND_RECIPE_SELECTOR, KIND_SCALE_MARKS, KIND_HISTORY_DATA, KIND_SPIN_BUTTON_OLD,
+                         KIND_STATIC_PICTURE, KIND_MESSAGE, KIND_TABLE, KIND_MESSAGE_BOARD, KIND_DROPDOWN,
+                         KIND_XY_CURVE, KIND_DATA_DISPLAY_OLD, KIND_SPIN_BUTTON, KIND_HISTORY_TREND,
+                         KIND_MOVING_TRACK, KIND_TREND})
+        || foreignGroupPlacedAtOld(kind);
     if (placeAtOld) {
         copy->setPos(r.topLeft() - copy->boundingRect().topLeft());
     } else if (kindCode == KIND_FIXED_SIZE && copy->type() == QItemGroup::Type) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ public:
     // The text box picture: "mFramRect", "mBackRect" and "mText", and the item name "mMain".
     void createDefaultPicture();
 
-    int kind() const override { return 19; }
+    int kind() const override { return KIND_ALARM_BAR; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex);

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QString>
 #include <QVector>
 
@@ -57,7 +58,7 @@ class AnimationItem : public QVisableItem
 public:
     AnimationItem();
 
-    int kind() const override { return 22; }
+    int kind() const override { return KIND_ANIMATION; }
     QGraphicsItem *Clone() override;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;

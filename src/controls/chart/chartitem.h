@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -156,7 +157,7 @@ public:
     void setMeterParams(const MeterParams &p) { meter = p; }
     void setDonutParams(const DonutParams &p) { donut = p; }
 
-    int kind() const override { return 11; }
+    int kind() const override { return KIND_CHART; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.

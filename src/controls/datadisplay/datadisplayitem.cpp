@@ -1,4 +1,5 @@
 #include "controls/datadisplay/datadisplayitem.h"
+#include "format/controlpara.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsSvgItem>
@@ -90,7 +91,7 @@ int DataDisplayItem::textAlignment() const
     return t ? t->alignment() : 0;
 }
 
-int DataDisplayItem::kind() const { return mode == 0 ? 12 : mode == 1 ? 16 : 17; }
+int DataDisplayItem::kind() const { return mode == 0 ? KIND_NUMBER : mode == 1 ? KIND_ASCII : KIND_DATETIME; }
 
 int DataDisplayItem::fontPixels(int index, bool twoByteTable)
 {

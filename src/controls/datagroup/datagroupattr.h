@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QVector>
 
@@ -18,7 +19,7 @@ class QTrendDataGroupAttr : public QVisableItem
 public:
     explicit QTrendDataGroupAttr(QGraphicsItem *parent = nullptr);
 
-    int kind() const override { return 14; }
+    int kind() const override { return KIND_DATA_GROUP; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex);

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -64,7 +65,7 @@ public:
     // Registers the data type takes: 2 for the 32-bit types, else 1.
     static int registersOf(int dataType);
 
-    int kind() const override { return 39; }
+    int kind() const override { return KIND_DROPDOWN; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QMutex>
 #include <QRectF>
 #include <QString>
@@ -49,7 +50,7 @@ public:
     void setFlowParams(const FlowBlockParams &params);
     const FlowBlockParams &flowParams() const { return m_params; }
 
-    int kind() const override { return 21; }
+    int kind() const override { return KIND_FLOW_BLOCK; }
     QGraphicsItem *Clone() override;
     // Appends the record; a record that does not reach the file counts in compileCounter.
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QString>
 #include <QVector>
 
@@ -27,7 +28,7 @@ public:
     // file cannot be read. The compiler's picture pass calls it on the compile thread.
     int gifFrameCount() const;
 
-    int kind() const override { return 34; }
+    int kind() const override { return KIND_STATIC_PICTURE; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex);

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include "controls/alarmdisplay/alarmtableitem.h"
 
 // The history alarm display (kind 20): the alarm table filled from the panel's alarm history,
@@ -8,7 +9,7 @@ class HisAlarmItem : public AlarmTableItem
 public:
     HisAlarmItem() = default;
 
-    int kind() const override { return 20; }
+    int kind() const override { return KIND_ALARM_HISTORY; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex) { return compileTable(controlIndex, false); }

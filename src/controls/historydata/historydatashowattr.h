@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -43,7 +44,7 @@ public:
         ensureLanguageEntries(languageCount);
     }
 
-    int kind() const override { return 32; }
+    int kind() const override { return KIND_HISTORY_DATA; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex);

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QVector>
 
@@ -17,7 +18,7 @@ class QHistrendAttr : public QVisableItem
 public:
     explicit QHistrendAttr(QGraphicsItem *parent = nullptr);
 
-    int kind() const override { return 47; }
+    int kind() const override { return KIND_HISTORY_TREND; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record against the channel names of the first data collection; adds the

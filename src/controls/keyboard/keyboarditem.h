@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QString>
 
@@ -32,7 +33,7 @@ class KeyBoardItem : public QVisableItem
 public:
     explicit KeyBoardItem(QGraphicsItem *parent = nullptr);
 
-    int kind() const override { return 23; }
+    int kind() const override { return KIND_KEYBOARD; }
     QGraphicsItem *Clone() override;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/itemkinds.h"
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -53,7 +54,7 @@ public:
 
     static BoardTitleRecord defaultTitles(int language);
 
-    int kind() const override { return 37; }
+    int kind() const override { return KIND_MESSAGE_BOARD; }
     // Null for a board without parts.
     QGraphicsItem *Clone() override;
     void compileItem(int, int *, int) override {}

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -53,7 +54,7 @@ public:
     QVector<MessageStateRecord> states;
     qint32 nCurrentState = 0;
 
-    int kind() const override { return 35; }
+    int kind() const override { return KIND_MESSAGE; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The record, and the display's text block for Message.dat; an empty record when the

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -57,7 +58,7 @@ public:
     void ensureLanguageEntries(int stateCount, int languageCount) override;
     ControlPictureFacts pictureFacts() const override;
 
-    int kind() const override { return 38; }
+    int kind() const override { return KIND_MULTIFUNCTION; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.

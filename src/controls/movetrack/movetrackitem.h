@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QString>
 
 #include "controls/qvisableitem.h"
@@ -40,7 +41,7 @@ public:
     bool showsStandIn() const { return m_standIn; }
     const StatePicture &streamPicture() const { return m_streamPicture; }
 
-    int kind() const override { return 50; }
+    int kind() const override { return KIND_MOVING_TRACK; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex);

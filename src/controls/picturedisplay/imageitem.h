@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QString>
 #include <QVector>
 
@@ -25,7 +26,7 @@ public:
     // The dialog's: the state whose picture the control shows, the picture left as it is.
     void setCurrentState(qint16 state) { nCurrentState = state; }
 
-    int kind() const override { return 15; }
+    int kind() const override { return KIND_PICTURE; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex);

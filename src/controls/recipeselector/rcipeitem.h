@@ -1,4 +1,5 @@
 #pragma once
+#include "format/itemkinds.h"
 #include <QColor>
 #include <QString>
 
@@ -27,7 +28,7 @@ class QRcipeItem : public QVisableItem
 public:
     explicit QRcipeItem(QGraphicsItem *parent = nullptr);
 
-    int kind() const override { return 29; }
+    int kind() const override { return KIND_RECIPE_SELECTOR; }
     QGraphicsItem *Clone() override;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QString>
 
 #include "controls/qvisableitem.h"
@@ -38,7 +39,7 @@ public:
     void setScaleParams(const ScaleParams &params) { m_params = params; }
     const ScaleParams &scaleParams() const { return m_params; }
 
-    int kind() const override { return 31; }
+    int kind() const override { return KIND_SCALE_MARKS; }
     QGraphicsItem *Clone() override;
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,7 @@ public:
     QVector<StatePicture> m_statePictures;
     QVector<ScheduleCommand> m_commands;
 
-    int kind() const override { return 41; }
+    int kind() const override { return KIND_SCHEDULER; }
     // Null for a scheduler without parts.
     QGraphicsItem *Clone() override;
     void compileItem(int, int *, int) override {}

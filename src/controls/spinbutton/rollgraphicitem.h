@@ -1,4 +1,5 @@
 #pragma once
+#include "format/itemkinds.h"
 #include <QString>
 #include <QVector>
 
@@ -50,7 +51,7 @@ public:
 
     SpinButtonSettings settings;
 
-    int kind() const override { return 44; }
+    int kind() const override { return KIND_SPIN_BUTTON; }
     // Null for a spin button without parts.
     QGraphicsItem *Clone() override;
     void compileItem(int, int *, int) override {}

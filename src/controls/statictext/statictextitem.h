@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QString>
 #include <QVector>
 
@@ -81,7 +82,7 @@ public:
     // The compile's padding: exactly count entries, new ones white on a white background.
     void ensureLanguageEntries(int count);
 
-    int kind() const override { return 28; }
+    int kind() const override { return KIND_STATIC_TEXT; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     QByteArray compileRecord(int controlIndex);

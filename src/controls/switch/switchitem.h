@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QString>
 #include <QVector>
@@ -137,7 +138,7 @@ public:
     // kMaxStates, whatever was set.
     int stateCount() const;
 
-    int kind() const override { return 10; }
+    int kind() const override { return KIND_SWITCH; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.

@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 
 #include "controls/qvisableitem.h"
@@ -41,7 +42,7 @@ public:
     void setAttributes(const TableAttributes &attributes) { m_attr = attributes; }
     const TableAttributes &attributes() const { return m_attr; }
 
-    int kind() const override { return 36; }
+    int kind() const override { return KIND_TABLE; }
     // Null for a table without parts.
     QGraphicsItem *Clone() override;
     void compileItem(int, int *, int) override {}

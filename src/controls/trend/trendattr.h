@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QVector>
 
@@ -19,7 +20,7 @@ class QTrendAttr : public QVisableItem
 public:
     explicit QTrendAttr(QGraphicsItem *parent = nullptr);
 
-    int kind() const override { return 113; }
+    int kind() const override { return KIND_TREND; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record; adds the curve entry to the compile's table when it has room.

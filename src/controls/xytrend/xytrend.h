@@ -1,4 +1,5 @@
 #pragma once
+#include "format/controlpara.h"
 #include <QColor>
 #include <QVector>
 
@@ -18,7 +19,7 @@ class XYtrend : public QVisableItem
 public:
     explicit XYtrend(QGraphicsItem *parent = nullptr);
 
-    int kind() const override { return 40; }
+    int kind() const override { return KIND_XY_CURVE; }
     QGraphicsItem *Clone() override;
     void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record; adds the curve entry to the compile's table while it has room,
