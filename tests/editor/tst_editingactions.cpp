@@ -18,6 +18,8 @@
 #include "editor/tablemovedcommand.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawtool.h"
+#include "format/controlpara.h"
+#include "format/itemkinds.h"
 #include "items/itempropertyeditor.h"
 #include "items/qfoldlinebasicitem.h"
 #include "items/qitemgroup.h"
@@ -74,12 +76,26 @@ QList<QGraphicsItem *> clipboardFixture()
     return {a, s, line};
 }
 
+// A group that answers a kind of its own, as a control of that kind (or one a project brings
+// with a code no control here has) would.
+class KindGroup : public QItemGroup
+{
+public:
+    explicit KindGroup(int code) : code(code) {}
+    int kind() const override { return code; }
+    int code;
+};
+
 } // namespace
 
 class TestEditingActions : public QObject
 {
     Q_OBJECT
 private slots:
+    void editedItemLandsByItsKind_data();
+    void editedItemLandsByItsKind();
+    void historyDialogsNeedADataCollection_data();
+    void historyDialogsNeedADataCollection();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds_data();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds();
     void initTestCase();
@@ -1039,6 +1055,108 @@ VTL_TEST_ENTRY(runEditingActions)
 
 // After a resize the picture part of a static picture fills its control; other kinds that
 // hold a picture part (a picture display) keep theirs where it is.
+// The copy a dialog gives back lands on the old item's spot for the kinds that are placed so
+// (by the group's kind or by the kind code in the item's data), and keeps the spot its dialog
+// gave it for the rest: a bound of each list and a code just past it.
+void TestEditingActions::editedItemLandsByItsKind_data()
+{
+    QTest::addColumn<int>("groupKind");
+    QTest::addColumn<int>("kindCode");
+    QTest::addColumn<bool>("atOld");
+    QTest::newRow("switch") << int(KIND_SWITCH) << 0 << false;
+    QTest::newRow("alarm bar") << int(KIND_ALARM_BAR) << 0 << false;
+    QTest::newRow("multi-function button") << int(KIND_MULTIFUNCTION) << 0 << false;
+    QTest::newRow("chart") << int(KIND_CHART) << 0 << true;
+    QTest::newRow("trend") << int(KIND_TREND) << 0 << true;
+    QTest::newRow("moving track") << int(KIND_MOVING_TRACK) << 0 << true;
+    QTest::newRow("history data, older code") << int(KIND_HISTORY_DATA_OLD) << 0 << true;
+    QTest::newRow("recipe selector") << int(KIND_RECIPE_SELECTOR) << 0 << true;
+    QTest::newRow("spin button, older code") << int(KIND_SPIN_BUTTON_OLD) << 0 << true;
+    QTest::newRow("message board") << int(KIND_MESSAGE_BOARD) << 0 << true;
+    QTest::newRow("data display, older code") << int(KIND_DATA_DISPLAY_OLD) << 0 << true;
+    QTest::newRow("spin button") << int(KIND_SPIN_BUTTON) << 0 << true;
+    QTest::newRow("history trend") << int(KIND_HISTORY_TREND) << 0 << true;
+    QTest::newRow("scheduler") << int(KIND_SCHEDULER) << 0 << false;
+    QTest::newRow("group code 24") << 24 << 0 << true;
+    QTest::newRow("group code 26") << 26 << 0 << false;
+    QTest::newRow("group code 46") << 46 << 0 << true;
+    QTest::newRow("group code 48") << 48 << 0 << false;
+    QTest::newRow("data code 30") << 26 << 30 << true;
+    QTest::newRow("data code 31, scale marks") << 26 << int(KIND_SCALE_MARKS) << true;
+    QTest::newRow("data code 100, group") << 26 << int(KIND_GROUP) << true;
+    QTest::newRow("data code 104") << 26 << 104 << false;
+    QTest::newRow("data code 105, drawn table") << 26 << int(KIND_TABLE_DRAWING) << true;
+    QTest::newRow("data code 112") << 26 << 112 << true;
+    QTest::newRow("data code 113") << 26 << 113 << false;
+    QTest::newRow("data code 152") << 26 << 152 << true;
+    QTest::newRow("data code 153") << 26 << 153 << false;
+}
+
+void TestEditingActions::editedItemLandsByItsKind()
+{
+    QFETCH(int, groupKind);
+    QFETCH(int, kindCode);
+    QFETCH(bool, atOld);
+    auto *old = new KindGroup(groupKind);
+    old->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+    old->setPos(200, 150);
+    if (kindCode)
+        old->setData(VtlItemData::Kind, kindCode);
+    add(old);
+    const QPointF oldSpot = old->sceneBoundingRect().topLeft();
+    // What a dialog gives back: the same shape, where the dialog put it.
+    QItemGroup built;
+    built.addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+    built.setPos(10, 20);
+    actions->applyEditedItem(old, &built);
+    QCOMPARE(project->undoStack->count(), 1);
+    QGraphicsItem *now = shapes().value(0);
+    QVERIFY(now && now != old);
+    const QPointF spot = now->sceneBoundingRect().topLeft();
+    if (atOld)
+        QCOMPARE(spot, oldSpot);
+    else
+        QVERIFY2((spot - oldSpot).manhattanLength() > 100, qPrintable(QStringLiteral("%1,%2").arg(spot.x()).arg(spot.y())));
+}
+
+// A history data display or history trend opens its dialog only in a project with a data
+// collection; without one the user is told so and nothing opens. Other kinds do not ask.
+void TestEditingActions::historyDialogsNeedADataCollection_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("collection");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("history data, none") << int(KIND_HISTORY_DATA) << false << false;
+    QTest::newRow("history data, one") << int(KIND_HISTORY_DATA) << true << true;
+    QTest::newRow("history trend, none") << int(KIND_HISTORY_TREND) << false << false;
+    QTest::newRow("history trend, one") << int(KIND_HISTORY_TREND) << true << true;
+    QTest::newRow("trend, none") << int(KIND_TREND) << false << true;
+}
+
+void TestEditingActions::historyDialogsNeedADataCollection()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, collection);
+    QFETCH(bool, opens);
+    SystemSettings settings;
+    if (collection)
+        settings.vHisdatalog.append(HisdatalogProperty());
+    project->systemSettings = &settings;
+    auto *control = new KindGroup(kind);
+    control->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+    add(control);
+    int opened = 0;
+    ItemDialogs::setControlDialog(kind, [&opened](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+        ++opened;
+        return nullptr;
+    });
+    actions->openControlDialog(control);
+    project->systemSettings = nullptr;
+    QCOMPARE(opened, opens ? 1 : 0);
+    QCOMPARE(boxes.size(), opens ? 0 : 1);
+    QCOMPARE(project->undoStack->count(), 0);
+}
+
 void TestEditingActions::fittingPicturesTakesTheStaticPictureNotOtherKinds_data()
 {
     QTest::addColumn<bool>("staticPicture");

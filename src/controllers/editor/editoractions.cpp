@@ -9,6 +9,7 @@
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawtool.h"
 #include "editor/zordercommand.h"
+#include "format/controlpara.h"
 #include "items/qitemgroup.h"
 #include "items/vtlitemdata.h"
 #include "project/project.h"
@@ -86,7 +87,7 @@ void EditorActions::onDrawText()
 {
     if (VtlDrawTool::multiPointActive || m_project.compiling)
         return;
-    createControlByDialog(28);
+    createControlByDialog(KIND_STATIC_TEXT);
     if (QGraphicsView *view = m_host.view())
         view->activateWindow();
 }

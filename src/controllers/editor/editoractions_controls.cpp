@@ -145,25 +145,25 @@ void EditorActions::createControlByDialog(int kind)
     }
 }
 
-void EditorActions::createbitbtndlg() { createControlByDialog(10); }
+void EditorActions::createbitbtndlg() { createControlByDialog(KIND_SWITCH); }
 
-void EditorActions::createMFbtndlg() { createControlByDialog(38); }
+void EditorActions::createMFbtndlg() { createControlByDialog(KIND_MULTIFUNCTION); }
 
-void EditorActions::createstaticpicturedlg() { createControlByDialog(34); }
+void EditorActions::createstaticpicturedlg() { createControlByDialog(KIND_STATIC_PICTURE); }
 
-void EditorActions::createtrendchartdlg() { createControlByDialog(113); }
+void EditorActions::createtrendchartdlg() { createControlByDialog(KIND_TREND); }
 
-void EditorActions::createalarmcontroldlg() { createControlByDialog(18); }
+void EditorActions::createalarmcontroldlg() { createControlByDialog(KIND_ALARM); }
 
-void EditorActions::createdynalarmbar() { createControlByDialog(19); }
+void EditorActions::createdynalarmbar() { createControlByDialog(KIND_ALARM_BAR); }
 
-void EditorActions::createhisalarm() { createControlByDialog(20); }
+void EditorActions::createhisalarm() { createControlByDialog(KIND_ALARM_HISTORY); }
 
-void EditorActions::createchart() { createControlByDialog(11); }
+void EditorActions::createchart() { createControlByDialog(KIND_CHART); }
 
-void EditorActions::createvalue() { createControlByDialog(12); }
+void EditorActions::createvalue() { createControlByDialog(KIND_NUMBER); }
 
-void EditorActions::createimage() { createControlByDialog(15); }
+void EditorActions::createimage() { createControlByDialog(KIND_PICTURE); }
 
 void EditorActions::createhisrecord()
 {
@@ -171,14 +171,14 @@ void EditorActions::createhisrecord()
         return;
     if (!hasDataCollectionOrSay())
         return;
-    createControlByDialog(32);
+    createControlByDialog(KIND_HISTORY_DATA);
 }
 
-void EditorActions::createmsgdisplay() { createControlByDialog(35); }
+void EditorActions::createmsgdisplay() { createControlByDialog(KIND_MESSAGE); }
 
-void EditorActions::createflowblock() { createControlByDialog(21); }
+void EditorActions::createflowblock() { createControlByDialog(KIND_FLOW_BLOCK); }
 
-void EditorActions::createXYtrend() { createControlByDialog(40); }
+void EditorActions::createXYtrend() { createControlByDialog(KIND_XY_CURVE); }
 
 void EditorActions::createHisTrenddlg()
 {
@@ -190,7 +190,7 @@ void EditorActions::createHisTrenddlg()
                         QMessageBox::Ok);
         return;
     }
-    createControlByDialog(47);
+    createControlByDialog(KIND_HISTORY_TREND);
 }
 
 void EditorActions::on_btn_HisTrend_clicked()
@@ -203,18 +203,18 @@ void EditorActions::on_btn_HisTrend_clicked()
                         QMessageBox::Ok);
         return;
     }
-    createControlByDialog(47);
+    createControlByDialog(KIND_HISTORY_TREND);
 }
 
-void EditorActions::createDataGroupdlg() { createControlByDialog(14); }
+void EditorActions::createDataGroupdlg() { createControlByDialog(KIND_DATA_GROUP); }
 
-void EditorActions::createDropListdlg() { createControlByDialog(39); }
+void EditorActions::createDropListdlg() { createControlByDialog(KIND_DROPDOWN); }
 
-void EditorActions::createMoveTrack() { createControlByDialog(50); }
+void EditorActions::createMoveTrack() { createControlByDialog(KIND_MOVING_TRACK); }
 
-void EditorActions::OnCreateTable() { createControlByDialog(36); }
+void EditorActions::OnCreateTable() { createControlByDialog(KIND_TABLE); }
 
-void EditorActions::OnCreateScales() { createControlByDialog(31); }
+void EditorActions::OnCreateScales() { createControlByDialog(KIND_SCALE_MARKS); }
 
 QRectF EditorActions::itemLayoutRect(QGraphicsItem *item)
 {
