@@ -94,6 +94,10 @@ class TestEditingActions : public QObject
 private slots:
     void editedItemLandsByItsKind_data();
     void editedItemLandsByItsKind();
+    void editedItemSizeByItsKindCode_data();
+    void editedItemSizeByItsKindCode();
+    void dataDisplaysShareOneDialog_data();
+    void dataDisplaysShareOneDialog();
     void historyDialogsNeedADataCollection_data();
     void historyDialogsNeedADataCollection();
     void fittingPicturesTakesTheStaticPictureNotOtherKinds_data();
@@ -1063,33 +1067,20 @@ void TestEditingActions::editedItemLandsByItsKind_data()
     QTest::addColumn<int>("groupKind");
     QTest::addColumn<int>("kindCode");
     QTest::addColumn<bool>("atOld");
-    QTest::newRow("switch") << int(KIND_SWITCH) << 0 << false;
-    QTest::newRow("alarm bar") << int(KIND_ALARM_BAR) << 0 << false;
-    QTest::newRow("multi-function button") << int(KIND_MULTIFUNCTION) << 0 << false;
-    QTest::newRow("chart") << int(KIND_CHART) << 0 << true;
-    QTest::newRow("trend") << int(KIND_TREND) << 0 << true;
-    QTest::newRow("moving track") << int(KIND_MOVING_TRACK) << 0 << true;
-    QTest::newRow("history data, older code") << int(KIND_HISTORY_DATA_OLD) << 0 << true;
-    QTest::newRow("recipe selector") << int(KIND_RECIPE_SELECTOR) << 0 << true;
-    QTest::newRow("spin button, older code") << int(KIND_SPIN_BUTTON_OLD) << 0 << true;
-    QTest::newRow("message board") << int(KIND_MESSAGE_BOARD) << 0 << true;
-    QTest::newRow("data display, older code") << int(KIND_DATA_DISPLAY_OLD) << 0 << true;
-    QTest::newRow("spin button") << int(KIND_SPIN_BUTTON) << 0 << true;
-    QTest::newRow("history trend") << int(KIND_HISTORY_TREND) << 0 << true;
-    QTest::newRow("scheduler") << int(KIND_SCHEDULER) << 0 << false;
-    QTest::newRow("group code 24") << 24 << 0 << true;
-    QTest::newRow("group code 26") << 26 << 0 << false;
-    QTest::newRow("group code 46") << 46 << 0 << true;
-    QTest::newRow("group code 48") << 48 << 0 << false;
-    QTest::newRow("data code 30") << 26 << 30 << true;
-    QTest::newRow("data code 31, scale marks") << 26 << int(KIND_SCALE_MARKS) << true;
-    QTest::newRow("data code 100, group") << 26 << int(KIND_GROUP) << true;
-    QTest::newRow("data code 104") << 26 << 104 << false;
-    QTest::newRow("data code 105, drawn table") << 26 << int(KIND_TABLE_DRAWING) << true;
-    QTest::newRow("data code 112") << 26 << 112 << true;
-    QTest::newRow("data code 113") << 26 << 113 << false;
-    QTest::newRow("data code 152") << 26 << 152 << true;
-    QTest::newRow("data code 153") << 26 << 153 << false;
+    // Switches, alarm bars, multi-function buttons and the scheduler keep their dialog's spot.
+    const QSet<int> groupsAtOld{11, 12, 14, 15, 16, 17, 18, 20, 21, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36,
+                                37, 39, 40, 42, 43, 44, 45, 46, 47, 50, 113};
+    const QSet<int> codesAtOld{30, 31, 32, 34, 36, 40, 100, 101, 102, 103, 105, 106, 108, 109, 110, 111, 112, 114, 116,
+                               119, 150, 151, 152};
+    // 26 is a group kind that is not placed, so each row below tests its data code alone.
+    for (int kind = 9; kind <= 51; ++kind)
+        QTest::newRow(qPrintable(QStringLiteral("group kind %1").arg(kind))) << kind << 0 << groupsAtOld.contains(kind);
+    for (int kind : {112, 113, 114})
+        QTest::newRow(qPrintable(QStringLiteral("group kind %1").arg(kind))) << kind << 0 << groupsAtOld.contains(kind);
+    for (int code = 29; code <= 41; ++code)
+        QTest::newRow(qPrintable(QStringLiteral("data code %1").arg(code))) << 26 << code << codesAtOld.contains(code);
+    for (int code = 99; code <= 153; ++code)
+        QTest::newRow(qPrintable(QStringLiteral("data code %1").arg(code))) << 26 << code << codesAtOld.contains(code);
 }
 
 void TestEditingActions::editedItemLandsByItsKind()
@@ -1119,38 +1110,111 @@ void TestEditingActions::editedItemLandsByItsKind()
         QVERIFY2((spot - oldSpot).manhattanLength() > 100, qPrintable(QStringLiteral("%1,%2").arg(spot.x()).arg(spot.y())));
 }
 
-// A history data display or history trend opens its dialog only in a project with a data
-// collection; without one the user is told so and nothing opens. Other kinds do not ask.
+// The size the copy takes from the old item (40 x 30) follows the old item's kind code; the
+// dialog's copy is 60 x 20.
+void TestEditingActions::editedItemSizeByItsKindCode_data()
+{
+    QTest::addColumn<int>("kindCode");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("none: the old size") << 0 << QSizeF(40, 30);
+    QTest::newRow("table: the old width, its own proportions") << int(KIND_TABLE) << QSizeF(40, 40.0 / 3);
+    QTest::newRow("width scaled") << int(KIND_WIDTH_SCALED) << QSizeF(40, 40.0 / 3);
+    QTest::newRow("keeps its size") << int(KIND_KEEP_SIZE) << QSizeF(60, 20);
+    QTest::newRow("fixed size") << int(KIND_FIXED_SIZE) << QSizeF(39, 39);
+    QTest::newRow("drawn table: the old size") << int(KIND_TABLE_DRAWING) << QSizeF(40, 30);
+}
+
+void TestEditingActions::editedItemSizeByItsKindCode()
+{
+    QFETCH(int, kindCode);
+    QFETCH(QSizeF, size);
+    auto *old = new KindGroup(26);
+    old->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+    old->setPos(200, 150);
+    if (kindCode)
+        old->setData(VtlItemData::Kind, kindCode);
+    add(old);
+    QItemGroup built;
+    built.addToGroup(new QRectItem(QRectF(0, 0, 60, 20), nullptr));
+    actions->applyEditedItem(old, &built);
+    QGraphicsItem *now = shapes().value(0);
+    QVERIFY(now && now != old);
+    const QSizeF got = now->sceneBoundingRect().size();
+    QVERIFY2(qAbs(got.width() - size.width()) < 1.5 && qAbs(got.height() - size.height()) < 1.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(got.width()).arg(got.height())));
+}
+
+// The number, text and date/time displays open the one dialog registered for the number display.
+void TestEditingActions::dataDisplaysShareOneDialog_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("number") << int(KIND_NUMBER);
+    QTest::newRow("text") << int(KIND_ASCII);
+    QTest::newRow("date and time") << int(KIND_DATETIME);
+}
+
+void TestEditingActions::dataDisplaysShareOneDialog()
+{
+    QFETCH(int, kind);
+    int opened = 0;
+    ItemDialogs::setControlDialog(KIND_NUMBER, [&opened](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
+        ++opened;
+        return nullptr;
+    });
+    auto *control = new KindGroup(kind);
+    control->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+    add(control);
+    actions->openControlDialog(control);
+    QCOMPARE(opened, 1);
+}
+
+// A history data display or history trend opens its dialog, by a double click or by its create
+// commands, only in a project with a data collection; without one the user is told so and
+// nothing opens. Other kinds do not ask.
 void TestEditingActions::historyDialogsNeedADataCollection_data()
 {
     QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("road");
     QTest::addColumn<bool>("collection");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("history data, none") << int(KIND_HISTORY_DATA) << false << false;
-    QTest::newRow("history data, one") << int(KIND_HISTORY_DATA) << true << true;
-    QTest::newRow("history trend, none") << int(KIND_HISTORY_TREND) << false << false;
-    QTest::newRow("history trend, one") << int(KIND_HISTORY_TREND) << true << true;
-    QTest::newRow("trend, none") << int(KIND_TREND) << false << true;
+    for (const QString &road : {QStringLiteral("double click"), QStringLiteral("create")}) {
+        QTest::newRow(qPrintable(road + QStringLiteral(", history data, none"))) << int(KIND_HISTORY_DATA) << road << false << false;
+        QTest::newRow(qPrintable(road + QStringLiteral(", history data, one"))) << int(KIND_HISTORY_DATA) << road << true << true;
+        QTest::newRow(qPrintable(road + QStringLiteral(", history trend, none"))) << int(KIND_HISTORY_TREND) << road << false << false;
+        QTest::newRow(qPrintable(road + QStringLiteral(", history trend, one"))) << int(KIND_HISTORY_TREND) << road << true << true;
+    }
+    QTest::newRow("tool button, history trend, none") << int(KIND_HISTORY_TREND) << QStringLiteral("button") << false << false;
+    QTest::newRow("tool button, history trend, one") << int(KIND_HISTORY_TREND) << QStringLiteral("button") << true << true;
+    QTest::newRow("double click, trend, none") << int(KIND_TREND) << QStringLiteral("double click") << false << true;
 }
 
 void TestEditingActions::historyDialogsNeedADataCollection()
 {
     QFETCH(int, kind);
+    QFETCH(QString, road);
     QFETCH(bool, collection);
     QFETCH(bool, opens);
     SystemSettings settings;
     if (collection)
         settings.vHisdatalog.append(HisdatalogProperty());
     project->systemSettings = &settings;
-    auto *control = new KindGroup(kind);
-    control->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
-    add(control);
     int opened = 0;
     ItemDialogs::setControlDialog(kind, [&opened](QGraphicsItem *, Project &, QWidget *) -> QGraphicsItem * {
         ++opened;
         return nullptr;
     });
-    actions->openControlDialog(control);
+    if (road == QLatin1String("double click")) {
+        auto *control = new KindGroup(kind);
+        control->addToGroup(new QRectItem(QRectF(0, 0, 40, 30), nullptr));
+        add(control);
+        actions->openControlDialog(control);
+    } else if (road == QLatin1String("button")) {
+        actions->on_btn_HisTrend_clicked();
+    } else if (kind == KIND_HISTORY_DATA) {
+        actions->createhisrecord();
+    } else {
+        actions->createHisTrenddlg();
+    }
     project->systemSettings = nullptr;
     QCOMPARE(opened, opens ? 1 : 0);
     QCOMPARE(boxes.size(), opens ? 0 : 1);
