@@ -11,6 +11,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/screensfixture.h"
 #include "mainwindow/screentabs.h"
 #include "project/projectactions.h"
 #include "project/projectfile.h"
@@ -66,6 +67,8 @@ private slots:
     void refilledTabsAreLaidOutAsAPlainBar();
     void openFoldsTheRecordsEntries();
     void openReservesEachItemIdOnce();
+    void tabsNameEachScreenByItsEntry_data();
+    void tabsNameEachScreenByItsEntry();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -103,6 +106,7 @@ void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar()
 
     // As the screen list refills them: measured once, at the end.
     ScreenTabBar *bar = screen->screenBar();
+    QCOMPARE(static_cast<QTabBar *>(bar), screen->tabBar());
     bar->beginRefill();
     QVERIFY(bar->isRefilling());
     if (heldHidden)
@@ -223,6 +227,41 @@ void TstOpenedProject::openReservesEachItemIdOnce()
     QCOMPARE(w.project->itemIdList, (QList<int>{4, 9, 7, 2, -1}));
     // The next item drawn takes the number after the largest.
     QCOMPARE(w.project->nextItemId(), 10);
+}
+
+void TstOpenedProject::tabsNameEachScreenByItsEntry_data()
+{
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("sceneNames");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("numbered") << QStringList{"000", "001", "002"} << QStringList{"Main", "Lobby", "Alarm"}
+                              << QStringList{"Main", "Lobby", "Alarm"};
+    // A screen of a file without its number: its entry starts with the colon.
+    QTest::newRow("no number") << QStringList{"000", "", "002"} << QStringList{"Main", "Lobby", "Alarm"}
+                               << QStringList{"Main", "Lobby", "Alarm"};
+    QTest::newRow("one a letter long") << QStringList{"", "1", "12"} << QStringList{"A", "B", "C"}
+                                       << QStringList{"A", "B", "C"};
+    // The name is the last field: a name with a colon of its own leads to no screen.
+    QTest::newRow("colon in a name") << QStringList{"000", "001", "002"} << QStringList{"Main", "x:Lobby", "Lobby"}
+                                     << QStringList{"Main", "Lobby"};
+}
+
+void TstOpenedProject::tabsNameEachScreenByItsEntry()
+{
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, sceneNames);
+    QFETCH(QStringList, tabs);
+    ScreensFixture f({0, 0, 0}, false);
+    for (int i = 0; i < 3; ++i) {
+        f.scene(i)->sceneNumber = numbers.at(i);
+        f.scene(i)->sceneName = sceneNames.at(i);
+    }
+    f.tree.openPro_reTreeCtl();
+    f.screens.refreshScreenTabs();
+    QStringList shown;
+    for (int i = 0; i < f.tabs.count(); ++i)
+        shown << f.tabs.tabText(i);
+    QCOMPARE(shown, tabs);
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
