@@ -10,6 +10,7 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtMath>
 
+#include "items/classcast.h"
 #include "items/vtldrawhandlelayer.h"
 #include "items/vtldrawlockrect.h"
 #include "items/vtldrawtackerrect.h"
@@ -299,7 +300,8 @@ QCursor VtlDrawItemBase::sizeAllCursor()
 
 QGraphicsItem *VtlDrawItemBase::graphicsItem()
 {
-    return dynamic_cast<QGraphicsItem *>(this);
+    // A cast across to the other base, asked for each of thousands of locks at an open.
+    return classCast<QGraphicsItem>(this);
 }
 
 bool VtlDrawItemBase::isEditorAid(const QGraphicsItem *item)

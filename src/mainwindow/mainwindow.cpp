@@ -56,7 +56,7 @@ MainWindow::MainWindow(QWidget *parent)
     project->macroVariableList.clear();
     libraryScenes.clear();
     editView = nullptr;
-    screenTabs = new QTabWidget;
+    screenTabs = new ScreenTabWidget;
     screenTabs->setMaximumHeight(20);
 
     ui->setupUi(this);

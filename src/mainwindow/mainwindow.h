@@ -33,6 +33,7 @@ class QFileInfo;
 class QFrame;
 class QScrollArea;
 class QTabWidget;
+
 class QPushButton;
 class QComboBox;
 class QGraphicsItem;
@@ -76,6 +77,7 @@ class MacroActions;
 // The project tree, screens and windows: their controllers and the window's adapters.
 #include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
+#include "mainwindow/screentabs.h"
 #include "mainwindow/screenhostadapter.h"
 #include "mainwindow/treehostadapter.h"
 
@@ -108,7 +110,7 @@ public:
     static constexpr int kMaxScenes = Project::kMaxScenes;
     QGraphicsView *editView = nullptr;           // the one editing view, made with the first scene
     QVBoxLayout *editLayout = nullptr;           // tab bar above the view, on "centralWidget"
-    QTabWidget *screenTabs = nullptr;            // one empty page per combo entry
+    ScreenTabWidget *screenTabs = nullptr;            // one empty page per combo entry
     // Empties the screen tab bar; its pages go with their tabs (QTabWidget::clear keeps them).
     void clearScreenTabs();
 

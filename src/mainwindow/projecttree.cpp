@@ -60,11 +60,22 @@ void dropChildren(QTreeWidgetItem *node)
         qDeleteAll(node->takeChildren());
 }
 
-void hideControlEntries(const QList<QTreeWidgetItem *> &entries)
+void setControlEntriesHidden(const QList<QTreeWidgetItem *> &entries, bool hidden)
 {
     for (QTreeWidgetItem *control : entries) {
         if (control->treeWidget())
-            control->setHidden(true);
+            control->setHidden(hidden);
+    }
+}
+
+void hideControlEntries(const QList<QTreeWidgetItem *> &entries) { setControlEntriesHidden(entries, true); }
+
+// Every entry below the node (not the node) folded.
+void foldEntries(QTreeWidgetItem *node)
+{
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        node->child(i)->setExpanded(false);
+        foldEntries(node->child(i));
     }
 }
 
@@ -249,6 +260,17 @@ void ProjectTree::upDatetreeScreenItem()
 {
     if (!rootNode)
         return;
+    showBranchCopies();
+    setCopiedControlEntriesHidden(true);
+    tree->expandAll();
+    VtlDrawScene *scene = host.currentScene();
+    host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
+}
+
+void ProjectTree::showBranchCopies()
+{
+    // Shown before they go, as in reTree_ScreenAndWindow.
+    setCopiedControlEntriesHidden(false);
     delete screenNodeCopy;
     screenNodeCopy = nullptr;
     delete windowNodeCopy;
@@ -261,23 +283,30 @@ void ProjectTree::upDatetreeScreenItem()
     windowNodeCopy = windowNode->clone();
     rootNode->insertChild(1, screenNodeCopy);
     rootNode->insertChild(2, windowNodeCopy);
-    // A clone does not carry the hidden state: show the branches, hide the control entries.
+    // A clone does not carry the hidden state: the branches are shown, their control entries
+    // hidden (setCopiedControlEntriesHidden).
     screenNodeCopy->setHidden(false);
     windowNodeCopy->setHidden(false);
+}
+
+void ProjectTree::setCopiedControlEntriesHidden(bool hidden)
+{
     for (QTreeWidgetItem *copy : {screenNodeCopy, windowNodeCopy}) {
-        for (int i = 0; i < copy->childCount(); ++i) {
+        for (int i = 0; copy && i < copy->childCount(); ++i) {
             QTreeWidgetItem *entry = copy->child(i);
             for (int k = 0; k < entry->childCount(); ++k)
-                entry->child(k)->setHidden(true);
+                entry->child(k)->setHidden(hidden);
         }
     }
-    tree->expandAll();
-    VtlDrawScene *scene = host.currentScene();
-    host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
 }
 
 void ProjectTree::reTree_ScreenAndWindow()
 {
+    // Each hidden row is a persistent index of the view, and rows taken out with thousands of
+    // them below cost many times what showing them first does (200 screens: some 27 ms
+    // against 8). Nobody sees it: they are on their way out.
+    setCopiedControlEntriesHidden(false);
+    setControlEntriesHidden(controlEntries, false);
     delete screenNodeCopy;
     delete windowNodeCopy;
     screenNodeCopy = new QTreeWidgetItem(0);
@@ -344,7 +373,8 @@ void ProjectTree::openPro_reTreeCtl()
 
     // Each scene's entry is built with its control entries before it joins its branch, and
     // the branches take them in one insertion each; the control entries are hidden once,
-    // when all are in the tree (a row is hidden only there).
+    // when every row is in the tree (a row is hidden only there): each hidden row is a
+    // persistent index that every later row insertion would update.
     QList<QTreeWidgetItem *> screens, windows;
     const int n = qMin<int>(doc.sceneList.size(), kMaxScenes);
     for (int i = 0; i < n; ++i) {
@@ -365,9 +395,17 @@ void ProjectTree::openPro_reTreeCtl()
     }
     screenNode->addChildren(screens);
     windowNode->addChildren(windows);
-    hideControlEntries(controlEntries);
-    upDatetreeScreenItem();
     fillRecordBranches();
+    showBranchCopies();
+    hideControlEntries(controlEntries);
+    setCopiedControlEntriesHidden(true);
+    // As upDatetreeScreenItem ends; the records' entries were filled after it and stay
+    // folded, as new rows do.
+    tree->expandAll();
+    for (QTreeWidgetItem *branch : {linkNode, recipeNode, hisdatalogNode})
+        foldEntries(branch);
+    VtlDrawScene *scene = host.currentScene();
+    host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
 }
 
 void ProjectTree::fillRecordBranches()

@@ -135,6 +135,9 @@ signals:
 
 private:
     void fillRecordBranches();
+    // New copies of the screen and window branches in the tree, shown, the real ones hidden.
+    void showBranchCopies();
+    void setCopiedControlEntriesHidden(bool hidden);
     void onSceneAdded(int index);
     void onSceneRemoved(int index);
     void onSceneRenamed(int index);

@@ -352,7 +352,10 @@ void ScreenActions::refreshScreenTabs()
     for (const QString &text : texts) {
         if (captions.contains(text))
             continue;
-        const QString name = text.section(QLatin1Char(':'), -1);
+        // The last field after a colon, as section(':', -1) gives it, without splitting the
+        // text: most texts (the controls' IDs) have no colon and stay as they are.
+        const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+        const QString name = colon < 0 ? text : text.mid(colon + 1);
         const auto found = firstOfName.constFind(name);
         if (found == firstOfName.constEnd())
             continue;

@@ -72,19 +72,25 @@ void ScreenHostAdapter::showSceneInTitle(const QString &sceneName)
 void ScreenHostAdapter::setTitle(const QString &title) { w->setWindowTitle(title); }
 
 // A shown tab bar lays out every tab again at each one added or removed: the bar is hidden
-// while the list is refilled (200 screens took some 45 ms) and shown again once it is full.
+// while the list is refilled (200 screens took some 45 ms) and shown again once it is full;
+// hidden or not, it measures its tabs only once, at the end (ScreenTabBar).
 void ScreenHostAdapter::clearScreenList()
 {
     w->screenCombo->clear();
-    if (w->screenTabs && w->screenTabs->tabBar()->isVisible()) {
-        w->screenTabs->tabBar()->hide();
-        tabBarHeld = true;
+    if (w->screenTabs) {
+        w->screenTabs->screenBar()->beginRefill();
+        if (w->screenTabs->tabBar()->isVisible()) {
+            w->screenTabs->tabBar()->hide();
+            tabBarHeld = true;
+        }
     }
     w->clearScreenTabs();
 }
 
 void ScreenHostAdapter::screenListFilled()
 {
+    if (w->screenTabs)
+        w->screenTabs->screenBar()->endRefill();
     if (tabBarHeld && w->screenTabs)
         w->screenTabs->tabBar()->show();
     tabBarHeld = false;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
+#include <QSet>
 #include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
@@ -21,6 +22,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
+#include "items/classcast.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 #include "newproject/qnewprodlgex.h"
@@ -369,6 +371,9 @@ void ProjectActions::createopenprodlg(const QString &fileName)
 
 void ProjectActions::tidyOpenedScenes()
 {
+    // The IDs in use as reserveItemId keeps them, looked up in a set: the list's own search
+    // made an open of thousands of numbered items quadratic.
+    QSet<int> reserved(project.itemIdList.cbegin(), project.itemIdList.cend());
     for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
         // No order is needed to find the empty pictures, and the kind is cheaper than the box.
         const QList<QGraphicsItem *> items = scene->unsortedItems();
@@ -383,8 +388,11 @@ void ProjectActions::tidyOpenedScenes()
             }
         }
         for (QGraphicsItem *item : scene->topLevelItems()) {
-            if (auto *base = dynamic_cast<VtlDrawItemBase *>(item)) {
-                project.reserveItemId(base->itemId, true);
+            if (auto *base = classCast<VtlDrawItemBase>(item)) {
+                if (!reserved.contains(base->itemId)) {
+                    reserved.insert(base->itemId);
+                    project.itemIdList.append(base->itemId);
+                }
                 // A locked item shows its lock from the open on, as it did when it was locked.
                 if (!(item->flags() & QGraphicsItem::ItemIsMovable))
                     base->updateLockIcon(item->sceneBoundingRect().topLeft(), scene, true);

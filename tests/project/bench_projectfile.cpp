@@ -26,6 +26,7 @@
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
+#include "items/vtldrawitembase.h"
 #include "mainwindow/mainwindow.h"
 #include "project/project.h"
 #include "project/projectactions.h"
@@ -56,6 +57,9 @@ void buildProject(Project &p, int screens, int perScreen)
         for (int c = 0; c < perScreen; ++c) {
             QGraphicsItem *item = gridControl(c, QSizeF(40, 20));
             item->setPos(4 + (c % 10) * 78, 4 + (c / 10) * 46);
+            // Each item its own number, as the editor gives them.
+            if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
+                base->itemId = s * perScreen + c;
             scene->addItemWithZ(item, c);
         }
         p.addScene(scene);

@@ -141,7 +141,8 @@ void EditorActions::onFrmLanguageChange(int index)
         m_project.systemParams->nCurrentLanguage = qint16(qMax(index, 0));
     const int language = m_host.languageIndex();
     for (VtlDrawScene *scene : std::as_const(m_project.sceneList)) {
-        const QList<QGraphicsItem *> all = scene->items();
+        // Each control switches by itself: no stacking order is needed.
+        const QList<QGraphicsItem *> all = scene->unsortedItems();
         for (QGraphicsItem *item : all) {
             if (item->parentItem() || item->type() != QItemGroup::Type)
                 continue;

@@ -1,0 +1,268 @@
+// What File > Open leaves in the window, where the open takes short cuts to get there: the
+// screen tabs measured once after a refill, the records' branches of the tree, the item IDs
+// the open reserves.
+#include "common/testenv.h"
+#include "common/testmain.h"
+#include "core/modelcatalogue.h"
+#include "core/plclink.h"
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+#include "editor/vtldrawscene.h"
+#include "items/qrectitem.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/screensfixture.h"
+#include "mainwindow/screentabs.h"
+#include "project/projectactions.h"
+#include "project/projectfile.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+QStringList names(const QString &joined) { return joined.isEmpty() ? QStringList() : joined.split(QLatin1Char(',')); }
+
+// Each tab's place and the bar's size hints, as the user gets them.
+QStringList geometry(QTabWidget &tabs)
+{
+    QStringList out;
+    QTabBar *bar = tabs.tabBar();
+    for (int i = 0; i < bar->count(); ++i) {
+        const QRect r = bar->tabRect(i);
+        out << QStringLiteral("%1 %2,%3 %4x%5").arg(bar->tabText(i)).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    }
+    out << QStringLiteral("hint %1x%2 min %3x%4")
+               .arg(bar->sizeHint().width())
+               .arg(bar->sizeHint().height())
+               .arg(bar->minimumSizeHint().width())
+               .arg(bar->minimumSizeHint().height());
+    return out;
+}
+
+void fill(QTabWidget &tabs, const QStringList &texts)
+{
+    while (tabs.count() > 0) {
+        QWidget *page = tabs.widget(0);
+        tabs.removeTab(0);
+        delete page;
+    }
+    for (const QString &text : texts)
+        tabs.addTab(new QLabel, text);
+}
+
+} // namespace
+
+class TstOpenedProject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void refilledTabsAreLaidOutAsAPlainBar_data();
+    void refilledTabsAreLaidOutAsAPlainBar();
+    void openFoldsTheRecordsEntries();
+    void openReservesEachItemIdOnce();
+    void tabsNameEachScreenByItsEntry_data();
+    void tabsNameEachScreenByItsEntry();
+};
+
+void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("heldHidden");
+    // Names of differing widths, more than the bar holds (its scroll buttons), fewer, none.
+    const QString many = QStringLiteral("画面1,Main,画面十二,A,Alarm overview,画面3,B2,设置画面,Trend,画面100,X,Recipes");
+    QTest::newRow("first fill, shown") << QString() << many << false;
+    QTest::newRow("first fill, held hidden") << QString() << many << true;
+    QTest::newRow("fewer, held hidden") << many << QStringLiteral("画面1,Main") << true;
+    QTest::newRow("more, shown") << QStringLiteral("画面1") << many << false;
+    QTest::newRow("emptied") << many << QString() << true;
+}
+
+void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, heldHidden);
+    QWidget frame;
+    auto *layout = new QVBoxLayout(&frame);
+    auto *screen = new ScreenTabWidget;
+    auto *plain = new QTabWidget;
+    for (QTabWidget *tabs : {static_cast<QTabWidget *>(screen), plain}) {
+        tabs->setMaximumHeight(20);
+        layout->addWidget(tabs);
+    }
+    frame.resize(420, 60);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    fill(*screen, names(before));
+    fill(*plain, names(after));
+
+    // As the screen list refills them: measured once, at the end.
+    ScreenTabBar *bar = screen->screenBar();
+    QCOMPARE(static_cast<QTabBar *>(bar), screen->tabBar());
+    bar->beginRefill();
+    QVERIFY(bar->isRefilling());
+    if (heldHidden)
+        bar->hide();
+    fill(*screen, names(after));
+    bar->endRefill();
+    QVERIFY(!bar->isRefilling());
+    if (heldHidden)
+        bar->show();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(geometry(*screen), geometry(*plain));
+    QCOMPARE(screen->currentIndex(), plain->currentIndex());
+
+    // A tab added by itself later is measured at once, as in a plain bar.
+    screen->addTab(new QLabel, QStringLiteral("Late screen"));
+    plain->addTab(new QLabel, QStringLiteral("Late screen"));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(geometry(*screen), geometry(*plain));
+}
+
+// The link, recipe and data-log entries are filled before the screens' rows are hidden and
+// folded after the tree is unfolded: they show folded, as rows made after the unfolding do.
+void TstOpenedProject::openFoldsTheRecordsEntries()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("records.sm");
+    {
+        MainWindow writer;
+        Project &p = *writer.project;
+        p.systemParams = new SystemParams;
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        PlcLink com1, com2;
+        com1.sLinkName = QStringLiteral("COM1");
+        com2.sLinkName = QStringLiteral("COM2");
+        com2.nLinkNo = com2.nPort = 1;
+        PlcProtocol device;
+        device.sDeviceName = QStringLiteral("PLC1");
+        com1.protocols << device;
+        p.systemParams->plcLinks = {com1, com2};
+        p.systemParams->sComPortsText = QStringLiteral("COM1,COM2");
+        p.systemSettings = new SystemSettings;
+        RecipeProperty recipe;
+        recipe.sRecipeName = QStringLiteral("R1");
+        p.systemSettings->vRecipe << recipe;
+        HisdatalogProperty log;
+        log.sHisdatalogName = QStringLiteral("Log1");
+        p.systemSettings->vHisdatalog << log;
+        p.projectInfo = new ProjectInfo;
+        p.projectInfo->sProjectName = QStringLiteral("records");
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("Main");
+        scene->sceneNumber = QStringLiteral("000");
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        p.addScene(scene);
+        p.noProject = false;
+        QVERIFY(ProjectFile::write(p, file, 1));
+    }
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    ProjectTree &t = *w.treeActions;
+    for (int open = 0; open < 2; ++open) {
+        w.projectActions->createopenprodlg(file);
+        QVERIFY(!w.project->noProject);
+        // The branches themselves stay unfolded, their entries at every depth folded.
+        QVERIFY(t.linkNode->isExpanded() && t.recipeNode->isExpanded() && t.hisdatalogNode->isExpanded());
+        QStringList entries;
+        const std::function<void(QTreeWidgetItem *)> walk = [&](QTreeWidgetItem *node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QTreeWidgetItem *entry = node->child(i);
+                entries << entry->text(0) + (entry->isExpanded() ? QStringLiteral(" (expanded)") : QString());
+                walk(entry);
+            }
+        };
+        for (QTreeWidgetItem *branch : {t.linkNode, t.recipeNode, t.hisdatalogNode})
+            walk(branch);
+        QCOMPARE(entries, (QStringList{"COM1", "PLC1", "COM2", "R1", "Log1"}));
+    }
+}
+
+// An open reserves the IDs of the screens' items in stacking order, each once, the numbers
+// other items share too.
+void TstOpenedProject::openReservesEachItemIdOnce()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("ids.sm");
+    {
+        MainWindow writer;
+        Project &p = *writer.project;
+        p.systemParams = new SystemParams;
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.systemSettings = new SystemSettings;
+        p.projectInfo = new ProjectInfo;
+        p.projectInfo->sProjectName = QStringLiteral("ids");
+        const QList<QList<int>> ids = {{4, 9, 4}, {-1, 9, 2, 7}};
+        for (int s = 0; s < ids.size(); ++s) {
+            auto *scene = new VtlDrawScene;
+            scene->sceneName = QStringLiteral("S%1").arg(s);
+            scene->sceneNumber = QStringLiteral("%1").arg(s, 3, 10, QLatin1Char('0'));
+            scene->setScreenRect(QRectF(0, 0, 800, 480));
+            for (int i = 0; i < ids.at(s).size(); ++i) {
+                auto *rect = new QRectItem(QRectF(10 + 60 * i, 10, 50, 40), nullptr);
+                rect->itemId = ids.at(s).at(i);
+                scene->addItemWithZ(rect, i + 1);
+            }
+            p.addScene(scene);
+        }
+        p.noProject = false;
+        QVERIFY(ProjectFile::write(p, file, 1));
+    }
+    MainWindow w;
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    // The second screen comes back with its items in the order 7, 2, 9, -1.
+    QCOMPARE(w.project->itemIdList, (QList<int>{4, 9, 7, 2, -1}));
+    // The next item drawn takes the number after the largest.
+    QCOMPARE(w.project->nextItemId(), 10);
+}
+
+void TstOpenedProject::tabsNameEachScreenByItsEntry_data()
+{
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("sceneNames");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::newRow("numbered") << QStringList{"000", "001", "002"} << QStringList{"Main", "Lobby", "Alarm"}
+                              << QStringList{"Main", "Lobby", "Alarm"};
+    // A screen of a file without its number: its entry starts with the colon.
+    QTest::newRow("no number") << QStringList{"000", "", "002"} << QStringList{"Main", "Lobby", "Alarm"}
+                               << QStringList{"Main", "Lobby", "Alarm"};
+    QTest::newRow("one a letter long") << QStringList{"", "1", "12"} << QStringList{"A", "B", "C"}
+                                       << QStringList{"A", "B", "C"};
+    // The name is the last field: a name with a colon of its own leads to no screen.
+    QTest::newRow("colon in a name") << QStringList{"000", "001", "002"} << QStringList{"Main", "x:Lobby", "Lobby"}
+                                     << QStringList{"Main", "Lobby"};
+}
+
+void TstOpenedProject::tabsNameEachScreenByItsEntry()
+{
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, sceneNames);
+    QFETCH(QStringList, tabs);
+    ScreensFixture f({0, 0, 0}, false);
+    for (int i = 0; i < 3; ++i) {
+        f.scene(i)->sceneNumber = numbers.at(i);
+        f.scene(i)->sceneName = sceneNames.at(i);
+    }
+    f.tree.openPro_reTreeCtl();
+    f.screens.refreshScreenTabs();
+    QStringList shown;
+    for (int i = 0; i < f.tabs.count(); ++i)
+        shown << f.tabs.tabText(i);
+    QCOMPARE(shown, tabs);
+}
+
+VTL_TEST_MAIN(TstOpenedProject)
+#include "tst_openedproject.moc"
