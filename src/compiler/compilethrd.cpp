@@ -258,6 +258,8 @@ bool CompileThrd::compileProject()
     state.pictures.clear();
     addrParaRows.clear();
     sheetParaBytes.clear();
+    controlParaBytes.clear();
+    controlParaRefusal.clear();
     std::fill(std::begin(addrCounts), std::end(addrCounts), quint8(0));
 
     const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
@@ -318,6 +320,8 @@ bool CompileThrd::compileProject()
         if (!compileScreenAddrList(i))
             return false;
     }
+    if (!writeControlPara())
+        return false;
     post([gui = project.gui] { gui->writeLogoBitmap(); });
     if (!syncGui())
         return false;
