@@ -198,9 +198,12 @@ struct CompileThrd::ScreenPictures
         bool grow;
     };
     QVector<Job> jobs;
-    // The pictures as the panel's bytes, made on the GUI thread.
+    // The pictures as the panel's bytes, made on the GUI thread: the background, and the
+    // controls' pictures one after the other with their lengths (0 for a render that had no
+    // size), which the compile thread frees at once instead of one by one.
     QByteArray sheet;
-    QVector<QByteArray> controls;
+    QByteArray controlBytes;
+    QVector<int> controlLengths;
     std::shared_ptr<GuiRequest> rendered;
 
     void render(CompileGui *gui)
@@ -211,7 +214,12 @@ struct CompileThrd::ScreenPictures
             case Job::Ensure: job.source->ensureLanguageEntries(job.a, job.b); break;
             case Job::State: gui->changeItemState(job.control, job.a, job.b); break;
             case Job::Picture: gui->changeItemPicture(job.control, job.a, job.b); break;
-            case Job::Render: controls.append(gui->renderControl(job.control, screen, job.a, job.grow)); break;
+            case Job::Render: {
+                const QByteArray picture = gui->renderControl(job.control, screen, job.a, job.grow);
+                controlLengths.append(int(picture.size()));
+                controlBytes += picture;
+                break;
+            }
             case Job::End: gui->endControlRenders(screen); break;
             }
         }
@@ -290,7 +298,7 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
     // The screen's pictures in one request: the background, then each control alone in each
     // of its states.
     using Job = ScreenPictures::Job;
-    s.controls.reserve(pictures);
+    s.controlLengths.reserve(pictures);
     s.jobs.reserve(2 + work.size() + pictures * 2);
     s.jobs.append(Job{Job::Begin, nullptr, nullptr, 0, 0, false});
     for (int n = 0; n < work.size(); ++n) {
@@ -335,10 +343,14 @@ void CompileThrd::storeScreenPictures(ScreenPictures &s)
 {
     CompilePictures store(doc(), result());
     store.storeSheet(s.screen, s.sheet);
-    for (const QByteArray &picture : std::as_const(s.controls))
-        store.storeControl(s.screen, picture);
+    qsizetype at = 0;
+    for (const int length : std::as_const(s.controlLengths)) {
+        store.storeControl(s.screen, QByteArray::fromRawData(s.controlBytes.constData() + at, length));
+        at += length;
+    }
     s.sheet.clear();
-    s.controls.clear();
+    s.controlBytes.clear();
+    s.controlLengths.clear();
 }
 
 const QList<QItemGroup *> &CompileThrd::screenControls(const ScreenPictures &s) { return s.order; }

@@ -208,7 +208,7 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         calls += record;
     }
     if (!calls.isEmpty()) {
-        if (controlParaBytes.isEmpty() && controlParaRefusal.isEmpty())
+        if (controlParaRefusal.isEmpty())
             controlParaRefusal = sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
                                      .arg(CompileFiles::ControlPara);
         controlParaBytes += calls;

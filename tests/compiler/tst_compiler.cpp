@@ -34,6 +34,7 @@ private slots:
     void stopWithScreensAheadLeavesEveryScreenShown();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
+    void aRefusedRecordFileNamesThisCompilesFirstRecord();
     void failedCompileKeepsTheEarlierFolder();
     void oldPlatformStoresRawPicturesPerScreen();
     void theWindowsCompileActionCompiles();
@@ -467,6 +468,9 @@ void TstCompiler::failuresStopTheCompile_data()
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
     QTest::newRow("control record unwritable") << "record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
+    // ControlPara.dat is written whole: its first record names what could not be written.
+    QTest::newRow("a later control record unwritable") << "later record" << "画面画面1的控件测试控件的记录未能写入，编译失败...";
+    QTest::newRow("macro call record unwritable") << "call" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
 void TstCompiler::failuresStopTheCompile()
@@ -507,6 +511,21 @@ void TstCompiler::failuresStopTheCompile()
             QFile::remove(target);
             QDir().mkpath(target);
         };
+    } else if (setup == QLatin1String("later record") || setup == QLatin1String("call")) {
+        if (setup == QLatin1String("call")) {
+            // A library needs no build: the call alone is the screen's record.
+            macro.isMacro = false;
+            macro.bCompiled = true;
+            f.project.macros << macro;
+            MacroTrigger call;
+            call.sMacroName = QStringLiteral("m1");
+            f.project.sceneList.first()->macroTriggers = {call};
+        } else {
+            f.addControl(f.project.sceneList.first(), 12, QRectF(0, 0, 10, 10), Qt::red);
+        }
+        FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        const QString target = f.file(QStringLiteral("ControlPara.dat"));
+        c->onCompile = [target] { QDir().mkpath(target); };
     } else if (setup == QLatin1String("load")) {
         // The compile writes into a fresh folder: the obstacle is planted while it runs.
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
@@ -538,6 +557,24 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
     }
     QVERIFY(f.project.needsCompile);
+}
+
+// A compile that cannot write ControlPara.dat names its own first record, not the first
+// record of the compile before it.
+void TstCompiler::aRefusedRecordFileNamesThisCompilesFirstRecord()
+{
+    CompileFixture f;
+    FakeControl *early = f.addControl(f.addScene(QStringLiteral("画面1")), 12, QRectF(0, 0, 10, 10), Qt::red);
+    FakeControl *later = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    delete early;
+    const QString target = f.file(QStringLiteral("ControlPara.dat"));
+    later->onCompile = [target] { QDir().mkpath(target); };
+    QVERIFY(f.compile());
+    QVERIFY(!f.succeeded());
+    QVERIFY2(f.rows().contains(QStringLiteral("画面画面2的控件测试控件的记录未能写入，编译失败...")),
+             qPrintable(f.rows().join('\n')));
 }
 
 namespace {
