@@ -260,6 +260,7 @@ bool CompileThrd::compileProject()
     sheetParaBytes.clear();
     controlParaBytes.clear();
     controlParaRefusal.clear();
+    controlParaMade = false;
     std::fill(std::begin(addrCounts), std::end(addrCounts), quint8(0));
 
     const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
@@ -323,7 +324,7 @@ bool CompileThrd::compileProject()
         if (!compileScreenAddrList(i))
             return false;
     }
-    if (!writeControlPara())
+    if (!writeControlPara(true))
         return false;
     post([gui = project.gui] { gui->writeLogoBitmap(); });
     if (!syncGui())

@@ -12,7 +12,7 @@
 #include "controls/screentargets.h"
 #include "format/controlpara.h"
 #include "format/sheetpara.h"
-#include "core/safewrite.h"
+#include "core/filewrite.h"
 #include "core/gbtext.h"
 #include "core/globals.h"
 #include "core/lebuffer.h"
@@ -82,9 +82,9 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &c
                                        + QStringLiteral("] ") + text,
                                 type});
     };
-    // The records join those of the screens before; ControlPara.dat is written whole once
-    // the screens are compiled (writeControlPara): a file opened, grown and closed for each
-    // screen cost the compile thread more than the records themselves.
+    // The records join those not yet in ControlPara.dat, which grows by batches
+    // (writeControlPara): a file opened, grown and closed for each screen cost the compile
+    // thread more than the records themselves.
     QByteArray &records = controlParaBytes;
     int stoppedAt = -1;
     bool unwritten = false;
@@ -118,7 +118,9 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &c
             note(n, sceneTr("超出画面", "Beyond the screen"), MSG_WARNING);
     }
     ControlRecords::collectInto(nullptr);
-
+    // Each control's messages wait for its record: none when the file refused the records.
+    if (!writeControlPara(false))
+        return false;
     for (const Message &m : std::as_const(messages)) {
         post([gui = project.gui, text = m.text, type = m.type, control = controls.at(m.control), located] {
             gui->locatedMessage(text, type, control, located);
@@ -138,16 +140,23 @@ QString CompileThrd::recordRefusal(const QString &screen, const QString &control
         .arg(screen, control);
 }
 
-bool CompileThrd::writeControlPara()
+bool CompileThrd::writeControlPara(bool all)
 {
-    // No record, no file, as when the records were appended screen by screen.
-    if (controlParaBytes.isEmpty())
+    // The first records make the file at once; then a batch waits for enough records, so a
+    // compile of thousands appends a few times, and none of it is synced to the disk on the
+    // way to the end of the run.
+    constexpr qsizetype kBatch = 64 * 1024;
+    if (controlParaBytes.isEmpty() || (!all && controlParaMade && controlParaBytes.size() < kBatch))
         return true;
-    QString error;
-    if (safeWriteFile(CompileFiles::path(CompileFiles::ControlPara), controlParaBytes, &error))
-        return true;
-    fail(controlParaRefusal);
-    return false;
+    if (!writeBytesToFile(controlParaBytes.constData(), int(controlParaBytes.size()),
+                          CompileFiles::path(CompileFiles::ControlPara), false)) {
+        fail(controlParaRefusal);
+        return false;
+    }
+    controlParaMade = true;
+    controlParaBytes.truncate(0);
+    controlParaRefusal.clear();
+    return true;
 }
 
 bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
@@ -212,6 +221,8 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
             controlParaRefusal = sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
                                      .arg(CompileFiles::ControlPara);
         controlParaBytes += calls;
+        if (!writeControlPara(false))
+            return false;
     }
 
     QByteArray sheet(SHEET_RECORD_SIZE, '\0');

@@ -468,8 +468,8 @@ void TstCompiler::failuresStopTheCompile_data()
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
     QTest::newRow("control record unwritable") << "record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
-    // ControlPara.dat is written whole: its first record names what could not be written.
-    QTest::newRow("a later control record unwritable") << "later record" << "画面画面1的控件测试控件的记录未能写入，编译失败...";
+    // ControlPara.dat grows by batches: the first record the file refuses is named.
+    QTest::newRow("a later control record unwritable") << "later record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
     QTest::newRow("macro call record unwritable") << "call" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
@@ -512,20 +512,24 @@ void TstCompiler::failuresStopTheCompile()
             QDir().mkpath(target);
         };
     } else if (setup == QLatin1String("later record") || setup == QLatin1String("call")) {
+        // The first screen's records make the file; those after wait for a batch.
+        f.addControl(f.project.sceneList.first(), 12, QRectF(0, 0, 10, 10), Qt::red);
         if (setup == QLatin1String("call")) {
-            // A library needs no build: the call alone is the screen's record.
+            // A library needs no build: the call alone is the record after the control's.
             macro.isMacro = false;
             macro.bCompiled = true;
             f.project.macros << macro;
             MacroTrigger call;
             call.sMacroName = QStringLiteral("m1");
             f.project.sceneList.first()->macroTriggers = {call};
-        } else {
-            f.addControl(f.project.sceneList.first(), 12, QRectF(0, 0, 10, 10), Qt::red);
         }
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        f.addControl(f.addScene(QStringLiteral("画面3")), 12, QRectF(0, 0, 10, 10), Qt::red);
         const QString target = f.file(QStringLiteral("ControlPara.dat"));
-        c->onCompile = [target] { QDir().mkpath(target); };
+        c->onCompile = [target] {
+            QFile::remove(target);
+            QDir().mkpath(target);
+        };
     } else if (setup == QLatin1String("load")) {
         // The compile writes into a fresh folder: the obstacle is planted while it runs.
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
@@ -559,22 +563,32 @@ void TstCompiler::failuresStopTheCompile()
     QVERIFY(f.project.needsCompile);
 }
 
-// A compile that cannot write ControlPara.dat names its own first record, not the first
-// record of the compile before it.
+// A compile that ControlPara.dat refuses names its own first record, and a compile after a
+// failed one writes only its own records.
 void TstCompiler::aRefusedRecordFileNamesThisCompilesFirstRecord()
 {
     CompileFixture f;
     FakeControl *early = f.addControl(f.addScene(QStringLiteral("画面1")), 12, QRectF(0, 0, 10, 10), Qt::red);
     FakeControl *later = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+    const QString target = f.file(QStringLiteral("ControlPara.dat"));
+    const auto obstacle = [target] {
+        QFile::remove(target);
+        QDir().mkpath(target);
+    };
+    const auto refused = [&f](const QString &screen) {
+        return f.rows().contains(QStringLiteral("画面%1的控件测试控件的记录未能写入，编译失败...").arg(screen));
+    };
+    early->onCompile = obstacle;
+    QVERIFY(f.compile());
+    QVERIFY2(refused(QStringLiteral("画面1")), qPrintable(f.rows().join('\n')));
+    delete early;
+    later->onCompile = obstacle;
+    QVERIFY(f.compile());
+    QVERIFY2(refused(QStringLiteral("画面2")) && !refused(QStringLiteral("画面1")), qPrintable(f.rows().join('\n')));
+    later->onCompile = nullptr;
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
-    delete early;
-    const QString target = f.file(QStringLiteral("ControlPara.dat"));
-    later->onCompile = [target] { QDir().mkpath(target); };
-    QVERIFY(f.compile());
-    QVERIFY(!f.succeeded());
-    QVERIFY2(f.rows().contains(QStringLiteral("画面画面2的控件测试控件的记录未能写入，编译失败...")),
-             qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), 640);
 }
 
 namespace {
