@@ -315,6 +315,13 @@ void TstCompilePieces::picturesAreWhatTheSceneDrawsOfTheirItems()
                  }),
                  alone.at(i));
     }
+    // No control, nothing drawn.
+    QImage clear(target, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    QCOMPARE(drawn([&](QPainter *p) {
+                 SceneAccess::renderAlone(&scene, nullptr, p, QRectF(QPointF(), target), source);
+             }),
+             clear);
     SceneAccess::endRenders(&scene);
     QVERIFY(partAid->isVisible());
     QVERIFY(guide->isVisible());
