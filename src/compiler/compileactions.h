@@ -50,9 +50,8 @@ signals:
 
 private:
     QObject *receiver() override { return this; }
-    QImage beginScreenRenders(int screenIndex) override { return pictures.beginScreenRenders(screenIndex); }
-    void showForRender(QItemGroup *item, bool on) override { pictures.showForRender(item, on); }
-    QImage renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) override
+    QByteArray beginScreenRenders(int screenIndex) override { return pictures.beginScreenRenders(screenIndex); }
+    QByteArray renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) override
     {
         return pictures.renderControl(item, screenIndex, controlIndex, grow);
     }

@@ -27,22 +27,20 @@ namespace {
 
 constexpr LangPick pickCompilepictures("CompilePictures");
 
-QImage renderScene(QGraphicsScene *scene, const QRectF &target, const QRectF &source, int w, int h)
+QImage newImage(int w, int h)
 {
     if (w <= 0 || h <= 0)
         return QImage();
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    if (image.isNull())
-        return image;
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    scene->render(&painter, target, source, Qt::IgnoreAspectRatio);
+    if (!image.isNull())
+        image.fill(Qt::transparent);
     return image;
 }
 
-// The images kept between the renders of a compile, drawn over again (GUI thread only):
-// the backgrounds the compile thread has stored, and one image per small control size.
-QList<QImage> &freeSheets()
+// The images kept between the renders of a compile and drawn over again (GUI thread only):
+// the backgrounds, and one image per small control size. A fresh image would cost its pages
+// and its paint engine for each of thousands of pictures.
+QList<QImage> &keptSheets()
 {
     static QList<QImage> sheets;
     return sheets;
@@ -54,51 +52,42 @@ QHash<quint64, QImage> &keptControlImages()
     return kept;
 }
 
-// A screen's background, drawn into one the compile thread has given back when one of its
-// size is free: a fresh one would cost its pages and its paint engine for each screen.
-QImage renderSheet(QGraphicsScene *scene, const QRectF &source, int w, int h)
-{
-    QList<QImage> &sheets = freeSheets();
-    for (qsizetype i = 0; w > 0 && h > 0 && i < sheets.size(); ++i) {
-        if (sheets.at(i).width() == w && sheets.at(i).height() == h) {
-            QImage image = sheets.takeAt(i);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            scene->render(&painter, QRectF(0, 0, w, h), source, Qt::IgnoreAspectRatio);
-            return image;
-        }
-    }
-    return renderScene(scene, QRectF(0, 0, w, h), source, w, h);
-}
-
-// A control's picture. Screens have thousands of small ones: each is drawn into an image
-// kept for its size, whose paint engine lives on, and handed over as a plain copy, which
-// costs one allocation to make and one to free instead of an engine built and torn down.
-// The GUI thread alone renders.
-QImage renderControlPicture(QGraphicsScene *scene, const QRectF &source, int w, int h)
+// An image of w x h to draw a picture into: a kept one cleared, or a new one.
+QImage &imageFor(int w, int h, bool sheet, QImage &fresh)
 {
     constexpr int kKeptPixels = 128 * 128;
     constexpr int kKeptSizes = 64;
-    if (w <= 0 || h <= 0 || qint64(w) * h > kKeptPixels)
-        return renderScene(scene, QRectF(0, 0, w, h), source, w, h);
-    QHash<quint64, QImage> &kept = keptControlImages();
-    const quint64 key = (quint64(quint32(w)) << 32) | quint32(h);
-    auto it = kept.find(key);
-    if (it == kept.end()) {
+    constexpr int kKeptSheets = 4;
+    if (w <= 0 || h <= 0) {
+        fresh = QImage();
+        return fresh;
+    }
+    if (sheet) {
+        QList<QImage> &sheets = keptSheets();
+        for (QImage &image : sheets) {
+            if (image.width() == w && image.height() == h) {
+                image.fill(Qt::transparent);
+                return image;
+            }
+        }
+        if (sheets.size() < kKeptSheets) {
+            sheets.append(newImage(w, h));
+            return sheets.last();
+        }
+    } else if (qint64(w) * h <= kKeptPixels) {
+        QHash<quint64, QImage> &kept = keptControlImages();
+        const quint64 key = (quint64(quint32(w)) << 32) | quint32(h);
+        auto it = kept.find(key);
+        if (it != kept.end()) {
+            it->fill(Qt::transparent);
+            return *it;
+        }
         if (kept.size() >= kKeptSizes)
             kept.clear();
-        QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-        if (image.isNull())
-            return image;
-        it = kept.insert(key, image);
+        return *kept.insert(key, newImage(w, h));
     }
-    QImage &image = it.value();
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        scene->render(&painter, QRectF(0, 0, w, h), source, Qt::IgnoreAspectRatio);
-    }
-    return image.copy();
+    fresh = newImage(w, h);
+    return fresh;
 }
 
 } // namespace
@@ -146,52 +135,51 @@ bool CompilePictures::isArcDonut(QGraphicsItem *item)
     return facts.chartType == 3 && !facts.donutFullCircle;
 }
 
-QImage CompilePictures::beginScreenRenders(int index)
+QByteArray CompilePictures::packed(const QImage &image) const
+{
+    if (image.isNull())
+        return QByteArray();
+    const QByteArray raw = imageToRgb565(image);
+    return project.isNewPlatformModel() ? compressPicture(raw) : raw;
+}
+
+QByteArray CompilePictures::beginScreenRenders(int index)
 {
     if (index < 0 || index >= project.sceneList.size())
-        return QImage();
+        return QByteArray();
     VtlDrawScene *scene = project.sceneList.at(index);
     const QRectF rect = SceneAccess::screenRect(scene);
     const int w = int(rect.width());
     const int h = int(rect.height());
     const int languages = project.systemParams ? project.systemParams->nLanguageCount : 1;
-    SceneAccess::hideForRender(scene, [languages](QGraphicsItem *item) {
-        return CompileOrder::isSeparateControl(item, languages);
-    });
-    const QImage image = renderSheet(scene, QRectF(0, 0, rect.width(), rect.height()), w, h);
-    // The controls stay hidden: the rest of the screen joins them for the control renders.
-    SceneAccess::beginControlRenders(scene);
-    return image;
+    SceneAccess::beginRenders(scene);
+    QImage fresh;
+    QImage &image = imageFor(w, h, true, fresh);
+    if (!image.isNull()) {
+        QPainter painter(&image);
+        SceneAccess::renderBackground(scene, &painter, QRectF(0, 0, w, h), QRectF(0, 0, rect.width(), rect.height()),
+                                      [languages](QGraphicsItem *item) {
+                                          return CompileOrder::isSeparateControl(item, languages);
+                                      });
+    }
+    return packed(image);
 }
 
-void CompilePictures::recycleSheet(QImage image)
+void CompilePictures::storeSheet(int index, const QByteArray &picture)
 {
-    // As many as the screens rendered ahead of the compile thread: more are never asked for.
-    constexpr int kFreeSheets = 4;
-    if (!image.isNull() && image.format() == QImage::Format_ARGB32_Premultiplied && freeSheets().size() < kFreeSheets)
-        freeSheets().append(std::move(image));
-}
-
-void CompilePictures::storeSheet(int index, const QImage &image)
-{
-    if (image.isNull()) {
+    if (picture.isEmpty()) {
         qDebug() << "writeSheetBitmap pixmap.isNull()";
         return;
     }
-    const QByteArray raw = imageToRgb565(image);
-    if (project.isNewPlatformModel()) {
-        const QByteArray packed = compressPicture(raw);
-        result.sheetPictureLength[index] = quint32(packed.size());
-        result.compileState.pictures.sheet += packed;
-    } else {
-        result.compileState.pictures.sheet += raw;
-    }
+    if (project.isNewPlatformModel())
+        result.sheetPictureLength[index] = quint32(picture.size());
+    result.compileState.pictures.sheet += picture;
 }
 
-QImage CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
+QByteArray CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
 {
     if (!item || i < 0 || i >= SHEET_SCREEN_LIMIT || n < 0 || n >= SHEET_CONTROL_LIMIT)
-        return QImage();
+        return QByteArray();
     const CompileState &state = result.compileState;
     QRectF rect = state.controlPictureRects.at(i * SHEET_CONTROL_LIMIT + n);
     if (grow) {
@@ -211,32 +199,28 @@ QImage CompilePictures::renderControl(QItemGroup *item, int i, int n, bool grow)
     const int H = quint16(int(rect.height() + 0.5));
     const int X = quint16(int(rect.x() + 0.5));
     const int Y = quint16(int(rect.y() + 0.5));
-    QImage image;
-    if (QGraphicsScene *scene = item->scene()) {
-        // The control alone shows (beginControlRenders); an open donut is drawn over what
-        // lies beneath it.
-        const auto render = [&] { image = renderControlPicture(scene, QRectF(X, Y, W, H), W, H); };
+    QImage fresh;
+    QImage &image = imageFor(W, H, false, fresh);
+    if (QGraphicsScene *scene = item->scene(); scene && !image.isNull()) {
+        QPainter painter(&image);
+        // The control alone shows; an open donut is drawn over what lies beneath it.
         if (isArcDonut(item))
-            SceneAccess::renderWithAllShown(scene, render);
+            SceneAccess::renderAll(scene, &painter, QRectF(0, 0, W, H), QRectF(X, Y, W, H));
         else
-            render();
-    } else if (W > 0 && H > 0) {
-        image = QImage(W, H, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+            SceneAccess::renderAlone(scene, item, &painter, QRectF(0, 0, W, H), QRectF(X, Y, W, H));
     }
-    return image;
+    return packed(image);
 }
 
-void CompilePictures::storeControl(int i, const QImage &image)
+void CompilePictures::storeControl(int i, const QByteArray &picture)
 {
     if (i < 0 || i >= SHEET_SCREEN_LIMIT)
         return;
-    if (image.isNull()) {
+    if (picture.isEmpty()) {
         qDebug() << "RenderWidget pixmap.isNull()";
         return;
     }
     CompileState &state = result.compileState;
-    const QByteArray raw = imageToRgb565(image);
     if (project.isNewPlatformModel()) {
         quint32 &count = state.controlPictureCount[i];
         if (count >= PICLEN_CHUNKS_MAX) {
@@ -244,26 +228,19 @@ void CompilePictures::storeControl(int i, const QImage &image)
                                         "More than 1000 control pictures on one screen, compile failed...");
             return;
         }
-        const QByteArray packed = compressPicture(raw);
-        result.controlPictureLengthSum[i] += quint32(packed.size());
-        state.controlPictureLength[i * PICLEN_CHUNKS_MAX + int(count)] = quint32(packed.size());
+        result.controlPictureLengthSum[i] += quint32(picture.size());
+        state.controlPictureLength[i * PICLEN_CHUNKS_MAX + int(count)] = quint32(picture.size());
         ++count;
-        state.pictures.control += packed;
+        state.pictures.control += picture;
     } else {
-        state.pictures.controlOf[i] += raw;
+        state.pictures.controlOf[i] += picture;
     }
-}
-
-void CompilePictures::showForRender(QItemGroup *item, bool on)
-{
-    if (item)
-        SceneAccess::showForRender(item->scene(), item, on);
 }
 
 void CompilePictures::endControlRenders(int index)
 {
     if (index >= 0 && index < project.sceneList.size())
-        SceneAccess::restoreAfterRender(project.sceneList.at(index));
+        SceneAccess::endRenders(project.sceneList.at(index));
 }
 
 void CompilePictures::writeLogoBitmap()
@@ -273,17 +250,20 @@ void CompilePictures::writeLogoBitmap()
         const QRectF rect = SceneAccess::screenRect(scene);
         const int w = int(rect.width());
         const int h = int(rect.height());
-        const QImage image = renderScene(scene, QRectF(0, 0, w, h), rect, w, h);
+        QImage image = newImage(w, h);
         if (image.isNull()) {
             qDebug() << "writeSheetBitmap pixmap.isNull()";
         } else {
-            const QByteArray raw = imageToRgb565(image);
-            result.compileState.pictures.logo = project.isNewPlatformModel() ? compressPicture(raw) : raw;
+            {
+                QPainter painter(&image);
+                scene->render(&painter, QRectF(0, 0, w, h), rect, Qt::IgnoreAspectRatio);
+            }
+            result.compileState.pictures.logo = packed(image);
             result.compileState.pictures.logoWritten = true;
         }
     }
     // The last screen's pictures came back before this: the compile's renders are over.
-    freeSheets().clear();
+    keptSheets().clear();
     keptControlImages().clear();
     QFile::remove(marker);
 }

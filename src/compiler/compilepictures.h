@@ -16,26 +16,23 @@ class CompilePictures
 public:
     CompilePictures(Project &project, CompileResult &result) : project(project), result(result) {}
 
+    // Each picture comes back as the panel's bytes, made on the GUI thread right after its
+    // render, while the image is in that core's cache: the compile thread only stores them.
     // The background of scene index (the scene without its separately compiled controls),
-    // then the renders of its controls begin: until endControlRenders only the control shown
-    // by showForRender is drawn.
-    QImage beginScreenRenders(int index);
-    void showForRender(QItemGroup *item, bool on);
+    // then the renders of its controls begin, each control drawn alone (renderControl);
+    // endControlRenders ends them.
+    QByteArray beginScreenRenders(int index);
     void endControlRenders(int index);
     // One picture of control n of screen i in its present state; grow adds the margin the
     // panel draws a frame or an arc in.
-    QImage renderControl(QItemGroup *item, int i, int n, bool grow);
+    QByteArray renderControl(QItemGroup *item, int i, int n, bool grow);
     // The start (logo) screen, then the marker the compile thread waits on goes.
     void writeLogoBitmap();
 
-    // Not in the GUI thread's way: what the renders made, stored in screen order (a null
+    // Not in the GUI thread's way: what the renders made, stored in screen order (an empty
     // picture, a render that had no size, stores nothing).
-    void storeSheet(int index, const QImage &image);
-    void storeControl(int i, const QImage &image);
-
-    // A background the compile thread has stored, given back (on the GUI thread) to be drawn
-    // over for a later screen of its size.
-    static void recycleSheet(QImage image);
+    void storeSheet(int index, const QByteArray &picture);
+    void storeControl(int i, const QByteArray &picture);
 
     static QByteArray imageToRgb565(const QImage &image);
     static QByteArray compressPicture(const QByteArray &raw);
@@ -43,6 +40,9 @@ public:
     static bool isArcDonut(QGraphicsItem *item);
 
 private:
+    // RGB565, LZO1X-1 compressed for the new platform; empty for a null image.
+    QByteArray packed(const QImage &image) const;
+
     Project &project;
     CompileResult &result;
 };

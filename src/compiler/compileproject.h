@@ -1,11 +1,11 @@
 #pragma once
 #include "core/msgtype.h"
 
+#include <QByteArray>
 #include <QString>
 
 class Project;
 class QGraphicsItem;
-class QImage;
 class QItemGroup;
 class QObject;
 struct CompileResult;
@@ -20,11 +20,10 @@ public:
     virtual QObject *receiver() = 0;
 
     // --- pictures: rendered here, stored by the compile thread (CompilePictures) ---
-    // A screen's pictures: begin renders the background and hides the whole screen, each
-    // control is shown around its own state changes and renders, end shows the screen again.
-    virtual QImage beginScreenRenders(int screenIndex) = 0;
-    virtual void showForRender(QItemGroup *item, bool on) = 0;
-    virtual QImage renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) = 0;
+    // A screen's pictures, each as the panel's bytes: begin renders the background, each
+    // control is drawn alone around its own state changes, end closes the screen's renders.
+    virtual QByteArray beginScreenRenders(int screenIndex) = 0;
+    virtual QByteArray renderControl(QItemGroup *item, int screenIndex, int controlIndex, bool grow) = 0;
     virtual void endControlRenders(int screenIndex) = 0;
     virtual void writeLogoBitmap() = 0;
     // The control shows state and language for the pictures that follow.

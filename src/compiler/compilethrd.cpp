@@ -258,6 +258,9 @@ bool CompileThrd::compileProject()
     state.pictures.clear();
     addrParaRows.clear();
     sheetParaBytes.clear();
+    controlParaBytes.clear();
+    controlParaRefusal.clear();
+    controlParaMade = false;
     std::fill(std::begin(addrCounts), std::end(addrCounts), quint8(0));
 
     const QString marker = AppPaths::inProgramFolder(QStringLiteral("gSingle"));
@@ -273,10 +276,13 @@ bool CompileThrd::compileProject()
     firstOfName.reserve(sceneCount);
     for (int i = sceneCount - 1; i >= 0; --i)
         firstOfName.insert(SceneAccess::name(doc().sceneList.at(i)), i);
-    // Two screens are asked ahead: the GUI thread finds the next one waiting whenever it has
-    // rendered one, while this thread stores a screen's pictures and compiles its records.
+    // Three screens are asked ahead: the GUI thread finds the next one waiting whenever it has
+    // rendered one, while this thread stores a screen's pictures and compiles its records, even
+    // when a busy machine wakes this thread late. More would queue the compile's messages, and
+    // a close, behind more renders.
+    constexpr int kAhead = 3;
     std::deque<std::shared_ptr<ScreenPictures>> ahead;
-    for (int i = 0; i < qMin(2, sceneCount); ++i)
+    for (int i = 0; i < qMin(kAhead, sceneCount); ++i)
         ahead.push_back(requestScreenPictures(i));
     // Requests still waiting when the run leaves are not rendered.
     const auto dropAhead = qScopeGuard([&ahead] {
@@ -302,8 +308,8 @@ bool CompileThrd::compileProject()
             });
             return false;
         }
-        if (i + 2 < sceneCount)
-            ahead.push_back(requestScreenPictures(i + 2));
+        if (i + kAhead < sceneCount)
+            ahead.push_back(requestScreenPictures(i + kAhead));
         storeScreenPictures(*pictures);
         if (!state.pictureFailure.isEmpty()) {
             fail(state.pictureFailure);
@@ -318,6 +324,8 @@ bool CompileThrd::compileProject()
         if (!compileScreenAddrList(i))
             return false;
     }
+    if (!writeControlPara(true))
+        return false;
     post([gui = project.gui] { gui->writeLogoBitmap(); });
     if (!syncGui())
         return false;

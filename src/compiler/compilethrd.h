@@ -70,6 +70,9 @@ public:
     // locates it, and the compile stops: the panel would show another screen.
     bool checkScreenTargets();
     bool compileScene(VtlDrawScene *scene, int screenIndex);
+    // ControlPara.dat: the screens' control records and macro calls, appended by batches and
+    // at the end (all); records the file refuses fail the compile naming the first of them.
+    bool writeControlPara(bool all);
     // The panel reads one fixed area of control records and refuses a project with more:
     // the compile stops with the count and the limit instead of writing such a folder.
     bool checkControlArea();
@@ -145,5 +148,9 @@ private:
     QAtomicInt stopRequested;
     QByteArray addrParaRows;     // rows of AddrPara.dat after its count table
     QByteArray sheetParaBytes;
+    QByteArray controlParaBytes;  // records not yet in ControlPara.dat
+    QString controlParaRefusal;   // what they fail with when the file refuses them
+    bool controlParaMade = false;
+    static QString recordRefusal(const QString &screen, const QString &control);
     bool runSucceeded = false;
 };

@@ -190,7 +190,7 @@ struct CompileThrd::ScreenPictures
     // What the GUI thread does for the screen, in order, and what it renders.
     struct Job
     {
-        enum Op { Begin, Ensure, Show, Hide, State, Picture, Render, End } op;
+        enum Op { Begin, Ensure, State, Picture, Render, End } op;
         QItemGroup *control;
         ControlPictureSource *source;
         int a;        // state, ensure flag, or the control's index for a render
@@ -198,8 +198,12 @@ struct CompileThrd::ScreenPictures
         bool grow;
     };
     QVector<Job> jobs;
-    QImage sheet;
-    QVector<QImage> controls;
+    // The pictures as the panel's bytes, made on the GUI thread: the background, and the
+    // controls' pictures one after the other with their lengths (0 for a render that had no
+    // size), which the compile thread frees at once instead of one by one.
+    QByteArray sheet;
+    QByteArray controlBytes;
+    QVector<int> controlLengths;
     std::shared_ptr<GuiRequest> rendered;
 
     void render(CompileGui *gui)
@@ -208,11 +212,14 @@ struct CompileThrd::ScreenPictures
             switch (job.op) {
             case Job::Begin: sheet = gui->beginScreenRenders(screen); break;
             case Job::Ensure: job.source->ensureLanguageEntries(job.a, job.b); break;
-            case Job::Show: gui->showForRender(job.control, true); break;
-            case Job::Hide: gui->showForRender(job.control, false); break;
             case Job::State: gui->changeItemState(job.control, job.a, job.b); break;
             case Job::Picture: gui->changeItemPicture(job.control, job.a, job.b); break;
-            case Job::Render: controls.append(gui->renderControl(job.control, screen, job.a, job.grow)); break;
+            case Job::Render: {
+                const QByteArray picture = gui->renderControl(job.control, screen, job.a, job.grow);
+                controlLengths.append(int(picture.size()));
+                controlBytes += picture;
+                break;
+            }
             case Job::End: gui->endControlRenders(screen); break;
             }
         }
@@ -291,15 +298,14 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
     // The screen's pictures in one request: the background, then each control alone in each
     // of its states.
     using Job = ScreenPictures::Job;
-    s.controls.reserve(pictures);
-    s.jobs.reserve(2 + work.size() * 3 + pictures * 2);
+    s.controlLengths.reserve(pictures);
+    s.jobs.reserve(2 + work.size() + pictures * 2);
     s.jobs.append(Job{Job::Begin, nullptr, nullptr, 0, 0, false});
     for (int n = 0; n < work.size(); ++n) {
         const Pictures &p = work.at(n);
         QItemGroup *control = p.control;
         if (p.ensure)
             s.jobs.append(Job{Job::Ensure, control, p.source, p.ensureFlag, languages, false});
-        s.jobs.append(Job{Job::Show, control, nullptr, 0, 0, false});
         for (const Request &q : p.requests) {
             if (q.op == Request::All)
                 s.jobs.append(Job{Job::State, control, nullptr, q.a, q.b, false});
@@ -308,7 +314,6 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
             else
                 s.jobs.append(Job{Job::Render, control, nullptr, n, 0, q.grow});
         }
-        s.jobs.append(Job{Job::Hide, control, nullptr, 0, 0, false});
     }
     s.jobs.append(Job{Job::End, nullptr, nullptr, 0, 0, false});
     // Held by the request itself: a stopped compile leaves before the GUI thread is done.
@@ -338,13 +343,14 @@ void CompileThrd::storeScreenPictures(ScreenPictures &s)
 {
     CompilePictures store(doc(), result());
     store.storeSheet(s.screen, s.sheet);
-    for (const QImage &image : std::as_const(s.controls))
-        store.storeControl(s.screen, image);
-    // The pictures are the panel's bytes now. Their memory goes back to the thread that made
-    // it: freed here, each free would wait for the GUI thread's allocator.
-    post([sheet = std::exchange(s.sheet, QImage()), controls = std::exchange(s.controls, {})]() mutable {
-        CompilePictures::recycleSheet(std::exchange(sheet, QImage()));
-    });
+    qsizetype at = 0;
+    for (const int length : std::as_const(s.controlLengths)) {
+        store.storeControl(s.screen, QByteArray::fromRawData(s.controlBytes.constData() + at, length));
+        at += length;
+    }
+    s.sheet.clear();
+    s.controlBytes.clear();
+    s.controlLengths.clear();
 }
 
 const QList<QItemGroup *> &CompileThrd::screenControls(const ScreenPictures &s) { return s.order; }

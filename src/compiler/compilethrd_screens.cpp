@@ -1,5 +1,5 @@
-// The screen compile: every separately compiled control appends its record to
-// ControlPara.dat, then each screen macro call, then the scene's record of SheetPara.dat.
+// The screen compile: the record of every separately compiled control joins ControlPara.dat,
+// then each screen macro call, then the scene's record joins SheetPara.dat.
 #include "compiler/compilethrd.h"
 
 #include "compiler/compileresult.h"
@@ -82,11 +82,10 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &c
                                        + QStringLiteral("] ") + text,
                                 type});
     };
-    // The screen's records are collected and written at once; each control's messages wait
-    // for its record, so a write that fails reports what the control-by-control writes did.
-    QByteArray records;
-    records.reserve(controls.size() * CONTROL_RECORD_SIZE);
-    QVector<int> recordEnds;
+    // The records join those not yet in ControlPara.dat, which grows by batches
+    // (writeControlPara): a file opened, grown and closed for each screen cost the compile
+    // thread more than the records themselves.
+    QByteArray &records = controlParaBytes;
     int stoppedAt = -1;
     bool unwritten = false;
     ControlRecords::collectInto(&records);
@@ -94,7 +93,9 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &c
         QItemGroup *control = controls.at(n);
         const int errorsBefore = errorCount;
         control->compileItem(screenIndex, &errorCount, n);
-        recordEnds.append(int(records.size()));
+        // A file that cannot be written refuses every record of it: the first one names it.
+        if (controlParaRefusal.isEmpty() && !records.isEmpty())
+            controlParaRefusal = recordRefusal(sceneName, control->typeName());
         // A control whose record did not reach the file counts one error.
         if (errorCount != errorsBefore) {
             stoppedAt = n;
@@ -117,32 +118,45 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &c
             note(n, sceneTr("超出画面", "Beyond the screen"), MSG_WARNING);
     }
     ControlRecords::collectInto(nullptr);
-
-    const QString file = CompileFiles::path(CompileFiles::ControlPara);
-    int failed = -1;
-    if (!records.isEmpty() && !writeBytesToFile(records.constData(), int(records.size()), file, false)) {
-        // Nothing of it was kept: written again control by control, the first refused names
-        // the control.
-        for (int n = 0, from = 0; n < recordEnds.size() && failed < 0; from = recordEnds.at(n++)) {
-            const int size = recordEnds.at(n) - from;
-            if (size > 0 && !writeBytesToFile(records.constData() + from, size, file, false))
-                failed = n;
-        }
-    }
+    // Each control's messages wait for its record: none when the file refused the records.
+    if (!writeControlPara(false))
+        return false;
     for (const Message &m : std::as_const(messages)) {
-        if (failed >= 0 && m.control >= failed)
-            break;
         post([gui = project.gui, text = m.text, type = m.type, control = controls.at(m.control), located] {
             gui->locatedMessage(text, type, control, located);
         });
     }
-    if (failed >= 0 || unwritten) {
-        fail(sceneTr("画面%1的控件%2的记录未能写入，编译失败...",
-                     "The record of control %2 of screen %1 could not be written, compile failed...")
-                 .arg(sceneName, controls.at(failed >= 0 ? failed : stoppedAt)->typeName()));
+    if (unwritten) {
+        fail(recordRefusal(sceneName, controls.at(stoppedAt)->typeName()));
         return false;
     }
     return stoppedAt < 0;
+}
+
+QString CompileThrd::recordRefusal(const QString &screen, const QString &control)
+{
+    return sceneTr("画面%1的控件%2的记录未能写入，编译失败...",
+                   "The record of control %2 of screen %1 could not be written, compile failed...")
+        .arg(screen, control);
+}
+
+bool CompileThrd::writeControlPara(bool all)
+{
+    // The first records make the file at once; then a batch waits for enough records, so a
+    // compile of thousands appends a few times, and none of it is synced to the disk on the
+    // way to the end of the run.
+    constexpr qsizetype kBatch = 64 * 1024;
+    if (controlParaBytes.isEmpty() || (!all && controlParaMade && controlParaBytes.size() < kBatch))
+        return true;
+    if (!writeBytesToFile(controlParaBytes.constData(), int(controlParaBytes.size()),
+                          CompileFiles::path(CompileFiles::ControlPara), false)) {
+        fail(controlParaRefusal);
+        return false;
+    }
+    controlParaMade = true;
+    controlParaBytes.truncate(0);
+    controlParaRefusal.clear();
+    return true;
 }
 
 bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
@@ -202,11 +216,13 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         out.putAddr(CTL_MACRO_TRIGGER_ADDR, compiled);
         calls += record;
     }
-    if (!calls.isEmpty()
-        && !writeBytesToFile(calls.constData(), int(calls.size()), CompileFiles::path(CompileFiles::ControlPara), false)) {
-        fail(sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
-                 .arg(CompileFiles::ControlPara));
-        return false;
+    if (!calls.isEmpty()) {
+        if (controlParaRefusal.isEmpty())
+            controlParaRefusal = sceneTr("文件%1写入失败，编译失败...", "File %1 could not be written, compile failed...")
+                                     .arg(CompileFiles::ControlPara);
+        controlParaBytes += calls;
+        if (!writeControlPara(false))
+            return false;
     }
 
     QByteArray sheet(SHEET_RECORD_SIZE, '\0');

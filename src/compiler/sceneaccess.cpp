@@ -3,9 +3,10 @@
 #include "editor/vtldrawscene.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPainter>
 #include <QHash>
-#include <QPointer>
-#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -15,30 +16,44 @@ bool isEditorAid(const QGraphicsItem *item)
     return t >= QGraphicsItem::UserType + 997 && t <= QGraphicsItem::UserType + 1000;   // 66533..66536
 }
 
-// Items hidden by a render, per scene, to show again afterwards; during the renders of a
-// screen's controls, also the one control shown among them.
-struct Hidden
+// Editor aids hidden for the renders of a scene, to show again afterwards.
+QHash<const QGraphicsScene *, QList<QGraphicsItem *>> &hiddenAids()
 {
-    QList<QGraphicsItem *> items;
-    QSet<QGraphicsItem *> set;
-    QGraphicsItem *shown = nullptr;
-};
-
-QHash<const QGraphicsScene *, Hidden> &hiddenItems()
-{
-    static QHash<const QGraphicsScene *, Hidden> hidden;
+    static QHash<const QGraphicsScene *, QList<QGraphicsItem *>> hidden;
     return hidden;
 }
 
-void hideItem(const QGraphicsScene *scene, QGraphicsItem *item)
+// QGraphicsScene::render with the items to draw given instead of found: Qt draws the scene
+// that way, each given item's top-level item with its descendants in their stacking order.
+// Hiding the other items instead marks each of them, and the scene, for a redraw.
+class ItemPainter : public QGraphicsScene
 {
-    if (item->isVisible()) {
-        item->setVisible(false);
-        Hidden &h = hiddenItems()[scene];
-        h.items.append(item);
-        h.set.insert(item);
+public:
+    static void render(QGraphicsScene *scene, QPainter *painter, const QRectF &target, const QRectF &source,
+                       QList<QGraphicsItem *> items)
+    {
+        if (target.isEmpty() || source.isEmpty())
+            return;
+        // Drawn bottom first, the order render() gives the items it finds.
+        std::reverse(items.begin(), items.end());
+        const qreal xratio = target.width() / source.width();
+        const qreal yratio = target.height() / source.height();
+        painter->save();
+        painter->setClipRect(target, Qt::IntersectClip);
+        QTransform transform;
+        transform *= QTransform()
+                         .translate(target.left(), target.top())
+                         .scale(xratio, yratio)
+                         .translate(-source.left(), -source.top());
+        painter->setWorldTransform(transform, true);
+        (scene->*&ItemPainter::drawBackground)(painter, source);
+        // drawItems reads no style options: each item's are made as it is drawn.
+        if (!items.isEmpty())
+            (scene->*&ItemPainter::drawItems)(painter, int(items.size()), items.data(), nullptr, nullptr);
+        (scene->*&ItemPainter::drawForeground)(painter, source);
+        painter->restore();
     }
-}
+};
 
 } // namespace
 
@@ -80,68 +95,61 @@ void SceneAccess::collectOverlappingItems(const QGraphicsScene *scene, QGraphics
     }
 }
 
-void SceneAccess::hideForRender(QGraphicsScene *scene, const std::function<bool(QGraphicsItem *)> &isSeparate)
+void SceneAccess::beginRenders(QGraphicsScene *scene)
 {
     if (!scene)
         return;
+    // A selected item draws its selection.
     scene->clearSelection();
-    const QList<QGraphicsItem *> all = scene->items();
+    const QList<QGraphicsItem *> all = VtlDrawScene::unsortedItems(scene);
     for (QGraphicsItem *item : all) {
-        if (isEditorAid(item) || (!item->parentItem() && isSeparate && isSeparate(item)))
-            hideItem(scene, item);
+        if (item->parentItem() && isEditorAid(item) && item->isVisible()) {
+            item->setVisible(false);
+            hiddenAids()[scene].append(item);
+        }
     }
 }
 
-void SceneAccess::restoreAfterRender(QGraphicsScene *scene)
+void SceneAccess::endRenders(QGraphicsScene *scene)
 {
     // Editing is blocked while the compile renders, so every hidden item is still alive.
-    const Hidden hidden = hiddenItems().take(scene);
-    for (QGraphicsItem *item : hidden.items) {
+    const QList<QGraphicsItem *> hidden = hiddenAids().take(scene);
+    for (QGraphicsItem *item : hidden) {
         if (item->scene() == scene)
             item->setVisible(true);
     }
 }
 
-void SceneAccess::beginControlRenders(QGraphicsScene *scene)
+void SceneAccess::renderBackground(QGraphicsScene *scene, QPainter *painter, const QRectF &target,
+                                   const QRectF &source, const std::function<bool(QGraphicsItem *)> &isSeparate)
 {
     if (!scene)
         return;
-    scene->clearSelection();
-    const QList<QGraphicsItem *> all = scene->items();
-    for (QGraphicsItem *item : all) {
-        if (isEditorAid(item) || !item->parentItem())
-            hideItem(scene, item);
-    }
+    // What render() finds there, less what belongs to a separate control or an editor aid.
+    QList<QGraphicsItem *> items = scene->QGraphicsScene::items(source, Qt::IntersectsItemBoundingRect);
+    items.removeIf([&isSeparate](QGraphicsItem *item) {
+        QGraphicsItem *top = item->topLevelItem();
+        return isEditorAid(top) || (isSeparate && isSeparate(top));
+    });
+    ItemPainter::render(scene, painter, target, source, items);
 }
 
-void SceneAccess::showForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on)
+void SceneAccess::renderAlone(QGraphicsScene *scene, QGraphicsItem *item, QPainter *painter, const QRectF &target,
+                              const QRectF &source)
 {
-    auto it = hiddenItems().find(scene);
-    if (!scene || !item || it == hiddenItems().end())
+    // A control hidden in the editor is drawn as nothing: Qt draws no hidden item.
+    if (scene && item)
+        ItemPainter::render(scene, painter, target, source, {item});
+}
+
+void SceneAccess::renderAll(QGraphicsScene *scene, QPainter *painter, const QRectF &target, const QRectF &source)
+{
+    if (!scene)
         return;
-    // A control hidden before the renders began stays hidden: it is drawn as nothing.
-    if (on && it->set.contains(item)) {
+    const QList<QGraphicsItem *> hidden = hiddenAids().value(scene);
+    for (QGraphicsItem *item : hidden)
         item->setVisible(true);
-        it->shown = item;
-    } else if (!on && it->shown == item) {
+    scene->render(painter, target, source, Qt::IgnoreAspectRatio);
+    for (QGraphicsItem *item : hidden)
         item->setVisible(false);
-        it->shown = nullptr;
-    }
-}
-
-void SceneAccess::renderWithAllShown(QGraphicsScene *scene, const std::function<void()> &render)
-{
-    auto it = hiddenItems().find(scene);
-    if (it == hiddenItems().end()) {
-        render();
-        return;
-    }
-    const Hidden hidden = *it;
-    for (QGraphicsItem *item : hidden.items)
-        item->setVisible(true);
-    render();
-    for (QGraphicsItem *item : hidden.items) {
-        if (item != hidden.shown)
-            item->setVisible(false);
-    }
 }

@@ -9,6 +9,7 @@
 
 class QGraphicsItem;
 class QGraphicsScene;
+class QPainter;
 class VtlDrawScene;
 
 // What the compile reads of a scene and the render isolation it needs, in one place, so
@@ -31,17 +32,19 @@ QList<QGraphicsItem *> topLevelItems(const QGraphicsScene *scene);
 // The item and every top-level item whose bounding rectangle meets it, transitively.
 void collectOverlappingItems(const QGraphicsScene *scene, QGraphicsItem *item, QList<QGraphicsItem *> &out);
 
-// A render of the background: nothing selected, the editor's auxiliary items and the
-// separately compiled controls hidden. restoreAfterRender shows again what was hidden.
-void hideForRender(QGraphicsScene *scene, const std::function<bool(QGraphicsItem *)> &isSeparate);
-void restoreAfterRender(QGraphicsScene *scene);
-// The renders of a screen's controls, one control at a time: begin hides every top-level
-// item and editor aid once; showForRender shows one control (on) and hides it again (off);
-// restoreAfterRender ends them. Hiding everything around each control instead would cost
-// the whole screen per picture.
-void beginControlRenders(QGraphicsScene *scene);
-void showForRender(QGraphicsScene *scene, QGraphicsItem *item, bool on);
-// Runs render with the hidden items shown, then hides them again (all but the shown control).
-void renderWithAllShown(QGraphicsScene *scene, const std::function<void()> &render);
+// The renders of a screen's pictures. begin clears the selection and hides the editor aids
+// Qt would draw as a part of another item (an aid is mostly an item of its own, left out of
+// the renders without being hidden); end shows them again. No other item changes: hiding
+// and showing items marks them and the scene for a redraw, thousands of times a compile.
+void beginRenders(QGraphicsScene *scene);
+void endRenders(QGraphicsScene *scene);
+// The background: the scene without its separately compiled controls and editor aids.
+void renderBackground(QGraphicsScene *scene, QPainter *painter, const QRectF &target, const QRectF &source,
+                      const std::function<bool(QGraphicsItem *)> &isSeparate);
+// One control alone over the scene's background, as the scene draws it.
+void renderAlone(QGraphicsScene *scene, QGraphicsItem *item, QPainter *painter, const QRectF &target,
+                 const QRectF &source);
+// The scene as it shows, editor aids included (an open donut is drawn over what lies beneath it).
+void renderAll(QGraphicsScene *scene, QPainter *painter, const QRectF &target, const QRectF &source);
 
 } // namespace SceneAccess

@@ -150,8 +150,11 @@ struct TestCompileHost : public CompileHost
     {
         QVector<CompileAddressUse> uses;
         for (int i = 0; i < project.sceneList.size(); ++i) {
-            for (QGraphicsItem *item : project.sceneList.at(i)->items()) {
-                if (item->type() != QItemGroup::Type || item->parentItem())
+            // Topmost first, as items() lists them, without sorting every child as well.
+            const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevel(project.sceneList.at(i));
+            for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
+                QGraphicsItem *item = *it;
+                if (item->type() != QItemGroup::Type)
                     continue;
                 const QVector<AddressRef> refs = static_cast<QItemGroup *>(item)->addressList();
                 if (!refs.isEmpty())

@@ -80,6 +80,7 @@ private slots:
     void lockedControlsCompileAsUnlocked_data();
     void lockedControlsCompileAsUnlocked();
     void openDonutShowsWhatLiesBeneathIt();
+    void picturesLeaveTheSceneAsItWas();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -397,6 +398,82 @@ void TstCompileControls::openDonutShowsWhatLiesBeneathIt()
     QCOMPARE(pictures.size(), 1);
     // The corner lies outside the ring: the shape beneath shows there.
     QCOMPARE(CompileFixture::pixel(pictures.at(0), w, 1, 1), QByteArray("\xe0\xff", 2));
+}
+
+// Each picture is drawn from the items it shows, with no item hidden or shown for it: a
+// control's picture shows the control alone (not the control over it, nor the shape under
+// it), one hidden in the editor is drawn as nothing, the background leaves the controls out;
+// and afterwards every item shows, hides and stacks as before, and the scene has nothing to
+// redraw.
+void TstCompileControls::picturesLeaveTheSceneAsItWas()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    CompileFixture::addBackground(scene, QColor(0, 0, 160));
+    auto *shape = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
+    shape->setBackColor(Qt::yellow);
+    shape->setPos(100, 100);
+    scene->addItemWithZ(shape, 1);
+    FakeControl *below = f.addControl(scene, KIND_DROPDOWN, QRectF(90, 90, 40, 40), Qt::red);
+    below->setZValue(2);
+    FakeControl *above = f.addControl(scene, KIND_DROPDOWN, QRectF(110, 110, 40, 40), Qt::green);
+    above->setZValue(3);
+    FakeControl *hidden = f.addControl(scene, KIND_DROPDOWN, QRectF(300, 20, 20, 20), Qt::magenta);
+    hidden->setZValue(4);
+    hidden->setVisible(false);
+    QCoreApplication::processEvents();
+
+    struct State
+    {
+        QGraphicsItem *item;
+        bool visible;
+        qreal z;
+        QPointF pos;
+        bool operator==(const State &o) const
+        {
+            return item == o.item && visible == o.visible && z == o.z && pos == o.pos;
+        }
+    };
+    const auto states = [scene] {
+        QList<State> out;
+        for (QGraphicsItem *item : scene->items())
+            out.append({item, item->isVisible(), item->zValue(), item->pos()});
+        return out;
+    };
+    const QList<State> before = states();
+    QSignalSpy redraws(scene, &QGraphicsScene::changed);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCoreApplication::processEvents();
+    QVERIFY(states() == before);
+    QCOMPARE(redraws.count(), 0);
+    QVERIFY(f.project.saved);
+
+    const auto color = [](const QColor &c) {
+        QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+        one.fill(c);
+        return CompilePictures::imageToRgb565(one);
+    };
+    // The records' order: the overlapping ones by z, their pictures in that order.
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    const QList<QByteArray> pictures = CompileFixture::unpack(
+        f.read(QStringLiteral("ControlPixel.dat")),
+        {CompileFixture::u32(lengths, 2400), CompileFixture::u32(lengths, 2404), CompileFixture::u32(lengths, 2408)},
+        {40 * 40 * 2, 40 * 40 * 2, 20 * 20 * 2});
+    QCOMPARE(pictures.size(), 3);
+    // Where the green control and the yellow shape lie over the red one, its picture is red.
+    QCOMPARE(CompileFixture::pixel(pictures.at(0), 40, 35, 35), color(Qt::red));
+    QCOMPARE(CompileFixture::pixel(pictures.at(0), 40, 15, 15), color(Qt::red));
+    QCOMPARE(CompileFixture::pixel(pictures.at(1), 40, 0, 0), color(Qt::green));
+    QCOMPARE(CompileFixture::pixel(pictures.at(1), 40, 39, 39), color(Qt::green));
+    QVERIFY(CompileFixture::pixel(pictures.at(2), 20, 10, 10) != color(Qt::magenta));
+    const QByteArray background = CompileFixture::unpack(f.read(QStringLiteral("SheetPixel.dat")),
+                                                         {CompileFixture::u32(lengths, 0)}, {480 * 272 * 2})
+                                      .value(0);
+    QCOMPARE(CompileFixture::pixel(background, 480, 95, 95), color(QColor(0, 0, 160)));
+    QCOMPARE(CompileFixture::pixel(background, 480, 155, 135), color(Qt::yellow));
+    QCOMPARE(CompileFixture::pixel(background, 480, 145, 135), color(Qt::yellow));
+    QCOMPARE(CompileFixture::pixel(background, 480, 310, 30), color(QColor(0, 0, 160)));
 }
 
 #include "tst_compilecontrols.moc"

@@ -4,6 +4,12 @@
 
 #include "compiler/compileorder.h"
 #include "compiler/sceneaccess.h"
+#include "format/controlpara.h"
+#include "items/qrectitem.h"
+#include "items/vtldrawlineex.h"
+#include "items/vtldrawtackerrect.h"
+
+#include <QPainter>
 
 class TstCompilePieces : public QObject
 {
@@ -18,6 +24,8 @@ private slots:
     void compileOrderSortsOverlapsByZThenAlone();
     void compileOrderIsThatOfEveryPairCompared_data();
     void compileOrderIsThatOfEveryPairCompared();
+    void picturesAreWhatTheSceneDrawsOfTheirItems_data();
+    void picturesAreWhatTheSceneDrawsOfTheirItems();
 };
 
 namespace {
@@ -223,6 +231,102 @@ void TstCompilePieces::compileOrderIsThatOfEveryPairCompared()
     }
     const QList<QGraphicsItem *> expected = orderComparingEveryPair(&scene);
     QCOMPARE(CompileOrder::build(&scene), expected);
+}
+
+void TstCompilePieces::picturesAreWhatTheSceneDrawsOfTheirItems_data()
+{
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<QRectF>("source");
+    QTest::newRow("the screen at its size") << QSize(480, 272) << QRectF(0, 0, 480, 272);
+    QTest::newRow("the screen onto another shape") << QSize(200, 160) << QRectF(0, 0, 480, 272);
+    QTest::newRow("a part at its size") << QSize(70, 50) << QRectF(85, 95, 70, 50);
+    QTest::newRow("a part onto another shape") << QSize(40, 90) << QRectF(85, 95, 70, 50);
+}
+
+// The pictures drawn from the items they show are those Qt's render draws with every other
+// item hidden: the background without the separately compiled controls and the editor aids
+// (an aid that is part of a shape too), each control alone; the aids show again afterwards.
+void TstCompilePieces::picturesAreWhatTheSceneDrawsOfTheirItems()
+{
+    QFETCH(QSize, target);
+    QFETCH(QRectF, source);
+    VtlDrawScene scene;
+    scene.setScreenRect(QRectF(0, 0, 480, 272));
+    CompileFixture::addBackground(&scene, QColor(0, 0, 160));
+    auto *shape = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
+    shape->setBackColor(Qt::yellow);
+    shape->setPos(100, 100);
+    scene.addItemWithZ(shape, 1);
+    auto *partAid = new VtlDrawTackerRect(QPointF(20, 20), shape);
+    partAid->setBrush(Qt::cyan);
+    auto *below = new FakeControl(KIND_DROPDOWN, QRectF(90, 90, 40, 40), Qt::red);
+    scene.addItemWithZ(below, 2);
+    auto *above = new FakeControl(KIND_DROPDOWN, QRectF(110, 110, 40, 40), Qt::green);
+    scene.addItemWithZ(above, 3);
+    auto *guide = new VtlDrawLineEx(QLineF(80, 80, 170, 170));
+    guide->setPen(QPen(Qt::white, 5));
+    scene.addItemWithZ(guide, 4);
+    const QList<QGraphicsItem *> controls{below, above};
+    const auto isSeparate = [&controls](QGraphicsItem *item) { return controls.contains(item); };
+    const auto isAid = [](QGraphicsItem *item) { return item->type() >= 66533 && item->type() <= 66536; };
+
+    // Qt's render with every item but those shown hidden.
+    const auto byHiding = [&](const std::function<bool(QGraphicsItem *)> &shows) {
+        QList<QGraphicsItem *> hidden;
+        for (QGraphicsItem *item : scene.items()) {
+            if (isAid(item) || (!item->parentItem() && !shows(item))) {
+                item->setVisible(false);
+                hidden << item;
+            }
+        }
+        QImage image(target, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            scene.render(&painter, QRectF(QPointF(), target), source, Qt::IgnoreAspectRatio);
+        }
+        for (QGraphicsItem *item : hidden)
+            item->setVisible(true);
+        return image;
+    };
+    const QImage background = byHiding([&](QGraphicsItem *item) { return !isSeparate(item); });
+    QList<QImage> alone;
+    for (QGraphicsItem *control : controls)
+        alone << byHiding([control](QGraphicsItem *item) { return item == control; });
+
+    const auto drawn = [&](const std::function<void(QPainter *)> &draw) {
+        QImage image(target, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        draw(&painter);
+        return image;
+    };
+    SceneAccess::beginRenders(&scene);
+    // A failed comparison leaves the function: the scene's renders end all the same.
+    const auto ended = qScopeGuard([&scene] { SceneAccess::endRenders(&scene); });
+    QVERIFY(!partAid->isVisible());
+    QCOMPARE(drawn([&](QPainter *p) {
+                 SceneAccess::renderBackground(&scene, p, QRectF(QPointF(), target), source, isSeparate);
+             }),
+             background);
+    for (int i = 0; i < controls.size(); ++i) {
+        QCOMPARE(drawn([&](QPainter *p) {
+                     SceneAccess::renderAlone(&scene, controls.at(i), p, QRectF(QPointF(), target), source);
+                 }),
+                 alone.at(i));
+    }
+    // No control, nothing drawn.
+    QImage clear(target, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    QCOMPARE(drawn([&](QPainter *p) {
+                 SceneAccess::renderAlone(&scene, nullptr, p, QRectF(QPointF(), target), source);
+             }),
+             clear);
+    SceneAccess::endRenders(&scene);
+    QVERIFY(partAid->isVisible());
+    QVERIFY(guide->isVisible());
+    // What is compared shows something: the shape, without the controls over it.
+    QVERIFY(background != alone.at(0) && alone.at(0) != alone.at(1));
 }
 
 VTL_TEST_MAIN(TstCompilePieces)

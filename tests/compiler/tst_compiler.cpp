@@ -34,6 +34,7 @@ private slots:
     void stopWithScreensAheadLeavesEveryScreenShown();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
+    void aRefusedRecordFileNamesThisCompilesFirstRecord();
     void failedCompileKeepsTheEarlierFolder();
     void oldPlatformStoresRawPicturesPerScreen();
     void theWindowsCompileActionCompiles();
@@ -467,6 +468,9 @@ void TstCompiler::failuresStopTheCompile_data()
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
     QTest::newRow("control record unwritable") << "record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
+    // ControlPara.dat grows by batches: the first record the file refuses is named.
+    QTest::newRow("a later control record unwritable") << "later record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
+    QTest::newRow("macro call record unwritable") << "call" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
 void TstCompiler::failuresStopTheCompile()
@@ -507,6 +511,25 @@ void TstCompiler::failuresStopTheCompile()
             QFile::remove(target);
             QDir().mkpath(target);
         };
+    } else if (setup == QLatin1String("later record") || setup == QLatin1String("call")) {
+        // The first screen's records make the file; those after wait for a batch.
+        f.addControl(f.project.sceneList.first(), 12, QRectF(0, 0, 10, 10), Qt::red);
+        if (setup == QLatin1String("call")) {
+            // A library needs no build: the call alone is the record after the control's.
+            macro.isMacro = false;
+            macro.bCompiled = true;
+            f.project.macros << macro;
+            MacroTrigger call;
+            call.sMacroName = QStringLiteral("m1");
+            f.project.sceneList.first()->macroTriggers = {call};
+        }
+        FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        f.addControl(f.addScene(QStringLiteral("画面3")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        const QString target = f.file(QStringLiteral("ControlPara.dat"));
+        c->onCompile = [target] {
+            QFile::remove(target);
+            QDir().mkpath(target);
+        };
     } else if (setup == QLatin1String("load")) {
         // The compile writes into a fresh folder: the obstacle is planted while it runs.
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
@@ -538,6 +561,34 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
     }
     QVERIFY(f.project.needsCompile);
+}
+
+// A compile that ControlPara.dat refuses names its own first record, and a compile after a
+// failed one writes only its own records.
+void TstCompiler::aRefusedRecordFileNamesThisCompilesFirstRecord()
+{
+    CompileFixture f;
+    FakeControl *early = f.addControl(f.addScene(QStringLiteral("画面1")), 12, QRectF(0, 0, 10, 10), Qt::red);
+    FakeControl *later = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+    const QString target = f.file(QStringLiteral("ControlPara.dat"));
+    const auto obstacle = [target] {
+        QFile::remove(target);
+        QDir().mkpath(target);
+    };
+    const auto refused = [&f](const QString &screen) {
+        return f.rows().contains(QStringLiteral("画面%1的控件测试控件的记录未能写入，编译失败...").arg(screen));
+    };
+    early->onCompile = obstacle;
+    QVERIFY(f.compile());
+    QVERIFY2(refused(QStringLiteral("画面1")), qPrintable(f.rows().join('\n')));
+    delete early;
+    later->onCompile = obstacle;
+    QVERIFY(f.compile());
+    QVERIFY2(refused(QStringLiteral("画面2")) && !refused(QStringLiteral("画面1")), qPrintable(f.rows().join('\n')));
+    later->onCompile = nullptr;
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), 640);
 }
 
 namespace {
