@@ -216,7 +216,7 @@ bool isPlainHandleStyle(const QPen &pen, const QBrush &brush)
 // for one; false when they are not (the caller reads everything then).
 bool VtlDrawHandleLayer::rectsRead(Owner &o)
 {
-    const QVector<QGraphicsItem *> &handles = o.owner->handles;
+    const QVector<QGraphicsItem *> &handles = o.owner->handles.unsettled();
     if (size_t(handles.size()) != o.squares.size())
         return false;
     QRectF all;
@@ -244,7 +244,7 @@ void VtlDrawHandleLayer::collectSquares() const
         if (o.movedOnly && rectsRead(o))
             continue;
         o.squares.clear();
-        for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
+        for (const QGraphicsItem *handle : o.owner->handles.unsettled()) {
             const QGraphicsRectItem *square = squareOf(handle);
             if (!square || !square->isVisible())
                 continue;
@@ -284,7 +284,7 @@ QGraphicsItem *VtlDrawHandleLayer::ownerAt(const QGraphicsScene *scene, QPointF 
         if (!o.owner->trackersShown())
             continue;
         const QPointF at = pos - o.owner->trackerShift();
-        for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
+        for (const QGraphicsItem *handle : o.owner->handles.unsettled()) {
             const QGraphicsRectItem *square = squareOf(handle);
             if (square && square->isVisible() && square->rect().contains(at))
                 return o.owner->graphicsItem();
@@ -298,7 +298,7 @@ int VtlDrawHandleLayer::handleCount(bool shownOnly) const
     int n = 0;
     for (const Owner &o : owners) {
         const bool shown = o.owner->trackersShown();
-        for (const QGraphicsItem *handle : std::as_const(o.owner->handles))
+        for (const QGraphicsItem *handle : o.owner->handles.unsettled())
             n += handle && (!shownOnly || (shown && handle->isVisible())) ? 1 : 0;
     }
     return n;
