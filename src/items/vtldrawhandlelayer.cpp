@@ -3,14 +3,21 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
 
 #include "items/vtldrawitembase.h"
 #include "items/vtldrawtackerrect.h"
 
 namespace {
+
+bool directPixels = true;
 
 QHash<const QGraphicsScene *, VtlDrawHandleLayer *> &layers()
 {
@@ -375,6 +382,10 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         return;
     painter->save();
     painter->resetTransform();
+    if (fillPlainDirectly(painter, runsUsed)) {
+        painter->restore();
+        return;
+    }
     painter->setPen(Qt::NoPen);
     for (size_t i = 0; i < runsUsed; ++i) {
         const PlainRun &p = plainRuns[i];
@@ -384,4 +395,74 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         painter->drawRects(p.inner.data(), int(p.inner.size()));
     }
     painter->restore();
+}
+
+bool VtlDrawHandleLayer::setDirectPixels(bool on)
+{
+    const bool was = directPixels;
+    directPixels = on;
+    return was;
+}
+
+// The painter's own drawRects of 32,000 rectangles (a select-all of 2,000 controls) took a
+// release's repaint a sixth of its time; five by five pixels written as words take a tenth of
+// that. Only where the pixels come out the same: a raster engine on an image of 32-bit pixels,
+// no scale, full opacity, plain source-over, opaque colours and a clip of one rectangle at most.
+bool VtlDrawHandleLayer::fillPlainDirectly(QPainter *painter, size_t runsUsed) const
+{
+    QPaintEngine *engine = painter->paintEngine();
+    if (!directPixels || !engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // With the world transform reset, what is left maps the painter's coordinates to the
+    // image's: a whole-pixel offset, or no drawing of ours.
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx())
+        || toDevice.dy() != std::floor(toDevice.dy()))
+        return false;
+    const QPoint offset(int(toDevice.dx()), int(toDevice.dy()));
+    for (size_t i = 0; i < runsUsed; ++i) {
+        if (qAlpha(plainRuns[i].line) != 255 || qAlpha(plainRuns[i].fill) != 255)
+            return false;
+    }
+    QRect clip = image->rect();
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() != 1)
+            return false;
+        clip &= system.boundingRect();
+    }
+    if (painter->hasClipping()) {
+        const QRegion own = painter->clipRegion();
+        if (own.rectCount() > 1)
+            return false;
+        clip &= own.boundingRect().translated(offset);
+    }
+    uchar *bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    auto fill = [&](const QRect &square, QRgb colour) {
+        const QRect r = square.normalized().translated(offset) & clip;
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+            std::fill(row + r.left(), row + r.right() + 1, colour);
+        }
+    };
+    // In the painter's order: a run's outlines, then its fills.
+    for (size_t i = 0; i < runsUsed; ++i) {
+        const PlainRun &p = plainRuns[i];
+        for (const QRect &r : p.outer)
+            fill(r, p.line);
+        for (const QRect &r : p.inner)
+            fill(r, p.fill);
+    }
+    return true;
 }
