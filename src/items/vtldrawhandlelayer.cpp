@@ -449,11 +449,20 @@ bool VtlDrawHandleLayer::fillPlainDirectly(QPainter *painter, size_t runsUsed) c
     }
     uchar *bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
+    const int clipLeft = clip.left(), clipTop = clip.top(), clipRight = clip.right(), clipBottom = clip.bottom();
     auto fill = [&](const QRect &square, QRgb colour) {
-        const QRect r = square.normalized().translated(offset) & clip;
-        for (int y = r.top(); y <= r.bottom(); ++y) {
+        // What the painter fills of a rectangle: its normalized form, clipped.
+        const QRect n = square.right() < square.left() - 1 || square.bottom() < square.top() - 1 ? square.normalized()
+                                                                                                 : square;
+        int l = n.left(), r = n.right(), t = n.top(), b = n.bottom();
+        l = qMax(l + offset.x(), clipLeft);
+        r = qMin(r + offset.x(), clipRight);
+        t = qMax(t + offset.y(), clipTop);
+        b = qMin(b + offset.y(), clipBottom);
+        for (int y = t; y <= b; ++y) {
             auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
-            std::fill(row + r.left(), row + r.right() + 1, colour);
+            for (int x = l; x <= r; ++x)
+                row[x] = colour;
         }
     };
     // In the painter's order: a run's outlines, then its fills.
