@@ -447,31 +447,55 @@ bool VtlDrawHandleLayer::fillPlainDirectly(QPainter *painter, size_t runsUsed) c
             return false;
         clip &= own.boundingRect().translated(offset);
     }
+    if (clip.isEmpty())
+        return true;
     uchar *bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
     const int clipLeft = clip.left(), clipTop = clip.top(), clipRight = clip.right(), clipBottom = clip.bottom();
-    auto fill = [&](const QRect &square, QRgb colour) {
+    // Each rectangle, clipped and in the image's pixels, goes to the bands of rows it covers;
+    // the bands are filled one after the other, each in the painter's order (a run's outlines,
+    // then its fills). Every pixel ends as the painter leaves it, and a band's rows stay in the
+    // cache while it is filled (the squares of a select-all cover megabytes of rows twice).
+    constexpr int kBandRows = 32;
+    const size_t lists = runsUsed * 2;
+    const size_t bandCount = size_t((clipBottom - clipTop) / kBandRows + 1);
+    if (bandRects.size() < bandCount * lists)
+        bandRects.resize(bandCount * lists);
+    for (size_t i = 0; i < bandCount * lists; ++i)
+        bandRects[i].clear();
+    auto add = [&](const QRect &square, size_t list) {
         // What the painter fills of a rectangle: its normalized form, clipped.
         const QRect n = square.right() < square.left() - 1 || square.bottom() < square.top() - 1 ? square.normalized()
                                                                                                  : square;
-        int l = n.left(), r = n.right(), t = n.top(), b = n.bottom();
-        l = qMax(l + offset.x(), clipLeft);
-        r = qMin(r + offset.x(), clipRight);
-        t = qMax(t + offset.y(), clipTop);
-        b = qMin(b + offset.y(), clipBottom);
-        for (int y = t; y <= b; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
-            for (int x = l; x <= r; ++x)
-                row[x] = colour;
-        }
+        const int l = qMax(n.left() + offset.x(), clipLeft);
+        const int r = qMin(n.right() + offset.x(), clipRight);
+        const int t = qMax(n.top() + offset.y(), clipTop);
+        const int b = qMin(n.bottom() + offset.y(), clipBottom);
+        if (l > r || t > b)
+            return;
+        for (int band = (t - clipTop) / kBandRows; band <= (b - clipTop) / kBandRows; ++band)
+            bandRects[size_t(band) * lists + list].push_back(QRect(QPoint(l, t), QPoint(r, b)));
     };
-    // In the painter's order: a run's outlines, then its fills.
     for (size_t i = 0; i < runsUsed; ++i) {
-        const PlainRun &p = plainRuns[i];
-        for (const QRect &r : p.outer)
-            fill(r, p.line);
-        for (const QRect &r : p.inner)
-            fill(r, p.fill);
+        for (const QRect &r : plainRuns[i].outer)
+            add(r, 2 * i);
+        for (const QRect &r : plainRuns[i].inner)
+            add(r, 2 * i + 1);
+    }
+    for (size_t band = 0; band < bandCount; ++band) {
+        const int top = clipTop + int(band) * kBandRows;
+        const int bottom = top + kBandRows - 1;
+        for (size_t list = 0; list < lists; ++list) {
+            const QRgb colour = list % 2 ? plainRuns[list / 2].fill : plainRuns[list / 2].line;
+            for (const QRect &r : bandRects[band * lists + list]) {
+                const int last = qMin(r.bottom(), bottom);
+                for (int y = qMax(r.top(), top); y <= last; ++y) {
+                    auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        row[x] = colour;
+                }
+            }
+        }
     }
     return true;
 }

@@ -112,4 +112,6 @@ private:
     mutable QRectF bounds;
     mutable bool boundsDirty = true;
     std::vector<PlainRun> plainRuns;
+    // The rectangles a direct fill puts in each band of rows, per run and kind.
+    mutable std::vector<std::vector<QRect>> bandRects;
 };

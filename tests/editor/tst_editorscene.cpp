@@ -382,7 +382,8 @@ void TestEditorScene::handleSquaresPaintAsThePainterDraws()
     VtlDrawScene scene;
     scene.setSceneRect(QRectF(0, 0, 160, 120));
     QList<QGraphicsItem *> items;
-    for (const QRectF &r : {QRectF(1.5, 2, 40, 30), QRectF(37.25, 20.5, 50, 44), QRectF(90, 60.75, 69, 59)}) {
+    for (const QRectF &r : {QRectF(1.5, 2, 40, 30), QRectF(37.25, 20.5, 50, 44), QRectF(90, 60.75, 69, 59),
+                            QRectF(4, 5.5, 33, 27)}) {
         items << rectAtEditorscene(r);
         scene.addItemWithZ(items.last());
     }
