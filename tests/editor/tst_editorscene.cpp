@@ -79,6 +79,7 @@ private slots:
     void padlockFollowsItsItem();
     void hitTestGivesWhatItemAtGives();
     void handlesLiveAndDieWithTheirItem();
+    void squareDeletedWhileShiftedLeavesTheList();
     void handleSquaresPaintAsThePainterDraws_data();
     void handleSquaresPaintAsThePainterDraws();
     void renewItemIdKeepsLongNumbers();
@@ -357,6 +358,29 @@ void TestEditorScene::handlesLiveAndDieWithTheirItem()
     delete kept;
 }
 
+// A square deleted on its own while its item's squares are shown shifted leaves the list; the
+// others stay where they were shown, and the layer shows and counts what is left.
+void TestEditorScene::squareDeletedWhileShiftedLeavesTheList()
+{
+    VtlDrawScene scene;
+    QRectItem *item = rectAtEditorscene(QRectF(10, 10, 50, 40));
+    scene.addItemWithZ(item);
+    item->placeTrackers(item->sceneBoundingRect(), &scene);
+    item->placeTrackers(item->sceneBoundingRect(), &scene);
+    item->setPos(30, 20);
+    const QRectF r = item->sceneBoundingRect();
+    QVERIFY(item->shiftTrackers(r));
+    QGraphicsItem *third = item->handles.unsettled().at(2);
+    delete third;
+    QCOMPARE(item->handles.size(), 7);
+    QVERIFY(!item->handles.unsettled().contains(third));
+    for (int k = 0; k < 7; ++k) {
+        const QPointF p = item->handlePos(k < 2 ? k + 1 : k + 2, r);
+        QCOMPARE(static_cast<QGraphicsRectItem *>(item->handles.at(k))->rect(), QRectF(p.x() - 3, p.y() - 3, 5, 5));
+    }
+    QCOMPARE(VtlDrawHandleLayer::of(&scene, false)->shownHandleCount(), 7);
+}
+
 void TestEditorScene::handleSquaresPaintAsThePainterDraws_data()
 {
     QTest::addColumn<QString>("target");
@@ -396,6 +420,8 @@ void TestEditorScene::handleSquaresPaintAsThePainterDraws()
     odd->setPen(QPen(Qt::red, 2));
     VtlDrawHandleLayer::changed(VtlDrawScene::drawBase(items.at(2)));
 
+    // Each switch answers what it was set to before.
+    bool answered = true;
     auto paint = [&](bool direct) {
         const bool was = VtlDrawHandleLayer::setDirectPixels(direct);
         QImage image(160, 120, QImage::Format(format));
@@ -419,7 +445,7 @@ void TestEditorScene::handleSquaresPaintAsThePainterDraws()
                 painter.scale(1.5, 1.5);
             scene.render(&painter, QRectF(0, 0, 160, 120), QRectF(0, 0, 160, 120));
         }
-        VtlDrawHandleLayer::setDirectPixels(was);
+        answered = answered && VtlDrawHandleLayer::setDirectPixels(was) == direct;
         return image;
     };
     const QImage drawn = paint(false);
@@ -432,6 +458,7 @@ void TestEditorScene::handleSquaresPaintAsThePainterDraws()
     }
     QVERIFY(drawn != bare);
     QCOMPARE(written, drawn);
+    QVERIFY(answered);
 }
 
 void TestEditorScene::renewItemIdKeepsLongNumbers()

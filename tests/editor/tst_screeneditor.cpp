@@ -1219,8 +1219,14 @@ void TestScreenEditor::groupDragLeavesSquaresWhereShown()
         QCOMPARE(box.left(), area.left());
     else
         QCOMPARE(box.topLeft(), before.at(0).topLeft() + by);
-    // The release moved no square: they are shown shifted.
-    QVERIFY(!VtlDrawScene::drawBase(group.at(0))->trackerShift().isNull());
+    // The release moved no square but the anchor's, which change colour: they are shown shifted.
+    int shifted = 0;
+    for (QGraphicsItem *item : group) {
+        const bool anchored = VtlDrawScene::isAnchorItem(item);
+        QCOMPARE(VtlDrawScene::drawBase(item)->trackerShift().isNull(), anchored);
+        shifted += anchored ? 0 : 1;
+    }
+    QCOMPARE(shifted, 2);
     const QList<QRectF> moved = {group.at(0)->sceneBoundingRect(), group.at(1)->sceneBoundingRect(),
                                  group.at(2)->sceneBoundingRect()};
     if (then == QLatin1String("undo") || then == QLatin1String("redo"))
