@@ -370,12 +370,16 @@ void TestEditorScene::squareDeletedWhileShiftedLeavesTheList()
     item->setPos(30, 20);
     const QRectF r = item->sceneBoundingRect();
     QVERIFY(item->shiftTrackers(r));
+    // The first square, read, is handle 1's, where it is shown.
+    const QPointF corner = item->handlePos(1, r);
+    QCOMPARE(static_cast<QGraphicsRectItem *>(item->handles.first())->rect(), QRectF(corner.x() - 3, corner.y() - 3, 5, 5));
+    QVERIFY(item->shiftTrackers(r.translated(7, 4)));
     QGraphicsItem *third = item->handles.unsettled().at(2);
     delete third;
     QCOMPARE(item->handles.size(), 7);
     QVERIFY(!item->handles.unsettled().contains(third));
     for (int k = 0; k < 7; ++k) {
-        const QPointF p = item->handlePos(k < 2 ? k + 1 : k + 2, r);
+        const QPointF p = item->handlePos(k < 2 ? k + 1 : k + 2, r.translated(7, 4));
         QCOMPARE(static_cast<QGraphicsRectItem *>(item->handles.at(k))->rect(), QRectF(p.x() - 3, p.y() - 3, 5, 5));
     }
     QCOMPARE(VtlDrawHandleLayer::of(&scene, false)->shownHandleCount(), 7);
