@@ -273,8 +273,7 @@ private:
     void compositePartHit();
     void refreshPictureRects();
     void rebuildTopItems();
-    void placeHandles(bool repositionOnly, bool shiftOnly);
-    bool handlesShifted = false;
+    void placeHandles(bool repositionOnly);
     // While a release runs, updateTrackers only notes what it was asked (a full placement when
     // any call asked for one) and the squares are placed once, when the release ends: each
     // placement walks every selected item, and a release asked for up to three.

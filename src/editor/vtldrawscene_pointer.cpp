@@ -208,11 +208,6 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     SceneHost *host = this->host();
     const DeferredPlacement placeOnce(this);
-    // The squares of a drag go where the layer showed them, whatever road the release takes.
-    if (handlesShifted) {
-        handlesShifted = false;
-        updateTrackers(true);
-    }
     endLineDrag();
     if (resizedMainPart) {
         refitPartPictures(resizedMainPart);
@@ -448,7 +443,7 @@ void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
         tool->mouseMoveEvent(this, event);
         QGraphicsScene::mouseMoveEvent(event);
         if (VtlDrawTool::currentType == VtlDrawTool::Select && buttonDown && !selection().isEmpty())
-            placeHandles(true, select->gesture == VtlDrawSelectTool::GestureMove);
+            placeHandles(true);
     }
     if (pastePending)
         VtlDrawTool::setViewCursor(this, Qt::CrossCursor);

@@ -80,7 +80,7 @@ void VtlDrawScene::updateTrackers(bool repositionOnly)
         placementFull = placementFull || !repositionOnly;
         return;
     }
-    placeHandles(repositionOnly, false);
+    placeHandles(repositionOnly);
 }
 
 void VtlDrawScene::placeDeferredHandles()
@@ -89,12 +89,13 @@ void VtlDrawScene::placeDeferredHandles()
         return;
     const bool full = placementFull;
     placementWanted = placementFull = false;
-    placeHandles(!full, false);
+    placeHandles(!full);
 }
 
-// With shiftOnly (a move gesture's steps), box handles that only moved with their item are
-// drawn shifted instead of placed: the release places them.
-void VtlDrawScene::placeHandles(bool repositionOnly, bool shiftOnly)
+// Box handles that only moved with their item are drawn shifted instead of placed: a drag of
+// 2,000 controls moves no square at its steps, its release, its undo or redo. The squares are
+// put there when something reads or changes them.
+void VtlDrawScene::placeHandles(bool repositionOnly)
 {
     for (int i = 0; i < topItems.size(); ++i) {
         // An item deleted since the last selection change is passed over, never reached.
@@ -115,9 +116,7 @@ void VtlDrawScene::placeHandles(bool repositionOnly, bool shiftOnly)
             QRectF box;
             if (!pointShape) {
                 box = item->sceneBoundingRect();
-                if (shiftOnly && base->shiftTrackers(box))
-                    handlesShifted = true;
-                else
+                if (!base->shiftTrackers(box))
                     base->placeTrackers(box, this);
             } else if (auto *path = dynamic_cast<GraphicsPathItemExt *>(item)) {
                 path->updateVertexTrackers(this);

@@ -3,14 +3,21 @@
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
 
 #include "items/vtldrawitembase.h"
 #include "items/vtldrawtackerrect.h"
 
 namespace {
+
+bool directPixels = true;
 
 QHash<const QGraphicsScene *, VtlDrawHandleLayer *> &layers()
 {
@@ -216,7 +223,7 @@ bool isPlainHandleStyle(const QPen &pen, const QBrush &brush)
 // for one; false when they are not (the caller reads everything then).
 bool VtlDrawHandleLayer::rectsRead(Owner &o)
 {
-    const QVector<QGraphicsItem *> &handles = o.owner->handles;
+    const QVector<QGraphicsItem *> &handles = o.owner->handles.unsettled();
     if (size_t(handles.size()) != o.squares.size())
         return false;
     QRectF all;
@@ -244,7 +251,7 @@ void VtlDrawHandleLayer::collectSquares() const
         if (o.movedOnly && rectsRead(o))
             continue;
         o.squares.clear();
-        for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
+        for (const QGraphicsItem *handle : o.owner->handles.unsettled()) {
             const QGraphicsRectItem *square = squareOf(handle);
             if (!square || !square->isVisible())
                 continue;
@@ -284,7 +291,7 @@ QGraphicsItem *VtlDrawHandleLayer::ownerAt(const QGraphicsScene *scene, QPointF 
         if (!o.owner->trackersShown())
             continue;
         const QPointF at = pos - o.owner->trackerShift();
-        for (const QGraphicsItem *handle : std::as_const(o.owner->handles)) {
+        for (const QGraphicsItem *handle : o.owner->handles.unsettled()) {
             const QGraphicsRectItem *square = squareOf(handle);
             if (square && square->isVisible() && square->rect().contains(at))
                 return o.owner->graphicsItem();
@@ -298,7 +305,7 @@ int VtlDrawHandleLayer::handleCount(bool shownOnly) const
     int n = 0;
     for (const Owner &o : owners) {
         const bool shown = o.owner->trackersShown();
-        for (const QGraphicsItem *handle : std::as_const(o.owner->handles))
+        for (const QGraphicsItem *handle : o.owner->handles.unsettled())
             n += handle && (!shownOnly || (shown && handle->isVisible())) ? 1 : 0;
     }
     return n;
@@ -375,6 +382,10 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         return;
     painter->save();
     painter->resetTransform();
+    if (fillPlainDirectly(painter, runsUsed)) {
+        painter->restore();
+        return;
+    }
     painter->setPen(Qt::NoPen);
     for (size_t i = 0; i < runsUsed; ++i) {
         const PlainRun &p = plainRuns[i];
@@ -384,4 +395,107 @@ void VtlDrawHandleLayer::paint(QPainter *painter, const QStyleOptionGraphicsItem
         painter->drawRects(p.inner.data(), int(p.inner.size()));
     }
     painter->restore();
+}
+
+bool VtlDrawHandleLayer::setDirectPixels(bool on)
+{
+    const bool was = directPixels;
+    directPixels = on;
+    return was;
+}
+
+// The painter's own drawRects of 32,000 rectangles (a select-all of 2,000 controls) took a
+// release's repaint a sixth of its time; five by five pixels written as words take a tenth of
+// that. Only where the pixels come out the same: a raster engine on an image of 32-bit pixels,
+// no scale, full opacity, plain source-over, opaque colours and a clip of one rectangle at most.
+bool VtlDrawHandleLayer::fillPlainDirectly(QPainter *painter, size_t runsUsed) const
+{
+    QPaintEngine *engine = painter->paintEngine();
+    if (!directPixels || !engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto *image = static_cast<QImage *>(device);
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    // With the world transform reset, what is left maps the painter's coordinates to the
+    // image's: a whole-pixel offset, or no drawing of ours.
+    const QTransform toDevice = painter->deviceTransform();
+    if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::floor(toDevice.dx())
+        || toDevice.dy() != std::floor(toDevice.dy()))
+        return false;
+    const QPoint offset(int(toDevice.dx()), int(toDevice.dy()));
+    for (size_t i = 0; i < runsUsed; ++i) {
+        if (qAlpha(plainRuns[i].line) != 255 || qAlpha(plainRuns[i].fill) != 255)
+            return false;
+    }
+    QRect clip = image->rect();
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty()) {
+        if (system.rectCount() != 1)
+            return false;
+        clip &= system.boundingRect();
+    }
+    if (painter->hasClipping()) {
+        const QRegion own = painter->clipRegion();
+        if (own.rectCount() > 1)
+            return false;
+        clip &= own.boundingRect().translated(offset);
+    }
+    if (clip.isEmpty())
+        return true;
+    uchar *bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    const int clipLeft = clip.left(), clipTop = clip.top(), clipRight = clip.right(), clipBottom = clip.bottom();
+    // Each rectangle, clipped and in the image's pixels, goes to the bands of rows it covers;
+    // the bands are filled one after the other, each in the painter's order (a run's outlines,
+    // then its fills). Every pixel ends as the painter leaves it, and a band's rows stay in the
+    // cache while it is filled (the squares of a select-all cover megabytes of rows twice).
+    constexpr int kBandRows = 32;
+    const size_t lists = runsUsed * 2;
+    const size_t bandCount = size_t((clipBottom - clipTop) / kBandRows + 1);
+    if (bandRects.size() < bandCount * lists)
+        bandRects.resize(bandCount * lists);
+    for (size_t i = 0; i < bandCount * lists; ++i)
+        bandRects[i].clear();
+    auto add = [&](const QRect &square, size_t list) {
+        // What the painter fills of a rectangle: its normalized form, clipped.
+        const QRect n = square.right() < square.left() - 1 || square.bottom() < square.top() - 1 ? square.normalized()
+                                                                                                 : square;
+        const int l = qMax(n.left() + offset.x(), clipLeft);
+        const int r = qMin(n.right() + offset.x(), clipRight);
+        const int t = qMax(n.top() + offset.y(), clipTop);
+        const int b = qMin(n.bottom() + offset.y(), clipBottom);
+        if (l > r || t > b)
+            return;
+        for (int band = (t - clipTop) / kBandRows; band <= (b - clipTop) / kBandRows; ++band)
+            bandRects[size_t(band) * lists + list].push_back(QRect(QPoint(l, t), QPoint(r, b)));
+    };
+    for (size_t i = 0; i < runsUsed; ++i) {
+        for (const QRect &r : plainRuns[i].outer)
+            add(r, 2 * i);
+        for (const QRect &r : plainRuns[i].inner)
+            add(r, 2 * i + 1);
+    }
+    for (size_t band = 0; band < bandCount; ++band) {
+        const int top = clipTop + int(band) * kBandRows;
+        const int bottom = top + kBandRows - 1;
+        for (size_t list = 0; list < lists; ++list) {
+            const QRgb colour = list % 2 ? plainRuns[list / 2].fill : plainRuns[list / 2].line;
+            for (const QRect &r : bandRects[band * lists + list]) {
+                const int last = qMin(r.bottom(), bottom);
+                for (int y = qMax(r.top(), top); y <= last; ++y) {
+                    auto *row = reinterpret_cast<QRgb *>(bits + y * stride);
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        row[x] = colour;
+                }
+            }
+        }
+    }
+    return true;
 }

@@ -56,6 +56,9 @@ public:
     // The handles of the items the layer draws; with shownOnly, those it paints now.
     int handleCount(bool shownOnly = false) const;
     int shownHandleCount() const { return handleCount(true); }
+    // Whether plain squares may be written straight into the pixels of a raster painter's
+    // image (on unless a test compares with the painter's own drawing); the previous value.
+    static bool setDirectPixels(bool on);
 
 private:
     explicit VtlDrawHandleLayer(QGraphicsScene *scene);
@@ -92,6 +95,9 @@ private:
         std::vector<QRect> outer;
         std::vector<QRect> inner;
     };
+    // Writes the plain squares' pixels into the painter's image; false, and nothing written,
+    // where the painter's own drawing could give other pixels.
+    bool fillPlainDirectly(QPainter *painter, size_t runsUsed) const;
     void ownerChanged(const VtlDrawItemBase *owner, bool movedOnly = false);
     void geometryChanging();
     void removeOwner(const VtlDrawItemBase *owner);
@@ -106,4 +112,6 @@ private:
     mutable QRectF bounds;
     mutable bool boundsDirty = true;
     std::vector<PlainRun> plainRuns;
+    // The rectangles a direct fill puts in each band of rows, per run and kind.
+    mutable std::vector<std::vector<QRect>> bandRects;
 };

@@ -310,17 +310,29 @@ bool VtlDrawItemBase::isEditorAid(const QGraphicsItem *item)
     return t >= 66533 && t <= 66536;
 }
 
+QGraphicsItem *VtlHandleList::at(qsizetype i) const
+{
+    owner->settleShift();
+    return list.at(i);
+}
+
+VtlHandleList::const_iterator VtlHandleList::begin() const
+{
+    owner->settleShift();
+    return list.begin();
+}
+
 void VtlDrawItemBase::appendHandle(QGraphicsItem *handle)
 {
     if (!handle)
         return;
     if (handle->type() == VtlDrawTackerRect::Type)
         static_cast<VtlDrawTackerRect *>(handle)->owner = this;
-    if (handles.isEmpty())
+    if (handles.list.isEmpty())
         handlesShown = true;
-    placedValid = false;
     dropShift();
-    handles.append(handle);
+    placedValid = false;
+    handles.list.append(handle);
     VtlDrawHandleLayer::changed(this);
 }
 
@@ -331,7 +343,7 @@ void VtlDrawItemBase::detachTrackers()
 
 void VtlDrawItemBase::reattachTrackers(QGraphicsScene *scene)
 {
-    if (!scene || handles.isEmpty() || VtlDrawHandleLayer::sceneOf(this) == scene)
+    if (!scene || handles.list.isEmpty() || VtlDrawHandleLayer::sceneOf(this) == scene)
         return;
     VtlDrawHandleLayer::of(scene)->attach(this);
 }
@@ -341,8 +353,8 @@ void VtlDrawItemBase::deleteTrackers()
     detachTrackers();
     placedValid = false;
     shift = QPointF();
-    const QVector<QGraphicsItem *> old = handles;
-    handles.clear();
+    const QVector<QGraphicsItem *> old = handles.list;
+    handles.list.clear();
     for (QGraphicsItem *handle : old) {
         if (handle && handle->type() == VtlDrawTackerRect::Type)
             static_cast<VtlDrawTackerRect *>(handle)->owner = nullptr;
@@ -402,24 +414,41 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
 {
     if (!handlesEnabled)
         return;
-    if (handles.isEmpty()) {
+    if (handles.list.isEmpty()) {
         createTrackers(1, scene, rect);
         return;
     }
     reattachTrackers(scene);
-    dropShift();
-    if (placedValid && placedRect == rect && placedAnchor == anchor && placedCount == handles.size())
+    if (!shift.isNull()) {
+        // Every square is placed below, unless some lie beyond the handles the item counts.
+        if (handles.list.size() > handleCount()) {
+            settleShift();
+        } else {
+            shift = QPointF();
+            VtlDrawHandleLayer::shownChanged(this);
+        }
+    }
+    if (placedValid && placedRect == rect && placedAnchor == anchor && placedCount == handles.list.size())
         return;
+    // Squares last placed by this in the same colours keep them: only their rectangles move.
+    const bool coloured = placedValid && placedAnchor == anchor && placedCount == handles.list.size();
+    placedAnchor = anchor;
+    placeSquares(rect, coloured);
+    placedValid = handlesFollowRect();
+    placedRect = rect;
+    placedCount = int(handles.list.size());
+}
+
+int VtlDrawItemBase::placeSquares(const QRectF &rect, bool keepColours) const
+{
     // Colours are written only when they change, and the layer hears only of a change, so a
     // placement that moves nothing repaints nothing.
-    const QColor fill = anchor ? Qt::black : Qt::white;
-    // Squares last placed by this in the same colours keep them: only their rectangles move.
-    const bool coloured = placedValid && placedAnchor == anchor && placedCount == handles.size();
+    const QColor fill = placedAnchor ? Qt::black : Qt::white;
     bool changed = false;
     bool recoloured = false;
-    const int n = qMin(handleCount(), int(handles.size()));
+    const int n = qMin(handleCount(), int(handles.list.size()));
     for (int i = 1; i <= n; ++i) {
-        QGraphicsItem *h = handles.at(i - 1);
+        QGraphicsItem *h = handles.list.at(i - 1);
         QGraphicsRectItem *handle = h && h->type() == VtlDrawTackerRect::Type ? static_cast<VtlDrawTackerRect *>(h)
                                                                               : dynamic_cast<QGraphicsRectItem *>(h);
         if (!handle)
@@ -430,9 +459,9 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
             handle->setRect(square);
             changed = true;
         }
-        if (!coloured && handle->brush().color() != fill) {
+        if (!keepColours && handle->brush().color() != fill) {
             QPen pen = handle->pen();
-            pen.setColor(anchor ? Qt::white : Qt::black);
+            pen.setColor(placedAnchor ? Qt::white : Qt::black);
             handle->setPen(pen);
             handle->setBrush(QBrush(fill));
             recoloured = true;
@@ -442,18 +471,16 @@ void VtlDrawItemBase::placeTrackers(const QRectF &rect, QGraphicsScene *scene)
         VtlDrawHandleLayer::changed(this);
     else if (changed)
         VtlDrawHandleLayer::movedNow(this);
-    placedValid = handlesFollowRect();
-    placedRect = rect;
-    placedAnchor = anchor;
-    placedCount = int(handles.size());
+    return recoloured ? 2 : changed ? 1 : 0;
 }
 
 bool VtlDrawItemBase::shiftTrackers(const QRectF &rect)
 {
-    if (!handlesEnabled || !placedValid || placedCount != handles.size() || placedAnchor != anchor
+    if (!handlesEnabled || !placedValid || placedCount != handles.list.size() || placedAnchor != anchor
         || rect.size() != placedRect.size())
         return false;
     const QPointF by = rect.topLeft() - placedRect.topLeft();
+    shiftRect = rect;
     if (by != shift) {
         shift = by;
         VtlDrawHandleLayer::shownChanged(this);
@@ -461,12 +488,27 @@ bool VtlDrawItemBase::shiftTrackers(const QRectF &rect)
     return true;
 }
 
-void VtlDrawItemBase::dropShift() const
+void VtlDrawItemBase::settleShift() const
 {
     if (shift.isNull())
         return;
+    const QPointF by = shift;
     shift = QPointF();
-    VtlDrawHandleLayer::shownChanged(this);
+    // Squares past the handles the item counts went along with the shift.
+    bool extras = false;
+    for (qsizetype i = qMax(handleCount(), 0); i < handles.list.size(); ++i) {
+        if (auto *square = dynamic_cast<QGraphicsRectItem *>(handles.list.at(i))) {
+            square->setRect(square->rect().translated(by));
+            extras = true;
+        }
+    }
+    // In the colours the layer showed them in, which the anchor may have changed since.
+    const int placed = placeSquares(shiftRect, true);
+    placedRect = shiftRect;
+    if (extras)
+        VtlDrawHandleLayer::changed(this);
+    else if (!placed)
+        VtlDrawHandleLayer::shownChanged(this);
 }
 
 void VtlDrawItemBase::setTrackersVisible(bool on)
@@ -504,8 +546,8 @@ void VtlDrawItemBase::updateLockIcon(QPointF pos, QGraphicsScene *scene, bool lo
 
 void VtlDrawItemBase::colourVertexHandle(QGraphicsItem *handle) const
 {
-    placedValid = false;
     dropShift();
+    placedValid = false;
     auto *shape = dynamic_cast<QAbstractGraphicsShapeItem *>(handle);
     if (!shape)
         return;
@@ -530,11 +572,11 @@ void VtlDrawItemBase::addVertexHandles(const QGraphicsItem *owner, QGraphicsScen
 
 void VtlDrawItemBase::placeVertexHandles(const QGraphicsItem *owner, const QPolygonF &points) const
 {
-    placedValid = false;
     dropShift();
-    const int n = qMin(handles.size(), int(points.size()));
+    placedValid = false;
+    const int n = qMin(handles.list.size(), qsizetype(points.size()));
     for (int i = 0; i < n; ++i) {
-        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(i));
+        auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.list.at(i));
         if (!handle)
             continue;
         const QPointF &p = points.at(i);
@@ -546,11 +588,11 @@ void VtlDrawItemBase::placeVertexHandles(const QGraphicsItem *owner, const QPoly
 
 void VtlDrawItemBase::moveVertexHandle(int index, QPointF scenePos) const
 {
-    if (index < 0 || index >= handles.size())
+    if (index < 0 || index >= handles.list.size())
         return;
-    placedValid = false;
     dropShift();
-    auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.at(index));
+    placedValid = false;
+    auto *handle = dynamic_cast<QGraphicsRectItem *>(handles.list.at(index));
     if (handle) {
         handle->setRect(QRectF(scenePos.x() - 3, scenePos.y() - 3, 5, 5));
         VtlDrawHandleLayer::changed(this);

@@ -14,6 +14,32 @@
 class QGraphicsScene;
 class QPainter;
 class QStyleOptionGraphicsItem;
+class VtlDrawItemBase;
+
+// The handle squares of an item, in its order. A square read from the list is where the layer
+// shows it: a move that left the squares shifted (VtlDrawItemBase::shiftTrackers) puts them
+// there first. Counting them moves nothing.
+class VtlHandleList
+{
+public:
+    using const_iterator = QVector<QGraphicsItem *>::const_iterator;
+    explicit VtlHandleList(const VtlDrawItemBase *owner) : owner(owner) {}
+    qsizetype size() const { return list.size(); }
+    bool isEmpty() const { return list.isEmpty(); }
+    QGraphicsItem *at(qsizetype i) const;
+    QGraphicsItem *first() const { return at(0); }
+    const_iterator begin() const;
+    const_iterator end() const { return list.end(); }
+    // The squares as they are, a shift still pending: for the layer, which draws and hits
+    // them shifted itself, and for code that only compares pointers.
+    const QVector<QGraphicsItem *> &unsettled() const { return list; }
+
+private:
+    friend class VtlDrawItemBase;
+    friend class VtlDrawTackerRect;
+    const VtlDrawItemBase *owner;
+    QVector<QGraphicsItem *> list;
+};
 
 // The drawing mix-in: the second base of every drawn shape, group and control beside its Qt
 // item. It answers the editor's handle questions and holds the handle list, the end-arrow
@@ -71,12 +97,14 @@ public:
     // 16,000 squares. A fresh set of handles is shown.
     void setTrackersVisible(bool on);
     bool trackersShown() const { return handlesShown; }
-    // During a drag: shows the handles on rect, where the rectangle they were last placed on
-    // has moved to, and moves no square (a drag of 2,000 controls would move 16,000 at every
-    // step). False, and nothing done, when rect is no such move. The layer draws and hits the
-    // squares shifted until the next placement puts them there.
+    // Shows the handles on rect, where the rectangle they were last placed on has moved to,
+    // and moves no square (a drag of 2,000 controls would move 16,000 at every step and at its
+    // release). False, and nothing done, when rect is no such move. The layer draws and hits
+    // the squares shifted; they are put there when read from handles or changed otherwise.
     bool shiftTrackers(const QRectF &rect);
     QPointF trackerShift() const { return shift; }
+    // Puts shifted squares where they are shown.
+    void settleShift() const;
     // Shows the lock picture at the scene point pos while locked, removes it otherwise. The
     // picture is an item of its own beside this one in its scene (VtlDrawLockRect).
     void updateLockIcon(QPointF pos, QGraphicsScene *scene, bool locked);
@@ -104,7 +132,7 @@ public:
     // The Qt item this mix-in belongs to.
     QGraphicsItem *graphicsItem();
 
-    QVector<QGraphicsItem *> handles;
+    VtlHandleList handles{this};
     int endArrow = 0;
     QGraphicsItem *lockIcon = nullptr;
     bool handlesEnabled = true;
@@ -132,8 +160,12 @@ protected:
     void moveVertexHandle(int index, QPointF scenePos) const;
 
 private:
-    // Any placement of the squares themselves ends a shift.
-    void dropShift() const;
+    // Any placement of the squares themselves ends a shift: they are first put where it
+    // showed them.
+    void dropShift() const { settleShift(); }
+    // Puts the squares on rect in the colours of placedAnchor; whether any moved or changed
+    // colour (0, 1 moved, 2 recoloured).
+    int placeSquares(const QRectF &rect, bool keepColours) const;
 
     bool liveWatched = false;
     bool handlesShown = true;
@@ -142,9 +174,11 @@ private:
     // else that changes the squares forgets it.
     mutable bool placedValid = false;
     mutable QPointF shift;
-    bool placedAnchor = false;
-    int placedCount = 0;
-    QRectF placedRect;
+    // The rectangle the shift shows the squares on.
+    mutable QRectF shiftRect;
+    mutable bool placedAnchor = false;
+    mutable int placedCount = 0;
+    mutable QRectF placedRect;
 
     VtlDrawItemBase(const VtlDrawItemBase &) = delete;
     VtlDrawItemBase &operator=(const VtlDrawItemBase &) = delete;

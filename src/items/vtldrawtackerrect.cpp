@@ -17,7 +17,9 @@ VtlDrawTackerRect::VtlDrawTackerRect(QPointF centre, QGraphicsItem *parent)
 VtlDrawTackerRect::~VtlDrawTackerRect()
 {
     if (owner) {
-        owner->handles.removeAll(this);
+        // The others keep their places by index: put where a pending shift shows them first.
+        owner->settleShift();
+        owner->handles.list.removeAll(this);
         VtlDrawHandleLayer::changed(owner);
     }
 }

@@ -19,6 +19,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPainterPath>
 #include <QSignalSpy>
 #include <QUndoStack>
@@ -78,6 +79,9 @@ private slots:
     void padlockFollowsItsItem();
     void hitTestGivesWhatItemAtGives();
     void handlesLiveAndDieWithTheirItem();
+    void squareDeletedWhileShiftedLeavesTheList();
+    void handleSquaresPaintAsThePainterDraws_data();
+    void handleSquaresPaintAsThePainterDraws();
     void renewItemIdKeepsLongNumbers();
     void keyboardFit();
     void newScreenSizeRepaintsTheViews();
@@ -352,6 +356,113 @@ void TestEditorScene::handlesLiveAndDieWithTheirItem()
     }
     QCOMPARE(VtlDrawHandleLayer::sceneOf(kept), nullptr);
     delete kept;
+}
+
+// A square deleted on its own while its item's squares are shown shifted leaves the list; the
+// others stay where they were shown, and the layer shows and counts what is left.
+void TestEditorScene::squareDeletedWhileShiftedLeavesTheList()
+{
+    VtlDrawScene scene;
+    QRectItem *item = rectAtEditorscene(QRectF(10, 10, 50, 40));
+    scene.addItemWithZ(item);
+    item->placeTrackers(item->sceneBoundingRect(), &scene);
+    item->placeTrackers(item->sceneBoundingRect(), &scene);
+    item->setPos(30, 20);
+    const QRectF r = item->sceneBoundingRect();
+    QVERIFY(item->shiftTrackers(r));
+    // The first square, read, is handle 1's, where it is shown.
+    const QPointF corner = item->handlePos(1, r);
+    QCOMPARE(static_cast<QGraphicsRectItem *>(item->handles.first())->rect(), QRectF(corner.x() - 3, corner.y() - 3, 5, 5));
+    QVERIFY(item->shiftTrackers(r.translated(7, 4)));
+    QGraphicsItem *third = item->handles.unsettled().at(2);
+    delete third;
+    QCOMPARE(item->handles.size(), 7);
+    QVERIFY(!item->handles.unsettled().contains(third));
+    for (int k = 0; k < 7; ++k) {
+        const QPointF p = item->handlePos(k < 2 ? k + 1 : k + 2, r.translated(7, 4));
+        QCOMPARE(static_cast<QGraphicsRectItem *>(item->handles.at(k))->rect(), QRectF(p.x() - 3, p.y() - 3, 5, 5));
+    }
+    QCOMPARE(VtlDrawHandleLayer::of(&scene, false)->shownHandleCount(), 7);
+}
+
+void TestEditorScene::handleSquaresPaintAsThePainterDraws_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("format");
+    QTest::newRow("image") << QStringLiteral("image") << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("image of 32-bit pixels") << QStringLiteral("image") << int(QImage::Format_RGB32);
+    QTest::newRow("image, moved") << QStringLiteral("moved") << int(QImage::Format_ARGB32);
+    QTest::newRow("clipped by a rectangle") << QStringLiteral("clip") << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("clipped by two") << QStringLiteral("two clips") << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("half opaque") << QStringLiteral("opacity") << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("scaled") << QStringLiteral("scaled") << int(QImage::Format_ARGB32_Premultiplied);
+    QTest::newRow("16-bit pixels") << QStringLiteral("image") << int(QImage::Format_RGB16);
+    QTest::newRow("the view, a part of it") << QStringLiteral("view") << int(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The squares come out the same written as pixels as drawn by the painter, whatever the
+// painter is set to: on an image or a widget, moved, clipped, scaled, translucent, with the
+// anchor's squares, squares across each other and at the image's edge.
+void TestEditorScene::handleSquaresPaintAsThePainterDraws()
+{
+    QFETCH(QString, target);
+    QFETCH(int, format);
+    VtlDrawScene scene;
+    scene.setSceneRect(QRectF(0, 0, 160, 120));
+    QList<QGraphicsItem *> items;
+    for (const QRectF &r : {QRectF(1.5, 2, 40, 30), QRectF(37.25, 20.5, 50, 44), QRectF(90, 60.75, 69, 59),
+                            QRectF(4, 5.5, 33, 27)}) {
+        items << rectAtEditorscene(r);
+        scene.addItemWithZ(items.last());
+    }
+    for (QGraphicsItem *item : std::as_const(items))
+        item->setSelected(true);
+    VtlDrawScene::setAnchorItem(items.at(1), true);
+    scene.updateTrackers(false);
+    // One square of other colours is drawn as its item would draw it.
+    auto *odd = static_cast<QGraphicsRectItem *>(VtlDrawScene::drawBase(items.at(2))->handles.at(3));
+    odd->setPen(QPen(Qt::red, 2));
+    VtlDrawHandleLayer::changed(VtlDrawScene::drawBase(items.at(2)));
+
+    // Each switch answers what it was set to before.
+    bool answered = true;
+    auto paint = [&](bool direct) {
+        const bool was = VtlDrawHandleLayer::setDirectPixels(direct);
+        QImage image(160, 120, QImage::Format(format));
+        image.fill(QColor(30, 90, 160));
+        if (target == QLatin1String("view")) {
+            QGraphicsView view(&scene);
+            view.setFrameShape(QFrame::NoFrame);
+            view.resize(200, 160);
+            view.viewport()->render(&image, QPoint(-7, 3), QRegion(10, 5, 134, 100));
+        } else {
+            QPainter painter(&image);
+            if (target == QLatin1String("moved"))
+                painter.translate(-5, 7);
+            else if (target == QLatin1String("clip"))
+                painter.setClipRect(QRect(35, 15, 60, 70));
+            else if (target == QLatin1String("two clips"))
+                painter.setClipRegion(QRegion(0, 0, 50, 50) + QRegion(60, 60, 90, 50));
+            else if (target == QLatin1String("opacity"))
+                painter.setOpacity(0.5);
+            else if (target == QLatin1String("scaled"))
+                painter.scale(1.5, 1.5);
+            scene.render(&painter, QRectF(0, 0, 160, 120), QRectF(0, 0, 160, 120));
+        }
+        answered = answered && VtlDrawHandleLayer::setDirectPixels(was) == direct;
+        return image;
+    };
+    const QImage drawn = paint(false);
+    const QImage written = paint(true);
+    // The squares were there to be drawn.
+    QImage bare(drawn.size(), drawn.format());
+    {
+        scene.clearSelection();
+        bare = paint(false);
+    }
+    QVERIFY(drawn != bare);
+    QCOMPARE(written, drawn);
+    QVERIFY(answered);
 }
 
 void TestEditorScene::renewItemIdKeepsLongNumbers()

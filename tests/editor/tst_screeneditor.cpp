@@ -78,6 +78,10 @@ private slots:
     void releaseSnapsTheSelectionsEdge();
     void releaseSnapsToATopOnePixelAbove_data();
     void releaseSnapsToATopOnePixelAbove();
+    void groupDragLeavesSquaresWhereShown_data();
+    void groupDragLeavesSquaresWhereShown();
+    void resizeByAHandleAfterAMove_data();
+    void resizeByAHandleAfterAMove();
 
 private:
     QPoint at(QPointF scenePos) const { return view->mapFromScene(scenePos); }
@@ -1172,4 +1176,140 @@ void TestScreenEditor::releaseSnapsToATopOnePixelAbove()
 }
 
 VTL_TEST_MAIN(TestScreenEditor)
+// Squares of a group drag are shown shifted and put in place when read: after the drag, its
+// undo and redo, and a drag the screen's edge stops, every square read from an item is where
+// its item puts it, shown, and hit where it is.
+void TestScreenEditor::groupDragLeavesSquaresWhereShown_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QPointF>("by");
+    QTest::newRow("moved") << QString() << QPointF(60, 30);
+    QTest::newRow("moved, undone") << QStringLiteral("undo") << QPointF(60, 30);
+    QTest::newRow("moved, undone, redone") << QStringLiteral("redo") << QPointF(60, 30);
+    QTest::newRow("stopped by the right edge") << QString() << QPointF(5000, 0);
+    QTest::newRow("stopped by the bottom edge, undone") << QStringLiteral("undo") << QPointF(0, 5000);
+    QTest::newRow("stopped by the left edge, undone, redone") << QStringLiteral("redo") << QPointF(-5000, 0);
+}
+
+void TestScreenEditor::groupDragLeavesSquaresWhereShown()
+{
+    QFETCH(QString, then);
+    QFETCH(QPointF, by);
+    const QList<QGraphicsItem *> group = {drawRect(QRectF(200, 150, 80, 60)), drawRect(QRectF(320, 170, 50, 90)),
+                                          drawRect(QRectF(250.5, 260, 64, 40))};
+    scene->clearSelection();
+    for (QGraphicsItem *item : group)
+        item->setSelected(true);
+    project->undoStack->clear();
+    QList<QRectF> before;
+    for (QGraphicsItem *item : group)
+        before << item->sceneBoundingRect();
+    const QPointF grab = group.at(1)->sceneBoundingRect().center();
+    drag(grab, grab + by);
+    QCOMPARE(project->undoStack->count(), 1);
+    const QRectF area = view->sceneRect();
+    QRectF box;
+    for (QGraphicsItem *item : group)
+        box |= item->sceneBoundingRect();
+    if (by.x() > 1000)
+        QCOMPARE(box.right(), area.right());
+    else if (by.y() > 1000)
+        QCOMPARE(box.bottom(), area.bottom());
+    else if (by.x() < -1000)
+        QCOMPARE(box.left(), area.left());
+    else
+        QCOMPARE(box.topLeft(), before.at(0).topLeft() + by);
+    // The release moved no square but the anchor's, which change colour: they are shown shifted.
+    int shifted = 0;
+    for (QGraphicsItem *item : group) {
+        const bool anchored = VtlDrawScene::isAnchorItem(item);
+        QCOMPARE(VtlDrawScene::drawBase(item)->trackerShift().isNull(), anchored);
+        shifted += anchored ? 0 : 1;
+    }
+    QCOMPARE(shifted, 2);
+    const QList<QRectF> moved = {group.at(0)->sceneBoundingRect(), group.at(1)->sceneBoundingRect(),
+                                 group.at(2)->sceneBoundingRect()};
+    if (then == QLatin1String("undo") || then == QLatin1String("redo"))
+        project->undoStack->undo();
+    if (then == QLatin1String("redo"))
+        project->undoStack->redo();
+    const QList<QRectF> &expected = then == QLatin1String("undo") ? before : moved;
+    VtlDrawHandleLayer *layer = VtlDrawHandleLayer::of(scene, false);
+    QVERIFY(layer);
+    QCOMPARE(layer->shownHandleCount(), 24);
+    for (int i = 0; i < group.size(); ++i) {
+        QCOMPARE(group.at(i)->sceneBoundingRect(), expected.at(i));
+        VtlDrawItemBase *base = VtlDrawScene::drawBase(group.at(i));
+        // Where the layer shows and hits them, before they are read.
+        for (int h = 1; h <= 8; ++h) {
+            const QPointF p = base->handlePos(h, expected.at(i));
+            const QRectF shown = static_cast<QGraphicsRectItem *>(base->handles.unsettled().at(h - 1))
+                                     ->rect()
+                                     .translated(base->trackerShift());
+            QCOMPARE(shown, QRectF(p.x() - 3, p.y() - 3, 5, 5));
+            if (h == 1 || h == 5)
+                QCOMPARE(VtlDrawHandleLayer::ownerAt(scene, p + QPointF(-0.5, -0.5)), group.at(i));
+        }
+        for (int h = 1; h <= 8; ++h) {
+            const QPointF p = base->handlePos(h, expected.at(i));
+            QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(h - 1))->rect(), QRectF(p.x() - 3, p.y() - 3, 5, 5));
+        }
+        QCOMPARE(base->trackerShift(), QPointF());
+    }
+}
+
+// A handle of an item whose squares a drag left shifted resizes from where it is shown, dragged
+// alone or with another and then selected alone; its squares then sit on the new box, and the
+// other's, hidden, where the drag left them.
+void TestScreenEditor::resizeByAHandleAfterAMove_data()
+{
+    QTest::addColumn<int>("handle");
+    QTest::addColumn<bool>("alone");
+    QTest::newRow("bottom right, alone") << 5 << true;
+    QTest::newRow("top left, alone") << 1 << true;
+    QTest::newRow("right middle, dragged with another") << 4 << false;
+    QTest::newRow("top middle, dragged with another") << 2 << false;
+}
+
+void TestScreenEditor::resizeByAHandleAfterAMove()
+{
+    QFETCH(int, handle);
+    QFETCH(bool, alone);
+    QGraphicsItem *rect = drawRect(QRectF(200, 150, 120, 80));
+    QGraphicsItem *other = drawRect(QRectF(400, 150, 60, 60));
+    scene->clearSelection();
+    rect->setSelected(true);
+    if (!alone)
+        other->setSelected(true);
+    drag(rect->sceneBoundingRect().center(), rect->sceneBoundingRect().center() + QPointF(40, 30));
+    project->undoStack->clear();
+    auto *base = VtlDrawScene::drawBase(rect);
+    // The pressed item of two becomes the anchor, whose squares change colour and are placed.
+    QVERIFY(!VtlDrawScene::drawBase(alone ? rect : other)->trackerShift().isNull());
+    scene->clearSelection();
+    rect->setSelected(true);
+    const QRectF r0 = rect->sceneBoundingRect();
+    const QRectF otherAt = other->sceneBoundingRect();
+    const QPointF grab = base->handlePos(handle, r0);
+    const QPointF to = grab + QPointF(-16, 22);
+    drag(grab, to);
+    const QRectF expected = base->resizeByHandle(handle, to, r0, false).normalized();
+    QCOMPARE(rect->sceneBoundingRect(), expected);
+    QCOMPARE(other->sceneBoundingRect(), otherAt);
+    QCOMPARE(project->undoStack->count(), 1);
+    for (int h = 1; h <= 8; ++h) {
+        const QPointF p = base->handlePos(h, expected);
+        QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(h - 1))->rect(), QRectF(p.x() - 3, p.y() - 3, 5, 5));
+    }
+    if (!alone) {
+        VtlDrawItemBase *second = VtlDrawScene::drawBase(other);
+        const QPointF p = second->handlePos(5, otherAt);
+        QCOMPARE(static_cast<QGraphicsRectItem *>(second->handles.at(4))->rect(), QRectF(p.x() - 3, p.y() - 3, 5, 5));
+    }
+    project->undoStack->undo();
+    QCOMPARE(rect->sceneBoundingRect(), r0);
+    const QPointF p = base->handlePos(handle, r0);
+    QCOMPARE(static_cast<QGraphicsRectItem *>(base->handles.at(handle - 1))->rect(), QRectF(p.x() - 3, p.y() - 3, 5, 5));
+}
+
 #include "tst_screeneditor.moc"
