@@ -18,6 +18,15 @@ QRectItem::QRectItem()
     init();
 }
 
+QRectItem::QRectItem(StreamTarget)
+{
+    m_backColor = QColor(255, 255, 255, 255);
+    m_frontColor = QColor(0, 0, 0, 255);
+    m_pattern = 1;
+    m_lineType = 1;
+    setBrush(QBrush(m_backColor, Qt::SolidPattern));
+}
+
 void QRectItem::init()
 {
     // The state the line, pattern and join setters would reach one by one, set at once: every
