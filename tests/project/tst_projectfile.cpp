@@ -19,6 +19,7 @@
 #include "project/scenestream.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
+#include "items/controlids.h"
 #include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
@@ -71,6 +72,7 @@ private slots:
     void failedSaveAsChangesNothing();
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
+    void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
@@ -671,6 +673,71 @@ void TestProjectFile::openedControlsHaveDistinctIds()
 
     w.project->saved = true;
     QCOMPARE(openedIds(), first);
+}
+
+// An open numbers controls screen by screen in stacking order (z, then the order they joined,
+// which equal z values leave to decide), members of a user group in their group's place, and
+// gives no number an item's address list already holds.
+void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
+{
+    Project saved;
+    saved.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    saved.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    saved.projectInfo->sProjectName = "order";
+    const auto newSwitch = [](double x) {
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        s->setPos(x, 10);
+        return s;
+    };
+    // Stacking z values that differ from the order the save writes, two equal ones, a group of
+    // the user's with two members, a plain group and a shape holding the ID SB0001.
+    const QList<QList<double>> screens = {{5, 1, 3, 3}, {7, 0}};
+    for (const QList<double> &zs : screens) {
+        auto *scene = new VtlDrawScene;
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        double x = 0;
+        for (double z : zs)
+            scene->addItemWithZ(newSwitch(x += 60), z);
+        if (saved.sceneList.isEmpty()) {
+            auto *holder = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+            QStringList list(21);
+            list[19] = "SB0001";
+            holder->setData(VtlItemData::Addresses, list);
+            scene->addItemWithZ(holder, 0);
+            auto *user = new QItemGroup;
+            user->setData(VtlItemData::Kind, 199);
+            user->addToGroup(newSwitch(400));
+            user->addToGroup(newSwitch(460));
+            scene->addItemWithZ(user, 2);
+            auto *plain = new QItemGroup;
+            plain->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+            scene->addItemWithZ(plain, 4);
+        }
+        saved.addScene(scene);
+    }
+    saved.noProject = false;
+    QVERIFY(ProjectFile::write(saved, fileName(), 1));
+
+    Project opened;
+    QVERIFY(ProjectFile::read(opened, fileName()));
+    QCOMPARE(opened.sceneList.size(), 2);
+    QStringList ids, expected;
+    const QStringList numbers = {"0000", "0002", "0003", "0004", "0005", "0006", "0007", "0008"};
+    for (VtlDrawScene *scene : std::as_const(opened.sceneList)) {
+        for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(scene)) {
+            for (QGraphicsItem *item : ControlIds::leaves(top)) {
+                if (item->type() == QRectItem::Type)
+                    QCOMPARE(ControlIds::id(item), item->parentItem() ? QString() : QString("SB0001"));
+                if (dynamic_cast<SwitchItem *>(item)) {
+                    expected << "SB" + numbers.value(int(ids.size()));
+                    ids << ControlIds::id(item);
+                }
+            }
+        }
+    }
+    QCOMPARE(ids.size(), 8);
+    QCOMPARE(ids, expected);
 }
 
 namespace {
