@@ -179,17 +179,21 @@ bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWi
 
 namespace {
 // The streams keep no control IDs: every control gets the first free number of its family,
-// screen by screen in stacking order, so an open gives the same IDs each time. Each family's
-// numbers are handed out in one pass (ControlIds::Numbering). tops holds each scene's
-// top-level items in the order its block added them: a scene just read holds no others, so
-// sorted by z (the join order deciding between equal ones) they come in its stacking order,
-// without a walk over every part of every control. Each item's address list is asked for
-// once: the lists that exist (few after an open) are noted then.
-void numberControlsProjectfile(const QVector<VtlDrawScene *> &scenes, const QVector<QList<QGraphicsItem *>> &tops)
+// screen by screen in stacking order, so an open gives the same IDs each time. What each
+// screen needs is gathered as soon as its block is read, while its items are fresh from the
+// read; the numbers are handed out once every screen is read, each family's in one pass
+// (ControlIds::Numbering), so every ID an item already holds is known before.
+class OpenNumbering
 {
-    ControlIds::Numbering numbering;
-    QSet<const QGraphicsItem *> listed, numberedAlready;
-    for (VtlDrawScene *scene : scenes) {
+public:
+    // added: the scene's top-level items in the order its block added them. A scene just
+    // read holds no others, so sorted by z (the join order deciding between equal ones) they
+    // come in its stacking order, without a walk over every part of every control. Each
+    // item's address list is asked for once: the lists that exist (few after an open) are
+    // noted then.
+    void gather(VtlDrawScene *scene, const QList<QGraphicsItem *> &added)
+    {
+        QSet<const QGraphicsItem *> listed, holding;
         for (QGraphicsItem *item : scene->unsortedItems()) {
             const QVariant list = item->data(66537);
             if (!list.isValid())
@@ -198,18 +202,9 @@ void numberControlsProjectfile(const QVector<VtlDrawScene *> &scenes, const QVec
             const QString id = ControlIds::idInList(list.toStringList());
             if (!id.isEmpty()) {
                 numbering.take(id);
-                numberedAlready.insert(item);
+                holding.insert(item);
             }
         }
-    }
-    struct Top
-    {
-        QGraphicsItem *item;
-        qreal z;
-        qsizetype joined;
-    };
-    QList<Top> order;
-    for (const QList<QGraphicsItem *> &added : tops) {
         order.clear();
         order.reserve(added.size());
         for (qsizetype i = 0; i < added.size(); ++i)
@@ -222,17 +217,41 @@ void numberControlsProjectfile(const QVector<VtlDrawScene *> &scenes, const QVec
             if (top.item->type() != QItemGroup::Type && top.item->childItems().isEmpty())
                 continue;
             for (QGraphicsItem *item : ControlIds::leaves(top.item)) {
-                const QString prefix = ControlIds::familyPrefix(item);
-                if (prefix.isEmpty() || numberedAlready.contains(item))
-                    continue;
-                if (listed.contains(item))
-                    ControlIds::setId(item, numbering.next(prefix));
-                else
-                    ControlIds::setIdOnBare(item, numbering.next(prefix));
+                QString prefix = ControlIds::familyPrefix(item);
+                if (!prefix.isEmpty() && !holding.contains(item))
+                    due.append({item, std::move(prefix), listed.contains(item)});
             }
         }
     }
-}
+
+    void handOut()
+    {
+        for (const Due &d : std::as_const(due)) {
+            if (d.listed)
+                ControlIds::setId(d.item, numbering.next(d.prefix));
+            else
+                ControlIds::setIdOnBare(d.item, numbering.next(d.prefix));
+        }
+        due.clear();
+    }
+
+private:
+    struct Top
+    {
+        QGraphicsItem *item;
+        qreal z;
+        qsizetype joined;
+    };
+    struct Due
+    {
+        QGraphicsItem *item;
+        QString prefix;
+        bool listed;
+    };
+    ControlIds::Numbering numbering;
+    QList<Top> order;
+    QList<Due> due;
+};
 } // namespace
 
 bool ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
@@ -372,15 +391,18 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
                                            : tr("请检查工程版本是否相符！"));
         return false;
     }
-    QVector<QList<QGraphicsItem *>> tops(sceneCount);
+    OpenNumbering numbering;
+    QList<QGraphicsItem *> added;
     for (qint32 i = 0; i < sceneCount; ++i) {
         auto *scene = new VtlDrawScene;
         c.scenes.append(scene);
-        if (!SceneStream::readScene(in, scene, &tops[i])) {
+        added.clear();
+        if (!SceneStream::readScene(in, scene, &added)) {
             restoreVersions();
             damaged();
             return false;
         }
+        numbering.gather(scene, added);
     }
     if (hasStartScreen(version, c.params)) {
         c.startScene = new VtlDrawScene;
@@ -460,6 +482,6 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     project.notifyReset();
     for (VtlDrawScene *scene : scenes)
         project.addScene(scene);
-    numberControlsProjectfile(scenes, tops);
+    numbering.handOut();
     return true;
 }
