@@ -116,9 +116,7 @@ void collectUsed(const QList<QGraphicsItem *> &items, const QString &prefix, QSe
 QString numbered(const QString &prefix, int n)
 {
     // The prefix and the number padded with zeros to four digits, built in place: an open
-    // numbers every control.
-    if (n < 0)
-        return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    // numbers every control. Numbers start at 0.
     QString digits = QString::number(n);
     QString text;
     text.reserve(prefix.size() + qMax<qsizetype>(4, digits.size()));

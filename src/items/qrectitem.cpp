@@ -20,11 +20,7 @@ QRectItem::QRectItem()
 
 QRectItem::QRectItem(StreamTarget)
 {
-    m_backColor = QColor(255, 255, 255, 255);
-    m_frontColor = QColor(0, 0, 0, 255);
-    m_pattern = 1;
-    m_lineType = 1;
-    setBrush(QBrush(m_backColor, Qt::SolidPattern));
+    setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));
 }
 
 void QRectItem::init()

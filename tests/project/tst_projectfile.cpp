@@ -8,6 +8,7 @@
 #include "common/testenv.h"
 #include "core/safewrite.h"
 #include "controls/statictext/statictextitem.h"
+#include "controls/dropdown/dropdownlistitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
@@ -21,6 +22,7 @@
 #include "editor/vtldrawscene.h"
 #include "items/controlids.h"
 #include "items/qitemgroup.h"
+#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
@@ -73,6 +75,7 @@ private slots:
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
     void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
+    void anOpenedDropDownListLeavesAPicturePartBehind();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
@@ -738,6 +741,37 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
     }
     QCOMPARE(ids.size(), 8);
     QCOMPARE(ids, expected);
+}
+
+// A drop-down list shows no state pictures: the open drops a picture part a file brought
+// along (a shape library keeps it) and keeps the other parts.
+void TestProjectFile::anOpenedDropDownListLeavesAPicturePartBehind()
+{
+    Project saved;
+    saved.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    saved.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    auto *scene = new VtlDrawScene;
+    scene->setScreenRect(QRectF(0, 0, 800, 480));
+    auto *list = new DropDownListItem;
+    list->addToGroup(new QRectItem(QRectF(0, 0, 80, 20), nullptr));
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    list->addToGroup(new QPixmapItem(picture, QSize(8, 8)));
+    scene->addItemWithZ(list, 1);
+    saved.addScene(scene);
+    saved.noProject = false;
+    QVERIFY(ProjectFile::write(saved, fileName(), 1));
+
+    Project opened;
+    QVERIFY(ProjectFile::read(opened, fileName()));
+    const QList<QGraphicsItem *> tops = opened.sceneList.at(0)->topLevelItems();
+    QCOMPARE(tops.size(), 1);
+    auto *back = dynamic_cast<DropDownListItem *>(tops.at(0));
+    QVERIFY(back);
+    QList<int> types;
+    for (QGraphicsItem *part : back->childItems())
+        types << part->type();
+    QCOMPARE(types, QList<int>({QRectItem::Type}));
 }
 
 namespace {
