@@ -694,7 +694,8 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
         return s;
     };
     // Stacking z values that differ from the order the save writes, two equal ones, a group of
-    // the user's with two members, a plain group and a shape holding the ID SB0001.
+    // the user's with two members, a plain group, a switch without parts and a shape holding
+    // the ID SB0001.
     const QList<QList<double>> screens = {{5, 1, 3, 3}, {7, 0}};
     for (const QList<double> &zs : screens) {
         auto *scene = new VtlDrawScene;
@@ -716,6 +717,8 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
             auto *plain = new QItemGroup;
             plain->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
             scene->addItemWithZ(plain, 4);
+            // A control a file brings without parts is numbered too.
+            scene->addItemWithZ(new SwitchItem, 6);
         }
         saved.addScene(scene);
     }
@@ -726,7 +729,7 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
     QVERIFY(ProjectFile::read(opened, fileName()));
     QCOMPARE(opened.sceneList.size(), 2);
     QStringList ids, expected;
-    const QStringList numbers = {"0000", "0002", "0003", "0004", "0005", "0006", "0007", "0008"};
+    const QStringList numbers = {"0000", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009"};
     for (VtlDrawScene *scene : std::as_const(opened.sceneList)) {
         for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(scene)) {
             for (QGraphicsItem *item : ControlIds::leaves(top)) {
@@ -739,7 +742,7 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
             }
         }
     }
-    QCOMPARE(ids.size(), 8);
+    QCOMPARE(ids.size(), 9);
     QCOMPARE(ids, expected);
 }
 
