@@ -45,18 +45,27 @@ QString familyPrefix(const QGraphicsItem *item)
 
 QString id(const QGraphicsItem *item)
 {
-    const QStringList list = item ? item->data(66537).toStringList() : QStringList();
-    return list.size() > kIdEntry ? list.at(kIdEntry) : QString();
+    return item ? idInList(item->data(66537).toStringList()) : QString();
+}
+
+QString idInList(const QStringList &addresses)
+{
+    return addresses.size() > kIdEntry ? addresses.at(kIdEntry) : QString();
+}
+
+void setIdOnBare(QGraphicsItem *item, const QString &text)
+{
+    // An item read from a stream holds no list: it gets one of the list's size at once.
+    QStringList list(kIdListSize);
+    list[kIdEntry] = text;
+    item->setData(66537, list);
 }
 
 void setId(QGraphicsItem *item, const QString &text)
 {
     QVariant data = item->data(66537);
     if (!data.isValid()) {
-        // An item read from a stream holds no list: it gets one of the list's size at once.
-        QStringList list(kIdListSize);
-        list[kIdEntry] = text;
-        item->setData(66537, list);
+        setIdOnBare(item, text);
         return;
     }
     QStringList list = data.toStringList();
@@ -106,7 +115,16 @@ void collectUsed(const QList<QGraphicsItem *> &items, const QString &prefix, QSe
 
 QString numbered(const QString &prefix, int n)
 {
-    return prefix + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
+    // The prefix and the number padded with zeros to four digits, built in place: an open
+    // numbers every control. Numbers start at 0.
+    QString digits = QString::number(n);
+    QString text;
+    text.reserve(prefix.size() + qMax<qsizetype>(4, digits.size()));
+    text += prefix;
+    for (qsizetype i = digits.size(); i < 4; ++i)
+        text += QLatin1Char('0');
+    text += digits;
+    return text;
 }
 
 QString firstFree(const QString &prefix, const QSet<int> &used)

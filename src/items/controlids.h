@@ -15,7 +15,11 @@ namespace ControlIds {
 // The family of a panel control by its kind; empty for shapes, pictures and plain groups.
 QString familyPrefix(const QGraphicsItem *item);
 QString id(const QGraphicsItem *item);
+// The ID an address list holds (entry 19), as id() reads it from an item's list.
+QString idInList(const QStringList &addresses);
 void setId(QGraphicsItem *item, const QString &id);
+// setId for an item known to hold no address list: the list is made without asking for one.
+void setIdOnBare(QGraphicsItem *item, const QString &id);
 // The prefix a fresh ID takes: the ID's own without its trailing digits, else the family's.
 QString renewalPrefix(const QGraphicsItem *item);
 // The numbers that IDs with this prefix use among the items (every item, children included).

@@ -68,14 +68,22 @@ T *newForStream()
     return new T();
 }
 
+// A shape made for a stream is neither movable nor selectable until readShape says so: a
+// group's parts are neither, and flags set only to be cleared cost an open thousands of calls.
 template <>
 QSimpleTextItem *newForStream<QSimpleTextItem>()
 {
     return new QSimpleTextItem(QSimpleTextItem::ForStream);
 }
 
+template <>
+QRectItem *newForStream<QRectItem>()
+{
+    return new QRectItem(QRectItem::ForStream);
+}
+
 template <class T>
-QGraphicsItem *readShape(QDataStream &in)
+QGraphicsItem *readShape(QDataStream &in, bool part)
 {
     auto *item = newForStream<T>();
     {
@@ -86,6 +94,8 @@ QGraphicsItem *readShape(QDataStream &in)
         delete item;
         return nullptr;
     }
+    if (!part)
+        item->setFlags(item->flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
     return item;
 }
 
@@ -132,29 +142,29 @@ bool writeShapeByType(QDataStream *out, QGraphicsItem *item)
     }
 }
 
-QGraphicsItem *readShapeByCode(QDataStream &in, int code)
+QGraphicsItem *readShapeByCode(QDataStream &in, int code, bool part)
 {
     switch (code) {
-    case RectCode: return readShape<QRectItem>(in);
-    case EllipseCode: return readShape<QElipseItem>(in);
-    case LineCode: return readShape<QLineItem>(in);
-    case PolygonCode: return readShape<QPolygonItem>(in);
-    case FoldLineCode: return readShape<QFoldLineItem>(in);
-    case FreeLineCode: return readShape<QFreeLineItem>(in);
-    case TextCode: return readShape<QSimpleTextItem>(in);
-    case PixmapCode: return readShape<QPixmapItem>(in);
-    case LineCircleCode: return readShape<QLineCircleItem>(in);
-    case RoundedRectCode: return readShape<QRoundedRect>(in);
-    case ArcCode: return readShape<QArcItem>(in);
-    case RectBasicCode: return readShape<QRectBasicItem>(in);
-    case EllipseBasicCode: return readShape<QElipseBasicItem>(in);
-    case LineBasicCode: return readShape<QLineBasicItem>(in);
-    case PolygonBasicCode: return readShape<QPolygonBasicItem>(in);
-    case FoldLineBasicCode: return readShape<QFoldLineBasicItem>(in);
-    case FreeLineBasicCode: return readShape<QFreeLineBasicItem>(in);
-    case LineCircleBasicCode: return readShape<QLineCircleBasicItem>(in);
-    case RoundedRectBasicCode: return readShape<QRoundedRectBasic>(in);
-    case ArcBasicCode: return readShape<QArcBasicItem>(in);
+    case RectCode: return readShape<QRectItem>(in, part);
+    case EllipseCode: return readShape<QElipseItem>(in, part);
+    case LineCode: return readShape<QLineItem>(in, part);
+    case PolygonCode: return readShape<QPolygonItem>(in, part);
+    case FoldLineCode: return readShape<QFoldLineItem>(in, part);
+    case FreeLineCode: return readShape<QFreeLineItem>(in, part);
+    case TextCode: return readShape<QSimpleTextItem>(in, part);
+    case PixmapCode: return readShape<QPixmapItem>(in, part);
+    case LineCircleCode: return readShape<QLineCircleItem>(in, part);
+    case RoundedRectCode: return readShape<QRoundedRect>(in, part);
+    case ArcCode: return readShape<QArcItem>(in, part);
+    case RectBasicCode: return readShape<QRectBasicItem>(in, part);
+    case EllipseBasicCode: return readShape<QElipseBasicItem>(in, part);
+    case LineBasicCode: return readShape<QLineBasicItem>(in, part);
+    case PolygonBasicCode: return readShape<QPolygonBasicItem>(in, part);
+    case FoldLineBasicCode: return readShape<QFoldLineBasicItem>(in, part);
+    case FreeLineBasicCode: return readShape<QFreeLineBasicItem>(in, part);
+    case LineCircleBasicCode: return readShape<QLineCircleBasicItem>(in, part);
+    case RoundedRectBasicCode: return readShape<QRoundedRectBasic>(in, part);
+    case ArcBasicCode: return readShape<QArcBasicItem>(in, part);
     default: return nullptr;
     }
 }
@@ -226,12 +236,14 @@ bool isStreamable(QGraphicsItem *item)
     }
 }
 
-QGraphicsItem *readItem(QDataStream &in, int code)
+namespace {
+
+QGraphicsItem *readItemOrPart(QDataStream &in, int code, bool part)
 {
     if (in.status() != QDataStream::Ok)
         return nullptr;
     if (isShapeCode(code))
-        return readShapeByCode(in, code);
+        return readShapeByCode(in, code, part);
     QItemGroup *group = ItemKinds::create(code);
     if (!group) {
         in.setStatus(QDataStream::ReadCorruptData);
@@ -244,6 +256,12 @@ QGraphicsItem *readItem(QDataStream &in, int code)
     }
     return group;
 }
+
+} // namespace
+
+QGraphicsItem *readItem(QDataStream &in, int code) { return readItemOrPart(in, code, false); }
+
+QGraphicsItem *readPart(QDataStream &in, int code) { return readItemOrPart(in, code, true); }
 
 namespace {
 

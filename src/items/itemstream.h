@@ -30,6 +30,9 @@ bool isStreamable(QGraphicsItem *item);
 // unknown code, a nesting too deep or a damaged stream it returns null, leaves nothing
 // behind and the stream's status is not Ok.
 QGraphicsItem *readItem(QDataStream &in, int code);
+// The same for a part of a group, which takes no movable or selectable flag from its parts:
+// a shape comes back with neither.
+QGraphicsItem *readPart(QDataStream &in, int code);
 // The record code of an item: its type, or the kind of a group or control.
 int recordCode(QGraphicsItem *item);
 // Writes an item's own stream (not its code); groups and controls through their save.

@@ -145,7 +145,7 @@ void QItemGroup::load(QDataStream &stream)
         if (stream.status() != QDataStream::Ok)
             break;
         QGraphicsItem *child = code == QGraphicsSvgItem::Type ? ItemStream::readSvgRecord(stream, this)
-                                                              : ItemStream::readItem(stream, code);
+                                                              : ItemStream::readPart(stream, code);
         if (!child)
             break;
         children << child;

@@ -18,6 +18,11 @@ QRectItem::QRectItem()
     init();
 }
 
+QRectItem::QRectItem(StreamTarget)
+{
+    setBrush(QBrush(QColor(255, 255, 255, 255), Qt::SolidPattern));
+}
+
 void QRectItem::init()
 {
     // The state the line, pattern and join setters would reach one by one, set at once: every

@@ -11,6 +11,11 @@ public:
 
     QRectItem(const QRectF &rect, QGraphicsItem *parent);
     QRectItem();
+    // A rectangle about to be read from a stream, which sets its rectangle, pen, colours and
+    // pattern, and whose reader's caller sets whether it moves and can be selected: only the
+    // fill an unknown pattern code keeps is made.
+    enum StreamTarget { ForStream };
+    explicit QRectItem(StreamTarget);
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     int type() const override { return Type; }

@@ -30,11 +30,7 @@ QSimpleTextItem::QSimpleTextItem()
 {
 }
 
-QSimpleTextItem::QSimpleTextItem(StreamTarget)
-    : GraphicsSimpleTextItemNorExt(nullptr)
-{
-    setFlags(flags() | QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
-}
+QSimpleTextItem::QSimpleTextItem(StreamTarget) : GraphicsSimpleTextItemNorExt(nullptr) {}
 
 void QSimpleTextItem::init()
 {

@@ -18,8 +18,9 @@ public:
 
     QSimpleTextItem(const QRectF &rect, const QString &text);
     QSimpleTextItem();
-    // A text about to be read from a stream, which sets everything but its flags: the
-    // defaults of a new text (its font, its fill) would be built only to be replaced.
+    // A text about to be read from a stream, which sets everything but its flags, and whose
+    // reader's caller sets whether it moves and can be selected: the defaults of a new text
+    // (its font, its fill, its flags) would be built only to be replaced.
     enum StreamTarget { ForStream };
     explicit QSimpleTextItem(StreamTarget);
 

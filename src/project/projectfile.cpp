@@ -3,6 +3,7 @@
 #include "items/controlids.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QBuffer>
 #include <QDataStream>
 #include <QDebug>
@@ -24,6 +25,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
 #include "project/project.h"
 #include "project/projectcontext.h"
 #include "project/qfilepassworddlg.h"
@@ -177,27 +179,79 @@ bool ProjectFile::write(Project &project, const QString &fileName, int flag, QWi
 
 namespace {
 // The streams keep no control IDs: every control gets the first free number of its family,
-// screen by screen in stacking order, so an open gives the same IDs each time. Each scene is
-// sorted once, and each family's numbers are handed out in one pass (ControlIds::Numbering).
-void numberControlsProjectfile(const QVector<VtlDrawScene *> &scenes)
+// screen by screen in stacking order, so an open gives the same IDs each time. What each
+// screen needs is gathered as soon as its block is read, while its items are fresh from the
+// read; the numbers are handed out once every screen is read, each family's in one pass
+// (ControlIds::Numbering), so every ID an item already holds is known before.
+class OpenNumbering
 {
-    ControlIds::Numbering numbering;
-    for (VtlDrawScene *scene : scenes) {
-        for (QGraphicsItem *item : scene->unsortedItems())
-            numbering.take(ControlIds::id(item));
-    }
-    // Only the top-level items need their stacking order; the leaves come in their own.
-    for (VtlDrawScene *scene : scenes) {
-        for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(scene)) {
-            for (QGraphicsItem *item : ControlIds::leaves(top)) {
-                const QString prefix = ControlIds::familyPrefix(item);
-                if (prefix.isEmpty() || !ControlIds::id(item).isEmpty())
-                    continue;
-                ControlIds::setId(item, numbering.next(prefix));
+public:
+    // added: the scene's top-level items in the order its block added them. A scene just
+    // read holds no others, so sorted by z (the join order deciding between equal ones) they
+    // come in its stacking order, without a walk over every part of every control. Each
+    // item's address list is asked for once: the lists that exist (few after an open) are
+    // noted then.
+    void gather(VtlDrawScene *scene, const QList<QGraphicsItem *> &added)
+    {
+        QSet<const QGraphicsItem *> listed, holding;
+        for (QGraphicsItem *item : scene->unsortedItems()) {
+            const QVariant list = item->data(66537);
+            if (!list.isValid())
+                continue;
+            listed.insert(item);
+            const QString id = ControlIds::idInList(list.toStringList());
+            if (!id.isEmpty()) {
+                numbering.take(id);
+                holding.insert(item);
+            }
+        }
+        order.clear();
+        order.reserve(added.size());
+        for (qsizetype i = 0; i < added.size(); ++i)
+            order.append({added.at(i), added.at(i)->zValue(), i});
+        std::stable_sort(order.begin(), order.end(), [](const Top &a, const Top &b) {
+            return a.z != b.z ? a.z < b.z : a.joined < b.joined;
+        });
+        for (const Top &top : std::as_const(order)) {
+            // A shape or picture with no parts takes no ID, nor gives any to a part.
+            if (top.item->type() != QItemGroup::Type && top.item->childItems().isEmpty())
+                continue;
+            for (QGraphicsItem *item : ControlIds::leaves(top.item)) {
+                QString prefix = ControlIds::familyPrefix(item);
+                if (!prefix.isEmpty() && !holding.contains(item))
+                    due.append({item, std::move(prefix), listed.contains(item)});
             }
         }
     }
-}
+
+    void handOut()
+    {
+        for (const Due &d : std::as_const(due)) {
+            if (d.listed)
+                ControlIds::setId(d.item, numbering.next(d.prefix));
+            else
+                ControlIds::setIdOnBare(d.item, numbering.next(d.prefix));
+        }
+        due.clear();
+    }
+
+private:
+    struct Top
+    {
+        QGraphicsItem *item;
+        qreal z;
+        qsizetype joined;
+    };
+    struct Due
+    {
+        QGraphicsItem *item;
+        QString prefix;
+        bool listed;
+    };
+    ControlIds::Numbering numbering;
+    QList<Top> order;
+    QList<Due> due;
+};
 } // namespace
 
 bool ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
@@ -337,14 +391,18 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
                                            : tr("请检查工程版本是否相符！"));
         return false;
     }
+    OpenNumbering numbering;
+    QList<QGraphicsItem *> added;
     for (qint32 i = 0; i < sceneCount; ++i) {
         auto *scene = new VtlDrawScene;
         c.scenes.append(scene);
-        if (!SceneStream::readScene(in, scene)) {
+        added.clear();
+        if (!SceneStream::readScene(in, scene, &added)) {
             restoreVersions();
             damaged();
             return false;
         }
+        numbering.gather(scene, added);
     }
     if (hasStartScreen(version, c.params)) {
         c.startScene = new VtlDrawScene;
@@ -424,6 +482,6 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
     project.notifyReset();
     for (VtlDrawScene *scene : scenes)
         project.addScene(scene);
-    numberControlsProjectfile(scenes);
+    numbering.handOut();
     return true;
 }

@@ -83,7 +83,7 @@ void refreshBeforeAdd(int code, QGraphicsItem *item, bool library)
     }
 }
 
-bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
+bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphicsItem *> *added = nullptr)
 {
     if (in.status() != QDataStream::Ok)
         return false;
@@ -164,6 +164,8 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
     scene->startScreen = startScreen;
     for (int i = 0; i < 3; ++i)
         scene->sceneValues[i] = values[i];
+    if (added)
+        added->reserve(added->size() + entries.size());
 
     for (const Entry &e : entries) {
         QGraphicsItem::GraphicsItemFlags flags = e.item->flags() | QGraphicsItem::ItemIsSelectable;
@@ -171,6 +173,8 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library)
         e.item->setFlags(flags);
         refreshBeforeAdd(e.code, e.item, library);
         scene->addItemWithZ(e.item, e.z);
+        if (added && e.item->scene() == scene)
+            added->append(e.item);
         if (e.code == 15) {
             if (QItemGroup *group = asGroup(e.code, e.item))
                 group->changeState(group->currentState(), 0);
@@ -247,6 +251,11 @@ void writeScene(QDataStream &out, VtlDrawScene *scene)
 }
 
 bool readScene(QDataStream &in, VtlDrawScene *scene) { return readBlock(in, scene, false); }
+
+bool readScene(QDataStream &in, VtlDrawScene *scene, QList<QGraphicsItem *> *added)
+{
+    return readBlock(in, scene, false, added);
+}
 
 bool readLibraryScene(QDataStream &in, VtlDrawScene *scene) { return readBlock(in, scene, true); }
 

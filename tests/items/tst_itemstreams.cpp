@@ -463,12 +463,25 @@ static void addVariantRows(int count)
     }
 }
 
-void TestItemStreams::rectRoundTrip_data() { addVariantRows(16); }
+void TestItemStreams::rectRoundTrip_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("pattern");
+    for (int i = 0; i < 16; ++i) {
+        const Variant v = variant(i);
+        QTest::addRow("pattern %d line %d arrow %d", v.pattern, v.lineType, v.arrow) << i << v.pattern;
+    }
+    // Codes out of the table keep the fill the rectangle had, a new rectangle's.
+    QTest::newRow("pattern -1") << 16 << -1;
+    QTest::newRow("pattern 30") << 17 << 30;
+}
 
 void TestItemStreams::rectRoundTrip()
 {
     QFETCH(int, row);
-    const Variant v = variant(row);
+    QFETCH(int, pattern);
+    Variant v = variant(row);
+    v.pattern = pattern;
     QRectItem item;
     item.setLineWidth(v.width);
     item.setRect(QRectF(row, 2 * row, 100, 40));

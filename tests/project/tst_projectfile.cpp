@@ -8,6 +8,7 @@
 #include "common/testenv.h"
 #include "core/safewrite.h"
 #include "controls/statictext/statictextitem.h"
+#include "controls/dropdown/dropdownlistitem.h"
 #include "controls/switch/switchitem.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
@@ -19,7 +20,9 @@
 #include "project/scenestream.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
+#include "items/controlids.h"
 #include "items/qitemgroup.h"
+#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
@@ -71,6 +74,8 @@ private slots:
     void failedSaveAsChangesNothing();
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
+    void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
+    void anOpenedDropDownListLeavesAPicturePartBehind();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
     void corruptCountsLeaveNoProjectOpen();
@@ -671,6 +676,105 @@ void TestProjectFile::openedControlsHaveDistinctIds()
 
     w.project->saved = true;
     QCOMPARE(openedIds(), first);
+}
+
+// An open numbers controls screen by screen in stacking order (z, then the order they joined,
+// which equal z values leave to decide), members of a user group in their group's place, and
+// gives no number an item's address list already holds.
+void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
+{
+    Project saved;
+    saved.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    saved.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    saved.projectInfo->sProjectName = "order";
+    const auto newSwitch = [](double x) {
+        auto *s = new SwitchItem;
+        s->createDefaultPicture();
+        s->setPos(x, 10);
+        return s;
+    };
+    // Stacking z values that differ from the order the save writes, two equal ones, a group of
+    // the user's with two members, a plain group, a switch without parts and a shape holding
+    // the ID SB0001.
+    const QList<QList<double>> screens = {{5, 1, 3, 3}, {7, 0}};
+    for (const QList<double> &zs : screens) {
+        auto *scene = new VtlDrawScene;
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        double x = 0;
+        for (double z : zs)
+            scene->addItemWithZ(newSwitch(x += 60), z);
+        if (saved.sceneList.isEmpty()) {
+            auto *holder = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+            QStringList list(21);
+            list[19] = "SB0001";
+            holder->setData(VtlItemData::Addresses, list);
+            scene->addItemWithZ(holder, 0);
+            auto *user = new QItemGroup;
+            user->setData(VtlItemData::Kind, 199);
+            user->addToGroup(newSwitch(400));
+            user->addToGroup(newSwitch(460));
+            scene->addItemWithZ(user, 2);
+            auto *plain = new QItemGroup;
+            plain->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
+            scene->addItemWithZ(plain, 4);
+            // A control a file brings without parts is numbered too.
+            scene->addItemWithZ(new SwitchItem, 6);
+        }
+        saved.addScene(scene);
+    }
+    saved.noProject = false;
+    QVERIFY(ProjectFile::write(saved, fileName(), 1));
+
+    Project opened;
+    QVERIFY(ProjectFile::read(opened, fileName()));
+    QCOMPARE(opened.sceneList.size(), 2);
+    QStringList ids, expected;
+    const QStringList numbers = {"0000", "0002", "0003", "0004", "0005", "0006", "0007", "0008", "0009"};
+    for (VtlDrawScene *scene : std::as_const(opened.sceneList)) {
+        for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(scene)) {
+            for (QGraphicsItem *item : ControlIds::leaves(top)) {
+                if (item->type() == QRectItem::Type)
+                    QCOMPARE(ControlIds::id(item), item->parentItem() ? QString() : QString("SB0001"));
+                if (dynamic_cast<SwitchItem *>(item)) {
+                    expected << "SB" + numbers.value(int(ids.size()));
+                    ids << ControlIds::id(item);
+                }
+            }
+        }
+    }
+    QCOMPARE(ids.size(), 9);
+    QCOMPARE(ids, expected);
+}
+
+// A drop-down list shows no state pictures: the open drops a picture part a file brought
+// along (a shape library keeps it) and keeps the other parts.
+void TestProjectFile::anOpenedDropDownListLeavesAPicturePartBehind()
+{
+    Project saved;
+    saved.replaceRecords(new SystemParams, new SystemSettings, new ProjectInfo);
+    saved.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    auto *scene = new VtlDrawScene;
+    scene->setScreenRect(QRectF(0, 0, 800, 480));
+    auto *list = new DropDownListItem;
+    list->addToGroup(new QRectItem(QRectF(0, 0, 80, 20), nullptr));
+    QPixmap picture(8, 8);
+    picture.fill(Qt::red);
+    list->addToGroup(new QPixmapItem(picture, QSize(8, 8)));
+    scene->addItemWithZ(list, 1);
+    saved.addScene(scene);
+    saved.noProject = false;
+    QVERIFY(ProjectFile::write(saved, fileName(), 1));
+
+    Project opened;
+    QVERIFY(ProjectFile::read(opened, fileName()));
+    const QList<QGraphicsItem *> tops = opened.sceneList.at(0)->topLevelItems();
+    QCOMPARE(tops.size(), 1);
+    auto *back = dynamic_cast<DropDownListItem *>(tops.at(0));
+    QVERIFY(back);
+    QList<int> types;
+    for (QGraphicsItem *part : back->childItems())
+        types << part->type();
+    QCOMPARE(types, QList<int>({QRectItem::Type}));
 }
 
 namespace {
