@@ -93,7 +93,7 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &c
     for (int n = 0; n < controls.size(); ++n) {
         QItemGroup *control = controls.at(n);
         const int errorsBefore = errorCount;
-        control->compileItem(screenIndex, &errorCount, n);
+        control->compileItem(doc().context(), screenIndex, &errorCount, n);
         recordEnds.append(int(records.size()));
         // A control whose record did not reach the file counts one error.
         if (errorCount != errorsBefore) {

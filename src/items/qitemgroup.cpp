@@ -83,7 +83,7 @@ QGraphicsItem *QItemGroup::Clone()
     return copy;
 }
 
-void QItemGroup::compileItem(int, int *, int) {}
+void QItemGroup::compileItem(const ControlContext &, int, int *, int) {}
 
 void QItemGroup::save(QDataStream &stream)
 {

@@ -10,6 +10,7 @@
 #include "items/itemtextlist.h"
 #include "core/plcaddress.h"
 
+class ControlContext;
 class QDataStream;
 struct SecurityInfo;
 
@@ -30,7 +31,8 @@ public:
     virtual int kind() const;
     double aspectRatio() const override;
     QGraphicsItem *Clone() override;
-    virtual void compileItem(int screenIndex, int *compileCounter, int controlIndex);
+    // Appends the control's record for the project it compiles for; a plain group has none.
+    virtual void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex);
     virtual void save(QDataStream &stream);
     // Reads a group stream into a group just made. On a damaged stream it leaves the group
     // without children and the stream's status not Ok; the caller then drops the whole block.

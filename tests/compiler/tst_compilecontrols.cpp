@@ -59,7 +59,7 @@ class UnwrittenControl : public FakeControl
 {
 public:
     using FakeControl::FakeControl;
-    void compileItem(int, int *counter, int) override { ++*counter; }
+    void compileItem(const ControlContext &, int, int *counter, int) override { ++*counter; }
 };
 
 } // namespace

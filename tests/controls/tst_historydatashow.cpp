@@ -292,7 +292,7 @@ void TestHistoryDataShow::compiledRecord()
         line->setName(QString("VLine%1").arg(int(x)));
         t->addToGroup(line);
     }
-    const QByteArray r = t->compileRecord(0);
+    const QByteArray r = t->compileRecord(project.context, 0);
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 32);
     QCOMPARE(i16(r, CTL_X), 98);
     QCOMPARE(i16(r, CTL_Y), 48);
@@ -313,7 +313,7 @@ void TestHistoryDataShow::compiledRecord()
     QVERIFY(r.mid(CTL_HISDATA_END) == QByteArray(CONTROL_RECORD_SIZE - CTL_HISDATA_END, '\0'));
     // At the screen's edge the table does not grow.
     t->setPos(-99, 0);
-    QCOMPARE(i16(t->compileRecord(0), CTL_X), 1);
+    QCOMPARE(i16(t->compileRecord(project.context, 0), CTL_X), 1);
 }
 
 void TestHistoryDataShow::identity()

@@ -19,9 +19,9 @@ QGraphicsItem *AlarmItem::Clone()
     return copy;
 }
 
-void AlarmItem::compileItem(int, int *compileCounter, int controlIndex)
+void AlarmItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }
 
 void AlarmItem::save(QDataStream &out)

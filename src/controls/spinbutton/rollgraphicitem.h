@@ -53,7 +53,7 @@ public:
     int kind() const override { return 44; }
     // Null for a spin button without parts.
     QGraphicsItem *Clone() override;
-    void compileItem(int, int *, int) override {}
+    void compileItem(const ControlContext &, int, int *, int) override {}
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QList<PlcAddress> multiCopyAddresses() const override { return {settings.writeAddr}; }
