@@ -2,9 +2,11 @@
 
 #include "core/globals.h"
 
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+
 namespace {
 const ControlContext *g_installedContext = nullptr;
-thread_local const ControlContext *t_overrideContext = nullptr;
 thread_local const ControlContext *t_projectContext = nullptr;
 }
 
@@ -18,11 +20,16 @@ const ControlContext &ControlContext::defaults()
 
 const ControlContext &ControlContext::current()
 {
-    if (t_overrideContext)
-        return *t_overrideContext;
     if (g_installedContext)
         return *g_installedContext;
     return t_projectContext ? *t_projectContext : defaults();
+}
+
+const ControlContext &ControlContext::of(const QGraphicsItem *item)
+{
+    const auto *screen = item ? dynamic_cast<const ControlContextSource *>(item->scene()) : nullptr;
+    const ControlContext *project = screen ? screen->controlContext() : nullptr;
+    return project ? *project : current();
 }
 
 void ControlContext::install(const ControlContext *context) { g_installedContext = context; }
@@ -33,7 +40,3 @@ const ControlContext *ControlContext::setThreadContext(const ControlContext *con
     t_projectContext = context;
     return was;
 }
-
-ControlContext::Override::Override(const ControlContext &context) : was(t_overrideContext) { t_overrideContext = &context; }
-
-ControlContext::Override::~Override() { t_overrideContext = was; }

@@ -45,28 +45,29 @@ public:
 
     // The answers of a control outside any project.
     static const ControlContext &defaults();
+    // The context of the project whose screen holds item. An item on no project's screen (a
+    // dialog's working copy, one a stream is reading) asks current().
+    static const ControlContext &of(const QGraphicsItem *item);
 
-    // In order: the narrowest Override open on this thread, one a test installed, the
-    // project this thread works for, the defaults.
+    // For the code not yet handed its project (see docs/process-wide.md): one a test
+    // installed, else the project this thread works for, else the defaults.
     static const ControlContext &current();
     // A test's context for code outside a project; null takes it back. The caller keeps
     // ownership.
     static void install(const ControlContext *context);
     // The context of the project this thread works for; returns the one it replaces.
     static const ControlContext *setThreadContext(const ControlContext *context);
+};
 
-    // A context that answers instead of all others on this thread while the object lives.
-    class Override
-    {
-    public:
-        explicit Override(const ControlContext &context);
-        ~Override();
-        Override(const Override &) = delete;
-        Override &operator=(const Override &) = delete;
+// A screen of a project hands the controls on it the project's context; null while the
+// screen belongs to no project.
+class ControlContextSource
+{
+public:
+    virtual const ControlContext *controlContext() const = 0;
 
-    private:
-        const ControlContext *was;
-    };
+protected:
+    ~ControlContextSource() = default;
 };
 
 // A context whose answers a test or a caller outside the open project sets.

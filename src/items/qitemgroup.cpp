@@ -304,7 +304,7 @@ int QItemGroup::currentState() const { return -1; }
 
 int QItemGroup::currentLanguage() const { return -1; }
 
-int QItemGroup::checkMacro(QString &) { return 1; }
+int QItemGroup::checkMacro(const ControlContext &, QString &) { return 1; }
 
 QString QItemGroup::typeName() const
 {

@@ -59,7 +59,9 @@ public:
     virtual void changeStatePicture(int state, int language);
     virtual int currentState() const;
     virtual int currentLanguage() const;
-    virtual int checkMacro(QString &macroName);
+    // The macro the control starts, looked up in the project's macros: 1 when it starts none
+    // or a built one, 0 when its macro is not built, -1 when the project has no such macro.
+    virtual int checkMacro(const ControlContext &project, QString &macroName);
     virtual QString typeName() const;
     virtual QStringList stateNames() const;
     virtual QStringList extraStrings() const;

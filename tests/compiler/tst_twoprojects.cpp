@@ -6,6 +6,7 @@
 #include "common/testmain.h"
 
 #include "controls/statictext/statictextitem.h"
+#include "controls/switch/switchitem.h"
 #include "core/blockreader.h"
 #include "core/sysparafile.h"
 #include "format/showpara.h"
@@ -124,6 +125,7 @@ private slots:
     void eachThreadWorksForItsOwnProject();
     void windowsClosedOutOfOrder();
     void twoProjectsCompileAtOnceWithoutAScope();
+    void aControlOnAScreenAnswersFromItsProject();
 };
 
 void TstTwoProjects::compileWhileAnotherIsEdited()
@@ -330,6 +332,37 @@ void TstTwoProjects::twoProjectsCompileAtOnceWithoutAScope()
     QCOMPARE(control()->compileRecord(two.project.context(), 0), runs[1].first);
     QCOMPARE(warnings.value(&one.project), rounds + 1);
     QCOMPARE(warnings.value(&two.project), rounds + 1);
+}
+
+// An edit of a control on a project's screen (its text list) asks that project, whatever
+// project the GUI thread works for; a control on no project's screen asks the one it works for.
+void TstTwoProjects::aControlOnAScreenAnswersFromItsProject()
+{
+    OtherProject mine;
+    OtherProject window;
+    window.project.systemParams->nLanguageCount = 2;
+    window.open();
+    const auto languagesOf = [](SwitchItem &s) {
+        const ItemTextList list = s.textList();
+        return list.languageIndexes.isEmpty() ? 0 : list.languageIndexes.last() + 1;
+    };
+    auto *onScreen = new SwitchItem;
+    onScreen->createDefaultPicture();
+    onScreen->texts.resize(2);
+    mine.project.sceneList.at(1)->addItem(onScreen);
+    SwitchItem loose;
+    loose.createDefaultPicture();
+    loose.texts.resize(2);
+    QCOMPARE(languagesOf(*onScreen), 3);
+    QCOMPARE(languagesOf(loose), 2);
+    // Taken out of its project the screen answers for none; put back, for its project again.
+    VtlDrawScene *taken = mine.project.takeScene(1);
+    QCOMPARE(languagesOf(*onScreen), 2);
+    mine.project.insertScene(0, taken);
+    QCOMPARE(languagesOf(*onScreen), 3);
+    window.close();
+    QCOMPARE(languagesOf(loose), 1);
+    QCOMPARE(languagesOf(*onScreen), 3);
 }
 
 VTL_TEST_MAIN(TstTwoProjects)

@@ -692,7 +692,6 @@ void TestMiscControls::recipeMacroCheck()
     LocalControlContext project;
     project.macros = {"dup", "dup", "good"};
     project.compiled = {false, true, true};
-    ControlContext::install(&project);
     struct Case { bool use; QString name; int result; };
     const QList<Case> cases = {
         {false, "missing", 1},      // no macro run: fine, the name still handed back
@@ -706,7 +705,7 @@ void TestMiscControls::recipeMacroCheck()
         r.params.useMacro = c.use;
         r.params.macroName = c.name;
         QString name = "before";
-        QCOMPARE(r.checkMacro(name), c.result);
+        QCOMPARE(r.checkMacro(project, name), c.result);
         QCOMPARE(name, c.name);
     }
 }

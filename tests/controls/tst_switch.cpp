@@ -508,18 +508,17 @@ void TestSwitch::macroStatus()
     LocalControlContext project;
     project.macros = {"a", "b"};
     project.compiled = {true, false};
-    ControlContext::install(&project);
     SwitchItem s;
     QString name;
-    QCOMPARE(s.checkMacro(name), 1);
+    QCOMPARE(s.checkMacro(project, name), 1);
     s.bUseMacro = true;
     s.sMacroName = "b";
-    QCOMPARE(s.checkMacro(name), 0);
+    QCOMPARE(s.checkMacro(project, name), 0);
     QCOMPARE(name, QString("b"));
     s.sMacroName = "a";
-    QCOMPARE(s.checkMacro(name), 1);
+    QCOMPARE(s.checkMacro(project, name), 1);
     s.sMacroName = "zz";
-    QCOMPARE(s.checkMacro(name), -1);
+    QCOMPARE(s.checkMacro(project, name), -1);
 }
 
 void TestSwitch::compiledRecord_data()

@@ -183,18 +183,16 @@ void TestDropDown::listsAndMacroCheck()
     LocalControlContext c;
     c.macros = {"a", "b"};
     c.compiled = {true, false};
-    ControlContext::install(&c);
     QString name;
     d->macroName = "zz";
-    QCOMPARE(d->checkMacro(name), 1);
+    QCOMPARE(d->checkMacro(c, name), 1);
     QCOMPARE(name, QString("zz"));
     d->useMacro = true;
-    QCOMPARE(d->checkMacro(name), -1);
+    QCOMPARE(d->checkMacro(c, name), -1);
     d->macroName = "b";
-    QCOMPARE(d->checkMacro(name), 0);
+    QCOMPARE(d->checkMacro(c, name), 0);
     d->macroName = "a";
-    QCOMPARE(d->checkMacro(name), 1);
-    ControlContext::install(nullptr);
+    QCOMPARE(d->checkMacro(c, name), 1);
 
     englishUi = true;
     QCOMPARE(d->typeName(), QString("Drop down list button"));

@@ -443,23 +443,21 @@ void TestMfButton::macroCheckAndHeaderBytes()
     LocalControlContext project;
     project.macros = {"a", "m1", "c"};
     project.compiled = {true, false, true};
-    ControlContext::install(&project);
     auto b = button();
     QString name;
-    QCOMPARE(b->checkMacro(name), 0);
+    QCOMPARE(b->checkMacro(project, name), 0);
     QCOMPARE(name, QString("m1"));
     QCOMPARE(Record{b->compileRecord(project, 0)}.u8(1), 1);
     QCOMPARE(Record{b->compileRecord(project, 0)}.u8(2), 1);
     b->macroName = "M1";   // names are case-sensitive
-    QCOMPARE(b->checkMacro(name), -1);
+    QCOMPARE(b->checkMacro(project, name), -1);
     QCOMPARE(Record{b->compileRecord(project, 0)}.u8(2), 3);
     b->macroName = "c";
-    QCOMPARE(b->checkMacro(name), 1);
+    QCOMPARE(b->checkMacro(project, name), 1);
     b->useMacro = false;
-    QCOMPARE(b->checkMacro(name), 1);
+    QCOMPARE(b->checkMacro(project, name), 1);
     QCOMPARE(Record{b->compileRecord(project, 0)}.u8(1), 0);
     QCOMPARE(Record{b->compileRecord(project, 0)}.u8(2), 0);
-    ControlContext::install(nullptr);
 }
 
 void TestMfButton::recordStepsAtTheirOffsets()

@@ -55,10 +55,10 @@ void AlarmItem::load(QDataStream &in)
     info.currentLanguage = language;
     info.languageCount = languages;
 
-    if (ControlContext::current().loadedVersion() <= 111) {
+    if (ControlContext::of(this).loadedVersion() <= 111) {
         // Older files kept one font for every language: each language gets its own record.
         const QVector<AlarmTextInfo> stored = info.texts;
-        const int count = qMax(1, ControlContext::current().languageCount());
+        const int count = qMax(1, ControlContext::of(this).languageCount());
         info.texts.clear();
         for (int i = 0; i < count; ++i) {
             AlarmTextInfo t;

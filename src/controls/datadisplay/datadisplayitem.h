@@ -153,7 +153,7 @@ public:
     void changeState(int state, int language) override;
     void changeStatePicture(int state, int language) override;
     int currentState() const override { return 1; }
-    int checkMacro(QString &macroName) override;
+    int checkMacro(const ControlContext &project, QString &macroName) override;
     QString typeName() const override;
     QStringList extraStrings() const override;
     QVector<AddressRef> addressList() override;

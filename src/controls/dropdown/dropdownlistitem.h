@@ -74,7 +74,7 @@ public:
     QList<PlcAddress> multiCopyAddresses() const override;
     void setMultiCopyAddresses(const QList<PlcAddress> &addresses) override;
     void changeState(int state, int language) override;
-    int checkMacro(QString &name) override;
+    int checkMacro(const ControlContext &project, QString &name) override;
     QString typeName() const override;
     QStringList stateNames() const override;
     QVector<AddressRef> addressList() override;

@@ -95,7 +95,7 @@ public:
 private:
     // Per-language data for a control of a file of version 111 or older.
     void upgradeLanguageData();
-    static HisDataLanChannels defaultChannels();
+    static HisDataLanChannels defaultChannels(const ControlContext &project);
 
     ItemTextList m_TextList;
 };

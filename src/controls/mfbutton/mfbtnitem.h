@@ -72,7 +72,7 @@ public:
     void changeStatePicture(int state, int language) override;
     int currentState() const override { return indicator.nMode != 0 ? stateIndex : 0; }
     int currentLanguage() const override { return languageIndex; }
-    int checkMacro(QString &name) override;
+    int checkMacro(const ControlContext &project, QString &name) override;
     QString typeName() const override;
     QStringList stateNames() const override;
     QStringList extraStrings() const override;

@@ -152,7 +152,7 @@ public:
     void changeStatePicture(int state, int language) override;
     int currentState() const override;
     int currentLanguage() const override { return nCurrentLanguage; }
-    int checkMacro(QString &macroName) override;
+    int checkMacro(const ControlContext &project, QString &macroName) override;
     QString typeName() const override;
     QStringList stateNames() const override;
     QStringList extraStrings() const override;
