@@ -303,7 +303,7 @@ bool CompileActions::checkMacroReferences()
 bool CompileActions::isAddressTextValid(const QString &text, int wordFlag) const
 {
     PlcAddress address;
-    return AddressText::parse(&address, text, wordFlag, AddressCompileContext::current().plcLinks()) == 1;
+    return AddressText::parse(&address, text, wordFlag, project.context().plcLinks()) == 1;
 }
 
 // --- the compile thread's requests, in the GUI thread ---

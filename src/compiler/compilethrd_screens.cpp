@@ -180,7 +180,7 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
                         use.nUseKind = 4;
                         use.nDataCode = variable.nAccess == 1 ? 2 : 8;
                         compiled_addr unused;
-                        variable.address.compile(unused, use);
+                        variable.address.compile(unused, use, doc().context());
                     }
                 }
                 break;
@@ -198,7 +198,7 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         use.nDataCode = 8;
         PlcAddress address = trigger.triggerAddr;
         compiled_addr compiled;
-        address.compile(compiled, use);
+        address.compile(compiled, use, doc().context());
         out.putAddr(CTL_MACRO_TRIGGER_ADDR, compiled);
         calls += record;
     }

@@ -79,7 +79,7 @@ QByteArray compiledAddress(PlcAddress address)
     use.nUseKind = 1;
     use.nDataCode = 8;
     compiled_addr a;
-    address.compile(a, use);
+    address.compile(a, use, AddressCompileContext::none());
     QByteArray bytes(CADDR_SIZE, '\0');
     std::memcpy(bytes.data(), &a, CADDR_SIZE);
     return bytes;
