@@ -170,6 +170,15 @@ void TestAlarmControls::olderAlarmDisplayGetsARecordPerLanguage()
         QCOMPARE(t.messageText, l < 2 ? QString("msg%1").arg(l) : QString());
         QVERIFY(t.clearTimeText.isEmpty() && t.clearDateText.isEmpty());
     }
+    // A file of version 112 already has a record per language: kept as it is.
+    {
+        ProjectVersion current(112, 3);
+        auto kept = reloaded<AlarmItem>(saved(a), 18);
+        QVERIFY(kept);
+        QCOMPARE(kept->info.texts.size(), 2);
+        QCOMPARE(kept->info.texts.at(1).fontSize, a.info.texts.at(1).fontSize);
+        QCOMPARE(kept->info.texts.at(1).timeText, QString("time1"));
+    }
     // The history display converts nothing.
     HisAlarmItem h;
     fillTable(h, 2);

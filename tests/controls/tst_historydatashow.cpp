@@ -229,6 +229,19 @@ void TestHistoryDataShow::olderStreams()
     QCOMPARE(back->m_LanChannels.at(0).at(1).name, QString("c1"));
     QCOMPARE(back->m_CurLan, 0);
     QCOMPARE(back->m_LanCount, 1);
+
+    // From version 112 the file carries its languages' data: the load makes nothing anew.
+    HistoryProject current(3, 112);
+    setProjectVersionSource([] { return 112; });
+    t->m_CurLan = 1;
+    t->m_LanCount = 2;
+    const int kept = int(t->m_LanTexts.size());
+    std::unique_ptr<QHistoryDataShowAttr> same = reloadedHistorydatashow(savedHistorydatashow(*t));
+    QVERIFY(same);
+    QCOMPARE(same->m_LanTexts.size(), kept);
+    QCOMPARE(same->m_LanChannels.size(), t->m_LanChannels.size());
+    QCOMPARE(same->m_CurLan, 1);
+    QCOMPARE(same->m_LanCount, 2);
 }
 
 void TestHistoryDataShow::textTable()

@@ -92,6 +92,7 @@ void TestMessageDisplay::streamRoundTripsAtBothVersions_data()
 {
     QTest::addColumn<int>("version");
     QTest::newRow("113") << 113;
+    QTest::newRow("112") << 112;
     QTest::newRow("111") << 111;
 }
 
