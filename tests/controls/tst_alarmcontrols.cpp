@@ -170,6 +170,14 @@ void TestAlarmControls::olderAlarmDisplayGetsARecordPerLanguage()
         QCOMPARE(t.messageText, l < 2 ? QString("msg%1").arg(l) : QString());
         QVERIFY(t.clearTimeText.isEmpty() && t.clearDateText.isEmpty());
     }
+    // A project that counts no language still gives the old display one record.
+    {
+        ProjectVersion none(111, 0);
+        auto one = reloaded<AlarmItem>(saved(a), 18);
+        QVERIFY(one);
+        QCOMPARE(one->info.texts.size(), 1);
+        QCOMPARE(one->info.texts.at(0).messageText, QString("msg0"));
+    }
     // A file of version 112 already has a record per language: kept as it is.
     {
         ProjectVersion current(112, 3);
