@@ -271,10 +271,10 @@ bool CompileActions::checkMacroReferences()
         // The stacking order only orders the rows of a screen with a control whose script is
         // missing or not compiled.
         const QList<QGraphicsItem *> items = VtlDrawScene::unsortedItems(scene);
-        if (std::all_of(items.cbegin(), items.cend(), [](QGraphicsItem *item) {
+        if (std::all_of(items.cbegin(), items.cend(), [this](QGraphicsItem *item) {
                 QString name;
                 return item->type() != QItemGroup::Type || item->parentItem()
-                       || static_cast<QItemGroup *>(item)->checkMacro(name) == 1;
+                       || static_cast<QItemGroup *>(item)->checkMacro(project.context(), name) == 1;
             }))
             continue;
         for (QGraphicsItem *item : SceneAccess::topLevelItems(scene)) {
@@ -282,7 +282,7 @@ bool CompileActions::checkMacroReferences()
                 continue;
             auto *control = static_cast<QItemGroup *>(item);
             QString name;
-            const int s = control->checkMacro(name);
+            const int s = control->checkMacro(project.context(), name);
             if (s == 1)
                 continue;
             if (s == 0)
@@ -303,7 +303,7 @@ bool CompileActions::checkMacroReferences()
 bool CompileActions::isAddressTextValid(const QString &text, int wordFlag) const
 {
     PlcAddress address;
-    return AddressText::parse(&address, text, wordFlag, AddressCompileContext::current().plcLinks()) == 1;
+    return AddressText::parse(&address, text, wordFlag, project.context().plcLinks()) == 1;
 }
 
 // --- the compile thread's requests, in the GUI thread ---

@@ -132,7 +132,7 @@ bool CompileThrd::compileVarTable()
             use.nUseKind = 4;
             use.nDataCode = variable.nAccess == 1 ? 6 : global.at(m) ? 14 : 5;
             compiled_addr addr;
-            variable.address.compile(addr, use);
+            variable.address.compile(addr, use, doc().context());
             const int t = variable.nDataType;
             const int factor = (t == 0 || t == 1 || t == 2 || t == 5) ? 1 : 2;
             addr[3] = quint8(variable.nLength * factor);

@@ -92,7 +92,7 @@ bool CompileThrd::compileItems(VtlDrawScene *scene, const QList<QItemGroup *> &c
     for (int n = 0; n < controls.size(); ++n) {
         QItemGroup *control = controls.at(n);
         const int errorsBefore = errorCount;
-        control->compileItem(screenIndex, &errorCount, n);
+        control->compileItem(doc().context(), screenIndex, &errorCount, n);
         // A file that cannot be written refuses every record of it: the first one names it.
         if (controlParaRefusal.isEmpty() && !records.isEmpty())
             controlParaRefusal = recordRefusal(sceneName, control->typeName());
@@ -194,7 +194,7 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
                         use.nUseKind = 4;
                         use.nDataCode = variable.nAccess == 1 ? 2 : 8;
                         compiled_addr unused;
-                        variable.address.compile(unused, use);
+                        variable.address.compile(unused, use, doc().context());
                     }
                 }
                 break;
@@ -212,7 +212,7 @@ bool CompileThrd::compileScene(VtlDrawScene *scene, int screenIndex)
         use.nDataCode = 8;
         PlcAddress address = trigger.triggerAddr;
         compiled_addr compiled;
-        address.compile(compiled, use);
+        address.compile(compiled, use, doc().context());
         out.putAddr(CTL_MACRO_TRIGGER_ADDR, compiled);
         calls += record;
     }

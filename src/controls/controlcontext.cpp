@@ -3,39 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/globals.h"
-
-namespace {
-const ControlContext *g_context = nullptr;
-thread_local const ControlContext *t_override = nullptr;
-thread_local const ControlContext *t_project = nullptr;
-}
-
-int ControlContext::loadedVersion() const { return kProjectVersion; }
-
-const ControlContext &ControlContext::current()
-{
-    static const ControlContext defaults;
-    if (t_override)
-        return *t_override;
-    if (g_context)
-        return *g_context;
-    return t_project ? *t_project : defaults;
-}
-
-void ControlContext::install(const ControlContext *context) { g_context = context; }
-
-const ControlContext *ControlContext::setThreadContext(const ControlContext *context)
-{
-    const ControlContext *const was = t_project;
-    t_project = context;
-    return was;
-}
-
-ControlContext::Override::Override(const ControlContext &context) : was(t_override) { t_override = &context; }
-
-ControlContext::Override::~Override() { t_override = was; }
-
 QString resolvePicturePath(const QString &path, int kind)
 {
     if (path.contains(QLatin1String("Picture")))

@@ -59,31 +59,30 @@ qint16 QVisableItem::recordCoordinate(double value) { return qint16(int(value + 
 
 qint16 QVisableItem::recordSize(double value) { return value < 1.0 ? qint16(1) : qint16(int(value + 0.5)); }
 
-int QVisableItem::macroIndex(const QString &macroName)
+int QVisableItem::macroIndex(const ControlContext &project, const QString &macroName)
 {
-    const QStringList names = ControlContext::current().macroNames();
+    const QStringList names = project.macroNames();
     const int index = int(names.indexOf(macroName));
     return index < 0 ? int(names.size()) : index;
 }
 
-QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const QString &macroName)
+QByteArray QVisableItem::compileHeader(const ControlContext &project, int controlIndex, bool macroFlag, const QString &macroName)
 {
-    return compileHeader(controlIndex, macroFlag, macroName, sceneBoundingRect());
+    return compileHeader(project, controlIndex, macroFlag, macroName, sceneBoundingRect());
 }
 
-QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const QString &macroName, const QRectF &box)
+QByteArray QVisableItem::compileHeader(const ControlContext &project, int controlIndex, bool macroFlag, const QString &macroName, const QRectF &box)
 {
     QByteArray record(CONTROL_RECORD_SIZE, '\0');
     const LeBuffer r(record);
     r.putU8(CTL_KIND, quint32(kind()));
     r.putU8(CTL_MACRO_FLAG, macroFlag ? 1 : 0);
-    r.putU8(CTL_MACRO_INDEX, macroFlag ? quint32(macroIndex(macroName)) : 0);
+    r.putU8(CTL_MACRO_INDEX, macroFlag ? quint32(macroIndex(project, macroName)) : 0);
     r.putI16(CTL_X, recordCoordinate(box.x()));
     r.putI16(CTL_Y, recordCoordinate(box.y()));
     r.putI16(CTL_WIDTH, recordSize(box.width()));
     r.putI16(CTL_HEIGHT, recordSize(box.height()));
     if (controlIndex >= 0 && controlIndex < CTL_MAX_PER_SCREEN) {
-        const ControlContext &project = ControlContext::current();
         r.putI32(CTL_PICTURE_OFFSET, qint32(project.pictureOffset(controlIndex)));
         r.putI32(CTL_PICTURE_BYTES, qint32(project.pictureSize(controlIndex)));
     }
@@ -102,9 +101,9 @@ QByteArray QVisableItem::compileHeader(int controlIndex, bool macroFlag, const Q
     use.nUseKind = 1;
     use.nDataCode = 8;
     compiled_addr touch, notice, show;
-    m_security.addrTouch.compile(touch, use);
-    m_security.addrNotice.compile(notice, use);
-    m_security.addrShow.compile(show, use);
+    m_security.addrTouch.compile(touch, use, project.addresses());
+    m_security.addrNotice.compile(notice, use, project.addresses());
+    m_security.addrShow.compile(show, use, project.addresses());
     notice[CADDR_FLAG] = 1;
     r.putAddr(CTL_TOUCH_ADDR, touch);
     r.putAddr(CTL_NOTICE_ADDR, notice);

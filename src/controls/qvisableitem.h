@@ -31,10 +31,10 @@ public:
     // A 640-byte zeroed record with the common header (bytes 0-159) of this control:
     // geometry, picture table entries of controlIndex, access settings, macro index.
     // Compiling the access addresses may rewrite their connection from the project's links.
-    QByteArray compileHeader(int controlIndex, bool macroFlag, const QString &macroName);
+    QByteArray compileHeader(const ControlContext &project, int controlIndex, bool macroFlag, const QString &macroName);
     // The same with the geometry of a rectangle the caller read earlier (a control whose
     // parts the GUI thread may rebuild while the compile thread writes its record).
-    QByteArray compileHeader(int controlIndex, bool macroFlag, const QString &macroName, const QRectF &box);
+    QByteArray compileHeader(const ControlContext &project, int controlIndex, bool macroFlag, const QString &macroName, const QRectF &box);
     // Appends a compiled record to compile/ControlPara.dat; false when it did not reach the file.
     static bool appendRecord(const QByteArray &record);
 
@@ -42,7 +42,7 @@ public:
     static qint16 recordCoordinate(double value);
     static qint16 recordSize(double value);
     // Position of a macro in the project's macro list, the list's size when it is missing.
-    static int macroIndex(const QString &macroName);
+    static int macroIndex(const ControlContext &project, const QString &macroName);
 
 protected:
     SecurityInfo m_security;

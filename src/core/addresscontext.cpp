@@ -19,12 +19,17 @@ thread_local AddressCompileContext *t_project = nullptr;
 
 } // namespace
 
-AddressCompileContext &AddressCompileContext::current()
+AddressCompileContext &AddressCompileContext::none()
 {
     static NoProjectContext none;
+    return none;
+}
+
+AddressCompileContext &AddressCompileContext::current()
+{
     if (g_installed)
         return *g_installed;
-    return t_project ? *t_project : none;
+    return t_project ? *t_project : none();
 }
 
 void AddressCompileContext::install(AddressCompileContext *context) { g_installed = context; }

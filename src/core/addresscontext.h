@@ -18,6 +18,8 @@ public:
     // The context compile uses when none is passed: one a test installed, else that of the
     // project this thread works for, else one with no links, no table and no panel.
     static AddressCompileContext &current();
+    // No links, no table, no panel: where the addresses of a control outside a project go.
+    static AddressCompileContext &none();
     static void install(AddressCompileContext *context);
     // The context of the project this thread works for (its owner's scope sets it); returns
     // the one it replaces.

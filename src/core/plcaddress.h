@@ -30,18 +30,14 @@ public:
 
     // Fills the bytes of the compiled address that the address defines; a PLC address also
     // rewrites nConnect from its link and may enter the context's PLC address table.
-    void compile(compiled_addr &out, AddrUseInfo use);
     void compile(compiled_addr &out, AddrUseInfo use, AddressCompileContext &context);
     // The first link and device whose name equals sConnectName ignoring case.
-    bool findProtocol(PlcProtocol &protocol, PlcLink &link) const;
     bool findProtocol(PlcProtocol &protocol, PlcLink &link, const QVector<PlcLink> &links) const;
     // The address library's register code and address number; 0 on any failure.
     qint8 registerCode(PlcProtocol protocol, int regIndex) const;
     qint32 addressNumber(PlcProtocol protocol, int regIndex) const;
     // The count addresses that follow this one by step (the source not among them).
-    QVector<AddrLibAddress> multiCopyRaw(int step, int count) const;
     QVector<AddrLibAddress> multiCopyRaw(int step, int count, const QVector<PlcLink> &links) const;
-    QVector<PlcAddress> multiCopy(int step, int count) const;
     QVector<PlcAddress> multiCopy(int step, int count, const QVector<PlcLink> &links) const;
 
     bool operator==(const PlcAddress &o) const;

@@ -43,11 +43,6 @@ AddrLibAddress libAddress(const PlcAddress &a, const QString &regName, qint32 st
 
 } // namespace
 
-bool PlcAddress::findProtocol(PlcProtocol &protocol, PlcLink &link) const
-{
-    return findProtocol(protocol, link, AddressCompileContext::current().plcLinks());
-}
-
 bool PlcAddress::findProtocol(PlcProtocol &protocol, PlcLink &link, const QVector<PlcLink> &links) const
 {
     if (nConnect == 0)
@@ -80,11 +75,6 @@ qint32 PlcAddress::addressNumber(PlcProtocol protocol, int regIndex) const
     qint32 number = 0;
     const AddrLibAddress block = libAddress(*this, protocol.driver.registerNames.at(regIndex), protocol.nStation);
     return AddrLib::addressNumber(protocol.sMaker, protocol.sProtocol, block, &number) ? number : 0;
-}
-
-void PlcAddress::compile(compiled_addr &out, AddrUseInfo use)
-{
-    compile(out, use, AddressCompileContext::current());
 }
 
 void PlcAddress::compile(compiled_addr &out, AddrUseInfo use, AddressCompileContext &context)
@@ -158,11 +148,6 @@ void PlcAddress::compile(compiled_addr &out, AddrUseInfo use, AddressCompileCont
     table->insert(sConnectName, entry);
 }
 
-QVector<AddrLibAddress> PlcAddress::multiCopyRaw(int step, int count) const
-{
-    return multiCopyRaw(step, count, AddressCompileContext::current().plcLinks());
-}
-
 QVector<AddrLibAddress> PlcAddress::multiCopyRaw(int step, int count, const QVector<PlcLink> &links) const
 {
     QVector<AddrLibAddress> result;
@@ -196,11 +181,6 @@ QVector<AddrLibAddress> PlcAddress::multiCopyRaw(int step, int count, const QVec
     while (result.size() < count)
         result.append(filler);
     return result;
-}
-
-QVector<PlcAddress> PlcAddress::multiCopy(int step, int count) const
-{
-    return multiCopy(step, count, AddressCompileContext::current().plcLinks());
 }
 
 QVector<PlcAddress> PlcAddress::multiCopy(int step, int count, const QVector<PlcLink> &links) const

@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <QVector>
 
+#include "core/controlcontext.h"
 #include "core/msgtype.h"
 #include "core/macrotrigger.h"
 #include "items/vtldrawitembase.h"
@@ -32,7 +33,7 @@ struct VtlSnapBox
 // The scene of one screen, window or custom keyboard: its items in z order with their
 // handles and lock pictures, its background, and the gesture state that the scene's pointer
 // handlers share with the drawing tools (docs/screen-editor.md).
-class VtlDrawScene : public QGraphicsScene
+class VtlDrawScene : public QGraphicsScene, public ControlContextSource
 {
     Q_OBJECT
 public:
@@ -43,6 +44,9 @@ public:
     // the stand-in of the editor alone. Never null.
     SceneHost *host() const;
     void setHost(SceneHost *host) { ownHost = host; }
+    // The context of the project the scene belongs to, handed with the host; null outside one.
+    const ControlContext *controlContext() const override { return ownContext; }
+    void setControlContext(const ControlContext *context) { ownContext = context; }
 
     // --- the screen (streamed by the scene stream) ---
     QString sceneName;
@@ -264,6 +268,7 @@ protected:
 
 private:
     SceneHost *ownHost = nullptr;
+    const ControlContext *ownContext = nullptr;
     QHash<const QGraphicsItem *, quint64> joinOrder;
     quint64 joinCount = 0;
     mutable QList<QGraphicsItem *> cachedSelection;

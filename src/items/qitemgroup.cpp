@@ -83,7 +83,7 @@ QGraphicsItem *QItemGroup::Clone()
     return copy;
 }
 
-void QItemGroup::compileItem(int, int *, int) {}
+void QItemGroup::compileItem(const ControlContext &, int, int *, int) {}
 
 void QItemGroup::save(QDataStream &stream)
 {
@@ -304,7 +304,7 @@ int QItemGroup::currentState() const { return -1; }
 
 int QItemGroup::currentLanguage() const { return -1; }
 
-int QItemGroup::checkMacro(QString &) { return 1; }
+int QItemGroup::checkMacro(const ControlContext &, QString &) { return 1; }
 
 QString QItemGroup::typeName() const
 {

@@ -10,6 +10,7 @@
 #include "items/itemtextlist.h"
 #include "core/plcaddress.h"
 
+class ControlContext;
 class QDataStream;
 struct SecurityInfo;
 
@@ -30,7 +31,8 @@ public:
     virtual int kind() const;
     double aspectRatio() const override;
     QGraphicsItem *Clone() override;
-    virtual void compileItem(int screenIndex, int *compileCounter, int controlIndex);
+    // Appends the control's record for the project it compiles for; a plain group has none.
+    virtual void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex);
     virtual void save(QDataStream &stream);
     // Reads a group stream into a group just made. On a damaged stream it leaves the group
     // without children and the stream's status not Ok; the caller then drops the whole block.
@@ -57,7 +59,9 @@ public:
     virtual void changeStatePicture(int state, int language);
     virtual int currentState() const;
     virtual int currentLanguage() const;
-    virtual int checkMacro(QString &macroName);
+    // The macro the control starts, looked up in the project's macros: 1 when it starts none
+    // or a built one, 0 when its macro is not built, -1 when the project has no such macro.
+    virtual int checkMacro(const ControlContext &project, QString &macroName);
     virtual QString typeName() const;
     virtual QStringList stateNames() const;
     virtual QStringList extraStrings() const;

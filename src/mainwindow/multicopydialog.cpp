@@ -236,8 +236,9 @@ void QMultiCopy::on_OK_clicked()
         if (auto *control = dynamic_cast<QItemGroup *>(source)) {
             const QList<PlcAddress> addresses = control->multiCopyAddresses();
             QList<QVector<PlcAddress>> counted;
+            const QVector<PlcLink> links = project.context().plcLinks();
             for (const PlcAddress &a : addresses)
-                counted.append(a.multiCopy(Increse_Interval->value(), int(copies.size())));
+                counted.append(a.multiCopy(Increse_Interval->value(), int(copies.size()), links));
             for (int i = 0; i < copies.size() && !addresses.isEmpty(); ++i) {
                 auto *copy = dynamic_cast<QItemGroup *>(copies.at(i));
                 if (!copy)

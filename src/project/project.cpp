@@ -134,8 +134,10 @@ void Project::setSceneHost(SceneHost *host)
 
 void Project::handHost(VtlDrawScene *scene) const
 {
-    if (scene)
+    if (scene) {
         scene->setHost(m_sceneHost);
+        scene->setControlContext(m_context.get());
+    }
 }
 
 VtlDrawScene *Project::takeScene(int index)
@@ -143,8 +145,10 @@ VtlDrawScene *Project::takeScene(int index)
     if (index < 0 || index >= sceneList.size())
         return nullptr;
     VtlDrawScene *scene = sceneList.takeAt(index);
-    if (scene)
+    if (scene) {
         scene->setHost(nullptr);
+        scene->setControlContext(nullptr);
+    }
     emit sceneRemoved(index);
     return scene;
 }

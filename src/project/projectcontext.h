@@ -53,6 +53,7 @@ public:
     CompileState *compileState() const override { return m_compileState; }
     QStringList dataCollectionChannels() const override;
     QGraphicsItem *copyOfSceneItem(int sceneIndex, const QString &name) const override;
+    AddressCompileContext &addresses() const override { return const_cast<ProjectContext &>(*this); }
 
     // This thread works for the project while the object lives: the streams take its version,
     // the controls and addresses its context, the system files its compile. Scopes nest: the

@@ -71,7 +71,7 @@ public:
     {
         calls << QStringLiteral("Pic(%1,%2)").arg(state).arg(language);
     }
-    void compileItem(int screenIndex, int *counter, int controlIndex) override
+    void compileItem(const ControlContext &project, int screenIndex, int *counter, int controlIndex) override
     {
         if (onCompile)
             onCompile();
@@ -79,8 +79,8 @@ public:
         const LeBuffer out(record);
         out.putU8(0, quint32(controlKind));
         out.putU8(1, quint32(screenIndex));
-        out.putI32(8, qint32(ControlContext::current().pictureOffset(controlIndex)));
-        out.putI32(12, qint32(ControlContext::current().pictureSize(controlIndex)));
+        out.putI32(8, qint32(project.pictureOffset(controlIndex)));
+        out.putI32(12, qint32(project.pictureSize(controlIndex)));
         // As the real controls do: a record that did not reach the file is counted.
         if (!QVisableItem::appendRecord(record) && counter)
             ++*counter;

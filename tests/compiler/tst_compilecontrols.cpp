@@ -6,6 +6,8 @@
 #include "common/testmain.h"
 
 #include "compiler/compileorder.h"
+#include "controls/controlrecords.h"
+#include "items/itemkinds.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/alarmdisplay/alarmitem.h"
 #include "controls/chart/chartitem.h"
@@ -59,7 +61,7 @@ class UnwrittenControl : public FakeControl
 {
 public:
     using FakeControl::FakeControl;
-    void compileItem(int, int *counter, int) override { ++*counter; }
+    void compileItem(const ControlContext &, int, int *counter, int) override { ++*counter; }
 };
 
 } // namespace
@@ -81,6 +83,8 @@ private slots:
     void lockedControlsCompileAsUnlocked();
     void openDonutShowsWhatLiesBeneathIt();
     void picturesLeaveTheSceneAsItWas();
+    void everyKindCompilesForTheContextItIsHanded_data();
+    void everyKindCompilesForTheContextItIsHanded();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -360,6 +364,52 @@ void TstCompileControls::lockedControlsCompileAsUnlocked()
     QCOMPARE(pictures(), unlocked);
     QVERIFY(base->lockIcon && base->lockIcon->isVisible());
     QCOMPARE(base->lockIcon->sceneBoundingRect().topLeft(), item->sceneBoundingRect().topLeft());
+}
+
+// Each kind that writes a record, as the factory makes it, compiled straight for a context of
+// its own (the message display, whose record goes with its text block, has tests of its own): one record of its kind with the picture table of its index and no macro (the
+// context's macros are not its), no error; a record the file refuses counts one.
+void TstCompileControls::everyKindCompilesForTheContextItIsHanded_data()
+{
+    QTest::addColumn<int>("code");
+    const int codes[] = {KIND_SWITCH,      KIND_CHART,          KIND_NUMBER,         KIND_DATA_GROUP,
+                         KIND_PICTURE,     KIND_ALARM,          KIND_ALARM_BAR,      KIND_ALARM_HISTORY,
+                         KIND_FLOW_BLOCK,  KIND_STATIC_TEXT,    KIND_HISTORY_DATA,   KIND_STATIC_PICTURE,
+                         KIND_MULTIFUNCTION, KIND_DROPDOWN,     KIND_XY_CURVE,
+                         KIND_HISTORY_TREND, KIND_MOVING_TRACK, KIND_TREND};
+    for (int code : codes)
+        QTest::newRow(qPrintable(QString::number(code))) << code;
+}
+
+void TstCompileControls::everyKindCompilesForTheContextItIsHanded()
+{
+    QFETCH(int, code);
+    TestEnv env;
+    std::unique_ptr<QItemGroup> control(ItemKinds::create(code));
+    QVERIFY(control);
+    LocalControlContext project;
+    project.macros = {QStringLiteral("m0"), QStringLiteral("m1")};
+    project.compiled = {true, true};
+    project.offsets[3] = 0x1234;
+    project.sizes[3] = 0x5678;
+    CompileState state;
+    project.state = &state;
+    QByteArray records;
+    int errors = 0;
+    ControlRecords::collectInto(&records);
+    control->compileItem(project, 0, &errors, 3);
+    ControlRecords::collectInto(nullptr);
+    QCOMPARE(errors, 0);
+    QCOMPARE(records.size(), int(CONTROL_RECORD_SIZE));
+    QCOMPARE(int(quint8(records.at(CTL_KIND))), control->kind());
+    QCOMPARE(int(records.at(CTL_MACRO_FLAG)), 0);
+    QCOMPARE(int(records.at(CTL_MACRO_INDEX)), 0);
+    QCOMPARE(qFromLittleEndian<qint32>(records.constData() + CTL_PICTURE_OFFSET), 0x1234);
+    QCOMPARE(qFromLittleEndian<qint32>(records.constData() + CTL_PICTURE_BYTES), 0x5678);
+
+    QVERIFY(QDir(env.programFolder()).mkpath(QStringLiteral("compile/ControlPara.dat")));
+    control->compileItem(project, 0, &errors, 3);
+    QCOMPARE(errors, 1);
 }
 
 VTL_TEST_MAIN(TstCompileControls)

@@ -3,6 +3,7 @@
 #include "common/testmain.h"
 #include "core/apppaths.h"
 #include "compilefixture.h"
+#include "plc/addrtestfixture.h"
 #include "compilewindow.h"
 
 #include "controls/mfbutton/mfbtnitem.h"
@@ -41,6 +42,7 @@ private slots:
     void theWindowChecksTheAddressesOfNow();
     void missingTargetScreensAreNamed();
     void controlsWithABadScriptAreNamed();
+    void aScreensMacroCallPollsTheMacrosVariables();
 };
 
 void TstCompiler::newPlatformScreenWithTwoLanguageText()
@@ -812,6 +814,44 @@ void TstCompiler::controlsWithABadScriptAreNamed()
                                 QStringLiteral("error:画面2-%1引用了未编译通过的脚本坏宏").arg(name),
                                 QStringLiteral("error:画面2-%1引用的脚本不存在").arg(name)}));
     QVERIFY(!f.rows().contains(QStringLiteral("编译成功...")));
+}
+
+// A screen that calls a macro polls the PLC variables the macro reads, on the links of the
+// compiled project; the macro's own table alone would not.
+void TstCompiler::aScreensMacroCallPollsTheMacrosVariables()
+{
+    CompileFixture f;
+    QVERIFY(f.env.copyFromProgramDir(QStringLiteral("Link/serial")));
+    QVERIFY(f.env.copyFromProgramDir(QStringLiteral("libCommon.so")));
+    f.params.plcLinks = AddrFixture::standardLinks();
+    QDir().mkpath(f.env.path(QStringLiteral("script")));
+    MacroRecord macro;
+    macro.sName = QStringLiteral("m1");
+    macro.sSource = QStringLiteral("void MACRO_MAIN(void) {}\n");
+    macro.bCompiled = true;
+    MacroVariable variable;
+    variable.sName = QStringLiteral("v0");
+    variable.address.nConnect = 1;
+    variable.address.sConnectName = QStringLiteral("PLC1");
+    variable.address.sRegName = QStringLiteral("D");
+    variable.address.sAddrNum = QStringLiteral("10");
+    variable.address.bWordAddr = 1;
+    variable.address.nLength = 1;
+    variable.address.rebuildShowAddr();
+    variable.nAccess = 0;
+    variable.nLength = 1;
+    macro.variables = {variable};
+    f.project.macros << macro;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    MacroTrigger call;
+    call.sMacroName = QStringLiteral("m1");
+    scene->macroTriggers = {call};
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QList<PlcAddrTableEntry> polled = f.project.plcAddrTable.values(QStringLiteral("PLC1"));
+    QCOMPARE(polled.size(), 1);
+    QCOMPARE(polled.first().nAddress, 10);
+    QCOMPARE(polled.first().nDataCode, 8);
 }
 
 VTL_TEST_MAIN(TstCompiler)

@@ -6,13 +6,19 @@
 #include "common/testmain.h"
 
 #include "controls/statictext/statictextitem.h"
+#include "controls/switch/switchitem.h"
 #include "core/blockreader.h"
 #include "core/sysparafile.h"
 #include "format/showpara.h"
 #include "project/projectfile.h"
 
 #include <QDirIterator>
+#include <QMutex>
 #include <QThread>
+#include <QtEndian>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -118,6 +124,8 @@ private slots:
     void compileWhileAnotherIsEdited();
     void eachThreadWorksForItsOwnProject();
     void windowsClosedOutOfOrder();
+    void twoProjectsCompileAtOnceWithoutAScope();
+    void aControlOnAScreenAnswersFromItsProject();
 };
 
 void TstTwoProjects::compileWhileAnotherIsEdited()
@@ -249,6 +257,112 @@ void TstTwoProjects::windowsClosedOutOfOrder()
     second.reset();
     QCOMPARE(seen(), QStringLiteral("1/113///-1"));
     QCOMPARE(ProjectContext::Scope::project(), nullptr);
+}
+
+// Two projects' controls compile at once, each on a thread of its own that opens no scope:
+// a record takes the languages, picture table and links of the context it is handed, and
+// the warnings of its addresses reach that project alone.
+void TstTwoProjects::twoProjectsCompileAtOnceWithoutAScope()
+{
+    OtherProject one;
+    OtherProject two;
+    two.project.systemParams->nLanguageCount = 2;
+    two.result.compileState.controlPictureOffsets[0] = 0x7373;
+    two.result.compileState.controlPictureSizes[0] = 0x0404;
+    two.project.systemParams->plcLinks.first().sLinkName = QStringLiteral("SecondLink");
+    CompileContexts::attach(one.project, one.result);
+    CompileContexts::attach(two.project, two.result);
+
+    // A touch address on a device neither project has: compiled, it warns its project.
+    const auto control = [] {
+        std::unique_ptr<StaticTextItem> t(ownText(3, QPointF(20, 30)));
+        SecurityInfo access;
+        access.addrTouch.nConnect = 1;
+        access.addrTouch.sConnectName = QStringLiteral("Nowhere");
+        access.addrTouch.sShowAddr = QStringLiteral("D7");
+        t->setSecurityInfo(access);
+        return t;
+    };
+    QMutex lock;
+    QMap<Project *, int> warnings;
+    for (Project *p : {&one.project, &two.project}) {
+        connect(p, &Project::message, this, [&lock, &warnings, p](const QString &, MSG_TYPE) {
+            const QMutexLocker locked(&lock);
+            ++warnings[p];
+        }, Qt::DirectConnection);
+    }
+    const QString none = seen();
+    struct Run
+    {
+        Project *project;
+        QByteArray first;
+        bool same = true;
+        QString seenThere;
+    };
+    Run runs[] = {{&one.project, {}}, {&two.project, {}}};
+    const int rounds = 50;
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (Run &run : runs) {
+        threads.emplace_back(QThread::create([&run, &control] {
+            run.seenThere = seen();
+            auto t = control();
+            run.first = t->compileRecord(run.project->context(), 0);
+            for (int i = 1; i < rounds; ++i)
+                run.same = run.same && t->compileRecord(run.project->context(), 0) == run.first;
+        }));
+    }
+    for (auto &thread : threads)
+        thread->start();
+    for (auto &thread : threads)
+        QVERIFY(thread->wait(10000));
+
+    const auto i32 = [](const QByteArray &r, int at) { return qFromLittleEndian<qint32>(r.constData() + at); };
+    for (const Run &run : runs) {
+        QCOMPARE(run.seenThere, none);
+        QVERIFY(run.same);
+    }
+    QCOMPARE(int(quint8(runs[0].first.at(CTL_TEXT_LANGUAGES))), 3);
+    QCOMPARE(int(quint8(runs[1].first.at(CTL_TEXT_LANGUAGES))), 2);
+    QCOMPARE(i32(runs[0].first, CTL_PICTURE_OFFSET), 0x5151);
+    QCOMPARE(i32(runs[1].first, CTL_PICTURE_OFFSET), 0x7373);
+    QCOMPARE(i32(runs[0].first, CTL_PICTURE_BYTES), 0x6262);
+    QCOMPARE(i32(runs[1].first, CTL_PICTURE_BYTES), 0x0404);
+    // Each record is the one its project makes with no other open.
+    QCOMPARE(control()->compileRecord(one.project.context(), 0), runs[0].first);
+    QCOMPARE(control()->compileRecord(two.project.context(), 0), runs[1].first);
+    QCOMPARE(warnings.value(&one.project), rounds + 1);
+    QCOMPARE(warnings.value(&two.project), rounds + 1);
+}
+
+// An edit of a control on a project's screen (its text list) asks that project, whatever
+// project the GUI thread works for; a control on no project's screen asks the one it works for.
+void TstTwoProjects::aControlOnAScreenAnswersFromItsProject()
+{
+    OtherProject mine;
+    OtherProject window;
+    window.project.systemParams->nLanguageCount = 2;
+    window.open();
+    const auto languagesOf = [](SwitchItem &s) {
+        const ItemTextList list = s.textList();
+        return list.languageIndexes.isEmpty() ? 0 : list.languageIndexes.last() + 1;
+    };
+    auto *onScreen = new SwitchItem;
+    onScreen->createDefaultPicture();
+    onScreen->texts.resize(2);
+    mine.project.sceneList.at(1)->addItem(onScreen);
+    SwitchItem loose;
+    loose.createDefaultPicture();
+    loose.texts.resize(2);
+    QCOMPARE(languagesOf(*onScreen), 3);
+    QCOMPARE(languagesOf(loose), 2);
+    // Taken out of its project the screen answers for none; put back, for its project again.
+    VtlDrawScene *taken = mine.project.takeScene(1);
+    QCOMPARE(languagesOf(*onScreen), 2);
+    mine.project.insertScene(0, taken);
+    QCOMPARE(languagesOf(*onScreen), 3);
+    window.close();
+    QCOMPARE(languagesOf(loose), 1);
+    QCOMPARE(languagesOf(*onScreen), 3);
 }
 
 VTL_TEST_MAIN(TstTwoProjects)

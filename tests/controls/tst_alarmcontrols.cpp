@@ -170,6 +170,23 @@ void TestAlarmControls::olderAlarmDisplayGetsARecordPerLanguage()
         QCOMPARE(t.messageText, l < 2 ? QString("msg%1").arg(l) : QString());
         QVERIFY(t.clearTimeText.isEmpty() && t.clearDateText.isEmpty());
     }
+    // A project that counts no language still gives the old display one record.
+    {
+        ProjectVersion none(111, 0);
+        auto one = reloaded<AlarmItem>(saved(a), 18);
+        QVERIFY(one);
+        QCOMPARE(one->info.texts.size(), 1);
+        QCOMPARE(one->info.texts.at(0).messageText, QString("msg0"));
+    }
+    // A file of version 112 already has a record per language: kept as it is.
+    {
+        ProjectVersion current(112, 3);
+        auto kept = reloaded<AlarmItem>(saved(a), 18);
+        QVERIFY(kept);
+        QCOMPARE(kept->info.texts.size(), 2);
+        QCOMPARE(kept->info.texts.at(1).fontSize, a.info.texts.at(1).fontSize);
+        QCOMPARE(kept->info.texts.at(1).timeText, QString("time1"));
+    }
     // The history display converts nothing.
     HisAlarmItem h;
     fillTable(h, 2);
@@ -297,7 +314,7 @@ void TestAlarmControls::tableRecordGeometry()
         t->info.rowCount = qMax(rows, 0);
         t->createTable(rect);
         t->info.rowCount = rows;
-        const Record r{t->compileTable(0, kind == 18)};
+        const Record r{t->compileTable(ControlContext::defaults(), 0, kind == 18)};
         QCOMPARE(r.u8(CTL_KIND), kind);
         QCOMPARE(QList<int>({r.i16(CTL_X), r.i16(CTL_Y), r.i16(CTL_WIDTH), r.i16(CTL_HEIGHT)}), header);
         QCOMPARE(QList<int>({r.i32(CTL_ALARM_X), r.i32(CTL_ALARM_ROWS_TOP), r.i32(CTL_ALARM_WIDTH),
@@ -316,7 +333,7 @@ void TestAlarmControls::tableRecordFields()
     a.createTable(QRectF(0, 0, 200, 120));
     // The separators drawn at a third and two thirds; others in any order give the same split.
     ProjectVersion v(113);
-    Record r{a.compileRecord(0)};
+    Record r{a.compileRecord(v.context, 0)};
     QCOMPARE(r.u8(CTL_ALARM_SHOW_TIME), 1);
     QCOMPARE(r.u8(CTL_ALARM_SHOW_DATE), 1);
     QCOMPARE(r.u32(CTL_ALARM_FRAME_COLOR), 255u);
@@ -335,7 +352,7 @@ void TestAlarmControls::tableRecordFields()
     HisAlarmItem h;
     fillTable(h, 1);
     h.createTable(QRectF(0, 0, 200, 120));
-    r = Record{h.compileRecord(0)};
+    r = Record{h.compileRecord(v.context, 0)};
     QCOMPARE(r.f64(CTL_HISALARM_RATIO1), (200.0 / 3) / 200);
     QCOMPARE(r.f64(CTL_HISALARM_RATIO2), (400.0 / 3) / 200);
     QVERIFY(r.zero(CTL_HISALARM_END, CONTROL_RECORD_SIZE));
@@ -347,7 +364,7 @@ void TestAlarmControls::tableRecordFields()
     plain.info.showDate = false;
     plain.createTable(QRectF(0, 0, 200, 120));
     ProjectVersion old(111);
-    r = Record{plain.compileRecord(0)};
+    r = Record{plain.compileRecord(old.context, 0)};
     QCOMPARE(r.f64(CTL_ALARM_RATIO1), 0.67);
     QCOMPARE(r.i32(CTL_ALARM_LANGUAGE), 0);
 }
@@ -435,7 +452,7 @@ void TestAlarmControls::barRecord()
     bar.speed = 3;
     bar.direction = 1;
     bar.order = 2;
-    Record r{bar.compileRecord(0)};
+    Record r{bar.compileRecord(ControlContext::defaults(), 0)};
     // The record's layout, offsets written out as numbers: a header that names a field at
     // the wrong place fails here even where writer and runtime agree with each other.
     QCOMPARE(r.b.size(), 640);
@@ -452,7 +469,7 @@ void TestAlarmControls::barRecord()
     QCOMPARE(r.i16(8), 111);   // the bar's own rectangle in the header
     QVERIFY(r.zero(212, 640));
     bar.setPos(-20.4, 0);
-    r = Record{bar.compileRecord(0)};
+    r = Record{bar.compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u32(160), 65527u);
 }
 

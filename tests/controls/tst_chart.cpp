@@ -276,7 +276,7 @@ void TestChart::otherChartTypeCarriesOnlyItsType()
     std::unique_ptr<ChartItem> back(reloaded<ChartItem>(bytes, 11));
     QVERIFY(back);
     QCOMPARE(back->nChartType, 1);
-    const Record r{back->compileRecord(0)};
+    const Record r{back->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.i32(CTL_CHART_TYPE), 1);
     QVERIFY(r.zeroFrom(164, CONTROL_RECORD_SIZE));
 }
@@ -284,7 +284,7 @@ void TestChart::otherChartTypeCarriesOnlyItsType()
 void TestChart::barRecord()
 {
     std::unique_ptr<ChartItem> c(barChart());
-    const Record r{c->compileRecord(2)};
+    const Record r{c->compileRecord(ControlContext::defaults(), 2)};
     QCOMPARE(r.b.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(r.u8(CTL_KIND), 11);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 0);
@@ -313,14 +313,14 @@ void TestChart::barRecord()
 
     c->common.nRangeSource = 0;
     c->common.addrSourceMax.nLength = 1;
-    c->compileRecord(2);
+    c->compileRecord(ControlContext::defaults(), 2);
     QCOMPARE(c->common.addrSourceMax.nLength, 1);
 }
 
 void TestChart::meterRecord()
 {
     std::unique_ptr<ChartItem> c(meterChart(3, 8));
-    const Record r{c->compileRecord(0)};
+    const Record r{c->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.i32(CTL_CHART_TYPE), 2);
     QCOMPARE(r.i16(CTL_METER_DATA_TYPE), 3);
     QVERIFY(r.zeroFrom(166, 168));
@@ -341,14 +341,14 @@ void TestChart::meterRecord()
     QCOMPARE(c->meter.dMainScaleLength, 5.0);   // the 3 x 4 mark
 
     c->meter.nDataType = 2;
-    c->compileRecord(0);
+    c->compileRecord(ControlContext::defaults(), 0);
     QCOMPARE(c->meter.addrMonitor.nLength, 1);
 }
 
 void TestChart::donutRecordKeepsARingMargin()
 {
     std::unique_ptr<ChartItem> c(donutChart({10, 20}));
-    const Record r{c->compileRecord(0)};
+    const Record r{c->compileRecord(ControlContext::defaults(), 0)};
     // The header grows by nLineWidth + 1 on every side.
     QCOMPARE(r.i16(CTL_X), 5);
     QCOMPARE(r.i16(CTL_Y), 15);
@@ -374,12 +374,12 @@ void TestChart::donutRecordKeepsARingMargin()
     QVERIFY(r.zeroFrom(CTL_DONUT_END, CONTROL_RECORD_SIZE));
 
     std::unique_ptr<ChartItem> edge(donutChart({3, 3}));
-    const Record e{edge->compileRecord(0)};
+    const Record e{edge->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(e.i16(CTL_X), 3);
     QCOMPARE(e.i16(CTL_WIDTH), 80);
 
     VersionInForce old(110);
-    QVERIFY(Record{c->compileRecord(0)}.zeroFrom(164, CONTROL_RECORD_SIZE));
+    QVERIFY(Record{c->compileRecord(ControlContext::defaults(), 0)}.zeroFrom(164, CONTROL_RECORD_SIZE));
 }
 
 void TestChart::addressListAndMonitorPair()
@@ -555,7 +555,7 @@ void TestChart::cloneCopiesPartsAndSettings()
     QVERIFY(copy);
     QCOMPARE(copy->childItems().size(), 2);
     QCOMPARE(copy->sceneBoundingRect(), c->sceneBoundingRect());
-    QCOMPARE(copy->compileRecord(0), c->compileRecord(0));
+    QCOMPARE(copy->compileRecord(ControlContext::defaults(), 0), c->compileRecord(ControlContext::defaults(), 0));
     QCOMPARE(VtlItemData::name(copy.get()), QString("meter"));
     ChartItem empty;
     QVERIFY(!empty.Clone());

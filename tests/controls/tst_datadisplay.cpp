@@ -213,7 +213,8 @@ void TestDataDisplay::theInputAddressIsWrittenNotPolled()
     QVERIFY(f.ready);
     LocalAddressContext context;
     context.links = AddrFixture::standardLinks();
-    AddressCompileContext::install(&context);
+    LocalControlContext project;
+    project.addressContext = &context;
     auto plc = [](int n) {
         PlcAddress a;
         a.nConnect = 1;
@@ -238,8 +239,7 @@ void TestDataDisplay::theInputAddressIsWrittenNotPolled()
         d->ascii.addrInput = plc(21);
         d->ascii.bInputSameAsMonitor = false;
     }
-    const Record r{d->compileRecord(0)};
-    AddressCompileContext::install(nullptr);
+    const Record r{d->compileRecord(project, 0)};
     QCOMPARE(r.i32((mode == 0 ? int(CTL_NUM_WRITE_ADDR) : int(CTL_ASCII_WRITE_ADDR)) + CADDR_NUMBER), input);
     QList<int> numbers;
     for (const PlcAddrTableEntry &e : context.table.values("PLC1"))
@@ -344,9 +344,8 @@ void TestDataDisplay::numberRecord()
 {
     LocalControlContext project;
     project.macros = {"m0", "m1"};
-    ControlContext::install(&project);
     std::unique_ptr<DataDisplayItem> d(display(0));
-    const Record r{d->compileRecord(3)};
+    const Record r{d->compileRecord(project, 3)};
     QCOMPARE(r.b.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(r.u8(CTL_KIND), 12);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 1);
@@ -397,7 +396,7 @@ void TestDataDisplay::numberRecord()
     QCOMPARE(d->numeric.addrInput.nLength, 1);
 
     d->numeric.nDataType = DD_TYPE_S16;
-    QCOMPARE(Record{d->compileRecord(3)}.f64(CTL_NUM_INPUT_MAX), 0.0);   // "FF" is no decimal
+    QCOMPARE(Record{d->compileRecord(project, 3)}.f64(CTL_NUM_INPUT_MAX), 0.0);   // "FF" is no decimal
 }
 
 void TestDataDisplay::writeAddressFollowsInputSettings_data()
@@ -419,7 +418,7 @@ void TestDataDisplay::writeAddressFollowsInputSettings()
     std::unique_ptr<DataDisplayItem> d(display(0));
     d->numeric.bAllowInput = input;
     d->numeric.bInputSameAsMonitor = same;
-    const Record r{d->compileRecord(0)};
+    const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_NUM_WRITE_ADDR + CADDR_FLAG), 1);
     if (number < 0) {
         QVERIFY(r.zeroFrom(CTL_NUM_WRITE_ADDR, CTL_NUM_WRITE_ADDR + CADDR_FLAG));
@@ -445,7 +444,7 @@ void TestDataDisplay::monitorLengthByType()
     QFETCH(int, words);
     std::unique_ptr<DataDisplayItem> d(display(0));
     d->numeric.nDataType = qint16(type);
-    const Record r{d->compileRecord(0)};
+    const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(d->numeric.addrMonitor.nLength, words);
     QCOMPARE(d->numeric.addrInputMin.nLength, words);
     QCOMPARE(r.i16(CTL_NUM_DATA_TYPE), type);   // the runtime takes the words from here
@@ -454,7 +453,7 @@ void TestDataDisplay::monitorLengthByType()
 void TestDataDisplay::asciiRecord()
 {
     std::unique_ptr<DataDisplayItem> d(display(1));
-    const Record r{d->compileRecord(0)};
+    const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_KIND), 16);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 1);
     QCOMPARE(r.i16(CTL_ASCII_AUTO_WRAP), 1);
@@ -480,7 +479,7 @@ void TestDataDisplay::asciiRecord()
 
     d->ascii.nCode = DD_CODE_WIDE;
     d->ascii.bAllowInput = false;
-    const Record wide{d->compileRecord(0)};
+    const Record wide{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(d->ascii.addrMonitor.nLength, 7);
     QVERIFY(wide.zeroFrom(CTL_ASCII_WRITE_ADDR, CTL_ASCII_END));
 }
@@ -489,7 +488,7 @@ void TestDataDisplay::dateTimeRecord()
 {
     std::unique_ptr<DataDisplayItem> d(display(2));
     d->setAlignment(6);
-    const Record r{d->compileRecord(0)};
+    const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(CTL_KIND), 17);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 0);
     QVERIFY(r.zeroFrom(160, 164));
@@ -511,7 +510,7 @@ void TestDataDisplay::dateTimeRecord()
         if (VtlItemData::name(child) == "mText")
             child->setData(VtlItemData::Name, "other");
     }
-    QVERIFY(Record{d->compileRecord(0)}.zeroFrom(CTL_DT_TEXT_X, CTL_DT_TEXT_H + 2));
+    QVERIFY(Record{d->compileRecord(ControlContext::defaults(), 0)}.zeroFrom(CTL_DT_TEXT_X, CTL_DT_TEXT_H + 2));
 }
 
 void TestDataDisplay::addressListByMode()
@@ -634,7 +633,7 @@ void TestDataDisplay::cloneKeepsSettingsAndParts()
     QCOMPARE(copy->childItems().size(), d->childItems().size());
     QVERIFY(copy->mTextItem);
     QCOMPARE(copy->sceneBoundingRect(), d->sceneBoundingRect());
-    QCOMPARE(copy->compileRecord(0), d->compileRecord(0));
+    QCOMPARE(copy->compileRecord(ControlContext::defaults(), 0), d->compileRecord(ControlContext::defaults(), 0));
     QCOMPARE(copy->securityInfo().bTouchEnabled, true);
 }
 
@@ -643,10 +642,10 @@ void TestDataDisplay::failedAppendCountsAnError()
     QVERIFY(QDir(env.programFolder()).mkpath("compile/ControlPara.dat"));   // a folder: no append
     std::unique_ptr<DataDisplayItem> d(display(0));
     int errors = 0;
-    d->compileItem(0, &errors, 0);
+    d->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 1);
     QVERIFY(QDir(env.programFolder()).rmdir("compile/ControlPara.dat"));
-    d->compileItem(0, &errors, 0);
+    d->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 1);
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(CONTROL_RECORD_SIZE));
 }

@@ -229,6 +229,19 @@ void TestHistoryDataShow::olderStreams()
     QCOMPARE(back->m_LanChannels.at(0).at(1).name, QString("c1"));
     QCOMPARE(back->m_CurLan, 0);
     QCOMPARE(back->m_LanCount, 1);
+
+    // From version 112 the file carries its languages' data: the load makes nothing anew.
+    HistoryProject current(3, 112);
+    setProjectVersionSource([] { return 112; });
+    t->m_CurLan = 1;
+    t->m_LanCount = 2;
+    const int kept = int(t->m_LanTexts.size());
+    std::unique_ptr<QHistoryDataShowAttr> same = reloadedHistorydatashow(savedHistorydatashow(*t));
+    QVERIFY(same);
+    QCOMPARE(same->m_LanTexts.size(), kept);
+    QCOMPARE(same->m_LanChannels.size(), t->m_LanChannels.size());
+    QCOMPARE(same->m_CurLan, 1);
+    QCOMPARE(same->m_LanCount, 2);
 }
 
 void TestHistoryDataShow::textTable()
@@ -292,7 +305,7 @@ void TestHistoryDataShow::compiledRecord()
         line->setName(QString("VLine%1").arg(int(x)));
         t->addToGroup(line);
     }
-    const QByteArray r = t->compileRecord(0);
+    const QByteArray r = t->compileRecord(project.context, 0);
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 32);
     QCOMPARE(i16(r, CTL_X), 98);
     QCOMPARE(i16(r, CTL_Y), 48);
@@ -313,7 +326,7 @@ void TestHistoryDataShow::compiledRecord()
     QVERIFY(r.mid(CTL_HISDATA_END) == QByteArray(CONTROL_RECORD_SIZE - CTL_HISDATA_END, '\0'));
     // At the screen's edge the table does not grow.
     t->setPos(-99, 0);
-    QCOMPARE(i16(t->compileRecord(0), CTL_X), 1);
+    QCOMPARE(i16(t->compileRecord(project.context, 0), CTL_X), 1);
 }
 
 void TestHistoryDataShow::identity()

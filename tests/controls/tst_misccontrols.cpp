@@ -79,7 +79,7 @@ QByteArray compiledAddress(PlcAddress address)
     use.nUseKind = 1;
     use.nDataCode = 8;
     compiled_addr a;
-    address.compile(a, use);
+    address.compile(a, use, AddressCompileContext::none());
     QByteArray bytes(CADDR_SIZE, '\0');
     std::memcpy(bytes.data(), &a, CADDR_SIZE);
     return bytes;
@@ -371,7 +371,7 @@ void TestMiscControls::flowStreamCloneAndDamage()
 void TestMiscControls::flowRecord()
 {
     std::unique_ptr<FlowBlockItem> f(flowBlock(1, 2, QRectF(10.4, 20.6, 18, 108)));
-    const QByteArray r = f->compileRecord(0);
+    const QByteArray r = f->compileRecord(ControlContext::defaults(), 0);
     QCOMPARE(r.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 21);
     QCOMPARE(int(r.at(CTL_MACRO_FLAG)), 0);
@@ -418,13 +418,13 @@ void TestMiscControls::flowCompileReadsTheSnapshot()
     p.speed = 3;
     f->setFlowParams(p);
     QByteArray fromCompileThread;
-    std::unique_ptr<QThread> worker(QThread::create([&] { fromCompileThread = f->compileRecord(0); }));
+    std::unique_ptr<QThread> worker(QThread::create([&] { fromCompileThread = f->compileRecord(ControlContext::defaults(), 0); }));
     worker->start();
     QVERIFY(worker->wait(10000));
     QCOMPARE(i16Misccontrols(fromCompileThread, CTL_X), 0);
     QCOMPARE(i16Misccontrols(fromCompileThread, CTL_FLOW_SPEED), 5);
     // On the GUI thread the record follows the control at once.
-    const QByteArray now = f->compileRecord(0);
+    const QByteArray now = f->compileRecord(ControlContext::defaults(), 0);
     QCOMPARE(i16Misccontrols(now, CTL_X), 50);
     QCOMPARE(i16Misccontrols(now, CTL_FLOW_SPEED), 3);
 }
@@ -449,7 +449,7 @@ void TestMiscControls::gifFrameCounts()
     QCOMPARE(GifFrames::totalFrames(path), frames);
     std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
     QCOMPARE(g->gifFrameCount(), used);
-    QCOMPARE(i32(g->compileRecord(0), CTL_GIF_FRAMES), used);
+    QCOMPARE(i32(g->compileRecord(ControlContext::defaults(), 0), CTL_GIF_FRAMES), used);
 }
 
 void TestMiscControls::gifShowsSpreadFrames()
@@ -580,9 +580,8 @@ void TestMiscControls::gifRecordAndAddresses()
     LocalControlContext project;
     project.offsets[3] = 1000;
     project.sizes[3] = 12 * 100 * 100 * 2;
-    ControlContext::install(&project);
     std::unique_ptr<QStaticPictureItem> g(gifDisplay(path));
-    const QByteArray r = g->compileRecord(3);
+    const QByteArray r = g->compileRecord(project, 3);
     QCOMPARE(int(quint8(r.at(CTL_KIND))), 34);
     QCOMPARE(i32(r, CTL_PICTURE_OFFSET), 1000);
     QCOMPARE(i32(r, CTL_PICTURE_BYTES), 12 * 100 * 100 * 2);
@@ -598,7 +597,7 @@ void TestMiscControls::gifRecordAndAddresses()
     g->para.bitControl = 0;
     QVERIFY(g->addressList().isEmpty());
     // The record still carries the address.
-    QCOMPARE(g->compileRecord(3).mid(CTL_GIF_CONTROL_ADDR, CADDR_SIZE), compiledAddress(address("LB33", 33)));
+    QCOMPARE(g->compileRecord(project, 3).mid(CTL_GIF_CONTROL_ADDR, CADDR_SIZE), compiledAddress(address("LB33", 33)));
     englishUi = true;
     g->para.bitControl = 1;
     QCOMPARE(g->addressList().at(0).sLabel, QString("GIF-display bit-monitor addr"));
@@ -693,7 +692,6 @@ void TestMiscControls::recipeMacroCheck()
     LocalControlContext project;
     project.macros = {"dup", "dup", "good"};
     project.compiled = {false, true, true};
-    ControlContext::install(&project);
     struct Case { bool use; QString name; int result; };
     const QList<Case> cases = {
         {false, "missing", 1},      // no macro run: fine, the name still handed back
@@ -707,7 +705,7 @@ void TestMiscControls::recipeMacroCheck()
         r.params.useMacro = c.use;
         r.params.macroName = c.name;
         QString name = "before";
-        QCOMPARE(r.checkMacro(name), c.result);
+        QCOMPARE(r.checkMacro(project, name), c.result);
         QCOMPARE(name, c.name);
     }
 }

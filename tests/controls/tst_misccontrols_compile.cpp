@@ -182,7 +182,7 @@ void TstMiscControlsCompile::aFailedRecordWriteFailsTheCompile()
     {
         using FakeControl::FakeControl;
         QString target;
-        void compileItem(int, int *, int) override { QDir().mkpath(target); }
+        void compileItem(const ControlContext &, int, int *, int) override { QDir().mkpath(target); }
     };
     auto *obstacle = new Obstacle(12, QRectF(0, 0, 10, 10), Qt::red);
     obstacle->target = f.file(QStringLiteral("ControlPara.dat"));

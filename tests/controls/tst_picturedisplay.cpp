@@ -229,7 +229,7 @@ void TestPictureDisplay::record()
     auto d = display();
     d->displayMode = qint16(mode);
     d->stateCount = qint16(states);
-    const Record r{d->compileRecord(0)};
+    const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.b.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(r.u8(CTL_KIND), 15);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 0);

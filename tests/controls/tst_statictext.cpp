@@ -293,7 +293,7 @@ void TestStaticText::recordOfThreeLanguages()
     v.context.sizes[1] = 3 * 100 * 100 * 2;
     auto t = fullText(3);
     t->setPos(10.4, 20.6);
-    const QByteArray record = t->compileRecord(1);
+    const QByteArray record = t->compileRecord(v.context, 1);
     QCOMPARE(record.size(), int(CONTROL_RECORD_SIZE));
     const Record r{record};
     QCOMPARE(r.u8(CTL_KIND), 28);
@@ -331,10 +331,10 @@ void TestStaticText::failedRecordWriteCountsAnError()
     QDir(env.programFolder()).mkpath("compile/ControlPara.dat");
     auto t = fullText(1);
     int errors = 0;
-    t->compileItem(0, &errors, 0);
+    t->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 1);
     QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
-    t->compileItem(0, &errors, 0);
+    t->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 1);
     QFile file(env.path("compile/ControlPara.dat"));
     QVERIFY(file.open(QIODevice::ReadOnly));

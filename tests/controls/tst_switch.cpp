@@ -256,9 +256,8 @@ void TestSwitch::headerCarriesAccessPicturesAndMacro()
     project.macros = {"m0", "m1", "m2"};
     project.offsets[2] = 1234;
     project.sizes[2] = 5678;
-    ControlContext::install(&project);
     std::unique_ptr<SwitchItem> s(fullSwitch(4));
-    const Record p = readRecord(s->compileRecord(2));
+    const Record p = readRecord(s->compileRecord(project, 2));
     QCOMPARE(p.u8(CTL_KIND), 10);
     QCOMPARE(p.u8(CTL_MACRO_FLAG), 1);
     QCOMPARE(p.u8(CTL_MACRO_INDEX), 2);
@@ -277,7 +276,7 @@ void TestSwitch::headerCarriesAccessPicturesAndMacro()
     QCOMPARE(p.u8(CTL_SHOW_ADDR + CADDR_FLAG), 0);
     QCOMPARE(p.u8(CTL_TOUCH_ADDR + CADDR_DEVICE), int('B'));
     s->sMacroName = "gone";
-    QCOMPARE(readRecord(s->compileRecord(0)).u8(CTL_MACRO_INDEX), 3);
+    QCOMPARE(readRecord(s->compileRecord(project, 0)).u8(CTL_MACRO_INDEX), 3);
 }
 
 void TestSwitch::defaultPictureAndStateNames()
@@ -509,18 +508,17 @@ void TestSwitch::macroStatus()
     LocalControlContext project;
     project.macros = {"a", "b"};
     project.compiled = {true, false};
-    ControlContext::install(&project);
     SwitchItem s;
     QString name;
-    QCOMPARE(s.checkMacro(name), 1);
+    QCOMPARE(s.checkMacro(project, name), 1);
     s.bUseMacro = true;
     s.sMacroName = "b";
-    QCOMPARE(s.checkMacro(name), 0);
+    QCOMPARE(s.checkMacro(project, name), 0);
     QCOMPARE(name, QString("b"));
     s.sMacroName = "a";
-    QCOMPARE(s.checkMacro(name), 1);
+    QCOMPARE(s.checkMacro(project, name), 1);
     s.sMacroName = "zz";
-    QCOMPARE(s.checkMacro(name), -1);
+    QCOMPARE(s.checkMacro(project, name), -1);
 }
 
 void TestSwitch::compiledRecord_data()
@@ -539,11 +537,10 @@ void TestSwitch::compiledRecord()
     QFETCH(int, operation);
     LocalControlContext project;
     project.sceneNames = {"first", "MAIN"};
-    ControlContext::install(&project);
     std::unique_ptr<SwitchItem> s(fullSwitch(type));
     s->bitOp.nOperation = operation;
     s->wordOp.nOperation = operation;
-    const QByteArray record = s->compileRecord(0);
+    const QByteArray record = s->compileRecord(project, 0);
     QCOMPARE(record.size(), int(CONTROL_RECORD_SIZE));
     const Record p = readRecord(record);
     QCOMPARE(p.i16(CTL_SWITCH_FUNCTION), type);
@@ -574,8 +571,8 @@ void TestSwitch::compiledRecord()
         QCOMPARE(p.bytes(CTL_SWITCH_SCREEN_NAME, 10), QByteArray("main\0\0\0\0\0\0", 10));
         QCOMPARE(p.i32(CTL_SWITCH_SCREEN_LEVEL), 3);
         s->screenOp.sScreenName = "0123456789ab";
-        QCOMPARE(readRecord(s->compileRecord(0)).bytes(CTL_SWITCH_SCREEN_NAME, 10), QByteArray("0123456789"));
-        QCOMPARE(readRecord(s->compileRecord(0)).i32(CTL_SWITCH_SCREEN_INDEX), -1);
+        QCOMPARE(readRecord(s->compileRecord(project, 0)).bytes(CTL_SWITCH_SCREEN_NAME, 10), QByteArray("0123456789"));
+        QCOMPARE(readRecord(s->compileRecord(project, 0)).i32(CTL_SWITCH_SCREEN_INDEX), -1);
         break;
     case 3: QCOMPARE(p.i32(CTL_SWITCH_FUNCTION_CODE), 4); break;
     case 5:
@@ -583,7 +580,7 @@ void TestSwitch::compiledRecord()
         s->multiOp.nDataType = 1;
         s->multiOp.bSameAddress = true;
         s->multiOp.addrMonitor.sShowAddr = "LW3";
-        s->compileRecord(0);
+        s->compileRecord(project, 0);
         QCOMPARE(s->multiOp.addrWrite.nLength, 2);
         QCOMPARE(s->multiOp.addrWrite, s->multiOp.addrMonitor);
         break;

@@ -175,7 +175,7 @@ void TestTrend::cloneKeepsUnstreamedAxisFields()
     QVERIFY(copy);
     QCOMPARE(copy->display.m_X_Hour, qint16(7));
     QCOMPARE(copy->sceneBoundingRect(), t->sceneBoundingRect());
-    QCOMPARE(copy->compileRecord(0, 0, nullptr), t->compileRecord(0, 0, nullptr));
+    QCOMPARE(copy->compileRecord(ControlContext::defaults(), 0, 0, nullptr), t->compileRecord(ControlContext::defaults(), 0, 0, nullptr));
     QCOMPARE(VtlItemData::name(copy.get()), QString("trend"));
 }
 
@@ -183,7 +183,7 @@ void TestTrend::record()
 {
     std::unique_ptr<QTrendAttr> t(trend(3));
     CompileState state;
-    const Record r{t->compileRecord(1, 4, &state)};
+    const Record r{t->compileRecord(ControlContext::defaults(), 1, 4, &state)};
     QCOMPARE(r.b.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(r.u8(CTL_KIND), 113);
     QCOMPARE(r.u8(CTL_MACRO_FLAG), 0);
@@ -223,7 +223,7 @@ void TestTrend::record()
     QCOMPARE(c.i32(CURVE_REC_READ_ADDR + CADDR_NUMBER), 40);
     QCOMPARE(t->addrRead.nLength, 2);
     t->nDataType = 4;
-    t->compileRecord(1, 4, &state);
+    t->compileRecord(ControlContext::defaults(), 1, 4, &state);
     QCOMPARE(t->addrRead.nLength, 1);
 }
 
@@ -247,7 +247,7 @@ void TestTrend::pensCompileOnlyWhatFitsAndTheListHolds()
     std::unique_ptr<QTrendAttr> t(trend(listed));
     t->nChannelCount = count;
     CompileState state;
-    const Record r{t->compileRecord(0, 0, &state)};
+    const Record r{t->compileRecord(ControlContext::defaults(), 0, 0, &state)};
     QCOMPARE(r.b.size(), int(CONTROL_RECORD_SIZE));
     QCOMPARE(r.i32(CTL_TREND_CHANNELS), compiled);
     QCOMPARE(state.curveRecords.at(CURVE_REC_CHANNELS), char(compiled));
@@ -262,18 +262,16 @@ void TestTrend::curveEntriesUpToNine()
     LocalControlContext project;
     CompileState state;
     project.state = &state;
-    ControlContext::install(&project);
     QVERIFY(QDir(env.programFolder()).mkpath("compile"));
     std::unique_ptr<QTrendAttr> t(trend(2));
     int errors = 0;
     for (int i = 0; i < 10; ++i)
-        t->compileItem(0, &errors, i);
+        t->compileItem(project, 0, &errors, i);
     QCOMPARE(errors, 0);
     QCOMPARE(state.curveCount, int(CURVE_WRITTEN_CAPACITY));
     QCOMPARE(state.curveRecords.at(8 * CURVE_RECORD_SIZE + CURVE_REC_CONTROL), char(8));
     QFile file(env.path("compile/ControlPara.dat"));
     QCOMPARE(file.size(), qint64(10 * CONTROL_RECORD_SIZE));
-    ControlContext::install(nullptr);
 }
 
 void TestTrend::samplePens()
@@ -349,7 +347,7 @@ void TestTrend::factoryPictureMeetsThePens()
     }
     QVERIFY(plot);
     // The plot area the record gives the panel is the factory's plot rectangle.
-    const Record r{t.compileRecord(0, 0, nullptr)};
+    const Record r{t.compileRecord(ControlContext::defaults(), 0, 0, nullptr)};
     const QRectF area = plot->sceneBoundingRect();
     QCOMPARE(r.i32(CTL_TREND_PLOT_X), qRound(area.x()));
     QCOMPARE(r.i32(CTL_TREND_PLOT_Y), qRound(area.y()));

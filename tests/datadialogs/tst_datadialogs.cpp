@@ -310,9 +310,7 @@ void TestDataDialogs::numberInputCompiles()
     QCOMPARE(d->kind(), 12);
     QCOMPARE(d->numeric.sMonitorAddr, QStringLiteral("LW100"));
     LocalControlContext context;
-    ControlContext::install(&context);
-    const QByteArray r = d->compileRecord(0);
-    ControlContext::install(nullptr);
+    const QByteArray r = d->compileRecord(context, 0);
     QCOMPARE(r.size(), 640);
     QCOMPARE(int(quint8(r.at(165))), 1);    // input allowed
     QCOMPARE(int(quint8(r.at(168))), 1);    // written to the monitored word
@@ -441,9 +439,7 @@ void TestDataDialogs::donutCompilesAsTheControlExpects()
     QVERIFY(c);
     QCOMPARE(c->nChartType, 3);
     LocalControlContext context;
-    ControlContext::install(&context);
-    const QByteArray r = c->compileRecord(0);
-    ControlContext::install(nullptr);
+    const QByteArray r = c->compileRecord(context, 0);
     QCOMPARE(r.size(), 640);
     QCOMPARE(i16(r, 4), 95);                 // x less line width + 1
     QCOMPARE(i16(r, 8), 70);                 // 60 + 2 x 5
@@ -587,9 +583,7 @@ void TestDataDialogs::numberDisplayFullForm()
     QVERIFY(d->numeric.bShowInputFlag);
     QCOMPARE(d->textAlignment(), 6);
     LocalControlContext context;
-    ControlContext::install(&context);
-    const QByteArray r = d->compileRecord(0);
-    ControlContext::install(nullptr);
+    const QByteArray r = d->compileRecord(context, 0);
     QCOMPARE(int(quint8(r.at(166))), 1);    // scaled
     QCOMPARE(int(quint8(r.at(167))), 1);    // range colours
     QCOMPARE(int(quint8(r.at(168))), 0);    // written elsewhere
@@ -637,9 +631,7 @@ void TestDataDialogs::inputLimitsFromAddresses()
     auto *d = dynamic_cast<DataDisplayItem *>(create());
     QVERIFY(d);
     LocalControlContext context;
-    ControlContext::install(&context);
-    const QByteArray r = d->compileRecord(0);
-    ControlContext::install(nullptr);
+    const QByteArray r = d->compileRecord(context, 0);
     QCOMPARE(i16(r, 194), 1);               // input limits from addresses
     QCOMPARE(i32(r, 368 + 8), 300);
     QCOMPARE(i32(r, 404 + 8), 301);
@@ -948,9 +940,7 @@ void TestDataDialogs::chartTypesCompile()
     std::unique_ptr<QGraphicsItem> back(reloaded(c));
     QCOMPARE(picture(back.get()), preview);
     LocalControlContext context;
-    ControlContext::install(&context);
-    const QByteArray r = c->compileRecord(0);
-    ControlContext::install(nullptr);
+    const QByteArray r = c->compileRecord(context, 0);
     QCOMPARE(r.size(), 640);
     QCOMPARE(i32(r, 160), type);
     if (type == 0) {
@@ -1443,9 +1433,7 @@ void TestDataDialogs::limitsInTheTypesBaseCompile()
     auto *d = dynamic_cast<DataDisplayItem *>(create());
     QVERIFY(d);
     LocalControlContext context;
-    ControlContext::install(&context);
-    const QByteArray r = d->compileRecord(0);
-    ControlContext::install(nullptr);
+    const QByteArray r = d->compileRecord(context, 0);
     QCOMPARE(i16(r, 188), 3);
     QCOMPARE(f64(r, 244), 511.0);           // input maximum
     QCOMPARE(f64(r, 228), 64.0);            // high limit
@@ -1496,9 +1484,7 @@ void TestDataDialogs::asciiCodeSwapAndWrap()
     QCOMPARE(bytesOf(placed()), before);
     d = dynamic_cast<DataDisplayItem *>(placed());
     LocalControlContext context;
-    ControlContext::install(&context);
-    const QByteArray r = d->compileRecord(0);
-    ControlContext::install(nullptr);
+    const QByteArray r = d->compileRecord(context, 0);
     QCOMPARE(i16(r, 160), 1);               // word wrap
     QCOMPARE(int(quint8(r.at(167))), 1);    // bytes swapped
     QCOMPARE(i16(r, 184), 28);

@@ -162,28 +162,28 @@ struct WalkFixture : PageFixture
 };
 
 template <class... Controls>
-QByteArray recordOfAny(QGraphicsItem *item)
+QByteArray recordOfAny(const ControlContext &project, QGraphicsItem *item)
 {
     QByteArray out;
     const auto take = [&](auto *control) {
         if (control && out.isEmpty())
-            out = control->compileRecord(7);
+            out = control->compileRecord(project, 7);
     };
     (take(dynamic_cast<Controls *>(item)), ...);
     return out;
 }
 
-QByteArray compiledRecord(QGraphicsItem *item)
+QByteArray compiledRecord(const ControlContext &project, QGraphicsItem *item)
 {
     return recordOfAny<SwitchItem, DataDisplayItem, ChartItem, DropDownListItem, MfBtnItem, AlarmBar, ImageItem,
-                       QStaticPictureItem>(item);
+                       QStaticPictureItem>(project, item);
 }
 
 // What the compile makes of a control: its record, and its pictures as the picture pass
 // renders them (texts, fonts and colours of a state reach the panel that way).
-QByteArray compiled(QGraphicsItem *item)
+QByteArray compiled(const ControlContext &project, QGraphicsItem *item)
 {
-    QByteArray out = compiledRecord(item);
+    QByteArray out = compiledRecord(project, item);
     // Each state in each of the two languages, as the picture pass shows the control.
     auto *group = dynamic_cast<QItemGroup *>(item);
     if (auto *source = dynamic_cast<ControlPictureSource *>(item))
@@ -284,8 +284,8 @@ void TestControlDialogWalk::everyValueReachesTheCompile()
         if (names.size() < k)
             break;
         QVERIFY2(made, qPrintable(QString("%1 set: ").arg(names.join(", ")) + f.messages.join("; ")));
-        const QByteArray now = compiled(made.get());
-        const QByteArray record = compiledRecord(made.get());
+        const QByteArray now = compiled(f.project.context(), made.get());
+        const QByteArray record = compiledRecord(f.project.context(), made.get());
         if (k > 0 && now == before && shown != shownBefore && !c.notCompiled.contains(names.last()))
             unreached << names.last();
         if (k > 0 && shown != shownBefore && c.where.contains(names.last())) {

@@ -295,7 +295,7 @@ void TestGoldenControls::commonHeader()
     security.addrShow = word(23);
     s->setSecurityInfo(security);
     const QRectF box = s->sceneBoundingRect();
-    const QByteArray r = s->compileRecord(3);
+    const QByteArray r = s->compileRecord(project.context, 3);
     QCOMPARE(r.size(), 640);
     GOLDEN(r, {{0, 1, 10, "kind"},
                {1, 1, 1, "macro flag"},
@@ -352,7 +352,7 @@ void TestGoldenControls::switchRecord()
         {308 + 8, 4, 61, "monitor address number"}};
     {
         std::unique_ptr<SwitchItem> s(switchOf(type));
-        const QByteArray r = s->compileRecord(0);
+        const QByteArray r = s->compileRecord(project.context, 0);
         QCOMPARE(r.size(), 640);
         QCOMPARE(int(quint8(r.at(0))), 10);
         GOLDEN(r, {{162, 2, type, "operation type"}});
@@ -440,7 +440,7 @@ void TestGoldenControls::chartRecord()
         p.bTwoPoles = true;
         p.dMiddleValue = 45.125;
         c.setCommonChartParams(p);
-        const QByteArray r = c.compileRecord(0);
+        const QByteArray r = c.compileRecord(project.context, 0);
         GOLDEN(r, {{0, 1, 11, "kind"},
                    {160, 4, 0, "chart type"},
                    {164, 1, 1, "two poles"},
@@ -476,7 +476,7 @@ void TestGoldenControls::chartRecord()
         p.nMeterShape = 1;
         c.setMeterParams(p);
         const QRectF d = dial->sceneBoundingRect();
-        const QByteArray r = c.compileRecord(0);
+        const QByteArray r = c.compileRecord(project.context, 0);
         GOLDEN(r, {{160, 4, 2, "chart type"},
                    {164, 2, 3, "data type"},
                    {168, 4, 7, "direction"},
@@ -515,7 +515,7 @@ void TestGoldenControls::chartRecord()
         p.addrMonitor = word(9);
         c.setDonutParams(p);
         const QRectF d = ring->sceneBoundingRect();
-        const QByteArray r = c.compileRecord(0);
+        const QByteArray r = c.compileRecord(project.context, 0);
         GOLDEN(r, {{160, 4, 3, "chart type"},
                    {164, 2, 2, "data type"},
                    {168, 4, 0x030201, "line colour"},
@@ -542,7 +542,7 @@ void TestGoldenControls::dataDisplayRecord()
     InProject project;
     {
         std::unique_ptr<DataDisplayItem> d(displayOf(0));
-        const QByteArray r = d->compileRecord(0);
+        const QByteArray r = d->compileRecord(project.context, 0);
         GOLDEN(r, {{0, 1, 12, "kind"},
                    {160, 2, 1, "auto wrap"},
                    {164, 1, 1, "3D"},
@@ -585,7 +585,7 @@ void TestGoldenControls::dataDisplayRecord()
     }
     {
         std::unique_ptr<DataDisplayItem> d(displayOf(1));
-        const QByteArray r = d->compileRecord(0);
+        const QByteArray r = d->compileRecord(project.context, 0);
         GOLDEN(r, {{0, 1, 16, "kind"},
                    {160, 2, 1, "auto wrap"},
                    {164, 1, 1, "3D"},
@@ -611,7 +611,7 @@ void TestGoldenControls::dataDisplayRecord()
     }
     {
         std::unique_ptr<DataDisplayItem> d(displayOf(2));
-        const QByteArray r = d->compileRecord(0);
+        const QByteArray r = d->compileRecord(project.context, 0);
         GOLDEN(r, {{0, 1, 17, "kind"},
                    {164, 1, 1, "show date"},
                    {165, 1, 0, "show time"},
@@ -645,7 +645,7 @@ void TestGoldenControls::pictureDisplayRecord()
     d.monitorAddress = word(5);
     d.stateCount = 3;
     d.switchInterval = 7;
-    const QByteArray r = d.compileRecord(0);
+    const QByteArray r = d.compileRecord(project.context, 0);
     GOLDEN(r, {{0, 1, 15, "kind"},
                {160, 2, 1, "display mode"},
                {162, 2, 2, "switch condition"},
@@ -678,7 +678,7 @@ void TestGoldenControls::alarmDisplayRecords()
             t = std::make_unique<HisAlarmItem>();
         fillAlarmTable(*t);
         t->createTable(QRectF(0, 10, 200, 120));
-        const QByteArray r = t->compileTable(0, kind == 18);
+        const QByteArray r = t->compileTable(project.context, 0, kind == 18);
         GOLDEN(r, {{0, 1, kind, "kind"},
                    {160, 4, 0, "x"},
                    {164, 4, 30, "rows top"},
@@ -728,7 +728,7 @@ void TestGoldenControls::flowBlockRecord()
     f.setFlowParams(p);
     f.addToGroup(rect(QRectF(10, 20, 18, 108), "Flow0"));
     f.changeStatePicture(0, 0);
-    const QByteArray r = f.compileRecord(0);
+    const QByteArray r = f.compileRecord(project.context, 0);
     GOLDEN(r, {{0, 1, 21, "kind"},
                {1, 1, 0, "macro flag"},
                {160, 2, 2, "orientation"},
@@ -747,7 +747,7 @@ void TestGoldenControls::staticTextRecord()
     project.context.languages = 3;
     StaticTextItem t;
     t.createDefaultPicture();
-    const QByteArray r = t.compileRecord(0);
+    const QByteArray r = t.compileRecord(project.context, 0);
     GOLDEN(r, {{0, 1, 28, "kind"}, {1, 1, 0, "macro flag"}, {160, 2, 0, "zero"}, {162, 2, 3, "languages"}});
     QVERIFY(Golden::zero(r, 164, 640));
 }
@@ -766,7 +766,7 @@ void TestGoldenControls::gifDisplayRecord()
     g.para.bitControl = 1;
     g.para.validState = 0;
     g.para.controlAddress = bit(33);
-    const QByteArray r = g.compileRecord(0);
+    const QByteArray r = g.compileRecord(project.context, 0);
     GOLDEN(r, {{0, 1, 34, "kind"},
                {160, 4, 5, "frames"},
                {164, 4, 0, "current frame"},
@@ -798,7 +798,7 @@ void TestGoldenControls::historyDataRecord()
     t.m_ShowChannel = {true, false, true};
     t.m_RowCount = 5;
     t.m_TextColor = QColor(1, 2, 3);
-    const QByteArray r = t.compileRecord(0);
+    const QByteArray r = t.compileRecord(project.context, 0);
     GOLDEN(r, {{0, 1, 32, "kind"},
                {4, 2, 98, "x"},
                {6, 2, 48, "y"},
@@ -852,7 +852,7 @@ void TestGoldenControls::trendRecord()
     t.display.m_Y_Min = -50;
     t.display.m_Y_Max = 150;
     CompileState state;
-    const QByteArray r = t.compileRecord(1, 4, &state);
+    const QByteArray r = t.compileRecord(project.context, 1, 4, &state);
     GOLDEN(r, {{0, 1, 113, "kind"},
                {160, 4, 40, "plot x"},
                {164, 4, 28, "plot y"},

@@ -313,7 +313,7 @@ void TestCarriedControls::schedulerAddressesNamesAndCopy()
     englishUi = false;
     QCOMPARE(s->stateNames(), QStringList());
     QString macro;
-    QCOMPARE(s->checkMacro(macro), 1);
+    QCOMPARE(s->checkMacro(ControlContext::defaults(), macro), 1);
     QCOMPARE(s->extraStrings(), QStringList({"宋体", "宋体"}));
 
     s = scheduler();

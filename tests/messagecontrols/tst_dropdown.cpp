@@ -136,13 +136,13 @@ void TestDropDown::foreignStatesAreClamped()
     QCOMPARE(back->states.size(), 16);
     QCOMPARE(back->stateCount, 16);
     QCOMPARE(back->states.last().valueText, QString("150"));
-    const Record r{back->compileRecord(0)};
+    const Record r{back->compileRecord(v.context, 0)};
     QCOMPARE(r.i32(200), 16);
     QCOMPARE(f32(r, 220 + 4 * 15), 150.0f);
 
     // A record compiles no more states than it has room for, whatever the count says.
     d->stateCount = 20;
-    const Record over{d->compileRecord(0)};
+    const Record over{d->compileRecord(v.context, 0)};
     QCOMPARE(over.i32(200), 16);
     QVERIFY(over.zero(548, 640));
 }
@@ -183,18 +183,16 @@ void TestDropDown::listsAndMacroCheck()
     LocalControlContext c;
     c.macros = {"a", "b"};
     c.compiled = {true, false};
-    ControlContext::install(&c);
     QString name;
     d->macroName = "zz";
-    QCOMPARE(d->checkMacro(name), 1);
+    QCOMPARE(d->checkMacro(c, name), 1);
     QCOMPARE(name, QString("zz"));
     d->useMacro = true;
-    QCOMPARE(d->checkMacro(name), -1);
+    QCOMPARE(d->checkMacro(c, name), -1);
     d->macroName = "b";
-    QCOMPARE(d->checkMacro(name), 0);
+    QCOMPARE(d->checkMacro(c, name), 0);
     d->macroName = "a";
-    QCOMPARE(d->checkMacro(name), 1);
-    ControlContext::install(nullptr);
+    QCOMPARE(d->checkMacro(c, name), 1);
 
     englishUi = true;
     QCOMPARE(d->typeName(), QString("Drop down list button"));
@@ -226,7 +224,7 @@ void TestDropDown::recordAtItsOffsets()
     auto d = list({"0", "1.5", "abc"}, {"off", "on", "auto"});
     d->useMacro = true;
     d->macroName = "m";
-    const Record r{d->compileRecord(0)};
+    const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.b.size(), 640);
     QCOMPARE(r.u8(0), 39);
     QCOMPARE(r.u8(1), 1);
@@ -271,7 +269,7 @@ void TestDropDown::textsCutOnACharacter()
     QFETCH(QString, text);
     QFETCH(QByteArray, field);
     auto d = list({"1"}, {text});
-    const Record r{d->compileRecord(0)};
+    const Record r{d->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.bytes(284, 16), field);
 }
 
@@ -281,7 +279,7 @@ void TestDropDown::wordLengthFollowsTheDataType()
     for (int type = 0; type < 7; ++type) {
         auto d = list({"1"}, {"x"});
         d->dataType = type;
-        const Record r{d->compileRecord(0)};
+        const Record r{d->compileRecord(v.context, 0)};
         QCOMPARE(r.u8(160), type);
         const int registers = (type == 1 || type == 3 || type == 5 || type == 6) ? 2 : 1;
         QCOMPARE(d->wordAddress.nLength, registers);
@@ -295,12 +293,12 @@ void TestDropDown::failedAppendCountsAnError()
     QFile::remove(env.path("compile/ControlPara.dat"));
     auto d = list({"0", "1"}, {"a", "b"});
     int errors = 0;
-    d->compileItem(0, &errors, 0);
+    d->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 0);
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(640));
     QFile::remove(env.path("compile/ControlPara.dat"));
     QDir(env.programFolder()).mkpath("compile/ControlPara.dat");
-    d->compileItem(0, &errors, 0);
+    d->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 1);
     QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
 }

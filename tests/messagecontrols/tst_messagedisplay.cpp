@@ -92,6 +92,7 @@ void TestMessageDisplay::streamRoundTripsAtBothVersions_data()
 {
     QTest::addColumn<int>("version");
     QTest::newRow("113") << 113;
+    QTest::newRow("112") << 112;
     QTest::newRow("111") << 111;
 }
 
@@ -288,7 +289,7 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     ItemPropertyEditor(text).setHeight(30);
     QByteArray block;
     QString error;
-    const Record r{d->compileRecord(4, 0, &block, &error)};
+    const Record r{d->compileRecord(v.context, 4, 0, &block, &error)};
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QCOMPARE(r.b.size(), 640);
     QCOMPARE(r.u8(0), 35);
@@ -323,7 +324,7 @@ void TestMessageDisplay::recordAndTextBlockAtTheirOffsets()
     QCOMPARE(block.mid(5 * 104 + 4, 4), QByteArray("s2l1"));
 
     d->b32Bit = false;
-    const Record r16{d->compileRecord(4, 0, &block, &error)};
+    const Record r16{d->compileRecord(v.context, 4, 0, &block, &error)};
     QCOMPARE(r16.u8(160), 0);
     QCOMPARE(r16.u8(195), 0);
     QCOMPARE(d->monitorAddress.nLength, 1);
@@ -355,8 +356,8 @@ void TestMessageDisplay::displaysAreNumberedAndTooManyTextsRefused()
     auto first = display(3, 2);
     auto second = display(1, 2);
     int errors = 0;
-    first->compileItem(0, &errors, 0);
-    second->compileItem(1, &errors, 0);
+    first->compileItem(v.context, 0, &errors, 0);
+    second->compileItem(v.context, 1, &errors, 0);
     QCOMPARE(errors, 0);
     QCOMPARE(state.messageCount, 2);
     QFile records(env.path("compile/ControlPara.dat"));
@@ -373,7 +374,7 @@ void TestMessageDisplay::displaysAreNumberedAndTooManyTextsRefused()
     // and the compile's row names the reason.
     auto big = display(128, 6);
     v.context.languages = 6;
-    big->compileItem(0, &errors, 2);
+    big->compileItem(v.context, 0, &errors, 2);
     QCOMPARE(state.errors, QStringList{"消息显示器的128个状态、6种语言超过最多630条文字"});
     QCOMPARE(state.messageCount, 2);
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(1280));
@@ -381,7 +382,7 @@ void TestMessageDisplay::displaysAreNumberedAndTooManyTextsRefused()
     // The 256th display has no number left.
     state.errors.clear();
     state.messageCount = 255;
-    second->compileItem(0, &errors, 0);
+    second->compileItem(v.context, 0, &errors, 0);
     QCOMPARE(state.errors, QStringList{"消息显示器超过255个"});
     QCOMPARE(errors, 0);
     QCOMPARE(state.messageCount, 255);
@@ -397,7 +398,7 @@ void TestMessageDisplay::failedWritesCountAnError()
     QFile::remove(env.path("compile/ControlPara.dat"));
     auto d = display(2, 1);
     int errors = 0;
-    d->compileItem(0, &errors, 0);
+    d->compileItem(v.context, 0, &errors, 0);
     QCOMPARE(errors, 1);
     QCOMPARE(state.messageCount, 0);
     QVERIFY(!QFile::exists(env.path("compile/ControlPara.dat")));

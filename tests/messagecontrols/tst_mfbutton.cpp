@@ -443,23 +443,21 @@ void TestMfButton::macroCheckAndHeaderBytes()
     LocalControlContext project;
     project.macros = {"a", "m1", "c"};
     project.compiled = {true, false, true};
-    ControlContext::install(&project);
     auto b = button();
     QString name;
-    QCOMPARE(b->checkMacro(name), 0);
+    QCOMPARE(b->checkMacro(project, name), 0);
     QCOMPARE(name, QString("m1"));
-    QCOMPARE(Record{b->compileRecord(0)}.u8(1), 1);
-    QCOMPARE(Record{b->compileRecord(0)}.u8(2), 1);
+    QCOMPARE(Record{b->compileRecord(project, 0)}.u8(1), 1);
+    QCOMPARE(Record{b->compileRecord(project, 0)}.u8(2), 1);
     b->macroName = "M1";   // names are case-sensitive
-    QCOMPARE(b->checkMacro(name), -1);
-    QCOMPARE(Record{b->compileRecord(0)}.u8(2), 3);
+    QCOMPARE(b->checkMacro(project, name), -1);
+    QCOMPARE(Record{b->compileRecord(project, 0)}.u8(2), 3);
     b->macroName = "c";
-    QCOMPARE(b->checkMacro(name), 1);
+    QCOMPARE(b->checkMacro(project, name), 1);
     b->useMacro = false;
-    QCOMPARE(b->checkMacro(name), 1);
-    QCOMPARE(Record{b->compileRecord(0)}.u8(1), 0);
-    QCOMPARE(Record{b->compileRecord(0)}.u8(2), 0);
-    ControlContext::install(nullptr);
+    QCOMPARE(b->checkMacro(project, name), 1);
+    QCOMPARE(Record{b->compileRecord(project, 0)}.u8(1), 0);
+    QCOMPARE(Record{b->compileRecord(project, 0)}.u8(2), 0);
 }
 
 void TestMfButton::recordStepsAtTheirOffsets()
@@ -468,12 +466,10 @@ void TestMfButton::recordStepsAtTheirOffsets()
     project.sceneNames = {"Main", "Other", "SECOND"};
     project.offsets[2] = 4000;
     project.sizes[2] = 20000;
-    ControlContext::install(&project);
     auto b = button();
     b->useMacro = false;
     b->operationList = {coil(3, 1), coil(4, 4), wordMfbutton(7, 2, 2, -70000.5), screen(1, "second")};
-    const Record r{b->compileRecord(2)};
-    ControlContext::install(nullptr);
+    const Record r{b->compileRecord(project, 2)};
     QCOMPARE(r.b.size(), 640);
     QCOMPARE(r.u8(0), 38);
     QCOMPARE(r.i16(4), 30);
@@ -514,7 +510,7 @@ void TestMfButton::recordStepsAtTheirOffsets()
 
     // 16-bit unsigned: one register, type byte 2; a vanished target opens scene 0.
     b->operationList = {wordMfbutton(8, 1, 3, 0), screen(3, "gone")};
-    const Record u{b->compileRecord(0)};
+    const Record u{b->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(u.u8(168 + 4), 0);
     QCOMPARE(u.u8(168 + 5), 2);
     QCOMPARE(b->operationList.at(0).wordAddress.nLength, 1);
@@ -525,7 +521,7 @@ void TestMfButton::recordStepsAtTheirOffsets()
     MfBtnOperation odd;
     odd.kind = 9;
     b->operationList = {odd, coil(1, 2)};
-    const Record o{b->compileRecord(0)};
+    const Record o{b->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(o.u8(161), 2);
     QVERIFY(o.zero(168, 220));
     QCOMPARE(o.u8(220), 1);
@@ -538,7 +534,7 @@ void TestMfButton::onlyEightStepsAreCompiled()
     b->operationList.clear();
     for (int i = 0; i < 10; ++i)
         b->operationList << coil(i, 3);
-    const Record r{b->compileRecord(0)};
+    const Record r{b->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.u8(161), 8);
     QCOMPARE(r.i32(168 + 7 * 52 + 16), 7);
     QVERIFY(r.zero(584, 640));
@@ -578,7 +574,7 @@ void TestMfButton::wordStepsTakeTheRegistersOfTheirType()
         MfBtnOperation op = wordMfbutton(20 + place, 2, type, value);
         op.wordAddress.nLength = 3 - words;
         b->operationList[place] = op;
-        const Record r{b->compileRecord(0)};
+        const Record r{b->compileRecord(ControlContext::defaults(), 0)};
         const int at = CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * place;
         QCOMPARE(b->operationList.at(place).wordAddress.nLength, words);
         QCOMPARE(r.u8(at + CTL_MULTI_STEP_TYPE), int(MULTI_STEP_WORD));
@@ -631,7 +627,8 @@ void TestMfButton::plcStepsArePolledOnlyWhenTheyReadTheirAddress()
     link.protocols = {device};
     LocalAddressContext context;
     context.links = {link};
-    AddressCompileContext::install(&context);
+    LocalControlContext project;
+    project.addressContext = &context;
     auto plc = [](const QString &reg, int n, bool word) {
         PlcAddress a;
         a.nConnect = 1;
@@ -653,8 +650,7 @@ void TestMfButton::plcStepsArePolledOnlyWhenTheyReadTheirAddress()
     else
         op.wordAddress = plc("D", 200 + action, true);
     b->operationList << op;
-    const Record r{b->compileRecord(0)};
-    AddressCompileContext::install(nullptr);
+    const Record r{b->compileRecord(project, 0)};
     const int at = CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * 2;
     const int address = at + (kind == 1 ? int(CTL_MULTI_STEP_BIT_ADDR) : int(CTL_MULTI_STEP_WORD_ADDR));
     QCOMPARE(r.u8(at + CTL_MULTI_STEP_ACTION), action - 1);
@@ -677,12 +673,12 @@ void TestMfButton::failedAppendCountsAnError()
     QFile::remove(env.path("compile/ControlPara.dat"));
     auto b = button();
     int errors = 0;
-    b->compileItem(0, &errors, 0);
+    b->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 0);
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(640));
     QFile::remove(env.path("compile/ControlPara.dat"));
     QDir(env.programFolder()).mkpath("compile/ControlPara.dat");
-    b->compileItem(0, &errors, 0);
+    b->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 1);
     QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
 }

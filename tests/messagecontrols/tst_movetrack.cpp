@@ -145,7 +145,7 @@ void TestMoveTrack::listsAndCopies()
 void TestMoveTrack::recordAtItsOffsets()
 {
     auto t = track(0);
-    const Record r{t->compileRecord(0)};
+    const Record r{t->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(r.b.size(), 640);
     QCOMPARE(r.u8(0), 50);
     QCOMPARE(r.u8(1), 0);
@@ -159,7 +159,7 @@ void TestMoveTrack::recordAtItsOffsets()
     QVERIFY(r.zero(288, 640));
 
     auto a = track(1);
-    const Record ar{a->compileRecord(0)};
+    const Record ar{a->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(ar.i32(172), 0);
     QCOMPARE(ar.i32(176), 0);
     QVERIFY(!ar.zero(216, 252));
@@ -168,7 +168,7 @@ void TestMoveTrack::recordAtItsOffsets()
 
     t->m_attr.sMinValue = "abc";
     t->m_attr.sMaxValue = "250";
-    const Record c{t->compileRecord(0)};
+    const Record c{t->compileRecord(ControlContext::defaults(), 0)};
     QCOMPARE(c.i32(172), 0);
     QCOMPARE(c.i32(176), 250);
 }
@@ -179,12 +179,12 @@ void TestMoveTrack::failedAppendCountsAnError()
     QFile::remove(env.path("compile/ControlPara.dat"));
     auto t = track(0);
     int errors = 0;
-    t->compileItem(0, &errors, 0);
+    t->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 0);
     QCOMPARE(QFileInfo(env.path("compile/ControlPara.dat")).size(), qint64(640));
     QFile::remove(env.path("compile/ControlPara.dat"));
     QDir(env.programFolder()).mkpath("compile/ControlPara.dat");
-    t->compileItem(0, &errors, 0);
+    t->compileItem(ControlContext::defaults(), 0, &errors, 0);
     QCOMPARE(errors, 1);
     QDir(env.programFolder()).rmdir("compile/ControlPara.dat");
 }

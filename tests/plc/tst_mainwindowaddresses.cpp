@@ -30,7 +30,7 @@ class TestMainWindowAddresses : public QObject
     Q_OBJECT
 private slots:
     void cleanup();
-    void defaultContextUsesTheMainWindow();
+    void projectContextReachesTheWindow();
     void linkCommandsOnTheTree();
     void rowsLeadToTheirControls();
 };
@@ -81,7 +81,7 @@ void TestMainWindowAddresses::cleanup()
     VtlDialogs::setDialogAnswerer(nullptr);
 }
 
-void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
+void TestMainWindowAddresses::projectContextReachesTheWindow()
 {
     AddrFixture f;
     QVERIFY(f.ready);
@@ -93,13 +93,13 @@ void TestMainWindowAddresses::defaultContextUsesTheMainWindow()
     PlcAddress a;
     QCOMPARE(AddressText::parse(&a, "[PLC1]D10", 1, AddrFixture::standardLinks()), 1);
     compiled_addr out;
-    a.compile(out, AddrUseInfo{1, 0, 0, 0, 8});
+    a.compile(out, AddrUseInfo{1, 0, 0, 0, 8}, w.project->context());
     QCOMPARE(w.project->plcAddrTable.size(), 1);
     QCOMPARE(w.project->plcAddrTable.value("PLC1").nAddress, 10);
 
     const int rows = w.messageTable->rowCount();
     a.sConnectName = "GONE";
-    a.compile(out, AddrUseInfo{1, 0, 0, 0, 8});
+    a.compile(out, AddrUseInfo{1, 0, 0, 0, 8}, w.project->context());
     QCOMPARE(w.messageTable->rowCount(), rows + 1);
     QVERIFY(w.messageTable->item(rows, 0)->text().contains("GONE"));
 }

@@ -851,9 +851,7 @@ void TestProjectAddresses::findAndReplaceReachTheSameTexts()
     QFETCH(bool, wholeText);
     QFETCH(bool, matchCase);
     ProjectFixture p;
-    LocalControlContext context;
-    context.languages = 2;
-    ControlContext::install(&context);
+    p.project.systemParams->nLanguageCount = 2;
     // Texts in turn: the find text, a text holding it in other case, and one without it.
     int next = 0;
     auto text = [&next] {
@@ -1018,7 +1016,6 @@ void TestProjectAddresses::findAndReplaceReachTheSameTexts()
     QCOMPARE(p.panelRows().last(), QString("0 个结果被替换"));
     QCOMPARE(indexTexts(), expected);
     QVERIFY(p.project.saved);
-    ControlContext::install(nullptr);
 }
 
 // A replace of a part needs a part to look for: an empty find text would match between every

@@ -2,6 +2,7 @@
 
 #include "controls/datadisplay/datadisplayitem.h"
 #include "core/addresscontext.h"
+#include "core/controlcontext.h"
 #include "core/sysfilescompiler.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
@@ -247,6 +248,6 @@ std::vector<uint8_t> studio_number_display_record(int type, uint32_t word) {
   p.sMonitorAddr = p.addrMonitor.sShowAddr;
   p.bInputSameAsMonitor = true;
   display.setNumericParams(p);
-  const QByteArray record = display.compileRecord(0);
+  const QByteArray record = display.compileRecord(ControlContext::defaults(), 0);
   return std::vector<uint8_t>(record.begin(), record.end());
 }

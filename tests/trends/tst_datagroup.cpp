@@ -165,7 +165,7 @@ private slots:
         g->m_TriggerAddr = Golden::bit(33);
         g->m_SampleAddr = Golden::word(44);
         g->m_XYDisplay.m_Y_MaxAddr = Golden::word(55);
-        const Record r{g->compileRecord(3)};
+        const Record r{g->compileRecord(ControlContext::defaults(), 3)};
         QCOMPARE(r.b.size(), 640);
         QCOMPARE(r.u8(0), 14);
         // Placed at (10, 20), 200 by 100: the plot area 40, 28, 155, 76.
@@ -212,7 +212,7 @@ private slots:
         // The flags that were 1 above, each 0 alone: their neighbours keep their values.
         g->m_LeftToRight = false;
         g->m_XYDisplay.m_Y_ShowTicks = false;
-        const Record flipped{g->compileRecord(3)};
+        const Record flipped{g->compileRecord(ControlContext::defaults(), 3)};
         QCOMPARE(flipped.i32(188), 2);
         QCOMPARE(flipped.i32(192), 0);
         QCOMPARE(flipped.i32(196), 1);
@@ -224,7 +224,7 @@ private slots:
         QCOMPARE(g->m_XYDisplay.m_Y_MaxAddr.nLength, 2);
         QCOMPARE(g->m_ReadAddr.nLength, 1);
         g->m_DataType = 2;
-        g->compileRecord(3);
+        g->compileRecord(ControlContext::defaults(), 3);
         QCOMPARE(g->m_SampleAddr.nLength, 1);
     }
 
@@ -245,7 +245,7 @@ private slots:
         QFETCH(int, written);
         std::unique_ptr<QTrendDataGroupAttr> g(dataGroup(stored));
         g->m_ChannelCount = count;
-        const Record r{g->compileRecord(0)};
+        const Record r{g->compileRecord(ControlContext::defaults(), 0)};
         QCOMPARE(r.i32(188), written);
         QVERIFY(r.zeroFrom(412 + 24 * written, 640));
     }
@@ -325,7 +325,7 @@ private slots:
         QVERIFY(copy);
         QCOMPARE(copy->m_XYDisplay.m_X_Hour, qint16(3));
         QCOMPARE(saved(*copy), saved(*g));
-        QCOMPARE(copy->compileRecord(0), g->compileRecord(0));
+        QCOMPARE(copy->compileRecord(ControlContext::defaults(), 0), g->compileRecord(ControlContext::defaults(), 0));
         QTrendDataGroupAttr bare;
         QVERIFY(!bare.Clone());
     }

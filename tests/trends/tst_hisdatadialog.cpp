@@ -401,7 +401,7 @@ void TestHisDataDialog::registeredAndCompiled()
     auto *c = dynamic_cast<QHistoryDataShowAttr *>(item.get());
     QVERIFY(c);
     c->setPos(100, 50);
-    const QByteArray r = c->compileRecord(0);
+    const QByteArray r = c->compileRecord(f.project.context(), 0);
     const auto f64 = [&r](int at) { return qFromLittleEndian<double>(r.constData() + at); };
     const auto i16 = [&r](int at) { return qFromLittleEndian<qint16>(r.constData() + at); };
     QCOMPARE(int(quint8(r.at(0))), 32);

@@ -173,7 +173,7 @@ private slots:
         d.m_Y_Min = -10;
         d.m_Y_Max = 90;
         CompileState state;
-        const Record r{t->compileRecord(2, 4, channels, &state)};
+        const Record r{t->compileRecord(ControlContext::defaults(), 2, 4, channels, &state)};
         QCOMPARE(r.u8(0), 47);
         QCOMPARE(r.u8(160), 1);
         QCOMPARE(r.u8(161), 0);
@@ -232,7 +232,7 @@ private slots:
         std::unique_ptr<QHistrendAttr> t(histrend(names));
         t->m_CurveNum = count;
         CompileState state;
-        const Record r{t->compileRecord(0, 0, {"A"}, &state)};
+        const Record r{t->compileRecord(ControlContext::defaults(), 0, 0, {"A"}, &state)};
         QCOMPARE(r.i32(196), written);
         QCOMPARE(quint8(state.curveRecords.at(2)), quint8(written));
         QVERIFY(r.zeroFrom(220 + 28 * written, 640));
@@ -244,9 +244,9 @@ private slots:
         std::unique_ptr<QHistrendAttr> t(histrend({"A"}));
         CompileState state;
         for (int i = 0; i < 9; ++i)
-            t->compileRecord(0, i, {"A"}, &state);
+            t->compileRecord(ControlContext::defaults(), 0, i, {"A"}, &state);
         QCOMPARE(state.curveCount, 9);
-        const Record r{t->compileRecord(0, 9, {"A"}, &state)};
+        const Record r{t->compileRecord(ControlContext::defaults(), 0, 9, {"A"}, &state)};
         QCOMPARE(r.u8(0), 47);
         QCOMPARE(state.curveCount, 9);
     }
@@ -326,7 +326,7 @@ private slots:
         QVERIFY(copy);
         QCOMPARE(copy->m_Channels.size(), 2);
         QCOMPARE(saved(*copy), saved(*t));
-        QCOMPARE(copy->compileRecord(0, 0, {"A"}, nullptr), t->compileRecord(0, 0, {"A"}, nullptr));
+        QCOMPARE(copy->compileRecord(ControlContext::defaults(), 0, 0, {"A"}, nullptr), t->compileRecord(ControlContext::defaults(), 0, 0, {"A"}, nullptr));
         QHistrendAttr bare;
         QVERIFY(!bare.Clone());
     }

@@ -180,7 +180,7 @@ private slots:
         t->m_XYDisplay.m_Y_Max = 150;
         const QRectF box = t->sceneBoundingRect();
         CompileState state;
-        const Record r{t->compileRecord(2, 4, &state)};
+        const Record r{t->compileRecord(ControlContext::defaults(), 2, 4, &state)};
         QCOMPARE(r.b.size(), 640);
         QCOMPARE(r.u8(0), 40);
         QCOMPARE(r.i16(4), int(box.x() + 0.5));
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(e.u8(6), 40);
         QCOMPARE(e.i32(8), 5);
         t->m_DataType = 0;
-        t->compileRecord(2, 4, &state);
+        t->compileRecord(ControlContext::defaults(), 2, 4, &state);
         QCOMPARE(t->m_ReadAddr.nLength, 1);
     }
 
@@ -231,7 +231,7 @@ private slots:
         // Scene x 10.4 and width 300.6 give header x 10, width 301, plot left 55.
         std::unique_ptr<XYtrend> t(xyTrend(1, QRectF(10.4, 20, 300.6, 100)));
         QCOMPARE(t->sceneBoundingRect(), QRectF(10.4, 20, 300.6, 100));
-        const Record r{t->compileRecord(0, 0, nullptr)};
+        const Record r{t->compileRecord(ControlContext::defaults(), 0, 0, nullptr)};
         QCOMPARE(r.i16(4), 10);
         QCOMPARE(r.i16(8), 301);
         QCOMPARE(r.i32(160), 55);
@@ -255,7 +255,7 @@ private slots:
         std::unique_ptr<XYtrend> t(xyTrend(stored));
         t->m_ChannelCount = count;
         CompileState state;
-        const Record r{t->compileRecord(0, 0, &state)};
+        const Record r{t->compileRecord(ControlContext::defaults(), 0, 0, &state)};
         QCOMPARE(r.i32(184), written);
         QCOMPARE(quint8(state.curveRecords.at(2)), quint8(written));
         QVERIFY(r.zeroFrom(304 + 24 * written, 640));
@@ -266,10 +266,10 @@ private slots:
         std::unique_ptr<XYtrend> t(xyTrend(1));
         CompileState state;
         for (int i = 0; i < 9; ++i)
-            t->compileRecord(0, i, &state);
+            t->compileRecord(ControlContext::defaults(), 0, i, &state);
         QCOMPARE(state.curveCount, 9);
         QVERIFY(state.warnings.isEmpty());
-        const Record r{t->compileRecord(0, 9, &state)};
+        const Record r{t->compileRecord(ControlContext::defaults(), 0, 9, &state)};
         QCOMPARE(r.u8(0), 40);          // the record is still written
         QCOMPARE(state.curveCount, 9);
         QCOMPARE(state.warnings.size(), 1);
@@ -365,7 +365,7 @@ private slots:
         QCOMPARE(copy->m_XYDisplay.m_Y_MaxSource, qint16(1));
         QCOMPARE(VtlItemData::name(copy.get()), QString("xy"));
         QCOMPARE(saved(*copy), saved(*t));
-        QCOMPARE(copy->compileRecord(0, 0, nullptr), t->compileRecord(0, 0, nullptr));
+        QCOMPARE(copy->compileRecord(ControlContext::defaults(), 0, 0, nullptr), t->compileRecord(ControlContext::defaults(), 0, 0, nullptr));
 
         XYtrend bare;
         QVERIFY(!bare.Clone());

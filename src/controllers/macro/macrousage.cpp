@@ -9,24 +9,16 @@
 namespace {
 
 // A control tells which macro it starts only through checkMacro, which answers against the
-// project's macros. Against a list that holds the name alone, never built, a control that
-// starts it answers 0 ("not built"), one that starts another -1 and one that starts none 1.
-class OneMacroContext
+// macros of the context it is handed. Against a list that holds the name alone, never built,
+// a control that starts it answers 0 ("not built"), one that starts another -1 and one that
+// starts none 1.
+LocalControlContext oneMacro(const QString &name)
 {
-public:
-    explicit OneMacroContext(const QString &name) : only(listOf(name)), override(only) {}
-
-private:
-    static LocalControlContext listOf(const QString &name)
-    {
-        LocalControlContext only;
-        only.macros = QStringList(name);
-        only.compiled = {false};
-        return only;
-    }
-    const LocalControlContext only;
-    const ControlContext::Override override;
-};
+    LocalControlContext only;
+    only.macros = QStringList(name);
+    only.compiled = {false};
+    return only;
+}
 
 } // namespace
 
@@ -35,23 +27,21 @@ QVector<MacroUsage::Use> MacroUsage::find(const Project &project, const QString 
     QVector<Use> uses;
     if (name.isEmpty())
         return uses;
-    {
-        const OneMacroContext context(name);
-        for (int i = 0; i < project.sceneList.size(); ++i) {
-            const VtlDrawScene *scene = project.sceneList.at(i);
-            if (!scene)
+    const LocalControlContext only = oneMacro(name);
+    for (int i = 0; i < project.sceneList.size(); ++i) {
+        const VtlDrawScene *scene = project.sceneList.at(i);
+        if (!scene)
+            continue;
+        for (int k = 0; k < scene->macroTriggers.size(); ++k) {
+            if (scene->macroTriggers.at(k).sMacroName == name)
+                uses.append({Use::Screen, i, nullptr, k});
+        }
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (item->type() != QItemGroup::Type)
                 continue;
-            for (int k = 0; k < scene->macroTriggers.size(); ++k) {
-                if (scene->macroTriggers.at(k).sMacroName == name)
-                    uses.append({Use::Screen, i, nullptr, k});
-            }
-            for (QGraphicsItem *item : scene->topLevelItems()) {
-                if (item->type() != QItemGroup::Type)
-                    continue;
-                QString called;
-                if (static_cast<QItemGroup *>(item)->checkMacro(called) == 0)
-                    uses.append({Use::Control, i, item, -1});
-            }
+            QString called;
+            if (static_cast<QItemGroup *>(item)->checkMacro(only, called) == 0)
+                uses.append({Use::Control, i, item, -1});
         }
     }
     if (const SystemParams *params = project.systemParams) {

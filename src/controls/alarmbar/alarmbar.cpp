@@ -1,4 +1,5 @@
 #include "controls/alarmbar/alarmbar.h"
+#include "core/controlcontext.h"
 
 #include <QDataStream>
 #include <QObject>
@@ -104,9 +105,9 @@ void AlarmBar::load(QDataStream &in)
     groupNames = names;
 }
 
-QByteArray AlarmBar::compileRecord(int controlIndex)
+QByteArray AlarmBar::compileRecord(const ControlContext &project, int controlIndex)
 {
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
     // Without a text part the box is the bar itself.
     const QGraphicsItem *part = ControlParts::childNamed(this, QStringLiteral("mText"));
@@ -126,7 +127,7 @@ QByteArray AlarmBar::compileRecord(int controlIndex)
     return record;
 }
 
-void AlarmBar::compileItem(int, int *compileCounter, int controlIndex)
+void AlarmBar::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }

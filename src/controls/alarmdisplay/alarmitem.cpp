@@ -19,9 +19,9 @@ QGraphicsItem *AlarmItem::Clone()
     return copy;
 }
 
-void AlarmItem::compileItem(int, int *compileCounter, int controlIndex)
+void AlarmItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }
 
 void AlarmItem::save(QDataStream &out)
@@ -55,10 +55,10 @@ void AlarmItem::load(QDataStream &in)
     info.currentLanguage = language;
     info.languageCount = languages;
 
-    if (ControlContext::current().loadedVersion() <= 111) {
+    if (ControlContext::of(this).loadedVersion() <= 111) {
         // Older files kept one font for every language: each language gets its own record.
         const QVector<AlarmTextInfo> stored = info.texts;
-        const int count = qMax(1, ControlContext::current().languageCount());
+        const int count = qMax(1, ControlContext::of(this).languageCount());
         info.texts.clear();
         for (int i = 0; i < count; ++i) {
             AlarmTextInfo t;

@@ -10,8 +10,8 @@ public:
 
     int kind() const override { return KIND_ALARM; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
-    QByteArray compileRecord(int controlIndex) { return compileTable(controlIndex, true); }
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(const ControlContext &project, int controlIndex) { return compileTable(project, controlIndex, true); }
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QString typeName() const override;

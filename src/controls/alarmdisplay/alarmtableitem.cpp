@@ -1,4 +1,5 @@
 #include "controls/alarmdisplay/alarmtableitem.h"
+#include "core/controlcontext.h"
 
 #include <QDataStream>
 #include <QPainterPath>
@@ -111,7 +112,7 @@ void AlarmTableItem::changeState(int state, int language)
     changeLanguage(language);
 }
 
-QByteArray AlarmTableItem::compileTable(int controlIndex, bool withLanguage)
+QByteArray AlarmTableItem::compileTable(const ControlContext &project, int controlIndex, bool withLanguage)
 {
     const QRectF box = sceneBoundingRect();
     double x = box.x();
@@ -125,7 +126,7 @@ QByteArray AlarmTableItem::compileTable(int controlIndex, bool withLanguage)
         w += 4;
         h += 4;
     }
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
     r.putI16(CTL_X, recordCoordinate(x));
     r.putI16(CTL_Y, recordCoordinate(y));

@@ -59,7 +59,7 @@ public:
     int currentLanguage() const override { return info.currentLanguage; }
 
     // The record of either kind; the history display has no language field before its ratios.
-    QByteArray compileTable(int controlIndex, bool withLanguage);
+    QByteArray compileTable(const ControlContext &project, int controlIndex, bool withLanguage);
 
     // One row per header of each language, in the kind's header order.
     ItemTextList textList() override;

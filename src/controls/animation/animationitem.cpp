@@ -65,7 +65,7 @@ QGraphicsItem *AnimationItem::newPicture(const AnimationPictureEntry &entry, con
     const int screen = entry.path.section(QLatin1Char('-'), 0, 0).toInt(&isNumber);
     if (!isNumber)
         return nullptr;
-    QGraphicsItem *copy = ControlContext::current().copyOfSceneItem(screen, entry.path);
+    QGraphicsItem *copy = ControlContext::of(this).copyOfSceneItem(screen, entry.path);
     if (copy) {
         ItemPropertyEditor(copy).setHeight(r.height());
         ItemPropertyEditor(copy).setWidth(r.width());

@@ -159,9 +159,9 @@ public:
 
     int kind() const override { return KIND_CHART; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.
-    QByteArray compileRecord(int controlIndex);
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QList<PlcAddress> multiCopyAddresses() const override;

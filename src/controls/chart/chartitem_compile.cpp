@@ -1,6 +1,7 @@
 // The chart's compiled record: the common header, then the bar chart's, meter's or donut's
 // part at the offsets of format/chart.h.
 #include "controls/chart/chartitem.h"
+#include "core/controlcontext.h"
 
 #include <QDebug>
 
@@ -117,10 +118,10 @@ void ChartItem::refreshGeometry()
     mainScaleLength(this, p.dMainScaleLength, true);
 }
 
-QByteArray ChartItem::compileRecord(int controlIndex)
+QByteArray ChartItem::compileRecord(const ControlContext &project, int controlIndex)
 {
     refreshGeometry();
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
     if (nChartType == 3) {
         // The ring's outline reaches past the control: the picture keeps a margin for it.
@@ -145,9 +146,9 @@ QByteArray ChartItem::compileRecord(int controlIndex)
             p.addrSourceMax.nLength = p.addrMonitor.nLength;
             p.addrSourceMin.nLength = p.addrMonitor.nLength;
         }
-        p.addrMonitor.compile(monitor, monitorUseChartitemcompile());
-        p.addrSourceMax.compile(sourceMax, monitorUseChartitemcompile());
-        p.addrSourceMin.compile(sourceMin, monitorUseChartitemcompile());
+        p.addrMonitor.compile(monitor, monitorUseChartitemcompile(), project.addresses());
+        p.addrSourceMax.compile(sourceMax, monitorUseChartitemcompile(), project.addresses());
+        p.addrSourceMin.compile(sourceMin, monitorUseChartitemcompile(), project.addresses());
         r.putU8(CTL_BAR_TWO_POLES, p.bTwoPoles);
         r.putI16(CTL_BAR_DATA_TYPE, p.nDataType);
         r.putI16(CTL_BAR_RANGE_SOURCE, p.nRangeSource);
@@ -167,7 +168,7 @@ QByteArray ChartItem::compileRecord(int controlIndex)
     case CHART_TYPE_METER: {
         MeterParams &p = meter;
         p.addrMonitor.nLength = wordCount(p.nDataType);
-        p.addrMonitor.compile(monitor, monitorUseChartitemcompile());
+        p.addrMonitor.compile(monitor, monitorUseChartitemcompile(), project.addresses());
         QGraphicsItem *dialItem = childNamed(this, QStringLiteral("mMeterCircle"), false);
         const QRectF dial = dialItem ? dialItem->sceneBoundingRect() : sceneBoundingRect();
         r.putI16(CTL_METER_DATA_TYPE, p.nDataType);
@@ -190,7 +191,7 @@ QByteArray ChartItem::compileRecord(int controlIndex)
             break;
         DonutParams &p = donut;
         p.addrMonitor.nLength = wordCount(p.nDataType);
-        p.addrMonitor.compile(monitor, monitorUseChartitemcompile());
+        p.addrMonitor.compile(monitor, monitorUseChartitemcompile(), project.addresses());
         QGraphicsItem *ringItem = childNamed(this, QStringLiteral("mDonut"), false);
         const QRectF ring = ringItem ? ringItem->sceneBoundingRect() : sceneBoundingRect();
         r.putI16(CTL_DONUT_DATA_TYPE, p.nDataType);
@@ -214,9 +215,9 @@ QByteArray ChartItem::compileRecord(int controlIndex)
     return record;
 }
 
-void ChartItem::compileItem(int, int *compileCounter, int controlIndex)
+void ChartItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    const QByteArray record = compileRecord(controlIndex);
+    const QByteArray record = compileRecord(project, controlIndex);
     qDebug() << "compile item ChartItem" << int(CTL_BAR_END);
     // A record that did not reach the file counts as an error of the compile.
     if (!appendRecord(record) && compileCounter)

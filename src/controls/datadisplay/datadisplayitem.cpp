@@ -307,7 +307,7 @@ void DataDisplayItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)
     }
 }
 
-int DataDisplayItem::checkMacro(QString &macroName)
+int DataDisplayItem::checkMacro(const ControlContext &project, QString &macroName)
 {
     if (mode != 0 && mode != 1)
         return 1;
@@ -315,7 +315,6 @@ int DataDisplayItem::checkMacro(QString &macroName)
     macroName = mode == 0 ? numeric.sMacroName : ascii.sMacroName;
     if (!use)
         return 1;
-    const ControlContext &project = ControlContext::current();
     const QStringList names = project.macroNames();
     const int index = int(names.indexOf(macroName));
     if (index < 0)

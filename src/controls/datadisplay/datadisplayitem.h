@@ -139,9 +139,9 @@ public:
 
     int kind() const override;
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.
-    QByteArray compileRecord(int controlIndex);
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     void setText(const QString &text) override;
@@ -153,7 +153,7 @@ public:
     void changeState(int state, int language) override;
     void changeStatePicture(int state, int language) override;
     int currentState() const override { return 1; }
-    int checkMacro(QString &macroName) override;
+    int checkMacro(const ControlContext &project, QString &macroName) override;
     QString typeName() const override;
     QStringList extraStrings() const override;
     QVector<AddressRef> addressList() override;

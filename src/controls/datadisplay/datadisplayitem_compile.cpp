@@ -1,6 +1,7 @@
 // The data display's compiled record: the common header, then the number, ASCII or
 // date/time part at the offsets of format/datadisplay.h.
 #include "controls/datadisplay/datadisplayitem.h"
+#include "core/controlcontext.h"
 
 #include "core/colortext.h"
 #include "core/compiledaddr.h"
@@ -38,7 +39,7 @@ double limitValue(const QString &text, int dataType)
 
 } // namespace
 
-QByteArray DataDisplayItem::compileRecord(int controlIndex)
+QByteArray DataDisplayItem::compileRecord(const ControlContext &project, int controlIndex)
 {
     DisplayHead &h = head();
     const QRectF box = sceneBoundingRect();
@@ -60,7 +61,7 @@ QByteArray DataDisplayItem::compileRecord(int controlIndex)
 
     const bool macro = mode == 0 ? numeric.bUseMacro : mode == 1 ? ascii.bUseMacro : false;
     const QString macroName = mode == 0 ? numeric.sMacroName : mode == 1 ? ascii.sMacroName : QString();
-    QByteArray record = compileHeader(controlIndex, macro, macroName);
+    QByteArray record = compileHeader(project, controlIndex, macro, macroName);
     const LeBuffer r(record);
     const int alignment = compiledAlignment(textAlignment());
 
@@ -75,15 +76,15 @@ QByteArray DataDisplayItem::compileRecord(int controlIndex)
         if (!p.bInputSameAsMonitor && p.bAllowInput)
             p.addrInput.nLength = 1;
         compiled_addr monitor, high, low, inputMax, inputMin, write;
-        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8));
-        p.addrHighLimit.compile(high, useOfDatadisplayitemcompile(8));
-        p.addrLowLimit.compile(low, useOfDatadisplayitemcompile(8));
-        p.addrInputMax.compile(inputMax, useOfDatadisplayitemcompile(8));
-        p.addrInputMin.compile(inputMin, useOfDatadisplayitemcompile(8));
+        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8), project.addresses());
+        p.addrHighLimit.compile(high, useOfDatadisplayitemcompile(8), project.addresses());
+        p.addrLowLimit.compile(low, useOfDatadisplayitemcompile(8), project.addresses());
+        p.addrInputMax.compile(inputMax, useOfDatadisplayitemcompile(8), project.addresses());
+        p.addrInputMin.compile(inputMin, useOfDatadisplayitemcompile(8), project.addresses());
         if (p.bInputSameAsMonitor)
             write = monitor;
         else if (p.bAllowInput)
-            p.addrInput.compile(write, useOfDatadisplayitemcompile(1));
+            p.addrInput.compile(write, useOfDatadisplayitemcompile(1), project.addresses());
         write[CADDR_FLAG] = 1;
 
         r.putI16(CTL_NUM_AUTO_WRAP, p.bAutoWrap ? 1 : 0);
@@ -128,10 +129,10 @@ QByteArray DataDisplayItem::compileRecord(int controlIndex)
         if (!p.bInputSameAsMonitor)
             p.addrInput.nLength = p.addrMonitor.nLength;
         compiled_addr monitor, reserved, write;
-        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8));
-        p.addrReserved.compile(reserved, useOfDatadisplayitemcompile(8));
+        p.addrMonitor.compile(monitor, useOfDatadisplayitemcompile(8), project.addresses());
+        p.addrReserved.compile(reserved, useOfDatadisplayitemcompile(8), project.addresses());
         if (p.bAllowInput)
-            p.addrInput.compile(write, useOfDatadisplayitemcompile(1));
+            p.addrInput.compile(write, useOfDatadisplayitemcompile(1), project.addresses());
         r.putI16(CTL_ASCII_AUTO_WRAP, p.bAutoWrap ? 1 : 0);
         r.putU8(CTL_ASCII_3D, p.b3DEffect);
         r.putU8(CTL_ASCII_INPUT, p.bAllowInput);
@@ -172,9 +173,9 @@ QByteArray DataDisplayItem::compileRecord(int controlIndex)
     return record;
 }
 
-void DataDisplayItem::compileItem(int, int *compileCounter, int controlIndex)
+void DataDisplayItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
     // A record that did not reach the file counts as an error of the compile.
-    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+    if (!appendRecord(compileRecord(project, controlIndex)) && compileCounter)
         ++*compileCounter;
 }

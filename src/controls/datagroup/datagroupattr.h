@@ -21,8 +21,8 @@ public:
 
     int kind() const override { return KIND_DATA_GROUP; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
-    QByteArray compileRecord(int controlIndex);
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     // Channel entries the record carries: those counted that the list holds, at most 8.
     int compiledChannels() const;
     void save(QDataStream &stream) override;

@@ -1,5 +1,6 @@
 // The data group's compiled record (format/datagrouppara.h); it adds no curve entry.
 #include "controls/datagroup/datagroupattr.h"
+#include "core/controlcontext.h"
 
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
@@ -27,7 +28,7 @@ int QTrendDataGroupAttr::compiledChannels() const
     return qBound(0, qMin(int(m_ChannelCount), int(m_Channels.size())), int(CTL_GROUP_MAX_PENS));
 }
 
-QByteArray QTrendDataGroupAttr::compileRecord(int controlIndex)
+QByteArray QTrendDataGroupAttr::compileRecord(const ControlContext &project, int controlIndex)
 {
     const QRectF box = m_compileBox.box(this);
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
@@ -37,17 +38,17 @@ QByteArray QTrendDataGroupAttr::compileRecord(int controlIndex)
     m_SampleAddr.nLength = words;
     m_XYDisplay.m_Y_MaxAddr.nLength = words;
     compiled_addr read, sample, limit, trigger;
-    m_ReadAddr.compile(read, monitorUseDatagroupattrcompile());
-    m_SampleAddr.compile(sample, monitorUseDatagroupattrcompile());
-    m_XYDisplay.m_Y_MaxAddr.compile(limit, monitorUseDatagroupattrcompile());
+    m_ReadAddr.compile(read, monitorUseDatagroupattrcompile(), project.addresses());
+    m_SampleAddr.compile(sample, monitorUseDatagroupattrcompile(), project.addresses());
+    m_XYDisplay.m_Y_MaxAddr.compile(limit, monitorUseDatagroupattrcompile(), project.addresses());
 
-    QByteArray record = compileHeader(controlIndex, false, QString(), box);
+    QByteArray record = compileHeader(project, controlIndex, false, QString(), box);
     const LeBuffer r(record);
     r.putI32(CTL_GROUP_PLOT_X, int(0.15 * w + x + 0.5) & 0xFFFF);
     r.putI32(CTL_GROUP_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
     r.putI32(CTL_GROUP_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
     r.putI32(CTL_GROUP_PLOT_H, int(0.76 * h + 0.5) & 0xFFFF);
-    m_TriggerAddr.compile(trigger, monitorUseDatagroupattrcompile());
+    m_TriggerAddr.compile(trigger, monitorUseDatagroupattrcompile(), project.addresses());
     r.putU8(CTL_GROUP_DATA_TYPE, quint32(m_DataType));
     r.putI32(CTL_GROUP_TOTAL_WORDS, m_SampleCount);
     r.putI32(CTL_GROUP_CHANNELS, pens);
@@ -75,9 +76,9 @@ QByteArray QTrendDataGroupAttr::compileRecord(int controlIndex)
     return record;
 }
 
-void QTrendDataGroupAttr::compileItem(int, int *compileCounter, int controlIndex)
+void QTrendDataGroupAttr::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
     // A record that did not reach the file counts as an error: the compile stops with it.
-    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+    if (!appendRecord(compileRecord(project, controlIndex)) && compileCounter)
         ++*compileCounter;
 }

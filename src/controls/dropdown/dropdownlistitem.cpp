@@ -56,12 +56,11 @@ void DropDownListItem::changeState(int, int)
     }
 }
 
-int DropDownListItem::checkMacro(QString &name)
+int DropDownListItem::checkMacro(const ControlContext &project, QString &name)
 {
     name = macroName;
     if (!useMacro)
         return 1;
-    const ControlContext &project = ControlContext::current();
     const QStringList names = project.macroNames();
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i) == macroName)

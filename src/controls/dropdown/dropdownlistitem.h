@@ -67,15 +67,15 @@ public:
 
     int kind() const override { return KIND_DROPDOWN; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.
-    QByteArray compileRecord(int controlIndex);
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QList<PlcAddress> multiCopyAddresses() const override;
     void setMultiCopyAddresses(const QList<PlcAddress> &addresses) override;
     void changeState(int state, int language) override;
-    int checkMacro(QString &name) override;
+    int checkMacro(const ControlContext &project, QString &name) override;
     QString typeName() const override;
     QStringList stateNames() const override;
     QVector<AddressRef> addressList() override;

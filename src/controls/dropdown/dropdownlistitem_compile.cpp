@@ -1,6 +1,7 @@
 // The drop-down list's record: the common header, then its word, look and up to sixteen
 // states (format/dropdown.h).
 #include "controls/dropdown/dropdownlistitem.h"
+#include "core/controlcontext.h"
 
 #include "controls/controlparts.h"
 #include "core/compiledaddr.h"
@@ -8,16 +9,16 @@
 #include "format/controlpara.h"
 #include "format/dropdown.h"
 
-QByteArray DropDownListItem::compileRecord(int controlIndex)
+QByteArray DropDownListItem::compileRecord(const ControlContext &project, int controlIndex)
 {
     wordAddress.nLength = registersOf(dataType);
     AddrUseInfo use;
     use.nUseKind = 1;
     use.nDataCode = 8;
     compiled_addr word;
-    wordAddress.compile(word, use);
+    wordAddress.compile(word, use, project.addresses());
 
-    QByteArray record = compileHeader(controlIndex, useMacro, macroName);
+    QByteArray record = compileHeader(project, controlIndex, useMacro, macroName);
     const LeBuffer r(record);
     // The list names no macro by its index.
     r.putU8(CTL_MACRO_INDEX, 0);
@@ -44,8 +45,8 @@ QByteArray DropDownListItem::compileRecord(int controlIndex)
     return record;
 }
 
-void DropDownListItem::compileItem(int, int *compileCounter, int controlIndex)
+void DropDownListItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
     // A record that did not reach the file would shift every later control's record.
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }

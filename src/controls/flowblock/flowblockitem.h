@@ -53,8 +53,8 @@ public:
     int kind() const override { return KIND_FLOW_BLOCK; }
     QGraphicsItem *Clone() override;
     // Appends the record; a record that does not reach the file counts in compileCounter.
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
-    QByteArray compileRecord(int controlIndex);
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     // Rebuilds the segments for phase 0, 1 or 2 over the control's rectangle.

@@ -1,15 +1,16 @@
 // The flow block's compiled record: the common header, then orientation, direction, speed
 // and the trigger bit (format/flowblockpara.h).
 #include "controls/flowblock/flowblockitem.h"
+#include "core/controlcontext.h"
 
 #include "core/compiledaddr.h"
 #include "core/lebuffer.h"
 #include "format/flowblockpara.h"
 
-QByteArray FlowBlockItem::compileRecord(int controlIndex)
+QByteArray FlowBlockItem::compileRecord(const ControlContext &project, int controlIndex)
 {
     Snapshot s = snapshot();
-    QByteArray record = compileHeader(controlIndex, false, QString(), s.rect);
+    QByteArray record = compileHeader(project, controlIndex, false, QString(), s.rect);
     const LeBuffer r(record);
     r.putI16(CTL_FLOW_ORIENTATION, s.params.orientation);
     r.putI16(CTL_FLOW_DIRECTION, s.params.direction);
@@ -18,13 +19,13 @@ QByteArray FlowBlockItem::compileRecord(int controlIndex)
     use.nUseKind = 1;
     use.nDataCode = 8;
     compiled_addr trigger;
-    s.params.triggerAddress.compile(trigger, use);
+    s.params.triggerAddress.compile(trigger, use, project.addresses());
     r.putAddr(CTL_FLOW_TRIGGER_ADDR, trigger);
     return record;
 }
 
-void FlowBlockItem::compileItem(int, int *compileCounter, int controlIndex)
+void FlowBlockItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+    if (!appendRecord(compileRecord(project, controlIndex)) && compileCounter)
         ++*compileCounter;
 }

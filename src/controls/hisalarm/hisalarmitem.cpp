@@ -1,4 +1,5 @@
 #include "controls/hisalarm/hisalarmitem.h"
+#include "core/controlcontext.h"
 
 #include <QDataStream>
 #include <QObject>
@@ -18,9 +19,9 @@ QGraphicsItem *HisAlarmItem::Clone()
     return copy;
 }
 
-void HisAlarmItem::compileItem(int, int *compileCounter, int controlIndex)
+void HisAlarmItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }
 
 // The history display's stream ends with the title text colour at every version: no group

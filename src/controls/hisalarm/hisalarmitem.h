@@ -11,8 +11,8 @@ public:
 
     int kind() const override { return KIND_ALARM_HISTORY; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
-    QByteArray compileRecord(int controlIndex) { return compileTable(controlIndex, false); }
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(const ControlContext &project, int controlIndex) { return compileTable(project, controlIndex, false); }
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QString typeName() const override;

@@ -11,10 +11,10 @@
 
 QHistoryDataShowAttr::QHistoryDataShowAttr(QGraphicsItem *parent) : QVisableItem(parent) {}
 
-HisDataLanChannels QHistoryDataShowAttr::defaultChannels()
+HisDataLanChannels QHistoryDataShowAttr::defaultChannels(const ControlContext &project)
 {
     HisDataLanChannels channels;
-    for (const QString &name : ControlContext::current().dataCollectionChannels()) {
+    for (const QString &name : project.dataCollectionChannels()) {
         HisDataChannelName channel;
         channel.name = name;
         channels.append(channel);
@@ -30,7 +30,7 @@ void QHistoryDataShowAttr::ensureLanguageEntries(int count)
         m_LanTexts.append(HisDataLanText());
     m_LanChannels.resize(qMin(int(m_LanChannels.size()), count));
     if (m_LanChannels.size() < count) {
-        const HisDataLanChannels channels = defaultChannels();
+        const HisDataLanChannels channels = defaultChannels(ControlContext::of(this));
         while (m_LanChannels.size() < count)
             m_LanChannels.append(channels);
     }
@@ -58,12 +58,12 @@ QStringList QHistoryDataShowAttr::headers(int language) const
 void QHistoryDataShowAttr::changeLanguage(int language)
 {
     // A project opened from a file of version 110 or older keeps its pictures until saved.
-    if (ControlContext::current().loadedVersion() <= 110)
+    if (ControlContext::of(this).loadedVersion() <= 110)
         return;
     if (language < 0)
         language = 0;
     m_CurLan = language;
-    ensureLanguageEntries(ControlContext::current().languageCount());
+    ensureLanguageEntries(ControlContext::of(this).languageCount());
     if (language >= m_LanTexts.size())
         return;
     const QStringList list = headers(language);
@@ -135,15 +135,15 @@ void QHistoryDataShowAttr::setListText(int language, int row, const QString &tex
 
 void QHistoryDataShowAttr::upgradeLanguageData()
 {
-    if (ControlContext::current().loadedVersion() > 111)
+    if (ControlContext::of(this).loadedVersion() > 111)
         return;
-    const int languages = ControlContext::current().languageCount();
+    const int languages = ControlContext::of(this).languageCount();
     m_CurLan = 0;
     m_LanCount = 1;
     for (int i = 0; i < languages; ++i)
         m_LanTexts.append(HisDataLanText());
     m_LanChannels.clear();
-    const HisDataLanChannels channels = defaultChannels();
+    const HisDataLanChannels channels = defaultChannels(ControlContext::of(this));
     for (int i = 0; i < languages; ++i)
         m_LanChannels.append(channels);
 }

@@ -46,8 +46,8 @@ public:
 
     int kind() const override { return KIND_HISTORY_DATA; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
-    QByteArray compileRecord(int controlIndex);
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     // Shows the header and channel texts of a language (a negative one counts as 0).
@@ -96,7 +96,7 @@ public:
 private:
     // Per-language data for a control of a file of version 111 or older.
     void upgradeLanguageData();
-    static HisDataLanChannels defaultChannels();
+    static HisDataLanChannels defaultChannels(const ControlContext &project);
 
     ItemTextList m_TextList;
 };

@@ -2,6 +2,7 @@
 // border, then the table geometry, the shown columns and their boundaries
 // (format/historydatapara.h).
 #include "controls/historydata/historydatashowattr.h"
+#include "core/controlcontext.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@
 #include "format/historydatapara.h"
 #include "items/vtlitemdata.h"
 
-QByteArray QHistoryDataShowAttr::compileRecord(int controlIndex)
+QByteArray QHistoryDataShowAttr::compileRecord(const ControlContext &project, int controlIndex)
 {
     const QRectF box = sceneBoundingRect();
     const auto grown = [](QRectF r) {
@@ -20,7 +21,7 @@ QByteArray QHistoryDataShowAttr::compileRecord(int controlIndex)
     QRectF headerBox = box;
     headerBox.setWidth(qMax(1.0, box.width()));
     headerBox.setHeight(qMax(1.0, box.height()));
-    QByteArray record = compileHeader(controlIndex, false, QString(), grown(headerBox));
+    QByteArray record = compileHeader(project, controlIndex, false, QString(), grown(headerBox));
     const LeBuffer r(record);
 
     const QRectF table = grown(box);
@@ -58,8 +59,8 @@ QByteArray QHistoryDataShowAttr::compileRecord(int controlIndex)
     return record;
 }
 
-void QHistoryDataShowAttr::compileItem(int, int *compileCounter, int controlIndex)
+void QHistoryDataShowAttr::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+    if (!appendRecord(compileRecord(project, controlIndex)) && compileCounter)
         ++*compileCounter;
 }

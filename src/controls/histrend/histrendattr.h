@@ -20,11 +20,11 @@ public:
 
     int kind() const override { return KIND_HISTORY_TREND; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record against the channel names of the first data collection; adds the
     // curve entry to the compile's table while it has room. A curve whose channel is not in
     // the collection leaves an error in the compile's list, which stops the compile.
-    QByteArray compileRecord(int screenIndex, int controlIndex, const QStringList &channels, CompileState *state);
+    QByteArray compileRecord(const ControlContext &project, int screenIndex, int controlIndex, const QStringList &channels, CompileState *state);
     // Curves the record and the pictures carry: those counted that the list holds, at most 8.
     int shownCurves() const;
     void save(QDataStream &stream) override;

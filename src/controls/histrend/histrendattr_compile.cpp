@@ -22,7 +22,7 @@ quint32 panelColorHistrendattrcompile(const QColor &c)
 
 } // namespace
 
-QByteArray QHistrendAttr::compileRecord(int screenIndex, int controlIndex, const QStringList &channels,
+QByteArray QHistrendAttr::compileRecord(const ControlContext &project, int screenIndex, int controlIndex, const QStringList &channels,
                                         CompileState *state)
 {
     const QRectF box = m_compileBox.box(this, [this] { return compiledRect(); });
@@ -41,7 +41,7 @@ QByteArray QHistrendAttr::compileRecord(int screenIndex, int controlIndex, const
         ++state->curveCount;
     }
 
-    QByteArray record = compileHeader(controlIndex, false, QString(), box);
+    QByteArray record = compileHeader(project, controlIndex, false, QString(), box);
     const LeBuffer r(record);
     const XYDisplay &d = m_XYDisplay;
     r.putU8(CTL_HT_SHOW_TIME, d.m_X_DisplayTime ? 1 : 0);
@@ -84,11 +84,10 @@ QByteArray QHistrendAttr::compileRecord(int screenIndex, int controlIndex, const
     return record;
 }
 
-void QHistrendAttr::compileItem(int screenIndex, int *compileCounter, int controlIndex)
+void QHistrendAttr::compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex)
 {
-    const ControlContext &context = ControlContext::current();
     const QByteArray record =
-        compileRecord(screenIndex, controlIndex, context.dataCollectionChannels(), context.compileState());
+        compileRecord(project, screenIndex, controlIndex, project.dataCollectionChannels(), project.compileState());
     // A record that did not reach the file counts as an error: the compile stops with it.
     if (!appendRecord(record) && compileCounter)
         ++*compileCounter;

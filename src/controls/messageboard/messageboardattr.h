@@ -57,7 +57,7 @@ public:
     int kind() const override { return KIND_MESSAGE_BOARD; }
     // Null for a board without parts.
     QGraphicsItem *Clone() override;
-    void compileItem(int, int *, int) override {}
+    void compileItem(const ControlContext &, int, int *, int) override {}
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     void changeLanguage(int language) override;

@@ -109,10 +109,10 @@ void QMessageShowAttr::ensureLanguageEntries(int flag, int count)
 
 void QMessageShowAttr::convertLegacyTexts()
 {
-    if (ControlContext::current().loadedVersion() > 111)
+    if (ControlContext::of(this).loadedVersion() > 111)
         return;
-    const int languages = qMax(1, ControlContext::current().languageCount());
-    const bool sevenInch = PanelModel::isSevenInch(ControlContext::current().modelSizeText());
+    const int languages = qMax(1, ControlContext::of(this).languageCount());
+    const bool sevenInch = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText());
     QVector<MessageStateRecord> converted;
     for (int i = 0; i < nStateCount && i < states.size(); ++i) {
         const MessageStateRecord &old = states.at(i);

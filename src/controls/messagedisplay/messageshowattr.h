@@ -56,10 +56,10 @@ public:
 
     int kind() const override { return KIND_MESSAGE; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The record, and the display's text block for Message.dat; an empty record when the
     // display cannot be compiled (*error says why).
-    QByteArray compileRecord(int controlIndex, int displayNumber, QByteArray *textBlock, QString *error);
+    QByteArray compileRecord(const ControlContext &project, int controlIndex, int displayNumber, QByteArray *textBlock, QString *error);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QList<PlcAddress> multiCopyAddresses() const override;

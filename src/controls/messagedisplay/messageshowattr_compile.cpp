@@ -16,10 +16,10 @@
 #include "format/messagedisplay.h"
 #include "format/messagefile.h"
 
-QByteArray QMessageShowAttr::compileRecord(int controlIndex, int displayNumber, QByteArray *textBlock, QString *error)
+QByteArray QMessageShowAttr::compileRecord(const ControlContext &project, int controlIndex, int displayNumber, QByteArray *textBlock, QString *error)
 {
     const int languages = states.isEmpty()
-        ? 0 : qMin(qMax(1, ControlContext::current().languageCount()), int(states.first().texts.size()));
+        ? 0 : qMin(qMax(1, project.languageCount()), int(states.first().texts.size()));
     const int stateCount = int(states.size());
     // The block's size is 16-bit and the display's number one byte: past either the panel
     // would read another display's texts.
@@ -41,7 +41,7 @@ QByteArray QMessageShowAttr::compileRecord(int controlIndex, int displayNumber, 
         return {};
     }
 
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
     r.putU8(CTL_MSG_32BIT, b32Bit ? 1 : 0);
     r.putU8(CTL_MSG_NUMBER, quint32(displayNumber));
@@ -58,7 +58,7 @@ QByteArray QMessageShowAttr::compileRecord(int controlIndex, int displayNumber, 
     use.nUseKind = 1;
     use.nDataCode = 8;
     compiled_addr monitor;
-    monitorAddress.compile(monitor, use);
+    monitorAddress.compile(monitor, use, project.addresses());
     // The address compile leaves the word count to its user, and the panel reads one word
     // unless it says two: a 32-bit display read only its low word.
     if (b32Bit)
@@ -83,13 +83,13 @@ QByteArray QMessageShowAttr::compileRecord(int controlIndex, int displayNumber, 
     return record;
 }
 
-void QMessageShowAttr::compileItem(int, int *compileCounter, int controlIndex)
+void QMessageShowAttr::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    CompileState *state = ControlContext::current().compileState();
+    CompileState *state = project.compileState();
     const int number = state ? state->messageCount : 0;
     QByteArray block;
     QString error;
-    const QByteArray record = compileRecord(controlIndex, number, &block, &error);
+    const QByteArray record = compileRecord(project, controlIndex, number, &block, &error);
     if (record.isEmpty()) {
         // The compile's row names the reason; only without a compile is the record merely lost.
         if (state)

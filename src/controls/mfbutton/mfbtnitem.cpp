@@ -85,7 +85,7 @@ void MfBtnItem::ensureLanguageEntries(int count, int languages)
     StateText entry;
     entry.color = QColor(0, 0, 0, 255);
     entry.nStyle = 0;
-    entry.nPixelSize = PanelModel::isSevenInch(ControlContext::current().modelSizeText()) ? 30 : 16;
+    entry.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
     while (stateTexts.size() < count)
         stateTexts.append(QVector<StateText>());
     for (int state = 0; state < count; ++state) {
@@ -209,12 +209,11 @@ void MfBtnItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)
     }
 }
 
-int MfBtnItem::checkMacro(QString &name)
+int MfBtnItem::checkMacro(const ControlContext &project, QString &name)
 {
     name = macroName;
     if (!useMacro)
         return 1;
-    const ControlContext &project = ControlContext::current();
     const QStringList names = project.macroNames();
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i) == macroName)

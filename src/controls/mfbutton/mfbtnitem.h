@@ -60,9 +60,9 @@ public:
 
     int kind() const override { return KIND_MULTIFUNCTION; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record that compileItem appends.
-    QByteArray compileRecord(int controlIndex);
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     void changePicture(const QString &path, int pictureType, int alpha, const QColor &color) override;
@@ -73,7 +73,7 @@ public:
     void changeStatePicture(int state, int language) override;
     int currentState() const override { return indicator.nMode != 0 ? stateIndex : 0; }
     int currentLanguage() const override { return languageIndex; }
-    int checkMacro(QString &name) override;
+    int checkMacro(const ControlContext &project, QString &name) override;
     QString typeName() const override;
     QStringList stateNames() const override;
     QStringList extraStrings() const override;

@@ -20,9 +20,9 @@ AddrUseInfo useOfMfbtnitemcompile(int dataCode)
 
 } // namespace
 
-QByteArray MfBtnItem::compileRecord(int controlIndex)
+QByteArray MfBtnItem::compileRecord(const ControlContext &project, int controlIndex)
 {
-    QByteArray record = compileHeader(controlIndex, useMacro, macroName);
+    QByteArray record = compileHeader(project, controlIndex, useMacro, macroName);
     const LeBuffer r(record);
     const int steps = qMin(int(operationList.size()), kMaxOperations);
     r.putU8(CTL_MULTI_3D, use3DEffect ? 1 : 0);
@@ -34,7 +34,7 @@ QByteArray MfBtnItem::compileRecord(int controlIndex)
         compiled_addr a;
         switch (op.kind) {
         case MULTI_STEP_BIT:
-            op.bitAddress.compile(a, useOfMfbtnitemcompile(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8));
+            op.bitAddress.compile(a, useOfMfbtnitemcompile(op.bitAction == 1 || op.bitAction == 2 ? 1 : 8), project.addresses());
             a[CADDR_FLAG] = op.bitAction == 4 ? 0 : 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_BIT);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.bitAction - 1));
@@ -43,7 +43,7 @@ QByteArray MfBtnItem::compileRecord(int controlIndex)
         case MULTI_STEP_WORD: {
             const int t = op.dataType - 1;
             op.wordAddress.nLength = (t == 1 || t == 3 || t == 5 || t == 6) ? 2 : 1;
-            op.wordAddress.compile(a, useOfMfbtnitemcompile(1));
+            op.wordAddress.compile(a, useOfMfbtnitemcompile(1), project.addresses());
             a[CADDR_FLAG] = 1;
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_WORD);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.wordAction - 1));
@@ -53,7 +53,7 @@ QByteArray MfBtnItem::compileRecord(int controlIndex)
             break;
         }
         case MULTI_STEP_SCREEN: {
-            const int target = ControlContext::current().sceneIndexByName(op.targetName);
+            const int target = project.sceneIndexByName(op.targetName);
             r.putU8(at + CTL_MULTI_STEP_TYPE, MULTI_STEP_SCREEN);
             r.putU8(at + CTL_MULTI_STEP_ACTION, quint32(op.screenAction - 1));
             r.putI32(at + CTL_MULTI_STEP_TARGET, target < 0 ? 0 : target);
@@ -65,8 +65,8 @@ QByteArray MfBtnItem::compileRecord(int controlIndex)
     return record;
 }
 
-void MfBtnItem::compileItem(int, int *compileCounter, int controlIndex)
+void MfBtnItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
     // A record that did not reach the file would shift every later control's record.
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }

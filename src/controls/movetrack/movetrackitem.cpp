@@ -203,16 +203,16 @@ void moveTrackItem::load(QDataStream &in)
     m_picture = pictureItem();
 }
 
-QByteArray moveTrackItem::compileRecord(int controlIndex)
+QByteArray moveTrackItem::compileRecord(const ControlContext &project, int controlIndex)
 {
     AddrUseInfo use;
     use.nUseKind = 1;
     use.nDataCode = 8;
     compiled_addr write, max, min;
-    m_attr.writeAddr.compile(write, use);
-    m_attr.maxAddr.compile(max, use);
-    m_attr.minAddr.compile(min, use);
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    m_attr.writeAddr.compile(write, use, project.addresses());
+    m_attr.maxAddr.compile(max, use, project.addresses());
+    m_attr.minAddr.compile(min, use, project.addresses());
+    QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
     r.putI32(CTL_TRACK_DISTANCE, m_attr.nMoveDistance);
     r.putI16(CTL_TRACK_DIRECTION, m_attr.nDirection);
@@ -226,8 +226,8 @@ QByteArray moveTrackItem::compileRecord(int controlIndex)
     return record;
 }
 
-void moveTrackItem::compileItem(int, int *compileCounter, int controlIndex)
+void moveTrackItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
     // A record that did not reach the file would shift every later control's record.
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }

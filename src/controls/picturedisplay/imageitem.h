@@ -28,8 +28,8 @@ public:
 
     int kind() const override { return KIND_PICTURE; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
-    QByteArray compileRecord(int controlIndex);
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
+    QByteArray compileRecord(const ControlContext &project, int controlIndex);
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QList<PlcAddress> multiCopyAddresses() const override;

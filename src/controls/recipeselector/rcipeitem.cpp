@@ -10,12 +10,11 @@
 
 QRcipeItem::QRcipeItem(QGraphicsItem *parent) : QVisableItem(parent) {}
 
-int QRcipeItem::checkMacro(QString &macroName)
+int QRcipeItem::checkMacro(const ControlContext &project, QString &macroName)
 {
     macroName = params.macroName;
     if (!params.useMacro)
         return 1;
-    const ControlContext &project = ControlContext::current();
     const QStringList names = project.macroNames();
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i) == params.macroName)

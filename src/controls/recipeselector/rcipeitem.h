@@ -34,7 +34,7 @@ public:
     void load(QDataStream &stream) override;
     // Hands back the macro name; 1 without a macro or when it compiled, 0 when it did not
     // compile, -1 when the project has no macro of that name (the first of a name decides).
-    int checkMacro(QString &macroName) override;
+    int checkMacro(const ControlContext &project, QString &macroName) override;
     QString typeName() const override;
 
     RcipeParams params;

@@ -276,7 +276,7 @@ ItemTextList SchedulerItem::textList()
 {
     m_textTable = ItemTextList();
     m_textTable.sName = typeName();
-    const int languages = ControlContext::current().languageCount();
+    const int languages = ControlContext::of(this).languageCount();
     const auto row = [this](int language, int number, const QString &label, const QString &text) {
         m_textTable.languageIndexes << language;
         m_textTable.stateIndexes << number;
@@ -302,10 +302,10 @@ ItemTextList SchedulerItem::textList()
 void SchedulerItem::setTextListEntry(int language, int row, const QString &text)
 {
     StateText blank;
-    blank.nPixelSize = PanelModel::isSevenInch(ControlContext::current().modelSizeText()) ? 30 : 16;
+    blank.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
     blank.color = QColor(0, 0, 0, 255);
     blank.nStyle = 0;
-    const int languages = ControlContext::current().languageCount();
+    const int languages = ControlContext::of(this).languageCount();
     qDebug() << "lan : " << language << "state" << row;
     for (int i = 0; i < languages; ++i) {
         if (!m_stateTexts.isEmpty() && m_stateTexts.first().size() < i + 1)

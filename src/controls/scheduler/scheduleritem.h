@@ -47,7 +47,7 @@ public:
     int kind() const override { return KIND_SCHEDULER; }
     // Null for a scheduler without parts.
     QGraphicsItem *Clone() override;
-    void compileItem(int, int *, int) override {}
+    void compileItem(const ControlContext &, int, int *, int) override {}
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     // Replaces the picture part. A picture file that does not load shows the stand-in; the

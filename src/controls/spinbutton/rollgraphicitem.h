@@ -54,7 +54,7 @@ public:
     int kind() const override { return KIND_SPIN_BUTTON; }
     // Null for a spin button without parts.
     QGraphicsItem *Clone() override;
-    void compileItem(int, int *, int) override {}
+    void compileItem(const ControlContext &, int, int *, int) override {}
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QList<PlcAddress> multiCopyAddresses() const override { return {settings.writeAddr}; }

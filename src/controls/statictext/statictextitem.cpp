@@ -126,7 +126,7 @@ void StaticTextItem::ensureLanguageEntries(int count)
 {
     QVector<StaticTextProperty> &entries = m_params.entries;
     if (count >= entries.size()) {
-        const bool sevenInch = PanelModel::isSevenInch(ControlContext::current().modelSizeText());
+        const bool sevenInch = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText());
         while (entries.size() < count) {
             StaticTextProperty e;
             e.nFontSize = 16;

@@ -7,15 +7,15 @@
 #include "core/lebuffer.h"
 #include "format/showpara.h"
 
-QByteArray StaticTextItem::compileRecord(int controlIndex)
+QByteArray StaticTextItem::compileRecord(const ControlContext &project, int controlIndex)
 {
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
-    r.putI16(CTL_TEXT_LANGUAGES, ControlContext::current().languageCount());
+    r.putI16(CTL_TEXT_LANGUAGES, project.languageCount());
     return record;
 }
 
-void StaticTextItem::compileItem(int, int *compileCounter, int controlIndex)
+void StaticTextItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    ControlParts::appendCompiled(compileRecord(controlIndex), compileCounter);
+    ControlParts::appendCompiled(compileRecord(project, controlIndex), compileCounter);
 }

@@ -69,7 +69,7 @@ void StaticTextItem::load(QDataStream &in)
         return;
     p.entries = entries;
 
-    if (ControlContext::current().loadedVersion() <= 111) {
+    if (ControlContext::of(this).loadedVersion() <= 111) {
         const QString back = ColorText::stringToColor(p.sBackColor).name();
         const QString front = ColorText::stringToColor(p.sFrontColor).name();
         for (StaticTextProperty &e : p.entries) {

@@ -146,7 +146,7 @@ void SwitchItem::ensureLanguageEntries(int count, int languageCount)
     StateText entry;
     entry.color = QColor(0, 0, 0, 255);
     entry.nStyle = 0;
-    entry.nPixelSize = PanelModel::isSevenInch(ControlContext::current().modelSizeText()) ? 30 : 16;
+    entry.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
     for (int state = 0; state < count && state < texts.size(); ++state) {
         while (texts[state].size() < languageCount)
             texts[state].append(entry);
@@ -299,12 +299,11 @@ void SwitchItem::setMultiCopyAddresses(const QList<PlcAddress> &addresses)
     }
 }
 
-int SwitchItem::checkMacro(QString &macroName)
+int SwitchItem::checkMacro(const ControlContext &project, QString &macroName)
 {
     macroName = sMacroName;
     if (!bUseMacro)
         return 1;
-    const ControlContext &project = ControlContext::current();
     const QStringList names = project.macroNames();
     for (int i = 0; i < names.size(); ++i) {
         if (names.at(i) == sMacroName || names.at(i) == sSpareMacro)
@@ -363,7 +362,7 @@ QVector<AddressRef> SwitchItem::addressList()
 ItemTextList SwitchItem::textList()
 {
     const int states = int(texts.size());
-    const int languages = ControlContext::current().languageCount();
+    const int languages = ControlContext::of(this).languageCount();
     ensureLanguageEntries(states, languages);
     m_textCache = ItemTextList();
     m_textCache.sName = typeName();

@@ -21,9 +21,9 @@ AddrUseInfo useOf(int dataCode)
 
 } // namespace
 
-QByteArray SwitchItem::compileRecord(int controlIndex)
+QByteArray SwitchItem::compileRecord(const ControlContext &project, int controlIndex)
 {
-    QByteArray record = compileHeader(controlIndex, bUseMacro, sMacroName);
+    QByteArray record = compileHeader(project, controlIndex, bUseMacro, sMacroName);
     const LeBuffer r(record);
     r.putU8(CTL_SWITCH_CLOUD_UPLOAD, bCloudUpload);
     r.putI16(CTL_SWITCH_FUNCTION, nOperationType);
@@ -37,7 +37,7 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
     compiled_addr a;
     switch (nOperationType) {
     case CTL_SWITCH_FN_BIT:
-        bitOp.addrWrite.compile(a, useOf(bitOp.nOperation == 3 ? 2 : 1));
+        bitOp.addrWrite.compile(a, useOf(bitOp.nOperation == 3 ? 2 : 1), project.addresses());
         a[CADDR_FLAG] = bitOp.nOperation == 3 ? 1 : 0;
         r.putU8(CTL_SWITCH_BIT_RESERVED_A, bitOp.bReservedA);
         r.putU8(CTL_SWITCH_BIT_RESERVED_B, bitOp.bReservedB);
@@ -50,8 +50,8 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
         wordOp.addrWrite.nLength = (t == 1 || t == 3 || t == 5 || t == 6) ? 2 : 1;
         const int code = (wordOp.nOperation >= 0 && wordOp.nOperation <= 6) ? 1 : 8;
         compiled_addr second;
-        wordOp.addrWrite.compile(a, useOf(code));
-        wordOp.addrSecond.compile(second, useOf(code));
+        wordOp.addrWrite.compile(a, useOf(code), project.addresses());
+        wordOp.addrSecond.compile(second, useOf(code), project.addresses());
         a[CADDR_FLAG] = (wordOp.nOperation >= 3 && wordOp.nOperation <= 6) ? 0 : 1;
         r.putU8(CTL_SWITCH_WORD_RESERVED_A, wordOp.bReservedA);
         r.putU8(CTL_SWITCH_WORD_SECOND_FLAG, wordOp.bSecondAddr);
@@ -67,7 +67,7 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
         break;
     }
     case CTL_SWITCH_FN_SCREEN:
-        screenOp.nScreenIndex = ControlContext::current().sceneIndexByName(screenOp.sScreenName);
+        screenOp.nScreenIndex = project.sceneIndexByName(screenOp.sScreenName);
         r.putU8(CTL_SWITCH_SCREEN_LOGIN, screenOp.bLoginIfLevelLow);
         r.putU8(CTL_SWITCH_SCREEN_CHANGE_LEVEL, screenOp.bChangeLevel);
         r.putBytes(CTL_SWITCH_SCREEN_NAME, GbText::fixedField(screenOp.sScreenName, CTL_SWITCH_NAME_SIZE));
@@ -90,8 +90,8 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
         if (multiOp.bSameAddress)
             multiOp.addrWrite = multiOp.addrMonitor;
         compiled_addr watched;
-        multiOp.addrWrite.compile(a, useOf(8));
-        multiOp.addrMonitor.compile(watched, useOf(8));
+        multiOp.addrWrite.compile(a, useOf(8), project.addresses());
+        multiOp.addrMonitor.compile(watched, useOf(8), project.addresses());
         r.putU8(CTL_SWITCH_STATE_SAME_ADDR, multiOp.bSameAddress);
         r.putI32(CTL_SWITCH_STATE_COUNT, multiOp.nStateCount);
         r.putI32(CTL_SWITCH_STATE_MODE, multiOp.nMode);
@@ -106,7 +106,7 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
     if (nOperationType == CTL_SWITCH_FN_BIT || nOperationType == CTL_SWITCH_FN_SCREEN || nOperationType == CTL_SWITCH_FN_LAMP
         || nOperationType == CTL_SWITCH_FN_MULTI_STATE) {
         compiled_addr watched;
-        monitor.addrMonitor.compile(watched, useOf(8));
+        monitor.addrMonitor.compile(watched, useOf(8), project.addresses());
         r.putU8(CTL_SWITCH_MONITOR_WORD, monitor.bWordAddress);
         r.putU8(CTL_SWITCH_MONITOR_SAME, monitor.bSameAsOperation);
         r.putI32(CTL_SWITCH_MONITOR_MODE, monitor.nMode);
@@ -119,8 +119,8 @@ QByteArray SwitchItem::compileRecord(int controlIndex)
     return record;
 }
 
-void SwitchItem::compileItem(int, int *compileCounter, int controlIndex)
+void SwitchItem::compileItem(const ControlContext &project, int, int *compileCounter, int controlIndex)
 {
-    if (!appendRecord(compileRecord(controlIndex)) && compileCounter)
+    if (!appendRecord(compileRecord(project, controlIndex)) && compileCounter)
         ++*compileCounter;
 }

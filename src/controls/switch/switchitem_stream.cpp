@@ -185,7 +185,7 @@ void SwitchItem::load(QDataStream &in)
         in >> nCurrentLanguage >> nLanguageCount;
     if (v > 112)
         in >> bCloudUpload;
-    if (ControlContext::current().loadedVersion() <= 111) {
+    if (ControlContext::of(this).loadedVersion() <= 111) {
         nCurrentLanguage = 0;
         nLanguageCount = 1;
     }

@@ -45,7 +45,7 @@ public:
     int kind() const override { return KIND_TABLE; }
     // Null for a table without parts.
     QGraphicsItem *Clone() override;
-    void compileItem(int, int *, int) override {}
+    void compileItem(const ControlContext &, int, int *, int) override {}
     void save(QDataStream &stream) override;
     void load(QDataStream &stream) override;
     QString typeName() const override;

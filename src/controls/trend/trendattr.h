@@ -22,9 +22,9 @@ public:
 
     int kind() const override { return KIND_TREND; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record; adds the curve entry to the compile's table when it has room.
-    QByteArray compileRecord(int screenIndex, int controlIndex, CompileState *state);
+    QByteArray compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state);
     // Channels the record and the curve carry: those counted that the list holds, at most 8.
     int compiledChannels() const;
     void save(QDataStream &stream) override;

@@ -29,7 +29,7 @@ int QTrendAttr::compiledChannels() const
     return qBound(0, qMin(int(nChannelCount), int(channels.size())), int(CTL_TREND_MAX_PENS));
 }
 
-QByteArray QTrendAttr::compileRecord(int screenIndex, int controlIndex, CompileState *state)
+QByteArray QTrendAttr::compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state)
 {
     const QRectF box = sceneBoundingRect();
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
@@ -37,7 +37,7 @@ QByteArray QTrendAttr::compileRecord(int screenIndex, int controlIndex, CompileS
 
     addrRead.nLength = wordCount(nDataType);
     compiled_addr read, trigger, clear;
-    addrRead.compile(read, monitorUse());
+    addrRead.compile(read, monitorUse(), project.addresses());
 
     if (state && state->curveCount >= 0 && state->curveCount < int(CURVE_WRITTEN_CAPACITY)) {
         QByteArray entry(CURVE_RECORD_SIZE, '\0');
@@ -54,10 +54,10 @@ QByteArray QTrendAttr::compileRecord(int screenIndex, int controlIndex, CompileS
         ++state->curveCount;
     }
 
-    QByteArray record = compileHeader(controlIndex, false, QString());
+    QByteArray record = compileHeader(project, controlIndex, false, QString());
     const LeBuffer r(record);
-    addrTrigger.compile(trigger, monitorUse());
-    addrClear.compile(clear, monitorUse());
+    addrTrigger.compile(trigger, monitorUse(), project.addresses());
+    addrClear.compile(clear, monitorUse(), project.addresses());
     r.putI32(CTL_TREND_PLOT_X, int(x + 0.15 * w + 0.5) & 0xFFFF);
     r.putI32(CTL_TREND_PLOT_Y, int(y + 0.08 * h + 0.5) & 0xFFFF);
     r.putI32(CTL_TREND_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
@@ -83,9 +83,9 @@ QByteArray QTrendAttr::compileRecord(int screenIndex, int controlIndex, CompileS
     return record;
 }
 
-void QTrendAttr::compileItem(int screenIndex, int *compileCounter, int controlIndex)
+void QTrendAttr::compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex)
 {
-    const QByteArray record = compileRecord(screenIndex, controlIndex, ControlContext::current().compileState());
+    const QByteArray record = compileRecord(project, screenIndex, controlIndex, project.compileState());
     qDebug() << "compile item QTrendAttr" << int(CTL_TREND_END);
     // A record that did not reach the file counts as an error of the compile.
     if (!appendRecord(record) && compileCounter)

@@ -21,10 +21,10 @@ public:
 
     int kind() const override { return KIND_XY_CURVE; }
     QGraphicsItem *Clone() override;
-    void compileItem(int screenIndex, int *compileCounter, int controlIndex) override;
+    void compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex) override;
     // The 640-byte record; adds the curve entry to the compile's table while it has room,
     // and a warning to the compile's rows when it has none.
-    QByteArray compileRecord(int screenIndex, int controlIndex, CompileState *state);
+    QByteArray compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state);
     // Channel entries the record carries: those counted that the list holds, at most 8.
     int compiledChannels() const;
     void save(QDataStream &stream) override;

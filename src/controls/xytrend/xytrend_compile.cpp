@@ -35,7 +35,7 @@ int XYtrend::compiledChannels() const
     return qBound(0, qMin(int(m_ChannelCount), int(m_Channels.size())), int(CTL_XY_MAX_PENS));
 }
 
-QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileState *state)
+QByteArray XYtrend::compileRecord(const ControlContext &project, int screenIndex, int controlIndex, CompileState *state)
 {
     const QRectF box = m_compileBox.box(this);
     const double x = box.x(), y = box.y(), w = box.width(), h = box.height();
@@ -43,7 +43,7 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
 
     m_ReadAddr.nLength = m_DataType == 1 || m_DataType == 3 || m_DataType == 5 || m_DataType == 6 ? 2 : 1;
     compiled_addr read, trigger, clear;
-    m_ReadAddr.compile(read, monitorUseXytrendcompile());
+    m_ReadAddr.compile(read, monitorUseXytrendcompile(), project.addresses());
 
     if (state && state->curveCount >= 0 && state->curveCount < int(CURVE_WRITTEN_CAPACITY)) {
         QByteArray entry(CURVE_RECORD_SIZE, '\0');
@@ -65,10 +65,10 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
                                    : QCoreApplication::translate("XYtrend", "曲线表已满（9条），不显示曲线"));
     }
 
-    QByteArray record = compileHeader(controlIndex, false, QString(), box);
+    QByteArray record = compileHeader(project, controlIndex, false, QString(), box);
     const LeBuffer r(record);
-    m_TriggerAddr.compile(trigger, monitorUseXytrendcompile());
-    m_ClearAddr.compile(clear, monitorUseXytrendcompile());
+    m_TriggerAddr.compile(trigger, monitorUseXytrendcompile(), project.addresses());
+    m_ClearAddr.compile(clear, monitorUseXytrendcompile(), project.addresses());
     r.putI32(CTL_XY_PLOT_X, int(0.15 * w + x + 0.5) & 0xFFFF);
     r.putI32(CTL_XY_PLOT_Y, int(0.08 * h + y + 0.5) & 0xFFFF);
     r.putI32(CTL_XY_PLOT_W, int(0.775 * w + 0.5) & 0xFFFF);
@@ -95,9 +95,9 @@ QByteArray XYtrend::compileRecord(int screenIndex, int controlIndex, CompileStat
     return record;
 }
 
-void XYtrend::compileItem(int screenIndex, int *compileCounter, int controlIndex)
+void XYtrend::compileItem(const ControlContext &project, int screenIndex, int *compileCounter, int controlIndex)
 {
-    const QByteArray record = compileRecord(screenIndex, controlIndex, ControlContext::current().compileState());
+    const QByteArray record = compileRecord(project, screenIndex, controlIndex, project.compileState());
     // A record that did not reach the file counts as an error: the compile stops with it.
     if (!appendRecord(record) && compileCounter)
         ++*compileCounter;
