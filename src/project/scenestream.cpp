@@ -167,7 +167,10 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
     if (added)
         added->reserve(added->size() + entries.size());
 
-    for (const Entry &e : entries) {
+    // The block lists the items topmost first, and of two that share a z the scene puts the
+    // later one on top: they join from the bottom up, so the stacking comes back as it was.
+    for (auto it = entries.crbegin(); it != entries.crend(); ++it) {
+        const Entry &e = *it;
         QGraphicsItem::GraphicsItemFlags flags = e.item->flags() | QGraphicsItem::ItemIsSelectable;
         flags.setFlag(QGraphicsItem::ItemIsMovable, e.movable);
         e.item->setFlags(flags);

@@ -75,6 +75,7 @@ private slots:
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
     void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
+    void equalZsKeepTheirStackingThroughSaveAndOpen();
     void anOpenedDropDownListLeavesAPicturePartBehind();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
@@ -744,6 +745,38 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
     }
     QCOMPARE(ids.size(), 9);
     QCOMPARE(ids, expected);
+}
+
+// Shapes that share a z stack by the order they joined the screen; a save and an open, and a
+// second pair, give the screen back as the user left it (with a z apart for scale).
+void TestProjectFile::equalZsKeepTheirStackingThroughSaveAndOpen()
+{
+    Project saved;
+    makeProject(saved);
+    VtlDrawScene *scene = saved.sceneList.first();
+    qDeleteAll(scene->items());
+    const auto stacking = [](VtlDrawScene *s) {
+        QStringList names;
+        for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(s))
+            names << VtlItemData::name(top);
+        return names;
+    };
+    const QList<QPair<QString, double>> shapes = {{"a", 1}, {"b", 1}, {"c", 3}, {"d", 1}, {"e", 0}};
+    for (const auto &shape : shapes) {
+        auto *rect = new QRectItem(QRectF(0, 0, 20, 20), nullptr);
+        rect->setData(VtlItemData::Name, shape.first);
+        scene->addItemWithZ(rect, shape.second);
+    }
+    const QStringList before = stacking(scene);
+    QCOMPARE(before, QStringList({"e", "a", "b", "d", "c"}));
+    QVERIFY(ProjectFile::write(saved, fileName(), 1));
+    Project opened;
+    QVERIFY(ProjectFile::read(opened, fileName()));
+    QCOMPARE(stacking(opened.sceneList.first()), before);
+    QVERIFY(ProjectFile::write(opened, fileName(), 1));
+    Project again;
+    QVERIFY(ProjectFile::read(again, fileName()));
+    QCOMPARE(stacking(again.sceneList.first()), before);
 }
 
 // A drop-down list shows no state pictures: the open drops a picture part a file brought

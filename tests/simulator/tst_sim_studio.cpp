@@ -418,7 +418,10 @@ void TstSimStudio::compiledSwitchRunsInTheSimulator()
             switches << sw;
     }
     QCOMPARE(switches.size(), 2);
-    std::sort(switches.begin(), switches.end(), [](SwitchItem *a, SwitchItem *b) { return a->x() < b->x(); });
+    // By where each stands on the screen: an opened item may hold its place in its parts.
+    std::sort(switches.begin(), switches.end(), [](SwitchItem *a, SwitchItem *b) {
+        return a->sceneBoundingRect().left() < b->sceneBoundingRect().left();
+    });
     SwitchItem *s = switches.at(0);
     SwitchItem *lamp = switches.at(1);
     f.project.saved = true;
