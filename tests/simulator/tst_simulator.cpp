@@ -1064,6 +1064,49 @@ SIM_TEST(kit_ascii_fonts_are_as_high_as_they_are_named) {
   }
 }
 
+// A text put in a rectangle lands where its alignment says, a pixel off being a fault; the ink
+// the kit reports for it is where it is drawn.
+SIM_TEST(kit_text_in_a_rectangle_lands_by_its_alignment) {
+  kit_only();
+  gui_win_select(gui_win_get_desktop());
+  gui_set_font(&gui_font_ascii16);
+  const int w = gui_get_string_width("A8"), h = gui_get_font_ysize();
+  // 201 x 100: the text (an even width and height) leaves an odd margin across and an even one
+  // down, so a centre rounded the other way shows in both.
+  const gui_rect r = {10, 20, 210, 119};
+  const struct {
+    int align, x, y;
+  } rows[] = {{GUI_TA_LEFT | GUI_TA_TOP, 10, 20},
+              {GUI_TA_HCENTER | GUI_TA_TOP, 10 + (201 - w) / 2, 20},
+              {GUI_TA_RIGHT | GUI_TA_TOP, 211 - w, 20},
+              {GUI_TA_LEFT | GUI_TA_VCENTER, 10, 20 + (100 - h) / 2},
+              {GUI_TA_RIGHT | GUI_TA_BOTTOM, 211 - w, 120 - h}};
+  const uint32_t black = px(0x0000);
+  for (const auto &row : rows) {
+    gui_set_bk_color(0);
+    gui_clear();
+    // Ink and background alike: the whole cell of each character shows.
+    gui_set_color(GUI_WHITE);
+    gui_set_bk_color(GUI_WHITE);
+    gui_disp_string_in_rect("A8", &r, row.align);
+    int x0 = 480, y0 = 272, x1 = -1, y1 = -1;
+    for (int y = 0; y < 272; ++y)
+      for (int x = 0; x < 480; ++x)
+        if (fb(x, y) != black) {
+          x0 = x < x0 ? x : x0, y0 = y < y0 ? y : y0, x1 = x > x1 ? x : x1, y1 = y > y1 ? y : y1;
+        }
+    gui_rect ink = {0, 0, -1, -1};
+    CHECK(gui_text_rect(&gui_font_ascii16, "A8", &r, row.align, &ink));
+    if (x0 != row.x || y0 != row.y || x1 != row.x + w - 1 || y1 != row.y + h - 1 || ink.x0 != x0 || ink.y0 != y0 ||
+        ink.x1 != x1 || ink.y1 != y1) {
+      fprintf(stderr, "  align %#x: drawn %d,%d-%d,%d, reported %d,%d-%d,%d, wanted from %d,%d\n", row.align, x0, y0, x1,
+              y1, ink.x0, ink.y0, ink.x1, ink.y1, row.x, row.y);
+      CHECK(false);
+    }
+  }
+  gui_set_bk_color(0);
+}
+
 // Each of the kit's fonts holds its characters and no others (the printable ASCII ' '..'~';
 // the digit fonts '+'..'9', the smallest '-'..':'), and each character fills its cell of the
 // font's height and its advance, background included, nothing beyond it.

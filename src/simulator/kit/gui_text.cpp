@@ -151,20 +151,26 @@ void gui_disp_string_hcenter_at(const char *s, int x, int y) {
   gui_disp_string_at(s, x - gui_get_string_width(s) / 2, y);
 }
 
+// Where a text of w x h starts in r for the alignment: what gui_disp_string_in_rect draws and
+// gui_text_rect reports.
+static void place_in_rect(const gui_rect &r, int align, int w, int h, int *x, int *y) {
+  *x = r.x0;
+  *y = r.y0;
+  if (align & GUI_TA_HCENTER)
+    *x = r.x0 + (r.x1 - r.x0 + 1 - w) / 2;
+  else if (align & GUI_TA_RIGHT)
+    *x = r.x1 - w + 1;
+  if (align & GUI_TA_VCENTER)
+    *y = r.y0 + (r.y1 - r.y0 + 1 - h) / 2;
+  else if (align & GUI_TA_BOTTOM)
+    *y = r.y1 - h + 1;
+}
+
 void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align) {
   gui_lock_guard g;
   if (!s || !r) return;
-  int w = gui_get_string_width(s);
-  int h = gui_get_font_ysize();
-  int x = r->x0, y = r->y0;
-  if (align & GUI_TA_HCENTER)
-    x = r->x0 + (r->x1 - r->x0 + 1 - w) / 2;
-  else if (align & GUI_TA_RIGHT)
-    x = r->x1 - w + 1;
-  if (align & GUI_TA_VCENTER)
-    y = r->y0 + (r->y1 - r->y0 + 1 - h) / 2;
-  else if (align & GUI_TA_BOTTOM)
-    y = r->y1 - h + 1;
+  int x = 0, y = 0;
+  place_in_rect(*r, align, gui_get_string_width(s), gui_get_font_ysize(), &x, &y);
   gui_rect saved = gui_ctx.clip;
   gui_rect c = {r->x0 + gui_ctx.org_x, r->y0 + gui_ctx.org_y, r->x1 + gui_ctx.org_x, r->y1 + gui_ctx.org_y};
   if (clip_to(&c)) {
@@ -183,16 +189,8 @@ int gui_text_rect(const gui_font *font, const char *s, const gui_rect *r, int al
   gui_ctx.font = font;
   int w = gui_get_string_width(s), h = gui_get_font_ysize();
   gui_ctx.font = was;
-  // placed as gui_disp_string_in_rect places it
-  int x = r->x0, y = r->y0;
-  if (align & GUI_TA_HCENTER)
-    x = r->x0 + (r->x1 - r->x0 + 1 - w) / 2;
-  else if (align & GUI_TA_RIGHT)
-    x = r->x1 - w + 1;
-  if (align & GUI_TA_VCENTER)
-    y = r->y0 + (r->y1 - r->y0 + 1 - h) / 2;
-  else if (align & GUI_TA_BOTTOM)
-    y = r->y1 - h + 1;
+  int x = 0, y = 0;
+  place_in_rect(*r, align, w, h, &x, &y);
   *ink = intersect({x, y, x + w - 1, y + h - 1}, *r);
   if (empty(*ink)) *ink = {0, 0, -1, -1};
   return 1;
