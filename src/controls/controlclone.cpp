@@ -1,6 +1,6 @@
 #include "controls/controlclone.h"
 
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 
 #include "items/itemstream.h"
 #include "items/itemtools.h"
@@ -10,9 +10,9 @@ void cloneControlChildren(const QItemGroup *source, QItemGroup *copy)
 {
     for (QGraphicsItem *child : source->childItems()) {
         QGraphicsItem *part = nullptr;
-        if (child->type() == QGraphicsSvgItem::Type) {
+        if (child->type() == VectorPicture::Type) {
             copy->setPicturePath(source->picturePath());
-            QGraphicsSvgItem *svg = ItemStream::makeSvgItem(ItemStream::svgSourcePath(child, source));
+            VectorPicture *svg = ItemStream::makeSvgItem(ItemStream::svgSourcePath(child, source));
             svg->setZValue(child->zValue());
             const QRectF from = child->sceneBoundingRect();
             const QRectF natural = svg->sceneBoundingRect();

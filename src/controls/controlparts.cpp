@@ -4,7 +4,7 @@
 
 #include <QDataStream>
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 
 #include "controls/qvisableitem.h"
 #include "core/boundedread.h"
@@ -20,9 +20,9 @@ void cloneParts(QItemGroup *source, QItemGroup *copy)
     const QList<QGraphicsItem *> children = source->childItems();
     for (QGraphicsItem *child : children) {
         QGraphicsItem *part = nullptr;
-        if (child->type() == QGraphicsSvgItem::Type) {
+        if (child->type() == VectorPicture::Type) {
             copy->setPicturePath(source->picturePath());
-            QGraphicsSvgItem *svg = ItemStream::makeSvgItem(ItemStream::svgSourcePath(child, source));
+            VectorPicture *svg = ItemStream::makeSvgItem(ItemStream::svgSourcePath(child, source));
             svg->setZValue(child->zValue());
             const QRectF from = child->sceneBoundingRect();
             const QRectF natural = svg->sceneBoundingRect();

@@ -6,7 +6,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDataStream>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QGraphicsView>
 #include <QMimeData>
 #include <algorithm>
@@ -24,7 +24,7 @@ const QString VtlDrawScene::kClipboardFormat = QStringLiteral("Vantrel_Item");
 
 namespace {
 
-constexpr int kSvgCode = QGraphicsSvgItem::Type;   // 13
+constexpr int kSvgCode = VectorPicture::Type;   // 13
 
 QString damagedClipboardText()
 {

@@ -4,7 +4,7 @@
 #include "editor/vtldrawscene_shared.h"
 
 #include <QGraphicsSceneMouseEvent>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QGraphicsView>
 
 #include "editor/scenehost.h"
@@ -130,7 +130,7 @@ void VtlDrawScene::refitPartPictures(QGraphicsItem *part)
             auto *picture = static_cast<QPixmapItem *>(child);
             picture->placeInSceneRect(r);
             picture->setPixmapSize(r);
-        } else if (child->type() == QGraphicsSvgItem::Type) {
+        } else if (child->type() == VectorPicture::Type) {
             const QRectF s = child->sceneBoundingRect();
             if (s.width() > 0 && s.height() > 0)
                 child->setTransform(QTransform::fromScale(r.width() / s.width(), r.height() / s.height()), true);

@@ -1,6 +1,6 @@
 #include "items/itempropertyeditor.h"
 
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QStringList>
 
 #include "items/itemscaling.h"
@@ -109,7 +109,7 @@ void ItemPropertyEditor::resize(double sx, double sy, double size, bool height)
                 arc->setWidth(sx * r.width());
         }
         break;
-    case QGraphicsSvgItem::Type:
+    case VectorPicture::Type:
         // About the item's own origin, not about the corner.
         item->setTransform(QTransform::fromScale(sx, sy), true);
         break;

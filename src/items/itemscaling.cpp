@@ -1,6 +1,6 @@
 #include "items/itemscaling.h"
 
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 
 #include "items/qarcbasicitem.h"
 #include "items/qelipsebasicitem.h"
@@ -113,7 +113,7 @@ static void scaleChild(QGraphicsItem *child, int anchor, const QRectF &oldRect, 
         r = child->sceneBoundingRect();
     }
     QRectF scaled(scalePointByHandle(anchor, r.topLeft(), oldRect, sx, sy), QSizeF(r.width() * sx, r.height() * sy));
-    if (type != QPixmapItem::Type && type != QGraphicsSvgItem::Type)
+    if (type != QPixmapItem::Type && type != VectorPicture::Type)
         scaled = child->mapRectFromScene(scaled);
     scaled = scaled.normalized();
 
@@ -142,7 +142,7 @@ static void scaleChild(QGraphicsItem *child, int anchor, const QRectF &oldRect, 
         if (auto *picture = dynamic_cast<QPixmapItem *>(child))
             picture->setSceneRect(scaled);
         break;
-    case QGraphicsSvgItem::Type: {
+    case VectorPicture::Type: {
         const QRectF now = child->sceneBoundingRect();
         if (now.width() > 0 && now.height() > 0)
             child->setTransform(QTransform::fromScale(scaled.width() / now.width(), scaled.height() / now.height()), true);

@@ -6,7 +6,7 @@
 #include <QMutex>
 #include <QSvgRenderer>
 #include <QFileInfo>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QIODevice>
 #include <QObject>
 #include <QStringList>
@@ -38,7 +38,7 @@ namespace {
 thread_local int readDepth = 0;
 
 enum : int {
-    SvgCode = QGraphicsSvgItem::Type,
+    SvgCode = VectorPicture::Type,
     RectCode = QRectItem::Type,
     EllipseCode = QElipseItem::Type,
     LineCode = QLineItem::Type,
@@ -230,7 +230,7 @@ void writeItem(QDataStream &out, QGraphicsItem *item)
 bool isStreamable(QGraphicsItem *item)
 {
     switch (item->type()) {
-    case SvgCode: return dynamic_cast<QGraphicsSvgItem *>(item) != nullptr;
+    case SvgCode: return dynamic_cast<VectorPicture *>(item) != nullptr;
     case GroupCode: return dynamic_cast<QItemGroup *>(item) != nullptr;
     default: return writeShapeByType(nullptr, item);
     }
@@ -263,23 +263,13 @@ QGraphicsItem *readItem(QDataStream &in, int code) { return readItemOrPart(in, c
 
 QGraphicsItem *readPart(QDataStream &in, int code) { return readItemOrPart(in, code, true); }
 
-namespace {
-
-// An SVG picture that holds the file it was made from itself: a project has thousands, and
-// each entry of Qt's one table of item data costs a look-up at every save and every close.
-class SourcedSvgItem final : public QGraphicsSvgItem
-{
-public:
-    explicit SourcedSvgItem(const QString &path) : source(path) {}
-    const QString source;
-};
-
-} // namespace
-
 QString svgSourcePath(const QGraphicsItem *svg, const QItemGroup *group)
 {
-    if (const auto *sourced = classCast<const SourcedSvgItem>(svg))
-        return sourced->source;
+    // A picture holds its file itself: a project has thousands, and each entry of Qt's one
+    // table of item data costs a look-up at every save and every close.
+    if (svg->type() == VectorPicture::Type)
+        if (const auto *picture = classCast<const VectorPicture>(svg))
+            return picture->source;
     // A picture made elsewhere may carry its file under the key.
     const QVariant own = svg->data(kSvgSourceKey);
     if (own.isValid())
@@ -355,12 +345,9 @@ QSvgRenderer *sharedRenderer(const QString &path)
 
 } // namespace
 
-QGraphicsSvgItem *makeSvgItem(const QString &path)
+VectorPicture *makeSvgItem(const QString &path)
 {
-    auto *item = new SourcedSvgItem(path);
-    if (QSvgRenderer *renderer = sharedRenderer(path))
-        item->setSharedRenderer(renderer);
-    return item;
+    return new VectorPicture(path, sharedRenderer(path));
 }
 
 QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
@@ -386,7 +373,7 @@ QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
         return nullptr;
 
     group->setPicturePath(path);
-    QGraphicsSvgItem *item = makeSvgItem(path);
+    VectorPicture *item = makeSvgItem(path);
     item->setZValue(z);
     const QRectF natural = item->sceneBoundingRect();
     // A picture that cannot be drawn has no size of its own and keeps scale 1.

@@ -3,7 +3,7 @@
 
 class QDataStream;
 class QGraphicsItem;
-class QGraphicsSvgItem;
+class VectorPicture;
 class QItemGroup;
 
 // Loading drawn items by their type code: the child records of group streams, and the
@@ -42,7 +42,7 @@ void writeItem(QDataStream &out, QGraphicsItem *item);
 void writeSvgRecord(QDataStream &out, QGraphicsItem *svg, const QItemGroup *group);
 QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group);
 // An SVG picture drawn from a file, scaled to a size and placed at a scene position.
-QGraphicsSvgItem *makeSvgItem(const QString &path);
+VectorPicture *makeSvgItem(const QString &path);
 QString svgSourcePath(const QGraphicsItem *svg, const QItemGroup *group);
 
 // Bounded reading: a count from the stream that is negative, above kMaxCount or larger than

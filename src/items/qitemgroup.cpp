@@ -1,7 +1,7 @@
 #include "items/qitemgroup.h"
 
 #include <QDataStream>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QObject>
 #include <QPainter>
 
@@ -50,10 +50,10 @@ QGraphicsItem *QItemGroup::Clone()
         if (type == QPixmapItem::Type) {
             if (auto *picture = dynamic_cast<QPixmapItem *>(child))
                 part = picture->Clone();
-        } else if (type == QGraphicsSvgItem::Type) {
+        } else if (type == VectorPicture::Type) {
             copy->setPicturePath(picturePath());
             const QString path = ItemStream::svgSourcePath(child, this);
-            QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+            VectorPicture *svg = ItemStream::makeSvgItem(path);
             svg->setZValue(child->zValue());
             const QRectF from = child->sceneBoundingRect();
             const QRectF natural = svg->sceneBoundingRect();
@@ -96,8 +96,8 @@ void QItemGroup::save(QDataStream &stream)
     }
     stream << qint32(children.size());
     for (QGraphicsItem *child : children) {
-        if (child->type() == QGraphicsSvgItem::Type) {
-            stream << qint32(QGraphicsSvgItem::Type);
+        if (child->type() == VectorPicture::Type) {
+            stream << qint32(VectorPicture::Type);
             ItemStream::writeSvgRecord(stream, child, this);
         } else {
             stream << qint32(ItemStream::recordCode(child));
@@ -144,7 +144,7 @@ void QItemGroup::load(QDataStream &stream)
         stream >> code;
         if (stream.status() != QDataStream::Ok)
             break;
-        QGraphicsItem *child = code == QGraphicsSvgItem::Type ? ItemStream::readSvgRecord(stream, this)
+        QGraphicsItem *child = code == VectorPicture::Type ? ItemStream::readSvgRecord(stream, this)
                                                               : ItemStream::readPart(stream, code);
         if (!child)
             break;
@@ -237,7 +237,7 @@ QGraphicsItem *QItemGroup::pictureItem() const
                 return child;
             continue;
         }
-        if (type == QPixmapItem::Type || type == QGraphicsSvgItem::Type)
+        if (type == QPixmapItem::Type || type == VectorPicture::Type)
             return child;
         bool isNumber = false;
         if (child->data(VtlItemData::Name).toString().toInt(&isNumber) == 1000 && isNumber)

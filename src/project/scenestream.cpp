@@ -3,7 +3,7 @@
 
 #include <QDataStream>
 #include <algorithm>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 
 #include "controls/switch/switchitem.h"
 #include "editor/vtldrawscene.h"
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kHandleTypeScenestream = 66535;
 constexpr int kLockTypeScenestream = 66536;
-constexpr int kSvgCodeScenestream = QGraphicsSvgItem::Type;
+constexpr int kSvgCodeScenestream = VectorPicture::Type;
 
 bool writtenType(int type)
 {

@@ -8,7 +8,7 @@
 
 #include <QFile>
 #include <QDateTime>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QSvgRenderer>
 #include <QtTest>
 
@@ -69,7 +69,7 @@ void TestGroupStream::goldenBytes()
         inner->setData(VtlItemData::Kind, 199);
         inner->itemId = 3;
         group.addToGroup(inner);
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(QStringLiteral("a.svg"));
+        VectorPicture *svg = ItemStream::makeSvgItem(QStringLiteral("a.svg"));
         svg->setPos(10, 20);
         svg->setZValue(2);
         svg->setData(VtlItemData::Kind, 15);
@@ -182,11 +182,11 @@ void TestGroupStream::svgChildrenKeepTheirOwnFiles()
 
     QItemGroup group;
     group.setPicturePath(second);
-    QGraphicsSvgItem *a = ItemStream::makeSvgItem(first);
+    VectorPicture *a = ItemStream::makeSvgItem(first);
     a->setTransform(QTransform::fromScale(2, 2));
     a->setPos(5, 6);
     a->setZValue(3);
-    QGraphicsSvgItem *b = ItemStream::makeSvgItem(second);
+    VectorPicture *b = ItemStream::makeSvgItem(second);
     b->setPos(100, 0);
     b->setVisible(false);
     group.addToGroup(a);
@@ -394,7 +394,7 @@ void TestGroupStream::streamCutAtEveryByteIsRefused()
         control->addToGroup(new QRectItem(QRectF(0, 0, 10, 10), nullptr));
         group.reset(groupOf({control, new QSimpleTextItem(QRectF(0, 0, 9, 9), QStringLiteral("x"))}, 199, {}, 4));
     } else {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(QStringLiteral("missing.svg"));
+        VectorPicture *svg = ItemStream::makeSvgItem(QStringLiteral("missing.svg"));
         svg->setData(VtlItemData::Addresses, QStringList{QStringLiteral("LW1"), QStringLiteral("LW2")});
         group.reset(groupOf({svg}, 100, QStringLiteral("s"), 2));
     }
@@ -415,7 +415,7 @@ void TestGroupStream::streamCutAtEveryByteIsRefused()
 void TestGroupStream::picturesShareOneRendererPerSource()
 {
     const QString builtIn = QStringLiteral(":/btn/images/default.vvg");
-    QScopedPointer<QGraphicsSvgItem> a(ItemStream::makeSvgItem(builtIn)), b(ItemStream::makeSvgItem(builtIn));
+    QScopedPointer<VectorPicture> a(ItemStream::makeSvgItem(builtIn)), b(ItemStream::makeSvgItem(builtIn));
     QVERIFY(a->renderer()->isValid());
     QCOMPARE(a->renderer(), b->renderer());
     QCOMPARE(ItemStream::svgSourcePath(b.data(), nullptr), builtIn);
@@ -428,19 +428,19 @@ void TestGroupStream::picturesShareOneRendererPerSource()
                                "<rect width='%1' height='10'/></svg>").arg(w).toUtf8());
     };
     write(10);
-    QScopedPointer<QGraphicsSvgItem> c(ItemStream::makeSvgItem(file)), d(ItemStream::makeSvgItem(file));
+    QScopedPointer<VectorPicture> c(ItemStream::makeSvgItem(file)), d(ItemStream::makeSvgItem(file));
     QCOMPARE(c->renderer(), d->renderer());
     QCOMPARE(c->boundingRect().width(), 10.0);
     // A later time and another size: the file is read again, the old items keep theirs.
     write(12345);
     QFile(file).setFileTime(QDateTime::currentDateTime().addSecs(10), QFileDevice::FileModificationTime);
-    QScopedPointer<QGraphicsSvgItem> e(ItemStream::makeSvgItem(file));
+    QScopedPointer<VectorPicture> e(ItemStream::makeSvgItem(file));
     QVERIFY(e->renderer() != c->renderer());
     QCOMPARE(e->boundingRect().width(), 12345.0);
     QCOMPARE(c->boundingRect().width(), 10.0);
 
     for (const QString &none : {QStringLiteral(":/no/such.vvg"), env.path(QStringLiteral("missing.svg"))}) {
-        QScopedPointer<QGraphicsSvgItem> m(ItemStream::makeSvgItem(none));
+        QScopedPointer<VectorPicture> m(ItemStream::makeSvgItem(none));
         QVERIFY(!m->renderer()->isValid());
         QCOMPARE(ItemStream::svgSourcePath(m.data(), nullptr), none);
     }

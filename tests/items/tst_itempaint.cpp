@@ -11,9 +11,17 @@
 #include "items/qrectitem.h"
 #include "items/qroundedrect.h"
 #include "items/qsimpletextitem.h"
+#include "items/itemstream.h"
+#include "items/vectorpicture.h"
 #include "common/testenv.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QGraphicsScene>
+#include <QGraphicsSvgItem>
+#include <QGraphicsView>
+#include <QSvgRenderer>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
@@ -79,6 +87,8 @@ private slots:
     void textKeepsItsLayout();
     void textFollowsItsWidgetsFont();
     void picture();
+    void vectorPictureDrawsAsQtsSvgItem_data();
+    void vectorPictureDrawsAsQtsSvgItem();
     void lineArrows_data();
     void lineArrows();
     void lineWidth();
@@ -334,6 +344,79 @@ void TestItemPaint::picture()
     painter.end();
     PROBE(image, 25, 90, Qt::red);
     PROBE(image, 75, 10, Qt::green);
+}
+
+void TestItemPaint::vectorPictureDrawsAsQtsSvgItem_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("built-in picture") << QStringLiteral(":/btn/images/default.vvg") << true;
+    QTest::newRow("file on disk") << QStringLiteral("pic.svg") << true;
+    QTest::newRow("file that is no picture") << QStringLiteral("broken.svg") << false;
+    QTest::newRow("missing file") << QStringLiteral("missing.svg") << false;
+}
+
+// A picture part against Qt's SVG item given the same shared renderer: the same bounds, and
+// the same pixels from a scene's render and from a view (which draws through the item's
+// cache), scaled as a control scales its picture, selected and not.
+void TestItemPaint::vectorPictureDrawsAsQtsSvgItem()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, drawn);
+    if (!source.startsWith(QLatin1Char(':'))) {
+        const QString path = env.path(source);
+        if (source != QLatin1String("missing.svg")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(source == QLatin1String("pic.svg")
+                        ? "<svg xmlns='http://www.w3.org/2000/svg' width='37' height='23'>"
+                          "<circle cx='18.5' cy='11.5' r='10' fill='#3080c0' stroke='black'/></svg>"
+                        : "not a picture");
+        }
+        source = path;
+    }
+    VectorPicture *ours = ItemStream::makeSvgItem(source);
+    auto *theirs = new QGraphicsSvgItem;
+    if (ours->renderer()->isValid() || QFileInfo(source).isFile())
+        theirs->setSharedRenderer(ours->renderer());
+    QCOMPARE(ours->renderer()->isValid(), drawn);
+    QCOMPARE(ours->boundingRect(), theirs->boundingRect());
+    QCOMPARE(ours->type(), theirs->type());
+    QCOMPARE(ItemStream::svgSourcePath(ours, nullptr), source);
+
+    for (bool selected : {false, true}) {
+        QImage pictures[2];
+        QImage shown[2];
+        QGraphicsItem *items[2] = {ours, theirs};
+        for (int i = 0; i < 2; ++i) {
+            QGraphicsScene scene(0, 0, 120, 90);
+            scene.addItem(items[i]);
+            items[i]->setTransform(QTransform::fromScale(2.5, 1.75));
+            items[i]->setPos(7.25, 3.5);
+            items[i]->setFlag(QGraphicsItem::ItemIsSelectable);
+            items[i]->setSelected(selected);
+            pictures[i] = QImage(120, 90, QImage::Format_ARGB32);
+            pictures[i].fill(Qt::white);
+            QPainter painter(&pictures[i]);
+            scene.render(&painter, QRectF(0, 0, 120, 90), QRectF(0, 0, 120, 90));
+            painter.end();
+            QGraphicsView view(&scene);
+            view.setFrameShape(QFrame::NoFrame);
+            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.resize(120, 90);
+            view.setSceneRect(0, 0, 120, 90);
+            shown[i] = view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            scene.removeItem(items[i]);
+        }
+        QCOMPARE(pictures[0], pictures[1]);
+        QCOMPARE(shown[0], shown[1]);
+        // Something was drawn where there is a picture, nothing where there is none.
+        const bool inked = pictures[0] != [] { QImage w(120, 90, QImage::Format_ARGB32); w.fill(Qt::white); return w; }();
+        QCOMPARE(inked, drawn);
+    }
+    delete ours;
+    delete theirs;
 }
 
 void TestItemPaint::lineArrows_data()

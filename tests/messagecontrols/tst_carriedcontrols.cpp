@@ -16,7 +16,7 @@
 #include "items/vtlitemdata.h"
 
 #include <QDir>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QPainterPath>
 #include <QtTest>
 
@@ -228,7 +228,7 @@ void TestCarriedControls::schedulerMissingPictureKeepsItsPath()
     QVERIFY(back);
     back->changeState(0, 0);
     QVERIFY(back->showsStandIn());
-    QVERIFY(dynamic_cast<QGraphicsSvgItem *>(back->mPictureItem));
+    QVERIFY(dynamic_cast<VectorPicture *>(back->mPictureItem));
     QCOMPARE(back->m_statePictures.at(0).sPath, gone);
     QCOMPARE(back->m_statePictures.at(0).nKind, 0);
     auto again = reloaded<SchedulerItem>(saved(*back), 41);

@@ -12,7 +12,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QtTest>
 
 using namespace ControlFixture;
@@ -137,7 +137,7 @@ void TestMfButton::defaultPictureAndNames()
     b.createDefaultPicture();
     const QList<QGraphicsItem *> parts = b.childItems();
     QCOMPARE(parts.size(), 3);
-    QVERIFY(dynamic_cast<QGraphicsSvgItem *>(parts.at(1)));
+    QVERIFY(dynamic_cast<VectorPicture *>(parts.at(1)));
     auto *t = dynamic_cast<QSimpleTextItem *>(parts.at(2));
     QVERIFY(t);
     QCOMPARE(t->text(), QString());
@@ -303,7 +303,7 @@ void TestMfButton::missingPictureShowsTheDefaultButKeepsItsPath()
     auto back = reloaded<MfBtnItem>(saved(*b), 38);
     QVERIFY(back);
     back->changeState(back->currentState(), back->currentLanguage());
-    QVERIFY(dynamic_cast<QGraphicsSvgItem *>(back->pictureItem()));
+    QVERIFY(dynamic_cast<VectorPicture *>(back->pictureItem()));
     QVERIFY(back->showsStandIn());
     QCOMPARE(back->statePictures.at(0).sPath, gone);
     QCOMPARE(back->statePictures.at(0).nKind, 0);
@@ -320,7 +320,7 @@ void TestMfButton::missingPictureShowsTheDefaultButKeepsItsPath()
     back->statePictures[0].sPath = real;
     back->changeStatePicture(0, 0);
     QVERIFY(!back->showsStandIn());
-    QVERIFY(!dynamic_cast<QGraphicsSvgItem *>(back->pictureItem()));
+    QVERIFY(!dynamic_cast<VectorPicture *>(back->pictureItem()));
     QCOMPARE(back->pictureItem()->sceneBoundingRect().size().toSize(), QSize(100, 100));
     // The text stays above the picture.
     QCOMPARE(back->childItems().last(), back->textItem());

@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QtTest>
 
 using namespace ControlFixture;
@@ -101,7 +101,7 @@ void TestMoveTrack::missingPictureKeepsItsPath()
     QVERIFY(back);
     back->changeStatePicture(0, 0);
     QVERIFY(back->showsStandIn());
-    QVERIFY(dynamic_cast<QGraphicsSvgItem *>(back->pictureItem()));
+    QVERIFY(dynamic_cast<VectorPicture *>(back->pictureItem()));
     QCOMPARE(back->streamPicture().sPath, env.path("gone.png"));
     QCOMPARE(back->m_attr.picture.sPath, env.path("gone.png"));
     QVERIFY(saved(*back).contains(saved(*t).right(40)));

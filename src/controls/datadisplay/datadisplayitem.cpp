@@ -2,7 +2,7 @@
 #include "format/controlpara.h"
 
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
 
@@ -172,7 +172,7 @@ void DataDisplayItem::changePicture(const QString &path, int pictureType, int al
             picture = item;
         }
     } else if (pictureType == 1) {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+        VectorPicture *svg = ItemStream::makeSvgItem(path);
         setPicturePath(path);
         ItemPropertyEditor(svg).setWidth(old.width());
         ItemPropertyEditor(svg).setHeight(old.height());

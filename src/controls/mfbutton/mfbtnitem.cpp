@@ -3,7 +3,7 @@
 #include "controls/controlparts.h"
 #include <QDebug>
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
 
@@ -31,9 +31,9 @@ static void initControlResources()
 namespace {
 const QString kDefaultPictureMfbtnitem = QStringLiteral(":/btn/images/default.vvg");
 
-QGraphicsSvgItem *vectorPictureMfbtnitem(const QString &path, const QSizeF &size)
+VectorPicture *vectorPictureMfbtnitem(const QString &path, const QSizeF &size)
 {
-    QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+    VectorPicture *svg = ItemStream::makeSvgItem(path);
     const QRectF natural = svg->sceneBoundingRect();
     if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
         svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
@@ -58,7 +58,7 @@ void MfBtnItem::createDefaultPicture()
     back->setAlpha(0);
     mFrameItem = back;
 
-    QGraphicsSvgItem *picture = vectorPictureMfbtnitem(kDefaultPictureMfbtnitem, QSizeF(100, 100));
+    VectorPicture *picture = vectorPictureMfbtnitem(kDefaultPictureMfbtnitem, QSizeF(100, 100));
     mPictureItem = picture;
     setPicturePath(kDefaultPictureMfbtnitem);
 
@@ -146,7 +146,7 @@ void MfBtnItem::changePicture(const QString &path, int pictureType, int alpha, c
             m_standIn = true;
         }
     } else if (pictureType == 1) {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+        VectorPicture *svg = ItemStream::makeSvgItem(path);
         setPicturePath(path);
         ItemPropertyEditor(svg).setWidth(old.width());
         ItemPropertyEditor(svg).setHeight(old.height());
@@ -293,9 +293,9 @@ QGraphicsItem *MfBtnItem::Clone()
     for (QGraphicsItem *child : childItems()) {
         QGraphicsItem *part = nullptr;
         const int type = child->type();
-        if (type == QGraphicsSvgItem::Type) {
+        if (type == VectorPicture::Type) {
             copy->setPicturePath(picturePath());
-            QGraphicsSvgItem *svg = vectorPictureMfbtnitem(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
+            VectorPicture *svg = vectorPictureMfbtnitem(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
             svg->setZValue(child->zValue());
             svg->setPos(child->scenePos());
             part = svg;

@@ -2,7 +2,7 @@
 
 #include <QDebug>
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
 
@@ -33,9 +33,9 @@ const QString moveTrackItem::kDefaultPicture = QStringLiteral(":/btn/images/gray
 namespace {
 const QString kStandIn = QStringLiteral(":/btn/images/default.vvg");
 
-QGraphicsSvgItem *vectorPictureMovetrackitem(const QString &path, const QSizeF &size)
+VectorPicture *vectorPictureMovetrackitem(const QString &path, const QSizeF &size)
 {
-    QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+    VectorPicture *svg = ItemStream::makeSvgItem(path);
     const QRectF natural = svg->sceneBoundingRect();
     if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
         svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
@@ -55,7 +55,7 @@ void moveTrackItem::createDefaultPicture()
     back->setLineType(0);
     back->setAlpha(0);
     addToGroup(back);
-    QGraphicsSvgItem *picture = vectorPictureMovetrackitem(kDefaultPicture, QSizeF(100, 100));
+    VectorPicture *picture = vectorPictureMovetrackitem(kDefaultPicture, QSizeF(100, 100));
     setPicturePath(kDefaultPicture);
     addToGroup(picture);
     m_picture = picture;
@@ -80,7 +80,7 @@ void moveTrackItem::refreshPictures(const QString &path, int kind, int transpare
             m_standIn = true;
         }
     } else if (kind == 1) {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+        VectorPicture *svg = ItemStream::makeSvgItem(path);
         setPicturePath(path);
         ItemPropertyEditor(svg).setWidth(box.width());
         ItemPropertyEditor(svg).setHeight(box.height());

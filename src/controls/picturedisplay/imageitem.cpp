@@ -1,6 +1,6 @@
 #include "controls/picturedisplay/imageitem.h"
 
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
 
@@ -31,7 +31,7 @@ QGraphicsItem *ImageItem::picturePart() const
     const QList<QGraphicsItem *> children = childItems();
     for (QGraphicsItem *child : children) {
         const int type = child->type();
-        if (type == QPixmapItem::Type || type == QGraphicsSvgItem::Type
+        if (type == QPixmapItem::Type || type == VectorPicture::Type
             || (type == QItemGroup::Type && VtlItemData::kind(child) == KIND_PICTURE_PART))
             return child;
     }
@@ -52,7 +52,7 @@ void ImageItem::changeState(int state, int language)
     const QRectF r = old->sceneBoundingRect();
     QGraphicsItem *part = nullptr;
     if (entry.source == 1) {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(entry.path);
+        VectorPicture *svg = ItemStream::makeSvgItem(entry.path);
         const QRectF natural = svg->boundingRect();
         if (natural.width() > 0 && natural.height() > 0)
             svg->setTransform(QTransform::fromScale(r.width() / natural.width(), r.height() / natural.height()));

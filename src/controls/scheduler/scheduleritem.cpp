@@ -3,7 +3,7 @@
 #include <QDataStream>
 #include <QDebug>
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
 
@@ -63,9 +63,9 @@ bool readTexts(QDataStream &in, QVector<QString> *texts)
 
 QString at(const QVector<QString> &list, int i) { return i >= 0 && i < list.size() ? list.at(i) : QString(); }
 
-QGraphicsSvgItem *vectorPictureScheduleritem(const QString &path, const QSizeF &size)
+VectorPicture *vectorPictureScheduleritem(const QString &path, const QSizeF &size)
 {
-    QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+    VectorPicture *svg = ItemStream::makeSvgItem(path);
     const QRectF natural = svg->sceneBoundingRect();
     if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
         svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
@@ -201,7 +201,7 @@ void SchedulerItem::changePicture(const QString &path, int pictureType, int alph
             m_standIn = true;
         }
     } else if (pictureType == 1) {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+        VectorPicture *svg = ItemStream::makeSvgItem(path);
         setPicturePath(path);
         ItemPropertyEditor(svg).setWidth(old.width());
         ItemPropertyEditor(svg).setHeight(old.height());

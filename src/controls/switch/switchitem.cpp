@@ -2,7 +2,7 @@
 
 #include "controls/controlparts.h"
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
 
@@ -32,9 +32,9 @@ const QString kGrayPicture = QStringLiteral(":/btn/images/gray.vvg");
 const QString kDefaultPicture = QStringLiteral(":/btn/images/default.vvg");
 
 // A vector picture scaled to a size and placed at a scene position.
-QGraphicsSvgItem *vectorPicture(const QString &path, const QSizeF &size)
+VectorPicture *vectorPicture(const QString &path, const QSizeF &size)
 {
-    QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+    VectorPicture *svg = ItemStream::makeSvgItem(path);
     const QRectF natural = svg->sceneBoundingRect();
     if (natural.width() > 0 && natural.height() > 0 && size.width() > 0 && size.height() > 0)
         svg->setTransform(QTransform::fromScale(size.width() / natural.width(), size.height() / natural.height()));
@@ -52,7 +52,7 @@ void SwitchItem::createDefaultPicture()
     back->setAlpha(0);
     mFrameItem = back;
 
-    QGraphicsSvgItem *picture = vectorPicture(kGrayPicture, QSizeF(100, 100));
+    VectorPicture *picture = vectorPicture(kGrayPicture, QSizeF(100, 100));
     mPictureItem = picture;
     setPicturePath(kGrayPicture);
 
@@ -204,7 +204,7 @@ void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, 
             item->setPos(old.topLeft());
             picture = item;
         } else {
-            QGraphicsSvgItem *svg = vectorPicture(kDefaultPicture, old.size());
+            VectorPicture *svg = vectorPicture(kDefaultPicture, old.size());
             svg->setPos(old.topLeft());
             setPicturePath(kDefaultPicture);
             if (nCurrentState >= 0 && nCurrentState < pictures.size()) {
@@ -214,7 +214,7 @@ void SwitchItem::changePicture(const QString &path, int pictureType, int alpha, 
             picture = svg;
         }
     } else if (pictureType == 1) {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+        VectorPicture *svg = ItemStream::makeSvgItem(path);
         setPicturePath(path);
         ItemPropertyEditor(svg).setWidth(own.width());
         ItemPropertyEditor(svg).setHeight(own.height());
@@ -392,9 +392,9 @@ QGraphicsItem *SwitchItem::Clone()
     for (QGraphicsItem *child : childItems()) {
         QGraphicsItem *part = nullptr;
         const int type = child->type();
-        if (type == QGraphicsSvgItem::Type) {
+        if (type == VectorPicture::Type) {
             copy->setPicturePath(picturePath());
-            QGraphicsSvgItem *svg = vectorPicture(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
+            VectorPicture *svg = vectorPicture(ItemStream::svgSourcePath(child, this), child->sceneBoundingRect().size());
             svg->setZValue(child->zValue());
             svg->setPos(child->scenePos());
             part = svg;

@@ -17,7 +17,7 @@
 
 #include <QFileInfo>
 #include <QGraphicsScene>
-#include <QGraphicsSvgItem>
+#include "items/vectorpicture.h"
 #include <QPixmap>
 
 namespace {
@@ -334,7 +334,7 @@ void QImageShowDlg::choosePicture(int source)
     setRowName(target, entry.fileName);
     auto *control = new ImageItem;
     control->setCurrentState(qint16(target));
-    QGraphicsSvgItem *svg = ItemStream::makeSvgItem(path);
+    VectorPicture *svg = ItemStream::makeSvgItem(path);
     svg->setFlag(QGraphicsItem::ItemIsSelectable, false);
     control->addToGroup(svg);
     control->setPicturePath(path);
@@ -357,7 +357,7 @@ void QImageShowDlg::showStatePicture(int state)
     auto *control = new ImageItem;
     control->setCurrentState(qint16(state));
     if (entry.source == 1) {
-        QGraphicsSvgItem *svg = ItemStream::makeSvgItem(entry.path);
+        VectorPicture *svg = ItemStream::makeSvgItem(entry.path);
         svg->setFlag(QGraphicsItem::ItemIsSelectable, false);
         control->addToGroup(svg);
         control->setPicturePath(entry.path);
