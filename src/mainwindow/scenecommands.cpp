@@ -10,6 +10,7 @@
 #include "mainwindow/screenactions.h"
 
 #include <QMessageBox>
+#include <QTreeWidgetItem>
 
 namespace {
 

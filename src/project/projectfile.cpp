@@ -17,6 +17,7 @@
 
 #include "core/apppaths.h"
 #include "core/boundedread.h"
+#include "core/memoryreader.h"
 #include "core/modelcatalogue.h"
 #include "core/projectinfo.h"
 #include "core/safewrite.h"
@@ -281,7 +282,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         return false;
     }
     file.close();
-    QBuffer buffer(&bytes);
+    MemoryReader buffer(bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream in(&buffer);
     pinStreamVersion(in);

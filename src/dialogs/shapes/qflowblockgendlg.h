@@ -1,5 +1,6 @@
 #pragma once
 #include <QColor>
+#include <QDialog>
 #include <QWidget>
 
 #include "controls/flowblock/flowblockitem.h"

@@ -1,0 +1,24 @@
+#pragma once
+#include <QByteArray>
+#include <QIODevice>
+
+// A read-only device over bytes in memory that QIODevice reads through its own buffer, as it
+// reads a file. A QBuffer is asked once for every field of a stream; a project file is
+// millions of small fields, and those calls cost an open more than the fields' decoding.
+class MemoryReader final : public QIODevice
+{
+public:
+    explicit MemoryReader(const QByteArray &bytes) : bytes(bytes) {}
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes.size(); }
+    bool seek(qint64 pos) override;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    const QByteArray bytes;
+    qint64 at = 0;   // where the next read of the bytes starts, past what the buffer holds
+};
