@@ -1,4 +1,5 @@
 #include "core/plcaddress.h"
+#include "core/fieldrun.h"
 
 #include <QDataStream>
 
@@ -26,7 +27,10 @@ QDataStream &operator<<(QDataStream &stream, const PlcAddress &a)
 
 QDataStream &operator>>(QDataStream &stream, PlcAddress &a)
 {
-    stream >> a.sShowAddr >> a.nConnect >> a.nRegIndex >> a.cNumBase >> a.sAddrNum >> a.sRegName
-        >> a.bWordAddr >> a.nLength >> a.sConnectName;
+    stream >> a.sShowAddr;
+    FieldRun::read(stream, a.nConnect, a.nRegIndex, a.cNumBase);
+    stream >> a.sAddrNum >> a.sRegName;
+    FieldRun::read(stream, a.bWordAddr, a.nLength);
+    stream >> a.sConnectName;
     return stream;
 }

@@ -1,4 +1,5 @@
 #include "items/itemstream.h"
+#include "core/fieldrun.h"
 
 #include <QDataStream>
 #include <QDateTime>
@@ -358,7 +359,8 @@ QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
     QPointF pos;
     bool visible = false;
     qint32 kind = 0, count = 0;
-    in >> path >> z >> rect >> pos >> visible >> kind;
+    in >> path;
+    FieldRun::read(in, z, rect, pos, visible, kind);
     if (StreamGeometry::refuse(in, StreamGeometry::fits(z) && StreamGeometry::fits(rect) && StreamGeometry::fits(pos)))
         return nullptr;
     if (!readCount(in, &count, 4))

@@ -1,4 +1,5 @@
 #include "items/qitemgroup.h"
+#include "core/fieldrun.h"
 
 #include <QDataStream>
 #include "items/vectorpicture.h"
@@ -156,9 +157,10 @@ void QItemGroup::load(QDataStream &stream)
         stream >> groupKind >> name;
         if (groupKind == KIND_GROUP || groupKind == KIND_RECT_GROUP) {
             qint32 x = 0, y = 0, w = 0, h = 0;
-            stream >> x >> y >> w >> h;
+            FieldRun::read(stream, x, y, w, h, id);
+        } else {
+            stream >> id;
         }
-        stream >> id;
     }
     if (stream.status() != QDataStream::Ok) {
         markDamaged();

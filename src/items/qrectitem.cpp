@@ -1,4 +1,5 @@
 #include "items/qrectitem.h"
+#include "core/fieldrun.h"
 #include "core/boundedread.h"
 #include "items/vtlitemdatastore.h"
 
@@ -122,9 +123,11 @@ QDataStream &operator>>(QDataStream &stream, QRectItem *item)
     bool visible = false;
     QString name;
     QStringList addresses;
-    stream >> topLeft >> bottomRight >> penColor >> penWidth;
-    stream >> item->m_backColor >> item->m_frontColor >> pattern;
-    stream >> pos >> lineType >> visible >> name >> join >> kind >> bounded(addresses) >> id;
+    FieldRun::read(stream, topLeft, bottomRight, penColor, penWidth, item->m_backColor, item->m_frontColor, pattern,
+                   pos, lineType, visible);
+    stream >> name;
+    FieldRun::read(stream, join, kind);
+    stream >> bounded(addresses) >> id;
     using namespace StreamGeometry;
     if (refuse(stream, fits(topLeft) && fits(bottomRight) && fits(pos)))
         return stream;

@@ -1,4 +1,5 @@
 #include "items/qsimpletextitem.h"
+#include "core/fieldrun.h"
 #include "core/boundedread.h"
 #include "core/vtlstream.h"
 #include "items/vtlfillpattern.h"
@@ -398,11 +399,15 @@ QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
     QStringList addresses;
     double z = 0;
     QFont font;
-    stream >> item->m_rect >> item->m_text >> font >> item->m_textColor;
+    FieldRun::read(stream, item->m_rect);
+    stream >> item->m_text >> font;
     item->m_font = loadedFont(font);
-    stream >> item->m_backColor >> item->m_frontColor >> align >> pattern;
-    stream >> item->m_frameVisible >> item->m_frameColor >> interval >> name >> extra;
-    stream >> pos >> visible >> kind >> bounded(addresses) >> item->m_fitSize >> z;
+    FieldRun::read(stream, item->m_textColor, item->m_backColor, item->m_frontColor, align, pattern,
+                   item->m_frameVisible, item->m_frameColor, interval);
+    stream >> name;
+    FieldRun::read(stream, extra, pos, visible, kind);
+    stream >> bounded(addresses);
+    FieldRun::read(stream, item->m_fitSize, z);
     // Each line interval is that many line breaks more per line when drawn.
     using namespace StreamGeometry;
     if (refuse(stream, fitsExtent(item->m_rect) && fits(pos) && fits(z) && interval >= 0 && interval <= kMaxExtent))

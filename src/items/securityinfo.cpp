@@ -1,4 +1,5 @@
 #include "items/securityinfo.h"
+#include "core/fieldrun.h"
 
 #include <QDataStream>
 
@@ -24,7 +25,7 @@ void readSecurityInfo(QDataStream &in, SecurityInfo &info)
 {
     bool touchEnabled = false;
     qint32 touchMode = 0;
-    in >> touchEnabled >> touchMode;
+    FieldRun::read(in, touchEnabled, touchMode);
     readSecurityInfoTail(in, touchEnabled, touchMode, info);
 }
 
@@ -36,9 +37,12 @@ void readSecurityInfoTail(QDataStream &in, bool touchEnabled, qint32 touchMode, 
     SecurityInfo r = info;
     qint32 touchBit = 0, noticeBit = 0, showMode = 0, showBit = 0;
     r.bTouchEnabled = touchEnabled;
-    in >> r.addrTouch >> touchBit >> r.nTouchLevel;
-    in >> r.bNoticeEnabled >> noticeBit >> r.addrNotice;
-    in >> r.bShowEnabled >> showMode >> r.addrShow >> showBit >> r.nShowLevel;
+    in >> r.addrTouch;
+    FieldRun::read(in, touchBit, r.nTouchLevel, r.bNoticeEnabled, noticeBit);
+    in >> r.addrNotice;
+    FieldRun::read(in, r.bShowEnabled, showMode);
+    in >> r.addrShow;
+    FieldRun::read(in, showBit, r.nShowLevel);
     if (in.status() != QDataStream::Ok)
         return;
     if (isMode(touchMode))

@@ -37,6 +37,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "core/memoryreader.h"
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -87,6 +89,28 @@ LoadResult loadLogged(const QByteArray &bytes, int code)
     r.item.reset(ItemStream::readItem(in, code));
     r.reads = buffer.reads;
     r.ok = r.item && in.status() == QDataStream::Ok && buffer.atEnd();
+    return r;
+}
+
+// The same stream read as an open reads it: through its in-memory device, which takes runs of
+// fixed-size fields at once.
+struct OpenRead
+{
+    std::unique_ptr<QGraphicsItem> item;
+    QDataStream::Status status = QDataStream::Ok;
+    qint64 pos = 0;
+};
+
+OpenRead loadAsOpened(const QByteArray &bytes, int code)
+{
+    OpenRead r;
+    MemoryReader device(bytes);
+    device.open(QIODevice::ReadOnly);
+    QDataStream in(&device);
+    pinStreamVersion(in);
+    r.item.reset(ItemStream::readItem(in, code));
+    r.status = in.status();
+    r.pos = device.pos();
     return r;
 }
 
@@ -392,6 +416,23 @@ void TestStreamFields::everyFieldKeepsItsOwnValue()
     LoadResult twice = loadLogged(first, c.code);
     QVERIFY(twice.ok);
     QCOMPARE(written(twice.item.get()), first);
+
+    // An open reads the same fields, whole and cut short at every byte, as field by field.
+    for (int cut = int(current.size()); cut >= 0; --cut) {
+        const QByteArray part = current.left(cut);
+        FieldLogBuffer buffer;
+        buffer.setData(part);
+        buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        QDataStream in(&buffer);
+        pinStreamVersion(in);
+        std::unique_ptr<QGraphicsItem> byField(ItemStream::readItem(in, c.code));
+        const OpenRead opened = loadAsOpened(part, c.code);
+        const QByteArray where = QByteArray(c.name) + " cut at " + QByteArray::number(cut);
+        QVERIFY2(opened.status == in.status() && opened.pos == buffer.pos(), where.constData());
+        QVERIFY2(bool(opened.item) == bool(byField), where.constData());
+        if (byField)
+            QVERIFY2(written(opened.item.get()) == written(byField.get()), where.constData());
+    }
 }
 
 VTL_TEST_MAIN(TestStreamFields)

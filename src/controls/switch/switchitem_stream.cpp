@@ -1,6 +1,7 @@
 // The switch's stream: the control base block, then the switch's own fields, some of them
 // only above the project-file version that added them.
 #include "controls/switch/switchitem.h"
+#include "core/fieldrun.h"
 
 #include <QDataStream>
 
@@ -102,7 +103,8 @@ void SwitchItem::load(QDataStream &in)
     nOperationType = type;
     switch (type) {
     case 0:
-        in >> bitOp.addrWrite >> bitOp.nOperation >> bitOp.bReservedA >> bitOp.bReservedB >> bitOp.nReservedC;
+        in >> bitOp.addrWrite;
+        FieldRun::read(in, bitOp.nOperation, bitOp.bReservedA, bitOp.bReservedB, bitOp.nReservedC);
         break;
     case 1:
         in >> wordOp.addrWrite >> wordOp.nDataType >> wordOp.nOperation >> wordOp.dConstant >> wordOp.bReservedA
@@ -137,9 +139,11 @@ void SwitchItem::load(QDataStream &in)
     }
     default: break;
     }
-    in >> bSpareA >> bUseMacro >> sMacroName >> sMacroEntry >> bSpareB >> sSpareMacro;
-    in >> monitor.addrMonitor >> monitor.bWordAddress >> monitor.nBitIndex >> monitor.bSameAsOperation
-        >> monitor.nStateCount >> monitor.nDataType >> monitor.nMode;
+    FieldRun::read(in, bSpareA, bUseMacro);
+    in >> sMacroName >> sMacroEntry >> bSpareB >> sSpareMacro;
+    in >> monitor.addrMonitor;
+    FieldRun::read(in, monitor.bWordAddress, monitor.nBitIndex, monitor.bSameAsOperation, monitor.nStateCount,
+                   monitor.nDataType, monitor.nMode);
     qint32 count = 0;
     if (in.status() != QDataStream::Ok || !stateCountFits(in, monitor.nStateCount) || !readStates(in, &count, 8))
         return;
@@ -149,7 +153,7 @@ void SwitchItem::load(QDataStream &in)
         in >> value;
         monitor.customValues.append(value);
     }
-    in >> monitor.nReservedA >> nCurrentState >> nSpare;
+    FieldRun::read(in, monitor.nReservedA, nCurrentState, nSpare);
 
     if (!readStates(in, &count, 4))
         return;
@@ -161,7 +165,10 @@ void SwitchItem::load(QDataStream &in)
         QVector<StateText> state;
         for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
             StateText e;
-            in >> e.color >> e.sFontFamily >> e.nStyle >> e.nPixelSize >> e.sText;
+            FieldRun::read(in, e.color);
+            in >> e.sFontFamily;
+            FieldRun::read(in, e.nStyle, e.nPixelSize);
+            in >> e.sText;
             state.append(e);
         }
         readTexts.append(state);
@@ -171,7 +178,8 @@ void SwitchItem::load(QDataStream &in)
     QVector<StatePicture> readPictures;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         StatePicture p;
-        in >> p.nKind >> p.sPath >> p.nFlicker >> p.nAlpha >> p.backColor;
+        in >> p.nKind >> p.sPath;
+        FieldRun::read(in, p.nFlicker, p.nAlpha, p.backColor);
         p.sPath = resolvePicturePath(p.sPath, p.nKind);
         readPictures.append(p);
     }
@@ -182,7 +190,7 @@ void SwitchItem::load(QDataStream &in)
     if (v > 102)
         in >> b3DEffect;
     if (v > 111)
-        in >> nCurrentLanguage >> nLanguageCount;
+        FieldRun::read(in, nCurrentLanguage, nLanguageCount);
     if (v > 112)
         in >> bCloudUpload;
     if (ControlContext::of(this).loadedVersion() <= 111) {

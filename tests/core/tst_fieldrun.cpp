@@ -1,0 +1,177 @@
+// Runs of fixed-size fields read at once from the open's device: the same values, status and
+// position as the stream's own operators, for every field type, byte order, precision and
+// version, every colour spec, and runs cut at every byte; on other devices field by field.
+#include "core/fieldrun.h"
+#include "common/testmain.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+class TestFieldRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsAsTheStreamDoes_data();
+    void readsAsTheStreamDoes();
+    void otherDevicesAreReadFieldByField();
+};
+
+namespace {
+
+struct Fields
+{
+    bool b = false;
+    qint8 i8 = 0;
+    quint8 u8 = 0;
+    qint16 i16 = 0;
+    quint16 u16 = 0;
+    qint32 i32 = 0;
+    quint32 u32 = 0;
+    qint64 i64 = 0;
+    quint64 u64 = 0;
+    double d = 0;
+    QPointF point;
+    QRectF rect;
+    QColor first, second;
+};
+
+bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+bool same(const Fields &a, const Fields &b)
+{
+    return a.b == b.b && a.i8 == b.i8 && a.u8 == b.u8 && a.i16 == b.i16 && a.u16 == b.u16 && a.i32 == b.i32
+        && a.u32 == b.u32 && a.i64 == b.i64 && a.u64 == b.u64 && sameBits(a.d, b.d)
+        && sameBits(a.point.x(), b.point.x()) && sameBits(a.point.y(), b.point.y())
+        && sameBits(a.rect.x(), b.rect.x()) && sameBits(a.rect.y(), b.rect.y())
+        && sameBits(a.rect.width(), b.rect.width()) && sameBits(a.rect.height(), b.rect.height())
+        && a.first == b.first && a.first.spec() == b.first.spec() && a.second == b.second
+        && a.second.spec() == b.second.spec();
+}
+
+void setUp(QDataStream &s, int version, QDataStream::ByteOrder order, QDataStream::FloatingPointPrecision precision)
+{
+    s.setVersion(version);
+    s.setByteOrder(order);
+    s.setFloatingPointPrecision(precision);
+}
+
+} // namespace
+
+void TestFieldRun::readsAsTheStreamDoes_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QColor>("first");
+    QTest::addColumn<QColor>("second");
+    const int big = QDataStream::BigEndian, little = QDataStream::LittleEndian;
+    const int dbl = QDataStream::DoublePrecision, sgl = QDataStream::SinglePrecision;
+    const QColor rgb = QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xdef0);
+    QTest::newRow("project streams, rgb") << int(QDataStream::Qt_4_6) << big << dbl << rgb << QColor(10, 20, 30);
+    QTest::newRow("little endian") << int(QDataStream::Qt_4_6) << little << dbl << rgb << QColor(Qt::red);
+    QTest::newRow("hsv and cmyk") << int(QDataStream::Qt_4_6) << big << dbl << QColor::fromHsv(359, 12, 200, 7)
+                                  << QColor::fromCmyk(1, 2, 3, 4, 5);
+    QTest::newRow("hsl and extended") << int(QDataStream::Qt_6_0) << big << dbl << QColor::fromHsl(17, 40, 90)
+                                      << QColor::fromRgbF(1.5f, -0.25f, 0.5f);
+    QTest::newRow("invalid colour") << int(QDataStream::Qt_4_6) << big << dbl << QColor() << rgb;
+    QTest::newRow("single precision") << int(QDataStream::Qt_4_6) << big << sgl << rgb << QColor(1, 2, 3);
+    QTest::newRow("version 6 colours") << int(QDataStream::Qt_3_3) << big << dbl << QColor(9, 8, 7) << rgb;
+}
+
+void TestFieldRun::readsAsTheStreamDoes()
+{
+    QFETCH(int, version);
+    QFETCH(int, order);
+    QFETCH(int, precision);
+    QFETCH(QColor, first);
+    QFETCH(QColor, second);
+    const auto byteOrder = QDataStream::ByteOrder(order);
+    const auto fp = QDataStream::FloatingPointPrecision(precision);
+
+    QByteArray bytes;
+    int colourAt = 0;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        setUp(out, version, byteOrder, fp);
+        out << true << qint8(-5) << quint8(250) << qint16(-12345) << quint16(54321) << qint32(-123456789)
+            << quint32(3456789012u) << qint64(-1234567890123456789LL) << quint64(12345678901234567890ULL)
+            << std::numeric_limits<double>::quiet_NaN() << QPointF(-0.0, 1e300) << QRectF(1.5, -2.25, 1e-300, 7);
+        colourAt = int(bytes.size());
+        out << first << second;
+        out << qint32(77);   // what follows the run
+    }
+    // A stored boolean other than 1 and an rgb colour with a pad are read as the stream reads them.
+    QByteArray odd = bytes;
+    odd[0] = char(2);
+    if (version >= QDataStream::Qt_4_0)
+        odd[colourAt + 10] = char(1);
+
+    for (const QByteArray &source : {bytes, odd}) {
+        for (int cut = 0; cut <= source.size(); ++cut) {
+            const QByteArray part = source.left(cut);
+            Fields theirs, ours;
+            QDataStream a(part);
+            setUp(a, version, byteOrder, fp);
+            a >> theirs.b >> theirs.i8 >> theirs.u8 >> theirs.i16 >> theirs.u16 >> theirs.i32 >> theirs.u32
+                >> theirs.i64 >> theirs.u64 >> theirs.d >> theirs.point >> theirs.rect >> theirs.first >> theirs.second;
+            MemoryReader device(part);
+            device.open(QIODevice::ReadOnly);
+            QDataStream b(&device);
+            setUp(b, version, byteOrder, fp);
+            FieldRun::read(b, ours.b, ours.i8, ours.u8, ours.i16, ours.u16, ours.i32, ours.u32, ours.i64, ours.u64,
+                           ours.d, ours.point, ours.rect, ours.first, ours.second);
+            const QByteArray where = QByteArray("cut at ") + QByteArray::number(cut);
+            QVERIFY2(same(ours, theirs), where.constData());
+            QCOMPARE(b.status(), a.status());
+            QCOMPARE(device.pos(), a.device()->pos());
+            if (cut == source.size()) {
+                qint32 next = 0;
+                b >> next;
+                QCOMPARE(next, 77);
+            }
+        }
+    }
+}
+
+// A device that counts the reads it is asked for.
+class CountingBuffer : public QBuffer
+{
+public:
+    int reads = 0;
+
+protected:
+    qint64 readData(char *data, qint64 size) override
+    {
+        ++reads;
+        return QBuffer::readData(data, size);
+    }
+};
+
+void TestFieldRun::otherDevicesAreReadFieldByField()
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << qint32(1) << true << 2.5 << QPointF(3, 4);
+    }
+    CountingBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    QDataStream in(&device);
+    qint32 n = 0;
+    bool b = false;
+    double d = 0;
+    QPointF p;
+    FieldRun::read(in, n, b, d, p);
+    QCOMPARE(device.reads, 5);
+    QCOMPARE(n, 1);
+    QCOMPARE(p, QPointF(3, 4));
+    QCOMPARE(in.status(), QDataStream::Ok);
+}
+
+VTL_TEST_MAIN(TestFieldRun)
+#include "tst_fieldrun.moc"
