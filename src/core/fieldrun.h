@@ -4,6 +4,8 @@
 #include <QDataStream>
 #include <QPointF>
 #include <QRectF>
+#include <QString>
+#include <QSysInfo>
 #include <QtEndian>
 
 #include <cstring>
@@ -12,7 +14,8 @@
 
 #include "core/memoryreader.h"
 
-// Fields of fixed size that follow one another in a stream, read with one call of its device:
+// Fields of fixed size that follow one another in a stream, read with one call of its device
+// (a text may end a run: its length is read with the run, its characters after it):
 // QDataStream asks its device once for every field, and an open of millions of small fields
 // spends more on those calls than on the fields. FieldRun::read(in, a, b, c) gives the values,
 // the status and the position that `in >> a >> b >> c` gives, a run cut short included. Only a
@@ -35,6 +38,7 @@ template <> struct Size<double> { static constexpr int value = 8; };
 template <> struct Size<QPointF> { static constexpr int value = 16; };
 template <> struct Size<QRectF> { static constexpr int value = 32; };
 template <> struct Size<QColor> { static constexpr int value = 11; };   // spec, alpha, r, g, b, pad
+template <> struct Size<QString> { static constexpr int value = 4; };   // its length; the characters follow
 
 namespace detail {
 
@@ -42,6 +46,8 @@ struct Bytes
 {
     const char *at;
     bool bigEndian;
+    QString *text = nullptr;   // a text ending the run, and the length of its characters in bytes
+    quint32 textBytes = 0;
     template <typename T> T integer()
     {
         T v;
@@ -91,6 +97,60 @@ inline void decode(Bytes &b, QColor &v, const QDataStream &in)
     own >> v;
 }
 
+inline void decode(Bytes &b, QString &v, const QDataStream &)
+{
+    b.text = &v;
+    b.textBytes = b.integer<quint32>();
+}
+
+// A text's characters after its length, as the stream reads them: all ones is the null text,
+// 0 the empty one, an odd count damage; the characters come in steps of a million, so a
+// damaged length takes no more memory than the bytes that are there.
+inline void readText(QDataStream &in, QString &text, quint32 bytes)
+{
+    if (bytes == 0xffffffffu) {
+        text = QString();
+        return;
+    }
+    if (bytes == 0) {
+        text = QString(QLatin1String(""));
+        return;
+    }
+    if (bytes & 1) {
+        text = QString();
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    const quint32 length = bytes / 2;
+    constexpr quint32 step = 1024 * 1024;
+    for (quint32 have = 0; have < length;) {
+        const quint32 block = qMin(step, length - have);
+        text.resize(qsizetype(have + block));
+        char *into = reinterpret_cast<char *>(text.data()) + qsizetype(have) * 2;
+        if (in.readRawData(into, int(block * 2)) != int(block * 2)) {
+            text = QString();
+            in.setStatus(QDataStream::ReadPastEnd);
+            return;
+        }
+        have += block;
+    }
+    if ((in.byteOrder() == QDataStream::BigEndian) != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+        quint16 *c = reinterpret_cast<quint16 *>(text.data());
+        for (quint32 i = 0; i < length; ++i)
+            c[i] = qbswap(c[i]);
+    }
+}
+
+template <typename... T> constexpr bool textOnlyLast()
+{
+    constexpr bool isText[] = {std::is_same_v<std::remove_cv_t<T>, QString>...};
+    for (std::size_t i = 0; i + 1 < sizeof...(T); ++i) {
+        if (isText[i])
+            return false;
+    }
+    return true;
+}
+
 // Where each field's size is the one above, on the open's device.
 inline bool applies(const QDataStream &in)
 {
@@ -105,6 +165,7 @@ template <typename... T>
 QDataStream &read(QDataStream &in, T &...fields)
 {
     static_assert(sizeof...(T) > 0);
+    static_assert(detail::textOnlyLast<T...>(), "a text ends a run: what follows it comes after its characters");
     constexpr int total = (Size<std::remove_cv_t<T>>::value + ...);
     if (!detail::applies(in))
         return (in >> ... >> fields);
@@ -113,6 +174,8 @@ QDataStream &read(QDataStream &in, T &...fields)
     if (got == total) {
         detail::Bytes b{bytes, in.byteOrder() == QDataStream::BigEndian};
         (detail::decode(b, fields, in), ...);
+        if (b.text)
+            detail::readText(in, *b.text, b.textBytes);
         return in;
     }
     // Cut short: the fields take what the stream's own reads would have given them.

@@ -28,9 +28,8 @@ QDataStream &operator<<(QDataStream &stream, const PlcAddress &a)
 QDataStream &operator>>(QDataStream &stream, PlcAddress &a)
 {
     stream >> a.sShowAddr;
-    FieldRun::read(stream, a.nConnect, a.nRegIndex, a.cNumBase);
-    stream >> a.sAddrNum >> a.sRegName;
-    FieldRun::read(stream, a.bWordAddr, a.nLength);
-    stream >> a.sConnectName;
+    FieldRun::read(stream, a.nConnect, a.nRegIndex, a.cNumBase, a.sAddrNum);
+    stream >> a.sRegName;
+    FieldRun::read(stream, a.bWordAddr, a.nLength, a.sConnectName);
     return stream;
 }

@@ -154,7 +154,7 @@ void QItemGroup::load(QDataStream &stream)
     qint32 groupKind = 0, id = 0;
     QString name;
     if (stream.status() == QDataStream::Ok) {
-        stream >> groupKind >> name;
+        FieldRun::read(stream, groupKind, name);
         if (groupKind == KIND_GROUP || groupKind == KIND_RECT_GROUP) {
             qint32 x = 0, y = 0, w = 0, h = 0;
             FieldRun::read(stream, x, y, w, h, id);

@@ -124,8 +124,7 @@ QDataStream &operator>>(QDataStream &stream, QRectItem *item)
     QString name;
     QStringList addresses;
     FieldRun::read(stream, topLeft, bottomRight, penColor, penWidth, item->m_backColor, item->m_frontColor, pattern,
-                   pos, lineType, visible);
-    stream >> name;
+                   pos, lineType, visible, name);
     FieldRun::read(stream, join, kind);
     stream >> bounded(addresses) >> id;
     using namespace StreamGeometry;

@@ -399,12 +399,11 @@ QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
     QStringList addresses;
     double z = 0;
     QFont font;
-    FieldRun::read(stream, item->m_rect);
-    stream >> item->m_text >> font;
+    FieldRun::read(stream, item->m_rect, item->m_text);
+    stream >> font;
     item->m_font = loadedFont(font);
     FieldRun::read(stream, item->m_textColor, item->m_backColor, item->m_frontColor, align, pattern,
-                   item->m_frameVisible, item->m_frameColor, interval);
-    stream >> name;
+                   item->m_frameVisible, item->m_frameColor, interval, name);
     FieldRun::read(stream, extra, pos, visible, kind);
     stream >> bounded(addresses);
     FieldRun::read(stream, item->m_fitSize, z);

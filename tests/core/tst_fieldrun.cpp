@@ -1,6 +1,7 @@
 // Runs of fixed-size fields read at once from the open's device: the same values, status and
 // position as the stream's own operators, for every field type, byte order, precision and
-// version, every colour spec, and runs cut at every byte; on other devices field by field.
+// version, every colour spec, a null, empty, short and damaged text ending the run, and runs
+// cut at every byte; on other devices field by field.
 #include "core/fieldrun.h"
 #include "common/testmain.h"
 
@@ -37,6 +38,7 @@ struct Fields
     QPointF point;
     QRectF rect;
     QColor first, second;
+    QString text;
 };
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -49,7 +51,7 @@ bool same(const Fields &a, const Fields &b)
         && sameBits(a.rect.x(), b.rect.x()) && sameBits(a.rect.y(), b.rect.y())
         && sameBits(a.rect.width(), b.rect.width()) && sameBits(a.rect.height(), b.rect.height())
         && a.first == b.first && a.first.spec() == b.first.spec() && a.second == b.second
-        && a.second.spec() == b.second.spec();
+        && a.second.spec() == b.second.spec() && a.text == b.text && a.text.isNull() == b.text.isNull();
 }
 
 void setUp(QDataStream &s, int version, QDataStream::ByteOrder order, QDataStream::FloatingPointPrecision precision)
@@ -68,18 +70,23 @@ void TestFieldRun::readsAsTheStreamDoes_data()
     QTest::addColumn<int>("precision");
     QTest::addColumn<QColor>("first");
     QTest::addColumn<QColor>("second");
+    QTest::addColumn<QString>("text");
     const int big = QDataStream::BigEndian, little = QDataStream::LittleEndian;
     const int dbl = QDataStream::DoublePrecision, sgl = QDataStream::SinglePrecision;
     const QColor rgb = QColor::fromRgba64(0x1234, 0x5678, 0x9abc, 0xdef0);
-    QTest::newRow("project streams, rgb") << int(QDataStream::Qt_4_6) << big << dbl << rgb << QColor(10, 20, 30);
-    QTest::newRow("little endian") << int(QDataStream::Qt_4_6) << little << dbl << rgb << QColor(Qt::red);
+    QTest::newRow("project streams, rgb") << int(QDataStream::Qt_4_6) << big << dbl << rgb << QColor(10, 20, 30)
+                                          << QStringLiteral("Gr\u00fc\u00dfe, \u753b\u9762");
+    QTest::newRow("little endian") << int(QDataStream::Qt_4_6) << little << dbl << rgb << QColor(Qt::red)
+                                   << QStringLiteral("LW100");
     QTest::newRow("hsv and cmyk") << int(QDataStream::Qt_4_6) << big << dbl << QColor::fromHsv(359, 12, 200, 7)
-                                  << QColor::fromCmyk(1, 2, 3, 4, 5);
+                                  << QColor::fromCmyk(1, 2, 3, 4, 5) << QString();
     QTest::newRow("hsl and extended") << int(QDataStream::Qt_6_0) << big << dbl << QColor::fromHsl(17, 40, 90)
-                                      << QColor::fromRgbF(1.5f, -0.25f, 0.5f);
-    QTest::newRow("invalid colour") << int(QDataStream::Qt_4_6) << big << dbl << QColor() << rgb;
-    QTest::newRow("single precision") << int(QDataStream::Qt_4_6) << big << sgl << rgb << QColor(1, 2, 3);
-    QTest::newRow("version 6 colours") << int(QDataStream::Qt_3_3) << big << dbl << QColor(9, 8, 7) << rgb;
+                                      << QColor::fromRgbF(1.5f, -0.25f, 0.5f) << QStringLiteral("");
+    QTest::newRow("invalid colour") << int(QDataStream::Qt_4_6) << big << dbl << QColor() << rgb << QStringLiteral("x");
+    QTest::newRow("single precision") << int(QDataStream::Qt_4_6) << big << sgl << rgb << QColor(1, 2, 3)
+                                      << QStringLiteral("ab");
+    QTest::newRow("version 6 colours") << int(QDataStream::Qt_3_3) << big << dbl << QColor(9, 8, 7) << rgb
+                                       << QStringLiteral("LB0");
 }
 
 void TestFieldRun::readsAsTheStreamDoes()
@@ -89,11 +96,12 @@ void TestFieldRun::readsAsTheStreamDoes()
     QFETCH(int, precision);
     QFETCH(QColor, first);
     QFETCH(QColor, second);
+    QFETCH(QString, text);
     const auto byteOrder = QDataStream::ByteOrder(order);
     const auto fp = QDataStream::FloatingPointPrecision(precision);
 
     QByteArray bytes;
-    int colourAt = 0;
+    int colourAt = 0, textAt = 0;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         setUp(out, version, byteOrder, fp);
@@ -102,6 +110,8 @@ void TestFieldRun::readsAsTheStreamDoes()
             << std::numeric_limits<double>::quiet_NaN() << QPointF(-0.0, 1e300) << QRectF(1.5, -2.25, 1e-300, 7);
         colourAt = int(bytes.size());
         out << first << second;
+        textAt = int(bytes.size());
+        out << text;
         out << qint32(77);   // what follows the run
     }
     // A stored boolean other than 1 and an rgb colour with a pad are read as the stream reads them.
@@ -109,26 +119,30 @@ void TestFieldRun::readsAsTheStreamDoes()
     odd[0] = char(2);
     if (version >= QDataStream::Qt_4_0)
         odd[colourAt + 10] = char(1);
+    // A text of an odd byte count is damage.
+    QByteArray oddText = bytes;
+    oddText[textAt + 3] = char(oddText[textAt + 3] | 1);
 
-    for (const QByteArray &source : {bytes, odd}) {
+    for (const QByteArray &source : {bytes, odd, oddText}) {
         for (int cut = 0; cut <= source.size(); ++cut) {
             const QByteArray part = source.left(cut);
             Fields theirs, ours;
             QDataStream a(part);
             setUp(a, version, byteOrder, fp);
             a >> theirs.b >> theirs.i8 >> theirs.u8 >> theirs.i16 >> theirs.u16 >> theirs.i32 >> theirs.u32
-                >> theirs.i64 >> theirs.u64 >> theirs.d >> theirs.point >> theirs.rect >> theirs.first >> theirs.second;
+                >> theirs.i64 >> theirs.u64 >> theirs.d >> theirs.point >> theirs.rect >> theirs.first >> theirs.second
+                >> theirs.text;
             MemoryReader device(part);
             device.open(QIODevice::ReadOnly);
             QDataStream b(&device);
             setUp(b, version, byteOrder, fp);
             FieldRun::read(b, ours.b, ours.i8, ours.u8, ours.i16, ours.u16, ours.i32, ours.u32, ours.i64, ours.u64,
-                           ours.d, ours.point, ours.rect, ours.first, ours.second);
+                           ours.d, ours.point, ours.rect, ours.first, ours.second, ours.text);
             const QByteArray where = QByteArray("cut at ") + QByteArray::number(cut);
             QVERIFY2(same(ours, theirs), where.constData());
             QCOMPARE(b.status(), a.status());
             QCOMPARE(device.pos(), a.device()->pos());
-            if (cut == source.size()) {
+            if (cut == source.size() && source != oddText) {
                 qint32 next = 0;
                 b >> next;
                 QCOMPARE(next, 77);
