@@ -800,6 +800,10 @@ void TestEditorScene::keptTopLevelFollowsEveryChange()
         {"a picture let go in its scene", [&] { control->removeFromGroup(picture); }},
         {"both taken back", [&] { control->addToGroup(part), control->addToGroup(picture); }},
         {"a top-level item made a part by its parent", [&] { r.at(4)->setParentItem(control); }},
+        {"the first kept item made a part", [&] {
+             const QList<QGraphicsItem *> kept = scene.keptTopLevel();
+             kept.first()->setParentItem(kept.first() == control ? kept.last() : control);
+         }},
         {"a part let go by setParentItem", [&] { r.at(4)->setParentItem(nullptr); }},
         {"a drawn item in a plain Qt group", [&] { plain = scene.createItemGroup({r.at(5)}); }},
         {"the drawn item let go of the plain group", [&] { plain->removeFromGroup(r.at(5)); }},
@@ -816,6 +820,14 @@ void TestEditorScene::keptTopLevelFollowsEveryChange()
         }
         return top;
     };
+    // What leaves the list as it was keeps it: a save of an unchanged screen walks no part.
+    const QList<QGraphicsItem *> before = scene.keptTopLevel();
+    r.at(0)->setPos(5, 5);
+    r.at(0)->setZValue(7);
+    part->setVisible(false);
+    part->setPos(1, 1);
+    part->setVisible(true);
+    QVERIFY(scene.keptTopLevel().constData() == before.constData());
     for (const auto &step : steps) {
         (void)scene.keptTopLevel();
         step.second();
