@@ -171,7 +171,7 @@ public:
     // The top-level items but the editor's aids, in no set order: what a save walks. Kept from one
     // call to the next while no item joins or leaves the scene and none of its items lets go
     // of a part (partReleased), so a save walks every part of every control only on a screen
-    // changed since the last. Safe from the thread a save runs on.
+    // changed since the last. The kept list is guarded, so a save on the compile thread may ask.
     QList<QGraphicsItem *> keptTopLevel() const;
     void partReleased() override { partReleases.fetch_add(1, std::memory_order_relaxed); }
     static QGraphicsItem *topAncestor(QGraphicsItem *item);
