@@ -15,8 +15,9 @@ inline void pinStreamVersion(QDataStream &stream)
 // reader takes as a real stretch; Qt 4.6 wrote its default, 100, for it.
 //
 // While a whole project is written (StoredFonts in scope) its texts bring the same few fonts
-// thousands of times, each a copy of one met before: the stored form of the last one is kept,
-// as setting the stretch copies the font's data each time.
+// thousands of times: the stored form of the last one is kept, as setting the stretch copies
+// the font's data each time. A font equal to it (its own copy of the same settings, as each
+// text made in the editor holds) writes the same fields, so it is taken too.
 class StoredFonts
 {
 public:
@@ -37,8 +38,9 @@ private:
 inline QFont storedFont(const QFont &font)
 {
     StoredFonts *const kept = StoredFonts::active;
-    // The same data and the same set attributes: the same font.
-    if (kept && kept->any && font.isCopyOf(kept->seen) && font.resolveMask() == kept->seen.resolveMask())
+    // Equal fonts stream the same (the comparison covers every field a Qt 4.6 stream holds);
+    // the same set attributes keep the stored form the font's own.
+    if (kept && kept->any && font.resolveMask() == kept->seen.resolveMask() && font == kept->seen)
         return kept->stored;
     QFont stored = font;
     if (stored.stretch() == QFont::AnyStretch)

@@ -244,6 +244,32 @@ int VtlDrawScene::topLevelCount() const
     return n;
 }
 
+QList<QGraphicsItem *> VtlDrawScene::keptTopLevel() const
+{
+    // A scene without an index hands over the very list it keeps (unsortedItems): while this
+    // one holds it too, whatever Qt changes in it (an item added, removed or deleted) gives
+    // Qt a list of its own, and the two differ.
+    const QList<QGraphicsItem *> all = unsortedItems();
+    const QMutexLocker lock(&keptTopMutex);
+    const quint64 releases = partReleases.load(std::memory_order_relaxed);
+    bool valid = keptTopValid && releases == keptTopReleases && all.constData() == keptTopFrom.constData()
+                 && all.size() == keptTopFrom.size();
+    // A kept item put into a group since: the top-level items alone are asked.
+    for (qsizetype i = 0; valid && i < keptTop.size(); ++i)
+        valid = !keptTop.at(i)->parentItem();
+    if (valid)
+        return keptTop;
+    keptTop.clear();
+    for (QGraphicsItem *item : all) {
+        if (!item->parentItem() && !VtlDrawItemBase::isEditorAid(item))
+            keptTop << item;
+    }
+    keptTopFrom = all;
+    keptTopReleases = releases;
+    keptTopValid = true;
+    return keptTop;
+}
+
 QGraphicsItem *VtlDrawScene::topAncestor(QGraphicsItem *item)
 {
     while (item && item->parentItem())

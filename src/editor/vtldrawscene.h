@@ -5,12 +5,14 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QMutex>
 #include <QPainterPath>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QVector>
+#include <atomic>
 
 #include "core/controlcontext.h"
 #include "core/msgtype.h"
@@ -33,7 +35,7 @@ struct VtlSnapBox
 // The scene of one screen, window or custom keyboard: its items in z order with their
 // handles and lock pictures, its background, and the gesture state that the scene's pointer
 // handlers share with the drawing tools (docs/screen-editor.md).
-class VtlDrawScene : public QGraphicsScene, public ControlContextSource
+class VtlDrawScene : public QGraphicsScene, public ControlContextSource, public TopLevelKeeper
 {
     Q_OBJECT
 public:
@@ -166,6 +168,12 @@ public:
     void selectionChangedQuietly() { selectionDirty = true; }
     // topLevelItems().size(), without sorting them.
     int topLevelCount() const;
+    // The top-level items but the editor's aids, in no set order: what a save walks. Kept from one
+    // call to the next while no item joins or leaves the scene and none of its items lets go
+    // of a part (partReleased), so a save walks every part of every control only on a screen
+    // changed since the last. The kept list is guarded, so a save on the compile thread may ask.
+    QList<QGraphicsItem *> keptTopLevel() const;
+    void partReleased() override { partReleases.fetch_add(1, std::memory_order_relaxed); }
     static QGraphicsItem *topAncestor(QGraphicsItem *item);
     // The mix-in part of the item types that carry one; null for every other item.
     static VtlDrawItemBase *drawBase(QGraphicsItem *item);
@@ -273,6 +281,14 @@ private:
     quint64 joinCount = 0;
     mutable QList<QGraphicsItem *> cachedSelection;
     mutable bool selectionDirty = true;
+    // keptTopLevel's list, the scene's list of items it was taken from (held, so any change
+    // Qt makes to that list gives a new one) and the count of released parts then.
+    mutable QMutex keptTopMutex;
+    mutable QList<QGraphicsItem *> keptTop;
+    mutable QList<QGraphicsItem *> keptTopFrom;
+    mutable quint64 keptTopReleases = 0;
+    mutable bool keptTopValid = false;
+    std::atomic<quint64> partReleases{0};
     bool statusRefreshPosted = false;
 
     void compositePartHit();

@@ -100,10 +100,11 @@ QGraphicsItem *readShape(QDataStream &in, bool part)
     return item;
 }
 
+// The casts of a save ask the same few classes thousands of times: classCast keeps each answer.
 template <class T>
 bool writeShape(QDataStream &out, QGraphicsItem *item)
 {
-    T *shape = dynamic_cast<T *>(item);
+    T *shape = classCast<T>(item);
     if (!shape)
         return false;
     out << shape;
@@ -116,7 +117,7 @@ bool writeShapeByType(QDataStream *out, QGraphicsItem *item)
 {
     auto w = [out, item](auto *tag) -> bool {
         using T = std::remove_pointer_t<decltype(tag)>;
-        return out ? writeShape<T>(*out, item) : dynamic_cast<T *>(item) != nullptr;
+        return out ? writeShape<T>(*out, item) : classCast<T>(item) != nullptr;
     };
     switch (item->type()) {
     case RectCode: return w((QRectItem *)nullptr);
@@ -211,7 +212,7 @@ bool readCount(QDataStream &in, qint32 *count, int minRecordSize)
 int recordCode(QGraphicsItem *item)
 {
     if (item->type() == GroupCode) {
-        if (auto *group = dynamic_cast<QItemGroup *>(item))
+        if (auto *group = classCast<QItemGroup>(item))
             return group->kind();
     }
     return item->type();
@@ -220,7 +221,7 @@ int recordCode(QGraphicsItem *item)
 void writeItem(QDataStream &out, QGraphicsItem *item)
 {
     if (item->type() == GroupCode) {
-        if (auto *group = dynamic_cast<QItemGroup *>(item))
+        if (auto *group = classCast<QItemGroup>(item))
             group->save(out);
         return;
     }
@@ -231,8 +232,8 @@ void writeItem(QDataStream &out, QGraphicsItem *item)
 bool isStreamable(QGraphicsItem *item)
 {
     switch (item->type()) {
-    case SvgCode: return dynamic_cast<VectorPicture *>(item) != nullptr;
-    case GroupCode: return dynamic_cast<QItemGroup *>(item) != nullptr;
+    case SvgCode: return classCast<VectorPicture>(item) != nullptr;
+    case GroupCode: return classCast<QItemGroup>(item) != nullptr;
     default: return writeShapeByType(nullptr, item);
     }
 }

@@ -65,9 +65,11 @@ void QRectItem::setJoinType(int code)
     setPen(p);
 }
 
-int QRectItem::joinType() const
+int QRectItem::joinType() const { return joinTypeOf(pen()); }
+
+int QRectItem::joinTypeOf(const QPen &pen)
 {
-    switch (pen().joinStyle()) {
+    switch (pen.joinStyle()) {
     case Qt::BevelJoin: return 1;
     case Qt::RoundJoin: return 2;
     default: return 0;
@@ -109,7 +111,7 @@ QDataStream &operator<<(QDataStream &stream, QRectItem *item)
     stream << pen.color() << qint32(pen.width());
     stream << item->m_backColor << item->m_frontColor << qint32(item->m_pattern);
     stream << item->scenePos() << qint32(item->m_lineType) << item->isVisible();
-    stream << item->name() << qint32(item->joinType());
+    stream << item->name() << qint32(QRectItem::joinTypeOf(pen));
     stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item);
     stream << qint32(item->itemId);
     return stream;

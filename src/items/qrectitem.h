@@ -24,6 +24,8 @@ public:
     void setPattern(int code);
     void setJoinType(int code);
     int joinType() const;
+    // joinType() of a pen at hand: a save takes each rectangle's pen once.
+    static int joinTypeOf(const QPen &pen);
 
     void setRect(const QRectF &outer);
 

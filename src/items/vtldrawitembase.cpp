@@ -381,6 +381,11 @@ void VtlDrawItemBase::followSceneChange(QGraphicsItem *self, QGraphicsItem::Grap
 {
     if (change == QGraphicsItem::ItemSceneChange && value.value<QGraphicsScene *>() != self->scene())
         detachTrackers();
+    if (change == QGraphicsItem::ItemChildRemovedChange
+        || (change == QGraphicsItem::ItemParentHasChanged && !value.value<QGraphicsItem *>())) {
+        if (auto *keeper = dynamic_cast<TopLevelKeeper *>(self->scene()))
+            keeper->partReleased();
+    }
     if (!lockIcon)
         return;
     auto *lock = static_cast<VtlDrawLockRect *>(lockIcon);

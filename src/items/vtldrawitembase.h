@@ -16,6 +16,18 @@ class QPainter;
 class QStyleOptionGraphicsItem;
 class VtlDrawItemBase;
 
+// A scene that keeps the list of its top-level items between saves (VtlDrawScene). A part let
+// go of inside its scene joins the top level without joining the scene, the one change the
+// scene cannot see by itself: the item that lets go, or the part, tells it.
+class TopLevelKeeper
+{
+public:
+    virtual void partReleased() = 0;
+
+protected:
+    ~TopLevelKeeper() = default;
+};
+
 // The handle squares of an item, in its order. A square read from the list is where the layer
 // shows it: a move that left the squares shifted (VtlDrawItemBase::shiftTrackers) puts them
 // there first. Counting them moves nothing.

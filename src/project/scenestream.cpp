@@ -186,38 +186,51 @@ bool readBlock(QDataStream &in, VtlDrawScene *scene, bool library, QList<QGraphi
     return true;
 }
 
+// Whether a top-level item goes into the file.
 bool stored(QGraphicsItem *item)
 {
-    // Most of a scene's items are parts of a control: the parent alone rules them out.
-    if (item->parentItem())
-        return false;
     const int type = item->type();
     if (type == kHandleTypeScenestream || type == kLockTypeScenestream || !writtenType(type))
         return false;
     return type == kSvgCodeScenestream || ItemStream::isStreamable(item);
 }
 
+// A top-level item as the block starts its record: what is read of it once, in one pass over
+// the screen's items, rather than item by item as each is written.
+struct StoredItem
+{
+    QGraphicsItem *item;
+    double z;
+    bool movable;
+    bool svg;
+};
+
 // The scene's own items as the file keeps them: topmost first. Sorting every item of the
 // scene (children, handles) costs a save more than writing them; the top-level items alone,
 // by z, come in the same order unless two share a z, when the scene's own order decides.
-QList<QGraphicsItem *> storedItems(VtlDrawScene *scene)
+// The scene keeps its top-level items from one save to the next: most of its items are parts
+// of a control, and a walk over them all to find the few without a parent cost a save as
+// much as the sort.
+QVector<StoredItem> storedItems(VtlDrawScene *scene)
 {
-    QList<QGraphicsItem *> kept;
-    const QList<QGraphicsItem *> all = scene->unsortedItems();
-    kept.reserve(all.size());
-    for (QGraphicsItem *item : all) {
+    QVector<StoredItem> kept;
+    const auto keep = [&kept](QGraphicsItem *item) {
         if (stored(item))
-            kept << item;
-    }
-    std::sort(kept.begin(), kept.end(),
-              [](const QGraphicsItem *a, const QGraphicsItem *b) { return a->zValue() > b->zValue(); });
+            kept.append({item, item->zValue(), bool(item->flags() & QGraphicsItem::ItemIsMovable),
+                         item->type() == kSvgCodeScenestream});
+    };
+    const QList<QGraphicsItem *> top = scene->keptTopLevel();
+    kept.reserve(top.size());
+    for (QGraphicsItem *item : top)
+        keep(item);
+    std::sort(kept.begin(), kept.end(), [](const StoredItem &a, const StoredItem &b) { return a.z > b.z; });
     for (int i = 1; i < kept.size(); ++i) {
-        if (kept.at(i - 1)->zValue() == kept.at(i)->zValue()) {
+        if (kept.at(i - 1).z == kept.at(i).z) {
             kept.clear();
             const QList<QGraphicsItem *> sorted = scene->items();
             for (QGraphicsItem *item : sorted) {
-                if (stored(item))
-                    kept << item;
+                if (!item->parentItem())
+                    keep(item);
             }
             break;
         }
@@ -239,17 +252,17 @@ void writeScene(QDataStream &out, VtlDrawScene *scene)
     out << scene->closeButton << scene->startScreen << qint32(scene->sceneValues[0]) << qint32(scene->sceneValues[1])
         << qint32(scene->sceneValues[2]);
 
-    const QList<QGraphicsItem *> kept = storedItems(scene);
+    const QVector<StoredItem> kept = storedItems(scene);
     out << qint32(kept.size());
-    for (QGraphicsItem *item : qAsConst(kept)) {
-        out << bool(item->flags() & QGraphicsItem::ItemIsMovable);
-        if (item->type() == kSvgCodeScenestream) {
-            out << qint32(kSvgCodeScenestream) << true << double(item->zValue());
+    for (const StoredItem &e : kept) {
+        out << e.movable;
+        if (e.svg) {
+            out << qint32(kSvgCodeScenestream) << true << e.z;
             continue;
         }
-        out << qint32(ItemStream::recordCode(item));
-        ItemStream::writeItem(out, item);
-        out << double(item->zValue());
+        out << qint32(ItemStream::recordCode(e.item));
+        ItemStream::writeItem(out, e.item);
+        out << e.z;
     }
 }
 

@@ -4,10 +4,12 @@
 // with AddressSanitizer, which shows any handle left dangling.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "editor/groupcommand.h"
 #include "editor/scenehost.h"
 #include "editor/vtldrawscene.h"
 #include "editor/vtldrawselecttool.h"
 #include "editor/vtldrawtool.h"
+#include "items/itemstream.h"
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
@@ -18,6 +20,7 @@
 #include "items/vtlitemdata.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include "items/vectorpicture.h"
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
@@ -75,6 +78,7 @@ private slots:
     void zOrderOnAdd();
     void itemsInStackingOrder();
     void keptSelectionFollowsEveryChange();
+    void keptTopLevelFollowsEveryChange();
     void removeTakesHandlesAndLock();
     void padlockFollowsItsItem();
     void hitTestGivesWhatItemAtGives();
@@ -753,6 +757,84 @@ void TestEditorScene::keptSelectionFollowsEveryChange()
     // The press did select its frame with the five rectangles.
     QCOMPARE(framed, 6);
     delete r.at(2);
+}
+
+// The list a save walks, kept from one save to the next, against a walk over every item after
+// each change that could leave it stale.
+void TestEditorScene::keptTopLevelFollowsEveryChange()
+{
+    VtlDrawScene scene;
+    scene.setScreenRect(QRectF(0, 0, 400, 300));
+    QUndoStack stack;
+    QList<QRectItem *> r;
+    for (int i = 0; i < 6; ++i) {
+        r << rectAtEditorscene(QRectF(10 + i * 60, 10, 40, 30));
+        scene.addItemWithZ(r.last(), i + 1);
+    }
+    auto *control = new QItemGroup;
+    auto *part = rectAtEditorscene(QRectF(10, 100, 40, 30));
+    auto *picture = ItemStream::makeSvgItem(QStringLiteral(":/nothing.svg"));
+    control->addToGroup(part);
+    control->addToGroup(picture);
+    scene.addItemWithZ(control, 10);
+    QGraphicsItemGroup *plain = nullptr;
+    const auto select = [&](QList<QGraphicsItem *> items) {
+        scene.clearSelection();
+        for (QGraphicsItem *item : items)
+            item->setSelected(true);
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> steps = {
+        {"one added", [&] { scene.addItemWithZ(rectAtEditorscene(QRectF(0, 200, 20, 20)), 20); }},
+        {"one added by Qt's own addItem", [&] { static_cast<QGraphicsScene &>(scene).addItem(rectAtEditorscene(QRectF(30, 200, 20, 20))); }},
+        {"one locked (its padlock joins)", [&] { select({r.at(5)}); scene.lockSelection(true); }},
+        {"one selected (its handles join)", [&] { select({r.at(4)}); }},
+        {"one taken out", [&] { scene.removeItem(r.at(3)); }},
+        {"one deleted", [&] { delete r.at(2); r[2] = nullptr; }},
+        {"two grouped", [&] { select({r.at(0), r.at(1)}); stack.push(new groupCommand(&scene)); }},
+        {"the group undone", [&] { stack.undo(); }},
+        {"the group redone", [&] { stack.redo(); }},
+        {"ungrouped", [&] { select({r.at(0)->parentItem()}); stack.push(new disgroupCommand(&scene)); }},
+        {"the ungroup undone", [&] { stack.undo(); }},
+        {"the ungroup redone", [&] { stack.redo(); }},
+        {"a part let go in its scene", [&] { control->removeFromGroup(part); }},
+        {"a picture let go in its scene", [&] { control->removeFromGroup(picture); }},
+        {"both taken back", [&] { control->addToGroup(part), control->addToGroup(picture); }},
+        {"a top-level item made a part by its parent", [&] { r.at(4)->setParentItem(control); }},
+        {"the first kept item made a part", [&] {
+             const QList<QGraphicsItem *> kept = scene.keptTopLevel();
+             kept.first()->setParentItem(kept.first() == control ? kept.last() : control);
+         }},
+        {"a part let go by setParentItem", [&] { r.at(4)->setParentItem(nullptr); }},
+        {"a drawn item in a plain Qt group", [&] { plain = scene.createItemGroup({r.at(5)}); }},
+        {"the drawn item let go of the plain group", [&] { plain->removeFromGroup(r.at(5)); }},
+        {"the plain group taken apart", [&] { scene.destroyItemGroup(plain); }},
+        {"a z changed", [&] { r.at(5)->setZValue(-3); }},
+        {"the undo stack emptied", [&] { stack.clear(); }},
+        {"the scene cleared", [&] { scene.clear(); }},
+    };
+    const auto walk = [&scene] {
+        QSet<QGraphicsItem *> top;
+        for (QGraphicsItem *item : scene.unsortedItems()) {
+            if (!item->parentItem() && !VtlDrawItemBase::isEditorAid(item))
+                top << item;
+        }
+        return top;
+    };
+    // What leaves the list as it was keeps it: a save of an unchanged screen walks no part.
+    const QList<QGraphicsItem *> before = scene.keptTopLevel();
+    r.at(0)->setPos(5, 5);
+    r.at(0)->setZValue(7);
+    part->setVisible(false);
+    part->setPos(1, 1);
+    part->setVisible(true);
+    QVERIFY(scene.keptTopLevel().constData() == before.constData());
+    for (const auto &step : steps) {
+        (void)scene.keptTopLevel();
+        step.second();
+        const QList<QGraphicsItem *> kept = scene.keptTopLevel();
+        QVERIFY2(int(kept.size()) == int(walk().size()) && QSet<QGraphicsItem *>(kept.begin(), kept.end()) == walk(),
+                 step.first);
+    }
 }
 
 VTL_TEST_MAIN(TestEditorScene)

@@ -25,6 +25,7 @@
 #include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
+#include "items/itemstream.h"
 #include "items/vtlitemdata.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/projecttree.h"
@@ -33,6 +34,7 @@
 #include "project/projectfile.h"
 #include "project/qfilepassworddlg.h"
 
+#include "items/vectorpicture.h"
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QBuffer>
@@ -76,6 +78,7 @@ private slots:
     void openedControlsHaveDistinctIds();
     void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
     void equalZsKeepTheirStackingThroughSaveAndOpen();
+    void topTwoSharingAZAndATopLevelPicture();
     void anOpenedDropDownListLeavesAPicturePartBehind();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
@@ -777,6 +780,38 @@ void TestProjectFile::equalZsKeepTheirStackingThroughSaveAndOpen()
     Project again;
     QVERIFY(ProjectFile::read(again, fileName()));
     QCOMPARE(stacking(again.sceneList.first()), before);
+}
+
+// The screen's records topmost first when only the two on top share a z (the scene's stacking
+// decides them), and a vector picture on its own, which the block marks present with its z.
+void TestProjectFile::topTwoSharingAZAndATopLevelPicture()
+{
+    Project saved;
+    makeProject(saved);
+    VtlDrawScene *scene = saved.sceneList.first();
+    qDeleteAll(scene->items());
+    for (const auto &shape : QList<QPair<QString, double>>{{"a", 2}, {"b", 2}, {"c", 1}}) {
+        auto *rect = new QRectItem(QRectF(0, 0, 20, 20), nullptr);
+        rect->setData(VtlItemData::Name, shape.first);
+        scene->addItemWithZ(rect, shape.second);
+    }
+    QVERIFY(ProjectFile::write(saved, fileName(), 1));
+    Project opened;
+    QVERIFY(ProjectFile::read(opened, fileName()));
+    QStringList names;
+    for (QGraphicsItem *top : VtlDrawScene::stackedTopLevel(opened.sceneList.first()))
+        names << VtlItemData::name(top);
+    QCOMPARE(names, QStringList({"c", "a", "b"}));
+
+    qDeleteAll(scene->items());
+    VectorPicture *picture = ItemStream::makeSvgItem(QStringLiteral(":/nothing.svg"));
+    picture->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene->addItemWithZ(picture, 4);
+    QByteArray tail;
+    QDataStream out(&tail, QIODevice::WriteOnly);
+    pinStreamVersion(out);
+    out << qint32(1) << true << qint32(VectorPicture::Type) << true << double(4);
+    QVERIFY(sceneBytes(scene).endsWith(tail));
 }
 
 // A drop-down list shows no state pictures: the open drops a picture part a file brought
