@@ -277,6 +277,24 @@ void TestEditorScene::padlockRepaintsWhenItsItemShowsOrHides()
     QVERIFY(lockRepainted());
     item->hide();
     QVERIFY(lockRepainted());
+
+    // A padlock made for a hidden item is repainted when the item shows.
+    QRectItem *hidden = rectAtEditorscene(QRectF(120, 20, 40, 40));
+    scene.addItemWithZ(hidden);
+    hidden->hide();
+    hidden->setFlag(QGraphicsItem::ItemIsMovable, false);
+    hidden->updateLockIcon(hidden->sceneBoundingRect().topLeft(), &scene, true);
+    QVERIFY(hidden->lockIcon);
+    const QRectF hiddenLock = hidden->lockIcon->sceneBoundingRect();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    changed.clear();
+    hidden->show();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(std::any_of(changed.cbegin(), changed.cend(), [&hiddenLock](const QRectF &r) {
+        return r.contains(hiddenLock.center()) && r.width() <= hiddenLock.width() + 2;
+    }));
 }
 
 // The editor's hit test against Qt's itemAt at points over and between items of every form:

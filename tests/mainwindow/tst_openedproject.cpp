@@ -16,6 +16,8 @@
 #include "project/projectactions.h"
 #include "project/projectfile.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/projecthostadapter.h"
+#include "controllers/editor/editoractions.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -75,6 +77,7 @@ private slots:
     void tabsNameEachScreenByItsEntry_data();
     void tabsNameEachScreenByItsEntry();
     void openAfterOpenKeepsTheActionsOnUnlessSeenWithout();
+    void languageRefillSwitchesNoControl();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -334,6 +337,42 @@ void TstOpenedProject::openAfterOpenKeepsTheActionsOnUnlessSeenWithout()
     QVERIFY(offBehindBox);
     QVERIFY(!toolboxBehindBox);
     QVERIFY(!close->isEnabled());
+}
+
+// The language list refilled (an open, a new project) switches no control: an open switches
+// them once its screens are tidied, and afterwards the list switches them as before.
+void TstOpenedProject::languageRefillSwitchesNoControl()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("languages.sm");
+    {
+        MainWindow writer;
+        Project &p = *writer.project;
+        p.systemParams = new SystemParams;
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.systemSettings = new SystemSettings;
+        p.projectInfo = new ProjectInfo;
+        p.projectInfo->sProjectName = QStringLiteral("languages");
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("Main");
+        scene->sceneNumber = QStringLiteral("000");
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        p.addScene(scene);
+        p.noProject = false;
+        QVERIFY(ProjectFile::write(p, file, 1));
+    }
+    MainWindow w;
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QVERIFY(w.editorActions->languageTextsReady);
+    // The switch sets the project's current language; the refill leaves it.
+    w.project->systemParams->nCurrentLanguage = 3;
+    w.projectHost->showLanguages({QStringLiteral("L1"), QStringLiteral("L2")});
+    QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(3));
+    QVERIFY(w.editorActions->languageTextsReady);
+    w.languageCombo->setCurrentIndex(1);
+    QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(1));
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
