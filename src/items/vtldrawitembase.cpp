@@ -395,7 +395,7 @@ void VtlDrawItemBase::followSceneChange(QGraphicsItem *self, QGraphicsItem::Grap
         lock->follow();
         break;
     case QGraphicsItem::ItemVisibleHasChanged:
-        lock->update();
+        lock->followVisibility();
         break;
     default:
         break;

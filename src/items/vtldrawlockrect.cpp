@@ -23,6 +23,7 @@ VtlDrawLockRect::VtlDrawLockRect(VtlDrawItemBase *owner, QGraphicsItem *ownerIte
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
     setZValue(10000);
+    drawnShown = ownerItem && ownerItem->isVisible();
     follow();
 }
 
@@ -43,13 +44,7 @@ void VtlDrawLockRect::follow()
 {
     if (!ownerItem)
         return;
-    QGraphicsScene *target = ownerItem->scene();
-    if (scene() != target) {
-        if (scene())
-            scene()->removeItem(this);
-        if (target)
-            target->addItem(this);
-    }
+    // Placed before it changes scene: a move in a scene is a repaint there, outside none.
     // Drawn as a child would be: at the local point, through the item's own transform.
     const QTransform t = ownerItem->sceneTransform();
     const QTransform linear(t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), 0, 0, t.m33());
@@ -58,6 +53,22 @@ void VtlDrawLockRect::follow()
     const QPointF at = t.map(local);
     if (pos() != at)
         setPos(at);
+    QGraphicsScene *target = ownerItem->scene();
+    if (scene() != target) {
+        if (scene())
+            scene()->removeItem(this);
+        if (target)
+            target->addItem(this);
+    }
+}
+
+void VtlDrawLockRect::followVisibility()
+{
+    const bool shown = ownerItem && ownerItem->isVisible();
+    if (shown == drawnShown)
+        return;
+    drawnShown = shown;
+    update();
 }
 
 void VtlDrawLockRect::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)

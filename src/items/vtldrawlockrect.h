@@ -27,6 +27,10 @@ public:
     void follow();
     // The item is being deleted.
     void release() { owner = nullptr; ownerItem = nullptr; }
+    // The item's visibility was told: repainted only when it changed. A scene's first polish
+    // tells every item that it is visible, and a repaint for each padlock of a project read
+    // was a dirty region each in scenes nobody sees.
+    void followVisibility();
 
     static QPixmap sharedPicture();
 
@@ -34,4 +38,5 @@ private:
     VtlDrawItemBase *owner;
     QGraphicsItem *ownerItem;
     QPointF local;
+    bool drawnShown = true;
 };

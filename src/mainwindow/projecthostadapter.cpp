@@ -11,6 +11,8 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "editor/vtldrawscene.h"
 #include "mainwindow/mainwindow.h"
 #include "plc/plclinks.h"
@@ -160,11 +162,17 @@ void ProjectHostAdapter::clearLanguages() { w->languageCombo->clear(); }
 
 void ProjectHostAdapter::showLanguages(const QVector<QString> &names)
 {
+    // The refill makes the first entry current, which would switch every control of the
+    // project: an open switches them once, when its screens are tidied (applyLanguage), and
+    // a new project has none yet. After an earlier open the texts were ready, so an open
+    // walked every control twice.
+    const bool ready = std::exchange(w->editorActions->languageTextsReady, false);
     w->languageCombo->clear();
     for (const QString &name : names)
         w->languageCombo->addItem(name);
     w->languageCombo->setEnabled(true);
     w->languageCombo->setCurrentIndex(0);
+    w->editorActions->languageTextsReady = ready;
 }
 
 void ProjectHostAdapter::setLanguagesEnabled(bool on) { w->languageCombo->setEnabled(on); }

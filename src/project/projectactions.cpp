@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QTimer>
 #include <QUndoStack>
+#include <QWidget>
 
 #include "core/apppaths.h"
 #include "core/lastfolder.h"
@@ -56,6 +57,13 @@ bool ProjectActions::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Paint)
         paintedSincePass = true;
+    // A box or a dialog of the read (a password, an error) shows the frame behind it: with
+    // no project open, as before the read.
+    if (actionsOffPending && event->type() == QEvent::Show && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->isWindow()) {
+        actionsOffPending = false;
+        host.enableProjectActions();
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -304,7 +312,10 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     if (!project.noProject) {
         project.noProject = true;
         treeIsActive = false;
-        host.enableProjectActions();
+        // The actions go off only when the frame is seen without a project: a box of the read
+        // or a read that failed. Off and on again within one pass of the event loop, they
+        // repainted every toolbar button and the toolbox (nearly the whole window).
+        actionsOffPending = true;
         retireScenes();
         host.resetScreenTree();
         host.clearLanguages();
@@ -321,7 +332,14 @@ void ProjectActions::createopenprodlg(const QString &fileName)
 
     if (QFileInfo(path).isFile())
         host.resetPictureFolder();
-    if (!ProjectFile::read(project, path, host.dialogParent())) {
+    const bool watchShows = actionsOffPending;
+    if (watchShows)
+        qApp->installEventFilter(this);
+    const bool read = ProjectFile::read(project, path, host.dialogParent());
+    if (watchShows)
+        qApp->removeEventFilter(this);
+    actionsOffPending = false;
+    if (!read) {
         // Nothing of the file stays: no project is open.
         freeRetiredScenes();
         host.dropProjectBranches();

@@ -83,6 +83,8 @@ private:
     bool recentOpenPending = false;
     QString recentOpenPath;
     QVector<QPointer<VtlDrawScene>> retiredScenes;
+    // An open after an open leaves the actions on until the frame is seen without a project.
+    bool actionsOffPending = false;
     bool watchingLoop = false;
     bool paintedSincePass = false;
     int passesWaited = 0;

@@ -19,6 +19,7 @@
 #include "items/vtldrawtackerrect.h"
 #include "items/vtlitemdata.h"
 
+#include <algorithm>
 #include <QGraphicsSceneMouseEvent>
 #include "items/vectorpicture.h"
 #include <QGraphicsView>
@@ -81,6 +82,7 @@ private slots:
     void keptTopLevelFollowsEveryChange();
     void removeTakesHandlesAndLock();
     void padlockFollowsItsItem();
+    void padlockRepaintsWhenItsItemShowsOrHides();
     void hitTestGivesWhatItemAtGives();
     void handlesLiveAndDieWithTheirItem();
     void squareDeletedWhileShiftedLeavesTheList();
@@ -244,6 +246,59 @@ void TestEditorScene::padlockFollowsItsItem()
         locks += left->type() == VtlDrawLockRect::Type ? 1 : 0;
     QCOMPARE(locks, 1);
     QVERIFY(other->lockIcon && other->lockIcon->scene() == &scene);
+}
+
+// A padlock's area is repainted each time its item is hidden or shown again (it is drawn only
+// while the item is visible), and not at the scene's first polish, which tells every item
+// that it is visible: a project read made thousands of padlocks dirty in scenes nobody sees.
+void TestEditorScene::padlockRepaintsWhenItsItemShowsOrHides()
+{
+    VtlDrawScene scene;
+    // As a read leaves a scene: its rectangle set, the whole scene to be painted.
+    scene.setScreenRect(QRectF(0, 0, 200, 120));
+    QList<QRectF> changed;
+    connect(&scene, &QGraphicsScene::changed, this, [&changed](const QList<QRectF> &rects) { changed += rects; });
+    QRectItem *item = rectAtEditorscene(QRectF(10, 20, 100, 50));
+    scene.addItemWithZ(item);
+    item->setFlag(QGraphicsItem::ItemIsMovable, false);
+    item->updateLockIcon(item->sceneBoundingRect().topLeft(), &scene, true);
+    QVERIFY(item->lockIcon);
+    const QRectF lock = item->lockIcon->sceneBoundingRect();
+    const auto lockRepainted = [&] {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+        // The padlock's own area, not the item's or the scene's around it.
+        const bool repainted = std::any_of(changed.cbegin(), changed.cend(), [&lock](const QRectF &r) {
+            return r.contains(lock.center()) && r.width() <= lock.width() + 2;
+        });
+        changed.clear();
+        return repainted;
+    };
+    QVERIFY(!lockRepainted());
+    item->hide();
+    QVERIFY(lockRepainted());
+    item->show();
+    QVERIFY(lockRepainted());
+    item->hide();
+    QVERIFY(lockRepainted());
+
+    // A padlock made for a hidden item is repainted when the item shows.
+    QRectItem *hidden = rectAtEditorscene(QRectF(120, 20, 40, 40));
+    scene.addItemWithZ(hidden);
+    hidden->hide();
+    hidden->setFlag(QGraphicsItem::ItemIsMovable, false);
+    hidden->updateLockIcon(hidden->sceneBoundingRect().topLeft(), &scene, true);
+    QVERIFY(hidden->lockIcon);
+    const QRectF hiddenLock = hidden->lockIcon->sceneBoundingRect();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    changed.clear();
+    hidden->show();
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QVERIFY(std::any_of(changed.cbegin(), changed.cend(), [&hiddenLock](const QRectF &r) {
+        return r.contains(hiddenLock.center()) && r.width() <= hiddenLock.width() + 2;
+    }));
 }
 
 // The editor's hit test against Qt's itemAt at points over and between items of every form:

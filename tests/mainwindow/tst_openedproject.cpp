@@ -15,8 +15,15 @@
 #include "mainwindow/screentabs.h"
 #include "project/projectactions.h"
 #include "project/projectfile.h"
+#include "mainwindow/mydockwidget.h"
+#include "mainwindow/projecthostadapter.h"
+#include "controllers/editor/editoractions.h"
+#include "ui_mainwindow.h"
 
+#include <QApplication>
+#include <QDockWidget>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
@@ -69,6 +76,8 @@ private slots:
     void openReservesEachItemIdOnce();
     void tabsNameEachScreenByItsEntry_data();
     void tabsNameEachScreenByItsEntry();
+    void openAfterOpenKeepsTheActionsOnUnlessSeenWithout();
+    void languageRefillSwitchesNoControl();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -262,6 +271,108 @@ void TstOpenedProject::tabsNameEachScreenByItsEntry()
     for (int i = 0; i < f.tabs.count(); ++i)
         shown << f.tabs.tabText(i);
     QCOMPARE(shown, tabs);
+}
+
+// An open after an open turns the actions off only when the frame shows without a project (a
+// box of the read, a read that failed): off and on within one pass they repainted nearly the
+// whole window for nothing.
+void TstOpenedProject::openAfterOpenKeepsTheActionsOnUnlessSeenWithout()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("twice.sm");
+    {
+        MainWindow writer;
+        Project &p = *writer.project;
+        p.systemParams = new SystemParams;
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.systemSettings = new SystemSettings;
+        p.projectInfo = new ProjectInfo;
+        p.projectInfo->sProjectName = QStringLiteral("twice");
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("Main");
+        scene->sceneNumber = QStringLiteral("000");
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        p.addScene(scene);
+        p.noProject = false;
+        QVERIFY(ProjectFile::write(p, file, 1));
+    }
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QAction *close = w.ui->action_close;
+    auto *toolbox = w.toolboxDock;
+    QVERIFY(close->isEnabled());
+    const bool toolboxShown = toolbox && toolbox->isVisible();
+
+    int changes = 0;
+    connect(close, &QAction::enabledChanged, this, [&] { ++changes; });
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(changes, 0);
+    QVERIFY(close->isEnabled());
+    QCOMPARE(toolbox && toolbox->isVisible(), toolboxShown);
+
+    // A read that fails shows its box over a frame without a project, and leaves it so.
+    bool boxSeen = false, offBehindBox = false, toolboxBehindBox = true;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxSeen = true;
+            offBehindBox = !close->isEnabled();
+            toolboxBehindBox = toolbox && toolbox->isVisible();
+            box->done(QMessageBox::Ok);
+        }
+    });
+    poll.start(10);
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(env.path("missing.sm"));
+    poll.stop();
+    QVERIFY(w.project->noProject);
+    QVERIFY(boxSeen);
+    QVERIFY(offBehindBox);
+    QVERIFY(!toolboxBehindBox);
+    QVERIFY(!close->isEnabled());
+}
+
+// The language list refilled (an open, a new project) switches no control: an open switches
+// them once its screens are tidied, and afterwards the list switches them as before.
+void TstOpenedProject::languageRefillSwitchesNoControl()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("languages.sm");
+    {
+        MainWindow writer;
+        Project &p = *writer.project;
+        p.systemParams = new SystemParams;
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.systemSettings = new SystemSettings;
+        p.projectInfo = new ProjectInfo;
+        p.projectInfo->sProjectName = QStringLiteral("languages");
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("Main");
+        scene->sceneNumber = QStringLiteral("000");
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        p.addScene(scene);
+        p.noProject = false;
+        QVERIFY(ProjectFile::write(p, file, 1));
+    }
+    MainWindow w;
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QVERIFY(w.editorActions->languageTextsReady);
+    // The switch sets the project's current language; the refill leaves it.
+    w.project->systemParams->nCurrentLanguage = 3;
+    w.projectHost->showLanguages({QStringLiteral("L1"), QStringLiteral("L2")});
+    QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(3));
+    QVERIFY(w.editorActions->languageTextsReady);
+    w.languageCombo->setCurrentIndex(1);
+    QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(1));
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
