@@ -12,14 +12,15 @@ namespace {
 // Top-level windows stacked above the selected window's own: a window above the screen is
 // never painted over by what is drawn below it, in a paint or outside one.
 void update_occluders() {
-  gui_handle h = gui_ctx.selected;
-  if (S.occluders_for == h && S.occluders_serial == S.layout_serial) return;
-  S.occluders_for = h;
-  S.occluders_serial = S.layout_serial;
-  S.occluder_count = 0;
-  gui_handle top = h;
+  gui_handle top = gui_ctx.selected;
   for (int guard = 0; top > 1 && S.win[top].used && S.win[top].parent > 1 && guard < GUI_MAX_WINDOWS; ++guard)
     top = S.win[top].parent;
+  // The windows above depend on the top-level window alone: the controls of one screen,
+  // painted one after the other, share them.
+  if (S.occluders_for == top && S.occluders_serial == S.layout_serial) return;
+  S.occluders_for = top;
+  S.occluders_serial = S.layout_serial;
+  S.occluder_count = 0;
   // What is drawn on the desktop itself covers the whole screen, as the boot and transfer
   // screens want; the kit's own paints of the desktop paint the windows above again.
   if (top <= 1 || !S.win[top].used) return;
@@ -136,6 +137,14 @@ void bitmap_rows(int x, int y, int lines, int ymag, int bpp, int bpl, const uint
   bool covered = false;
   for (int k = 0; k < S.occluder_count && !covered; ++k) covered = overlaps(area, S.occluders[k]);
   int bit = (from - x) * bpp;
+  // A few pixels of many rows (the digits of a number display) are mostly a cache miss a
+  // row: asking for all the rows first lets the misses overlap.
+  if (bottom - top < 64)
+    for (int row = top; row <= bottom; row += ymag) {
+      const uint8_t *line = data + (size_t)((row - y) / ymag) * bpl + bit / 8;
+      __builtin_prefetch(line);
+      __builtin_prefetch(line + ((to - from + 1) * bpp - 1) / 8);
+    }
   for (int row = top; row <= bottom; ++row) {
     const uint8_t *line = data + (size_t)((row - y) / ymag) * bpl;
     if (covered)
