@@ -137,14 +137,6 @@ void bitmap_rows(int x, int y, int lines, int ymag, int bpp, int bpl, const uint
   bool covered = false;
   for (int k = 0; k < S.occluder_count && !covered; ++k) covered = overlaps(area, S.occluders[k]);
   int bit = (from - x) * bpp;
-  // A few pixels of many rows (the digits of a number display) are mostly a cache miss a
-  // row: asking for all the rows first lets the misses overlap.
-  if (bottom - top < 64)
-    for (int row = top; row <= bottom; row += ymag) {
-      const uint8_t *line = data + (size_t)((row - y) / ymag) * bpl + bit / 8;
-      __builtin_prefetch(line);
-      __builtin_prefetch(line + ((to - from + 1) * bpp - 1) / 8);
-    }
   for (int row = top; row <= bottom; ++row) {
     const uint8_t *line = data + (size_t)((row - y) / ymag) * bpl;
     if (covered)
