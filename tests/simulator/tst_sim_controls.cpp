@@ -336,6 +336,26 @@ SIM_TEST(entered_numbers_within_limits_are_written_others_refused) {
   }
 }
 
+// A value with no decimals is the text "%.0f" gives, whole numbers (formatted without printf)
+// and the rest alike, in every buffer size.
+SIM_TEST(a_value_without_decimals_reads_as_printf_writes_it) {
+  const double values[] = {0.0, -0.0, 1.0, -1.0, 7.0, 10.0, 12345.0, -32768.0, 65535.0, 4294967295.0, 1e15,
+                           -1e15, 9007199254740991.0, 9007199254740992.0, 1e18, -1e18, 1e300, 0.5, 2.5, -0.4, 99.9};
+  for (double v : values)
+    for (int decimals : {0, -3})
+      for (size_t cap : {(size_t)1, (size_t)2, (size_t)3, (size_t)6, (size_t)64}) {
+        char got[72], want[64];  // got: room to see that nothing lands past cap
+        memset(got, 'x', sizeof got);
+        number_format_fixed(decimals, v, got, cap);
+        snprintf(want, cap, "%.0f", v > 1e18 ? 1e18 : v);
+        if (strcmp(got, want) != 0) {
+          fprintf(stderr, "  %g in %zu bytes: \"%s\" != \"%s\"\n", v, cap, got, want);
+          CHECK(false);
+        }
+        CHECK_EQ(got[cap], 'x');
+      }
+}
+
 SIM_TEST(value_formatting_stays_inside_its_buffers) {
   char small[8];
   number_format_fixed(12, 1.0, small, sizeof small);  // 10 decimals at most, cut to the buffer

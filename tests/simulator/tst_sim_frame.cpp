@@ -609,6 +609,69 @@ SIM_TEST(a_button_given_a_new_text_alone_paints_only_where_the_texts_lie) {
   rt_reset();
 }
 
+// A new text alone paints the cells of the glyphs that are not the same digit at the same
+// place: one digit for one that changed, everything that moved when the text's length moves
+// it, the union of two changes made before one paint, and only what lies in the button of a
+// text wider than it. The pixels are those of a whole repaint.
+SIM_TEST(a_button_given_a_new_text_paints_only_the_glyphs_that_changed) {
+  sim_set_model(sim_model_by_name("RMX_043"));
+  rt_reset();
+  display_init();
+  gui_init();
+  backdrop();
+  gui_driver recording = *gui_get_driver();
+  g_inner = gui_get_driver();
+  recording.fill_rect = rec_fill;
+  recording.draw_bitmap_line = rec_bitmap_line;
+  gui_set_driver(&recording);
+  const int cell = gui_font_digits16.advance(&gui_font_digits16, '0'), top = 30 + (30 - 16) / 2;
+  std::vector<uint8_t> pic = pattern(100 * 30 * 2, 9);
+  const int right = GUI_TA_RIGHT | GUI_TA_VCENTER, centre = GUI_TA_HCENTER | GUI_TA_VCENTER;
+  // cells counted from the button's right edge (right) or from the text's first (centred)
+  struct row {
+    const char *name;
+    int align;
+    const char *from;
+    std::vector<const char *> to;
+    int x0, x1;  // the columns expected to be painted
+  } rows[] = {
+      {"the last digit", right, "123", {"124"}, 139 - cell + 1, 139},
+      {"the first digit", right, "123", {"923"}, 139 - 3 * cell + 1, 139 - 2 * cell},
+      {"a longer text moves every digit", right, "123", {"1234"}, 139 - 4 * cell + 1, 139},
+      {"a shorter text", right, "12", {"1"}, 139 - 2 * cell + 1, 139},
+      {"two changes before a paint", right, "123", {"124", "134"}, 139 - 2 * cell + 1, 139},
+      {"the same text back", right, "123", {"124", "123"}, 139 - cell + 1, 139},
+      {"the middle digit of a centred text", centre, "123", {"173"}, 40 + (100 - 3 * cell) / 2 + cell,
+       40 + (100 - 3 * cell) / 2 + 2 * cell - 1},
+      {"a text wider than the button", right, "12345678901234", {"12345678901235", "02345678901235"}, 139 - cell + 1,
+       139},
+  };
+  for (const row &r : rows) {
+    gui_handle b = gui_button_create(40, 30, 100, 30, 0, 7, GUI_WF_SHOW);
+    gui_button_set_bitmap(b, GUI_BUTTON_UNPRESSED, 100, 30, pic.data());
+    gui_button_set_font(b, &gui_font_digits16);
+    gui_button_set_text_color(b, GUI_BUTTON_UNPRESSED, 0x0000FF);
+    gui_button_set_text_align(b, r.align);
+    gui_button_set_text(b, r.from);
+    gui_exec();
+    g_drawn = {480, 480, -1, -1};
+    for (const char *text : r.to) gui_button_change_text(b, text);
+    gui_exec();
+    const gui_rect d = g_drawn;
+    bool right_cells = d.x0 == r.x0 && d.x1 == r.x1 && d.y0 == top && d.y1 == top + 15;
+    if (!right_cells) fprintf(stderr, "  %s: painted %d,%d-%d,%d\n", r.name, d.x0, d.y0, d.x1, d.y1);
+    CHECK(right_cells);
+    std::vector<uint32_t> painted(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480);
+    gui_win_invalidate(b);
+    gui_exec();
+    CHECK_EQ(distinct(painted, std::vector<uint32_t>(rt.display.frame_buffer, rt.display.frame_buffer + 480 * 480)), 0);
+    gui_win_delete(b);
+    gui_exec();
+  }
+  gui_set_driver(g_inner);
+  rt_reset();
+}
+
 namespace {
 
 // The window's pixels against the published frame over the panel's w x h; the count of those

@@ -12,14 +12,15 @@ namespace {
 // Top-level windows stacked above the selected window's own: a window above the screen is
 // never painted over by what is drawn below it, in a paint or outside one.
 void update_occluders() {
-  gui_handle h = gui_ctx.selected;
-  if (S.occluders_for == h && S.occluders_serial == S.layout_serial) return;
-  S.occluders_for = h;
-  S.occluders_serial = S.layout_serial;
-  S.occluder_count = 0;
-  gui_handle top = h;
+  gui_handle top = gui_ctx.selected;
   for (int guard = 0; top > 1 && S.win[top].used && S.win[top].parent > 1 && guard < GUI_MAX_WINDOWS; ++guard)
     top = S.win[top].parent;
+  // The windows above depend on the top-level window alone: the controls of one screen,
+  // painted one after the other, share them.
+  if (S.occluders_for == top && S.occluders_serial == S.layout_serial) return;
+  S.occluders_for = top;
+  S.occluders_serial = S.layout_serial;
+  S.occluder_count = 0;
   // What is drawn on the desktop itself covers the whole screen, as the boot and transfer
   // screens want; the kit's own paints of the desktop paint the windows above again.
   if (top <= 1 || !S.win[top].used) return;

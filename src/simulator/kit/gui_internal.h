@@ -51,7 +51,7 @@ struct kit_state {
   int desktop_paints;
   gui_handle deleting;
   // Windows above the selected one's top-level window, which its drawing leaves alone;
-  // worked out again when the selection or the window table changed.
+  // worked out again for another top-level window or when the window table changed.
   unsigned layout_serial;
   unsigned occluders_serial;
   gui_handle occluders_for;

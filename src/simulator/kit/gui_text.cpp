@@ -180,11 +180,16 @@ void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align) {
   gui_ctx.clip = saved;
 }
 
+// The kit's own glyphs fill their advance and the font's height, no more: where a line of
+// them lies is known from the font's measures.
+static bool measured(const gui_font *font, const char *s) {
+  return font && s && !strchr(s, '\n') && font->disp_char == mono_disp_char &&
+         ((const gui_mono_font_data *)font->data)->height == font->ysize;
+}
+
 int gui_text_rect(const gui_font *font, const char *s, const gui_rect *r, int align, gui_rect *ink) {
   gui_lock_guard g;
-  if (!font || !s || !r || !ink || strchr(s, '\n')) return 0;
-  // The kit's own glyphs fill their advance and the font's height, no more.
-  if (font->disp_char != mono_disp_char || ((const gui_mono_font_data *)font->data)->height != font->ysize) return 0;
+  if (!r || !ink || !measured(font, s)) return 0;
   const gui_font *was = gui_ctx.font;
   gui_ctx.font = font;
   int w = gui_get_string_width(s), h = gui_get_font_ysize();
@@ -193,5 +198,71 @@ int gui_text_rect(const gui_font *font, const char *s, const gui_rect *r, int al
   place_in_rect(*r, align, w, h, &x, &y);
   *ink = intersect({x, y, x + w - 1, y + h - 1}, *r);
   if (empty(*ink)) *ink = {0, 0, -1, -1};
+  return 1;
+}
+
+namespace {
+
+// The glyphs a one-line text draws, left to right, from x on: codes the font does not hold
+// draw nothing and take no room.
+struct glyph_walk {
+  const gui_font *font;
+  const uint8_t *p;
+  int x;
+  uint16_t code;
+  int at, advance;
+  bool next() {
+    while (*p) {
+      int n = enc()->char_size(p);
+      if (n == 2 && !p[1]) break;
+      code = enc()->get_code(p);
+      p += n;
+      advance = font->advance(font, code);
+      if (advance > 0) {
+        at = x;
+        x += advance;
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
+}  // namespace
+
+int gui_text_change_rect(const gui_font *font, const char *from, const char *to, const gui_rect *r, int align,
+                         gui_rect *changed) {
+  gui_lock_guard g;
+  if (!r || !changed || !measured(font, from) || !measured(font, to)) return 0;
+  const gui_font *was = gui_ctx.font;
+  gui_ctx.font = font;
+  int h = gui_get_font_ysize(), x = 0, y = 0, nx = 0;
+  place_in_rect(*r, align, gui_get_string_width(from), h, &x, &y);
+  place_in_rect(*r, align, gui_get_string_width(to), h, &nx, &y);
+  gui_ctx.font = was;
+  // Each glyph fills its own cells and no other: a cell shows the same where both texts put
+  // the same code at the same place, and may change wherever else a glyph of either lies.
+  glyph_walk o = {font, (const uint8_t *)from, x, 0, 0, 0}, n = {font, (const uint8_t *)to, nx, 0, 0, 0};
+  int lo = r->x1 + 1, hi = r->x0 - 1;
+  auto mark = [&](const glyph_walk &w) {
+    lo = imin(lo, w.at);
+    hi = imax(hi, w.at + w.advance - 1);
+  };
+  bool more_o = o.next(), more_n = n.next();
+  while (more_o || more_n) {
+    if (more_o && more_n && o.at == n.at) {
+      if (o.code != n.code) mark(o), mark(n);
+      more_o = o.next();
+      more_n = n.next();
+    } else if (more_o && (!more_n || o.at < n.at)) {
+      mark(o);
+      more_o = o.next();
+    } else {
+      mark(n);
+      more_n = n.next();
+    }
+  }
+  *changed = intersect({lo, y, hi, y + h - 1}, *r);
+  if (empty(*changed)) *changed = {0, 0, -1, -1};
   return 1;
 }

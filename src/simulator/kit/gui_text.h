@@ -25,6 +25,12 @@ void gui_disp_string_in_rect(const char *s, const gui_rect *r, int align);
 // empty rectangle for no ink): returns 0 when the font's measures do not tell (a font that
 // draws its glyphs itself, more than one line), so that anything in r may change.
 int gui_text_rect(const gui_font *font, const char *s, const gui_rect *r, int align, gui_rect *ink);
+// Where the pixels of gui_disp_string_in_rect(from, r, align) and of the same with to may
+// differ, in r's coordinates and cut to r (empty when nowhere): the cells of the glyphs that
+// are not the same code at the same place in both. Returns 0 when gui_text_rect cannot tell
+// for either text.
+int gui_text_change_rect(const gui_font *font, const char *from, const char *to, const gui_rect *r, int align,
+                         gui_rect *changed);
 int gui_get_string_width(const char *s);
 int gui_get_font_ysize(void);
 // Built-in fonts: ASCII 16, 18, 24, 33 and 40 pixels high, digits-only fonts ("+" to "9"; the

@@ -30,11 +30,11 @@ struct button_state {
   int bmp_w[3], bmp_h[3];
   const uint8_t *bmp[3];
   int pressed;
-  // What the last paint showed, so that a new text alone paints only where the texts lie.
+  // The look the last paint showed: while it stays, the button shows its text in that look
+  // wherever nothing waits to be painted, so a new text alone paints only the glyphs that
+  // changed.
   button_look painted;
   int painted_valid;
-  int painted_ink_known;
-  gui_rect painted_ink;  // client coordinates
 };
 
 struct frame_state {
@@ -129,7 +129,7 @@ bool same_look(const button_look &a, const button_look &b) { return memcmp(&a, &
 
 // After a paint: the button shows its look where the paint reached. A paint of all of it, or
 // of a part while the look stayed, leaves the button showing the look and the current text.
-void note_painted(gui_handle h, button_state &b, const gui_rect &r) {
+void note_painted(gui_handle h, button_state &b) {
   button_look l = look_of(h, b);
   gui_rect w;
   gui_win_get_rect(h, &w);
@@ -141,7 +141,6 @@ void note_painted(gui_handle h, button_state &b, const gui_rect &r) {
   }
   b.painted = l;
   b.painted_valid = 1;
-  b.painted_ink_known = gui_text_rect(b.font, b.text, &r, l.align, &b.painted_ink);
 }
 
 void button_cb(gui_message *m) {
@@ -171,7 +170,7 @@ void button_cb(gui_message *m) {
         gui_draw_vline(r.x1, r.y0, r.y1);
       }
       draw_centered_text(b.text, b.font, b.text_color[state], r, text_align(b));
-      note_painted(h, b, r);
+      note_painted(h, b);
       break;
     }
     case GUI_MSG_TOUCH:
@@ -347,19 +346,19 @@ void gui_button_change_text(gui_handle h, const char *text) {
   button_state &b = buttons[h];
   char now[kButtonTextMax];
   copy_text(now, text, kButtonTextMax);
-  gui_rect r, ink;
+  gui_rect r, changed;
   gui_win_get_client_rect(h, &r);
-  bool narrow = b.painted_valid && b.painted_ink_known && same_look(look_of(h, b), b.painted) &&
-                gui_text_rect(b.font, now, &r, text_align(b), &ink);
+  bool narrow = b.painted_valid && same_look(look_of(h, b), b.painted) &&
+                gui_text_change_rect(b.font, b.text, now, &r, text_align(b), &changed);
   if (!narrow) {
     gui_button_set_text(h, now);
     return;
   }
-  // Whatever the current text is, what it changed is already due to be painted.
+  // What the current text changed since the paint is already due to be painted: the glyphs
+  // where the new text differs from it are all that is added.
   if (strcmp(b.text, now) == 0) return;
   memcpy(b.text, now, sizeof now);
-  gui_win_invalidate_rect(h, &b.painted_ink);
-  gui_win_invalidate_rect(h, &ink);
+  gui_win_invalidate_rect(h, &changed);
 }
 
 const char *gui_button_get_text(gui_handle b) { return valid(b) ? buttons[b].text : ""; }

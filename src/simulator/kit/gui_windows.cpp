@@ -383,7 +383,8 @@ int gui_exec(void) {
     unsigned z = ~0u;
     for (int i = 1; i <= GUI_MAX_WINDOWS; ++i) {
       gui_window *w = &S.win[i];
-      if (w->used && w->invalid && shown(i) && (i == 1 ? 0u : w->z) < z) {
+      // shown() walks the parents: asked only of a window that comes lower than the best yet
+      if (w->used && w->invalid && (i == 1 ? 0u : w->z) < z && shown(i)) {
         next = i;
         z = i == 1 ? 0u : w->z;
       }

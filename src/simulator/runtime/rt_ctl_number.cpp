@@ -193,7 +193,24 @@ void number_format_fixed(int decimals, double value, char *buf, size_t cap) {
   if (!cap) return;
   // a huge value would need hundreds of digits: keep to what fits
   if (!isfinite(value) || fabs(value) > 1e18) value = isfinite(value) ? (value > 0 ? 1e18 : -1e18) : 0;
-  snprintf(buf, cap, "%.*f", clamp_decimals(decimals), value);
+  int d = clamp_decimals(decimals);
+  if (d == 0 && value == trunc(value) && fabs(value) < 9007199254740992.0 && !(value == 0 && signbit(value))) {
+    // A whole number, the common case of a display, is the digits "%.0f" prints, without
+    // the floating-point formatter.
+    char digits[20];
+    int n = 0;
+    uint64_t u = (uint64_t)fabs(value);
+    do {
+      digits[n++] = (char)('0' + u % 10);
+      u /= 10;
+    } while (u);
+    size_t at = 0;
+    if (value < 0 && at + 1 < cap) buf[at++] = '-';
+    while (n > 0 && at + 1 < cap) buf[at++] = digits[--n];
+    buf[at] = 0;
+    return;
+  }
+  snprintf(buf, cap, "%.*f", d, value);
 }
 
 void number_binary_text(uint32_t value, char *buf, size_t cap) {

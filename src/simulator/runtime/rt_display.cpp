@@ -165,13 +165,19 @@ void lcd_draw_bitmap_line(int x, int y, int bpp, const uint8_t *data, int first_
     uint32_t paper = pixel_of(colors ? colors[0] : gui_ctx.bg_index);
     const uint8_t *p = data + ((first_bit + from) >> 3);
     unsigned bit = 0x80u >> ((first_bit + from) & 7);
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n;) {
       if (!trans && !xr) {
         out[i] = (*p & bit) ? ink : paper;
+      } else if (bit == 0x80 && *p == 0 && n - i >= 8) {
+        // a byte of blank glyph rows or columns draws nothing in these modes
+        i += 8;
+        ++p;
+        continue;
       } else if (*p & bit) {
         out[i] = xr ? xor_of(out[i]) : ink;
         drew = true;
       }
+      ++i;
       bit >>= 1;
       if (!bit) {
         bit = 0x80;

@@ -1,10 +1,13 @@
 #include "simulator/shell/shell.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <poll.h>
 #include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include "simulator/runtime/rt_state.h"
@@ -21,13 +24,47 @@ void *gui_thread(void *) {
 // Set while a wake for a published frame waits in SDL's queue: one at a time is enough.
 SDL_atomic_t wake_queued;
 Uint32 wake_event = (Uint32)-1;
+// On X the loop waits on the display's connection and on this descriptor itself: a wake is
+// then one write, where SDL would send an event through the X server and back.
+int wake_fd = -1;
 
 // On the runtime's thread, after a frame was published: the shell's loop sleeps until then.
 void frame_published() {
   if (wake_event == (Uint32)-1 || !SDL_AtomicCAS(&wake_queued, 0, 1)) return;
   SDL_Event e = {};
   e.type = wake_event;
-  if (SDL_PushEvent(&e) != 1) SDL_AtomicSet(&wake_queued, 0);
+  if (SDL_PushEvent(&e) != 1) {
+    SDL_AtomicSet(&wake_queued, 0);
+    return;
+  }
+  uint64_t one = 1;
+  if (wake_fd >= 0 && write(wake_fd, &one, sizeof one) != (ssize_t)sizeof one) {
+    // a counter that cannot take one more is already readable: the loop wakes anyway
+  }
+}
+
+// The descriptor of the window's X connection, -1 on another video driver.
+int x_connection(SDL_Window *window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return -1;
+  return ConnectionNumber(info.info.x11.display);
+}
+
+// The next event, waiting at most timeout ms (-1: until one comes); 0 when none came. SDL's
+// poll reads everything the connection holds, so nothing is left unseen while the loop
+// sleeps on the descriptors.
+int wait_event(int x_fd, SDL_Event *e, int timeout) {
+  if (wake_fd < 0) return SDL_WaitEventTimeout(e, timeout);
+  if (SDL_PollEvent(e)) return 1;
+  struct pollfd fds[2] = {{x_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
+  if (poll(fds, 2, timeout) > 0 && (fds[1].revents & POLLIN)) {
+    uint64_t count;
+    if (read(wake_fd, &count, sizeof count) < 0) {
+      // another read took it: nothing is lost, the event is in SDL's queue
+    }
+  }
+  return SDL_PollEvent(e);
 }
 
 // The published frame's pixels into the window's surface at the same place.
@@ -211,6 +248,8 @@ int shell_main(const sim_model *model) {
     return 1;
   }
 
+  int x_fd = x_connection(s.window);
+  if (x_fd >= 0) wake_fd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
   shell_wake_start();
   pthread_t thread;
   if (pthread_create(&thread, nullptr, gui_thread, nullptr) == 0) pthread_detach(thread);
@@ -221,7 +260,7 @@ int shell_main(const sim_model *model) {
   for (;;) {
     int timeout = shell_pace(&s, &pace, nullptr);
     SDL_Event e;
-    if (!SDL_WaitEventTimeout(&e, timeout)) continue;
+    if (!wait_event(x_fd, &e, timeout)) continue;
     if (e.type != SDL_QUIT) {
       shell_event(&s, &pace, &e, nullptr);
       continue;
