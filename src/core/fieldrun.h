@@ -14,43 +14,35 @@
 
 #include "core/memoryreader.h"
 
-// Fields of fixed size that follow one another in a stream, read with one call of its device
-// (a text may end a run: its length is read with the run, its characters after it):
-// QDataStream asks its device once for every field, and an open of millions of small fields
-// spends more on those calls than on the fields. FieldRun::read(in, a, b, c) gives the values,
-// the status and the position that `in >> a >> b >> c` gives, a run cut short included. Only a
-// stream over a MemoryReader (the open's) reads runs; on any other device each field is read
-// on its own, so what watches a device's reads still sees every field.
+// A run of fields decoded straight from the bytes of the open's device: QDataStream asks its
+// device once for every field, and an open of millions of small fields spends more on those
+// calls than on the fields. FieldRun::read(in, a, b, c) gives the values, the status and the
+// position that `in >> a >> b >> c` gives: the fields are decoded as QDataStream decodes them
+// (byte order, double precision, every colour spec, null and empty texts) and the device is
+// moved past them at once. A run the bytes left do not hold whole, or with a text of an odd
+// length, and a stream on any other device, are read field by field by the stream itself, so
+// what watches a device's reads still sees every field.
 namespace FieldRun {
-
-// The bytes a field takes in a stream of version 7 or later with double precision.
-template <typename T> struct Size;
-template <> struct Size<bool> { static constexpr int value = 1; };
-template <> struct Size<qint8> { static constexpr int value = 1; };
-template <> struct Size<quint8> { static constexpr int value = 1; };
-template <> struct Size<qint16> { static constexpr int value = 2; };
-template <> struct Size<quint16> { static constexpr int value = 2; };
-template <> struct Size<qint32> { static constexpr int value = 4; };
-template <> struct Size<quint32> { static constexpr int value = 4; };
-template <> struct Size<qint64> { static constexpr int value = 8; };
-template <> struct Size<quint64> { static constexpr int value = 8; };
-template <> struct Size<double> { static constexpr int value = 8; };
-template <> struct Size<QPointF> { static constexpr int value = 16; };
-template <> struct Size<QRectF> { static constexpr int value = 32; };
-template <> struct Size<QColor> { static constexpr int value = 11; };   // spec, alpha, r, g, b, pad
-template <> struct Size<QString> { static constexpr int value = 4; };   // its length; the characters follow
 
 namespace detail {
 
-struct Bytes
+struct Memory
 {
     const char *at;
+    const char *end;
     bool bigEndian;
-    QString *text = nullptr;   // a text ending the run, and the length of its characters in bytes
-    quint32 textBytes = 0;
+    bool ok = true;
+
+    bool has(qint64 n)
+    {
+        ok = ok && end - at >= n;
+        return ok;
+    }
     template <typename T> T integer()
     {
-        T v;
+        T v{};
+        if (!has(qint64(sizeof v)))
+            return v;
         std::memcpy(&v, at, sizeof v);
         at += sizeof v;
         return bigEndian ? qFromBigEndian(v) : qFromLittleEndian(v);
@@ -64,99 +56,83 @@ struct Bytes
     }
 };
 
-template <typename T> void decode(Bytes &b, T &v, const QDataStream &) { v = b.integer<T>(); }
-inline void decode(Bytes &b, bool &v, const QDataStream &) { v = *b.at++ != 0; }
-inline void decode(Bytes &b, qint8 &v, const QDataStream &) { v = qint8(*b.at++); }
-inline void decode(Bytes &b, quint8 &v, const QDataStream &) { v = quint8(*b.at++); }
-inline void decode(Bytes &b, double &v, const QDataStream &) { v = b.real(); }
-inline void decode(Bytes &b, QPointF &v, const QDataStream &)
+// Each decode gives its field the value or marks the run short; a short run is read again
+// field by field, which gives every field its value anew.
+template <typename T>
+std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) <= 8> decode(Memory &m, T &v,
+                                                                                            const QDataStream &)
 {
-    const double x = b.real();
-    const double y = b.real();
+    v = m.integer<T>();
+}
+inline void decode(Memory &m, bool &v, const QDataStream &) { v = m.integer<quint8>() != 0; }
+inline void decode(Memory &m, double &v, const QDataStream &) { v = m.real(); }
+inline void decode(Memory &m, QPointF &v, const QDataStream &)
+{
+    const double x = m.real();
+    const double y = m.real();
     v = QPointF(x, y);
 }
-inline void decode(Bytes &b, QRectF &v, const QDataStream &)
+inline void decode(Memory &m, QRectF &v, const QDataStream &)
 {
-    const double x = b.real(), y = b.real(), w = b.real(), h = b.real();
+    const double x = m.real(), y = m.real(), w = m.real(), h = m.real();
     v = QRectF(x, y, w, h);
 }
-inline void decode(Bytes &b, QColor &v, const QDataStream &in)
+inline void decode(Memory &m, QColor &v, const QDataStream &in)
 {
-    const char *start = b.at;
-    const qint8 spec = qint8(*b.at++);
-    const quint16 alpha = b.integer<quint16>(), red = b.integer<quint16>(), green = b.integer<quint16>(),
-                  blue = b.integer<quint16>(), pad = b.integer<quint16>();
+    constexpr int kSize = 11;   // spec, alpha, red, green, blue, pad
+    if (!m.has(kSize))
+        return;
+    const char *start = m.at;
+    const qint8 spec = m.integer<qint8>();
+    const quint16 alpha = m.integer<quint16>(), red = m.integer<quint16>(), green = m.integer<quint16>(),
+                  blue = m.integer<quint16>(), pad = m.integer<quint16>();
     if (spec == QColor::Rgb && pad == 0) {
         v = QColor::fromRgba64(red, green, blue, alpha);
         return;
     }
     // Any other colour is left to Qt, which keeps every spec's fields as they were stored.
-    QDataStream own(QByteArray::fromRawData(start, Size<QColor>::value));
+    QDataStream own(QByteArray::fromRawData(start, kSize));
     own.setVersion(in.version());
     own.setByteOrder(in.byteOrder());
     own >> v;
 }
-
-inline void decode(Bytes &b, QString &v, const QDataStream &)
+inline void decode(Memory &m, QString &v, const QDataStream &)
 {
-    b.text = &v;
-    b.textBytes = b.integer<quint32>();
-}
-
-// A text's characters after its length, as the stream reads them: all ones is the null text,
-// 0 the empty one, an odd count damage; the characters come in steps of a million, so a
-// damaged length takes no more memory than the bytes that are there.
-inline void readText(QDataStream &in, QString &text, quint32 bytes)
-{
+    const quint32 bytes = m.integer<quint32>();
+    if (!m.ok)
+        return;
     if (bytes == 0xffffffffu) {
-        text = QString();
+        v = QString();
         return;
     }
     if (bytes == 0) {
-        text = QString(QLatin1String(""));
+        v = QString(QLatin1String(""));
         return;
     }
-    if (bytes & 1) {
-        text = QString();
-        in.setStatus(QDataStream::ReadCorruptData);
+    // An odd length is damage, which the stream itself reports.
+    if ((bytes & 1) || !m.has(qint64(bytes))) {
+        m.ok = false;
         return;
     }
-    const quint32 length = bytes / 2;
-    constexpr quint32 step = 1024 * 1024;
-    for (quint32 have = 0; have < length;) {
-        const quint32 block = qMin(step, length - have);
-        text.resize(qsizetype(have + block));
-        char *into = reinterpret_cast<char *>(text.data()) + qsizetype(have) * 2;
-        if (in.readRawData(into, int(block * 2)) != int(block * 2)) {
-            text = QString();
-            in.setStatus(QDataStream::ReadPastEnd);
-            return;
-        }
-        have += block;
-    }
-    if ((in.byteOrder() == QDataStream::BigEndian) != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
-        quint16 *c = reinterpret_cast<quint16 *>(text.data());
-        for (quint32 i = 0; i < length; ++i)
+    const qsizetype length = qsizetype(bytes / 2);
+    v = QString(length, Qt::Uninitialized);
+    std::memcpy(v.data(), m.at, bytes);
+    m.at += bytes;
+    if (m.bigEndian != (QSysInfo::ByteOrder == QSysInfo::BigEndian)) {
+        quint16 *c = reinterpret_cast<quint16 *>(v.data());
+        for (qsizetype i = 0; i < length; ++i)
             c[i] = qbswap(c[i]);
     }
 }
 
-template <typename... T> constexpr bool textOnlyLast()
+// Where the fields are as decode reads them, on the open's device.
+inline MemoryReader *memoryOf(const QDataStream &in)
 {
-    constexpr bool isText[] = {std::is_same_v<std::remove_cv_t<T>, QString>...};
-    for (std::size_t i = 0; i + 1 < sizeof...(T); ++i) {
-        if (isText[i])
-            return false;
-    }
-    return true;
-}
-
-// Where each field's size is the one above, on the open's device.
-inline bool applies(const QDataStream &in)
-{
-    const QIODevice *device = in.device();
-    return device && typeid(*device) == typeid(MemoryReader) && in.version() >= QDataStream::Qt_4_0
-        && in.floatingPointPrecision() == QDataStream::DoublePrecision;
+    QIODevice *device = in.device();
+    if (!device || typeid(*device) != typeid(MemoryReader) || in.version() < QDataStream::Qt_4_0
+        || in.floatingPointPrecision() != QDataStream::DoublePrecision)
+        return nullptr;
+    return static_cast<MemoryReader *>(device);
 }
 
 } // namespace detail
@@ -165,26 +141,18 @@ template <typename... T>
 QDataStream &read(QDataStream &in, T &...fields)
 {
     static_assert(sizeof...(T) > 0);
-    static_assert(detail::textOnlyLast<T...>(), "a text ends a run: what follows it comes after its characters");
-    constexpr int total = (Size<std::remove_cv_t<T>>::value + ...);
-    if (!detail::applies(in))
-        return (in >> ... >> fields);
-    char bytes[total];
-    const int got = in.readRawData(bytes, total);   // a short run marks the stream ReadPastEnd
-    if (got == total) {
-        detail::Bytes b{bytes, in.byteOrder() == QDataStream::BigEndian};
-        (detail::decode(b, fields, in), ...);
-        if (b.text)
-            detail::readText(in, *b.text, b.textBytes);
-        return in;
+    if (MemoryReader *reader = detail::memoryOf(in)) {
+        const QByteArray &bytes = reader->data();
+        const qint64 from = reader->pos();
+        detail::Memory m{bytes.constData() + from, bytes.constData() + bytes.size(),
+                         in.byteOrder() == QDataStream::BigEndian};
+        (detail::decode(m, fields, in), ...);
+        if (m.ok) {
+            reader->seek(from + (m.at - (bytes.constData() + from)));
+            return in;
+        }
     }
-    // Cut short: the fields take what the stream's own reads would have given them.
-    QDataStream rest(QByteArray::fromRawData(bytes, qMax(got, 0)));
-    rest.setVersion(in.version());
-    rest.setByteOrder(in.byteOrder());
-    rest.setFloatingPointPrecision(in.floatingPointPrecision());
-    (rest >> ... >> fields);
-    return in;
+    return (in >> ... >> fields);
 }
 
 } // namespace FieldRun

@@ -13,6 +13,8 @@ public:
     bool isSequential() const override { return false; }
     qint64 size() const override { return bytes.size(); }
     bool seek(qint64 pos) override;
+    // All the bytes, for a reader that decodes them in place (FieldRun).
+    const QByteArray &data() const { return bytes; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override;

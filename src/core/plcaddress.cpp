@@ -27,9 +27,7 @@ QDataStream &operator<<(QDataStream &stream, const PlcAddress &a)
 
 QDataStream &operator>>(QDataStream &stream, PlcAddress &a)
 {
-    stream >> a.sShowAddr;
-    FieldRun::read(stream, a.nConnect, a.nRegIndex, a.cNumBase, a.sAddrNum);
-    stream >> a.sRegName;
-    FieldRun::read(stream, a.bWordAddr, a.nLength, a.sConnectName);
+    FieldRun::read(stream, a.sShowAddr, a.nConnect, a.nRegIndex, a.cNumBase, a.sAddrNum, a.sRegName, a.bWordAddr,
+                   a.nLength, a.sConnectName);
     return stream;
 }

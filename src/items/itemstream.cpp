@@ -360,8 +360,7 @@ QGraphicsItem *readSvgRecord(QDataStream &in, QItemGroup *group)
     QPointF pos;
     bool visible = false;
     qint32 kind = 0, count = 0;
-    in >> path;
-    FieldRun::read(in, z, rect, pos, visible, kind);
+    FieldRun::read(in, path, z, rect, pos, visible, kind);
     if (StreamGeometry::refuse(in, StreamGeometry::fits(z) && StreamGeometry::fits(rect) && StreamGeometry::fits(pos)))
         return nullptr;
     if (!readCount(in, &count, 4))

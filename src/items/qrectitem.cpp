@@ -126,8 +126,7 @@ QDataStream &operator>>(QDataStream &stream, QRectItem *item)
     QString name;
     QStringList addresses;
     FieldRun::read(stream, topLeft, bottomRight, penColor, penWidth, item->m_backColor, item->m_frontColor, pattern,
-                   pos, lineType, visible, name);
-    FieldRun::read(stream, join, kind);
+                   pos, lineType, visible, name, join, kind);
     stream >> bounded(addresses) >> id;
     using namespace StreamGeometry;
     if (refuse(stream, fits(topLeft) && fits(bottomRight) && fits(pos)))

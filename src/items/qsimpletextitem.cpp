@@ -403,8 +403,7 @@ QDataStream &operator>>(QDataStream &stream, QSimpleTextItem *item)
     stream >> font;
     item->m_font = loadedFont(font);
     FieldRun::read(stream, item->m_textColor, item->m_backColor, item->m_frontColor, align, pattern,
-                   item->m_frameVisible, item->m_frameColor, interval, name);
-    FieldRun::read(stream, extra, pos, visible, kind);
+                   item->m_frameVisible, item->m_frameColor, interval, name, extra, pos, visible, kind);
     stream >> bounded(addresses);
     FieldRun::read(stream, item->m_fitSize, z);
     // Each line interval is that many line breaks more per line when drawn.

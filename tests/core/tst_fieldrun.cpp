@@ -1,7 +1,7 @@
 // Runs of fixed-size fields read at once from the open's device: the same values, status and
 // position as the stream's own operators, for every field type, byte order, precision and
-// version, every colour spec, a null, empty, short and damaged text ending the run, and runs
-// cut at every byte; on other devices field by field.
+// version, every colour spec, null, empty, short and damaged texts inside and at the end of a
+// run, and runs cut at every byte; on other devices field by field.
 #include "core/fieldrun.h"
 #include "common/testmain.h"
 
@@ -38,7 +38,7 @@ struct Fields
     QPointF point;
     QRectF rect;
     QColor first, second;
-    QString text;
+    QString mid, text;
 };
 
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -51,7 +51,8 @@ bool same(const Fields &a, const Fields &b)
         && sameBits(a.rect.x(), b.rect.x()) && sameBits(a.rect.y(), b.rect.y())
         && sameBits(a.rect.width(), b.rect.width()) && sameBits(a.rect.height(), b.rect.height())
         && a.first == b.first && a.first.spec() == b.first.spec() && a.second == b.second
-        && a.second.spec() == b.second.spec() && a.text == b.text && a.text.isNull() == b.text.isNull();
+        && a.second.spec() == b.second.spec() && a.text == b.text && a.text.isNull() == b.text.isNull()
+        && a.mid == b.mid && a.mid.isNull() == b.mid.isNull();
 }
 
 void setUp(QDataStream &s, int version, QDataStream::ByteOrder order, QDataStream::FloatingPointPrecision precision)
@@ -101,11 +102,13 @@ void TestFieldRun::readsAsTheStreamDoes()
     const auto fp = QDataStream::FloatingPointPrecision(precision);
 
     QByteArray bytes;
-    int colourAt = 0, textAt = 0;
+    int colourAt = 0, textAt = 0, midAt = 0;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         setUp(out, version, byteOrder, fp);
-        out << true << qint8(-5) << quint8(250) << qint16(-12345) << quint16(54321) << qint32(-123456789)
+        out << true << qint8(-5) << quint8(250);
+        midAt = int(bytes.size());
+        out << text << qint16(-12345) << quint16(54321) << qint32(-123456789)
             << quint32(3456789012u) << qint64(-1234567890123456789LL) << quint64(12345678901234567890ULL)
             << std::numeric_limits<double>::quiet_NaN() << QPointF(-0.0, 1e300) << QRectF(1.5, -2.25, 1e-300, 7);
         colourAt = int(bytes.size());
@@ -122,27 +125,29 @@ void TestFieldRun::readsAsTheStreamDoes()
     // A text of an odd byte count is damage.
     QByteArray oddText = bytes;
     oddText[textAt + 3] = char(oddText[textAt + 3] | 1);
+    QByteArray oddMid = bytes;
+    oddMid[midAt + 3] = char(oddMid[midAt + 3] | 1);
 
-    for (const QByteArray &source : {bytes, odd, oddText}) {
+    for (const QByteArray &source : {bytes, odd, oddText, oddMid}) {
         for (int cut = 0; cut <= source.size(); ++cut) {
             const QByteArray part = source.left(cut);
             Fields theirs, ours;
             QDataStream a(part);
             setUp(a, version, byteOrder, fp);
-            a >> theirs.b >> theirs.i8 >> theirs.u8 >> theirs.i16 >> theirs.u16 >> theirs.i32 >> theirs.u32
+            a >> theirs.b >> theirs.i8 >> theirs.u8 >> theirs.mid >> theirs.i16 >> theirs.u16 >> theirs.i32 >> theirs.u32
                 >> theirs.i64 >> theirs.u64 >> theirs.d >> theirs.point >> theirs.rect >> theirs.first >> theirs.second
                 >> theirs.text;
             MemoryReader device(part);
             device.open(QIODevice::ReadOnly);
             QDataStream b(&device);
             setUp(b, version, byteOrder, fp);
-            FieldRun::read(b, ours.b, ours.i8, ours.u8, ours.i16, ours.u16, ours.i32, ours.u32, ours.i64, ours.u64,
+            FieldRun::read(b, ours.b, ours.i8, ours.u8, ours.mid, ours.i16, ours.u16, ours.i32, ours.u32, ours.i64, ours.u64,
                            ours.d, ours.point, ours.rect, ours.first, ours.second, ours.text);
             const QByteArray where = QByteArray("cut at ") + QByteArray::number(cut);
             QVERIFY2(same(ours, theirs), where.constData());
             QCOMPARE(b.status(), a.status());
             QCOMPARE(device.pos(), a.device()->pos());
-            if (cut == source.size() && source != oddText) {
+            if (cut == source.size() && b.status() == QDataStream::Ok) {
                 qint32 next = 0;
                 b >> next;
                 QCOMPARE(next, 77);

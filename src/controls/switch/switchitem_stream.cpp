@@ -139,9 +139,7 @@ void SwitchItem::load(QDataStream &in)
     }
     default: break;
     }
-    FieldRun::read(in, bSpareA, bUseMacro, sMacroName);
-    in >> sMacroEntry;
-    FieldRun::read(in, bSpareB, sSpareMacro);
+    FieldRun::read(in, bSpareA, bUseMacro, sMacroName, sMacroEntry, bSpareB, sSpareMacro);
     in >> monitor.addrMonitor;
     FieldRun::read(in, monitor.bWordAddress, monitor.nBitIndex, monitor.bSameAsOperation, monitor.nStateCount,
                    monitor.nDataType, monitor.nMode);
@@ -166,8 +164,7 @@ void SwitchItem::load(QDataStream &in)
         QVector<StateText> state;
         for (qint32 j = 0; j < entries && in.status() == QDataStream::Ok; ++j) {
             StateText e;
-            FieldRun::read(in, e.color, e.sFontFamily);
-            FieldRun::read(in, e.nStyle, e.nPixelSize, e.sText);
+            FieldRun::read(in, e.color, e.sFontFamily, e.nStyle, e.nPixelSize, e.sText);
             state.append(e);
         }
         readTexts.append(state);
@@ -177,8 +174,7 @@ void SwitchItem::load(QDataStream &in)
     QVector<StatePicture> readPictures;
     for (qint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
         StatePicture p;
-        FieldRun::read(in, p.nKind, p.sPath);
-        FieldRun::read(in, p.nFlicker, p.nAlpha, p.backColor);
+        FieldRun::read(in, p.nKind, p.sPath, p.nFlicker, p.nAlpha, p.backColor);
         p.sPath = resolvePicturePath(p.sPath, p.nKind);
         readPictures.append(p);
     }
