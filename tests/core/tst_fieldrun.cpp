@@ -41,6 +41,26 @@ struct Fields
     QString mid, text;
 };
 
+Fields stale()
+{
+    Fields f;
+    f.b = true;
+    f.i8 = 11;
+    f.u8 = 12;
+    f.i16 = 13;
+    f.u16 = 14;
+    f.i32 = 15;
+    f.u32 = 16;
+    f.i64 = 17;
+    f.u64 = 18;
+    f.d = 19.5;
+    f.point = QPointF(20, 21);
+    f.rect = QRectF(22, 23, 24, 25);
+    f.first = f.second = QColor(26, 27, 28);
+    f.mid = f.text = QStringLiteral("stale");
+    return f;
+}
+
 bool sameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool same(const Fields &a, const Fields &b)
@@ -131,7 +151,8 @@ void TestFieldRun::readsAsTheStreamDoes()
     for (const QByteArray &source : {bytes, odd, oddText, oddMid}) {
         for (int cut = 0; cut <= source.size(); ++cut) {
             const QByteArray part = source.left(cut);
-            Fields theirs, ours;
+            // Both start from values of their own, which every field read must replace.
+            Fields theirs = stale(), ours = stale();
             QDataStream a(part);
             setUp(a, version, byteOrder, fp);
             a >> theirs.b >> theirs.i8 >> theirs.u8 >> theirs.mid >> theirs.i16 >> theirs.u16 >> theirs.i32 >> theirs.u32
