@@ -273,6 +273,25 @@ void TstOpenedProject::tabsNameEachScreenByItsEntry()
     QCOMPARE(shown, tabs);
 }
 
+// A saved project of one empty screen, written by a window of its own.
+static bool writeOneScreenProject(const QString &file, const QString &name)
+{
+    MainWindow writer;
+    Project &p = *writer.project;
+    p.systemParams = new SystemParams;
+    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    p.systemSettings = new SystemSettings;
+    p.projectInfo = new ProjectInfo;
+    p.projectInfo->sProjectName = name;
+    auto *scene = new VtlDrawScene;
+    scene->sceneName = QStringLiteral("Main");
+    scene->sceneNumber = QStringLiteral("000");
+    scene->setScreenRect(QRectF(0, 0, 800, 480));
+    p.addScene(scene);
+    p.noProject = false;
+    return ProjectFile::write(p, file, 1);
+}
+
 // An open after an open turns the actions off only when the frame shows without a project (a
 // box of the read, a read that failed): off and on within one pass they repainted nearly the
 // whole window for nothing.
@@ -281,22 +300,7 @@ void TstOpenedProject::openAfterOpenKeepsTheActionsOnUnlessSeenWithout()
     TestEnv env;
     QVERIFY(env.copyFromProgramDir("model.dat"));
     const QString file = env.path("twice.sm");
-    {
-        MainWindow writer;
-        Project &p = *writer.project;
-        p.systemParams = new SystemParams;
-        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-        p.systemSettings = new SystemSettings;
-        p.projectInfo = new ProjectInfo;
-        p.projectInfo->sProjectName = QStringLiteral("twice");
-        auto *scene = new VtlDrawScene;
-        scene->sceneName = QStringLiteral("Main");
-        scene->sceneNumber = QStringLiteral("000");
-        scene->setScreenRect(QRectF(0, 0, 800, 480));
-        p.addScene(scene);
-        p.noProject = false;
-        QVERIFY(ProjectFile::write(p, file, 1));
-    }
+    QVERIFY(writeOneScreenProject(file, QStringLiteral("twice")));
     MainWindow w;
     w.resize(1280, 800);
     w.show();
@@ -346,22 +350,7 @@ void TstOpenedProject::languageRefillSwitchesNoControl()
     TestEnv env;
     QVERIFY(env.copyFromProgramDir("model.dat"));
     const QString file = env.path("languages.sm");
-    {
-        MainWindow writer;
-        Project &p = *writer.project;
-        p.systemParams = new SystemParams;
-        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-        p.systemSettings = new SystemSettings;
-        p.projectInfo = new ProjectInfo;
-        p.projectInfo->sProjectName = QStringLiteral("languages");
-        auto *scene = new VtlDrawScene;
-        scene->sceneName = QStringLiteral("Main");
-        scene->sceneNumber = QStringLiteral("000");
-        scene->setScreenRect(QRectF(0, 0, 800, 480));
-        p.addScene(scene);
-        p.noProject = false;
-        QVERIFY(ProjectFile::write(p, file, 1));
-    }
+    QVERIFY(writeOneScreenProject(file, QStringLiteral("languages")));
     MainWindow w;
     w.projectActions->createopenprodlg(file);
     QVERIFY(!w.project->noProject);
