@@ -18,7 +18,7 @@
 // device once for every field, and an open of millions of small fields spends more on those
 // calls than on the fields. FieldRun::read(in, a, b, c) gives the values, the status and the
 // position that `in >> a >> b >> c` gives: the fields are decoded as QDataStream decodes them
-// (byte order, double precision, every colour spec, null and empty texts) and the device is
+// (byte order, double precision, every colour model, null and empty texts) and the device is
 // moved past them at once. A run the bytes left do not hold whole, or with a text of an odd
 // length, and a stream on any other device, are read field by field by the stream itself, so
 // what watches a device's reads still sees every field.
@@ -79,18 +79,18 @@ inline void decode(Memory &m, QRectF &v, const QDataStream &)
 }
 inline void decode(Memory &m, QColor &v, const QDataStream &in)
 {
-    constexpr int kSize = 11;   // spec, alpha, red, green, blue, pad
+    constexpr int kSize = 11;   // model, alpha, red, green, blue, pad
     if (!m.has(kSize))
         return;
     const char *start = m.at;
-    const qint8 spec = m.integer<qint8>();
+    const qint8 model = m.integer<qint8>();
     const quint16 alpha = m.integer<quint16>(), red = m.integer<quint16>(), green = m.integer<quint16>(),
                   blue = m.integer<quint16>(), pad = m.integer<quint16>();
-    if (spec == QColor::Rgb && pad == 0) {
+    if (model == QColor::Rgb && pad == 0) {
         v = QColor::fromRgba64(red, green, blue, alpha);
         return;
     }
-    // Any other colour is left to Qt, which keeps every spec's fields as they were stored.
+    // Any other colour is left to Qt, which keeps every model's fields as they were stored.
     QDataStream own(QByteArray::fromRawData(start, kSize));
     own.setVersion(in.version());
     own.setByteOrder(in.byteOrder());

@@ -1,6 +1,6 @@
 // Runs of fixed-size fields read at once from the open's device: the same values, status and
 // position as the stream's own operators, for every field type, byte order, precision and
-// version, every colour spec, null, empty, short and damaged texts inside and at the end of a
+// version, every colour model, null, empty, short and damaged texts inside and at the end of a
 // run, and runs cut at every byte; on other devices field by field.
 #include "core/fieldrun.h"
 #include "common/testmain.h"
