@@ -538,27 +538,38 @@ QString ProjectActions::startFolder()
     return QDir::homePath();
 }
 
-QStringList ProjectActions::recentFiles()
+namespace {
+QStringList projectFilesOf(const QStringList &stored)
 {
-    QSettings settings;
     QStringList files;
-    for (const QString &f : settings.value(kRecentFiles).toStringList()) {
+    for (const QString &f : stored) {
         if (f.endsWith(QLatin1String(".sm")))
             files << f;
     }
     return files.mid(0, kRecentCount);
 }
+} // namespace
+
+QStringList ProjectActions::recentFiles()
+{
+    QSettings settings;
+    return projectFilesOf(settings.value(kRecentFiles).toStringList());
+}
 
 void ProjectActions::addRecentFile(const QString &path)
 {
     QSettings settings;
-    QStringList files = settings.value(kRecentFiles).toStringList();
+    const QStringList stored = settings.value(kRecentFiles).toStringList();
+    QStringList files = stored;
     files.removeAll(path);
     files.prepend(path);
     while (files.size() > kRecentCount)
         files.removeLast();
-    settings.setValue(kRecentFiles, files);
-    updateRecentFiles();
+    // Opening the newest recent project again leaves the settings file as it is; the menu
+    // shows the list just stored, without reading the file back.
+    if (files != stored)
+        settings.setValue(kRecentFiles, files);
+    host.showRecentFiles(projectFilesOf(files));
 }
 
 void ProjectActions::updateRecentFiles() { host.showRecentFiles(recentFiles()); }
