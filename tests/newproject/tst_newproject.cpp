@@ -35,6 +35,7 @@
 #include <QTreeWidgetItem>
 #include <QUndoStack>
 #include <QRadioButton>
+#include <QFile>
 #include <QSettings>
 #include <QTimer>
 #include <QtTest>
@@ -423,6 +424,29 @@ void TestNewProject::recentListKeepsFourNewestFirst()
              QStringList({paths.at(1), paths.at(0), paths.at(2), paths.at(3)}));
     for (int i = 0; i < 4; ++i)
         QCOMPARE(w.recentFileActions[i]->data().toString(), QSettings().value("recentFileList").toStringList().at(i));
+    // The newest again writes nothing: a line the settings file would lose in a write stays.
+    QSettings().sync();
+    QFile file(QSettings().fileName());
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("; kept\n");
+    file.close();
+    w.projectActions->addRecentFile(paths.at(1));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("; kept"));
+    file.close();
+    // Another one is stored, and the menu shows only the project files of the stored list.
+    QSettings().setValue("recentFileList", QStringList({paths.at(1), env.path("notes.txt"), paths.at(2)}));
+    w.projectActions->addRecentFile(paths.at(0));
+    QCOMPARE(QSettings().value("recentFileList").toStringList(),
+             QStringList({paths.at(0), paths.at(1), env.path("notes.txt"), paths.at(2)}));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("; kept"));
+    const QStringList shown{paths.at(0), paths.at(1), paths.at(2)};
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(w.recentFileActions[i]->isVisible(), i < 3);
+        if (i < 3)
+            QCOMPARE(w.recentFileActions[i]->data().toString(), shown.at(i));
+    }
     QSettings().remove("recentFileList");
 }
 
