@@ -81,6 +81,13 @@ void ProjectHostAdapter::dropProjectBranches()
     dropNodeChildren(w->treeActions->recipeNode);
 }
 
+QIcon ProjectHostAdapter::linkIcon() const
+{
+    if (linkIconCache.isNull())
+        linkIconCache = QIcon(QString::fromLatin1(kLinkIcon));
+    return linkIconCache;
+}
+
 void ProjectHostAdapter::setLinkEntries(const QStringList &names)
 {
     dropNodeChildren(w->treeActions->linkNode);
@@ -88,7 +95,7 @@ void ProjectHostAdapter::setLinkEntries(const QStringList &names)
         return;
     for (const QString &name : names) {
         auto *entry = new QTreeWidgetItem(w->treeActions->linkNode, QStringList(name));
-        entry->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
+        entry->setIcon(0, linkIcon());
     }
 }
 
@@ -98,7 +105,7 @@ void ProjectHostAdapter::addLinkDevice(int link, const QString &device)
         return;
     QTreeWidgetItem *entry = w->treeActions->linkNode->child(link);
     auto *child = new QTreeWidgetItem(entry, QStringList(device));
-    child->setIcon(0, QIcon(QString::fromLatin1(kLinkIcon)));
+    child->setIcon(0, linkIcon());
     entry->setExpanded(true);
 }
 

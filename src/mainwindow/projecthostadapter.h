@@ -1,4 +1,5 @@
 #pragma once
+#include <QIcon>
 #include <QObject>
 
 #include "mainwindow/newprojecthostadapter.h"
@@ -53,4 +54,8 @@ public:
 private:
     MainWindow *const w;
     NewProjectHostAdapter newProject;
+    // Made once: an icon read from its file for every link entry cost an open more than the
+    // entries themselves.
+    QIcon linkIcon() const;
+    mutable QIcon linkIconCache;
 };

@@ -15,6 +15,7 @@
 #include "mainwindow/projecttree.h"
 #include "ui_mainwindow.h"
 #include "mainwindow/newprojecthostadapter.h"
+#include "mainwindow/projecthostadapter.h"
 #include "newproject/newprojecthost.h"
 #include "newproject/qnewlinkwizard.h"
 #include "newproject/qnewprodlgex.h"
@@ -139,6 +140,7 @@ private slots:
     void shippedMakersAllHaveTheirRows();
     void fileDialogsShareOneFolder();
     void recentListKeepsFourNewestFirst();
+    void linkEntriesShowTheLinkIcon();
     void wizardProjectSavesClosesAndReopens();
     void languagesNamedInTheInterfaceLanguage_data();
     void languagesNamedInTheInterfaceLanguage();
@@ -448,6 +450,22 @@ void TestNewProject::recentListKeepsFourNewestFirst()
             QCOMPARE(w.recentFileActions[i]->data().toString(), shown.at(i));
     }
     QSettings().remove("recentFileList");
+}
+
+void TestNewProject::linkEntriesShowTheLinkIcon()
+{
+    // The icon is made once and shared: every entry, made at any time, still shows it.
+    MainWindow w;
+    const QImage expected = QIcon(":/tree/images/tree/com.ico").pixmap(16).toImage();
+    QVERIFY(!expected.isNull());
+    for (int round = 0; round < 2; ++round) {
+        w.projectHost->setLinkEntries({"COM1", "COM2"});
+        w.projectHost->addLinkDevice(1, "PLC2");
+        QTreeWidgetItem *links = w.treeActions->linkNode;
+        QCOMPARE(links->childCount(), 2);
+        for (QTreeWidgetItem *entry : {links->child(0), links->child(1), links->child(1)->child(0)})
+            QCOMPARE(entry->icon(0).pixmap(16).toImage(), expected);
+    }
 }
 
 void TestNewProject::doneBuildsTheFirstScreenAndLink()
