@@ -1,9 +1,16 @@
 #include "items/vectorpicture.h"
 
+#include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
+#include <QPaintDevice>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
+#include <QTextStream>
+#include <QThread>
+#include <QWidget>
 
 // Qt's own outline of a selected item, the one its SVG item draws.
 void qt_graphicsItem_highlightSelected(QGraphicsItem *item, QPainter *painter, const QStyleOptionGraphicsItem *option);
@@ -15,25 +22,111 @@ QSvgRenderer *noPicture()
     static auto *none = new QSvgRenderer;   // never destroyed: items may outlive statics
     return none;
 }
+
+// A number for what a renderer draws: a new one whenever it loads anew, so no picture drawn
+// before can be taken for it, not even one of a deleted renderer at the same address.
+quint64 drawingStamp(QSvgRenderer *renderer)
+{
+    static auto *stamps = new QHash<const QSvgRenderer *, quint64>;   // never destroyed, as above
+    static quint64 last = 0;
+    const auto found = stamps->constFind(renderer);
+    if (found != stamps->constEnd())
+        return found.value();
+    stamps->insert(renderer, ++last);
+    QObject::connect(renderer, &QSvgRenderer::repaintNeeded, [renderer] { stamps->insert(renderer, ++last); });
+    QObject::connect(renderer, &QObject::destroyed, [renderer] { stamps->remove(renderer); });
+    return last;
+}
+
+// As the scene widens an empty rectangle before drawing an item through its cache.
+QRectF widenedForCache(QRectF r)
+{
+    if (r.width() == 0)
+        r.adjust(-qreal(0.00001), 0, qreal(0.00001), 0);
+    if (r.height() == 0)
+        r.adjust(0, -qreal(0.00001), 0, qreal(0.00001));
+    return r;
+}
 } // namespace
 
 VectorPicture::VectorPicture(const QString &source, QSvgRenderer *renderer)
     : source(source), drawer(renderer ? renderer : noPicture())
 {
-    // Kept as pixels at the view's scale, as Qt's SVG item is: drawing the vectors again at
-    // every repaint costs more than copying them.
-    setCacheMode(DeviceCoordinateCache);
     // Measured as Qt's SVG item measures a shared renderer: one that cannot draw gives
     // (0, 0, -1, -1); with none the rectangle stays empty.
     if (renderer)
         bounds = QRectF(QPointF(0, 0), renderer->defaultSize());
 }
 
-void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *)
+void VectorPicture::drawVectors(QPainter *painter, const QStyleOptionGraphicsItem *option)
 {
-    if (!drawer->isValid())
-        return;
     drawer->render(painter, bounds);
     if (option->state & QStyle::State_Selected)
         qt_graphicsItem_highlightSelected(this, painter, option);
+}
+
+// Kept as pixels at the view's scale, as Qt's SVG item keeps them (a device coordinate cache):
+// drawing the vectors again at every repaint costs more than copying them. The pixels are made
+// as that cache makes them, but kept by what they show rather than by item, so the many
+// controls of a screen that show one picture at one size draw it once between them.
+void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
+{
+    if (!drawer->isValid() || widenedForCache(bounds).isEmpty())
+        return;
+    const QTransform world = painter->worldTransform();
+    QRect deviceRect = world.mapRect(bounds).toRect().adjusted(-1, -1, 1, 1);
+    if (deviceRect.isEmpty())
+        return;
+    const QRect viewRect = widget ? widget->rect() : QRect();
+    if (widget && !viewRect.intersects(deviceRect))
+        return;
+    // A picture well beyond the view is kept only where the view shows it.
+    if (!viewRect.isNull() && !viewRect.contains(deviceRect)
+        && (viewRect.width() * 1.2 < deviceRect.width() || viewRect.height() * 1.2 < deviceRect.height()))
+        deviceRect &= viewRect;
+
+    QTransform itemToPixmap = world;
+    if (!deviceRect.topLeft().isNull())
+        itemToPixmap *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const bool selected = option->state & QStyle::State_Selected;
+    const auto drawInto = [&](QPaintDevice *device) {
+        QPainter into(device);
+        into.setRenderHints(into.renderHints(), false);
+        into.setRenderHints(painter->renderHints(), true);
+        into.setWorldTransform(itemToPixmap, true);
+        QStyleOptionGraphicsItem exposed = *option;
+        exposed.exposedRect = bounds.adjusted(-1, -1, 1, 1);
+        drawVectors(&into, &exposed);
+    };
+
+    painter->setWorldTransform(QTransform());
+    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
+        // Pixmaps belong to the GUI thread; an image of the pixmap's own format gives the same pixels.
+        QImage image(deviceRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        drawInto(&image);
+        image.setDevicePixelRatio(ratio);
+        painter->drawImage(deviceRect.topLeft(), image);
+        painter->setWorldTransform(world);
+        return;
+    }
+    QString key;
+    QTextStream(&key) << "vtl-picture:" << drawingStamp(drawer) << ':' << deviceRect.width() << 'x'
+                      << deviceRect.height() << ':' << ratio << ':' << int(painter->renderHints()) << ':'
+                      << qSetRealNumberPrecision(17) << itemToPixmap.m11() << ',' << itemToPixmap.m12() << ','
+                      << itemToPixmap.m13() << ',' << itemToPixmap.m21() << ',' << itemToPixmap.m22() << ','
+                      << itemToPixmap.m23() << ',' << itemToPixmap.m31() << ',' << itemToPixmap.m32() << ','
+                      << itemToPixmap.m33() << ':'
+                      << (selected ? option->palette.windowText().color().rgba() : 0u) << ':' << selected;
+    QPixmap pix;
+    if (!QPixmapCache::find(key, &pix)) {
+        pix = QPixmap(deviceRect.size() * ratio);
+        pix.fill(Qt::transparent);
+        drawInto(&pix);
+        QPixmapCache::insert(key, pix);
+    }
+    pix.setDevicePixelRatio(ratio);
+    painter->drawPixmap(deviceRect.topLeft(), pix);
+    painter->setWorldTransform(world);
 }

@@ -27,6 +27,8 @@ public:
     const QString source;
 
 private:
+    void drawVectors(QPainter *painter, const QStyleOptionGraphicsItem *option);
+
     QSvgRenderer *const drawer;
     QRectF bounds;
 };

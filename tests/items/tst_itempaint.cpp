@@ -26,7 +26,35 @@
 #include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
+#include <memory>
+
+// Qt's own outline of a selected item.
+void qt_graphicsItem_highlightSelected(QGraphicsItem *item, QPainter *painter, const QStyleOptionGraphicsItem *option);
+
 namespace {
+
+
+// What a picture part drew before its pixels were shared: the picture through Qt's own
+// device coordinate cache of the item.
+class CachedPictureReference : public QGraphicsItem
+{
+public:
+    explicit CachedPictureReference(QSvgRenderer *renderer) : renderer(renderer)
+    {
+        setCacheMode(DeviceCoordinateCache);
+    }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), renderer->defaultSize()); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *) override
+    {
+        renderer->render(painter, boundingRect());
+        if (option->state & QStyle::State_Selected)
+            qt_graphicsItem_highlightSelected(this, painter, option);
+    }
+    int type() const override { return VectorPicture::Type; }
+
+private:
+    QSvgRenderer *const renderer;
+};
 
 QImage render(QGraphicsItem *item, bool selected = false)
 {
@@ -89,6 +117,7 @@ private slots:
     void picture();
     void vectorPictureDrawsAsQtsSvgItem_data();
     void vectorPictureDrawsAsQtsSvgItem();
+    void vectorPicturesDrawAsEachThroughItsOwnCache();
     void lineArrows_data();
     void lineArrows();
     void lineWidth();
@@ -417,6 +446,95 @@ void TestItemPaint::vectorPictureDrawsAsQtsSvgItem()
     }
     delete ours;
     delete theirs;
+}
+
+// Pictures that share their pixels between parts draw as each part did through its own
+// cache: two pictures of one size, one picture at many places (fractions of a pixel apart),
+// scales, selected or not, moved, one far beyond the view, and a picture whose file is
+// loaded anew.
+void TestItemPaint::vectorPicturesDrawAsEachThroughItsOwnCache()
+{
+    const auto write = [this](const QString &name, const char *fill) {
+        QFile f(env.path(name));
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='37' height='23'>"
+                           "<circle cx='18.5' cy='11.5' r='10' fill='") + fill + "' stroke='black'/></svg>");
+        return f.fileName();
+    };
+    const QString blue = write(QStringLiteral("blue.svg"), "#3080c0");
+    const QString red = write(QStringLiteral("red.svg"), "#c03020");
+    QSvgRenderer first(blue), second(red);
+    QVERIFY(first.isValid() && second.isValid());
+    struct Place { QSvgRenderer *renderer; QPointF at; QTransform scale; bool selected; };
+    const QList<Place> places{
+        {&first, {4, 4}, {}, false},          {&second, {50, 4}, {}, false},
+        {&first, {4.25, 40.5}, {}, false},    {&first, {50.5, 40.75}, {}, true},
+        {&first, {96, 4}, QTransform::fromScale(2.5, 1.75), false},
+        {&first, {96.75, 50.25}, QTransform::fromScale(2.5, 1.75), true},
+        {&first, {-155, 5}, QTransform::fromScale(30, 30), false},   // its edge in the corner
+    };
+    // The same parts after a move by a fraction of a pixel and a change of selection.
+    QList<Place> moved = places;
+    moved[2].at += QPointF(10.5, 0.25);
+    moved[0].selected = true;
+    moved[3].selected = false;
+    // Each state drawn twice (the second time from what was kept), by a view and by a render;
+    // ours go from the first state to the second in the same scene, Qt's items start anew
+    // there: its cache of an item copies the old pixels to a place a fraction of a pixel away.
+    const auto frames = [&](bool ours, const QList<QList<Place>> &states) {
+        QList<QImage> shown;
+        std::unique_ptr<QGraphicsScene> scene;
+        QList<QGraphicsItem *> items;
+        for (const QList<Place> &state : states) {
+            if (!ours || !scene) {
+                scene = std::make_unique<QGraphicsScene>(0, 0, 240, 160);
+                items.clear();
+                for (const Place &p : state) {
+                    QGraphicsItem *item = ours ? static_cast<QGraphicsItem *>(new VectorPicture(QString(), p.renderer))
+                                               : new CachedPictureReference(p.renderer);
+                    item->setFlag(QGraphicsItem::ItemIsSelectable);
+                    scene->addItem(item);
+                    items << item;
+                }
+            }
+            for (int i = 0; i < state.size(); ++i) {
+                items.at(i)->setTransform(state.at(i).scale);
+                items.at(i)->setPos(state.at(i).at);
+                items.at(i)->setSelected(state.at(i).selected);
+            }
+            QGraphicsView view(scene.get());
+            view.setFrameShape(QFrame::NoFrame);
+            view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            view.resize(240, 160);
+            view.setSceneRect(0, 0, 240, 160);
+            for (int round = 0; round < 2; ++round) {
+                shown << view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+                QImage picture(240, 160, QImage::Format_ARGB32);
+                picture.fill(Qt::white);
+                QPainter painter(&picture);
+                scene->render(&painter, QRectF(0, 0, 240, 160), QRectF(0, 0, 240, 160));
+                shown << picture;
+            }
+        }
+        return shown;
+    };
+    const QList<QImage> expected = frames(false, {places, moved});
+    const QList<QImage> drawn = frames(true, {places, moved});
+    QCOMPARE(drawn.size(), expected.size());
+    for (int i = 0; i < drawn.size(); ++i)
+        QVERIFY2(drawn.at(i) == expected.at(i), qPrintable(QStringLiteral("frame %1").arg(i)));
+    // The two files give two pictures, not one; the big picture shows in the corner.
+    const auto blueish = [](QRgb c) { return qBlue(c) > qRed(c); };
+    QVERIFY(blueish(drawn.at(0).pixel(22, 15)) && !blueish(drawn.at(0).pixel(68, 15)));
+    QVERIFY(blueish(drawn.at(0).pixel(236, 156)));
+
+    // A renderer that loads another file draws that one from then on.
+    QVERIFY(first.load(red));
+    const QList<QImage> reloaded = frames(true, {places});
+    QVERIFY(!blueish(reloaded.at(0).pixel(22, 15)) && !blueish(reloaded.at(0).pixel(236, 156)));
+    QCOMPARE(reloaded, frames(false, {places}));
 }
 
 void TestItemPaint::lineArrows_data()
