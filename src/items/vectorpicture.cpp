@@ -1,6 +1,5 @@
 #include "items/vectorpicture.h"
 
-#include <QCoreApplication>
 #include <QHash>
 #include <QPainter>
 #include <QPaintDevice>
@@ -9,7 +8,6 @@
 #include <QStyleOptionGraphicsItem>
 #include <QSvgRenderer>
 #include <QTextStream>
-#include <QThread>
 #include <QWidget>
 
 // Qt's own outline of a selected item, the one its SVG item draws.
@@ -80,7 +78,8 @@ void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     const QRect viewRect = widget ? widget->rect() : QRect();
     if (widget && !viewRect.intersects(deviceRect))
         return;
-    // A picture well beyond the view is kept only where the view shows it.
+    // A picture well beyond the view is kept only where the view shows it (whole pixels away
+    // from the rest, so the pixels are the same).
     if (!viewRect.isNull() && !viewRect.contains(deviceRect)
         && (viewRect.width() * 1.2 < deviceRect.width() || viewRect.height() * 1.2 < deviceRect.height()))
         deviceRect &= viewRect;
@@ -101,16 +100,6 @@ void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     };
 
     painter->setWorldTransform(QTransform());
-    if (QThread::currentThread() != QCoreApplication::instance()->thread()) {
-        // Pixmaps belong to the GUI thread; an image of the pixmap's own format gives the same pixels.
-        QImage image(deviceRect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        drawInto(&image);
-        image.setDevicePixelRatio(ratio);
-        painter->drawImage(deviceRect.topLeft(), image);
-        painter->setWorldTransform(world);
-        return;
-    }
     QString key;
     QTextStream(&key) << "vtl-picture:" << drawingStamp(drawer) << ':' << deviceRect.width() << 'x'
                       << deviceRect.height() << ':' << ratio << ':' << int(painter->renderHints()) << ':'

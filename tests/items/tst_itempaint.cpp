@@ -459,7 +459,8 @@ void TestItemPaint::vectorPicturesDrawAsEachThroughItsOwnCache()
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return QString();
         f.write(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='37' height='23'>"
-                           "<circle cx='18.5' cy='11.5' r='10' fill='") + fill + "' stroke='black'/></svg>");
+                           "<circle cx='18.5' cy='11.5' r='10' fill='") + fill + "' stroke='black'/>"
+                           "<text x='2' y='20' font-size='9'>Ag</text></svg>");
         return f.fileName();
     };
     const QString blue = write(QStringLiteral("blue.svg"), "#3080c0");
@@ -509,6 +510,8 @@ void TestItemPaint::vectorPicturesDrawAsEachThroughItsOwnCache()
             view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             view.resize(240, 160);
             view.setSceneRect(0, 0, 240, 160);
+            // Smooth shapes and plain text: the pixels follow the view's hints, not a painter's own.
+            view.setRenderHints(QPainter::Antialiasing);
             for (int round = 0; round < 2; ++round) {
                 shown << view.grab().toImage().convertToFormat(QImage::Format_ARGB32);
                 QImage picture(240, 160, QImage::Format_ARGB32);
