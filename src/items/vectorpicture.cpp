@@ -36,15 +36,6 @@ quint64 drawingStamp(QSvgRenderer *renderer)
     return last;
 }
 
-// As the scene widens an empty rectangle before drawing an item through its cache.
-QRectF widenedForCache(QRectF r)
-{
-    if (r.width() == 0)
-        r.adjust(-qreal(0.00001), 0, qreal(0.00001), 0);
-    if (r.height() == 0)
-        r.adjust(0, -qreal(0.00001), 0, qreal(0.00001));
-    return r;
-}
 } // namespace
 
 VectorPicture::VectorPicture(const QString &source, QSvgRenderer *renderer)
@@ -69,7 +60,7 @@ void VectorPicture::drawVectors(QPainter *painter, const QStyleOptionGraphicsIte
 // controls of a screen that show one picture at one size draw it once between them.
 void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
 {
-    if (!drawer->isValid() || widenedForCache(bounds).isEmpty())
+    if (!drawer->isValid() || bounds.isEmpty())
         return;
     const QTransform world = painter->worldTransform();
     QRect deviceRect = world.mapRect(bounds).toRect().adjusted(-1, -1, 1, 1);
@@ -94,9 +85,7 @@ void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
         into.setRenderHints(into.renderHints(), false);
         into.setRenderHints(painter->renderHints(), true);
         into.setWorldTransform(itemToPixmap, true);
-        QStyleOptionGraphicsItem exposed = *option;
-        exposed.exposedRect = bounds.adjusted(-1, -1, 1, 1);
-        drawVectors(&into, &exposed);
+        drawVectors(&into, option);
     };
 
     painter->setWorldTransform(QTransform());

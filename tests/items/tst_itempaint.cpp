@@ -538,6 +538,7 @@ void TestItemPaint::vectorPicturesDrawAsEachThroughItsOwnCache()
     const QList<QImage> reloaded = frames(true, {places});
     QVERIFY(!blueish(reloaded.at(0).pixel(22, 15)) && !blueish(reloaded.at(0).pixel(236, 156)));
     QCOMPARE(reloaded, frames(false, {places}));
+
 }
 
 void TestItemPaint::lineArrows_data()
