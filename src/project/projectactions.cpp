@@ -387,23 +387,53 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     freeRetiredScenesWhenShown();
 }
 
+namespace {
+// Whether no transform from the item up to the scene can flatten a box: each one invertible.
+bool keepsItsSize(const QGraphicsItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->scale() == 0 || !item->transform().isInvertible() || !item->transformations().isEmpty())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 void ProjectActions::tidyOpenedScenes()
 {
     // The IDs in use as reserveItemId keeps them, looked up in a set: the list's own search
     // made an open of thousands of numbered items quadratic.
     QSet<int> reserved(project.itemIdList.cbegin(), project.itemIdList.cend());
     for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
-        // No order is needed to find the empty pictures, and the kind is cheaper than the box.
+        // No order is needed to find the empty pictures. An item's box can be empty in the
+        // scene only if it is empty itself or a transform on its way there flattens it; only
+        // those are asked their kind, a look-up in Qt's table of every item's data.
         const QList<QGraphicsItem *> items = scene->unsortedItems();
+        QSet<QGraphicsItem *> empty;
         for (QGraphicsItem *item : items) {
-            if (VtlItemData::kind(item) != KIND_GROUP)
+            const QRectF own = item->boundingRect();
+            if (!(own.width() == 0 && own.height() == 0) && keepsItsSize(item))
                 continue;
             const QRectF box = item->sceneBoundingRect();
-            if (box.width() == 0 && box.height() == 0) {
-                qDebug() << "error static picture!";
-                scene->removeItem(item);
-                delete item;
-            }
+            if (box.width() == 0 && box.height() == 0 && VtlItemData::kind(item) == KIND_GROUP)
+                empty.insert(item);
+        }
+        // Decided before any goes: a picture deleted takes its parts with it, and one inside
+        // another goes with that one.
+        QList<QGraphicsItem *> outermost;
+        for (QGraphicsItem *item : std::as_const(items)) {
+            if (!empty.contains(item))
+                continue;
+            bool inside = false;
+            for (QGraphicsItem *up = item->parentItem(); up && !inside; up = up->parentItem())
+                inside = empty.contains(up);
+            if (!inside)
+                outermost << item;
+        }
+        for (QGraphicsItem *item : std::as_const(outermost)) {
+            qDebug() << "error static picture!";
+            scene->removeItem(item);
+            delete item;
         }
         for (QGraphicsItem *item : scene->topLevelItems()) {
             if (auto *base = classCast<VtlDrawItemBase>(item)) {

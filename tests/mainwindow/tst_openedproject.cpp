@@ -10,6 +10,11 @@
 #include "core/systemsettings.h"
 #include "editor/vtldrawscene.h"
 #include "items/qrectitem.h"
+#include "items/itemstream.h"
+#include "items/qitemgroup.h"
+#include "items/vectorpicture.h"
+#include "items/vtlitemdata.h"
+#include "format/itemkinds.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/screensfixture.h"
 #include "mainwindow/screentabs.h"
@@ -78,6 +83,7 @@ private slots:
     void tabsNameEachScreenByItsEntry();
     void openAfterOpenKeepsTheActionsOnUnlessSeenWithout();
     void languageRefillSwitchesNoControl();
+    void openDropsThePicturesThatShowNothing();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -362,6 +368,95 @@ void TstOpenedProject::languageRefillSwitchesNoControl()
     QVERIFY(w.editorActions->languageTextsReady);
     w.languageCombo->setCurrentIndex(1);
     QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(1));
+}
+
+// An open drops every picture group whose box is empty in the scene, whatever holds it, with
+// its parts; a group inside one goes with it; nothing else goes.
+void TstOpenedProject::openDropsThePicturesThatShowNothing()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("empty.sm");
+    const auto kindOf = [](QGraphicsItem *item, int kind) {
+        item->setData(VtlItemData::Kind, kind);
+        return item;
+    };
+    const auto group = [](int id, const QList<QGraphicsItem *> &parts) {
+        auto *g = new QItemGroup;
+        for (QGraphicsItem *part : parts)
+            g->addToGroup(part);
+        g->setData(VtlItemData::Kind, int(KIND_GROUP));
+        g->itemId = id;
+        return g;
+    };
+    const auto rect = [](int id, const QRectF &r) {
+        auto *item = new QRectItem(r, nullptr);
+        item->itemId = id;
+        return item;
+    };
+    {
+        MainWindow writer;
+        Project &p = *writer.project;
+        p.systemParams = new SystemParams;
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.systemSettings = new SystemSettings;
+        p.projectInfo = new ProjectInfo;
+        p.projectInfo->sProjectName = QStringLiteral("empty");
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("S");
+        scene->sceneNumber = QStringLiteral("000");
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        // A picture part flattened to nothing, in a group that shows a rectangle besides.
+        VectorPicture *flat = ItemStream::makeSvgItem(QStringLiteral(":/btn/images/default.vvg"));
+        flat->setTransform(QTransform::fromScale(0, 0));
+        flat->setPos(300, 300);
+        kindOf(flat, KIND_GROUP);
+        auto *holder = group(7, {flat, new QRectItem(QRectF(300, 300, 30, 20), nullptr)});
+        kindOf(holder, KIND_STATIC_PICTURE);
+        const QList<QGraphicsItem *> top{
+            group(1, {}),                                                        // no parts
+            group(2, {new QRectItem(QRectF(40, 40, 0, 0), nullptr)}),            // a part of no size
+            group(3, {group(31, {})}),                                           // one inside another
+            kindOf(rect(4, QRectF(60, 60, 0, 0)), KIND_GROUP),                   // a group by its kind only
+            rect(5, QRectF(80, 80, 0, 0)),                                       // of no size, no group
+            group(6, {new QRectItem(QRectF(100, 100, 20, 20), nullptr)}),        // shows something
+            holder,
+        };
+        for (int i = 0; i < top.size(); ++i)
+            scene->addItemWithZ(top.at(i), i + 1);
+        p.addScene(scene);
+        p.noProject = false;
+        QVERIFY(ProjectFile::write(p, file, 1));
+    }
+    const auto ids = [](VtlDrawScene *scene) {
+        QList<int> list;
+        for (QGraphicsItem *item : scene->topLevelItems())
+            list << VtlDrawScene::drawBase(item)->itemId;
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const auto holderParts = [](VtlDrawScene *scene) {
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (VtlDrawScene::drawBase(item)->itemId == 7)
+                return int(item->childItems().size());
+        }
+        return -1;
+    };
+    Project read;
+    QVERIFY(ProjectFile::read(read, file));
+    QCOMPARE(ids(read.sceneList.first()), (QList<int>{1, 2, 3, 4, 5, 6, 7}));
+    QCOMPARE(holderParts(read.sceneList.first()), 2);
+
+    MainWindow w;
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    VtlDrawScene *opened = w.project->sceneList.first();
+    QCOMPARE(ids(opened), (QList<int>{5, 6, 7}));
+    QCOMPARE(holderParts(opened), 1);
+    int parts = 0;
+    for (QGraphicsItem *item : opened->unsortedItems())
+        parts += item->parentItem() ? 1 : 0;
+    QCOMPARE(parts, 2);   // the rectangles of 6 and 7
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
