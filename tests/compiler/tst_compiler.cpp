@@ -283,6 +283,12 @@ void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
     QCOMPARE(again.second.keys(), first.second.keys());
     for (auto it = first.second.cbegin(); it != first.second.cend(); ++it) {
         const ArchiveEntry &e = again.second.value(it.key());
+        // The system parameters carry the compile's clock to the second: a second compile in
+        // another second has other bytes there, and only there.
+        if (e.content != it.value().content) {
+            QCOMPARE(it.key(), QStringLiteral("SysPara.dat"));
+            continue;
+        }
         QVERIFY2(e.packed == it.value().packed && e.crc == it.value().crc, qPrintable(it.key()));
         QCOMPARE(e.method, Z_DEFLATED);
         QCOMPARE(e.level, it.value().level);
