@@ -537,6 +537,7 @@ void ProjectTree::openPro_reTreeCtl()
     // when every row is in the tree (a row is hidden only there): each hidden row is a
     // persistent index that every later row insertion would update.
     QList<QTreeWidgetItem *> screens, windows;
+    const QTreeWidgetItem bare(QStringList{QString()});
     const int n = qMin<int>(doc.sceneList.size(), kMaxScenes);
     for (int i = 0; i < n; ++i) {
         VtlDrawScene *scene = doc.sceneList.at(i);
@@ -546,8 +547,13 @@ void ProjectTree::openPro_reTreeCtl()
         sceneEntries[i] = new QTreeWidgetItem(QStringList(text));
         (scene->nSceneKind == 0 ? screens : windows).append(sceneEntries[i]);
         const QStringList ids = controlIdsTopmostFirst(scene);
-        for (const QString &id : ids)
-            controlEntries.append(new QTreeWidgetItem(sceneEntries[i], QStringList(id)));
+        for (const QString &id : ids) {
+            // A copy of a bare entry shares its empty column data: two allocations fewer.
+            auto *control = new QTreeWidgetItem(bare);
+            control->setText(0, id);
+            sceneEntries[i]->addChild(control);
+            controlEntries.append(control);
+        }
     }
     screenNode->addChildren(screens);
     windowNode->addChildren(windows);
