@@ -309,6 +309,22 @@ void fillProject(ScreensFixture &f)
     s0->addItemWithZ(tooShort, 5);
     s0->addItemWithZ(control("", 30), 5);
     s0->addItemWithZ(new QRectItem(QRectF(0, 0, 9, 9), nullptr), 0);
+    // A list held as plain values reads as well: twenty entries hold an ID, nineteen none.
+    for (int entries : {20, 19}) {
+        QVariantList values(entries, QString());
+        values[qMin(19, entries - 1)] = QStringLiteral("PV%1").arg(entries, 4, 10, QLatin1Char('0'));
+        auto *held = new QItemGroup;
+        held->setData(66537, values);
+        s0->addItemWithZ(held, 6 + entries);
+    }
+    // A control of ID parts stacked in front of it, and a user group of one member stacked behind it.
+    QItemGroup *front = control("SB0040");
+    front->addToGroup(control("SB0041"));
+    front->addToGroup(control("SB0042"));
+    s0->addItemWithZ(front, 8);
+    QItemGroup *behindOnly = control("SB0043");
+    behindOnly->setFlag(QGraphicsItem::ItemStacksBehindParent, true);
+    s0->addItemWithZ(userGroup({behindOnly}), 9);
     auto *shapeWithId = new QRectItem(QRectF(0, 0, 9, 9), nullptr);
     shapeWithId->setData(66537, idList("SB0012"));
     s0->addItemWithZ(shapeWithId, 2);
@@ -318,7 +334,9 @@ void fillProject(ScreensFixture &f)
     for (const auto &[id, z] : {std::pair{"SB0020", 2.0}, {"SB0021", 7.0}, {"SB0022", -2.0}})
         f.scene(2)->addItemWithZ(control(id), z);
     f.scene(2)->addItemWithZ(new QRectItem(QRectF(0, 0, 9, 9), nullptr), 3);
-    f.scene(4)->addItemWithZ(userGroup({control("SB0030"), control("SB0031")}), 1);
+    QItemGroup *lifted = control("SB0031");
+    f.scene(4)->addItemWithZ(userGroup({control("SB0030"), lifted}), 1);
+    lifted->setZValue(3);   // members at z values of their own too
     f.scene(4)->addItemWithZ(control("SB0032"), 4);
     f.scene(4)->addItemWithZ(control("SB0033"), 0.5);
     f.scene(3)->addItemWithZ(control("KY0016"), 1);           // a keyboard has no entry
@@ -515,7 +533,7 @@ void TestProjectTree::openAndCloseBuildTheTreeAsBefore()
     const QStringList rows = describeTree(now);
     QVERIFY(rows.contains("      SB0005 hidden icon -"));
     QCOMPARE(rows.at(rows.size() - 2),
-             QString("controls: slot0/SB0008 slot0/SB0009 slot0/SB0007 slot0/SB0006 slot0/MF0003 slot0/SB0001 "
+             QString("controls: slot0/PV0020 slot0/SB0043 slot0/SB0042 slot0/SB0041 slot0/SB0040 slot0/SB0008 slot0/SB0009 slot0/SB0007 slot0/SB0006 slot0/MF0003 slot0/SB0001 "
                      "slot0/SB0012 slot0/SB0005 slot0/SB0004 slot0/SB0002 slot1/SB0015 slot1/SB0014 slot1/SB0013 "
                      "slot2/SB0021 slot2/SB0020 slot2/SB0022 slot4/SB0032 slot4/SB0031 slot4/SB0030 slot4/SB0033 "
                      "slot5/SB0111 slot5/SB0108 slot5/SB0105 slot5/SB0102 slot5/SB0110 slot5/SB0107 slot5/SB0104 "
@@ -562,9 +580,16 @@ void TestProjectTree::openAndCloseBuildTheTreeAsBefore()
         edit.second(before);
         QVERIFY2(same(edit.first), edit.first);
     }
+    // A control entry the close does not take with a screen is shown again, as it was.
+    for (ScreensFixture *f : {&now, &before}) {
+        auto *stray = new QTreeWidgetItem(f->tree.linkNode, QStringList("stray"));
+        f->tree.controlEntries << new QTreeWidgetItem(stray, QStringList("SB9999"));
+        f->tree.controlEntries.last()->setHidden(true);
+    }
     now.tree.reTree_ScreenAndWindow();
     oldClose(before);
     QVERIFY(same("last close"));
+    QVERIFY(!now.tree.linkNode->child(now.tree.linkNode->childCount() - 1)->child(0)->isHidden());
 }
 
 
