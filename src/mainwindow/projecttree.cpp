@@ -43,6 +43,117 @@ QString controlId(const QGraphicsItem *item)
 
 using EditCommand::isUserGroup;
 
+// controlId for an item read through its data once: most items (a control's parts) hold no
+// list, and a list is read in place.
+QString controlIdOf(const QVariant &data)
+{
+    if (data.metaType() == QMetaType::fromType<QStringList>()) {
+        const auto &list = *static_cast<const QStringList *>(data.constData());
+        return list.size() >= kTreeControlListMin ? list.at(19) : QString();
+    }
+    if (!data.isValid())
+        return QString();
+    const QStringList list = data.toStringList();
+    return list.size() >= kTreeControlListMin ? list.at(19) : QString();
+}
+
+// The IDs of a scene's controls, topmost first: the order of the scene's items() (every item,
+// parts too) kept to the items that hold one. Every item is asked for its list, as there; only
+// the items above a control are put in order, rather than every part of every control: the
+// top-level ones by z when no two of them share one (else as the scene stacks them all), and
+// children as items() visits them (those stacked behind their parent after it).
+QStringList controlIdsTopmostFirst(const VtlDrawScene *scene)
+{
+    struct Control
+    {
+        QGraphicsItem *item;
+        QString id;
+        qreal z;
+    };
+    QList<Control> controls;
+    QSet<QGraphicsItem *> above;   // the ancestors of the controls
+    const QList<QGraphicsItem *> all = scene->unsortedItems();
+    for (QGraphicsItem *item : all) {
+        QString id = controlIdOf(item->data(66537));
+        // The ID first: the group test costs a second look-up.
+        if (id.isEmpty() || isUserGroup(item))
+            continue;
+        controls.append({item, std::move(id), 0});
+        for (QGraphicsItem *p = item->parentItem(); p && !above.contains(p); p = p->parentItem())
+            above.insert(p);
+    }
+    QStringList out;
+    if (controls.isEmpty())
+        return out;
+    out.reserve(controls.size());
+    const auto byZ = [](auto &list) {
+        // Topmost first; false when two share a z (or one has none), which z cannot order.
+        std::sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a.z > b.z; });
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            if (qIsNaN(list.at(i).z) || (i > 0 && list.at(i - 1).z == list.at(i).z))
+                return false;
+        }
+        return true;
+    };
+    // Most screens: every control top-level, none inside another.
+    if (above.isEmpty()) {
+        for (Control &control : controls)
+            control.z = control.item->zValue();
+        if (byZ(controls)) {
+            for (const Control &control : std::as_const(controls))
+                out << control.id;
+            return out;
+        }
+    }
+
+    QHash<const QGraphicsItem *, QString> ids;
+    ids.reserve(controls.size());
+    for (const Control &control : std::as_const(controls))
+        ids.insert(control.item, control.id);
+    auto visit = [&](auto &&self, QGraphicsItem *item) -> void {
+        const auto id = ids.constFind(item);
+        if (!above.contains(item)) {
+            if (id != ids.cend())
+                out << *id;
+            return;
+        }
+        const QList<QGraphicsItem *> children = item->childItems();
+        qsizetype behind = 0;
+        while (behind < children.size() && (children.at(behind)->flags() & QGraphicsItem::ItemStacksBehindParent))
+            ++behind;
+        for (qsizetype i = children.size() - 1; i >= behind; --i)
+            self(self, children.at(i));
+        if (id != ids.cend())
+            out << *id;
+        for (qsizetype i = behind - 1; i >= 0; --i)
+            self(self, children.at(i));
+    };
+    struct Top
+    {
+        QGraphicsItem *item;
+        qreal z;
+    };
+    QList<Top> tops;
+    for (const Control &control : std::as_const(controls)) {
+        if (!control.item->parentItem() && !above.contains(control.item))
+            tops.append({control.item, control.item->zValue()});
+    }
+    for (QGraphicsItem *holder : std::as_const(above)) {
+        if (!holder->parentItem())
+            tops.append({holder, holder->zValue()});
+    }
+    if (byZ(tops)) {
+        for (const Top &top : std::as_const(tops))
+            visit(visit, top.item);
+        return out;
+    }
+    // Equal z values stack in the order the items joined the scene, which the scene keeps.
+    const QList<QGraphicsItem *> stacked = VtlDrawScene::stackedTopLevel(scene);
+    for (qsizetype i = stacked.size() - 1; i >= 0; --i)
+        visit(visit, stacked.at(i));
+    return out;
+}
+
 // Deletes every child of the node whose text is the ID.
 void deleteChildrenNamed(QTreeWidgetItem *node, const QString &id)
 {
@@ -69,6 +180,36 @@ void setControlEntriesHidden(const QList<QTreeWidgetItem *> &entries, bool hidde
 }
 
 void hideControlEntries(const QList<QTreeWidgetItem *> &entries) { setControlEntriesHidden(entries, true); }
+
+QModelIndex modelIndexOf(QTreeWidget *tree, QTreeWidgetItem *item)
+{
+    if (!item)
+        return QModelIndex();
+    QTreeWidgetItem *parent = item->parent();
+    const int row = parent ? parent->indexOfChild(item) : tree->indexOfTopLevelItem(item);
+    return tree->model()->index(row, 0, modelIndexOf(tree, parent));
+}
+
+// Shows the rows below the entry at the index, rows on their way out: through the view, which
+// spares it a search for each row (a quarter of the time). Their own hidden flag, which only a
+// row put back into the tree reads, is left as it is.
+void showRowsGoing(QTreeWidget *tree, const QModelIndex &entry, int rows)
+{
+    for (int k = 0; k < rows; ++k)
+        tree->setRowHidden(k, entry, false);
+}
+
+// The same for every entry of a branch that goes whole.
+void showRowsOfBranchGoing(QTreeWidget *tree, QTreeWidgetItem *branch)
+{
+    if (!tree || !branch || branch->treeWidget() != tree)
+        return;
+    const QModelIndex at = modelIndexOf(tree, branch);
+    for (int i = 0; i < branch->childCount(); ++i) {
+        if (const int rows = branch->child(i)->childCount())
+            showRowsGoing(tree, tree->model()->index(i, 0, at), rows);
+    }
+}
 
 // Every entry below the node (not the node) folded.
 void foldEntries(QTreeWidgetItem *node)
@@ -261,7 +402,7 @@ void ProjectTree::upDatetreeScreenItem()
     if (!rootNode)
         return;
     showBranchCopies();
-    setCopiedControlEntriesHidden(true);
+    hideCopiedControlEntries();
     tree->expandAll();
     VtlDrawScene *scene = host.currentScene();
     host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
@@ -270,7 +411,8 @@ void ProjectTree::upDatetreeScreenItem()
 void ProjectTree::showBranchCopies()
 {
     // Shown before they go, as in reTree_ScreenAndWindow.
-    setCopiedControlEntriesHidden(false);
+    showRowsOfBranchGoing(tree, screenNodeCopy);
+    showRowsOfBranchGoing(tree, windowNodeCopy);
     delete screenNodeCopy;
     screenNodeCopy = nullptr;
     delete windowNodeCopy;
@@ -284,18 +426,18 @@ void ProjectTree::showBranchCopies()
     rootNode->insertChild(1, screenNodeCopy);
     rootNode->insertChild(2, windowNodeCopy);
     // A clone does not carry the hidden state: the branches are shown, their control entries
-    // hidden (setCopiedControlEntriesHidden).
+    // hidden (hideCopiedControlEntries).
     screenNodeCopy->setHidden(false);
     windowNodeCopy->setHidden(false);
 }
 
-void ProjectTree::setCopiedControlEntriesHidden(bool hidden)
+void ProjectTree::hideCopiedControlEntries()
 {
     for (QTreeWidgetItem *copy : {screenNodeCopy, windowNodeCopy}) {
         for (int i = 0; copy && i < copy->childCount(); ++i) {
             QTreeWidgetItem *entry = copy->child(i);
             for (int k = 0; k < entry->childCount(); ++k)
-                entry->child(k)->setHidden(hidden);
+                entry->child(k)->setHidden(true);
         }
     }
 }
@@ -305,8 +447,31 @@ void ProjectTree::reTree_ScreenAndWindow()
     // Each hidden row is a persistent index of the view, and rows taken out with thousands of
     // them below cost many times what showing them first does (200 screens: some 27 ms
     // against 8). Nobody sees it: they are on their way out.
-    setCopiedControlEntriesHidden(false);
-    setControlEntriesHidden(controlEntries, false);
+    QSet<QTreeWidgetItem *> entries;
+    for (QTreeWidgetItem *entry : sceneEntries) {
+        if (entry)
+            entries.insert(entry);
+    }
+    showRowsOfBranchGoing(tree, screenNodeCopy);
+    showRowsOfBranchGoing(tree, windowNodeCopy);
+    for (QTreeWidgetItem *branch : {screenNode, windowNode}) {
+        if (!tree || !branch || branch->treeWidget() != tree)
+            continue;
+        const QModelIndex at = modelIndexOf(tree, branch);
+        for (int row = 0; row < branch->childCount(); ++row) {
+            QTreeWidgetItem *entry = branch->child(row);
+            if (entry->childCount() > 0 && entries.contains(entry))
+                showRowsGoing(tree, tree->model()->index(row, 0, at), entry->childCount());
+        }
+    }
+    // Control entries anywhere else (there should be none) as they were.
+    for (QTreeWidgetItem *control : std::as_const(controlEntries)) {
+        QTreeWidgetItem *entry = control->parent();
+        const bool shown = entry && entries.contains(entry) && entry->parent()
+                           && (entry->parent() == screenNode || entry->parent() == windowNode);
+        if (!shown && control->treeWidget())
+            control->setHidden(false);
+    }
     delete screenNodeCopy;
     delete windowNodeCopy;
     screenNodeCopy = new QTreeWidgetItem(0);
@@ -319,12 +484,8 @@ void ProjectTree::reTree_ScreenAndWindow()
     // Every slot goes, those beyond the list as well (there should be none), so no slot is
     // left pointing at a deleted item. A branch that holds entries only gives them up at
     // once: one row removal for the branch, where one a row made a signal each.
-    QSet<QTreeWidgetItem *> entries;
-    for (QTreeWidgetItem *&entry : sceneEntries) {
-        if (entry)
-            entries.insert(entry);
+    for (QTreeWidgetItem *&entry : sceneEntries)
         entry = nullptr;
-    }
     for (QTreeWidgetItem *branch : {screenNode, windowNode}) {
         if (!branch || branch->childCount() == 0)
             continue;
@@ -376,6 +537,7 @@ void ProjectTree::openPro_reTreeCtl()
     // when every row is in the tree (a row is hidden only there): each hidden row is a
     // persistent index that every later row insertion would update.
     QList<QTreeWidgetItem *> screens, windows;
+    const QTreeWidgetItem bare(QStringList{QString()});
     const int n = qMin<int>(doc.sceneList.size(), kMaxScenes);
     for (int i = 0; i < n; ++i) {
         VtlDrawScene *scene = doc.sceneList.at(i);
@@ -384,13 +546,13 @@ void ProjectTree::openPro_reTreeCtl()
             continue;
         sceneEntries[i] = new QTreeWidgetItem(QStringList(text));
         (scene->nSceneKind == 0 ? screens : windows).append(sceneEntries[i]);
-        const QList<QGraphicsItem *> items = scene->items();
-        for (QGraphicsItem *item : items) {
-            // The ID first: most items (a control's parts) have none, and the group test
-            // costs a second look-up.
-            const QString id = controlId(item);
-            if (!id.isEmpty() && !isUserGroup(item))
-                controlEntries.append(new QTreeWidgetItem(sceneEntries[i], QStringList(id)));
+        const QStringList ids = controlIdsTopmostFirst(scene);
+        for (const QString &id : ids) {
+            // A copy of a bare entry shares its empty column data: two allocations fewer.
+            auto *control = new QTreeWidgetItem(bare);
+            control->setText(0, id);
+            sceneEntries[i]->addChild(control);
+            controlEntries.append(control);
         }
     }
     screenNode->addChildren(screens);
@@ -398,7 +560,7 @@ void ProjectTree::openPro_reTreeCtl()
     fillRecordBranches();
     showBranchCopies();
     hideControlEntries(controlEntries);
-    setCopiedControlEntriesHidden(true);
+    hideCopiedControlEntries();
     // As upDatetreeScreenItem ends; the records' entries were filled after it and stay
     // folded, as new rows do.
     tree->expandAll();
@@ -406,6 +568,17 @@ void ProjectTree::openPro_reTreeCtl()
         foldEntries(branch);
     VtlDrawScene *scene = host.currentScene();
     host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
+}
+
+const QIcon &ProjectTree::recordIcon(RecordIcon kind)
+{
+    // Each icon file is decoded once (an .ico holds several sizes), not at every open.
+    static const char *const files[] = {":/tree/images/tree/recipe.ico", ":/tree/images/tree/com.ico",
+                                        ":/tree/images/tree/hisdata.ico"};
+    QIcon &icon = recordIcons[kind];
+    if (icon.isNull())
+        icon = QIcon(QString::fromLatin1(files[kind]));
+    return icon;
 }
 
 void ProjectTree::fillRecordBranches()
@@ -416,13 +589,13 @@ void ProjectTree::fillRecordBranches()
     if (doc.systemSettings) {
         for (const RecipeProperty &recipe : std::as_const(doc.systemSettings->vRecipe)) {
             auto *entry = new QTreeWidgetItem(recipeNode, QStringList(recipe.sRecipeName));
-            entry->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/recipe.ico")));
+            entry->setIcon(0, recordIcon(RecipeIcon));
         }
     }
 
     dropChildren(linkNode);
     if (doc.systemParams) {
-        const QIcon linkIcon(QStringLiteral(":/tree/images/tree/com.ico"));
+        const QIcon &linkIcon = recordIcon(LinkIcon);
         for (const PlcLink &link : std::as_const(doc.systemParams->plcLinks)) {
             auto *entry = new QTreeWidgetItem(linkNode, QStringList(link.sLinkName));
             entry->setIcon(0, linkIcon);
@@ -442,7 +615,7 @@ void ProjectTree::fillRecordBranches()
     if (doc.systemSettings) {
         for (const HisdatalogProperty &log : std::as_const(doc.systemSettings->vHisdatalog)) {
             auto *entry = new QTreeWidgetItem(hisdatalogNode, QStringList(log.sHisdatalogName));
-            entry->setIcon(0, QIcon(QStringLiteral(":/tree/images/tree/hisdata.ico")));
+            entry->setIcon(0, recordIcon(LogIcon));
         }
     }
 }

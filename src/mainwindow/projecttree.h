@@ -3,6 +3,7 @@
 #include "core/reciperecords.h"
 #include "project/project.h"
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QStringList>
@@ -134,10 +135,12 @@ signals:
     void copyWindowRequested();
 
 private:
+    enum RecordIcon { RecipeIcon, LinkIcon, LogIcon };
+    const QIcon &recordIcon(RecordIcon kind);
     void fillRecordBranches();
     // New copies of the screen and window branches in the tree, shown, the real ones hidden.
     void showBranchCopies();
-    void setCopiedControlEntriesHidden(bool hidden);
+    void hideCopiedControlEntries();
     void onSceneAdded(int index);
     void onSceneRemoved(int index);
     void onSceneRenamed(int index);
@@ -157,4 +160,5 @@ private:
     bool treeRestorePending = false;
     int savedTreeScroll = 0;
     bool savedNodeExpanded[5] = {};
+    QIcon recordIcons[3];
 };

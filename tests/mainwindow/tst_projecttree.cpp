@@ -8,6 +8,7 @@
 #include "core/plclink.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
+#include "editor/editcommand.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
 #include "editor/vtldrawscene.h"
@@ -26,6 +27,7 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPainter>
@@ -87,6 +89,278 @@ struct Window
     VtlDrawScene *scene(int i) { return w.project->sceneList.at(i); }
 };
 
+
+// --- the tree as the open and the close built it before they were made faster, the reference
+// the tree is held to (the same rows, order, states, icons and entry lists) ---
+
+QString oldControlId(const QGraphicsItem *item)
+{
+    const QStringList list = item->data(66537).toStringList();
+    return list.size() >= 20 ? list.at(19) : QString();
+}
+
+void oldShowCopies(ProjectTree &t, bool hidden)
+{
+    for (QTreeWidgetItem *copy : {t.screenNodeCopy, t.windowNodeCopy}) {
+        for (int i = 0; copy && i < copy->childCount(); ++i) {
+            QTreeWidgetItem *entry = copy->child(i);
+            for (int k = 0; k < entry->childCount(); ++k)
+                entry->child(k)->setHidden(hidden);
+        }
+    }
+}
+
+void oldFold(QTreeWidgetItem *node)
+{
+    for (int i = 0; node && i < node->childCount(); ++i) {
+        node->child(i)->setExpanded(false);
+        oldFold(node->child(i));
+    }
+}
+
+void oldOpen(ScreensFixture &f)
+{
+    ProjectTree &t = f.tree;
+    Project &doc = f.project;
+    t.widget()->expandAll();
+    t.screenNode->takeChildren();
+    t.startScreenNode->takeChildren();
+    if (doc.startScene)
+        t.startScreenEntry = new QTreeWidgetItem(t.startScreenNode, QStringList(QCoreApplication::translate("MainWindow", "启动")));
+    QList<QTreeWidgetItem *> screens, windows;
+    const int n = qMin<int>(doc.sceneList.size(), ProjectTree::kMaxScenes);
+    for (int i = 0; i < n; ++i) {
+        VtlDrawScene *scene = doc.sceneList.at(i);
+        if (scene->nSceneKind != 0 && scene->nSceneKind != 1)
+            continue;
+        t.sceneEntries[i] = new QTreeWidgetItem(QStringList(scene->sceneNumber + QLatin1Char(':') + scene->sceneName));
+        (scene->nSceneKind == 0 ? screens : windows).append(t.sceneEntries[i]);
+        const QList<QGraphicsItem *> items = scene->items();
+        for (QGraphicsItem *item : items) {
+            const QString id = oldControlId(item);
+            if (!id.isEmpty() && !EditCommand::isUserGroup(item))
+                t.controlEntries.append(new QTreeWidgetItem(t.sceneEntries[i], QStringList(id)));
+        }
+    }
+    t.screenNode->addChildren(screens);
+    t.windowNode->addChildren(windows);
+    doc.notifyRecordsChanged();
+    oldShowCopies(t, false);
+    delete t.screenNodeCopy;
+    delete t.windowNodeCopy;
+    t.screenNode->setHidden(true);
+    t.windowNode->setHidden(true);
+    t.screenNodeCopy = t.screenNode->clone();
+    t.windowNodeCopy = t.windowNode->clone();
+    t.rootNode->insertChild(1, t.screenNodeCopy);
+    t.rootNode->insertChild(2, t.windowNodeCopy);
+    t.screenNodeCopy->setHidden(false);
+    t.windowNodeCopy->setHidden(false);
+    for (QTreeWidgetItem *control : std::as_const(t.controlEntries))
+        control->setHidden(true);
+    oldShowCopies(t, true);
+    t.widget()->expandAll();
+    for (QTreeWidgetItem *branch : {t.linkNode, t.recipeNode, t.hisdatalogNode})
+        oldFold(branch);
+    VtlDrawScene *scene = f.currentScene();
+    f.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
+}
+
+void oldClose(ScreensFixture &f)
+{
+    ProjectTree &t = f.tree;
+    Project &doc = f.project;
+    oldShowCopies(t, false);
+    for (QTreeWidgetItem *control : std::as_const(t.controlEntries))
+        control->setHidden(false);
+    delete t.screenNodeCopy;
+    delete t.windowNodeCopy;
+    t.screenNodeCopy = new QTreeWidgetItem(0);
+    t.windowNodeCopy = new QTreeWidgetItem(0);
+    t.screenNode->setHidden(false);
+    t.windowNode->setHidden(false);
+    QSet<QTreeWidgetItem *> entries;
+    for (QTreeWidgetItem *&entry : t.sceneEntries) {
+        if (entry)
+            entries.insert(entry);
+        entry = nullptr;
+    }
+    for (QTreeWidgetItem *branch : {t.screenNode, t.windowNode}) {
+        bool onlyEntries = branch->childCount() > 0;
+        for (int row = 0; onlyEntries && row < branch->childCount(); ++row)
+            onlyEntries = entries.contains(branch->child(row));
+        if (!onlyEntries)
+            continue;
+        for (QTreeWidgetItem *entry : branch->takeChildren()) {
+            entries.remove(entry);
+            delete entry;
+        }
+    }
+    qDeleteAll(entries);
+    t.controlEntries.clear();
+    delete t.startScreenEntry;
+    t.startScreenEntry = nullptr;
+    t.startScreenNode->setHidden(false);
+    t.widget()->collapseAll();
+    doc.systemSettings->vRecipe.clear();
+    qDeleteAll(doc.sceneList);
+    doc.sceneList.clear();
+    delete doc.startScene;
+    doc.startScene = nullptr;
+    doc.undoStack->clear();
+    f.clearItemFields();
+}
+
+// Every row of the tree, hidden ones too, by depth in tree order: its text, states, icon (by
+// picture, numbered as first seen), which node or entry it is; then the entry lists.
+QStringList describeTree(ScreensFixture &f)
+{
+    ProjectTree &t = f.tree;
+    QList<QImage> pictures;
+    const auto picture = [&](const QIcon &icon) {
+        if (icon.isNull())
+            return QStringLiteral("-");
+        const QImage image = icon.pixmap(16, 16).toImage();
+        qsizetype k = pictures.indexOf(image);
+        if (k < 0) {
+            k = pictures.size();
+            pictures << image;
+        }
+        return QString::number(k);
+    };
+    QHash<const QTreeWidgetItem *, QString> names = {{t.screenNode, "screenNode"}, {t.windowNode, "windowNode"},
+                                                     {t.screenNodeCopy, "screenCopy"}, {t.windowNodeCopy, "windowCopy"},
+                                                     {t.startScreenEntry, "startEntry"}};
+    for (int i = 0; i < ProjectTree::kMaxScenes; ++i) {
+        if (t.sceneEntries[i])
+            names.insert(t.sceneEntries[i], QStringLiteral("slot%1").arg(i));
+    }
+    QStringList rows;
+    for (QTreeWidgetItemIterator it(&f.treeWidget); *it; ++it) {
+        QTreeWidgetItem *row = *it;
+        int depth = 0;
+        for (QTreeWidgetItem *p = row->parent(); p; p = p->parent())
+            ++depth;
+        rows << QString(depth * 2, QLatin1Char(' ')) + row->text(0) + (row->isHidden() ? " hidden" : "")
+                    + (row->isExpanded() ? " expanded" : "") + (row->isDisabled() ? " disabled" : "")
+                    + (row == f.treeWidget.currentItem() ? " current" : "") + " icon " + picture(row->icon(0))
+                    + (names.contains(row) ? " = " + names.value(row) : QString());
+    }
+    QStringList controls;
+    for (QTreeWidgetItem *entry : std::as_const(t.controlEntries)) {
+        QTreeWidgetItem *scene = entry->parent();
+        controls << (scene ? names.value(scene, scene->text(0)) : QStringLiteral("none")) + "/" + entry->text(0)
+                        + (entry->treeWidget() ? "" : " outside");
+    }
+    rows << "controls: " + controls.join(QLatin1Char(' '));
+    rows << QStringLiteral("control count %1").arg(f.controlCount);
+    return rows;
+}
+
+// Controls as users leave them: stacked by z and, at equal z, by the order they joined; inside
+// user groups at every depth, one stacked behind its group; parts without an ID, a part with
+// one, a user group with an ID of its own, lists too short to hold one; movable and locked.
+QStringList idList(const QString &id)
+{
+    QStringList list(60);
+    list[19] = id;
+    return list;
+}
+
+void fillProject(ScreensFixture &f)
+{
+    for (int kind : {0, 1, 0, 2, 1, 0}) {
+        f.screens.createSceneAndView(0, 800, 480);
+        VtlDrawScene *s = f.project.sceneList.last();
+        const int i = int(f.project.sceneList.size()) - 1;
+        s->nSceneKind = kind;
+        s->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        s->sceneName = QStringLiteral("S%1").arg(i);
+    }
+    auto movable = [](QGraphicsItem *item, bool on) {
+        item->setFlag(QGraphicsItem::ItemIsMovable, on);
+        return item;
+    };
+    auto userGroup = [](std::initializer_list<QGraphicsItem *> members) {
+        auto *group = new QItemGroup;
+        for (QGraphicsItem *m : members)
+            group->addToGroup(m);
+        group->setData(66536, 199);
+        return group;
+    };
+    VtlDrawScene *s0 = f.scene(0);
+    s0->addItemWithZ(movable(control("SB0001"), true), 3);
+    s0->addItemWithZ(movable(control("SB0002"), false), 1);
+    s0->addItemWithZ(movable(control("MF0003"), true), 3);   // ties with SB0001: joined after it
+    QItemGroup *parted = control("SB0004");
+    parted->addToGroup(new QRectItem(QRectF(0, 0, 5, 5), nullptr));
+    parted->addToGroup(control("SB0005"));                    // a part with a list of its own
+    s0->addItemWithZ(parted, 2);
+    QItemGroup *behind = control("SB0006");
+    QItemGroup *inner = userGroup({behind, control("SB0007")});
+    behind->setFlag(QGraphicsItem::ItemStacksBehindParent, true);
+    QItemGroup *raised = control("SB0008");
+    QItemGroup *outer = userGroup({raised, inner, control("SB0009")});
+    raised->setZValue(5);
+    outer->setData(66537, idList("UG0010"));                  // a user group is never listed
+    s0->addItemWithZ(outer, 4);
+    auto *tooShort = new QItemGroup;
+    tooShort->setData(66537, QStringList(19, "SB0011"));      // too short to hold an ID
+    s0->addItemWithZ(tooShort, 5);
+    s0->addItemWithZ(control("", 30), 5);
+    s0->addItemWithZ(new QRectItem(QRectF(0, 0, 9, 9), nullptr), 0);
+    // A list held as plain values reads as well: twenty entries hold an ID, nineteen none.
+    for (int entries : {20, 19}) {
+        QVariantList values(entries, QString());
+        values[qMin(19, entries - 1)] = QStringLiteral("PV%1").arg(entries, 4, 10, QLatin1Char('0'));
+        auto *held = new QItemGroup;
+        held->setData(66537, values);
+        s0->addItemWithZ(held, 6 + entries);
+    }
+    // A control of ID parts stacked in front of it, and a user group of one member stacked behind it.
+    QItemGroup *front = control("SB0040");
+    front->addToGroup(control("SB0041"));
+    front->addToGroup(control("SB0042"));
+    s0->addItemWithZ(front, 8);
+    QItemGroup *behindOnly = control("SB0043");
+    behindOnly->setFlag(QGraphicsItem::ItemStacksBehindParent, true);
+    s0->addItemWithZ(userGroup({behindOnly}), 9);
+    auto *shapeWithId = new QRectItem(QRectF(0, 0, 9, 9), nullptr);
+    shapeWithId->setData(66537, idList("SB0012"));
+    s0->addItemWithZ(shapeWithId, 2);
+    f.scene(1)->addItemWithZ(movable(control("SB0013"), false), 1);
+    f.scene(1)->addItemWithZ(userGroup({control("SB0014"), control("SB0015")}), 1);
+    // Top-level controls alone, each at a z of its own; then with a user group among them.
+    for (const auto &[id, z] : {std::pair{"SB0020", 2.0}, {"SB0021", 7.0}, {"SB0022", -2.0}})
+        f.scene(2)->addItemWithZ(control(id), z);
+    f.scene(2)->addItemWithZ(new QRectItem(QRectF(0, 0, 9, 9), nullptr), 3);
+    QItemGroup *lifted = control("SB0031");
+    f.scene(4)->addItemWithZ(userGroup({control("SB0030"), lifted}), 1);
+    lifted->setZValue(3);   // members at z values of their own too
+    f.scene(4)->addItemWithZ(control("SB0032"), 4);
+    f.scene(4)->addItemWithZ(control("SB0033"), 0.5);
+    f.scene(3)->addItemWithZ(control("KY0016"), 1);           // a keyboard has no entry
+    for (int c = 0; c < 12; ++c)
+        f.scene(5)->addItemWithZ(movable(control(QStringLiteral("SB%1").arg(100 + c, 4, 10, QLatin1Char('0'))), c % 2),
+                                 c % 3);
+    f.screens.createStartSceneAndView(0, 800, 480);
+    RecipeProperty recipe;
+    recipe.sRecipeName = "R1";
+    f.settings.vRecipe = {recipe, recipe};
+    HisdatalogProperty log;
+    log.sHisdatalogName = "Log1";
+    f.settings.vHisdatalog = {log};
+    PlcLink com1, com2;
+    com1.sLinkName = "COM1";
+    com2.sLinkName = "COM2";
+    PlcProtocol device;
+    device.sDeviceName = "PLC1";
+    com1.protocols << device << device;
+    com2.protocols << device;
+    f.params.plcLinks = {com1, com2};
+    f.params.sComPortsText = "COM1";
+}
+
 } // namespace
 
 class TestProjectTree : public QObject
@@ -107,6 +381,7 @@ private slots:
     void fixedNodesInBothLanguages();
     void initMacroTextAtBuild();
     void openFillsTreeAndRefreshKeepsCopies();
+    void openAndCloseBuildTheTreeAsBefore();
     void controlEntriesUseOneThreshold();
     void resetEmptiesTheProject();
     void entrySlotsFollowTheSceneList();
@@ -233,6 +508,90 @@ void TestProjectTree::openFillsTreeAndRefreshKeepsCopies()
     f.project.notifyRecordsChanged();
     QCOMPARE(childTexts(t.recipeNode), (QStringList{"R1", "R1"}));
 }
+
+void TestProjectTree::openAndCloseBuildTheTreeAsBefore()
+{
+    ScreensFixture now({}, false), before({}, false);
+    const auto same = [&](const char *step) {
+        const QStringList a = describeTree(now), b = describeTree(before);
+        if (a != b) {
+            for (int i = 0; i < qMax(a.size(), b.size()); ++i) {
+                if (a.value(i) != b.value(i)) {
+                    qWarning("%s, row %d: now '%s', before '%s'", step, i, qPrintable(a.value(i)), qPrintable(b.value(i)));
+                    break;
+                }
+            }
+        }
+        return a == b;
+    };
+    for (ScreensFixture *f : {&now, &before})
+        fillProject(*f);
+    now.tree.openPro_reTreeCtl();
+    oldOpen(before);
+    QVERIFY(same("open"));
+    // The rows the reference is sure to hold: a changed order or a lost hidden flag shows.
+    const QStringList rows = describeTree(now);
+    QVERIFY(rows.contains("      SB0005 hidden icon -"));
+    QCOMPARE(rows.at(rows.size() - 2),
+             QString("controls: slot0/PV0020 slot0/SB0043 slot0/SB0042 slot0/SB0041 slot0/SB0040 slot0/SB0008 slot0/SB0009 slot0/SB0007 slot0/SB0006 slot0/MF0003 slot0/SB0001 "
+                     "slot0/SB0012 slot0/SB0005 slot0/SB0004 slot0/SB0002 slot1/SB0015 slot1/SB0014 slot1/SB0013 "
+                     "slot2/SB0021 slot2/SB0020 slot2/SB0022 slot4/SB0032 slot4/SB0031 slot4/SB0030 slot4/SB0033 "
+                     "slot5/SB0111 slot5/SB0108 slot5/SB0105 slot5/SB0102 slot5/SB0110 slot5/SB0107 slot5/SB0104 "
+                     "slot5/SB0101 slot5/SB0109 slot5/SB0106 slot5/SB0103 slot5/SB0100"));
+
+    // The close with the current row on a copied entry, then an open after the open.
+    for (ScreensFixture *f : {&now, &before}) {
+        f->treeWidget.setCurrentItem(f->tree.screenNodeCopy->child(1));
+        f->screens.currentSceneIndex = 1;
+    }
+    now.tree.reTree_ScreenAndWindow();
+    oldClose(before);
+    QVERIFY(same("close"));
+    for (ScreensFixture *f : {&now, &before})
+        fillProject(*f);
+    now.tree.openPro_reTreeCtl();
+    oldOpen(before);
+    QVERIFY(same("open after an open"));
+
+    // The edits the tree follows, each on both.
+    const QList<std::pair<const char *, std::function<void(ScreensFixture &)>>> edits = {
+        {"control added", [](ScreensFixture &f) {
+             QItemGroup *item = control("SB0200");
+             f.scene(1)->addItemWithZ(item);
+             f.screens.addItemToTree(item);
+         }},
+        {"refreshed", [](ScreensFixture &f) { f.tree.upDatetreeScreenItem(); }},
+        {"user group removed", [](ScreensFixture &f) {
+             f.tree.removeItemFromTree(f.scene(1)->topLevelItems().at(1));
+             f.tree.upDatetreeScreenItem();
+         }},
+        {"screen renamed", [](ScreensFixture &f) {
+             f.scene(2)->sceneName = "Renamed";
+             f.project.notifySceneRenamed(2);
+             f.tree.upDatetreeScreenItem();
+         }},
+        {"screen taken out", [](ScreensFixture &f) {
+             delete f.project.takeScene(0);
+             f.tree.upDatetreeScreenItem();
+         }},
+    };
+    for (const auto &edit : edits) {
+        edit.second(now);
+        edit.second(before);
+        QVERIFY2(same(edit.first), edit.first);
+    }
+    // A control entry the close does not take with a screen is shown again, as it was.
+    for (ScreensFixture *f : {&now, &before}) {
+        auto *stray = new QTreeWidgetItem(f->tree.linkNode, QStringList("stray"));
+        f->tree.controlEntries << new QTreeWidgetItem(stray, QStringList("SB9999"));
+        f->tree.controlEntries.last()->setHidden(true);
+    }
+    now.tree.reTree_ScreenAndWindow();
+    oldClose(before);
+    QVERIFY(same("last close"));
+    QVERIFY(!now.tree.linkNode->child(now.tree.linkNode->childCount() - 1)->child(0)->isHidden());
+}
+
 
 void TestProjectTree::controlEntriesUseOneThreshold()
 {
