@@ -72,6 +72,10 @@ void ProjectHostAdapter::showRecentFiles(const QStringList &files)
 
 void ProjectHostAdapter::resetScreenTree() { w->treeActions->reTree_ScreenAndWindow(); }
 
+void ProjectHostAdapter::resetScreenTreeUnfolded() { w->treeActions->reTree_ScreenAndWindow(false); }
+
+void ProjectHostAdapter::foldTree() { w->treeActions->foldTree(); }
+
 void ProjectHostAdapter::clearTree() { w->treeActions->clearTree(); }
 
 void ProjectHostAdapter::dropProjectBranches()

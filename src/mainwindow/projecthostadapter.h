@@ -20,6 +20,8 @@ public:
     void showRecentFiles(const QStringList &files) override;
 
     void resetScreenTree() override;
+    void resetScreenTreeUnfolded() override;
+    void foldTree() override;
     void clearTree() override;
     void dropProjectBranches() override;
     void setLinkEntries(const QStringList &names) override;

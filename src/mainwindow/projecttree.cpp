@@ -442,7 +442,13 @@ void ProjectTree::hideCopiedControlEntries()
     }
 }
 
-void ProjectTree::reTree_ScreenAndWindow()
+void ProjectTree::foldTree()
+{
+    if (tree)
+        tree->collapseAll();
+}
+
+void ProjectTree::reTree_ScreenAndWindow(bool fold)
 {
     // Each hidden row is a persistent index of the view, and rows taken out with thousands of
     // them below cost many times what showing them first does (200 screens: some 27 ms
@@ -506,8 +512,8 @@ void ProjectTree::reTree_ScreenAndWindow()
     startScreenEntry = nullptr;
     if (startScreenNode)
         startScreenNode->setHidden(false);
-    if (tree)
-        tree->collapseAll();
+    if (fold)
+        foldTree();
 
     if (doc.systemSettings)
         doc.systemSettings->vRecipe.clear();
@@ -526,7 +532,12 @@ void ProjectTree::reTree_ScreenAndWindow()
 
 void ProjectTree::openPro_reTreeCtl()
 {
-    tree->expandAll();
+    // Every row is unfolded once all are in: an unfolding of the whole tree lays it out at
+    // once, and one before the rows came in hid its scroll bar for a moment. The two branches
+    // that the copies stand in for are hidden by then, so they are unfolded here, as that
+    // unfolding left them.
+    screenNode->setExpanded(true);
+    windowNode->setExpanded(true);
     screenNode->takeChildren();
     startScreenNode->takeChildren();
     if (doc.startScene)

@@ -71,7 +71,8 @@ public:
     void upDatetreeScreenItem();
     void refreshScreenTree() { upDatetreeScreenItem(); }
     // Drops every entry and the project's scenes, the undo steps and the status fields.
-    void reTree_ScreenAndWindow();
+    void reTree_ScreenAndWindow(bool fold = true);
+    void foldTree();
     // Makes the entries of an opened project: scenes, controls, recipes, links, data logs.
     void openPro_reTreeCtl();
 

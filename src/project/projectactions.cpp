@@ -63,6 +63,7 @@ bool ProjectActions::eventFilter(QObject *watched, QEvent *event)
         && static_cast<QWidget *>(watched)->isWindow()) {
         actionsOffPending = false;
         host.enableProjectActions();
+        host.foldTree();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -317,7 +318,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         // repainted every toolbar button and the toolbox (nearly the whole window).
         actionsOffPending = true;
         retireScenes();
-        host.resetScreenTree();
+        host.resetScreenTreeUnfolded();
         host.clearLanguages();
     }
     host.dropProjectBranches();
@@ -338,9 +339,11 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     const bool read = ProjectFile::read(project, path, host.dialogParent());
     if (watchShows)
         qApp->removeEventFilter(this);
-    actionsOffPending = false;
+    const bool unseen = std::exchange(actionsOffPending, false);
     if (!read) {
-        // Nothing of the file stays: no project is open.
+        // Nothing of the file stays: no project is open, and the tree shows it folded.
+        if (unseen)
+            host.foldTree();
         freeRetiredScenes();
         host.dropProjectBranches();
         host.enableProjectActions();

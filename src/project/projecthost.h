@@ -26,8 +26,14 @@ public:
     virtual void showRecentFiles(const QStringList &files) = 0;
 
     // --- the project tree ---
-    // Empties the screen and window branches, which today also drops the project's scenes.
+    // Empties the screen and window branches, which today also drops the project's scenes, and
+    // folds the tree. An open that fills it again at once leaves it unfolded
+    // (resetScreenTreeUnfolded) and folds it only if the window is seen without a project:
+    // folded and unfolded again within one pass, the tree's scroll bar went and came back,
+    // which repainted the whole dock.
     virtual void resetScreenTree() = 0;
+    virtual void resetScreenTreeUnfolded() = 0;
+    virtual void foldTree() = 0;
     // Empties every project branch of the tree before a new project fills it.
     virtual void clearTree() = 0;
     // Empties the link, data-log and recipe branches.

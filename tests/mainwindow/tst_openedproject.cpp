@@ -21,6 +21,7 @@
 #include "project/projectactions.h"
 #include "project/projectfile.h"
 #include "mainwindow/mydockwidget.h"
+#include "mainwindow/mytreewidget.h"
 #include "mainwindow/projecthostadapter.h"
 #include "controllers/editor/editoractions.h"
 #include "ui_mainwindow.h"
@@ -29,7 +30,9 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
@@ -84,6 +87,7 @@ private slots:
     void openAfterOpenKeepsTheActionsOnUnlessSeenWithout();
     void languageRefillSwitchesNoControl();
     void openDropsThePicturesThatShowNothing();
+    void openAfterOpenKeepsTheTreesScrollBar();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -328,13 +332,14 @@ void TstOpenedProject::openAfterOpenKeepsTheActionsOnUnlessSeenWithout()
     QCOMPARE(toolbox && toolbox->isVisible(), toolboxShown);
 
     // A read that fails shows its box over a frame without a project, and leaves it so.
-    bool boxSeen = false, offBehindBox = false, toolboxBehindBox = true;
+    bool boxSeen = false, offBehindBox = false, toolboxBehindBox = true, unfoldedBehindBox = true;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             boxSeen = true;
             offBehindBox = !close->isEnabled();
             toolboxBehindBox = toolbox && toolbox->isVisible();
+            unfoldedBehindBox = w.treeActions->rootNode->isExpanded();
             box->done(QMessageBox::Ok);
         }
     });
@@ -346,7 +351,69 @@ void TstOpenedProject::openAfterOpenKeepsTheActionsOnUnlessSeenWithout()
     QVERIFY(boxSeen);
     QVERIFY(offBehindBox);
     QVERIFY(!toolboxBehindBox);
+    QVERIFY(!unfoldedBehindBox);
     QVERIFY(!close->isEnabled());
+    QVERIFY(!w.treeActions->rootNode->isExpanded());
+}
+
+// An open after an open leaves the tree's scroll bar where it is: folded with the old
+// project's rows gone and unfolded with the new ones in, it went and came back within one
+// pass, which repainted the whole dock. The tree ends as a first open leaves it.
+void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("long.sm");
+    {
+        MainWindow writer;
+        Project &p = *writer.project;
+        p.systemParams = new SystemParams;
+        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+        p.systemSettings = new SystemSettings;
+        p.projectInfo = new ProjectInfo;
+        p.projectInfo->sProjectName = QStringLiteral("long");
+        for (int s = 0; s < 60; ++s) {
+            auto *scene = new VtlDrawScene;
+            scene->sceneName = QStringLiteral("S%1").arg(s);
+            scene->sceneNumber = QStringLiteral("%1").arg(s, 3, 10, QLatin1Char('0'));
+            scene->setScreenRect(QRectF(0, 0, 800, 480));
+            scene->addItemWithZ(new QRectItem(QRectF(10, 10, 50, 40), nullptr), 1);
+            p.addScene(scene);
+        }
+        p.noProject = false;
+        QVERIFY(ProjectFile::write(p, file, 1));
+    }
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const auto rows = [&w] {
+        QStringList list;
+        for (QTreeWidgetItemIterator it(static_cast<QTreeWidget *>(w.projectTree)); *it; ++it)
+            list << QStringLiteral("%1 %2 %3").arg((*it)->text(0)).arg((*it)->isHidden()).arg((*it)->isExpanded());
+        return list;
+    };
+    w.projectActions->createopenprodlg(file);
+    QTest::qWait(50);
+    QScrollBar *bar = static_cast<QTreeWidget *>(w.projectTree)->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+    const QStringList first = rows();
+    struct HideWatch : QObject
+    {
+        int hides = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            hides += e->type() == QEvent::Hide;
+            return false;
+        }
+    } watch;
+    bar->installEventFilter(&watch);
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(file);
+    QTest::qWait(50);
+    QCOMPARE(watch.hides, 0);
+    QVERIFY(bar->isVisible());
+    QCOMPARE(rows(), first);
 }
 
 // The language list refilled (an open, a new project) switches no control: an open switches
