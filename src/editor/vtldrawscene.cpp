@@ -1,6 +1,8 @@
 // The scene of one screen: its items in stacking order, the order they joined in, their z
 // values and IDs, the size of a custom keyboard, and the events it takes before Qt does.
 #include "editor/vtldrawscene.h"
+
+#include <QMetaMethod>
 #include "editor/vtldrawscene_shared.h"
 
 #include <QCoreApplication>
@@ -242,6 +244,32 @@ int VtlDrawScene::topLevelCount() const
     for (const QGraphicsItem *item : unsortedItems())
         n += !item->parentItem() && item->type() != kHandleType && item->type() != kLockType ? 1 : 0;
     return n;
+}
+
+void VtlDrawScene::showLocks()
+{
+    locksWanted = false;
+    for (QGraphicsItem *item : topLevelItems()) {
+        auto *base = classCast<VtlDrawItemBase>(item);
+        if (base && !(item->flags() & QGraphicsItem::ItemIsMovable))
+            base->updateLockIcon(item->sceneBoundingRect().topLeft(), this, true);
+    }
+}
+
+void VtlDrawScene::showLocksWhenViewed()
+{
+    if (views().isEmpty())
+        locksWanted = true;
+    else
+        showLocks();
+}
+
+void VtlDrawScene::connectNotify(const QMetaMethod &signal)
+{
+    QGraphicsScene::connectNotify(signal);
+    // Every view that takes a scene listens to its scene rectangle, from setScene on.
+    if (locksWanted && signal == QMetaMethod::fromSignal(&QGraphicsScene::sceneRectChanged))
+        showLocks();
 }
 
 QList<QGraphicsItem *> VtlDrawScene::keptTopLevel() const

@@ -189,6 +189,13 @@ public:
     bool topItemAlive(int i) const;
 
     // --- handles and status ---
+    // Each locked top-level item shows its padlock. An open shows them at once in a scene a
+    // view already shows, and leaves the rest for the first view each gets (showLocksWhenViewed):
+    // a project's thousands of locked controls on screens nobody has opened cost it as many
+    // items.
+    void showLocks();
+    void showLocksWhenViewed();
+    bool locksAwaitView() const { return locksWanted; }
     void updateTrackers(bool repositionOnly);
     void repositionTrackers() { updateTrackers(true); }
     void refreshItemStatus();
@@ -267,6 +274,7 @@ public slots:
 
 protected:
     bool event(QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
@@ -290,6 +298,7 @@ private:
     mutable bool keptTopValid = false;
     std::atomic<quint64> partReleases{0};
     bool statusRefreshPosted = false;
+    bool locksWanted = false;
 
     void compositePartHit();
     void refreshPictureRects();

@@ -444,11 +444,11 @@ void ProjectActions::tidyOpenedScenes()
                     reserved.insert(base->itemId);
                     project.itemIdList.append(base->itemId);
                 }
-                // A locked item shows its lock from the open on, as it did when it was locked.
-                if (!(item->flags() & QGraphicsItem::ItemIsMovable))
-                    base->updateLockIcon(item->sceneBoundingRect().topLeft(), scene, true);
             }
         }
+        // A locked item shows its lock from the open on, as it did when it was locked: at
+        // once on the screen shown, on the others when they are first shown.
+        scene->showLocksWhenViewed();
         // The trackers follow the loaded items.
         scene->updateTrackers(false);
     }

@@ -31,6 +31,7 @@
 #include "mainwindow/projecttree.h"
 #include "project/project.h"
 #include "project/projectactions.h"
+#include "mainwindow/screenactions.h"
 #include "project/projectfile.h"
 #include "project/qfilepassworddlg.h"
 
@@ -624,6 +625,14 @@ void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
     QVERIFY(!w.project->noProject);
     int locked = 0;
     for (VtlDrawScene *scene : std::as_const(w.project->sceneList)) {
+        // A screen shows its padlocks from when it is first shown: the first at once, each
+        // other one when the editor shows it.
+        if (scene != w.project->sceneList.first()) {
+            QVERIFY(scene->locksAwaitView());
+            w.screenActions->showSceneInView(scene);
+            QCOMPARE(w.editView->scene(), scene);
+        }
+        QVERIFY(!scene->locksAwaitView());
         for (QGraphicsItem *item : scene->topLevelItems()) {
             if (item->type() != QRectItem::Type || (item->flags() & QGraphicsItem::ItemIsMovable))
                 continue;
