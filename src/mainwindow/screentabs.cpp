@@ -7,8 +7,13 @@ void ScreenTabBar::endRefill()
     if (!refilling)
         return;
     refilling = false;
-    // What a change of font does to a bar: every tab measured again and laid out (at once when
-    // shown, when next shown otherwise).
+    // Every tab laid out again with its real size (at once when shown, when next shown
+    // otherwise). The bar keeps each text's measure until its font or style changes: a tab
+    // given its own text again lays them all out, and measures only that text anew.
+    if (count() > 0) {
+        setTabText(0, tabText(0));
+        return;
+    }
     QEvent fontChange(QEvent::FontChange);
     changeEvent(&fontChange);
 }
