@@ -9,6 +9,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/screensfixture.h"
@@ -63,6 +64,18 @@ void fill(QTabWidget &tabs, const QStringList &texts)
         tabs.addTab(new QLabel, text);
 }
 
+// A control that notes the languages it is switched to, under its name.
+class LanguageProbe : public QItemGroup
+{
+public:
+    LanguageProbe(QStringList &seen, const QString &name) : seen(seen), name(name) {}
+    void changeLanguage(int language) override { seen << QStringLiteral("%1 %2").arg(name).arg(language); }
+
+private:
+    QStringList &seen;
+    QString name;
+};
+
 } // namespace
 
 class TstOpenedProject : public QObject
@@ -80,6 +93,7 @@ private slots:
     void languageRefillSwitchesNoControl();
     void openAfterOpenListsTheScreensAsAFreshOpen_data();
     void openAfterOpenListsTheScreensAsAFreshOpen();
+    void languageSwitchesEachTopLevelControl();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -510,6 +524,37 @@ void TstOpenedProject::openAfterOpenListsTheScreensAsAFreshOpen()
     QTRY_VERIFY(again.screenTabs->tabBar()->isVisible());
     QCoreApplication::sendPostedEvents();
     QCOMPARE(screenList(again), kept);
+}
+
+// The language list switches every control at the top of each screen, and no control that
+// is a part of a group: the group is switched, and a plain group keeps its parts as they are.
+void TstOpenedProject::languageSwitchesEachTopLevelControl()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("switched.sm");
+    QVERIFY(writeScreens(file, QStringLiteral("S0,S1")));
+    MainWindow w;
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QStringList seen;
+    VtlDrawScene *first = w.project->sceneList.at(0), *second = w.project->sceneList.at(1);
+    first->addItemWithZ(new LanguageProbe(seen, QStringLiteral("a")), 5);
+    auto *group = new LanguageProbe(seen, QStringLiteral("group"));
+    group->addToGroup(new LanguageProbe(seen, QStringLiteral("part")));
+    auto *nested = new QItemGroup;
+    nested->addToGroup(new LanguageProbe(seen, QStringLiteral("deep part")));
+    group->addToGroup(nested);
+    second->addItemWithZ(group, 6);
+    second->addItemWithZ(new QRectItem(QRectF(0, 0, 10, 10), nullptr), 7);
+    second->addItemWithZ(new LanguageProbe(seen, QStringLiteral("b")), 8);
+
+    w.projectHost->showLanguages({QStringLiteral("L1"), QStringLiteral("L2")});
+    QVERIFY(seen.isEmpty());
+    w.languageCombo->setCurrentIndex(1);
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"a 1", "b 1", "group 1"}));
+    QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(1));
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
