@@ -340,9 +340,8 @@ void ScreenActions::refreshScreenTabs()
 {
     const int remembered = currentSceneIndex;
     screenIndexMap.clear();
-    // The combo and the tabs lead to no screen while they are refilled; the first entry is
-    // shown once they are in, as it was when it became the current one on the way.
-    refillingList = true;
+    // The frame refills the combo and the tabs at once, without their signals: the first
+    // entry is shown once they are in, as it was when it became the current one on the way.
     host.clearScreenList();
 
     const QStringList captions{mw("画面"), mw("窗口"), mw("自定义键盘"), mw("窗口&画面")};
@@ -391,7 +390,6 @@ void ScreenActions::refreshScreenTabs()
     if (QTreeWidget *widget = tree.widget())
         walk(walk, widget->invisibleRootItem());
     host.screenListFilled();
-    refillingList = false;
     if (placed) {
         showNamedEntry(firstName);
         tree.restoreTreeState();
@@ -438,7 +436,7 @@ void ScreenActions::showNamedEntry(const QString &name)
 
 void ScreenActions::onScreenChange(int index)
 {
-    if (index < 0 || refillingList)
+    if (index < 0)
         return;
     host.setScreenIndex(index);
     host.setScreenTabIndex(index);
@@ -448,7 +446,7 @@ void ScreenActions::onScreenChange(int index)
 
 void ScreenActions::pTabScreenChange(int index)
 {
-    if (index < 0 || refillingList)
+    if (index < 0)
         return;
     if (host.screenIndex() != index)
         host.setScreenIndex(index);

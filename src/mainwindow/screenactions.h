@@ -158,7 +158,6 @@ private:
     ProjectTree &tree;
     ScreenHost &host;
     QMap<QString, int> screenIndexMap;   // combo entry name -> scene index
-    bool refillingList = false;          // the combo and tabs are being refilled
     class TreeSide;
     TreeSide *commandsTree;
     QList<QPointer<QDialog>> ownedDialogs;

@@ -83,42 +83,35 @@ QWidget *newScreenPage()
     return page;
 }
 
+bool listsEntries(const QComboBox *combo, const QStringList &names)
+{
+    if (combo->count() != names.size())
+        return false;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) != names.at(i))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // A refill of the list is made at once when it is complete (screenListFilled): the combo takes
 // its entries in one insertion, and the tabs already there are renamed instead of deleted and
 // made again, the extra ones made or deleted at the end.
-void ScreenHostAdapter::clearScreenList()
-{
-    refill.clear();
-    refilling = true;
-}
+void ScreenHostAdapter::clearScreenList() { refill.clear(); }
 
-void ScreenHostAdapter::appendScreen(const QString &name)
-{
-    if (refilling) {
-        refill << name;
-        return;
-    }
-    w->screenCombo->addItem(name);
-    w->screenTabs->addTab(newScreenPage(), name);
-}
+void ScreenHostAdapter::appendScreen(const QString &name) { refill << name; }
 
 // The combo's and the tab widget's own signals are held: the screen actions show the first
 // entry themselves once the list is in, as an entry made current on the way would.
 void ScreenHostAdapter::screenListFilled()
 {
-    if (!refilling)
-        return;
-    refilling = false;
     const QStringList names = std::exchange(refill, {});
     {
         QComboBox *combo = w->screenCombo;
         const QSignalBlocker held(combo);
-        bool same = combo->count() == names.size();
-        for (int i = 0; same && i < names.size(); ++i)
-            same = combo->itemText(i) == names.at(i);
-        if (same) {
+        if (listsEntries(combo, names)) {
             // The first entry made in an empty combo became the current one.
             combo->setCurrentIndex(0);
         } else {

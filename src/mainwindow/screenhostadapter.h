@@ -45,6 +45,5 @@ private:
     void refillTabs(const QStringList &names);
 
     MainWindow *w;
-    bool refilling = false; // from clearScreenList to screenListFilled, the names kept in refill
-    QStringList refill;
+    QStringList refill; // the names since clearScreenList
 };

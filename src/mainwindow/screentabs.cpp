@@ -1,7 +1,5 @@
 #include "mainwindow/screentabs.h"
 
-#include <QEvent>
-
 void ScreenTabBar::endRefill()
 {
     if (!refilling)
@@ -9,13 +7,9 @@ void ScreenTabBar::endRefill()
     refilling = false;
     // Every tab laid out again with its real size (at once when shown, when next shown
     // otherwise). The bar keeps each text's measure until its font or style changes: a tab
-    // given its own text again lays them all out, and measures only that text anew.
-    if (count() > 0) {
-        setTabText(0, tabText(0));
-        return;
-    }
-    QEvent fontChange(QEvent::FontChange);
-    changeEvent(&fontChange);
+    // given its own text again lays them all out, and measures only that text anew. An
+    // empty bar was laid out as its last tab went.
+    setTabText(0, tabText(0));
 }
 
 QSize ScreenTabBar::tabSizeHint(int index) const

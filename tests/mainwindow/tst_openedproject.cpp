@@ -108,6 +108,8 @@ void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
     QTest::newRow("fewer, held hidden") << many << QStringLiteral("画面1,Main") << true;
     QTest::newRow("more, shown") << QStringLiteral("画面1") << many << false;
     QTest::newRow("emptied") << many << QString() << true;
+    QTest::newRow("emptied, shown") << many << QString() << false;
+    QTest::newRow("one, shown") << QString() << QStringLiteral("画面1") << false;
 }
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar()
@@ -461,6 +463,8 @@ void TstOpenedProject::openAfterOpenListsTheScreensAsAFreshOpen_data()
     QTest::newRow("fewer") << many << QStringLiteral("Main,Lobby,Alarm") << QStringLiteral("Main,Lobby,Alarm");
     QTest::newRow("as many, other names") << many << others << others;
     QTest::newRow("as many, same names") << many << many << many;
+    QTest::newRow("as many, the first renamed") << QStringLiteral("Main,Lobby,Alarm") << QStringLiteral("Start,Lobby,Alarm")
+                                                << QStringLiteral("Start,Lobby,Alarm");
     QTest::newRow("none before") << QString() << QStringLiteral("Main") << QStringLiteral("Main");
     // A control whose ID is a screen's name brings that screen's tab forward.
     QTest::newRow("control named as a screen") << QStringLiteral("A,B,C") << QStringLiteral("S0[SB0001 S2],S1,S2")
