@@ -37,6 +37,7 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <functional>
+#include <vector>
 #include "format/itemkinds.h"
 
 namespace {
@@ -339,37 +340,64 @@ void ScreenActions::refreshScreenTabs()
 {
     const int remembered = currentSceneIndex;
     screenIndexMap.clear();
+    // The frame refills the combo and the tabs at once, without their signals: the first
+    // entry is shown once they are in, as it was when it became the current one on the way.
     host.clearScreenList();
 
     const QStringList captions{mw("画面"), mw("窗口"), mw("自定义键盘"), mw("窗口&画面")};
     // A name's tab leads to the first scene of that name. Looked up, not searched: the tree
-    // holds an entry for every control too.
+    // holds an entry for every control too, and most of those differ from every name in length.
     QHash<QString, int> firstOfName;
-    for (int i = doc.sceneList.size() - 1; i >= 0; --i)
-        firstOfName.insert(doc.sceneList.at(i)->sceneName, i);
+    std::vector<bool> nameLength;
+    for (int i = doc.sceneList.size() - 1; i >= 0; --i) {
+        const QString &name = doc.sceneList.at(i)->sceneName;
+        firstOfName.insert(name, i);
+        if (size_t(name.size()) >= nameLength.size())
+            nameLength.resize(size_t(name.size()) + 1);
+        nameLength[size_t(name.size())] = true;
+    }
+    QString firstName;
     bool placed = false;
-    const QStringList texts = tree.itemTexts();
-    for (const QString &text : texts) {
-        if (captions.contains(text))
-            continue;
+    // Every row of the tree in its order, as its iterator walks them (a control's row may
+    // carry a screen's name too), without a list of their texts.
+    const auto visit = [&](const QTreeWidgetItem *row) {
+        const QString text = row->text(0);
         // The last field after a colon, as section(':', -1) gives it, without splitting the
         // text: most texts (the controls' IDs) have no colon and stay as they are.
         const qsizetype colon = text.lastIndexOf(QLatin1Char(':'));
+        const qsizetype length = text.size() - colon - 1;
+        if (size_t(length) >= nameLength.size() || !nameLength[size_t(length)])
+            return;
         const QString name = colon < 0 ? text : text.mid(colon + 1);
         const auto found = firstOfName.constFind(name);
-        if (found == firstOfName.constEnd())
-            continue;
+        if (found == firstOfName.constEnd() || captions.contains(text))
+            return;
         if (!screenIndexMap.contains(name)) {
+            if (screenIndexMap.isEmpty())
+                firstName = name;
             screenIndexMap.insert(name, found.value());
             host.appendScreen(name);
         }
         placed = true;
-    }
+    };
+    const auto walk = [&visit](const auto &self, const QTreeWidgetItem *parent) -> void {
+        for (int i = 0, n = parent->childCount(); i < n; ++i) {
+            const QTreeWidgetItem *row = parent->child(i);
+            visit(row);
+            self(self, row);
+        }
+    };
+    if (QTreeWidget *widget = tree.widget())
+        walk(walk, widget->invisibleRootItem());
     host.screenListFilled();
+    if (placed) {
+        showNamedEntry(firstName);
+        tree.restoreTreeState();
+    }
     if (placed && host.hasView())
         host.placeScreenTabs();
 
-    // Filling the combo made its entries current one by one.
+    // Showing the first entry made its scene the current one.
     currentSceneIndex = remembered;
     if (VtlDrawScene *scene = currentDrawScene()) {
         const int position = host.findScreen(scene->sceneName, Qt::MatchFixedString);
@@ -377,7 +405,7 @@ void ScreenActions::refreshScreenTabs()
         host.setScreenTabIndex(position);
     }
     VtlDrawScene *scene = currentDrawScene();
-    host.setControlCount(scene ? int(scene->topLevelItems().size()) : 0);
+    host.setControlCount(scene ? scene->topLevelCount() : 0);
 }
 
 // Steps shared by the combo and the tab bar once an entry name is chosen.
@@ -392,7 +420,7 @@ void ScreenActions::showNamedEntry(const QString &name)
         return;
     showSceneInView(scene);
     host.showSceneInTitle(scene->sceneName);
-    host.setControlCount(int(scene->topLevelItems().size()));
+    host.setControlCount(scene->topLevelCount());
     if (!doc.compileDone)
         return;
     const int index = currentSceneIndex;

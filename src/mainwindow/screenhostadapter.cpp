@@ -11,6 +11,8 @@
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
+#include <utility>
 #include <QTabBar>
 #include <QLabel>
 #include <QLineEdit>
@@ -71,37 +73,86 @@ void ScreenHostAdapter::showSceneInTitle(const QString &sceneName)
 
 void ScreenHostAdapter::setTitle(const QString &title) { w->setWindowTitle(title); }
 
-// A shown tab bar lays out every tab again at each one added or removed: the bar is hidden
-// while the list is refilled (200 screens took some 45 ms) and shown again once it is full;
-// hidden or not, it measures its tabs only once, at the end (ScreenTabBar).
-void ScreenHostAdapter::clearScreenList()
-{
-    w->screenCombo->clear();
-    if (w->screenTabs) {
-        w->screenTabs->screenBar()->beginRefill();
-        if (w->screenTabs->tabBar()->isVisible()) {
-            w->screenTabs->tabBar()->hide();
-            tabBarHeld = true;
-        }
-    }
-    w->clearScreenTabs();
-}
+namespace {
 
-void ScreenHostAdapter::screenListFilled()
+// A tab's page: the bar alone is seen (the tab widget is 20 pixels high).
+QWidget *newScreenPage()
 {
-    if (w->screenTabs)
-        w->screenTabs->screenBar()->endRefill();
-    if (tabBarHeld && w->screenTabs)
-        w->screenTabs->tabBar()->show();
-    tabBarHeld = false;
-}
-
-void ScreenHostAdapter::appendScreen(const QString &name)
-{
-    w->screenCombo->addItem(name);
     auto *page = new QLabel;
     page->resize(1, 1);
-    w->screenTabs->addTab(page, name);
+    return page;
+}
+
+bool listsEntries(const QComboBox *combo, const QStringList &names)
+{
+    if (combo->count() != names.size())
+        return false;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemText(i) != names.at(i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A refill of the list is made at once when it is complete (screenListFilled): the combo takes
+// its entries in one insertion, and the tabs already there are renamed instead of deleted and
+// made again, the extra ones made or deleted at the end.
+void ScreenHostAdapter::clearScreenList() { refill.clear(); }
+
+void ScreenHostAdapter::appendScreen(const QString &name) { refill << name; }
+
+// The combo's and the tab widget's own signals are held: the screen actions show the first
+// entry themselves once the list is in, as an entry made current on the way would.
+void ScreenHostAdapter::screenListFilled()
+{
+    const QStringList names = std::exchange(refill, {});
+    {
+        QComboBox *combo = w->screenCombo;
+        const QSignalBlocker held(combo);
+        if (listsEntries(combo, names)) {
+            // The first entry made in an empty combo became the current one.
+            combo->setCurrentIndex(0);
+        } else {
+            combo->clear();
+            combo->addItems(names);
+        }
+    }
+    if (w->screenTabs)
+        refillTabs(names);
+}
+
+// A shown tab bar lays out every tab again at each one added, removed or renamed: the bar is
+// hidden while the tabs are refilled (200 screens took some 45 ms) and shown again once they
+// are in; hidden or not, it measures its tabs only once, at the end (ScreenTabBar).
+void ScreenHostAdapter::refillTabs(const QStringList &names)
+{
+    ScreenTabWidget *tabs = w->screenTabs;
+    const QSignalBlocker held(tabs);
+    ScreenTabBar *bar = tabs->screenBar();
+    bar->beginRefill();
+    const bool shown = bar->isVisible();
+    if (shown)
+        bar->hide();
+    const int wanted = int(names.size());
+    for (int last = tabs->count() - 1; last >= wanted; --last) {
+        QWidget *page = tabs->widget(last);
+        tabs->removeTab(last);
+        delete page;
+    }
+    const int kept = tabs->count();
+    for (int i = 0; i < kept; ++i) {
+        if (tabs->tabText(i) != names.at(i))
+            tabs->setTabText(i, names.at(i));
+    }
+    for (int i = kept; i < wanted; ++i)
+        tabs->addTab(newScreenPage(), names.at(i));
+    // The first tab made in an empty bar became the current one.
+    tabs->setCurrentIndex(0);
+    bar->endRefill();
+    if (shown)
+        bar->show();
 }
 
 void ScreenHostAdapter::placeScreenTabs()

@@ -1,6 +1,8 @@
 #pragma once
 #include "mainwindow/screenhost.h"
 
+#include <QStringList>
+
 class MainWindow;
 
 // The main window as the frame of the screen actions: its editing view, title, screen
@@ -40,6 +42,8 @@ public:
     QString &lastPicturePath() override;
 
 private:
+    void refillTabs(const QStringList &names);
+
     MainWindow *w;
-    bool tabBarHeld = false; // hidden by clearScreenList, shown by screenListFilled
+    QStringList refill; // the names since clearScreenList
 };

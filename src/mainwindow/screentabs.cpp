@@ -1,16 +1,15 @@
 #include "mainwindow/screentabs.h"
 
-#include <QEvent>
-
 void ScreenTabBar::endRefill()
 {
     if (!refilling)
         return;
     refilling = false;
-    // What a change of font does to a bar: every tab measured again and laid out (at once when
-    // shown, when next shown otherwise).
-    QEvent fontChange(QEvent::FontChange);
-    changeEvent(&fontChange);
+    // Every tab laid out again with its real size (at once when shown, when next shown
+    // otherwise). The bar keeps each text's measure until its font or style changes: a tab
+    // given its own text again lays them all out, and measures only that text anew. An
+    // empty bar was laid out as its last tab went.
+    setTabText(0, tabText(0));
 }
 
 QSize ScreenTabBar::tabSizeHint(int index) const

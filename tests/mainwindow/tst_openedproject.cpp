@@ -9,6 +9,7 @@
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
 #include "editor/vtldrawscene.h"
+#include "items/qitemgroup.h"
 #include "items/qrectitem.h"
 #include "items/itemstream.h"
 #include "items/qitemgroup.h"
@@ -71,6 +72,18 @@ void fill(QTabWidget &tabs, const QStringList &texts)
         tabs.addTab(new QLabel, text);
 }
 
+// A control that notes the languages it is switched to, under its name.
+class LanguageProbe : public QItemGroup
+{
+public:
+    LanguageProbe(QStringList &seen, const QString &name) : seen(seen), name(name) {}
+    void changeLanguage(int language) override { seen << QStringLiteral("%1 %2").arg(name).arg(language); }
+
+private:
+    QStringList &seen;
+    QString name;
+};
+
 } // namespace
 
 class TstOpenedProject : public QObject
@@ -88,6 +101,9 @@ private slots:
     void languageRefillSwitchesNoControl();
     void openDropsThePicturesThatShowNothing();
     void openAfterOpenKeepsTheTreesScrollBar();
+    void openAfterOpenListsTheScreensAsAFreshOpen_data();
+    void openAfterOpenListsTheScreensAsAFreshOpen();
+    void languageSwitchesEachTopLevelControl();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -102,6 +118,8 @@ void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
     QTest::newRow("fewer, held hidden") << many << QStringLiteral("画面1,Main") << true;
     QTest::newRow("more, shown") << QStringLiteral("画面1") << many << false;
     QTest::newRow("emptied") << many << QString() << true;
+    QTest::newRow("emptied, shown") << many << QString() << false;
+    QTest::newRow("one, shown") << QString() << QStringLiteral("画面1") << false;
 }
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar()
@@ -524,6 +542,185 @@ void TstOpenedProject::openDropsThePicturesThatShowNothing()
     for (QGraphicsItem *item : opened->unsortedItems())
         parts += item->parentItem() ? 1 : 0;
     QCOMPARE(parts, 2);   // the rectangles of 6 and 7
+}
+
+// A project of screens given as "name", "w:name" for a window, "name[ID ID]" with controls.
+static bool writeScreens(const QString &file, const QString &spec)
+{
+    MainWindow writer;
+    Project &p = *writer.project;
+    p.systemParams = new SystemParams;
+    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    p.systemSettings = new SystemSettings;
+    p.projectInfo = new ProjectInfo;
+    p.projectInfo->sProjectName = QStringLiteral("screens");
+    const QStringList entries = names(spec);
+    for (int i = 0; i < entries.size(); ++i) {
+        QString name = entries.at(i);
+        auto *scene = new VtlDrawScene;
+        if (name.startsWith(QLatin1String("w:"))) {
+            scene->nSceneKind = 1;
+            name = name.mid(2);
+        }
+        const qsizetype bracket = name.indexOf(QLatin1Char('['));
+        const QStringList ids = bracket < 0 ? QStringList() : name.mid(bracket + 1).chopped(1).split(QLatin1Char(' '));
+        scene->sceneName = bracket < 0 ? name : name.left(bracket);
+        scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        for (int k = 0; k < ids.size(); ++k) {
+            auto *rect = new QRectItem(QRectF(10 + 60 * k, 10, 50, 40), nullptr);
+            QStringList list(60, QString());
+            list[19] = ids.at(k);
+            rect->setData(66537, list);
+            scene->addItemWithZ(rect, k + 1);
+        }
+        p.addScene(scene);
+    }
+    p.noProject = false;
+    return ProjectFile::write(p, file, 1);
+}
+
+// What the screen combo and tabs show, with the bar's layout and where each name leads.
+static QStringList screenList(MainWindow &w)
+{
+    QStringList combo, tabs;
+    for (int i = 0; i < w.screenCombo->count(); ++i)
+        combo << w.screenCombo->itemText(i);
+    QSet<QWidget *> pages;
+    for (int i = 0; i < w.screenTabs->count(); ++i) {
+        tabs << w.screenTabs->tabText(i);
+        if (w.screenTabs->widget(i))
+            pages.insert(w.screenTabs->widget(i));
+    }
+    const VtlDrawScene *shown = w.editView ? qobject_cast<VtlDrawScene *>(w.editView->scene()) : nullptr;
+    QStringList out{QStringLiteral("combo %1 @%2").arg(combo.join(QLatin1Char(','))).arg(w.screenCombo->currentIndex()),
+                    QStringLiteral("tabs %1 @%2, %3 pages").arg(tabs.join(QLatin1Char(','))).arg(w.screenTabs->currentIndex()).arg(pages.size()),
+                    QStringLiteral("bar %1").arg(w.screenTabs->tabBar()->isVisible() ? "shown" : "hidden"),
+                    QStringLiteral("scene %1 of %2, shown %3")
+                        .arg(w.screenActions->currentSceneIndex)
+                        .arg(w.project->sceneList.size())
+                        .arg(w.project->sceneList.indexOf(const_cast<VtlDrawScene *>(shown))),
+                    QStringLiteral("title %1, %2 controls").arg(w.windowTitle(), w.controlCountEdit->text())};
+    out += geometry(*w.screenTabs);
+    // The scene each tab leads to, the tab that was current again at the end.
+    const int current = w.screenTabs->currentIndex();
+    QStringList targets;
+    for (int i = 0; i < w.screenTabs->count(); ++i) {
+        w.screenTabs->setCurrentIndex(i);
+        targets << QString::number(w.screenActions->currentSceneIndex);
+    }
+    w.screenTabs->setCurrentIndex(current);
+    QCoreApplication::sendPostedEvents();
+    return out << QStringLiteral("targets %1").arg(targets.join(QLatin1Char(',')));
+}
+
+void TstOpenedProject::openAfterOpenListsTheScreensAsAFreshOpen_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("tabs");
+    const QString many = QStringLiteral("画面1,Main,画面十二,A,Alarm overview,画面3,B2,设置画面,Trend,画面100,X,Recipes");
+    const QString others = QStringLiteral("P1,P2,P3,P4,Long name of a screen,P6,P7,P8,P9,P10,P11,P12");
+    QTest::newRow("more") << QStringLiteral("A,B") << many << many;
+    QTest::newRow("fewer") << many << QStringLiteral("Main,Lobby,Alarm") << QStringLiteral("Main,Lobby,Alarm");
+    QTest::newRow("as many, other names") << many << others << others;
+    QTest::newRow("as many, same names") << many << many << many;
+    QTest::newRow("as many, the first renamed") << QStringLiteral("Main,Lobby,Alarm") << QStringLiteral("Start,Lobby,Alarm")
+                                                << QStringLiteral("Start,Lobby,Alarm");
+    QTest::newRow("none before") << QString() << QStringLiteral("Main") << QStringLiteral("Main");
+    // A control whose ID is a screen's name brings that screen's tab forward.
+    QTest::newRow("control named as a screen") << QStringLiteral("A,B,C") << QStringLiteral("S0[SB0001 S2],S1,S2")
+                                               << QStringLiteral("S0,S2,S1");
+    QTest::newRow("two screens of one name") << QStringLiteral("A,B,C") << QStringLiteral("S0,Dup,Dup,S3")
+                                             << QStringLiteral("S0,Dup,S3");
+    QTest::newRow("windows after screens") << QStringLiteral("A") << QStringLiteral("w:W0,S1,w:W2,S3")
+                                           << QStringLiteral("S1,S3,W0,W2");
+    QTest::newRow("a screen named as the start screen") << QStringLiteral("A,B") << QStringLiteral("Main,启动")
+                                                        << QStringLiteral("Main,启动");
+}
+
+// The combo and tabs an open leaves do not depend on what the open before left in them: the
+// same entries, bar, layout and current screen as in a window that opens the project first.
+void TstOpenedProject::openAfterOpenListsTheScreensAsAFreshOpen()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, tabs);
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString first = env.path("first.sm"), second = env.path("second.sm");
+    QVERIFY(writeScreens(second, after));
+    QVERIFY(before.isEmpty() || writeScreens(first, before));
+
+    const auto shown = [](MainWindow &w) {
+        w.resize(1280, 800);
+        w.show();
+        return QTest::qWaitForWindowExposed(&w);
+    };
+    const auto open = [](MainWindow &w, const QString &file) {
+        w.project->saved = true;
+        w.projectActions->createopenprodlg(file);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY(w.screenTabs->tabBar()->isVisible());
+        QCoreApplication::sendPostedEvents();
+    };
+    MainWindow fresh;
+    QVERIFY(shown(fresh));
+    open(fresh, second);
+    QCOMPARE(fresh.screenTabs->count(), names(tabs).size());
+    for (int i = 0; i < fresh.screenTabs->count(); ++i)
+        QCOMPARE(fresh.screenTabs->tabText(i), names(tabs).at(i));
+
+    MainWindow again;
+    QVERIFY(shown(again));
+    if (!before.isEmpty()) {
+        open(again, first);
+        // The bar scrolled to its last tab before the next open.
+        again.screenTabs->setCurrentIndex(again.screenTabs->count() - 1);
+        QCoreApplication::sendPostedEvents();
+    }
+    open(again, second);
+    QCOMPARE(screenList(again), screenList(fresh));
+
+    // A refresh that changes no name leaves the list as it was, the last tab current.
+    again.screenTabs->setCurrentIndex(again.screenTabs->count() - 1);
+    QCoreApplication::sendPostedEvents();
+    const QStringList kept = screenList(again);
+    again.screenActions->refreshScreenTabs();
+    QTRY_VERIFY(again.screenTabs->tabBar()->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(screenList(again), kept);
+}
+
+// The language list switches every control at the top of each screen, and no control that
+// is a part of a group: the group is switched, and a plain group keeps its parts as they are.
+void TstOpenedProject::languageSwitchesEachTopLevelControl()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("switched.sm");
+    QVERIFY(writeScreens(file, QStringLiteral("S0,S1")));
+    MainWindow w;
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(!w.project->noProject);
+    QStringList seen;
+    VtlDrawScene *first = w.project->sceneList.at(0), *second = w.project->sceneList.at(1);
+    first->addItemWithZ(new LanguageProbe(seen, QStringLiteral("a")), 5);
+    auto *group = new LanguageProbe(seen, QStringLiteral("group"));
+    group->addToGroup(new LanguageProbe(seen, QStringLiteral("part")));
+    auto *nested = new QItemGroup;
+    nested->addToGroup(new LanguageProbe(seen, QStringLiteral("deep part")));
+    group->addToGroup(nested);
+    second->addItemWithZ(group, 6);
+    second->addItemWithZ(new QRectItem(QRectF(0, 0, 10, 10), nullptr), 7);
+    second->addItemWithZ(new LanguageProbe(seen, QStringLiteral("b")), 8);
+
+    w.projectHost->showLanguages({QStringLiteral("L1"), QStringLiteral("L2")});
+    QVERIFY(seen.isEmpty());
+    w.languageCombo->setCurrentIndex(1);
+    seen.sort();
+    QCOMPARE(seen, (QStringList{"a 1", "b 1", "group 1"}));
+    QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(1));
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
