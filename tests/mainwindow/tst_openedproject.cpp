@@ -28,6 +28,7 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMessageBox>
@@ -432,6 +433,17 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     QCOMPARE(watch.hides, 0);
     QVERIFY(bar->isVisible());
     QCOMPARE(rows(), first);
+
+    // A dialog shown once the open is done is no box of the read: the tree stays unfolded and
+    // the actions on.
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(file);
+    QDialog later(&w);
+    later.show();
+    QTest::qWait(50);
+    later.close();
+    QCOMPARE(rows(), first);
+    QVERIFY(w.ui->action_close->isEnabled());
 }
 
 // The language list refilled (an open, a new project) switches no control: an open switches

@@ -619,11 +619,20 @@ void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
 {
     MainWindow w;
     makeProject(*w.project);
+    // One control of each screen movable.
+    for (VtlDrawScene *scene : std::as_const(w.project->sceneList)) {
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (item->type() != QRectItem::Type) {
+                item->setFlag(QGraphicsItem::ItemIsMovable, true);
+                break;
+            }
+        }
+    }
     QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
     w.project->saved = true;
     w.projectActions->createopenprodlg(fileName());
     QVERIFY(!w.project->noProject);
-    int locked = 0;
+    int locked = 0, movable = 0;
     for (VtlDrawScene *scene : std::as_const(w.project->sceneList)) {
         // A screen shows its padlocks from when it is first shown: the first at once, each
         // other one when the editor shows it.
@@ -634,6 +643,11 @@ void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
         }
         QVERIFY(!scene->locksAwaitView());
         for (QGraphicsItem *item : scene->topLevelItems()) {
+            // A movable control shows none.
+            if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item); base && (item->flags() & QGraphicsItem::ItemIsMovable)) {
+                QVERIFY(!base->lockIcon);
+                ++movable;
+            }
             if (item->type() != QRectItem::Type || (item->flags() & QGraphicsItem::ItemIsMovable))
                 continue;
             ++locked;
@@ -647,6 +661,7 @@ void TestProjectFile::lockedItemsShowTheirLockAfterOpen()
         }
     }
     QCOMPARE(locked, 3);
+    QCOMPARE(movable, int(w.project->sceneList.size()));
 }
 
 // The streams keep no control IDs: an open numbers every control in its family, the same way
