@@ -130,6 +130,15 @@ void ScreenHostAdapter::refillTabs(const QStringList &names)
 {
     ScreenTabWidget *tabs = w->screenTabs;
     const QSignalBlocker held(tabs);
+    // The same names again (the project opened anew): the bar is left as it is. Hidden and
+    // shown again, it was laid out anew in a later pass, which repainted the frame around it.
+    bool same = tabs->count() == names.size();
+    for (int i = 0; same && i < names.size(); ++i)
+        same = tabs->tabText(i) == names.at(i);
+    if (same) {
+        tabs->setCurrentIndex(0);
+        return;
+    }
     ScreenTabBar *bar = tabs->screenBar();
     bar->beginRefill();
     const bool shown = bar->isVisible();
@@ -159,6 +168,10 @@ void ScreenHostAdapter::placeScreenTabs()
 {
     if (!w->editLayout)
         w->editLayout = new QVBoxLayout;
+    // Taken out and put back, the two invalidated the central layout at every refill.
+    if (w->editLayout->indexOf(w->screenTabs) == 0 && w->editLayout->indexOf(w->editView) == 1
+        && w->editLayout->count() == 2 && w->ui->centralWidget->layout() == w->editLayout)
+        return;
     w->editLayout->removeWidget(w->screenTabs);
     w->editLayout->removeWidget(w->editView);
     w->editLayout->addWidget(w->screenTabs);

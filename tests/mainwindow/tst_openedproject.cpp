@@ -377,7 +377,8 @@ void TstOpenedProject::openAfterOpenKeepsTheActionsOnUnlessSeenWithout()
 
 // An open after an open leaves the tree's scroll bar where it is: folded with the old
 // project's rows gone and unfolded with the new ones in, it went and came back within one
-// pass, which repainted the whole dock. The tree ends as a first open leaves it.
+// pass, which repainted the whole dock. The tree ends as a first open leaves it. The screen
+// tabs' bar, hidden and shown again for the same screens, was laid out anew a pass later.
 void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
 {
     TestEnv env;
@@ -427,10 +428,16 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
         }
     } watch;
     bar->installEventFilter(&watch);
+    // Nor the screen tabs' bar, whose screens are the same.
+    QTabBar *tabBar = w.screenTabs->tabBar();
+    QVERIFY(tabBar->isVisible());
+    const QRect tabPlace = tabBar->geometry();
+    tabBar->installEventFilter(&watch);
     w.project->saved = true;
     w.projectActions->createopenprodlg(file);
     QTest::qWait(50);
     QCOMPARE(watch.hides, 0);
+    QCOMPARE(tabBar->geometry(), tabPlace);
     QVERIFY(bar->isVisible());
     QCOMPARE(rows(), first);
 
