@@ -197,6 +197,9 @@ public:
 
     // --- helpers used across subsystems ---
     void enableProjectActions();
+    // As enableProjectActions, with Save on or off as given: on and off again within one pass, a
+    // tool button laid its tool bar out again and the whole frame with it.
+    void enableProjectActions(bool saveOn);
     // After every edit: the project differs from its file and needs a compile.
     void setModified();
     // The title with its screen part replaced by the given screen name.

@@ -315,11 +315,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::enableProjectActions()
+void MainWindow::enableProjectActions() { enableProjectActions(!project->noProject); }
+
+void MainWindow::enableProjectActions(bool saveOn)
 {
     const bool on = !project->noProject;
     Ui_MainWindow *f = ui;
-    for (QAction *a : {f->action_new_screen, f->action_close, f->action_save, f->action_save_as, f->action_cut,
+    f->action_save->setEnabled(saveOn);
+    for (QAction *a : {f->action_new_screen, f->action_close, f->action_save_as, f->action_cut,
                        f->action_copy, f->action_copym, f->action_paste, f->action_delete, f->action_checkall,
                        f->action_panview, f->action_grid, f->action_frame_mark, f->action_upscreen,
                        f->action_nextscreen, f->action_open_proprerty, f->action_macro_find, f->action_macro_admin,
@@ -344,7 +347,7 @@ void MainWindow::enableProjectActions()
         a->setEnabled(on);
     orderMenu->setEnabled(on);
     for (QAction *a : {f->action_bringtop, f->action_bringforward, f->action_sengtoback, f->action_bringback,
-                       f->action_group, f->action_split, f->action_zoonbig, f->action_zoonfit,
+                       f->action_group, f->action_zoonbig, f->action_zoonfit,
                        f->action_zoonsmall, f->action_h, f->action_v, f->action_lock, f->action_delock,
                        f->action_address_find, f->action_TextView, f->action_address_table,
                        f->action_items_table, f->action_openpropertiset, f->action_online_simulation,

@@ -43,6 +43,8 @@ void ProjectHostAdapter::setTitle(const QString &title) { w->setWindowTitle(titl
 
 void ProjectHostAdapter::enableProjectActions() { w->enableProjectActions(); }
 
+void ProjectHostAdapter::enableSavedProjectActions() { w->enableProjectActions(false); }
+
 void ProjectHostAdapter::setSaveEnabled(bool on) { w->ui->action_save->setEnabled(on); }
 
 void ProjectHostAdapter::showRecentFiles(const QStringList &files)
@@ -140,8 +142,12 @@ void ProjectHostAdapter::showFirstScene(VtlDrawScene *scene)
     w->editView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (!w->editLayout)
         w->editLayout = new QVBoxLayout;
-    w->editLayout->removeWidget(w->editView);
-    w->editLayout->addWidget(w->editView);
+    // Taken out and put back when it is last already, it invalidated the central layout at
+    // every open.
+    if (w->editLayout->indexOf(w->editView) != w->editLayout->count() - 1) {
+        w->editLayout->removeWidget(w->editView);
+        w->editLayout->addWidget(w->editView);
+    }
     if (w->ui->centralWidget->layout() != w->editLayout)
         w->ui->centralWidget->setLayout(w->editLayout);
     w->editView->verticalScrollBar()->installEventFilter(w);

@@ -16,6 +16,7 @@ public:
     QWidget *dialogParent() override;
     void setTitle(const QString &title) override;
     void enableProjectActions() override;
+    void enableSavedProjectActions() override;
     void setSaveEnabled(bool on) override;
     void showRecentFiles(const QStringList &files) override;
 

@@ -356,7 +356,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     host.showFirstScene(first);
     project.undoStack->clear();
     project.noProject = false;
-    host.enableProjectActions();
+    host.enableSavedProjectActions();
     treeIsActive = true;
     project.setSaved(true);
     project.needsCompile = true;

@@ -21,6 +21,8 @@ public:
     // The actions that need an open project follow whether one is open; the save action
     // shows whether there is something to save.
     virtual void enableProjectActions() = 0;
+    // As enableProjectActions, Save left off: the project is as its file holds it.
+    virtual void enableSavedProjectActions() = 0;
     virtual void setSaveEnabled(bool on) = 0;
     // The recent-files menu: up to four paths, newest first; an empty list disables it.
     virtual void showRecentFiles(const QStringList &files) = 0;

@@ -433,8 +433,14 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     QVERIFY(tabBar->isVisible());
     const QRect tabPlace = tabBar->geometry();
     tabBar->installEventFilter(&watch);
+    // Save and Ungroup end off as they were: on and off again, each laid its tool bar out anew.
+    int flips = 0;
+    for (QAction *action : {w.ui->action_save, w.ui->action_split})
+        connect(action, &QAction::changed, this, [&flips] { ++flips; });
+    QVERIFY(!w.ui->action_save->isEnabled() && !w.ui->action_split->isEnabled());
     w.project->saved = true;
     w.projectActions->createopenprodlg(file);
+    QCOMPARE(flips, 0);
     QTest::qWait(50);
     QCOMPARE(watch.hides, 0);
     QCOMPARE(tabBar->geometry(), tabPlace);
