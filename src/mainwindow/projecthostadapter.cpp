@@ -144,7 +144,8 @@ void ProjectHostAdapter::showFirstScene(VtlDrawScene *scene)
         w->editLayout = new QVBoxLayout;
     // Taken out and put back when it is last already, it invalidated the central layout at
     // every open.
-    if (w->editLayout->indexOf(w->editView) != w->editLayout->count() - 1) {
+    const int at = w->editLayout->indexOf(w->editView);
+    if (at < 0 || at != w->editLayout->count() - 1) {
         w->editLayout->removeWidget(w->editView);
         w->editLayout->addWidget(w->editView);
     }

@@ -102,6 +102,7 @@ private slots:
     void languageRefillSwitchesNoControl();
     void openDropsThePicturesThatShowNothing();
     void openAfterOpenKeepsTheTreesScrollBar();
+    void firstSceneShownJoinsTheCentralLayout();
     void openAfterOpenListsTheScreensAsAFreshOpen_data();
     void openAfterOpenListsTheScreensAsAFreshOpen();
     void languageSwitchesEachTopLevelControl();
@@ -438,9 +439,14 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     for (QAction *action : {w.ui->action_save, w.ui->action_split})
         connect(action, &QAction::changed, this, [&flips] { ++flips; });
     QVERIFY(!w.ui->action_save->isEnabled() && !w.ui->action_split->isEnabled());
+    // The tabs start again at the first screen, as a first open leaves them.
+    w.screenTabs->setCurrentIndex(2);
+    QCOMPARE(w.editView->scene(), w.project->sceneList.at(2));
     w.project->saved = true;
     w.projectActions->createopenprodlg(file);
     QCOMPARE(flips, 0);
+    QCOMPARE(w.screenTabs->currentIndex(), 0);
+    QCOMPARE(w.editView->scene(), w.project->sceneList.first());
     QTest::qWait(50);
     QCOMPARE(watch.hides, 0);
     QCOMPARE(tabBar->geometry(), tabPlace);
@@ -746,6 +752,23 @@ void TstOpenedProject::languageSwitchesEachTopLevelControl()
     seen.sort();
     QCOMPARE(seen, (QStringList{"a 1", "b 1", "group 1"}));
     QCOMPARE(w.project->systemParams->nCurrentLanguage, qint16(1));
+}
+
+// The editing view joins the central layout when it first shows a screen, and stays there
+// once, last, whatever shows a screen again.
+void TstOpenedProject::firstSceneShownJoinsTheCentralLayout()
+{
+    MainWindow w;
+    VtlDrawScene first, second;
+    w.projectHost->showFirstScene(&first);
+    QVERIFY(w.editView && w.editLayout);
+    QCOMPARE(w.editLayout->indexOf(w.editView), w.editLayout->count() - 1);
+    const int count = w.editLayout->count();
+    w.projectHost->showFirstScene(&second);
+    QCOMPARE(w.editLayout->count(), count);
+    QCOMPARE(w.editLayout->indexOf(w.editView), count - 1);
+    QCOMPARE(w.editView->scene(), &second);
+    w.editView->setScene(nullptr);
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
