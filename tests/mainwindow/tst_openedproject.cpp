@@ -43,6 +43,26 @@
 
 namespace {
 
+// Screen s of a project written here: "S<s>", numbered s, 800 x 480.
+VtlDrawScene *numberedScene(int s)
+{
+    auto *scene = new VtlDrawScene;
+    scene->sceneName = QStringLiteral("S%1").arg(s);
+    scene->sceneNumber = QStringLiteral("%1").arg(s, 3, 10, QLatin1Char('0'));
+    scene->setScreenRect(QRectF(0, 0, 800, 480));
+    return scene;
+}
+
+// The records every project written here needs: a known model and a name.
+void giveRecords(Project &p, const QString &name)
+{
+    p.systemParams = new SystemParams;
+    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
+    p.systemSettings = new SystemSettings;
+    p.projectInfo = new ProjectInfo;
+    p.projectInfo->sProjectName = name;
+}
+
 QStringList names(const QString &joined) { return joined.isEmpty() ? QStringList() : joined.split(QLatin1Char(',')); }
 
 // Each tab's place and the bar's size hints, as the user gets them.
@@ -238,17 +258,10 @@ void TstOpenedProject::openReservesEachItemIdOnce()
     {
         MainWindow writer;
         Project &p = *writer.project;
-        p.systemParams = new SystemParams;
-        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-        p.systemSettings = new SystemSettings;
-        p.projectInfo = new ProjectInfo;
-        p.projectInfo->sProjectName = QStringLiteral("ids");
+        giveRecords(p, QStringLiteral("ids"));
         const QList<QList<int>> ids = {{4, 9, 4}, {-1, 9, 2, 7}};
         for (int s = 0; s < ids.size(); ++s) {
-            auto *scene = new VtlDrawScene;
-            scene->sceneName = QStringLiteral("S%1").arg(s);
-            scene->sceneNumber = QStringLiteral("%1").arg(s, 3, 10, QLatin1Char('0'));
-            scene->setScreenRect(QRectF(0, 0, 800, 480));
+            VtlDrawScene *scene = numberedScene(s);
             for (int i = 0; i < ids.at(s).size(); ++i) {
                 auto *rect = new QRectItem(QRectF(10 + 60 * i, 10, 50, 40), nullptr);
                 rect->itemId = ids.at(s).at(i);
@@ -308,11 +321,7 @@ static bool writeOneScreenProject(const QString &file, const QString &name)
 {
     MainWindow writer;
     Project &p = *writer.project;
-    p.systemParams = new SystemParams;
-    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-    p.systemSettings = new SystemSettings;
-    p.projectInfo = new ProjectInfo;
-    p.projectInfo->sProjectName = name;
+    giveRecords(p, name);
     auto *scene = new VtlDrawScene;
     scene->sceneName = QStringLiteral("Main");
     scene->sceneNumber = QStringLiteral("000");
@@ -388,16 +397,9 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     {
         MainWindow writer;
         Project &p = *writer.project;
-        p.systemParams = new SystemParams;
-        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-        p.systemSettings = new SystemSettings;
-        p.projectInfo = new ProjectInfo;
-        p.projectInfo->sProjectName = QStringLiteral("long");
+        giveRecords(p, QStringLiteral("long"));
         for (int s = 0; s < 60; ++s) {
-            auto *scene = new VtlDrawScene;
-            scene->sceneName = QStringLiteral("S%1").arg(s);
-            scene->sceneNumber = QStringLiteral("%1").arg(s, 3, 10, QLatin1Char('0'));
-            scene->setScreenRect(QRectF(0, 0, 800, 480));
+            VtlDrawScene *scene = numberedScene(s);
             scene->addItemWithZ(new QRectItem(QRectF(10, 10, 50, 40), nullptr), 1);
             p.addScene(scene);
         }
@@ -513,11 +515,7 @@ void TstOpenedProject::openDropsThePicturesThatShowNothing()
     {
         MainWindow writer;
         Project &p = *writer.project;
-        p.systemParams = new SystemParams;
-        p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-        p.systemSettings = new SystemSettings;
-        p.projectInfo = new ProjectInfo;
-        p.projectInfo->sProjectName = QStringLiteral("empty");
+        giveRecords(p, QStringLiteral("empty"));
         auto *scene = new VtlDrawScene;
         scene->sceneName = QStringLiteral("S");
         scene->sceneNumber = QStringLiteral("000");
@@ -580,11 +578,7 @@ static bool writeScreens(const QString &file, const QString &spec)
 {
     MainWindow writer;
     Project &p = *writer.project;
-    p.systemParams = new SystemParams;
-    p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
-    p.systemSettings = new SystemSettings;
-    p.projectInfo = new ProjectInfo;
-    p.projectInfo->sProjectName = QStringLiteral("screens");
+    giveRecords(p, QStringLiteral("screens"));
     const QStringList entries = names(spec);
     for (int i = 0; i < entries.size(); ++i) {
         QString name = entries.at(i);
