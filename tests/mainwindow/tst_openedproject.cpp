@@ -574,12 +574,12 @@ void TstOpenedProject::openDropsThePicturesThatShowNothing()
 }
 
 // A project of screens given as "name", "w:name" for a window, "name[ID ID]" with controls.
-static bool writeScreens(const QString &file, const QString &spec)
+static bool writeScreens(const QString &file, const QString &screens)
 {
     MainWindow writer;
     Project &p = *writer.project;
     giveRecords(p, QStringLiteral("screens"));
-    const QStringList entries = names(spec);
+    const QStringList entries = names(screens);
     for (int i = 0; i < entries.size(); ++i) {
         QString name = entries.at(i);
         auto *scene = new VtlDrawScene;
