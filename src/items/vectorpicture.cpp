@@ -80,15 +80,6 @@ void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
         itemToPixmap *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
     const bool selected = option->state & QStyle::State_Selected;
-    const auto drawInto = [&](QPaintDevice *device) {
-        QPainter into(device);
-        into.setRenderHints(into.renderHints(), false);
-        into.setRenderHints(painter->renderHints(), true);
-        into.setWorldTransform(itemToPixmap, true);
-        drawVectors(&into, option);
-    };
-
-    painter->setWorldTransform(QTransform());
     QString key;
     QTextStream(&key) << "vtl-picture:" << drawingStamp(drawer) << ':' << deviceRect.width() << 'x'
                       << deviceRect.height() << ':' << ratio << ':' << int(painter->renderHints()) << ':'
@@ -101,10 +92,15 @@ void VectorPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *opt
     if (!QPixmapCache::find(key, &pix)) {
         pix = QPixmap(deviceRect.size() * ratio);
         pix.fill(Qt::transparent);
-        drawInto(&pix);
+        QPainter into(&pix);
+        into.setRenderHints(painter->renderHints());
+        into.setWorldTransform(itemToPixmap);
+        drawVectors(&into, option);
+        into.end();
         QPixmapCache::insert(key, pix);
     }
     pix.setDevicePixelRatio(ratio);
+    painter->setWorldTransform(QTransform());
     painter->drawPixmap(deviceRect.topLeft(), pix);
     painter->setWorldTransform(world);
 }

@@ -20,12 +20,11 @@
 #include "controllers/editor/editoractions.h"
 #include "mainwindow/mydockwidget.h"
 #include "mainwindow/mygraphicsview.h"
+#include "mainwindow/projecttree.h"
 #include "transfer/transferactions.h"
 #include "ui_mainwindow.h"
 
 namespace {
-
-const char *const kLinkIcon = ":/tree/images/tree/com.ico";
 
 void dropNodeChildren(QTreeWidgetItem *node)
 {
@@ -87,13 +86,6 @@ void ProjectHostAdapter::dropProjectBranches()
     dropNodeChildren(w->treeActions->recipeNode);
 }
 
-QIcon ProjectHostAdapter::linkIcon() const
-{
-    if (linkIconCache.isNull())
-        linkIconCache = QIcon(QString::fromLatin1(kLinkIcon));
-    return linkIconCache;
-}
-
 void ProjectHostAdapter::setLinkEntries(const QStringList &names)
 {
     dropNodeChildren(w->treeActions->linkNode);
@@ -101,7 +93,7 @@ void ProjectHostAdapter::setLinkEntries(const QStringList &names)
         return;
     for (const QString &name : names) {
         auto *entry = new QTreeWidgetItem(w->treeActions->linkNode, QStringList(name));
-        entry->setIcon(0, linkIcon());
+        entry->setIcon(0, w->treeActions->recordIcon(ProjectTree::LinkIcon));
     }
 }
 
@@ -111,7 +103,7 @@ void ProjectHostAdapter::addLinkDevice(int link, const QString &device)
         return;
     QTreeWidgetItem *entry = w->treeActions->linkNode->child(link);
     auto *child = new QTreeWidgetItem(entry, QStringList(device));
-    child->setIcon(0, linkIcon());
+    child->setIcon(0, w->treeActions->recordIcon(ProjectTree::LinkIcon));
     entry->setExpanded(true);
 }
 

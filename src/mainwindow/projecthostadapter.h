@@ -1,5 +1,4 @@
 #pragma once
-#include <QIcon>
 #include <QObject>
 
 #include "mainwindow/newprojecthostadapter.h"
@@ -57,8 +56,4 @@ public:
 private:
     MainWindow *const w;
     NewProjectHostAdapter newProject;
-    // Made once: an icon read from its file for every link entry cost an open more than the
-    // entries themselves.
-    QIcon linkIcon() const;
-    mutable QIcon linkIconCache;
 };

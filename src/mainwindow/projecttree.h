@@ -105,6 +105,10 @@ public:
     // After every edit: the project is modified and the save action available.
     void markModified();
 
+    // The icons of the records' entries, each decoded once per tree.
+    enum RecordIcon { RecipeIcon, LinkIcon, LogIcon };
+    const QIcon &recordIcon(RecordIcon kind);
+
 public slots:
     void treeItemLDclick(QTreeWidgetItem *item, int column);
     void SlotItemClicked(QTreeWidgetItem *item, int column);
@@ -136,8 +140,6 @@ signals:
     void copyWindowRequested();
 
 private:
-    enum RecordIcon { RecipeIcon, LinkIcon, LogIcon };
-    const QIcon &recordIcon(RecordIcon kind);
     void fillRecordBranches();
     // New copies of the screen and window branches in the tree, shown, the real ones hidden.
     void showBranchCopies();
