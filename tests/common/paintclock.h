@@ -3,8 +3,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
-#include <QWidget>
-#include <cstdio>
 
 #include <algorithm>
 #include <vector>
@@ -24,9 +22,7 @@ public:
         QElapsedTimer timer;
         timer.start();
         paintCount = 0;
-        if (qEnvironmentVariableIsSet("SCRATCH_SHOW")) fprintf(stderr, "EV ---- open\n");
         action();
-        if (qEnvironmentVariableIsSet("SCRATCH_SHOW")) fprintf(stderr, "EV ---- loop\n");
         double last = double(timer.nsecsElapsed()) / 1e6;
         for (int quietRounds = 0; quietRounds < 2;) {
             const int before = paintCount;
@@ -44,14 +40,10 @@ public:
     int paints() const { return paintCount; }
 
 protected:
-    bool eventFilter(QObject *obj, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint)
             ++paintCount;
-        if (qEnvironmentVariableIsSet("SCRATCH_SHOW") && obj->isWidgetType() && (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Paint)) {
-            auto *w = static_cast<QWidget *>(obj);
-            fprintf(stderr, "EV %d %s %s %dx%d+%d+%d\n", int(event->type()), obj->metaObject()->className(), qPrintable(obj->objectName()), w->width(), w->height(), w->x(), w->y());
-        }
         return false;
     }
 
