@@ -69,6 +69,12 @@ QList<QGraphicsItem *> VtlDrawScene::unsortedItems(const QGraphicsScene *scene)
     return scene ? scene->QGraphicsScene::items(Qt::AscendingOrder) : QList<QGraphicsItem *>();
 }
 
+void VtlDrawScene::polishAddedItems()
+{
+    // Qt's own slot for the pass it queued; its later call finds nothing left to do.
+    QMetaObject::invokeMethod(this, "_q_polishItems", Qt::DirectConnection);
+}
+
 QList<QGraphicsItem *> VtlDrawScene::stackedTopLevel(const QGraphicsScene *scene)
 {
     if (!scene)

@@ -148,6 +148,10 @@ public:
     static QList<QGraphicsItem *> unsortedItems(const QGraphicsScene *scene);
     // Qt's, noting the order items join in, which Qt keeps to itself.
     void addItem(QGraphicsItem *item);
+    // Tells the items added since the last pass of the event loop that they are shown, as Qt
+    // does a pass later: done while a scene just read is still in the cache, it costs a
+    // fraction of that pass's walk over every item of every scene of an opened project.
+    void polishAddedItems();
     void removeItem(QGraphicsItem *item);
     QList<QGraphicsItem *> topLevelItems() const;
     // What itemAt(pos, device) gives, visiting only the top-level items whose bounds (their

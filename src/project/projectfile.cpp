@@ -404,6 +404,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
             return false;
         }
         numbering.gather(scene, added);
+        scene->polishAddedItems();
     }
     if (hasStartScreen(version, c.params)) {
         c.startScene = new VtlDrawScene;
@@ -412,6 +413,7 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
             damaged();
             return false;
         }
+        c.startScene->polishAddedItems();
     }
     qDebug() << "loadLibrary start";
     qint32 count = 0;

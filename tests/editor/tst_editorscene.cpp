@@ -83,6 +83,7 @@ private slots:
     void removeTakesHandlesAndLock();
     void padlockFollowsItsItem();
     void padlockRepaintsWhenItsItemShowsOrHides();
+    void addedItemsAreToldTheyShowOnceAtOnce();
     void hitTestGivesWhatItemAtGives();
     void handlesLiveAndDieWithTheirItem();
     void squareDeletedWhileShiftedLeavesTheList();
@@ -299,6 +300,55 @@ void TestEditorScene::padlockRepaintsWhenItsItemShowsOrHides()
     QVERIFY(std::any_of(changed.cbegin(), changed.cend(), [&hiddenLock](const QRectF &r) {
         return r.contains(hiddenLock.center()) && r.width() <= hiddenLock.width() + 2;
     }));
+}
+
+namespace {
+// Notes what Qt tells an item of its being shown.
+class ShownNotes : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    QList<GraphicsItemChange> told;
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
+    {
+        if (change == ItemVisibleChange || change == ItemVisibleHasChanged)
+            told << change;
+        return QGraphicsRectItem::itemChange(change, value);
+    }
+};
+} // namespace
+
+void TestEditorScene::addedItemsAreToldTheyShowOnceAtOnce()
+{
+    VtlDrawScene scene;
+    auto *shown = new ShownNotes(0, 0, 10, 10);
+    auto *hidden = new ShownNotes(20, 0, 10, 10);
+    hidden->hide();
+    hidden->told.clear();
+    auto *part = new ShownNotes(2, 2, 4, 4, shown);
+    scene.addItem(shown);
+    scene.addItem(hidden);
+    const QList<QGraphicsItem::GraphicsItemChange> once{QGraphicsItem::ItemVisibleChange,
+                                                        QGraphicsItem::ItemVisibleHasChanged};
+    scene.polishAddedItems();
+    QCOMPARE(shown->told, once);
+    QCOMPARE(part->told, once);
+    QVERIFY(hidden->told.isEmpty());
+    // Qt's own pass, queued when they were added, tells them nothing more.
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(shown->told, once);
+    QCOMPARE(part->told, once);
+    QVERIFY(hidden->told.isEmpty());
+    // An item added later is told by that pass, as ever.
+    auto *later = new ShownNotes(40, 0, 10, 10);
+    scene.addItem(later);
+    QVERIFY(later->told.isEmpty());
+    for (int pass = 0; pass < 3; ++pass)
+        QCoreApplication::processEvents();
+    QCOMPARE(later->told, once);
 }
 
 // The editor's hit test against Qt's itemAt at points over and between items of every form:

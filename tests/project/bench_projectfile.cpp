@@ -296,6 +296,9 @@ SizeResult benchSize(MainWindow &window, TestEnv &env, int screens, int perScree
         pair([&] { timeOnce(open, counted, [&] { same = ProjectFile::read(*reader, file) && same; }); },
              [&] { timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); }); });
         same = same && tape.matches(values);
+        // What the read left queued for its own scenes runs here, untimed: in the window's
+        // event loop it would be taken for the work of the window's open.
+        QCoreApplication::sendPostedEvents();
         // In the window the second and later runs close the project the run before opened.
         window.project->saved = true;
         const double shown = clock.ms([&] { window.projectActions->createopenprodlg(file); });
