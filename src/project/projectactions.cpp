@@ -391,66 +391,74 @@ void ProjectActions::createopenprodlg(const QString &fileName)
 }
 
 namespace {
-// Whether no transform from the item up to the scene can flatten a box: each one invertible.
-bool keepsItsSize(const QGraphicsItem *item)
+// Whether the item's own transforms keep a box from going flat: each one invertible.
+bool ownTransformsKeepSize(const QGraphicsItem *item)
 {
-    for (; item; item = item->parentItem()) {
-        if (item->scale() == 0 || !item->transform().isInvertible() || !item->transformations().isEmpty())
-            return false;
+    return item->scale() != 0 && item->transform().isInvertible() && item->transformations().isEmpty();
+}
+
+// The outermost pictures at or below item whose box in the scene is empty: one deleted takes
+// its parts with it, and one inside another goes with that one. A box can be empty in the
+// scene only if it is empty itself or a transform on its way there flattens it; only those
+// are asked their kind, a look-up in Qt's table of every item's data. Walked from the top
+// down, each item's transforms are looked at once, not again for every part below it.
+void collectEmptyPictures(QGraphicsItem *item, bool aboveKeepSize, QList<QGraphicsItem *> &found)
+{
+    const bool keeps = aboveKeepSize && ownTransformsKeepSize(item);
+    const QRectF own = item->boundingRect();
+    if (!keeps || (own.width() == 0 && own.height() == 0)) {
+        const QRectF box = item->sceneBoundingRect();
+        if (box.width() == 0 && box.height() == 0 && VtlItemData::kind(item) == KIND_GROUP) {
+            found << item;
+            return;
+        }
     }
-    return true;
+    const QList<QGraphicsItem *> parts = item->childItems();
+    for (QGraphicsItem *part : parts)
+        collectEmptyPictures(part, keeps, found);
 }
 } // namespace
 
 void ProjectActions::tidyOpenedScenes()
 {
-    // The IDs in use as reserveItemId keeps them, looked up in a set: the list's own search
+    // The IDs of the controls, in the order reserveItemId would have kept them, gathered while
+    // each scene is walked; looked up in a set afterwards, sized once: the list's own search
     // made an open of thousands of numbered items quadratic.
-    QSet<int> reserved(project.itemIdList.cbegin(), project.itemIdList.cend());
+    QList<int> ids;
     for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
-        // No order is needed to find the empty pictures. An item's box can be empty in the
-        // scene only if it is empty itself or a transform on its way there flattens it; only
-        // those are asked their kind, a look-up in Qt's table of every item's data.
-        const QList<QGraphicsItem *> items = scene->unsortedItems();
-        QSet<QGraphicsItem *> empty;
-        for (QGraphicsItem *item : items) {
-            const QRectF own = item->boundingRect();
-            if (!(own.width() == 0 && own.height() == 0) && keepsItsSize(item))
-                continue;
-            const QRectF box = item->sceneBoundingRect();
-            if (box.width() == 0 && box.height() == 0 && VtlItemData::kind(item) == KIND_GROUP)
-                empty.insert(item);
+        QList<QGraphicsItem *> tops = scene->topLevelItems();
+        QList<QGraphicsItem *> empty;
+        for (QGraphicsItem *top : std::as_const(tops))
+            collectEmptyPictures(top, true, empty);
+        // Decided before any goes.
+        if (!empty.isEmpty()) {
+            const QSet<QGraphicsItem *> going(empty.cbegin(), empty.cend());
+            tops.removeIf([&going](QGraphicsItem *top) { return going.contains(top); });
         }
-        // Decided before any goes: a picture deleted takes its parts with it, and one inside
-        // another goes with that one.
-        QList<QGraphicsItem *> outermost;
-        for (QGraphicsItem *item : std::as_const(items)) {
-            if (!empty.contains(item))
-                continue;
-            bool inside = false;
-            for (QGraphicsItem *up = item->parentItem(); up && !inside; up = up->parentItem())
-                inside = empty.contains(up);
-            if (!inside)
-                outermost << item;
-        }
-        for (QGraphicsItem *item : std::as_const(outermost)) {
+        for (QGraphicsItem *item : std::as_const(empty)) {
             qDebug() << "error static picture!";
             scene->removeItem(item);
             delete item;
         }
-        for (QGraphicsItem *item : scene->topLevelItems()) {
-            if (auto *base = classCast<VtlDrawItemBase>(item)) {
-                if (!reserved.contains(base->itemId)) {
-                    reserved.insert(base->itemId);
-                    project.itemIdList.append(base->itemId);
-                }
-            }
+        for (QGraphicsItem *item : std::as_const(tops)) {
+            if (auto *base = classCast<VtlDrawItemBase>(item))
+                ids.append(base->itemId);
         }
         // A locked item shows its lock from the open on, as it did when it was locked: at
         // once on the screen shown, on the others when they are first shown.
         scene->showLocksWhenViewed();
         // The trackers follow the loaded items.
         scene->updateTrackers(false);
+    }
+    QSet<int> reserved;
+    reserved.reserve(project.itemIdList.size() + ids.size());
+    for (int id : std::as_const(project.itemIdList))
+        reserved.insert(id);
+    for (int id : std::as_const(ids)) {
+        if (!reserved.contains(id)) {
+            reserved.insert(id);
+            project.itemIdList.append(id);
+        }
     }
 }
 
