@@ -162,7 +162,7 @@ void ProjectHostAdapter::scrollViewToStart()
 
 void ProjectHostAdapter::resetCurrentScene() { w->screenActions->currentSceneIndex = 0; }
 
-void ProjectHostAdapter::refreshScreenTabs() { w->screenActions->refreshScreenTabs(); }
+void ProjectHostAdapter::refreshScreenTabs() { w->screenActions->refreshScreenTabs(false); }
 
 void ProjectHostAdapter::clearScreenTabs() { w->clearScreenTabs(); }
 

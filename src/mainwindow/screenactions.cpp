@@ -206,11 +206,11 @@ VtlDrawScene *ScreenActions::currentDrawScene() const
     return doc.sceneList.at(currentSceneIndex);
 }
 
-void ScreenActions::showSceneInView(VtlDrawScene *scene)
+void ScreenActions::showSceneInView(VtlDrawScene *scene, bool scrollHome)
 {
     if (!host.hasView() || !scene)
         return;
-    host.showScene(scene, true);
+    host.showScene(scene, scrollHome);
 }
 
 void ScreenActions::showCurrentSceneInTitle()
@@ -336,7 +336,7 @@ void ScreenActions::createWindowOfDialogSize()
 
 // --- combo and tab bar ---
 
-void ScreenActions::refreshScreenTabs()
+void ScreenActions::refreshScreenTabs(bool scrollHome)
 {
     const int remembered = currentSceneIndex;
     screenIndexMap.clear();
@@ -391,7 +391,7 @@ void ScreenActions::refreshScreenTabs()
         walk(walk, widget->invisibleRootItem());
     host.screenListFilled();
     if (placed) {
-        showNamedEntry(firstName);
+        showNamedEntry(firstName, scrollHome);
         tree.restoreTreeState();
     }
     if (placed && host.hasView())
@@ -409,7 +409,7 @@ void ScreenActions::refreshScreenTabs()
 }
 
 // Steps shared by the combo and the tab bar once an entry name is chosen.
-void ScreenActions::showNamedEntry(const QString &name)
+void ScreenActions::showNamedEntry(const QString &name, bool scrollHome)
 {
     const auto it = screenIndexMap.constFind(name);
     if (it == screenIndexMap.constEnd())
@@ -418,7 +418,7 @@ void ScreenActions::showNamedEntry(const QString &name)
     VtlDrawScene *scene = currentDrawScene();
     if (!scene)
         return;
-    showSceneInView(scene);
+    showSceneInView(scene, scrollHome);
     host.showSceneInTitle(scene->sceneName);
     host.setControlCount(scene->topLevelCount());
     if (!doc.compileDone)

@@ -57,7 +57,7 @@ public:
 
     // --- scenes ---
     // Puts the scene into the editing view with both scroll bars at 0.
-    void showSceneInView(VtlDrawScene *scene);
+    void showSceneInView(VtlDrawScene *scene, bool scrollHome = true);
     // Makes a scene of the given screen size (orientation 1 swaps it) and shows it.
     void createSceneAndView(int orientation, int width, int height);
     void createStartSceneAndView(int orientation, int width, int height);
@@ -77,7 +77,9 @@ public:
     // The title shows the current scene's name.
     void showCurrentSceneInTitle();
     // The combo and tab bar list the scenes in the tree's order.
-    void refreshScreenTabs();
+    // scrollHome: the first screen shown is scrolled to its start (the caller scrolls it
+    // itself when false).
+    void refreshScreenTabs(bool scrollHome = true);
     int sceneIndexOfEntry(const QString &entryText) const;
 
     // --- references to screens ---
@@ -151,7 +153,7 @@ private:
     // Takes the current scene out of the list and the tree; true when it was removed.
     bool removeCurrent(const QString &question);
     void runScenePropertyDialog(SceneDialogBase *dialog, const char *nameFieldName, bool isWindow);
-    void showNamedEntry(const QString &name);
+    void showNamedEntry(const QString &name, bool scrollHome = true);
     void onSceneAdded(int index);
 
     Project &doc;

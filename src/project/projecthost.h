@@ -54,6 +54,8 @@ public:
     virtual void dropSceneView() = 0;
     virtual void scrollViewToStart() = 0;
     virtual void resetCurrentScene() = 0;
+    // Lists the screens and shows the first, leaving its scrolling to scrollViewToStart: a
+    // scroll home on the way would repaint both scroll bars of the view at every open.
     virtual void refreshScreenTabs() = 0;
     virtual void clearScreenTabs() = 0;
 

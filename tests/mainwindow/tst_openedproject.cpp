@@ -441,11 +441,26 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     for (QAction *action : {w.ui->action_save, w.ui->action_split})
         connect(action, &QAction::changed, this, [&flips] { ++flips; });
     QVERIFY(!w.ui->action_save->isEnabled() && !w.ui->action_split->isEnabled());
+    // A screen chosen by its tab shows from its start.
+    QScrollBar *across = w.editView->horizontalScrollBar();
+    QScrollBar *down = w.editView->verticalScrollBar();
+    across->setValue(5);
+    down->setValue(7);
     // The tabs start again at the first screen, as a first open leaves them.
     w.screenTabs->setCurrentIndex(2);
     QCOMPARE(w.editView->scene(), w.project->sceneList.at(2));
+    QCOMPARE(QPoint(across->value(), down->value()), QPoint(0, 0));
+    // An open leaves the view one step from its start; from there, its scroll bars do not move
+    // (and repaint) on the way.
+    across->setValue(1);
+    down->setValue(1);
+    int moves = 0;
+    for (QScrollBar *scroll : {across, down})
+        connect(scroll, &QScrollBar::valueChanged, this, [&moves] { ++moves; });
     w.project->saved = true;
     w.projectActions->createopenprodlg(file);
+    QCOMPARE(moves, 0);
+    QCOMPARE(QPoint(across->value(), down->value()), QPoint(1, 1));
     QCOMPARE(flips, 0);
     QCOMPARE(w.screenTabs->currentIndex(), 0);
     QCOMPARE(w.editView->scene(), w.project->sceneList.first());
