@@ -13,6 +13,7 @@
 #include "items/qelipseitem.h"
 #include "items/qitemgroup.h"
 #include "items/qlineitem.h"
+#include "items/qpixmapitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawlockrect.h"
 #include "items/vtldrawhandlelayer.h"
@@ -26,6 +27,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -49,6 +51,17 @@ class TableGroup : public QItemGroup
 {
 public:
     int kind() const override { return 36; }
+};
+
+// A control of the given kind.
+class KindedGroup : public QItemGroup
+{
+public:
+    explicit KindedGroup(int kind) : code(kind) {}
+    int kind() const override { return code; }
+
+private:
+    int code;
 };
 
 QRectItem *rectAtEditorscene(const QRectF &r)
@@ -94,6 +107,7 @@ private slots:
     void newScreenSizeRepaintsTheViews();
     void sameSizeReference();
     void lockedTableLineNotDragged();
+    void pictureOfAResizedPartFillsItAgain();
     void mirrorHandle_data();
     void mirrorHandle();
     void groupResizeMinimum();
@@ -725,6 +739,56 @@ void TestEditorScene::lockedTableLineNotDragged()
     QVERIFY(!scene.editedGroup);
     QVERIFY(table->flags() & QGraphicsItem::ItemIsMovable);
     QCOMPARE(SceneHost::standAloneStack()->count(), 1);
+}
+
+// The picture part of an animation resized from its corner: once the button lets go, its
+// pictures of both kinds fill the part, which the resize alone scales them into.
+void TestEditorScene::pictureOfAResizedPartFillsItAgain()
+{
+    VtlDrawScene scene;
+    scene.setScreenRect(QRectF(0, 0, 800, 480));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&scene, &activate);
+    auto *control = new KindedGroup(22);
+    auto *back = new QRectItem(QRectF(0, 0, 300, 200), nullptr);
+    auto *main = new QItemGroup;
+    main->setData(VtlItemData::Name, QStringLiteral("mMain"));
+    auto *frame = new QRectItem(QRectF(10, 10, 100, 60), nullptr);
+    QSvgRenderer drawing(QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
+                                    "<rect width='40' height='30' fill='red'/></svg>"));
+    auto *vector = new VectorPicture(QString(), &drawing);
+    vector->setPos(30, 25);
+    QPixmap dots(8, 8);
+    dots.fill(Qt::blue);
+    auto *pixels = new QPixmapItem(dots, dots.size());
+    pixels->placeInSceneRect(QRectF(20, 20, 8, 8));
+    pixels->setPixmapSize(QRectF(20, 20, 8, 8));
+    main->addToGroup(frame);
+    main->addToGroup(vector);
+    main->addToGroup(pixels);
+    control->addToGroup(back);
+    control->addToGroup(main);
+    control->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    control->setFlag(QGraphicsItem::ItemIsMovable, true);
+    scene.addItemWithZ(control);
+    control->setSelected(true);
+
+    const QRectF pressed = main->sceneBoundingRect();
+    sendMouse(&scene, QEvent::GraphicsSceneMousePress, pressed.bottomRight());
+    sendMouse(&scene, QEvent::GraphicsSceneMouseMove, pressed.bottomRight() + QPointF(40, 20));
+    const QRectF part = main->sceneBoundingRect();
+    QVERIFY2(part.width() > pressed.width() + 30 && part.height() > pressed.height() + 10, "the part was resized");
+    const QRectF frameBefore = frame->sceneBoundingRect();
+    QVERIFY(vector->sceneBoundingRect().width() < part.width() - 10);
+    sendMouse(&scene, QEvent::GraphicsSceneMouseRelease, pressed.bottomRight() + QPointF(40, 20));
+    const auto near = [](const QRectF &a, const QRectF &b) {
+        return qAbs(a.left() - b.left()) < 0.01 && qAbs(a.top() - b.top()) < 0.01 && qAbs(a.right() - b.right()) < 0.01
+               && qAbs(a.bottom() - b.bottom()) < 0.01;
+    };
+    QVERIFY2(near(vector->sceneBoundingRect(), part), "the vector picture fills the part");
+    QVERIFY2(near(pixels->sceneBoundingRect(), part), "the pixel picture fills the part");
+    QCOMPARE(frame->sceneBoundingRect(), frameBefore);
+    QVERIFY(control->flags() & QGraphicsItem::ItemIsMovable);
 }
 
 void TestEditorScene::mirrorHandle_data()
