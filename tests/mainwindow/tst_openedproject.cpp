@@ -450,6 +450,27 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     w.screenTabs->setCurrentIndex(2);
     QCOMPARE(w.editView->scene(), w.project->sceneList.at(2));
     QCOMPARE(QPoint(across->value(), down->value()), QPoint(0, 0));
+    // So does the next or the previous one, and the one the refilled tabs show.
+    const std::pair<std::function<void()>, int> steps[] = {
+        {[&w] { w.screenActions->OnSetTheNextScreen(); }, 3},
+        {[&w] { w.screenActions->OnSetTheFrontScreen(); }, 2},
+        {[&] {
+             // The screen it shows is the one shown already, which a view keeps where it is.
+             w.screenTabs->setCurrentIndex(0);
+             across->setValue(5);
+             down->setValue(7);
+             w.screenActions->refreshScreenTabs();
+         },
+         -1},
+    };
+    for (const auto &[step, shown] : steps) {
+        across->setValue(5);
+        down->setValue(7);
+        step();
+        if (shown >= 0)
+            QCOMPARE(w.editView->scene(), w.project->sceneList.at(shown));
+        QCOMPARE(QPoint(across->value(), down->value()), QPoint(0, 0));
+    }
     // An open leaves the view one step from its start; from there, its scroll bars do not move
     // (and repaint) on the way.
     across->setValue(1);
