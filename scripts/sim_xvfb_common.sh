@@ -55,13 +55,18 @@ sim_stop() {
   kill "$xvfb" 2>/dev/null || true
 }
 
+# The CPU time of every thread of a process, in nanoseconds: the scheduler's own count, where
+# /proc/PID/stat gives clock ticks (a tenth of a per cent of a core over ten seconds).
+cpu_ns() {
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{sum += $1} END {printf "%d\n", sum}'
+}
+
 # Each run starts the program and lets it settle for 5 s; DRIVER, when given, then runs beside
 # it with the program's pid as its last argument. The share is of one core. sim_during_run,
 # when the caller defines it, runs after the measured time, before the program stops.
 sim_cpu() {
-  local program=$1 seconds=$2 runs=$3 ticks before after driver
+  local program=$1 seconds=$2 runs=$3 before after driver
   shift 3
-  ticks=$(getconf CLK_TCK)
   shares=()
   for _ in $(seq "$runs"); do
     sim_start "$program"
@@ -72,12 +77,12 @@ sim_cpu() {
       driver=$!
       sleep 1
     fi
-    before=$(awk '{print $14 + $15}' "/proc/$sim/stat")
+    before=$(cpu_ns "$sim")
     sleep "$seconds"
-    after=$(awk '{print $14 + $15}' "/proc/$sim/stat")
+    after=$(cpu_ns "$sim")
     if declare -F sim_during_run >/dev/null; then sim_during_run; fi
     if [ -n "$driver" ]; then kill "$driver" 2>/dev/null || true; fi
-    shares+=("$(awk -v a="$after" -v b="$before" -v t="$ticks" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * (a - b) / t / s}')")
+    shares+=("$(awk -v a="$after" -v b="$before" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * (a - b) / 1e9 / s}')")
     sim_stop
     sim=
   done
