@@ -53,14 +53,20 @@ VtlDrawScene *numberedScene(int s)
     return scene;
 }
 
-// The records every project written here needs: a known model and a name.
-void giveRecords(Project &p, const QString &name)
+// A project written to the file as the studio saves it: the records every project here needs
+// (a known model and a name), and what fill adds.
+bool writeProject(const QString &file, const QString &name, const std::function<void(Project &)> &fill)
 {
+    MainWindow writer;
+    Project &p = *writer.project;
     p.systemParams = new SystemParams;
     p.systemParams->sModelName = ModelCatalogue::instance().models().firstKey();
     p.systemSettings = new SystemSettings;
     p.projectInfo = new ProjectInfo;
     p.projectInfo->sProjectName = name;
+    fill(p);
+    p.noProject = false;
+    return ProjectFile::write(p, file, 1);
 }
 
 QStringList names(const QString &joined) { return joined.isEmpty() ? QStringList() : joined.split(QLatin1Char(',')); }
@@ -255,10 +261,7 @@ void TstOpenedProject::openReservesEachItemIdOnce()
     TestEnv env;
     QVERIFY(env.copyFromProgramDir("model.dat"));
     const QString file = env.path("ids.sm");
-    {
-        MainWindow writer;
-        Project &p = *writer.project;
-        giveRecords(p, QStringLiteral("ids"));
+    QVERIFY(writeProject(file, QStringLiteral("ids"), [&](Project &p) {
         const QList<QList<int>> ids = {{4, 9, 4}, {-1, 9, 2, 7}};
         for (int s = 0; s < ids.size(); ++s) {
             VtlDrawScene *scene = numberedScene(s);
@@ -269,9 +272,7 @@ void TstOpenedProject::openReservesEachItemIdOnce()
             }
             p.addScene(scene);
         }
-        p.noProject = false;
-        QVERIFY(ProjectFile::write(p, file, 1));
-    }
+    }));
     MainWindow w;
     w.projectActions->createopenprodlg(file);
     QVERIFY(!w.project->noProject);
@@ -319,16 +320,13 @@ void TstOpenedProject::tabsNameEachScreenByItsEntry()
 // A saved project of one empty screen, written by a window of its own.
 static bool writeOneScreenProject(const QString &file, const QString &name)
 {
-    MainWindow writer;
-    Project &p = *writer.project;
-    giveRecords(p, name);
-    auto *scene = new VtlDrawScene;
-    scene->sceneName = QStringLiteral("Main");
-    scene->sceneNumber = QStringLiteral("000");
-    scene->setScreenRect(QRectF(0, 0, 800, 480));
-    p.addScene(scene);
-    p.noProject = false;
-    return ProjectFile::write(p, file, 1);
+    return writeProject(file, name, [&](Project &p) {
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("Main");
+        scene->sceneNumber = QStringLiteral("000");
+        scene->setScreenRect(QRectF(0, 0, 800, 480));
+        p.addScene(scene);
+    });
 }
 
 // An open after an open turns the actions off only when the frame shows without a project (a
@@ -394,18 +392,13 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     TestEnv env;
     QVERIFY(env.copyFromProgramDir("model.dat"));
     const QString file = env.path("long.sm");
-    {
-        MainWindow writer;
-        Project &p = *writer.project;
-        giveRecords(p, QStringLiteral("long"));
+    QVERIFY(writeProject(file, QStringLiteral("long"), [&](Project &p) {
         for (int s = 0; s < 60; ++s) {
             VtlDrawScene *scene = numberedScene(s);
             scene->addItemWithZ(new QRectItem(QRectF(10, 10, 50, 40), nullptr), 1);
             p.addScene(scene);
         }
-        p.noProject = false;
-        QVERIFY(ProjectFile::write(p, file, 1));
-    }
+    }));
     MainWindow w;
     w.resize(1280, 800);
     w.show();
@@ -548,10 +541,7 @@ void TstOpenedProject::openDropsThePicturesThatShowNothing()
         item->itemId = id;
         return item;
     };
-    {
-        MainWindow writer;
-        Project &p = *writer.project;
-        giveRecords(p, QStringLiteral("empty"));
+    QVERIFY(writeProject(file, QStringLiteral("empty"), [&](Project &p) {
         auto *scene = new VtlDrawScene;
         scene->sceneName = QStringLiteral("S");
         scene->sceneNumber = QStringLiteral("000");
@@ -575,9 +565,7 @@ void TstOpenedProject::openDropsThePicturesThatShowNothing()
         for (int i = 0; i < top.size(); ++i)
             scene->addItemWithZ(top.at(i), i + 1);
         p.addScene(scene);
-        p.noProject = false;
-        QVERIFY(ProjectFile::write(p, file, 1));
-    }
+    }));
     const auto ids = [](VtlDrawScene *scene) {
         QList<int> list;
         for (QGraphicsItem *item : scene->topLevelItems())
@@ -612,33 +600,30 @@ void TstOpenedProject::openDropsThePicturesThatShowNothing()
 // A project of screens given as "name", "w:name" for a window, "name[ID ID]" with controls.
 static bool writeScreens(const QString &file, const QString &screens)
 {
-    MainWindow writer;
-    Project &p = *writer.project;
-    giveRecords(p, QStringLiteral("screens"));
-    const QStringList entries = names(screens);
-    for (int i = 0; i < entries.size(); ++i) {
-        QString name = entries.at(i);
-        auto *scene = new VtlDrawScene;
-        if (name.startsWith(QLatin1String("w:"))) {
-            scene->nSceneKind = 1;
-            name = name.mid(2);
+    return writeProject(file, QStringLiteral("screens"), [&](Project &p) {
+        const QStringList entries = names(screens);
+        for (int i = 0; i < entries.size(); ++i) {
+            QString name = entries.at(i);
+            auto *scene = new VtlDrawScene;
+            if (name.startsWith(QLatin1String("w:"))) {
+                scene->nSceneKind = 1;
+                name = name.mid(2);
+            }
+            const qsizetype bracket = name.indexOf(QLatin1Char('['));
+            const QStringList ids = bracket < 0 ? QStringList() : name.mid(bracket + 1).chopped(1).split(QLatin1Char(' '));
+            scene->sceneName = bracket < 0 ? name : name.left(bracket);
+            scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+            scene->setScreenRect(QRectF(0, 0, 800, 480));
+            for (int k = 0; k < ids.size(); ++k) {
+                auto *rect = new QRectItem(QRectF(10 + 60 * k, 10, 50, 40), nullptr);
+                QStringList list(60, QString());
+                list[19] = ids.at(k);
+                rect->setData(66537, list);
+                scene->addItemWithZ(rect, k + 1);
+            }
+            p.addScene(scene);
         }
-        const qsizetype bracket = name.indexOf(QLatin1Char('['));
-        const QStringList ids = bracket < 0 ? QStringList() : name.mid(bracket + 1).chopped(1).split(QLatin1Char(' '));
-        scene->sceneName = bracket < 0 ? name : name.left(bracket);
-        scene->sceneNumber = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
-        scene->setScreenRect(QRectF(0, 0, 800, 480));
-        for (int k = 0; k < ids.size(); ++k) {
-            auto *rect = new QRectItem(QRectF(10 + 60 * k, 10, 50, 40), nullptr);
-            QStringList list(60, QString());
-            list[19] = ids.at(k);
-            rect->setData(66537, list);
-            scene->addItemWithZ(rect, k + 1);
-        }
-        p.addScene(scene);
-    }
-    p.noProject = false;
-    return ProjectFile::write(p, file, 1);
+    });
 }
 
 // What the screen combo and tabs show, with the bar's layout and where each name leads.
