@@ -1,13 +1,12 @@
 // The scene of one screen: its items in stacking order, the order they joined in, their z
 // values and IDs, the size of a custom keyboard, and the events it takes before Qt does.
 #include "editor/vtldrawscene.h"
-
-#include <QMetaMethod>
 #include "editor/vtldrawscene_shared.h"
 
 #include <QCoreApplication>
 #include <QGraphicsView>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <algorithm>
 
 #include "core/panelmodel.h"

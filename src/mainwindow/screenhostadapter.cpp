@@ -83,12 +83,14 @@ QWidget *newScreenPage()
     return page;
 }
 
-bool listsEntries(const QComboBox *combo, const QStringList &names)
+// Whether the count texts that textAt gives are the names, in their order.
+template <class TextAt>
+bool sameNames(int count, TextAt textAt, const QStringList &names)
 {
-    if (combo->count() != names.size())
+    if (count != names.size())
         return false;
-    for (int i = 0; i < combo->count(); ++i) {
-        if (combo->itemText(i) != names.at(i))
+    for (int i = 0; i < count; ++i) {
+        if (textAt(i) != names.at(i))
             return false;
     }
     return true;
@@ -111,7 +113,7 @@ void ScreenHostAdapter::screenListFilled()
     {
         QComboBox *combo = w->screenCombo;
         const QSignalBlocker held(combo);
-        if (listsEntries(combo, names)) {
+        if (sameNames(combo->count(), [combo](int i) { return combo->itemText(i); }, names)) {
             // The first entry made in an empty combo became the current one.
             combo->setCurrentIndex(0);
         } else {
@@ -132,10 +134,7 @@ void ScreenHostAdapter::refillTabs(const QStringList &names)
     const QSignalBlocker held(tabs);
     // The same names again (the project opened anew): the bar is left as it is. Hidden and
     // shown again, it was laid out anew in a later pass, which repainted the frame around it.
-    bool same = tabs->count() == names.size();
-    for (int i = 0; same && i < names.size(); ++i)
-        same = tabs->tabText(i) == names.at(i);
-    if (same) {
+    if (sameNames(tabs->count(), [tabs](int i) { return tabs->tabText(i); }, names)) {
         tabs->setCurrentIndex(0);
         return;
     }
