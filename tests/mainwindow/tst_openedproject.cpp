@@ -777,6 +777,7 @@ void TstOpenedProject::firstSceneShownJoinsTheCentralLayout()
     VtlDrawScene first, second;
     w.projectHost->showFirstScene(&first);
     QVERIFY(w.editView && w.editLayout);
+    QVERIFY(w.editLayout->indexOf(w.editView) >= 0);
     QCOMPARE(w.editLayout->indexOf(w.editView), w.editLayout->count() - 1);
     const int count = w.editLayout->count();
     w.projectHost->showFirstScene(&second);
