@@ -443,10 +443,14 @@ void TstOpenedProject::openAfterOpenKeepsTheTreesScrollBar()
     w.screenTabs->setCurrentIndex(2);
     QCOMPARE(w.editView->scene(), w.project->sceneList.at(2));
     QCOMPARE(QPoint(across->value(), down->value()), QPoint(0, 0));
-    // So does the next or the previous one, and the one the refilled tabs show.
+    // So does the next or the previous one, one chosen in the combo (the first too), and the
+    // one the refilled tabs show.
     const std::pair<std::function<void()>, int> steps[] = {
         {[&w] { w.screenActions->OnSetTheNextScreen(); }, 3},
         {[&w] { w.screenActions->OnSetTheFrontScreen(); }, 2},
+        {[&w] { w.screenCombo->setCurrentIndex(4); }, 4},
+        {[&w] { w.screenCombo->setCurrentIndex(0); }, 0},
+        {[&w] { w.screenTabs->setCurrentIndex(1); }, 1},
         {[&] {
              // The screen it shows is the one shown already, which a view keeps where it is.
              w.screenTabs->setCurrentIndex(0);
