@@ -788,6 +788,21 @@ void TstOpenedProject::firstSceneShownJoinsTheCentralLayout()
     QCOMPARE(w.editLayout->count(), count);
     QCOMPARE(w.editLayout->indexOf(w.editView), count - 1);
     QCOMPARE(w.editView->scene(), &second);
+
+    // The screen tabs stand above the view in the layout, however the two were found there.
+    const QList<QList<QWidget *>> found = {{}, {w.screenTabs}, {w.editView}, {w.editView, w.screenTabs},
+                                           {w.screenTabs, w.editView}};
+    for (const QList<QWidget *> &widgets : found) {
+        for (QWidget *widget : {static_cast<QWidget *>(w.screenTabs), static_cast<QWidget *>(w.editView)})
+            w.editLayout->removeWidget(widget);
+        for (QWidget *widget : widgets)
+            w.editLayout->addWidget(widget);
+        w.screenHost.placeScreenTabs();
+        QCOMPARE(w.editLayout->count(), 2);
+        QCOMPARE(w.editLayout->indexOf(w.screenTabs), 0);
+        QCOMPARE(w.editLayout->indexOf(w.editView), 1);
+        QCOMPARE(w.ui->centralWidget->layout(), w.editLayout);
+    }
     w.editView->setScene(nullptr);
 }
 
