@@ -150,10 +150,15 @@ void collectCompileorder(Overlaps &overlaps, int item, QVector<int> &out, std::v
 
 QRectF CompileOrder::compiledRect(const QGraphicsItem *item)
 {
-    if (const auto *histrend = dynamic_cast<const QHistrendAttr *>(item)) {
-        const QRectF box = histrend->compiledRect();
-        if (!box.isNull())
-            return box;
+    // The kind first: a cast that fails walks the whole class tree of the control, twice for
+    // every control a compile.
+    const auto *group = qgraphicsitem_cast<const QItemGroup *>(item);
+    if (group && group->kind() == KIND_HISTORY_TREND) {
+        if (const auto *histrend = dynamic_cast<const QHistrendAttr *>(group)) {
+            const QRectF box = histrend->compiledRect();
+            if (!box.isNull())
+                return box;
+        }
     }
     return item->sceneBoundingRect();
 }

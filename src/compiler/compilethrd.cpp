@@ -276,11 +276,13 @@ bool CompileThrd::compileProject()
     firstOfName.reserve(sceneCount);
     for (int i = sceneCount - 1; i >= 0; --i)
         firstOfName.insert(SceneAccess::name(doc().sceneList.at(i)), i);
-    // Three screens are asked ahead: the GUI thread finds the next one waiting whenever it has
-    // rendered one, while this thread stores a screen's pictures and compiles its records, even
-    // when a busy machine wakes this thread late. More would queue the compile's messages, and
-    // a close, behind more renders.
-    constexpr int kAhead = 3;
+    // Six screens are asked ahead and this thread, when it must wait, waits for the third: it
+    // is woken once for three screens (each wake-up costs both threads a system call), and
+    // the GUI thread still finds three screens waiting when it wakes, even when a busy
+    // machine wakes this thread late. More would queue the compile's messages, and a close,
+    // behind more renders.
+    constexpr int kAhead = 6;
+    constexpr int kWakeEvery = 3;
     std::deque<std::shared_ptr<ScreenPictures>> ahead;
     for (int i = 0; i < qMin(kAhead, sceneCount); ++i)
         ahead.push_back(requestScreenPictures(i));
@@ -293,6 +295,9 @@ bool CompileThrd::compileProject()
         VtlDrawScene *scene = doc().sceneList.at(i);
         doc().plcAddrTable.clear();
         const std::shared_ptr<ScreenPictures> pictures = ahead.front();
+        if (!screenPicturesReady(*pictures)
+            && !awaitScreenPictures(*ahead.at(std::min<size_t>(kWakeEvery - 1, ahead.size() - 1))))
+            return false;
         ahead.pop_front();
         if (!takeScreenPictures(*pictures))
             return false;
@@ -308,9 +313,9 @@ bool CompileThrd::compileProject()
             });
             return false;
         }
-        if (i + kAhead < sceneCount)
-            ahead.push_back(requestScreenPictures(i + kAhead));
         storeScreenPictures(*pictures);
+        if (i + kAhead < sceneCount)
+            ahead.push_back(requestScreenPictures(i + kAhead, pictures.get()));
         if (!state.pictureFailure.isEmpty()) {
             fail(state.pictureFailure);
             return false;

@@ -53,8 +53,14 @@ public:
     // turn comes (takeScreenPictures waits for them); storeScreenPictures turns them into the
     // panel's bytes while the GUI thread renders the screens after it.
     struct ScreenPictures;
-    std::shared_ptr<ScreenPictures> requestScreenPictures(int screenIndex);
+    // stored: a screen whose pictures were stored; the request takes its bytes back to the
+    // GUI thread, which made them, to be freed there.
+    std::shared_ptr<ScreenPictures> requestScreenPictures(int screenIndex, ScreenPictures *stored = nullptr);
     bool takeScreenPictures(ScreenPictures &pictures);
+    // Waits until the later screen's pictures are rendered, and with them every screen's
+    // asked before it, without taking them.
+    bool awaitScreenPictures(ScreenPictures &later);
+    static bool screenPicturesReady(const ScreenPictures &pictures);
     void storeScreenPictures(ScreenPictures &pictures);
     static void cancelScreenPictures(ScreenPictures &pictures);
     // The controls the screen's pictures were asked for, in the order its records follow.

@@ -204,10 +204,16 @@ struct CompileThrd::ScreenPictures
     QByteArray sheet;
     QByteArray controlBytes;
     QVector<int> controlLengths;
+    // An earlier screen's bytes, freed by the thread that made them: freed on the compile
+    // thread, each free waited for the GUI thread's allocator while it rendered.
+    QByteArray retiredSheet;
+    QByteArray retiredControlBytes;
     std::shared_ptr<GuiRequest> rendered;
 
     void render(CompileGui *gui)
     {
+        retiredSheet = QByteArray();
+        retiredControlBytes = QByteArray();
         for (const Job &job : std::as_const(jobs)) {
             switch (job.op) {
             case Job::Begin: sheet = gui->beginScreenRenders(screen); break;
@@ -226,11 +232,15 @@ struct CompileThrd::ScreenPictures
     }
 };
 
-std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(int screenIndex)
+std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(int screenIndex, ScreenPictures *stored)
 {
     auto out = std::make_shared<ScreenPictures>();
     ScreenPictures &s = *out;
     s.screen = screenIndex;
+    if (stored) {
+        s.retiredSheet.swap(stored->sheet);
+        s.retiredControlBytes.swap(stored->controlBytes);
+    }
     CompileState &state = result().compileState;
     VtlDrawScene *scene = doc().sceneList.value(screenIndex);
     const int languages = doc().systemParams->nLanguageCount;
@@ -258,7 +268,7 @@ std::shared_ptr<CompileThrd::ScreenPictures> CompileThrd::requestScreenPictures(
         auto *source = dynamic_cast<ControlPictureSource *>(control);
         ControlPictureFacts facts = source ? source->pictureFacts() : ControlPictureFacts();
         // The GIF display's frames are counted where its record counts them, capped alike.
-        if (auto *gif = dynamic_cast<QStaticPictureItem *>(control))
+        if (auto *gif = kind == KIND_STATIC_PICTURE ? dynamic_cast<QStaticPictureItem *>(control) : nullptr)
             facts.gifFrameCount = gif->gifFrameCount();
 
         // A history trend's editor-only time labels may stick out of its box: its picture
@@ -339,6 +349,21 @@ bool CompileThrd::takeScreenPictures(ScreenPictures &s)
     return true;
 }
 
+bool CompileThrd::screenPicturesReady(const ScreenPictures &s)
+{
+    return !s.rendered || s.rendered->done.available() > 0;
+}
+
+bool CompileThrd::awaitScreenPictures(ScreenPictures &s)
+{
+    if (!s.rendered)
+        return true;
+    if (!waitFor(*s.rendered))
+        return false;
+    s.rendered->done.release();
+    return true;
+}
+
 void CompileThrd::storeScreenPictures(ScreenPictures &s)
 {
     CompilePictures store(doc(), result());
@@ -348,8 +373,6 @@ void CompileThrd::storeScreenPictures(ScreenPictures &s)
         store.storeControl(s.screen, QByteArray::fromRawData(s.controlBytes.constData() + at, length));
         at += length;
     }
-    s.sheet.clear();
-    s.controlBytes.clear();
     s.controlLengths.clear();
 }
 

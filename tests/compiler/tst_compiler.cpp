@@ -437,7 +437,7 @@ void TstCompiler::stopWithScreensAheadLeavesEveryScreenShown()
     CompileFixture f;
     QList<VtlDrawScene *> scenes;
     QList<FakeControl *> controls;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 10; ++i) {
         scenes << f.addScene(QStringLiteral("画面%1").arg(i + 1));
         CompileFixture::addBackground(scenes.last(), Qt::white);
         controls << f.addControl(scenes.last(), 12, QRectF(10, 10, 20, 20), Qt::red);
@@ -459,8 +459,9 @@ void TstCompiler::stopWithScreensAheadLeavesEveryScreenShown()
         for (QGraphicsItem *item : scene->items())
             QVERIFY2(item->isVisible(), qPrintable(scene->sceneName));
     }
-    // The screens after the one stopped in were never asked for.
-    QVERIFY(controls.at(5)->calls.isEmpty());
+    // Six screens are asked ahead: stopped in the second, the last two were never asked for.
+    QVERIFY(controls.at(8)->calls.isEmpty());
+    QVERIFY(controls.at(9)->calls.isEmpty());
 }
 
 void TstCompiler::failuresStopTheCompile_data()
