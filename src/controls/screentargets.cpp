@@ -10,18 +10,17 @@ namespace ScreenTargets {
 
 namespace {
 
-// By class, not by kind code: other controls (and stand-ins) may share a code.
-SwitchItem *asSwitch(QGraphicsItem *item)
+// By class, not by kind code: other controls (and stand-ins) may share a code. The code
+// comes first all the same: a cast that fails walks the control's whole class tree.
+template <class Control> Control *asControl(QGraphicsItem *item, int kind)
 {
     auto *group = qgraphicsitem_cast<QItemGroup *>(item);
-    return group ? dynamic_cast<SwitchItem *>(group) : nullptr;
+    return group && group->kind() == kind ? dynamic_cast<Control *>(group) : nullptr;
 }
 
-MfBtnItem *asButton(QGraphicsItem *item)
-{
-    auto *group = qgraphicsitem_cast<QItemGroup *>(item);
-    return group ? dynamic_cast<MfBtnItem *>(group) : nullptr;
-}
+SwitchItem *asSwitch(QGraphicsItem *item) { return asControl<SwitchItem>(item, KIND_SWITCH); }
+
+MfBtnItem *asButton(QGraphicsItem *item) { return asControl<MfBtnItem>(item, KIND_MULTIFUNCTION); }
 
 template <class Take> QList<Target> collect(const QList<QGraphicsItem *> &items, Take take)
 {
