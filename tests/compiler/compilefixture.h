@@ -64,6 +64,8 @@ public:
     void changeState(int state, int language) override
     {
         calls << QStringLiteral("All(%1,%2)").arg(state).arg(language);
+        if (onChangeState)
+            onChangeState();
         if (languageColors.size() > language)
             body->setBrush(languageColors.at(language));
     }
@@ -93,6 +95,8 @@ public:
     QVector<PlcAddress> addresses;
     QStringList calls;
     std::function<void()> onCompile;
+    // Called on the GUI thread as the compile changes the control's state for its pictures.
+    std::function<void()> onChangeState;
 };
 
 // The frame as the compile sees it: the rows of the message panel, the current scene, the

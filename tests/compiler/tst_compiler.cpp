@@ -10,10 +10,12 @@
 #include "controls/switch/switchitem.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
+#include "format/piclen.h"
 #include "project/projectarchive.h"
 #include "ui_mainwindow.h"
 
 #include <QProcess>
+#include <QThread>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -33,6 +35,7 @@ private slots:
     void unsavedProjectIsSavedFirst();
     void secondStartLeavesTheRunningCompileAlone();
     void stopWithScreensAheadLeavesEveryScreenShown();
+    void aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
     void aRefusedRecordFileNamesThisCompilesFirstRecord();
@@ -462,6 +465,31 @@ void TstCompiler::stopWithScreensAheadLeavesEveryScreenShown()
     // Six screens are asked ahead: stopped in the second, the last two were never asked for.
     QVERIFY(controls.at(8)->calls.isEmpty());
     QVERIFY(controls.at(9)->calls.isEmpty());
+}
+
+// A screen that asks more pictures than a screen holds is refused when it is asked for, ahead
+// of its turn, and told when its turn comes: also when the compile thread, waiting for the
+// first screen, waits for the screens asked after it, this one among them.
+void TstCompiler::aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited()
+{
+    CompileFixture f;
+    QList<FakeControl *> controls;
+    for (int i = 0; i < 5; ++i) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(i + 1));
+        CompileFixture::addBackground(scene, Qt::white);
+        controls << f.addControl(scene, KIND_PICTURE, QRectF(10, 10, 20, 20), Qt::red);
+    }
+    // The first screen renders slowly: the compile thread has to wait for it.
+    controls.at(0)->onChangeState = [] { QThread::msleep(100); };
+    controls.at(2)->facts.multiPicture = true;
+    controls.at(2)->facts.pictureStateCount = PICLEN_CHUNKS_MAX + 1;
+    QVERIFY(f.compile());
+    QVERIFY(!f.succeeded());
+    QVERIFY2(f.rows().contains(QStringLiteral("画面画面3的控件图片超过1000张（控件测试控件），编译失败...")),
+             qPrintable(f.rows().join('\n')));
+    // The screens before it compiled their records; the refused one rendered nothing.
+    QVERIFY(f.rows().contains(QStringLiteral("结束编译画面：画面2")));
+    QVERIFY(controls.at(2)->calls.isEmpty());
 }
 
 void TstCompiler::failuresStopTheCompile_data()
