@@ -66,7 +66,9 @@ sim_lines() {
     }' "$@"
 }
 
-wanted projectfile && run projectfile "$build/tests/bench_projectfile"
+# 15 runs, not the 9 at the least: on a shared machine the open's median ratio over 9 runs
+# went from 1.85 to 2.14 between two runs of the same build, a minute apart.
+wanted projectfile && run projectfile "$build/tests/bench_projectfile" 50,100,200 100 15
 wanted compile && run compile "$build/tests/bench_compile"
 wanted editor && run editor "$build/tests/bench_editor"
 wanted download && run download "$build/tests/bench_download"
