@@ -73,12 +73,10 @@ QList<QGraphicsItem *> SceneAccess::topLevelItems(const QGraphicsScene *scene)
     if (!scene)
         return out;
     // Topmost first, as stackedItems lists them; their children need no sorting here.
-    const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevel(scene);
+    const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene);
     out.reserve(tops.size());
-    for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
-        if (!isEditorAid(*it))
-            out.append(*it);
-    }
+    for (auto it = tops.crbegin(); it != tops.crend(); ++it)
+        out.append(*it);
     return out;
 }
 

@@ -78,21 +78,42 @@ QList<QGraphicsItem *> VtlDrawScene::stackedTopLevel(const QGraphicsScene *scene
 {
     if (!scene)
         return {};
-    // Items that joined some other way than through this scene's addItem come first.
+    QList<QGraphicsItem *> tops;
+    for (QGraphicsItem *item : unsortedItems(scene)) {
+        if (!item->parentItem())
+            tops << item;
+    }
+    return stacked(qobject_cast<const VtlDrawScene *>(scene), tops);
+}
+
+QList<QGraphicsItem *> VtlDrawScene::stackedTopLevelButAids(const QGraphicsScene *scene)
+{
+    if (!scene)
+        return {};
     const auto *own = qobject_cast<const VtlDrawScene *>(scene);
+    if (own)
+        return stacked(own, own->keptTopLevel());
+    QList<QGraphicsItem *> tops;
+    for (QGraphicsItem *item : unsortedItems(scene)) {
+        if (!item->parentItem() && !VtlDrawItemBase::isEditorAid(item))
+            tops << item;
+    }
+    return stacked(nullptr, tops);
+}
+
+QList<QGraphicsItem *> VtlDrawScene::stacked(const VtlDrawScene *own, const QList<QGraphicsItem *> &tops)
+{
+    // Items that joined some other way than through this scene's addItem come first.
     struct Top
     {
         QGraphicsItem *item;
         qreal z;        // read once, not at every comparison
         quint64 joined;
     };
-    const QList<QGraphicsItem *> all = unsortedItems(scene);
     QList<Top> top;
-    top.reserve(all.size());
-    for (QGraphicsItem *item : all) {
-        if (!item->parentItem())
-            top.append({item, item->zValue(), own ? own->joinOrder.value(item) : 0});
-    }
+    top.reserve(tops.size());
+    for (QGraphicsItem *item : tops)
+        top.append({item, item->zValue(), own ? own->joinOrder.value(item) : 0});
     std::stable_sort(top.begin(), top.end(), [](const Top &a, const Top &b) {
         return a.z != b.z ? a.z < b.z : a.joined < b.joined;
     });

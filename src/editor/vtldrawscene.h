@@ -142,6 +142,9 @@ public:
     // The top-level items alone (editor aids too), bottom first, in the order stackedItems
     // gives them: what walks controls in stacking order needs no sort of their children.
     static QList<QGraphicsItem *> stackedTopLevel(const QGraphicsScene *scene);
+    // The same without the editor aids; a drawing scene's from its kept list (keptTopLevel),
+    // not from a walk over every part of every control.
+    static QList<QGraphicsItem *> stackedTopLevelButAids(const QGraphicsScene *scene);
     // Every item, children included, as the scene keeps them: in no set order, and unsorted
     // (cheap) for a scene without an index.
     QList<QGraphicsItem *> unsortedItems() const { return unsortedItems(this); }
@@ -287,6 +290,8 @@ protected:
     void drawBackground(QPainter *painter, const QRectF &rect) override;
 
 private:
+    // tops (top-level items, in the scene's own order) by z, then by the order they joined.
+    static QList<QGraphicsItem *> stacked(const VtlDrawScene *own, const QList<QGraphicsItem *> &tops);
     SceneHost *ownHost = nullptr;
     const ControlContext *ownContext = nullptr;
     QHash<const QGraphicsItem *, quint64> joinOrder;
