@@ -1,6 +1,7 @@
 #include "compiler/sceneaccess.h"
 
 #include "editor/vtldrawscene.h"
+#include "items/vtldrawitembase.h"
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -9,12 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-bool isEditorAid(const QGraphicsItem *item)
-{
-    const int t = item->type();
-    return t >= QGraphicsItem::UserType + 997 && t <= QGraphicsItem::UserType + 1000;   // 66533..66536
-}
 
 // Editor aids hidden for the renders of a scene, to show again afterwards.
 QHash<const QGraphicsScene *, QList<QGraphicsItem *>> &hiddenAids()
@@ -69,15 +64,11 @@ QList<MacroTrigger> SceneAccess::macroTriggers(const VtlDrawScene *scene) { retu
 
 QList<QGraphicsItem *> SceneAccess::topLevelItems(const QGraphicsScene *scene)
 {
-    QList<QGraphicsItem *> out;
     if (!scene)
-        return out;
+        return {};
     // Topmost first, as stackedItems lists them; their children need no sorting here.
     const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene);
-    out.reserve(tops.size());
-    for (auto it = tops.crbegin(); it != tops.crend(); ++it)
-        out.append(*it);
-    return out;
+    return QList<QGraphicsItem *>(tops.crbegin(), tops.crend());
 }
 
 void SceneAccess::collectOverlappingItems(const QGraphicsScene *scene, QGraphicsItem *item, QList<QGraphicsItem *> &out)
@@ -101,7 +92,7 @@ void SceneAccess::beginRenders(QGraphicsScene *scene)
     scene->clearSelection();
     const QList<QGraphicsItem *> all = VtlDrawScene::unsortedItems(scene);
     for (QGraphicsItem *item : all) {
-        if (item->parentItem() && isEditorAid(item) && item->isVisible()) {
+        if (item->parentItem() && VtlDrawItemBase::isEditorAid(item) && item->isVisible()) {
             item->setVisible(false);
             hiddenAids()[scene].append(item);
         }
@@ -127,7 +118,7 @@ void SceneAccess::renderBackground(QGraphicsScene *scene, QPainter *painter, con
     QList<QGraphicsItem *> items = scene->QGraphicsScene::items(source, Qt::IntersectsItemBoundingRect);
     items.removeIf([&isSeparate](QGraphicsItem *item) {
         QGraphicsItem *top = item->topLevelItem();
-        return isEditorAid(top) || (isSeparate && isSeparate(top));
+        return VtlDrawItemBase::isEditorAid(top) || (isSeparate && isSeparate(top));
     });
     ItemPainter::render(scene, painter, target, source, items);
 }

@@ -56,7 +56,8 @@ public:
     SceneHost &treeSide();
 
     // --- scenes ---
-    // Puts the scene into the editing view with both scroll bars at 0.
+    // Puts the scene into the editing view, with both scroll bars at 0 unless scrollHome is
+    // false (the caller scrolls it).
     void showSceneInView(VtlDrawScene *scene, bool scrollHome = true);
     // Makes a scene of the given screen size (orientation 1 swaps it) and shows it.
     void createSceneAndView(int orientation, int width, int height);
