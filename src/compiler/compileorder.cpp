@@ -36,7 +36,8 @@ struct Edges
 // Which items meet a given one, without comparing every pair: the items' bounds cut into a
 // grid of cells, each cell listing the items that reach into it. Two rectangles that meet
 // share a point, so they share the cell of that point. Bounds that are not finite fall back
-// to comparing every pair.
+// to comparing every pair. The cells' lists lie end to end in one array, and each item's
+// span of cells is worked out once: a compile asks this of every item of every screen.
 class Overlaps
 {
 public:
@@ -65,16 +66,34 @@ public:
         height = (y1 - y0) / side;
         if (!any || !(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height))
             return;
-        cells.resize(std::size_t(side) * std::size_t(side));
+        spans.resize(std::size_t(count));
+        starts.assign(std::size_t(side) * std::size_t(side) + 1, 0);
         for (int i = 0; i < count; ++i) {
             const Edges &r = rects[std::size_t(i)];
             if (r.null)
                 continue;
-            for (int row = cell(r.top, top, height); row <= cell(r.bottom, top, height); ++row) {
-                for (int col = cell(r.left, left, width); col <= cell(r.right, left, width); ++col)
-                    cells[std::size_t(row) * std::size_t(side) + std::size_t(col)].push_back(i);
+            Span &s = spans[std::size_t(i)];
+            s = {cell(r.top, top, height), cell(r.bottom, top, height), cell(r.left, left, width),
+                 cell(r.right, left, width)};
+            for (int row = s.row0; row <= s.row1; ++row) {
+                for (int col = s.col0; col <= s.col1; ++col)
+                    ++starts[std::size_t(row) * std::size_t(side) + std::size_t(col) + 1];
             }
         }
+        for (std::size_t c = 1; c < starts.size(); ++c)
+            starts[c] += starts[c - 1];
+        members.resize(std::size_t(starts.back()));
+        std::vector<int> filled(starts.begin(), starts.end() - 1);
+        for (int i = 0; i < count; ++i) {
+            if (rects[std::size_t(i)].null)
+                continue;
+            const Span &s = spans[std::size_t(i)];
+            for (int row = s.row0; row <= s.row1; ++row) {
+                for (int col = s.col0; col <= s.col1; ++col)
+                    members[std::size_t(filled[std::size_t(row) * std::size_t(side) + std::size_t(col)]++)] = i;
+            }
+        }
+        gridded = true;
     }
 
     // The items that meet item, in their order.
@@ -85,7 +104,10 @@ public:
         if (r.null)
             return;
         const int count = int(rects.size());
-        if (cells.empty()) {
+        const Span &s = gridded ? spans[std::size_t(item)] : Span{};
+        // An item over more cells than there are items (a screen's background) is compared
+        // with every item: fewer looks, and found in order.
+        if (!gridded || (s.row1 - s.row0 + 1) * (s.col1 - s.col0 + 1) > count) {
             for (int other = 0; other < count; ++other) {
                 if (rects[std::size_t(other)].meets(r))
                     out.push_back(other);
@@ -93,9 +115,11 @@ public:
             return;
         }
         ++query;
-        for (int row = cell(r.top, top, height); row <= cell(r.bottom, top, height); ++row) {
-            for (int col = cell(r.left, left, width); col <= cell(r.right, left, width); ++col) {
-                for (const int other : cells[std::size_t(row) * std::size_t(side) + std::size_t(col)]) {
+        for (int row = s.row0; row <= s.row1; ++row) {
+            for (int col = s.col0; col <= s.col1; ++col) {
+                const std::size_t c = std::size_t(row) * std::size_t(side) + std::size_t(col);
+                for (int m = starts[c]; m < starts[c + 1]; ++m) {
+                    const int other = members[std::size_t(m)];
                     if (stamps[std::size_t(other)] != query) {
                         stamps[std::size_t(other)] = query;
                         if (rects[std::size_t(other)].meets(r))
@@ -112,6 +136,11 @@ private:
     static constexpr int kFewest = 16;
     static constexpr int kMostSide = 64;
 
+    struct Span
+    {
+        int row0, row1, col0, col1;
+    };
+
     int cell(qreal at, qreal from, qreal size) const
     {
         const qreal c = std::floor((at - from) / size);
@@ -119,9 +148,12 @@ private:
     }
 
     const std::vector<Edges> &rects;
-    std::vector<std::vector<int>> cells;
+    std::vector<Span> spans;
+    std::vector<int> starts;  // cell c's items are members[starts[c]] up to members[starts[c + 1]]
+    std::vector<int> members;
     std::vector<quint32> stamps;
     quint32 query = 0;
+    bool gridded = false;
     int side = 1;
     qreal left = 0, top = 0, width = 0, height = 0;
 };
