@@ -114,9 +114,10 @@ QList<QGraphicsItem *> VtlDrawScene::stacked(const VtlDrawScene *own, const QLis
     top.reserve(tops.size());
     for (QGraphicsItem *item : tops)
         top.append({item, item->zValue(), own ? own->joinOrder.value(item) : 0});
-    std::stable_sort(top.begin(), top.end(), [](const Top &a, const Top &b) {
-        return a.z != b.z ? a.z < b.z : a.joined < b.joined;
-    });
+    const auto below = [](const Top &a, const Top &b) { return a.z != b.z ? a.z < b.z : a.joined < b.joined; };
+    // The scene's list is mostly in that order already: items join at the top.
+    if (!std::is_sorted(top.begin(), top.end(), below))
+        std::stable_sort(top.begin(), top.end(), below);
     QList<QGraphicsItem *> list;
     list.reserve(top.size());
     for (const Top &entry : std::as_const(top))
