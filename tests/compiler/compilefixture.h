@@ -11,6 +11,7 @@
 #include "compiler/compilepictures.h"
 #include "compiler/compileresult.h"
 #include "compiler/compilethrd.h"
+#include "controllers/plc/addressusage.h"
 #include "controls/controlcontext.h"
 #include "controls/picturefacts.h"
 #include "controls/qvisableitem.h"
@@ -149,22 +150,14 @@ struct TestCompileHost : public CompileHost
     {
         return safeWriteFile(target, QByteArray("archive"), error);
     }
-    // The controls' own address lists, as the project's index lists them.
+    // The project's address index, built afresh as the window's host builds it.
     QVector<CompileAddressUse> addressUses() override
     {
+        AddressUsage usage(project);
+        usage.buildAddresses();
         QVector<CompileAddressUse> uses;
-        for (int i = 0; i < project.sceneList.size(); ++i) {
-            // Topmost first, as items() lists them, without sorting every child as well.
-            const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevel(project.sceneList.at(i));
-            for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
-                QGraphicsItem *item = *it;
-                if (item->type() != QItemGroup::Type)
-                    continue;
-                const QVector<AddressRef> refs = static_cast<QItemGroup *>(item)->addressList();
-                if (!refs.isEmpty())
-                    uses.append({item, i, refs});
-            }
-        }
+        for (const AddressUseRecord *record : std::as_const(usage.records))
+            uses.append({record->pItem, record->nSceneIndex, record->uses});
         return uses;
     }
     void redrawItemState(QItemGroup *item, int state, int language) override { item->changeState(state, language); }

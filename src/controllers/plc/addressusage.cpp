@@ -12,14 +12,16 @@ namespace {
 
 constexpr LangPick pickAddressusage("AddressUsage");
 
-// The controls of a scene as both indexes list them: top-level groups, topmost first.
+// The controls of a scene as both indexes list them: top-level groups, topmost first. Taken
+// from the scene's kept top-level list: sorting every part of every control made this the
+// largest of the checks before a compile of a large project.
 QList<QItemGroup *> indexedControls(VtlDrawScene *scene)
 {
     QList<QItemGroup *> controls;
-    const QList<QGraphicsItem *> items = scene->items();
-    for (QGraphicsItem *item : items) {
-        if (item->type() == QItemGroup::Type && !item->parentItem())
-            controls << static_cast<QItemGroup *>(item);
+    const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene);
+    for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
+        if ((*it)->type() == QItemGroup::Type)
+            controls << static_cast<QItemGroup *>(*it);
     }
     return controls;
 }
