@@ -269,11 +269,11 @@ bool CompileActions::checkMacroReferences()
                 report(tr("error:画面 %1 引用的脚本 %2 不存在").arg(sceneName, trigger.sMacroName), nullptr, i);
         }
         // The stacking order only orders the rows of a screen with a control whose script is
-        // missing or not compiled.
-        const QList<QGraphicsItem *> items = VtlDrawScene::unsortedItems(scene);
+        // missing or not compiled. The kept list holds the top-level items alone.
+        const QList<QGraphicsItem *> items = scene->keptTopLevel();
         if (std::all_of(items.cbegin(), items.cend(), [this](QGraphicsItem *item) {
                 QString name;
-                return item->type() != QItemGroup::Type || item->parentItem()
+                return item->type() != QItemGroup::Type
                        || static_cast<QItemGroup *>(item)->checkMacro(project.context(), name) == 1;
             }))
             continue;

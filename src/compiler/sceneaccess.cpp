@@ -92,7 +92,8 @@ void SceneAccess::beginRenders(QGraphicsScene *scene)
     scene->clearSelection();
     const QList<QGraphicsItem *> all = VtlDrawScene::unsortedItems(scene);
     for (QGraphicsItem *item : all) {
-        if (item->parentItem() && VtlDrawItemBase::isEditorAid(item) && item->isVisible()) {
+        // The type first: few items are aids, and an item keeps its parent in another block.
+        if (VtlDrawItemBase::isEditorAid(item) && item->parentItem() && item->isVisible()) {
             item->setVisible(false);
             hiddenAids()[scene].append(item);
         }

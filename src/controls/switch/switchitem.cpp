@@ -5,6 +5,7 @@
 #include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
+#include <optional>
 
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
@@ -143,13 +144,18 @@ int SwitchItem::stateCount() const
 
 void SwitchItem::ensureLanguageEntries(int count, int languageCount)
 {
-    StateText entry;
-    entry.color = QColor(0, 0, 0, 255);
-    entry.nStyle = 0;
-    entry.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
+    // Called at every render of the switch; the model is looked up only when an entry is missing.
+    std::optional<StateText> entry;
     for (int state = 0; state < count && state < texts.size(); ++state) {
-        while (texts[state].size() < languageCount)
-            texts[state].append(entry);
+        while (texts[state].size() < languageCount) {
+            if (!entry) {
+                entry.emplace();
+                entry->color = QColor(0, 0, 0, 255);
+                entry->nStyle = 0;
+                entry->nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
+            }
+            texts[state].append(*entry);
+        }
     }
 }
 
