@@ -440,12 +440,20 @@ void TestSwitch::textEntriesFillUpByPanelSize()
         SwitchItem s;
         StateText one;
         one.sText = "x";
-        s.texts = {{one}, {one}};
-        s.ensureLanguageEntries(2, 3);
+        one.nStyle = 3;
+        // The last state has its three languages already.
+        s.texts = {{one}, {one}, {one, one, one}};
+        s.ensureLanguageEntries(3, 3);
         QCOMPARE(s.texts.at(0).size(), 3);
         QCOMPARE(s.texts.at(1).size(), 3);
+        QCOMPARE(s.texts.at(1).at(0).sText, QString("x"));
         QCOMPARE(s.texts.at(1).at(2).nPixelSize, size.startsWith("7.0") ? 30 : 16);
         QCOMPARE(s.texts.at(1).at(2).color, QColor(0, 0, 0));
+        QCOMPARE(s.texts.at(1).at(2).nStyle, 0);
+        QCOMPARE(s.texts.at(1).at(2).sText, QString());
+        QCOMPARE(s.texts.at(2).size(), 3);
+        QCOMPARE(s.texts.at(2).at(2).sText, QString("x"));
+        QCOMPARE(s.texts.at(2).at(2).nStyle, 3);
     }
 }
 

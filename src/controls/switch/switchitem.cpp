@@ -5,7 +5,6 @@
 #include "items/vectorpicture.h"
 #include <QObject>
 #include <QPixmap>
-#include <optional>
 
 #include "controls/controlcontext.h"
 #include "core/blockreader.h"
@@ -145,16 +144,17 @@ int SwitchItem::stateCount() const
 void SwitchItem::ensureLanguageEntries(int count, int languageCount)
 {
     // Called at every render of the switch; the model is looked up only when an entry is missing.
-    std::optional<StateText> entry;
+    StateText entry;
+    bool made = false;
     for (int state = 0; state < count && state < texts.size(); ++state) {
         while (texts[state].size() < languageCount) {
-            if (!entry) {
-                entry.emplace();
-                entry->color = QColor(0, 0, 0, 255);
-                entry->nStyle = 0;
-                entry->nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
+            if (!made) {
+                entry.color = QColor(0, 0, 0, 255);
+                entry.nStyle = 0;
+                entry.nPixelSize = PanelModel::isSevenInch(ControlContext::of(this).modelSizeText()) ? 30 : 16;
+                made = true;
             }
-            texts[state].append(*entry);
+            texts[state].append(entry);
         }
     }
 }
