@@ -53,6 +53,12 @@ sim_start() {
 sim_stop() {
   [ -n "${sim:-}" ] && kill "$sim" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
+  # The next run's server takes the same display number as soon as the lock is gone: this one
+  # must have ended first, or the new server's clients meet this one on its way out.
+  for _ in $(seq 100); do
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
 }
 
 # The CPU time of every thread of a process, in nanoseconds: the scheduler's own count, where
