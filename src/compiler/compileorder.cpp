@@ -104,7 +104,7 @@ public:
         if (r.null)
             return;
         const int count = int(rects.size());
-        const Span &s = gridded ? spans[std::size_t(item)] : Span{};
+        const Span s = gridded ? spans[std::size_t(item)] : Span{};
         // An item over more cells than there are items (a screen's background) is compared
         // with every item: fewer looks, and found in order.
         if (!gridded || (s.row1 - s.row0 + 1) * (s.col1 - s.col0 + 1) > count) {
