@@ -139,6 +139,8 @@ void QItemGroup::load(QDataStream &stream)
         markDamaged();
         return;
     }
+    // A damaged count still reads no more than the stream holds; the reserve is kept small.
+    children.reserve(qMin(count, 64));
     const QString oldPicturePath = sPicturePath;
     for (qint32 i = 0; i < count; ++i) {
         qint32 code = 0;

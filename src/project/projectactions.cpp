@@ -1,5 +1,7 @@
 #include "project/projectactions.h"
 
+#include <algorithm>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDebug>
@@ -426,7 +428,10 @@ void ProjectActions::tidyOpenedScenes()
     // made an open of thousands of numbered items quadratic.
     QList<int> ids;
     for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
-        QList<QGraphicsItem *> tops = scene->topLevelItems();
+        // Topmost first, as topLevelItems lists them: a scene just read holds no editor aids,
+        // and the kept list spares a walk over every part of every control.
+        QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene);
+        std::reverse(tops.begin(), tops.end());
         QList<QGraphicsItem *> empty;
         for (QGraphicsItem *top : std::as_const(tops))
             collectEmptyPictures(top, true, empty);

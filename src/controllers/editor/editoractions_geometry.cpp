@@ -141,14 +141,13 @@ void EditorActions::onFrmLanguageChange(int index)
         m_project.systemParams->nCurrentLanguage = qint16(qMax(index, 0));
     const int language = m_host.languageIndex();
     for (VtlDrawScene *scene : std::as_const(m_project.sceneList)) {
-        // Each control switches by itself: no stacking order is needed. The type first: most
-        // items are parts of a control, and asking their parent reads one more block of each.
-        // Only the item group and its subclasses have its type.
-        const QList<QGraphicsItem *> all = scene->unsortedItems();
-        for (QGraphicsItem *item : all) {
-            if (item->type() != QItemGroup::Type || item->parentItem())
-                continue;
-            static_cast<QItemGroup *>(item)->changeLanguage(language);
+        // Each control switches by itself: no stacking order is needed, and the scene's kept
+        // list of top-level items spares a walk over every part. Only the item group and its
+        // subclasses have its type.
+        const QList<QGraphicsItem *> tops = scene->keptTopLevel();
+        for (QGraphicsItem *item : tops) {
+            if (item->type() == QItemGroup::Type)
+                static_cast<QItemGroup *>(item)->changeLanguage(language);
         }
     }
 }
