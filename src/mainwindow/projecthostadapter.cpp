@@ -73,7 +73,9 @@ void ProjectHostAdapter::showRecentFiles(const QStringList &files)
 
 void ProjectHostAdapter::resetScreenTree() { w->treeActions->reTree_ScreenAndWindow(); }
 
-void ProjectHostAdapter::resetScreenTreeUnfolded() { w->treeActions->reTree_ScreenAndWindow(false); }
+void ProjectHostAdapter::resetScreenTreeUnfolded() { w->treeActions->reTree_ScreenAndWindow(false, true); }
+
+void ProjectHostAdapter::freeRetiredTreeRows() { w->treeActions->freeRetiredRows(); }
 
 void ProjectHostAdapter::foldTree() { w->treeActions->foldTree(); }
 

@@ -21,6 +21,7 @@ public:
 
     void resetScreenTree() override;
     void resetScreenTreeUnfolded() override;
+    void freeRetiredTreeRows() override;
     void foldTree() override;
     void clearTree() override;
     void dropProjectBranches() override;

@@ -282,6 +282,7 @@ ProjectTree::ProjectTree(Project &project, TreeHost &host, QObject *parent)
 
 ProjectTree::~ProjectTree()
 {
+    freeRetiredRows();
     // Made without a parent; the tree owns them once they are shown.
     for (QTreeWidgetItem *branch : {screenNodeCopy, windowNodeCopy}) {
         if (branch && !branch->parent() && !branch->treeWidget())
@@ -448,8 +449,25 @@ void ProjectTree::foldTree()
         tree->collapseAll();
 }
 
-void ProjectTree::reTree_ScreenAndWindow(bool fold)
+void ProjectTree::freeRetiredRows() { qDeleteAll(std::exchange(retiredRows, {})); }
+
+void ProjectTree::reTree_ScreenAndWindow(bool fold, bool keepRows)
 {
+    freeRetiredRows();
+    // A row kept for later leaves the tree now, and is freed with the others kept.
+    const auto drop = [this, keepRows](QTreeWidgetItem *row) {
+        if (!row)
+            return;
+        if (!keepRows) {
+            delete row;
+            return;
+        }
+        if (QTreeWidgetItem *parent = row->parent())
+            parent->removeChild(row);
+        else if (QTreeWidget *view = row->treeWidget())
+            view->takeTopLevelItem(view->indexOfTopLevelItem(row));
+        retiredRows.append(row);
+    };
     // Each hidden row is a persistent index of the view, and rows taken out with thousands of
     // them below cost many times what showing them first does (200 screens: some 27 ms
     // against 8). Nobody sees it: they are on their way out.
@@ -478,8 +496,8 @@ void ProjectTree::reTree_ScreenAndWindow(bool fold)
         if (!shown && control->treeWidget())
             control->setHidden(false);
     }
-    delete screenNodeCopy;
-    delete windowNodeCopy;
+    drop(screenNodeCopy);
+    drop(windowNodeCopy);
     screenNodeCopy = new QTreeWidgetItem(0);
     windowNodeCopy = new QTreeWidgetItem(0);
     if (screenNode)
@@ -502,7 +520,7 @@ void ProjectTree::reTree_ScreenAndWindow(bool fold)
             continue;
         for (QTreeWidgetItem *entry : branch->takeChildren()) {
             entries.remove(entry);
-            delete entry;
+            drop(entry);
         }
     }
     qDeleteAll(entries);

@@ -63,6 +63,8 @@ public:
     QTreeWidgetItem *windowNodeCopy = nullptr;
     QTreeWidgetItem *startScreenEntry = nullptr;
     QList<QTreeWidgetItem *> controlEntries;     // hidden entries of the controls, existing ones only
+    // Rows a close took out of the tree and keeps, to free later (freeRetiredRows).
+    QList<QTreeWidgetItem *> retiredRows;
 
     // --- rebuilding ---
     // Empties the start, link, screen, recipe and data-log branches.
@@ -71,7 +73,11 @@ public:
     void upDatetreeScreenItem();
     void refreshScreenTree() { upDatetreeScreenItem(); }
     // Drops every entry and the project's scenes, the undo steps and the status fields.
-    void reTree_ScreenAndWindow(bool fold = true);
+    // With keepRows, the screen and window entries and the branch copies leave the tree at once
+    // but are freed only by freeRetiredRows (or the next close): an open that reads right
+    // after is a tenth faster without tens of thousands of rows freed just before it.
+    void reTree_ScreenAndWindow(bool fold = true, bool keepRows = false);
+    void freeRetiredRows();
     void foldTree();
     // Makes the entries of an opened project: scenes, controls, recipes, links, data logs.
     void openPro_reTreeCtl();

@@ -94,6 +94,7 @@ void ProjectActions::loopPassed()
         return;
     }
     freeRetiredScenes();
+    host.freeRetiredTreeRows();
 }
 
 void ProjectActions::retireScenes()
@@ -347,6 +348,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         if (unseen)
             host.foldTree();
         freeRetiredScenes();
+        host.freeRetiredTreeRows();
         host.dropProjectBranches();
         host.enableProjectActions();
         return;

@@ -34,7 +34,9 @@ public:
     // folded and unfolded again within one pass, the tree's scroll bar went and came back,
     // which repainted the whole dock.
     virtual void resetScreenTree() = 0;
+    // The open's: its rows are freed only by freeRetiredTreeRows, once the new project is shown.
     virtual void resetScreenTreeUnfolded() = 0;
+    virtual void freeRetiredTreeRows() = 0;
     virtual void foldTree() = 0;
     // Empties every project branch of the tree before a new project fills it.
     virtual void clearTree() = 0;

@@ -544,9 +544,15 @@ void TestProjectTree::openAndCloseBuildTheTreeAsBefore()
         f->treeWidget.setCurrentItem(f->tree.screenNodeCopy->child(1));
         f->screens.currentSceneIndex = 1;
     }
-    now.tree.reTree_ScreenAndWindow();
+    // The open's close: the rows leave the tree as they did, kept until freed.
+    now.tree.reTree_ScreenAndWindow(true, true);
     oldClose(before);
     QVERIFY(same("close"));
+    QCOMPARE(now.tree.retiredRows.size(), 7);   // two branch copies, five screen and window entries
+    for (const QTreeWidgetItem *row : std::as_const(now.tree.retiredRows))
+        QVERIFY(!row->parent() && !row->treeWidget());
+    now.tree.freeRetiredRows();
+    QVERIFY(now.tree.retiredRows.isEmpty());
     for (ScreensFixture *f : {&now, &before})
         fillProject(*f);
     now.tree.openPro_reTreeCtl();

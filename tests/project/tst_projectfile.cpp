@@ -1225,14 +1225,20 @@ void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
         QVERIFY(!w->project->sceneList.contains(scene.data()));
         QVERIFY(scene->views().isEmpty());
     }
+    // The old tree's rows go the same way: out of the tree at once, freed with the screens.
+    const QList<QTreeWidgetItem *> &rows = w->treeActions->retiredRows;
+    QVERIFY(rows.size() >= 3);
+    for (const QTreeWidgetItem *row : rows)
+        QVERIFY(!row->parent() && !row->treeWidget());
     QCOMPARE(w->editView->scene(), w->project->sceneList.first());
 
     if (then == "shown" || then == "hidden" || then == "painting") {
         // What each pass of the loop found: the paints until it woke, and the old screens
         // left once the open's own watch had looked.
         QVector<int> paints, left;
+        QVector<qsizetype> rowsLeft;
         const QMetaObject::Connection pass = connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake,
-                                                     [&] { paints << clock.paints(); left << alive(old); });
+                                                     [&] { paints << clock.paints(); left << alive(old); rowsLeft << rows.size(); });
         QTimer painter;
         if (then == "painting") {
             connect(&painter, &QTimer::timeout, [&] { w->screenTabs->repaint(); });
@@ -1255,9 +1261,12 @@ void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
         else
             QVERIFY(paints.at(expected) > 0);
         QVERIFY(left.size() > expected);
-        for (int i = 0; i < expected; ++i)
+        for (int i = 0; i < expected; ++i) {
             QCOMPARE(left.at(i), old.size());
+            QVERIFY(rowsLeft.at(i) >= 3);
+        }
         QCOMPARE(left.at(expected), 0);
+        QCOMPARE(rowsLeft.at(expected), 0);
     } else if (then == "open") {
         w->project->saved = true;
         w->projectActions->createopenprodlg(fileName());
@@ -1272,6 +1281,7 @@ void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
         QCOMPARE(alive(old), 0);
         QCOMPARE(alive(current), 0);
         QVERIFY(w->project->noProject);
+        QVERIFY(rows.isEmpty());
     } else {
         w.reset();
         QCOMPARE(alive(old), 0);
