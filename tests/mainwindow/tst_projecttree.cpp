@@ -382,6 +382,7 @@ private slots:
     void initMacroTextAtBuild();
     void openFillsTreeAndRefreshKeepsCopies();
     void openAndCloseBuildTheTreeAsBefore();
+    void rowsKeptForLaterGoWithTheTree();
     void controlEntriesUseOneThreshold();
     void resetEmptiesTheProject();
     void entrySlotsFollowTheSceneList();
@@ -595,9 +596,27 @@ void TestProjectTree::openAndCloseBuildTheTreeAsBefore()
     now.tree.reTree_ScreenAndWindow();
     oldClose(before);
     QVERIFY(same("last close"));
+    // Any other close frees its rows at once.
+    QVERIFY(now.tree.retiredRows.isEmpty());
     QVERIFY(!now.tree.linkNode->child(now.tree.linkNode->childCount() - 1)->child(0)->isHidden());
 }
 
+
+void TestProjectTree::rowsKeptForLaterGoWithTheTree()
+{
+    struct Row : QTreeWidgetItem
+    {
+        explicit Row(bool &freed) : freed(freed) {}
+        ~Row() override { freed = true; }
+        bool &freed;
+    };
+    bool freed = false;
+    {
+        ScreensFixture f({0}, false);
+        f.tree.retiredRows << new Row(freed);
+    }
+    QVERIFY(freed);
+}
 
 void TestProjectTree::controlEntriesUseOneThreshold()
 {
