@@ -67,8 +67,7 @@ QList<QGraphicsItem *> SceneAccess::topLevelItems(const QGraphicsScene *scene)
     if (!scene)
         return {};
     // Topmost first, as stackedItems lists them; their children need no sorting here.
-    const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene);
-    return QList<QGraphicsItem *>(tops.crbegin(), tops.crend());
+    return VtlDrawScene::stackedTopLevelButAids(scene, Qt::DescendingOrder);
 }
 
 void SceneAccess::collectOverlappingItems(const QGraphicsScene *scene, QGraphicsItem *item, QList<QGraphicsItem *> &out)

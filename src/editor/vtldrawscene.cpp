@@ -86,19 +86,24 @@ QList<QGraphicsItem *> VtlDrawScene::stackedTopLevel(const QGraphicsScene *scene
     return stacked(qobject_cast<const VtlDrawScene *>(scene), tops);
 }
 
-QList<QGraphicsItem *> VtlDrawScene::stackedTopLevelButAids(const QGraphicsScene *scene)
+QList<QGraphicsItem *> VtlDrawScene::stackedTopLevelButAids(const QGraphicsScene *scene, Qt::SortOrder order)
 {
     if (!scene)
         return {};
-    const auto *own = qobject_cast<const VtlDrawScene *>(scene);
-    if (own)
-        return stacked(own, own->keptTopLevel());
-    QList<QGraphicsItem *> tops;
-    for (QGraphicsItem *item : unsortedItems(scene)) {
-        if (!item->parentItem() && !VtlDrawItemBase::isEditorAid(item))
-            tops << item;
+    QList<QGraphicsItem *> list;
+    if (const auto *own = qobject_cast<const VtlDrawScene *>(scene)) {
+        list = stacked(own, own->keptTopLevel());
+    } else {
+        QList<QGraphicsItem *> tops;
+        for (QGraphicsItem *item : unsortedItems(scene)) {
+            if (!item->parentItem() && !VtlDrawItemBase::isEditorAid(item))
+                tops << item;
+        }
+        list = stacked(nullptr, tops);
     }
-    return stacked(nullptr, tops);
+    if (order == Qt::DescendingOrder)
+        std::reverse(list.begin(), list.end());
+    return list;
 }
 
 QList<QGraphicsItem *> VtlDrawScene::stacked(const VtlDrawScene *own, const QList<QGraphicsItem *> &tops)

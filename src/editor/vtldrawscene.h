@@ -143,8 +143,10 @@ public:
     // gives them: what walks controls in stacking order needs no sort of their children.
     static QList<QGraphicsItem *> stackedTopLevel(const QGraphicsScene *scene);
     // The same without the editor aids; a drawing scene's from its kept list (keptTopLevel),
-    // not from a walk over every part of every control.
-    static QList<QGraphicsItem *> stackedTopLevelButAids(const QGraphicsScene *scene);
+    // not from a walk over every part of every control. Descending: topmost first, as
+    // topLevelItems lists them.
+    static QList<QGraphicsItem *> stackedTopLevelButAids(const QGraphicsScene *scene,
+                                                         Qt::SortOrder order = Qt::AscendingOrder);
     // Every item, children included, as the scene keeps them: in no set order, and unsorted
     // (cheap) for a scene without an index.
     QList<QGraphicsItem *> unsortedItems() const { return unsortedItems(this); }

@@ -1,7 +1,5 @@
 #include "project/projectactions.h"
 
-#include <algorithm>
-
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDebug>
@@ -432,8 +430,7 @@ void ProjectActions::tidyOpenedScenes()
     for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
         // Topmost first, as topLevelItems lists them: a scene just read holds no editor aids,
         // and the kept list spares a walk over every part of every control.
-        QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene);
-        std::reverse(tops.begin(), tops.end());
+        QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene, Qt::DescendingOrder);
         QList<QGraphicsItem *> empty;
         for (QGraphicsItem *top : std::as_const(tops))
             collectEmptyPictures(top, true, empty);

@@ -18,10 +18,10 @@ constexpr LangPick pickAddressusage("AddressUsage");
 QList<QItemGroup *> indexedControls(VtlDrawScene *scene)
 {
     QList<QItemGroup *> controls;
-    const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene);
-    for (auto it = tops.crbegin(); it != tops.crend(); ++it) {
-        if ((*it)->type() == QItemGroup::Type)
-            controls << static_cast<QItemGroup *>(*it);
+    const QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene, Qt::DescendingOrder);
+    for (QGraphicsItem *item : tops) {
+        if (item->type() == QItemGroup::Type)
+            controls << static_cast<QItemGroup *>(item);
     }
     return controls;
 }
