@@ -172,7 +172,28 @@ void TestEditorScene::itemsInStackingOrder()
         QCOMPARE(painted.size(), 15);
         QCOMPARE(scene.items(order), painted);
         QCOMPARE(VtlDrawScene::stackedItems(&scene, order), painted);
+        QList<QGraphicsItem *> tops;
+        for (QGraphicsItem *item : painted) {
+            if (!item->parentItem())
+                tops << item;
+        }
+        QCOMPARE(VtlDrawScene::stackedTopLevelButAids(&scene, order), tops);
     }
+    // A plain scene's top-level items but the editor aids, by z (it keeps no join order).
+    struct Aid : QGraphicsRectItem
+    {
+        int type() const override { return 66535; }
+    };
+    QGraphicsScene plain;
+    QList<QGraphicsItem *> byZ(4);
+    for (const auto &[slot, z] : {std::pair{2, 2.0}, {0, -1.0}, {3, 5.0}, {1, 0.0}}) {
+        byZ[slot] = plain.addRect(QRectF(0, 0, 10, 10));
+        byZ[slot]->setZValue(z);
+    }
+    (new QGraphicsRectItem(byZ.at(1)))->setZValue(9);
+    plain.addItem(new Aid);
+    QCOMPARE(VtlDrawScene::stackedTopLevelButAids(&plain), byZ);
+    QCOMPARE(VtlDrawScene::stackedTopLevelButAids(&plain, Qt::DescendingOrder), QList<QGraphicsItem *>(byZ.crbegin(), byZ.crend()));
     QCOMPARE(scene.items().first(), rects.at(4));
     QCOMPARE(scene.items().last(), rects.at(9));
     // Hidden items keep their place in the list.
