@@ -337,7 +337,10 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     const bool watchShows = actionsOffPending;
     if (watchShows)
         qApp->installEventFilter(this);
-    const bool read = ProjectFile::read(project, path, host.dialogParent());
+    QHash<const VtlDrawScene *, OpenedScreen> surveys;
+    const bool read = ProjectFile::read(project, path, host.dialogParent(), {}, [&surveys](VtlDrawScene *scene) {
+        surveys.insert(scene, surveyOpenedScreen(scene));
+    });
     if (watchShows)
         qApp->removeEventFilter(this);
     const bool unseen = std::exchange(actionsOffPending, false);
@@ -379,7 +382,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
 
     qDebug() << "open:start";
     host.refreshScreenTabs();
-    tidyOpenedScenes();
+    tidyOpenedScenes(surveys);
     host.showEditingDocks();
     project.projectVersion = kProjectVersion;
     host.scrollViewToStart();
@@ -421,33 +424,42 @@ void collectEmptyPictures(QGraphicsItem *item, bool aboveKeepSize, QList<QGraphi
 }
 } // namespace
 
-void ProjectActions::tidyOpenedScenes()
+ProjectActions::OpenedScreen ProjectActions::surveyOpenedScreen(VtlDrawScene *scene)
 {
-    // The IDs of the controls, in the order reserveItemId would have kept them, gathered while
-    // each scene is walked; looked up in a set afterwards, sized once: the list's own search
-    // made an open of thousands of numbered items quadratic.
+    OpenedScreen survey;
+    // Topmost first, as topLevelItems lists them: a scene just read holds no editor aids,
+    // and the kept list spares a walk over every part of every control.
+    QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene, Qt::DescendingOrder);
+    for (QGraphicsItem *top : std::as_const(tops))
+        collectEmptyPictures(top, true, survey.emptyPictures);
+    // Decided before any goes.
+    if (!survey.emptyPictures.isEmpty()) {
+        const QSet<QGraphicsItem *> going(survey.emptyPictures.cbegin(), survey.emptyPictures.cend());
+        tops.removeIf([&going](QGraphicsItem *top) { return going.contains(top); });
+    }
+    survey.ids.reserve(tops.size());
+    for (QGraphicsItem *item : std::as_const(tops)) {
+        if (auto *base = classCast<VtlDrawItemBase>(item))
+            survey.ids.append(base->itemId);
+    }
+    return survey;
+}
+
+void ProjectActions::tidyOpenedScenes(const QHash<const VtlDrawScene *, OpenedScreen> &surveys)
+{
+    // The IDs of the controls, in the order reserveItemId would have kept them, gathered
+    // screen by screen; looked up in a set afterwards, sized once: the list's own search made
+    // an open of thousands of numbered items quadratic.
     QList<int> ids;
     for (VtlDrawScene *scene : std::as_const(project.sceneList)) {
-        // Topmost first, as topLevelItems lists them: a scene just read holds no editor aids,
-        // and the kept list spares a walk over every part of every control.
-        QList<QGraphicsItem *> tops = VtlDrawScene::stackedTopLevelButAids(scene, Qt::DescendingOrder);
-        QList<QGraphicsItem *> empty;
-        for (QGraphicsItem *top : std::as_const(tops))
-            collectEmptyPictures(top, true, empty);
-        // Decided before any goes.
-        if (!empty.isEmpty()) {
-            const QSet<QGraphicsItem *> going(empty.cbegin(), empty.cend());
-            tops.removeIf([&going](QGraphicsItem *top) { return going.contains(top); });
-        }
-        for (QGraphicsItem *item : std::as_const(empty)) {
+        // The read surveyed every screen of the list.
+        const OpenedScreen survey = surveys.value(scene);
+        for (QGraphicsItem *item : survey.emptyPictures) {
             qDebug() << "error static picture!";
             scene->removeItem(item);
             delete item;
         }
-        for (QGraphicsItem *item : std::as_const(tops)) {
-            if (auto *base = classCast<VtlDrawItemBase>(item))
-                ids.append(base->itemId);
-        }
+        ids += survey.ids;
         // A locked item shows its lock from the open on, as it did when it was locked: at
         // once on the screen shown, on the others when they are first shown.
         scene->showLocksWhenViewed();

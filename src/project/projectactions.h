@@ -1,4 +1,6 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -7,6 +9,7 @@
 
 class Project;
 class ProjectArchiver;
+class QGraphicsItem;
 class ProjectHost;
 
 // The project's own commands: new, open, open recent, save, save as, close and the archive.
@@ -57,8 +60,17 @@ public slots:
 private:
     // Asks whether to save the unsaved project; false when the command must stop.
     bool saveBeforeLeaving(const QString &chineseText);
+    // What the tidy after an open needs of one screen: its pictures that show nothing and the
+    // IDs of the top-level items that stay, topmost first. Taken as the read finishes the
+    // screen, while its items are fresh in memory.
+    struct OpenedScreen
+    {
+        QList<QGraphicsItem *> emptyPictures;
+        QList<int> ids;
+    };
+    static OpenedScreen surveyOpenedScreen(VtlDrawScene *scene);
     // Drops empty static pictures, takes the items' IDs and shows the locks of a project read.
-    void tidyOpenedScenes();
+    void tidyOpenedScenes(const QHash<const VtlDrawScene *, OpenedScreen> &surveys);
     // Writes the project file there; false, after the writer said why, when it could not.
     bool writeProject(QString path);
     // An open takes the screens of the project it replaces out of the project and out of

@@ -256,7 +256,7 @@ private:
 } // namespace
 
 bool ProjectFile::read(Project &project, const QString &fileName, QWidget *parent,
-                       const PasswordCheck &passwordAccepted)
+                       const PasswordCheck &passwordAccepted, const ScreenRead &screenRead)
 {
     const auto failOpen = [parent]() {
         warnProjectfile(parent, englishUi ? tr("Open file failed") : tr("打开文件失败"),
@@ -405,6 +405,8 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
         }
         numbering.gather(scene, added);
         scene->polishAddedItems();
+        if (screenRead)
+            screenRead(scene);
     }
     if (hasStartScreen(version, c.params)) {
         c.startScene = new VtlDrawScene;

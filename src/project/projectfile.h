@@ -10,6 +10,7 @@
 class Project;
 class QIODevice;
 class QWidget;
+class VtlDrawScene;
 
 // The project file "*.sm": written whole into memory and then through the one safe write,
 // read block by block into fresh records that replace the project's content only when every
@@ -24,6 +25,10 @@ public:
 
     // Answers a protected file's password question; false when the user does not give it.
     using PasswordCheck = std::function<bool(const QString &password)>;
+    // Called with each screen of the list as soon as it is read, while its items are fresh in
+    // memory (a walk over them later meets each one cold). The screen is not the project's
+    // yet, and goes with the rest when a later block fails.
+    using ScreenRead = std::function<void(VtlDrawScene *screen)>;
 
     // The bytes of the project file as write() stores them; an older version writes what that
     // version's readers expect (the studio itself always saves the current one).
@@ -37,5 +42,5 @@ public:
     // read: the old content goes, reset() is said and each scene is added through the project.
     // Without a password check the password dialog asks over parent.
     static bool read(Project &project, const QString &fileName, QWidget *parent = nullptr,
-                     const PasswordCheck &passwordAccepted = {});
+                     const PasswordCheck &passwordAccepted = {}, const ScreenRead &screenRead = {});
 };

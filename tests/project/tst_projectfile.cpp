@@ -91,6 +91,7 @@ private slots:
     void saveOffTheGuiThreadShowsItsBoxOnTheGuiThread();
     void anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown_data();
     void anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown();
+    void eachScreenIsHandedOverAsSoonAsItIsRead();
 
 private:
     void makeProject(Project &p);
@@ -1286,6 +1287,52 @@ void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
         w.reset();
         QCOMPARE(alive(old), 0);
     }
+}
+
+// The read hands over each screen of the list as soon as it is read, whole and in the file's
+// order, before the project has it; a read that fails later adopts none of them.
+void TestProjectFile::eachScreenIsHandedOverAsSoonAsItIsRead()
+{
+    Project p;
+    makeProject(p);
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
+    struct Seen
+    {
+        VtlDrawScene *scene;
+        QString name;
+        int tops;
+        bool adopted;
+    };
+    QList<Seen> seen;
+    Project reader;
+    const auto look = [&seen, &reader](VtlDrawScene *scene) {
+        seen.append({scene, scene->sceneName, int(scene->topLevelItems().size()), reader.sceneList.contains(scene)});
+    };
+    QVERIFY(ProjectFile::read(reader, fileName(), nullptr, {}, look));
+    QCOMPARE(seen.size(), 3);
+    QCOMPARE(reader.sceneList.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(seen.at(i).scene, reader.sceneList.at(i));
+        QCOMPARE(seen.at(i).name, QString("s%1").arg(i));
+        QCOMPARE(seen.at(i).tops, 8);
+        QVERIFY(!seen.at(i).adopted);
+    }
+
+    // Cut inside the last screen: the two before it were handed over, and nothing is adopted.
+    const QByteArray whole = fileBytes(fileName());
+    const QByteArray third = sceneBytes(p.sceneList.at(2));
+    const qsizetype last = whole.indexOf(third);
+    QVERIFY(last > 0);
+    const QString cutName = env.path("cut.sm");
+    QVERIFY(writeBytes(cutName, whole.left(last + third.size() / 2)));
+    seen.clear();
+    Project broken;
+    boxes = 0;
+    QVERIFY(!ProjectFile::read(broken, cutName, nullptr, {}, look));
+    QCOMPARE(boxes, 1);
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(seen.at(1).name, QString("s1"));
+    QVERIFY(broken.sceneList.isEmpty());
 }
 
 VTL_TEST_MAIN(TestProjectFile)
