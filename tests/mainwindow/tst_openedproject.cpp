@@ -595,6 +595,10 @@ void TstOpenedProject::openDropsThePicturesThatShowNothing()
     VtlDrawScene *opened = w.project->sceneList.first();
     QCOMPARE(ids(opened), (QList<int>{5, 6, 7}));
     QCOMPARE(holderParts(opened), 1);
+    // The numbers of the dropped ones are not kept from later items.
+    QList<int> kept = w.project->itemIdList;
+    std::sort(kept.begin(), kept.end());
+    QCOMPARE(kept, (QList<int>{5, 6, 7}));
     int parts = 0;
     for (QGraphicsItem *item : opened->unsortedItems())
         parts += item->parentItem() ? 1 : 0;
