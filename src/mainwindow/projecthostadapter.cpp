@@ -115,7 +115,10 @@ void ProjectHostAdapter::setLinkEntryEnabled(int link, bool on)
         w->treeActions->linkNode->child(link)->setDisabled(!on);
 }
 
-void ProjectHostAdapter::showOpenedProjectTree() { w->treeActions->openPro_reTreeCtl(); }
+void ProjectHostAdapter::showOpenedProjectTree(const QHash<const VtlDrawScene *, QList<QGraphicsItem *>> &numbered)
+{
+    w->treeActions->openPro_reTreeCtl(numbered);
+}
 
 void ProjectHostAdapter::collapseTree()
 {

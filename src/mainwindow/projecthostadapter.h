@@ -28,7 +28,7 @@ public:
     void setLinkEntries(const QStringList &names) override;
     void addLinkDevice(int link, const QString &device) override;
     void setLinkEntryEnabled(int link, bool on) override;
-    void showOpenedProjectTree() override;
+    void showOpenedProjectTree(const QHash<const VtlDrawScene *, QList<QGraphicsItem *>> &numbered) override;
     void collapseTree() override;
 
     void showFirstScene(VtlDrawScene *scene) override;

@@ -58,11 +58,12 @@ QString controlIdOf(const QVariant &data)
 }
 
 // The IDs of a scene's controls, topmost first: the order of the scene's items() (every item,
-// parts too) kept to the items that hold one. Every item is asked for its list, as there; only
+// parts too) kept to the items that hold one. Every item is asked for its list, as there, or
+// only the candidates when given (a superset of the items that hold an ID); only
 // the items above a control are put in order, rather than every part of every control: the
 // top-level ones by z when no two of them share one (else as the scene stacks them all), and
 // children as items() visits them (those stacked behind their parent after it).
-QStringList controlIdsTopmostFirst(const VtlDrawScene *scene)
+QStringList controlIdsTopmostFirst(const VtlDrawScene *scene, const QList<QGraphicsItem *> *candidates = nullptr)
 {
     struct Control
     {
@@ -72,7 +73,8 @@ QStringList controlIdsTopmostFirst(const VtlDrawScene *scene)
     };
     QList<Control> controls;
     QSet<QGraphicsItem *> above;   // the ancestors of the controls
-    const QList<QGraphicsItem *> all = scene->unsortedItems();
+    // The order the items are asked in does not matter: the IDs are put in order below.
+    const QList<QGraphicsItem *> all = candidates ? *candidates : scene->unsortedItems();
     for (QGraphicsItem *item : all) {
         QString id = controlIdOf(item->data(66537));
         // The ID first: the group test costs a second look-up.
@@ -548,7 +550,7 @@ void ProjectTree::reTree_ScreenAndWindow(bool fold, bool keepRows)
     host.clearItemFields();
 }
 
-void ProjectTree::openPro_reTreeCtl()
+void ProjectTree::openPro_reTreeCtl(const QHash<const VtlDrawScene *, QList<QGraphicsItem *>> &numbered)
 {
     // Every row is unfolded once all are in: an unfolding of the whole tree lays it out at
     // once, and one before the rows came in hid its scroll bar for a moment. The two branches
@@ -575,7 +577,8 @@ void ProjectTree::openPro_reTreeCtl()
             continue;
         sceneEntries[i] = new QTreeWidgetItem(QStringList(text));
         (scene->nSceneKind == 0 ? screens : windows).append(sceneEntries[i]);
-        const QStringList ids = controlIdsTopmostFirst(scene);
+        const auto known = numbered.constFind(scene);
+        const QStringList ids = controlIdsTopmostFirst(scene, known != numbered.cend() ? &*known : nullptr);
         for (const QString &id : ids) {
             // A copy of a bare entry shares its empty column data: two allocations fewer.
             auto *control = new QTreeWidgetItem(bare);

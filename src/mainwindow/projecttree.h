@@ -3,6 +3,7 @@
 #include "core/reciperecords.h"
 #include "project/project.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QObject>
@@ -80,7 +81,9 @@ public:
     void freeRetiredRows();
     void foldTree();
     // Makes the entries of an opened project: scenes, controls, recipes, links, data logs.
-    void openPro_reTreeCtl();
+    // numbered: the items of each screen that hold a control ID, where the caller knows them
+    // (the read does); the other screens' items are each asked for their list.
+    void openPro_reTreeCtl(const QHash<const VtlDrawScene *, QList<QGraphicsItem *>> &numbered = {});
 
     // --- entries of scenes and controls ---
     // Selects the screen entry of the scene named so.

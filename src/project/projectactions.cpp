@@ -338,9 +338,12 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     if (watchShows)
         qApp->installEventFilter(this);
     QHash<const VtlDrawScene *, OpenedScreen> surveys;
-    const bool read = ProjectFile::read(project, path, host.dialogParent(), {}, [&surveys](VtlDrawScene *scene) {
+    NumberedItems numbered;
+    const auto survey = [&surveys, &numbered](VtlDrawScene *scene, const QList<QGraphicsItem *> &withIds) {
         surveys.insert(scene, surveyOpenedScreen(scene));
-    });
+        numbered.insert(scene, withIds);
+    };
+    const bool read = ProjectFile::read(project, path, host.dialogParent(), {}, survey);
     if (watchShows)
         qApp->removeEventFilter(this);
     const bool unseen = std::exchange(actionsOffPending, false);
@@ -366,7 +369,7 @@ void ProjectActions::createopenprodlg(const QString &fileName)
     project.setSaved(true);
     project.needsCompile = true;
     host.setSaveEnabled(false);
-    host.showOpenedProjectTree();
+    host.showOpenedProjectTree(numbered);
 
     // The description keeps the folder with backslashes, as the project file stores it.
     QString backslashed = path;

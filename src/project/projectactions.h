@@ -68,6 +68,8 @@ private:
         QList<QGraphicsItem *> emptyPictures;
         QList<int> ids;
     };
+    // The items of each screen read that hold a control ID: the tree asks only those.
+    using NumberedItems = QHash<const VtlDrawScene *, QList<QGraphicsItem *>>;
     static OpenedScreen surveyOpenedScreen(VtlDrawScene *scene);
     // Drops empty static pictures, takes the items' IDs and shows the locks of a project read.
     void tidyOpenedScenes(const QHash<const VtlDrawScene *, OpenedScreen> &surveys);

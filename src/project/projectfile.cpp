@@ -191,10 +191,12 @@ public:
     // read holds no others, so sorted by z (the join order deciding between equal ones) they
     // come in its stacking order, without a walk over every part of every control. Each
     // item's address list is asked for once: the lists that exist (few after an open) are
-    // noted then.
-    void gather(VtlDrawScene *scene, const QList<QGraphicsItem *> &added)
+    // noted then. Returns the scene's items that hold an ID or are given one by handOut: after
+    // the read, no other item of the scene has one.
+    QList<QGraphicsItem *> gather(VtlDrawScene *scene, const QList<QGraphicsItem *> &added)
     {
         QSet<const QGraphicsItem *> listed, holding;
+        QList<QGraphicsItem *> numbered;
         for (QGraphicsItem *item : scene->unsortedItems()) {
             const QVariant list = item->data(66537);
             if (!list.isValid())
@@ -204,6 +206,7 @@ public:
             if (!id.isEmpty()) {
                 numbering.take(id);
                 holding.insert(item);
+                numbered.append(item);
             }
         }
         order.clear();
@@ -219,10 +222,13 @@ public:
                 continue;
             for (QGraphicsItem *item : ControlIds::leaves(top.item)) {
                 QString prefix = ControlIds::familyPrefix(item);
-                if (!prefix.isEmpty() && !holding.contains(item))
+                if (!prefix.isEmpty() && !holding.contains(item)) {
                     due.append({item, std::move(prefix), listed.contains(item)});
+                    numbered.append(item);
+                }
             }
         }
+        return numbered;
     }
 
     void handOut()
@@ -403,10 +409,10 @@ bool ProjectFile::read(Project &project, const QString &fileName, QWidget *paren
             damaged();
             return false;
         }
-        numbering.gather(scene, added);
+        const QList<QGraphicsItem *> numbered = numbering.gather(scene, added);
         scene->polishAddedItems();
         if (screenRead)
-            screenRead(scene);
+            screenRead(scene, numbered);
     }
     if (hasStartScreen(version, c.params)) {
         c.startScene = new VtlDrawScene;

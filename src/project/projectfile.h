@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -10,6 +11,7 @@
 class Project;
 class QIODevice;
 class QWidget;
+class QGraphicsItem;
 class VtlDrawScene;
 
 // The project file "*.sm": written whole into memory and then through the one safe write,
@@ -27,8 +29,10 @@ public:
     using PasswordCheck = std::function<bool(const QString &password)>;
     // Called with each screen of the list as soon as it is read, while its items are fresh in
     // memory (a walk over them later meets each one cold). The screen is not the project's
-    // yet, and goes with the rest when a later block fails.
-    using ScreenRead = std::function<void(VtlDrawScene *screen)>;
+    // yet, and goes with the rest when a later block fails. numbered: the screen's items that
+    // hold an ID once the whole file is read (each ID is given only then); no other item of
+    // the screen holds one.
+    using ScreenRead = std::function<void(VtlDrawScene *screen, const QList<QGraphicsItem *> &numbered)>;
 
     // The bytes of the project file as write() stores them; an older version writes what that
     // version's readers expect (the studio itself always saves the current one).

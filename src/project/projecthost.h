@@ -1,9 +1,12 @@
 #pragma once
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 class NewProjectHost;
+class QGraphicsItem;
 class QWidget;
 class VtlDrawScene;
 
@@ -46,8 +49,9 @@ public:
     virtual void setLinkEntries(const QStringList &names) = 0;
     virtual void addLinkDevice(int link, const QString &device) = 0;
     virtual void setLinkEntryEnabled(int link, bool on) = 0;
-    // Builds the tree of a project just read.
-    virtual void showOpenedProjectTree() = 0;
+    // Builds the tree of a project just read; numbered: the items of each screen that hold a
+    // control ID, where the read knows them (a screen not in it is asked item by item).
+    virtual void showOpenedProjectTree(const QHash<const VtlDrawScene *, QList<QGraphicsItem *>> &numbered) = 0;
     virtual void collapseTree() = 0;
 
     // --- the editing view ---

@@ -14,6 +14,7 @@
 #include "editor/vtldrawscene.h"
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
+#include "items/controlids.h"
 #include "items/qitemgroup.h"
 #include "items/qrectbasicitem.h"
 #include "items/qrectitem.h"
@@ -556,7 +557,20 @@ void TestProjectTree::openAndCloseBuildTheTreeAsBefore()
     QVERIFY(now.tree.retiredRows.isEmpty());
     for (ScreensFixture *f : {&now, &before})
         fillProject(*f);
-    now.tree.openPro_reTreeCtl();
+    // As an open builds it: the items that hold an ID named for some screens (in another
+    // order, with parts that hold none besides), the others asked item by item.
+    QHash<const VtlDrawScene *, QList<QGraphicsItem *>> numbered;
+    for (int i = 0; i < now.project.sceneList.size(); i += 2) {
+        VtlDrawScene *scene = now.scene(i);
+        QList<QGraphicsItem *> &items = numbered[scene];
+        for (QGraphicsItem *item : scene->unsortedItems()) {
+            if (!ControlIds::id(item).isEmpty())
+                items.prepend(item);
+            else if (item->parentItem() && items.size() % 3 == 0)
+                items.append(item);
+        }
+    }
+    now.tree.openPro_reTreeCtl(numbered);
     oldOpen(before);
     QVERIFY(same("open after an open"));
 

@@ -1290,11 +1290,17 @@ void TestProjectFile::anOpenFreesTheScreensItReplacesOnceTheNewOnesAreShown()
 }
 
 // The read hands over each screen of the list as soon as it is read, whole and in the file's
-// order, before the project has it; a read that fails later adopts none of them.
+// order, before the project has it, with the items that hold an ID once the read ends (one
+// that the file gives its ID, the others numbered); a read that fails later adopts none.
 void TestProjectFile::eachScreenIsHandedOverAsSoonAsItIsRead()
 {
     Project p;
     makeProject(p);
+    auto *held = new QRectItem(QRectF(600, 20, 40, 30), nullptr);
+    QStringList list(60, QString());
+    list[19] = QStringLiteral("R7");
+    held->setData(66537, list);
+    p.sceneList.first()->addItemWithZ(held, 30);
     QVERIFY(ProjectFile::write(p, fileName(), 1));
     struct Seen
     {
@@ -1302,20 +1308,35 @@ void TestProjectFile::eachScreenIsHandedOverAsSoonAsItIsRead()
         QString name;
         int tops;
         bool adopted;
+        QList<QGraphicsItem *> numbered;
     };
     QList<Seen> seen;
     Project reader;
-    const auto look = [&seen, &reader](VtlDrawScene *scene) {
-        seen.append({scene, scene->sceneName, int(scene->topLevelItems().size()), reader.sceneList.contains(scene)});
+    const auto look = [&seen, &reader](VtlDrawScene *scene, const QList<QGraphicsItem *> &numbered) {
+        seen.append({scene, scene->sceneName, int(scene->topLevelItems().size()), reader.sceneList.contains(scene), numbered});
     };
     QVERIFY(ProjectFile::read(reader, fileName(), nullptr, {}, look));
     QCOMPARE(seen.size(), 3);
     QCOMPARE(reader.sceneList.size(), 3);
     for (int i = 0; i < 3; ++i) {
-        QCOMPARE(seen.at(i).scene, reader.sceneList.at(i));
-        QCOMPARE(seen.at(i).name, QString("s%1").arg(i));
-        QCOMPARE(seen.at(i).tops, 8);
-        QVERIFY(!seen.at(i).adopted);
+        const Seen &s = seen.at(i);
+        QCOMPARE(s.scene, reader.sceneList.at(i));
+        QCOMPARE(s.name, QString("s%1").arg(i));
+        QCOMPARE(s.tops, i == 0 ? 9 : 8);
+        QVERIFY(!s.adopted);
+        QSet<QGraphicsItem *> holding;
+        QStringList ids;
+        for (QGraphicsItem *item : s.scene->unsortedItems()) {
+            const QString id = ControlIds::id(item);
+            if (!id.isEmpty()) {
+                holding.insert(item);
+                ids << id;
+            }
+        }
+        QCOMPARE(QSet<QGraphicsItem *>(s.numbered.cbegin(), s.numbered.cend()), holding);
+        QCOMPARE(s.numbered.size(), holding.size());
+        QVERIFY(holding.size() >= 6);   // the switches
+        QCOMPARE(ids.contains(QStringLiteral("R7")), i == 0);
     }
 
     // Cut inside the last screen: the two before it were handed over, and nothing is adopted.
