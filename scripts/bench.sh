@@ -5,7 +5,8 @@
 # is the median of each run's own figure over the same run's floor). The download benchmarks
 # and the simulator's CPU scripts print their own forms, turned into the same line here (their
 # ratio is that of the medians). Each benchmark's whole output stays in BUILD/bench/.
-# The machine is shared: the load it had is printed before and after.
+# The machine is shared: the load it had and the time of a load from memory are printed before
+# and after (figures against their floors are read against those).
 # Usage: scripts/bench.sh [BUILD] [ONLY]    (ONLY: a name among projectfile compile editor
 #        download serialdownload simulator; all when left out)
 set -uo pipefail
@@ -21,10 +22,11 @@ export QT_QPA_PLATFORM=offscreen
 wanted() { [ -z "$only" ] || [ "$only" = "$1" ]; }
 
 cmake --build "$build" -j4 --target bench_projectfile bench_compile bench_editor bench_download \
-  bench_serialdownload tst_sim_studio RMX_043 program_data >"$logs/build.log" 2>&1 \
+  bench_serialdownload bench_memory tst_sim_studio RMX_043 program_data >"$logs/build.log" 2>&1 \
   || { echo "the benchmarks did not build, see $logs/build.log"; exit 1; }
 
-echo "machine: $(nproc) cores, $(uptime | sed 's/.*load/load/')"
+machine() { echo "$(uptime | sed 's/.*load/load/'); memory: $("$build/tests/bench_memory")"; }
+echo "machine: $(nproc) cores, $(machine)"
 failed=0
 run() {
   local name=$1
@@ -80,7 +82,7 @@ if wanted simulator; then
 fi
 
 echo
-echo "machine after: $(uptime | sed 's/.*load/load/')"
+echo "machine after: $(machine)"
 {
   for name in projectfile compile editor; do
     if wanted "$name" && [ -f "$logs/$name.log" ]; then grep '^measure |' "$logs/$name.log"; fi
