@@ -1,6 +1,6 @@
 // The time of one load from memory at a random place in 64 MB, the way the studio's open and
 // close chase pointers through their items. Printed by scripts/bench.sh with the machine's
-// load: on a shared virtual machine this time changes several-fold from hour to hour, and the
+// load: on a shared virtual machine this time changes from hour to hour, and the
 // studio's figures against their streaming floors change with it.
 #include <algorithm>
 #include <chrono>
@@ -8,6 +8,9 @@
 #include <numeric>
 #include <random>
 #include <vector>
+
+// Where the walk ended, kept where the compiler cannot see it unused: the walk stays.
+volatile std::size_t reached;
 
 int main()
 {
@@ -31,8 +34,8 @@ int main()
         const std::chrono::duration<double, std::nano> took = std::chrono::steady_clock::now() - start;
         ns.push_back(took.count() / loads);
     }
+    reached = at;
     std::sort(ns.begin(), ns.end());
-    // The last place reached is printed so the walk cannot be left out.
-    std::printf("%.0f ns a random load over 64 MB (median of 5, %.0f-%.0f; end %zu)\n", ns[2], ns[0], ns[4], at % 10);
+    std::printf("%.0f ns a random load over 64 MB (median of 5, %.0f-%.0f)\n", ns[2], ns[0], ns[4]);
     return 0;
 }
