@@ -33,6 +33,22 @@ sim_compile() {
 
 sim_start() {
   [ -x "$program_dir/$1" ] || { echo "no $program_dir/$1: build first"; exit 2; }
+  local try
+  for try in 1 2 3; do
+    sim_launch "$1" && return 0
+    # A server that had not yet taken its clients leaves the program without a display (its
+    # log says so): that is the server's start, not the program's fault, and a new one is
+    # tried. Any other end is the program's.
+    grep -q '(no display)' "$out/sim.log" 2>/dev/null && ! kill -0 "$sim" 2>/dev/null || break
+    echo "the simulator found no display on :$number (try $try), starting the server again"
+    sim_stop
+    sim=
+  done
+  echo "no Simulation window"
+  exit 1
+}
+
+sim_launch() {
   # Xvfb picks a free number and says which on the descriptor.
   exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null)
   xvfb=$!
@@ -44,10 +60,12 @@ sim_start() {
   sim=$!
   win=
   for _ in $(seq 100); do
-    win=$(xdotool search --name '^Simulation$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+    win=$(xdotool search --name '^Simulation$' 2>/dev/null | head -1) && [ -n "$win" ] && return 0
+    # A program that has ended shows no window later.
+    kill -0 "$sim" 2>/dev/null || return 1
     sleep 0.1
   done
-  [ -n "$win" ] || { echo "no Simulation window"; exit 1; }
+  return 1
 }
 
 sim_stop() {
