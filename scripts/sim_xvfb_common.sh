@@ -36,10 +36,9 @@ sim_start() {
   local try
   for try in 1 2 3; do
     sim_launch "$1" && return 0
-    # A server that had not yet taken its clients leaves the program without a display (its
-    # log says so): that is the server's start, not the program's fault, and a new one is
-    # tried. Any other end is the program's.
-    grep -q '(no display)' "$out/sim.log" 2>/dev/null && ! kill -0 "$sim" 2>/dev/null || break
+    # Now and then the program finds no display on a server just started (its log says so
+    # and it ends): a new server is tried. Any other end is the program's own.
+    grep -q '(no display)' "$out/sim.log" 2>/dev/null && [ "$try" -lt 3 ] || break
     echo "the simulator found no display on :$number (try $try), starting the server again"
     sim_stop
     sim=
