@@ -1111,16 +1111,37 @@ SIM_TEST(number_roller_steps_by_drags_writes_its_word_and_draws_its_rows) {
 }
 
 namespace {
-// The mouse over the simulator's window: SDL queues its events as it does for the window, and
-// the shell's loop hands each to the shell's pointer handling; the panel then has time for a
-// round or two of its touch task.
+// A clock on which every present is due: the loop never waits for its period here.
+Uint32 far_apart_clock() {
+  static Uint32 t;
+  return t += 1000;
+}
+
+// The mouse over the simulator's window: SDL queues its events as it does for the window.
+// Handed straight to the shell's pointer handling, or taken by the window's own loop
+// (shell_loop_turn, the turn shell_main runs), which also takes the wakes of the frames the
+// panel publishes and presents them in the window. The panel then has time for a round or
+// two of its touch task.
 struct window_mouse {
-  bool ok;
-  window_mouse() {
+  bool ok, through_loop;
+  shell_window win = {};
+  shell_pacer pace = {};
+  explicit window_mouse(bool loop) : through_loop(loop) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     ok = SDL_Init(SDL_INIT_VIDEO) == 0;
+    if (!ok || !through_loop) return;
+    ok = shell_open(&win, sim_current_model()) == 1;
+    shell_wake_start();
+    shell_pacer_start(&pace, far_apart_clock);
+    settle();
   }
-  ~window_mouse() { SDL_Quit(); }
+  ~window_mouse() {
+    if (through_loop) {
+      shell_close(&win);
+      display_set_publish_hook(nullptr);
+    }
+    SDL_Quit();
+  }
   void button(bool down, int x, int y) {
     SDL_Event e = {};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
@@ -1141,111 +1162,156 @@ struct window_mouse {
   }
   void deliver(SDL_Event &e) {
     SDL_PushEvent(&e);
-    SDL_Event got;
-    while (SDL_PollEvent(&got)) shell_pointer_event(&got);
+    if (through_loop) {
+      settle();
+    } else {
+      SDL_Event got;
+      while (SDL_PollEvent(&got)) shell_pointer_event(&got);
+    }
     os_advance(25);
   }
+  // The loop's turns while SDL holds events, then the present the next turn begins with.
+  void settle() {
+    SDL_PumpEvents();
+    for (int guard = 0; guard < 1000 && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT); ++guard)
+      CHECK_EQ(shell_loop_turn(&win, &pace, -1), 1);
+    shell_pace(&win, &pace, nullptr);
+  }
+  // What the user sees at (x, y): the window's pixel when the loop presents the frames, else
+  // the panel's frame buffer.
+  uint32_t seen(int x, int y) {
+    if (!through_loop) return fb(x, y);
+    settle();
+    return window_pixel(x, y);
+  }
+  int count_seen(int x0, int y0, int x1, int y1, uint32_t value) {
+    if (!through_loop) return count_pixels(x0, y0, x1, y1, value);
+    settle();
+    int n = 0;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) n += window_pixel(x, y) == value;
+    return n;
+  }
+  uint32_t window_pixel(int x, int y) {
+    SDL_Surface *sf = SDL_GetWindowSurface(win.window);
+    if (!sf || x < 0 || y < 0 || x >= sf->w || y >= sf->h) return 0xFFFFFFFF;
+    Uint32 raw = 0;
+    memcpy(&raw, (const uint8_t *)sf->pixels + (size_t)y * sf->pitch + (size_t)x * sf->format->BytesPerPixel,
+           sf->format->BytesPerPixel);
+    Uint8 r, g, b;
+    SDL_GetRGB(raw, sf->format, &r, &g, &b);
+    return (uint32_t)r << 16 | (uint32_t)g << 8 | b;
+  }
 };
+
+// The mouse handed to the shell's pointer handling, and through the window's own loop.
+const bool kMouseEntries[] = {false, true};
 }  // namespace
 
 // A drag with the mouse in the window: the track follows the pointer while the button is
 // held (its knob under the finger, never past its range), the roller turns, and buttons still
-// take a press and its release only.
+// take a press and its release only. The same drags through the window's loop show in the
+// window itself.
 SIM_TEST(a_mouse_drag_in_the_window_moves_the_track_and_turns_the_roller) {
-  fx_screen s;
-  s.background = 0x0000;
-  s.controls.push_back(moving_track(50, 60, 60));  // up from y 60 to the screen's top row
-  s.controls.push_back(roller(300, 50, 41, 9, false));
-  s.controls.push_back(word_switch(150, 40, 0, 0, 7, 70));
-  s.controls.push_back(word_switch(150, 100, 0, 0, 9, 71));
-  write_screens({s});
-  // VTL_KEEP_COMPILE names a folder that receives compile/ for the same drags in the real window.
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
-  boot();
-  os_advance(400);
-  window_mouse mouse;
-  CHECK(mouse.ok);
-  const uint32_t green = px(kOn), black = px(0);
-  CHECK_EQ(fb(60, 70), green);
+  for (bool through_loop : kMouseEntries) {
+    rt_reset();
+    os_set_virtual_time(1);
+    fx_screen s;
+    s.background = 0x0000;
+    s.controls.push_back(moving_track(50, 60, 60));  // up from y 60 to the screen's top row
+    s.controls.push_back(roller(300, 50, 41, 9, false));
+    s.controls.push_back(word_switch(150, 40, 0, 0, 7, 70));
+    s.controls.push_back(word_switch(150, 100, 0, 0, 9, 71));
+    write_screens({s});
+    // VTL_KEEP_COMPILE names a folder that receives compile/ for the same drags in the real window.
+    if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
+      std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
+      CHECK(system(cmd.c_str()) == 0);
+    }
+    boot();
+    os_advance(400);
+    window_mouse mouse(through_loop);
+    CHECK(mouse.ok);
+    const uint32_t green = px(kOn), black = px(0);
+    CHECK_EQ(mouse.seen(60, 70), green);
 
-  // Taken by its knob at home: nothing below the range.
-  mouse.button(true, 60, 75);
-  CHECK_EQ(rt.memory.internal_words_w[60], 0);
-  for (int y = 70; y >= 30; y -= 10) mouse.move(60, y);
-  os_advance(150);
-  // Half way, the button still down: the word and the knob are where the finger is.
-  CHECK_EQ(rt.memory.internal_words_w[60], 50);
-  CHECK_EQ(fb(60, 35), green);
-  CHECK_EQ(fb(60, 70), black);
-  mouse.move(60, 10);
-  mouse.move(60, 50);
-  os_advance(150);
-  CHECK_EQ(rt.memory.internal_words_w[60], 16);
-  CHECK_EQ(fb(60, 55), green);
-  CHECK_EQ(fb(60, 35), black);
-  // Past the window's top edge the finger stays on the screen's top row: the track's end.
-  mouse.move(60, -40);
-  mouse.button(false, 60, -40);
-  os_advance(150);
-  CHECK_EQ(rt.memory.internal_words_w[60], 100);
-  CHECK_EQ(fb(60, 5), green);
-  // The mouse moved without its button does nothing.
-  mouse.move(60, 50, false);
-  os_advance(150);
-  CHECK_EQ(rt.memory.internal_words_w[60], 100);
+    // Taken by its knob at home: nothing below the range.
+    mouse.button(true, 60, 75);
+    CHECK_EQ(rt.memory.internal_words_w[60], 0);
+    for (int y = 70; y >= 30; y -= 10) mouse.move(60, y);
+    os_advance(150);
+    // Half way, the button still down: the word and the knob are where the finger is.
+    CHECK_EQ(rt.memory.internal_words_w[60], 50);
+    CHECK_EQ(mouse.seen(60, 35), green);
+    CHECK_EQ(mouse.seen(60, 70), black);
+    mouse.move(60, 10);
+    mouse.move(60, 50);
+    os_advance(150);
+    CHECK_EQ(rt.memory.internal_words_w[60], 16);
+    CHECK_EQ(mouse.seen(60, 55), green);
+    CHECK_EQ(mouse.seen(60, 35), black);
+    // Past the window's top edge the finger stays on the screen's top row: the track's end.
+    mouse.move(60, -40);
+    mouse.button(false, 60, -40);
+    os_advance(150);
+    CHECK_EQ(rt.memory.internal_words_w[60], 100);
+    CHECK_EQ(mouse.seen(60, 5), green);
+    // The mouse moved without its button does nothing.
+    mouse.move(60, 50, false);
+    os_advance(150);
+    CHECK_EQ(rt.memory.internal_words_w[60], 100);
+    CHECK_EQ(mouse.seen(60, 5), green);
 
-  // The roller: 40 pixels up turns it one row, its rows drawn anew.
-  const uint32_t white = px(gui_color_to_index(0xFFFFFF));
-  CHECK_EQ(count_pixels(300, 50, 359, 79, white), 0);
-  mouse.button(true, 330, 110);
-  for (int y = 100; y >= 60; y -= 10) mouse.move(330, y);
-  mouse.button(false, 330, 60);
-  os_advance(300);
-  CHECK_EQ(rt.memory.internal_words_w[41], 1);
-  CHECK(count_pixels(300, 50, 359, 79, white) > 0);  // 00 above 01
-  // A click is no drag.
-  mouse.button(true, 330, 100);
-  mouse.button(false, 330, 100);
-  os_advance(300);
-  CHECK_EQ(rt.memory.internal_words_w[41], 1);
+    // The roller: 40 pixels up turns it one row, its rows drawn anew.
+    const uint32_t white = px(gui_color_to_index(0xFFFFFF));
+    CHECK_EQ(mouse.count_seen(300, 50, 359, 79, white), 0);
+    mouse.button(true, 330, 110);
+    for (int y = 100; y >= 60; y -= 10) mouse.move(330, y);
+    mouse.button(false, 330, 60);
+    os_advance(300);
+    CHECK_EQ(rt.memory.internal_words_w[41], 1);
+    CHECK(mouse.count_seen(300, 50, 359, 79, white) > 0);  // 00 above 01
+    // A click is no drag.
+    mouse.button(true, 330, 100);
+    mouse.button(false, 330, 100);
+    os_advance(300);
+    CHECK_EQ(rt.memory.internal_words_w[41], 1);
 
-  // Pressed on one switch and let go over another: only the first one acts.
-  mouse.button(true, 170, 55);
-  mouse.move(170, 80);
-  mouse.move(170, 115);
-  mouse.button(false, 170, 115);
-  os_advance(300);
-  CHECK_EQ(rt.memory.internal_words_w[70], 7);
-  CHECK_EQ(rt.memory.internal_words_w[71], 0);
+    // Pressed on one switch and let go over another: only the first one acts.
+    mouse.button(true, 170, 55);
+    mouse.move(170, 80);
+    mouse.move(170, 115);
+    mouse.button(false, 170, 115);
+    os_advance(300);
+    CHECK_EQ(rt.memory.internal_words_w[70], 7);
+    CHECK_EQ(rt.memory.internal_words_w[71], 0);
 
-  // The finger the touch task reads stays on the 480 x 272 screen whichever edge the mouse
-  // leaves by, and moves only while the button pressed in the window is down.
-  const struct {
-    int x, y, want_x, want_y;
-  } edges[] = {{-40, 100, 0, 100}, {0, 101, 0, 101},     {520, 102, 479, 102}, {479, 103, 479, 103},
-               {480, 104, 479, 104}, {100, -5, 100, 0}, {101, 300, 101, 271}, {102, 272, 102, 271}};
-  gui_pointer_state p;
-  mouse.button(true, 240, 136);
-  for (const auto &e : edges) {
-    mouse.move(e.x, e.y);
+    // The finger the touch task reads stays on the 480 x 272 screen whichever edge the mouse
+    // leaves by, and moves only while the button pressed in the window is down.
+    const struct {
+      int x, y, want_x, want_y;
+    } edges[] = {{-40, 100, 0, 100}, {0, 101, 0, 101},     {520, 102, 479, 102}, {479, 103, 479, 103},
+                 {480, 104, 479, 104}, {100, -5, 100, 0}, {101, 300, 101, 271}, {102, 272, 102, 271}};
+    gui_pointer_state p;
+    mouse.button(true, 240, 136);
+    for (const auto &e : edges) {
+      mouse.move(e.x, e.y);
+      gui_get_pointer(&p);
+      CHECK_EQ(p.x, e.want_x);
+      CHECK_EQ(p.y, e.want_y);
+      CHECK_EQ(p.pressed, 1);
+    }
+    mouse.move(200, 200, false);  // its release went elsewhere: no move
     gui_get_pointer(&p);
-    CHECK_EQ(p.x, e.want_x);
-    CHECK_EQ(p.y, e.want_y);
-    CHECK_EQ(p.pressed, 1);
+    CHECK_EQ(p.x, 102);
+    CHECK_EQ(p.y, 271);
+    mouse.button(false, 200, 200);
+    mouse.move(220, 120);  // a drag that began outside the window
+    gui_get_pointer(&p);
+    CHECK_EQ(p.x, -1);
+    CHECK_EQ(p.y, -1);
+    CHECK_EQ(p.pressed, 0);
   }
-  mouse.move(200, 200, false);  // its release went elsewhere: no move
-  gui_get_pointer(&p);
-  CHECK_EQ(p.x, 102);
-  CHECK_EQ(p.y, 271);
-  mouse.button(false, 200, 200);
-  mouse.move(220, 120);  // a drag that began outside the window
-  gui_get_pointer(&p);
-  CHECK_EQ(p.x, -1);
-  CHECK_EQ(p.y, -1);
-  CHECK_EQ(p.pressed, 0);
 }
 
 namespace {
