@@ -59,6 +59,7 @@ inline std::string program_dir() {
 }
 
 inline void use_real_font() {
+  if (access("Firmware/HZ.bin", F_OK) == 0) return;  // linked by an earlier row of the test
   std::string src = program_dir() + "/Firmware/HZ.bin";
   if (symlink(src.c_str(), "Firmware/HZ.bin") != 0) abort();
 }

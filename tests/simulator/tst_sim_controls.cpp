@@ -827,6 +827,137 @@ SIM_TEST(a_lamp_by_value_shows_the_frame_of_its_state) {
   }
 }
 
+// A multi-state switch shows the frame of its monitored word's state when the word alone
+// changes (no touch, no redraw asked), the last frame for a value past the last state.
+SIM_TEST(a_multi_state_switch_shows_the_frame_of_its_word_alone) {
+  fx_screen s;
+  fx_control ms = {KIND_SWITCH, 10, 10, 40, 30, {kBack, kOn, kOff, 0xFFE0}};
+  ms.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_MULTI_STATE), i32(CTL_SWITCH_STATE_COUNT, 4),
+                   i32(CTL_SWITCH_STATE_MODE, 1), {{CTL_SWITCH_STATE_SAME_ADDR, 0}},
+                   addr(CTL_SWITCH_STATE_MONITOR_ADDR, 'W', 50), addr(CTL_SWITCH_STATE_WRITE_ADDR, 'W', 51)});
+  s.controls.push_back(ms);
+  write_screens({s});
+  boot();
+  os_advance(300);
+  CHECK_EQ(fb(20, 20), px(kBack));
+  const struct {
+    uint16_t value, shown;
+  } rows[] = {{2, kOff}, {1, kOn}, {3, 0xFFE0}, {0, kBack}, {9, 0xFFE0}, {2, kOff}};
+  for (const auto &r : rows) {
+    rt.memory.internal_words_w[50] = r.value;
+    os_advance(300);
+    if (fb(20, 20) != px(r.shown)) {
+      fprintf(stderr, "  the word at %d shows 0x%x\n", r.value, fb(20, 20));
+      CHECK(false);
+    }
+  }
+  CHECK_EQ(rt.memory.internal_words_w[51], 0);
+}
+
+namespace {
+// The colour of message display d's entry for a state in a language: each its own.
+uint32_t message_colour(int d, int state, int language) {
+  const uint32_t bgr[2][2][3] = {{{0x0000FF, 0x00FF00, 0xFF0000}, {0x00FFFF, 0xFF00FF, 0xFFFF00}},
+                                 {{0x000080, 0x008000, 0x800000}, {0x008080, 0x800080, 0x808000}}};
+  return bgr[d][language][state];
+}
+// Message display d (its ordinal) on LW<word> at (x, y), 120 x 30: three states, static text.
+fx_control message_display(int d, int x, int y, uint32_t word) {
+  fx_control c = {KIND_MESSAGE, x, y, 120, 30, {0xFFFF}};
+  c.bytes = join({{{161, (uint8_t)d}}, i16(162, 3), i16(164, 0), i16(166, 1), i32(176, x), i32(180, y),
+                  i32(184, 120), i32(188, 30), i32(228, 16), addr(192, 'W', word)});
+  return c;
+}
+// SimMessage.dat of two displays of three states in two languages, "MMMM" in each entry.
+void write_messages() {
+  std::vector<uint8_t> f(SIMMSG_HEADER_SIZE, 0);
+  f[SIMMSG_COUNT] = 2;
+  for (int d = 0; d < 2; ++d) {
+    put16(f, SIMMSG_BLOCK_SIZES + 2 * d, 2 * 3 * MSG_ENTRY_SIZE);
+    for (int language = 0; language < 2; ++language)
+      for (int state = 0; state < 3; ++state) {
+        std::vector<uint8_t> e(MSG_ENTRY_SIZE, 0);
+        const uint32_t bgr = message_colour(d, state, language);
+        put32(e, MSG_ENTRY_COLOR, bgr);
+        memcpy(e.data() + MSG_ENTRY_TEXT, "MMMM", 4);
+        f.insert(f.end(), e.begin(), e.end());
+      }
+  }
+  write_file("compile/SimMessage.dat", f);
+}
+fx_control language_switch(int x, int y, int language) {
+  fx_control c = {KIND_SWITCH, x, y, 40, 30, {kOn}};
+  c.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION), i32(CTL_SWITCH_FUNCTION_CODE, 13),
+                  i32(CTL_SWITCH_FUNCTION_SUB, language)});
+  return c;
+}
+}  // namespace
+
+// Two message displays, three states in two languages, each entry in a colour of its own: each
+// shows its own word's state when the word alone changes, and the language on show when a
+// language switch is touched or LW4003 written, whether the displays and the switches lie on
+// the base screen or on a popup window over it.
+SIM_TEST(message_displays_show_their_words_state_in_the_language_on_show) {
+  for (bool popup : {false, true}) {
+    rt_reset();
+    os_set_virtual_time(1);
+    std::vector<fx_control> controls = {message_display(0, 20, 20, 60), message_display(1, 20, 70, 61),
+                                        language_switch(200, 20, 0), language_switch(200, 70, 1)};
+    fx_screen base, window;
+    window.type = SHEET_POPUP;
+    window.w = 300;
+    window.h = 120;
+    window.x = 50;
+    window.y = 100;
+    window.background = 0x0000;
+    (popup ? window : base).controls = controls;
+    studio_project p;
+    p.languages = 2;
+    write_screens({base, window}, 0, p);
+    write_messages();
+    use_real_font();
+    boot();
+    os_advance(300);
+    const int ox = popup ? 50 : 0, oy = popup ? 100 : 0;
+    if (popup) {
+      window_screen_change_request(2, 1);
+      os_advance(600);
+      CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+    }
+    auto shows = [&](int d, int state, int language) {
+      const int x = ox + 20, y = oy + (d ? 70 : 20);
+      for (int st = 0; st < 3; ++st)
+        for (int l = 0; l < 2; ++l) {
+          const int n = count_pixels(x, y, x + 119, y + 29, px(gui_color_to_index(message_colour(d, st, l))));
+          if ((n > 0) != (st == state && l == language)) return false;
+        }
+      return true;
+    };
+    const struct {
+      const char *what;
+      int touch_language, word_language;  // -1: none
+      uint16_t w0, w1;
+      int language;
+    } steps[] = {{"at start", -1, -1, 0, 0, 0},         {"the first word", -1, -1, 2, 0, 0},
+                 {"the second word", -1, -1, 2, 1, 0},  {"language 2", 1, -1, 2, 1, 1},
+                 {"a word in it", -1, -1, 0, 1, 1},     {"language 1", 0, -1, 0, 1, 0},
+                 {"past the last state", -1, -1, 7, 2, 0}, {"language 2 by LW4003", -1, 1, 7, 2, 1},
+                 {"language 1 by LW4003", -1, 0, 1, 2, 0}};
+    for (const auto &st : steps) {
+      rt.memory.internal_words_w[60] = st.w0;
+      rt.memory.internal_words_w[61] = st.w1;
+      if (st.word_language >= 0) rt.memory.internal_words_w[4003] = (uint16_t)st.word_language;
+      if (st.touch_language >= 0) click(ox + 210, oy + (st.touch_language ? 80 : 30));
+      os_advance(400);
+      const int s0 = st.w0 > 2 ? 2 : st.w0, s1 = st.w1 > 2 ? 2 : st.w1;
+      if (!shows(0, s0, st.language) || !shows(1, s1, st.language)) {
+        fprintf(stderr, "  %s%s: not the state's text in language %d\n", st.what, popup ? " (popup)" : "", st.language);
+        CHECK(false);
+      }
+    }
+  }
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
@@ -1312,6 +1443,49 @@ SIM_TEST(a_mouse_drag_in_the_window_moves_the_track_and_turns_the_roller) {
     CHECK_EQ(p.y, -1);
     CHECK_EQ(p.pressed, 0);
   }
+}
+
+// A screen at rest draws nothing: once its controls are painted, a mark put into the frame
+// buffer over each of them stays while their words stay.
+SIM_TEST(controls_at_rest_draw_nothing) {
+  fx_screen s;
+  s.background = kBack;
+  fx_control ms = {KIND_SWITCH, 10, 100, 40, 30, {kBack, kOn, kOff}};
+  ms.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_MULTI_STATE), i32(CTL_SWITCH_STATE_COUNT, 3),
+                   i32(CTL_SWITCH_STATE_MODE, 1), {{CTL_SWITCH_STATE_SAME_ADDR, 1}},
+                   addr(CTL_SWITCH_STATE_MONITOR_ADDR, 'W', 50), addr(CTL_SWITCH_STATE_WRITE_ADDR, 'W', 50)});
+  fx_control lamp = {KIND_SWITCH, 60, 100, 40, 30, {kBack, kOn, kOff}};
+  lamp.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_LAMP), i32(CTL_SWITCH_MONITOR_STATES, 3),
+                     i32(CTL_SWITCH_MONITOR_MODE, 0), addr(CTL_SWITCH_MONITOR_ADDR, 'W', 51)});
+  s.controls = {bit_switch(10, 10, 3, 10), word_switch(60, 10, 0, 0, 5, 52), number_display(110, 10, DD_TYPE_U16, 0, 53),
+                ms, lamp, message_display(0, 110, 100, 54), roller(300, 10, 55, 9, false), moving_track(250, 200, 56)};
+  studio_project p;
+  p.languages = 2;
+  write_screens({s}, 0, p);
+  write_messages();
+  use_real_font();
+  boot();
+  rt.memory.internal_words_w[50] = 1;
+  rt.memory.internal_words_w[51] = 2;
+  rt.memory.internal_words_w[53] = 1234;
+  rt.memory.internal_words_w[54] = 1;
+  rt.memory.internal_words_w[55] = 4;
+  rt.memory.internal_words_w[56] = 30;
+  os_advance(1000);
+  const struct {
+    const char *what;
+    int x, y;
+  } marks[] = {{"bit switch", 20, 20},     {"word switch", 70, 20},     {"number display", 115, 15},
+               {"multi-state switch", 20, 110}, {"lamp", 70, 110},      {"message display", 112, 102},
+               {"number roller", 302, 12},  {"moving track", 255, 205}};
+  const uint32_t mark = 0x123456;
+  for (const auto &m : marks) rt.display.frame_buffer[m.y * rt.display.W + m.x] = mark;
+  os_advance(2000);
+  for (const auto &m : marks)
+    if (fb(m.x, m.y) != mark) {
+      fprintf(stderr, "  the %s drew again at rest\n", m.what);
+      CHECK(false);
+    }
 }
 
 namespace {
