@@ -72,6 +72,7 @@ struct fx_control {
   int show_state = 1;
   int show_bit_number = -1;      // internal bit LB n decides, -1 none
   std::vector<std::pair<int, uint8_t>> bytes;  // further record bytes
+  std::vector<std::vector<uint16_t>> pictures;  // frames of w x h pixels after the solid ones
 };
 
 struct fx_screen {
@@ -142,7 +143,12 @@ inline void write_screens(const std::vector<fx_screen> &screens, int start = 0,
         std::vector<uint8_t> f = solid(c.w, c.h, colour);
         stream.insert(stream.end(), f.begin(), f.end());
       }
-      put32(rec, CTL_PICTURE_BYTES, (uint32_t)(c.frames.size() * c.w * c.h * 2));
+      for (const std::vector<uint16_t> &picture : c.pictures)
+        for (uint16_t colour : picture) {
+          stream.push_back((uint8_t)colour);
+          stream.push_back((uint8_t)(colour >> 8));
+        }
+      put32(rec, CTL_PICTURE_BYTES, (uint32_t)((c.frames.size() + c.pictures.size()) * c.w * c.h * 2));
       put32(rec, CTL_TOUCH_MODE, CTL_MODE_NONE);
       put32(rec, CTL_SHOW_MODE, (uint32_t)c.show_mode);
       put32(rec, CTL_SHOW_BIT_STATE, (uint32_t)c.show_state);

@@ -958,6 +958,144 @@ SIM_TEST(message_displays_show_their_words_state_in_the_language_on_show) {
   }
 }
 
+namespace {
+// A fill picture of w x h pixels, no two neighbours alike, none the colour of the background.
+std::vector<uint16_t> patterned(int w, int h) {
+  std::vector<uint16_t> p((size_t)w * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p[(size_t)y * w + x] = (uint16_t)(0x0841 + x * 37 + y * 1031);
+  return p;
+}
+bool near_colour(int x, int y, uint32_t colour) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (fb(x + dx, y + dy) == colour) return true;
+  return false;
+}
+}  // namespace
+
+// Every direction of a bar chart shows its fill picture's own pixels over the span its value
+// covers, measured from its home edge, and its background beyond; the needle of a meter in
+// every one of its four sweeps, plain and reversed, points where its value lies; a ring chart
+// of either kind draws its arc, three pixels thick, over the angle its value takes.
+SIM_TEST(charts_of_every_direction_and_sweep_show_their_value) {
+  const int W = 100, H = 60;
+  const std::vector<uint16_t> fill = patterned(W, H);
+  fx_screen s;
+  s.background = 0x0000;
+  for (int d = 3; d <= 6; ++d) {
+    fx_control bar = {KIND_CHART, 10 + (d - 3) * 110, 10, W, H, {kBack}};
+    bar.pictures = {fill};
+    bar.bytes = join({i32(CTL_CHART_TYPE, 0), i16(170, d), f64(180, 0), f64(188, 200),
+                      addr(196, 'W', 70 + d)});
+    s.controls.push_back(bar);
+  }
+  const int meter_x = 10, meter_y = 90, R = 40;  // a 100 x 100 meter, its centre in the middle
+  fx_control meter = {KIND_CHART, meter_x, meter_y, 100, 100, {0x0000}};
+  meter.bytes = join({i32(CTL_CHART_TYPE, 2), i32(172, 0x0000FF), i32(184, 0), f64(192, 10), f64(200, 50), f64(208, R),
+                      f64(216, meter_x + 50), f64(224, meter_y + 50), addr(232, 'W', 80)});
+  s.controls.push_back(meter);
+  const int ring_x = 150, ring_y = 90;
+  fx_control ring = {KIND_CHART, ring_x, ring_y, 100, 100, {0x0000}};
+  ring.bytes = join({i32(CTL_CHART_TYPE, 3), i32(168, 0x00FF00), i32(180, 3), f64(208, 40), f64(216, R),
+                     f64(224, ring_x + 50), f64(232, ring_y + 50), addr(240, 'W', 81), i32(184, 180)});
+  s.controls.push_back(ring);
+  write_screens({s});
+  boot();
+  os_advance(300);
+
+  // Bars over 0..200: 50 covers a quarter of the span, 150 three quarters, 300 all of it.
+  const uint32_t back = px(kBack);
+  for (uint16_t value : {50, 150, 300, 0}) {
+    for (int d = 3; d <= 6; ++d) rt.memory.internal_words_w[70 + d] = value;
+    os_advance(300);
+    for (int d = 3; d <= 6; ++d) {
+      const int x0 = 10 + (d - 3) * 110, L = d <= 4 ? W : H;
+      const int covered = value >= 200 ? L : value * L / 200;
+      int wrong = 0;
+      for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+          const int along = d == 3 ? W - 1 - x : d == 4 ? x : d == 5 ? H - 1 - y : y;  // from the home edge
+          const uint32_t want = along < covered ? px(fill[(size_t)y * W + x]) : back;
+          wrong += fb(x0 + x, 10 + y) != want;
+        }
+      if (wrong) {
+        fprintf(stderr, "  bar of direction %d at %d: %d pixels wrong\n", d, value, wrong);
+        CHECK(false);
+      }
+    }
+  }
+
+  // The meter over 10..50: a quarter of the way at 20, half at 30.
+  const uint32_t red = px(gui_color_to_index(0x0000FF));
+  const double pi = 3.14159265358979;
+  for (int sweep = 0; sweep < 4; ++sweep)
+    for (int reversed = 0; reversed < 2; ++reversed)
+      for (uint16_t value : {10, 20, 30, 45, 50}) {
+        set_field(4, join({i32(188, sweep), i32(168, reversed ? 7 : 0)}));
+        rt.memory.internal_words_w[80] = value;
+        rt.screens.control[4].redraw = 1;
+        os_advance(300);
+        double q = (value - 10) / 40.0;
+        if (reversed) q = 1 - q;
+        // The needle's direction on the screen, y down: the half circle from the left over the
+        // top; the whole circle clockwise from the top, or from the bottom; three quarters
+        // clockwise from the lower left.
+        double dx = 0, dy = 0;
+        switch (sweep) {
+          case 0: dx = -cos(q * pi), dy = -sin(q * pi); break;
+          case 1: dx = sin(q * 2 * pi), dy = -cos(q * 2 * pi); break;
+          case 2: dx = -sin(q * 2 * pi), dy = cos(q * 2 * pi); break;
+          case 3: dx = -sin(q * 1.5 * pi + pi / 4), dy = cos(q * 1.5 * pi + pi / 4); break;
+        }
+        const int cx = meter_x + 50, cy = meter_y + 50;
+        const int tx = (int)lround(cx + 0.8 * R * dx), ty = (int)lround(cy + 0.8 * R * dy);
+        const int ox = (int)lround(cx - 0.5 * R * dx), oy = (int)lround(cy - 0.5 * R * dy);  // behind the centre
+        if (!near_colour(tx, ty, red) || near_colour(ox, oy, red)) {
+          fprintf(stderr, "  meter sweep %d%s at %d: no needle towards %.2f,%.2f\n", sweep, reversed ? " reversed" : "",
+                  value, dx, dy);
+          CHECK(false);
+        }
+      }
+
+  // The ring over 0..40 from 0 degrees (east), counter-clockwise on the screen: 180 degrees
+  // of sweep from its start, or the whole circle back from its start.
+  const uint32_t green = px(gui_color_to_index(0x00FF00));
+  const struct {
+    int kind, start;
+    uint16_t value;
+    std::vector<int> on, off;  // angles in degrees
+  } arcs[] = {{0, 0, 20, {10, 45, 80}, {100, 135, 270}},   // a half of its 180 degrees
+              {0, 0, 40, {10, 135, 170}, {190, 270}},      // all of them
+              {0, 90, 20, {100, 135, 170}, {45, 200}},     // from 90
+              {1, 90, 10, {10, 45, 80}, {100, 200, 300}},  // a quarter back from 90
+              {1, 0, 20, {190, 270, 350}, {10, 90, 170}},  // a half back from 0
+              {0, 0, 0, {}, {10, 90, 180, 270}}};
+  for (const auto &a : arcs) {
+    set_field(5, join({i32(196, a.kind), i32(192, a.start)}));
+    rt.memory.internal_words_w[81] = a.value;
+    rt.screens.control[5].redraw = 1;
+    os_advance(300);
+    const int cx = ring_x + 50, cy = ring_y + 50;
+    bool ok = true;
+    for (int deg : a.on) {
+      const double t = deg * pi / 180;
+      const int x = (int)lround(cx + R * cos(t)), y = (int)lround(cy - R * sin(t));
+      // three pixels thick: the rows and columns beside the radius too
+      ok = ok && fb(x, y) == green && fb(x + 1, y) == green && fb(x - 1, y) == green && fb(x, y + 1) == green &&
+           fb(x, y - 1) == green;
+    }
+    for (int deg : a.off) {
+      const double t = deg * pi / 180;
+      ok = ok && !near_colour((int)lround(cx + R * cos(t)), (int)lround(cy - R * sin(t)), green);
+    }
+    if (!ok) {
+      fprintf(stderr, "  ring of kind %d from %d at %d: not its arc\n", a.kind, a.start, a.value);
+      CHECK(false);
+    }
+  }
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
