@@ -491,6 +491,72 @@ SIM_TEST(com1_sends_five_writes_then_a_poll_com2_writes_first) {
   CHECK_EQ(com_map_station(0, 4), 2);
 }
 
+// Two PLC links, each on its own port: a poll of COM1 asks the station LW3801 + i puts in
+// place of a table station, COM2 asks its own; a reply on a port fills the values of that
+// port's addresses alone, on the base screen and on a popup window over it.
+SIM_TEST(two_links_ask_their_own_stations_and_take_their_own_replies) {
+  fx_screen base, window;
+  base.controls.push_back(number_display(10, 10, DD_TYPE_U16, 100, 1, 'D'));
+  base.controls.push_back(number_display(10, 50, DD_TYPE_U16, 100, 2, 'D'));
+  window.type = SHEET_POPUP;
+  window.w = 200;
+  window.h = 100;
+  window.x = 200;
+  window.y = 100;
+  window.controls.push_back(number_display(10, 10, DD_TYPE_U16, 101, 1, 'D'));
+  window.controls.push_back(number_display(10, 50, DD_TYPE_U16, 101, 2, 'D'));
+  write_screens({base, window});
+  startup_init();
+  window_open_popup(1);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+  CHECK_EQ(rt.sys.system_parameter[SP_CONTROL_COUNT], 4);
+  for (int port = 0; port < 2; ++port) {
+    set_protocol(port, 5, 0);
+    rt.sys.com_config[port][COM_MULTI_DEVICE] = 1;
+    rt.sys.station_table[port][0] = 7;  // entry 0: 256 + 7, entry 1: 256 + 4
+    rt.sys.station_table[port][1] = 1;
+    rt.sys.station_table[port][2] = 4;
+    rt.sys.station_table[port][3] = 1;
+    rt.sys.station_table[port][128] = 2;
+  }
+  rt.memory.internal_words_w[3800] = 111;
+  rt.memory.internal_words_w[3802] = 9;  // station 4 asked as 9
+  rt.comm.polling_count = 2;
+  rt.comm.polling_list[0] = {'D', 1, 0, 4, 2, 100};
+  rt.comm.polling_list[1] = {'D', 2, 0, 4, 2, 100};
+  com_cycle(0);
+  com_cycle(1);
+  CHECK_EQ(rt.comm.port[0].station, 9);
+  CHECK_EQ(rt.comm.port[1].station, 4);
+  CHECK_EQ(rt.comm.port[0].address, 100);
+  CHECK_EQ(rt.comm.port[1].address, 100);
+
+  auto value = [](int slot) { return ctl_double(rt.screens.control[slot], CTL_NUM_MONITOR_ADDR + CADDR_VALUE); };
+  auto reply = [&](int port, int station, std::vector<uint8_t> bytes) {
+    com_port_state &p = rt.comm.port[port];
+    p.device = 'D';
+    p.address = 100;
+    p.words = 2;
+    p.kind = 0;
+    p.station = (uint8_t)station;
+    memcpy(p.rx, bytes.data(), bytes.size());
+    p.received = (uint16_t)bytes.size();
+    reply_dispatch(port);
+  };
+  rt.memory.internal_words_w[3800] = 0;  // the controls' station 0 is asked as it is
+  rt.sys.com_config[0][COM_MULTI_DEVICE] = rt.sys.com_config[1][COM_MULTI_DEVICE] = 0;
+  rt.sys.com_config[0][COM_STATION] = 3;
+  rt.sys.com_config[1][COM_STATION] = 5;
+  reply(0, 3, {0x00, 0x11, 0x00, 0x22});
+  const double after_com1[4] = {0x11, 0, 0x22, 0};
+  for (int slot = 0; slot < 4; ++slot) CHECK_EQ(value(slot), after_com1[slot]);
+  reply(1, 5, {0x00, 0x33, 0x00, 0x44});
+  const double after_com2[4] = {0x11, 0x33, 0x22, 0x44};
+  for (int slot = 0; slot < 4; ++slot) CHECK_EQ(value(slot), after_com2[slot]);
+  reply(1, 6, {0x00, 0x55, 0x00, 0x66});  // another station's reply is not theirs
+  for (int slot = 0; slot < 4; ++slot) CHECK_EQ(value(slot), after_com2[slot]);
+}
+
 SIM_TEST(in_the_simulator_plc_writes_are_dropped_and_no_port_fails) {
   fx_screen s;
   s.controls.push_back(number_display(200, 100, DD_TYPE_U16, 7, 1, 'D'));
