@@ -1379,6 +1379,81 @@ SIM_TEST(number_roller_steps_by_drags_writes_its_word_and_draws_its_rows) {
   CHECK(count_pixels(300, 50, 359, 79, white) > 0);  // 09 above 00
 }
 
+// A moving track of every direction, its range 20..220: a touch along its travel writes the
+// value of its place and the knob's near edge comes to the finger (the top for a vertical
+// track, the left for one moving right, the right for one moving left); a touch on each side
+// of its area writes a value of the range, one just past any side nothing.
+SIM_TEST(a_moving_track_of_every_direction_takes_a_touch_along_its_travel_alone) {
+  const struct {
+    int dir, x, y, L;
+    int left, top, right, bottom, span;  // its touch area and travel
+  } tracks[] = {{3, 10, 10, 200, 10, 10, 230, 30, 220},
+                {2, 440, 50, 200, 260, 50, 460, 70, 200},
+                {0, 100, 250, 150, 100, 120, 120, 270, 130},
+                {1, 300, 90, 150, 300, 90, 320, 260, 170}};
+  fx_screen s;
+  s.background = 0x0000;
+  for (int i = 0; i < 4; ++i) {
+    const auto &t = tracks[i];
+    fx_control c = {KIND_MOVING_TRACK, t.x, t.y, 20, 20, {kOn}};
+    c.bytes = join({i32(160, t.L), i16(164, t.dir), i32(172, 20), i32(176, 220), addr(180, 'W', 90 + i)});
+    s.controls.push_back(c);
+  }
+  write_screens({s});
+  boot();
+  os_advance(400);
+  const uint32_t green = px(kOn);
+  for (int i = 0; i < 4; ++i) {
+    const auto &t = tracks[i];
+    const bool across = t.dir >= 2;
+    const int mid = across ? (t.top + t.bottom) / 2 : (t.left + t.right) / 2;
+    uint16_t &word = rt.memory.internal_words_w[90 + i];
+    word = 7;  // not a value of the range: a touch that writes shows
+    os_advance(200);
+    const int outside[4][2] = {{t.left - 1, (t.top + t.bottom) / 2}, {t.right + 1, (t.top + t.bottom) / 2},
+                               {(t.left + t.right) / 2, t.top - 1}, {(t.left + t.right) / 2, t.bottom + 1}};
+    for (const auto &o : outside) {
+      click(o[0], o[1]);
+      os_advance(100);
+      if (word != 7) {
+        fprintf(stderr, "  track %d: a touch at %d,%d past its area wrote %d\n", t.dir, o[0], o[1], word);
+        CHECK(false);
+        word = 7;
+      }
+    }
+    // On each side of the area: taken, a value of the range written.
+    const int edges[4][2] = {{t.left, (t.top + t.bottom) / 2}, {t.right, (t.top + t.bottom) / 2},
+                             {(t.left + t.right) / 2, t.top}, {(t.left + t.right) / 2, t.bottom}};
+    for (const auto &e : edges) {
+      click(e[0], e[1]);
+      os_advance(100);
+      if (word < 20 || word > 220) {
+        fprintf(stderr, "  track %d: a touch at %d,%d on its area's edge wrote %d\n", t.dir, e[0], e[1], word);
+        CHECK(false);
+      }
+      word = 7;
+      os_advance(200);
+    }
+    for (int along : {t.span / 4, t.span / 2 + 3}) {
+      // the finger's place for that distance from the track's home end
+      const int fx = t.dir == 3 ? t.x + along : t.dir == 2 ? t.x + 20 - along : mid;
+      const int fy = t.dir == 0 ? t.y - along : t.dir == 1 ? t.y + along : mid;
+      click(fx, fy);
+      os_advance(400);
+      const int want = 20 + 200 * along / t.span;
+      const int offset = t.span * (want - 20) / 200;
+      // the knob's middle
+      const int kx = t.dir == 3 ? t.x + offset + 10 : t.dir == 2 ? t.x - offset + 10 : t.x + 10;
+      const int ky = t.dir == 0 ? t.y - offset + 10 : t.dir == 1 ? t.y + offset + 10 : t.y + 10;
+      if (word != want || fb(kx, ky) != green || fb(t.x + 10, t.y + 10) == green) {
+        fprintf(stderr, "  track %d touched %d along: %d (want %d), knob at %d,%d 0x%x\n", t.dir, along, word, want, kx,
+                ky, fb(kx, ky));
+        CHECK(false);
+      }
+    }
+  }
+}
+
 namespace {
 // A clock on which every present is due: the loop never waits for its period here.
 Uint32 far_apart_clock() {
