@@ -218,6 +218,24 @@ SIM_TEST(the_titled_keyboards_show_their_titles) {
   sim_set_model(start);
 }
 
+namespace {
+bool kit_ascii_font(const gui_font *f) {
+  return f == &gui_font_ascii16 || f == &gui_font_ascii24 || f == &gui_font_ascii33 || f == &gui_font_ascii40;
+}
+// The entry field types in one of the kit's ASCII fonts in either language; the limits line
+// reads in the language on show, the kit's ASCII or a font of the hanzi file.
+void check_fonts(const char *what, gui_handle entry, gui_handle limits, bool chinese) {
+  const gui_font *e = gui_text_get_font(entry), *l = gui_text_get_font(limits);
+  if (!kit_ascii_font(e) || !l || kit_ascii_font(l) == chinese) {
+    fprintf(stderr, "  %s of model %s%s%s: not the fonts of its field and limits\n", what, sim_current_model()->name,
+            load_orientation_portrait() ? " portrait" : "", chinese ? " chinese" : "");
+    CHECK(false);
+  }
+}
+}  // namespace
+
+// Every widget in its window and apart from the others, and the fields and limits lines in
+// their fonts, for every build, orientation and language.
 SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
   boot_with(ascii_input(200, 5, DD_CODE_ASCII, 0));
   const sim_model *start = sim_current_model();
@@ -236,6 +254,7 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
           w.push_back(rt.keypads.limits_line);
           w.push_back(rt.keypads.entry);
           check_layout("numeric keypad", rt.keypads.window, w, true);
+          check_fonts("numeric keypad", rt.keypads.entry, rt.keypads.limits_line, chinese);
           keypad_window_delete();
         }
         keyboard_ascii_create();
@@ -243,11 +262,17 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
         a.push_back(rt.keyboards.ascii_limits);
         a.push_back(rt.keyboards.ascii_entry);
         check_layout("ASCII keyboard", rt.keyboards.ascii_window, a, true);
+        check_fonts("ASCII keyboard", rt.keyboards.ascii_entry, rt.keyboards.ascii_limits, chinese);
         keyboard_windows_delete();
         keyboard_chinese_create();
         check_layout("Chinese keys", rt.keyboards.key_window,
                      std::vector<gui_handle>(rt.keyboards.cn_keys, rt.keyboards.cn_keys + CN_KEYS));
         check_layout("Chinese lines", rt.keyboards.text_frame, {rt.keyboards.pinyin_line, rt.keyboards.candidate_line});
+        for (gui_handle t : {rt.keyboards.editor, rt.keyboards.pinyin_line, rt.keyboards.candidate_line})
+          if (kit_ascii_font(gui_text_get_font(t))) {
+            fprintf(stderr, "  %s%s: a line of the Chinese keyboard in an ASCII font\n", name, portrait ? " portrait" : "");
+            CHECK(false);
+          }
         keyboard_windows_delete();
         void (*setup[5])(void) = {setup_parameter_create, setup_password_create, setup_screen_save_create,
                                   setup_backlight_create, setup_time_create};
