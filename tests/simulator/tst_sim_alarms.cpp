@@ -2,6 +2,7 @@
 // bit and condition alarms raised and cleared through internal memory, the active list's
 // dates and texts, the history's bound.
 #include <algorithm>
+#include <set>
 #include "common/testentry.h"
 
 #include "simulator/simfixture.h"
@@ -290,6 +291,96 @@ SIM_TEST(the_alarm_bar_joins_the_active_texts_within_2000_characters) {
   const std::string line(rt.alarm.bar_text);
   CHECK_EQ(line.size(), 1999u);
   CHECK(line.back() != ' ');  // cut inside an alarm text
+}
+
+namespace {
+// The panel's clock runs with the kernel's virtual milliseconds, from 10:00:00.
+void ticking_clock(panel_clock_t *c) {
+  const uint32_t s = 10 * 3600 + os_time_get() / 500;
+  c->second = (uint8_t)(s % 60);
+  c->minute = (uint8_t)(s / 60 % 60);
+  c->hour = (uint8_t)(s / 3600 % 24);
+  c->weekday = 3;
+  c->day = 16;
+  c->month = 12;
+  c->year = 2026;
+}
+std::vector<uint32_t> rows_of(int y0, int rows, int row_h) {
+  return std::vector<uint32_t>(rt.display.frame_buffer + y0 * rt.display.W,
+                               rt.display.frame_buffer + (y0 + rows * row_h) * rt.display.W);
+}
+}  // namespace
+
+// Bit and condition alarms raised one after another, each at its own time: an alarm cleared
+// first, in the middle or last leaves the others in the active list in their order, each
+// with its own number, date, time and text, and the alarm display shows them row for row as
+// before, moved up over the cleared one, the row it freed at the bottom empty.
+SIM_TEST(an_alarm_cleared_first_in_the_middle_or_last_leaves_the_others_whole) {
+  studio_alarms a;
+  a.bits.count = 10;
+  a.bits.first = "LB0";
+  a.cond_first = "LW10";
+  for (int w = 0; w < 2; ++w) {
+    studio_cond_alarm c;
+    c.limits[3] = w ? "200" : "100";
+    c.text = w ? "second cond" : "first cond";
+    a.cond.push_back(c);
+  }
+  // What raises each, in its order: bits 2, 5 and 7 and the two condition alarms.
+  const struct {
+    int bit, word, value;
+  } raise[] = {{2, -1, 0}, {-1, 10, 101}, {5, -1, 0}, {-1, 11, 201}, {7, -1, 0}};
+  auto set = [](int bit, int word, int value) {
+    if (bit >= 0) rt.memory.internal_bits[bit] = value ? 1 : 0;
+    else rt.memory.internal_words_w[word] = (uint16_t)value;
+  };
+  const int row_h = 30;
+  for (int cleared = 0; cleared < 5; cleared += 2) {  // the first, the middle and the last
+    rt_reset();
+    os_set_virtual_time(1);
+    startup_set_clock_source(ticking_clock);
+    boot_with_controls(a, {alarm_list(KIND_ALARM, 6, true, 0, 6 * row_h)});
+    std::vector<int> numbers;
+    std::vector<std::string> dates, times, texts;
+    for (const auto &r : raise) {
+      set(r.bit, r.word, r.bit >= 0 ? 1 : r.value);
+      os_advance(2000);
+    }
+    CHECK_EQ(active().count, 5);
+    for (int i = 0; i < 5; ++i) {
+      numbers.push_back(active().number[i]);
+      dates.push_back(active().date[i]);
+      times.push_back(active().time[i]);
+      texts.push_back(active().text[i]);
+    }
+    CHECK(std::set<std::string>(times.begin(), times.end()).size() == 5);
+    const std::vector<uint32_t> before = rows_of(0, 6, row_h);
+    set(raise[cleared].bit, raise[cleared].word, 0);
+    os_advance(2000);
+    CHECK_EQ(active().count, 4);
+    bool same = true;
+    for (int i = 0, j = 0; i < 5; ++i) {
+      if (i == cleared) continue;
+      same = same && active().number[j] == numbers[i] && dates[i] == active().date[j] &&
+             times[i] == active().time[j] && texts[i] == active().text[j];
+      ++j;
+    }
+    const std::vector<uint32_t> after = rows_of(0, 6, row_h);
+    const size_t row = (size_t)row_h * rt.display.W;
+    for (int r = 0; r < 5; ++r) {
+      // row r shows what row r (above the cleared one) or r + 1 (below it) showed; row 4 is empty
+      const int from = r < cleared ? r : r + 1;
+      const bool empty = r == 4;
+      const auto got = after.begin() + r * row;
+      same = same && (empty ? std::equal(got, got + row, before.begin() + 5 * row)
+                            : std::equal(got, got + row, before.begin() + from * row));
+    }
+    if (!same) {
+      fprintf(stderr, "  alarm %d cleared: the others are not as they were\n", cleared);
+      CHECK(false);
+    }
+    startup_set_clock_source(fixture_clock);
+  }
 }
 
 namespace {
