@@ -185,6 +185,108 @@ SIM_TEST(writing_a_recipe_number_loads_it_once_and_saving_writes_it_back) {
   CHECK_EQ(Z()[1], 7);
 }
 
+namespace {
+// A function switch of the recipe functions at (x, 200).
+fx_control recipe_switch(int x, int sub) {
+  fx_control c = {KIND_SWITCH, x, 200, 40, 30, {0x07E0}};
+  const int32_t v[3] = {CTL_SWITCH_FN_FUNCTION, 11, sub};
+  c.bytes = {{CTL_SWITCH_FUNCTION, (uint8_t)v[0]}, {CTL_SWITCH_FUNCTION + 1, 0}};
+  for (int i = 0; i < 4; ++i) {
+    c.bytes.push_back({CTL_SWITCH_FUNCTION_CODE + i, (uint8_t)(v[1] >> (8 * i))});
+    c.bytes.push_back({CTL_SWITCH_FUNCTION_SUB + i, (uint8_t)(v[2] >> (8 * i))});
+  }
+  return c;
+}
+void tap(int x, int y) {
+  gui_pointer_state p = {x, y, 1};
+  gui_store_pointer(&p);
+  os_advance(25);
+  gui_pointer_state r = {-1, -1, 0};
+  gui_store_pointer(&r);
+  os_advance(300);
+}
+std::vector<std::string> shown_names() {
+  std::vector<std::string> names;
+  for (int i = 0; i < Z()[2981] && i < 100; ++i) names.push_back(z_text(3010 + 10 * i, 20));
+  return names;
+}
+// The first value of each recipe in the table.
+std::vector<int> first_values() {
+  std::vector<int> v;
+  for (int i = 0; i < rt.services.recipe_block[2]; ++i) v.push_back(le16(rt.services.recipe_block + 4104 + 2 * 4 * i));
+  return v;
+}
+}  // namespace
+
+// Six recipes worked through the recipe functions of their switches: previous and next stop at
+// the first and the last recipe, saving writes the words into the current recipe alone, the
+// first, a middle and the last recipe deleted close the table over them, a delete with no
+// recipe current changes nothing, and appending takes the new name and the words.
+SIM_TEST(recipe_switches_step_save_delete_and_append) {
+  studio_project p;
+  p.recipes = {six_recipes()};
+  fx_screen s;
+  const int prev = 10, next = 60, save = 110, load = 160, del = 210, append = 260;
+  s.controls = {recipe_switch(prev, 2), recipe_switch(next, 3), recipe_switch(save, 4),
+                recipe_switch(load, 6), recipe_switch(del, 7), recipe_switch(append, 10)};
+  write_screens({s}, 0, p);
+  boot();
+  os_advance(2200);
+  auto at = [](int x) { tap(x + 20, 215); };
+  at(prev);
+  CHECK_EQ(Z()[0], 0);
+  CHECK_EQ(Z()[1], 0);
+  for (int k = 1; k <= 5; ++k) {
+    at(next);
+    CHECK_EQ(Z()[0], k);
+    CHECK_EQ(Z()[1], 100 * k);
+    CHECK_EQ(Z()[4], 100 * k + 3);
+  }
+  at(next);  // at the last one
+  CHECK_EQ(Z()[0], 5);
+  for (int k = 4; k >= 0; --k) at(prev);
+  CHECK_EQ(Z()[0], 0);
+  CHECK_EQ(Z()[1], 0);
+  // Saving into recipe 2 alone.
+  Z()[0] = 2;
+  os_advance(500);
+  CHECK_EQ(Z()[1], 200);
+  Z()[2] = 4242;
+  at(save);
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (2 * 4 + 1)), 4242);
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (1 * 4 + 1)), 101);
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (3 * 4 + 1)), 301);
+  Z()[2] = 0;
+  at(load);  // the saved words come back
+  CHECK_EQ(Z()[2], 4242);
+  // Deleting the middle one, the first one and the last one.
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe0", "recipe1", "recipe3", "recipe4", "recipe5"}));
+  CHECK(first_values() == std::vector<int>({0, 100, 300, 400, 500}));
+  Z()[0] = 0;
+  os_advance(500);
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4", "recipe5"}));
+  CHECK(first_values() == std::vector<int>({100, 300, 400, 500}));
+  Z()[0] = 3;
+  os_advance(500);
+  CHECK_EQ(Z()[1], 500);
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4"}));
+  CHECK(first_values() == std::vector<int>({100, 300, 400}));
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * 4 * 3), 0);  // the freed row is cleared
+  // Recipe 3 is gone: nothing is current, and another delete changes nothing.
+  at(del);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4"}));
+  // Appending takes the name typed and the words on show.
+  memcpy(Z() + 2990, "fresh\0\0\0", 8);
+  Z()[1] = 77;
+  at(append);
+  CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4", "fresh"}));
+  CHECK(first_values() == std::vector<int>({100, 300, 400, 77}));
+  CHECK_EQ(Z()[0], 3);
+}
+
 SIM_TEST(two_word_recipes_fill_from_z2) {
   studio_project p;
   p.recipes = {six_recipes(1)};
