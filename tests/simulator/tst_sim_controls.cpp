@@ -1454,6 +1454,57 @@ SIM_TEST(a_moving_track_of_every_direction_takes_a_touch_along_its_travel_alone)
   }
 }
 
+// A popup window over the screen: its switch and its moving track take the touches at their
+// places on the popup; the screen's switches under it and beside it take none while it is
+// open; once the popup closed, both answer again.
+SIM_TEST(a_popup_window_takes_the_touches_over_the_screen_it_covers) {
+  fx_screen base, window;
+  base.background = kBack;
+  base.controls = {bit_switch(100, 100, 3, 10), bit_switch(300, 200, 3, 11)};
+  window.type = SHEET_POPUP;
+  window.w = 200;
+  window.h = 100;
+  window.x = 80;
+  window.y = 80;
+  window.background = 0x0000;
+  fx_control track = {KIND_MOVING_TRACK, 10, 60, 20, 20, {kOn}};
+  track.bytes = join({i32(160, 100), i16(164, 3), i32(172, 10), i32(176, 130), addr(180, 'W', 95)});
+  window.controls = {bit_switch(10, 10, 3, 12), track};
+  write_screens({base, window});
+  boot();
+  os_advance(300);
+  window_screen_change_request(2, 1);
+  os_advance(600);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+  click(110, 110);  // the popup's switch, over the screen's first
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_bits[12], 1);
+  CHECK_EQ(rt.memory.internal_bits[10], 0);
+  CHECK_EQ(fb(110, 110), px(kOn));
+  click(310, 210);  // beside the popup
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_bits[11], 0);
+  // The track at 90..210 on the screen: 60 of its 120 pixels.
+  click(90 + 60, 150);
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_words_w[95], 10 + 120 * 60 / 120);
+  CHECK_EQ(fb(90 + 60 + 10, 150), px(kOn));
+  click(90 - 1, 150);  // just before it, on the popup
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_words_w[95], 70);
+  window_screen_change_request(2, 0);
+  os_advance(800);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 0);
+  click(110, 110);
+  os_advance(300);
+  click(310, 210);
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_bits[10], 1);
+  CHECK_EQ(rt.memory.internal_bits[11], 1);
+  CHECK_EQ(rt.memory.internal_bits[12], 1);
+  CHECK_EQ(fb(110, 110), px(kOn));
+}
+
 namespace {
 // A clock on which every present is due: the loop never waits for its period here.
 Uint32 far_apart_clock() {
