@@ -449,6 +449,43 @@ SIM_TEST(a_bitmap_cut_to_one_column_or_row_draws_it) {
   rt_reset();
 }
 
+// Text in the reverse mode draws each glyph in the background colour on the text's colour,
+// in the kit's fonts and the file's: every pixel of its cell is the other colour of the same
+// text drawn plainly, none left as it was.
+SIM_TEST(text_in_reverse_swaps_its_two_colours) {
+  use_real_font();
+  sim_set_model(sim_model_by_name("RMX_043"));
+  for (const gui_font *font : {&gui_font_ascii16, &gui_font_ascii24, &font_file16, &font_file24}) {
+    rt_reset();
+    display_init();
+    gui_init();
+    backdrop();
+    gui_set_font(font);
+    gui_set_color(0x0000FF);
+    gui_set_bk_color(0xFF0000);
+    gui_set_draw_mode(GUI_DM_NORMAL);
+    gui_disp_string_at("8A", 10, 10);
+    gui_set_draw_mode(GUI_DM_REV);
+    gui_disp_string_at("8A", 10, 100);
+    const uint32_t red = display_color_to_pixel(gui_color_to_index(0x0000FF)),
+                   blue = display_color_to_pixel(gui_color_to_index(0xFF0000));
+    int wrong = 0, inked = 0;
+    for (int y = 0; y < font->ysize; ++y)
+      for (int x = 0; x < 2 * 24; ++x) {
+        const uint32_t plain = rt.display.frame_buffer[(10 + y) * 480 + 10 + x],
+                       reverse = rt.display.frame_buffer[(100 + y) * 480 + 10 + x];
+        if (plain != red && plain != blue) continue;  // past the text
+        inked += plain == red;
+        wrong += reverse != (plain == red ? blue : red);
+      }
+    if (!inked || wrong) {
+      fprintf(stderr, "  font %d high: %d inked, %d pixels not swapped\n", font->ysize, inked, wrong);
+      CHECK(false);
+    }
+  }
+  rt_reset();
+}
+
 namespace {
 
 // The bounding box of what reaches the display driver.
