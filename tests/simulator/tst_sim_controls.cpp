@@ -465,6 +465,35 @@ SIM_TEST(geometry_needles_and_moving_track) {
   CHECK_EQ(fb(161, 100), px(0xFFFF));
   CHECK_EQ(fb(100, 130), 0u);
   CHECK_EQ(fb(130, 101), 0u);
+  // A triangle of 8 degrees from its base on the centre to the tip, an arrow head of 30 degrees
+  // over the last 1/4.5 of the needle with a line behind it, and a needle of no shape: points
+  // inside each shape and just outside it, the needle of length 70 pointing right.
+  const struct {
+    int style;
+    std::vector<std::pair<int, int>> on, off;
+  } shapes[] = {{3, {{110, 103}, {110, 96}, {150, 101}, {168, 100}}, {{110, 105}, {110, 94}, {165, 102}}},
+                {4, {{156, 103}, {156, 97}, {168, 100}, {120, 100}}, {{156, 106}, {120, 102}, {150, 100 + 4}}},
+                {5, {}, {{120, 100}, {168, 100}}}};
+  for (const auto &sh : shapes) {
+    {
+      gui_lock_guard g;
+      gui_win_select(gui_win_get_desktop());
+      gui_set_color(0);
+      gui_fill_rect(0, 0, 319, 239);
+      CHECK_EQ(chart_draw_pointer(170, 100, 100, 100, 1, sh.style, 0xFFFFFF), 0);
+    }
+    bool ok = true;
+    for (const auto &pt : sh.on) ok = ok && fb(pt.first, pt.second) == px(0xFFFF);
+    for (const auto &pt : sh.off) ok = ok && fb(pt.first, pt.second) == 0u;
+    if (!ok) {
+      fprintf(stderr, "  needle style %d: not its shape\n", sh.style);
+      for (int y = 92; y <= 108; ++y) {
+        for (int x = 96; x <= 172; ++x) fputc(fb(x, y) ? '#' : '.', stderr);
+        fputc('\n', stderr);
+      }
+      CHECK(false);
+    }
+  }
   // A moving track up from y 100 (height 20), 80 long, range 0..100.
   runtime_control &c = rt.screens.control[0];
   memset(&c, 0, sizeof c);
