@@ -413,7 +413,8 @@ void Builder::wordSwitch(int operation)
                   {QStringLiteral("comboBox_operateType"), operation},
                   {QStringLiteral("edit_value"), QString::number(value)}};
     if (operation == 3)
-        fields << QPair<QString, QVariant>(QStringLiteral("edit_max"), QStringLiteral("60000"));
+        fields << QPair<QString, QVariant>(QStringLiteral("edit_max"), QStringLiteral("60000"))
+               << QPair<QString, QVariant>(QStringLiteral("edit_min"), QString::number(5 + nextValue));
     SwitchDlg dialog(nullptr, project, nullptr);
     if (!fillSwitchDialog(dialog, {QStringLiteral("radio_word")}, fields))
         return;

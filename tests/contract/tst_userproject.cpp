@@ -54,21 +54,14 @@ QByteArray userSceneBytes(VtlDrawScene *scene)
     return bytes;
 }
 
-QByteArray streamed(const SystemParams &params)
+// A record as the project file writes it, at the version in force.
+template <class Record, class Writer>
+QByteArray streamed(const Record &record, Writer write)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     pinStreamVersion(out);
-    writeSystemParams(out, params, kProjectVersion);
-    return bytes;
-}
-
-QByteArray streamed(const SystemSettings &settings)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    pinStreamVersion(out);
-    writeSystemSettings(out, settings, kProjectVersion);
+    write(out, record, kProjectVersion);
     return bytes;
 }
 
@@ -209,8 +202,9 @@ void TstUserProject::saveAndOpenKeepsEveryItemAndRecord()
     QCOMPARE(second.startScene->picturePath, f.built.startPicture);
     // The records as the file keeps them (of a link's driver the file keeps its name and
     // registers, of a recipe not the dialog's working copies).
-    QCOMPARE(streamed(*second.systemParams), streamed(*first.systemParams));
-    QCOMPARE(streamed(*second.systemSettings), streamed(*first.systemSettings));
+    QCOMPARE(streamed(*second.systemParams, writeSystemParams), streamed(*first.systemParams, writeSystemParams));
+    QCOMPARE(streamed(*second.systemSettings, writeSystemSettings),
+             streamed(*first.systemSettings, writeSystemSettings));
     QCOMPARE(second.systemSettings->vRecipe.value(0).sRecipeData.size(), f.built.recipes);
     QCOMPARE(second.systemSettings->bitAlarm.vAlarm.size(), f.built.bitAlarms);
     QCOMPARE(second.macros.size(), f.built.macroNames.size());
