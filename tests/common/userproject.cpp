@@ -142,6 +142,8 @@ private:
     void pictureFromFile();
     void pictureFromGallery();
 
+    // A dialog that refused what the fixture gave it: named in the build's list.
+    void refuse(What what) { built.refused << label(what); }
     QString word(int words, int *number);
     QString bit(int *number);
     QString label(What what, const QString &detail = QString()) const;
@@ -395,7 +397,7 @@ void Builder::bitSwitch(int operation)
     SwitchDlg dialog(nullptr, project, nullptr);
     if (!fillSwitchDialog(dialog, {QStringLiteral("radio_bit")},
                           {{QStringLiteral("edit_operatingAddr"), address}, {QStringLiteral("comboBox_operateType"), operation}}))
-        return;
+        return refuse(What::BitSwitch);
     Placed &p = place(dialog.takeResult(), What::BitSwitch, KIND_SWITCH);
     p.label = label(What::BitSwitch, QString::fromLatin1(modes[operation]));
     p.address = address;
@@ -417,7 +419,7 @@ void Builder::wordSwitch(int operation)
                << QPair<QString, QVariant>(QStringLiteral("edit_min"), QString::number(5 + nextValue));
     SwitchDlg dialog(nullptr, project, nullptr);
     if (!fillSwitchDialog(dialog, {QStringLiteral("radio_word")}, fields))
-        return;
+        return refuse(What::WordSwitch);
     Placed &p = place(dialog.takeResult(), What::WordSwitch, KIND_SWITCH);
     p.label = label(What::WordSwitch, operation == 0 ? QStringLiteral("constant") : QStringLiteral("add"));
     p.address = address;
@@ -431,7 +433,7 @@ void Builder::screenSwitch(int target)
 {
     SwitchDlg dialog(nullptr, project, nullptr);
     if (!fillSwitchDialog(dialog, {QStringLiteral("radio_scene")}, {{QStringLiteral("comboBox_ScreenIndex"), target}}))
-        return;
+        return refuse(What::ScreenSwitch);
     Placed &p = place(dialog.takeResult(), What::ScreenSwitch, KIND_SWITCH);
     p.label = label(What::ScreenSwitch, built.screenNames.value(target));
     p.target = target;
@@ -443,7 +445,7 @@ void Builder::lamp()
     const QString address = bit(&number);
     SwitchDlg dialog(nullptr, project, nullptr);
     if (!fillSwitchDialog(dialog, {QStringLiteral("radio_indicator")}, {{QStringLiteral("edit_bitAddr"), address}}))
-        return;
+        return refuse(What::Lamp);
     Placed &p = place(dialog.takeResult(), What::Lamp, KIND_SWITCH);
     p.label = label(What::Lamp);
     p.address = address;
@@ -489,7 +491,7 @@ void Builder::numberDisplay(int type, int link)
     dialog.formatPage()->decimalsSpin->setValue(type == DD_TYPE_FLOAT ? 2 : 0);
     dialog.confyButton();
     if (dialog.result() != QDialog::Accepted)
-        return;
+        return refuse(What::NumberDisplay);
     static const QHash<int, QString> types = {{DD_TYPE_S16, QStringLiteral("signed 16")},
                                                {DD_TYPE_U16, QStringLiteral("unsigned 16")},
                                                {DD_TYPE_BCD16, QStringLiteral("BCD 16")},
@@ -518,7 +520,7 @@ void Builder::textDisplay()
     dialog.formatPage()->digitsSpin->setValue(8);
     dialog.confyButton();
     if (dialog.result() != QDialog::Accepted)
-        return;
+        return refuse(What::TextDisplay);
     Placed &p = place(dialog.takeResult(), What::TextDisplay, KIND_ASCII);
     p.label = label(What::TextDisplay);
     p.address = address;
@@ -541,7 +543,7 @@ void Builder::messageDisplay()
     }
     qMessageShow dialog(nullptr, project, 0, nullptr);
     if (!fillMessageDialog(dialog, fields))
-        return;
+        return refuse(What::MessageDisplay);
     Placed &p = place(dialog.takeResult(), What::MessageDisplay, KIND_MESSAGE);
     p.label = label(What::MessageDisplay);
     p.address = address;
@@ -563,7 +565,7 @@ void Builder::staticText()
     QMetaObject::invokeMethod(&dialog, "on_accept_clicked");
     QGraphicsItem *made = dialog.takeResult();
     if (!made)
-        return;
+        return refuse(What::StaticText);
     // Of one language it is drawn into the screen's background; of more, compiled apart.
     Placed &p = place(made, What::StaticText, shape.languages > 1 ? KIND_STATIC_TEXT : 0);
     p.label = label(What::StaticText);
@@ -620,7 +622,7 @@ void Builder::pictureFromFile()
     VtlDialogs::setFileAnswerer({});
     dialog.confyButton();
     if (dialog.result() != QDialog::Accepted)
-        return;
+        return refuse(What::PictureFromFile);
     Placed &p = place(dialog.takeResult(), What::PictureFromFile, KIND_PICTURE);
     p.label = label(What::PictureFromFile);
     p.shown = picturePng;
@@ -644,7 +646,7 @@ void Builder::pictureFromGallery()
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
     dialog.confyButton();
     if (dialog.result() != QDialog::Accepted)
-        return;
+        return refuse(What::PictureFromGallery);
     Placed &p = place(dialog.takeResult(), What::PictureFromGallery, KIND_PICTURE);
     p.label = label(What::PictureFromGallery);
     p.shown = chosen;
@@ -731,6 +733,8 @@ void Builder::alarms()
     dialog.accept();
     if (dialog.result() == QDialog::Accepted)
         built.conditionAlarms = 2;
+    else
+        built.refused << QStringLiteral("condition alarms");
 }
 
 void Builder::recipes()
@@ -743,8 +747,10 @@ void Builder::recipes()
     r.sRecipeData = {{"11", "12", "13", "14"}, {"21", "22", "23", "24"}, {"31", "32", "33", "34"}};
     RecipePropertyDialog dialog(project, &r, 0);
     dialog.accept();
-    if (dialog.result() != QDialog::Accepted)
+    if (dialog.result() != QDialog::Accepted) {
+        built.refused << QStringLiteral("recipes");
         return;
+    }
     project.systemSettings->vRecipe = {r};
     built.recipes = 3;
 }

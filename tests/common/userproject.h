@@ -96,6 +96,7 @@ struct Built
     int bitAlarms = 0;
     int conditionAlarms = 0;
     int recipes = 0;              // recipes (rows) of the recipe set
+    QStringList refused;          // what a dialog refused to build: empty when all was built
 
     QVector<const Placed *> on(int scene) const;
     QVector<const Placed *> of(What what) const;

@@ -21,9 +21,15 @@ struct UserProjectFixture
 
     Project &project() { return studio.project; }
 
-    // Compiles; false with the compile's rows in why when it did not succeed.
+    // Compiles; false with the compile's rows in why when it did not succeed, or with what the
+    // build could not make.
     bool compile(QString *why = nullptr)
     {
+        if (!built.refused.isEmpty()) {
+            if (why)
+                *why = QStringLiteral("not built: ") + built.refused.join(QStringLiteral(", "));
+            return false;
+        }
         if (studio.compile() && studio.succeeded())
             return true;
         if (why)

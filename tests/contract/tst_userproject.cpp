@@ -173,6 +173,7 @@ void TstUserProject::everyControlCompiledAsPlaced()
 void TstUserProject::saveAndOpenKeepsEveryItemAndRecord()
 {
     UserProjectFixture f;
+    QVERIFY2(f.built.refused.isEmpty(), qPrintable(f.built.refused.join(", ")));
     Project &first = f.project();
     const QString file = f.studio.env.path(QStringLiteral("user.sm"));
     QVERIFY(ProjectFile::write(first, file, 1));
@@ -226,7 +227,6 @@ void TstUserProject::saveAndOpenKeepsEveryItemAndRecord()
 void TstUserProject::panelShowsEachScreenAndAnswersTouches()
 {
     UserProjectFixture f;
-    QVERIFY(f.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
     QString why;
     QVERIFY2(f.compile(&why), qPrintable(why));
     Panel panel;
