@@ -557,6 +557,38 @@ SIM_TEST(two_links_ask_their_own_stations_and_take_their_own_replies) {
   for (int slot = 0; slot < 4; ++slot) CHECK_EQ(value(slot), after_com2[slot]);
 }
 
+// The two clock synchronisations, each in its own direction on its own period (10 rounds of
+// 200 ms a unit): the panel's clock is written to LW100.. every 2 s, and set from LW200.. every
+// 10 s, the one not waiting for the other, and neither touching the other's words.
+SIM_TEST(clock_synchronisations_run_each_way_on_their_own_periods) {
+  write_screens({fx_screen()});
+  boot();
+  os_advance(300);
+  uint8_t *sync = rt.sys.clock_sync;
+  sync[CLOCK_WRITE_ENABLED] = sync[CLOCK_READ_ENABLED] = 1;
+  const struct {
+    int record, period, word;
+  } records[] = {{CLOCK_WRITE_RECORD, 1, 100}, {CLOCK_READ_RECORD, 5, 200}};
+  for (const auto &r : records) {
+    uint8_t *rec = sync + r.record;
+    put_le32(rec + CLOCK_RECORD_MODE, 0);
+    put_le32(rec + CLOCK_RECORD_PERIOD, (uint32_t)r.period);
+    put_addr(rec + CLOCK_RECORD_ADDR, 0, 'W', r.word, 7);
+  }
+  uint16_t *W = rt.memory.internal_words_w;
+  const uint16_t set_to[7] = {0x27, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06};
+  for (int i = 0; i < 7; ++i) W[200 + i] = set_to[i];
+  memset(rt.services.clock_to_set, 0, sizeof rt.services.clock_to_set);
+  os_advance(2600);
+  CHECK_EQ(W[100], 26);  // the fixture's clock: 2026-12-16 10:15:30, the year in two digits
+  CHECK_EQ(W[101], 12);
+  CHECK_EQ(W[102], 16);
+  CHECK_EQ(rt.services.clock_to_set[0], 0);  // the read's period is not over
+  os_advance(3000);
+  CHECK_EQ(rt.services.clock_to_set[0], 0x27);
+  for (int i = 0; i < 7; ++i) CHECK_EQ(W[200 + i], set_to[i]);
+}
+
 SIM_TEST(in_the_simulator_plc_writes_are_dropped_and_no_port_fails) {
   fx_screen s;
   s.controls.push_back(number_display(200, 100, DD_TYPE_U16, 7, 1, 'D'));
