@@ -581,6 +581,45 @@ SIM_TEST(macro_reads_alternate_with_polls_and_their_replies_fill_the_variables) 
   CHECK(macro_value(0) == 0);
 }
 
+// Macro reads of one station on both ports: COM1 asks it as the replacement words give it,
+// COM2 as it is, and each port's reply fills its own port's variable alone.
+SIM_TEST(macro_reads_on_two_ports_ask_their_own_stations) {
+  startup_init();
+  for (int port = 0; port < 2; ++port) {
+    rt.sys.com_config[port][COM_PROTOCOL] = 5;
+    rt.sys.com_config[port][COM_MULTI_DEVICE] = 1;
+    rt.sys.station_table[port][0] = 7;  // entries 256 + 7 and 256 + 4
+    rt.sys.station_table[port][1] = 1;
+    rt.sys.station_table[port][2] = 4;
+    rt.sys.station_table[port][3] = 1;
+    rt.sys.station_table[port][128] = 2;
+  }
+  rt.memory.internal_words_w[3800] = 111;
+  rt.memory.internal_words_w[3802] = 9;
+  rt.macro.header[0] = 1;
+  macro_var(0, 1, 'D', 100, 1);
+  macro_var(1, 2, 'D', 100, 1);
+  for (int k = 0; k < 2; ++k) rt.macro.entries[0][4 + CADDR_SIZE * k + CADDR_STATION] = 4;
+  CHECK(macro_queue_read(0, 0, 0));
+  CHECK(macro_queue_read(1, 0, 1));
+  rt.comm.polling_list[0] = addr_entry{'D', 1, 0, 0, 1, 500};
+  rt.comm.polling_list[1] = addr_entry{'D', 2, 0, 0, 1, 500};
+  rt.comm.polling_count = 2;
+  com_poll_next(0);
+  com_poll_next(1);
+  CHECK_EQ(rt.comm.port[0].address, 100);
+  CHECK_EQ(rt.comm.port[0].station, 9);
+  CHECK_EQ(rt.comm.port[1].address, 100);
+  CHECK_EQ(rt.comm.port[1].station, 4);
+  answer(0, {0x00, 0x11});
+  CHECK(macro_value(0) == 0x11);
+  CHECK(macro_value(1) == 0);
+  answer(1, {0x00, 0x22});
+  CHECK(macro_value(0) == 0x11);
+  CHECK(macro_value(1) == 0x22);
+  CHECK_EQ(rt.macro.queue_count[0] + rt.macro.queue_count[1], 0);
+}
+
 SIM_TEST(com2_gives_up_an_unanswered_macro_read_at_its_next_turn) {
   startup_init();
   rt.sys.com_config[1][COM_PROTOCOL] = 5;
