@@ -340,6 +340,50 @@ SIM_TEST(a_recipe_download_to_internal_words) {
   for (int k = 0; k < 4; ++k) CHECK_EQ(rt.memory.internal_words_w[200 + k], 400 + k);
 }
 
+// PLC control entry 1 chooses the recipe by its word: the recipe is loaded and its number
+// reported, up to the last recipe and not one past it; the report stays when a switch is
+// touched afterwards.
+SIM_TEST(plc_control_entry_1_chooses_the_recipe_and_reports_it) {
+  studio_project p;
+  p.recipes = {six_recipes()};
+  fx_screen s;
+  fx_control bit = {KIND_SWITCH, 100, 100, 40, 30, {0x07E0, 0xF800}};
+  bit.bytes = {{CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_BIT}, {CTL_SWITCH_BIT_OPERATION, 2},  // momentary
+               {CTL_SWITCH_BIT_ADDR + CADDR_DEVICE, 'B'}, {CTL_SWITCH_BIT_ADDR + CADDR_WORDS, 1},
+               {CTL_SWITCH_BIT_ADDR + CADDR_NUMBER, 40}};
+  s.controls = {bit};
+  write_screens({s}, 0, p);
+  boot();
+  os_advance(2200);
+  uint8_t *e = rt.sys.plc_control + SYSPARA_ENTRY_SIZE;
+  e[0] = 1;
+  e[SYSPARA_ENTRY_ADDR + CADDR_DEVICE] = 'W';
+  e[SYSPARA_ENTRY_ADDR + CADDR_WORDS] = 1;
+  put_le32(e + SYSPARA_ENTRY_ADDR + CADDR_NUMBER, 310);
+  uint8_t *report = rt.sys.reports + REPORT_RECIPE * SYSPARA_ENTRY_SIZE;
+  report[0] = 1;
+  report[SYSPARA_ENTRY_ADDR + CADDR_DEVICE] = 'W';
+  put_le32(report + SYSPARA_ENTRY_ADDR + CADDR_NUMBER, 320);
+  uint16_t *W = rt.memory.internal_words_w;
+  const struct {
+    uint16_t chosen;
+    int current;  // the recipe then current
+  } steps[] = {{3, 3}, {5, 5}, {6, 5}, {2, 2}, {200, 2}, {4, 4}};
+  for (const auto &st : steps) {
+    W[310] = st.chosen;
+    os_advance(500);
+    gui_pointer_state down = {110, 110, 1}, up = {-1, -1, 0};
+    gui_store_pointer(&down);
+    os_advance(25);
+    gui_store_pointer(&up);
+    os_advance(300);
+    if (Z()[0] != st.current || Z()[1] != 100 * st.current || W[320] != st.current) {
+      fprintf(stderr, "  %d chosen: recipe %d, Z1 %d, reported %d\n", st.chosen, Z()[0], Z()[1], W[320]);
+      CHECK(false);
+    }
+  }
+}
+
 SIM_TEST(plc_control_entry_2_sends_the_current_recipe_when_it_turns_1) {
   studio_project p;
   studio_recipe r = six_recipes();
