@@ -1782,6 +1782,69 @@ SIM_TEST(corrupt_compiled_files_are_survived) {
   }
 }
 
+// The message window's text in its build's and orientation's font: the red body's ink exactly
+// as high as that font draws "Hg", in every build and both orientations.
+SIM_TEST(message_window_text_takes_its_builds_font_in_either_orientation) {
+  const struct {
+    const char *model;
+    int portrait;
+    const gui_font *font;
+  } rows[] = {{"RMX_035", 0, &gui_font_ascii16}, {"RMX_035", 1, &gui_font_ascii16}, {"RMX_043", 0, &gui_font_ascii24},
+              {"RMX_043", 1, &gui_font_ascii16}, {"RMX_070", 0, &gui_font_ascii40}, {"RMX_070", 1, &gui_font_ascii16}};
+  for (const auto &r : rows) {
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name(r.model));
+    fx_screen s;
+    display_panel_size(&s.w, &s.h);
+    if (r.portrait) std::swap(s.w, s.h);
+    s.background = 0x0000;
+    studio_project p;
+    p.portrait = r.portrait;
+    write_screens({s}, 0, p);
+    boot();
+    os_advance(200);
+    // The ink of the same text in the expected font, drawn where nothing else lies.
+    int want_top = -1, want_bottom = -1;
+    {
+      gui_lock_guard g;
+      gui_win_select(gui_win_get_desktop());
+      gui_set_font(r.font);
+      gui_set_color(0x0000FF);
+      gui_set_draw_mode(GUI_DM_TRANS);
+      std::vector<uint32_t> saved(rt.display.frame_buffer, rt.display.frame_buffer + rt.display.W * rt.display.W);
+      gui_disp_string_at("Hg", 0, 0);
+      for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 60; ++x)
+          if (fb(x, y) == px(gui_color_to_index(0x0000FF))) {
+            if (want_top < 0) want_top = y;
+            want_bottom = y;
+          }
+      std::copy(saved.begin(), saved.end(), rt.display.frame_buffer);
+    }
+    rt.message.message_title = "";
+    rt.message.message_text = "Hg";
+    rt.screens.window_request[WR_KEEP_MESSAGE1] = 1;  // held open, as the error report holds it
+    message_window_show();
+    os_advance(100);
+    gui_rect c;
+    gui_win_get_rect(rt.message.message_window, &c);
+    int top = -1, bottom = -1;
+    for (int y = c.y0; y <= c.y1; ++y)
+      for (int x = c.x0; x <= c.x1; ++x)
+        if (fb(x, y) == px(gui_color_to_index(0x0000FF))) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    const int high = top < 0 ? 0 : bottom - top + 1, want = want_top < 0 ? 0 : want_bottom - want_top + 1;
+    if (!want || high != want) {
+      fprintf(stderr, "  %s%s: the text's ink %d high, the font's %d\n", r.model, r.portrait ? " portrait" : "", high, want);
+      CHECK(false);
+    }
+    message_window_close();
+  }
+}
+
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
 VTL_TEST_ENTRY(runSimTests)
 
