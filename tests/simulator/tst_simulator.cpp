@@ -1821,6 +1821,8 @@ SIM_TEST(message_window_text_takes_its_builds_font_in_either_orientation) {
             want_bottom = y;
           }
       std::copy(saved.begin(), saved.end(), rt.display.frame_buffer);
+      gui_set_font(r.font == &gui_font_ascii40 ? &gui_font_ascii16 : &gui_font_ascii40);  // not the one looked for
+      gui_set_draw_mode(GUI_DM_NORMAL);
     }
     rt.message.message_title = "";
     rt.message.message_text = "Hg";
