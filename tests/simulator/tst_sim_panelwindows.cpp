@@ -532,6 +532,44 @@ SIM_TEST(backlight_cancel_restores_and_apply_keeps_the_slider_value) {
   }
 }
 
+// Parameter Setting opened by its function switch, in every build: Password, Time and Screen
+// Save each open their own window, on the screen, and Exit closes it with no window left.
+SIM_TEST(parameter_setting_opens_each_window_and_exit_closes_it) {
+  const struct {
+    int id, kind;
+  } buttons[] = {{2348, SETUP_PASSWORD}, {2349, SETUP_TIME}, {2350, SETUP_SCREEN_SAVE}, {2351, SETUP_NONE}};
+  for (const char *model : {"RMX_035", "RMX_043", "RMX_070"})
+    for (const auto &b : buttons) {
+      rt_reset();
+      os_set_virtual_time(1);
+      sim_set_model(sim_model_by_name(model));
+      fx_screen s;
+      display_panel_size(&s.w, &s.h);
+      fx_control menu = function_switch(1);
+      menu.x = 0;
+      menu.y = s.h - 40;
+      s.controls.push_back(menu);
+      write_screens({s});
+      boot();
+      os_advance(300);
+      rt.services.setup_chinese_layout = 0;
+      touch(20, s.h - 20, 1);
+      touch(-1, -1, 0);
+      os_advance(300);
+      CHECK_EQ(rt.setup.kind, SETUP_PARAMETER);
+      tap_widget(b.id);
+      os_advance(300);
+      gui_rect w = {0, 0, 0, 0};
+      if (rt.setup.window) gui_win_get_rect(rt.setup.window, &w);
+      const bool placed = b.kind == SETUP_NONE ? rt.setup.window == 0
+                                               : w.x0 >= 0 && w.y0 >= 0 && w.x1 < s.w && w.y1 < s.h;
+      if (rt.setup.kind != b.kind || !placed) {
+        fprintf(stderr, "  %s, button %d: window %d at %d,%d..%d,%d\n", model, b.id, rt.setup.kind, w.x0, w.y0, w.x1, w.y1);
+        CHECK(false);
+      }
+    }
+}
+
 SIM_TEST(screen_save_from_its_function_switch_applies_and_ends_with_a_redraw) {
   boot_with(function_switch(3));
   rt.sys.system_parameter[SP_SCREENSAVER_TIME] = 10;
