@@ -940,16 +940,28 @@ SIM_TEST(message_displays_show_their_words_state_in_the_language_on_show) {
     window.y = 100;
     window.background = 0x0000;
     (popup ? window : base).controls = controls;
+    // A screen switch at (420, 230) opens the popup.
+    fx_control open = {KIND_SWITCH, 420, 230, 40, 30, {kOn}};
+    open.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 2),
+                       i32(CTL_SWITCH_SCREEN_INDEX, 1)});
+    if (popup) base.controls.push_back(open);
     studio_project p;
     p.languages = 2;
     write_screens({base, window}, 0, p);
     write_messages();
+    // VTL_KEEP_COMPILE names a folder that receives the popup's compile/ for the same road in
+    // the real window (scripts/sim_xvfb_language.sh).
+    const char *keep = getenv("VTL_KEEP_COMPILE");
+    if (keep && popup) {
+      std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
+      CHECK(system(cmd.c_str()) == 0);
+    }
     use_real_font();
     boot();
     os_advance(300);
     const int ox = popup ? 50 : 0, oy = popup ? 100 : 0;
     if (popup) {
-      window_screen_change_request(2, 1);
+      click(440, 245);
       os_advance(600);
       CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
     }
