@@ -1137,6 +1137,92 @@ SIM_TEST(charts_of_every_direction_and_sweep_show_their_value) {
   }
 }
 
+// Every date format and every time format, on a clock whose parts all differ, the week day in
+// either language; and the text drawn in the font of each size code, its ink as high as that
+// font draws the same text, in English and in the hanzi fonts the week day takes.
+SIM_TEST(date_time_every_format_and_font_size) {
+  sim_set_model(sim_model_by_name("RMX_070"));
+  fx_screen s;
+  s.w = 800;
+  s.h = 480;
+  s.background = 0x0000;
+  fx_control dt = {KIND_DATETIME, 10, 10, 780, 220, {0x0000}};
+  dt.bytes = join({i16(CTL_DT_TEXT_X, 10), i16(CTL_DT_TEXT_Y, 10), i16(CTL_DT_TEXT_W, 780), i16(CTL_DT_TEXT_H, 220),
+                   i32(CTL_DT_COLOR, 0xFFFFFF)});
+  s.controls.push_back(dt);
+  studio_project p;
+  p.languages = 2;
+  write_screens({s}, 0, p);
+  use_real_font();
+  boot();
+  os_advance(100);
+  rt.tasks.panel_clock = {9, 7, 14, 2, 5, 3, 2024};
+  const char *dates[] = {"2024/03/05 ", "2024.03.05 ", "2024-03-05 ", "03/05/2024 ", "03.05.2024 ",
+                         "03-05-2024 ", "05/03/2024 ", "05.03.2024 ", "05-03-2024 "};
+  const char *times[] = {"14:07", "14:07:09", "14-07", "14-07-09"};
+  for (int d = 0; d < 9; ++d)
+    for (int t = 0; t < 4; ++t)
+      for (int lan = 0; lan < 2; ++lan) {
+        rt.sys.nCurLan = (uint16_t)lan;
+        set_field(0, join({{{CTL_DT_SHOW_DATE, 1}, {CTL_DT_SHOW_TIME, 1}, {CTL_DT_SHOW_WEEK, 1}},
+                           i16(CTL_DT_DATE_FORMAT, d), i16(CTL_DT_TIME_FORMAT, t)}));
+        char text[80];
+        datetime_text(0, text, sizeof text);
+        const std::string want = std::string(dates[d]) + (lan ? " Tuesday " : "\xD0\xC7\xC6\xDA\xB6\xFE") + times[t];
+        if (want != text) {
+          fprintf(stderr, "  date %d time %d language %d: \"%s\"\n", d, t, lan, text);
+          CHECK(false);
+        }
+      }
+  // The time alone in each size code's font, then the week day alone in the hanzi fonts.
+  const gui_font *english[] = {&font_file12, &gui_font_ascii16, &gui_font_ascii24, &font_file48,
+                               &font_file64, &font_file96, &font_file192};
+  const gui_font *hanzi[] = {&font_file12, &font_file16, &font_file24, &font_file48,
+                             &font_file64, &font_file96, &font_file192};
+  rt.sys.nCurLan = 0;
+  const uint32_t white = px(0xFFFF);
+  auto ink_rows = [&](int x0, int y0, int x1, int y1) {
+    int top = -1, bottom = -1;
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (fb(x, y) == white) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+    return top < 0 ? 0 : bottom - top + 1;
+  };
+  for (int week = 0; week < 2; ++week)
+    for (int code = 0; code <= 6; ++code) {
+      set_field(0, join({{{CTL_DT_SHOW_DATE, 0}, {CTL_DT_SHOW_TIME, (uint8_t)!week}, {CTL_DT_SHOW_WEEK, (uint8_t)week}},
+                         i16(CTL_DT_TIME_FORMAT, 0), i16(CTL_DT_FONT_SIZE, code)}));
+      rt.screens.control[0].redraw = 1;
+      os_advance(300);
+      const int shown = ink_rows(10, 10, 789, 229);
+      char text[80];
+      datetime_text(0, text, sizeof text);
+      int want = 0;
+      {
+        gui_lock_guard g;
+        gui_win_select(gui_win_get_desktop());
+        std::vector<uint32_t> saved(rt.display.frame_buffer, rt.display.frame_buffer + rt.display.W * rt.display.W);
+        gui_set_color(0x000000);
+        gui_fill_rect(0, 240, 799, 479);
+        gui_set_font(week ? hanzi[code] : english[code]);
+        gui_set_color(0xFFFFFF);
+        gui_set_draw_mode(GUI_DM_TRANS);
+        gui_disp_string_at(text, 0, 240);
+        gui_set_draw_mode(GUI_DM_NORMAL);
+        want = ink_rows(0, 240, 799, 479);
+        std::copy(saved.begin(), saved.end(), rt.display.frame_buffer);
+        gui_set_font(&gui_font_ascii40);
+      }
+      if (!want || shown != want) {
+        fprintf(stderr, "  size code %d%s: ink %d rows high, the font's %d\n", code, week ? " (week day)" : "", shown, want);
+        CHECK(false);
+      }
+    }
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
