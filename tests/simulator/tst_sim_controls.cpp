@@ -5,6 +5,7 @@
 
 #include "format/datadisplay.h"
 #include "simulator/shell/shell.h"
+#include "format/flowblockpara.h"
 #include "format/histrend.h"
 #include "simulator/simfixture.h"
 
@@ -1221,6 +1222,61 @@ SIM_TEST(date_time_every_format_and_font_size) {
         CHECK(false);
       }
     }
+}
+
+// Flow blocks of each speed, direction and orientation run their three pictures while their
+// word is not 0: the low speed turns a picture every 8 paint passes, the middle every 4, the
+// high every 2, forwards (0, 1, 2) or backwards (0, 2, 1); no orientation shows nothing new;
+// with the word back at 0 every block holds its picture.
+SIM_TEST(flow_blocks_of_every_speed_and_direction_run_while_their_word_is_set) {
+  const uint16_t frames[3] = {0xF800, 0x07E0, 0x001F};
+  const struct {
+    int speed, direction, orientation;
+    int turns;  // pictures turned in 48 passes
+  } blocks[] = {{3, 0, 1, 6}, {4, 0, 2, 12}, {5, 0, 1, 24}, {4, 1, 2, 12}, {5, 0, 0, 0}};
+  fx_screen s;
+  s.background = 0x0000;
+  for (int i = 0; i < 5; ++i) {
+    fx_control f = {KIND_FLOW_BLOCK, 10 + 60 * i, 10, 40, 20, {frames[0], frames[1], frames[2]}};
+    f.bytes = join({i16(CTL_FLOW_ORIENTATION, blocks[i].orientation), i16(CTL_FLOW_DIRECTION, blocks[i].direction),
+                    i16(CTL_FLOW_SPEED, blocks[i].speed), addr(CTL_FLOW_TRIGGER_ADDR, 'W', 50)});
+    s.controls.push_back(f);
+  }
+  write_screens({s});
+  boot();
+  os_advance(400);
+  auto frame_of = [&](int i) {
+    const uint32_t p = fb(20 + 60 * i, 20);
+    for (int k = 0; k < 3; ++k)
+      if (p == px(frames[k])) return k;
+    return -1;
+  };
+  rt.memory.internal_words_w[50] = 1;
+  os_advance(50);
+  int last[5], turns[5] = {0, 0, 0, 0, 0};
+  bool order = true;
+  for (int i = 0; i < 5; ++i) last[i] = frame_of(i);
+  for (int pass = 0; pass < 48; ++pass) {
+    os_advance(100);
+    for (int i = 0; i < 5; ++i) {
+      const int now = frame_of(i);
+      if (now == last[i]) continue;
+      ++turns[i];
+      order = order && now == (last[i] + (blocks[i].direction ? 2 : 1)) % 3;
+      last[i] = now;
+    }
+  }
+  for (int i = 0; i < 5; ++i)
+    if (abs(turns[i] - blocks[i].turns) > 1) {
+      fprintf(stderr, "  flow block %d: %d pictures turned in 48 passes, not %d\n", i, turns[i], blocks[i].turns);
+      CHECK(false);
+    }
+  CHECK(order);
+  rt.memory.internal_words_w[50] = 0;
+  os_advance(250);
+  for (int i = 0; i < 5; ++i) last[i] = frame_of(i);
+  os_advance(2000);
+  for (int i = 0; i < 5; ++i) CHECK_EQ(frame_of(i), last[i]);
 }
 
 SIM_TEST(date_time_text_and_trend_limits) {
