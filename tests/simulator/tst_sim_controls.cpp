@@ -1,6 +1,7 @@
 // Headless tests of the controls at work: touches injected through the kit's pointer on
 // virtual time, internal memory and the frame buffer read back.
 #include <math.h>
+#include <array>
 #include "common/testentry.h"
 
 #include "format/datadisplay.h"
@@ -1277,6 +1278,76 @@ SIM_TEST(flow_blocks_of_every_speed_and_direction_run_while_their_word_is_set) {
   for (int i = 0; i < 5; ++i) last[i] = frame_of(i);
   os_advance(2000);
   for (int i = 0; i < 5; ++i) CHECK_EQ(frame_of(i), last[i]);
+}
+
+namespace {
+// A multi-function button at (x, y) of the given steps: {type, op, bit or target}; bit steps
+// on LB<n>, screen steps to screen n.
+fx_control mf_button(int x, int y, std::vector<std::array<int, 3>> steps) {
+  fx_control b = {KIND_MULTIFUNCTION, x, y, 40, 30, {kOff}};
+  b.bytes = {{CTL_MULTI_STEP_COUNT, (uint8_t)steps.size()}};
+  for (size_t k = 0; k < steps.size(); ++k) {
+    const int st = CTL_MULTI_STEPS + CTL_MULTI_STEP_SIZE * (int)k;
+    b.bytes.push_back({st, (uint8_t)steps[k][0]});
+    b.bytes.push_back({st + 4, (uint8_t)steps[k][1]});
+    bytes_t more = steps[k][0] == 1 ? addr(st + CTL_MULTI_STEP_BIT_ADDR, 'B', steps[k][2]) : i32(st + 8, steps[k][2]);
+    b.bytes.insert(b.bytes.end(), more.begin(), more.end());
+  }
+  return b;
+}
+}  // namespace
+
+// A multi-function button's bit steps of every operation: set, reset, invert (each press),
+// and momentary (set while held, reset when let go); its screen steps: to a screen, back to
+// the screen before, to a popup window, the popup closed, and a screen number past the last
+// taken as the last.
+SIM_TEST(multi_function_steps_of_every_operation) {
+  fx_screen s0, s1, s2, p3;
+  s0.controls = {mf_button(10, 10, {{1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {1, 3, 4}}),
+                 mf_button(60, 10, {{3, 0, 1}}), mf_button(110, 10, {{3, 2, 3}}), mf_button(160, 10, {{3, 0, 9}})};
+  s1.controls = {mf_button(10, 10, {{3, 1, 0}})};
+  p3.type = SHEET_POPUP;
+  p3.w = 200;
+  p3.h = 100;
+  p3.x = 100;
+  p3.y = 100;
+  p3.controls = {mf_button(10, 10, {{3, 3, 0}})};
+  write_screens({s0, s1, s2, p3});
+  boot();
+  os_advance(300);
+  uint8_t *B = rt.memory.internal_bits;
+  B[2] = 1;
+  press(20, 20);
+  os_advance(100);
+  CHECK(B[1] == 1 && B[2] == 0 && B[3] == 1 && B[4] == 1);
+  release();
+  os_advance(100);
+  CHECK(B[1] == 1 && B[2] == 0 && B[3] == 1 && B[4] == 0);
+  B[1] = 0;
+  B[2] = 1;
+  click(20, 20);
+  os_advance(300);
+  CHECK(B[1] == 1 && B[2] == 0 && B[3] == 0 && B[4] == 0);
+  uint8_t *sp = rt.sys.system_parameter;
+  click(70, 20);  // to screen 1
+  os_advance(600);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
+  click(20, 20);  // back to the screen before
+  os_advance(600);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+  click(120, 20);  // the popup over screen 0
+  os_advance(600);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 1);
+  CHECK_EQ(sp[SP_POPUP_SCREEN], 3);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+  click(120, 120);  // its button closes it
+  os_advance(600);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 0);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+  click(170, 20);  // screen 9 of four: the last, the popup
+  os_advance(600);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 1);
+  CHECK_EQ(sp[SP_POPUP_SCREEN], 3);
 }
 
 SIM_TEST(date_time_text_and_trend_limits) {
