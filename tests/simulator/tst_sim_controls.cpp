@@ -892,10 +892,11 @@ uint32_t message_colour(int d, int state, int language) {
                                  {{0x000080, 0x008000, 0x800000}, {0x008080, 0x800080, 0x808000}}};
   return bgr[d][language][state];
 }
-// Message display d (its ordinal) on LW<word> at (x, y), 120 x 30: three states, static text.
-fx_control message_display(int d, int x, int y, uint32_t word) {
+// Message display d (its ordinal) on LW<word> at (x, y), 120 x 30: three states, static text
+// or running by its mode at its speed.
+fx_control message_display(int d, int x, int y, uint32_t word, int mode = 0, int speed = 1) {
   fx_control c = {KIND_MESSAGE, x, y, 120, 30, {0xFFFF}};
-  c.bytes = join({{{161, (uint8_t)d}}, i16(162, 3), i16(164, 0), i16(166, 1), i32(176, x), i32(180, y),
+  c.bytes = join({{{161, (uint8_t)d}}, i16(162, 3), i16(164, mode), i16(166, speed), i32(176, x), i32(180, y),
                   i32(184, 120), i32(188, 30), i32(228, 16), addr(192, 'W', word)});
   return c;
 }
@@ -1960,6 +1961,53 @@ SIM_TEST(a_mouse_drag_in_the_window_moves_the_track_and_turns_the_roller) {
     CHECK_EQ(p.x, -1);
     CHECK_EQ(p.y, -1);
     CHECK_EQ(p.pressed, 0);
+  }
+}
+
+// Running message displays: one of mode 1 comes in from its right edge, one of mode 2 runs to
+// the right from its left, each a character's width (8 pixels of a 16-pixel font) at each of
+// its steps, one step every second paint pass at speed 2; a static one stays where it is.
+SIM_TEST(running_message_displays_move_their_text_each_its_own_way) {
+  fx_screen s;
+  s.background = 0x0000;
+  const int modes[3] = {1, 2, 0};
+  for (int i = 0; i < 3; ++i) {
+    s.controls.push_back(message_display(i % 2, 20, 20 + 50 * i, 60 + i, modes[i], 2));
+  }
+  studio_project p;
+  p.languages = 2;
+  write_screens({s}, 0, p);
+  write_messages();
+  use_real_font();
+  boot();
+  os_advance(1000);
+  auto left_ink = [](int i) {
+    for (int x = 20; x < 140; ++x)
+      for (int y = 20 + 50 * i; y < 50 + 50 * i; ++y)
+        if (fb(x, y) == px(gui_color_to_index(message_colour(i % 2, 0, 0)))) return x;
+    return -1;
+  };
+  std::vector<int> seen[3];
+  for (int pass = 0; pass < 24; ++pass) {
+    for (int i = 0; i < 3; ++i) seen[i].push_back(left_ink(i));
+    os_advance(100);
+  }
+  for (int i = 0; i < 3; ++i) {
+    int moves = 0, wrong = 0;
+    for (size_t k = 1; k < seen[i].size(); ++k) {
+      const int d = seen[i][k] - seen[i][k - 1];
+      if (d == 0) continue;
+      ++moves;
+      // one character a step, the way of its mode; a run to the right starts again at the left
+      const bool fine = modes[i] == 1 ? d == -8 : modes[i] == 2 ? d == 8 || seen[i][k] <= 28 : false;
+      wrong += !fine;
+    }
+    const int want = modes[i] == 0 ? 0 : 12;
+    if (wrong || abs(moves - want) > 1 || seen[i][0] < 0) {
+      fprintf(stderr, "  mode %d: %d moves, %d of them not a step its way, first ink at %d\n", modes[i], moves, wrong,
+              seen[i][0]);
+      CHECK(false);
+    }
   }
 }
 
