@@ -1760,6 +1760,49 @@ SIM_TEST(a_popup_window_takes_the_touches_over_the_screen_it_covers) {
   CHECK_EQ(fb(110, 110), px(kOn));
 }
 
+// A number input on a popup window: its keypad closes the popup while it is open; Enter on a
+// value of its limits writes it and Esc writes nothing, and either way the popup comes back,
+// its controls answering again.
+SIM_TEST(a_keypad_of_a_popup_brings_the_popup_back) {
+  fx_screen base, window;
+  window.type = SHEET_POPUP;
+  window.w = 300;
+  window.h = 150;
+  window.x = 100;
+  window.y = 60;
+  fx_control n = number_display(10, 10, DD_TYPE_U16, 0, 80);
+  bytes_t input = join({{{CTL_NUM_INPUT, 1}}, f64(CTL_NUM_INPUT_MIN, 5), f64(CTL_NUM_INPUT_MAX, 500)});
+  n.bytes.insert(n.bytes.end(), input.begin(), input.end());
+  window.controls = {n, bit_switch(150, 80, 3, 20)};
+  write_screens({base, window});
+  boot();
+  os_advance(300);
+  rt.services.setup_chinese_layout = 0;
+  window_screen_change_request(2, 1);
+  os_advance(600);
+  CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+  for (bool enter : {true, false}) {
+    click(120, 80);
+    os_advance(300);
+    CHECK(rt.keypads.window != 0);
+    CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 0);
+    for (const char *k : {"2", "5", "0", enter ? "Ent" : "Esc"}) {
+      gui_rect r;
+      CHECK(keypad_key_rect(k, &r));
+      click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    }
+    os_advance(800);
+    CHECK_EQ(rt.keypads.window, 0);
+    CHECK_EQ(rt.memory.internal_words_w[80], 250);  // written by the Enter, kept by the Esc
+    CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 1);
+    CHECK_EQ(rt.sys.system_parameter[SP_POPUP_SCREEN], 1);
+    const uint8_t before = rt.memory.internal_bits[20];
+    click(260, 150);  // the popup's switch
+    os_advance(300);
+    CHECK_EQ(rt.memory.internal_bits[20], before ? 0 : 1);
+  }
+}
+
 namespace {
 // A clock on which every present is due: the loop never waits for its period here.
 Uint32 far_apart_clock() {
