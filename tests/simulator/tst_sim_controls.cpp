@@ -2,6 +2,7 @@
 // virtual time, internal memory and the frame buffer read back.
 #include <math.h>
 #include <array>
+#include <set>
 #include "common/testentry.h"
 
 #include "format/datadisplay.h"
@@ -1349,6 +1350,47 @@ SIM_TEST(multi_function_steps_of_every_operation) {
   os_advance(600);
   CHECK_EQ(sp[SP_POPUP_OPEN], 1);
   CHECK_EQ(sp[SP_POPUP_SCREEN], 3);
+}
+
+// A lamp of each flicker setting shows the frames of its bit's state over the blink phases:
+// steady, the off state flickering between its two frames, the on state flickering, or both.
+SIM_TEST(a_lamp_of_each_flicker_setting_shows_its_states_frames) {
+  const uint16_t frames[4] = {0xF800, 0x07E0, 0x001F, 0xFFE0};
+  const struct {
+    int flicker0, flicker1;
+    std::set<int> off, on;  // the frames shown over the blinks at 0 and at 1
+  } lamps[] = {{0, 0, {1}, {0}}, {1, 0, {1, 2}, {0}}, {0, 1, {2}, {0, 1}}, {1, 1, {2, 3}, {0, 1}}};
+  fx_screen s;
+  s.background = 0x0000;
+  for (int i = 0; i < 4; ++i) {
+    // a frame for each state: on, off, and one more for each state that flickers
+    fx_control lamp = {KIND_SWITCH, 10 + 60 * i, 10, 40, 30, {frames, frames + 2 + lamps[i].flicker0 + lamps[i].flicker1}};
+    lamp.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_LAMP), i32(CTL_SWITCH_MONITOR_MODE, 1),
+                       addr(CTL_SWITCH_MONITOR_ADDR, 'B', 30 + i),
+                       {{CTL_SWITCH_FLICKER0, (uint8_t)lamps[i].flicker0}, {CTL_SWITCH_FLICKER1, (uint8_t)lamps[i].flicker1}}});
+    s.controls.push_back(lamp);
+  }
+  write_screens({s});
+  boot();
+  os_advance(300);
+  for (int value = 0; value < 2; ++value) {
+    for (int i = 0; i < 4; ++i) rt.memory.internal_bits[30 + i] = (uint8_t)value;
+    os_advance(300);
+    std::set<int> seen[4];
+    for (int k = 0; k < 30; ++k) {
+      os_advance(100);
+      for (int i = 0; i < 4; ++i)
+        for (int f = 0; f < 4; ++f)
+          if (fb(20 + 60 * i, 20) == px(frames[f])) seen[i].insert(f);
+    }
+    for (int i = 0; i < 4; ++i)
+      if (seen[i] != (value ? lamps[i].on : lamps[i].off)) {
+        fprintf(stderr, "  lamp of flicker %d/%d at %d: frames", lamps[i].flicker0, lamps[i].flicker1, value);
+        for (int f : seen[i]) fprintf(stderr, " %d", f);
+        fprintf(stderr, "\n");
+        CHECK(false);
+      }
+  }
 }
 
 SIM_TEST(date_time_text_and_trend_limits) {
