@@ -1393,6 +1393,74 @@ SIM_TEST(a_lamp_of_each_flicker_setting_shows_its_states_frames) {
   }
 }
 
+// A screen switch and a word switch of level 3, the user at level 1: a touch of either opens
+// the login keypad and changes nothing; level 3's password opens them both; the logout switch
+// brings the user back to level 1, reported in its word, and the switches are shut again.
+SIM_TEST(switches_above_the_users_level_ask_for_the_login_and_logout_shuts_them) {
+  fx_screen s0, s1;
+  fx_control go = {KIND_SWITCH, 10, 10, 40, 30, {kOn}};
+  go.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_INDEX, 1),
+                   {{CTL_TOUCH_ENABLED, 1}}, i32(CTL_TOUCH_MODE, CTL_MODE_LEVEL), i32(CTL_TOUCH_LEVEL, 2)});
+  fx_control word = word_switch(60, 10, 0, 0, 77, 90);
+  word.bytes.insert(word.bytes.end(), {{CTL_TOUCH_ENABLED, 1}});
+  bytes_t level = join({i32(CTL_TOUCH_MODE, CTL_MODE_LEVEL), i32(CTL_TOUCH_LEVEL, 2)});
+  word.bytes.insert(word.bytes.end(), level.begin(), level.end());
+  fx_control logout = {KIND_SWITCH, 110, 10, 40, 30, {kOn}};
+  logout.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION), i32(CTL_SWITCH_FUNCTION_CODE, 8)});
+  s0.controls = {go, word, logout};
+  write_screens({s0, s1});
+  boot();
+  os_advance(300);
+  rt.services.setup_chinese_layout = 0;
+  uint8_t *sp = rt.sys.system_parameter;
+  for (int k = 0; k < 8; ++k) put_le32(sp + SP_PASSWORDS + 4 * k, (uint32_t)(111 * (k + 1)));
+  uint8_t *report = rt.sys.reports + REPORT_USER_LEVEL * SYSPARA_ENTRY_SIZE;
+  report[0] = 1;
+  report[SYSPARA_ENTRY_ADDR + CADDR_DEVICE] = 'W';
+  put_le32(report + SYSPARA_ENTRY_ADDR + CADDR_NUMBER, 95);
+  sp[SP_USER_LEVEL] = 1;
+  auto enter = [](const char *digits) {
+    for (const char *p = digits; *p; ++p) {
+      gui_rect r;
+      const char key[2] = {*p, 0};
+      CHECK(keypad_key_rect(key, &r));
+      click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    }
+    gui_rect r;
+    CHECK(keypad_key_rect("Ent", &r));
+    click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+    os_advance(300);
+  };
+  for (int x : {20, 70}) {
+    click(x, 20);
+    os_advance(300);
+    CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN);
+    CHECK(rt.keypads.window != 0);
+    gui_rect esc;
+    CHECK(keypad_key_rect("Esc", &esc));
+    click((esc.x0 + esc.x1) / 2, (esc.y0 + esc.y1) / 2);
+    os_advance(300);
+  }
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+  CHECK_EQ(rt.memory.internal_words_w[90], 0);
+  click(20, 20);
+  os_advance(300);
+  enter("333");  // level 3
+  CHECK_EQ(sp[SP_USER_LEVEL], 3);
+  CHECK_EQ(rt.keypads.window, 0);
+  click(70, 20);
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_words_w[90], 77);
+  click(120, 20);  // logout
+  os_advance(300);
+  CHECK_EQ(sp[SP_USER_LEVEL], 1);
+  CHECK_EQ(rt.memory.internal_words_w[95], 1);
+  click(20, 20);
+  os_advance(300);
+  CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
