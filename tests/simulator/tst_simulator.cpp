@@ -960,6 +960,56 @@ void red_window(gui_message *m) {
 }
 }  // namespace
 
+namespace {
+std::vector<int> g_pressed_at;  // the x of each press a window was given
+void recording_cb(gui_message *m) {
+  if (m->id == GUI_MSG_TOUCH && m->touch->pressed) g_pressed_at.push_back(m->touch->x);
+}
+}  // namespace
+
+// The kit at its bounds: of more pointer changes than its queue holds between two cycles the
+// newest 16 arrive, in order; the window table takes windows up to its 128th (the desktop
+// the first) and refuses the next, until one is deleted; a handle of no window has an empty
+// rectangle and client.
+SIM_TEST(kit_queue_and_window_table_at_their_bounds) {
+  kit_only();
+  gui_handle w = gui_win_create(0, 0, 400, 100, 0, GUI_WF_SHOW, recording_cb);
+  CHECK(w != 0);
+  for (int n : {8, 10}) {  // 16 changes exactly, then 20
+    g_pressed_at.clear();
+    for (int i = 0; i < n; ++i) {
+      gui_pointer_state down = {10 + i, 50, 1}, up = {-1, -1, 0};
+      gui_store_pointer(&down);
+      gui_store_pointer(&up);
+    }
+    gui_exec();
+    std::vector<int> want;
+    for (int i = n - 8; i < n; ++i) want.push_back(10 + i);
+    if (g_pressed_at != want) {
+      fprintf(stderr, "  %d presses: %zu arrived, the first at %d\n", n, g_pressed_at.size(),
+              g_pressed_at.empty() ? -1 : g_pressed_at[0]);
+      CHECK(false);
+    }
+  }
+  std::vector<gui_handle> made = {w};
+  for (;;) {
+    gui_handle h = gui_win_create(0, 0, 10, 10, 0, 0, nullptr);
+    if (!h) break;
+    made.push_back(h);
+  }
+  CHECK_EQ((int)made.size(), GUI_MAX_WINDOWS - 1);  // handle 1 is the desktop
+  gui_win_delete(made.back());
+  gui_handle again = gui_win_create(0, 0, 10, 10, 0, 0, nullptr);
+  CHECK(again != 0);
+  CHECK_EQ(gui_win_create(0, 0, 10, 10, 0, 0, nullptr), 0);
+  gui_rect r = {1, 2, 3, 4}, c = {1, 2, 3, 4};
+  gui_win_get_rect(GUI_MAX_WINDOWS + 5, &r);
+  gui_win_get_client_rect(0, &c);
+  CHECK(r.x0 == 0 && r.y0 == 0 && r.x1 == -1 && r.y1 == -1);
+  CHECK(c.x0 == 0 && c.y0 == 0 && c.x1 == -1 && c.y1 == -1);
+  rt_reset();
+}
+
 SIM_TEST(kit_hide_move_and_delete_repaint_what_they_uncover) {
   kit_only();
   const uint32_t green = display_color_to_pixel(gui_color_to_index(GUI_GREEN));
