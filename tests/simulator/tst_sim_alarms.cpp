@@ -530,6 +530,66 @@ void click_at(int x, int y) {
 
 }  // namespace
 
+namespace {
+fx_control alarm_function_switch(int x, int sub) {
+  fx_control c{KIND_SWITCH, x, 230, 40, 30, {0x07E0}};
+  const int32_t v[3] = {CTL_SWITCH_FN_FUNCTION, 12, sub};
+  c.bytes = {{CTL_SWITCH_FUNCTION, (uint8_t)v[0]}, {CTL_SWITCH_FUNCTION + 1, 0}};
+  for (int i = 0; i < 4; ++i) {
+    c.bytes.push_back({CTL_SWITCH_FUNCTION_CODE + i, (uint8_t)(v[1] >> (8 * i))});
+    c.bytes.push_back({CTL_SWITCH_FUNCTION_SUB + i, (uint8_t)(v[2] >> (8 * i))});
+  }
+  return c;
+}
+}  // namespace
+
+// The alarm display and the history display, three rows of ten alarms each, scrolled by the
+// alarm functions of their switches: a row down and up, a page down and up, each moving the
+// painted rows by as many as it says, and no further than the list's ends.
+SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
+  studio_alarms a;
+  a.bits.count = 10;
+  const int row_h = 30;
+  std::vector<fx_control> controls = {alarm_list(KIND_ALARM, 3, true, 0, 3 * row_h),
+                                      alarm_list(KIND_ALARM_HISTORY, 3, true, 100, 3 * row_h)};
+  for (int sub = 4; sub <= 11; ++sub) controls.push_back(alarm_function_switch(5 + 58 * (sub - 4), sub));
+  boot_with_controls(a, controls);
+  for (int b = 0; b < 10; ++b) {
+    rt.memory.internal_bits[b] = 1;
+    os_advance(500);  // raised one after another: the rows differ
+  }
+  CHECK_EQ(active().count, 10);
+  CHECK_EQ(rt.alarm.history.count, 10);
+  // Rows of the whole list as the display shows them at each scroll position.
+  for (int history = 0; history < 2; ++history) {
+    const int y0 = history ? 100 : 0, first_sub = history ? 8 : 4;
+    runtime_control &d = rt.screens.control[history];
+    auto rows_at = [&](int offset) {
+      put_le32(d.rec + 204, (uint32_t)offset);
+      d.redraw = 1;
+      os_advance(300);
+      return rows_of(y0, 3, row_h);
+    };
+    std::vector<std::vector<uint32_t>> at;
+    for (int off = 0; off <= 7; ++off) at.push_back(rows_at(off));
+    rows_at(0);
+    const struct {
+      int sub;  // of 4 (or 8): row down, row up, page up, page down
+      int offset;
+    } steps[] = {{1, 1}, {1, 2}, {0, 1}, {3, 4}, {3, 7}, {3, 7}, {1, 7}, {2, 4}, {2, 1}, {2, 0}, {0, 0}};
+    for (const auto &st : steps) {
+      click_at(5 + 58 * (first_sub - 4 + st.sub) + 20, 245);
+      os_advance(300);
+      if (rows_of(y0, 3, row_h) != at[st.offset]) {
+        fprintf(stderr, "  %s display, function %d: not the rows from %d (offset %d)\n", history ? "history" : "alarm",
+                first_sub + st.sub, st.offset, le32s(d.rec + 204));
+        CHECK(false);
+        rows_at(st.offset);
+      }
+    }
+  }
+}
+
 // The alarm road on the panel: an alternate bit switch on LB5 at (40, 200) raises bit alarm
 // 5 in the alarm display over the top of the screen, and a second touch clears it. With
 // VTL_KEEP_COMPILE set the compiled folder is kept for a run on a real display.
