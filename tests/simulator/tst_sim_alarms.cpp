@@ -576,7 +576,7 @@ SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
     const struct {
       int sub;  // of 4 (or 8): row down, row up, page up, page down
       int offset;
-    } steps[] = {{1, 1}, {1, 2}, {0, 1}, {3, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 7}, {0, 6},
+    } steps[] = {{1, 1}, {0, 0}, {1, 1}, {1, 2}, {0, 1}, {3, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 7}, {0, 6},
                  {2, 3}, {3, 6}, {2, 3}, {2, 0}, {0, 0}, {3, 3}, {3, 6}, {1, 7}, {3, 7}};
     for (const auto &st : steps) {
       click_at(5 + 58 * (first_sub - 4 + st.sub) + 20, 245);
