@@ -1461,6 +1461,47 @@ SIM_TEST(switches_above_the_users_level_ask_for_the_login_and_logout_shuts_them)
   CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
 }
 
+// A word switch's keypad (operation 1) offers its own limits in every data type, given the
+// wrong way round too, held to what its type holds and divided by its decimals (a float's as
+// they are); limits left 0 and 0 offer the type's range. The keypad's line shows them.
+SIM_TEST(a_word_switch_keypad_offers_its_limits_in_every_data_type) {
+  const struct {
+    int type, decimals;
+    double min, max;
+    const char *line;
+  } rows[] = {{0, 0, 500, 100, "MIN:100        MAX:500"},
+              {0, 0, -5, 70000, "MIN:0        MAX:65535"},
+              {0, 0, 0, 0, "MIN:0        MAX:65535"},
+              {1, 0, 70000, 5, "MIN:5        MAX:70000"},
+              {1, 0, 0, 0, "MIN:0        MAX:4294967295"},
+              {2, 1, 300, -200, "MIN:-20.0        MAX:30.0"},
+              {2, 0, -40000, 40000, "MIN:-32768        MAX:32767"},
+              {3, 2, -100000, 250, "MIN:-1000.00        MAX:2.50"},
+              {3, 0, 0, 0, "MIN:-2147483648        MAX:2147483647"},
+              {4, 0, 20000, 3, "MIN:3        MAX:9999"},
+              {5, 0, 1e9, 7, "MIN:7        MAX:99999999"},
+              {6, 1, 2.5, -1.5, "MIN:-1.5        MAX:2.5"}};
+  for (const auto &r : rows) {
+    rt_reset();
+    os_set_virtual_time(1);
+    fx_screen s;
+    fx_control w = word_switch(10, 10, 1, r.type, 0, 100, r.max, r.min);
+    bytes_t d = i32(CTL_SWITCH_WORD_DECIMALS, r.decimals);
+    w.bytes.insert(w.bytes.end(), d.begin(), d.end());
+    s.controls.push_back(w);
+    write_screens({s});
+    boot();
+    os_advance(300);
+    rt.services.setup_chinese_layout = 0;
+    click(20, 20);
+    os_advance(300);
+    if (!rt.keypads.window || strcmp(rt.keypads.limits, r.line) != 0) {
+      fprintf(stderr, "  type %d, %g..%g: \"%s\"\n", r.type, r.min, r.max, rt.keypads.window ? rt.keypads.limits : "no keypad");
+      CHECK(false);
+    }
+  }
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
