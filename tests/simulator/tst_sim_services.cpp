@@ -875,6 +875,66 @@ SIM_TEST(sampling_reads_curves_plc_entries_and_trigger_bits) {
   (void)project;
 }
 
+// A data group of 70 words from D5 read from COM1 in parts of 32 (from D0, D32 and D64): each
+// part's reply fills the group's words of its own addresses, the words before D5 left out;
+// a part that comes back short, first, in the middle or last, leaves its missing words as they
+// were and the parts after it in their own places; the chart is drawn again after the last,
+// with the words up to the last one that came.
+SIM_TEST(a_data_group_read_in_parts_keeps_each_part_in_its_place) {
+  fx_screen s;
+  fx_control group = {KIND_DATA_GROUP, 10, 10, 200, 100, {kBack}};
+  group.bytes = join({i32(CTL_GROUP_TOTAL_WORDS, 70), addr(CTL_GROUP_ADDR, 1, 'D', 5)});
+  s.controls.push_back(group);
+  write_screens({s});
+  startup_init();
+  set_protocol(0, 5, 0);
+  rt.sys.com_config[0][COM_MAX_WORDS] = 32;
+  polling_load_screen_addresses(0);
+  CHECK_EQ(rt.comm.group_request_count[0], 3);
+  // The PLC's words: D n holds 1000 + n.
+  auto part = [](int32_t address, int words, int short_by) {
+    std::vector<uint8_t> b;
+    for (int w = 0; w < words - short_by; ++w) {
+      const uint16_t v = (uint16_t)(1000 + address + w);
+      b.push_back((uint8_t)(v >> 8));
+      b.push_back((uint8_t)v);
+    }
+    return b;
+  };
+  for (int short_part = -1; short_part < 3; ++short_part) {
+    for (int i = 0; i < 70; ++i) rt.controls.data_group[i] = 7;
+    rt.controls.data_group_count = 0;
+    rt.comm.group_reading = 1;
+    rt.comm.group_await_length = 0;
+    rt.comm.group_next = 0;
+    rt.comm.group_reply_pos = 0;
+    rt.screens.control[0].redraw = 0;
+    for (int k = 0; k < 3; ++k) {
+      com_port_state &p = rt.comm.port[0];
+      com_send_data_group(0);
+      CHECK_EQ(p.address, 32 * k);
+      const std::vector<uint8_t> rx = part(p.address, p.words, k == short_part ? 4 : 0);
+      memcpy(p.rx, rx.data(), rx.size());
+      p.received = (uint16_t)rx.size();
+      CHECK_EQ(rt.screens.control[0].redraw, 0);
+      reply_dispatch(0);
+    }
+    CHECK_EQ(rt.comm.group_reading, 0);
+    CHECK_EQ(rt.screens.control[0].redraw, 1);
+    CHECK_EQ(rt.controls.data_group_count, short_part == 2 ? 66 : 70);  // up to the last word that came
+    int wrong = 0;
+    for (int i = 0; i < 70; ++i) {
+      const int address = 5 + i, k = address / 32;
+      const bool missing = k == short_part && address >= 32 * k + (k == 2 ? 11 : 32) - 4;
+      wrong += rt.controls.data_group[i] != (missing ? 7 : 1000 + address);
+    }
+    if (wrong) {
+      fprintf(stderr, "  part %d short: %d words not in their place\n", short_part, wrong);
+      CHECK(false);
+    }
+  }
+}
+
 SIM_TEST(sampling_restarts_an_internal_data_group_on_its_trigger_bit) {
   fx_screen s;
   fx_control group = {KIND_DATA_GROUP, 10, 10, 200, 100, {kBack}};
