@@ -1,6 +1,7 @@
 // Data collection, recipes and the PC link's prepared replies, headless, from the
 // Collect.dat and Recipe.dat the studio's system-file compile writes.
 #include "format/macrofiles.h"
+#include "format/recipe.h"
 #include "common/testentry.h"
 #include "simulator/simfixture.h"
 
@@ -285,6 +286,53 @@ SIM_TEST(recipe_switches_step_save_delete_and_append) {
   CHECK(shown_names() == std::vector<std::string>({"recipe1", "recipe3", "recipe4", "fresh"}));
   CHECK(first_values() == std::vector<int>({100, 300, 400, 77}));
   CHECK_EQ(Z()[0], 3);
+}
+
+// Upload and save from a recipe source on COM2 (D300), through its function switch: the port
+// asks the source's four words, and a whole reply fills the recipe's words and saves them
+// into the current recipe; a reply that comes back short fills what it holds and saves
+// nothing, and the next whole reply saves.
+SIM_TEST(a_recipe_upload_from_a_plc_saves_only_a_whole_reply) {
+  studio_project p;
+  studio_recipe r = six_recipes();
+  r.upload = true;
+  p.recipes = {r};
+  fx_screen s;
+  s.controls = {recipe_switch(10, 5)};
+  write_screens({s}, 0, p);
+  boot();
+  rt.sys.com_config[1][COM_PROTOCOL] = 5;  // before the port task looks: it keeps running
+  os_advance(2200);
+  uint8_t *src = rt.services.recipe_block + RECIPE_SOURCE_ADDR;
+  src[CADDR_CONNECTION] = 2;
+  src[CADDR_DEVICE] = 'D';
+  put_le32(src + CADDR_NUMBER, 300);
+  Z()[0] = 2;
+  os_advance(500);
+  CHECK_EQ(Z()[1], 200);
+  com_port_state &port = rt.comm.port[1];
+  auto upload = [&](std::vector<uint8_t> words) {
+    tap(30, 215);
+    os_advance(500);
+    CHECK_EQ(port.kind, REQ_RECIPE_UPLOAD);
+    CHECK_EQ(port.address, 300);
+    CHECK_EQ(port.words, 4);
+    memcpy(port.rx, words.data(), words.size());
+    port.received = (uint16_t)words.size();
+    reply_dispatch(1);
+  };
+  auto stored = [](int k) { return le16(rt.services.recipe_block + 4104 + 2 * (2 * 4 + k)); };
+  upload({0x00, 0x11, 0x00, 0x22});  // two of the four words
+  CHECK_EQ(Z()[1], 0x11);
+  CHECK_EQ(Z()[2], 0x22);
+  CHECK_EQ(Z()[3], 202);
+  for (int k = 0; k < 4; ++k) CHECK_EQ(stored(k), 200 + k);
+  upload({0x00, 0x31, 0x00, 0x32, 0x00, 0x33, 0x00, 0x34});
+  for (int k = 0; k < 4; ++k) {
+    CHECK_EQ(Z()[1 + k], 0x31 + k);
+    CHECK_EQ(stored(k), 0x31 + k);
+  }
+  CHECK_EQ(le16(rt.services.recipe_block + 4104 + 2 * (1 * 4)), 100);  // the others stay
 }
 
 SIM_TEST(two_word_recipes_fill_from_z2) {
