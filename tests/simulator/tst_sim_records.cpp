@@ -1,5 +1,6 @@
 // Data collection, recipes and the PC link's prepared replies, headless, from the
 // Collect.dat and Recipe.dat the studio's system-file compile writes.
+#include "format/collect.h"
 #include "format/macrofiles.h"
 #include "format/recipe.h"
 #include "common/testentry.h"
@@ -46,6 +47,41 @@ SIM_TEST(three_channels_sampled_every_round_with_their_time_and_words) {
   CHECK_EQ(s[21], 0x11);
   CHECK_EQ(s[26], 0x44);
   CHECK_EQ(s[27], 0x44);
+}
+
+// A collection from a PLC: each reply to the collection's read is a sample of its words, in
+// the order they came; a reply short of its words samples what it holds, the words that did
+// not come as 0, never the bytes an earlier reply left behind.
+SIM_TEST(a_collection_from_a_plc_samples_only_the_words_that_came) {
+  studio_project p;
+  p.collect = {three_channels()};
+  p.links.clear();
+  write_screens({fx_screen()}, 0, p);
+  startup_init();
+  uint8_t *src = col() + COLLECT_SOURCE_ADDR;
+  src[CADDR_CONNECTION] = 1;
+  src[CADDR_DEVICE] = 'D';
+  put_le32(src + CADDR_NUMBER, 200);
+  rt.sys.com_config[0][COM_PROTOCOL] = 5;
+  com_port_state &port = rt.comm.port[0];
+  const struct {
+    std::vector<uint8_t> rx;
+    uint16_t words[4];
+  } replies[] = {{{0x11, 0x11, 0x22, 0x22, 0x33, 0x33, 0x44, 0x44}, {0x1111, 0x2222, 0x3333, 0x4444}},
+                 {{0x0A, 0x0A, 0x0B, 0x0B}, {0x0A0A, 0x0B0B, 0, 0}},
+                 {{0x55, 0x55, 0x66, 0x66, 0x77, 0x77, 0x88, 0x88}, {0x5555, 0x6666, 0x7777, 0x8888}}};
+  uint32_t n = samples();
+  for (const auto &r : replies) {
+    collect_port_request(0);
+    CHECK_EQ(port.address, 200);
+    CHECK_EQ(port.words, 4);
+    memcpy(port.rx, r.rx.data(), r.rx.size());
+    port.received = (uint16_t)r.rx.size();
+    reply_dispatch(0);
+    CHECK_EQ(samples(), ++n);
+    const uint8_t *s = sample(samples() - 1);
+    for (int k = 0; k < 4; ++k) CHECK_EQ(s[20 + 2 * k] | s[21 + 2 * k] << 8, r.words[k]);
+  }
 }
 
 SIM_TEST(a_periodic_trigger_counts_its_period_in_rounds) {
