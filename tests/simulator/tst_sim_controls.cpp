@@ -1,6 +1,7 @@
 // Headless tests of the controls at work: touches injected through the kit's pointer on
 // virtual time, internal memory and the frame buffer read back.
 #include <math.h>
+#include <algorithm>
 #include <array>
 #include <set>
 #include "common/testentry.h"
@@ -9,6 +10,8 @@
 #include "simulator/shell/shell.h"
 #include "format/flowblockpara.h"
 #include "format/histrend.h"
+#include "format/collect.h"
+#include "format/historydatapara.h"
 #include "simulator/simfixture.h"
 
 namespace {
@@ -2582,6 +2585,94 @@ SIM_TEST(history_trend_time_labels_take_the_size_and_colour_of_their_record) {
     }
     rt_reset();
     os_set_virtual_time(1);
+  }
+}
+
+namespace {
+// The ink of a colour in a rectangle, cropped to where it lies: rows of '#' and '.'.
+std::vector<std::string> ink_mask(int x0, int y0, int x1, int y1, uint32_t colour) {
+  int top = y1 + 1, bottom = y0 - 1, left = x1 + 1, right = x0 - 1;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (fb(x, y) == colour) {
+        top = std::min(top, y), bottom = std::max(bottom, y), left = std::min(left, x), right = std::max(right, x);
+      }
+  std::vector<std::string> rows;
+  for (int y = top; y <= bottom; ++y) {
+    std::string r;
+    for (int x = left; x <= right; ++x) r += fb(x, y) == colour ? '#' : '.';
+    rows.push_back(r);
+  }
+  return rows;
+}
+}  // namespace
+
+// A history data table of two channels (unsigned with two decimals, signed with none) shows
+// each sample's values as text in its record's font size and colour, after a trend of another
+// size and colour: each cell's ink is exactly the kit's drawing of "12.34" and "-5" in that
+// font.
+SIM_TEST(history_table_cells_show_their_values_in_the_records_font) {
+  const struct {
+    int size, before;
+  } rows[] = {{16, 48}, {24, 12}, {12, 24}, {32, 16}};
+  use_real_font();
+  for (const auto &r : rows) {
+    rt_reset();
+    os_set_virtual_time(1);
+    sim_set_model(sim_model_by_name("RMX_070"));
+    studio_project p;
+    studio_collect c;
+    c.channel_types = {0, 2};
+    c.source = "LW100";
+    p.collect = {c};
+    fx_screen s;
+    s.w = 800;
+    s.h = 480;
+    s.background = 0x0000;
+    s.controls.push_back(history_trend(0, 0, r.before, 0x00FF00, true, 2));
+    fx_control table = {KIND_HISTORY_DATA, 400, 0, 400, 240, {0x0000}};
+    table.bytes = join({i32(CTL_HISDATA_X, 400), i32(CTL_HISDATA_Y, 40), i32(CTL_HISDATA_WIDTH, 400),
+                        i32(CTL_HISDATA_HEIGHT, 180), {{CTL_HISDATA_SHOW_TIME, 1}, {CTL_HISDATA_SHOW_DATE, 1}},
+                        i16(CTL_HISDATA_FONT_SIZE, r.size), i16(CTL_HISDATA_ROWS, 3), i16(CTL_HISDATA_COLUMNS, 4),
+                        i32(CTL_HISDATA_TEXT_COLOR, 0x0000FF), {{CTL_HISDATA_CHANNELS, 1}, {CTL_HISDATA_CHANNELS + 1, 1}},
+                        f64(CTL_HISDATA_BOUNDS, 0.25), f64(CTL_HISDATA_BOUNDS + 8, 0.5), f64(CTL_HISDATA_BOUNDS + 16, 0.75)});
+    s.controls.push_back(table);
+    write_screens({s}, 0, p);
+    boot();
+    rt.services.collect_config[COLLECT_CHANNELS + COLLECT_CHANNEL_DECIMALS] = 2;
+    rt.memory.internal_words_w[100] = 1234;
+    rt.memory.internal_words_w[101] = (uint16_t)-5;
+    os_advance(3000);
+    rt.screens.control[1].redraw = 1;
+    os_advance(300);
+    const uint32_t red = px(gui_color_to_index(0x0000FF));
+    // The first row's channel cells: columns 2 and 3 of 400 pixels from x 400, 60 rows high.
+    const std::vector<std::string> got[2] = {ink_mask(600, 40, 699, 99, red), ink_mask(700, 40, 799, 99, red)};
+    std::vector<std::string> want[2];
+    {
+      gui_lock_guard g;
+      gui_win_select(gui_win_get_desktop());
+      std::vector<uint32_t> saved(rt.display.frame_buffer, rt.display.frame_buffer + rt.display.W * rt.display.W);
+      const char *texts[2] = {"12.34", "-5"};
+      for (int k = 0; k < 2; ++k) {
+        gui_set_color(0x000000);
+        gui_fill_rect(0, 300, 399, 479);
+        display_set_font_by_size(r.size);
+        gui_set_color(0x0000FF);
+        gui_set_draw_mode(GUI_DM_TRANS);
+        gui_disp_string_at(texts[k], 10, 310);
+        gui_set_draw_mode(GUI_DM_NORMAL);
+        want[k] = ink_mask(0, 300, 399, 479, red);
+      }
+      std::copy(saved.begin(), saved.end(), rt.display.frame_buffer);
+      display_set_font_by_size(r.before);
+    }
+    for (int k = 0; k < 2; ++k)
+      if (want[k].empty() || got[k] != want[k]) {
+        fprintf(stderr, "  size %d, channel %d: the cell's ink is %zu rows high, the text's %zu\n", r.size, k,
+                got[k].size(), want[k].size());
+        CHECK(false);
+      }
   }
 }
 
