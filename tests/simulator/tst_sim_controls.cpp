@@ -1957,6 +1957,70 @@ SIM_TEST(a_keypad_of_a_popup_brings_the_popup_back) {
   }
 }
 
+// From a popup window, a screen switch to another popup closes the first and opens the second
+// in its own place, the screen showing again where the first lay (beside it, or around the
+// part of it the second covers), and one to a base screen closes the popup and shows that
+// screen, whose switch answers then.
+SIM_TEST(a_popup_window_gives_way_to_another_popup_and_to_a_base_screen) {
+  auto screen_switch = [](int x, int y, int target) {
+    fx_control c = {KIND_SWITCH, x, y, 40, 30, {kOn}};
+    c.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_SCREEN), i32(CTL_SWITCH_SCREEN_OPERATION, 2),
+                    i32(CTL_SWITCH_SCREEN_INDEX, target)});
+    return c;
+  };
+  fx_screen s0, s1, p2, p3, p4;
+  s0.background = 0x001F;
+  s1.background = 0x07E0;
+  s1.controls = {bit_switch(300, 200, 3, 30)};
+  for (fx_screen *p : {&p2, &p3, &p4}) {
+    p->type = SHEET_POPUP;
+    p->w = 150;
+    p->h = 100;
+  }
+  p2.x = 20;
+  p2.y = 20;
+  p2.background = 0xF800;
+  p2.controls = {screen_switch(10, 10, 3), screen_switch(80, 50, 4)};
+  p3.x = 250;
+  p3.y = 120;
+  p3.background = 0xFFE0;
+  p3.controls = {screen_switch(10, 10, 1)};
+  p4.x = 100;  // over part of popup 2
+  p4.y = 60;
+  p4.background = 0xF81F;
+  write_screens({s0, s1, p2, p3, p4});
+  boot();
+  os_advance(300);
+  window_screen_change_request(2, 2);
+  os_advance(600);
+  uint8_t *sp = rt.sys.system_parameter;
+  CHECK_EQ(sp[SP_POPUP_SCREEN], 2);
+  CHECK_EQ(fb(100, 100), px(0xF800));
+  click(40, 40);  // to popup 3
+  os_advance(800);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 1);
+  CHECK_EQ(sp[SP_POPUP_SCREEN], 3);
+  CHECK_EQ(fb(100, 100), px(0x001F));  // the first one's place shows screen 0 again
+  CHECK_EQ(fb(350, 200), px(0xFFE0));
+  click(270, 140);  // to base screen 1
+  os_advance(800);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 0);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(fb(350, 150), px(0x07E0));
+  click(310, 210);
+  os_advance(300);
+  CHECK_EQ(rt.memory.internal_bits[30], 1);
+  // A popup giving way to one over part of it: the screen shows again beside the new one.
+  window_screen_change_request(2, 2);
+  os_advance(600);
+  CHECK_EQ(fb(150, 40), px(0xF800));
+  click(120, 85);  // to popup 4
+  os_advance(800);
+  CHECK_EQ(sp[SP_POPUP_SCREEN], 4);
+  CHECK_EQ(fb(150, 40), px(0x07E0));
+  CHECK_EQ(fb(200, 140), px(0xF81F));
+}
+
 namespace {
 // A clock on which every present is due: the loop never waits for its period here.
 Uint32 far_apart_clock() {
