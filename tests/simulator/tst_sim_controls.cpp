@@ -1505,6 +1505,63 @@ SIM_TEST(a_word_switch_keypad_offers_its_limits_in_every_data_type) {
   }
 }
 
+namespace {
+// Touches each named key of the open keypad at its place.
+void type_keys_at(std::initializer_list<const char *> keys) {
+  for (const char *k : keys) {
+    gui_rect r;
+    if (!keypad_key_rect(k, &r)) {
+      fprintf(stderr, "  no key %s\n", k);
+      CHECK(false);
+      return;
+    }
+    click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
+  }
+}
+}  // namespace
+
+// A multi-state switch of three states in each of its modes, from state 1: up and down stop
+// at the last and the first state, the wrapping ones go round; the keypad mode offers 0..2,
+// takes 2 and refuses 3.
+SIM_TEST(a_multi_state_switch_of_every_mode_steps_its_word) {
+  fx_screen s;
+  for (int mode = 0; mode <= 4; ++mode) {
+    fx_control ms = {KIND_SWITCH, 10 + 60 * mode, 10, 40, 30, {kBack, kOn, kOff}};
+    ms.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_MULTI_STATE), i32(CTL_SWITCH_STATE_COUNT, 3),
+                     i32(CTL_SWITCH_STATE_MODE, mode), {{CTL_SWITCH_STATE_SAME_ADDR, 1}},
+                     addr(CTL_SWITCH_STATE_MONITOR_ADDR, 'W', 50 + mode), addr(CTL_SWITCH_STATE_WRITE_ADDR, 'W', 50 + mode)});
+    s.controls.push_back(ms);
+  }
+  write_screens({s});
+  boot();
+  rt.services.setup_chinese_layout = 0;
+  uint16_t *W = rt.memory.internal_words_w;
+  for (int mode = 0; mode <= 4; ++mode) W[50 + mode] = 1;
+  os_advance(300);
+  const int steps[5][3] = {{0, 0, 0}, {2, 2, 2}, {0, 0, 0}, {2, 0, 1}, {0, 2, 1}};
+  for (int mode = 1; mode <= 4; ++mode)
+    for (int k = 0; k < 3; ++k) {
+      click(20 + 60 * mode, 20);
+      os_advance(300);
+      if (W[50 + mode] != steps[mode][k]) {
+        fprintf(stderr, "  mode %d, touch %d: state %d\n", mode, k + 1, W[50 + mode]);
+        CHECK(false);
+      }
+    }
+  click(20, 20);
+  os_advance(300);
+  CHECK(rt.keypads.window != 0);
+  CHECK(strcmp(rt.keypads.limits, "MIN:0        MAX:2") == 0);
+  type_keys_at({"3", "Ent"});
+  CHECK(rt.keypads.window != 0);
+  CHECK_EQ(W[50], 1);
+  type_keys_at({"Back", "2", "Ent"});
+  os_advance(300);
+  CHECK_EQ(rt.keypads.window, 0);
+  CHECK_EQ(W[50], 2);
+  CHECK_EQ(fb(20, 20), px(kOff));
+}
+
 SIM_TEST(date_time_text_and_trend_limits) {
   fx_screen s;
   fx_control dt = {KIND_DATETIME, 10, 10, 200, 30, {kBack}};
