@@ -2797,5 +2797,83 @@ SIM_TEST(history_table_cells_show_their_values_in_the_records_font) {
   }
 }
 
+// The history data functions of their switches on a table of three rows over ten samples:
+// a row up and down, a page up and down move the painted rows by as many, no further than the
+// oldest and the newest sample; clearing empties the table, as LB3984 does.
+SIM_TEST(history_data_functions_scroll_and_clear_the_table) {
+  studio_project p;
+  studio_collect c;
+  c.channel_types = {0};
+  c.source = "LW100";
+  c.trigger = 1;  // a sample on each rising edge of LB0
+  p.collect = {c};
+  fx_screen s;
+  s.background = 0x0000;
+  fx_control table = {KIND_HISTORY_DATA, 0, 0, 480, 150, {0x0000}};
+  table.bytes = join({i32(CTL_HISDATA_X, 0), i32(CTL_HISDATA_Y, 30), i32(CTL_HISDATA_WIDTH, 480), i32(CTL_HISDATA_HEIGHT, 120),
+                      i16(CTL_HISDATA_FONT_SIZE, 16), i16(CTL_HISDATA_ROWS, 3), i16(CTL_HISDATA_COLUMNS, 1),
+                      i32(CTL_HISDATA_TEXT_COLOR, 0x0000FF), {{CTL_HISDATA_CHANNELS, 1}}});
+  s.controls.push_back(table);
+  for (int sub = 0; sub <= 4; ++sub) {
+    fx_control f = {KIND_SWITCH, 10 + 60 * sub, 200, 40, 30, {kOn}};
+    f.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION), i32(CTL_SWITCH_FUNCTION_CODE, 10),
+                    i32(CTL_SWITCH_FUNCTION_SUB, sub)});
+    s.controls.push_back(f);
+  }
+  write_screens({s}, 0, p);
+  use_real_font();
+  boot();
+  os_advance(2200);
+  for (int i = 0; i < 10; ++i) {
+    rt.memory.internal_words_w[100] = (uint16_t)(1000 + 111 * i);
+    rt.memory.internal_bits[0] = 1;
+    os_advance(300);
+    rt.memory.internal_bits[0] = 0;
+    os_advance(300);
+  }
+  CHECK_EQ(le32(rt.services.collect_config + 24), 10u);
+  runtime_control &t = rt.screens.control[0];
+  auto rows = [] { return std::vector<uint32_t>(rt.display.frame_buffer + 30 * rt.display.W, rt.display.frame_buffer + 150 * rt.display.W); };
+  auto rows_at = [&](int offset) {
+    put_le32(t.rec + CTL_HISDATA_FIRST_ROW, (uint32_t)offset);
+    t.redraw = 1;
+    os_advance(300);
+    return rows();
+  };
+  std::vector<std::vector<uint32_t>> at;  // at[k]: k rows up from the newest
+  for (int k = 0; k <= 7; ++k) at.push_back(rows_at(-k));
+  CHECK(at[0] != at[1]);
+  rows_at(0);
+  const struct {
+    int sub, up;  // function 1 row up, 2 row down, 3 page up, 4 page down; rows up after it
+  } steps[] = {{1, 1}, {2, 0}, {2, 0}, {1, 1}, {3, 4}, {3, 7}, {3, 7}, {1, 7}, {2, 6}, {4, 3}, {4, 0}, {4, 0}};
+  for (const auto &st : steps) {
+    click(10 + 60 * st.sub + 20, 215);
+    os_advance(300);
+    if (rows() != at[st.up]) {
+      fprintf(stderr, "  function %d: not the rows %d up (offset %d)\n", st.sub, st.up, ctl_i32(t, CTL_HISDATA_FIRST_ROW));
+      CHECK(false);
+      rows_at(-st.up);
+    }
+  }
+  click(30, 215);  // clear
+  os_advance(300);
+  CHECK_EQ(le32(rt.services.collect_config + 24), 0u);
+  CHECK_EQ(count_pixels(0, 30, 479, 149, px(gui_color_to_index(0x0000FF))), 0);
+  for (int i = 0; i < 2; ++i) {
+    rt.memory.internal_bits[0] = 1;
+    os_advance(300);
+    rt.memory.internal_bits[0] = 0;
+    os_advance(300);
+  }
+  CHECK_EQ(le32(rt.services.collect_config + 24), 2u);
+  CHECK(count_pixels(0, 30, 479, 149, px(gui_color_to_index(0x0000FF))) > 0);
+  rt.memory.internal_bits[3984] = 1;  // the system bit that clears it
+  os_advance(600);
+  CHECK_EQ(le32(rt.services.collect_config + 24), 0u);
+  CHECK_EQ(rt.memory.internal_bits[3984], 0);
+  CHECK_EQ(count_pixels(0, 30, 479, 149, px(gui_color_to_index(0x0000FF))), 0);
+}
+
 static int runSimTests(int argc, char **argv) { return sim_run_all(argc, argv); }
 VTL_TEST_ENTRY(runSimTests)
