@@ -531,16 +531,7 @@ void click_at(int x, int y) {
 }  // namespace
 
 namespace {
-fx_control alarm_function_switch(int x, int sub) {
-  fx_control c{KIND_SWITCH, x, 230, 40, 30, {0x07E0}};
-  const int32_t v[3] = {CTL_SWITCH_FN_FUNCTION, 12, sub};
-  c.bytes = {{CTL_SWITCH_FUNCTION, (uint8_t)v[0]}, {CTL_SWITCH_FUNCTION + 1, 0}};
-  for (int i = 0; i < 4; ++i) {
-    c.bytes.push_back({CTL_SWITCH_FUNCTION_CODE + i, (uint8_t)(v[1] >> (8 * i))});
-    c.bytes.push_back({CTL_SWITCH_FUNCTION_SUB + i, (uint8_t)(v[2] >> (8 * i))});
-  }
-  return c;
-}
+fx_control alarm_function_switch(int x, int sub) { return fx_function_switch(x, 230, 12, sub); }
 }  // namespace
 
 // The alarm display and the history display, three rows of ten alarms each, scrolled by the
@@ -606,10 +597,7 @@ SIM_TEST(road_a_switch_raises_and_clears_an_alarm_in_the_alarm_display) {
   put_i32(sw, 288, 1);
   put_i32(sw, 308 + CADDR_NUMBER, 5);
   boot_with_controls(a, {alarm_list(KIND_ALARM, 6, true, 0, 180), sw});
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   const int before = red_in(0, 0, 479, 179);
   click_at(90, 225);
   CHECK_EQ(rt.memory.internal_bits[5], 1);

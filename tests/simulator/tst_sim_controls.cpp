@@ -91,6 +91,23 @@ fx_control number_display(int x, int y, int type, int decimals, uint32_t word) {
 void set_field(int slot, const bytes_t &b) {
   for (auto &p : b) rt.screens.control[slot].rec[p.first] = p.second;
 }
+// The rows of a roller's box that hold ink of a colour: one flag a row of row_h pixels.
+std::vector<int> rows_with(int x, int y, int w, int rows, int row_h, uint32_t colour) {
+  std::vector<int> out;
+  for (int r = 0; r < rows; ++r) out.push_back(count_pixels(x, y + r * row_h, x + w - 1, y + (r + 1) * row_h - 1, colour) > 0);
+  return out;
+}
+// The height of the ink of a colour inside a rectangle.
+int ink_height(int x0, int y0, int x1, int y1, uint32_t colour) {
+  int top = -1, bottom = -1;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (fb(x, y) == colour) {
+        if (top < 0) top = y;
+        bottom = y;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
 
 }  // namespace
 
@@ -921,6 +938,16 @@ void write_messages() {
   }
   write_file("compile/SimMessage.dat", f);
 }
+// The screens of a project in two languages with the message texts of write_messages(),
+// started with the real font.
+void boot_with_messages(const std::vector<fx_screen> &screens) {
+  studio_project p;
+  p.languages = 2;
+  write_screens(screens, 0, p);
+  write_messages();
+  use_real_font();
+  boot();
+}
 fx_control language_switch(int x, int y, int language) {
   fx_control c = {KIND_SWITCH, x, y, 40, 30, {kOn}};
   c.bytes = join({i16(CTL_SWITCH_FUNCTION, CTL_SWITCH_FN_FUNCTION), i32(CTL_SWITCH_FUNCTION_CODE, 13),
@@ -939,13 +966,7 @@ SIM_TEST(message_displays_show_their_words_state_in_the_language_on_show) {
     os_set_virtual_time(1);
     std::vector<fx_control> controls = {message_display(0, 20, 20, 60), message_display(1, 20, 70, 61),
                                         language_switch(200, 20, 0), language_switch(200, 70, 1)};
-    fx_screen base, window;
-    window.type = SHEET_POPUP;
-    window.w = 300;
-    window.h = 120;
-    window.x = 50;
-    window.y = 100;
-    window.background = 0x0000;
+    fx_screen base, window = fx_popup(50, 100, 300, 120);
     (popup ? window : base).controls = controls;
     // A screen switch at (420, 230) opens the popup.
     fx_control open = {KIND_SWITCH, 420, 230, 40, 30, {kOn}};
@@ -956,13 +977,7 @@ SIM_TEST(message_displays_show_their_words_state_in_the_language_on_show) {
     p.languages = 2;
     write_screens({base, window}, 0, p);
     write_messages();
-    // VTL_KEEP_COMPILE names a folder that receives the popup's compile/ for the same road in
-    // the real window (scripts/sim_xvfb_language.sh).
-    const char *keep = getenv("VTL_KEEP_COMPILE");
-    if (keep && popup) {
-      std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-      CHECK(system(cmd.c_str()) == 0);
-    }
+    if (popup) keep_compile_for_real_window();  // for scripts/sim_xvfb_language.sh
     use_real_font();
     boot();
     os_advance(300);
@@ -1188,16 +1203,7 @@ SIM_TEST(date_time_every_format_and_font_size) {
                              &font_file64, &font_file96, &font_file192};
   rt.sys.nCurLan = 0;
   const uint32_t white = px(0xFFFF);
-  auto ink_rows = [&](int x0, int y0, int x1, int y1) {
-    int top = -1, bottom = -1;
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        if (fb(x, y) == white) {
-          if (top < 0) top = y;
-          bottom = y;
-        }
-    return top < 0 ? 0 : bottom - top + 1;
-  };
+  auto ink_rows = [&](int x0, int y0, int x1, int y1) { return ink_height(x0, y0, x1, y1, white); };
   for (int week = 0; week < 2; ++week)
     for (int code = 0; code <= 6; ++code) {
       set_field(0, join({{{CTL_DT_SHOW_DATE, 0}, {CTL_DT_SHOW_TIME, (uint8_t)!week}, {CTL_DT_SHOW_WEEK, (uint8_t)week}},
@@ -1307,15 +1313,10 @@ fx_control mf_button(int x, int y, std::vector<std::array<int, 3>> steps) {
 // the screen before, to a popup window, the popup closed, and a screen number past the last
 // taken as the last.
 SIM_TEST(multi_function_steps_of_every_operation) {
-  fx_screen s0, s1, s2, p3;
+  fx_screen s0, s1, s2, p3 = fx_popup(100, 100, 200, 100);
   s0.controls = {mf_button(10, 10, {{1, 0, 1}, {1, 1, 2}, {1, 2, 3}, {1, 3, 4}}),
                  mf_button(60, 10, {{3, 0, 1}}), mf_button(110, 10, {{3, 2, 3}}), mf_button(160, 10, {{3, 0, 9}})};
   s1.controls = {mf_button(10, 10, {{3, 1, 0}})};
-  p3.type = SHEET_POPUP;
-  p3.w = 200;
-  p3.h = 100;
-  p3.x = 100;
-  p3.y = 100;
   p3.controls = {mf_button(10, 10, {{3, 3, 0}})};
   write_screens({s0, s1, s2, p3});
   boot();
@@ -1422,33 +1423,21 @@ SIM_TEST(switches_above_the_users_level_ask_for_the_login_and_logout_shuts_them)
   report[SYSPARA_ENTRY_ADDR + CADDR_DEVICE] = 'W';
   put_le32(report + SYSPARA_ENTRY_ADDR + CADDR_NUMBER, 95);
   sp[SP_USER_LEVEL] = 1;
-  auto enter = [](const char *digits) {
-    for (const char *p = digits; *p; ++p) {
-      gui_rect r;
-      const char key[2] = {*p, 0};
-      CHECK(keypad_key_rect(key, &r));
-      click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-    }
-    gui_rect r;
-    CHECK(keypad_key_rect("Ent", &r));
-    click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-    os_advance(300);
-  };
+
   for (int x : {20, 70}) {
     click(x, 20);
     os_advance(300);
     CHECK_EQ(rt.controls.keypad.target, KEYPAD_LOGIN);
     CHECK(rt.keypads.window != 0);
-    gui_rect esc;
-    CHECK(keypad_key_rect("Esc", &esc));
-    click((esc.x0 + esc.x1) / 2, (esc.y0 + esc.y1) / 2);
+    fx_keypad_keys({"Esc"});
     os_advance(300);
   }
   CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
   CHECK_EQ(rt.memory.internal_words_w[90], 0);
   click(20, 20);
   os_advance(300);
-  enter("333");  // level 3
+  fx_keypad_keys({"3", "3", "3", "Ent"});  // level 3
+  os_advance(300);
   CHECK_EQ(sp[SP_USER_LEVEL], 3);
   CHECK_EQ(rt.keypads.window, 0);
   click(70, 20);
@@ -1505,21 +1494,6 @@ SIM_TEST(a_word_switch_keypad_offers_its_limits_in_every_data_type) {
   }
 }
 
-namespace {
-// Touches each named key of the open keypad at its place.
-void type_keys_at(std::initializer_list<const char *> keys) {
-  for (const char *k : keys) {
-    gui_rect r;
-    if (!keypad_key_rect(k, &r)) {
-      fprintf(stderr, "  no key %s\n", k);
-      CHECK(false);
-      return;
-    }
-    click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-  }
-}
-}  // namespace
-
 // A multi-state switch of three states in each of its modes, from state 1: up and down stop
 // at the last and the first state, the wrapping ones go round; the keypad mode offers 0..2,
 // takes 2 and refuses 3.
@@ -1552,10 +1526,10 @@ SIM_TEST(a_multi_state_switch_of_every_mode_steps_its_word) {
   os_advance(300);
   CHECK(rt.keypads.window != 0);
   CHECK(strcmp(rt.keypads.limits, "MIN:0        MAX:2") == 0);
-  type_keys_at({"3", "Ent"});
+  fx_keypad_keys({"3", "Ent"});
   CHECK(rt.keypads.window != 0);
   CHECK_EQ(W[50], 1);
-  type_keys_at({"Back", "2", "Ent"});
+  fx_keypad_keys({"Back", "2", "Ent"});
   os_advance(300);
   CHECK_EQ(rt.keypads.window, 0);
   CHECK_EQ(W[50], 2);
@@ -1924,15 +1898,9 @@ SIM_TEST(a_moving_track_of_every_direction_takes_a_touch_along_its_travel_alone)
 // places on the popup; the screen's switches under it and beside it take none while it is
 // open; once the popup closed, both answer again.
 SIM_TEST(a_popup_window_takes_the_touches_over_the_screen_it_covers) {
-  fx_screen base, window;
+  fx_screen base, window = fx_popup(80, 80, 200, 100);
   base.background = kBack;
   base.controls = {bit_switch(100, 100, 3, 10), bit_switch(300, 200, 3, 11)};
-  window.type = SHEET_POPUP;
-  window.w = 200;
-  window.h = 100;
-  window.x = 80;
-  window.y = 80;
-  window.background = 0x0000;
   fx_control track = {KIND_MOVING_TRACK, 10, 60, 20, 20, {kOn}};
   track.bytes = join({i32(160, 100), i16(164, 3), i32(172, 10), i32(176, 130), addr(180, 'W', 95)});
   window.controls = {bit_switch(10, 10, 3, 12), track};
@@ -1975,12 +1943,7 @@ SIM_TEST(a_popup_window_takes_the_touches_over_the_screen_it_covers) {
 // value of its limits writes it and Esc writes nothing, and either way the popup comes back,
 // its controls answering again.
 SIM_TEST(a_keypad_of_a_popup_brings_the_popup_back) {
-  fx_screen base, window;
-  window.type = SHEET_POPUP;
-  window.w = 300;
-  window.h = 150;
-  window.x = 100;
-  window.y = 60;
+  fx_screen base, window = fx_popup(100, 60, 300, 150);
   fx_control n = number_display(10, 10, DD_TYPE_U16, 0, 80);
   bytes_t input = join({{{CTL_NUM_INPUT, 1}}, f64(CTL_NUM_INPUT_MIN, 5), f64(CTL_NUM_INPUT_MAX, 500)});
   n.bytes.insert(n.bytes.end(), input.begin(), input.end());
@@ -1997,11 +1960,7 @@ SIM_TEST(a_keypad_of_a_popup_brings_the_popup_back) {
     os_advance(300);
     CHECK(rt.keypads.window != 0);
     CHECK_EQ(rt.sys.system_parameter[SP_POPUP_OPEN], 0);
-    for (const char *k : {"2", "5", "0", enter ? "Ent" : "Esc"}) {
-      gui_rect r;
-      CHECK(keypad_key_rect(k, &r));
-      click((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2);
-    }
+    fx_keypad_keys({"2", "5", "0", enter ? "Ent" : "Esc"});
     os_advance(800);
     CHECK_EQ(rt.keypads.window, 0);
     CHECK_EQ(rt.memory.internal_words_w[80], 250);  // written by the Enter, kept by the Esc
@@ -2191,11 +2150,7 @@ SIM_TEST(a_mouse_drag_in_the_window_moves_the_track_and_turns_the_roller) {
     s.controls.push_back(word_switch(150, 40, 0, 0, 7, 70));
     s.controls.push_back(word_switch(150, 100, 0, 0, 9, 71));
     write_screens({s});
-    // VTL_KEEP_COMPILE names a folder that receives compile/ for the same drags in the real window.
-    if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-      std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-      CHECK(system(cmd.c_str()) == 0);
-    }
+    keep_compile_for_real_window();
     boot();
     os_advance(400);
     window_mouse mouse(through_loop);
@@ -2289,15 +2244,8 @@ SIM_TEST(running_message_displays_move_their_text_each_its_own_way) {
   fx_screen s;
   s.background = 0x0000;
   const int modes[3] = {1, 2, 0};
-  for (int i = 0; i < 3; ++i) {
-    s.controls.push_back(message_display(i % 2, 20, 20 + 50 * i, 60 + i, modes[i], 2));
-  }
-  studio_project p;
-  p.languages = 2;
-  write_screens({s}, 0, p);
-  write_messages();
-  use_real_font();
-  boot();
+  for (int i = 0; i < 3; ++i) s.controls.push_back(message_display(i % 2, 20, 20 + 50 * i, 60 + i, modes[i], 2));
+  boot_with_messages({s});
   os_advance(1000);
   auto left_ink = [](int i) {
     for (int x = 20; x < 140; ++x)
@@ -2343,12 +2291,7 @@ SIM_TEST(controls_at_rest_draw_nothing) {
                      i32(CTL_SWITCH_MONITOR_MODE, 0), addr(CTL_SWITCH_MONITOR_ADDR, 'W', 51)});
   s.controls = {bit_switch(10, 10, 3, 10), word_switch(60, 10, 0, 0, 5, 52), number_display(110, 10, DD_TYPE_U16, 0, 53),
                 ms, lamp, message_display(0, 110, 100, 54), roller(300, 10, 55, 9, false), moving_track(250, 200, 56)};
-  studio_project p;
-  p.languages = 2;
-  write_screens({s}, 0, p);
-  write_messages();
-  use_real_font();
-  boot();
+  boot_with_messages({s});
   rt.memory.internal_words_w[50] = 1;
   rt.memory.internal_words_w[51] = 2;
   rt.memory.internal_words_w[53] = 1234;
@@ -2372,25 +2315,6 @@ SIM_TEST(controls_at_rest_draw_nothing) {
     }
 }
 
-namespace {
-// The rows of a roller's box that hold ink of a colour: one flag a row of row_h pixels.
-std::vector<int> rows_with(int x, int y, int w, int rows, int row_h, uint32_t colour) {
-  std::vector<int> out;
-  for (int r = 0; r < rows; ++r) out.push_back(count_pixels(x, y + r * row_h, x + w - 1, y + (r + 1) * row_h - 1, colour) > 0);
-  return out;
-}
-// The height of the ink of a colour inside a rectangle.
-int ink_height(int x0, int y0, int x1, int y1, uint32_t colour) {
-  int top = -1, bottom = -1;
-  for (int y = y0; y <= y1; ++y)
-    for (int x = x0; x <= x1; ++x)
-      if (fb(x, y) == colour) {
-        if (top < 0) top = y;
-        bottom = y;
-      }
-  return top < 0 ? 0 : bottom - top + 1;
-}
-}  // namespace
 
 // A number roller whose record is laid out at the offsets the panel's files keep, written as
 // literal numbers: 160 numbers drawn as text, 161 wrap, 164 rows shown, 166 pictures, 180 and

@@ -46,18 +46,7 @@ void touch(int x, int y, int pressed) {
 }
 
 // Presses and lets go of each key named, at its place on the screen.
-void type_keys(std::initializer_list<const char *> keys) {
-  for (const char *k : keys) {
-    gui_rect r;
-    if (!keypad_key_rect(k, &r)) {
-      fprintf(stderr, "  no key %s\n", k);
-      CHECK(false);
-      return;
-    }
-    touch((r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2, 1);
-    touch(-1, -1, 0);
-  }
-}
+void type_keys(std::initializer_list<const char *> keys) { fx_keypad_keys(keys); }
 
 void open_number_keypad() {
   touch(20, 20, 1);
@@ -78,11 +67,7 @@ SIM_TEST(number_keypad_shows_limits_and_writes_an_accepted_value) {
   fx_screen s;
   s.controls.push_back(number_input(DD_TYPE_S16, 2, 100, 0, 100));
   write_screens({s});
-  // VTL_KEEP_COMPILE names a folder that receives compile/ for a run on a real display.
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   boot();
   os_advance(300);
   open_number_keypad();

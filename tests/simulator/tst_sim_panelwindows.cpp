@@ -77,11 +77,7 @@ void boot_with(const fx_control &c) {
   fx_screen s;
   s.controls.push_back(c);
   write_screens({s});
-  // VTL_KEEP_COMPILE names a folder that receives compile/ for a run on a real display.
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   boot();
   os_advance(300);
   rt.services.setup_chinese_layout = 0;

@@ -224,16 +224,7 @@ SIM_TEST(writing_a_recipe_number_loads_it_once_and_saving_writes_it_back) {
 
 namespace {
 // A function switch of the recipe functions at (x, 200).
-fx_control recipe_switch(int x, int sub) {
-  fx_control c = {KIND_SWITCH, x, 200, 40, 30, {0x07E0}};
-  const int32_t v[3] = {CTL_SWITCH_FN_FUNCTION, 11, sub};
-  c.bytes = {{CTL_SWITCH_FUNCTION, (uint8_t)v[0]}, {CTL_SWITCH_FUNCTION + 1, 0}};
-  for (int i = 0; i < 4; ++i) {
-    c.bytes.push_back({CTL_SWITCH_FUNCTION_CODE + i, (uint8_t)(v[1] >> (8 * i))});
-    c.bytes.push_back({CTL_SWITCH_FUNCTION_SUB + i, (uint8_t)(v[2] >> (8 * i))});
-  }
-  return c;
-}
+fx_control recipe_switch(int x, int sub) { return fx_function_switch(x, 200, 11, sub); }
 void tap(int x, int y) {
   gui_pointer_state p = {x, y, 1};
   gui_store_pointer(&p);

@@ -495,14 +495,9 @@ SIM_TEST(com1_sends_five_writes_then_a_poll_com2_writes_first) {
 // place of a table station, COM2 asks its own; a reply on a port fills the values of that
 // port's addresses alone, on the base screen and on a popup window over it.
 SIM_TEST(two_links_ask_their_own_stations_and_take_their_own_replies) {
-  fx_screen base, window;
+  fx_screen base, window = fx_popup(200, 100, 200, 100);
   base.controls.push_back(number_display(10, 10, DD_TYPE_U16, 100, 1, 'D'));
   base.controls.push_back(number_display(10, 50, DD_TYPE_U16, 100, 2, 'D'));
-  window.type = SHEET_POPUP;
-  window.w = 200;
-  window.h = 100;
-  window.x = 200;
-  window.y = 100;
   window.controls.push_back(number_display(10, 10, DD_TYPE_U16, 101, 1, 'D'));
   window.controls.push_back(number_display(10, 50, DD_TYPE_U16, 101, 2, 'D'));
   write_screens({base, window});
@@ -1171,10 +1166,7 @@ SIM_TEST(road_switch_sampling_transmission_and_a_quiet_port) {
   put16(ap, 204, 1);
   put32(ap, 208, 7);
   write_file("compile/AddrPara.dat", ap);
-  if (const char *keep = getenv("VTL_KEEP_COMPILE")) {
-    std::string cmd = std::string("mkdir -p '") + keep + "' && cp compile/* '" + keep + "'";
-    CHECK(system(cmd.c_str()) == 0);
-  }
+  keep_compile_for_real_window();
   boot();
   os_advance(300);
   CHECK_EQ(rt.comm.polling_count, 1);

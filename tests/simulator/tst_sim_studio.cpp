@@ -1356,13 +1356,9 @@ void TstSimStudio::userProjectPollsEachLinkOnItsOwnPort()
     QString why;
     QVERIFY2(f.compile(&why), qPrintable(why));
     QCOMPARE(f.built.links.size(), 2);
-    rt_reset();
-    os_set_virtual_time(1);
-    sim_set_model(sim_model_by_name("RMX_043"));
-    QCOMPARE(startup_init(), 1);
+    QVERIFY(startRuntime());
     QCOMPARE(load_project_intact(), 1);
-    startup_start_kernel(1);
-    os_advance(4000);
+    os_advance(3600);
     const uint8_t protocol0 = rt.sys.com_config[0][COM_PROTOCOL], protocol1 = rt.sys.com_config[1][COM_PROTOCOL];
     QVERIFY(protocol0 != 0 && protocol1 != 0 && protocol0 != protocol1);
     for (const UserProject::Link &link : f.built.links) {
