@@ -1234,6 +1234,25 @@ SIM_TEST(date_time_every_format_and_font_size) {
         CHECK(false);
       }
     }
+  // Its text right, centred or left in its box (x 10 to 790): align 0, 1 and 2.
+  auto ink_columns = [&](int *left, int *right) {
+    *left = 800, *right = -1;
+    for (int y = 10; y < 230; ++y)
+      for (int x = 10; x < 790; ++x)
+        if (fb(x, y) == white) *left = std::min(*left, x), *right = std::max(*right, x);
+  };
+  for (int align = 0; align < 3; ++align) {
+    set_field(0, join({{{CTL_DT_SHOW_WEEK, 0}, {CTL_DT_SHOW_TIME, 1}}, i16(CTL_DT_FONT_SIZE, 2), i16(CTL_DT_ALIGN, align)}));
+    rt.screens.control[0].redraw = 1;
+    os_advance(300);
+    int left, right;
+    ink_columns(&left, &right);
+    const bool placed = align == 0 ? right > 780 : align == 2 ? left < 20 : abs((left + right) / 2 - 400) < 4;
+    if (!placed) {
+      fprintf(stderr, "  align %d: ink from %d to %d\n", align, left, right);
+      CHECK(false);
+    }
+  }
 }
 
 // Flow blocks of each speed, direction and orientation run their three pictures while their
