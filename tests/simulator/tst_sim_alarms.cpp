@@ -582,6 +582,47 @@ SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
   }
 }
 
+// Bit alarms that name screens: one raised shows its popup window over the screen, another
+// raised while the popup is open closes it and shows its base screen, and its clearing shows
+// the screen it names for that; an alarm on show names no change.
+SIM_TEST(alarm_screens_open_a_popup_and_a_base_screen_over_an_open_popup) {
+  studio_alarms a;
+  a.bits.count = 10;
+  studio_project p;
+  p.alarms = a;
+  fx_screen s0, s1, s2, p3 = fx_popup(100, 60, 200, 100, 0xFFE0);
+  s0.background = 0x001F;
+  s1.background = 0x07E0;
+  s2.background = 0xF800;
+  write_screens({s0, s1, s2, p3}, 0, p);
+  boot();
+  os_advance(2200);
+  auto screens = [](int n, uint16_t raise, uint16_t clear) {
+    uint8_t *r = rt.services.alarm_digital + 44 + 76 * n;
+    put_le16(r + 2, raise);
+    put_le16(r + 4, clear);
+  };
+  screens(3, 3, 0xFFFF);  // raised: the popup
+  screens(5, 1, 2);       // raised: screen 1; cleared: screen 2
+  uint8_t *sp = rt.sys.system_parameter;
+  rt.memory.internal_bits[3] = 1;
+  os_advance(1500);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 1);
+  CHECK_EQ(sp[SP_POPUP_SCREEN], 3);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 0);
+  CHECK_EQ(fb(150, 100), px(0xFFE0));
+  rt.memory.internal_bits[5] = 1;
+  os_advance(3000);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 0);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(fb(150, 100), px(0x07E0));
+  rt.memory.internal_bits[5] = 0;
+  os_advance(3000);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 2);
+  CHECK_EQ(fb(150, 100), px(0xF800));
+  CHECK_EQ(active().count, 1);
+}
+
 // The alarm road on the panel: an alternate bit switch on LB5 at (40, 200) raises bit alarm
 // 5 in the alarm display over the top of the screen, and a second touch clears it. With
 // VTL_KEEP_COMPILE set the compiled folder is kept for a run on a real display.
