@@ -1995,7 +1995,8 @@ SIM_TEST(a_keypad_of_a_popup_brings_the_popup_back) {
 // From a popup window, a screen switch to another popup closes the first and opens the second
 // in its own place, the screen showing again where the first lay (beside it, or around the
 // part of it the second covers), and one to a base screen closes the popup and shows that
-// screen, whose switch answers then.
+// screen, whose switch answers then; a switch that closes its popup gives its level and
+// writes its notice.
 SIM_TEST(a_popup_window_gives_way_to_another_popup_and_to_a_base_screen) {
   auto screen_switch = [](int x, int y, int target) {
     fx_control c = {KIND_SWITCH, x, y, 40, 30, {kOn}};
@@ -2023,6 +2024,12 @@ SIM_TEST(a_popup_window_gives_way_to_another_popup_and_to_a_base_screen) {
   p4.x = 100;  // over part of popup 2
   p4.y = 60;
   p4.background = 0xF81F;
+  // Its switch closes it (operation 3), gives level 4 and reports on LB33.
+  fx_control close = screen_switch(90, 50, 0);
+  close.bytes.insert(close.bytes.end(), {{CTL_SWITCH_SCREEN_CHANGE_LEVEL, 1}, {CTL_SWITCH_SCREEN_LEVEL, 4}, {CTL_NOTICE_ENABLED, 1}});
+  bytes_t more = join({i32(CTL_SWITCH_SCREEN_OPERATION, 3), addr(CTL_NOTICE_ADDR, 'B', 33), i32(CTL_NOTICE_BIT_STATE, 1)});
+  close.bytes.insert(close.bytes.end(), more.begin(), more.end());
+  p4.controls = {close};
   write_screens({s0, s1, p2, p3, p4});
   boot();
   os_advance(300);
@@ -2054,6 +2061,13 @@ SIM_TEST(a_popup_window_gives_way_to_another_popup_and_to_a_base_screen) {
   CHECK_EQ(sp[SP_POPUP_SCREEN], 4);
   CHECK_EQ(fb(150, 40), px(0x07E0));
   CHECK_EQ(fb(200, 140), px(0xF81F));
+  click(200, 120);  // its switch: closed, the level given, the notice written
+  os_advance(800);
+  CHECK_EQ(sp[SP_POPUP_OPEN], 0);
+  CHECK_EQ(sp[SP_CURRENT_SHEET], 1);
+  CHECK_EQ(sp[SP_USER_LEVEL], 4);
+  CHECK_EQ(rt.memory.internal_bits[33], 1);
+  CHECK_EQ(fb(200, 140), px(0x07E0));
 }
 
 namespace {
