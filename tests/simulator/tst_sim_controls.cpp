@@ -565,10 +565,16 @@ SIM_TEST(trend_ages_its_samples_at_its_period) {
 }
 
 SIM_TEST(system_bits_and_words_show_and_set_the_panel) {
-  write_screens({fx_screen()});
+  write_screens({fx_screen(), fx_screen(), fx_screen()});
   boot();
   os_advance(500);
   uint16_t *lw = rt.memory.internal_words_w;
+  // LW3919 shows the number of the screen on show, whichever it is.
+  for (int screen : {2, 1, 0}) {
+    window_screen_change_request(2, screen);
+    os_advance(500);
+    CHECK_EQ(lw[3919], screen);
+  }
   CHECK_EQ(lw[3921], 0x15);   // minute 15 of the fixture clock, in BCD
   CHECK_EQ(lw[3925], 0x2026);
   CHECK_EQ(lw[3990], 0x0017);
