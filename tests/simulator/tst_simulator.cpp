@@ -1010,6 +1010,44 @@ SIM_TEST(kit_queue_and_window_table_at_their_bounds) {
   rt_reset();
 }
 
+// A text button shows the colours of its state: unpressed, pressed while the finger is on it,
+// and disabled while its window is, each state's own background and text.
+SIM_TEST(kit_button_shows_the_colours_of_each_state) {
+  kit_only();
+  gui_handle b = gui_button_create(10, 10, 60, 30, 0, 7, GUI_WF_SHOW);
+  gui_button_set_text(b, "8");
+  gui_button_set_font(b, &gui_font_ascii24);
+  const uint32_t bk[3] = {0x0000FF, 0x00FF00, 0xFF0000}, text[3] = {0xFFFFFF, 0x000000, 0x00FFFF};
+  for (int state = 0; state < 3; ++state) {
+    gui_button_set_bk_color(b, state, bk[state]);
+    gui_button_set_text_color(b, state, text[state]);
+  }
+  auto shows = [](int state, const uint32_t *bk, const uint32_t *text) {
+    const uint32_t ground = display_color_to_pixel(gui_color_to_index(bk[state])),
+                   ink = display_color_to_pixel(gui_color_to_index(text[state]));
+    return rt.display.frame_buffer[12 * rt.display.W + 12] == ground &&
+           count_pixels(10, 10, 69, 39, ink) > 10;
+  };
+  gui_exec();
+  CHECK(shows(0, bk, text));
+  gui_pointer_state down = {40, 25, 1}, up = {-1, -1, 0};
+  gui_store_pointer(&down);
+  gui_exec();
+  CHECK(shows(1, bk, text));
+  gui_store_pointer(&up);
+  gui_exec();
+  CHECK(shows(0, bk, text));
+  gui_win_disable(b);
+  gui_win_invalidate(b);
+  gui_exec();
+  CHECK(shows(2, bk, text));
+  gui_win_enable(b);
+  gui_win_invalidate(b);
+  gui_exec();
+  CHECK(shows(0, bk, text));
+  rt_reset();
+}
+
 SIM_TEST(kit_hide_move_and_delete_repaint_what_they_uncover) {
   kit_only();
   const uint32_t green = display_color_to_pixel(gui_color_to_index(GUI_GREEN));
