@@ -276,6 +276,11 @@ SIM_TEST(every_layout_keeps_its_widgets_inside_and_apart) {
           create();
           check_layout("setup window", rt.setup.window,
                        std::vector<gui_handle>(rt.setup.widgets, rt.setup.widgets + rt.setup.widget_count));
+          if (rt.setup.entry && !kit_ascii_font(gui_text_get_font(rt.setup.entry))) {
+            fprintf(stderr, "  %s%s: setup window %d's field not in an ASCII font\n", name, portrait ? " portrait" : "",
+                    rt.setup.kind);
+            CHECK(false);
+          }
           setup_window_close();
         }
       }
