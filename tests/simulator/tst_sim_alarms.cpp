@@ -536,7 +536,8 @@ fx_control alarm_function_switch(int x, int sub) { return fx_function_switch(x, 
 
 // The alarm display and the history display, three rows of ten alarms each, scrolled by the
 // alarm functions of their switches: a row down and up, a page down and up, each moving the
-// painted rows by as many as it says, and no further than the list's ends.
+// painted rows by as many as it says, and no further than the list's ends; clearing the
+// history empties its display.
 SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
   studio_alarms a;
   a.bits.count = 10;
@@ -544,6 +545,7 @@ SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
   std::vector<fx_control> controls = {alarm_list(KIND_ALARM, 3, true, 0, 3 * row_h),
                                       alarm_list(KIND_ALARM_HISTORY, 3, true, 100, 3 * row_h)};
   for (int sub = 4; sub <= 11; ++sub) controls.push_back(alarm_function_switch(5 + 58 * (sub - 4), sub));
+  controls.push_back(fx_function_switch(430, 192, 12, 3));  // clear the history
   boot_with_controls(a, controls);
   for (int b = 0; b < 10; ++b) {
     rt.memory.internal_bits[b] = 1;
@@ -580,6 +582,13 @@ SIM_TEST(alarm_functions_scroll_the_alarm_and_history_displays) {
       }
     }
   }
+  // Clearing the history empties it and its display at once; the active alarms stay.
+  click_at(450, 205);
+  os_advance(300);
+  CHECK_EQ(rt.alarm.history.count, 0);
+  CHECK_EQ(active().count, 10);
+  CHECK_EQ(red_in(0, 100, 479, 189), 0);
+  CHECK(red_in(0, 0, 479, 89) > 0);
 }
 
 // Bit alarms that name screens: one raised shows its popup window over the screen, another
