@@ -68,7 +68,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLibraryInfo>
 #include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -100,6 +103,38 @@ struct CatalogueEntry
     QString file, context, source, translation, type;
 };
 
+// The messages of one catalogue file, in file order; false with the reason when it cannot be
+// read whole.
+bool readCatalogueFile(const QString &path, QVector<CatalogueEntry> *entries, QString *why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = path;
+        return false;
+    }
+    QXmlStreamReader ts(&file);
+    CatalogueEntry entry;
+    entry.file = QFileInfo(path).fileName();
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("name")) {
+            entry.context = ts.readElementText();
+        } else if (ts.name() == QLatin1String("source")) {
+            entry.source = ts.readElementText();
+        } else if (ts.name() == QLatin1String("translation")) {
+            entry.type = ts.attributes().value(QLatin1String("type")).toString();
+            entry.translation = ts.readElementText();
+            entries->append(entry);
+        }
+    }
+    if (ts.hasError()) {
+        *why = entry.file + QStringLiteral(": ") + ts.errorString();
+        return false;
+    }
+    return true;
+}
+
 // Every message of the catalogues (translations/en/*.ts, and translations/En.ts where it is
 // still kept), in file order; false with the reason when a file cannot be read whole.
 bool readCatalogues(QVector<CatalogueEntry> *entries, QString *why)
@@ -115,31 +150,8 @@ bool readCatalogues(QVector<CatalogueEntry> *entries, QString *why)
         return false;
     }
     for (const QString &path : std::as_const(catalogues)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *why = path;
+        if (!readCatalogueFile(path, entries, why))
             return false;
-        }
-        QXmlStreamReader ts(&file);
-        CatalogueEntry entry;
-        entry.file = QFileInfo(path).fileName();
-        while (!ts.atEnd()) {
-            if (ts.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (ts.name() == QLatin1String("name")) {
-                entry.context = ts.readElementText();
-            } else if (ts.name() == QLatin1String("source")) {
-                entry.source = ts.readElementText();
-            } else if (ts.name() == QLatin1String("translation")) {
-                entry.type = ts.attributes().value(QLatin1String("type")).toString();
-                entry.translation = ts.readElementText();
-                entries->append(entry);
-            }
-        }
-        if (ts.hasError()) {
-            *why = entry.file + QStringLiteral(": ") + ts.errorString();
-            return false;
-        }
     }
     return true;
 }
@@ -1001,6 +1013,45 @@ private slots:
                 missing << QStringLiteral("%1: %2 / %3").arg(e.file, e.context, e.source);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    }
+
+    // A text the code asks for in one context whose English the catalogues hold only under
+    // another: the lookup is by context and text, so the English interface shows the source.
+    // lupdate says which context each call of the code asks in (a moved function keeps its
+    // old class's file names, which a search of the files would take for its context).
+    void catalogueContextsAreTheCodes()
+    {
+        const QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+        QVERIFY2(QFileInfo(lupdate).isExecutable(), qPrintable(lupdate));
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString asked = out.filePath(QStringLiteral("code.ts"));
+        QProcess run;
+        run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                            QStringLiteral("-recursive"), TestEnv::sourceDir() + QStringLiteral("/src"),
+                            QStringLiteral("-ts"), asked});
+        QVERIFY(run.waitForFinished(120000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 run.readAllStandardError().constData());
+        QVector<CatalogueEntry> code, catalogue;
+        QString why;
+        QVERIFY2(readCatalogueFile(asked, &code, &why), qPrintable(why));
+        QVERIFY2(readCatalogues(&catalogue, &why), qPrintable(why));
+        QVERIFY(code.size() > 1000);
+        QSet<QPair<QString, QString>> held;
+        QHash<QString, QStringList> contextsOf;
+        for (const CatalogueEntry &e : std::as_const(catalogue)) {
+            held.insert({e.context, e.source});
+            contextsOf[e.source] << e.context;
+        }
+        QStringList stale;
+        for (const CatalogueEntry &e : std::as_const(code)) {
+            if (!hasChinese(e.source) || held.contains({e.context, e.source}) || !contextsOf.contains(e.source))
+                continue;
+            stale << QStringLiteral("%1 / %2: English only under %3")
+                         .arg(e.context, e.source, contextsOf.value(e.source).join(QStringLiteral(", ")));
+        }
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
     }
 
     // The menus of the menu bar wear the same slate frame as the context menus.
