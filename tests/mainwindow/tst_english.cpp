@@ -14,6 +14,12 @@
 #include "core/plclink.h"
 #include "core/reciperecords.h"
 #include "core/textfit.h"
+#include "core/startup.h"
+#include "mainwindow/multicopydialog.h"
+#include "mainwindow/multilanguagesettings.h"
+#include "mainwindow/textviewer.h"
+#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "mainwindow/vtl_mullanguagedlg.h"
 #include "dialogs/settings/datatranspropertydialog.h"
 #include "gallery/imagelibrarydialog.h"
 #include "gallery/loadshape.h"
@@ -1052,6 +1058,62 @@ private slots:
                          .arg(e.context, e.source, contextsOf.value(e.source).join(QStringLiteral(", ")));
         }
         QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
+    }
+
+    // Every dialog of the main window's folder reads whole as its form lays it out, in both
+    // languages, in the default look and in the studio's own font and style (start-up's): no
+    // text cut, no Chinese in English. Run-time fitting (execDialog) is left out, so that a
+    // form that only reads whole once fitted, or a way in that skips the fitting, is named.
+    void folderDialogsReadWholeAsBuilt()
+    {
+        const QString styleWas = QApplication::style()->name();
+        const QFont fontWas = QApplication::font();
+        const bool englishWas = englishUi;
+        auto restore = qScopeGuard([&] {
+            QApplication::setStyle(QStyleFactory::create(styleWas));
+            QApplication::setFont(fontWas);
+            englishUi = englishWas;
+        });
+        QStringList found;
+        for (const bool studioLook : {false, true}) {
+            if (studioLook) {
+                QApplication::setStyle(new QMyStyleXP);
+                Startup::applyInterfaceFont();
+            }
+            for (const bool english : {true, false}) {
+                englishUi = english;
+                MainWindow w;
+                MacroTrigger call;
+                MulLanguageBlock languages;
+                int cloud = 0;
+                std::vector<std::unique_ptr<QDialog>> made;
+                made.emplace_back(new AboutDlg(&w));
+                made.emplace_back(new QMultiCopy(*w.project, nullptr, &w));
+                made.emplace_back(new scriptFun(*w.project, w.screenActions, &call, &w));
+                made.emplace_back(new TextViewer(&w));
+                made.emplace_back(new Vtl_CloudPropertyDlg(&w, &cloud));
+                made.emplace_back(new Vtl_MulLanguageDlg(&w, &languages));
+                QList<QDialog *> dialogs{w.screenActions->copyScreenDialog, w.screenActions->copyWindowDialog,
+                                         w.screenActions->screenDialog, w.screenActions->windowDialog};
+                for (const auto &d : made)
+                    dialogs << d.get();
+                for (QDialog *d : std::as_const(dialogs)) {
+                    Findings f;
+                    const QString where = QStringLiteral("%1, %2 look, %3")
+                                              .arg(QString::fromLatin1(d->metaObject()->className()),
+                                                   studioLook ? QStringLiteral("studio") : QStringLiteral("default"),
+                                                   english ? QStringLiteral("English") : QStringLiteral("Chinese"));
+                    d->show();
+                    QCoreApplication::processEvents();
+                    scanTexts(d, where, f);
+                    d->hide();
+                    found << f.clipped;
+                    if (english)
+                        found << f.chinese;
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // The menus of the menu bar wear the same slate frame as the context menus.
