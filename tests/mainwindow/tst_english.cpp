@@ -53,6 +53,7 @@
 #include "newproject/qnewprodlgex.h"
 #include "newproject/wizardbanner.h"
 #include "project/project.h"
+#include "project/projectactions.h"
 #include "project/qfilepassworddlg.h"
 #include "transfer/currentversiondlg.h"
 #include "ui_mainwindow.h"
@@ -82,6 +83,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -1113,6 +1115,82 @@ private slots:
                 }
             }
         }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // The status bar of a window 1280 wide (a maximized window on the narrowest usual screen),
+    // in the studio's own font and style, in both languages, with each control of a project of
+    // every kind selected in turn: every label and field is whole, inside the bar and clear of
+    // its size grip, its numbers shown whole up to four digits.
+    void statusBarReadsWholeInBothLanguages()
+    {
+        const QString styleWas = QApplication::style()->name();
+        const QFont fontWas = QApplication::font();
+        const bool englishWas = englishUi;
+        auto restore = qScopeGuard([&] {
+            VtlDialogs::setBoxAnswerer({});
+            QApplication::setStyle(QStyleFactory::create(styleWas));
+            QApplication::setFont(fontWas);
+            englishUi = englishWas;
+        });
+        QVERIFY(env.copyFromProgramDir(QStringLiteral("Link/serial")));
+        const QString project = env.path(QStringLiteral("everykind.sm"));
+        QFile::remove(project);
+        QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm"), project));
+        VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::No); });
+        QApplication::setStyle(new QMyStyleXP);
+        Startup::applyInterfaceFont();
+        QStringList found;
+        for (const bool english : {true, false}) {
+            englishUi = english;
+            MainWindow w;
+            w.resize(1100, 900);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.projectActions->createopenprodlg(project);
+            QVERIFY(!w.project->noProject);
+            QStatusBar *bar = w.statusBar();
+            const QString language = english ? QStringLiteral("English") : QStringLiteral("Chinese");
+            int looked = 0;
+            for (VtlDrawScene *scene : std::as_const(w.project->sceneList)) {
+                w.screenActions->setCurrentScene(scene);
+                w.editView->setScene(scene);
+                for (QGraphicsItem *item : scene->topLevelItems()) {
+                    if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
+                        continue;
+                    scene->clearSelection();
+                    item->setSelected(true);
+                    QCoreApplication::processEvents();
+                    ++looked;
+                    for (QLineEdit *field : {w.itemXEdit, w.itemYEdit, w.itemWidthEdit, w.itemHeightEdit})
+                        field->setText(QStringLiteral("1024.0"));
+                    const QString where = QStringLiteral("%1, %2 selected").arg(language, w.itemNameLabel->text());
+                    Findings f;
+                    scanTexts(bar, where, f);
+                    found << f.clipped;
+                    if (english)
+                        found << f.chinese;
+                    const QSizeGrip *grip = bar->findChild<QSizeGrip *>();
+                    for (QWidget *field : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                        if (!field->isVisible() || field == grip)
+                            continue;
+                        const QString name = where + QStringLiteral(" / ") + nameOf(field);
+                        if (!bar->rect().contains(field->geometry()))
+                            found << name + QStringLiteral(" reaches out of the bar");
+                        if (grip && grip->isVisible() && grip->geometry().intersects(field->geometry()))
+                            found << name + QStringLiteral(" lies under the size grip");
+                        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+                            // The frame and Qt's two-pixel margin on each side of the text.
+                            const int room = edit->contentsRect().width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+                            if (edit->fontMetrics().horizontalAdvance(edit->text()) > room)
+                                found << QStringLiteral("%1: \"%2\" cut").arg(name, edit->text());
+                        }
+                    }
+                }
+            }
+            QVERIFY(looked > 20);
+        }
+        found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
