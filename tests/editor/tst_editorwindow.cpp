@@ -59,6 +59,8 @@ private slots:
     void arcDragMarksTheProjectSavable();
     void unrecordedPressCommitsNothing();
     void typedGeometryFields();
+    void typedSizeKeptOrRefused_data();
+    void typedSizeKeptOrRefused();
     void tabStepsTheSelectionAndKeepsTheFocus();
     void propertyOnAnEmptyPlaceOpensTheScreenDialog();
     void selectionFrameContrastsWithTheScreen();
@@ -93,6 +95,16 @@ private:
         return list;
     }
     QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
+    // Typed into a status-bar field as a user types: a click, the old text deleted, the keys, Enter.
+    static void typeInto(QLineEdit *field, const QString &text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_End);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
 
     TestEnv *env = nullptr;
     MainWindow *w = nullptr;
@@ -484,6 +496,86 @@ void TestEditorWindow::typedGeometryFields()
     QCOMPARE(rect->sceneBoundingRect().width(), width);
     // Tab does not take them.
     QVERIFY(!(w->itemXEdit->focusPolicy() & Qt::TabFocus));
+}
+
+// A width or height typed into the status bar on the 800 x 480 screen is the item's size, or
+// is refused with the reason and changes nothing: a size that fits exactly, one a tenth past
+// it, items on each edge and outside on each side, sizes below 1, and keys no number has.
+void TestEditorWindow::typedSizeKeptOrRefused_data()
+{
+    QTest::addColumn<QRectF>("place");
+    QTest::addColumn<bool>("width");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("size");     // the item's size afterwards
+    QTest::addColumn<QString>("refusal"); // a part of the reason; empty: kept without a word
+
+    const QRectF inside(300, 100, 40, 30);
+    QTest::newRow("width that fits exactly") << inside << true << "500" << 500.0 << "";
+    QTest::newRow("width a tenth past") << inside << true << "500.1" << 40.0 << "can be at most 500.0";
+    QTest::newRow("width within") << inside << true << "170" << 170.0 << "";
+    QTest::newRow("height that fits exactly") << inside << false << "380" << 380.0 << "";
+    QTest::newRow("height one past") << inside << false << "381" << 30.0 << "can be at most 380.0";
+    QTest::newRow("on the left edge, whole width") << QRectF(0, 100, 40, 30) << true << "800" << 800.0 << "";
+    QTest::newRow("on the left edge, one past") << QRectF(0, 100, 40, 30) << true << "801" << 40.0 << "at most 800.0";
+    QTest::newRow("on the right edge, wider") << QRectF(760, 100, 40, 30) << true << "41" << 40.0 << "at most 40.0";
+    QTest::newRow("on the right edge, narrower") << QRectF(760, 100, 40, 30) << true << "25" << 25.0 << "";
+    QTest::newRow("on the right edge, the same") << QRectF(760, 100, 40, 30) << true << "40" << 40.0 << "";
+    QTest::newRow("on the top edge, taller") << QRectF(300, 0, 40, 30) << false << "480" << 480.0 << "";
+    QTest::newRow("on the bottom edge, taller") << QRectF(300, 450, 40, 30) << false << "31" << 30.0 << "at most 30.0";
+    QTest::newRow("on the bottom edge, lower") << QRectF(300, 450, 40, 30) << false << "12.5" << 12.5 << "";
+    QTest::newRow("outside on the right") << QRectF(850, 100, 40, 30) << true << "60" << 40.0 << "outside the screen";
+    QTest::newRow("outside below") << QRectF(300, 500, 40, 30) << false << "60" << 30.0 << "outside the screen";
+    QTest::newRow("outside on the left") << QRectF(-100, 100, 40, 30) << true << "150" << 150.0 << "";
+    QTest::newRow("outside above") << QRectF(300, -60, 40, 30) << false << "100" << 100.0 << "";
+    QTest::newRow("outside on the right, its height") << QRectF(850, 100, 40, 30) << false << "60" << 60.0 << "";
+    QTest::newRow("zero width") << inside << true << "0" << 40.0 << "at least 1";
+    QTest::newRow("half a pixel high") << inside << false << "0.5" << 30.0 << "at least 1";
+    QTest::newRow("a negative width") << inside << true << "-3" << 40.0 << "at least 1";
+    QTest::newRow("an exponent is no key of it") << inside << false << "6e-" << 6.0 << "";
+}
+
+void TestEditorWindow::typedSizeKeptOrRefused()
+{
+    QFETCH(QRectF, place);
+    QFETCH(bool, width);
+    QFETCH(QString, typed);
+    QFETCH(double, size);
+    QFETCH(QString, refusal);
+    englishUi = true;
+    auto chinese = qScopeGuard([] { englishUi = false; });
+    auto *item = new QRectBasicItem(QRectF(0, 0, place.width(), place.height()), nullptr);
+    item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    scene->addItemWithZ(item, -1);
+    // The bounding rectangle is placed, whatever the pen adds to it.
+    const QRectF drawn = item->sceneBoundingRect();
+    item->setPos(place.topLeft() - drawn.topLeft());
+    const QRectF before = item->sceneBoundingRect();
+    QCOMPARE(before.topLeft(), place.topLeft());
+    scene->clearSelection();
+    item->setSelected(true);
+    QCoreApplication::processEvents();
+    QLineEdit *field = width ? w->itemWidthEdit : w->itemHeightEdit;
+    QVERIFY(field->isEnabled());
+    typeInto(field, typed);
+    QCoreApplication::processEvents();
+    const QRectF after = item->sceneBoundingRect();
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(width ? after.width() : after.height(), size);
+    QCOMPARE(width ? after.height() : after.width(), width ? before.height() : before.width());
+    const bool changed = !qFuzzyCompare(size, width ? before.width() : before.height());
+    QCOMPARE(w->project->undoStack->count(), changed ? 1 : 0);
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(refusal), qPrintable(boxes.first()));
+    }
+    // The field shows the size the item has: no typed text is left standing for it.
+    QCOMPARE(field->text(), QString::number(size, 'f', 1));
+    if (changed) {
+        w->undoAction->trigger();
+        QCOMPARE(item->sceneBoundingRect(), before);
+    }
 }
 
 // Tab in the screen steps the selection through the items, and the keys stay with the screen.
