@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
+#include "dialogs/switch/switchdlg.h"
 #include "items/controlids.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -28,6 +29,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,7 @@ private slots:
 
     void toolboxButtonCreatesAndPlaces();
     void waitingControlLeavesOnlyByItsClickOrEsc();
+    void firstClickAfterTheDialogsOkPlaces();
     void formActionsRunTheirCommandOnce_data();
     void formActionsRunTheirCommandOnce();
     void geometryFieldMovesTheItem();
@@ -180,6 +183,71 @@ void TestEditorWindow::toolboxButtonCreatesAndPlaces()
     // The history trend button has its own message, shown once.
     w->findChild<QPushButton *>(QStringLiteral("btn_HisTrend"))->click();
     QCOMPARE(boxes, QStringList{QStringLiteral("尚未建立历史采集！")});
+}
+
+// The switch dialog from the tool box, its OK pressed with the mouse, and at once a click in
+// the screen: the click places the switch, and only it. The window system makes the window
+// active again only some time after a modal dialog over it has closed, and the click may come
+// first; the offscreen platform activates it at once, so a window of its own stands for the
+// lag. A paste abandoned by Ctrl+Z before leaves its copies waiting for a click.
+void TestEditorWindow::firstClickAfterTheDialogsOkPlaces()
+{
+    w->project->noProject = false;
+    w->enableProjectActions();
+    QWidget lag;
+    auto tidy = qScopeGuard([&] {
+        VtlDialogs::setDialogAnswerer({});
+        QApplication::clipboard()->clear();
+        w->project->noProject = true;
+        w->enableProjectActions();
+        lag.hide();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    });
+    QGraphicsItem *rect = addRect({400, 300, 40, 30});
+    scene->clearSelection();
+    rect->setSelected(true);
+    action("action_copy")->trigger();
+    action("action_paste")->trigger();
+    QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(VtlDrawTool::currentType, 0);
+
+    SwitchDlg::registerDialogs();
+    bool pressed = false;
+    lag.resize(40, 40);
+    VtlDialogs::setDialogAnswerer([&pressed, &lag](QDialog &d) {
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Rejected);
+        auto *box = d.findChild<QDialogButtonBox *>();
+        QPushButton *ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+        if (!ok)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        pressed = !d.isVisible();
+        lag.show();
+        lag.activateWindow();
+        if (!QTest::qWaitForWindowActive(&lag))
+            pressed = false;
+        return d.result();
+    });
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btn_switch")), Qt::LeftButton);
+    QVERIFY(pressed);
+    QVERIFY(w->editorActions->pendingControl());
+    QVERIFY(!w->isActiveWindow());
+    const QPoint down = at({200, 150});
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, down);
+    QTest::mouseMove(view->viewport(), down + QPoint(2, 1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, down + QPoint(2, 1));
+    QCOMPARE(shapes().size(), 2);
+    QVERIFY(!w->editorActions->pendingControl());
+    QGraphicsItem *placed = shapes().at(0) == rect ? shapes().at(1) : shapes().at(0);
+    QVERIFY(dynamic_cast<SwitchItem *>(placed));
+    QCOMPARE(placed->sceneBoundingRect().topLeft(), QPointF(200, 150));
+    QCOMPARE(w->project->undoStack->count(), 1);
+    // The status bar names what the click placed.
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("200.0"));
+    QCOMPARE(w->itemYEdit->text(), QStringLiteral("150.0"));
 }
 
 // After the dialog's OK the control waits for a click in the screen: the status bar says so
