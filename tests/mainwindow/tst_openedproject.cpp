@@ -16,7 +16,10 @@
 #include "items/vectorpicture.h"
 #include "items/vtlitemdata.h"
 #include "format/itemkinds.h"
+#include "core/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/projecttree.h"
+#include "mainwindow/screenactions.h"
 #include "mainwindow/screensfixture.h"
 #include "mainwindow/screentabs.h"
 #include "project/projectactions.h"
@@ -37,6 +40,9 @@
 #include <QTimer>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
@@ -132,6 +138,9 @@ private slots:
     void openAfterOpenListsTheScreensAsAFreshOpen_data();
     void openAfterOpenListsTheScreensAsAFreshOpen();
     void languageSwitchesEachTopLevelControl();
+    void closeLeavesNoScreenListed();
+    void startScreenEntryNamesItselfAndBack_data();
+    void startScreenEntryNamesItselfAndBack();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -808,6 +817,126 @@ void TstOpenedProject::firstSceneShownJoinsTheCentralLayout()
         QCOMPARE(w.ui->centralWidget->layout(), w.editLayout);
     }
     w.editView->setScene(nullptr);
+}
+
+// File > Close leaves no screen of the project in the tool bar's combo, in the tabs or in the
+// title; the next open lists its own.
+void TstOpenedProject::closeLeavesNoScreenListed()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("closed.sm"), next = env.path("next.sm");
+    QVERIFY(writeScreens(file, QStringLiteral("Main,Lobby,w:Popup")));
+    QVERIFY(writeScreens(next, QStringLiteral("Other")));
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.projectActions->createopenprodlg(file);
+    QCOMPARE(w.screenCombo->count(), 3);
+    w.screenCombo->setCurrentIndex(1);
+    w.project->saved = true;
+    w.ui->action_close->trigger();
+    QVERIFY(w.project->noProject);
+    QCOMPARE(w.screenCombo->count(), 0);
+    QCOMPARE(w.screenCombo->currentText(), QString());
+    QCOMPARE(w.screenTabs->count(), 0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("VantrelStudio"));
+    w.projectActions->createopenprodlg(next);
+    QCOMPARE(w.screenCombo->count(), 1);
+    QCOMPARE(w.screenCombo->currentText(), QStringLiteral("Other"));
+}
+
+// The tree's start screen entry shows the start screen and names it: a tab of its own is the
+// current one, the combo names no screen, the title names it. Each way back to a screen names
+// that screen again and takes the start screen's tab away.
+void TstOpenedProject::startScreenEntryNamesItselfAndBack_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("back");  // the screen each way leads to
+    QTest::addColumn<bool>("switched"); // the language switched to English while it shows
+    QTest::newRow("the screen's tab") << false << "tab" << "画面1" << false;
+    QTest::newRow("another screen's entry") << false << "tree" << "画面2" << false;
+    QTest::newRow("the combo") << false << "combo" << "画面3" << false;
+    QTest::newRow("the next screen") << false << "next" << "画面2" << false;
+    QTest::newRow("English, the screen's tab") << true << "tab" << "画面1" << false;
+    QTest::newRow("switched to English while shown") << false << "tab" << "画面1" << true;
+}
+
+void TstOpenedProject::startScreenEntryNamesItselfAndBack()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, way);
+    QFETCH(QString, back);
+    QFETCH(bool, switched);
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    QVERIFY(env.copyFromProgramDir("Link/serial"));
+    const QString file = env.path("everykind.sm");
+    QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm"), file));
+    englishUi = english;
+    MainWindow w;
+    auto chinese = qScopeGuard([&w] {
+        w.ui->action_chinese->trigger();
+        englishUi = false;
+    });
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(w.project->startScene);
+    const int screens = w.screenTabs->count();
+    QCOMPARE(w.screenTabs->tabText(0), QStringLiteral("画面1"));
+    const auto entry = [&w](const QString &text) -> QTreeWidgetItem * {
+        w.projectTree->expandAll();
+        for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+            if ((*it)->text(0) == text)
+                return *it;
+        }
+        return nullptr;
+    };
+    const auto doubleClick = [&w](QTreeWidgetItem *item) {
+        w.projectTree->scrollToItem(item);
+        const QPoint at = w.projectTree->visualItemRect(item).center();
+        QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+    };
+    const QString start = english ? QStringLiteral("Start") : QStringLiteral("启动");
+    QTreeWidgetItem *startEntry = entry(start);
+    QVERIFY(startEntry);
+    doubleClick(startEntry);
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(w.project->startScene));
+    QCOMPARE(w.screenTabs->count(), screens + 1);
+    QCOMPARE(w.screenTabs->currentIndex(), screens);
+    QCOMPARE(w.screenTabs->tabText(screens), start);
+    QCOMPARE(w.screenCombo->currentIndex(), -1);
+    QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + start), qPrintable(w.windowTitle()));
+    // Its own tab pressed again keeps it.
+    QTabBar *bar = w.screenTabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(screens).center());
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(w.project->startScene));
+    if (switched) {
+        w.ui->action_english->trigger();
+        QCOMPARE(w.screenTabs->tabText(screens), QStringLiteral("Start"));
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--Start")), qPrintable(w.windowTitle()));
+    }
+
+    if (way == QLatin1String("tab"))
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    else if (way == QLatin1String("tree"))
+        doubleClick(entry(QStringLiteral("002:画面2")));
+    else if (way == QLatin1String("combo"))
+        w.screenCombo->setCurrentIndex(w.screenCombo->findText(back));
+    else
+        w.ui->action_nextscreen->trigger();
+    const int position = w.screenCombo->findText(back);
+    QVERIFY(position >= 0);
+    QCOMPARE(qobject_cast<VtlDrawScene *>(w.editView->scene())->sceneName, back);
+    QCOMPARE(w.screenTabs->count(), screens);
+    QCOMPARE(w.screenTabs->currentIndex(), position);
+    QCOMPARE(w.screenCombo->currentIndex(), position);
+    QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + back), qPrintable(w.windowTitle()));
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
