@@ -60,7 +60,7 @@ void ScreenHostAdapter::showScene(VtlDrawScene *scene, bool scrollHome)
     nameShownScene(scene);
 }
 
-// The tab, the combo and the title name what the view shows. The start screen has a tab of its
+// The tab, the combo, the title and the control count name what the view shows. The start screen has a tab of its
 // own while shown and no entry in the combo; the scene shown after it takes its entry again.
 void ScreenHostAdapter::nameShownScene(const VtlDrawScene *scene)
 {
@@ -76,6 +76,7 @@ void ScreenHostAdapter::nameShownScene(const VtlDrawScene *scene)
             combo->setCurrentIndex(-1);
         }
         showSceneInTitle(name);
+        setControlCount(scene->topLevelCount());
         return;
     }
     if (!tabs->hasStartTab())
@@ -91,6 +92,7 @@ void ScreenHostAdapter::nameShownScene(const VtlDrawScene *scene)
         tabs->setCurrentIndex(position);
     }
     showSceneInTitle(scene->sceneName);
+    setControlCount(scene->topLevelCount());
 }
 
 QString ScreenHostAdapter::startScreenName() const

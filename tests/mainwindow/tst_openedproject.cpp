@@ -848,7 +848,7 @@ void TstOpenedProject::closeLeavesNoScreenListed()
 }
 
 // The tree's start screen entry shows the start screen and names it: a tab of its own is the
-// current one, the combo names no screen, the title names it. Each way back to a screen names
+// current one, the combo names no screen, the title and the control count are its own. Each way back to a screen names
 // that screen again and takes the start screen's tab away.
 void TstOpenedProject::startScreenEntryNamesItselfAndBack_data()
 {
@@ -912,6 +912,9 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
     QCOMPARE(w.screenTabs->tabText(screens), start);
     QCOMPARE(w.screenCombo->currentIndex(), -1);
     QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + start), qPrintable(w.windowTitle()));
+    const int startItems = w.project->startScene->topLevelCount();
+    QVERIFY(startItems != w.project->sceneList.first()->topLevelCount());
+    QCOMPARE(w.controlCountEdit->text(), QString::number(startItems));
     // Its own tab pressed again keeps it.
     QTabBar *bar = w.screenTabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(screens).center());
@@ -937,6 +940,7 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
     QCOMPARE(w.screenTabs->currentIndex(), position);
     QCOMPARE(w.screenCombo->currentIndex(), position);
     QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + back), qPrintable(w.windowTitle()));
+    QCOMPARE(w.controlCountEdit->text(), QString::number(w.project->sceneList.at(position)->topLevelCount()));
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
