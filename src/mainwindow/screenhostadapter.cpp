@@ -77,11 +77,20 @@ void ScreenHostAdapter::nameShownScene(const VtlDrawScene *scene)
         }
         showSceneInTitle(name);
         setControlCount(scene->topLevelCount());
+        // The item fields edit the selection of the screens' current scene: none of it shows.
+        w->itemNameLabel->clear();
+        for (QLineEdit *field : {w->itemXEdit, w->itemYEdit, w->itemWidthEdit, w->itemHeightEdit}) {
+            field->clear();
+            field->setEnabled(false);
+        }
         return;
     }
     if (!tabs->hasStartTab())
         return;
     tabs->dropStartTab();
+    selectionClicked();
+    if (VtlDrawScene *current = w->screenActions->currentDrawScene())
+        current->selItemsChanged();
     const int position = scene ? findScreen(scene->sceneName, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
     if (position < 0)
         return;

@@ -42,6 +42,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QComboBox>
 #include <QGraphicsView>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -902,6 +903,17 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
         QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
     };
+    // An item of the first screen selected by a click: its fields show until the start screen
+    // is shown.
+    QTRY_VERIFY(w.editView->isVisible());
+    VtlDrawScene *first = w.project->sceneList.first();
+    const QPoint onTheSwitch = w.editView->mapFromScene(QPointF(24, 24));
+    QTest::mousePress(w.editView->viewport(), Qt::LeftButton, {}, onTheSwitch);
+    QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, onTheSwitch);
+    QCoreApplication::processEvents();
+    QCOMPARE(first->selectedItems().size(), 1);
+    const QString selectedX = w.itemXEdit->text();
+    QVERIFY(!selectedX.isEmpty() && w.itemXEdit->isEnabled());
     const QString start = english ? QStringLiteral("Start") : QStringLiteral("启动");
     QTreeWidgetItem *startEntry = entry(start);
     QVERIFY(startEntry);
@@ -915,6 +927,8 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
     const int startItems = w.project->startScene->topLevelCount();
     QVERIFY(startItems != w.project->sceneList.first()->topLevelCount());
     QCOMPARE(w.controlCountEdit->text(), QString::number(startItems));
+    for (QLineEdit *field : {w.itemXEdit, w.itemYEdit, w.itemWidthEdit, w.itemHeightEdit})
+        QVERIFY(field->text().isEmpty() && !field->isEnabled());
     // Its own tab pressed again keeps it.
     QTabBar *bar = w.screenTabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(screens).center());
@@ -941,6 +955,10 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
     QCOMPARE(w.screenCombo->currentIndex(), position);
     QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + back), qPrintable(w.windowTitle()));
     QCOMPARE(w.controlCountEdit->text(), QString::number(w.project->sceneList.at(position)->topLevelCount()));
+    if (back == QStringLiteral("画面1")) {
+        QCOMPARE(w.itemXEdit->text(), selectedX);
+        QVERIFY(w.itemXEdit->isEnabled());
+    }
 }
 
 VTL_TEST_MAIN(TstOpenedProject)
