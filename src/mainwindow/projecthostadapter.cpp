@@ -134,7 +134,6 @@ void ProjectHostAdapter::showFirstScene(VtlDrawScene *scene)
         w->editView = new myGraphicsView;
     w->editView->setSceneRect(0, 0, 1920, 1080);
     w->editView->setScene(scene);
-    w->screenHost.nameShownScene(scene);
     w->editView->setDragMode(QGraphicsView::RubberBandDrag);
     w->editView->setMouseTracking(true);
     w->editView->setAlignment(Qt::AlignLeft | Qt::AlignTop);

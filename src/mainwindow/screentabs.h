@@ -33,7 +33,7 @@ public:
     void showStartTab(const QString &name);
     void dropStartTab();
     bool hasStartTab() const { return startPage != nullptr; }
-    bool isStartTab(int index) const { return startPage && index >= 0 && index == indexOf(startPage); }
+    bool isStartTab(int index) const { return startPage && index == indexOf(startPage); }
     // Every tab is gone (the project closed): the start tab with them.
     void forgetStartTab() { startPage = nullptr; }
 

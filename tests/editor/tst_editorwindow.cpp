@@ -64,6 +64,7 @@ private slots:
     void typedGeometryFields();
     void typedSizeKeptOrRefused_data();
     void typedSizeKeptOrRefused();
+    void sceneNoViewShowsLeavesTheFields();
     void tabStepsTheSelectionAndKeepsTheFocus();
     void propertyOnAnEmptyPlaceOpensTheScreenDialog();
     void selectionFrameContrastsWithTheScreen();
@@ -644,6 +645,29 @@ void TestEditorWindow::typedSizeKeptOrRefused()
         w->undoAction->trigger();
         QCOMPARE(item->sceneBoundingRect(), before);
     }
+}
+
+// A screen that no view shows writes nothing into the status bar: the fields keep the item
+// of the screen shown, which is what they edit.
+void TestEditorWindow::sceneNoViewShowsLeavesTheFields()
+{
+    QGraphicsItem *rect = addRect({100, 120, 40, 30});
+    scene->clearSelection();
+    rect->setSelected(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("100.0"));
+    w->screenActions->createSceneAndView(0, 800, 480);
+    VtlDrawScene *other = w->project->sceneList.last();
+    auto drop = qScopeGuard([this] { delete w->project->takeScene(int(w->project->sceneList.size()) - 1); });
+    w->editView->setScene(scene);
+    auto *elsewhere = new QRectBasicItem(QRectF(0, 0, 20, 20), nullptr);
+    elsewhere->setPos(300, 200);
+    elsewhere->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    other->addItemWithZ(elsewhere, -1);
+    elsewhere->setSelected(true);
+    other->selItemsChanged();
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("100.0"));
+    QCOMPARE(w->itemYEdit->text(), QStringLiteral("120.0"));
 }
 
 // Tab in the screen steps the selection through the items, and the keys stay with the screen.

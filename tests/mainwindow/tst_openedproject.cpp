@@ -28,6 +28,8 @@
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/projecthostadapter.h"
 #include "controllers/editor/editoractions.h"
+#include "controllers/plc/findactions.h"
+#include "core/msgtype.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -43,6 +45,7 @@
 #include <QComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -855,20 +858,27 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("way");
-    QTest::addColumn<QString>("back");  // the screen each way leads to
-    QTest::addColumn<bool>("switched"); // the language switched to English while it shows
-    QTest::newRow("the screen's tab") << false << "tab" << "画面1" << false;
-    QTest::newRow("another screen's entry") << false << "tree" << "画面2" << false;
-    QTest::newRow("the combo") << false << "combo" << "画面3" << false;
-    QTest::newRow("the next screen") << false << "next" << "画面2" << false;
-    QTest::newRow("English, the screen's tab") << true << "tab" << "画面1" << false;
-    QTest::newRow("switched to English while shown") << false << "tab" << "画面1" << true;
+    QTest::addColumn<QString>("before"); // the screen shown before the start screen
+    QTest::addColumn<QString>("back");   // the screen each way leads to
+    QTest::addColumn<bool>("switched");  // the language switched to English while it shows
+    QTest::newRow("the screen's tab") << false << "tab" << "画面1" << "画面1" << false;
+    QTest::newRow("another screen's entry") << false << "tree" << "画面1" << "画面2" << false;
+    QTest::newRow("the combo") << false << "combo" << "画面1" << "画面3" << false;
+    QTest::newRow("the next screen") << false << "next" << "画面1" << "画面2" << false;
+    QTest::newRow("the previous screen, to the first") << false << "previous" << "画面2" << "画面1" << false;
+    QTest::newRow("a control's message row") << false << "message" << "画面1" << "画面2" << false;
+    QTest::newRow("a found control's row") << false << "found" << "画面1" << "画面2" << false;
+    QTest::newRow("English, the screen's tab") << true << "tab" << "画面1" << "画面1" << false;
+    QTest::newRow("switched to English while shown") << false << "tab" << "画面1" << "画面1" << true;
+    // A screen of the start screen's name: the start screen's own tab still leads to it.
+    QTest::newRow("a screen named as the start screen") << false << "named" << "画面1" << "画面1" << false;
 }
 
 void TstOpenedProject::startScreenEntryNamesItselfAndBack()
 {
     QFETCH(bool, english);
     QFETCH(QString, way);
+    QFETCH(QString, before);
     QFETCH(QString, back);
     QFETCH(bool, switched);
     TestEnv env;
@@ -887,6 +897,11 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.projectActions->createopenprodlg(file);
     QVERIFY(w.project->startScene);
+    const QString start = english ? QStringLiteral("Start") : QStringLiteral("启动");
+    if (way == QLatin1String("named")) {
+        w.project->sceneList.at(2)->sceneName = start;
+        w.screenActions->refreshScreenTabs();
+    }
     const int screens = w.screenTabs->count();
     QCOMPARE(w.screenTabs->tabText(0), QStringLiteral("画面1"));
     const auto entry = [&w](const QString &text) -> QTreeWidgetItem * {
@@ -914,7 +929,7 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
     QCOMPARE(first->selectedItems().size(), 1);
     const QString selectedX = w.itemXEdit->text();
     QVERIFY(!selectedX.isEmpty() && w.itemXEdit->isEnabled());
-    const QString start = english ? QStringLiteral("Start") : QStringLiteral("启动");
+    w.screenCombo->setCurrentIndex(w.screenCombo->findText(before));
     QTreeWidgetItem *startEntry = entry(start);
     QVERIFY(startEntry);
     doubleClick(startEntry);
@@ -939,14 +954,43 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
         QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--Start")), qPrintable(w.windowTitle()));
     }
 
-    if (way == QLatin1String("tab"))
+    // A row of the message panel that leads to a control of the second screen.
+    VtlDrawScene *second = w.project->sceneList.at(1);
+    QGraphicsItem *control = second->topLevelItems().value(0);
+    QVERIFY(control);
+    const auto doubleClickRow = [&w](MsgOutPut *place) {
+        w.messageDock->show();
+        w.MessageOutEx(QStringLiteral("row"), MSG_INFO, place);
+        QTRY_VERIFY(w.messageTable->isVisible());
+        QCoreApplication::processEvents();
+        QTableWidgetItem *row = w.messageTable->item(w.messageTable->rowCount() - 1, 0);
+        QVERIFY(row);
+        w.messageTable->scrollToItem(row);
+        const QPoint at = w.messageTable->visualItemRect(row).center();
+        QVERIFY(w.messageTable->viewport()->rect().contains(at));
+        QTest::mouseClick(w.messageTable->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.messageTable->viewport(), Qt::LeftButton, {}, at);
+    };
+    if (way == QLatin1String("tab") || way == QLatin1String("named")) {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
-    else if (way == QLatin1String("tree"))
+    } else if (way == QLatin1String("tree")) {
         doubleClick(entry(QStringLiteral("002:画面2")));
-    else if (way == QLatin1String("combo"))
+    } else if (way == QLatin1String("combo")) {
         w.screenCombo->setCurrentIndex(w.screenCombo->findText(back));
-    else
+    } else if (way == QLatin1String("next")) {
         w.ui->action_nextscreen->trigger();
+    } else if (way == QLatin1String("previous")) {
+        w.ui->action_upscreen->trigger();
+    } else if (way == QLatin1String("message")) {
+        doubleClickRow(new MsgOutPut(control, 1));
+    } else {
+        auto *found = new MsgOutPut;
+        found->open = [&w, control] {
+            const MsgOutPut target(control, 1);
+            w.findActions->jumpToTarget(&target);
+        };
+        doubleClickRow(found);
+    }
     const int position = w.screenCombo->findText(back);
     QVERIFY(position >= 0);
     QCOMPARE(qobject_cast<VtlDrawScene *>(w.editView->scene())->sceneName, back);
@@ -958,6 +1002,12 @@ void TstOpenedProject::startScreenEntryNamesItselfAndBack()
     if (back == QStringLiteral("画面1")) {
         QCOMPARE(w.itemXEdit->text(), selectedX);
         QVERIFY(w.itemXEdit->isEnabled());
+    }
+    // A language switch while a screen shows brings no start screen's tab back.
+    if (switched) {
+        w.ui->action_chinese->trigger();
+        QCOMPARE(w.screenTabs->count(), screens);
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + back), qPrintable(w.windowTitle()));
     }
 }
 
