@@ -108,10 +108,8 @@ public:
         if (!scene)
             return;
         w.screenActions->currentSceneIndex = sceneIndex;
-        if (w.editView) {
+        if (w.editView)
             w.editView->setScene(scene);
-            w.screenHost.nameShownScene(scene);
-        }
         const int tab = w.screenCombo
             ? qMax(0, w.screenCombo->findText(scene->sceneName, Qt::MatchExactly | Qt::MatchCaseSensitive))
             : 0;

@@ -36,7 +36,6 @@ void ScreenTabWidget::showStartTab(const QString &name)
     const QSignalBlocker held(this);
     if (!startPage) {
         startPage = new QLabel;
-        startPage->resize(1, 1);
         addTab(startPage, name);
     } else if (tabText(indexOf(startPage)) != name) {
         setTabText(indexOf(startPage), name);
