@@ -459,7 +459,8 @@ bool DownloadPlan::perScreenSheetPixel(const Step &step, const QByteArray &pictu
 QStringList DownloadPlan::driverFiles(const DownloadProject &project, DownloadLine::Kind kind)
 {
     QStringList files;
-    const bool small = PanelModel::takesSmallDrivers(project.modelName);
+    const bool small = kind == DownloadLine::Serial ? PanelModel::takesSmallSerialDrivers(project.modelName)
+                                                    : PanelModel::takesSmallDrivers(project.modelName);
     const QString folder = project.isNewPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
     for (const DownloadProject::LinkDevice &link : project.links) {
         // Over USB a link without a device ends the list; the serial line passes over it.

@@ -564,6 +564,10 @@ private slots:
         thread.setProject(project);
         QCOMPARE(thread.driverFileList(), (QStringList{"Link/serial/Maker/Drv_Small.vs1", "Link/serial/Maker/Drv_Small.vs2",
                                                       "Link/serial/Maker/Drv_Small.vs2"}));
+        // The serial line's "_Small" rule knows the large screens only, not "050H".
+        project = f.project(QStringLiteral("VTL050H"));
+        thread.setProject(project);
+        QCOMPARE(thread.driverFileList(), QStringList{"Link/serial/Maker/Drv.vs1"});
         project = f.project();
         QCOMPARE(SerialDownLoadTrd::byteSum(3, "\xff\xff\x01"), 511);
 
