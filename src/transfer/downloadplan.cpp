@@ -401,7 +401,7 @@ bool DownloadPlan::perScreenControlPixel(const Step &step)
 
 bool DownloadPlan::sheetPixelPart(const Step &step)
 {
-    say(step.chinese, serial() ? QT_TR_NOOP("Download page information") : step.english);
+    say(step.chinese, step.english);
     const QString file = step.file();
     const PanelModel::Limits limits = PanelModel::limits(proj().modelName, proj().hasDataLogs);
     if (proj().isNewPlatform() && limits.sheetPictures && QFileInfo(proj().path(file)).size() > limits.sheetPictures) {
@@ -436,7 +436,7 @@ bool DownloadPlan::perScreenSheetPixel(const Step &step, const QByteArray &pictu
     for (int i = 0; i < proj().screens.size(); ++i) {
         const DownloadProject::Screen &screen = proj().screens.at(i);
         const QString text = pick(tr("下载页面"), tr("Download page")) + QString::number(i)
-                             + pick(tr("信息"), serial() ? tr("information") : tr("infomation"));
+                             + pick(tr("信息"), tr("infomation"));
         const qsizetype size = qsizetype(qMax(0, screen.width)) * qMax(0, screen.height) * 2;
         QByteArray picture = pictures.mid(offset, size);
         offset += picture.size();

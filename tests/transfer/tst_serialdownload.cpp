@@ -2,7 +2,9 @@
 #include "serialfixture.h"
 #include "common/testmain.h"
 
+#include "fakepanel.h"
 #include "format/transferblock.h"
+#include "transfer/downloadtrd.h"
 #include "transfer/serialdownloadtrd.h"
 
 #include <QtTest>
@@ -84,6 +86,29 @@ QByteArray le32(quint32 v)
     QByteArray b(4, '\0');
     vtl_xfer_put_le32(reinterpret_cast<uint8_t *>(b.data()), v);
     return b;
+}
+
+// The same project over USB, to an old-platform panel of the tests.
+QStringList downloadOverUsb(const DownloadProject &project)
+{
+    auto panel = std::make_shared<FakePanel>(false);
+    panel->modelCodes = {110};
+    PanelTransports::setTransport(PanelTransports::OldPlatform, panel);
+    PanelTransports::setRetrySleep([](int) {});
+    QStringList texts;
+    {
+        downloadTrd usb;
+        QObject::connect(&usb, &downloadTrd::information, &usb, [&texts](const QString &text) { texts << text; },
+                         Qt::DirectConnection);
+        usb.setProject(project);
+        usb.start();
+        usb.wait(60000);
+        if (usb.outcome() != downloadTrd::Finished)
+            texts << QStringLiteral("(not finished)");
+    }
+    PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
+    PanelTransports::setRetrySleep({});
+    return texts;
 }
 
 bool containsText(const QStringList &texts, const QString &fragment)
@@ -188,6 +213,32 @@ private slots:
         QCOMPARE(font.size(), 1);
         QCOMPARE(font.first().block.mid(18, 2), QByteArray::fromHex("0000"));
         QCOMPARE(font.first().data, f.file(QStringLiteral("Firmware/HZ.bin")) + QByteArray(8192, '\0'));
+    }
+
+    // The screen pictures' texts are one text on both lines, as the panel's manual spells it.
+    void bothLinesTellThePicturesAlike()
+    {
+        SerialFixture f(2);
+        f.writeCompiledProject();
+        f.panel.start();
+        DownloadProject project = f.project();
+        project.englishUi = true;
+        const Run run = download(project);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        const QStringList overUsb = downloadOverUsb(project);
+        auto pictureTexts = [](const QStringList &texts) {
+            QStringList out;
+            for (const QString &text : texts) {
+                if (text.startsWith(QLatin1String("Download page")) && text.contains(QLatin1String("nfo")))
+                    out << text;
+            }
+            return out;
+        };
+        QCOMPARE(pictureTexts(run.texts),
+                 (QStringList{"Download page infomation", "Download page0infomation", "Download page1infomation"}));
+        // Over USB the raw pictures tell the part's start twice.
+        QCOMPARE(pictureTexts(overUsb), (QStringList{"Download page infomation", "Download page infomation",
+                                                     "Download page0infomation", "Download page1infomation"}));
     }
 
     void versionMismatchUpdatesTheFirmwareFirst()

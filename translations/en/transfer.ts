@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>下载页面信息</source>
-        <translation>Download page information</translation>
+        <translation>Download page infomation</translation>
     </message>
     <message>
         <source>下载PLC 驱动</source>
