@@ -291,9 +291,9 @@ void SerialDownLoadTrd::run()
         return endRun(Failed);
     }
     emit signalProgress(100);
-    // The panel's side of the line takes a picture part without its size or a check: a byte
-    // lost inside one goes unseen, and the user is told that this road cannot know it.
-    emit information(pick(tr("下载完成（串口下载不校验画面数据）"),
-                          tr("Download Finished (the serial download does not check the picture data)")));
+    // No part of the serial line carries a sum the panel could hold a file against: a byte lost
+    // inside any file goes unseen, and the user is told that this road cannot know it.
+    emit information(pick(tr("下载完成（串口下载不校验任何文件）"),
+                          tr("Download Finished (the serial download checks no file)")));
     endRun(Finished);
 }

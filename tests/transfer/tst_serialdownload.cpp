@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(f.panel.errors(), QStringList());
         QCOMPARE(run.progress, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
         QVERIFY(run.texts.contains(QStringLiteral("控制终端型号正确")));
-        QCOMPARE(run.texts.last(), QStringLiteral("下载完成（串口下载不校验画面数据）"));
+        QCOMPARE(run.texts.last(), QStringLiteral("下载完成（串口下载不校验任何文件）"));
         QVERIFY(!run.texts.contains(QStringLiteral("下载出错")));
 
         const QList<quint8> order{0x31, 0x53, 0x34, 0x0a, 0x0b, 0x1f, 0x0c, 0x36, 0x1d, 0x0e, 0x16, 0x17,

@@ -374,7 +374,7 @@ private slots:
         QVERIFY(dialog.serialThread()->wait(60000));
         QCOMPARE(dialog.serialThread()->outcome(), SerialDownLoadTrd::Finished);
         auto *table = child<QTableWidget>(&dialog, "m_table");
-        QTRY_COMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("下载完成（串口下载不校验画面数据）"));
+        QTRY_COMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("下载完成（串口下载不校验任何文件）"));
         QTRY_COMPARE(child<QProgressBar>(&dialog, "m_progress")->value(), 100);
         QVERIFY(f.panel.partsOf(0x18).isEmpty());   // the font box was left clear
     }

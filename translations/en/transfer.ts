@@ -559,8 +559,8 @@
         <translation>No panel program for this model</translation>
     </message>
     <message>
-        <source>下载完成（串口下载不校验画面数据）</source>
-        <translation>Download Finished (the serial download does not check the picture data)</translation>
+        <source>下载完成（串口下载不校验任何文件）</source>
+        <translation>Download Finished (the serial download checks no file)</translation>
     </message>
 </context>
 <context>
