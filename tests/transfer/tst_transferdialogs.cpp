@@ -476,7 +476,9 @@ private slots:
         }
         QCOMPARE(boxes.size(), 1);   // the overwrite question
         QCOMPARE(dialog.uploadThread()->outcome(), UploadTrd::WriteError);
-        QTRY_VERIFY(child<QLabel>(&dialog, "label_msg")->text().contains(QStringLiteral("上载失败")));
+        // The file and the system's reason, as every full disk is told.
+        QTRY_COMPARE(child<QLabel>(&dialog, "label_msg")->text(),
+                     QStringLiteral("文件写入失败，上载失败：%1: File too large").arg(target));
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("the earlier archive"));

@@ -735,8 +735,8 @@
         <translation>The file exceeds 7 MB; the upload failed</translation>
     </message>
     <message>
-        <source>文件%1写入失败，上载失败</source>
-        <translation>Writing file %1 failed; the upload failed</translation>
+        <source>文件写入失败，上载失败：%1</source>
+        <translation>Writing the file failed; the upload failed: %1</translation>
     </message>
     <message>
         <source>读取数据正确,上载成功</source>
