@@ -112,7 +112,8 @@ bool DownloadPlan::sendParts(const std::function<void(int)> &progress)
         if (step.progress >= 0 && progress)
             progress(step.progress);
     }
-    return true;
+    // A stop during the last part keeps the end of the download from the panel, as between parts.
+    return !line.stopRequested();
 }
 
 bool DownloadPlan::runStep(bool (DownloadPlan::*send)(const Step &))

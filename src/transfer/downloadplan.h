@@ -48,7 +48,7 @@ public:
     explicit DownloadPlan(DownloadLine &line) : line(line), pick("DownloadPlan", &line.project().englishUi) {}
 
     // Every part in order; progress is told after the parts that move it. False at the first
-    // part that fails or at a stop request between parts.
+    // part that fails or at a stop request between parts or during the last.
     bool sendParts(const std::function<void(int)> &progress);
 
     // Single parts, for the lines' callers.

@@ -51,10 +51,12 @@ struct Run
     bool portLeftOpen = true;
 };
 
-Run download(const DownloadProject &project)
+Run download(const DownloadProject &project, const std::function<void(SerialDownLoadTrd &)> &prepare = {})
 {
     Run run;
     SerialDownLoadTrd thread;
+    if (prepare)
+        prepare(thread);
     QObject::connect(&thread, &SerialDownLoadTrd::information, &thread,
                      [&run](const QString &text) { run.texts << text; }, Qt::DirectConnection);
     QObject::connect(&thread, &SerialDownLoadTrd::signalProgress, &thread,
@@ -213,6 +215,47 @@ private slots:
         QCOMPARE(font.size(), 1);
         QCOMPARE(font.first().block.mid(18, 2), QByteArray::fromHex("0000"));
         QCOMPARE(font.first().data, f.file(QStringLiteral("Firmware/HZ.bin")) + QByteArray(8192, '\0'));
+    }
+
+    // The stop cuts the line's wait for an answer short: what then does not come is no fault of
+    // the panel's, and the run ends as stopped, saying nothing of the panel.
+    void aStopBlamesNoPanel_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("partsOfCommand");   // parts of the command the panel took
+        using P = SerialFakePanel;
+        QTest::newRow("the version question") << 0x53 << int(P::Block) << 0;
+        QTest::newRow("first part") << 0x0a << int(P::Block) << 1;
+        QTest::newRow("a middle part's data") << 0x0e << int(P::Data) << 1;
+        QTest::newRow("the second screen's picture") << 0x0f << int(P::Data) << 2;
+        QTest::newRow("last part") << 0x18 << int(P::Data) << 1;
+        QTest::newRow("end of the download") << 0x1b << int(P::Block) << 0;
+    }
+
+    void aStopBlamesNoPanel()
+    {
+        QFETCH(int, command);
+        QFETCH(int, target);
+        QFETCH(int, partsOfCommand);
+        SerialFixture f(3);
+        f.writeCompiledProject();
+        f.panel.injectFault(SerialFakePanel::NoAck, quint8(command), command == 0x0f ? 2 : 1,
+                            SerialFakePanel::Target(target));
+        f.panel.start();
+        const Run run = download(f.project(), [&f](SerialDownLoadTrd &thread) {
+            f.panel.onWithheld = [&thread] { thread.requestStop(); };
+        });
+        QVERIFY(run.finishedInTime);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Stopped);
+        QVERIFY(!run.portLeftOpen);
+        for (const char *blame : {"控制终端没有", "控制终端应答错误", "下载出错", "未被确认", "上下位版本不一致", "下载完成"})
+            QVERIFY2(!containsText(run.texts, QString::fromUtf8(blame)), qPrintable(run.texts.join('|')));
+        QCOMPARE(f.panel.partsOf(quint8(command)).size(), partsOfCommand);
+        // Nothing after the stop: the panel is not told the download ended, nor to restart.
+        QVERIFY(!f.panel.commandOrder().contains(0x1a));
+        QCOMPARE(f.panel.commandOrder().contains(0x1b), command == 0x1b);
+        QCOMPARE(f.panel.commandOrder().contains(0x11), command == 0x18 || command == 0x1b);
     }
 
     // The screen pictures' texts are one text on both lines, as the panel's manual spells it.
