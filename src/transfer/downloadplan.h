@@ -92,7 +92,6 @@ private:
     // The file of a part into data. False when the part fails for it (said so); present false
     // when the file is not there and the line sends the part without it or skips it.
     bool load(const QString &file, Absent absent, QByteArray *data, bool *present = nullptr);
-    Absent absentOf(const Step &step) const;
     bool part(const QByteArray &block, const QByteArray &data, Payload payload, const QString &file);
     // New platform: the data in numbered 524,288-byte segments.
     bool sendSegmented(quint8 command, const QByteArray &data, int lengthInBlock);

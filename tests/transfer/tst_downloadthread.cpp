@@ -242,21 +242,28 @@ private slots:
         DownloadProject project = f.project();
         project.englishUi = projectEnglish;
         QCOMPARE(download(project).infos.last(), finished);
-        QFile::remove(f.env.path(QStringLiteral("compile/AddrPara.dat")));
+        QFile::remove(f.env.path(QStringLiteral("compile/SheetPixel.dat")));
         const Run run = download(project);
         QCOMPARE(run.outcome, downloadTrd::Failed);
         QCOMPARE(run.infos.filter(missing).size(), 1);
     }
 
+    // A file the compile did not write goes as its part without data; a driver the studio does
+    // not have is not sent, and the log says so.
     void missingFilesAndEmptyDriverList()
     {
         DownloadFixture f;
         f.writeCompiledProject();
         QFile::remove(f.env.path(QStringLiteral("compile/AddrPara.dat")));
+        QFile::remove(f.env.path(QStringLiteral("Link/serial_asp/Maker/Drv.vs1")));
         Run run = download(f.project());
-        QCOMPARE(run.outcome, downloadTrd::Failed);
-        QVERIFY(run.infos.filter(QStringLiteral("compile/AddrPara.dat")).size() == 1);
-        QVERIFY(f.panel->partsOf(0x12).isEmpty());
+        QCOMPARE(run.outcome, downloadTrd::Finished);
+        QCOMPARE(f.panel->partsOf(0x12).size(), 1);
+        QVERIFY(f.panel->partsOf(0x12).first().data.isEmpty());
+        QVERIFY(f.panel->partsOf(0x12).first().closed);
+        QVERIFY(f.panel->partsOf(0x11).isEmpty());
+        QVERIFY(run.infos.contains(QStringLiteral("没有PLC驱动文件Link/serial_asp/Maker/Drv.vs1，未下载")));
+        QCOMPARE(f.panel->errors, QStringList());
 
         DownloadFixture g;
         g.writeCompiledProject();
@@ -273,6 +280,15 @@ private slots:
         QVERIFY(g.panel->partsOf(0x18).isEmpty());
         QVERIFY(run.progress.contains(30));
         QCOMPARE(g.panel->errors, QStringList());
+
+        // The font is the studio's own, not the compile's: no compile brings it back.
+        DownloadFixture h;
+        h.writeCompiledProject();
+        QFile::remove(h.env.path(QStringLiteral("Firmware/HZ_Small.bin")));
+        run = download(h.project());
+        QCOMPARE(run.outcome, downloadTrd::Failed);
+        QCOMPARE(run.infos.mid(run.infos.size() - 2),
+                 (QStringList{QStringLiteral("文件Firmware/HZ_Small.bin无法打开"), QStringLiteral("下载出错")}));
     }
 
     void unsafeDriverNamesAreRefused()
