@@ -380,6 +380,10 @@
         <translation>The PLC driver name is wrong; check the link settings</translation>
     </message>
     <message>
+        <source>没有PLC驱动文件%1，未下载</source>
+        <translation>There is no PLC driver file %1, it was not downloaded</translation>
+    </message>
+    <message>
         <source>开始下载系统参数</source>
         <translation>Start Load System Parameters</translation>
     </message>
