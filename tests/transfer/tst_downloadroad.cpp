@@ -196,15 +196,25 @@ private slots:
         const bool raw = model.startsWith(QLatin1String("VTL"));
         const QString tag = model + QLatin1String(english ? "-en" : "-zh");
         QStringList usbLog, serialLog;
+        // compile/ as each download left it: SysPara.dat carries the time of the download.
+        QMap<QString, QByteArray> afterUsb, afterSerial;
+        auto files = [&road] {
+            QMap<QString, QByteArray> out;
+            for (const auto &p : kCompiledParts)
+                out[QLatin1String(p.file)] = road.file(p.file);
+            return out;
+        };
         QVERIFY(road.download([&](DownLoadDlg &dialog) {
             press(dialog, "radioUSB");
             if (waitFor(dialog.usbThread()))
                 usbLog = roadLog(dialog);
+            afterUsb = files();
             shot(dialog, tag + QLatin1String("-usb"));
             if (raw) {
                 press(dialog, "radioPort");
                 if (waitFor(dialog.serialThread()))
                     serialLog = roadLog(dialog);
+                afterSerial = files();
                 shot(dialog, tag + QLatin1String("-serial"));
             }
             return int(QDialog::Rejected);
@@ -223,7 +233,7 @@ private slots:
             const int expected = p.command == 0x0b && !raw ? 0 : 1;
             QVERIFY2(parts.size() == expected, qPrintable(QStringLiteral("%1: %2 parts").arg(p.file).arg(parts.size())));
             if (expected)
-                QVERIFY2(parts.first().data == road.file(p.file) && parts.first().closed, p.file);
+                QVERIFY2(parts.first().data == afterUsb.value(QLatin1String(p.file)) && parts.first().closed, p.file);
         }
         QVERIFY(!road.usb->partsOf(0x0f).isEmpty());
         QVERIFY(road.usb->partsOf(0x11).isEmpty());
@@ -236,7 +246,9 @@ private slots:
         QCOMPARE(road.serial.panel.errors(), QStringList());
         for (const auto &p : kCompiledParts) {
             const auto parts = road.serial.panel.partsOf(p.command);
-            QVERIFY2(parts.size() == 1 && parts.first().data == road.file(p.file) && parts.first().closed, p.file);
+            QVERIFY2(parts.size() == 1 && parts.first().data == afterSerial.value(QLatin1String(p.file))
+                         && parts.first().closed,
+                     p.file);
         }
     }
 
