@@ -153,8 +153,7 @@ Limits limits(const QString &modelName, bool dataLogs)
     l.screenControlBytes = large ? (dataLogs ? 983040 : 1507328) : (dataLogs ? 1638400 : 2162688);
     l.rawScreenControlsUsb = large ? (dataLogs ? 1048576 : 1572864) : (dataLogs ? 1638400 : 2162688);
     l.rawScreenControlsSerial = large ? (dataLogs ? 1048576 : 1572864) : (dataLogs ? 589824 : 1638400);
-    // The data-log dialog's own test: "7.0" is not among its tokens.
-    l.historyMemory = hasAny(modelName, {"070", "Q7102"}) ? 524288 : 2097152;
+    l.historyMemory = large ? 524288 : 2097152;
     return l;
 }
 

@@ -64,7 +64,6 @@ struct Limits
     qint64 rawScreenControlsUsb = 0;
     qint64 rawScreenControlsSerial = 0;
     qint64 historyMemory = 0;             // what all history data collections may take together
-                                          // (the smaller on "070" and "Q7102" names only)
 };
 Limits limits(const QString &modelName, bool dataLogs);
 
