@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(f.panel.commandOrder().contains(0x11), command == 0x18 || command == 0x1b);
     }
 
-    // The screen pictures' texts are one text on both lines, as the panel's manual spells it.
+    // The screen pictures' texts are one text on both lines, spelt as USB always spelt them.
     void bothLinesTellThePicturesAlike()
     {
         SerialFixture f(2);
