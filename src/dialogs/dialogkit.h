@@ -86,6 +86,17 @@ void fillPatterns(QComboBox *combo);
 void selectIndex(QComboBox *combo, int index);
 // Selects the entry with exactly this text; none matching leaves no current entry.
 void selectText(QComboBox *combo, const QString &text);
+// A screen or window that a control targets by name, in the list of names a dialog offers.
+// A stored name that the list lacks (its screen was deleted, or it names a scene of the other
+// kind) is put at the top of the list as it is stored, and called missing when no scene of the
+// project has it: OK then keeps it, and the compile names it, until the user chooses another.
+// Returns false, changing nothing, when the list holds the name (case aside, as the compile
+// finds it).
+bool keepTarget(QComboBox *combo, const QString &stored, const Project &project);
+// Makes the stored target current: its entry in the list, or the kept entry.
+void showTarget(QComboBox *combo, const QString &stored, const Project &project);
+// The name the current entry stands for (empty when none is current).
+QString targetOf(const QComboBox *combo);
 // The current entry read as a font size; no entry or no number gives 0.
 qint16 fontSizeOf(const QComboBox *combo);
 // Fills the alarm dialogs' language list with the project's languages ("1" when it has none)

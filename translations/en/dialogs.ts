@@ -317,6 +317,14 @@
         <source>帮助</source>
         <translation>Help</translation>
     </message>
+    <message>
+        <source>%1（不存在）</source>
+        <translation>%1 (missing)</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (missing)</translation>
+    </message>
 </context>
 <context>
     <name>DonutDlg</name>
