@@ -361,15 +361,22 @@ void RecipePropertyDialog::exportCsv()
     QStringList settings;
     for (int i = 0; i < RecipeCsv::kSettingLines; ++i)
         settings << labels.at(i) + values.at(i);
+    // The table at the size the spin boxes give, as the data tab and OK make it, whether or not
+    // the tab was shown since the size changed; the dialog's own table is left as it is.
     QTableWidget *t = ui->RecipeDataTable;
+    const int columns = ui->nRecipeTotalNum->value(), count = ui->nRecipeLen->value();
     QStringList headers;
-    for (int j = 0; j < t->columnCount(); ++j)
-        headers << t->horizontalHeaderItem(j)->text();
+    for (int j = 0; j < columns; ++j) {
+        const QTableWidgetItem *header = j < t->columnCount() ? t->horizontalHeaderItem(j) : nullptr;
+        headers << (header ? header->text() : QStringLiteral("RECIPE%1").arg(j + 1));
+    }
     QVector<QStringList> rows;
-    for (int r = 0; r < t->rowCount(); ++r) {
+    for (int r = 0; r < count; ++r) {
         QStringList row;
-        for (int j = 0; j < t->columnCount(); ++j)
-            row << t->item(r, j)->text();
+        for (int j = 0; j < columns; ++j) {
+            const QTableWidgetItem *cell = r < t->rowCount() && j < t->columnCount() ? t->item(r, j) : nullptr;
+            row << (cell && !cell->text().isEmpty() ? cell->text() : QStringLiteral("0"));
+        }
         rows << row;
     }
     // Written whole or not at all: a failed export leaves an earlier file as it was.
