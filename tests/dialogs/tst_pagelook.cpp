@@ -114,6 +114,10 @@ private slots:
     void textsInTheirLanguage();
     void returnInAFieldDoesNotCancel_data();
     void returnInAFieldDoesNotCancel();
+    void englishTellsApartWhatChineseDoes_data();
+    void englishTellsApartWhatChineseDoes();
+    void everyPageShowsWhole_data();
+    void everyPageShowsWhole();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -450,6 +454,121 @@ void TestPageLook::returnInAFieldDoesNotCancel()
     VtlDialogs::setBoxAnswerer(nullptr);
     QVERIFY2(dialog->isVisible() || dialog->result() == QDialog::Accepted,
              qPrintable(QStringLiteral("Return in %1 cancelled the dialog").arg(name)));
+}
+
+namespace {
+
+// A caption as a reader takes it in: its words without case, punctuation or spacing, the
+// short forms the forms use read out.
+QString readAs(const QString &text)
+{
+    static const QHash<QString, QString> spelled{{"bg", "background"}, {"bd", "border"}, {"btm", "bottom"},
+                                                 {"colour", "color"}, {"addr", "address"}};
+    QString out;
+    const QStringList words = text.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")),
+                                                   Qt::SkipEmptyParts);
+    for (const QString &w : words)
+        out += spelled.value(w, w);
+    return out;
+}
+
+// The captions of one box: labels, buttons and group titles whose parent is that box, by
+// object name (the pages' own Qt widgets left out).
+QMap<QString, QString> captionsUnder(QWidget *box)
+{
+    QMap<QString, QString> captions;
+    for (QWidget *w : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            text = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            text = g->title();
+        if (!text.isEmpty())
+            captions.insert(w->objectName(), text);
+    }
+    return captions;
+}
+
+// Where a widget sits in its dialog, by the object names above it: pages reuse names.
+QString placeOf(const QWidget *w, const QWidget *dialog)
+{
+    QString place;
+    for (; w && w != dialog; w = w->parentWidget())
+        place.prepend(QLatin1Char('/') + w->objectName());
+    return place;
+}
+
+} // namespace
+
+void TestPageLook::englishTellsApartWhatChineseDoes_data() { textsInTheirLanguage_data(); }
+
+// Two captions side by side that say different things in Chinese say different things in
+// English: "Background Colour:" beside "BG Color:" reads as one colour twice.
+void TestPageLook::englishTellsApartWhatChineseDoes()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyDialog().at(row);
+    PageFixture f;
+    QTranslator translator;
+    const auto chineseDialog = openIn(false, translator, f, r);
+    const auto englishDialog = openIn(true, translator, f, r);
+    QStringList faults;
+    QHash<QString, QWidget *> twins{{QString(), chineseDialog.get()}};
+    for (QWidget *w : chineseDialog->findChildren<QWidget *>())
+        twins.insert(placeOf(w, chineseDialog.get()), w);
+    QList<QWidget *> boxes = englishDialog->findChildren<QWidget *>();
+    boxes.prepend(englishDialog.get());
+    for (QWidget *box : std::as_const(boxes)) {
+        QWidget *twin = twins.value(placeOf(box, englishDialog.get()));
+        if (!twin)
+            continue;
+        const QMap<QString, QString> en = captionsUnder(box), zh = captionsUnder(twin);
+        for (auto a = en.cbegin(); a != en.cend(); ++a)
+            for (auto b = std::next(a); b != en.cend(); ++b)
+                if (readAs(a.value()) == readAs(b.value()) && readAs(zh.value(a.key())) != readAs(zh.value(b.key())))
+                    faults << QStringLiteral("%1: %2 \"%3\" and %4 \"%5\" (%6 / %7)")
+                                  .arg(box->objectName(), a.key(), a.value(), b.key(), b.value(), zh.value(a.key()),
+                                       zh.value(b.key()));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void TestPageLook::everyPageShowsWhole_data() { fieldsSideBySide_data(); }
+
+// Every page of each dialog, in each of its kinds and in both languages: no field or caption
+// runs past the box or page that holds it, where the user sees it cut.
+void TestPageLook::everyPageShowsWhole()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(DialogStep, step);
+    QFETCH(bool, english);
+    QTranslator translator;
+    if (english) {
+        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
+        QCoreApplication::installTranslator(&translator);
+    }
+    englishUi = english;
+    PageFixture f;
+    std::unique_ptr<QDialog> dialog(make(f.project));
+    step(*dialog);
+    runAsTheStudioDoes(*dialog);
+    QStringList faults = clippedUnder(dialog.get());
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (const QString &c : clippedUnder(dialog.get()))
+                if (!faults.contains(c))
+                    faults << QStringLiteral("[%1] ").arg(tabs->tabText(i)) + c;
+        }
+    }
+    englishUi = false;
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 VTL_TEST_MAIN(TestPageLook)

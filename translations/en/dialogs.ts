@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Background color</translation>
+        <translation>Btm color</translation>
     </message>
     <message>
         <source>数据类型：</source>
@@ -1749,7 +1749,7 @@
     </message>
     <message>
         <source>显示刻度标示</source>
-        <translation>Show Scale</translation>
+        <translation>Show Scale Labels</translation>
     </message>
     <message>
         <source>字体大小：</source>
@@ -2013,7 +2013,7 @@
     </message>
     <message>
         <source>底    色：</source>
-        <translation>Background Colour:</translation>
+        <translation>Btm Colour:</translation>
     </message>
     <message>
         <source>背 景 色：</source>
@@ -2116,7 +2116,7 @@
     </message>
     <message>
         <source>显示刻度标示</source>
-        <translation>Show Scale</translation>
+        <translation>Show Scale Labels</translation>
     </message>
     <message>
         <source>总 位 数：</source>
@@ -2798,7 +2798,7 @@
     </message>
     <message>
         <source>显示刻度标示</source>
-        <translation>Show Scale</translation>
+        <translation>Show Scale Labels</translation>
     </message>
     <message>
         <source>字体大小：</source>
@@ -3597,7 +3597,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Background color</translation>
+        <translation>Btm color</translation>
     </message>
     <message>
         <source>数据类型：</source>
