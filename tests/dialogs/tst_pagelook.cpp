@@ -36,6 +36,19 @@
 #include "plc/dialogs/addressinputdialog.h"
 #include "plc/dialogs/linkdialogs.h"
 #include "common/layoutlook.h"
+#include "dialogs/shapes/pathshapedlg.h"
+#include "dialogs/shapes/qflowblockgendlg.h"
+#include "dialogs/shapes/qlinedlg.h"
+#include "dialogs/shapes/qrectdlg.h"
+#include "dialogs/shapes/scalesdlg.h"
+#include "dialogs/shapes/tabledlg.h"
+#include "gallery/imagelibrarydialog.h"
+#include "gallery/loadshape.h"
+#include "items/qlineitem.h"
+#include "items/qrectitem.h"
+#include "newproject/midifylogo.h"
+#include "newproject/newprojecthost.h"
+#include "newproject/qnewprodlgex.h"
 #include "core/globals.h"
 
 #include <QLabel>
@@ -270,7 +283,64 @@ QList<DialogRow> everyDialog()
     return rows;
 }
 
-// A dialog opened as the studio opens it, in one language.
+// What the new-project dialog reaches of a window that is not there.
+class WizardHost : public NewProjectHost
+{
+public:
+    SystemParams p;
+    ProjectInfo i;
+    QVector<PlcRegisterList> drivers;
+    VtlDrawScene first, start;
+    SystemParams *params() override { return &p; }
+    ProjectInfo *info() override { return &i; }
+    const QVector<PlcRegisterList> &serialDrivers() const override { return drivers; }
+    QString localizedProtocolName(const QString &key) const override { return key; }
+    void showProjectLanguage(const QString &) override {}
+    void openNewProject() override {}
+    VtlDrawScene *createFirstScreen(const QString &) override { return &first; }
+    void finishScreens() override {}
+    VtlDrawScene *createStartScreen(const QString &) override { return &start; }
+    void cancelNewProject() override {}
+};
+
+// The shape dialogs, the new-project and start-screen dialogs and the galleries, beside the
+// property dialogs: each page the user reads.
+QList<DialogRow> everyForm()
+{
+    const DialogStep none = [](QDialog &) {};
+    QList<DialogRow> rows = everyDialog();
+    rows << DialogRow{"rectangle", [](Project &) {
+                          static QRectItem rect(QRectF(0, 0, 40, 30), nullptr);
+                          return new QRectDlg(&rect, nullptr);
+                      }, none}
+         << DialogRow{"line", [](Project &) {
+                          QPainterPath path(QPointF(0, 0));
+                          path.lineTo(40, 30);
+                          static QLineItem line(path, nullptr);
+                          return new QLineDlg(&line, nullptr);
+                      }, none}
+         << DialogRow{"rounded rectangle", [](Project &) { return new RoundedRectDlg(nullptr, nullptr); }, none}
+         << DialogRow{"arc", [](Project &) { return new ArcDlg(nullptr, nullptr); }, none}
+         << DialogRow{"table", [](Project &) { return new Table(nullptr, nullptr); }, none}
+         << DialogRow{"scale", [](Project &) { return new qScale(nullptr, nullptr); }, none}
+         << DialogRow{"static text", [](Project &p) { return new StaticTexts(nullptr, p, 0, nullptr); }, none}
+         << DialogRow{"flow block", [](Project &p) { return new qFlowBlock(nullptr, p, nullptr); }, none}
+         << DialogRow{"new project", [](Project &) {
+                          static WizardHost host;
+                          return new qNewProDlgEx(&host, nullptr);
+                      }, none}
+         << DialogRow{"start screen", [](Project &p) {
+                          auto *d = new MidifyLogo;
+                          d->setParamsSource([&p] { return p.systemParams; });
+                          d->ModifyLogoScreenDlg();
+                          return d;
+                      }, none}
+         << DialogRow{"gallery", [](Project &) { return new ImageLibraryDialog; }, none}
+         << DialogRow{"shape library", [](Project &) { return new LoadShape; }, none};
+    return rows;
+}
+
+// A dialog opened as the studio opens it, in one language.// A dialog opened as the studio opens it, in one language.
 std::unique_ptr<QDialog> openIn(bool english, QTranslator &translator, PageFixture &f, const DialogRow &row)
 {
     // The catalogues the studio loads for each language: Qt's own for the Chinese buttons.
@@ -504,14 +574,20 @@ QString placeOf(const QWidget *w, const QWidget *dialog)
 
 } // namespace
 
-void TestPageLook::englishTellsApartWhatChineseDoes_data() { textsInTheirLanguage_data(); }
+void TestPageLook::englishTellsApartWhatChineseDoes_data()
+{
+    QTest::addColumn<int>("row");
+    const QList<DialogRow> rows = everyForm();
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows.at(i).name) << i;
+}
 
 // Two captions side by side that say different things in Chinese say different things in
 // English: "Background Colour:" beside "BG Color:" reads as one colour twice.
 void TestPageLook::englishTellsApartWhatChineseDoes()
 {
     QFETCH(int, row);
-    const DialogRow r = everyDialog().at(row);
+    const DialogRow r = everyForm().at(row);
     PageFixture f;
     QTranslator translator;
     const auto chineseDialog = openIn(false, translator, f, r);
@@ -537,7 +613,15 @@ void TestPageLook::englishTellsApartWhatChineseDoes()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
-void TestPageLook::everyPageShowsWhole_data() { fieldsSideBySide_data(); }
+void TestPageLook::everyPageShowsWhole_data()
+{
+    QTest::addColumn<DialogMaker>("make");
+    QTest::addColumn<DialogStep>("step");
+    QTest::addColumn<bool>("english");
+    for (const DialogRow &r : everyForm())
+        for (bool english : {false, true})
+            QTest::addRow("%s %s", r.name, english ? "en" : "zh") << r.make << r.step << english;
+}
 
 // Every page of each dialog, in each of its kinds and in both languages: no field or caption
 // runs past the box or page that holds it, where the user sees it cut.
