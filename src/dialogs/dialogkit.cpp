@@ -3,6 +3,7 @@
 #include "core/colorbutton.h"
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/lastfolder.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "items/itempropertyeditor.h"
@@ -10,13 +11,16 @@
 #include "plc/addresstext.h"
 #include "plc/dialogs/addressinputdialog.h"
 #include "project/project.h"
+#include "project/projecttitle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleValidator>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -185,6 +189,20 @@ int targetEntry(const QComboBox *combo, const QString &stored)
     return -1;
 }
 } // namespace
+
+QString projectFolder(const Project &project)
+{
+    const QString file = QDir::fromNativeSeparators(ProjectTitle::filePath(project));
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+QString pictureFolder(const Project *project)
+{
+    return LastFolder::firstExisting(
+        {LastFolder::get(LastFolder::Kind::Picture), project ? projectFolder(*project) : QString()});
+}
+
+void pictureChosen(const QString &file) { LastFolder::chose(LastFolder::Kind::Picture, file); }
 
 bool keepTarget(QComboBox *combo, const QString &stored, const Project &project)
 {

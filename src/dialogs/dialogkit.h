@@ -65,6 +65,14 @@ bool checkAddress(const Project &project, PlcAddress *address, const QString &la
 // field shows the entered address when confirmed; without one it starts from address itself.
 bool enterAddress(PlcAddress *address, int kind, QWidget *parent, QLineEdit *field = nullptr);
 
+// The folder of the open project's file; empty while it has none.
+QString projectFolder(const Project &project);
+// Where a picture file dialog starts: the folder of the picture file chosen last, else the
+// open project's folder (project may be null).
+QString pictureFolder(const Project *project);
+// Keeps the folder of a picture file the user chose, for the next picture file dialog.
+void pictureChosen(const QString &file);
+
 // A modal message: title "VantrelStudio", one button "确定" / "Ok".
 void warnTitled(QWidget *parent, const QString &text, bool information = false);
 // A warning box with an empty title and one standard OK button.

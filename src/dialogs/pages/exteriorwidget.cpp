@@ -152,7 +152,9 @@ void ExteriorWidget::showPicture(int state)
         return;
     const StatePicture &picture = statePictures.at(state);
     ui->edit_path->setText(QFileInfo(picture.sPath).fileName());
-    PictureFolder::last() = picture.sPath;
+    // The studio's built-in pictures name no folder a file dialog or the gallery could show.
+    if (!picture.sPath.startsWith(QLatin1Char(':')))
+        PictureFolder::last() = picture.sPath;
     {
         const QSignalBlocker block(ui->spin_Trans);
         ui->spin_Trans->setValue(picture.nAlpha);
@@ -360,10 +362,11 @@ void ExteriorWidget::on_btn_no_clicked()
 
 void ExteriorWidget::on_btn_picture_clicked()
 {
-    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), PictureFolder::last(),
+    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), DialogKit::pictureFolder(&project),
                                                   QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
     if (file.isEmpty())
         return;
+    DialogKit::pictureChosen(file);
     if (!QImage(file).isNull())
         takePicture(0, file);
     // The studio's vector pictures are SVG under their own suffix.
