@@ -362,9 +362,10 @@ void ImageLibraryDialog::on_addmenu_clicked()
                                   importFolder(), QString());
     if (chosen.isEmpty())
         return;
-    LastFolder::chose(LastFolder::Kind::Picture, chosen);
     const QString source = QDir::fromNativeSeparators(chosen);
+    // The next pick starts beside the folder taken, where its siblings are.
     LastFolder::set(LastFolder::folderOf(QDir::cleanPath(source)));
+    LastFolder::chose(LastFolder::Kind::Picture, LastFolder::get());
     nImportMode = 1;
     const QString custom = GalleryLayout::rootPath(GalleryLayout::kCustom);
     QDir().mkpath(custom);

@@ -12,6 +12,7 @@
 #include "ui_recipepropertydialog.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextCodec>
@@ -37,6 +38,7 @@ private slots:
     void recipeCsvRoundTrip();
     void recipeCsvBytes();
     void recipeExportFollowsTheSize_data();
+    void recipeFilesStartWhereTheUserWorks();
     void recipeExportFollowsTheSize();
     void recipeCsvImportErrors_data();
     void recipeCsvImportErrors();
@@ -392,6 +394,42 @@ void TestRecordDialogs::recipeExportFollowsTheSize()
     QCOMPARE(fresh.nRecipeTotalNum, count);
     QCOMPARE(fresh.sRowHeadName, names);
     QCOMPARE(fresh.sRecipeData, columns);
+}
+
+// Export and Import, from their buttons, start beside the open project until a table was
+// written or read, then where that one lay, in this dialog and the next, while it exists.
+void TestRecordDialogs::recipeFilesStartWhereTheUserWorks()
+{
+    SettingsFixture f;
+    const QString project = f.env.path("加药撬");
+    const QString tables = f.env.path("tables");
+    QVERIFY(QDir().mkpath(project) && QDir().mkpath(tables));
+    f.project.projectInfo->sProjectFolder = QString(project).replace('/', '\\') + '\\';
+    f.project.projectInfo->sProjectName = "dosing";
+    QList<VtlDialogs::FileRequest> asked;
+    QString answer;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) { return asked << r, answer; });
+    RecipeProperty r;
+    r.sRecipeName = "加药配方";
+    {
+        RecipePropertyDialog d(f.project, &r, -1);
+        d.form()->ExportButton->click();
+        d.form()->ImportButton->click();
+        answer = tables + "/加药配方.csv";
+        d.form()->ExportButton->click();
+        answer.clear();
+        d.form()->ImportButton->click();
+    }
+    RecipePropertyDialog d(f.project, &r, -1);
+    d.form()->ExportButton->click();
+    QVERIFY(QDir(tables).removeRecursively());
+    d.form()->ImportButton->click();
+    QStringList starts;
+    for (const VtlDialogs::FileRequest &a : std::as_const(asked))
+        starts << QString(a.kind == VtlDialogs::FileRequest::Kind::Save ? "save " : "open ") + a.folder;
+    QCOMPARE(starts, (QStringList{"save " + project + "/加药配方.csv", "open " + project,
+                                  "save " + project + "/加药配方.csv", "open " + tables,
+                                  "save " + tables + "/加药配方.csv", "open " + project}));
 }
 
 void TestRecordDialogs::recipeCsvImportErrors_data()
