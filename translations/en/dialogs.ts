@@ -2080,7 +2080,7 @@
     </message>
     <message>
         <source>格    式：</source>
-        <translation>Font</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>字体大小：</source>
