@@ -35,10 +35,8 @@ QString LastFolder::firstExisting(const QStringList &candidates)
 {
     for (const QString &candidate : candidates) {
         const QString plain = QDir::fromNativeSeparators(candidate);
-        if (plain.isEmpty() || plain.startsWith(QLatin1Char(':')))
-            continue;
         const QFileInfo info(plain);
-        if (info.isDir())
+        if (!plain.isEmpty() && info.isDir())
             return QDir::cleanPath(info.absoluteFilePath());
     }
     return QDir::homePath();

@@ -21,6 +21,6 @@ void chose(Kind kind, const QString &path);
 void forgetKinds();
 
 // Where a file dialog starts: the first candidate that names an existing folder, else the
-// user's home. The studio's own resources (":/...") lie in no folder the user can browse.
+// user's home.
 QString firstExisting(const QStringList &candidates);
 } // namespace LastFolder

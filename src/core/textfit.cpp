@@ -149,14 +149,10 @@ QSize pageRoom(const QTabWidget *tabs)
 {
     QStyleOptionTabWidgetFrame option;
     option.initFrom(tabs);
-    option.lineWidth = tabs->documentMode() ? 0 : tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
-    const bool rounded = tabs->tabShape() == QTabWidget::Rounded;
-    switch (tabs->tabPosition()) {
-    case QTabWidget::North: option.shape = rounded ? QTabBar::RoundedNorth : QTabBar::TriangularNorth; break;
-    case QTabWidget::South: option.shape = rounded ? QTabBar::RoundedSouth : QTabBar::TriangularSouth; break;
-    case QTabWidget::West: option.shape = rounded ? QTabBar::RoundedWest : QTabBar::TriangularWest; break;
-    case QTabWidget::East: option.shape = rounded ? QTabBar::RoundedEast : QTabBar::TriangularEast; break;
-    }
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    const QTabBar::Shape sides[] = {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest,
+                                    QTabBar::RoundedEast};
+    option.shape = sides[tabs->tabPosition()];
     option.tabBarSize = tabs->tabBar()->isHidden() ? QSize() : tabs->tabBar()->sizeHint();
     return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).size();
 }

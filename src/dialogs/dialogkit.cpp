@@ -180,7 +180,7 @@ constexpr int kStoredTargetRole = Qt::UserRole + 7;
 int targetEntry(const QComboBox *combo, const QString &stored)
 {
     const int exact = combo->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (exact >= 0 || stored.isEmpty())
+    if (exact >= 0)
         return exact;
     for (int i = 0; i < combo->count(); ++i) {
         if (combo->itemData(i, kStoredTargetRole).isNull() && combo->itemText(i).compare(stored, Qt::CaseInsensitive) == 0)

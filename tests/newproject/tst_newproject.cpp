@@ -471,6 +471,16 @@ void TestNewProject::browseStartsWhereProjectsLie()
     };
     w.projectActions->createprodlg();
     QCOMPARE(starts.last(), old);
+    // And beside the copy a Save As put elsewhere.
+    const QString copies = env.path("copies");
+    QVERIFY(QDir().mkpath(copies));
+    pick = old + "/line.sm";
+    w.projectActions->createopenprodlg();
+    pick = copies + "/line2.sm";
+    w.projectActions->saveAs();
+    QVERIFY(QFile::exists(copies + "/line2.sm"));
+    w.projectActions->createprodlg();
+    QCOMPARE(starts.last(), copies);
     VtlDialogs::setFileAnswerer(nullptr);
     VtlDialogs::setDialogAnswerer(nullptr);
 }

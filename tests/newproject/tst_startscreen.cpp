@@ -178,7 +178,14 @@ private slots:
         dialog.ui->newscreen_picture_pushButton->click();
         QVERIFY(QDir(pictures).removeRecursively());
         dialog.ui->newscreen_picture_pushButton->click();
-        QCOMPARE(starts, (QStringList{pictures, ext}));
+        const QString logos = env.path(QStringLiteral("logos"));
+        QVERIFY(QDir().mkpath(logos));
+        answer = logos + QStringLiteral("/plant.png");
+        QVERIFY(QImage(16, 8, QImage::Format_RGB32).save(answer));
+        dialog.ui->newscreen_picture_pushButton->click();
+        answer.clear();
+        page.ui->StartScreen_Picture_Btn->click();
+        QCOMPARE(starts, (QStringList{pictures, ext, ext, logos}));
     }
 };
 

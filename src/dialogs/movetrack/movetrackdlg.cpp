@@ -150,8 +150,7 @@ void moveTrackGeneral::on_lib_btn_clicked()
 
 void moveTrackGeneral::updatePreview()
 {
-    if (!m_picture.sPath.startsWith(QLatin1Char(':')))
-        PictureFolder::last() = m_picture.sPath;
+    PictureFolder::last() = m_picture.sPath;
     applyPicture();
     update();
 }

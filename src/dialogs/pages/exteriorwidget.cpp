@@ -152,9 +152,7 @@ void ExteriorWidget::showPicture(int state)
         return;
     const StatePicture &picture = statePictures.at(state);
     ui->edit_path->setText(QFileInfo(picture.sPath).fileName());
-    // The studio's built-in pictures name no folder a file dialog or the gallery could show.
-    if (!picture.sPath.startsWith(QLatin1Char(':')))
-        PictureFolder::last() = picture.sPath;
+    PictureFolder::last() = picture.sPath;
     {
         const QSignalBlocker block(ui->spin_Trans);
         ui->spin_Trans->setValue(picture.nAlpha);
