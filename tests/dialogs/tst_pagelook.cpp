@@ -359,36 +359,66 @@ std::unique_ptr<QDialog> openIn(bool english, QTranslator &translator, PageFixtu
 
 } // namespace
 
-// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
-// another and the labels of a column lined up.
-void TestPageLook::fieldsSideBySide_data()
+namespace {
+
+// A row of each dialog, by its place in the list.
+void addRowsByPlace(const QList<DialogRow> &rows)
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows.at(i).name) << i;
+}
+
+// A row of each dialog, in each of its kinds, in each language.
+void addRowsInBothLanguages(const QList<DialogRow> &rows)
 {
     QTest::addColumn<DialogMaker>("make");
     QTest::addColumn<DialogStep>("step");
     QTest::addColumn<bool>("english");
-    for (const DialogRow &r : everyDialog())
+    for (const DialogRow &r : rows)
         for (bool english : {false, true})
             QTest::addRow("%s %s", r.name, english ? "en" : "zh") << r.make << r.step << english;
 }
+
+// The dialog of the row, run as the studio runs it and kept shown in its language.
+struct ShownDialog
+{
+    QTranslator translator;
+    PageFixture f;
+    std::unique_ptr<QDialog> dialog;
+
+    ShownDialog(const DialogMaker &make, const DialogStep &step, bool english)
+    {
+        if (english) {
+            if (!translator.load(QStringLiteral(":/language/images/language/En.qm")))
+                qWarning("no English catalogue");
+            QCoreApplication::installTranslator(&translator);
+        }
+        englishUi = english;
+        dialog.reset(make(f.project));
+        step(*dialog);
+        runAsTheStudioDoes(*dialog);
+    }
+    ~ShownDialog()
+    {
+        englishUi = false;
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+} // namespace
+
+// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
+// another and the labels of a column lined up.
+void TestPageLook::fieldsSideBySide_data() { addRowsInBothLanguages(everyDialog()); }
 
 void TestPageLook::fieldsSideBySide()
 {
     QFETCH(DialogMaker, make);
     QFETCH(DialogStep, step);
     QFETCH(bool, english);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    englishUi = english;
-    PageFixture f;
-    std::unique_ptr<QDialog> dialog(make(f.project));
-    step(*dialog);
-    runAsTheStudioDoes(*dialog);
-    const QStringList faults = LayoutLook::faultsOnEveryPage(dialog.get());
-    englishUi = false;
-    QCoreApplication::removeTranslator(&translator);
+    const ShownDialog shown(make, step, english);
+    const QStringList faults = LayoutLook::faultsOnEveryPage(shown.dialog.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
@@ -451,13 +481,7 @@ bool hasEnglishWord(const QString &text)
 
 } // namespace
 
-void TestPageLook::textsInTheirLanguage_data()
-{
-    QTest::addColumn<int>("row");
-    const QList<DialogRow> rows = everyDialog();
-    for (int i = 0; i < rows.size(); ++i)
-        QTest::newRow(rows.at(i).name) << i;
-}
+void TestPageLook::textsInTheirLanguage_data() { addRowsByPlace(everyDialog()); }
 
 // Each dialog opened in Chinese and in English says each thing in the language it is
 // opened in: no Chinese in the English one, and no English word in the Chinese one where the
@@ -574,13 +598,7 @@ QString placeOf(const QWidget *w, const QWidget *dialog)
 
 } // namespace
 
-void TestPageLook::englishTellsApartWhatChineseDoes_data()
-{
-    QTest::addColumn<int>("row");
-    const QList<DialogRow> rows = everyForm();
-    for (int i = 0; i < rows.size(); ++i)
-        QTest::newRow(rows.at(i).name) << i;
-}
+void TestPageLook::englishTellsApartWhatChineseDoes_data() { addRowsByPlace(everyForm()); }
 
 // Two captions side by side that say different things in Chinese say different things in
 // English: "Background Colour:" beside "BG Color:" reads as one colour twice.
@@ -613,15 +631,7 @@ void TestPageLook::englishTellsApartWhatChineseDoes()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
 }
 
-void TestPageLook::everyPageShowsWhole_data()
-{
-    QTest::addColumn<DialogMaker>("make");
-    QTest::addColumn<DialogStep>("step");
-    QTest::addColumn<bool>("english");
-    for (const DialogRow &r : everyForm())
-        for (bool english : {false, true})
-            QTest::addRow("%s %s", r.name, english ? "en" : "zh") << r.make << r.step << english;
-}
+void TestPageLook::everyPageShowsWhole_data() { addRowsInBothLanguages(everyForm()); }
 
 // Every page of each dialog, in each of its kinds and in both languages: no field or caption
 // runs past the box or page that holds it, where the user sees it cut.
@@ -630,28 +640,18 @@ void TestPageLook::everyPageShowsWhole()
     QFETCH(DialogMaker, make);
     QFETCH(DialogStep, step);
     QFETCH(bool, english);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    englishUi = english;
-    PageFixture f;
-    std::unique_ptr<QDialog> dialog(make(f.project));
-    step(*dialog);
-    runAsTheStudioDoes(*dialog);
-    QStringList faults = clippedUnder(dialog.get());
+    const ShownDialog shown(make, step, english);
+    QDialog *dialog = shown.dialog.get();
+    QStringList faults = clippedUnder(dialog);
     for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setCurrentIndex(i);
             QApplication::processEvents();
-            for (const QString &c : clippedUnder(dialog.get()))
+            for (const QString &c : clippedUnder(dialog))
                 if (!faults.contains(c))
                     faults << QStringLiteral("[%1] ").arg(tabs->tabText(i)) + c;
         }
     }
-    englishUi = false;
-    QCoreApplication::removeTranslator(&translator);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
