@@ -627,6 +627,26 @@ struct EnglishStudio
     }
 };
 
+// The style and font start-up gives the studio (QMyStyleXP, the interface font) for the
+// length of a test; the default look, the style, font and language come back at its end.
+struct StudioLook
+{
+    const QString style = QApplication::style()->name();
+    const QFont font = QApplication::font();
+    const bool english = englishUi;
+    void apply()
+    {
+        QApplication::setStyle(new QMyStyleXP);
+        Startup::applyInterfaceFont();
+    }
+    ~StudioLook()
+    {
+        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setFont(font);
+        englishUi = english;
+    }
+};
+
 } // namespace
 
 class TestEnglish : public QObject
@@ -1068,20 +1088,11 @@ private slots:
     // form that only reads whole once fitted, or a way in that skips the fitting, is named.
     void folderDialogsReadWholeAsBuilt()
     {
-        const QString styleWas = QApplication::style()->name();
-        const QFont fontWas = QApplication::font();
-        const bool englishWas = englishUi;
-        auto restore = qScopeGuard([&] {
-            QApplication::setStyle(QStyleFactory::create(styleWas));
-            QApplication::setFont(fontWas);
-            englishUi = englishWas;
-        });
+        StudioLook look;
         QStringList found;
         for (const bool studioLook : {false, true}) {
-            if (studioLook) {
-                QApplication::setStyle(new QMyStyleXP);
-                Startup::applyInterfaceFont();
-            }
+            if (studioLook)
+                look.apply();
             for (const bool english : {true, false}) {
                 englishUi = english;
                 MainWindow w;
@@ -1118,28 +1129,21 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
-    // The status bar of a window 1280 wide (a maximized window on the narrowest usual screen),
-    // in the studio's own font and style, in both languages, with each control of a project of
-    // every kind selected in turn: every label and field is whole, inside the bar and clear of
-    // its size grip, its numbers shown whole up to four digits.
+    // The status bar of a window 1100 wide (narrower than a maximized window on the narrowest
+    // usual screen, with its size grip), in the studio's own font and style, in both
+    // languages, with each control of a project of every kind selected in turn: every label
+    // and field is whole, inside the bar and clear of its size grip, its numbers shown whole up
+    // to four digits.
     void statusBarReadsWholeInBothLanguages()
     {
-        const QString styleWas = QApplication::style()->name();
-        const QFont fontWas = QApplication::font();
-        const bool englishWas = englishUi;
-        auto restore = qScopeGuard([&] {
-            VtlDialogs::setBoxAnswerer({});
-            QApplication::setStyle(QStyleFactory::create(styleWas));
-            QApplication::setFont(fontWas);
-            englishUi = englishWas;
-        });
+        StudioLook look;
+        auto answerAgain = qScopeGuard([] { VtlDialogs::setBoxAnswerer({}); });
         QVERIFY(env.copyFromProgramDir(QStringLiteral("Link/serial")));
         const QString project = env.path(QStringLiteral("everykind.sm"));
         QFile::remove(project);
         QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm"), project));
         VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::No); });
-        QApplication::setStyle(new QMyStyleXP);
-        Startup::applyInterfaceFont();
+        look.apply();
         QStringList found;
         for (const bool english : {true, false}) {
             englishUi = english;
