@@ -141,11 +141,11 @@ void MainWindow::createStatusBar()
         return e;
     };
 
+    // Wide enough for "1024.0" in the studio's font.
+    const int kFieldWidth = 56;
     // The labels take their text's width: English ones are longer, and the bar must hold
     // every field whole in a window as narrow in English as in Chinese. The item's type keeps
     // a least width, so that the fields move less as the selection changes.
-    // Wide enough for "1024.0" in the studio's font.
-    const int kFieldWidth = 56;
     pageMemoryLabel = label(tr("页面内存"), 0);
     pageMemoryEdit = edit(kFieldWidth);
     controlCountLabel = label(tr("控件总数"), 0);

@@ -60,8 +60,9 @@ void ScreenHostAdapter::showScene(VtlDrawScene *scene, bool scrollHome)
     nameShownScene(scene);
 }
 
-// The tab, the combo, the title and the control count name what the view shows. The start screen has a tab of its
-// own while shown and no entry in the combo; the scene shown after it takes its entry again.
+// The tab, the combo, the title and the control count name what the view shows. The start
+// screen has a tab of its own while shown and no entry in the combo; the scene shown after it
+// takes its entry again.
 void ScreenHostAdapter::nameShownScene(const VtlDrawScene *scene)
 {
     ScreenTabWidget *tabs = w->screenTabs;
