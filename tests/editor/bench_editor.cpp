@@ -16,16 +16,24 @@
 // On an X display where one is set (DISPLAY, and no QT_QPA_PLATFORM other than xcb), offscreen
 // otherwise; the output says which.
 //   bench_editor [controls=2000] [runs=9]
+// Under callgrind, --instr-atstart=no spares the build of the project (some fifty times slower
+// there): the instrumentation starts once the window shows it.
+// VTL_BENCH_PAINTS=1 prints the widgets each action painted in the first run.
 #include "common/benchmeasure.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
 #include "common/userproject.h"
 
+#include "controls/datadisplay/datadisplayitem.h"
+#include "controls/switch/switchitem.h"
 #include "core/startup.h"
 #include "core/vtldialogs.h"
 #include "editor/vtldrawscene.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemtools.h"
+#include "items/qelipseitem.h"
+#include "items/qlineitem.h"
+#include "items/qrectitem.h"
 #include "items/vectorpicture.h"
 #include "items/vtldrawitembase.h"
 #include "mainwindow/mainwindow.h"
@@ -51,6 +59,12 @@
 #include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VTL_START_INSTRUMENTATION() CALLGRIND_START_INSTRUMENTATION
+#else
+#define VTL_START_INSTRUMENTATION() ((void)0)
+#endif
 #include <functional>
 #include <vector>
 
@@ -81,9 +95,30 @@ void countParts(QGraphicsItem *item, Contents &c)
         countParts(child, c);
 }
 
+// What a screen shows, as the window opened it.
+Contents contentsOf(const VtlDrawScene &scene)
+{
+    Contents c;
+    for (QGraphicsItem *item : scene.topLevelItems()) {
+        if (VtlDrawItemBase::isEditorAid(item))
+            continue;
+        if (dynamic_cast<SwitchItem *>(item))
+            ++c.switches;
+        else if (dynamic_cast<DataDisplayItem *>(item))
+            ++c.numbers;
+        else if (item->type() == QRectItem::Type || item->type() == QElipseItem::Type || item->type() == QLineItem::Type)
+            ++c.shapes;
+        else
+            ++c.others;
+        c.locked += item->flags() & QGraphicsItem::ItemIsMovable ? 0 : 1;
+        countParts(item, c);
+    }
+    return c;
+}
+
 // The user's project, its first two screens filled to `count` copies each of what its dialogs
 // made on the first; written to `file`.
-bool writeProject(const TestEnv &env, const QString &file, int count, Contents &contents)
+bool writeProject(const TestEnv &env, const QString &file, int count)
 {
     Project p;
     const ProjectContext::Scope working(p);
@@ -97,7 +132,6 @@ bool writeProject(const TestEnv &env, const QString &file, int count, Contents &
     struct Original
     {
         QGraphicsItem *item;
-        UserProject::What what;
         bool locked;
     };
     QVector<Original> originals;
@@ -105,7 +139,7 @@ bool writeProject(const TestEnv &env, const QString &file, int count, Contents &
         QGraphicsItem *copy = nullptr;
         ItemTools::cloneItem(copy, placed->item);
         if (copy)
-            originals.push_back({copy, placed->what, placed->locked});
+            originals.push_back({copy, placed->locked});
     }
     if (originals.isEmpty())
         return false;
@@ -129,17 +163,6 @@ bool writeProject(const TestEnv &env, const QString &file, int count, Contents &
             item->setFlag(QGraphicsItem::ItemIsMovable, true);
             item->setFlag(QGraphicsItem::ItemIsSelectable, true);
             item->setSelected(o.locked);
-            if (s > 0)
-                continue;
-            using W = UserProject::What;
-            switch (o.what) {
-            case W::BitSwitch: case W::WordSwitch: case W::ScreenSwitch: case W::Lamp: ++contents.switches; break;
-            case W::NumberDisplay: ++contents.numbers; break;
-            case W::Rectangle: case W::Ellipse: case W::Line: ++contents.shapes; break;
-            default: ++contents.others; break;
-            }
-            contents.locked += o.locked ? 1 : 0;
-            countParts(item, contents);
         }
         scene->lockSelection(true);
         scene->clearSelection();
@@ -275,10 +298,9 @@ int main(int argc, char **argv)
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
 
     const QString file = env.path(QStringLiteral("editor.sm"));
-    Contents contents;
     QElapsedTimer building;
     building.start();
-    if (!writeProject(env, file, count, contents))
+    if (!writeProject(env, file, count))
         return 1;
     const double buildMs = msSince(building);
 
@@ -313,6 +335,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the window has not the actions, the tabs or the first screen shown\n");
         return 1;
     }
+    const Contents contents = contentsOf(scene);
+    const int controls = contents.switches + contents.numbers + contents.shapes + contents.others;
     view.setFocus();
     auto settle = [] {
         for (int i = 0; i < 3; ++i) {
@@ -321,6 +345,7 @@ int main(int argc, char **argv)
         }
     };
     settle();
+    VTL_START_INSTRUMENTATION();
 
     // The press lands on the middle of a movable switch near the middle of the view.
     QGraphicsItem *grabbed = nullptr;
@@ -373,7 +398,7 @@ int main(int argc, char **argv)
         const double sel = timedSelectAll(clock, selectAll);
         log.print("select all");
         paints.push_back(clock.paints());
-        allSelected = allSelected && scene.selectedItems().size() >= count;
+        allSelected = allSelected && scene.selectedItems().size() >= controls;
 
         const QPointF start = grabbed->sceneBoundingRect().center();
         const QPointF before = grabbed->pos();
@@ -449,7 +474,7 @@ int main(int argc, char **argv)
                 window.height(), viewport->width(), viewport->height(), buildMs);
     std::printf("%d controls a screen on two screens (%d switches, %d number displays, %d shapes, %d others; %d locked; "
                 "%d vector pictures), %d top-level items on the first\n",
-                count, contents.switches, contents.numbers, contents.shapes, contents.others, contents.locked,
+                controls, contents.switches, contents.numbers, contents.shapes, contents.others, contents.locked,
                 contents.vectorPictures, int(scene.topLevelItems().size()));
     std::printf("each until the end of its last paint, medians of %d runs after a warm-up (min-max):\n", runs);
     printRow("select all", selectMs);
@@ -464,7 +489,7 @@ int main(int argc, char **argv)
     printRow("floor: repaint", bareMs, "  (the view, nothing selected)");
     std::printf("paints per action: %d to %d\n", *std::min_element(paints.begin(), paints.end()),
                 *std::max_element(paints.begin(), paints.end()));
-    const QByteArray size = QByteArray::number(count);
+    const QByteArray size = QByteArray::number(controls);
     const auto measure = [&](const char *what, const std::vector<double> &figure) {
         return BenchMeasure::print(("editor " + QByteArray(what) + ", " + size + " controls, main window").constData(),
                                    figure, bareMs, 1.5);
