@@ -21,6 +21,8 @@ class TestItemGroup : public QObject
 private slots:
     void newGroup();
     void partsAreFound();
+    void aNestedGroupIsThePictureByItsKindRange_data();
+    void aNestedGroupIsThePictureByItsKindRange();
     void aspectRatio_data();
     void aspectRatio();
     void alignment();
@@ -88,6 +90,32 @@ void TestItemGroup::partsAreFound()
     user->setData(VtlItemData::Kind, 199);
     c.addToGroup(user);
     QCOMPARE(c.pictureItem(), user);
+}
+
+// The kinds of a picture part are 198 to 200: each end, the middle and one past each end.
+void TestItemGroup::aNestedGroupIsThePictureByItsKindRange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("picture");
+    QTest::newRow("197") << 197 << false;
+    QTest::newRow("198") << 198 << true;
+    QTest::newRow("199") << 199 << true;
+    QTest::newRow("200") << 200 << true;
+    QTest::newRow("201") << 201 << false;
+}
+
+void TestItemGroup::aNestedGroupIsThePictureByItsKindRange()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, picture);
+    QItemGroup group;
+    auto *before = new QItemGroup();
+    before->setData(VtlItemData::Kind, kind == 201 ? 197 : 201);
+    group.addToGroup(before);
+    auto *nested = new QItemGroup();
+    nested->setData(VtlItemData::Kind, kind);
+    group.addToGroup(nested);
+    QCOMPARE(group.pictureItem(), picture ? nested : nullptr);
 }
 
 void TestItemGroup::aspectRatio_data()

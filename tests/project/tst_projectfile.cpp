@@ -33,6 +33,7 @@
 #include "project/projectactions.h"
 #include "mainwindow/screenactions.h"
 #include "project/projectfile.h"
+#include "project/projectcontext.h"
 #include "project/qfilepassworddlg.h"
 
 #include "items/vectorpicture.h"
@@ -50,6 +51,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QtTest>
@@ -67,6 +69,7 @@ private slots:
     void init();
     void cleanup();
     void roundTripKeepsEveryItem();
+    void everyControlShowsAfterAnOpenWhatItShowedWhenSaved();
     void projectWithoutAWindowReadsBackEqual();
     void damagedFilesAreRefusedWhole();
     void failedSaveKeepsTheOldFile();
@@ -220,6 +223,85 @@ void TestProjectFile::roundTripKeepsEveryItem()
     QVERIFY(ProjectFile::read(p, fileName()));
     QCOMPARE(ProjectFile::bytes(p, 1), file);
     QCOMPARE(sceneBytes(p), shown);
+    QCOMPARE(boxes, 0);
+}
+
+namespace {
+
+QImage drawnScreen(VtlDrawScene *scene)
+{
+    QImage image(scene->screenRect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene->render(&painter, QRectF(image.rect()), scene->screenRect);
+    return image;
+}
+
+// Each control of each screen with the state and language it shows.
+QStringList shownStates(const Project &p)
+{
+    QStringList out;
+    for (VtlDrawScene *scene : p.sceneList) {
+        for (QGraphicsItem *item : scene->topLevelItems()) {
+            if (item->type() == QItemGroup::Type) {
+                const auto *group = static_cast<QItemGroup *>(item);
+                out << QStringLiteral("%1 %2 kind %3 state %4 language %5")
+                           .arg(scene->sceneName, ControlIds::id(item))
+                           .arg(group->kind())
+                           .arg(group->currentState())
+                           .arg(group->currentLanguage());
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// A project of every control kind, each control showing texts of its own in every state and
+// language, in the second state and the third language where it has them: after a save and an
+// open every screen is drawn as it was, each control in its own state and language.
+void TestProjectFile::everyControlShowsAfterAnOpenWhatItShowedWhenSaved()
+{
+    Project p;
+    QVERIFY(ProjectFile::read(p, TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm")));
+    const int languages = p.systemParams->nLanguageCount;
+    QVERIFY(languages >= 3);
+    int inThirdLanguage = 0;
+    {
+        const ProjectContext::Scope working(p);
+        for (VtlDrawScene *scene : std::as_const(p.sceneList)) {
+            for (QGraphicsItem *item : scene->topLevelItems()) {
+                if (item->type() != QItemGroup::Type)
+                    continue;
+                auto *group = static_cast<QItemGroup *>(item);
+                group->setLanguageCount(languages);
+                for (int state = 0; state < 3; ++state) {
+                    for (int language = 0; language < languages; ++language)
+                        group->setStateText(state, language, QStringLiteral("S%1L%2").arg(state).arg(language));
+                }
+                group->changeState(1, 2);
+                // A control without such a state or language shows its own again, in its new texts.
+                if (group->currentLanguage() != 2)
+                    group->changeState(qMax(0, group->currentState()), qMax(0, group->currentLanguage()));
+                else
+                    ++inThirdLanguage;
+            }
+        }
+    }
+    QVERIFY(inThirdLanguage >= 2);
+    const QStringList states = shownStates(p);
+    QList<QImage> drawn;
+    for (VtlDrawScene *scene : std::as_const(p.sceneList))
+        drawn << drawnScreen(scene);
+    QVERIFY(ProjectFile::write(p, fileName(), 1));
+
+    Project back;
+    QVERIFY(ProjectFile::read(back, fileName()));
+    QCOMPARE(back.sceneList.size(), p.sceneList.size());
+    QCOMPARE(shownStates(back), states);
+    for (int i = 0; i < back.sceneList.size(); ++i)
+        QVERIFY2(drawnScreen(back.sceneList.at(i)) == drawn.at(i), qPrintable(back.sceneList.at(i)->sceneName));
     QCOMPARE(boxes, 0);
 }
 
