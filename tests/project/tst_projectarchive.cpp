@@ -187,7 +187,11 @@ private slots:
     void damagedArchivesReportAndWriteNothing();
     void hostileArchivesAreRefusedWhole();
     void fullDiskPackAndUnpackKeepEarlierFiles();
+    void aFolderInThePlaceOfAPictureRefusesTheUnpack_data();
+    void aFolderInThePlaceOfAPictureRefusesTheUnpack();
     void failedPackIsReportedAndRestores();
+    void unreadablePicturesAreCountedWhereverTheyStand_data();
+    void unreadablePicturesAreCountedWhereverTheyStand();
     void dialogChecksNamesAndAsks();
     void dialogPacksAndUnpacksWithProgress();
     void browseLeavesTheOverwriteQuestionToTheDialog();
@@ -847,6 +851,41 @@ void TestProjectArchive::fullDiskPackAndUnpackKeepEarlierFiles()
     }
 }
 
+// A folder stands where the first, a middle or the last of three pictures would go: the
+// unpack is refused naming it, and nothing of the archive lands, the earlier project file and
+// pictures included.
+void TestProjectArchive::aFolderInThePlaceOfAPictureRefusesTheUnpack_data()
+{
+    QTest::addColumn<QString>("blocked");
+    QTest::newRow("first") << "a.png";
+    QTest::newRow("middle") << "b.png";
+    QTest::newRow("last") << "c.png";
+}
+
+void TestProjectArchive::aFolderInThePlaceOfAPictureRefusesTheUnpack()
+{
+    QFETCH(QString, blocked);
+    TestEnv work;
+    QVERIFY(writeAll(work.path("x.sm"), "earlier project"));
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        QVERIFY(writeAll(work.path(QStringLiteral("Picture/p/") + name), QByteArray("earlier ") + name));
+    QVERIFY(QFile::remove(work.path("Picture/p/" + blocked)));
+    QVERIFY(writeAll(work.path("Picture/p/" + blocked + "/inside.txt"), "kept"));
+    QVERIFY(writeAll(work.path("a.vtr"), craftArchive("Picture/p", {{"resource/a.png", "A"}, {"resource/b.png", "B"},
+                                                                     {"resource/c.png", "C"}})));
+    const QStringList before = filesBelow(work.programFolder());
+    ProjectArchiver archiver;
+    const ProjectArchive::Result result = archiver.unpackProject(work.path("a.vtr"), work.path("x.sm"));
+    QVERIFY(!result.ok);
+    QVERIFY2(result.error.contains(blocked), qPrintable(result.error));
+    QCOMPARE(filesBelow(work.programFolder()), before);
+    QCOMPARE(readAll(work.path("x.sm")), QByteArray("earlier project"));
+    for (const char *name : {"a.png", "b.png", "c.png"}) {
+        if (blocked != QLatin1String(name))
+            QCOMPARE(readAll(work.path(QStringLiteral("Picture/p/") + name)), QByteArray("earlier ") + name);
+    }
+}
+
 void TestProjectArchive::failedPackIsReportedAndRestores()
 {
     Project p;
@@ -888,6 +927,39 @@ void TestProjectArchive::failedPackIsReportedAndRestores()
         QVERIFY2(archiver.pictures()->exports.isEmpty(), c.name);
         QDir(env.path("resource")).removeRecursively();
     }
+}
+
+// Of three pictures to pack, the first, a middle one, the last or two are gone: the pack is
+// refused with the count of those gone, and the earlier archive stays whole.
+void TestProjectArchive::unreadablePicturesAreCountedWhereverTheyStand_data()
+{
+    QTest::addColumn<QStringList>("gone");
+    QTest::newRow("first") << QStringList{"a.png"};
+    QTest::newRow("middle") << QStringList{"b.png"};
+    QTest::newRow("last") << QStringList{"c.png"};
+    QTest::newRow("first and last") << QStringList{"a.png", "c.png"};
+}
+
+void TestProjectArchive::unreadablePicturesAreCountedWhereverTheyStand()
+{
+    QFETCH(QStringList, gone);
+    Project p;
+    makeProject(p);
+    ProjectArchiver archiver(p);
+    listenToProgress(archiver);
+    const QStringList exported{"resource/a.png", "resource/b.png", "resource/c.png"};
+    for (const QString &file : exported) {
+        if (!gone.contains(file.mid(9)))
+            QVERIFY(writeAll(env.path(file), pngBytes(Qt::red)));
+    }
+    archiver.project.exportedFiles = [exported] { return exported; };
+    QVERIFY(writeAll(env.path("old.vtr"), "old archive"));
+    const ProjectArchive::Result result = archiver.packProject(env.path("old.vtr"));
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, QStringLiteral("%1 张图片无法读取，未生成压缩文件").arg(gone.size()));
+    QVERIFY(!progress.contains(100));
+    QCOMPARE(readAll(env.path("old.vtr")), QByteArray("old archive"));
+    QDir(env.path("resource")).removeRecursively();
 }
 
 namespace {
