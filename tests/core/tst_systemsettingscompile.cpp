@@ -115,6 +115,7 @@ void TestSystemSettingsCompile::theRefreshRewritesSysParaOnlyForItsProject()
 
     p.w.project->systemSettings->sFirstScene = "Pump";
     QVERIFY(p.w.project->systemSettings->writeSysPara());
+    QCOMPARE(p.sysPara().size(), 4990);
     QCOMPARE(u8(p.sysPara(), 2), quint8(1));
     QCOMPARE(u8(p.sysPara(), 2084 + 24), quint8(1));
 
