@@ -36,6 +36,7 @@ private slots:
     void theFirstFreeNumberOverTheFourDigitBound_data();
     void theFirstFreeNumberOverTheFourDigitBound();
     void usedNumbersAreThoseOfThePrefixAlone();
+    void numberingHandsOutWhatFirstFreeGivesOneAtATime();
     void userGroupsAreNumberedByTheirMembers();
 
 private:
@@ -358,6 +359,41 @@ void TestItemGroup::usedNumbersAreThoseOfThePrefixAlone()
     ControlIds::setId(&item, "SB0002");
     QCOMPARE(item.data(66537).toStringList().size(), list.size());
     QCOMPARE(ControlIds::id(&item), QStringLiteral("SB0002"));
+}
+
+// Several families asked in turn, with IDs already held below, between and above the numbers
+// handed out, and one of a prefix that starts another: each number is the one firstFree gives
+// over what is held and handed out so far.
+void TestItemGroup::numberingHandsOutWhatFirstFreeGivesOneAtATime()
+{
+    const QStringList held{"SB0000", "SB0002", "SB0003", "DD0001", "S0000", "SB10000", "", "DD0004", "SBX0001"};
+    ControlIds::Numbering numbering;
+    for (const QString &id : held)
+        numbering.take(id);
+    QHash<QString, QSet<int>> used;
+    const QStringList asked{"SB", "DD", "SB", "S", "DD", "SB", "DD", "DD", "S", "SB", "MF"};
+    QStringList given, expected;
+    for (const QString &prefix : asked) {
+        if (!used.contains(prefix))
+            ControlIds::collectUsed(held, prefix, used[prefix]);
+        const QString id = ControlIds::firstFree(prefix, used[prefix]);
+        used[prefix].insert(id.mid(prefix.size()).toInt());
+        expected << id;
+        given << numbering.next(prefix);
+    }
+    QCOMPARE(given, expected);
+    QCOMPARE(given, (QStringList{"SB0001", "DD0000", "SB0004", "S0001", "DD0002", "SB0005", "DD0003", "DD0005",
+                                 "S0002", "SB0006", "MF0000"}));
+
+    // An item without an address list gets one of 21 entries, its ID at entry 19.
+    QRectItem bare(QRectF(0, 0, 1, 1), nullptr);
+    ControlIds::setId(&bare, QStringLiteral("SB0001"));
+    QCOMPARE(bare.data(66537).toStringList().size(), 21);
+    QCOMPARE(ControlIds::id(&bare), QStringLiteral("SB0001"));
+    QRectItem fresh(QRectF(0, 0, 1, 1), nullptr);
+    ControlIds::setIdOnBare(&fresh, QStringLiteral("DD0007"));
+    QCOMPARE(fresh.data(66537).toStringList().size(), 21);
+    QCOMPARE(ControlIds::idInList(fresh.data(66537).toStringList()), QStringLiteral("DD0007"));
 }
 
 // A user group takes no ID: its members do, however deep the groups nest.
