@@ -78,6 +78,9 @@ private slots:
     void saveAsTargetEndsWithItsProject();
     void cancelledOpenKeepsTheProject();
     void failedSaveAsChangesNothing();
+    void saveWritesIntoTheFolderHoweverItsTextEnds_data();
+    void saveWritesIntoTheFolderHoweverItsTextEnds();
+    void openThroughItsDialogOpensTheChosenFile();
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
     void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
@@ -694,6 +697,76 @@ void TestProjectFile::failedSaveAsChangesNothing()
     QVERIFY(w.project->saved);
     // Every Save As asked through a save dialog.
     QCOMPARE(opening, 0);
+    VtlDialogs::setFileAnswerer(nullptr);
+}
+
+// The project's folder as a project file may hold it, with slashes or backslashes, with or
+// without one at its end: File > Save writes the project's file in that folder, the folder
+// keeps a separator at its end from then on, and the project is saved from that step alone.
+void TestProjectFile::saveWritesIntoTheFolderHoweverItsTextEnds_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("slashes, one at the end") << "/" << "/";
+    QTest::newRow("slashes, none at the end") << "/" << "";
+    QTest::newRow("backslashes, one at the end") << "\\" << "\\";
+    QTest::newRow("backslashes, none at the end") << "\\" << "";
+}
+
+void TestProjectFile::saveWritesIntoTheFolderHoweverItsTextEnds()
+{
+    QFETCH(QString, separator);
+    QFETCH(QString, end);
+    MainWindow w;
+    makeProject(*w.project);
+    QVERIFY(ProjectFile::write(*w.project, fileName(), 1));
+    w.project->saved = true;
+    w.projectActions->createopenprodlg(fileName());
+    QVERIFY(!w.project->noProject);
+    QVERIFY(QDir().mkpath(env.path("elsewhere")));
+    QString &folder = w.project->projectInfo->sProjectFolder;
+    folder = QString(env.path("elsewhere")).replace(QLatin1Char('/'), separator.at(0)) + end;
+    w.project->projectInfo->sProjectName = "named";
+    w.project->setModified();
+    auto *save = w.findChild<QAction *>("action_save");
+    QVERIFY(save->isEnabled());
+    save->trigger();
+    QCOMPARE(boxes, 0);
+    QVERIFY(QFile::exists(env.path("elsewhere/named.sm")));
+    QVERIFY(w.project->saved);
+    QVERIFY(!save->isEnabled());
+    QVERIFY2(folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')), qPrintable(folder));
+    Project back;
+    QVERIFY(ProjectFile::read(back, env.path("elsewhere/named.sm")));
+    QCOMPARE(back.sceneList.size(), w.project->sceneList.size());
+}
+
+// File > Open through its dialog, as a user chooses the file: the project opens, saved, and
+// the next open dialog starts in the chosen file's folder.
+void TestProjectFile::openThroughItsDialogOpensTheChosenFile()
+{
+    MainWindow w;
+    {
+        Project p;
+        makeProject(p);
+        p.sceneList.first()->sceneName = "chosen";
+        QVERIFY(QDir().mkpath(env.path("picked")));
+        QVERIFY(ProjectFile::write(p, env.path("picked/one.sm"), 1));
+    }
+    QStringList folders;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        folders << r.folder;
+        return env.path("picked/one.sm");
+    });
+    auto *open = w.findChild<QAction *>("action_open_pro");
+    QVERIFY(open);
+    open->trigger();
+    QVERIFY(!w.project->noProject);
+    QCOMPARE(w.project->sceneList.first()->sceneName, QString("chosen"));
+    QVERIFY(w.project->saved);
+    open->trigger();
+    QCOMPARE(folders.size(), 2);
+    QCOMPARE(QDir(folders.last()).absolutePath(), QDir(env.path("picked")).absolutePath());
     VtlDialogs::setFileAnswerer(nullptr);
 }
 
