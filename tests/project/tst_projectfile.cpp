@@ -723,26 +723,30 @@ void TestProjectFile::saveWritesIntoTheFolderHoweverItsTextEnds()
     w.project->saved = true;
     w.projectActions->createopenprodlg(fileName());
     QVERIFY(!w.project->noProject);
-    QVERIFY(QDir().mkpath(env.path("elsewhere")));
+    // A folder of the row's own: an earlier row's file is not this one's.
+    static int row = 0;
+    const QString target = env.path(QStringLiteral("elsewhere%1").arg(++row));
+    QVERIFY(QDir().mkpath(target));
     QString &folder = w.project->projectInfo->sProjectFolder;
-    folder = QString(env.path("elsewhere")).replace(QLatin1Char('/'), separator.at(0)) + end;
+    folder = QString(target).replace(QLatin1Char('/'), separator.at(0)) + end;
     w.project->projectInfo->sProjectName = "named";
     w.project->setModified();
     auto *save = w.findChild<QAction *>("action_save");
     QVERIFY(save->isEnabled());
     save->trigger();
     QCOMPARE(boxes, 0);
-    QVERIFY(QFile::exists(env.path("elsewhere/named.sm")));
+    QVERIFY(QFile::exists(target + "/named.sm"));
     QVERIFY(w.project->saved);
     QVERIFY(!save->isEnabled());
     QVERIFY2(folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')), qPrintable(folder));
     Project back;
-    QVERIFY(ProjectFile::read(back, env.path("elsewhere/named.sm")));
+    QVERIFY(ProjectFile::read(back, target + "/named.sm"));
     QCOMPARE(back.sceneList.size(), w.project->sceneList.size());
 }
 
-// File > Open through its dialog, as a user chooses the file: the project opens, saved, and
-// the next open dialog starts in the chosen file's folder.
+// File > Open through its dialog, as a user chooses the file, while the newest recent project
+// lies elsewhere: the project opens, saved, and the dialogs after it (Save As) start in the
+// chosen file's folder.
 void TestProjectFile::openThroughItsDialogOpensTheChosenFile()
 {
     MainWindow w;
@@ -752,11 +756,14 @@ void TestProjectFile::openThroughItsDialogOpensTheChosenFile()
         p.sceneList.first()->sceneName = "chosen";
         QVERIFY(QDir().mkpath(env.path("picked")));
         QVERIFY(ProjectFile::write(p, env.path("picked/one.sm"), 1));
+        QVERIFY(QDir().mkpath(env.path("recent")));
+        QVERIFY(ProjectFile::write(p, env.path("recent/last.sm"), 1));
     }
+    w.projectActions->addRecentFile(env.path("recent/last.sm"));
     QStringList folders;
     VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
         folders << r.folder;
-        return env.path("picked/one.sm");
+        return r.kind == VtlDialogs::FileRequest::Kind::Save ? QString() : env.path("picked/one.sm");
     });
     auto *open = w.findChild<QAction *>("action_open_pro");
     QVERIFY(open);
@@ -764,7 +771,8 @@ void TestProjectFile::openThroughItsDialogOpensTheChosenFile()
     QVERIFY(!w.project->noProject);
     QCOMPARE(w.project->sceneList.first()->sceneName, QString("chosen"));
     QVERIFY(w.project->saved);
-    open->trigger();
+    QCOMPARE(QDir(folders.first()).absolutePath(), QDir(env.path("recent")).absolutePath());
+    w.findChild<QAction *>("action_save_as")->trigger();
     QCOMPARE(folders.size(), 2);
     QCOMPARE(QDir(folders.last()).absolutePath(), QDir(env.path("picked")).absolutePath());
     VtlDialogs::setFileAnswerer(nullptr);
