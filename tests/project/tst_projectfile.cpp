@@ -89,6 +89,7 @@ private slots:
     void anOpenedDropDownListLeavesAPicturePartBehind();
     void tinyProjectMatchesGoldenBytes();
     void olderVersionsOpenCompleted();
+    void aFileOfANewerVersionIsRefusedInEitherLanguage();
     void corruptCountsLeaveNoProjectOpen();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject_data();
     void anOpenThatFailsLeavesNoBranchOfTheOldProject();
@@ -1078,6 +1079,46 @@ void TestProjectFile::tinyProjectMatchesGoldenBytes()
     if (qEnvironmentVariableIsSet("VTL_WRITE_GOLDEN"))
         QVERIFY(writeBytes(golden, bytes));
     QCOMPARE(bytes.toHex(), fileBytes(golden).toHex());
+}
+
+// The version this release writes opens; one past it is refused with the box of the shown
+// language, and leaves the project as it was.
+void TestProjectFile::aFileOfANewerVersionIsRefusedInEitherLanguage()
+{
+    Project saved;
+    makeProject(saved);
+    const QByteArray bytes = ProjectFile::bytes(saved, 1);
+    QString header;
+    qint32 version = 0;
+    {
+        QDataStream in(bytes);
+        pinStreamVersion(in);
+        in >> header >> version;
+    }
+    QCOMPARE(version, kProjectVersion);
+    const int at = 4 + int(header.size()) * 2;
+    QVERIFY(writeBytes(fileName(), bytes));
+    {
+        Project p;
+        QVERIFY(ProjectFile::read(p, fileName()));
+        QCOMPARE(boxes, 0);
+    }
+    QByteArray newer = bytes;
+    newer[at + 3] = char(kProjectVersion + 1);
+    QVERIFY(writeBytes(fileName(), newer));
+    for (const bool english : {false, true}) {
+        englishUi = english;
+        Project p;
+        const bool read = ProjectFile::read(p, fileName());
+        englishUi = false;
+        QVERIFY(!read);
+        QVERIFY(p.sceneList.isEmpty());
+        QVERIFY(!p.systemParams);
+        QCOMPARE(lastBox, english ? QStringLiteral("The project was made by a newer release of the software; please update the software")
+                                  : QStringLiteral("该组态是高版本软件生成，请将软件升级到最新版本"));
+        QCOMPARE(lastTitle, english ? QStringLiteral("Error") : QStringLiteral("错误"));
+    }
+    QCOMPARE(boxes, 2);
 }
 
 void TestProjectFile::olderVersionsOpenCompleted()
