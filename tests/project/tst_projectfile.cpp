@@ -34,6 +34,7 @@
 #include "mainwindow/screenactions.h"
 #include "project/projectfile.h"
 #include "project/projectcontext.h"
+#include "core/memoryreader.h"
 #include "project/qfilepassworddlg.h"
 
 #include "items/vectorpicture.h"
@@ -56,6 +57,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 QByteArray fileBytes(const QString &name);
 }
@@ -70,6 +73,7 @@ private slots:
     void cleanup();
     void roundTripKeepsEveryItem();
     void everyControlShowsAfterAnOpenWhatItShowedWhenSaved();
+    void everyScreenOfEveryKindReadsAlikeOnEitherDevice();
     void projectWithoutAWindowReadsBackEqual();
     void damagedFilesAreRefusedWhole();
     void failedSaveKeepsTheOldFile();
@@ -307,6 +311,45 @@ void TestProjectFile::everyControlShowsAfterAnOpenWhatItShowedWhenSaved()
     for (int i = 0; i < back.sceneList.size(); ++i)
         QVERIFY2(drawnScreen(back.sceneList.at(i)) == drawn.at(i), qPrintable(back.sceneList.at(i)->sceneName));
     QCOMPARE(boxes, 0);
+}
+
+// Each screen of a project of every control kind, read as the open reads it (its own device,
+// runs of fields at once) and field by field (a buffer), whole and cut short at a stride: the
+// same items and bytes back, or the same refusal.
+void TestProjectFile::everyScreenOfEveryKindReadsAlikeOnEitherDevice()
+{
+    Project p;
+    QVERIFY(ProjectFile::read(p, TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm")));
+    const ProjectContext::Scope working(p);
+    const auto readOn = [](bool opened, const QByteArray &bytes, bool *ok) {
+        MemoryReader memory(bytes);
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QIODevice &device = opened ? static_cast<QIODevice &>(memory) : buffer;
+        device.open(QIODevice::ReadOnly);
+        QDataStream in(&device);
+        pinStreamVersion(in);
+        auto scene = std::make_unique<VtlDrawScene>();
+        *ok = SceneStream::readScene(in, scene.get()) && in.status() == QDataStream::Ok;
+        return scene;
+    };
+    for (VtlDrawScene *scene : std::as_const(p.sceneList)) {
+        const QByteArray bytes = sceneBytes(scene);
+        bool fastOk = false, slowOk = false;
+        const auto fast = readOn(true, bytes, &fastOk);
+        const auto slow = readOn(false, bytes, &slowOk);
+        QVERIFY2(fastOk && slowOk, qPrintable(scene->sceneName));
+        QCOMPARE(fast->topLevelItems().size(), scene->topLevelItems().size());
+        QCOMPARE(sceneBytes(fast.get()), bytes);
+        QCOMPARE(sceneBytes(slow.get()), bytes);
+        for (int cut = 1; cut < bytes.size(); cut += 61) {
+            const auto a = readOn(true, bytes.left(cut), &fastOk);
+            const auto b = readOn(false, bytes.left(cut), &slowOk);
+            QVERIFY2(!fastOk && !slowOk, qPrintable(QStringLiteral("%1 cut at %2").arg(scene->sceneName).arg(cut)));
+            QCOMPARE(a->topLevelItems().size(), 0);
+            QCOMPARE(b->topLevelItems().size(), 0);
+        }
+    }
 }
 
 void TestProjectFile::projectWithoutAWindowReadsBackEqual()
