@@ -5,6 +5,9 @@
 #include "items/controlids.h"
 #include "items/itemkinds.h"
 #include "items/qrectitem.h"
+#include "items/separatecontrol.h"
+#include "controls/datadisplay/datadisplayitem.h"
+#include "items/securityinfo.h"
 #include "common/testenv.h"
 
 #include <QGraphicsSvgItem>
@@ -33,6 +36,8 @@ private slots:
     void deletingAGroupDeletesItsParts();
     void eachControlKindTakesItsFamilysPrefix_data();
     void eachControlKindTakesItsFamilysPrefix();
+    void eachKindIsDrawnApartOrInTheBackground_data();
+    void eachKindIsDrawnApartOrInTheBackground();
     void theFirstFreeNumberOverTheFourDigitBound_data();
     void theFirstFreeNumberOverTheFourDigitBound();
     void usedNumbersAreThoseOfThePrefixAlone();
@@ -294,6 +299,47 @@ void TestItemGroup::eachControlKindTakesItsFamilysPrefix()
 
 // The smallest number no control of the prefix holds, at least four digits: the last
 // four-digit number taken, and the first past it.
+// Every control kind the studio makes, drawn as pictures of its own or into the screen's
+// background; the static text apart with several languages or its show permission, each on
+// its own.
+void TestItemGroup::eachKindIsDrawnApartOrInTheBackground_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("languages");
+    QTest::addColumn<bool>("permission");
+    QTest::addColumn<bool>("separate");
+    for (int code : {10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 32, 34, 35, 38, 39, 40, 47, 50, 113})
+        QTest::addRow("kind %d", code) << code << 1 << false << true;
+    for (int code : {22, 23, 29, 31, 36, 37, 41, 44})
+        QTest::addRow("kind %d", code) << code << 1 << false << false;
+    QTest::newRow("static text, one language") << 28 << 1 << false << false;
+    QTest::newRow("static text, two languages") << 28 << 2 << false << true;
+    QTest::newRow("static text, its show permission") << 28 << 1 << true << true;
+    QTest::newRow("a key, its show permission") << 23 << 2 << true << false;
+}
+
+void TestItemGroup::eachKindIsDrawnApartOrInTheBackground()
+{
+    QFETCH(int, code);
+    QFETCH(int, languages);
+    QFETCH(bool, permission);
+    QFETCH(bool, separate);
+    std::unique_ptr<QItemGroup> control(ItemKinds::create(code));
+    QVERIFY(control);
+    // A data display is of the kind its mode makes it.
+    if (auto *display = dynamic_cast<DataDisplayItem *>(control.get()))
+        display->mode = code == 16 ? 1 : code == 17 ? 2 : 0;
+    QCOMPARE(control->kind(), code);
+    if (permission) {
+        SecurityInfo security;
+        security.bShowEnabled = true;
+        control->setSecurityInfo(security);
+        QVERIFY(control->showPermissionEnabled() || code != 28);
+    }
+    QCOMPARE(SeparateControl::isSeparate(control.get(), languages), separate);
+    QCOMPARE(SeparateControl::isAlwaysSeparateKind(code), separate && code != 28);
+}
+
 void TestItemGroup::theFirstFreeNumberOverTheFourDigitBound_data()
 {
     QTest::addColumn<QString>("prefix");
