@@ -16,6 +16,8 @@ private slots:
     void bitAndConditionAlarmsTogether();
     void alarmTextsCut();
     void alarmOverflow();
+    void everyCapacityOnItsLimitAndOnePast_data();
+    void everyCapacityOnItsLimitAndOnePast();
     void alarmLanguagesBounded();
     void textsOutsideGb2312_data();
     void textsOutsideGb2312();
@@ -257,6 +259,95 @@ void TestSettingsFiles::alarmOverflow()
     QCOMPARE(warnings.size(), 2);
     QVERIFY(warnings.at(0).contains("513") && warnings.at(0).contains("600"));
     QVERIFY(warnings.at(1).contains("33") && warnings.at(1).contains("40"));
+}
+
+// Every list the panel's files hold a fixed number of, with exactly that many and with one
+// more: on the limit all compile without a word; one past it the last is left out, the count
+// stays at the limit and one warning names the first one left out.
+void TestSettingsFiles::everyCapacityOnItsLimitAndOnePast_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("onePast");
+    const struct { const char *list; int limit; } lists[] = {
+        {"global macros", 64}, {"init macros", 16},    {"devices of a link", 64}, {"bit alarms", 512},
+        {"condition alarms", 32}, {"data transfers", 10}, {"recipes", 200},          {"collected channels", 32},
+    };
+    for (const auto &l : lists) {
+        QTest::addRow("%s: %d", l.list, l.limit) << QString::fromLatin1(l.list) << l.limit << false;
+        QTest::addRow("%s: %d", l.list, l.limit + 1) << QString::fromLatin1(l.list) << l.limit << true;
+    }
+}
+
+void TestSettingsFiles::everyCapacityOnItsLimitAndOnePast()
+{
+    QFETCH(QString, list);
+    QFETCH(int, limit);
+    QFETCH(bool, onePast);
+    const int n = limit + (onePast ? 1 : 0);
+    SysFilesFixture f;
+    std::function<int()> compiled;
+    if (list == QLatin1String("global macros") || list == QLatin1String("init macros")) {
+        for (int i = 0; i < n; ++i) {
+            f.macroNames << QString("m%1").arg(i + 1);
+            if (list == QLatin1String("global macros")) {
+                GlobalScript g;
+                g.sMacroName = f.macroNames.last();
+                f.params.globalMacros << g;
+            } else {
+                InitScript s;
+                s.sMacroName = f.macroNames.last();
+                f.params.initMacros << s;
+            }
+        }
+        const int at = list == QLatin1String("global macros") ? 1312 : 2084;
+        compiled = [&f, at] { return int(u8(f.read("SysPara.dat"), at)); };
+    } else if (list == QLatin1String("devices of a link")) {
+        PlcLink link;
+        link.sLinkName = "COM1";
+        for (int i = 0; i < n; ++i)
+            link.protocols << SysFilesFixture::device(QString("D%1").arg(i + 1), "MODBUS", "Modbus_RTU", i + 1);
+        f.params.plcLinks = {link};
+        compiled = [&f] { return int(u8(f.read("SysPara.dat"), 4730 + 128)); };
+    } else if (list == QLatin1String("bit alarms")) {
+        addBitAlarms(f.settings, n, 1);
+        compiled = [&f] { return int(u16(f.read("AlarmPara.dat"), 4)); };
+    } else if (list == QLatin1String("condition alarms")) {
+        f.settings.condAlarm.nReadLen = n;
+        f.settings.condAlarm.nLanCount = 1;
+        f.settings.condAlarm.vAlarm = QVector<CondAlarmEntry>(n);
+        compiled = [&f] { return int(u8(f.read("AlarmPara.dat"), 38960 + 1)); };
+    } else if (list == QLatin1String("data transfers")) {
+        f.settings.vDataTrans = QVector<DataTransProperty>(n);
+        compiled = [&f] { return int(f.dataTrans.count); };
+    } else if (list == QLatin1String("recipes")) {
+        RecipeProperty r;
+        r.nRecipeLen = 1;
+        r.nRecipeTotalNum = n;
+        for (int i = 0; i < n; ++i) {
+            r.sRowHeadName << QString("r%1").arg(i + 1);
+            r.sRecipeData << QStringList{QString::number(i)};
+        }
+        f.settings.vRecipe = {r};
+        compiled = [&f] { return int(u8(f.read("Recipe.dat"), 2)); };
+    } else {
+        HisdatalogProperty log;
+        log.sHisdatalogName = "log";
+        log.nSampleLen = n;
+        log.vData = QVector<HisdatalogData>(n);
+        f.settings.vHisdatalog = {log};
+        compiled = [&f] { return int(u8(f.read("Collect.dat"), 2)); };
+    }
+    QVERIFY(f.compile());
+    QCOMPARE(compiled(), limit);
+    const QStringList warnings = f.rowsOf(MSG_WARNING);
+    QCOMPARE(warnings.size(), onePast ? 1 : 0);
+    if (onePast) {
+        const QString first = QString::number(limit + 1);
+        QVERIFY2(warnings.first().contains(first) || warnings.first().contains(QString("m%1").arg(first))
+                     || warnings.first().contains(QString("D%1").arg(first)),
+                 qPrintable(warnings.first()));
+    }
 }
 
 // A stored language count far beyond the panel's languages is bounded when the settings are
