@@ -4,6 +4,7 @@
 // and never show 100. The File menu's entry opens the dialog.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "common/userproject.h"
 #include "core/globals.h"
 #include "controls/animation/animationitem.h"
 #include "controls/mfbutton/mfbtnitem.h"
@@ -180,6 +181,7 @@ private slots:
     void packThenUnpackGivesTheSameProjectAndPictures();
     void everyControlPictureTravels();
     void everyPictureOfEveryControlTravelsApart();
+    void aUserProjectTravelsWhole();
     void unsafeNamesUnpackNothingOutside_data();
     void unsafeNamesUnpackNothingOutside();
     void linkedPictureFolderIsRefused();
@@ -641,6 +643,59 @@ void TestProjectArchive::everyPictureOfEveryControlTravelsApart()
     }
     QCOMPARE(controls, 7);
     QCOMPARE(archived.size(), colourOf.size());
+}
+
+// A project as users build it (several screens and windows, two links, pictures from a file
+// on each screen and from the gallery, a start screen, alarms, recipes, macros) packed and
+// unpacked in another program folder: it opens there with every placed thing at its ID, of its
+// kind and with its address; every picture from a file names the archived copy, which shows
+// the source's pixels; the project it was packed from is left as it was.
+void TestProjectArchive::aUserProjectTravelsWhole()
+{
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    Project p;
+    const UserProject::Built built = UserProject::build(p, env);
+    QVERIFY2(built.refused.isEmpty(), qPrintable(built.refused.join(", ")));
+    QVERIFY(built.of(UserProject::What::PictureFromFile).size() >= 2);
+    const QByteArray before = ProjectFile::bytes(p, 0);
+    ProjectArchiver archiver(p);
+    QDir().mkpath(env.path("out"));
+    const ProjectArchive::Result packed = archiver.packProject(env.path("out/user.vtr"));
+    QVERIFY2(packed.ok, qPrintable(packed.error));
+    QCOMPARE(ProjectFile::bytes(p, 0), before);
+
+    TestEnv other;
+    QVERIFY(other.copyFromProgramDir("model.dat"));
+    QVERIFY(QFile::copy(env.path("out/user.vtr"), other.path("user.vtr")));
+    AppPaths::setProgramFolderOverride(other.programFolder());
+    QDir::setCurrent(other.programFolder());
+    QDir().mkpath(other.path("back"));
+    ProjectArchiver unpacker;
+    const ProjectArchive::Result unpacked = unpacker.unpackProject(other.path("user.vtr"), other.path("back/user.sm"));
+    QVERIFY2(unpacked.ok, qPrintable(unpacked.error));
+    Project back;
+    QVERIFY(ProjectFile::read(back, other.path("back/user.sm")));
+    QCOMPARE(back.sceneList.size(), p.sceneList.size());
+    for (const UserProject::Placed &placed : built.placed) {
+        QGraphicsItem *item = UserProject::find(back, placed);
+        QVERIFY2(item, qPrintable(placed.label));
+        QCOMPARE(VtlItemData::kind(item), VtlItemData::kind(placed.item));
+        QCOMPARE(bool(item->flags() & QGraphicsItem::ItemIsMovable), !placed.locked);
+        QCOMPARE(item->sceneBoundingRect(), placed.item->sceneBoundingRect());
+        if (placed.what != UserProject::What::PictureFromFile)
+            continue;
+        const QString path = pictureOf(item);
+        QVERIFY2(path.startsWith("Picture/userproject/"), qPrintable(placed.label + ": " + path));
+        const QImage shown(other.path(path));
+        QVERIFY2(!shown.isNull(), qPrintable(path));
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(250, 200, 30));
+    }
+    QVERIFY(back.systemParams->sStartScreenPicture.startsWith("Picture/userproject/"));
+    QVERIFY(!QImage(other.path(back.systemParams->sStartScreenPicture)).isNull());
+    QCOMPARE(back.systemParams->plcLinks.size(), built.links.size());
+    QCOMPARE(back.macros.size(), built.macroNames.size());
+    AppPaths::setProgramFolderOverride(env.programFolder());
+    QDir::setCurrent(env.programFolder());
 }
 
 void TestProjectArchive::unsafeNamesUnpackNothingOutside_data()
