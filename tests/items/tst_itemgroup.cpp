@@ -4,6 +4,7 @@
 #include "items/groupfixtures.h"
 #include "items/controlids.h"
 #include "items/itemkinds.h"
+#include "format/itemkinds.h"
 #include "items/qrectitem.h"
 #include "items/separatecontrol.h"
 #include "controls/datadisplay/datadisplayitem.h"
@@ -36,6 +37,7 @@ private slots:
     void deletingAGroupDeletesItsParts();
     void eachControlKindTakesItsFamilysPrefix_data();
     void eachControlKindTakesItsFamilysPrefix();
+    void theStudiosKindsKeepTheNumbersItsFilesHold();
     void eachKindIsDrawnApartOrInTheBackground_data();
     void eachKindIsDrawnApartOrInTheBackground();
     void theFirstFreeNumberOverTheFourDigitBound_data();
@@ -299,6 +301,17 @@ void TestItemGroup::eachControlKindTakesItsFamilysPrefix()
 
 // The smallest number no control of the prefix holds, at least four digits: the last
 // four-digit number taken, and the first past it.
+// The project file stores these numbers under item data key 66536: files of every earlier
+// release hold them, so each keeps its number.
+void TestItemGroup::theStudiosKindsKeepTheNumbersItsFilesHold()
+{
+    const QList<int> kinds{KIND_HISTORY_DATA_OLD, KIND_RECIPE_SELECTOR, KIND_SPIN_BUTTON_OLD,   KIND_MESSAGE_BOARD,
+                           KIND_DATA_DISPLAY_OLD, KIND_SPIN_BUTTON,     KIND_GROUP,             KIND_RECT_GROUP,
+                           KIND_WIDTH_SCALED,     KIND_TABLE_DRAWING,   KIND_KEEP_SIZE,         KIND_FIXED_SIZE,
+                           KIND_PICTURE_PART,     KIND_USER_GROUP,      KIND_PICTURE_PART_LAST};
+    QCOMPARE(kinds, (QList<int>{27, 29, 33, 37, 43, 44, 100, 101, 102, 105, 115, 120, 198, 199, 200}));
+}
+
 // Every control kind the studio makes, drawn as pictures of its own or into the screen's
 // background; the static text apart with several languages or its show permission, each on
 // its own.
