@@ -3,7 +3,7 @@
 #include "common/testenv.h"
 
 #include "core/vtlstream.h"
-#include "core/memoryreader.h"
+#include "core/eitherdevice.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -276,12 +276,8 @@ void TestRecordStreams::severalOfEachTravelWithTheirOwnValues()
 
     const QByteArray bytes = paramsBytes(params) + settingsBytes(settings);
     for (const bool opened : {false, true}) {
-        MemoryReader memory(bytes);
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QIODevice &device = opened ? static_cast<QIODevice &>(memory) : buffer;
-        QVERIFY(device.open(QIODevice::ReadOnly));
-        QDataStream in(&device);
+        EitherDevice device(bytes, opened);
+        QDataStream in(device.device());
         pinStreamVersion(in);
         SystemParams readParams;
         SystemSettings readSettings;

@@ -5,7 +5,7 @@
 #include "common/testmain.h"
 #include "items/itemstream.h"
 #include "common/testenv.h"
-#include "core/memoryreader.h"
+#include "core/eitherdevice.h"
 
 #include <QFile>
 #include <QBuffer>
@@ -145,12 +145,8 @@ void TestGroupStream::eachGroupKindReadsItsOwnTailOnEitherDevice()
     QCOMPARE(one.right(tail.size() + 4).toHex(' '), (bytesOf([kind](QDataStream &s) { s << qint32(kind); }) + tail).toHex(' '));
 
     for (const bool opened : {false, true}) {
-        MemoryReader memory(bytes);
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QIODevice &device = opened ? static_cast<QIODevice &>(memory) : buffer;
-        QVERIFY(device.open(QIODevice::ReadOnly));
-        QDataStream in(&device);
+        EitherDevice device(bytes, opened);
+        QDataStream in(device.device());
         pinStreamVersion(in);
         QItemGroup a, b;
         a.load(in);

@@ -34,7 +34,7 @@
 #include "mainwindow/screenactions.h"
 #include "project/projectfile.h"
 #include "project/projectcontext.h"
-#include "core/memoryreader.h"
+#include "core/eitherdevice.h"
 #include "project/qfilepassworddlg.h"
 
 #include "items/vectorpicture.h"
@@ -322,12 +322,8 @@ void TestProjectFile::everyScreenOfEveryKindReadsAlikeOnEitherDevice()
     QVERIFY(ProjectFile::read(p, TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm")));
     const ProjectContext::Scope working(p);
     const auto readOn = [](bool opened, const QByteArray &bytes, bool *ok) {
-        MemoryReader memory(bytes);
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QIODevice &device = opened ? static_cast<QIODevice &>(memory) : buffer;
-        device.open(QIODevice::ReadOnly);
-        QDataStream in(&device);
+        EitherDevice device(bytes, opened);
+        QDataStream in(device.device());
         pinStreamVersion(in);
         auto scene = std::make_unique<VtlDrawScene>();
         *ok = SceneStream::readScene(in, scene.get()) && in.status() == QDataStream::Ok;
