@@ -102,6 +102,11 @@ void TestControlContext::installedOverThreadOverDefaults()
     QCOMPARE(ControlContext::setThreadContext(nullptr), &project);
     QCOMPARE(AddressCompileContext::setThreadContext(nullptr), &projectAddresses);
     QCOMPARE(&ControlContext::current(), &ControlContext::defaults());
+    // An installed one stands on its own, with no project on the thread.
+    ControlContext::install(&test);
+    AddressCompileContext::install(&testAddresses);
+    QCOMPARE(ControlContext::current().languageCount(), 5);
+    QCOMPARE(&AddressCompileContext::current(), &testAddresses);
 }
 
 void TestControlContext::anItemAsksTheProjectOfItsScreen()
