@@ -1149,15 +1149,18 @@ void TestProjectArchive::dialogPacksAndUnpacksWithProgress()
 
 void TestProjectArchive::browseLeavesTheOverwriteQuestionToTheDialog()
 {
-    // The real file dialog: the rows ask "是否覆盖该文件" themselves, so Qt must not ask first.
+    // The real file dialog: the rows ask "是否覆盖该文件" themselves, so Qt must not ask first;
+    // a name typed without its suffix gets the row's (the rows accept no other).
     Project p;
     ProjectArchiver archiver(p);
     Compress dialog(&archiver);
     QList<bool> confirms;
+    QStringList suffixes;
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&confirms] {
+    connect(&poll, &QTimer::timeout, this, [&confirms, &suffixes] {
         if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
             confirms << !files->testOption(QFileDialog::DontConfirmOverwrite);
+            suffixes << files->defaultSuffix();
             files->reject();
         }
     });
@@ -1166,6 +1169,7 @@ void TestProjectArchive::browseLeavesTheOverwriteQuestionToTheDialog()
         browse->click();
     poll.stop();
     QCOMPARE(confirms, QList<bool>({false, false}));
+    QCOMPARE(suffixes, QStringList({"vtr", "sm"}));
 }
 
 VTL_TEST_MAIN(TestProjectArchive)
