@@ -87,6 +87,7 @@ private slots:
     void openThroughItsDialogOpensTheChosenFile();
     void lockedItemsShowTheirLockAfterOpen();
     void openedControlsHaveDistinctIds();
+    void theNextIdIsPastTheScreensItemsAndTheirGroupsMembers();
     void openedIdsFollowTheStackingOrderAndSkipHeldOnes();
     void equalZsKeepTheirStackingThroughSaveAndOpen();
     void topTwoSharingAZAndATopLevelPicture();
@@ -980,6 +981,48 @@ void TestProjectFile::openedIdsFollowTheStackingOrderAndSkipHeldOnes()
 
 // Shapes that share a z stack by the order they joined the screen; a save and an open, and a
 // second pair, give the screen back as the user left it (with a z apart for scale).
+// Every screen's items and the members of user groups at every depth hold item IDs, the
+// parts of a control and of a plain group none: the next ID is past the largest of them, each
+// one held is refused and the next one taken.
+void TestProjectFile::theNextIdIsPastTheScreensItemsAndTheirGroupsMembers()
+{
+    Project p;
+    const auto rect = [](int id) {
+        auto *r = new QRectItem(QRectF(0, 0, 10, 10), nullptr);
+        r->itemId = id;
+        return r;
+    };
+    for (int s = 0; s < 2; ++s) {
+        auto *scene = new VtlDrawScene;
+        scene->addItemWithZ(rect(3 + 10 * s), 1);
+        auto *user = new QItemGroup;
+        user->setData(VtlItemData::Kind, 199);
+        user->itemId = 2 + s;
+        auto *inner = new QItemGroup;
+        inner->setData(VtlItemData::Kind, 199);
+        inner->itemId = 4 + s;
+        inner->addToGroup(rect(s == 1 ? 41 : 6));
+        user->addToGroup(rect(7 + s));
+        user->addToGroup(inner);
+        scene->addItemWithZ(user, 2);
+        // A plain group's and a control's parts carry numbers no ID counts.
+        auto *plain = new QItemGroup;
+        plain->itemId = 5;
+        plain->addToGroup(rect(90));
+        scene->addItemWithZ(plain, 3);
+        p.addScene(scene);
+    }
+    QCOMPARE(p.nextItemId(), 42);
+    QList<int> ids = p.itemIdList;
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, (QList<int>{2, 3, 3, 4, 5, 5, 5, 6, 7, 8, 13, 41}));
+    for (int held : {3, 41, 7, 5})
+        QVERIFY2(!p.reserveItemId(held, false), qPrintable(QString::number(held)));
+    QVERIFY(p.reserveItemId(42, false));
+    QVERIFY(!p.reserveItemId(42, true));
+    QVERIFY(p.reserveItemId(90, false));
+}
+
 void TestProjectFile::equalZsKeepTheirStackingThroughSaveAndOpen()
 {
     Project saved;
