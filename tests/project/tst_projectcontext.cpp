@@ -45,6 +45,7 @@ private slots:
     void pictureTablesWithinTheirBounds();
     void screenItemsByIndexAndName();
     void systemFilesThroughTheAttachedCompile();
+    void aProjectWithoutAWindowShowsItsFirstLanguage();
 };
 
 void TestProjectContext::answersFromItsOwnProject()
@@ -200,6 +201,16 @@ void TestProjectContext::systemFilesThroughTheAttachedCompile()
         QCOMPARE(files->runs, 5);
     }
     QCOMPARE(SysFilesProject::ofThread(), nullptr);
+}
+
+// The text dialogs open in the language the window's screens show; a project opened without a
+// window has none to lend and they open in the first.
+void TestProjectContext::aProjectWithoutAWindowShowsItsFirstLanguage()
+{
+    Project p;
+    QCOMPARE(p.services.languageShown(), 0);
+    p.services.shownLanguage = [] { return 2; };
+    QCOMPARE(p.services.languageShown(), 2);
 }
 
 VTL_TEST_MAIN(TestProjectContext)
