@@ -74,6 +74,7 @@ private slots:
     void roundTripKeepsEveryItem();
     void everyControlShowsAfterAnOpenWhatItShowedWhenSaved();
     void everyScreenOfEveryKindReadsAlikeOnEitherDevice();
+    void everyFieldOfEachScreenComesBackItsOwn();
     void projectWithoutAWindowReadsBackEqual();
     void damagedFilesAreRefusedWhole();
     void failedSaveKeepsTheOldFile();
@@ -347,6 +348,79 @@ void TestProjectFile::everyScreenOfEveryKindReadsAlikeOnEitherDevice()
             QCOMPARE(b->topLevelItems().size(), 0);
         }
     }
+}
+
+// Two screens and a window whose every field of the screen record differs from its default and
+// from the other screens' (a window placed away from the corner, flags set and not, two
+// screen macros each with its own rate, count, mode and trigger): each reads back its own.
+void TestProjectFile::everyFieldOfEachScreenComesBackItsOwn()
+{
+    const auto trigger = [](int i) {
+        MacroTrigger t;
+        t.sMacroName = QStringLiteral("macro%1").arg(i);
+        t.sEntry = QStringLiteral("entry%1").arg(i);
+        t.nRate = 3 + i;
+        t.nRunCount = 20 + 7 * i;
+        t.nMode = qint16(i % 2);
+        t.triggerAddr.sAddrNum = QString::number(60 + i);
+        t.nExtraValue = 90 + i;
+        t.bExtraFlag = i % 2 == 0;
+        return t;
+    };
+    QList<VtlDrawScene *> written;
+    for (int s = 0; s < 3; ++s) {
+        auto *scene = new VtlDrawScene;
+        scene->sceneName = QStringLiteral("screen%1").arg(s);
+        scene->sceneNumber = QStringLiteral("00%1").arg(s + 4);
+        scene->nSceneKind = s == 2 ? 1 : 0;
+        scene->setScreenRect(QRectF(0, 0, 320 + 40 * s, 200 + 10 * s));
+        scene->backColor = QColor(10 + s, 20 + s, 30 + s);
+        scene->frontColor = QColor(40 + s, 50 + s, 60 + s);
+        scene->backgroundMode = s;
+        scene->fillPattern = 5 + s;
+        scene->picturePath = QStringLiteral("pictures/back%1.png").arg(s);
+        scene->centered = s != 1;
+        scene->windowFlag = s == 1 || s == 2;
+        scene->windowPos = QPoint(17 + 100 * s, 9 + 30 * s);
+        scene->sceneFlag = s == 0;
+        scene->closeButton = s == 2;
+        scene->startScreen = s == 1;
+        for (int v = 0; v < 3; ++v)
+            scene->sceneValues[v] = 100 * s + 10 * v + 1;
+        scene->macroTriggers = {trigger(2 * s), trigger(2 * s + 1)};
+        written << scene;
+    }
+    for (VtlDrawScene *scene : std::as_const(written)) {
+        const QByteArray bytes = sceneBytes(scene);
+        for (const bool opened : {false, true}) {
+            EitherDevice device(bytes, opened);
+            QDataStream in(device.device());
+            pinStreamVersion(in);
+            VtlDrawScene back;
+            QVERIFY(SceneStream::readScene(in, &back));
+            QCOMPARE(back.sceneName, scene->sceneName);
+            QCOMPARE(back.sceneNumber, scene->sceneNumber);
+            QCOMPARE(back.nSceneKind, scene->nSceneKind);
+            QCOMPARE(back.screenRect, scene->screenRect);
+            QCOMPARE(back.backColor, scene->backColor);
+            QCOMPARE(back.frontColor, scene->frontColor);
+            QCOMPARE(back.backgroundMode, scene->backgroundMode);
+            QCOMPARE(back.fillPattern, scene->fillPattern);
+            QCOMPARE(back.picturePath, scene->picturePath);
+            QCOMPARE(back.centered, scene->centered);
+            QCOMPARE(back.windowFlag, scene->windowFlag);
+            QCOMPARE(back.windowPos, scene->windowPos);
+            QCOMPARE(back.sceneFlag, scene->sceneFlag);
+            QCOMPARE(back.closeButton, scene->closeButton);
+            QCOMPARE(back.startScreen, scene->startScreen);
+            for (int v = 0; v < 3; ++v)
+                QCOMPARE(back.sceneValues[v], scene->sceneValues[v]);
+            QCOMPARE(back.macroTriggers.size(), 2);
+            for (int t = 0; t < 2; ++t)
+                QVERIFY2(back.macroTriggers.at(t) == scene->macroTriggers.at(t), qPrintable(scene->sceneName));
+        }
+    }
+    qDeleteAll(written);
 }
 
 void TestProjectFile::projectWithoutAWindowReadsBackEqual()
