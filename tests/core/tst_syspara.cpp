@@ -1,3 +1,4 @@
+#include "core/apppaths.h"
 #include "core/protocolids.h"
 #include "common/testmain.h"
 #include "plc/serialcatalogue.h"
@@ -28,6 +29,7 @@ private slots:
     void clockAndUploadFlags();
     void dataTransfers();
     void everyTransferKeepsItsOwnFields();
+    void aTransfersPlcTriggerIsPolledItsDataIsNot();
     void twoLinksKeepTheirOwnRecordsAndTables_data();
     void twoLinksKeepTheirOwnRecordsAndTables();
 };
@@ -661,6 +663,41 @@ void TestSysPara::everyTransferKeepsItsOwnFields()
         QVERIFY2(u8(r, at + 84 + 1) == quint8('W') && i32(r, at + 84 + 8) == 900 + 3 * i, where);
     }
     QVERIFY(allZero(r, 360, 7 * 120));
+}
+
+// Two transfers of PLC addresses, each its own: the trigger of each enters the PLC address table
+// (data code 12), the source and the target are moved by the transfer itself and do not.
+void TestSysPara::aTransfersPlcTriggerIsPolledItsDataIsNot()
+{
+    SysFilesFixture f;
+    // The address library gives each PLC address its number.
+    QVERIFY(f.env.copyFromProgramDir("Link/serial") && f.env.copyFromProgramDir("libCommon.so"));
+    PlcProtocol plc = SysFilesFixture::device("PLC1", "MITSUBISHI", "Mitsubishi_Fx2n", 4);
+    plc.driver = loadSerialDriverFile("MITSUBISHI", AppPaths::inProgramFolder("Link/serial/MITSUBISHI/Mitsubishi_Fx2n.ini"));
+    f.params.plcLinks = {PlcLink()};
+    f.params.plcLinks[0].protocols = {plc};
+    for (int i = 0; i < 2; ++i) {
+        DataTransProperty d;
+        d.sTriggerAddr = SysFilesFixture::plcWord("PLC1", 10 + i);
+        d.sSrcAddr = SysFilesFixture::plcWord("PLC1", 20 + i);
+        d.sDestAddr = SysFilesFixture::plcWord("PLC1", 30 + i);
+        f.settings.vDataTrans << d;
+    }
+    QVERIFY(f.compile());
+    QList<int> polled;
+    for (const PlcAddrTableEntry &e : f.addresses.table.values("PLC1")) {
+        QCOMPARE(e.nDataCode, 12);
+        polled << e.nAddress;
+    }
+    std::sort(polled.begin(), polled.end());
+    QCOMPARE(polled, (QList<int>{10, 11}));
+    // Every address still compiles to its device and number.
+    const QByteArray r = f.dataTrans.records;
+    for (int i = 0; i < 2; ++i) {
+        QCOMPARE(u8(r, 120 * i + 12 + 2), quint8(4));
+        QCOMPARE(i32(r, 120 * i + 48 + 8), 20 + i);
+        QCOMPARE(i32(r, 120 * i + 84 + 8), 30 + i);
+    }
 }
 
 // Two links, each with its own devices and settings, every value differing from the other
