@@ -12,6 +12,8 @@ class TestSysPara : public QObject
 private slots:
     void defaultProject();
     void systemParameterBytes();
+    void eachSystemFlagOnItsOwn_data();
+    void eachSystemFlagOnItsOwn();
     void statusAndControlEntries();
     void writeSysParaRefreshesOnlyItsBytes();
     void passwords_data();
@@ -121,6 +123,39 @@ void TestSysPara::systemParameterBytes()
     f.params.sStartScreenPicture.clear();
     QVERIFY(f.compile());
     QCOMPARE(u8(f.read("SysPara.dat"), 14), quint8(0));
+}
+
+// Each of the alarm voice, touch voice and screensaver flags set alone and cleared alone, the
+// others the other way: each lands in its own byte (the voices' bytes say "silent").
+void TestSysPara::eachSystemFlagOnItsOwn_data()
+{
+    QTest::addColumn<int>("flag");   // 0 alarm voice, 1 touch voice, 2 screensaver
+    QTest::addColumn<bool>("on");
+    for (int flag = 0; flag < 3; ++flag) {
+        QTest::addRow("flag %d on alone", flag) << flag << true;
+        QTest::addRow("flag %d off alone", flag) << flag << false;
+    }
+}
+
+void TestSysPara::eachSystemFlagOnItsOwn()
+{
+    QFETCH(int, flag);
+    QFETCH(bool, on);
+    SysFilesFixture f;
+    bool *flags[3] = {&f.settings.bAlarmVoice, &f.settings.bTouchVoice, &f.settings.bScreensaver};
+    for (int i = 0; i < 3; ++i)
+        *flags[i] = i == flag ? on : !on;
+    f.settings.nScreensaver = 17;
+    f.settings.nFlickFqc = 9;
+    f.settings.nDefautUser = 4;
+    QVERIFY(f.compile());
+    const QByteArray sp = f.read("SysPara.dat");
+    QCOMPARE(u8(sp, 7), quint8(f.settings.bAlarmVoice ? 0 : 1));
+    QCOMPARE(u8(sp, 8), quint8(f.settings.bTouchVoice ? 0 : 1));
+    QCOMPARE(u8(sp, 9), quint8(f.settings.bScreensaver ? 1 : 0));
+    QCOMPARE(u8(sp, 3), quint8(17));
+    QCOMPARE(u8(sp, 4), quint8(9));
+    QCOMPARE(u8(sp, 20), quint8(4));
 }
 
 void TestSysPara::statusAndControlEntries()
