@@ -22,7 +22,7 @@ public:
     const ControlContext *controlContext() const override { return context; }
 };
 
-LocalControlContext named(int languages)
+LocalControlContext contextOfLanguages(int languages)
 {
     LocalControlContext c;
     c.languages = languages;
@@ -70,7 +70,7 @@ void TestControlContext::theDefaultsAreThoseOfNoProject()
 
 void TestControlContext::installedOverThreadOverDefaults()
 {
-    const LocalControlContext project = named(3), test = named(5);
+    const LocalControlContext project = contextOfLanguages(3), test = contextOfLanguages(5);
     LocalAddressContext projectAddresses, testAddresses;
     QCOMPARE(ControlContext::setThreadContext(&project), nullptr);
     QCOMPARE(AddressCompileContext::setThreadContext(&projectAddresses), nullptr);
@@ -111,7 +111,7 @@ void TestControlContext::installedOverThreadOverDefaults()
 
 void TestControlContext::anItemAsksTheProjectOfItsScreen()
 {
-    const LocalControlContext first = named(2), second = named(4), thread = named(6);
+    const LocalControlContext first = contextOfLanguages(2), second = contextOfLanguages(4), thread = contextOfLanguages(6);
     ControlContext::setThreadContext(&thread);
     ProjectScreen a, b;
     a.context = &first;
