@@ -37,6 +37,7 @@
 #include "items/vectorpicture.h"
 #include "items/vtldrawitembase.h"
 #include "mainwindow/mainwindow.h"
+#include "ui_mainwindow.h"
 #include "mainwindow/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "project/project.h"
@@ -56,6 +57,7 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
+#include <QDir>
 #include <QUndoStack>
 #include <algorithm>
 #include <cstdio>
@@ -467,6 +469,33 @@ int main(int argc, char **argv)
         tabBackMs.push_back(back);
     }
     stack->clear();
+
+    // VTL_SHOTS=<folder>: the window after a drag of everything in Chinese, then zoomed in and on
+    // the second screen in English.
+    if (const QString shots = qEnvironmentVariable("VTL_SHOTS"); !shots.isEmpty() && QDir().mkpath(shots)) {
+        const auto shot = [&](const char *name) {
+            settle();
+            window.grab().save(QStringLiteral("%1/%2.png").arg(shots, QLatin1String(name)));
+        };
+        selectAll->trigger();
+        const QPointF start = grabbed->sceneBoundingRect().center();
+        QTest::mousePress(viewport, Qt::LeftButton, {}, view.mapFromScene(start));
+        for (int s = 1; s <= steps; ++s)
+            QTest::mouseMove(viewport, view.mapFromScene(start + QPointF(3, 2) * s));
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, view.mapFromScene(start + QPointF(30, 20)));
+        shot("zh-released");
+        undo->trigger();
+        shot("zh-undone");
+        window.ui->action_english->trigger();
+        scene.clearSelection();
+        zoomIn->trigger();
+        shot("en-zoomed");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        shot("en-screen-2");
+        zoomOut->trigger();
+        window.ui->action_chinese->trigger();
+        stack->clear();
+    }
 
     std::printf("display: %s\n", onX ? qPrintable(QStringLiteral("X (xcb, DISPLAY=%1)").arg(qEnvironmentVariable("DISPLAY")))
                                      : "offscreen (no X display)");
