@@ -495,6 +495,14 @@ void TestEditorWindow::dragRepaintsTheScreenNotTheWholeWindow()
             QVERIFY2(!paints.painted.contains(part), qPrintable(part->metaObject()->className() + (QLatin1Char(' ') + part->objectName())));
     }
     QVERIFY(paints.painted.contains(view->viewport()));
+    // Asked alone, the window's repaint paints its own frame and none of its parts.
+    QCoreApplication::processEvents();
+    paints.painted.clear();
+    w->screenActions->PreviewWindow();
+    QCoreApplication::processEvents();
+    QVERIFY(paints.painted.contains(w));
+    QVERIFY(!paints.painted.contains(view->viewport()));
+    QVERIFY(!paints.painted.contains(w->statusBar()));
 
     // One control left selected: its fields show where the drag put it.
     scene->clearSelection();

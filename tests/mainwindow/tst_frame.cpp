@@ -254,6 +254,9 @@ void TestFrame::zoomKeepsTheMiddleAfterASceneChange()
     view.resize(400, 300);
     view.show();
     w.editView = &view;
+    w.project->noProject = false;
+    w.enableProjectActions();
+    QVERIFY(w.ui->action_zoonbig->isEnabled());
     const auto middle = [&] { return view.mapToScene(view.viewport()->rect().center()); };
     for (QGraphicsScene *scene : {&second, &first}) {
         view.setScene(scene);
@@ -261,6 +264,7 @@ void TestFrame::zoomKeepsTheMiddleAfterASceneChange()
         view.verticalScrollBar()->setValue(0);
         const QPointF before = middle();
         w.ui->action_zoonbig->trigger();
+        QCOMPARE(view.transform().m11(), 1.25);
         QVERIFY2(QLineF(middle(), before).length() < 2.0, qPrintable(QString::number(scene->width())));
         w.ui->action_zoonsmall->trigger();
         QVERIFY(QLineF(middle(), before).length() < 2.0);
