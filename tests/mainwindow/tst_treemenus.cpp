@@ -106,6 +106,18 @@ struct TreeMenusWindow
         p.projectInfo = nullptr;
     }
     VtlDrawScene *scene(int i) { return p.sceneList.at(i); }
+    // Shown, active (a scene takes the pointer only in the active window), the screen's tab clicked.
+    bool showActiveOnScreen(int screen)
+    {
+        w.resize(1200, 800);
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w))
+            return false;
+        QTabBar *bar = w.screenTabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(screen).center());
+        return w.editView->scene() == scene(screen);
+    }
     bool modified() const { return w.findChild<QAction *>("action_save")->isEnabled(); }
     void clearModified() { w.findChild<QAction *>("action_save")->setEnabled(false); }
 
@@ -1024,14 +1036,8 @@ void TestTreeMenus::undoOnAnotherScreenBringsItsTitleAndTab()
 {
     TreeMenusWindow f({0, 0});
     MainWindow &w = f.w;
-    w.resize(1200, 800);
-    w.show();
-    w.activateWindow();
-    // A scene takes the pointer only in the active window.
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(f.showActiveOnScreen(1));
     QTabBar *bar = w.screenTabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    QCOMPARE(w.editView->scene(), f.scene(1));
     QGraphicsView *view = w.editView;
     auto at = [view](QPointF p) { return view->mapFromScene(p); };
     VtlDrawTool::currentType = VtlDrawTool::Rect;
@@ -1065,13 +1071,8 @@ void TestTreeMenus::undoOfADragShowsItsScreenAndFields()
     QFETCH(bool, fromAnother);
     TreeMenusWindow f({0, 0});
     MainWindow &w = f.w;
-    w.resize(1200, 800);
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(f.showActiveOnScreen(1));
     QTabBar *bar = w.screenTabs->tabBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
-    QCOMPARE(w.editView->scene(), f.scene(1));
     auto *rect = new QRectItem(QRectF(0, 0, 40, 30), nullptr);
     rect->setPos(100, 100);
     rect->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
