@@ -37,7 +37,6 @@
 #include "items/vectorpicture.h"
 #include "items/vtldrawitembase.h"
 #include "mainwindow/mainwindow.h"
-#include "ui_mainwindow.h"
 #include "mainwindow/screenactions.h"
 #include "mainwindow/screentabs.h"
 #include "project/project.h"
@@ -486,14 +485,14 @@ int main(int argc, char **argv)
         shot("zh-released");
         undo->trigger();
         shot("zh-undone");
-        window.ui->action_english->trigger();
+        windowAction(window, "action_english")->trigger();
         scene.clearSelection();
         zoomIn->trigger();
         shot("en-zoomed");
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
         shot("en-screen-2");
         zoomOut->trigger();
-        window.ui->action_chinese->trigger();
+        windowAction(window, "action_chinese")->trigger();
         stack->clear();
     }
 
