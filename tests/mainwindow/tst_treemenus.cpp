@@ -1110,13 +1110,17 @@ void TestTreeMenus::undoOfADragShowsItsScreenAndFields()
         QCOMPARE(w.itemXEdit->text(), x);
         QCOMPARE(w.itemYEdit->text(), y);
     };
+    f.clearModified();
     w.undoAction->trigger();
     QCOMPARE(rect->pos(), QPointF(100, 100));
     shows(x0, y0);
+    QVERIFY(f.modified());
     f.t.screenNode->child(1)->setSelected(false);
+    f.clearModified();
     w.redoAction->trigger();
     QCOMPARE(rect->pos(), QPointF(120, 110));
     shows(x1, y1);
+    QVERIFY(f.modified());
 }
 
 // A first screen chosen after a screen was deleted is the user's: neither the delete's
