@@ -220,36 +220,31 @@ void QSimpleTextItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *,
     painter->restore();
 }
 
-namespace {
-
-// A text's layout as it was made: what it was made for (the item's drawn font, the font of the
-// device it was resolved against, the device's resolution) and where its lines go, from the
-// rectangle's corner. The device's paint engine does not enter a layout: one made for the
-// editor's view serves a picture of the compile, and back.
-struct TextLayoutEntry
-{
-    QString text;
-    QFont source;
-    QFont base;
-    int dpiX = 0;
-    int dpiY = 0;
-    QSizeF size;
-    int flags = 0;
-    Qt::LayoutDirection direction = Qt::LeftToRight;
-    quint64 lastUse = 0;   // 0: not made
-    QTextLayout layout;
-    std::vector<QPointF> lineOffsets;
-    QRectF bounds;
-};
-
-} // namespace
-
 // The layouts of the few texts an item shows in turn (a control's states and languages), so
 // a control put through its states for its pictures, and drawn in the editor after, lays out
 // none of them again; the one used longest ago makes way for a new text.
 struct QSimpleTextItem::LaidOutText
 {
-    TextLayoutEntry entries[4];
+    // A layout as it was made: what it was made for (the item's drawn font, the font of the
+    // device it was resolved against, the device's resolution) and where its lines go, from
+    // the rectangle's corner. The device's paint engine does not enter a layout: one made for
+    // the editor's view serves a picture of the compile, and back.
+    struct Entry
+    {
+        QString text;
+        QFont source;
+        QFont base;
+        int dpiX = 0;
+        int dpiY = 0;
+        QSizeF size;
+        int flags = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        quint64 lastUse = 0;   // 0: not made
+        QTextLayout layout;
+        std::vector<QPointF> lineOffsets;
+        QRectF bounds;
+    };
+    Entry entries[4];
     quint64 uses = 0;
 };
 
@@ -267,9 +262,9 @@ void QSimpleTextItem::drawLaidOutText(QPainter *painter, const QString &shown)
     const Qt::LayoutDirection direction = painter->layoutDirection();
     const int tf = int(QStyle::visualAlignment(direction, m_alignFlags));
     LaidOutText *kept = m_laidOut.get();
-    TextLayoutEntry *laid = nullptr;
+    LaidOutText::Entry *laid = nullptr;
     for (int i = 0; kept && !laid && i < int(std::size(kept->entries)); ++i) {
-        TextLayoutEntry &e = kept->entries[i];
+        LaidOutText::Entry &e = kept->entries[i];
         // The drawn font's mask says what the device's font gives it, by value: a widget's font
         // and the application's are one font to a layout, though only one of them is marked set.
         if (e.lastUse && e.text == shown && e.source == drawn && e.source.resolveMask() == drawn.resolveMask()
@@ -291,7 +286,7 @@ void QSimpleTextItem::drawLaidOutText(QPainter *painter, const QString &shown)
             kept = m_laidOut.get();
         }
         laid = &kept->entries[0];
-        for (TextLayoutEntry &e : kept->entries) {
+        for (LaidOutText::Entry &e : kept->entries) {
             if (e.lastUse < laid->lastUse)
                 laid = &e;
         }

@@ -69,8 +69,8 @@ QString VectorPicture::pixelsKey(quint64 stamp, const QSize &size, qreal ratio, 
     // The pixel cache is shared with Qt's own users, whose keys are words.
     static const QString prefix = QStringLiteral("vtl-picture:");
     QString key(prefix.size() + qsizetype(sizeof f / sizeof(QChar)), Qt::Uninitialized);
-    std::memcpy(key.data(), prefix.constData(), size_t(prefix.size()) * sizeof(QChar));
-    std::memcpy(key.data() + prefix.size(), &f, sizeof f);
+    std::memcpy(static_cast<void *>(key.data()), prefix.constData(), size_t(prefix.size()) * sizeof(QChar));
+    std::memcpy(static_cast<void *>(key.data() + prefix.size()), &f, sizeof f);
     return key;
 }
 
