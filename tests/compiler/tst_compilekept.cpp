@@ -9,6 +9,7 @@
 #include "core/systemparams.h"
 #include "project/projectfile.h"
 
+#include <QPainter>
 #include <QPixmapCache>
 #include <QtTest>
 
@@ -64,6 +65,7 @@ class TstCompileKept : public QObject
 
 private slots:
     void changedProjectCompilesAsOpenedAfresh();
+    void compileLeavesTheScreensAsShown();
 };
 
 // Compiled once; then texts changed in each kind's own way, the editor switched to the second
@@ -123,6 +125,32 @@ void TstCompileKept::changedProjectCompilesAsOpenedAfresh()
 
     QVERIFY2(compiledAfresh(firstFile) == first, "the first compile");
     QVERIFY2(compiledAfresh(secondFile) == second, "the compile after the changes");
+}
+
+// The compile puts every control through its states and languages for its pictures; the
+// editor's screens show what they showed before, painted from what each control kept.
+void TstCompileKept::compileLeavesTheScreensAsShown()
+{
+    UserProjectFixture f;
+    const auto painted = [&f] {
+        QVector<QImage> screens;
+        for (VtlDrawScene *scene : std::as_const(f.project().sceneList)) {
+            QImage image(scene->sceneRect().size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            scene->render(&p, QRectF(image.rect()), scene->sceneRect(), Qt::IgnoreAspectRatio);
+            screens << image;
+        }
+        return screens;
+    };
+    const QVector<QImage> before = painted();
+    QVERIFY(before.size() > 1);
+    QString why;
+    QVERIFY2(f.compile(&why), qPrintable(why));
+    const QVector<QImage> after = painted();
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY2(after.at(i) == before.at(i), qPrintable(f.project().sceneList.at(i)->sceneName));
 }
 
 VTL_TEST_MAIN(TstCompileKept)
