@@ -2,6 +2,7 @@
 // editable widget is set away from what a new control's dialog shows and OK builds the
 // control; its dialog opened again shows every value, and a Cancel on that dialog leaves the
 // control's bytes as they were.
+#include "buttonwalk.h"
 #include "common/dialogwalk.h"
 #include "controls/alarmbar/alarmbar.h"
 #include "controls/chart/chartitem.h"
@@ -58,8 +59,8 @@ struct ControlDialogCase
 {
     const char *name;
     // Widgets the walk leaves alone: a macro tick that OK refuses without a compiled macro,
-    // and the choices of a control's kind, made once beforehand (first) so that the walk
-    // covers the pages of that kind.
+    // and the choices of a control's kind, made once beforehand (first, a list's entry after
+    // its name and "=") so that the walk covers the pages of that kind.
     QStringList leave;
     QStringList first;
     // Widgets whose value the compile does not carry (see the case for why).
@@ -75,7 +76,10 @@ template <class Dialog>
 ControlDialogCase controlDialog(const char *name, const QStringList &leave = {}, const QStringList &first = {},
                                const QStringList &notCompiled = {})
 {
-    return {name, leave + first, first, notCompiled, {},
+    QStringList chosen;
+    for (const QString &choice : first)
+        chosen << choice.section('=', 0, 0);
+    return {name, leave + chosen, first, notCompiled, {},
             [](PageFixture &f, QGraphicsItem *item, const std::function<void(QDialog &)> &step) {
                 Dialog d(item, f.project, nullptr);
                 step(d);
@@ -117,7 +121,9 @@ QVector<ControlDialogCase> controlDialogs()
             // A date and time display is always centred: its alignment list stores nothing.
             controlDialog<QValueDlg>("data display, date and time", dataDisplayModes + QStringList{"m_AligentCbBox"},
                                      {"m_timeInputBtn"}),
-            controlDialog<QChartDlg>("chart, bars", chartTypes),
+            controlDialog<QChartDlg>("chart, bars", chartTypes, {}, {"m_shapecolorbtn"}),
+            // The pattern colour shows in a gradient (a new bar is solid, in the bar colour).
+            controlDialog<QChartDlg>("chart, bars in a gradient", chartTypes, {"m_patterncmbox=横向过度"}),
             // The sub scale is drawn with the scale values only, which this walk turns off first.
             controlDialog<QChartDlg>("chart, meter", chartTypes, {"m_MeterButton_2"}, {"m_SubSgroupBox"}),
             withPlaces(controlDialog<QChartDlg>("chart, meter with its scale",
@@ -160,6 +166,15 @@ struct WalkFixture : PageFixture
         });
     }
 };
+
+// The case's choices of kind made as the user makes them; false names the first one missing.
+QString chooseFirst(QDialog &d, const ControlDialogCase &c)
+{
+    for (const QString &choice : c.first)
+        if (!DialogWalk::choose(d, choice.section('=', 0, 0), choice.section('=', 1)))
+            return choice;
+    return QString();
+}
 
 template <class... Controls>
 QByteArray recordOfAny(const ControlContext &project, QGraphicsItem *item)
@@ -208,6 +223,10 @@ private slots:
     void okAndCancel();
     void everyValueReachesTheCompile_data() { okAndCancel_data(); }
     void everyValueReachesTheCompile();
+    void choosersThroughTheirButtons_data();
+    void choosersThroughTheirButtons();
+    void everyChoiceReachesTheCompile_data() { choosersThroughTheirButtons_data(); }
+    void everyChoiceReachesTheCompile();
 };
 
 void TestControlDialogWalk::okAndCancel_data()
@@ -226,8 +245,8 @@ void TestControlDialogWalk::okAndCancel()
     QMap<QString, QString> opened;
     QMap<QString, QString> set;
     std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
-        for (const QString &name : c.first)
-            QVERIFY2(DialogWalk::choose(d, name), qPrintable(name));
+        const QString missing = chooseFirst(d, c);
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
         opened = DialogWalk::shownValues(d);
         DialogWalk::setEveryWidget(d, c.leave);
         set = DialogWalk::shownValues(d, true);
@@ -275,8 +294,7 @@ void TestControlDialogWalk::everyValueReachesTheCompile()
         QStringList names;
         QMap<QString, QString> shown;
         std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
-            for (const QString &name : c.first)
-                DialogWalk::choose(d, name);
+            chooseFirst(d, c);
             names = DialogWalk::setEveryWidget(d, c.leave, k);
             shown = DialogWalk::shownValues(d, true);
             DialogWalk::press(d, true);
@@ -302,6 +320,107 @@ void TestControlDialogWalk::everyValueReachesTheCompile()
     QVERIFY2(misplaced.isEmpty(), qPrintable("not at its place in the record: " + misplaced.join(", ")));
     for (auto it = c.where.cbegin(); it != c.where.cend(); ++it)
         QVERIFY2(placed.contains(it.key()), qPrintable(it.key() + " was not walked"));
+}
+
+namespace {
+
+// A new control's dialog with its kind chosen, and with every option switched on when asked.
+void prepare(QDialog &d, const ControlDialogCase &c, bool everyOption)
+{
+    chooseFirst(d, c);
+    if (everyOption)
+        ButtonWalk::switchOnEvery(d, c.leave);
+    // A text for the text colour to show on: a new multi-function button has none.
+    for (auto *text : d.findChildren<QPlainTextEdit *>())
+        if (text->isEnabled() && !text->isReadOnly() && text->toPlainText().isEmpty())
+            text->setPlainText("Tx");
+}
+
+// The buttons of the prepared dialog that open the colour chooser or the address keypad; each
+// clicked with its chooser cancelled must change nothing.
+QStringList chooserButtons(const ControlDialogCase &c, bool everyOption, QStringList *faults)
+{
+    WalkFixture f;
+    QVector<ButtonWalk::Click> clicks;
+    std::unique_ptr<QGraphicsItem> none(c.open(f, nullptr, [&](QDialog &d) {
+        prepare(d, c, everyOption);
+        clicks = ButtonWalk::clickEach(d, ButtonWalk::buttonNames(d, c.leave), false);
+        *faults = ButtonWalk::cancelFaults(clicks);
+        DialogWalk::press(d, false);
+    }));
+    return ButtonWalk::opening(clicks, ButtonWalk::Opens::Colour) + ButtonWalk::opening(clicks, ButtonWalk::Opens::Keypad);
+}
+
+} // namespace
+
+void TestControlDialogWalk::choosersThroughTheirButtons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("everyOption");
+    const QVector<ControlDialogCase> cases = controlDialogs();
+    for (int i = 0; i < cases.size(); ++i) {
+        QTest::newRow(cases[i].name) << i << false;
+        QTest::newRow(qPrintable(QString("%1, every option on").arg(cases[i].name))) << i << true;
+    }
+}
+
+// Every colour and address button of each kind of control, as the user clicks it: the swatch is
+// painted in the colour chosen and the field shows the address entered (nothing else moves);
+// OK keeps each, so the dialog opened again shows them; a cancelled chooser changes nothing.
+void TestControlDialogWalk::choosersThroughTheirButtons()
+{
+    QFETCH(int, index);
+    QFETCH(bool, everyOption);
+    const ControlDialogCase c = controlDialogs().at(index);
+    QStringList faults;
+    const QStringList buttons = chooserButtons(c, everyOption, &faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+
+    WalkFixture f;
+    QVector<ButtonWalk::Click> clicks;
+    std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
+        prepare(d, c, everyOption);
+        clicks = ButtonWalk::clickEach(d, buttons, true);
+        faults = ButtonWalk::answerFaults(clicks);
+        DialogWalk::press(d, true);
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    QVERIFY2(made, qPrintable(f.messages.join("; ")));
+    std::unique_ptr<QGraphicsItem> none(c.open(f, made.get(), [&](QDialog &d) {
+        faults = ButtonWalk::reopenFaults(d, clicks);
+        DialogWalk::press(d, false);
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+}
+
+// Each colour or address chosen through its button alone, in a dialog of its own: what the
+// compile makes of the control changes.
+void TestControlDialogWalk::everyChoiceReachesTheCompile()
+{
+    QFETCH(int, index);
+    QFETCH(bool, everyOption);
+    const ControlDialogCase c = controlDialogs().at(index);
+    QStringList faults;
+    const QStringList buttons = chooserButtons(c, everyOption, &faults);
+    WalkFixture f;
+    const auto build = [&](const QStringList &names) {
+        std::unique_ptr<QGraphicsItem> made(c.open(f, nullptr, [&](QDialog &d) {
+            prepare(d, c, everyOption);
+            ButtonWalk::clickEach(d, names, true);
+            DialogWalk::press(d, true);
+        }));
+        return made ? compiled(f.project.context(), made.get()) : QByteArray();
+    };
+    const QByteArray plain = build({});
+    QVERIFY2(!plain.isEmpty(), qPrintable(f.messages.join("; ")));
+    QStringList unreached;
+    for (const QString &button : buttons) {
+        const QByteArray now = build({button});
+        QVERIFY2(!now.isEmpty(), qPrintable(button + ": " + f.messages.join("; ")));
+        if (now == plain && !c.notCompiled.contains(button))
+            unreached << button;
+    }
+    QVERIFY2(unreached.isEmpty(), qPrintable("chosen but not compiled: " + unreached.join(", ")));
 }
 
 VTL_TEST_MAIN(TestControlDialogWalk)

@@ -1,0 +1,331 @@
+#pragma once
+// The buttons of a dialog that open the colour chooser or the address keypad, clicked as the
+// user clicks them. Each colour gets a colour of its own and each keypad an address of its own,
+// so a swatch painted from another button, or an address written into another button's field,
+// shows as a wrong value; each click's own effect is taken from the state just before it.
+#include "common/dialogwalk.h"
+#include "core/colorbutton.h"
+#include "core/vtldialogs.h"
+#include "core/vtlfiledialog.h"
+#include "plc/dialogs/addressinputdialog.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMap>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStackedWidget>
+#include <QStringList>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace ButtonWalk {
+
+enum class Opens { Nothing, Colour, Keypad };
+
+struct Click
+{
+    QString button;
+    Opens opens = Opens::Nothing;
+    // The colour or the address given back, and the keypad's kind (0 bit, 1 word).
+    QColor colour;
+    QString address;
+    int kind = -1;
+    // Every shown value this click alone changed ("name: before -> after"), and the colour
+    // the button is painted in after it.
+    QStringList changed;
+    QColor paintedBefore, painted;
+};
+
+// The colour a swatch is painted in: the middle of the button as it draws itself.
+inline QColor paintedColour(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+// The n-th colour of the walk: every one unlike the others, none black or white.
+inline QColor colourOf(int n)
+{
+    static const int steps[] = {0x20, 0x48, 0x70, 0x98, 0xc0, 0xe8};
+    return QColor(steps[n % 6], steps[(n / 6 + 2) % 6], steps[(n / 36 + 4 + n) % 6]);
+}
+
+// The n-th address of the walk, of the keypad's kind.
+inline QString addressOf(int n, int kind)
+{
+    return QStringLiteral("%1%2").arg(kind == 0 ? QStringLiteral("LB") : QStringLiteral("LW")).arg(103 + 17 * n);
+}
+
+// The keypad answered as a user enters an internal address and presses its entry button.
+inline int enterOnKeypad(AddressInputDialog &keypad, const QString &address)
+{
+    auto *storage = keypad.findChild<QComboBox *>(QStringLiteral("comboBox_storage"));
+    auto *area = keypad.findChild<QComboBox *>(QStringLiteral("comboBox_register"));
+    auto *number = keypad.findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit"));
+    auto *enter = keypad.findChild<QAbstractButton *>(QStringLiteral("pushbtnintput"));
+    if (!storage || !area || !number || !enter)
+        return int(QDialog::Rejected);
+    storage->setCurrentIndex(0);
+    area->setCurrentIndex(area->findText(address.left(2)));
+    number->setText(address.mid(2));
+    enter->click();
+    return keypad.result();
+}
+
+// Shown, or on a tab that is not the current one; a page of a stack that the dialog turns by a
+// choice of its own (a mode) is reached through that choice, not here.
+inline bool onReach(QWidget *w, QWidget *dialog)
+{
+    for (QWidget *p = w; p && p != dialog; p = p->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget());
+        if (stack) {
+            if (stack->indexOf(p) < 0 || (stack->currentWidget() != p && !qobject_cast<QTabWidget *>(stack->parentWidget())))
+                return false;
+        } else if (p->isHidden()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The dialog shown with the widget's tabs current, as the user brings a button up to click it.
+inline void bringUp(QWidget *w, QWidget &dialog)
+{
+    if (!dialog.isVisible())
+        dialog.show();
+    QList<QPair<QTabWidget *, QWidget *>> tabs;
+    for (QWidget *p = w; p && p != &dialog; p = p->parentWidget()) {
+        auto *stack = qobject_cast<QStackedWidget *>(p->parentWidget());
+        if (auto *tab = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr)
+            tabs.prepend({tab, p});
+    }
+    for (const auto &t : tabs)
+        if (t.first->currentWidget() != t.second)
+            t.first->setCurrentWidget(t.second);
+}
+
+// Every option of the dialog switched on as a user ticks it (check boxes and checkable groups,
+// again while a tick enables more), so that the buttons they enable are reached.
+inline void switchOnEvery(QWidget &dialog, const QStringList &leave = {})
+{
+    for (int pass = 0; pass < 4; ++pass) {
+        bool ticked = false;
+        for (QWidget *w : dialog.findChildren<QWidget *>()) {
+            if (leave.contains(w->objectName()) || w->objectName().isEmpty() || !w->isEnabled()
+                || !onReach(w, &dialog))
+                continue;
+            if (auto *c = qobject_cast<QCheckBox *>(w); c && !c->isChecked()) {
+                c->click();
+                ticked = true;
+            } else if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isCheckable() && !g->isChecked()) {
+                g->setChecked(true);
+                emit g->clicked(true);
+                ticked = true;
+            }
+        }
+        if (!ticked)
+            return;
+    }
+}
+
+// The buttons a user clicks in the dialog, by name, in a fixed order: push and tool buttons
+// shown (or on a tab not current) and enabled, but not those that close the dialog.
+inline QStringList buttonNames(QWidget &dialog, const QStringList &leave = {})
+{
+    static const QRegularExpression closing(
+        QStringLiteral("^(m_)?(ok|cancel|help|accept|reject|close|apply)(btn|button|_btn|_button)?(_\\d+)?$|"
+                       "^(pushButton|btn|button|m|pb|BTN|PB)_?(ok|cancel|help|accept|reject|close|apply)(_\\d+)?$|"
+                       "^(okButton|cancelButton|helpButton|buttonOk|buttonCancel|buttonHelp)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    QSet<QString> seen;
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>()) {
+        const QString name = b->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || seen.contains(name) || leave.contains(name)
+            || qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b) || DialogWalk::isPartOfAnother(b)
+            || closing.match(name).hasMatch())
+            continue;
+        bool inBox = false;
+        for (QObject *p = b->parent(); p && !inBox; p = p->parent())
+            inBox = qobject_cast<QDialogButtonBox *>(p) != nullptr;
+        if (inBox || !b->isEnabled() || !onReach(b, &dialog))
+            continue;
+        seen.insert(name);
+        names << name;
+    }
+    return names;
+}
+
+// The button of that name that the user can reach, brought up.
+inline QAbstractButton *buttonNamed(QWidget &dialog, const QString &name)
+{
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>(name)) {
+        if (b->isEnabled() && onReach(b, &dialog)) {
+            bringUp(b, dialog);
+            return b;
+        }
+    }
+    return nullptr;
+}
+
+inline QStringList differences(const QMap<QString, QString> &before, const QMap<QString, QString> &after)
+{
+    QStringList out;
+    QSet<QString> keys;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        keys.insert(it.key());
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        keys.insert(it.key());
+    QStringList sorted(keys.cbegin(), keys.cend());
+    sorted.sort();
+    for (const QString &k : sorted)
+        if (before.value(k) != after.value(k))
+            out << QStringLiteral("%1: %2 -> %3").arg(k, before.value(k), after.value(k));
+    return out;
+}
+
+// Clicks each named button once, in order. With answer false the colour chooser and the
+// keypad are cancelled; with answer true each gives the next value of the walk (from first on).
+// Every other dialog a button opens is cancelled; file dialogs are the caller's to answer. The
+// colour and dialog seams are left cancelling.
+inline QVector<Click> clickEach(QWidget &dialog, const QStringList &names, bool answer, int first = 0)
+{
+    QVector<Click> clicks;
+    int serial = first;
+    Click *current = nullptr;
+    ColorButton::setColorDialogRunner([&](const QColor &, QWidget *) {
+        current->opens = Opens::Colour;
+        if (!answer)
+            return QColor();
+        current->colour = colourOf(serial++);
+        return current->colour;
+    });
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto *keypad = qobject_cast<AddressInputDialog *>(&d);
+        if (!keypad)
+            return int(QDialog::Rejected);
+        current->opens = Opens::Keypad;
+        current->kind = keypad->kind();
+        if (!answer)
+            return int(QDialog::Rejected);
+        current->address = addressOf(serial++, keypad->kind());
+        return enterOnKeypad(*keypad, current->address);
+    });
+    for (const QString &name : names) {
+        QAbstractButton *b = buttonNamed(dialog, name);
+        Click click;
+        click.button = name;
+        if (!b) {
+            click.changed << QStringLiteral("(no such button)");
+            clicks << click;
+            continue;
+        }
+        current = &click;
+        click.paintedBefore = paintedColour(b);
+        const QMap<QString, QString> before = DialogWalk::shownValues(dialog);
+        b->click();
+        click.changed = differences(before, DialogWalk::shownValues(dialog));
+        click.painted = paintedColour(b);
+        current = nullptr;
+        clicks << click;
+    }
+    ColorButton::setColorDialogRunner([](const QColor &, QWidget *) { return QColor(); });
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    return clicks;
+}
+
+// The buttons among the clicks that opened the colour chooser or the keypad.
+inline QStringList opening(const QVector<Click> &clicks, Opens kind)
+{
+    QStringList names;
+    for (const Click &c : clicks)
+        if (c.opens == kind)
+            names << c.button;
+    return names;
+}
+
+// What a click with its chooser or keypad cancelled did wrong: any change at all, or a swatch
+// painted another colour.
+inline QStringList cancelFaults(const QVector<Click> &clicks)
+{
+    QStringList faults;
+    for (const Click &c : clicks) {
+        if (c.opens == Opens::Nothing)
+            continue;
+        if (!c.changed.isEmpty())
+            faults << c.button + " cancelled changed " + c.changed.join(", ");
+        if (c.opens == Opens::Colour && c.painted != c.paintedBefore)
+            faults << QStringLiteral("%1 cancelled painted %2 (was %3)")
+                          .arg(c.button, c.painted.name(), c.paintedBefore.name());
+    }
+    return faults;
+}
+
+// What an answered click did wrong: a colour button not painted in its colour or changing a
+// field, a keypad that did not put its address into a field, or changed a field to anything
+// else (a field that follows another, as a write address the same as the read one, shows the
+// same address).
+inline QStringList answerFaults(const QVector<Click> &clicks)
+{
+    QStringList faults;
+    for (const Click &c : clicks) {
+        if (c.opens == Opens::Colour) {
+            if (c.painted.rgb() != c.colour.rgb())
+                faults << QStringLiteral("%1 chose %2, painted %3").arg(c.button, c.colour.name(), c.painted.name());
+            if (!c.changed.isEmpty())
+                faults << c.button + " colour changed " + c.changed.join(", ");
+        } else if (c.opens == Opens::Keypad) {
+            bool each = !c.changed.isEmpty();
+            for (const QString &change : c.changed)
+                each = each && change.endsWith(QLatin1String("-> ") + c.address);
+            if (!each)
+                faults << QStringLiteral("%1 entered %2, changed [%3]").arg(c.button, c.address, c.changed.join(", "));
+        }
+    }
+    return faults;
+}
+
+// The fields the keypad clicks filled, each with the address it shows last.
+inline QMap<QString, QString> filledFields(const QVector<Click> &clicks)
+{
+    QMap<QString, QString> out;
+    for (const Click &c : clicks)
+        if (c.opens == Opens::Keypad)
+            for (const QString &change : c.changed)
+                out.insert(change.section(QLatin1Char(':'), 0, 0), c.address);
+    return out;
+}
+
+// What a dialog opened again on the stored result shows wrong: a swatch not in the colour its
+// button chose, a field not showing the address its keypad entered.
+inline QStringList reopenFaults(QWidget &dialog, const QVector<Click> &clicks)
+{
+    QStringList faults;
+    const QMap<QString, QString> shown = DialogWalk::shownValues(dialog);
+    for (const Click &c : clicks) {
+        if (c.opens != Opens::Colour)
+            continue;
+        QAbstractButton *b = buttonNamed(dialog, c.button);
+        const QColor painted = b ? paintedColour(b) : QColor();
+        if (painted.rgb() != c.colour.rgb())
+            faults << QStringLiteral("%1 reopened painted %2, chose %3").arg(c.button, painted.name(), c.colour.name());
+    }
+    const QMap<QString, QString> fields = filledFields(clicks);
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        if (shown.value(it.key()) != it.value())
+            faults << QStringLiteral("%1 reopened shows %2, entered %3").arg(it.key(), shown.value(it.key()), it.value());
+    return faults;
+}
+
+} // namespace ButtonWalk
