@@ -328,4 +328,56 @@ inline QStringList reopenFaults(QWidget &dialog, const QVector<Click> &clicks)
     return faults;
 }
 
+// The keypads opened on a field the user typed into first (a fresh address of the walk's, from
+// first on): each must start from the typed address, and leaving it must keep the typed text.
+// The clicks are an answered walk's, which named the field of each keypad.
+inline QStringList typedFaults(QWidget &dialog, const QVector<Click> &answered, int first)
+{
+    QStringList faults;
+    int serial = first;
+    for (const Click &c : answered) {
+        if (c.opens != Opens::Keypad || c.changed.isEmpty())
+            continue;
+        // The field that takes typing, of those the keypad filled (a follower is locked).
+        QString field;
+        QLineEdit *edit = nullptr;
+        for (const QString &change : c.changed) {
+            field = change.section(QLatin1Char(':'), 0, 0);
+            for (QLineEdit *e : dialog.findChildren<QLineEdit *>(field))
+                if (!edit && e->isEnabled() && onReach(e, &dialog))
+                    edit = e;
+            if (edit)
+                break;
+        }
+        QAbstractButton *b = buttonNamed(dialog, c.button);
+        if (!b) {
+            faults << c.button + ": no longer reachable";
+            continue;
+        }
+        // A field locked by a choice (the write address that is the read one) takes no typing.
+        if (!edit)
+            continue;
+        bringUp(edit, dialog);
+        const QString typed = addressOf(serial++, c.kind);
+        edit->setText(typed);
+        emit edit->textEdited(typed);
+        emit edit->editingFinished();
+        QString started;
+        VtlDialogs::setDialogAnswerer([&started](QDialog &d) {
+            if (auto *area = d.findChild<QComboBox *>(QStringLiteral("comboBox_register")))
+                started = area->currentText();
+            if (auto *number = d.findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit")))
+                started += number->text();
+            return int(QDialog::Rejected);
+        });
+        b->click();
+        VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+        if (started != typed)
+            faults << QStringLiteral("%1 typed %2, keypad started at %3").arg(field, typed, started);
+        if (edit->text() != typed)
+            faults << QStringLiteral("%1 typed %2, keypad left shows %3").arg(field, typed, edit->text());
+    }
+    return faults;
+}
+
 } // namespace ButtonWalk

@@ -366,7 +366,8 @@ void TestControlDialogWalk::choosersThroughTheirButtons_data()
 
 // Every colour and address button of each kind of control, as the user clicks it: the swatch is
 // painted in the colour chosen and the field shows the address entered (nothing else moves);
-// OK keeps each, so the dialog opened again shows them; a cancelled chooser changes nothing.
+// OK keeps each, so the dialog opened again shows them; a cancelled chooser changes nothing, and
+// a keypad opened on a typed address starts from it and, left, keeps it.
 void TestControlDialogWalk::choosersThroughTheirButtons()
 {
     QFETCH(int, index);
@@ -388,6 +389,13 @@ void TestControlDialogWalk::choosersThroughTheirButtons()
     QVERIFY2(made, qPrintable(f.messages.join("; ")));
     std::unique_ptr<QGraphicsItem> none(c.open(f, made.get(), [&](QDialog &d) {
         faults = ButtonWalk::reopenFaults(d, clicks);
+        DialogWalk::press(d, false);
+    }));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    // An address typed and then the keypad opened and left.
+    std::unique_ptr<QGraphicsItem> left(c.open(f, nullptr, [&](QDialog &d) {
+        prepare(d, c, everyOption);
+        faults = ButtonWalk::typedFaults(d, clicks, 40);
         DialogWalk::press(d, false);
     }));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
