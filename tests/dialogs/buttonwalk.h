@@ -195,33 +195,88 @@ inline QStringList differences(const QMap<QString, QString> &before, const QMap<
     return out;
 }
 
+// The walk in progress: the click being made, whether the choosers answer, the number of the
+// next value, and where a keypad's start is noted instead of answering it.
+struct Session
+{
+    Click *current = nullptr;
+    bool answer = false;
+    int serial = 0;
+    QString *started = nullptr;
+};
+
+inline Session &session()
+{
+    static Session s;
+    return s;
+}
+
+// Answers a dialog that a walked button opened: the keypad as the walk says, any other one
+// cancelled. A test whose own dialog answerer runs the dialog being walked (the editor's double
+// click runs the property dialog through it) forwards the dialogs opened inside it here.
+inline int answerNested(QDialog &d)
+{
+    Session &s = session();
+    auto *keypad = qobject_cast<AddressInputDialog *>(&d);
+    if (!keypad)
+        return int(QDialog::Rejected);
+    if (s.started) {
+        if (auto *area = d.findChild<QComboBox *>(QStringLiteral("comboBox_register")))
+            *s.started = area->currentText();
+        if (auto *number = d.findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit")))
+            *s.started += number->text();
+        return int(QDialog::Rejected);
+    }
+    if (!s.current)
+        return int(QDialog::Rejected);
+    s.current->opens = Opens::Keypad;
+    s.current->kind = keypad->kind();
+    if (!s.answer)
+        return int(QDialog::Rejected);
+    s.current->address = addressOf(s.serial++, keypad->kind());
+    return enterOnKeypad(*keypad, s.current->address);
+}
+
+// The colour chooser of the walk, and unless the caller forwards them (installs false) the
+// dialog seam too; both are left cancelling afterwards.
+struct Seams
+{
+    bool installs;
+    explicit Seams(bool installsDialogs) : installs(installsDialogs)
+    {
+        ColorButton::setColorDialogRunner([](const QColor &, QWidget *) {
+            Session &s = session();
+            if (!s.current)
+                return QColor();
+            s.current->opens = Opens::Colour;
+            if (!s.answer)
+                return QColor();
+            s.current->colour = colourOf(s.serial++);
+            return s.current->colour;
+        });
+        if (installs)
+            VtlDialogs::setDialogAnswerer(answerNested);
+    }
+    ~Seams()
+    {
+        session() = Session();
+        ColorButton::setColorDialogRunner([](const QColor &, QWidget *) { return QColor(); });
+        if (installs)
+            VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    }
+};
+
 // Clicks each named button once, in order. With answer false the colour chooser and the
 // keypad are cancelled; with answer true each gives the next value of the walk (from first on).
-// Every other dialog a button opens is cancelled; file dialogs are the caller's to answer. The
-// colour and dialog seams are left cancelling.
-inline QVector<Click> clickEach(QWidget &dialog, const QStringList &names, bool answer, int first = 0)
+// Every other dialog a button opens is cancelled; file dialogs are the caller's to answer (a
+// real one would wait for a user).
+inline QVector<Click> clickEach(QWidget &dialog, const QStringList &names, bool answer, int first = 0,
+                                bool installs = true)
 {
     QVector<Click> clicks;
-    int serial = first;
-    Click *current = nullptr;
-    ColorButton::setColorDialogRunner([&](const QColor &, QWidget *) {
-        current->opens = Opens::Colour;
-        if (!answer)
-            return QColor();
-        current->colour = colourOf(serial++);
-        return current->colour;
-    });
-    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
-        auto *keypad = qobject_cast<AddressInputDialog *>(&d);
-        if (!keypad)
-            return int(QDialog::Rejected);
-        current->opens = Opens::Keypad;
-        current->kind = keypad->kind();
-        if (!answer)
-            return int(QDialog::Rejected);
-        current->address = addressOf(serial++, keypad->kind());
-        return enterOnKeypad(*keypad, current->address);
-    });
+    const Seams seams(installs);
+    session().answer = answer;
+    session().serial = first;
     for (const QString &name : names) {
         QAbstractButton *b = buttonNamed(dialog, name);
         Click click;
@@ -231,17 +286,15 @@ inline QVector<Click> clickEach(QWidget &dialog, const QStringList &names, bool 
             clicks << click;
             continue;
         }
-        current = &click;
         click.paintedBefore = paintedColour(b);
         const QMap<QString, QString> before = DialogWalk::shownValues(dialog);
+        session().current = &click;
         b->click();
+        session().current = nullptr;
         click.changed = differences(before, DialogWalk::shownValues(dialog));
         click.painted = paintedColour(b);
-        current = nullptr;
         clicks << click;
     }
-    ColorButton::setColorDialogRunner([](const QColor &, QWidget *) { return QColor(); });
-    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
     return clicks;
 }
 
@@ -331,10 +384,11 @@ inline QStringList reopenFaults(QWidget &dialog, const QVector<Click> &clicks)
 // The keypads opened on a field the user typed into first (a fresh address of the walk's, from
 // first on): each must start from the typed address, and leaving it must keep the typed text.
 // The clicks are an answered walk's, which named the field of each keypad.
-inline QStringList typedFaults(QWidget &dialog, const QVector<Click> &answered, int first)
+inline QStringList typedFaults(QWidget &dialog, const QVector<Click> &answered, int first, bool installs = true)
 {
     QStringList faults;
     int serial = first;
+    const Seams seams(installs);
     for (const Click &c : answered) {
         if (c.opens != Opens::Keypad || c.changed.isEmpty())
             continue;
@@ -363,15 +417,9 @@ inline QStringList typedFaults(QWidget &dialog, const QVector<Click> &answered, 
         emit edit->textEdited(typed);
         emit edit->editingFinished();
         QString started;
-        VtlDialogs::setDialogAnswerer([&started](QDialog &d) {
-            if (auto *area = d.findChild<QComboBox *>(QStringLiteral("comboBox_register")))
-                started = area->currentText();
-            if (auto *number = d.findChild<QLineEdit *>(QStringLiteral("addressinputdialog_address_lineedit")))
-                started += number->text();
-            return int(QDialog::Rejected);
-        });
+        session().started = &started;
         b->click();
-        VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+        session().started = nullptr;
         if (started != typed)
             faults << QStringLiteral("%1 typed %2, keypad started at %3").arg(field, typed, started);
         if (edit->text() != typed)

@@ -146,6 +146,14 @@ QVector<ControlDialogCase> controlDialogs()
             withPlaces(controlDialog<QImageShowDlg>("picture display by time", {"m_BitradioBtn", "m_FixedradioBtn"},
                                                     {"m_SelectPicpushBtn"}),
                        {{"m_TimespBox", {170, 2}}}),
+            // Several pictures switched by a bit, or by a word's value: the monitor address and
+            // its keypad take part.
+            controlDialog<QImageShowDlg>("picture display, several by bit",
+                                         {"m_TimeradioBtn", "m_FixedradioBtn", "m_SingleradioBtn"},
+                                         {"m_SelectPicpushBtn", "m_MutilradioBtn", "m_BitradioBtn"}),
+            controlDialog<QImageShowDlg>("picture display, several by value",
+                                         {"m_TimeradioBtn", "m_BitradioBtn", "m_SingleradioBtn"},
+                                         {"m_SelectPicpushBtn", "m_MutilradioBtn", "m_FixedradioBtn"}),
             controlDialog<QStaticPictureDlg>("moving picture", {}, {"m_pathbtn"})};
 }
 
