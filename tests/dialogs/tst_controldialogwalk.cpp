@@ -117,6 +117,9 @@ QVector<ControlDialogCase> controlDialogs()
             withPlaces(controlDialog<QValueDlg>("data display, number", dataDisplayModes, {}, {"showInputFlag"}),
                        {{"checkBox_3D", {164, 1}}, {"m_AllowInputckBox", {165, 1}}, {"checkBox_2", {168, 1}},
                         {"m_DataTypefontCmbBox", {188, 2}}}),
+            // Input limits and the range display read from addresses: their keypads take part.
+            controlDialog<QValueDlg>("data display, number, limits from addresses", dataDisplayModes,
+                                     {"m_AllowInputckBox", "groupBox_Range", "m_LimitSourcecbBox=地址"}, {"showInputFlag"}),
             controlDialog<QValueDlg>("data display, text", dataDisplayModes, {"m_asciiInputBtn"}),
             // A date and time display is always centred: its alignment list stores nothing.
             controlDialog<QValueDlg>("data display, date and time", dataDisplayModes + QStringList{"m_AligentCbBox"},
@@ -175,12 +178,31 @@ struct WalkFixture : PageFixture
     }
 };
 
-// The case's choices of kind made as the user makes them; false names the first one missing.
+// The case's choices of kind made as the user makes them: a button clicked, a checkable group
+// ticked, every list of the name set to the entry; gives the first choice found nowhere.
 QString chooseFirst(QDialog &d, const ControlDialogCase &c)
 {
-    for (const QString &choice : c.first)
-        if (!DialogWalk::choose(d, choice.section('=', 0, 0), choice.section('=', 1)))
+    for (const QString &choice : c.first) {
+        const QString name = choice.section('=', 0, 0), entry = choice.section('=', 1);
+        bool made = false;
+        for (QWidget *w : d.findChildren<QWidget *>(name)) {
+            if (!w->isEnabled() || !DialogWalk::reachable(w, &d))
+                continue;
+            if (auto *list = qobject_cast<QComboBox *>(w); list && list->findText(entry) >= 0) {
+                list->setCurrentIndex(list->findText(entry));
+                emit list->activated(list->currentIndex());
+                made = true;
+            } else if (auto *g = qobject_cast<QGroupBox *>(w); g && g->isCheckable()) {
+                g->setChecked(true);
+                emit g->clicked(true);
+                made = true;
+            } else if (!made) {
+                made = DialogWalk::choose(d, name, entry);
+            }
+        }
+        if (!made)
             return choice;
+    }
     return QString();
 }
 

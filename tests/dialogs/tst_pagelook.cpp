@@ -26,7 +26,9 @@
 #include "dialogs/settings/bitalarmdialog.h"
 #include "dialogs/settings/clockpropertydialog.h"
 #include "dialogs/settings/condalarmdialog.h"
+#include "dialogs/settings/datatransdialog.h"
 #include "dialogs/settings/datatranspropertydialog.h"
+#include "dialogs/settings/fileprotectiondialog.h"
 #include "dialogs/settings/hisdatalogpropertydialog.h"
 #include "dialogs/settings/hmistatusdialog.h"
 #include "dialogs/settings/plccontroldialog.h"
@@ -131,6 +133,8 @@ private slots:
     void englishTellsApartWhatChineseDoes();
     void everyPageShowsWhole_data();
     void everyPageShowsWhole();
+    void fixedAtItsSize_data();
+    void fixedAtItsSize();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -335,6 +339,12 @@ QList<DialogRow> everyForm()
                           d->ModifyLogoScreenDlg();
                           return d;
                       }, none}
+         << DialogRow{"data transfers", [](Project &p) {
+                          static QVector<DataTransProperty> list;
+                          list = {DataTransProperty(), DataTransProperty()};
+                          return new DataTransDialog(p, &list);
+                      }, none}
+         << DialogRow{"file protection", [](Project &p) { return new FileProtectionDialog(p.systemSettings); }, none}
          << DialogRow{"gallery", [](Project &) { return new ImageLibraryDialog; }, none}
          << DialogRow{"shape library", [](Project &) { return new LoadShape; }, none};
     return rows;
@@ -653,6 +663,25 @@ void TestPageLook::everyPageShowsWhole()
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestPageLook::fixedAtItsSize_data() { addRowsByPlace(everyForm()); }
+
+// Each dialog of the studio's own, opened as the studio opens it, keeps its size: the user cannot
+// drag it larger or smaller (the galleries, the macro lists and the link dialogs size freely).
+void TestPageLook::fixedAtItsSize()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyForm().at(row);
+    static const QStringList resizable{"gallery", "shape library", "global macro", "init macro", "global macros",
+                                       "init macros", "address", "link", "device"};
+    if (resizable.contains(QLatin1String(r.name)))
+        return;
+    PageFixture f;
+    QTranslator translator;
+    const std::unique_ptr<QDialog> dialog = openIn(false, translator, f, r);
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    QCOMPARE(dialog->size(), dialog->minimumSize());
 }
 
 VTL_TEST_MAIN(TestPageLook)
