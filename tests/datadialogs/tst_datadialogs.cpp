@@ -11,6 +11,7 @@
 #include "controls/chart/donutringitem.h"
 #include "controls/controlcontext.h"
 #include "controls/datadisplay/datadisplayitem.h"
+#include "format/datadisplay.h"
 #include "core/colortext.h"
 #include "core/helprequest.h"
 #include "core/systemparams.h"
@@ -266,6 +267,8 @@ private slots:
     void donutBadAddressKeepsDialogOpen();
     void numberDisplayFullForm();
     void inputLimitsFromAddresses();
+    void dataTypePastTheListShowsAsTheLast_data();
+    void dataTypePastTheListShowsAsTheLast();
     void unlistedMacroNameIsKept_data();
     void unlistedMacroNameIsKept();
     void writingAMacroKeepsTheStoredName_data();
@@ -636,6 +639,35 @@ void TestDataDialogs::inputLimitsFromAddresses()
     QCOMPARE(i32(r, 368 + 8), 300);
     QCOMPARE(i32(r, 404 + 8), 301);
     QCOMPARE(boxes, QStringList());
+}
+
+void TestDataDialogs::dataTypePastTheListShowsAsTheLast_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("one past the last type") << int(DD_TYPE_COUNT);
+    QTest::newRow("two past the last type") << int(DD_TYPE_COUNT) + 1;
+}
+
+// A number display whose file names a data type past the list (a damaged or newer file): its
+// input limits show as the last type shows them, in its digits.
+void TestDataDialogs::dataTypePastTheListShowsAsTheLast()
+{
+    QFETCH(int, type);
+    fill = [](QValueDlg &d) { numberInput(d); };
+    auto *display = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(display);
+    display->numeric.bAllowInput = true;
+    display->numeric.nInputLimitSource = 0;
+    display->numeric.sInputMin = QStringLiteral("5");
+    display->numeric.sInputMax = QStringLiteral("20");
+    const auto shownLimits = [&](int stored) {
+        display->numeric.nDataType = qint16(stored);
+        QValueDlg d(display, f->project, nullptr);
+        return QStringList{d.basePage()->inputMinEdit->text(), d.basePage()->inputMaxEdit->text()};
+    };
+    const QStringList last = shownLimits(DD_TYPE_COUNT - 1);
+    QCOMPARE(last, (QStringList{"101", "10100"}));
+    QCOMPARE(shownLimits(type), last);
 }
 
 void TestDataDialogs::unlistedMacroNameIsKept_data()

@@ -325,6 +325,19 @@ inline QStringList cancelFaults(const QVector<Click> &clicks)
     return faults;
 }
 
+// The buttons named for an address or a colour that opened neither chooser: a click the user
+// makes to no effect. (A few buttons of a chooser carry other names: the trend channel's
+// trigger, read and clear buttons; the tests' cancel and answer passes check them all the same.)
+inline QStringList silentFaults(const QVector<Click> &clicks)
+{
+    static const QRegularExpression named(QStringLiteral("addr|address|colou?r"), QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    for (const Click &c : clicks)
+        if (c.opens == Opens::Nothing && named.match(c.button).hasMatch())
+            faults << c.button + " opened nothing";
+    return faults;
+}
+
 // What an answered click did wrong: a colour button not painted in its colour or changing a
 // field, a keypad that did not put its address into a field, or changed a field to anything
 // else (a field that follows another, as a write address the same as the read one, shows the

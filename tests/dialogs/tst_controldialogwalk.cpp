@@ -375,7 +375,7 @@ QStringList chooserButtons(const ControlDialogCase &c, bool everyOption, QString
     std::unique_ptr<QGraphicsItem> none(c.open(f, nullptr, [&](QDialog &d) {
         prepare(d, c, everyOption);
         clicks = ButtonWalk::clickEach(d, ButtonWalk::buttonNames(d, c.leave), false);
-        *faults = ButtonWalk::cancelFaults(clicks);
+        *faults = ButtonWalk::cancelFaults(clicks) + ButtonWalk::silentFaults(clicks);
         DialogWalk::press(d, false);
     }));
     return ButtonWalk::opening(clicks, ButtonWalk::Opens::Colour) + ButtonWalk::opening(clicks, ButtonWalk::Opens::Keypad);

@@ -166,7 +166,7 @@ void TestDialogButtons::choosersThroughTheirButtons()
     QVERIFY(!f.run(kind, nullptr, false, [&](QDialog &d) {
         prepare(d);
         clicks = ButtonWalk::clickEach(d, ButtonWalk::buttonNames(d), false, 0, false);
-        faults = ButtonWalk::cancelFaults(clicks);
+        faults = ButtonWalk::cancelFaults(clicks) + ButtonWalk::silentFaults(clicks);
     }));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     const QStringList buttons =

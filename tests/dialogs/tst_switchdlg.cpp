@@ -11,6 +11,9 @@
 #include "dialogs/pages/securitywidget.h"
 #include "dialogs/pages/wordwidget.h"
 #include "dialogs/switch/macrolist.h"
+#include "dialogs/datadisplay/qvaluedlg.h"
+#include "dialogs/dropdown/dropdownlistdlg.h"
+#include "dialogs/mfbutton/mfbtndlg.h"
 #include "dialogs/switch/switchdlg.h"
 
 #include <QButtonGroup>
@@ -53,6 +56,8 @@ private slots:
     void writeMacroRefillsTheList();
     void macroSelectedByExactName_data();
     void macroSelectedByExactName();
+    void reopenedOnItsStoredMacro_data();
+    void reopenedOnItsStoredMacro();
     void formHasItsWidgets();
 };
 
@@ -335,6 +340,72 @@ void TestSwitchDlg::macroSelectedByExactName()
     list.setCurrentIndex(1);
     QCOMPARE(MacroList::select(&list, name), index >= 0);
     QCOMPARE(list.currentIndex(), index);
+}
+
+void TestSwitchDlg::reopenedOnItsStoredMacro_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("macro");
+    const char *names[] = {"switch", "multi-function button", "drop-down list", "number display"};
+    for (int d = 0; d < 4; ++d)
+        for (int m = 0; m < 3; ++m)
+            QTest::addRow("%s, macro %d of 3", names[d], m + 1) << d << m;
+}
+
+// Each dialog with a macro list, over three compiled macros: the macro chosen (first, middle or
+// last) is stored by OK, and the dialog opened again on the control shows it chosen.
+void TestSwitchDlg::reopenedOnItsStoredMacro()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, macro);
+    PageFixture f;
+    const QStringList names{"Fill", "Drain", "Rinse"};
+    for (const QString &name : names) {
+        MacroRecord m;
+        m.sName = name;
+        m.setCompiled(true);
+        f.project.macros.append(m);
+    }
+    const char *const lists[] = {"comboBox_macroIndex", "combo_macroIndex", "comboBox_macroIndex", "m_MacroCmBox"};
+    const auto open = [&](QGraphicsItem *item) -> std::unique_ptr<QDialog> {
+        switch (dialog) {
+        case 0: return std::make_unique<SwitchDlg>(item, f.project, nullptr);
+        case 1: return std::make_unique<MFBtnDlg>(item, f.project, nullptr);
+        case 2: return std::make_unique<DropDownListDlg>(item, f.project, nullptr);
+        default: return std::make_unique<QValueDlg>(item, f.project, nullptr);
+        }
+    };
+    const auto result = [&](QDialog &d) -> QGraphicsItem * {
+        switch (dialog) {
+        case 0: return static_cast<SwitchDlg &>(d).takeResult();
+        case 1: return static_cast<MFBtnDlg &>(d).takeResult();
+        case 2: return static_cast<DropDownListDlg &>(d).takeResult();
+        default: return static_cast<QValueDlg &>(d).takeResult();
+        }
+    };
+    std::unique_ptr<QDialog> made = open(nullptr);
+    // The macro switched on as the user ticks it: a check box, or the group's own tick.
+    for (const char *use : {"check_macro_down", "group_macro", "m_UseMacroCkkgroupBox"}) {
+        if (auto *box = made->findChild<QCheckBox *>(QLatin1String(use)))
+            box->click();
+        else if (auto *group = made->findChild<QGroupBox *>(QLatin1String(use)); group && group->isCheckable())
+            clickGroup(group, true);
+    }
+    auto *list = made->findChild<QComboBox *>(QLatin1String(lists[dialog]));
+    QVERIFY(list && list->isEnabled());
+    QCOMPARE(list->count(), 3);
+    list->setCurrentIndex(macro);
+    emit list->activated(macro);
+    for (const char *ok : {"accept", "m_okBtn"})
+        if (auto *b = made->findChild<QPushButton *>(QLatin1String(ok)); b && made->result() != QDialog::Accepted)
+            b->click();
+    if (made->result() != QDialog::Accepted)
+        made->accept();
+    QVERIFY2(made->result() == QDialog::Accepted, qPrintable(f.messages.join("; ")));
+    std::unique_ptr<QGraphicsItem> control(result(*made));
+    QVERIFY(control);
+    std::unique_ptr<QDialog> again = open(control.get());
+    QCOMPARE(again->findChild<QComboBox *>(QLatin1String(lists[dialog]))->currentText(), names.at(macro));
 }
 
 void TestSwitchDlg::formHasItsWidgets()

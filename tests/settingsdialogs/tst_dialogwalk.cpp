@@ -212,7 +212,7 @@ void TestDialogWalk::keypadsThroughTheirButtons()
     c.run(f, [&](QDialog &d) {
         prepare(d);
         const QVector<ButtonWalk::Click> clicks = ButtonWalk::clickEach(d, ButtonWalk::buttonNames(d, c.leave), false);
-        faults = ButtonWalk::cancelFaults(clicks);
+        faults = ButtonWalk::cancelFaults(clicks) + ButtonWalk::silentFaults(clicks);
         keypads = ButtonWalk::opening(clicks, ButtonWalk::Opens::Keypad);
         DialogWalk::press(d, false);
     });

@@ -25,6 +25,7 @@
 #include "items/qroundedrectbasic.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QPushButton>
@@ -168,6 +169,8 @@ private slots:
 
     void coloursThroughTheirButtons_data();
     void coloursThroughTheirButtons();
+    void lineWidthsOnTheirBounds_data();
+    void lineWidthsOnTheirBounds();
 };
 
 void TestShapeButtons::coloursThroughTheirButtons_data()
@@ -221,7 +224,7 @@ void TestShapeButtons::coloursThroughTheirButtons()
     const QByteArray before = streamOfShape(item);
     QVERIFY(doubleClick(item));
     QVERIFY2(!clicks.isEmpty(), "the double click opened no dialog");
-    QStringList faults = ButtonWalk::cancelFaults(clicks);
+    QStringList faults = ButtonWalk::cancelFaults(clicks) + ButtonWalk::silentFaults(clicks);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
     const QStringList colours = ButtonWalk::opening(clicks, ButtonWalk::Opens::Colour);
     QVERIFY(!colours.isEmpty());
@@ -255,6 +258,85 @@ void TestShapeButtons::coloursThroughTheirButtons()
     QCOMPARE(streamOfShape(topItems().value(0)), after);
     QCOMPARE(f->project.undoStack->count(), 1);
     QVERIFY(f->project.saved);
+}
+
+void TestShapeButtons::lineWidthsOnTheirBounds_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("width");
+    const char *names[] = {"rectangle", "line", "rounded rectangle", "sector"};
+    for (int i = 0; i < 4; ++i)
+        for (int width : {1, 9, 10})
+            QTest::addRow("%s, %d", names[i], width) << i << width;
+}
+
+// The width lists of the fill, line, rounded rectangle and sector dialogs offer 1 to 9; a shape
+// of either end opens on it, and one of a width past the list (from a file) opens on an entry of
+// its own that OK keeps.
+void TestShapeButtons::lineWidthsOnTheirBounds()
+{
+    QFETCH(int, shape);
+    QFETCH(int, width);
+    QGraphicsItem *item = nullptr;
+    switch (shape) {
+    case 0: {
+        auto *rect = new QRectBasicItem(QRectF(0, 0, 80, 40), nullptr);
+        rect->setLineWidth(width);
+        item = rect;
+        break;
+    }
+    case 1: {
+        auto *line = new QLineBasicItem(slantedLine(), nullptr);
+        line->setLineWidth(width);
+        item = line;
+        break;
+    }
+    case 2: {
+        auto *rounded = new QRoundedRectBasic;
+        rounded->setRect(QRectF(0, 0, 90, 50));
+        rounded->setLineWidth(width);
+        item = rounded;
+        break;
+    }
+    default: {
+        auto *arc = new QArcBasicItem;
+        arc->setRect(QRectF(0, 0, 80, 80));
+        arc->setLineWidth(width);
+        item = arc;
+        break;
+    }
+    }
+    add(item);
+    QStringList entries;
+    QString shown;
+    fill = [&](QDialog &d) {
+        QComboBox *list = d.findChild<QComboBox *>(QStringLiteral("Line_Width"));
+        if (!list)
+            list = d.findChild<QComboBox *>(QStringLiteral("m_LineWidth"));
+        QVERIFY(list);
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->itemText(i);
+        shown = list->currentText();
+    };
+    pressOk = true;
+    QVERIFY(doubleClick(item));
+    QStringList expected{"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    if (width > 9)
+        expected << QString::number(width);
+    QCOMPARE(entries, expected);
+    QCOMPARE(shown, QString::number(width));
+    QGraphicsItem *now = topItems().value(0);
+    QVERIFY(now);
+    int kept = 0;
+    if (auto *r = dynamic_cast<QRectBasicItem *>(now))
+        kept = r->lineWidth();
+    else if (auto *l = dynamic_cast<QLineBasicItem *>(now))
+        kept = l->lineWidth();
+    else if (auto *rr = dynamic_cast<QRoundedRectBasic *>(now))
+        kept = rr->lineWidth();
+    else if (auto *a = dynamic_cast<QArcBasicItem *>(now))
+        kept = a->lineWidth();
+    QCOMPARE(kept, width);
 }
 
 VTL_TEST_MAIN(TestShapeButtons)
