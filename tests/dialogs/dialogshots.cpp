@@ -5,6 +5,7 @@
 // the dialog after the keypad is left.
 #include "dosingwindow.h"
 
+#include "controllers/editor/editoractions.h"
 #include "core/globals.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
 #include "dialogs/settings/clockpropertydialog.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -42,6 +44,18 @@ void photograph(QWidget &window, const QString &name)
     QGuiApplication::primaryScreen()->grabWindow(0).save(g_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
+// A click on the shown screen by the display's own pointer (xdotool), as the user makes it.
+void clickOn(DosingWindow &f, QPointF at)
+{
+    const QPoint p = f.w.editView->viewport()->mapToGlobal(f.w.editView->mapFromScene(at));
+    // The first click on a display without a window manager may only bring the window up.
+    for (int i = 0; i < 3 && f.w.editorActions->pendingControl(); ++i) {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(p.x()),
+                                                      QString::number(p.y()), QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(300);
+    }
+}
+
 void pressOk(QDialog &d)
 {
     for (const char *name : {"accept", "m_okBtn", "okButton"})
@@ -65,11 +79,23 @@ void road(bool english)
         f.w.ui->action_english->trigger();
     f.w.resize(1200, 800);
     f.w.move(0, 0);
+    QTest::qWaitForWindowExposed(&f.w);
+    QCoreApplication::processEvents();
     VtlDrawScene *home = f.scene(QStringLiteral("加药"));
     f.showScreen(home);
 
-    std::function<int(QDialog &)> answer;
-    VtlDialogs::setDialogAnswerer([&](QDialog &d) { return answer ? answer(d) : int(QDialog::Rejected); });
+    // The answer of the dialog a button opens, and of one opened inside it (the keypad).
+    std::function<int(QDialog &)> answer, inner;
+    int depth = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        const std::function<int(QDialog &)> &take = depth > 0 ? inner : answer;
+        if (!take)
+            return int(QDialog::Rejected);
+        ++depth;
+        const int result = take(d);
+        --depth;
+        return result;
+    });
     VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::Ok); });
 
     answer = [&](QDialog &d) {
@@ -81,7 +107,7 @@ void road(bool english)
         return d.result();
     };
     f.w.findChild<QPushButton *>(QStringLiteral("btn_MF"))->click();
-    f.clickAt({40, 40});
+    clickOn(f, {40, 40});
 
     answer = [&](QDialog &d) {
         if (auto *multi = d.findChild<QRadioButton *>(QStringLiteral("radio_Mstate")))
@@ -93,7 +119,7 @@ void road(bool english)
         return d.result();
     };
     f.w.findChild<QPushButton *>(QStringLiteral("btn_switch"))->click();
-    f.clickAt({240, 40});
+    clickOn(f, {240, 40});
     photograph(f.w, lang + QStringLiteral("-03-both-placed"));
 
     answer = [&](QDialog &d) {
@@ -106,7 +132,7 @@ void road(bool english)
         ui->sWriteAddr->setText(QStringLiteral("LW321"));
         emit ui->sWriteAddr->textEdited(ui->sWriteAddr->text());
         photograph(d, lang + QStringLiteral("-04-clock-address-typed"));
-        answer = [&](QDialog &keypad) {
+        inner = [&](QDialog &keypad) {
             keypad.move(d.x() + 60, d.y() + 60);
             photograph(keypad, lang + QStringLiteral("-05-clock-keypad-opens-on-typed"));
             keypad.hide();
