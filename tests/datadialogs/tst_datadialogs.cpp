@@ -199,6 +199,12 @@ class TestDataDialogs : public QObject
         copy->setFlag(QGraphicsItem::ItemIsSelectable, true);
         return copy;
     }
+    // A checkable group ticked as the user ticks it.
+    static void clickGroupOf(QGroupBox *group)
+    {
+        group->setChecked(true);
+        emit group->clicked(true);
+    }
     static void numberInput(QValueDlg &d)
     {
         QValueBaseDlg *b = d.basePage();
@@ -269,6 +275,8 @@ private slots:
     void inputLimitsFromAddresses();
     void dataTypePastTheListShowsAsTheLast_data();
     void dataTypePastTheListShowsAsTheLast();
+    void fieldAtFaultRefusesOk_data();
+    void fieldAtFaultRefusesOk();
     void unlistedMacroNameIsKept_data();
     void unlistedMacroNameIsKept();
     void writingAMacroKeepsTheStoredName_data();
@@ -668,6 +676,82 @@ void TestDataDialogs::dataTypePastTheListShowsAsTheLast()
     const QStringList last = shownLimits(DD_TYPE_COUNT - 1);
     QCOMPARE(last, (QStringList{"101", "10100"}));
     QCOMPARE(shownLimits(type), last);
+}
+
+void TestDataDialogs::fieldAtFaultRefusesOk_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("monitor address") << 0 << "监视地址";
+    QTest::newRow("input address") << 1 << "输入地址";
+    QTest::newRow("input maximum, a sign alone") << 2 << "输入最大值不是数字";
+    QTest::newRow("input minimum, a sign alone") << 3 << "输入最小值不是数字";
+    QTest::newRow("gain") << 4 << "增益不是数字";
+    QTest::newRow("offset") << 5 << "偏移量不是数字";
+    QTest::newRow("hexadecimal maximum") << 6 << "输入最大值不是数字";
+    QTest::newRow("range display high address") << 7 << "输入最大值地址";
+    QTest::newRow("range display low address") << 8 << "输入最小值地址";
+    QTest::newRow("range display high limit") << 9 << "高限值不是数字";
+    QTest::newRow("range display low limit") << 10 << "低限值不是数字";
+    QTest::newRow("text display write address") << 11 << "写入地址";
+    QTest::newRow("text display input address") << 12 << "输入地址";
+}
+
+// A number or text display whose dialog holds one field at fault, every other one sound: OK
+// names that field alone, the dialog stays open and nothing is placed.
+void TestDataDialogs::fieldAtFaultRefusesOk()
+{
+    QFETCH(int, field);
+    QFETCH(QString, message);
+    fill = [field](QValueDlg &d) {
+        QValueBaseDlg *b = d.basePage();
+        QValueShowDlg *s = d.formatPage();
+        if (field >= 11) {
+            b->asciiModeBtn->click();
+            b->monitorEdit->setText(field == 11 ? "QQ3" : "LW7");
+            b->allowInputCheck->click();
+            if (b->sameAsMonitorCheck->isChecked())
+                b->sameAsMonitorCheck->click();
+            b->inputAddrEdit->setText(field == 12 ? "QQ4" : "LW8");
+            return;
+        }
+        numberInput(d);
+        switch (field) {
+        case 0: b->monitorEdit->setText("QQ1"); break;
+        case 1:
+            if (b->sameAsMonitorCheck->isChecked())
+                b->sameAsMonitorCheck->click();
+            b->inputAddrEdit->setText("QQ2");
+            break;
+        case 2: b->inputMaxEdit->setText("-"); break;
+        case 3: b->inputMinEdit->setText("-"); break;
+        case 4:
+        case 5:
+            clickGroupOf(b->scaleGroup);
+            (field == 4 ? b->gainEdit : b->offsetEdit)->setText("-");
+            break;
+        case 6:
+            b->dataTypeCombo->setCurrentIndex(DD_TYPE_HEX16);
+            b->inputMaxEdit->setText("G1");
+            break;
+        default:
+            clickGroupOf(s->rangeGroup);
+            if (field <= 8) {
+                s->rangeSourceCombo->setCurrentIndex(1);
+                s->highAddrEdit->setText(field == 7 ? "QQ5" : "LW20");
+                s->lowAddrEdit->setText(field == 8 ? "QQ6" : "LW21");
+            } else {
+                s->highLimitEdit->setText(field == 9 ? "-" : "50");
+                s->lowLimitEdit->setText(field == 10 ? "-" : "5");
+            }
+            break;
+        }
+    };
+    f->actions.createvalue();
+    QVERIFY(!f->actions.pendingControl());
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(message), qPrintable(boxes.first()));
+    QCOMPARE(f->project.undoStack->count(), 0);
 }
 
 void TestDataDialogs::unlistedMacroNameIsKept_data()

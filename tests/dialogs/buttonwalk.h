@@ -140,7 +140,9 @@ inline void switchOnEvery(QWidget &dialog, const QStringList &leave = {})
 }
 
 // The buttons a user clicks in the dialog, by name, in a fixed order: push and tool buttons
-// shown (or on a tab not current) and enabled, but not those that close the dialog.
+// shown (or on a tab not current) and enabled, but not those that close the dialog. A name that
+// two pages both use (the write page's and the indicator page's address buttons) is given again
+// with "#2", "#3" after it for the second and later ones.
 inline QStringList buttonNames(QWidget &dialog, const QStringList &leave = {})
 {
     static const QRegularExpression closing(
@@ -149,10 +151,10 @@ inline QStringList buttonNames(QWidget &dialog, const QStringList &leave = {})
                        "^(okButton|cancelButton|helpButton|buttonOk|buttonCancel|buttonHelp)$"),
         QRegularExpression::CaseInsensitiveOption);
     QStringList names;
-    QSet<QString> seen;
+    QMap<QString, int> seen;
     for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>()) {
         const QString name = b->objectName();
-        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || seen.contains(name) || leave.contains(name)
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || leave.contains(name)
             || qobject_cast<QCheckBox *>(b) || qobject_cast<QRadioButton *>(b) || DialogWalk::isPartOfAnother(b)
             || closing.match(name).hasMatch())
             continue;
@@ -161,17 +163,20 @@ inline QStringList buttonNames(QWidget &dialog, const QStringList &leave = {})
             inBox = qobject_cast<QDialogButtonBox *>(p) != nullptr;
         if (inBox || !b->isEnabled() || !onReach(b, &dialog))
             continue;
-        seen.insert(name);
-        names << name;
+        const int n = ++seen[name];
+        names << (n == 1 ? name : QStringLiteral("%1#%2").arg(name).arg(n));
     }
     return names;
 }
 
-// The button of that name that the user can reach, brought up.
+// The button of that name (and number, after "#") that the user can reach, brought up.
 inline QAbstractButton *buttonNamed(QWidget &dialog, const QString &name)
 {
-    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>(name)) {
-        if (b->isEnabled() && onReach(b, &dialog)) {
+    const QString plain = name.section(QLatin1Char('#'), 0, 0);
+    const int wanted = name.contains(QLatin1Char('#')) ? name.section(QLatin1Char('#'), 1).toInt() : 1;
+    int n = 0;
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>(plain)) {
+        if (b->isEnabled() && onReach(b, &dialog) && ++n == wanted) {
             bringUp(b, dialog);
             return b;
         }

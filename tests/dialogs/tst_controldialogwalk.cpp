@@ -112,6 +112,9 @@ QVector<ControlDialogCase> controlDialogs()
             // the next face in the font list may be the one this machine shows the default in.
             controlDialog<MFBtnDlg>("multi-function button", {"group_macro"}, {},
                                     editorLanguage + QStringList{"spin_Trans", "combo_Font"}),
+            // A word operation added after the coil one, and chosen.
+            controlDialog<MFBtnDlg>("multi-function button, a word operation", {"group_macro"}, {"pushButton_word"},
+                                    editorLanguage + QStringList{"spin_Trans", "combo_Font"}),
             withPlaces(controlDialog<AlarmbarDlg>("alarm bar"), {{"FontSize", {196, 4}}, {"Speed", {200, 4}}}),
             // The input mark shows in the studio's preview only.
             withPlaces(controlDialog<QValueDlg>("data display, number", dataDisplayModes, {}, {"showInputFlag"}),
@@ -125,6 +128,9 @@ QVector<ControlDialogCase> controlDialogs()
             controlDialog<QValueDlg>("data display, date and time", dataDisplayModes + QStringList{"m_AligentCbBox"},
                                      {"m_timeInputBtn"}),
             controlDialog<QChartDlg>("chart, bars", chartTypes, {}, {"m_shapecolorbtn"}),
+            // The source range read from addresses: their keypads take part.
+            controlDialog<QChartDlg>("chart, bars, range from addresses", chartTypes, {"range_Combox=地址"},
+                                     {"m_shapecolorbtn"}),
             // The pattern colour shows in a gradient (a new bar is solid, in the bar colour).
             controlDialog<QChartDlg>("chart, bars in a gradient", chartTypes, {"m_patterncmbox=横向过度"}),
             // The sub scale is drawn with the scale values only, which this walk turns off first.

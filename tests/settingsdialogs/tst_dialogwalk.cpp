@@ -183,11 +183,25 @@ void TestDialogWalk::keypadsThroughTheirButtons_data()
 {
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("everyOption");
+    // Clicked after every option is on: a trigger chosen in place of a time, a tick taken off.
+    QTest::addColumn<QStringList>("choices");
     const QVector<DialogCase> cases = dialogCases();
     for (int i = 0; i < cases.size(); ++i) {
-        QTest::newRow(cases[i].name) << i << false;
-        QTest::newRow(qPrintable(QString("%1, every option on").arg(cases[i].name))) << i << true;
+        QTest::newRow(cases[i].name) << i << false << QStringList();
+        QTest::newRow(qPrintable(QString("%1, every option on").arg(cases[i].name))) << i << true << QStringList();
     }
+    const auto indexOf = [&cases](const char *name) {
+        for (int i = 0; i < cases.size(); ++i)
+            if (QLatin1String(cases[i].name) == QLatin1String(name))
+                return i;
+        return -1;
+    };
+    QTest::newRow("clock, written by trigger") << indexOf("clock") << true << QStringList{"bWriteByAddrTrigger"};
+    QTest::newRow("clock, read by trigger") << indexOf("clock, read side") << true << QStringList{"bReadByAddrTrigger"};
+    QTest::newRow("data transmission by trigger") << indexOf("data transmission") << true << QStringList{"bAddrTrigger"};
+    QTest::newRow("data collection by trigger") << indexOf("second data collection") << true << QStringList{"bTriggerAddr"};
+    QTest::newRow("recipe read from an address of its own")
+        << indexOf("second recipe") << true << QStringList{"bRaddrSameWaddr"};
 }
 
 // Every address button of each settings dialog, as the user clicks it (with every option ticked
@@ -199,6 +213,7 @@ void TestDialogWalk::keypadsThroughTheirButtons()
 {
     QFETCH(int, index);
     QFETCH(bool, everyOption);
+    QFETCH(QStringList, choices);
     SettingsFixture f;
     // The import and export buttons are clicked too: their file dialogs choose nothing.
     VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) { return QString(); });
@@ -207,6 +222,8 @@ void TestDialogWalk::keypadsThroughTheirButtons()
     const auto prepare = [&](QDialog &d) {
         if (everyOption)
             ButtonWalk::switchOnEvery(d, c.leave);
+        for (const QString &name : choices)
+            QVERIFY2(DialogWalk::choose(d, name), qPrintable(name));
     };
     QStringList faults, keypads;
     c.run(f, [&](QDialog &d) {

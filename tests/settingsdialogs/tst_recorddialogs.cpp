@@ -485,6 +485,9 @@ void TestRecordDialogs::recipeCsvImportErrors_data()
     QByteArray flag = settings;
     flag.replace("是否与写地址相同:1", "是否与写地址相同:yes");
     QTest::newRow("flag neither 0 nor 1") << flag << "gbk" << QString("第9行：文件损坏，数据导入失败！");
+    QByteArray readFlag = settings;
+    readFlag.replace("是否从PLC中读配方:0", "是否从PLC中读配方:2");
+    QTest::newRow("read flag neither 0 nor 1") << readFlag << "gbk" << QString("第8行：文件损坏，数据导入失败！");
     // Cells against the data type, with the file's line and the recipe's column.
     QByteArray two = settings;
     two.replace("配方总数:1", "配方总数:2");
