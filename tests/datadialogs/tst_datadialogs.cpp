@@ -296,6 +296,8 @@ private slots:
     void meterPicture_data();
     void meterPicture();
     void meterColourPageRedraws();
+    void meterScaleFollowsTheTypedRange_data();
+    void meterScaleFollowsTheTypedRange();
     void pagesInBothLanguages();
     void newControlDefaults_data();
     void newControlDefaults();
@@ -1320,6 +1322,38 @@ void TestDataDialogs::meterPicture()
     const QLineF pointer = line("Pointer");
     QVERIFY2(QLineF(pointer.p2(), tip).length() < 0.01, qPrintable(QString("%1,%2").arg(pointer.p2().x()).arg(pointer.p2().y())));
     QCOMPARE(namesIn(m, "mPointerBase").size(), 1);
+}
+
+void TestDataDialogs::meterScaleFollowsTheTypedRange_data()
+{
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("minimum alone") << "20" << QString() << QStringList({"20", "40", "60", "80", "100"});
+    QTest::newRow("maximum alone") << QString() << "180" << QStringList({"0", "45", "90", "135", "180"});
+    QTest::newRow("both, below zero") << "-60" << "20" << QStringList({"-60", "-40", "-20", "0", "20"});
+}
+
+// The half-circle meter's scale numbers as the user types one end of the range, or both.
+void TestDataDialogs::meterScaleFollowsTheTypedRange()
+{
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+    QFETCH(QStringList, values);
+    QChartDlg d(nullptr, f->project);
+    d.reload_tabwidget();
+    d.meterColorPage()->m_load_shape->setCurrentIndex(0);
+    QChartMeter *m = d.meterPage();
+    QCOMPARE(meterValues(m->shownItem()), QStringList({"0", "25", "50", "75", "100"}));
+    const auto type = [](QLineEdit *edit, const QString &text) {
+        if (text.isEmpty())
+            return;
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    };
+    type(m->min_spinBox, minimum);
+    type(m->max_spinBox, maximum);
+    QCOMPARE(meterValues(m->shownItem()), values);
 }
 
 void TestDataDialogs::meterColourPageRedraws()
