@@ -123,6 +123,8 @@ private slots:
     void indicatorPageShowsWhole();
     void dataDisplayDialogHasItsFixedSize();
     void swatchesShowTheirColourExactly();
+    void swatchesReadBackTheirOwnWay_data();
+    void swatchesReadBackTheirOwnWay();
     void fieldsSideBySide_data();
     void fieldsSideBySide();
     void textsInTheirLanguage_data();
@@ -203,6 +205,40 @@ void TestPageLook::dataDisplayDialogHasItsFixedSize()
 }
 
 // A colour button of a page shows the colour it holds, not the style's paler face of it.
+void TestPageLook::swatchesReadBackTheirOwnWay_data()
+{
+    QTest::addColumn<int>("swatch");
+    QTest::addColumn<QColor>("shown");
+    QTest::addColumn<QColor>("read");
+    const QColor translucent(10, 200, 30, 100), hsv = QColor::fromHsv(120, 255, 200);
+    QTest::newRow("shape, translucent") << 0 << translucent << QColor(10, 200, 30);
+    QTest::newRow("shape, hsv kept as hsv") << 0 << hsv << hsv;
+    QTest::newRow("shape, invalid kept invalid") << 0 << QColor() << QColor();
+    QTest::newRow("trend, translucent") << 1 << translucent << QColor(10, 200, 30);
+    QTest::newRow("trend, hsv as its rgb") << 1 << hsv << QColor(hsv.rgb());
+    QTest::newRow("trend, invalid reads black") << 1 << QColor() << QColor(Qt::black);
+    QTest::newRow("trend, never painted reads black") << 1 << QColor(Qt::transparent) << QColor(Qt::black);
+}
+
+// Each family's swatch gives back what its dialogs store: opaque, and for the trend pages an
+// RGB value, black for a colour that is not one. (A transparent colour here stands for a
+// button never painted.)
+void TestPageLook::swatchesReadBackTheirOwnWay()
+{
+    QFETCH(int, swatch);
+    QFETCH(QColor, shown);
+    QFETCH(QColor, read);
+    const DialogKit::Swatch &s = swatch == 0 ? DialogKit::shapeSwatch : DialogKit::trendSwatch;
+    QPushButton button;
+    if (shown != QColor(Qt::transparent))
+        s.show(&button, shown);
+    const QColor back = s.colour(&button);
+    QCOMPARE(back.isValid(), read.isValid());
+    QCOMPARE(back.spec(), read.spec());
+    if (read.isValid())
+        QCOMPARE(back.rgba(), read.rgba());
+}
+
 void TestPageLook::swatchesShowTheirColourExactly()
 {
     for (const QColor &colour : {QColor(Qt::red), QColor(10, 200, 30), QColor(100, 100, 100)}) {
