@@ -293,6 +293,10 @@ void TestControlDialogs::flowBlock()
     QCOMPARE(p.pattern, qint16(5));
     QCOMPARE(p.speed, 4);
     QCOMPARE(p.flowBackColor, QStringLiteral("255+0+0"));
+    QCOMPARE(p.flowFrontColor, QStringLiteral("255+255+255"));
+    QCOMPARE(p.pipeFrontColor, QStringLiteral("255+255+255"));
+    QCOMPARE(p.pipeBackColor, QStringLiteral("255+255+255"));
+    QCOMPARE(p.frameColor, QStringLiteral("0+0+0"));
     QCOMPARE(p.triggerAddress.sShowAddr, QStringLiteral("LB0"));
     QCOMPARE(p.directionText, QStringLiteral("向左"));
     QVERIFY(cancelChangesNothing(flow));
