@@ -296,6 +296,8 @@ private slots:
     void meterPicture_data();
     void meterPicture();
     void meterColourPageRedraws();
+    void rasterPictureBehindTheDisplay_data();
+    void rasterPictureBehindTheDisplay();
     void meterScaleFollowsTheTypedRange_data();
     void meterScaleFollowsTheTypedRange();
     void pagesInBothLanguages();
@@ -926,6 +928,49 @@ void TestDataDialogs::pictureKeepsTheOtherModes()
     QCOMPARE(textCorner(edited).pixel(3, 3), qRgb(255, 0, 0));
     f->project.undoStack->undo();
     QCOMPARE(bytesOf(placed()), before);
+}
+
+void TestDataDialogs::rasterPictureBehindTheDisplay_data()
+{
+    QTest::addColumn<bool>("sound");
+    QTest::newRow("a picture") << true;
+    QTest::newRow("a file that is no picture") << false;
+}
+
+// A bitmap chosen for the display's background, and a file of the same name that holds none:
+// that one leaves the display as it was.
+void TestDataDialogs::rasterPictureBehindTheDisplay()
+{
+    QFETCH(bool, sound);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("tank.png"));
+    if (sound) {
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        QVERIFY(red.save(file));
+    } else {
+        QFile broken(file);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    }
+    VtlDialogs::setFileAnswerer([file](const VtlDialogs::FileRequest &) { return file; });
+    fill = numberInput;
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QImage shownPreview;
+    fill = [&](QValueDlg &dialog) {
+        dialog.formatPage()->pictureFileBtn->click();
+        shownPreview = textCorner(dialog.previewItem());
+    };
+    f->actions.SlotItemDBClick(d);
+    VtlDialogs::setFileAnswerer([](const VtlDialogs::FileRequest &) { return QString(); });
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(edited->nPictureKind, sound ? 0 : 3);
+    QCOMPARE(edited->numeric.sPicturePath, sound ? file : QString());
+    QCOMPARE(shownPreview.pixel(3, 3) == qRgb(255, 0, 0), sound);
+    QCOMPARE(textCorner(edited).pixel(3, 3) == qRgb(255, 0, 0), sound);
 }
 
 namespace {
