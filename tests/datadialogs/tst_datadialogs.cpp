@@ -881,6 +881,25 @@ void TestDataDialogs::dateTimeParts()
     const QByteArray before = bytesOf(d);
     f->actions.SlotItemDBClick(d);
     QCOMPARE(bytesOf(placed()), before);
+
+    // A record that shows no part and keeps no sample (as a damaged file may hold) opens
+    // with the date shown and its sample drawn, and OK stores that.
+    auto *bare = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(bare);
+    bare->dateTime.bShowDate = bare->dateTime.bShowWeek = bare->dateTime.bShowTime = false;
+    bare->dateTime.sPreviewText.clear();
+    QString sample;
+    fill = [&sample](QValueDlg &dialog) {
+        QVERIFY(dialog.basePage()->dateCheck->isChecked());
+        QVERIFY(!dialog.basePage()->weekCheck->isChecked() && !dialog.basePage()->timeCheck->isChecked());
+        sample = dialog.basePage()->sampleEdit->text();
+    };
+    f->actions.SlotItemDBClick(bare);
+    QCOMPARE(sample, QStringLiteral("YYYY/MM/DD"));
+    auto *mended = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(mended);
+    QVERIFY(mended->dateTime.bShowDate && !mended->dateTime.bShowWeek && !mended->dateTime.bShowTime);
+    QCOMPARE(mended->dateTime.sPreviewText, QStringLiteral("YYYY/MM/DD"));
 }
 
 // A picture goes behind the dialog's own control: the records of the other modes stay, and
