@@ -417,6 +417,7 @@ void TestAlarmDialogs::languageListOnOpening_data()
         QTest::addRow("%s, one past the last", kind) << conditional << three << 3 << 3 << three << 0;
         QTest::addRow("%s, below the first", kind) << conditional << three << 3 << -1 << three << 0;
         QTest::addRow("%s, stored for fewer languages", kind) << conditional << three << 2 << 1 << three << 0;
+        QTest::addRow("%s, stored for more languages", kind) << conditional << three << 4 << 1 << three << 0;
     }
 }
 
