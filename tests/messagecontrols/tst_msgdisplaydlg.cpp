@@ -77,6 +77,8 @@ class TestMsgDisplayDlg : public QObject
 private slots:
     void init() { englishUi = false; }
     void newDisplay();
+    void newDisplayFontFollowsTheScreen_data();
+    void newDisplayFontFollowsTheScreen();
     void stateCountAddsAndRemoves();
     void typedStateCountKeepsTheFocus();
     void countChangeShowsTheStateItLeavesOn_data();
@@ -137,6 +139,34 @@ void TestMsgDisplayDlg::newDisplay()
     }
     QCOMPARE(made->states.at(1).texts.at(0).sText, QString("1"));
     QCOMPARE(textPart(made.get())->text(), QString("0"));
+}
+
+void TestMsgDisplayDlg::newDisplayFontFollowsTheScreen_data()
+{
+    QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<int>("fontSize");
+    QTest::newRow("7.0 inch") << "7.0 inch" << 24;
+    QTest::newRow("4.3 inch") << "4.3 inch" << 16;
+    QTest::newRow("10.2 inch") << "10.2 inch" << 16;
+}
+
+// A new display's texts in every state and language take the size the panel's screen reads.
+void TestMsgDisplayDlg::newDisplayFontFollowsTheScreen()
+{
+    QFETCH(QString, sizeText);
+    QFETCH(int, fontSize);
+    PageFixture f;
+    f.project.systemParams->sSizeText = sizeText;
+    qMessageShow d(nullptr, f.project, 1, nullptr);
+    QCOMPARE(child<QComboBox>(*d.generalPage(), "fontSize")->currentText(), QString::number(fontSize));
+    auto made = acceptedMsgdisplaydlg(d);
+    QVERIFY(made);
+    QCOMPARE(made->states.size(), 2);
+    for (const MessageStateRecord &s : made->states) {
+        QCOMPARE(s.texts.size(), 2);
+        for (const MessageTextRecord &t : s.texts)
+            QCOMPARE(int(t.nFontSize), fontSize);
+    }
 }
 
 void TestMsgDisplayDlg::stateCountAddsAndRemoves()
