@@ -144,20 +144,34 @@ void TestMsgDisplayDlg::newDisplay()
 void TestMsgDisplayDlg::newDisplayFontFollowsTheScreen_data()
 {
     QTest::addColumn<QString>("sizeText");
+    QTest::addColumn<bool>("stateless");
     QTest::addColumn<int>("fontSize");
-    QTest::newRow("7.0 inch") << "7.0 inch" << 24;
-    QTest::newRow("4.3 inch") << "4.3 inch" << 16;
-    QTest::newRow("10.2 inch") << "10.2 inch" << 16;
+    for (bool stateless : {false, true}) {
+        const char *kind = stateless ? "a stored display with no text" : "a new display";
+        QTest::addRow("%s, 7.0 inch", kind) << "7.0 inch" << stateless << 24;
+        QTest::addRow("%s, 4.3 inch", kind) << "4.3 inch" << stateless << 16;
+        QTest::addRow("%s, 10.2 inch", kind) << "10.2 inch" << stateless << 16;
+    }
 }
 
-// A new display's texts in every state and language take the size the panel's screen reads.
+// The texts the dialog makes for every state and language, of a new display and of one
+// stored with no text (as a damaged file may hold), take the size the panel's screen reads.
 void TestMsgDisplayDlg::newDisplayFontFollowsTheScreen()
 {
     QFETCH(QString, sizeText);
+    QFETCH(bool, stateless);
     QFETCH(int, fontSize);
     PageFixture f;
     f.project.systemParams->sSizeText = sizeText;
-    qMessageShow d(nullptr, f.project, 1, nullptr);
+    std::unique_ptr<QMessageShowAttr> stored;
+    if (stateless) {
+        stored = storedDisplay(2);
+        stored->states.removeLast();
+        stored->nStateCount = 2;
+        for (MessageStateRecord &state : stored->states)
+            state.texts.clear();
+    }
+    qMessageShow d(stored.get(), f.project, 1, nullptr);
     QCOMPARE(child<QComboBox>(*d.generalPage(), "fontSize")->currentText(), QString::number(fontSize));
     auto made = acceptedMsgdisplaydlg(d);
     QVERIFY(made);
