@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -56,6 +57,7 @@ private slots:
     void aChosenPictureMakesTheControl();
     void multiPictureByBitHasTwoStates();
     void filesFillStatesFromTheSelectedRow();
+    void aClickedRowShowsItsStatesPicture();
     void deletingTheOnlyPictureRefusesOk();
     void editWithoutPictureOfItsStateAndClone();
     void badBitAddressKeepsTheDialogOpen();
@@ -176,6 +178,49 @@ void TestImageShowDlg::filesFillStatesFromTheSelectedRow()
     table->setCurrentCell(1, 1);
     child<QPushButton>(dialog, "m_deletepicbtn")->click();
     QVERIFY(!dialog.builtItem());
+}
+
+// A stored multi-picture display of a bitmap, a vector picture and a state with none: a click
+// on each row paints that state's picture in the preview (the one without keeps what showed).
+void TestImageShowDlg::aClickedRowShowsItsStatesPicture()
+{
+    PageFixture f;
+    Pictures pics;
+    const QString vector = pics.dir.filePath(QStringLiteral("blue.svg"));
+    {
+        QFile svg(vector);
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'>"
+                  "<rect width='8' height='8' fill='#0000ff'/></svg>");
+    }
+    ImageItem stored;
+    stored.displayMode = 1;
+    stored.switchCondition = 2;
+    stored.stateCount = 3;
+    stored.stateEntries.resize(3);
+    stored.stateEntries[0] = {QStringLiteral("red.png"), pics.make(QStringLiteral("red.png"), Qt::red), 0, 0};
+    stored.stateEntries[1] = {QStringLiteral("blue.svg"), vector, 1, 0};
+    QImageShowDlg dialog(&stored, f.project, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *table = child<QTableWidget>(dialog, "m_tableWidget");
+    auto *view = child<QGraphicsView>(dialog, "MainView");
+    QCOMPARE(table->rowCount(), 3);
+    const auto clickRow = [table](int row) {
+        table->scrollToItem(table->item(row, 0));
+        const QRect cell = table->visualItemRect(table->item(row, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    const auto shownCentre = [view] { return view->grab().toImage().pixelColor(view->rect().center()); };
+    for (int row : {0, 1, 2, 0}) {
+        const QColor before = shownCentre();
+        clickRow(row);
+        QCOMPARE(table->currentRow(), row);
+        const QColor expected = row == 0 ? QColor(Qt::red) : row == 1 ? QColor(Qt::blue) : before;
+        QCOMPARE(shownCentre().name(), expected.name());
+        if (row < 2)
+            QCOMPARE(dialog.builtItem()->currentState(), row);
+    }
 }
 
 void TestImageShowDlg::deletingTheOnlyPictureRefusesOk()
