@@ -214,6 +214,9 @@ void TestPageLook::swatchesReadBackTheirOwnWay_data()
     QTest::newRow("shape, translucent") << 0 << translucent << QColor(10, 200, 30);
     QTest::newRow("shape, hsv kept as hsv") << 0 << hsv << hsv;
     QTest::newRow("shape, invalid kept invalid") << 0 << QColor() << QColor();
+    QColor window = QPushButton().palette().color(QPalette::Window);
+    window.setAlpha(255);
+    QTest::newRow("shape, never painted reads its window colour") << 0 << QColor(Qt::transparent) << window;
     QTest::newRow("trend, translucent") << 1 << translucent << QColor(10, 200, 30);
     QTest::newRow("trend, hsv as its rgb") << 1 << hsv << QColor(hsv.rgb());
     QTest::newRow("trend, invalid reads black") << 1 << QColor() << QColor(Qt::black);
