@@ -275,6 +275,7 @@ private slots:
     void inputLimitsFromAddresses();
     void dataTypePastTheListShowsAsTheLast_data();
     void dataTypePastTheListShowsAsTheLast();
+    void inputAddressTickedSameAsMonitor();
     void fieldAtFaultRefusesOk_data();
     void fieldAtFaultRefusesOk();
     void unlistedMacroNameIsKept_data();
@@ -680,6 +681,29 @@ void TestDataDialogs::dataTypePastTheListShowsAsTheLast()
     const QStringList last = shownLimits(DD_TYPE_COUNT - 1);
     QCOMPARE(last, (QStringList{"101", "10100"}));
     QCOMPARE(shownLimits(type), last);
+}
+
+// "Same as the monitor address" ticked again after an input address of its own was typed:
+// the input address follows the monitor address, as typed later too, and OK stores that.
+void TestDataDialogs::inputAddressTickedSameAsMonitor()
+{
+    fill = [](QValueDlg &d) {
+        numberInput(d);
+        QValueBaseDlg *b = d.basePage();
+        QVERIFY(b->sameAsMonitorCheck->isChecked());
+        b->sameAsMonitorCheck->click();
+        b->inputAddrEdit->setText("LW200");
+        b->sameAsMonitorCheck->click();
+        QCOMPARE(b->inputAddrEdit->text(), QStringLiteral("LW100"));
+        QVERIFY(!b->inputAddrEdit->isEnabled() && !b->inputAddrBtn->isEnabled());
+        b->monitorEdit->setText("LW9");
+        QCOMPARE(b->inputAddrEdit->text(), QStringLiteral("LW9"));
+    };
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QVERIFY(d->numeric.bInputSameAsMonitor);
+    QCOMPARE(d->numeric.addrMonitor.sShowAddr, QStringLiteral("LW9"));
+    QCOMPARE(d->numeric.addrInput.sShowAddr, QStringLiteral("LW9"));
 }
 
 void TestDataDialogs::fieldAtFaultRefusesOk_data()
