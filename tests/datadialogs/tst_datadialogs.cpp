@@ -1594,11 +1594,20 @@ void TestDataDialogs::dataTypeSetsRangeAndDigits_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("16-bit signed, 3 digits") << 0 << 3 << "999" << "-32768" << "32767" << "-5" << "1.5";
-    QTest::newRow("32-bit float") << 8 << 10 << "2147483647" << "-2147483648" << "2147483647" << "1.2345" << "1.23456";
-    QTest::newRow("16-bit hex") << 4 << 4 << "FFFF" << "0" << "ffff" << "fF" << "-1";
-    QTest::newRow("32-bit octal") << 9 << 11 << "17777777777" << "0" << "37777777777" << "17" << "8";
-    QTest::newRow("16-bit binary") << 11 << 5 << "11111" << "0" << "100000" << "101" << "2";
+    // The values on each end of the type's range, and one past each.
+    QTest::addColumn<QStringList>("onTheEnds");
+    QTest::addColumn<QStringList>("pastTheEnds");
+    QTest::newRow("16-bit signed, 3 digits") << 0 << 3 << "999" << "-32768" << "32767" << "-5" << "1.5"
+                                             << QStringList{"-32768", "32767"} << QStringList{"-32769", "32768"};
+    QTest::newRow("32-bit float") << 8 << 10 << "2147483647" << "-2147483648" << "2147483647" << "1.2345" << "1.23456"
+                                  << QStringList{"-2147483648", "2147483647"}
+                                  << QStringList{"-2147483649", "2147483648"};
+    QTest::newRow("16-bit hex") << 4 << 4 << "FFFF" << "0" << "ffff" << "fF" << "-1" << QStringList{"0", "FFFF"}
+                                << QStringList{"10000"};
+    QTest::newRow("32-bit octal") << 9 << 11 << "17777777777" << "0" << "37777777777" << "17" << "8"
+                                  << QStringList{"0", "37777777777"} << QStringList{"40000000000"};
+    QTest::newRow("16-bit binary") << 11 << 5 << "11111" << "0" << "100000" << "101" << "2"
+                                   << QStringList{"0", "100000"} << QStringList{"100001"};
 }
 
 void TestDataDialogs::dataTypeSetsRangeAndDigits()
@@ -1625,6 +1634,19 @@ void TestDataDialogs::dataTypeSetsRangeAndDigits()
         QCOMPARE(e->validator()->validate(text, pos), QValidator::Acceptable);
         text = refused;
         QCOMPARE(e->validator()->validate(text, pos), QValidator::Invalid);
+    }
+    // The range display's limits take the whole range of the type, and nothing past it; an
+    // emptied field is one being typed.
+    QFETCH(QStringList, onTheEnds);
+    QFETCH(QStringList, pastTheEnds);
+    for (QLineEdit *e : {s->lowLimitEdit, s->highLimitEdit}) {
+        int pos = 0;
+        for (QString text : onTheEnds)
+            QVERIFY2(e->validator()->validate(text, pos) == QValidator::Acceptable, qPrintable(text));
+        for (QString text : pastTheEnds)
+            QVERIFY2(e->validator()->validate(text, pos) != QValidator::Acceptable, qPrintable(text));
+        QString empty;
+        QCOMPARE(e->validator()->validate(empty, pos), QValidator::Intermediate);
     }
 }
 
