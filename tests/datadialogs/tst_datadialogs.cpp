@@ -16,6 +16,8 @@
 #include "core/helprequest.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
+#include "core/picturefolder.h"
+#include "gallery/imagelibrarydialog.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/chart/chartcommonpages.h"
 #include "dialogs/chart/chartmeterpages.h"
@@ -299,6 +301,7 @@ private slots:
     void meterColourPageRedraws();
     void rasterPictureBehindTheDisplay_data();
     void rasterPictureBehindTheDisplay();
+    void libraryPictureBehindTheDisplay();
     void meterScaleFollowsTheTypedRange_data();
     void meterScaleFollowsTheTypedRange();
     void pagesInBothLanguages();
@@ -1014,6 +1017,46 @@ void TestDataDialogs::rasterPictureBehindTheDisplay()
     QCOMPARE(edited->numeric.sPicturePath, sound ? file : QString());
     QCOMPARE(shownPreview.pixel(3, 3) == qRgb(255, 0, 0), sound);
     QCOMPARE(textCorner(edited).pixel(3, 3) == qRgb(255, 0, 0), sound);
+}
+
+// A picture of the library chosen behind the display: every mode's record takes it, and the
+// next library opens where it was found.
+void TestDataDialogs::libraryPictureBehindTheDisplay()
+{
+    QVERIFY(env->copyFromProgramDir("Extern"));
+    fill = numberInput;
+    auto *d = dynamic_cast<DataDisplayItem *>(create());
+    QVERIFY(d);
+    QString chosen;
+    int libraries = 0;
+    VtlDialogs::setDialogAnswerer([&](QDialog &dialog) {
+        if (auto *library = qobject_cast<ImageLibraryDialog *>(&dialog)) {
+            ++libraries;
+            for (QGraphicsItem *item : library->pictureScene().items(Qt::AscendingOrder))
+                if (chosen.isEmpty() && !item->data(32).toString().isEmpty()) {
+                    item->setSelected(true);
+                    chosen = item->data(32).toString();
+                }
+            library->accept();
+            return int(QDialog::Accepted);
+        }
+        auto *v = qobject_cast<QValueDlg *>(&dialog);
+        if (!v)
+            return int(QDialog::Rejected);
+        v->formatPage()->pictureLibBtn->click();
+        v->findChild<QPushButton *>(QStringLiteral("m_okBtn"))->click();
+        return v->result();
+    });
+    f->actions.SlotItemDBClick(d);
+    QCOMPARE(libraries, 1);
+    QVERIFY(chosen.endsWith(QLatin1String(".svg")));
+    auto *edited = dynamic_cast<DataDisplayItem *>(placed());
+    QVERIFY(edited);
+    QCOMPARE(boxes, QStringList());
+    QCOMPARE(edited->nPictureKind, 1);
+    for (const QString &path : {edited->numeric.sPicturePath, edited->ascii.sPicturePath, edited->dateTime.sPicturePath})
+        QCOMPARE(path, chosen);
+    QCOMPARE(PictureFolder::last(), chosen);
 }
 
 namespace {
