@@ -1463,6 +1463,7 @@ void TestDataDialogs::meterScaleFollowsTheTypedRange_data()
     QTest::newRow("minimum alone") << "20" << QString() << QStringList({"20", "40", "60", "80", "100"});
     QTest::newRow("maximum alone") << QString() << "180" << QStringList({"0", "45", "90", "135", "180"});
     QTest::newRow("both, below zero") << "-60" << "20" << QStringList({"-60", "-40", "-20", "0", "20"});
+    QTest::newRow("maximum retyped as it reads") << QString() << "100.0" << QStringList({"0", "25", "50", "75", "100"});
 }
 
 // The half-circle meter's scale numbers as the user types one end of the range, or both.
