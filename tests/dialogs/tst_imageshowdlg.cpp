@@ -7,6 +7,7 @@
 #include "controls/picturedisplay/imageitem.h"
 #include "core/vtlfiledialog.h"
 #include "dialogs/pages/securitywidget.h"
+#include "gallery/imagelibrarydialog.h"
 #include "dialogs/picturedisplay/qimageshowdlg.h"
 
 #include <QGraphicsView>
@@ -58,6 +59,7 @@ private slots:
     void multiPictureByBitHasTwoStates();
     void filesFillStatesFromTheSelectedRow();
     void aClickedRowShowsItsStatesPicture();
+    void aLibraryPictureForTheSelectedState();
     void deletingTheOnlyPictureRefusesOk();
     void editWithoutPictureOfItsStateAndClone();
     void badBitAddressKeepsTheDialogOpen();
@@ -221,6 +223,42 @@ void TestImageShowDlg::aClickedRowShowsItsStatesPicture()
         if (row < 2)
             QCOMPARE(dialog.builtItem()->currentState(), row);
     }
+}
+
+// A library picture chosen for the second of three states: that state alone takes it, as a
+// library picture, and the preview is the control on that state.
+void TestImageShowDlg::aLibraryPictureForTheSelectedState()
+{
+    PageFixture f;
+    QVERIFY(f.env.copyFromProgramDir("Extern"));
+    QString chosen;
+    VtlDialogs::setDialogAnswerer([&chosen](QDialog &d) {
+        auto *library = qobject_cast<ImageLibraryDialog *>(&d);
+        if (!library)
+            return int(QDialog::Rejected);
+        for (QGraphicsItem *item : library->pictureScene().items(Qt::AscendingOrder))
+            if (chosen.isEmpty() && !item->data(32).toString().isEmpty()) {
+                item->setSelected(true);
+                chosen = item->data(32).toString();
+            }
+        library->accept();
+        return int(QDialog::Accepted);
+    });
+    QImageShowDlg dialog(nullptr, f.project, nullptr);
+    child<QRadioButton>(dialog, "m_MutilradioBtn")->click();
+    child<QSpinBox>(dialog, "m_StatuspBox")->setValue(3);
+    child<QTableWidget>(dialog, "m_tableWidget")->setCurrentCell(1, 0);
+    child<QPushButton>(dialog, "m_SelectLibpushBtn")->click();
+    QVERIFY(chosen.endsWith(QLatin1String(".svg")));
+    const QVector<ImageStateEntry> &states = dialog.statePictures();
+    QCOMPARE(states.size(), 3);
+    QVERIFY(states.at(0).fileName.isEmpty() && states.at(2).fileName.isEmpty());
+    QCOMPARE(states.at(1).path, chosen);
+    QCOMPARE(states.at(1).source, 1);
+    QCOMPARE(child<QTableWidget>(dialog, "m_tableWidget")->item(1, 1)->text(), states.at(1).fileName);
+    QVERIFY(dialog.builtItem());
+    QCOMPARE(dialog.builtItem()->currentState(), 1);
+    QVERIFY(f.messages.isEmpty());
 }
 
 void TestImageShowDlg::deletingTheOnlyPictureRefusesOk()
