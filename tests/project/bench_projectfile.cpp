@@ -23,7 +23,10 @@
 //   VTL_PROGRAM_DIR=build/bin build/tests/bench_projectfile [screens,...] [per screen] [runs] [kinds]
 // kinds: "all" (the default), "none", or names among switches,numbers,rectangles,ellipses,texts,lines,
 //   messages,pictures.
-// VTL_BENCH_KEEP=file.sm keeps a copy of the generated mixed project (the largest).
+// VTL_BENCH_KEEP=folder keeps a copy of each project (KIND-SCREENS.sm) and of its floor's field
+// layout (.layout), for a profiler: `bench_projectfile --read FILE` reads a file once with
+// ProjectFile::read (--save: then saves it once in memory), `bench_projectfile --floor-read FILE
+// LAYOUT` once with the floor's reader.
 #include "common/benchmeasure.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
@@ -32,6 +35,7 @@
 #include "core/vtldialogs.h"
 #include "core/vtlstream.h"
 #include "editor/vtldrawscene.h"
+#include "items/controlids.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemtools.h"
 #include "items/vtldrawitembase.h"
@@ -77,7 +81,7 @@ const QVector<KindSet> &kindSets()
     return sets;
 }
 
-// A project as users build one (UserProject: two screens, two windows, every record), its
+// A project as users build one (UserProject: two screens, every record), its
 // screens then filled to `screens` of `perScreen` controls with copies of what the dialogs
 // made on its first screen, of the kinds in `only` (every kind when empty), in the order the
 // user project placed them. A copy is placed as the editor places a pasted control: a new item
@@ -88,6 +92,8 @@ bool buildProject(Project &p, const TestEnv &env, int screens, int perScreen, co
     const ProjectContext::Scope working(p);
     UserProject::Shape shape;
     shape.screens = 2;
+    // A project holds 200 scenes at most: they are all screens of the size asked for.
+    shape.windows = 0;
     const UserProject::Built built = UserProject::build(p, env, shape);
     if (!built.refused.isEmpty()) {
         std::fprintf(stderr, "the user project was not built whole: %s\n", qPrintable(built.refused.join(QStringLiteral(", "))));
@@ -123,6 +129,13 @@ bool buildProject(Project &p, const TestEnv &env, int screens, int perScreen, co
     const int columns = 10;
     const int rows = (perScreen + columns - 1) / columns;
     const QSizeF cell(screenRect.width() / columns, screenRect.height() / qMax(1, rows));
+    // The editor's placing asks every item of the project for the next free IDs, which made
+    // the build of 200 screens quadratic: the IDs are counted here instead, the same numbers.
+    int nextId = p.nextItemId();
+    ControlIds::Numbering controlIds;
+    for (VtlDrawScene *scene : std::as_const(p.sceneList))
+        for (QGraphicsItem *item : scene->items())
+            controlIds.take(ControlIds::id(item));
     for (int s = 0; s < screens; ++s) {
         VtlDrawScene *scene = p.sceneList.at(s);
         for (int c = 0; c < perScreen; ++c) {
@@ -134,11 +147,14 @@ bool buildProject(Project &p, const TestEnv &env, int screens, int perScreen, co
             ItemPropertyEditor editor(item);
             editor.setWidth(cell.width() - 4);
             editor.setHeight(cell.height() - 4);
-            p.giveNewItemId(item);
+            if (VtlDrawItemBase *base = VtlDrawScene::drawBase(item))
+                base->itemId = nextId++;
             scene->addItemWithZ(item, -1);
             const QPointF at(2 + cell.width() * (c % columns), 2 + cell.height() * (c / columns));
             item->setPos(at - item->boundingRect().topLeft());
-            VtlDrawScene::renewItemId(item);
+            const QString prefix = ControlIds::renewalPrefix(item);
+            if (!prefix.isEmpty())
+                ControlIds::setId(item, controlIds.next(prefix));
             item->setFlag(QGraphicsItem::ItemIsSelectable, true);
             item->setFlag(QGraphicsItem::ItemIsMovable, (c / n) % 2 == 0);
         }
@@ -381,7 +397,7 @@ struct Bench
     bool same = true;
 
     // The project's save and read against their floors; with the window, File > Open too.
-    void run(Project &project, int screens, const char *kind, bool withWindow, bool keepCopy);
+    void run(Project &project, int screens, const char *kind, bool withWindow);
 
     void measure(const QString &what, int screens, const Series &work, const Series &floor, double goal)
     {
@@ -392,7 +408,7 @@ struct Bench
     }
 };
 
-void Bench::run(Project &project, int screens, const char *kind, bool withWindow, bool keepCopy)
+void Bench::run(Project &project, int screens, const char *kind, bool withWindow)
 {
     const QString file = env.path("bench.sm");
     const QString plain = env.path("plain.sm");
@@ -414,10 +430,14 @@ void Bench::run(Project &project, int screens, const char *kind, bool withWindow
         same = false;
         return;
     }
-    // A copy to open in the studio by hand.
+    // Copies to open in the studio by hand, or to profile (--read, --floor-read).
     const QString keep = qEnvironmentVariable("VTL_BENCH_KEEP");
-    if (keepCopy && !keep.isEmpty() && !(QFile::remove(keep), QFile::copy(file, keep)))
-        std::fprintf(stderr, "could not copy the project to %s\n", qPrintable(keep));
+    if (!keep.isEmpty()) {
+        const QString name = QStringLiteral("%1/%2-%3").arg(keep, QLatin1String(kind)).arg(screens);
+        for (const auto &[from, to] : {std::pair(file, name + QStringLiteral(".sm")), std::pair(layoutFile, name + QStringLiteral(".layout"))})
+            if (!(QFile::remove(to), QFile::copy(from, to)))
+                std::fprintf(stderr, "could not copy the project to %s\n", qPrintable(to));
+    }
 
     Series save{"save (in memory)"}, saveFloor{"floor write"};
     Series saveDisk{"save (file, fsync)"}, saveDiskFloor{"floor write + file"};
@@ -494,6 +514,14 @@ int main(int argc, char **argv)
         return floorReadMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && (qstrcmp(argv[1], "--read") == 0 || qstrcmp(argv[1], "--save") == 0)) {
+        TestEnv env;
+        env.copyFromProgramDir("model.dat");
+        Project project;
+        if (!ProjectFile::read(project, QString::fromLocal8Bit(argv[2])))
+            return 1;
+        return argv[1][2] == 'r' || !ProjectFile::bytes(project, 1).isEmpty() ? 0 : 1;
+    }
     QVector<int> sizes;
     for (const QString &part : QString::fromLocal8Bit(argc > 1 ? argv[1] : "50,100,200").split(QLatin1Char(',')))
         sizes << qBound(1, part.toInt(), int(Project::kMaxScenes));
@@ -530,14 +558,14 @@ int main(int argc, char **argv)
         if (!buildProject(project, env, sizes.at(i), perScreen, {}))
             return 1;
         std::printf("mixed project of %d screens built in %lld ms\n", sizes.at(i), qlonglong(built.elapsed()));
-        bench.run(project, sizes.at(i), "mixed", true, i == sizes.size() - 1);
+        bench.run(project, sizes.at(i), "mixed", true);
     }
     const int largest = *std::max_element(sizes.begin(), sizes.end());
     for (const KindSet &k : std::as_const(kinds)) {
         Project project;
         if (!buildProject(project, env, largest, perScreen, k.what))
             return 1;
-        bench.run(project, largest, k.name, false, false);
+        bench.run(project, largest, k.name, false);
     }
     if (!bench.same)
         std::fprintf(stderr, "a run did not give the same bytes\n");
