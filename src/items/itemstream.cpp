@@ -83,6 +83,12 @@ QRectItem *newForStream<QRectItem>()
     return new QRectItem(QRectItem::ForStream);
 }
 
+template <>
+QLineItem *newForStream<QLineItem>()
+{
+    return new QLineItem(QLineItem::ForStream);
+}
+
 template <class T>
 QGraphicsItem *readShape(QDataStream &in, bool part)
 {

@@ -48,6 +48,12 @@ public:
         }
     }
     int lineType() const { return m_lineType; }
+    // A stream reader's pen, which already has the line type's style, and the type's code.
+    void setPenAndLineType(const QPen &pen, int code)
+    {
+        m_lineType = code;
+        this->setPen(pen);
+    }
 
     void setName(const QString &name) { this->setData(VtlItemData::Name, name); }
     QString name() const { return VtlItemData::name(this); }

@@ -26,7 +26,7 @@
 // VTL_BENCH_KEEP=folder keeps a copy of each project (KIND-SCREENS.sm) and of its floor's field
 // layout (.layout), for a profiler: `bench_projectfile --read FILE` reads a file once with
 // ProjectFile::read (--save: then saves it once in memory), `bench_projectfile --floor-read FILE
-// LAYOUT` once with the floor's reader.
+// LAYOUT` once with the floor's reader (floorRead).
 #include "common/benchmeasure.h"
 #include "common/paintclock.h"
 #include "common/testenv.h"
@@ -337,6 +337,13 @@ QByteArray readFile(const QString &name)
     return f.readAll();
 }
 
+// The floor's read of a file: its bytes, then every field into plain values. Never inlined,
+// so a profiler finds it by name.
+Q_NEVER_INLINE FieldTape::Values floorRead(const FieldTape &tape, const QString &file)
+{
+    return tape.read(readFile(file));
+}
+
 struct Series
 {
     explicit Series(const char *name) : name(name) {}
@@ -379,7 +386,7 @@ int floorReadMain(const QString &file, const QString &layoutFile)
     const FieldTape tape = FieldTape::fromLayout(readFile(layoutFile));
     QElapsedTimer t;
     t.start();
-    const FieldTape::Values values = tape.read(readFile(file));
+    const FieldTape::Values values = floorRead(tape, file);
     const double ms = double(t.nsecsElapsed()) / 1e6;
     if (!values.ok || values.n.size() != tape.numbers.size() || values.s.size() != tape.strings.size())
         return 1;
@@ -467,7 +474,7 @@ void Bench::run(Project &project, int screens, const char *kind, bool withWindow
         auto reader = std::make_unique<Project>();
         FieldTape::Values values;
         pair([&] { timeOnce(open, counted, [&] { same = ProjectFile::read(*reader, file) && same; }); },
-             [&] { timeOnce(openFloor, counted, [&] { values = tape.read(readFile(plain)); }); });
+             [&] { timeOnce(openFloor, counted, [&] { values = floorRead(tape, plain); }); });
         same = same && tape.matches(values);
         // What the read left queued for its own scenes runs here, untimed: in the window's
         // event loop it would be taken for the work of the window's open.
@@ -514,6 +521,12 @@ int main(int argc, char **argv)
         return floorReadMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &r) {
+        std::fprintf(stderr, "box: %s\n", qPrintable(r.text));
+        // "Save the project?" before the window's open: the bench's project is saved.
+        return int(QMessageBox::No);
+    });
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
     if (argc == 3 && (qstrcmp(argv[1], "--read") == 0 || qstrcmp(argv[1], "--save") == 0)) {
         TestEnv env;
         env.copyFromProgramDir("model.dat");
@@ -537,12 +550,6 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "set VTL_PROGRAM_DIR to the built program folder (build/bin)\n");
         return 1;
     }
-    VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &r) {
-        std::fprintf(stderr, "box: %s\n", qPrintable(r.text));
-        // "Save the project?" before the window's open: the bench's project is saved.
-        return int(QMessageBox::No);
-    });
-    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
     MainWindow window;
     window.resize(1280, 800);
     window.show();
@@ -551,7 +558,8 @@ int main(int argc, char **argv)
         return 1;
     }
     Bench bench{window, env, perScreen, runs};
-    for (int i = 0; i < sizes.size(); ++i) {
+    // VTL_BENCH_KINDS_ONLY=1 leaves the mixed project out, to compare two builds kind by kind.
+    for (int i = 0; i < sizes.size() && !qEnvironmentVariableIsSet("VTL_BENCH_KINDS_ONLY"); ++i) {
         Project project;
         QElapsedTimer built;
         built.start();
