@@ -66,6 +66,16 @@ std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && sizeof(T) 
 }
 inline void decode(Memory &m, bool &v, const QDataStream &) { v = m.integer<quint8>() != 0; }
 inline void decode(Memory &m, double &v, const QDataStream &) { v = m.real(); }
+// A float is stored as a double from Qt 4.6 on, as four bytes before.
+inline void decode(Memory &m, float &v, const QDataStream &in)
+{
+    if (in.version() >= QDataStream::Qt_4_6) {
+        v = float(m.real());
+        return;
+    }
+    const quint32 bits = m.integer<quint32>();
+    std::memcpy(&v, &bits, sizeof v);
+}
 inline void decode(Memory &m, QPointF &v, const QDataStream &)
 {
     const double x = m.real();

@@ -84,6 +84,12 @@ QRectItem *newForStream<QRectItem>()
 }
 
 template <>
+QElipseItem *newForStream<QElipseItem>()
+{
+    return new QElipseItem(QElipseItem::ForStream);
+}
+
+template <>
 QLineItem *newForStream<QLineItem>()
 {
     return new QLineItem(QLineItem::ForStream);
