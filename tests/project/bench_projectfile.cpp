@@ -38,6 +38,7 @@
 #include "items/controlids.h"
 #include "items/itempropertyeditor.h"
 #include "items/itemtools.h"
+#include "items/qitemgroup.h"
 #include "items/vtldrawitembase.h"
 #include "mainwindow/mainwindow.h"
 #include "project/project.h"
@@ -81,12 +82,12 @@ const QVector<KindSet> &kindSets()
     return sets;
 }
 
-// A project as users build one (UserProject: two screens, every record), its
-// screens then filled to `screens` of `perScreen` controls with copies of what the dialogs
-// made on its first screen, of the kinds in `only` (every kind when empty), in the order the
-// user project placed them. A copy is placed as the editor places a pasted control: a new item
-// ID, the size of its cell, on a grid of the screen; every second copy of each original is
-// locked.
+// A project as users build one (UserProject: two screens, every record), its screens then
+// filled to `screens` of `perScreen` controls with copies of what the dialogs made on its first
+// screen, of the kinds in `only` (every kind when empty), in the order the user project placed
+// them, each shown in its state first as a paste shows it. A copy is placed as the editor
+// places a pasted control: a new item ID, the size of its cell, on a grid of the screen; every
+// second copy of each original is locked.
 bool buildProject(Project &p, const TestEnv &env, int screens, int perScreen, const QVector<UserProject::What> &only)
 {
     const ProjectContext::Scope working(p);
@@ -103,6 +104,9 @@ bool buildProject(Project &p, const TestEnv &env, int screens, int perScreen, co
     for (const UserProject::Placed *placed : built.on(0)) {
         if (!only.isEmpty() && !only.contains(placed->what))
             continue;
+        // As a paste shows what it read before it places copies of it.
+        if (auto *group = dynamic_cast<QItemGroup *>(placed->item); group && placed->item->type() == QItemGroup::Type)
+            group->changeState(group->currentState(), group->currentLanguage());
         QGraphicsItem *copy = nullptr;
         ItemTools::cloneItem(copy, placed->item);
         if (copy)
