@@ -8,6 +8,7 @@
 #include "items/vtldrawitembase.h"
 #include "items/vtlfillpattern.h"
 #include "items/vtlitemdata.h"
+#include "items/vtlitemdatastore.h"
 
 // The attributes the lines and the filled shapes have in common, written once over the Qt
 // shape item each of them is (Base has pen(), setPen() and setData()). They sit between the
@@ -55,7 +56,7 @@ public:
         this->setPen(pen);
     }
 
-    void setName(const QString &name) { this->setData(VtlItemData::Name, name); }
+    void setName(const QString &name) { VtlItemData::set(this, VtlItemData::Name, name); }
     QString name() const { return VtlItemData::name(this); }
 
 protected:
