@@ -1,10 +1,17 @@
 #include "items/qpixmapitem.h"
 #include "core/boundedread.h"
+#include "core/fieldrun.h"
 #include "items/vtldrawitembase.h"
 #include "items/vtlitemdata.h"
 #include "items/vtlitemdatastore.h"
 
+#include <QBitmap>
+#include <QCache>
 #include <QDataStream>
+#include <QImage>
+#include <QtEndian>
+
+#include <cstring>
 
 static QPixmap scaledPicture(const QPixmap &source, int width, int height)
 {
@@ -86,9 +93,120 @@ QPixmapItem *QPixmapItem::Clone() const
     return copy;
 }
 
+namespace {
+
+// A picture copied over many screens is stored as the same bytes in every copy, and decoding
+// and encoding each copy again was nearly all of an open and a save of such a project. Equal
+// bytes decode to equal pixels, and a pixmap whose cache key has not changed encodes to equal
+// bytes, so each distinct picture is decoded and encoded once and its result shared. Per
+// thread: a pixmap belongs to the thread that made it.
+constexpr int kCacheBytes = 32 * 1024 * 1024;
+
+// The length of the PNG at `at`, through its IEND chunk; -1 when the bytes there do not hold
+// one whole (Qt's reader then decides what they are).
+qint64 pngLength(const char *at, const char *end)
+{
+    static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (end - at < 8 || std::memcmp(at, signature, 8) != 0)
+        return -1;
+    const char *p = at + 8;
+    while (end - p >= 12) {
+        const quint32 length = qFromBigEndian<quint32>(p);
+        if (quint64(length) > quint64(end - p - 12))
+            return -1;
+        const bool last = std::memcmp(p + 4, "IEND", 4) == 0;
+        p += 12 + qint64(length);
+        if (last)
+            return p - at;
+    }
+    return -1;
+}
+
+// Reads the picture as `stream >> picture` does. On the open's device a PNG seen before is
+// taken from the cache; whatever is not plainly a whole PNG is left to Qt's reader.
+void readPicture(QDataStream &stream, QPixmap &picture)
+{
+    MemoryReader *reader = FieldRun::detail::memoryOf(stream);
+    if (!reader || stream.status() != QDataStream::Ok) {
+        stream >> picture;
+        return;
+    }
+    const QByteArray &bytes = reader->data();
+    const qint64 from = reader->pos();
+    FieldRun::detail::Memory m{bytes.constData() + from, bytes.constData() + bytes.size(),
+                               stream.byteOrder() == QDataStream::BigEndian};
+    const qint32 marker = m.integer<qint32>();
+    const qint64 length = m.ok && marker != 0 ? pngLength(m.at, m.end) : -1;
+    if (!m.ok || (marker != 0 && length < 0)) {
+        stream >> picture;
+        return;
+    }
+    if (marker == 0) {
+        picture = QPixmap();
+        reader->seek(from + 4);
+        return;
+    }
+    static thread_local QCache<QByteArray, QPixmap> decoded(kCacheBytes);
+    const QByteArray png = QByteArray::fromRawData(m.at, length);
+    if (const QPixmap *known = decoded.object(png)) {
+        picture = *known;
+        reader->seek(from + 4 + length);
+        return;
+    }
+    const QImage image = QImage::fromData(png, "png");
+    if (image.isNull()) {
+        stream >> picture;
+        return;
+    }
+    picture = image.depth() == 1 ? QBitmap::fromImage(image) : QPixmap::fromImage(image);
+    reader->seek(from + 4 + length);
+    const qsizetype cost = png.size() + image.sizeInBytes();
+    if (cost < kCacheBytes / 4)
+        decoded.insert(QByteArray(png.constData(), png.size()), new QPixmap(picture), int(cost));
+}
+
+struct Encoded
+{
+    int version;
+    QDataStream::ByteOrder order;
+    QByteArray bytes;
+};
+
+// Writes the picture as `stream << picture` does, encoding a pixmap once while it stays as it
+// was.
+void writePicture(QDataStream &stream, const QPixmap &picture)
+{
+    if (picture.isNull()) {
+        stream << picture;
+        return;
+    }
+    static thread_local QCache<qint64, Encoded> encoded(kCacheBytes);
+    const Encoded *known = encoded.object(picture.cacheKey());
+    if (!known || known->version != stream.version() || known->order != stream.byteOrder()) {
+        auto *made = new Encoded{stream.version(), stream.byteOrder(), {}};
+        QDataStream out(&made->bytes, QIODevice::WriteOnly);
+        out.setVersion(stream.version());
+        out.setByteOrder(stream.byteOrder());
+        out.setFloatingPointPrecision(stream.floatingPointPrecision());
+        out << picture;
+        const qsizetype size = made->bytes.size();
+        if (size >= kCacheBytes / 4) {
+            stream.writeRawData(made->bytes.constData(), int(size));
+            delete made;
+            return;
+        }
+        encoded.insert(picture.cacheKey(), made, int(size));
+        known = made;
+    }
+    stream.writeRawData(known->bytes.constData(), int(known->bytes.size()));
+}
+
+} // namespace
+
 QDataStream &operator<<(QDataStream &stream, QPixmapItem *item)
 {
-    stream << double(item->zValue()) << item->m_sceneRect << item->m_source;
+    stream << double(item->zValue()) << item->m_sceneRect;
+    writePicture(stream, item->m_source);
     stream << item->scenePos() << item->isVisible() << item->name();
     stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item);
     return stream;
@@ -104,7 +222,10 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
     QString name;
     qint32 kind = 0;
     QStringList addresses;
-    stream >> z >> rect >> picture >> pos >> visible >> name >> kind >> bounded(addresses);
+    FieldRun::read(stream, z, rect);
+    readPicture(stream, picture);
+    FieldRun::read(stream, pos, visible, name, kind);
+    stream >> bounded(addresses);
     // The picture is scaled to the rectangle in memory.
     using namespace StreamGeometry;
     if (refuse(stream, fits(z) && fitsExtent(rect) && fits(pos)))
