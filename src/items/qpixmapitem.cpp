@@ -8,16 +8,40 @@
 #include <QBitmap>
 #include <QCache>
 #include <QDataStream>
+#include <QHashFunctions>
 #include <QImage>
 #include <QtEndian>
 
 #include <cstring>
 
+namespace {
+
+struct PixmapScaleKey
+{
+    qint64 source;
+    int width, height;
+    bool operator==(const PixmapScaleKey &o) const { return source == o.source && width == o.width && height == o.height; }
+};
+
+size_t qHash(const PixmapScaleKey &k, size_t seed = 0) { return qHashMulti(seed, k.source, k.width, k.height); }
+
+} // namespace
+
+// The copies of a picture over the screens are each scaled to the same size: an unchanged
+// source (its cache key) scales to the same pixels, so that is done once and shared.
 static QPixmap scaledPicture(const QPixmap &source, int width, int height)
 {
     if (source.isNull() || width <= 0 || height <= 0)
         return QPixmap();
-    return source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    static thread_local QCache<PixmapScaleKey, QPixmap> scaled(16 * 1024 * 1024);
+    const PixmapScaleKey key{source.cacheKey(), width, height};
+    if (const QPixmap *known = scaled.object(key))
+        return *known;
+    const QPixmap made = source.scaled(width, height, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const qint64 cost = qint64(made.width()) * made.height() * qMax(1, made.depth() / 8);
+    if (cost < 4 * 1024 * 1024)
+        scaled.insert(key, new QPixmap(made), int(cost));
+    return made;
 }
 
 QPixmapItem::QPixmapItem(const QPixmap &picture, const QSize &size)
@@ -100,11 +124,11 @@ namespace {
 // bytes decode to equal pixels, and a pixmap whose cache key has not changed encodes to equal
 // bytes, so each distinct picture is decoded and encoded once and its result shared. Per
 // thread: a pixmap belongs to the thread that made it.
-constexpr int kCacheBytes = 32 * 1024 * 1024;
+constexpr int kPixmapCacheBytes = 32 * 1024 * 1024;
 
 // The length of the PNG at `at`, through its IEND chunk; -1 when the bytes there do not hold
 // one whole (Qt's reader then decides what they are).
-qint64 pngLength(const char *at, const char *end)
+qint64 pngStreamLength(const char *at, const char *end)
 {
     static const char signature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     if (end - at < 8 || std::memcmp(at, signature, 8) != 0)
@@ -124,7 +148,7 @@ qint64 pngLength(const char *at, const char *end)
 
 // Reads the picture as `stream >> picture` does. On the open's device a PNG seen before is
 // taken from the cache; whatever is not plainly a whole PNG is left to Qt's reader.
-void readPicture(QDataStream &stream, QPixmap &picture)
+void readPixmapField(QDataStream &stream, QPixmap &picture)
 {
     MemoryReader *reader = FieldRun::detail::memoryOf(stream);
     if (!reader || stream.status() != QDataStream::Ok) {
@@ -136,7 +160,7 @@ void readPicture(QDataStream &stream, QPixmap &picture)
     FieldRun::detail::Memory m{bytes.constData() + from, bytes.constData() + bytes.size(),
                                stream.byteOrder() == QDataStream::BigEndian};
     const qint32 marker = m.integer<qint32>();
-    const qint64 length = m.ok && marker != 0 ? pngLength(m.at, m.end) : -1;
+    const qint64 length = m.ok && marker != 0 ? pngStreamLength(m.at, m.end) : -1;
     if (!m.ok || (marker != 0 && length < 0)) {
         stream >> picture;
         return;
@@ -146,7 +170,7 @@ void readPicture(QDataStream &stream, QPixmap &picture)
         reader->seek(from + 4);
         return;
     }
-    static thread_local QCache<QByteArray, QPixmap> decoded(kCacheBytes);
+    static thread_local QCache<QByteArray, QPixmap> decoded(kPixmapCacheBytes);
     const QByteArray png = QByteArray::fromRawData(m.at, length);
     if (const QPixmap *known = decoded.object(png)) {
         picture = *known;
@@ -161,11 +185,11 @@ void readPicture(QDataStream &stream, QPixmap &picture)
     picture = image.depth() == 1 ? QBitmap::fromImage(image) : QPixmap::fromImage(image);
     reader->seek(from + 4 + length);
     const qsizetype cost = png.size() + image.sizeInBytes();
-    if (cost < kCacheBytes / 4)
+    if (cost < kPixmapCacheBytes / 4)
         decoded.insert(QByteArray(png.constData(), png.size()), new QPixmap(picture), int(cost));
 }
 
-struct Encoded
+struct EncodedPixmap
 {
     int version;
     QDataStream::ByteOrder order;
@@ -174,23 +198,23 @@ struct Encoded
 
 // Writes the picture as `stream << picture` does, encoding a pixmap once while it stays as it
 // was.
-void writePicture(QDataStream &stream, const QPixmap &picture)
+void writePixmapField(QDataStream &stream, const QPixmap &picture)
 {
     if (picture.isNull()) {
         stream << picture;
         return;
     }
-    static thread_local QCache<qint64, Encoded> encoded(kCacheBytes);
-    const Encoded *known = encoded.object(picture.cacheKey());
+    static thread_local QCache<qint64, EncodedPixmap> encoded(kPixmapCacheBytes);
+    const EncodedPixmap *known = encoded.object(picture.cacheKey());
     if (!known || known->version != stream.version() || known->order != stream.byteOrder()) {
-        auto *made = new Encoded{stream.version(), stream.byteOrder(), {}};
+        auto *made = new EncodedPixmap{stream.version(), stream.byteOrder(), {}};
         QDataStream out(&made->bytes, QIODevice::WriteOnly);
         out.setVersion(stream.version());
         out.setByteOrder(stream.byteOrder());
         out.setFloatingPointPrecision(stream.floatingPointPrecision());
         out << picture;
         const qsizetype size = made->bytes.size();
-        if (size >= kCacheBytes / 4) {
+        if (size >= kPixmapCacheBytes / 4) {
             stream.writeRawData(made->bytes.constData(), int(size));
             delete made;
             return;
@@ -206,7 +230,7 @@ void writePicture(QDataStream &stream, const QPixmap &picture)
 QDataStream &operator<<(QDataStream &stream, QPixmapItem *item)
 {
     stream << double(item->zValue()) << item->m_sceneRect;
-    writePicture(stream, item->m_source);
+    writePixmapField(stream, item->m_source);
     stream << item->scenePos() << item->isVisible() << item->name();
     stream << qint32(VtlItemData::kind(item)) << VtlItemData::addresses(item);
     return stream;
@@ -223,7 +247,7 @@ QDataStream &operator>>(QDataStream &stream, QPixmapItem *item)
     qint32 kind = 0;
     QStringList addresses;
     FieldRun::read(stream, z, rect);
-    readPicture(stream, picture);
+    readPixmapField(stream, picture);
     FieldRun::read(stream, pos, visible, name, kind);
     stream >> bounded(addresses);
     // The picture is scaled to the rectangle in memory.

@@ -14,25 +14,25 @@
 
 namespace {
 
-struct Element
+struct PathElement
 {
     qint32 type;
     double x, y;
 };
 
 // A path as a stream holds it, which need not be one Qt's setters would make.
-QByteArray raw(const QVector<Element> &elements, qint32 start, qint32 fillRule)
+QByteArray rawPath(const QVector<PathElement> &elements, qint32 start, qint32 fillRule)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out << qint32(elements.size());
-    for (const Element &e : elements)
+    for (const PathElement &e : elements)
         out << e.type << e.x << e.y;
     out << start << fillRule;
     return bytes;
 }
 
-QByteArray written(const QPainterPath &path)
+QByteArray pathBytes(const QPainterPath &path)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -40,7 +40,7 @@ QByteArray written(const QPainterPath &path)
     return bytes;
 }
 
-struct Read
+struct PathReadResult
 {
     QPainterPath path;
     QDataStream::Status status;
@@ -48,11 +48,11 @@ struct Read
     qint32 next = 0;
 };
 
-Read readFrom(QIODevice &device)
+PathReadResult readPathFrom(QIODevice &device)
 {
     device.open(QIODevice::ReadOnly);
     QDataStream in(&device);
-    Read r;
+    PathReadResult r;
     // A path of its own first, which the read must replace whatever happens.
     r.path.addRect(1, 2, 3, 4);
     in >> bounded(r.path);
@@ -63,7 +63,7 @@ Read readFrom(QIODevice &device)
     return r;
 }
 
-bool sameElements(const QPainterPath &a, const QPainterPath &b)
+bool samePathElements(const QPainterPath &a, const QPainterPath &b)
 {
     if (a.elementCount() != b.elementCount() || a.fillRule() != b.fillRule())
         return false;
@@ -79,13 +79,13 @@ bool sameElements(const QPainterPath &a, const QPainterPath &b)
 // The same path now and after the same edit: an edit shows the start of the last subpath.
 bool samePath(QPainterPath a, QPainterPath b)
 {
-    if (!sameElements(a, b) || written(a) != written(b) || a.boundingRect() != b.boundingRect())
+    if (!samePathElements(a, b) || pathBytes(a) != pathBytes(b) || a.boundingRect() != b.boundingRect())
         return false;
     a.lineTo(7.5, -3.25);
     b.lineTo(7.5, -3.25);
     a.closeSubpath();
     b.closeSubpath();
-    return sameElements(a, b) && written(a) == written(b);
+    return samePathElements(a, b) && pathBytes(a) == pathBytes(b);
 }
 
 } // namespace
@@ -108,37 +108,37 @@ void TestPathRead::inPlaceReadsAsQtDoes_data()
     QPainterPath polyline(QPointF(2, 3));
     polyline.lineTo(19.125, 7);
     polyline.lineTo(-11, 23.5);
-    QTest::newRow("polyline") << written(polyline) << true;
+    QTest::newRow("polyline") << pathBytes(polyline) << true;
     QPainterPath two = polyline;
     two.moveTo(40, 41);
     two.lineTo(42, 43);
     two.setFillRule(Qt::WindingFill);
-    QTest::newRow("two subpaths, winding") << written(two) << true;
+    QTest::newRow("two subpaths, winding") << pathBytes(two) << true;
     QPainterPath curve(QPointF(0, 0));
     curve.cubicTo(QPointF(10, 0), QPointF(20, 5), QPointF(30, 30));
     curve.lineTo(30, 40);
     curve.closeSubpath();
-    QTest::newRow("curve, closed") << written(curve) << true;
-    QTest::newRow("a move alone") << raw({{M, 5, 6}}, 0, odd) << true;
-    QTest::newRow("empty") << written(QPainterPath()) << true;
+    QTest::newRow("curve, closed") << pathBytes(curve) << true;
+    QTest::newRow("a move alone") << rawPath({{M, 5, 6}}, 0, odd) << true;
+    QTest::newRow("empty") << pathBytes(QPainterPath()) << true;
     // Only a stream holds these: repeated points, two moves in a row, a start that is not
     // the last move, a curve's data at its own points.
-    QTest::newRow("repeated points") << raw({{M, 1, 1}, {L, 1, 1}, {L, 1, 1}, {C, 1, 1}, {D, 1, 1}, {D, 1, 1}}, 0, odd)
+    QTest::newRow("repeated points") << rawPath({{M, 1, 1}, {L, 1, 1}, {L, 1, 1}, {C, 1, 1}, {D, 1, 1}, {D, 1, 1}}, 0, odd)
                                      << true;
-    QTest::newRow("two moves in a row") << raw({{M, 1, 2}, {M, 3, 4}, {L, 5, 6}}, 1, odd) << true;
-    QTest::newRow("start at the first move") << raw({{M, 1, 2}, {L, 3, 4}, {M, 5, 6}, {L, 7, 8}}, 0, winding)
+    QTest::newRow("two moves in a row") << rawPath({{M, 1, 2}, {M, 3, 4}, {L, 5, 6}}, 1, odd) << true;
+    QTest::newRow("start at the first move") << rawPath({{M, 1, 2}, {L, 3, 4}, {M, 5, 6}, {L, 7, 8}}, 0, winding)
                                              << true;
-    QTest::newRow("start at a line") << raw({{M, 1, 2}, {L, 3, 4}, {L, 5, 6}}, 2, odd) << true;
-    QTest::newRow("lines only after the start") << raw({{M, 0, 0}, {L, 1, 0}}, 0, odd) << true;
-    QTest::newRow("negative zero") << raw({{M, -0.0, 0}, {L, 0, -0.0}}, 0, odd) << true;
+    QTest::newRow("start at a line") << rawPath({{M, 1, 2}, {L, 3, 4}, {L, 5, 6}}, 2, odd) << true;
+    QTest::newRow("lines only after the start") << rawPath({{M, 0, 0}, {L, 1, 0}}, 0, odd) << true;
+    QTest::newRow("negative zero") << rawPath({{M, -0.0, 0}, {L, 0, -0.0}}, 0, odd) << true;
     // Damage, refused the same way.
-    QTest::newRow("curve without its data") << raw({{M, 0, 0}, {C, 1, 1}, {D, 2, 2}}, 0, odd) << false;
-    QTest::newRow("first not a move") << raw({{L, 0, 0}, {L, 1, 1}}, 0, odd) << false;
-    QTest::newRow("type out of range") << raw({{M, 0, 0}, {7, 1, 1}}, 0, odd) << false;
-    QTest::newRow("start past the end") << raw({{M, 0, 0}, {L, 1, 1}}, 2, odd) << false;
-    QTest::newRow("fill rule unknown") << raw({{M, 0, 0}, {L, 1, 1}}, 0, 2) << false;
-    QTest::newRow("not finite") << raw({{M, 0, 0}, {L, std::nan(""), 1}}, 0, odd) << false;
-    QTest::newRow("beyond the bound") << raw({{M, 0, 0}, {L, 1, 40000}}, 0, odd) << false;
+    QTest::newRow("curve without its data") << rawPath({{M, 0, 0}, {C, 1, 1}, {D, 2, 2}}, 0, odd) << false;
+    QTest::newRow("first not a move") << rawPath({{L, 0, 0}, {L, 1, 1}}, 0, odd) << false;
+    QTest::newRow("type out of range") << rawPath({{M, 0, 0}, {7, 1, 1}}, 0, odd) << false;
+    QTest::newRow("start past the end") << rawPath({{M, 0, 0}, {L, 1, 1}}, 2, odd) << false;
+    QTest::newRow("fill rule unknown") << rawPath({{M, 0, 0}, {L, 1, 1}}, 0, 2) << false;
+    QTest::newRow("not finite") << rawPath({{M, 0, 0}, {L, std::nan(""), 1}}, 0, odd) << false;
+    QTest::newRow("beyond the bound") << rawPath({{M, 0, 0}, {L, 1, 40000}}, 0, odd) << false;
 }
 
 void TestPathRead::inPlaceReadsAsQtDoes()
@@ -154,9 +154,9 @@ void TestPathRead::inPlaceReadsAsQtDoes()
         const QByteArray part = whole.left(cut);
         QBuffer buffer;
         buffer.setData(part);
-        const Read qt = readFrom(buffer);
+        const PathReadResult qt = readPathFrom(buffer);
         MemoryReader memory(part);
-        const Read ours = readFrom(memory);
+        const PathReadResult ours = readPathFrom(memory);
         const QByteArray where = "cut at " + QByteArray::number(cut);
         QVERIFY2(ours.status == qt.status && ours.pos == qt.pos && ours.next == qt.next, where.constData());
         QVERIFY2(samePath(ours.path, qt.path), where.constData());
