@@ -19,3 +19,17 @@ qint64 MemoryReader::readData(char *data, qint64 maxSize)
     at += n;
     return n;
 }
+
+qint64 MemoryWriter::writeData(const char *data, qint64 size)
+{
+    const qint64 at = pos();
+    if (at == bytes.size()) {
+        bytes.append(data, qsizetype(size));
+        return size;
+    }
+    // After a seek back: over what is there, and on past its end.
+    if (at + size > bytes.size())
+        bytes.resize(qsizetype(at + size));
+    std::memcpy(bytes.data() + at, data, size_t(size));
+    return size;
+}

@@ -24,3 +24,22 @@ private:
     const QByteArray bytes;
     qint64 at = 0;   // where the next read of the bytes starts, past what the buffer holds
 };
+
+// A write-only device that appends to bytes in memory, as a QBuffer writes them: a save is
+// millions of small fields, and a QBuffer resizes its array and checks for its signals at
+// every one of them.
+class MemoryWriter final : public QIODevice
+{
+public:
+    explicit MemoryWriter(QByteArray &bytes) : bytes(bytes) {}
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return bytes.size(); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override;
+
+private:
+    QByteArray &bytes;
+};
