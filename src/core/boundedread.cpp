@@ -37,11 +37,41 @@ bool countFits(QDataStream &stream, qint64 bytesPerElement, qint64 tailBytes)
 
 } // namespace
 
+namespace {
+
+// The list as Qt's reader leaves it, decoded where the open's bytes lie; false when the bytes
+// there are not a whole list of whole texts, which Qt's reader then takes.
+bool readListInPlace(QDataStream &stream, QStringList &list)
+{
+    MemoryReader *reader = FieldRun::detail::memoryOf(stream);
+    if (!reader)
+        return false;
+    const QByteArray &bytes = reader->data();
+    const qint64 from = reader->pos();
+    FieldRun::detail::Memory m{bytes.constData() + from, bytes.constData() + bytes.size(),
+                               stream.byteOrder() == QDataStream::BigEndian};
+    const quint32 count = m.integer<quint32>();
+    QStringList read;
+    read.reserve(qsizetype(count));
+    for (quint32 i = 0; i < count && m.ok; ++i) {
+        QString text;
+        FieldRun::detail::decode(m, text, stream);
+        read.append(text);
+    }
+    if (!m.ok)
+        return false;
+    list = read;
+    reader->seek(from + (m.at - (bytes.constData() + from)));
+    return true;
+}
+
+} // namespace
+
 QDataStream &operator>>(QDataStream &stream, BoundedRead<QStringList> target)
 {
     target.value.clear();
     // A string takes its 4-byte length at least.
-    if (countFits(stream, 4, 0))
+    if (countFits(stream, 4, 0) && !readListInPlace(stream, target.value))
         stream >> target.value;
     return stream;
 }

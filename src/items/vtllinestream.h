@@ -45,7 +45,8 @@ inline Fields read(QDataStream &stream)
     stream >> bounded(f.path);
     FieldRun::read(stream, f.alpha, f.penWidth, f.penColor, f.pos, f.visible, f.name, f.lineType, f.endArrow,
                    f.endShape, f.kind);
-    stream >> bounded(f.addresses) >> f.itemId;
+    stream >> bounded(f.addresses);
+    FieldRun::read(stream, f.itemId);
     return f;
 }
 

@@ -1,7 +1,8 @@
-// A path read from the open's in-memory device is built where its bytes lie; from any other
-// device it goes through Qt's own reader. Both must give the same path (elements, start of
-// the last subpath, fill rule, and what a later edit appends to), status and position, for
-// paths Qt's setters can make and for those only a stream holds, whole and cut at every byte.
+// A path and a list of texts read from the open's in-memory device are decoded where their
+// bytes lie; from any other device they go through Qt's own readers. Both must give the same
+// path (elements, start of the last subpath, fill rule, and what a later edit appends to) or
+// list (null and empty texts apart), status and position, for what Qt's writers make and for
+// what only a stream holds, whole and cut at every byte.
 #include "core/boundedread.h"
 #include "core/memoryreader.h"
 #include "common/testmain.h"
@@ -96,6 +97,8 @@ class TestPathRead : public QObject
 private slots:
     void inPlaceReadsAsQtDoes_data();
     void inPlaceReadsAsQtDoes();
+    void listInPlaceReadsAsQtDoes_data();
+    void listInPlaceReadsAsQtDoes();
 };
 
 void TestPathRead::inPlaceReadsAsQtDoes_data()
@@ -165,6 +168,62 @@ void TestPathRead::inPlaceReadsAsQtDoes()
             if (accepted)
                 QCOMPARE(qt.next, 77);
         }
+    }
+}
+
+void TestPathRead::listInPlaceReadsAsQtDoes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const auto list = [](const QStringList &l) {
+        QByteArray b;
+        QDataStream out(&b, QIODevice::WriteOnly);
+        out << l;
+        return b;
+    };
+    QTest::newRow("empty") << list({});
+    QTest::newRow("addresses") << list({QStringLiteral("LW100"), QStringLiteral("[PLC1]D7"), QStringLiteral("LB3")});
+    QTest::newRow("null, empty and wide texts")
+        << list({QString(), QStringLiteral(""), QStringLiteral("\u753b\u9762 1"), QString()});
+    QByteArray odd = list({QStringLiteral("ab"), QStringLiteral("cd")});
+    odd[4 + 3] = char(3);   // the first text's length, odd
+    QTest::newRow("a text of odd length") << odd;
+    QByteArray many = list({QStringLiteral("ab")});
+    many[3] = char(2);   // a count beyond the texts there
+    QTest::newRow("fewer texts than counted") << many;
+}
+
+void TestPathRead::listInPlaceReadsAsQtDoes()
+{
+    QFETCH(QByteArray, bytes);
+    QByteArray whole = bytes;
+    {
+        QDataStream out(&whole, QIODevice::Append);
+        out << qint32(77);
+    }
+    for (int cut = int(whole.size()); cut >= 0; --cut) {
+        const QByteArray part = whole.left(cut);
+        QStringList lists[2] = {{QStringLiteral("stale")}, {QStringLiteral("stale")}};
+        QDataStream::Status status[2];
+        qint64 pos[2];
+        qint32 next[2] = {0, 0};
+        QBuffer buffer;
+        buffer.setData(part);
+        MemoryReader memory(part);
+        QIODevice *devices[2] = {&buffer, &memory};
+        for (int i = 0; i < 2; ++i) {
+            devices[i]->open(QIODevice::ReadOnly);
+            QDataStream in(devices[i]);
+            in >> bounded(lists[i]);
+            status[i] = in.status();
+            pos[i] = devices[i]->pos();
+            if (status[i] == QDataStream::Ok)
+                in >> next[i];
+        }
+        const QByteArray where = "cut at " + QByteArray::number(cut);
+        QVERIFY2(status[0] == status[1] && pos[0] == pos[1] && next[0] == next[1], where.constData());
+        QVERIFY2(lists[0] == lists[1], where.constData());
+        for (int t = 0; t < lists[0].size(); ++t)
+            QVERIFY2(lists[0].at(t).isNull() == lists[1].at(t).isNull(), where.constData());
     }
 }
 
