@@ -23,13 +23,18 @@ qint64 MemoryReader::readData(char *data, qint64 maxSize)
 qint64 MemoryWriter::writeData(const char *data, qint64 size)
 {
     const qint64 at = pos();
-    if (at == bytes.size()) {
-        bytes.append(data, qsizetype(size));
-        return size;
+    if (at + size > bytes.size() || !base) {
+        bytes.resize(qsizetype(qMax(at + size, qMax<qint64>(bytes.size() * 2, qMax<qint64>(bytes.capacity(), 4096)))));
+        base = bytes.data();
     }
-    // After a seek back: over what is there, and on past its end.
-    if (at + size > bytes.size())
-        bytes.resize(qsizetype(at + size));
-    std::memcpy(bytes.data() + at, data, size_t(size));
+    std::memcpy(base + at, data, size_t(size));
+    used = qMax(used, at + size);
     return size;
+}
+
+void MemoryWriter::finish()
+{
+    if (bytes.size() != used)
+        bytes.resize(qsizetype(used));
+    base = nullptr;
 }

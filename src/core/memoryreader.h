@@ -26,15 +26,18 @@ private:
 };
 
 // A write-only device that appends to bytes in memory, as a QBuffer writes them: a save is
-// millions of small fields, and a QBuffer resizes its array and checks for its signals at
-// every one of them.
+// millions of small fields, and a QBuffer resizes its array at every one of them. The array
+// grows by doubling and is the writer's until finish() (or the writer's end) cuts it to
+// what was written.
 class MemoryWriter final : public QIODevice
 {
 public:
-    explicit MemoryWriter(QByteArray &bytes) : bytes(bytes) {}
+    explicit MemoryWriter(QByteArray &bytes) : bytes(bytes), used(bytes.size()) {}
+    ~MemoryWriter() override { finish(); }
 
     bool isSequential() const override { return false; }
-    qint64 size() const override { return bytes.size(); }
+    qint64 size() const override { return used; }
+    void finish();
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
@@ -42,4 +45,6 @@ protected:
 
 private:
     QByteArray &bytes;
+    qint64 used;
+    char *base = nullptr;
 };

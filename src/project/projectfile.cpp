@@ -89,7 +89,9 @@ QByteArray ProjectFile::bytes(Project &project, int flag, int version)
     bytes.reserve(project.lastFileSize > 0 ? project.lastFileSize + project.lastFileSize / 8 : 1 << 20);
     MemoryWriter buffer(bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!writeTo(buffer, project, flag, version))
+    const bool written = writeTo(buffer, project, flag, version);
+    buffer.finish();
+    if (!written)
         return QByteArray();
     project.lastFileSize = bytes.size();
     return bytes;

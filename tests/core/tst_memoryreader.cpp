@@ -108,6 +108,9 @@ void TestMemoryReader::writesAsAQBufferDoes()
     const auto both = [&](const std::function<void(QIODevice &)> &step) {
         step(buffer);
         step(writer);
+        QCOMPARE(writer.size(), buffer.size());
+        // The array is the writer's until it is finished; writing goes on after.
+        writer.finish();
         QCOMPARE(ours, theirs);
         QCOMPARE(writer.pos(), buffer.pos());
         QCOMPARE(writer.size(), buffer.size());
