@@ -43,13 +43,10 @@ namespace {
 // there are not a whole list of whole texts, which Qt's reader then takes.
 bool readListInPlace(QDataStream &stream, QStringList &list)
 {
-    MemoryReader *reader = FieldRun::detail::memoryOf(stream);
-    if (!reader)
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader)
         return false;
-    const QByteArray &bytes = reader->data();
-    const qint64 from = reader->pos();
-    FieldRun::detail::Memory m{bytes.constData() + from, bytes.constData() + bytes.size(),
-                               stream.byteOrder() == QDataStream::BigEndian};
+    FieldRun::detail::Memory &m = here.m;
     const quint32 count = m.integer<quint32>();
     QStringList read;
     read.reserve(qsizetype(count));
@@ -61,7 +58,7 @@ bool readListInPlace(QDataStream &stream, QStringList &list)
     if (!m.ok)
         return false;
     list = read;
-    reader->seek(from + (m.at - (bytes.constData() + from)));
+    here.advance();
     return true;
 }
 
@@ -157,16 +154,13 @@ bool buildPath(const RawElement *elements, int n, qint32 start, qint32 fillRule,
 // two buffers and two streams; the open reads thousands of lines.
 bool readPathInPlace(QDataStream &stream, QPainterPath &path)
 {
-    MemoryReader *reader = FieldRun::detail::memoryOf(stream);
-    if (!reader)
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader)
         return false;
-    const QByteArray &bytes = reader->data();
-    const qint64 from = reader->pos();
-    FieldRun::detail::Memory m{bytes.constData() + from, bytes.constData() + bytes.size(),
-                               stream.byteOrder() == QDataStream::BigEndian};
+    FieldRun::detail::Memory &m = here.m;
     const qint32 count = m.integer<qint32>();
     if (count == 0) {
-        reader->seek(from + 4);
+        here.advance();
         return true;
     }
     QVarLengthArray<RawElement, 8> elements;
@@ -184,14 +178,14 @@ bool readPathInPlace(QDataStream &stream, QPainterPath &path)
     Q_ASSERT(m.ok);
     if (!m.ok || !wellFormed(elements.constData(), int(elements.size()), start, fillRule)) {
         // Past the path, as a read field by field leaves the stream.
-        reader->seek(from + (m.at - (bytes.constData() + from)));
+        here.advance();
         stream.setStatus(QDataStream::ReadCorruptData);
         return true;
     }
     if (!buildPath(elements.constData(), int(elements.size()), start, fillRule, path))
         stream >> path;
     else
-        reader->seek(from + (m.at - (bytes.constData() + from)));
+        here.advance();
     return true;
 }
 

@@ -145,6 +145,31 @@ inline MemoryReader *memoryOf(const QDataStream &in)
     return static_cast<MemoryReader *>(device);
 }
 
+// The bytes from the stream's position on, for a reader that decodes a field of its own where
+// they lie; no reader (null) on any other device.
+struct InPlace
+{
+    MemoryReader *reader = nullptr;
+    qint64 from = 0;
+    Memory m{nullptr, nullptr, false};
+
+    // Moves the device past what m has decoded.
+    void advance() const { reader->seek(from + (m.at - (reader->data().constData() + from))); }
+};
+
+inline InPlace inPlace(const QDataStream &in)
+{
+    InPlace p;
+    p.reader = memoryOf(in);
+    if (p.reader) {
+        const QByteArray &bytes = p.reader->data();
+        p.from = p.reader->pos();
+        p.m = Memory{bytes.constData() + p.from, bytes.constData() + bytes.size(),
+                     in.byteOrder() == QDataStream::BigEndian};
+    }
+    return p;
+}
+
 } // namespace detail
 
 template <typename... T>

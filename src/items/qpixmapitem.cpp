@@ -150,15 +150,12 @@ qint64 pngStreamLength(const char *at, const char *end)
 // taken from the cache; whatever is not plainly a whole PNG is left to Qt's reader.
 void readPixmapField(QDataStream &stream, QPixmap &picture)
 {
-    MemoryReader *reader = FieldRun::detail::memoryOf(stream);
-    if (!reader || stream.status() != QDataStream::Ok) {
+    FieldRun::detail::InPlace here = FieldRun::detail::inPlace(stream);
+    if (!here.reader || stream.status() != QDataStream::Ok) {
         stream >> picture;
         return;
     }
-    const QByteArray &bytes = reader->data();
-    const qint64 from = reader->pos();
-    FieldRun::detail::Memory m{bytes.constData() + from, bytes.constData() + bytes.size(),
-                               stream.byteOrder() == QDataStream::BigEndian};
+    FieldRun::detail::Memory &m = here.m;
     const qint32 marker = m.integer<qint32>();
     const qint64 length = m.ok && marker != 0 ? pngStreamLength(m.at, m.end) : -1;
     if (!m.ok || (marker != 0 && length < 0)) {
@@ -167,14 +164,15 @@ void readPixmapField(QDataStream &stream, QPixmap &picture)
     }
     if (marker == 0) {
         picture = QPixmap();
-        reader->seek(from + 4);
+        here.advance();
         return;
     }
     static thread_local QCache<QByteArray, QPixmap> decoded(kPixmapCacheBytes);
     const QByteArray png = QByteArray::fromRawData(m.at, length);
     if (const QPixmap *known = decoded.object(png)) {
         picture = *known;
-        reader->seek(from + 4 + length);
+        m.at += length;
+        here.advance();
         return;
     }
     const QImage image = QImage::fromData(png, "png");
@@ -183,7 +181,8 @@ void readPixmapField(QDataStream &stream, QPixmap &picture)
         return;
     }
     picture = image.depth() == 1 ? QBitmap::fromImage(image) : QPixmap::fromImage(image);
-    reader->seek(from + 4 + length);
+    m.at += length;
+    here.advance();
     const qsizetype cost = png.size() + image.sizeInBytes();
     if (cost < kPixmapCacheBytes / 4)
         decoded.insert(QByteArray(png.constData(), png.size()), new QPixmap(picture), int(cost));
