@@ -647,6 +647,14 @@ void TestDataDisplay::openRefreshGivesWhatTheLongWayGives_data()
         {"a pattern", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setPattern(2); }},
         {"the part moved", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->moveBy(3, -2); }},
         {"its box moved", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRect(QRectF(2, 3, 50, 20)); }},
+        {"its box off its origin, in the same place", [=](DataDisplayItem *d, QGraphicsScene *) {
+             const QRectF r = back(d)->rect();
+             back(d)->QGraphicsRectItem::setRect(r.translated(3.25, -1.5));
+             back(d)->moveBy(-3.25, 1.5);
+         }},
+        {"its box off its origin, moved", [=](DataDisplayItem *d, QGraphicsScene *) {
+             back(d)->QGraphicsRectItem::setRect(back(d)->rect().translated(4, 6));
+         }},
         {"smaller than the text", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRect(QRectF(0, 0, 20, 10)); }},
         {"rotated", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setRotation(90); }},
         {"above the text", [=](DataDisplayItem *d, QGraphicsScene *) { back(d)->setZValue(2); }},
