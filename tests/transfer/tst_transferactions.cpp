@@ -1,10 +1,10 @@
+#include "cataloguemodels.h"
 #include "common/testenv.h"
 #include "common/testmain.h"
 
 #include "compiler/compilefixture.h"
 #include "compiler/compileresult.h"
 #include "compiler/compilewindow.h"
-#include "core/modelcatalogue.h"
 #include "core/panelmodel.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
@@ -169,17 +169,13 @@ private slots:
     void everyCatalogueModelHasASimulator()
     {
         TestEnv env;
-        for (const char *file : {"model.dat", "TRQModel.dat", "NWmodel.dat", "OCmodel.dat", "IUmodel.dat", "PDmodel.dat",
-                                 "UFmodel.dat", "AFmodel.dat", "MOVAmodel.dat", "EZmodel.dat", "GIOmodel.dat",
-                                 "UBmodel.dat", "OHmodel.dat"}) {
-            QVERIFY2(env.copyFromProgramDir(QLatin1String(file)), file);
-            ModelCatalogue catalogue;
-            QVERIFY2(catalogue.loadSeriesFile(QLatin1String(file)), file);
-            for (const QString &model : catalogue.models().keys()) {
-                const bool newPlatform = PanelModel::isNewPlatform(model);
-                const QString program = SimulatorLaunch::programForModel(model, newPlatform);
-                QVERIFY2(program.startsWith(QLatin1String(newPlatform ? "RMX_" : "PanelRun_")), qPrintable(model));
-            }
+        QString why;
+        const QStringList models = shippedCatalogueModels(env, &why);
+        QVERIFY2(models.size() >= 50, qPrintable(why));
+        for (const QString &model : models) {
+            const bool newPlatform = PanelModel::isNewPlatform(model);
+            const QString program = SimulatorLaunch::programForModel(model, newPlatform);
+            QVERIFY2(program.startsWith(QLatin1String(newPlatform ? "RMX_" : "PanelRun_")), qPrintable(model));
         }
     }
 

@@ -285,6 +285,8 @@ private slots:
             {"RMX024", "Firmware/RMX024.bin"}, {"RMX043", "Firmware/RMX043.bin"}, {"VTL070", "Firmware/RMX070.bin"},
             {"Q7102S", "Firmware/Q7102S.bin"}, {"Q7102E", "Firmware/Q7102E.bin"}, {"Q7100", ""},
             {"RMX050H", "Firmware/RMX050H.bin"}, {"RMX050", "Firmware/RMX050.bin"}, {"ABC", ""},
+            {"GX4028F", "Firmware/RMX028.bin"}, {"PLW032", "Firmware/RMX032.bin"}, {"PD301-3.5A", "Firmware/RMX035.bin"},
+            {"X5.0H", "Firmware/RMX050H.bin"}, {"X4.5", ""},
         };
         for (const auto &row : rows)
             QCOMPARE(FirmwareCheck::defaultFirmware(QLatin1String(row.model)), QString::fromLatin1(row.file));
@@ -857,6 +859,12 @@ private slots:
         QTest::mouseClick(child<QPushButton>(&dialog, "ok_Btn"), Qt::LeftButton);
         QCOMPARE(label->text(), QStringLiteral("查询失败！"));
         QVERIFY(boxes.isEmpty());
+
+        // A dialog whose link the end of another dialog released makes a new one.
+        (family ? newPanel : oldPanel)->refusesWrites = false;
+        std::make_unique<CurrentVersionDlg>(hook.hooks).reset();
+        QTest::mouseClick(child<QPushButton>(&dialog, "ok_Btn"), Qt::LeftButton);
+        QCOMPARE(label->text(), family ? QStringLiteral("NEW V2.20") : QStringLiteral("OLD V1.10"));
     }
 
     void versionQueryWithoutPanel()

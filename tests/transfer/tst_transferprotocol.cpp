@@ -1,7 +1,7 @@
+#include "cataloguemodels.h"
 #include "downloadfixture.h"
 #include "common/testmain.h"
 
-#include "core/modelcatalogue.h"
 #include "core/panelmodel.h"
 #include "format/transferblock.h"
 
@@ -86,17 +86,9 @@ private slots:
     void modelCheckOfEveryCatalogueModel()
     {
         TestEnv env;
-        QStringList models;
-        for (const char *file : {"model.dat", "TRQModel.dat", "NWmodel.dat", "OCmodel.dat", "IUmodel.dat", "PDmodel.dat",
-                                 "UFmodel.dat", "AFmodel.dat", "MOVAmodel.dat", "EZmodel.dat", "GIOmodel.dat",
-                                 "UBmodel.dat", "OHmodel.dat"}) {
-            QVERIFY2(env.copyFromProgramDir(QLatin1String(file)), file);
-            ModelCatalogue catalogue;
-            QVERIFY2(catalogue.loadSeriesFile(QLatin1String(file)), file);
-            models << catalogue.models().keys();
-        }
-        models.removeDuplicates();
-        QVERIFY(models.size() >= 50);
+        QString why;
+        const QStringList models = shippedCatalogueModels(env, &why);
+        QVERIFY2(models.size() >= 50, qPrintable(why));
         int checked = 0;
         Link l;
         for (const QString &model : std::as_const(models)) {
