@@ -482,6 +482,67 @@ private slots:
             QVERIFY(line.texts.contains(QStringLiteral("没有PLC驱动文件%1，未下载").arg(file)));
     }
 
+    // A compiled file that is there but does not read (an I/O error) ends the plan at its part,
+    // naming it, whatever a missing file would mean there: nothing of it goes short, nothing
+    // after it goes.
+    void aFileThatDoesNotReadEndsThePlan_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<Line::Kind>("kind");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("before");   // parts of the command that went before it
+
+        const struct { const char *file; int command; } compressed[] = {
+            {"compile/SysPara.dat", 0x0a},     {"compile/ControlPara.dat", 0x0b}, {"compile/LogoPixel.dat", 0x1f},
+            {"compile/MarcoVar.dat", 0x36},    {"compile/MarcoRun.dat", 0x1d},    {"compile/SimMessage.dat", 0x17},
+            {"compile/AddrPara.dat", 0x12},    {"compile/upLoad.vtr", 0x1e},      {"compile/ControlPixel.dat", 0x10},
+            {"compile/SheetPixel.dat", 0x0f},  {"Link/serial_asp/Second/Plc2.vs2", 0x13},
+            {"Firmware/HZ_Small.bin", 0x18},
+        };
+        for (const auto &row : compressed)
+            QTest::addRow("RMX043, %s", row.file) << "RMX043" << Line::Usb << row.file << row.command << 0;
+        QTest::newRow("VTL043, the last screen's control pictures")
+            << "VTL043" << Line::Usb << TransferFiles::controlPixelOfScreen(2) << 0x10 << 2;
+        QTest::newRow("VTL043 serial, the first screen's control pictures")
+            << "VTL043" << Line::Serial << TransferFiles::controlPixelOfScreen(0) << 0x10 << 0;
+        QTest::newRow("VTL043 serial, macros") << "VTL043" << Line::Serial << "compile/MarcoRun.dat" << 0x1d << 0;
+        QTest::newRow("VTL043 serial, font") << "VTL043" << Line::Serial << "Firmware/HZ.bin" << 0x18 << 0;
+    }
+
+    void aFileThatDoesNotReadEndsThePlan()
+    {
+        QFETCH(QString, model);
+        QFETCH(Line::Kind, kind);
+        QFETCH(QString, file);
+        QFETCH(int, command);
+        QFETCH(int, before);
+        DownloadFixture f;
+        f.writeCompiledProject();
+        f.put(QStringLiteral("Firmware/HZ.bin"), 5000, 63);
+        f.put(QStringLiteral("Link/serial/Maker/Drv.vs1"), 900, 31);
+        f.put(QStringLiteral("Link/serial/Second/Plc2.vs2"), 800, 32);
+        for (int i = 0; i < 3; ++i)
+            f.put(TransferFiles::controlPixelOfScreen(i), 700 + 10 * i, 20 + i);
+        QFile::remove(f.env.path(file));
+        // Opens, and fails at its first read.
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.env.path(file)));
+        {
+            QFile unreadable(f.env.path(file));
+            QVERIFY(unreadable.open(QIODevice::ReadOnly));
+            unreadable.readAll();
+            QVERIFY(unreadable.error() != QFileDevice::NoError);
+        }
+        RecordingLine line(planProject(f, model), kind);
+        QVERIFY(!line.sendParts());
+        QCOMPARE(line.texts.last(), QStringLiteral("文件%1读取失败").arg(file));
+        QCOMPARE(line.partsOf(quint8(command)).size(), before);
+        for (const RecordingLine::Part &part : std::as_const(line.parts))
+            QVERIFY(part.closed);
+        if (!line.parts.isEmpty() && before == 0)
+            QVERIFY(int(line.parts.last().command) != command);
+    }
+
     // The texts a refusal gives in English differ by line where the line has its own.
     void refusalsInEnglishByLine_data()
     {
