@@ -32,6 +32,7 @@ class TestDownloadDlg : public QObject
         bool sysParaRewritten = true;   // what the rewrite of SysPara.dat answers
         int settingsCompiles = 0;
         bool settingsCompile = true;   // what the settings compile answers
+        bool english = false;          // the project's interface language
         QList<VtlDialogs::BoxRequest> boxes;
         int answer = QMessageBox::Ok;
         // What the dialogs under test are handed.
@@ -43,6 +44,7 @@ class TestDownloadDlg : public QObject
             hooks.project = [this] {
                 DownloadProject p = f.project(this->model);
                 p.fontOption = fontOption;
+                p.englishUi = english;
                 if (!sysParaRewritten)
                     p.rewriteSysPara = [] { return false; };
                 return p;
@@ -184,6 +186,43 @@ private slots:
         QVERIFY2(rows.contains(QStringLiteral("系统参数文件未能重新生成，下载停止")), qPrintable(rows.join('\n')));
         QCOMPARE(rows.last(), QStringLiteral("下载出错"));
         QVERIFY(!rows.contains(QStringLiteral("下载完成")));
+    }
+
+    // A compiled file that is there but does not read ends the download at its part, in the
+    // project's language: the log names it and the download is not told finished.
+    void aFileThatDoesNotReadIsTold_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("tail");
+        QTest::newRow("chinese") << false
+                                 << QStringList{"文件compile/AlarmPara.dat读取失败", "下载出错"};
+        QTest::newRow("english") << true
+                                 << QStringList{"Failed to read the file compile/AlarmPara.dat", "Download error"};
+    }
+
+    void aFileThatDoesNotReadIsTold()
+    {
+        QFETCH(bool, english);
+        QFETCH(QStringList, tail);
+        Harness h;
+        h.english = english;
+        h.f.writeCompiledProject();
+        const QString alarms = h.f.env.path(QStringLiteral("compile/AlarmPara.dat"));
+        QFile::remove(alarms);
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), alarms));
+        DownLoadDlg dlg(h.hooks);
+        dlg.show();
+        QTest::mouseClick(child<QPushButton>(dlg, "m_downloadbtn"), Qt::LeftButton);
+        waitForDownload(dlg);
+        QCOMPARE(dlg.usbThread()->outcome(), downloadTrd::Failed);
+        const QStringList rows = log(dlg);
+        QCOMPARE(rows.mid(rows.size() - 2), tail);
+        QVERIFY(child<QProgressBar>(dlg, "m_progress")->value() < 100);
+        // The parts before it went, nothing of it or after it.
+        QCOMPARE(h.f.panel->partsOf(0x1d).size(), 1);
+        QVERIFY(h.f.panel->partsOf(0x0e).isEmpty());
+        for (quint8 command : {0x16, 0x1b, 0x1a})
+            QVERIFY(h.f.panel->partsOf(command).isEmpty());
     }
 
     void noDeviceIsLogged()
