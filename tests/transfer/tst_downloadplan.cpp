@@ -7,6 +7,7 @@
 #include "transfer/transferfiles.h"
 #include "common/testmain.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <iterator>
@@ -55,10 +56,16 @@ class TstDownloadPlan : public QObject
 
     // The compiled folder of the pieces' table, made once.
     std::unique_ptr<DownloadFixture> pieces;
+    // The compiled folder of the unreadable files' table.
+    std::unique_ptr<DownloadFixture> unreadable;
 
 private slots:
     void init() { TestEnv::resetSeams(); }
-    void cleanupTestCase() { pieces.reset(); }
+    void cleanupTestCase()
+    {
+        pieces.reset();
+        unreadable.reset();
+    }
 
     // Each limit with the value on it, which goes, and one past it, which is refused before any
     // block of the part goes out (a per-screen limit: after the screens before it went).
@@ -517,21 +524,28 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, command);
         QFETCH(int, before);
-        DownloadFixture f;
-        f.writeCompiledProject();
-        f.put(QStringLiteral("Firmware/HZ.bin"), 5000, 63);
-        f.put(QStringLiteral("Link/serial/Maker/Drv.vs1"), 900, 31);
-        f.put(QStringLiteral("Link/serial/Second/Plc2.vs2"), 800, 32);
-        for (int i = 0; i < 3; ++i)
-            f.put(TransferFiles::controlPixelOfScreen(i), 700 + 10 * i, 20 + i);
-        QFile::remove(f.env.path(file));
+        if (!unreadable) {
+            // One compiled folder for every row, each row's file put back after it.
+            unreadable = std::make_unique<DownloadFixture>();
+            unreadable->writeCompiledProject();
+            unreadable->put(QStringLiteral("Firmware/HZ.bin"), 5000, 63);
+            unreadable->put(QStringLiteral("Link/serial/Maker/Drv.vs1"), 900, 31);
+            unreadable->put(QStringLiteral("Link/serial/Second/Plc2.vs2"), 800, 32);
+            for (int i = 0; i < 3; ++i)
+                unreadable->put(TransferFiles::controlPixelOfScreen(i), 700 + 10 * i, 20 + i);
+        }
+        DownloadFixture &f = *unreadable;
+        const QString path = f.env.path(file);
+        const QString aside = path + QStringLiteral(".aside");
+        QVERIFY(QFile::rename(path, aside));
+        const auto putBack = qScopeGuard([&] { QFile::remove(path), QFile::rename(aside, path); });
         // Opens, and fails at its first read.
-        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.env.path(file)));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), path));
         {
-            QFile unreadable(f.env.path(file));
-            QVERIFY(unreadable.open(QIODevice::ReadOnly));
-            unreadable.readAll();
-            QVERIFY(unreadable.error() != QFileDevice::NoError);
+            QFile link(path);
+            QVERIFY(link.open(QIODevice::ReadOnly));
+            link.readAll();
+            QVERIFY(link.error() != QFileDevice::NoError);
         }
         RecordingLine line(planProject(f, model), kind);
         QVERIFY(!line.sendParts());
