@@ -350,6 +350,23 @@ private slots:
         QCOMPARE(f.panel.blockBauds().at(2), 115200);
     }
 
+    // A firmware that is there but does not read is never sent short: the panel gets no update
+    // and nothing after it, and the log names the file.
+    void aFirmwareThatDoesNotReadIsNotSent()
+    {
+        SerialFixture f(1);
+        f.writeCompiledProject();
+        QDir().mkpath(f.env.path(QStringLiteral("Firmware")));
+        QVERIFY(QFile::link(QStringLiteral("/proc/self/mem"), f.env.path(QStringLiteral("Firmware/RMX043.bin"))));
+        f.panel.version = 112;
+        f.panel.start();
+        const Run run = download(f.project());
+        QCOMPARE(run.outcome, SerialDownLoadTrd::VersionMismatch);
+        QVERIFY2(run.texts.contains(QStringLiteral("文件Firmware/RMX043.bin读取失败")), qPrintable(run.texts.join('\n')));
+        QVERIFY(f.panel.partsOf(0x69).isEmpty());
+        QCOMPARE(f.panel.commandOrder(), (QList<quint8>{0x31, 0x53}));
+    }
+
     // What a compile of a project without controls, data collection or recipes leaves out.
     void missingFilesGoAsEmptyParts()
     {
