@@ -177,6 +177,15 @@ QGraphicsItem *place(VtlDrawScene *scene, QGraphicsItem *item, qreal x, qreal y)
     return item;
 }
 
+// Placed by its box, as the editor's click places a new control: the dialogs build some
+// controls with parts left of or above the item's position.
+QGraphicsItem *placeBox(VtlDrawScene *scene, QGraphicsItem *item, qreal x, qreal y)
+{
+    scene->addItem(item);
+    item->moveBy(x - item->sceneBoundingRect().left(), y - item->sceneBoundingRect().top());
+    return item;
+}
+
 // A number input on LW100 runs on the panel (the word after it marked 0x7777, so a 16-bit write
 // shows it untouched) and a finger opens its keypad; the keypad's line of limits is checked
 // when one is given. What went wrong, or nothing.
@@ -2699,13 +2708,16 @@ void TstContract::meterScaleFollowsItsRange()
     QCOMPARE(again.result(), int(QDialog::Accepted));
     auto *second = dynamic_cast<ChartItem *>(again.takeResult());
     QVERIFY(second);
-    place(panel.scene, first, 20, 20);
-    place(panel.scene, second, 220, 20);
+    // The dialog's meter has its scale's labels left of and above its position: placed by
+    // their boxes, both lie whole on the screen.
+    placeBox(panel.scene, first, 20, 20);
+    placeBox(panel.scene, second, 220, 20);
     QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
     QString why;
     QVERIFY2(panel.run(&why), qPrintable(why));
     panel.write(100, 600);
     const QRect a = PanelFixture::box(first), b = PanelFixture::box(second);
+    QCOMPARE(a.topLeft(), QPoint(20, 20));
     QCOMPARE(a.size(), b.size());
     QVERIFY(PanelFixture::area(a) == PanelFixture::area(b));
     QCOMPARE(ctl_double(rt.screens.control[slotOf(KIND_CHART)], CTL_METER_MAX), 1200.0);
