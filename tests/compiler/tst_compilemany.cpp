@@ -1,0 +1,259 @@
+// The compile of projects that hold several of each thing, as users build them: the packages
+// of the user's project (two PLC links of two drivers, macros and libraries, screens and
+// windows of different sizes), and the compile of all macros with a failure at the first,
+// a middle and the last one.
+#include "common/userprojectfixture.h"
+#include "common/testmain.h"
+
+#include "core/projectinfo.h"
+#include "core/systemparams.h"
+#include "core/systemsettings.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <QDataStream>
+#include <QDir>
+#include <QtTest>
+
+class TstCompileMany : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userProjectPackages();
+    void allMacrosWithAFailure_data();
+    void allMacrosWithAFailure();
+};
+
+namespace {
+
+// Every entry of a zip archive with its content, by name.
+QMap<QString, QByteArray> zipContents(const QString &path)
+{
+    QMap<QString, QByteArray> out;
+    QuaZip zip(path);
+    zip.setFileNameCodec("UTF-8");
+    if (!zip.open(QuaZip::mdUnzip))
+        return out;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        QuaZipFile entry(&zip);
+        if (entry.open(QIODevice::ReadOnly))
+            out.insert(zip.getCurrentFileName(), entry.readAll());
+    }
+    return out;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The user's project compiled: load.bin and Usbload.bin describe each of its scenes, macros,
+// links and drivers in order, each driver under its own link's maker and number, the driver
+// files are copied with their own bytes, and load.vtl holds every file of the folder whole.
+void TstCompileMany::userProjectPackages()
+{
+    UserProjectFixture f;
+    CompileFixture &c = f.studio;
+    QCOMPARE(f.built.links.size(), 2);
+    // The drivers as the program folder holds them, each with bytes of its own.
+    QStringList drivers, driverNames;
+    for (int i = 0; i < f.built.links.size(); ++i) {
+        const UserProject::Link &link = f.built.links.at(i);
+        const QString name = link.protocol + QStringLiteral(".vs%1").arg(i + 1);
+        drivers << QStringLiteral("Link/serial_asp/%1/%2").arg(link.maker, name);
+        driverNames << name;
+        QVERIFY(QDir().mkpath(QFileInfo(c.env.path(drivers.last())).absolutePath()));
+        QFile driver(c.env.path(drivers.last()));
+        QVERIFY(driver.open(QIODevice::WriteOnly));
+        driver.write("driver of " + link.device.toLatin1());
+    }
+    // A driver of another link number lies beside them and must not be taken.
+    QFile stray(c.env.path(QStringLiteral("Link/serial_asp/%1/%2.vs1").arg(f.built.links.at(1).maker,
+                                                                           f.built.links.at(1).protocol)));
+    QVERIFY(stray.open(QIODevice::WriteOnly));
+    stray.write("the first link's file of the second driver");
+    stray.close();
+    c.settings.sUploadPWD = QStringLiteral("4711");
+    c.settings.bUploadPWD = true;
+    QString why;
+    QVERIFY2(f.compile(&why), qPrintable(why));
+
+    const Project &p = f.project();
+    const int scenes = int(p.sceneList.size());
+    QCOMPARE(scenes, 4);
+    QList<QSizeF> sizes;
+    for (const VtlDrawScene *scene : p.sceneList)
+        sizes << scene->screenRect.size();
+    // The windows of sizes of their own: a size taken from another scene is seen.
+    QVERIFY(sizes.at(2) != sizes.at(3) && sizes.at(2) != sizes.at(0) && sizes.at(3) != sizes.at(0));
+    QStringList macroFiles;
+    for (const QString &name : f.built.macroNames)
+        macroFiles << name + QStringLiteral(".bin");
+    QCOMPARE(macroFiles.size(), 4);
+
+    QDataStream in(c.read(QStringLiteral("load.bin")));
+    in.setVersion(QDataStream::Qt_4_6);
+    QString title, model, startName, password;
+    qint32 version = 0, sceneCount = 0, macroCount = 0, nameCount = 0, driverCount = 0, reserved = -1;
+    qint32 orientation = 0, font = -1, links = 0, messages = 0, sizeCount = 0, groups = 0;
+    bool startOn = false, uploadPassword = false, upload = false, highLevel = false;
+    in >> title >> version >> model >> sceneCount >> startOn >> startName >> uploadPassword >> upload >> highLevel
+        >> macroCount >> nameCount;
+    QCOMPARE(model, p.systemParams->sModelName);
+    QCOMPARE(sceneCount, scenes);
+    QCOMPARE(startOn, true);
+    QCOMPARE(startName, p.systemParams->sStartScreenPicture);
+    QCOMPARE(macroCount, 4);
+    QCOMPARE(nameCount, 4);
+    QStringList names;
+    for (int i = 0; i < nameCount; ++i) {
+        QString name;
+        in >> name;
+        names << name;
+    }
+    QCOMPARE(names, macroFiles);
+    in >> driverCount;
+    QStringList listed;
+    for (int i = 0; i < driverCount; ++i) {
+        QString driver;
+        in >> driver;
+        listed << driver;
+    }
+    QCOMPARE(listed, drivers);
+    in >> reserved >> orientation >> password >> font >> links >> messages >> sizeCount;
+    QCOMPARE(reserved, 0);
+    QCOMPARE(orientation, qint32(p.systemParams->nOrientation));
+    QCOMPARE(password, QStringLiteral("4711"));
+    QCOMPARE(links, 2);
+    // One message display a screen.
+    QCOMPARE(messages, qint32(f.built.of(UserProject::What::MessageDisplay).size()));
+    QVERIFY(messages >= 2);
+    QCOMPARE(sizeCount, scenes);
+    QList<QSizeF> written;
+    for (int i = 0; i < sizeCount; ++i) {
+        QSizeF size;
+        in >> size;
+        written << size;
+    }
+    QCOMPARE(written, sizes);
+    in >> groups;
+    QCOMPARE(groups, qint32(p.systemSettings->vHisdatalog.size()));
+    QVERIFY(groups > 0);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+
+    const QByteArray usb = c.read(QStringLiteral("Usbload.bin"));
+    QCOMPARE(usb.size(), 904);
+    QCOMPARE(int(usb.at(0)), 1);
+    QCOMPARE(int(usb.at(1)), 1);
+    QCOMPARE(CompileFixture::u32(usb, 8), quint32(messages));
+    QCOMPARE(CompileFixture::u32(usb, 16), quint32(scenes));
+    QCOMPARE(CompileFixture::u32(usb, 20), 4u);
+    QCOMPARE(CompileFixture::u32(usb, 24), quint32(p.systemParams->nOrientation));
+    QCOMPARE(CompileFixture::u32(usb, 28), 2u);
+    QCOMPARE(CompileFixture::u32(usb, 32), quint32(groups));
+    QCOMPARE(usb.mid(76, 10), QByteArray("4711").leftJustified(10, '\0'));
+    const auto sizeOf = [&c](const char *name) { return quint32(QFileInfo(c.file(QLatin1String(name))).size()); };
+    QCOMPARE(CompileFixture::u32(usb, 248), sizeOf("SheetPixel.dat"));
+    QCOMPARE(CompileFixture::u32(usb, 252), sizeOf("ControlPixel.dat"));
+    QCOMPARE(CompileFixture::u32(usb, 256), sizeOf("AddrPara.dat"));
+    QCOMPARE(CompileFixture::u32(usb, 260), sizeOf("PicLenPara.dat"));
+    QVERIFY(sizeOf("ControlPixel.dat") != sizeOf("SheetPixel.dat"));
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(usb.mid(304 + 50 * i, 50), driverNames.value(i).toLatin1().leftJustified(50, '\0'));
+
+    // Each link's driver, copied with its own bytes.
+    for (int i = 0; i < driverNames.size(); ++i)
+        QCOMPARE(c.read(driverNames.at(i)), "driver of " + f.built.links.at(i).device.toLatin1());
+    QVERIFY(!QFile::exists(c.file(f.built.links.at(1).protocol + QStringLiteral(".vs1"))));
+
+    QMap<QString, QByteArray> folder;
+    for (const QString &name : QDir(c.env.path(QStringLiteral("compile"))).entryList(QDir::Files))
+        if (name != QLatin1String("load.vtl"))
+            folder.insert(name, fileBytes(c.file(name)));
+    QVERIFY(folder.contains(QStringLiteral("load.bin")) && folder.contains(QStringLiteral("Usbload.bin")));
+    QVERIFY(folder.contains(driverNames.at(0)) && folder.contains(driverNames.at(1)));
+    const QMap<QString, QByteArray> archived = zipContents(c.file(QStringLiteral("load.vtl")));
+    QCOMPARE(archived.keys(), folder.keys());
+    for (auto it = folder.cbegin(); it != folder.cend(); ++it)
+        QVERIFY2(archived.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// Three macros with a library among them, one of them broken: the compile builds them in
+// order up to the broken one and no further, names it and its line, marks the macros built
+// now as compiled and the others not, and leaves the last good compile folder whole.
+void TstCompileMany::allMacrosWithAFailure_data()
+{
+    QTest::addColumn<int>("broken");  // the macro's place among m1, m2, m3; 0 for none
+    QTest::newRow("none") << 0;
+    QTest::newRow("the first") << 1;
+    QTest::newRow("the middle one") << 2;
+    QTest::newRow("the last") << 3;
+}
+
+void TstCompileMany::allMacrosWithAFailure()
+{
+    QFETCH(int, broken);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    const QStringList names{QStringLiteral("m1"), QStringLiteral("lib"), QStringLiteral("m2"), QStringLiteral("m3")};
+    for (const QString &name : names) {
+        MacroRecord macro;
+        macro.sName = name;
+        macro.isMacro = name != QLatin1String("lib");
+        macro.sSource = macro.isMacro ? QStringLiteral("void MACRO_MAIN(void) {}\n") : QStringLiteral("int twice(int v) { return 2 * v; }\n");
+        f.project.macros << macro;
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QByteArray goodRun = f.read(QStringLiteral("MarcoRun.dat"));
+    QVERIFY(goodRun.contains("BIN:m1") && goodRun.contains("BIN:m2") && goodRun.contains("BIN:m3"));
+    const QString log = f.env.path(QStringLiteral("script/make.log"));
+    QVERIFY(QFile::remove(log));
+
+    // Each macro edited since; one of them now broken on its second line.
+    const QStringList macros{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3")};
+    for (MacroRecord &macro : f.project.macros) {
+        if (!macro.isMacro)
+            continue;
+        macro.bCompiled = false;
+        macro.sSource = QStringLiteral("void MACRO_MAIN(void) { /* %1 */ }\n").arg(macro.sName);
+        if (broken && macro.sName == macros.at(broken - 1))
+            macro.sSource = QStringLiteral("void MACRO_MAIN(void) {}\n#error broken\n");
+    }
+    QVERIFY(f.compile());
+    const QStringList built = QString::fromLatin1(fileBytes(log)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(built, macros.mid(0, broken ? broken : 3));
+    for (const MacroRecord &macro : std::as_const(f.project.macros)) {
+        const int place = int(macros.indexOf(macro.sName)) + 1;
+        if (place > 0)
+            QVERIFY2(macro.bCompiled == (!broken || place < broken), qPrintable(macro.sName));
+    }
+    if (!broken) {
+        QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+        const QByteArray run = f.read(QStringLiteral("MarcoRun.dat"));
+        QVERIFY(run.contains("BIN:m1") && run.contains("BIN:m2") && run.contains("BIN:m3"));
+        QVERIFY(!f.project.needsCompile);
+        return;
+    }
+    const QString name = macros.at(broken - 1);
+    QVERIFY(!f.succeeded());
+    QVERIFY2(f.rows().contains(QStringLiteral("编译宏指令:%1 出错...").arg(name)), qPrintable(f.rows().join('\n')));
+    QVERIFY2(!f.rows().filter(QStringLiteral("%1.c:2:2: error").arg(name)).isEmpty(), qPrintable(f.rows().join('\n')));
+    for (const QString &other : macros)
+        if (other != name)
+            QVERIFY(!f.rows().contains(QStringLiteral("编译宏指令:%1 出错...").arg(other)));
+    QCOMPARE(f.rows().last(), QStringLiteral("编译失败..."));
+    QVERIFY(!QFile::exists(f.env.path(QStringLiteral("script/%1.bin").arg(name))));
+    // The panel's files are those of the last good compile.
+    QCOMPARE(f.read(QStringLiteral("MarcoRun.dat")), goodRun);
+    QVERIFY(f.project.needsCompile);
+}
+
+VTL_TEST_MAIN(TstCompileMany)
+#include "tst_compilemany.moc"
