@@ -31,6 +31,8 @@ private slots:
     void recompiledArchiveHoldsWhatDeflateMakesOfTheFiles();
     void refusedStarts_data();
     void refusedStarts();
+    void addressRefusalsNameTheirPlaceInEitherLanguage_data();
+    void addressRefusalsNameTheirPlaceInEitherLanguage();
     void unsavedProjectIsSavedFirst_data();
     void unsavedProjectIsSavedFirst();
     void secondStartLeavesTheRunningCompileAlone();
@@ -375,6 +377,55 @@ void TstCompiler::refusedStarts()
         QVERIFY(row.item);
         QCOMPARE(row.scene, 1);
     }
+}
+
+// An address the compile refuses is named where it lies, in the interface's language: on a
+// screen by the screen and the control, in the project's settings by the project manager
+// (the project supervisor when the address was left empty).
+void TstCompiler::addressRefusalsNameTheirPlaceInEitherLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString zh = QStringLiteral("数据控制-当前画面编号 地址"), en = QStringLiteral("Date control-current screen Num  addr");
+    QTest::newRow("Chinese, settings, wrong") << false << false << "LW99999" << "error:工程管理器 -" + zh + "输入有误";
+    QTest::newRow("Chinese, settings, empty") << false << false << "" << "error:工程管理器 -" + zh + "输入有误";
+    QTest::newRow("English, settings, wrong") << true << false << "LW99999" << "error:Project manager -" + en + "Input error";
+    QTest::newRow("English, settings, empty") << true << false << "" << "error:Project supervisor-" + en + "Input error";
+    QTest::newRow("Chinese, screen") << false << true << "LW99999" << "error:画面1-测试控件监视地址输入有误";
+    QTest::newRow("English, screen") << true << true << "LW99999" << "error:画面1-测试控件监视地址Input error";
+}
+
+void TstCompiler::addressRefusalsNameTheirPlaceInEitherLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(bool, onScreen);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面0"));
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    if (onScreen) {
+        PlcAddress bad;
+        bad.bWordAddr = 1;
+        bad.sShowAddr = text;
+        f.addControl(scene, KIND_NUMBER, QRectF(0, 0, 10, 10), Qt::red)->addresses << bad;
+    } else {
+        f.settings.panelStatus.bCurSceneId = true;
+        f.settings.panelStatus.sSceneAddr.sShowAddr = text;
+    }
+    const bool was = englishUi;
+    englishUi = english;
+    const auto restore = qScopeGuard([was] { englishUi = was; });
+    QVERIFY(!f.actions.StartCompileThread());
+    QVERIFY(!f.project.compiling);
+    QCOMPARE(f.rows(), QStringList{expected});
+    const TestCompileHost::Row &row = f.host.rows.at(0);
+    QVERIFY(row.marked);
+    QCOMPARE(row.item != nullptr, onScreen);
+    if (onScreen)
+        QCOMPARE(row.scene, 1);
 }
 
 void TstCompiler::unsavedProjectIsSavedFirst_data()
