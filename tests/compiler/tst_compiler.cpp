@@ -37,6 +37,7 @@ private slots:
     void unsavedProjectIsSavedFirst();
     void secondStartLeavesTheRunningCompileAlone();
     void stopWithScreensAheadLeavesEveryScreenShown();
+    void stopWhileTheFirstScreenIsAwaited();
     void aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
@@ -516,6 +517,45 @@ void TstCompiler::stopWithScreensAheadLeavesEveryScreenShown()
     // Six screens are asked ahead: stopped in the second, the last two were never asked for.
     QVERIFY(controls.at(8)->calls.isEmpty());
     QVERIFY(controls.at(9)->calls.isEmpty());
+}
+
+// A stop asked while the compile thread waits for the first screens' pictures (the GUI
+// thread still drawing the first): the thread leaves without compiling a screen, the
+// screens past those asked are never drawn, and the next compile runs whole.
+void TstCompiler::stopWhileTheFirstScreenIsAwaited()
+{
+    CompileFixture f;
+    QList<FakeControl *> controls;
+    for (int i = 0; i < 10; ++i) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(i + 1));
+        controls << f.addControl(scene, KIND_NUMBER, QRectF(10 + i, 10, 20, 20), Qt::red);
+    }
+    bool stopped = false;
+    controls.at(0)->onChangeState = [&] {
+        if (!stopped) {
+            f.actions.requestStop();
+            // The thread sees the stop while this screen is still being drawn.
+            QElapsedTimer waited;
+            waited.start();
+            while (f.actions.compileThread()->isRunning() && waited.elapsed() < 10000)
+                QThread::msleep(5);
+        }
+        stopped = true;
+    };
+    QVERIFY(f.compile());
+    QVERIFY(stopped);
+    QVERIFY(!f.succeeded());
+    QVERIFY2(f.rows().filter(QStringLiteral("结束编译画面")).isEmpty(), qPrintable(f.rows().join('\n')));
+    QVERIFY(!f.rows().contains(QStringLiteral("编译失败...")));
+    QVERIFY(f.project.needsCompile);
+    QVERIFY(!f.project.compiling);
+    for (int i = 6; i < 10; ++i)
+        QVERIFY2(controls.at(i)->calls.isEmpty(), qPrintable(QString::number(i)));
+    QVERIFY(!QFile::exists(f.file(QStringLiteral("ControlPara.dat"))));
+
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), 10 * 640);
 }
 
 // A screen that asks more pictures than a screen holds is refused when it is asked for, ahead
