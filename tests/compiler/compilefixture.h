@@ -120,6 +120,9 @@ struct TestCompileHost : public CompileHost
     int messagesShown = 0;
     QString pageSize;
     QString treeFirstScreen;
+    // Called as the compile packs the archive: on the GUI thread, in the fresh compile folder,
+    // before any screen is compiled.
+    std::function<void()> onPack;
 
     explicit TestCompileHost(Project &project) : project(project) {}
 
@@ -148,6 +151,8 @@ struct TestCompileHost : public CompileHost
     // The window's archive is tested with the window; here a few bytes stand in for it.
     bool packArchive(const QString &target, QString *error) override
     {
+        if (onPack)
+            onPack();
         return safeWriteFile(target, QByteArray("archive"), error);
     }
     // The project's address index, built afresh as the window's host builds it.

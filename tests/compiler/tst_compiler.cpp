@@ -47,6 +47,8 @@ private slots:
     void theWindowsCompileActionCompiles();
     void theWindowChecksTheAddressesOfNow();
     void missingTargetScreensAreNamed();
+    void controlsPastTheRightOrBottomEdgeAreNamed_data();
+    void controlsPastTheRightOrBottomEdgeAreNamed();
     void controlsWithABadScriptAreNamed();
     void aScreensMacroCallPollsTheMacrosVariables();
 };
@@ -599,6 +601,7 @@ void TstCompiler::failuresStopTheCompile_data()
     // ControlPara.dat grows by batches: the first record the file refuses is named.
     QTest::newRow("a later control record unwritable") << "later record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
     QTest::newRow("macro call record unwritable") << "call" << "文件compile/ControlPara.dat写入失败，编译失败...";
+    QTest::newRow("macro calls first, unwritable") << "first call" << "文件compile/ControlPara.dat写入失败，编译失败...";
 }
 
 void TstCompiler::failuresStopTheCompile()
@@ -658,6 +661,17 @@ void TstCompiler::failuresStopTheCompile()
             QFile::remove(target);
             QDir().mkpath(target);
         };
+    } else if (setup == QLatin1String("first call")) {
+        // A screen of macro calls and no control: its calls are the first records.
+        macro.isMacro = false;
+        macro.bCompiled = true;
+        f.project.macros << macro;
+        MacroTrigger call;
+        call.sMacroName = QStringLiteral("m1");
+        f.project.sceneList.first()->macroTriggers = {call, call};
+        f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
+        const QString target = f.file(QStringLiteral("ControlPara.dat"));
+        f.host.onPack = [target] { QDir().mkpath(target); };
     } else if (setup == QLatin1String("load")) {
         // The compile writes into a fresh folder: the obstacle is planted while it runs.
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
@@ -684,6 +698,9 @@ void TstCompiler::failuresStopTheCompile()
     }
     QVERIFY(!f.succeeded());
     QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
+    // Refused at the first screen's calls, the compile goes no further.
+    if (setup == QLatin1String("first call"))
+        QVERIFY2(!f.rows().contains(QStringLiteral("开始编译画面：画面2")), qPrintable(f.rows().join('\n')));
     if (setup == QLatin1String("macro")) {
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("script/m1.bin"))));
         QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
@@ -978,6 +995,47 @@ void TstCompiler::aScreensMacroCallPollsTheMacrosVariables()
     QCOMPARE(polled.size(), 1);
     QCOMPARE(polled.first().nAddress, 10);
     QCOMPARE(polled.first().nDataCode, 8);
+}
+
+// A control reaching more than a pixel past the screen's right or bottom edge is named in a
+// warning that leads to it; one on the edge's last pixel, or past the left or top edge, is not.
+void TstCompiler::controlsPastTheRightOrBottomEdgeAreNamed_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("inside") << QRectF(100, 100, 50, 40) << false;
+    QTest::newRow("right, on the edge's pixel") << QRectF(431, 100, 50, 40) << false;
+    QTest::newRow("right, one past it") << QRectF(432, 100, 50, 40) << true;
+    QTest::newRow("bottom, on the edge's pixel") << QRectF(100, 233, 50, 40) << false;
+    QTest::newRow("bottom, one past it") << QRectF(100, 234, 50, 40) << true;
+    QTest::newRow("both, past them") << QRectF(470, 260, 50, 40) << true;
+    QTest::newRow("left, past it") << QRectF(-20, 100, 50, 40) << false;
+    QTest::newRow("top, past it") << QRectF(100, -20, 50, 40) << false;
+}
+
+void TstCompiler::controlsPastTheRightOrBottomEdgeAreNamed()
+{
+    QFETCH(QRectF, box);
+    QFETCH(bool, named);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面0"));
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    // A control well inside beside it: only the one past the edge is named.
+    f.addControl(scene, KIND_NUMBER, QRectF(10, 10, 30, 20), Qt::blue);
+    FakeControl *control = f.addControl(scene, KIND_SWITCH, box, Qt::red);
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QList<TestCompileHost::Row> warnings;
+    for (const TestCompileHost::Row &row : std::as_const(f.host.rows))
+        if (row.text.endsWith(QStringLiteral("超出画面")))
+            warnings << row;
+    QCOMPARE(warnings.size(), named ? 1 : 0);
+    if (named) {
+        QCOMPARE(warnings.at(0).text, QStringLiteral("[画面1]:[测试控件] 超出画面"));
+        QCOMPARE(warnings.at(0).type, MSG_WARNING);
+        QCOMPARE(warnings.at(0).item, static_cast<QGraphicsItem *>(control));
+        QCOMPARE(warnings.at(0).scene, 1);
+    }
 }
 
 VTL_TEST_MAIN(TstCompiler)
