@@ -698,9 +698,12 @@ void TstCompiler::failuresStopTheCompile()
     }
     QVERIFY(!f.succeeded());
     QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
-    // Refused at the first screen's calls, the compile goes no further.
-    if (setup == QLatin1String("first call"))
-        QVERIFY2(!f.rows().contains(QStringLiteral("开始编译画面：画面2")), qPrintable(f.rows().join('\n')));
+    // Refused at the first screen's calls, the compile goes no further: the refusal is told
+    // once, and the screen is not told done.
+    if (setup == QLatin1String("first call")) {
+        QVERIFY2(f.rows().filter(expected).size() == 1 && !f.rows().contains(QStringLiteral("结束编译画面：画面1")),
+                 qPrintable(f.rows().join('\n')));
+    }
     if (setup == QLatin1String("macro")) {
         QVERIFY(!QFile::exists(f.env.path(QStringLiteral("script/m1.bin"))));
         QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
