@@ -260,13 +260,17 @@ void TestCarriedControls::schedulerTextRowsAndPadding()
                                                           "命令:0操作描述", "命令:1描述", "命令:1单位"}));
     QCOMPARE(list.texts.mid(7, 7), QVector<QString>({"Early", "Temperature", "min", "on", "", "", ""}));
 
-    // Every list is padded to both languages, even when the row asked for does not exist.
-    v.context.sizeText = "7.0 inch";
-    s->m_stateTexts[0].removeLast();
-    s->setTextListEntry(1, 99, "x");
-    QCOMPARE(s->m_stateTexts.at(0).size(), 2);
-    QCOMPARE(s->m_stateTexts.at(0).at(1).nPixelSize, 30);
-    QCOMPARE(s->m_stateTexts.at(0).at(1).color, QColor(0, 0, 0));
+    // Every list is padded to both languages, even when the row asked for does not exist;
+    // the entry made takes the text size of the panel's line.
+    for (const auto &[size, pixels] : {std::pair<const char *, int>{"7.0 inch", 30}, {"4.3 inch", 16}}) {
+        v.context.sizeText = QString::fromLatin1(size);
+        s->m_stateTexts[0].removeLast();
+        s->setTextListEntry(1, 99, "x");
+        QCOMPARE(s->m_stateTexts.at(0).size(), 2);
+        QCOMPARE(s->m_stateTexts.at(0).at(1).nPixelSize, pixels);
+        QCOMPARE(s->m_stateTexts.at(0).at(1).color, QColor(0, 0, 0));
+        QCOMPARE(s->m_stateTexts.at(0).at(1).nStyle, 0);
+    }
     QCOMPARE(s->m_commands.at(1).units.size(), 2);
     QCOMPARE(s->m_commands.at(0).operations.at(1).descriptions.size(), 2);
 
