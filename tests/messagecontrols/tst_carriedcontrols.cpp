@@ -106,6 +106,8 @@ private slots:
     void schedulerRefusesDamagedStreams();
     void schedulerShowsStateZeroOnly();
     void schedulerMissingPictureKeepsItsPath();
+    void schedulerPictureOfEachKind_data();
+    void schedulerPictureOfEachKind();
     void schedulerTextRowsAndPadding();
     void schedulerAddressesNamesAndCopy();
     void boardStreamAndDamage();
@@ -245,6 +247,51 @@ void TestCarriedControls::schedulerMissingPictureKeepsItsPath()
     auto *pixmap = dynamic_cast<QPixmapItem *>(again->mPictureItem);
     QVERIFY(pixmap);
     QCOMPARE(again->childItems().size(), 2);
+}
+
+// Each kind of picture replaces the picture part in the part's own box: a bitmap file, a
+// vector file (its path kept for the save), a plain colour, and a missing bitmap's stand-in.
+void TestCarriedControls::schedulerPictureOfEachKind_data()
+{
+    QTest::addColumn<int>("pictureType");
+    QTest::addColumn<QString>("file");  // in the test's folder, or a resource
+    QTest::addColumn<int>("partType");
+    QTest::addColumn<bool>("standIn");
+    QTest::newRow("bitmap") << 0 << "shown.png" << int(QPixmapItem::Type) << false;
+    QTest::newRow("vector") << 1 << ":/btn/images/default.vvg" << int(VectorPicture::Type) << false;
+    QTest::newRow("plain colour") << 3 << "" << int(QRectItem::Type) << false;
+    QTest::newRow("missing bitmap") << 0 << "never-made.png" << int(VectorPicture::Type) << true;
+}
+
+void TestCarriedControls::schedulerPictureOfEachKind()
+{
+    QFETCH(int, pictureType);
+    QFETCH(QString, file);
+    QFETCH(int, partType);
+    QFETCH(bool, standIn);
+    ProjectVersion v(113, 2);
+    auto s = scheduler();
+    s->setPos(30, 40);
+    s->mPictureItem->moveBy(7, 5);
+    const QRectF box = s->mPictureItem->sceneBoundingRect();
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    QVERIFY(image.save(env.path("shown.png")));
+    const QString path = file.startsWith(':') || file.isEmpty() ? file : env.path(file);
+    s->changePicture(path, pictureType, 200, QColor(1, 2, 3));
+    QVERIFY(s->mPictureItem);
+    QCOMPARE(s->mPictureItem->type(), partType);
+    QCOMPARE(s->showsStandIn(), standIn);
+    const QRectF now = s->mPictureItem->sceneBoundingRect();
+    QVERIFY2(qAbs(now.x() - box.x()) < 0.5 && qAbs(now.y() - box.y()) < 0.5 && qAbs(now.width() - box.width()) < 0.5
+                 && qAbs(now.height() - box.height()) < 0.5,
+             qPrintable(QStringLiteral("%1,%2 %3x%4").arg(now.x()).arg(now.y()).arg(now.width()).arg(now.height())));
+    if (pictureType == 1)
+        QCOMPARE(s->picturePath(), path);
+    if (pictureType == 3)
+        QCOMPARE(static_cast<QRectItem *>(s->mPictureItem)->backColor(), QColor(1, 2, 3, 200));
+    // One picture part, beside the text.
+    QCOMPARE(s->childItems().size(), 2);
 }
 
 void TestCarriedControls::schedulerTextRowsAndPadding()
