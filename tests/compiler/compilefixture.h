@@ -4,6 +4,7 @@
 // rectangle with a kind, a record and picture facts), and helpers to run a whole compile and
 // read what it wrote.
 #include "macro/fakemake.h"
+#include "format/controlpara.h"
 #include "compiler/compileactions.h"
 #include "compiler/compilecontexts.h"
 #include "compiler/compilefiles.h"
@@ -82,6 +83,9 @@ public:
         const LeBuffer out(record);
         out.putU8(0, quint32(controlKind));
         out.putU8(1, quint32(screenIndex));
+        // Its place as the real records hold it; the picture's offset and size at 8 and 12.
+        out.putI16(CTL_X, qint16(int(sceneBoundingRect().x() + 0.5)));
+        out.putI16(CTL_Y, qint16(int(sceneBoundingRect().y() + 0.5)));
         out.putI32(8, qint32(project.pictureOffset(controlIndex)));
         out.putI32(12, qint32(project.pictureSize(controlIndex)));
         // As the real controls do: a record that did not reach the file is counted.

@@ -16,6 +16,7 @@
 #include "controls/switch/switchitem.h"
 #include "items/qrectitem.h"
 #include "items/vtldrawitembase.h"
+#include "format/piclen.h"
 #include "format/showpara.h"
 #include "items/qelipseitem.h"
 #include "items/qpixmapitem.h"
@@ -85,6 +86,7 @@ private slots:
     void picturesLeaveTheSceneAsItWas();
     void everyKindCompilesForTheContextItIsHanded_data();
     void everyKindCompilesForTheContextItIsHanded();
+    void controlsOfManySizesTakeTheirOwnPictures();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -410,6 +412,95 @@ void TstCompileControls::everyKindCompilesForTheContextItIsHanded()
     QVERIFY(QDir(env.programFolder()).mkpath(QStringLiteral("compile/ControlPara.dat")));
     control->compileItem(project, 0, &errors, 3);
     QCOMPARE(errors, 1);
+}
+
+namespace {
+
+// A screen's control pictures as the panel reads them: its chunks of ControlPixel.dat (after
+// those of the screens before it) unpacked one after the other.
+QByteArray screenPictureStream(const CompileFixture &f, int screen)
+{
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat")), pixels = f.read(QStringLiteral("ControlPixel.dat"));
+    quint32 from = 0;
+    for (int s = 0; s < screen; ++s)
+        from += CompileFixture::u32(lengths, PICLEN_CONTROLS + 4 * s);
+    QByteArray stream;
+    const quint32 chunks = CompileFixture::u32(lengths, PICLEN_CHUNK_COUNT + 4 * screen);
+    for (quint32 c = 0; c < chunks; ++c) {
+        const quint32 size = CompileFixture::u32(lengths, PICLEN_CHUNKS + screen * PICLEN_CHUNK_TABLE_SIZE + int(c) * 4);
+        QByteArray out(1 << 20, '\0');
+        lzo_uint n = lzo_uint(out.size());
+        if (from + size > quint32(pixels.size())
+            || lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(pixels.constData() + from), size,
+                                     reinterpret_cast<lzo_bytep>(out.data()), &n, nullptr)
+                   != LZO_E_OK)
+            return QByteArray();
+        stream += out.left(int(n));
+        from += size;
+    }
+    return stream;
+}
+
+} // namespace
+
+// Seventy controls of seventy sizes on a screen, two of no width or height among them, and
+// a second screen after it: each record points at its own control's picture, the pictures
+// follow one another, a control of no size takes no bytes and shifts none, and a second
+// compile (its images drawn over the kept ones) gives the same bytes.
+void TstCompileControls::controlsOfManySizesTakeTheirOwnPictures()
+{
+    CompileFixture f;
+    QHash<QPoint, QColor> colours;  // a record's place, the colour of its control
+    QHash<QPoint, QSize> sizes;
+    for (int screen = 0; screen < 2; ++screen) {
+        VtlDrawScene *scene = f.addScene(QStringLiteral("画面%1").arg(screen + 1));
+        for (int i = 0; i < 70 + 2 * (1 - screen); ++i) {
+            const int x = (i % 10) * 48 + screen, y = (i / 10) * 34 + 1;
+            qreal w = 5 + (i % 10) * 3 + screen, h = 4 + (i / 10) * 2;
+            if (i == 70)
+                w = 0.3;
+            else if (i == 71)
+                h = 0.4;
+            const QColor colour((i * 3) % 256, 255 - (i * 3) % 256, (i * 37 + screen * 90) % 256);
+            f.addControl(scene, KIND_MOVING_TRACK, QRectF(x, i >= 70 ? 250 : y, w, h), colour);
+            colours.insert(QPoint(x, i >= 70 ? 250 : y), colour);
+            sizes.insert(QPoint(x, i >= 70 ? 250 : y), QSize(int(w + 0.5), int(h + 0.5)));
+        }
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), (72 + 70) * 640);
+    const QByteArray firstPixels = f.read(QStringLiteral("ControlPixel.dat"));
+    int record = 0;
+    for (int screen = 0; screen < 2; ++screen) {
+        const QByteArray stream = screenPictureStream(f, screen);
+        QVERIFY(!stream.isEmpty());
+        quint32 next = 0;
+        const int count = screen == 0 ? 72 : 70;
+        for (int r = 0; r < count; ++r, ++record) {
+            const char *at = records.constData() + record * 640;
+            const QPoint place(qFromLittleEndian<qint16>(at + CTL_X), qFromLittleEndian<qint16>(at + CTL_Y));
+            QVERIFY2(colours.contains(place), qPrintable(QStringLiteral("%1,%2").arg(place.x()).arg(place.y())));
+            const QSize size = sizes.value(place);
+            // The stand-in control's record: its picture's offset at 8, its bytes at 12.
+            const quint32 offset = qFromLittleEndian<quint32>(at + 8);
+            const quint32 bytes = qFromLittleEndian<quint32>(at + 12);
+            QCOMPARE(offset, next);
+            QCOMPARE(bytes, quint32(size.width() * size.height() * 2));
+            next += bytes;
+            if (bytes == 0)
+                continue;
+            const QColor c = colours.value(place);
+            const quint16 want = quint16(VTL_RGB565(c.rgb()));
+            const int centre = int(offset) + ((size.height() / 2) * size.width() + size.width() / 2) * 2;
+            QCOMPARE(qFromLittleEndian<quint16>(stream.constData() + centre), want);
+        }
+        QCOMPARE(quint32(stream.size()), next);
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPixel.dat")), firstPixels);
 }
 
 VTL_TEST_MAIN(TstCompileControls)
