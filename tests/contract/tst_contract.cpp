@@ -93,6 +93,7 @@ private slots:
     void switchTextAlignmentPerState();
     void numberDisplays_data();
     void numberDisplays();
+    void numberDisplaysOfEveryTypeTogether();
     void numberInputWithDecimals();
     void numberInputTypes_data();
     void numberInputTypes();
@@ -401,6 +402,86 @@ void TstContract::numberDisplays()
     const int slot = slotOf(12);
     QVERIFY(slot >= 0);
     QCOMPARE(PanelFixture::shownText(slot), shown);
+}
+
+// A display of each data type made by its dialog, all on one screen, each on words of its
+// own: each shows its own words as its type reads them, and the panel paints it so: two
+// displays of one text are painted alike, of other texts not. Written anew, each repaints
+// with no more than the word's change.
+void TstContract::numberDisplaysOfEveryTypeTogether()
+{
+    PanelFixture panel;
+    struct Row
+    {
+        int type;
+        quint32 words;
+        const char *shown;
+        quint32 again;
+        const char *shownAgain;
+        QGraphicsItem *item = nullptr;
+    };
+    Row rows[] = {
+        {DD_TYPE_S16, 0xFE0Cu, "-500", 0x0007u, "7"},
+        {DD_TYPE_S32, 0xFFFFFE0Cu, "-500", 0x00010000u, "65536"},
+        {DD_TYPE_U16, 1234u, "1234", 65535u, "65535"},
+        {DD_TYPE_BCD16, 0x1234u, "1234", 0x9999u, "9999"},
+        {DD_TYPE_U32, 100000u, "100000", 0xFFFFFFFFu, "4294967295"},
+        {DD_TYPE_BCD32, 0x00100000u, "100000", 0x99999999u, "99999999"},
+        {DD_TYPE_FLOAT, 0x40490000u, "3.140625", 0xC0490000u, "-3.140625"},
+    };
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        QValueDlg dialog(nullptr, panel.project());
+        dialog.basePage()->monitorEdit->setText(QStringLiteral("LW%1").arg(10 + 2 * i));
+        dialog.basePage()->dataTypeCombo->setCurrentIndex(rows[i].type);
+        dialog.formatPage()->digitsSpin->setValue(10);
+        if (rows[i].type == DD_TYPE_FLOAT)
+            dialog.formatPage()->decimalsSpin->setValue(6);
+        dialog.confyButton();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        rows[i].item = placeBox(panel.scene, dialog.takeResult(), 10 + (i % 2) * 200, 10 + (i / 2) * 60);
+    }
+    QVERIFY(panel.studio.env.copyFromProgramDir(QStringLiteral("Firmware/HZ.bin")));
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    const auto slotAt = [](const QGraphicsItem *item) {
+        const QRect box = PanelFixture::box(item);
+        for (int i = 0; i < CONTROL_SLOTS; ++i) {
+            const runtime_control &c = rt.screens.control[i];
+            if (c.kind == KIND_NUMBER && ctl_u16(c, CTL_X) == box.x() && ctl_u16(c, CTL_Y) == box.y())
+                return i;
+        }
+        return -1;
+    };
+    const auto writeAll = [&](bool again) {
+        // A 16-bit value's next word holds a mark of its own that must not reach it.
+        for (int i = 0; i < int(std::size(rows)); ++i) {
+            const quint32 v = again ? rows[i].again : rows[i].words;
+            const bool narrow = rows[i].type == DD_TYPE_S16 || rows[i].type == DD_TYPE_U16 || rows[i].type == DD_TYPE_BCD16;
+            rt.memory.internal_words_w[10 + 2 * i] = quint16(v);
+            rt.memory.internal_words_w[11 + 2 * i] = narrow ? quint16(0x0070 + i) : quint16(v >> 16);
+        }
+        panel.advance(400);
+    };
+    writeAll(false);
+    QVector<QVector<uint32_t>> painted;
+    for (const Row &row : rows) {
+        const int slot = slotAt(row.item);
+        QVERIFY2(slot >= 0, row.shown);
+        QCOMPARE(PanelFixture::shownText(slot), QString::fromLatin1(row.shown));
+        painted << PanelFixture::area(PanelFixture::box(row.item));
+    }
+    QCOMPARE(PanelFixture::box(rows[0].item).size(), PanelFixture::box(rows[6].item).size());
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        for (int j = i + 1; j < int(std::size(rows)); ++j) {
+            const bool same = qstrcmp(rows[i].shown, rows[j].shown) == 0;
+            QVERIFY2((painted.at(i) == painted.at(j)) == same, qPrintable(QStringLiteral("%1 / %2").arg(rows[i].shown, rows[j].shown)));
+        }
+    }
+    writeAll(true);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        QCOMPARE(PanelFixture::shownText(slotAt(rows[i].item)), QString::fromLatin1(rows[i].shownAgain));
+        QVERIFY2(PanelFixture::area(PanelFixture::box(rows[i].item)) != painted.at(i), rows[i].shownAgain);
+    }
 }
 
 // A number input with two decimals and limits 0..5000 made by its dialog: the keypad's 12.34
