@@ -75,6 +75,12 @@ public:
     {
         calls << QStringLiteral("Pic(%1,%2)").arg(state).arg(language);
     }
+    void ensureLanguageEntries(int flag, int languageCount) override
+    {
+        ensured << QStringLiteral("Ensure(%1,%2)").arg(flag).arg(languageCount);
+    }
+    int currentState() const override { return shownState; }
+    int currentLanguage() const override { return shownLanguage; }
     void compileItem(const ControlContext &project, int screenIndex, int *counter, int controlIndex) override
     {
         if (onCompile)
@@ -99,6 +105,10 @@ public:
     QVector<QColor> languageColors;
     QVector<PlcAddress> addresses;
     QStringList calls;
+    QStringList ensured;
+    // The state and language the editor shows (a group's default: none).
+    int shownState = -1;
+    int shownLanguage = -1;
     std::function<void()> onCompile;
     // Called on the GUI thread as the compile changes the control's state for its pictures.
     std::function<void()> onChangeState;

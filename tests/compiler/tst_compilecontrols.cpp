@@ -87,6 +87,8 @@ private slots:
     void everyKindCompilesForTheContextItIsHanded_data();
     void everyKindCompilesForTheContextItIsHanded();
     void controlsOfManySizesTakeTheirOwnPictures();
+    void everyModesPicturesInTheirOrder_data();
+    void everyModesPicturesInTheirOrder();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -501,6 +503,137 @@ void TstCompileControls::controlsOfManySizesTakeTheirOwnPictures()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     QCOMPARE(f.read(QStringLiteral("ControlPixel.dat")), firstPixels);
+}
+
+Q_DECLARE_METATYPE(ControlPictureFacts)
+
+// Each kind of control in each of its modes, in a project of two languages whose second is
+// current, the control showing its third state in its first language: the states and
+// pictures the compile puts it in, in their order, the pictures it renders (each at the
+// control's box, grown by the margin of the kinds that draw a frame around it), the language
+// entries it makes first, and the kinds drawn into the background, with no record.
+void TstCompileControls::everyModesPicturesInTheirOrder_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<ControlPictureFacts>("facts");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<int>("renders");
+    QTest::addColumn<int>("margin");
+    QTest::addColumn<QString>("ensured");
+    const auto facts = [](const std::function<void(ControlPictureFacts &)> &set) {
+        ControlPictureFacts f;
+        set(f);
+        return f;
+    };
+    const auto sw = [&](int op, int monitor, QVector<int> flicker, int states = 1) {
+        return facts([=](ControlPictureFacts &f) {
+            f.switchOperation = op;
+            f.monitorMode = monitor;
+            f.stateFlicker = flicker;
+            f.stateCount = states;
+            f.monitorStateCount = 3;
+            f.multiStateCount = 4;
+        });
+    };
+    const ControlPictureFacts plain;
+    QTest::newRow("switch, bit, two states") << int(KIND_SWITCH) << sw(0, 1, {0, 0}, 2)
+                                            << "All(1,0) All(0,0) All(1,1) All(0,1) All(2,0)" << 4 << 0 << "Ensure(2,2)";
+    QTest::newRow("switch, bit, both flicker") << int(KIND_SWITCH) << sw(0, 1, {1, 1}, 2)
+                                              << "All(1,0) Pic(1,0) All(0,0) Pic(0,0) All(1,1) Pic(1,1) All(0,1) Pic(0,1) All(2,0)"
+                                              << 8 << 0 << "Ensure(2,2)";
+    QTest::newRow("switch, screen, ON flickers") << int(KIND_SWITCH) << sw(2, 1, {0, 1})
+                                                << "All(1,0) Pic(1,0) All(0,0) All(1,1) Pic(1,1) All(0,1) All(2,0)" << 6 << 0
+                                                << "Ensure(1,2)";
+    QTest::newRow("switch, word, flickers") << int(KIND_SWITCH) << sw(1, 1, {1})
+                                           << "All(0,0) Pic(0,0) All(0,1) Pic(0,1) All(2,0)" << 4 << 0 << "Ensure(1,2)";
+    QTest::newRow("switch, function") << int(KIND_SWITCH) << sw(3, 0, {}) << "All(0,0) All(0,1) All(2,0)" << 2 << 0
+                                     << "Ensure(1,2)";
+    QTest::newRow("switch, lamp of three states") << int(KIND_SWITCH) << sw(4, 0, {})
+                                                 << "All(0,0) All(1,0) All(2,0) All(0,1) All(1,1) All(2,1) All(2,0)" << 6 << 0
+                                                 << "Ensure(1,2)";
+    QTest::newRow("switch, multi-state of four") << int(KIND_SWITCH) << sw(5, 0, {})
+                                                << "All(0,0) All(1,0) All(2,0) All(3,0) All(0,1) All(1,1) All(2,1) All(3,1) All(2,0)"
+                                                << 8 << 0 << "Ensure(1,2)";
+    const auto chart = [&](int type, bool full = false) {
+        return facts([=](ControlPictureFacts &f) {
+            f.chartType = type;
+            f.donutLineWidth = 4;
+            f.donutFullCircle = full;
+        });
+    };
+    QTest::newRow("chart, bar") << int(KIND_CHART) << chart(0) << "Pic(0,0) Pic(1,0) All(0,0)" << 2 << 0 << "";
+    QTest::newRow("chart, meter") << int(KIND_CHART) << chart(2) << "Pic(0,0) Pic(1,0)" << 1 << 0 << "";
+    QTest::newRow("chart, open ring") << int(KIND_CHART) << chart(3) << "Pic(0,0) Pic(1,0)" << 1 << 5 << "";
+    QTest::newRow("chart, full ring") << int(KIND_CHART) << chart(3, true) << "Pic(0,0) Pic(1,0)" << 1 << 5 << "";
+    QTest::newRow("number") << int(KIND_NUMBER) << plain << "Pic(0,0) Pic(1,0) Pic(2,0) All(2,0)" << 3 << 0 << "";
+    QTest::newRow("text display") << int(KIND_ASCII) << plain << "Pic(0,0) All(2,0)" << 1 << 0 << "";
+    QTest::newRow("date and time") << int(KIND_DATETIME) << plain << "Pic(0,0) All(2,0)" << 1 << 0 << "";
+    for (int kind : {int(KIND_DATA_GROUP), int(KIND_XY_CURVE), int(KIND_HISTORY_TREND), int(KIND_TREND)})
+        QTest::newRow(qPrintable(QStringLiteral("curve kind %1").arg(kind))) << kind << plain << "Pic(0,0) Pic(1,0)" << 1 << 0 << "";
+    QTest::newRow("picture, one") << int(KIND_PICTURE) << plain << "All(0,0) All(0,0)" << 1 << 0 << "";
+    QTest::newRow("picture, three states") << int(KIND_PICTURE) << facts([](ControlPictureFacts &f) {
+        f.multiPicture = true;
+        f.pictureStateCount = 3;
+    }) << "All(0,0) All(1,0) All(2,0) All(0,0)" << 3 << 0 << "";
+    QTest::newRow("alarm display") << int(KIND_ALARM) << plain << "All(0,0) All(0,1) All(0,1)" << 2 << 2 << "";
+    QTest::newRow("alarm history") << int(KIND_ALARM_HISTORY) << plain << "All(0,0) All(0,1) All(0,1)" << 2 << 2 << "";
+    QTest::newRow("alarm bar") << int(KIND_ALARM_BAR) << plain << "Pic(0,0) All(0,0)" << 1 << 0 << "";
+    QTest::newRow("flow block") << int(KIND_FLOW_BLOCK) << plain << "Pic(0,0) Pic(1,0) Pic(2,0) Pic(0,0)" << 3 << 0 << "";
+    QTest::newRow("static text") << int(KIND_STATIC_TEXT) << plain << "All(0,0) All(0,1) All(2,1)" << 2 << 0 << "Ensure(1,2)";
+    QTest::newRow("history data") << int(KIND_HISTORY_DATA) << plain << "All(0,0) All(0,1) All(0,1)" << 2 << 2 << "Ensure(1,2)";
+    QTest::newRow("GIF of three frames") << int(KIND_STATIC_PICTURE) << facts([](ControlPictureFacts &f) {
+        f.gifFrameCount = 3;
+    }) << "All(0,0) All(1,0) All(2,0) All(0,0)" << 3 << 0 << "";
+    QTest::newRow("message display") << int(KIND_MESSAGE) << plain << "Pic(2,0) All(2,1)" << 1 << 0 << "Ensure(1,2)";
+    QTest::newRow("multifunction") << int(KIND_MULTIFUNCTION) << plain << "All(0,0) Pic(0,0) All(0,1) Pic(0,1) All(2,1)" << 4
+                                   << 0 << "Ensure(1,2)";
+    QTest::newRow("drop-down") << int(KIND_DROPDOWN) << plain << "All(0,0)" << 1 << 0 << "";
+    QTest::newRow("moving track") << int(KIND_MOVING_TRACK) << plain << "All(0,0)" << 1 << 0 << "";
+    for (int kind : {int(KIND_ANIMATION), int(KIND_KEYBOARD), int(KIND_SCALE_MARKS), int(KIND_TABLE), int(KIND_SCHEDULER),
+                     int(KIND_ROLLER)})
+        QTest::newRow(qPrintable(QStringLiteral("background kind %1").arg(kind))) << kind << plain << "" << 0 << 0 << "";
+}
+
+void TstCompileControls::everyModesPicturesInTheirOrder()
+{
+    QFETCH(int, kind);
+    QFETCH(ControlPictureFacts, facts);
+    QFETCH(QString, calls);
+    QFETCH(int, renders);
+    QFETCH(int, margin);
+    QFETCH(QString, ensured);
+    CompileFixture f;
+    f.params.nLanguageCount = 2;
+    f.params.nCurrentLanguage = 1;
+    // The history kinds need a collection to compile.
+    HisdatalogProperty log;
+    log.sDataAddr.sRegName = QStringLiteral("LW");
+    log.sDataAddr.nRegIndex = 1;
+    log.sDataAddr.bWordAddr = 1;
+    log.sDataAddr.sAddrNum = QStringLiteral("310");
+    log.sDataAddr.sShowAddr = QStringLiteral("LW310");
+    f.settings.vHisdatalog = {log};
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    FakeControl *control = f.addControl(scene, kind, QRectF(20, 30, 40, 30), Qt::red);
+    control->facts = facts;
+    control->shownState = 2;
+    control->shownLanguage = 0;
+    QVERIFY2(f.compile(), qPrintable(f.rows().join('\n')));
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(control->calls.join(QLatin1Char(' ')), calls);
+    QCOMPARE(control->ensured.join(QLatin1Char(' ')), ensured);
+    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat"));
+    QCOMPARE(CompileFixture::u32(lengths, PICLEN_CHUNK_COUNT), quint32(renders));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), renders ? 640 : 0);
+    if (!renders)
+        return;
+    const int bytes = (40 + 2 * margin) * (30 + 2 * margin) * 2;
+    QCOMPARE(CompileFixture::u32(records, 12), quint32(renders * bytes));
+    QList<quint32> chunks;
+    for (int i = 0; i < renders; ++i)
+        chunks << CompileFixture::u32(lengths, PICLEN_CHUNKS + 4 * i);
+    QCOMPARE(CompileFixture::unpack(f.read(QStringLiteral("ControlPixel.dat")), chunks, QList<int>(renders, bytes)).size(), renders);
 }
 
 VTL_TEST_MAIN(TstCompileControls)
