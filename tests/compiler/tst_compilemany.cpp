@@ -24,6 +24,8 @@ private slots:
     void userProjectPackages();
     void allMacrosWithAFailure_data();
     void allMacrosWithAFailure();
+    void modelFilesOfEachLine_data();
+    void modelFilesOfEachLine();
 };
 
 namespace {
@@ -253,6 +255,70 @@ void TstCompileMany::allMacrosWithAFailure()
     // The panel's files are those of the last good compile.
     QCOMPARE(f.read(QStringLiteral("MarcoRun.dat")), goodRun);
     QVERIFY(f.project.needsCompile);
+}
+
+// The firmware and font of each panel line, from a program folder that holds every line's
+// images (each file's bytes its own name): the line's image under its own name, the first
+// of its candidates that exists, the second line image where a line has one, the font of its
+// size, and nothing of another line.
+void TstCompileMany::modelFilesOfEachLine_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("missing");  // a candidate the folder lacks
+    QTest::addColumn<QStringList>("copied");  // destination=source
+    QTest::addColumn<QString>("font");
+    QTest::newRow("3.5") << "RMX035" << "" << QStringList{"RMX035.bin=RMX035.bin"} << "small";
+    QTest::newRow("4.3") << "RMX043" << "" << QStringList{"RMX043.bin=RMX043N.bin", "HTB043P.bin=HTB043P.bin"} << "small";
+    QTest::newRow("4.3, the first image missing") << "RMX043" << "RMX043N.bin"
+                                                  << QStringList{"RMX043.bin=MOVA043.bin", "HTB043P.bin=HTB043P.bin"} << "small";
+    QTest::newRow("7.0") << "RMX070" << "" << QStringList{"RMX070.bin=RMX070.bin", "HTB070P.bin=HTB070P.bin"} << "large";
+    QTest::newRow("7.0, the first image missing") << "RMX070" << "RMX070.bin"
+                                                  << QStringList{"RMX070.bin=MOVA070.bin", "HTB070P.bin=HTB070P.bin"} << "large";
+    QTest::newRow("5.0H") << "RMX050H" << "" << QStringList{"RMX050H.bin=RMX050H.bin"} << "large";
+    QTest::newRow("5.0") << "RMX050" << "" << QStringList{"RMX050.bin=RMX050.bin"} << "small";
+    QTest::newRow("2.4") << "RMX024" << "" << QStringList{"RMX024.bin=RMX024.bin"} << "small";
+    QTest::newRow("2.8") << "RMX028" << "" << QStringList{"RMX028.bin=RMX028.bin"} << "small";
+    QTest::newRow("3.2") << "RMX032" << "" << QStringList{"RMX032.bin=RMX032.bin"} << "small";
+    QTest::newRow("old platform") << "VTL043" << "" << QStringList{} << "large";
+}
+
+void TstCompileMany::modelFilesOfEachLine()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, missing);
+    QFETCH(QStringList, copied);
+    QFETCH(QString, font);
+    CompileFixture f;
+    f.params.sModelName = model;
+    f.addScene(QStringLiteral("画面1"));
+    const QStringList images{
+        "RMX035.bin",  "MOVA035.bin", "GX4035F.bin", "PLW035.bin",  "Q7035E.bin",   "RMX043N.bin",  "MOVA043.bin",
+        "GX4043F.bin", "RMX043.bin",  "PLW043N.bin", "Q7043S.bin",  "HTB043P.bin",  "RMX070.bin",   "MOVA070.bin",
+        "GX4070F.bin", "PLW070.bin",  "Q7070S.bin",  "HTB070P.bin", "RMX050H.bin",  "MOVA050H.bin", "GX4050HF.bin",
+        "PLW050H.bin", "RMX050.bin",  "MOVA050.bin", "GX4050F.bin", "PLW050.bin",   "RMX024.bin",   "MOVA024.bin",
+        "GX4024F.bin", "PLW024.bin",  "RMX028.bin",  "MOVA028.bin", "GX4028F.bin",  "PLW028.bin",   "RMX032.bin",
+        "MOVA032.bin", "GX4032F.bin", "PLW032.bin"};
+    QVERIFY(QDir().mkpath(f.env.path(QStringLiteral("Firmware"))));
+    const auto put = [&f](const QString &name, const QByteArray &bytes) {
+        QFile file(f.env.path(QStringLiteral("Firmware/") + name));
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    };
+    for (const QString &image : images)
+        if (image != missing)
+            QVERIFY(put(image, image.toLatin1()));
+    QVERIFY(put(QStringLiteral("HZ.bin"), "large"));
+    QVERIFY(put(QStringLiteral("HZ_Small.bin"), "small"));
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+
+    QCOMPARE(f.read(QStringLiteral("HZ.bin")), font.toLatin1());
+    QStringList got;
+    for (const QString &image : images)
+        if (QFile::exists(f.file(image)))
+            got << image + QLatin1Char('=') + QString::fromLatin1(f.read(image));
+    got.sort();
+    copied.sort();
+    QCOMPARE(got, copied);
 }
 
 VTL_TEST_MAIN(TstCompileMany)
