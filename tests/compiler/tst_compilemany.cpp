@@ -8,6 +8,9 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "format/piclen.h"
+
+#include <lzo/lzo1x.h>
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -22,6 +25,7 @@ class TstCompileMany : public QObject
 
 private slots:
     void userProjectPackages();
+    void userProjectRecordsTakeTheirOwnPictures();
     void allMacrosWithAFailure_data();
     void allMacrosWithAFailure();
     void modelFilesOfEachLine_data();
@@ -184,6 +188,62 @@ void TstCompileMany::userProjectPackages()
     QCOMPARE(archived.keys(), folder.keys());
     for (auto it = folder.cbegin(); it != folder.cend(); ++it)
         QVERIFY2(archived.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// The user's project compiled: on each screen and window, every placed control has its
+// record, and each record's pictures follow the ones before it in its scene's stream, a
+// whole number of pictures of the record's box (grown by the frame of an alarm display).
+void TstCompileMany::userProjectRecordsTakeTheirOwnPictures()
+{
+    UserProjectFixture f;
+    QString why;
+    QVERIFY2(f.compile(&why), qPrintable(why));
+    const QByteArray lengths = f.studio.read(QStringLiteral("PicLenPara.dat"));
+    const QByteArray pixels = f.studio.read(QStringLiteral("ControlPixel.dat"));
+    quint32 from = 0;
+    for (int scene = 0; scene < f.project().sceneList.size(); ++scene) {
+        // The scene's chunks, unpacked one after the other.
+        const quint32 start = from;
+        QByteArray stream;
+        const quint32 chunks = CompileFixture::u32(lengths, PICLEN_CHUNK_COUNT + 4 * scene);
+        for (quint32 c = 0; c < chunks; ++c) {
+            const quint32 size = CompileFixture::u32(lengths, PICLEN_CHUNKS + scene * PICLEN_CHUNK_TABLE_SIZE + int(c) * 4);
+            QByteArray out(1 << 20, '\0');
+            lzo_uint n = lzo_uint(out.size());
+            QVERIFY(from + size <= quint32(pixels.size()));
+            QCOMPARE(lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(pixels.constData() + from), size,
+                                           reinterpret_cast<lzo_bytep>(out.data()), &n, nullptr),
+                     LZO_E_OK);
+            stream += out.left(int(n));
+            from += size;
+        }
+        QCOMPARE(CompileFixture::u32(lengths, PICLEN_CONTROLS + 4 * scene), from - start);
+        const QVector<QByteArray> records = f.records(scene);
+        int separate = 0;
+        for (const UserProject::Placed *placed : f.built.on(scene)) {
+            if (placed->kind == 0)
+                continue;
+            ++separate;
+            QVERIFY2(!f.record(*placed).isEmpty(), qPrintable(placed->label));
+        }
+        QCOMPARE(records.size(), separate);
+        QVERIFY(separate >= 3);
+        quint32 next = 0;
+        for (const QByteArray &r : records) {
+            const int w = qFromLittleEndian<quint16>(r.constData() + CTL_WIDTH);
+            const int h = qFromLittleEndian<quint16>(r.constData() + CTL_HEIGHT);
+            const quint32 offset = qFromLittleEndian<quint32>(r.constData() + CTL_PICTURE_OFFSET);
+            const quint32 bytes = qFromLittleEndian<quint32>(r.constData() + CTL_PICTURE_BYTES);
+            const int kind = quint8(r.at(CTL_KIND));
+            const int margin = kind == KIND_ALARM || kind == KIND_ALARM_HISTORY || kind == KIND_HISTORY_DATA ? 2 : 0;
+            const QString at = QStringLiteral("scene %1, kind %2 at %3").arg(scene).arg(kind).arg(offset);
+            QVERIFY2(offset == next, qPrintable(at));
+            QVERIFY2(bytes > 0 && bytes % quint32((w + 2 * margin) * (h + 2 * margin) * 2) == 0, qPrintable(at));
+            next += bytes;
+        }
+        QCOMPARE(quint32(stream.size()), next);
+    }
+    QCOMPARE(from, quint32(pixels.size()));
 }
 
 // Three macros with a library among them, one of them broken: the compile builds them in
