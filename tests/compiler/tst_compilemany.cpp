@@ -339,6 +339,8 @@ void TstCompileMany::modelFilesOfEachLine_data()
     QTest::newRow("2.4") << "RMX024" << "" << QStringList{"RMX024.bin=RMX024.bin"} << "small";
     QTest::newRow("2.8") << "RMX028" << "" << QStringList{"RMX028.bin=RMX028.bin"} << "small";
     QTest::newRow("3.2") << "RMX032" << "" << QStringList{"RMX032.bin=RMX032.bin"} << "small";
+    QTest::newRow("4.5: no image of its own") << "RMX045" << "" << QStringList{} << "large";
+    QTest::newRow("a size no line has") << "RMX099" << "" << QStringList{} << "large";
     QTest::newRow("old platform") << "VTL043" << "" << QStringList{} << "large";
 }
 
