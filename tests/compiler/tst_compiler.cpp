@@ -41,6 +41,8 @@ private slots:
     void aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
+    void limitsHoldTheirOwnValue_data();
+    void limitsHoldTheirOwnValue();
     void aRefusedRecordFileNamesThisCompilesFirstRecord();
     void failedCompileKeepsTheEarlierFolder();
     void oldPlatformStoresRawPicturesPerScreen();
@@ -709,6 +711,55 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
     }
     QVERIFY(f.project.needsCompile);
+}
+
+// Each limit a compile enforces takes the value on it: the rows above refuse one past it.
+void TstCompiler::limitsHoldTheirOwnValue_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("100 controls on a screen") << "controls";
+    QTest::newRow("200 scenes") << "scenes";
+    QTest::newRow("10 data transfers") << "transfers";
+    QTest::newRow("25 variables of a macro") << "variables";
+    QTest::newRow("1000 pictures on a screen") << "pictures";
+}
+
+void TstCompiler::limitsHoldTheirOwnValue()
+{
+    QFETCH(QString, setup);
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    int records = 0;
+    if (setup == QLatin1String("controls")) {
+        for (int i = 0; i < 100; ++i)
+            f.addControl(scene, KIND_MOVING_TRACK, QRectF((i % 20) * 24, (i / 20) * 24, 20, 20), QColor(i, 0, 255 - i));
+        records = 100;
+    } else if (setup == QLatin1String("scenes")) {
+        for (int i = 1; i < 200; ++i)
+            f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
+    } else if (setup == QLatin1String("transfers")) {
+        f.settings.vDataTrans.resize(10);
+    } else if (setup == QLatin1String("variables")) {
+        MacroRecord macro;
+        macro.sName = QStringLiteral("m1");
+        macro.sSource = QStringLiteral("void MACRO_MAIN(void) {}\n");
+        macro.variables.resize(25);
+        for (int i = 0; i < macro.variables.size(); ++i)
+            macro.variables[i].sName = QStringLiteral("v%1").arg(i);
+        f.project.macros << macro;
+    } else if (setup == QLatin1String("pictures")) {
+        FakeControl *c = f.addControl(scene, KIND_PICTURE, QRectF(10, 10, 8, 8), Qt::red);
+        c->facts.multiPicture = true;
+        c->facts.pictureStateCount = PICLEN_CHUNKS_MAX;
+        records = 1;
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), records * 640);
+    if (setup == QLatin1String("scenes"))
+        QCOMPARE(f.read(QStringLiteral("SheetPara.dat")).size(), 200 * 60);
+    if (setup == QLatin1String("pictures"))
+        QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), PICLEN_CHUNK_COUNT), quint32(PICLEN_CHUNKS_MAX));
 }
 
 // A compile that ControlPara.dat refuses names its own first record, and a compile after a
