@@ -1,0 +1,56 @@
+#pragma once
+// A control's dialog run by the editor's registered builder, answered as a user answers it:
+// the button that shows "确定" (OK) or "取消" (Cancel) in the dialog's language is clicked, not
+// the slot behind it. No such button, or more than one, is the test's failure.
+#include "editor/itemdialogs.h"
+#include "core/vtldialogs.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGraphicsItem>
+#include <QStringList>
+
+#include <memory>
+
+namespace DialogButtons {
+
+// The visible buttons of a dialog whose text (without its shortcut mark) is one of texts.
+inline QList<QAbstractButton *> labelled(QDialog &dialog, const QStringList &texts)
+{
+    QList<QAbstractButton *> out;
+    for (QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+        if (texts.contains(b->text().remove(QLatin1Char('&'))) && b->isVisibleTo(&dialog))
+            out << b;
+    return out;
+}
+
+struct Outcome
+{
+    std::unique_ptr<QGraphicsItem> made;
+    int buttons = 0;   // the buttons found with the text
+    int result = -1;   // the dialog's result after the click
+};
+
+// Runs the builder of a kind for a new control, answered by a click on OK or Cancel.
+inline Outcome run(int kind, Project &project, bool ok)
+{
+    Outcome out;
+    VtlDialogs::setDialogAnswerer([&out, ok](QDialog &dialog) {
+        dialog.show();
+        const QList<QAbstractButton *> found = labelled(
+            dialog, ok ? QStringList{QStringLiteral("确定"), QStringLiteral("OK"), QStringLiteral("Ok")}
+                       : QStringList{QStringLiteral("取消"), QStringLiteral("Cancel")});
+        out.buttons = int(found.size());
+        if (found.size() == 1)
+            found.first()->click();
+        out.result = dialog.result();
+        dialog.hide();
+        return dialog.result();
+    });
+    if (const ItemDialogs::Builder builder = ItemDialogs::controlDialog(kind))
+        out.made.reset(builder(nullptr, project, nullptr));
+    VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
+    return out;
+}
+
+} // namespace DialogButtons
