@@ -5,6 +5,7 @@
 // read what it wrote.
 #include "macro/fakemake.h"
 #include "format/controlpara.h"
+#include "format/piclen.h"
 #include "compiler/compileactions.h"
 #include "compiler/compilecontexts.h"
 #include "compiler/compilefiles.h"
@@ -40,6 +41,8 @@
 #include <QtTest>
 
 #include <lzo/lzo1x.h>
+#include <quazip.h>
+#include <quazipfile.h>
 
 #include <functional>
 
@@ -326,4 +329,63 @@ struct CompileFixture
         return out;
     }
     static QByteArray pixel(const QByteArray &picture, int width, int x, int y) { return picture.mid((y * width + x) * 2, 2); }
+
+    // An entry of a zip archive: as stored and as read back.
+    struct ArchiveEntry
+    {
+        QByteArray packed;
+        QByteArray content;
+        quint32 crc = 0;
+        int method = -1;
+        int level = -1;
+    };
+    static QMap<QString, ArchiveEntry> archiveEntries(const QString &path)
+    {
+        QMap<QString, ArchiveEntry> out;
+        QuaZip zip(path);
+        zip.setFileNameCodec("UTF-8");
+        if (!zip.open(QuaZip::mdUnzip))
+            return out;
+        for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+            ArchiveEntry e;
+            QuaZipFileInfo64 info;
+            zip.getCurrentFileInfo(&info);
+            e.crc = info.crc;
+            QuaZipFile raw(&zip);
+            if (raw.open(QIODevice::ReadOnly, &e.method, &e.level, true))
+                e.packed = raw.readAll();
+            raw.close();
+            QuaZipFile plain(&zip);
+            if (plain.open(QIODevice::ReadOnly))
+                e.content = plain.readAll();
+            out.insert(zip.getCurrentFileName(), e);
+        }
+        return out;
+    }
+
+    // A screen's control pictures as the panel reads them: its chunks of ControlPixel.dat
+    // (after those of the screens before it) unpacked one after the other; empty when a
+    // chunk lies past the file or does not unpack.
+    QByteArray screenPictureStream(int screen) const
+    {
+        const QByteArray lengths = read(QStringLiteral("PicLenPara.dat")), pixels = read(QStringLiteral("ControlPixel.dat"));
+        quint32 from = 0;
+        for (int s = 0; s < screen; ++s)
+            from += u32(lengths, PICLEN_CONTROLS + 4 * s);
+        QByteArray stream;
+        const quint32 chunks = u32(lengths, PICLEN_CHUNK_COUNT + 4 * screen);
+        for (quint32 c = 0; c < chunks; ++c) {
+            const quint32 size = u32(lengths, PICLEN_CHUNKS + screen * PICLEN_CHUNK_TABLE_SIZE + int(c) * 4);
+            QByteArray out(1 << 20, '\0');
+            lzo_uint n = lzo_uint(out.size());
+            if (from + size > quint32(pixels.size())
+                || lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(pixels.constData() + from), size,
+                                         reinterpret_cast<lzo_bytep>(out.data()), &n, nullptr)
+                       != LZO_E_OK)
+                return QByteArray();
+            stream += out.left(int(n));
+            from += size;
+        }
+        return stream;
+    }
 };

@@ -416,34 +416,6 @@ void TstCompileControls::everyKindCompilesForTheContextItIsHanded()
     QCOMPARE(errors, 1);
 }
 
-namespace {
-
-// A screen's control pictures as the panel reads them: its chunks of ControlPixel.dat (after
-// those of the screens before it) unpacked one after the other.
-QByteArray screenPictureStream(const CompileFixture &f, int screen)
-{
-    const QByteArray lengths = f.read(QStringLiteral("PicLenPara.dat")), pixels = f.read(QStringLiteral("ControlPixel.dat"));
-    quint32 from = 0;
-    for (int s = 0; s < screen; ++s)
-        from += CompileFixture::u32(lengths, PICLEN_CONTROLS + 4 * s);
-    QByteArray stream;
-    const quint32 chunks = CompileFixture::u32(lengths, PICLEN_CHUNK_COUNT + 4 * screen);
-    for (quint32 c = 0; c < chunks; ++c) {
-        const quint32 size = CompileFixture::u32(lengths, PICLEN_CHUNKS + screen * PICLEN_CHUNK_TABLE_SIZE + int(c) * 4);
-        QByteArray out(1 << 20, '\0');
-        lzo_uint n = lzo_uint(out.size());
-        if (from + size > quint32(pixels.size())
-            || lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(pixels.constData() + from), size,
-                                     reinterpret_cast<lzo_bytep>(out.data()), &n, nullptr)
-                   != LZO_E_OK)
-            return QByteArray();
-        stream += out.left(int(n));
-        from += size;
-    }
-    return stream;
-}
-
-} // namespace
 
 // Seventy controls of seventy sizes on a screen, two of no width or height among them, and
 // a second screen after it: each record points at its own control's picture, the pictures
@@ -476,7 +448,7 @@ void TstCompileControls::controlsOfManySizesTakeTheirOwnPictures()
     const QByteArray firstPixels = f.read(QStringLiteral("ControlPixel.dat"));
     int record = 0;
     for (int screen = 0; screen < 2; ++screen) {
-        const QByteArray stream = screenPictureStream(f, screen);
+        const QByteArray stream = f.screenPictureStream(screen);
         QVERIFY(!stream.isEmpty());
         quint32 next = 0;
         const int count = screen == 0 ? 72 : 70;

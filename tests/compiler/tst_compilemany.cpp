@@ -8,12 +8,6 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
-#include "format/piclen.h"
-
-#include <lzo/lzo1x.h>
-
-#include <quazip.h>
-#include <quazipfile.h>
 
 #include <QDataStream>
 #include <QDir>
@@ -33,22 +27,6 @@ private slots:
 };
 
 namespace {
-
-// Every entry of a zip archive with its content, by name.
-QMap<QString, QByteArray> zipContents(const QString &path)
-{
-    QMap<QString, QByteArray> out;
-    QuaZip zip(path);
-    zip.setFileNameCodec("UTF-8");
-    if (!zip.open(QuaZip::mdUnzip))
-        return out;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        QuaZipFile entry(&zip);
-        if (entry.open(QIODevice::ReadOnly))
-            out.insert(zip.getCurrentFileName(), entry.readAll());
-    }
-    return out;
-}
 
 QByteArray fileBytes(const QString &path)
 {
@@ -184,10 +162,10 @@ void TstCompileMany::userProjectPackages()
             folder.insert(name, fileBytes(c.file(name)));
     QVERIFY(folder.contains(QStringLiteral("load.bin")) && folder.contains(QStringLiteral("Usbload.bin")));
     QVERIFY(folder.contains(driverNames.at(0)) && folder.contains(driverNames.at(1)));
-    const QMap<QString, QByteArray> archived = zipContents(c.file(QStringLiteral("load.vtl")));
+    const QMap<QString, CompileFixture::ArchiveEntry> archived = CompileFixture::archiveEntries(c.file(QStringLiteral("load.vtl")));
     QCOMPARE(archived.keys(), folder.keys());
     for (auto it = folder.cbegin(); it != folder.cend(); ++it)
-        QVERIFY2(archived.value(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY2(archived.value(it.key()).content == it.value(), qPrintable(it.key()));
 }
 
 // The user's project compiled: on each screen and window, every placed control has its
@@ -199,25 +177,11 @@ void TstCompileMany::userProjectRecordsTakeTheirOwnPictures()
     QString why;
     QVERIFY2(f.compile(&why), qPrintable(why));
     const QByteArray lengths = f.studio.read(QStringLiteral("PicLenPara.dat"));
-    const QByteArray pixels = f.studio.read(QStringLiteral("ControlPixel.dat"));
-    quint32 from = 0;
+    quint32 total = 0;
     for (int scene = 0; scene < f.project().sceneList.size(); ++scene) {
-        // The scene's chunks, unpacked one after the other.
-        const quint32 start = from;
-        QByteArray stream;
-        const quint32 chunks = CompileFixture::u32(lengths, PICLEN_CHUNK_COUNT + 4 * scene);
-        for (quint32 c = 0; c < chunks; ++c) {
-            const quint32 size = CompileFixture::u32(lengths, PICLEN_CHUNKS + scene * PICLEN_CHUNK_TABLE_SIZE + int(c) * 4);
-            QByteArray out(1 << 20, '\0');
-            lzo_uint n = lzo_uint(out.size());
-            QVERIFY(from + size <= quint32(pixels.size()));
-            QCOMPARE(lzo1x_decompress_safe(reinterpret_cast<const lzo_bytep>(pixels.constData() + from), size,
-                                           reinterpret_cast<lzo_bytep>(out.data()), &n, nullptr),
-                     LZO_E_OK);
-            stream += out.left(int(n));
-            from += size;
-        }
-        QCOMPARE(CompileFixture::u32(lengths, PICLEN_CONTROLS + 4 * scene), from - start);
+        total += CompileFixture::u32(lengths, PICLEN_CONTROLS + 4 * scene);
+        const QByteArray stream = f.studio.screenPictureStream(scene);
+        QVERIFY(!stream.isEmpty());
         const QVector<QByteArray> records = f.records(scene);
         int separate = 0;
         for (const UserProject::Placed *placed : f.built.on(scene)) {
@@ -243,7 +207,7 @@ void TstCompileMany::userProjectRecordsTakeTheirOwnPictures()
         }
         QCOMPARE(quint32(stream.size()), next);
     }
-    QCOMPARE(from, quint32(pixels.size()));
+    QCOMPARE(total, quint32(f.studio.read(QStringLiteral("ControlPixel.dat")).size()));
 }
 
 // Three macros with a library among them, one of them broken: the compile builds them in

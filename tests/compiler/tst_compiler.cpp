@@ -227,42 +227,6 @@ void TstCompiler::packages()
     QCOMPARE(listed, present);
 }
 
-namespace {
-
-struct ArchiveEntry
-{
-    QByteArray packed;   // as stored
-    QByteArray content;  // as read back
-    quint32 crc = 0;
-    int method = -1;
-    int level = -1;
-};
-
-QMap<QString, ArchiveEntry> archiveEntries(const QString &path)
-{
-    QMap<QString, ArchiveEntry> out;
-    QuaZip zip(path);
-    zip.setFileNameCodec("UTF-8");
-    if (!zip.open(QuaZip::mdUnzip))
-        return out;
-    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
-        ArchiveEntry e;
-        QuaZipFileInfo64 info;
-        zip.getCurrentFileInfo(&info);
-        e.crc = info.crc;
-        QuaZipFile raw(&zip);
-        if (raw.open(QIODevice::ReadOnly, &e.method, &e.level, true))
-            e.packed = raw.readAll();
-        raw.close();
-        QuaZipFile plain(&zip);
-        if (plain.open(QIODevice::ReadOnly))
-            e.content = plain.readAll();
-        out.insert(zip.getCurrentFileName(), e);
-    }
-    return out;
-}
-
-} // namespace
 
 void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
 {
@@ -276,7 +240,7 @@ void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
     }
     const auto compileAndRead = [&f] {
         const bool ok = f.compile() && f.succeeded();
-        QMap<QString, ArchiveEntry> entries = archiveEntries(f.file(QStringLiteral("load.vtl")));
+        QMap<QString, CompileFixture::ArchiveEntry> entries = CompileFixture::archiveEntries(f.file(QStringLiteral("load.vtl")));
         // Each entry is the file beside it, whole.
         for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
             if (it.value().content != f.read(it.key()))
@@ -292,7 +256,7 @@ void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
     QVERIFY(again.first);
     QCOMPARE(again.second.keys(), first.second.keys());
     for (auto it = first.second.cbegin(); it != first.second.cend(); ++it) {
-        const ArchiveEntry &e = again.second.value(it.key());
+        const CompileFixture::ArchiveEntry &e = again.second.value(it.key());
         // The system parameters carry the compile's clock to the second: a second compile in
         // another second has other bytes there, and only there.
         if (e.content != it.value().content) {

@@ -910,7 +910,10 @@ void TestMiscControls::animationHostileCounts()
     }
 }
 
-void TestMiscControls::everyControlClonesWithoutChildren()
+namespace {
+
+// One control of each kind these tests cover.
+std::vector<std::unique_ptr<QItemGroup>> controlsOfThisFolder()
 {
     std::vector<std::unique_ptr<QItemGroup>> controls;
     controls.emplace_back(new FlowBlockItem);
@@ -919,6 +922,14 @@ void TestMiscControls::everyControlClonesWithoutChildren()
     controls.emplace_back(new QRcipeItem);
     controls.emplace_back(new CalibrationItem);
     controls.emplace_back(new AnimationItem);
+    return controls;
+}
+
+} // namespace
+
+void TestMiscControls::everyControlClonesWithoutChildren()
+{
+    const std::vector<std::unique_ptr<QItemGroup>> controls = controlsOfThisFolder();
     for (const auto &control : controls) {
         control->itemId = 3;
         std::unique_ptr<QGraphicsItem> copy(control->Clone());
@@ -935,13 +946,7 @@ void TestMiscControls::everyControlClonesWithoutChildren()
 void TestMiscControls::everyControlClonesItsPartsInPlace()
 {
     const QString vector = QStringLiteral(":/btn/images/default.vvg");
-    std::vector<std::unique_ptr<QItemGroup>> controls;
-    controls.emplace_back(new FlowBlockItem);
-    controls.emplace_back(new QStaticPictureItem);
-    controls.emplace_back(new KeyBoardItem);
-    controls.emplace_back(new QRcipeItem);
-    controls.emplace_back(new CalibrationItem);
-    controls.emplace_back(new AnimationItem);
+    const std::vector<std::unique_ptr<QItemGroup>> controls = controlsOfThisFolder();
     int n = 0;
     for (const auto &control : controls) {
         ++n;

@@ -5,10 +5,14 @@
 #include "editor/itemdialogs.h"
 #include "core/vtldialogs.h"
 
+#include "core/globals.h"
+#include "items/qitemgroup.h"
+
 #include <QAbstractButton>
 #include <QDialog>
 #include <QGraphicsItem>
 #include <QStringList>
+#include <QtTest>
 
 #include <memory>
 
@@ -51,6 +55,40 @@ inline Outcome run(int kind, Project &project, bool ok)
         out.made.reset(builder(nullptr, project, nullptr));
     VtlDialogs::setDialogAnswerer([](QDialog &) { return int(QDialog::Rejected); });
     return out;
+}
+
+// The rows of a table: each kind in each language, answered OK and Cancel.
+inline void addRows(const QList<std::pair<const char *, int>> &kinds)
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("ok");
+    for (const auto &[name, kind] : kinds)
+        for (bool english : {false, true})
+            for (bool ok : {true, false})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
+                                             .arg(QLatin1String(name), english ? "English" : "Chinese", ok ? "OK" : "Cancel")))
+                    << kind << english << ok;
+}
+
+// A row of the table, the kind's builder registered by the caller: OK gives a control of
+// the kind, Cancel none, each through the one button of its text.
+inline void check(Project &project)
+{
+    QFETCH(int, kind);
+    QFETCH(bool, english);
+    QFETCH(bool, ok);
+    const bool was = englishUi;
+    englishUi = english;
+    const Outcome out = run(kind, project, ok);
+    englishUi = was;
+    ItemDialogs::clear();
+    QCOMPARE(out.buttons, 1);
+    QCOMPARE(out.result, ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    auto *control = dynamic_cast<QItemGroup *>(out.made.get());
+    QCOMPARE(control != nullptr, ok);
+    if (ok)
+        QCOMPARE(control->kind(), kind);
 }
 
 } // namespace DialogButtons

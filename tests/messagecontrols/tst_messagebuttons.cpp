@@ -5,13 +5,11 @@
 #include "../dialogs/pagefixture.h"
 #include "common/testmain.h"
 
-#include "core/globals.h"
 #include "dialogs/dropdown/dropdownlistdlg.h"
 #include "dialogs/messagedisplay/qmessageshow.h"
 #include "dialogs/mfbutton/mfbtndlg.h"
 #include "dialogs/movetrack/movetrackdlg.h"
 #include "format/controlpara.h"
-#include "items/qitemgroup.h"
 
 #include <QtTest>
 
@@ -26,43 +24,21 @@ private slots:
 
 void TestMessageButtons::okAndCancelAreTheDialogsOwnButtons_data()
 {
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<bool>("english");
-    QTest::addColumn<bool>("ok");
-    const std::pair<const char *, int> kinds[] = {{"message display", KIND_MESSAGE},
-                                                  {"multi-function button", KIND_MULTIFUNCTION},
-                                                  {"drop-down list", KIND_DROPDOWN},
-                                                  {"moving track", KIND_MOVING_TRACK}};
-    for (const auto &[name, kind] : kinds)
-        for (bool english : {false, true})
-            for (bool ok : {true, false})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3")
-                                             .arg(QLatin1String(name), english ? "English" : "Chinese", ok ? "OK" : "Cancel")))
-                    << kind << english << ok;
+    DialogButtons::addRows({{"message display", KIND_MESSAGE},
+                            {"multi-function button", KIND_MULTIFUNCTION},
+                            {"drop-down list", KIND_DROPDOWN},
+                            {"moving track", KIND_MOVING_TRACK}});
 }
 
 void TestMessageButtons::okAndCancelAreTheDialogsOwnButtons()
 {
-    QFETCH(int, kind);
-    QFETCH(bool, english);
-    QFETCH(bool, ok);
     PageFixture f;
     ItemDialogs::clear();
     qMessageShow::registerDialogs();
     MFBtnDlg::registerDialogs();
     DropDownListDlg::registerDialogs();
     moveTrackDlg::registerDialogs();
-    const bool was = englishUi;
-    englishUi = english;
-    const DialogButtons::Outcome out = DialogButtons::run(kind, f.project, ok);
-    englishUi = was;
-    ItemDialogs::clear();
-    QCOMPARE(out.buttons, 1);
-    QCOMPARE(out.result, ok ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    auto *control = dynamic_cast<QItemGroup *>(out.made.get());
-    QCOMPARE(control != nullptr, ok);
-    if (ok)
-        QCOMPARE(control->kind(), kind);
+    DialogButtons::check(f.project);
 }
 
 VTL_TEST_MAIN(TestMessageButtons)
