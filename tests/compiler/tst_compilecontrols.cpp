@@ -328,6 +328,9 @@ void TstCompileControls::lockedControlsCompileAsUnlocked_data()
     QTest::newRow("switch (a picture of its own)") << 0;
     QTest::newRow("static text (drawn into the background)") << 1;
     QTest::newRow("rectangle") << 2;
+    // An open ring is drawn over what lies beneath it; a padlock there is the editor's.
+    QTest::newRow("rectangle beneath an open ring") << 3;
+    QTest::newRow("switch drawn after an open ring") << 4;
 }
 
 // The padlock a locked item shows is the editor's: the panel's pictures are the same bytes
@@ -349,6 +352,26 @@ void TstCompileControls::lockedControlsCompileAsUnlocked()
         auto *rect = new QRectItem(QRectF(0, 0, 60, 40), nullptr);
         rect->setBackColor(Qt::yellow);
         item = rect;
+    }
+    if (which == 4) {
+        auto *sw = new SwitchItem;
+        sw->createDefaultPicture();
+        item = sw;
+    }
+    if (which >= 3) {
+        // Three quarters of a ring over the item's corner, above it: compiled first.
+        auto *chart = new ChartItem;
+        auto *ring = new QElipseItem(QRectF(QPointF(20, 10), QSizeF(80, 80)));
+        ring->setName("mDonut1");
+        chart->addToGroup(ring);
+        chart->nChartType = 3;
+        DonutParams p;
+        p.nSpanAngle = 270;
+        p.nRadius = 40;
+        p.nFillWidth = 6;
+        p.sMonitorAddr = "LW6";
+        chart->setDonutParams(p);
+        scene->addItemWithZ(chart, 5);
     }
     item->setFlag(QGraphicsItem::ItemIsSelectable, true);
     item->setFlag(QGraphicsItem::ItemIsMovable, true);
