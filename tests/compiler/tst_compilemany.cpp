@@ -8,6 +8,7 @@
 #include "core/projectinfo.h"
 #include "core/systemparams.h"
 #include "core/systemsettings.h"
+#include "format/addrpara.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -20,6 +21,7 @@ class TstCompileMany : public QObject
 private slots:
     void userProjectPackages();
     void userProjectRecordsTakeTheirOwnPictures();
+    void userProjectPollsEachLinksAddressesOnTheirScreen();
     void allMacrosWithAFailure_data();
     void allMacrosWithAFailure();
     void modelFilesOfEachLine_data();
@@ -208,6 +210,55 @@ void TstCompileMany::userProjectRecordsTakeTheirOwnPictures()
         QCOMPARE(quint32(stream.size()), next);
     }
     QCOMPARE(total, quint32(f.studio.read(QStringLiteral("ControlPixel.dat")).size()));
+}
+
+// The user's project compiled: each screen's polling rows cover the PLC addresses of its own
+// controls, each on its own link's port and station, and no scene polls internal memory or
+// another scene's addresses.
+void TstCompileMany::userProjectPollsEachLinksAddressesOnTheirScreen()
+{
+    UserProjectFixture f;
+    QString why;
+    QVERIFY2(f.compile(&why), qPrintable(why));
+    const QByteArray table = f.studio.read(QStringLiteral("AddrPara.dat"));
+    QVERIFY(table.size() >= ADDR_ROWS);
+    int first = 0;
+    int polled = 0;
+    for (int scene = 0; scene < f.project().sceneList.size(); ++scene) {
+        struct Row
+        {
+            int connection, station;
+            quint32 start, end;
+        };
+        QVector<Row> rows;
+        const int count = quint8(table.at(ADDR_COUNTS + scene));
+        for (int k = 0; k < count; ++k) {
+            const int at = ADDR_ROWS + ADDR_ROW_SIZE * (first + k);
+            QVERIFY(table.size() >= at + ADDR_ROW_SIZE);
+            const quint32 start = qFromLittleEndian<quint32>(table.constData() + at + ADDR_ROW_START);
+            rows.append({quint8(table.at(at + ADDR_ROW_CONNECTION)), quint8(table.at(at + ADDR_ROW_STATION)), start,
+                         start + qFromLittleEndian<quint16>(table.constData() + at + ADDR_ROW_LENGTH)});
+        }
+        first += count;
+        int plcControls = 0;
+        for (const UserProject::Placed *placed : f.built.on(scene)) {
+            if (placed->link < 0)
+                continue;
+            ++plcControls;
+            const UserProject::Link &link = f.built.links.at(placed->link);
+            const bool covered = std::any_of(rows.cbegin(), rows.cend(), [&](const Row &r) {
+                return r.connection == link.port + 1 && r.station == link.station && r.start <= quint32(placed->number)
+                       && quint32(placed->number) < r.end;
+            });
+            QVERIFY2(covered, qPrintable(placed->label));
+        }
+        // One block a PLC control at the most: nothing else is polled.
+        QVERIFY2(rows.size() <= plcControls, qPrintable(QString::number(scene)));
+        QCOMPARE(rows.isEmpty(), plcControls == 0);
+        polled += plcControls;
+    }
+    QVERIFY(polled >= 4);
+    QCOMPARE(table.size(), ADDR_ROWS + ADDR_ROW_SIZE * first);
 }
 
 // Three macros with a library among them, one of them broken: the compile builds them in
