@@ -227,7 +227,6 @@ void TstCompiler::packages()
     QCOMPARE(listed, present);
 }
 
-
 void TstCompiler::recompiledArchiveHoldsWhatDeflateMakesOfTheFiles()
 {
     // Screens of enough controls that the control records pass 64 KB: such files of an
