@@ -1,5 +1,6 @@
 #include "core/panelmodel.h"
 
+#include <initializer_list>
 #include <iterator>
 
 namespace PanelModel {
@@ -8,6 +9,15 @@ namespace {
 bool has(const QString &name, const char *token)
 {
     return name.contains(QLatin1String(token), Qt::CaseSensitive);
+}
+
+bool hasAny(const QString &name, std::initializer_list<const char *> tokens)
+{
+    for (const char *token : tokens) {
+        if (has(name, token))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -51,8 +61,7 @@ Size size(const QString &modelName)
 
 bool isSevenInchGroup(const QString &modelName)
 {
-    const Size s = size(modelName);
-    return s == Size::Inch7_0 || s == Size::Inch10_2;
+    return hasAny(modelName, {"070", "7.0", "Q7102"});
 }
 
 bool isSevenInch(const QString &modelNameOrSizeText)
@@ -101,31 +110,34 @@ QList<QList<int>> serialPanelCodes(const QString &modelName)
     const QList<int> small{'d', 'h', 'i'};
     if (has(modelName, "VTL035H"))
         return {{'f'}, small};
-    switch (size(modelName)) {
-    case Size::Inch3_5: return {small};
-    case Size::Inch4_3: return {{'n'}};
-    case Size::Inch7_0:
-    case Size::Inch10_2: return {{'s'}};
-    default: return {};
-    }
+    if (has(modelName, "035"))
+        return {small};
+    if (has(modelName, "043"))
+        return {{'n'}};
+    if (isSevenInchGroup(modelName))
+        return {{'s'}};
+    return {};
 }
 
 bool isSmallScreen(const QString &modelName)
 {
-    const Size s = size(modelName);
-    return s == Size::Inch2_4 || s == Size::Inch2_8 || s == Size::Inch3_2 || s == Size::Inch3_5;
+    return hasAny(modelName, {"024", "028", "032", "035"});
 }
 
 bool takesSmallDrivers(const QString &modelName)
 {
-    return isSevenInchGroup(modelName) || size(modelName) == Size::Inch5_0H;
+    return isSevenInchGroup(modelName) || hasAny(modelName, {"050H", "5.0H"});
+}
+
+bool takesSmallSerialDrivers(const QString &modelName)
+{
+    return isSevenInchGroup(modelName);
 }
 
 bool takesSmallFont(const QString &modelName)
 {
-    const Size s = size(modelName);
-    return isSmallScreen(modelName) || s == Size::Inch4_3 || modelName == QLatin1String("RMX050")
-           || modelName == QLatin1String("PLW050");
+    return hasAny(modelName, {"035", "3.5", "043", "4.3", "032", "024", "028"})
+           || modelName == QLatin1String("RMX050") || modelName == QLatin1String("PLW050");
 }
 
 Limits limits(const QString &modelName, bool dataLogs)

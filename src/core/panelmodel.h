@@ -19,7 +19,8 @@ inline bool isNewPlatform(const QString &modelName) { return series(modelName) !
 enum class Size { Unknown, Inch2_4, Inch2_8, Inch3_2, Inch3_5, Inch4_3, Inch4_5, Inch5_0, Inch5_0H, Inch7_0, Inch10_2 };
 Size size(const QString &modelName);
 
-// The large screens: 7 inch and the 10.2-inch Q7102, both 800 x 480.
+// The download's large screens, by the tokens "070", "7.0" and "Q7102" of the name (not by its
+// size: the first size token of a name may be another): the 7-inch and the 10.2-inch panels.
 bool isSevenInchGroup(const QString &modelName);
 // 7.0 inch alone (the 10.2-inch Q7102 is not): where the controls' default texts are larger.
 // Takes a model name or the size text.
@@ -29,16 +30,22 @@ bool dataDisplayIsOnePicture(const QString &modelName);
 // The codes a panel of the model answers to the model question; empty: the name is not
 // checked. Tokens of the model name decide, not its size: "RMXW070" is not checked.
 QList<int> panelCodes(const QString &modelName, bool newPlatform);
-// The same over the serial line: the code lists in the order they are tried (a 035H project
-// also takes a plain 035 panel); empty: no code is accepted.
+// The same over the serial line, by the tokens "035", "043" and the large screens' (a size
+// written out is not one): the code lists in the order they are tried (a 035H project also
+// takes a plain 035 panel); empty: no code is accepted.
 QList<QList<int>> serialPanelCodes(const QString &modelName);
-// The 320 x 240 screens, 2.4 to 3.5 inch.
+// The download's small screens, by the tokens "024", "028", "032" and "035" alone: a size written
+// out ("3.5") is not one of them.
 bool isSmallScreen(const QString &modelName);
-// Models whose PLC drivers are the "_Small" builds: the 800 x 480 ones (7, 10.2 and 5.0H inch).
+// Models whose PLC drivers are the "_Small" builds, as the compile copies them and USB sends
+// them: the large screens and "050H"/"5.0H".
 bool takesSmallDrivers(const QString &modelName);
+// The same for the serial line, whose rule knows the large screens only.
+bool takesSmallSerialDrivers(const QString &modelName);
 
-// On the new platform: the models that take the small font file (HZ_Small.bin), 2.4 to 4.3
-// inch and, of the 5.0-inch panels, only RMX050 and PLW050 by their whole name.
+// On the new platform: the models that take the small font file (HZ_Small.bin), by the tokens
+// "035", "3.5", "043", "4.3", "032", "024" and "028", and, of the 5.0-inch panels, only RMX050
+// and PLW050 by their whole name.
 bool takesSmallFont(const QString &modelName);
 
 // What a panel of the model takes of a download, in bytes unless said otherwise; a value on

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QCoreApplication>
 #include <QStackedWidget>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace TextFit {
@@ -141,6 +143,20 @@ void freeRoom(const QWidget *w, int *left, int *right)
     }
 }
 
+// The room a tab widget gives its pages once shown: a hidden one defers its layout, so a page
+// never shown keeps the size it was made with.
+QSize pageRoom(const QTabWidget *tabs)
+{
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(tabs);
+    option.lineWidth = tabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs);
+    const QTabBar::Shape sides[] = {QTabBar::RoundedNorth, QTabBar::RoundedSouth, QTabBar::RoundedWest,
+                                    QTabBar::RoundedEast};
+    option.shape = sides[tabs->tabPosition()];
+    option.tabBarSize = tabs->tabBar()->isHidden() ? QSize() : tabs->tabBar()->sizeHint();
+    return tabs->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, tabs).size();
+}
+
 } // namespace
 
 int neededWidth(const QWidget *w)
@@ -169,6 +185,17 @@ void fitTexts(QWidget *root)
     if (!root)
         return;
     root->ensurePolished();
+    if (root->layout())
+        root->layout()->activate();
+    for (QTabWidget *tabs : root->findChildren<QTabWidget *>()) {
+        if (tabs->isVisible())
+            continue;
+        if (tabs->layout())
+            tabs->layout()->activate();
+        const QSize room = pageRoom(tabs);
+        for (int i = 0; i < tabs->count(); ++i)
+            tabs->widget(i)->setGeometry(QRect(QPoint(0, 0), room));
+    }
     const QList<QWidget *> widgets = root->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
         if (w->isWindow() || !measurable(w) || inLayout(w))

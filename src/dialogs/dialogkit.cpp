@@ -3,6 +3,7 @@
 #include "core/colorbutton.h"
 #include "core/colortext.h"
 #include "core/globals.h"
+#include "core/lastfolder.h"
 #include "core/systemparams.h"
 #include "core/vtldialogs.h"
 #include "items/itempropertyeditor.h"
@@ -10,13 +11,16 @@
 #include "plc/addresstext.h"
 #include "plc/dialogs/addressinputdialog.h"
 #include "project/project.h"
+#include "project/projecttitle.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDoubleValidator>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
@@ -167,6 +171,73 @@ void selectIndex(QComboBox *combo, int index)
 void selectText(QComboBox *combo, const QString &text)
 {
     combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
+
+namespace {
+// The entry's stored name, when it differs from what the entry shows.
+constexpr int kStoredTargetRole = Qt::UserRole + 7;
+
+int targetEntry(const QComboBox *combo, const QString &stored)
+{
+    const int exact = combo->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (combo->itemData(i, kStoredTargetRole).isNull() && combo->itemText(i).compare(stored, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+QString projectFolder(const Project &project)
+{
+    const QString file = QDir::fromNativeSeparators(ProjectTitle::filePath(project));
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
+}
+
+QString pictureFolder(const Project *project)
+{
+    return LastFolder::firstExisting(
+        {LastFolder::get(LastFolder::Kind::Picture), project ? projectFolder(*project) : QString()});
+}
+
+void pictureChosen(const QString &file) { LastFolder::chose(LastFolder::Kind::Picture, file); }
+
+bool keepTarget(QComboBox *combo, const QString &stored, const Project &project)
+{
+    if (targetEntry(combo, stored) >= 0)
+        return false;
+    for (int i = 0; i < combo->count(); ++i) {
+        if (!combo->itemData(i, kStoredTargetRole).isNull() && combo->itemData(i, kStoredTargetRole).toString() == stored) {
+            combo->setCurrentIndex(i);
+            return true;
+        }
+    }
+    const auto tr = [](const char *text) { return QCoreApplication::translate("DialogKit", text); };
+    const bool missing = project.sceneIndexByName(stored) < 0;
+    const QString shown = missing ? (englishUi ? tr("%1 (missing)") : tr("%1（不存在）")).arg(stored) : stored;
+    combo->insertItem(0, shown, QVariant());
+    combo->setItemData(0, stored, kStoredTargetRole);
+    if (missing)
+        combo->setItemData(0, QColor(Qt::red), Qt::ForegroundRole);
+    combo->setCurrentIndex(0);
+    return true;
+}
+
+void showTarget(QComboBox *combo, const QString &stored, const Project &project)
+{
+    if (!keepTarget(combo, stored, project))
+        combo->setCurrentIndex(targetEntry(combo, stored));
+}
+
+QString targetOf(const QComboBox *combo)
+{
+    const int current = combo->currentIndex();
+    if (current < 0)
+        return QString();
+    const QVariant stored = combo->itemData(current, kStoredTargetRole);
+    return stored.isNull() ? combo->itemText(current) : stored.toString();
 }
 
 qint16 fontSizeOf(const QComboBox *combo)

@@ -65,6 +65,14 @@ bool checkAddress(const Project &project, PlcAddress *address, const QString &la
 // field shows the entered address when confirmed; without one it starts from address itself.
 bool enterAddress(PlcAddress *address, int kind, QWidget *parent, QLineEdit *field = nullptr);
 
+// The folder of the open project's file; empty while it has none.
+QString projectFolder(const Project &project);
+// Where a picture file dialog starts: the folder of the picture file chosen last, else the
+// open project's folder (project may be null).
+QString pictureFolder(const Project *project);
+// Keeps the folder of a picture file the user chose, for the next picture file dialog.
+void pictureChosen(const QString &file);
+
 // A modal message: title "VantrelStudio", one button "确定" / "Ok".
 void warnTitled(QWidget *parent, const QString &text, bool information = false);
 // A warning box with an empty title and one standard OK button.
@@ -86,6 +94,17 @@ void fillPatterns(QComboBox *combo);
 void selectIndex(QComboBox *combo, int index);
 // Selects the entry with exactly this text; none matching leaves no current entry.
 void selectText(QComboBox *combo, const QString &text);
+// A screen or window that a control targets by name, in the list of names a dialog offers.
+// A stored name that the list lacks (its screen was deleted, or it names a scene of the other
+// kind) is put at the top of the list as it is stored, and called missing when no scene of the
+// project has it: OK then keeps it, and the compile names it, until the user chooses another.
+// Returns false, changing nothing, when the list holds the name (case aside, as the compile
+// finds it).
+bool keepTarget(QComboBox *combo, const QString &stored, const Project &project);
+// Makes the stored target current: its entry in the list, or the kept entry.
+void showTarget(QComboBox *combo, const QString &stored, const Project &project);
+// The name the current entry stands for (empty when none is current).
+QString targetOf(const QComboBox *combo);
 // The current entry read as a font size; no entry or no number gives 0.
 qint16 fontSizeOf(const QComboBox *combo);
 // Fills the alarm dialogs' language list with the project's languages ("1" when it has none)

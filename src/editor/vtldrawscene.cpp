@@ -255,6 +255,17 @@ void VtlDrawScene::setScreenRect(const QRectF &rect)
     update();
 }
 
+// The window system tells a window that it is active again some time after a modal dialog
+// over it has closed: the click that follows a dialog's OK at once reaches a scene that still
+// counts as inactive. A scene shown in a visible view takes the pointer as an active one does.
+bool VtlDrawScene::takesInput() const
+{
+    if (isActive())
+        return true;
+    const QList<QGraphicsView *> shown = views();
+    return std::any_of(shown.cbegin(), shown.cend(), [](const QGraphicsView *view) { return view->isVisible(); });
+}
+
 QGraphicsItem *VtlDrawScene::singleSelectedItem() const
 {
     const QList<QGraphicsItem *> selected = selection();
@@ -463,14 +474,14 @@ bool VtlDrawScene::event(QEvent *event)
     }
     if (t == statusRefreshType()) {
         statusRefreshPosted = false;
-        if (!host()->geometryFieldHasFocus() && isActive())
+        if (!host()->geometryFieldHasFocus() && takesInput())
             refreshItemStatus();
         return true;
     }
     // The status follows every event, but is refreshed once a turn of the event loop, after
     // the turn's events: each refresh walks the whole selection, and a release of a drag came
     // with three.
-    if (isActive() && !statusRefreshPosted) {
+    if (!statusRefreshPosted && takesInput()) {
         statusRefreshPosted = true;
         QCoreApplication::postEvent(this, new QEvent(statusRefreshType()), Qt::LowEventPriority);
     }

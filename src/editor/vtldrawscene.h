@@ -170,6 +170,8 @@ public:
     void removeItemAndTrackers(QGraphicsItem *item);
     void setScreenRect(const QRectF &rect);
     QGraphicsItem *singleSelectedItem() const;
+    // Active, or shown in a visible view: the pointer and the status follow it.
+    bool takesInput() const;
     // What selectedItems() lists, kept from one selection change to the next: Qt builds that
     // list anew from a set at every call, thousands of items at every step of a drag. Code
     // that changes the selection with the scene's signals blocked calls selectionChangedQuietly.

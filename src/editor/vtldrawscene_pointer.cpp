@@ -137,7 +137,7 @@ void VtlDrawScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         }
     }
 
-    if (!isActive())
+    if (!takesInput())
         return;
     // Nothing that changes the items happens while the compile thread reads them.
     if (host->compiling()) {
@@ -249,7 +249,7 @@ void VtlDrawScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     // Whatever road the release takes, the press's recording ends with it. Old positions
     // are listed only by a left press of the select tool that recorded its gesture.
     const bool recorded = !gestureOldPositions.isEmpty();
-    if (!isActive()) {
+    if (!takesInput()) {
         clearGesture(this);
         return;
     }
@@ -392,7 +392,7 @@ void VtlDrawScene::commitGesture(QGraphicsSceneMouseEvent *event)
 
 void VtlDrawScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (!isActive())
+    if (!takesInput())
         return;
     SceneHost *host = this->host();
     for (QGraphicsItem *guide : std::as_const(guideLines)) {

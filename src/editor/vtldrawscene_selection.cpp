@@ -198,7 +198,7 @@ void VtlDrawScene::refreshItemStatus()
 
 void VtlDrawScene::showItemGeometry(QGraphicsItem *item)
 {
-    if (!item || !isActive())
+    if (!item || !takesInput())
         return;
     const QRectF r = item->sceneBoundingRect();
     const QString x = r.left() < 0 ? QStringLiteral("0.0") : fixed1(r.left());

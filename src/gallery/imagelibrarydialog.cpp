@@ -60,6 +60,13 @@ QString choose(bool folder, QWidget *parent, const QString &caption, const QStri
 
 constexpr LangPick text;
 
+// Pictures are looked for where the user chose one last, else where the last file of the
+// dialogs that share a folder was chosen (an opened project's among them).
+QString importFolder()
+{
+    return LastFolder::firstExisting({LastFolder::get(LastFolder::Kind::Picture), LastFolder::get()});
+}
+
 } // namespace
 
 
@@ -352,11 +359,13 @@ bool ImageLibraryDialog::importPicture(const QString &source, const QString &tar
 void ImageLibraryDialog::on_addmenu_clicked()
 {
     const QString chosen = choose(true, this, text("选择添加自定义图库目录", "Add custom gallery directory"),
-                                  LastFolder::get(), QString());
+                                  importFolder(), QString());
     if (chosen.isEmpty())
         return;
     const QString source = QDir::fromNativeSeparators(chosen);
+    // The next pick starts beside the folder taken, where its siblings are.
     LastFolder::set(LastFolder::folderOf(QDir::cleanPath(source)));
+    LastFolder::chose(LastFolder::Kind::Picture, LastFolder::get());
     nImportMode = 1;
     const QString custom = GalleryLayout::rootPath(GalleryLayout::kCustom);
     QDir().mkpath(custom);
@@ -375,9 +384,10 @@ void ImageLibraryDialog::on_addmenu_clicked()
 void ImageLibraryDialog::on_pushButton_clicked()
 {
     const QString chosen = choose(false, this, text("选择添加自定义图库文件", "Add custom library files"),
-                                  LastFolder::get(), QStringLiteral("Custom File (") + QStringLiteral("*.*") + QStringLiteral(" )"));
+                                  importFolder(), QStringLiteral("Custom File (") + QStringLiteral("*.*") + QStringLiteral(" )"));
     if (chosen.isEmpty())
         return;
+    LastFolder::chose(LastFolder::Kind::Picture, chosen);
     const QString source = QDir::fromNativeSeparators(chosen);
     LastFolder::set(LastFolder::folderOf(source));
     nImportMode = 0;

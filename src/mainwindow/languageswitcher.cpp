@@ -12,6 +12,8 @@
 #include "ui_qcopyscreendlg.h"
 #include "ui_qcopywindowdlg.h"
 #include "editor/vtldrawscene.h"
+#include "mainwindow/mygraphicsview.h"
+#include "project/project.h"
 
 #include <QCoreApplication>
 #include <QComboBox>
@@ -272,6 +274,18 @@ void LanguageSwitcher::setFrameTexts(MainWindow *w, bool e)
 
 // --- the two entries of the language menu ---
 
+namespace {
+// The title stays as it was, but for the start screen shown: its tab and title take its name
+// in the new language.
+void keepTitle(MainWindow *w, const QString &title)
+{
+    w->setWindowTitle(title);
+    VtlDrawScene *start = w->project->startScene;
+    if (start && w->editView && w->editView->scene() == start)
+        w->screenHost.nameShownScene(start);
+}
+} // namespace
+
 void MainWindow::ChangetoChinese()
 {
     const QString title = windowTitle();
@@ -292,7 +306,7 @@ void MainWindow::ChangetoChinese()
         redoAction->setText(tr("Redo"));
         redoAction->setIconText(tr("Redo"));
     }
-    setWindowTitle(title);
+    keepTitle(this, title);
     if (!project->sceneList.isEmpty() && screenActions->currentSceneIndex >= 0 && screenActions->currentSceneIndex < project->sceneList.size())
         project->sceneList.at(screenActions->currentSceneIndex)->selItemsChanged();
 }
@@ -316,7 +330,7 @@ void MainWindow::ChangetoEnglish()
         redoAction->setText(tr("恢复"));
         redoAction->setIconText(tr("恢复"));
     }
-    setWindowTitle(title);
+    keepTitle(this, title);
     if (!project->sceneList.isEmpty() && screenActions->currentSceneIndex >= 0 && screenActions->currentSceneIndex < project->sceneList.size())
         project->sceneList.at(screenActions->currentSceneIndex)->selItemsChanged();
 }

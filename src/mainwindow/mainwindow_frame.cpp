@@ -132,29 +132,37 @@ void MainWindow::createStatusBar()
         e->setFocusPolicy(Qt::NoFocus);
         auto *validator = new QDoubleValidator(e);
         validator->setDecimals(1);
+        // Plain decimals: the scientific default takes "6e-" as typing on its way and would
+        // write a fixed-up text as "6.0e+01".
+        validator->setNotation(QDoubleValidator::StandardNotation);
         e->setValidator(validator);
         e->setFixedWidth(width);
         Q_UNUSED(this)
         return e;
     };
 
-    pageMemoryLabel = label(tr("页面内存"), 80);
-    pageMemoryEdit = edit(60);
-    controlCountLabel = label(tr("控件总数"), 80);
-    controlCountEdit = edit(60);
-    resolutionLabel = label(tr("分辨率"), 80);
+    // Wide enough for "1024.0" in the studio's font.
+    const int kFieldWidth = 56;
+    // The labels take their text's width: English ones are longer, and the bar must hold
+    // every field whole in a window as narrow in English as in Chinese. The item's type keeps
+    // a least width, so that the fields move less as the selection changes.
+    pageMemoryLabel = label(tr("页面内存"), 0);
+    pageMemoryEdit = edit(kFieldWidth);
+    controlCountLabel = label(tr("控件总数"), 0);
+    controlCountEdit = edit(kFieldWidth);
+    resolutionLabel = label(tr("分辨率"), 0);
     resolutionEdit = edit(60);
     itemNameLabel = label(tr("按钮名称"), 80);
-    positionLabel = label(tr("控件坐标"), 80);
+    positionLabel = label(tr("控件坐标"), 0);
     leftLabel = label(tr("左:"), 0);
-    itemXEdit = edit(60);
+    itemXEdit = edit(kFieldWidth);
     topLabel = label(tr("上:"), 0);
-    itemYEdit = edit(60);
+    itemYEdit = edit(kFieldWidth);
     sizeLabel = label(tr("控件大小"), 0);
     widthLabel = label(tr("宽:"), 0);
-    itemWidthEdit = edit(60);
+    itemWidthEdit = edit(kFieldWidth);
     heightLabel = label(tr("高:"), 0);
-    itemHeightEdit = edit(60);
+    itemHeightEdit = edit(kFieldWidth);
     // The geometry fields are typed into: a click gives them the keys, Tab in the screen does not.
     for (QLineEdit *e : {itemXEdit, itemYEdit, itemWidthEdit, itemHeightEdit})
         e->setFocusPolicy(Qt::ClickFocus);

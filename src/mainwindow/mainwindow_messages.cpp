@@ -128,8 +128,10 @@ void MainWindow::MsgOutputListDoubleClicked(int row, int column)
     if (screenActions->currentSceneIndex < 0 || screenActions->currentSceneIndex >= project->sceneList.size())
         return;
     VtlDrawScene *current = project->sceneList[screenActions->currentSceneIndex];
-    if (editView)
+    if (editView) {
         editView->setScene(current);
+        screenHost.nameShownScene(current);
+    }
 
     const int kind = current->nSceneKind;
     if (kind == 0 || kind == 1) {

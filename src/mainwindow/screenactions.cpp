@@ -446,7 +446,8 @@ void ScreenActions::onScreenChange(int index)
 
 void ScreenActions::pTabScreenChange(int index)
 {
-    if (index < 0)
+    // The start screen's tab leads to the start screen, shown already.
+    if (index < 0 || host.isStartTab(index))
         return;
     if (host.screenIndex() != index)
         host.setScreenIndex(index);

@@ -359,8 +359,9 @@ QTreeCtrlNewScreenDlg::QTreeCtrlNewScreenDlg(Project &project, SceneDialogHost &
 
     auto *box = makeNamed<QGroupBox>(this, "groupBox", QRect(10, 50, 581, 161));
     buildBackground(box);
-    colorRadio->setGeometry(20, 24, 61, 16);
-    pictureRadio->setGeometry(16, 118, 61, 21);
+    // The radio buttons and labels are as wide as their English needs.
+    colorRadio->setGeometry(20, 24, 69, 16);
+    pictureRadio->setGeometry(16, 118, 69, 21);
     auto *labelBk = makeNamed<QLabel>(box, "label_bk", QRect(90, 20, 73, 23));
     backButton = makeNamed<QPushButton>(box, "newscreen_pushButton_bk", QRect(169, 20, 181, 23));
     backButton->setFocusPolicy(Qt::NoFocus);
@@ -523,9 +524,10 @@ QNewWindowDlg::QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *p
 
     auto *box = makeNamed<QGroupBox>(this, "groupBox_2", QRect(10, 40, 591, 101));
     buildBackground(box);
-    colorRadio->setGeometry(20, 20, 61, 21);
+    // The radio buttons and labels are as wide as their English needs.
+    colorRadio->setGeometry(20, 20, 69, 21);
     colorRadio->setChecked(true);
-    pictureRadio->setGeometry(20, 70, 61, 21);
+    pictureRadio->setGeometry(20, 70, 69, 21);
     auto *lw = makeNamed<QWidget>(box, "layoutWidget", QRect(90, 20, 491, 30));
     auto *grid = new QGridLayout(lw);
     grid->setObjectName(QStringLiteral("gridLayout"));
@@ -550,24 +552,24 @@ QNewWindowDlg::QNewWindowDlg(Project &project, SceneDialogHost &host, QWidget *p
     colorWidgets = {label8, labelFront, labelStyle, backButton, frontButton, styleCombo};
 
     auto *sizeBox = makeNamed<QGroupBox>(this, "groupBox_size", QRect(10, 150, 431, 61));
-    makeNamed<QLabel>(sizeBox, "label_2", QRect(20, 30, 71, 21));
-    widthSpin = makeNamed<QSpinBox>(sizeBox, "spinBox_w", QRect(100, 30, 101, 22));
+    makeNamed<QLabel>(sizeBox, "label_2", QRect(20, 30, 91, 21));
+    widthSpin = makeNamed<QSpinBox>(sizeBox, "spinBox_w", QRect(115, 30, 101, 22));
     widthSpin->setRange(100, 800);
     widthSpin->setValue(240);
-    makeNamed<QLabel>(sizeBox, "label_3", QRect(240, 30, 71, 21));
-    heightSpin = makeNamed<QSpinBox>(sizeBox, "spinBox_h", QRect(320, 30, 101, 22));
+    makeNamed<QLabel>(sizeBox, "label_3", QRect(226, 30, 96, 21));
+    heightSpin = makeNamed<QSpinBox>(sizeBox, "spinBox_h", QRect(324, 30, 101, 22));
     heightSpin->setRange(100, 800);
     heightSpin->setValue(180);
     previewView = makeNamed<QGraphicsView>(this, "graphicsView", QRect(450, 160, 151, 151));
     previewView->setScene(&previewScene);
 
     auto *posBox = makeNamed<QGroupBox>(this, "groupBox_pos", QRect(10, 220, 431, 91));
-    centerRadio = makeNamed<QRadioButton>(posBox, "radioButton_center", QRect(20, 30, 161, 21));
+    centerRadio = makeNamed<QRadioButton>(posBox, "radioButton_center", QRect(20, 30, 155, 21));
     centerRadio->setFocusPolicy(Qt::NoFocus);
     centerRadio->setChecked(true);
-    posRadio = makeNamed<QRadioButton>(posBox, "radioButton_pos", QRect(140, 30, 101, 16));
+    posRadio = makeNamed<QRadioButton>(posBox, "radioButton_pos", QRect(180, 30, 118, 16));
     posRadio->setFocusPolicy(Qt::NoFocus);
-    closeCheck = makeNamed<QCheckBox>(posBox, "radioButton_close", QRect(260, 30, 71, 16));
+    closeCheck = makeNamed<QCheckBox>(posBox, "radioButton_close", QRect(305, 30, 110, 16));
     makeNamed<QLabel>(posBox, "label_x", QRect(20, 62, 71, 21));
     xSpin = makeNamed<QSpinBox>(posBox, "spinBox_x", QRect(100, 60, 91, 22));
     xSpin->setRange(0, 1000);
@@ -776,7 +778,8 @@ QCopyScreenDlg::QCopyScreenDlg(SceneDialogHost &host, QWidget *parent)
 {
     ui->setupUi(this);
     paintBackground(this);
-    setFixedSize(273, 72);
+    // Not resizable; as wide as the label's text and the field need in either language.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 QCopyScreenDlg::~QCopyScreenDlg() { delete ui; }

@@ -48,6 +48,8 @@ public:
     virtual void setScreenTabIndex(int position) = 0;
     virtual QString screenText(int position) const = 0;
     virtual QString screenTabText(int position) const = 0;
+    // The tab that names the start screen while it is shown.
+    virtual bool isStartTab(int position) const { Q_UNUSED(position) return false; }
 
     // --- the status bar ---
     virtual void setControlCount(int count) = 0;

@@ -7,10 +7,16 @@
 #include "mainwindow/mainwindow.h"
 #include "plc/addresstext.h"
 #include "mainwindow/mygraphicsview.h"
+#include "mainwindow/projecttree.h"
 #include "mainwindow/screenactions.h"
+#include "mainwindow/screentabs.h"
+#include "core/globals.h"
+#include "project/project.h"
 #include "ui_mainwindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTreeWidgetItem>
 #include <QSignalBlocker>
 #include <utility>
 #include <QTabBar>
@@ -51,7 +57,62 @@ void ScreenHostAdapter::showScene(VtlDrawScene *scene, bool scrollHome)
         w->editView->horizontalScrollBar()->setValue(0);
         w->editView->verticalScrollBar()->setValue(0);
     }
+    nameShownScene(scene);
 }
+
+// The tab, the combo, the title and the control count name what the view shows. The start
+// screen has a tab of its own while shown and no entry in the combo; the scene shown after it
+// takes its entry again.
+void ScreenHostAdapter::nameShownScene(const VtlDrawScene *scene)
+{
+    ScreenTabWidget *tabs = w->screenTabs;
+    QComboBox *combo = w->screenCombo;
+    if (!tabs || !combo)
+        return;
+    if (scene && scene == w->project->startScene) {
+        const QString name = startScreenName();
+        tabs->showStartTab(name);
+        {
+            const QSignalBlocker held(combo);
+            combo->setCurrentIndex(-1);
+        }
+        showSceneInTitle(name);
+        setControlCount(scene->topLevelCount());
+        // The item fields edit the selection of the screens' current scene: none of it shows.
+        w->itemNameLabel->clear();
+        for (QLineEdit *field : {w->itemXEdit, w->itemYEdit, w->itemWidthEdit, w->itemHeightEdit}) {
+            field->clear();
+            field->setEnabled(false);
+        }
+        return;
+    }
+    if (!tabs->hasStartTab())
+        return;
+    tabs->dropStartTab();
+    selectionClicked();
+    if (VtlDrawScene *current = w->screenActions->currentDrawScene())
+        current->selItemsChanged();
+    const int position = scene ? findScreen(scene->sceneName, Qt::MatchExactly | Qt::MatchCaseSensitive) : -1;
+    if (position < 0)
+        return;
+    {
+        const QSignalBlocker heldCombo(combo);
+        const QSignalBlocker heldTabs(tabs);
+        combo->setCurrentIndex(position);
+        tabs->setCurrentIndex(position);
+    }
+    showSceneInTitle(scene->sceneName);
+    setControlCount(scene->topLevelCount());
+}
+
+QString ScreenHostAdapter::startScreenName() const
+{
+    if (const QTreeWidgetItem *entry = w->treeActions->startScreenEntry)
+        return entry->text(0);
+    return englishUi ? QCoreApplication::translate("MainWindow", "Start") : QCoreApplication::translate("MainWindow", "启动");
+}
+
+bool ScreenHostAdapter::isStartTab(int position) const { return w->screenTabs && w->screenTabs->isStartTab(position); }
 
 bool ScreenHostAdapter::showsScene(const VtlDrawScene *scene) const
 {
@@ -132,6 +193,7 @@ void ScreenHostAdapter::refillTabs(const QStringList &names)
 {
     ScreenTabWidget *tabs = w->screenTabs;
     const QSignalBlocker held(tabs);
+    tabs->dropStartTab();
     // The same names again (the project opened anew): the bar is left as it is. Hidden and
     // shown again, it was laid out anew in a later pass, which repainted the frame around it.
     if (sameNames(tabs->count(), [tabs](int i) { return tabs->tabText(i); }, names)) {
@@ -236,10 +298,17 @@ QString &ScreenHostAdapter::lastPicturePath() { return PictureFolder::last(); }
 
 // --- the main window's side of the screens ---
 
+// The project closed: neither the tabs nor the combo list a screen of it.
 void MainWindow::clearScreenTabs()
 {
+    if (screenCombo) {
+        const QSignalBlocker held(screenCombo);
+        screenCombo->clear();
+    }
     if (!screenTabs)
         return;
+    const QSignalBlocker held(screenTabs);
+    screenTabs->forgetStartTab();
     while (screenTabs->count() > 0) {
         QWidget *page = screenTabs->widget(screenTabs->count() - 1);
         screenTabs->removeTab(screenTabs->count() - 1);

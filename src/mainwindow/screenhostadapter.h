@@ -40,9 +40,14 @@ public:
     void enableUngroup() override;
     bool checkAddressEdit(PlcAddress *address, const QString &label, QLineEdit *edit, int kind) override;
     QString &lastPicturePath() override;
+    bool isStartTab(int position) const override;
+    // The tab, the combo, the title and the control count name the scene the view shows; for
+    // the ways that put a scene into the view themselves.
+    void nameShownScene(const VtlDrawScene *scene);
 
 private:
     void refillTabs(const QStringList &names);
+    QString startScreenName() const;
 
     MainWindow *w;
     QStringList refill; // the names since clearScreenList

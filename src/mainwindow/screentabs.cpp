@@ -1,5 +1,9 @@
 #include "mainwindow/screentabs.h"
 
+#include <QLabel>
+#include <QSignalBlocker>
+#include <utility>
+
 void ScreenTabBar::endRefill()
 {
     if (!refilling)
@@ -25,4 +29,26 @@ QSize ScreenTabBar::minimumTabSizeHint(int index) const
 ScreenTabWidget::ScreenTabWidget(QWidget *parent) : QTabWidget(parent), bar(new ScreenTabBar)
 {
     setTabBar(bar);
+}
+
+void ScreenTabWidget::showStartTab(const QString &name)
+{
+    const QSignalBlocker held(this);
+    if (!startPage) {
+        startPage = new QLabel;
+        addTab(startPage, name);
+    } else if (tabText(indexOf(startPage)) != name) {
+        setTabText(indexOf(startPage), name);
+    }
+    setCurrentIndex(indexOf(startPage));
+}
+
+void ScreenTabWidget::dropStartTab()
+{
+    if (!startPage)
+        return;
+    const QSignalBlocker held(this);
+    QWidget *page = std::exchange(startPage, nullptr);
+    removeTab(indexOf(page));
+    delete page;
 }

@@ -22,12 +22,22 @@ private:
     bool refilling = false;
 };
 
+// The start screen is no entry of the screen list: while it is shown, a tab of its own, after
+// the screens' tabs, names it and is the current one. Both steps hold the widget's signals.
 class ScreenTabWidget : public QTabWidget
 {
 public:
     explicit ScreenTabWidget(QWidget *parent = nullptr);
     ScreenTabBar *screenBar() const { return bar; }
 
+    void showStartTab(const QString &name);
+    void dropStartTab();
+    bool hasStartTab() const { return startPage != nullptr; }
+    bool isStartTab(int index) const { return startPage && index == indexOf(startPage); }
+    // Every tab is gone (the project closed): the start tab with them.
+    void forgetStartTab() { startPage = nullptr; }
+
 private:
     ScreenTabBar *bar;
+    QWidget *startPage = nullptr;
 };

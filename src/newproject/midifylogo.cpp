@@ -1,10 +1,12 @@
 #include "newproject/midifylogo.h"
 #include "ui_midifylogo.h"
 
+#include "core/lastfolder.h"
 #include "core/systemparams.h"
 #include "core/vtlfiledialog.h"
 #include "newproject/startpictures.h"
 
+#include <QFileInfo>
 #include <QPixmap>
 
 MidifyLogo::MidifyLogo(QWidget *parent) : QDialog(parent), ui(new Ui::MidifyLogo)
@@ -74,8 +76,13 @@ void MidifyLogo::showPreview(const QString &file)
 void MidifyLogo::on_newscreen_picture_pushButton_clicked()
 {
     mScene.clear();
-    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), StartPictures::externFolder(),
-                                                  tr("Images (*.png *.jpeg *.jpg *.bmp)"));
+    // Where the user chose a picture last, else where the project's start picture lies.
+    const QString shown = ui->newscreen_picture_lineedit->text();
+    const QString start = LastFolder::firstExisting({LastFolder::get(LastFolder::Kind::Picture),
+                                                     shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath(),
+                                                     StartPictures::externFolder()});
+    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), start, tr("Images (*.png *.jpeg *.jpg *.bmp)"));
+    LastFolder::chose(LastFolder::Kind::Picture, file);
     if (file.isEmpty() || QPixmap(file).isNull())
         return;
     ui->newscreen_picture_lineedit->setText(file);

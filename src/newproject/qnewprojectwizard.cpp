@@ -6,6 +6,7 @@
 
 #include "core/globals.h"
 #include "core/modelcatalogue.h"
+#include "core/lastfolder.h"
 #include "core/systemparams.h"
 #include "core/vtlfiledialog.h"
 #include "newproject/wizardbanner.h"
@@ -178,8 +179,12 @@ void QNewProjectWizard::on_showmodel_currentIndexChanged(int index)
 
 void QNewProjectWizard::on_newpro_pushButton_clicked()
 {
-    const QString folder = VtlDialogs::existingFolder(this, QString(), QStringLiteral("/home"), false);
+    // Where the user put or opened a project last, else the folder the page proposes.
+    const QString start = LastFolder::firstExisting(
+        {LastFolder::get(LastFolder::Kind::Project), QDir::fromNativeSeparators(ui->newpro_label_pos->text())});
+    const QString folder = VtlDialogs::existingFolder(this, QString(), start, false);
     if (folder.isEmpty())
         return;
+    LastFolder::chose(LastFolder::Kind::Project, folder);
     ui->newpro_label_pos->setText(QDir::toNativeSeparators(folder + QLatin1Char('/')));
 }

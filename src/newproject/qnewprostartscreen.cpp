@@ -1,10 +1,13 @@
 #include "newproject/qnewprostartscreen.h"
 #include "ui_qnewprostartscreen.h"
 
+#include "core/lastfolder.h"
 #include "core/systemparams.h"
 #include "core/vtlfiledialog.h"
 #include "newproject/startpictures.h"
 #include "newproject/wizardbanner.h"
+
+#include <QFileInfo>
 
 QNewProStartScreen::QNewProStartScreen(QWidget *parent) : QWizardPage(parent), ui(new Ui::QNewProStartScreen)
 {
@@ -56,7 +59,13 @@ void QNewProStartScreen::on_radioUnSelete_clicked()
 void QNewProStartScreen::on_StartScreen_Picture_Btn_clicked()
 {
     mScene.clear();
-    mPictureFile = VtlDialogs::openFileName(this, tr("打开文件"), mExternDir, tr("Images (*.png *.jpeg *.jpg *.bmp)"));
+    // Where the user chose a picture last, else where the picture shown lies.
+    const QString shown = ui->StartScreen_Picture_Lineedit->text();
+    const QString start = LastFolder::firstExisting({LastFolder::get(LastFolder::Kind::Picture),
+                                                     shown.isEmpty() ? QString() : QFileInfo(shown).absolutePath(),
+                                                     mExternDir});
+    mPictureFile = VtlDialogs::openFileName(this, tr("打开文件"), start, tr("Images (*.png *.jpeg *.jpg *.bmp)"));
+    LastFolder::chose(LastFolder::Kind::Picture, mPictureFile);
     mPixmap = QPixmap(mPictureFile);
     if (mPictureFile.isEmpty() || mPixmap.isNull())
         return;

@@ -358,6 +358,8 @@ void ProjectActions::createopenprodlg(const QString &fileName)
         return;
     }
     addRecentFile(path);
+    // A new project's folder is first looked for beside the one opened.
+    LastFolder::chose(LastFolder::Kind::Project, path);
 
     VtlDrawScene *first = project.sceneList.first();
     host.resetCurrentScene();
@@ -526,6 +528,7 @@ void ProjectActions::saveAs()
         return;
     // Every later save of the project goes there.
     project.saveAsTarget = target;
+    LastFolder::chose(LastFolder::Kind::Project, target);
     host.setTitle(QStringLiteral("VantrelStudio--%1").arg(ProjectTitle::filePath(project)));
 }
 

@@ -29,7 +29,7 @@ struct DownloadPlan::Step
     QString (*file)();
     const char *chinese;             // the text the part starts with
     const char *english;
-    Absent absent[2];                // a file that is not there, over USB and over the serial line
+    Absent absent;                   // what a file that is not there means, on both lines
     int progress;                    // told once the part went through; -1: none
     bool newPlatformOnly = false;
     const char *otherChinese = nullptr;  // optional parts: the text of a file that is not there
@@ -37,69 +37,71 @@ struct DownloadPlan::Step
 };
 
 // The panel takes the parts in this order: the part, its command and file, the text it starts
-// with, what a file that is not there means over USB and over the serial line, and the
-// progress told once it went through. An optional part says when its file is not there.
+// with, what a file that is not there means, and the progress told once it went through. The
+// compile leaves out the files of what a project does not have (no controls, no data
+// collection, no recipe): such a part goes without its data. An optional part says when its
+// file is not there.
 const DownloadPlan::Step DownloadPlan::kSteps[] = {
     {&DownloadPlan::plainPart, VTL_CMD_SYS_PROP, &TransferFiles::sysPara,
      QT_TRANSLATE_NOOP("DownloadPlan", "开始下载系统参数"), QT_TRANSLATE_NOOP("DownloadPlan", "Start Load System Parameters"),
-     {Absent::Fails, Absent::Empty}, -1},
+     Absent::Empty, -1},
     {&DownloadPlan::controlParaPart, VTL_CMD_CONTROL_PARA, &TransferFiles::controlPara,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载控件参数"), QT_TRANSLATE_NOOP("DownloadPlan", "Download the control parameters"),
-     {Absent::Fails, Absent::Empty}, -1},
+     Absent::Empty, -1},
     {&DownloadPlan::logoPart, VTL_CMD_LOGO_PIXEL, &TransferFiles::logoPixel,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载启动画面"), QT_TRANSLATE_NOOP("DownloadPlan", "Download StartScreen"),
-     {Absent::Fails, Absent::Empty}, 30},
+     Absent::Empty, 30},
     {&DownloadPlan::plainPart, VTL_CMD_SHEET_PARA, &TransferFiles::sheetPara,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载画面参数"), QT_TRANSLATE_NOOP("DownloadPlan", "Download page parameters"),
-     {Absent::Fails, Absent::Empty}, -1},
+     Absent::Empty, -1},
     {&DownloadPlan::optionalPart, VTL_CMD_MARCO_VAR, &TransferFiles::marcoVar,
      QT_TRANSLATE_NOOP("DownloadPlan", "开始下载宏指令变量表"), QT_TRANSLATE_NOOP("DownloadPlan", "Start to download macro instruction variable table"),
-     {Absent::Skipped, Absent::Skipped}, -1, false,
+     Absent::Skipped, -1, false,
      QT_TRANSLATE_NOOP("DownloadPlan", "没有宏指令变量表"), QT_TRANSLATE_NOOP("DownloadPlan", "No macro instruction variable table")},
     {&DownloadPlan::macroPart, VTL_CMD_MARCO_RUN, &TransferFiles::marcoRun,
      QT_TRANSLATE_NOOP("DownloadPlan", "开始下载宏指令"), QT_TRANSLATE_NOOP("DownloadPlan", "Start Load Macros"),
-     {Absent::Skipped, Absent::Skipped}, -1, false,
+     Absent::Skipped, -1, false,
      QT_TRANSLATE_NOOP("DownloadPlan", "没有宏指令"), QT_TRANSLATE_NOOP("DownloadPlan", "No macro")},
     {&DownloadPlan::plainPart, VTL_CMD_ALARM_PARA, &TransferFiles::alarmPara,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载报警参数"), QT_TRANSLATE_NOOP("DownloadPlan", "Download the alarm parameters"),
-     {Absent::Fails, Absent::Empty}, -1},
+     Absent::Empty, -1},
     {&DownloadPlan::plainPart, VTL_CMD_ALARM_MUTI, &TransferFiles::alarmMuti,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载报警多语言数据"), QT_TRANSLATE_NOOP("DownloadPlan", "Download alarm multilingual data"),
-     {Absent::Fails, Absent::Empty}, 40},
+     Absent::Empty, 40},
     {&DownloadPlan::optionalPart, VTL_CMD_SIM_MESSAGE, &TransferFiles::simMessage,
      QT_TRANSLATE_NOOP("DownloadPlan", "开始下载消息显示器"), QT_TRANSLATE_NOOP("DownloadPlan", "Start downloading message display"),
-     {Absent::Skipped, Absent::Skipped}, -1, false,
+     Absent::Skipped, -1, false,
      QT_TRANSLATE_NOOP("DownloadPlan", "没有消息显示器"), QT_TRANSLATE_NOOP("DownloadPlan", "No message display")},
     {&DownloadPlan::plainPart, VTL_CMD_COLLECT, &TransferFiles::collect,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载历史数据采集器参数"), QT_TRANSLATE_NOOP("DownloadPlan", "Download historical data collector parameters"),
-     {Absent::Fails, Absent::Empty}, -1},
+     Absent::Empty, -1},
     {&DownloadPlan::plainPart, VTL_CMD_RECIPE, &TransferFiles::recipe,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载配方参数"), QT_TRANSLATE_NOOP("DownloadPlan", "Download the formula parameters"),
-     {Absent::Fails, Absent::Empty}, -1},
+     Absent::Empty, -1},
     {&DownloadPlan::plainPart, VTL_CMD_ADDR_PARA, &TransferFiles::addrPara,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载地址数据"), QT_TRANSLATE_NOOP("DownloadPlan", "Download address data"),
-     {Absent::Fails, Absent::Empty}, -1},
+     Absent::Empty, -1},
     {&DownloadPlan::plainPart, VTL_CMD_PIC_LEN_PARA, &TransferFiles::picLenPara,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载控件索引"), QT_TRANSLATE_NOOP("DownloadPlan", "Download the control index"),
-     {Absent::Fails, Absent::Fails}, -1, true},
+     Absent::Empty, -1, true},
     {&DownloadPlan::plainPart, VTL_CMD_CURVE, &TransferFiles::curve,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载曲线数据"), QT_TRANSLATE_NOOP("DownloadPlan", "Download the curve data"),
-     {Absent::Fails, Absent::Empty}, 50},
+     Absent::Empty, 50},
     {&DownloadPlan::archivePart, VTL_CMD_PROJECT_ARCHIVE, &TransferFiles::projectArchive,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载组态数据"), QT_TRANSLATE_NOOP("DownloadPlan", "Download the configuration data"),
-     {Absent::Fails, Absent::Empty}, 60},
+     Absent::Empty, 60},
     {&DownloadPlan::controlPixelPart, VTL_CMD_CONTROL_PIXEL, &TransferFiles::controlPixel,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载控件信息"), QT_TRANSLATE_NOOP("DownloadPlan", "Download Control information"),
-     {Absent::Empty, Absent::Empty}, 70},
+     Absent::Empty, 70},
     {&DownloadPlan::sheetPixelPart, VTL_CMD_SHEET_PIXEL, &TransferFiles::sheetPixel,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载页面信息"), QT_TRANSLATE_NOOP("DownloadPlan", "Download page infomation"),
-     {Absent::Fails, Absent::Fails}, 80},
+     Absent::Fails, 80},
     {&DownloadPlan::driverPart, VTL_CMD_DRIVER_FILE1, nullptr,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载PLC 驱动"), QT_TRANSLATE_NOOP("DownloadPlan", "Download PLC driver"),
-     {Absent::Fails, Absent::Skipped}, 90},
+     Absent::Skipped, 90},
     {&DownloadPlan::fontPart, VTL_CMD_FONT, nullptr,
      QT_TRANSLATE_NOOP("DownloadPlan", "下载汉字库"), QT_TRANSLATE_NOOP("DownloadPlan", "Download Chinese character library"),
-     {Absent::Fails, Absent::FailsNamed}, -1},
+     Absent::FailsNamed, -1},
 };
 
 // --- running the plan ---
@@ -112,7 +114,8 @@ bool DownloadPlan::sendParts(const std::function<void(int)> &progress)
         if (step.progress >= 0 && progress)
             progress(step.progress);
     }
-    return true;
+    // A stop during the last part keeps the end of the download from the panel, as between parts.
+    return !line.stopRequested();
 }
 
 bool DownloadPlan::runStep(bool (DownloadPlan::*send)(const Step &))
@@ -156,11 +159,6 @@ int DownloadPlan::byteSum(int length, const char *data)
     for (int i = 0; i < length; ++i)
         sum += quint8(data[i]);
     return int(sum);
-}
-
-DownloadPlan::Absent DownloadPlan::absentOf(const Step &step) const
-{
-    return step.absent[serial() ? 1 : 0];
 }
 
 bool DownloadPlan::load(const QString &file, Absent absent, QByteArray *data, bool *present)
@@ -228,7 +226,7 @@ bool DownloadPlan::plainPart(const Step &step)
         return true;
     say(step.chinese, step.english);
     QByteArray data;
-    return load(step.file(), absentOf(step), &data) && part(block(step.command), data, Payload::File, step.file());
+    return load(step.file(), step.absent, &data) && part(block(step.command), data, Payload::File, step.file());
 }
 
 bool DownloadPlan::optionalPart(const Step &step)
@@ -236,7 +234,7 @@ bool DownloadPlan::optionalPart(const Step &step)
     say(step.chinese, step.english);
     QByteArray data;
     bool present = false;
-    load(step.file(), absentOf(step), &data, &present);
+    load(step.file(), step.absent, &data, &present);
     if (!present) {
         say(step.otherChinese, step.otherEnglish);
         return true;
@@ -257,7 +255,7 @@ bool DownloadPlan::controlParaPart(const Step &step)
         return false;
     }
     QByteArray data;
-    if (!load(file, absentOf(step), &data))
+    if (!load(file, step.absent, &data))
         return false;
     if (proj().isNewPlatform())
         return sendSegmented(step.command, data, -1);
@@ -275,7 +273,7 @@ bool DownloadPlan::logoPart(const Step &step)
     if (!serial())
         say(step.chinese, step.english);
     QByteArray data;
-    if (!load(step.file(), absentOf(step), &data))
+    if (!load(step.file(), step.absent, &data))
         return false;
     if (proj().isNewPlatform())
         return sendSegmented(step.command, data, int(data.size()));
@@ -287,7 +285,7 @@ bool DownloadPlan::macroPart(const Step &step)
 {
     say(step.chinese, step.english);
     QByteArray data;
-    load(step.file(), absentOf(step), &data);
+    load(step.file(), step.absent, &data);
     if (data.isEmpty()) {
         say(step.otherChinese, step.otherEnglish);
         return true;
@@ -313,7 +311,7 @@ bool DownloadPlan::archivePart(const Step &step)
     }
     // The panel always gets a length, 0 for no archive where the line sends one without it.
     QByteArray archive;
-    if (!load(file, absentOf(step), &archive))
+    if (!load(file, step.absent, &archive))
         return false;
     QByteArray data(4, '\0');
     vtl_xfer_put_be32(planBytes(data), quint32(archive.size()));
@@ -354,7 +352,7 @@ bool DownloadPlan::controlPixelPart(const Step &step)
     }
     // A project without control pictures has no such file.
     QByteArray data;
-    load(file, absentOf(step), &data);
+    load(file, step.absent, &data);
     return sendChunked(step.command, data, kPictureChunk, true, Payload::File, file);
 }
 
@@ -389,7 +387,7 @@ bool DownloadPlan::perScreenControlPixel(const Step &step)
             return false;
         }
         QByteArray data;
-        load(file, absentOf(step), &data);
+        load(file, step.absent, &data);
         QByteArray params(6, '\0');
         vtl_xfer_put_digits(planBytes(params), unsigned(i));
         vtl_xfer_put_be32(planBytes(params) + 2, quint32(data.size()));
@@ -401,7 +399,7 @@ bool DownloadPlan::perScreenControlPixel(const Step &step)
 
 bool DownloadPlan::sheetPixelPart(const Step &step)
 {
-    say(step.chinese, serial() ? QT_TR_NOOP("Download page information") : step.english);
+    say(step.chinese, step.english);
     const QString file = step.file();
     const PanelModel::Limits limits = PanelModel::limits(proj().modelName, proj().hasDataLogs);
     if (proj().isNewPlatform() && limits.sheetPictures && QFileInfo(proj().path(file)).size() > limits.sheetPictures) {
@@ -412,7 +410,7 @@ bool DownloadPlan::sheetPixelPart(const Step &step)
     if (!proj().isNewPlatform() && !serial())
         say(step.chinese, step.english);
     QByteArray data;
-    if (!load(file, absentOf(step), &data))
+    if (!load(file, step.absent, &data))
         return false;
     if (!proj().isNewPlatform())
         return perScreenSheetPixel(step, data);
@@ -436,7 +434,7 @@ bool DownloadPlan::perScreenSheetPixel(const Step &step, const QByteArray &pictu
     for (int i = 0; i < proj().screens.size(); ++i) {
         const DownloadProject::Screen &screen = proj().screens.at(i);
         const QString text = pick(tr("下载页面"), tr("Download page")) + QString::number(i)
-                             + pick(tr("信息"), serial() ? tr("information") : tr("infomation"));
+                             + pick(tr("信息"), tr("infomation"));
         const qsizetype size = qsizetype(qMax(0, screen.width)) * qMax(0, screen.height) * 2;
         QByteArray picture = pictures.mid(offset, size);
         offset += picture.size();
@@ -459,7 +457,8 @@ bool DownloadPlan::perScreenSheetPixel(const Step &step, const QByteArray &pictu
 QStringList DownloadPlan::driverFiles(const DownloadProject &project, DownloadLine::Kind kind)
 {
     QStringList files;
-    const bool small = PanelModel::takesSmallDrivers(project.modelName);
+    const bool small = kind == DownloadLine::Serial ? PanelModel::takesSmallSerialDrivers(project.modelName)
+                                                    : PanelModel::takesSmallDrivers(project.modelName);
     const QString folder = project.isNewPlatform() ? QStringLiteral("Link/serial_asp/") : QStringLiteral("Link/serial/");
     for (const DownloadProject::LinkDevice &link : project.links) {
         // Over USB a link without a device ends the list; the serial line passes over it.
@@ -495,11 +494,14 @@ bool DownloadPlan::driverPart(const Step &step)
         }
         QByteArray data;
         bool present = false;
-        if (!load(name, absentOf(step), &data, &present))
+        if (!load(name, step.absent, &data, &present))
             return false;
-        // The serial line sends nothing for a driver the studio does not have.
-        if (!present)
+        // A driver the studio does not have is not sent; the log says so.
+        if (!present) {
+            line.say(pick(tr("没有PLC驱动文件%1，未下载"), tr("There is no PLC driver file %1, it was not downloaded"))
+                         .arg(name));
             continue;
+        }
         QByteArray params(4, '\0');
         vtl_xfer_put_le32(planBytes(params), quint32(data.size()));
         if (!part(block(commands[i], params), data, Payload::File, name))
@@ -516,7 +518,7 @@ bool DownloadPlan::fontPart(const Step &step)
     const bool small = proj().isNewPlatform() && PanelModel::takesSmallFont(proj().modelName);
     const QString file = small ? TransferFiles::fontSmall() : TransferFiles::fontLarge();
     QByteArray data;
-    if (!load(file, absentOf(step), &data))
+    if (!load(file, step.absent, &data))
         return false;
     // The serial line sends the font in 1 MiB chunks, each with the padding of a picture.
     if (serial())

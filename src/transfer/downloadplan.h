@@ -48,7 +48,7 @@ public:
     explicit DownloadPlan(DownloadLine &line) : line(line), pick("DownloadPlan", &line.project().englishUi) {}
 
     // Every part in order; progress is told after the parts that move it. False at the first
-    // part that fails or at a stop request between parts.
+    // part that fails or at a stop request between parts or during the last.
     bool sendParts(const std::function<void(int)> &progress);
 
     // Single parts, for the lines' callers.
@@ -92,7 +92,6 @@ private:
     // The file of a part into data. False when the part fails for it (said so); present false
     // when the file is not there and the line sends the part without it or skips it.
     bool load(const QString &file, Absent absent, QByteArray *data, bool *present = nullptr);
-    Absent absentOf(const Step &step) const;
     bool part(const QByteArray &block, const QByteArray &data, Payload payload, const QString &file);
     // New platform: the data in numbered 524,288-byte segments.
     bool sendSegmented(quint8 command, const QByteArray &data, int lengthInBlock);

@@ -185,10 +185,18 @@ int SerialDownLoadTrd::maxScreenCount() const
 
 // --- the run ---
 
-void SerialDownLoadTrd::endRun(Outcome outcome)
+void SerialDownLoadTrd::blame(const QString &text)
+{
+    if (!stopRequested())
+        emit information(text);
+}
+
+void SerialDownLoadTrd::endRun(Outcome outcome, const QString &why)
 {
     if (stopRequested() && outcome != Finished)
         outcome = Stopped;
+    if (outcome != Stopped && !why.isEmpty())
+        emit information(why);
     if (outcome == Failed)
         emit information(pick(tr("下载出错"), tr("Download error")));
     closePort();
@@ -209,8 +217,7 @@ bool SerialDownLoadTrd::runModelCheck()
         qDebug() << "serial model check" << proj.modelName << code << answered;
         // Silence is no model: asking a hundred times more would only repeat the wait.
         if (!answered) {
-            if (!stopRequested())
-                emit information(pick(tr("控制终端没有应答"), tr("The control terminal did not answer")));
+            blame(pick(tr("控制终端没有应答"), tr("The control terminal did not answer")));
             noAnswer = true;
             return false;
         }
@@ -265,19 +272,16 @@ void SerialDownLoadTrd::run()
 
     const int version = check_version();
     if (version != proj.projectVersion) {
-        if (stopRequested() || !updatePanelFirmware() || !writeSegEnd()) {
-            emit information(pick(tr("上下位版本不一致，为避免错误，请使用升级工具升级相对应的底层"),
-                                  tr("A version of the up and down, to avoid errors, please use the upgrade tool upgrade that")));
-            return endRun(VersionMismatch);
-        }
+        if (stopRequested() || !updatePanelFirmware() || !writeSegEnd())
+            return endRun(VersionMismatch,
+                          pick(tr("上下位版本不一致，为避免错误，请使用升级工具升级相对应的底层"),
+                               tr("A version of the up and down, to avoid errors, please use the upgrade tool upgrade that")));
     }
 
     if (stopRequested())
         return endRun(Stopped);
-    if (initTerminal() && (check_ok() != 1 || !writeSegEnd())) {
-        emit information(pick(tr("控制终端没有确认初始化"), tr("The control terminal did not confirm the initialization")));
-        return endRun(Failed);
-    }
+    if (initTerminal() && (check_ok() != 1 || !writeSegEnd()))
+        return endRun(Failed, pick(tr("控制终端没有确认初始化"), tr("The control terminal did not confirm the initialization")));
     emit signalProgress(20);
 
     if (!DownloadPlan(*this).sendParts([this](int value) { progress(value); }))
@@ -286,14 +290,12 @@ void SerialDownLoadTrd::run()
     // Done only once the panel took the end of the download and the restart.
     const bool ended = sendDownloadEnd();
     const bool rebooted = ended && rebootPanel();
-    if (!rebooted) {
-        emit information(pick(tr("下载结束命令未被确认"), tr("The panel did not confirm the end of the download")));
-        return endRun(Failed);
-    }
+    if (!rebooted)
+        return endRun(Failed, pick(tr("下载结束命令未被确认"), tr("The panel did not confirm the end of the download")));
     emit signalProgress(100);
-    // The panel's side of the line takes a picture part without its size or a check: a byte
-    // lost inside one goes unseen, and the user is told that this road cannot know it.
-    emit information(pick(tr("下载完成（串口下载不校验画面数据）"),
-                          tr("Download Finished (the serial download does not check the picture data)")));
+    // No part of the serial line carries a sum the panel could hold a file against: a byte lost
+    // inside any file goes unseen, and the user is told that this road cannot know it.
+    emit information(pick(tr("下载完成（串口下载不校验任何文件）"),
+                          tr("Download Finished (the serial download checks no file)")));
     endRun(Finished);
 }

@@ -93,7 +93,11 @@ private:
     // 256-byte writes of data padded with zeros up to the given total.
     bool writePieces(QByteArray data, int total);
     bool runModelCheck();
-    void endRun(Outcome outcome);
+    // A text that lays the failure at the panel's door; a stop cuts the line's waits short, and
+    // what then goes missing is the stop's doing, so nothing is said.
+    void blame(const QString &text);
+    // why: said first, unless the run was stopped.
+    void endRun(Outcome outcome, const QString &why = QString());
 
     // DownloadLine: a block's write shows in its acknowledgement; a file is acknowledged once it
     // is whole, pictures in 4096-byte writes after a pause, the archive and macros in 256-byte

@@ -24,8 +24,7 @@ uint8_t *serialBytes(QByteArray &bytes)
 
 bool SerialDownLoadTrd::dataRefused(const QString &what)
 {
-    emit information(pick(tr("控制终端没有确认%1的数据"), tr("The control terminal did not confirm the data of %1"))
-                         .arg(what));
+    blame(pick(tr("控制终端没有确认%1的数据"), tr("The control terminal did not confirm the data of %1")).arg(what));
     return false;
 }
 
@@ -34,8 +33,8 @@ bool SerialDownLoadTrd::acknowledged()
     const int ack = check_ok();
     if (ack == 1)
         return true;
-    emit information(ack < 0 ? pick(tr("控制终端没有应答"), tr("The control terminal did not answer"))
-                             : pick(tr("控制终端应答错误"), tr("The control terminal answered with an error")));
+    blame(ack < 0 ? pick(tr("控制终端没有应答"), tr("The control terminal did not answer"))
+                  : pick(tr("控制终端应答错误"), tr("The control terminal answered with an error")));
     return false;
 }
 

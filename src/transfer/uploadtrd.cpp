@@ -76,10 +76,10 @@ void UploadTrd::requestStop()
     passwords.wake();
 }
 
-bool UploadTrd::writeFile(const char *data, qint64 length, const QString &path, bool append)
+bool UploadTrd::writeFile(const char *data, qint64 length, const QString &path, bool append, QString *error)
 {
     if (!append)
-        return safeWriteFile(path, data, length);
+        return safeWriteFile(path, data, length, error);
     QFile file(path);
     if (!file.open(QIODevice::Append))
         return false;
@@ -248,8 +248,9 @@ void UploadTrd::receiveProject()
         return finish(ReadError);
     }
     // The earlier file stays whole until the new one is complete.
-    if (!writeFile(receiveBuffer.constData() + 4, size, target, false)) {
-        emit information(tr("文件%1写入失败，上载失败").arg(target));
+    QString error;
+    if (!writeFile(receiveBuffer.constData() + 4, size, target, false, &error)) {
+        emit information(tr("文件写入失败，上载失败：%1").arg(error));
         return finish(WriteError);
     }
     emit information(tr("读取数据正确,上载成功"));

@@ -50,8 +50,9 @@ public:
     bool stopRequested() const { return stopFlag.loadRelaxed() != 0; }
     Outcome outcome() const { return Outcome(lastOutcome.loadRelaxed()); }
 
-    // Replaces the file's content; false when it could not be written whole.
-    static bool writeFile(const char *data, qint64 length, const QString &path, bool append);
+    // Replaces the file's content; false when it could not be written whole (error: the file
+    // and the system's reason).
+    static bool writeFile(const char *data, qint64 length, const QString &path, bool append, QString *error = nullptr);
 
 signals:
     void information(QString text);

@@ -2,6 +2,7 @@
 #include "common/testenv.h"
 
 #include "core/colorbutton.h"
+#include "core/lastfolder.h"
 #include "core/picturefolder.h"
 #include "core/vtlfiledialog.h"
 #include "core/globals.h"
@@ -18,6 +19,7 @@ void TestEnv::resetSeams()
     VtlDialogs::setFileAnswerer({});
     ColorButton::setColorDialogRunner({});
     PictureFolder::reset();
+    LastFolder::forgetKinds();
     HelpTopic::setLauncher({});
     HelpTopic::setOpener({});
     Startup::setElevationCheck({});

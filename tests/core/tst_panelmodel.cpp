@@ -20,7 +20,8 @@ struct PanelModelRow
     Size size;
     bool sevenInch;
     bool small;
-    bool smallDrivers;
+    bool smallDrivers;          // USB and the compile
+    bool smallSerialDrivers;
     bool sevenInchAlone;
     bool oneDataDisplayPicture;
     QList<int> panelCodes;          // USB model check; empty: not checked
@@ -30,56 +31,56 @@ struct PanelModelRow
 
 // Every model of model.dat and of the series files.
 const PanelModelRow kPanelModels[] = {
-    {"VTL035", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
-    {"VTL035W01", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
-    {"VTL035H", 0, Size::Inch3_5, false, true, false, false, false, {100, 104, 105}, {{'f'}, {'d', 'h', 'i'}}, true},
-    {"VTL043", 0, Size::Inch4_3, false, false, false, false, false, {110}, {{'n'}}, true},
-    {"VTL070", 0, Size::Inch7_0, true, false, true, true, true, {115}, {{'s'}}, false},
-    {"RMX024", 1, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
-    {"RMX028", 1, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
-    {"RMX032", 1, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
-    {"RMX035", 1, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
-    {"RMX043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"RMX050", 1, Size::Inch5_0, false, false, false, false, false, {16}, {}, true},
-    {"RMX050H", 1, Size::Inch5_0H, false, false, true, false, true, {17}, {}, false},
-    {"RMX070", 1, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}, false},
-    {"RMX043N", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"RMX043S", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"MWP043", 1, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"MWP070", 1, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
-    {"MOVA024", 2, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
-    {"MOVA028", 2, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
-    {"MOVA032", 2, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
-    {"MOVA035", 2, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
-    {"MOVA043", 2, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"MOVA050", 2, Size::Inch5_0, false, false, false, false, false, {}, {}, false},
-    {"MOVA050H", 2, Size::Inch5_0H, false, false, true, false, true, {}, {}, false},
-    {"MOVA070", 2, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
-    {"GX4028F", 3, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
-    {"GX4035F", 3, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
-    {"GX4043F", 3, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"GX4070F", 3, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
-    {"PD301-3.5A", 4, Size::Inch3_5, false, true, false, false, false, {}, {{'d', 'h', 'i'}}, true},
-    {"PD301-4.3A", 4, Size::Inch4_3, false, false, false, false, false, {}, {{'n'}}, true},
-    {"PD301-7.0A", 4, Size::Inch7_0, true, false, true, true, true, {15}, {{'s'}}, false},
-    {"PLW024", 5, Size::Inch2_4, false, true, false, false, false, {18}, {}, true},
-    {"PLW028", 5, Size::Inch2_8, false, true, false, false, false, {19}, {}, true},
-    {"PLW032", 5, Size::Inch3_2, false, true, false, false, false, {10}, {}, true},
-    {"PLW035", 5, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
-    {"PLW043", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"PLW050", 5, Size::Inch5_0, false, false, false, false, false, {}, {}, true},
-    {"PLW050H", 5, Size::Inch5_0H, false, false, true, false, true, {}, {}, false},
-    {"PLW070", 5, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
-    {"PLW043N", 5, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"Q7035E", 6, Size::Inch3_5, false, true, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
-    {"Q7043S", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"Q7043E", 6, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"Q7070S", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
-    {"Q7070E", 6, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
-    {"Q7102S", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}, false},
-    {"Q7102E", 6, Size::Inch10_2, true, false, true, false, false, {}, {{'s'}}, false},
-    {"HTB043P", 7, Size::Inch4_3, false, false, false, false, false, {11}, {{'n'}}, true},
-    {"HTB070P", 7, Size::Inch7_0, true, false, true, true, true, {}, {{'s'}}, false},
+    {"VTL035", 0, Size::Inch3_5, false, true, false, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
+    {"VTL035W01", 0, Size::Inch3_5, false, true, false, false, false, false, {100, 104, 105}, {{'d', 'h', 'i'}}, true},
+    {"VTL035H", 0, Size::Inch3_5, false, true, false, false, false, false, {100, 104, 105}, {{'f'}, {'d', 'h', 'i'}}, true},
+    {"VTL043", 0, Size::Inch4_3, false, false, false, false, false, false, {110}, {{'n'}}, true},
+    {"VTL070", 0, Size::Inch7_0, true, false, true, true, true, true, {115}, {{'s'}}, false},
+    {"RMX024", 1, Size::Inch2_4, false, true, false, false, false, false, {18}, {}, true},
+    {"RMX028", 1, Size::Inch2_8, false, true, false, false, false, false, {19}, {}, true},
+    {"RMX032", 1, Size::Inch3_2, false, true, false, false, false, false, {10}, {}, true},
+    {"RMX035", 1, Size::Inch3_5, false, true, false, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"RMX043", 1, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"RMX050", 1, Size::Inch5_0, false, false, false, false, false, false, {16}, {}, true},
+    {"RMX050H", 1, Size::Inch5_0H, false, false, true, false, false, true, {17}, {}, false},
+    {"RMX070", 1, Size::Inch7_0, true, false, true, true, true, true, {15}, {{'s'}}, false},
+    {"RMX043N", 1, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"RMX043S", 1, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MWP043", 1, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MWP070", 1, Size::Inch7_0, true, false, true, true, true, true, {}, {{'s'}}, false},
+    {"MOVA024", 2, Size::Inch2_4, false, true, false, false, false, false, {18}, {}, true},
+    {"MOVA028", 2, Size::Inch2_8, false, true, false, false, false, false, {19}, {}, true},
+    {"MOVA032", 2, Size::Inch3_2, false, true, false, false, false, false, {10}, {}, true},
+    {"MOVA035", 2, Size::Inch3_5, false, true, false, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"MOVA043", 2, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"MOVA050", 2, Size::Inch5_0, false, false, false, false, false, false, {}, {}, false},
+    {"MOVA050H", 2, Size::Inch5_0H, false, false, true, false, false, true, {}, {}, false},
+    {"MOVA070", 2, Size::Inch7_0, true, false, true, true, true, true, {}, {{'s'}}, false},
+    {"GX4028F", 3, Size::Inch2_8, false, true, false, false, false, false, {19}, {}, true},
+    {"GX4035F", 3, Size::Inch3_5, false, true, false, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"GX4043F", 3, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"GX4070F", 3, Size::Inch7_0, true, false, true, true, true, true, {}, {{'s'}}, false},
+    {"PD301-3.5A", 4, Size::Inch3_5, false, false, false, false, false, false, {}, {}, true},
+    {"PD301-4.3A", 4, Size::Inch4_3, false, false, false, false, false, false, {}, {}, true},
+    {"PD301-7.0A", 4, Size::Inch7_0, true, false, true, true, true, true, {15}, {{'s'}}, false},
+    {"PLW024", 5, Size::Inch2_4, false, true, false, false, false, false, {18}, {}, true},
+    {"PLW028", 5, Size::Inch2_8, false, true, false, false, false, false, {19}, {}, true},
+    {"PLW032", 5, Size::Inch3_2, false, true, false, false, false, false, {10}, {}, true},
+    {"PLW035", 5, Size::Inch3_5, false, true, false, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"PLW043", 5, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"PLW050", 5, Size::Inch5_0, false, false, false, false, false, false, {}, {}, true},
+    {"PLW050H", 5, Size::Inch5_0H, false, false, true, false, false, true, {}, {}, false},
+    {"PLW070", 5, Size::Inch7_0, true, false, true, true, true, true, {}, {{'s'}}, false},
+    {"PLW043N", 5, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7035E", 6, Size::Inch3_5, false, true, false, false, false, false, {10, 12, 14}, {{'d', 'h', 'i'}}, true},
+    {"Q7043S", 6, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7043E", 6, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"Q7070S", 6, Size::Inch7_0, true, false, true, true, true, true, {}, {{'s'}}, false},
+    {"Q7070E", 6, Size::Inch7_0, true, false, true, true, true, true, {}, {{'s'}}, false},
+    {"Q7102S", 6, Size::Inch10_2, true, false, true, true, false, false, {}, {{'s'}}, false},
+    {"Q7102E", 6, Size::Inch10_2, true, false, true, true, false, false, {}, {{'s'}}, false},
+    {"HTB043P", 7, Size::Inch4_3, false, false, false, false, false, false, {11}, {{'n'}}, true},
+    {"HTB070P", 7, Size::Inch7_0, true, false, true, true, true, true, {}, {{'s'}}, false},
 };
 
 const char *const kShippedModelLists[] = {"model.dat", "TRQModel.dat", "NWmodel.dat", "OCmodel.dat", "IUmodel.dat",
@@ -120,6 +121,7 @@ private slots:
         QTest::addColumn<bool>("sevenInch");
         QTest::addColumn<bool>("small");
         QTest::addColumn<bool>("smallDrivers");
+        QTest::addColumn<bool>("smallSerialDrivers");
         QTest::addColumn<bool>("sevenInchAlone");
         QTest::addColumn<bool>("oneDataDisplayPicture");
         QTest::addColumn<QList<int>>("panelCodes");
@@ -127,8 +129,8 @@ private slots:
         QTest::addColumn<bool>("smallFont");
         for (const PanelModelRow &e : kPanelModels)
             QTest::newRow(e.model) << QString::fromLatin1(e.model) << e.series << e.size << e.sevenInch << e.small
-                                   << e.smallDrivers << e.sevenInchAlone << e.oneDataDisplayPicture << e.panelCodes
-                                   << e.serialCodes << e.smallFont;
+                                   << e.smallDrivers << e.smallSerialDrivers << e.sevenInchAlone
+                                   << e.oneDataDisplayPicture << e.panelCodes << e.serialCodes << e.smallFont;
     }
 
     void catalogueModels()
@@ -155,6 +157,58 @@ private slots:
         QCOMPARE(PanelModel::serialPanelCodes(model), serialCodes);
         QFETCH(bool, smallFont);
         QCOMPARE(PanelModel::takesSmallFont(model), smallFont);
+        QFETCH(bool, smallSerialDrivers);
+        QCOMPARE(PanelModel::takesSmallSerialDrivers(model), smallSerialDrivers);
+        // The limits follow the classes, not the size.
+        const PanelModel::Limits l = PanelModel::limits(model, false);
+        QCOMPARE(l.screens, sevenInch ? 67 : 200);
+        QCOMPARE(l.macroImage, sevenInch ? qint64(149504) : qint64(524288));
+        QCOMPARE(l.sheetPictures, small ? qint64(3211264) : qint64(0));
+        QCOMPARE(l.controlPictures, small ? qint64(3735552) : qint64(0));
+        QCOMPARE(l.historyMemory, sevenInch ? qint64(524288) : qint64(2097152));
+    }
+
+    // Each rule is its own table of name tokens, tried in its own order; where a name's first
+    // size token is another than the rule's, the rule's tokens decide.
+    void rulesGoByTheirOwnTokens_data()
+    {
+        QTest::addColumn<QString>("model");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<bool>("small");
+        QTest::addColumn<bool>("smallDrivers");
+        QTest::addColumn<bool>("smallSerialDrivers");
+        QTest::addColumn<bool>("smallFont");
+        QTest::addColumn<QList<QList<int>>>("serialCodes");
+        const QList<QList<int>> none;
+        QTest::newRow("035 and 070") << "X035-070" << true << true << true << true << true << QList<QList<int>>{{'d', 'h', 'i'}};
+        QTest::newRow("043 and 7.0") << "X043-7.0" << true << false << true << true << true << QList<QList<int>>{{'n'}};
+        QTest::newRow("written 3.5") << "X3.5" << false << false << false << false << true << none;
+        QTest::newRow("written 4.3") << "X4.3" << false << false << false << false << true << none;
+        QTest::newRow("written 2.4") << "X2.4" << false << false << false << false << false << none;
+        QTest::newRow("written 10.2") << "X10.2" << false << false << false << false << false << none;
+        QTest::newRow("050H") << "X050H" << false << false << true << false << false << none;
+        QTest::newRow("written 5.0H") << "X5.0H" << false << false << true << false << false << none;
+        QTest::newRow("Q7102") << "Q7102" << true << false << true << true << false << QList<QList<int>>{{'s'}};
+        QTest::newRow("written 7.0") << "X7.0" << true << false << true << true << false << QList<QList<int>>{{'s'}};
+        QTest::newRow("024") << "X024" << false << true << false << false << true << none;
+    }
+
+    void rulesGoByTheirOwnTokens()
+    {
+        QFETCH(QString, model);
+        QFETCH(bool, large);
+        QFETCH(bool, small);
+        QFETCH(bool, smallDrivers);
+        QFETCH(bool, smallSerialDrivers);
+        QFETCH(bool, smallFont);
+        QFETCH(QList<QList<int>>, serialCodes);
+        QCOMPARE(PanelModel::isSevenInchGroup(model), large);
+        QCOMPARE(PanelModel::isSmallScreen(model), small);
+        QCOMPARE(PanelModel::takesSmallDrivers(model), smallDrivers);
+        QCOMPARE(PanelModel::takesSmallSerialDrivers(model), smallSerialDrivers);
+        QCOMPARE(PanelModel::takesSmallFont(model), smallFont);
+        QCOMPARE(PanelModel::serialPanelCodes(model), serialCodes);
+        QCOMPARE(PanelModel::limits(model, false).screens, large ? 67 : 200);
     }
 
     // Names outside the catalogue: the first size token wins, sizes may be written out.
@@ -234,8 +288,11 @@ private slots:
                                              << 1638400u << qint64(1638400) << qint64(589824) << qint64(2097152);
         QTest::newRow("3.5 inch") << "RMX035" << false << 200 << qint64(524288) << qint64(3211264) << qint64(3735552)
                                   << 2162688u << qint64(2162688) << qint64(1638400) << qint64(2097152);
-        QTest::newRow("3.5 inch written out") << "PD301-3.5A" << true << 200 << qint64(524288) << qint64(3211264)
-                                              << qint64(3735552) << 1638400u << qint64(1638400) << qint64(589824) << qint64(2097152);
+        // Not a small screen: no whole-file limits, whatever its size.
+        QTest::newRow("3.5 inch written out") << "PD301-3.5A" << true << 200 << qint64(524288) << qint64(0)
+                                              << qint64(0) << 1638400u << qint64(1638400) << qint64(589824) << qint64(2097152);
+        QTest::newRow("7.0 inch written out") << "PD301-7.0A" << true << 67 << qint64(149504) << qint64(0) << qint64(0)
+                                              << 983040u << qint64(1048576) << qint64(1048576) << qint64(524288);
     }
 
     void limits()

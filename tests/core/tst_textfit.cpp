@@ -128,6 +128,40 @@ private slots:
         QVERIFY(group->geometry().right() <= page->width());
         QVERIFY2(overlapIn(group).isEmpty(), qPrintable(overlapIn(group)));
     }
+
+    // Fitted before the dialog shows, as every dialog is: a tab, the one shown first as well
+    // as those never shown yet, makes room in the fixed-size dialog for its long label, so that
+    // no field runs past its page once the dialog is shown.
+    void pagesNotShownYetGrowToo()
+    {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *tabs = new QTabWidget;
+        layout->addWidget(tabs);
+        QList<QWidget *> pages;
+        QList<QLineEdit *> fields;
+        for (int i = 0; i < 2; ++i) {
+            auto *page = new QWidget;
+            tabs->addTab(page, QStringLiteral("Page %1").arg(i));
+            Rows rows(page);
+            // Only the first page, the one shown first, needs the room.
+            if (i == 1)
+                rows.label->setText(QStringLiteral("Short:"));
+            pages << page;
+            fields << rows.field;
+        }
+        dialog.setFixedSize(220, 160);
+        TextFit::fitTexts(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        for (int i = 0; i < 2; ++i) {
+            tabs->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            QVERIFY2(fields.at(i)->geometry().right() < pages.at(i)->width(),
+                     qPrintable(QStringLiteral("page %1: field to %2 in %3").arg(i).arg(fields.at(i)->geometry().right())
+                                    .arg(pages.at(i)->width())));
+        }
+    }
 };
 
 VTL_TEST_MAIN(TestTextFit)

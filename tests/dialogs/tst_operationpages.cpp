@@ -30,6 +30,8 @@ private slots:
     void wordPageRoundTrip();
     void screenPageListsScenesByKind();
     void screenPageKeepsItsLevels();
+    void screenPageKeepsItsStoredTarget_data();
+    void screenPageKeepsItsStoredTarget();
     void functionPageSubOperations_data();
     void functionPageSubOperations();
     void functionPageRoundTripAndUnknownCodes();
@@ -213,15 +215,69 @@ void TestOperationPages::screenPageListsScenesByKind()
     QCOMPARE(names->count(), 2);
     QCOMPARE(label->text(), QStringLiteral("画面名称："));
 
-    // A target that no longer exists: the first screen is kept and stored.
-    ScreenOperation gone;
-    gone.sScreenName = QStringLiteral("deleted");
-    gone.nNewLevel = 4;
-    ScreenWidget reopened(f.project);
-    reopened.loadInfo(gone);
-    QVERIFY(reopened.savePage());
-    QCOMPARE(reopened.operation().sScreenName, QStringLiteral("A"));
-    QCOMPARE(reopened.operation().nScreenIndex, 0);
+}
+
+void TestOperationPages::screenPageKeepsItsStoredTarget_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("listed");   // the list as the page opens
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("saved");        // OK untouched
+    QTest::addColumn<int>("index");
+    QTest::newRow("deleted screen") << 0 << "gone" << QStringList{"gone（不存在）", "A", "B"} << "gone（不存在）" << "gone" << 0;
+    QTest::newRow("deleted window") << 2 << "gone" << QStringList{"gone（不存在）", "W"} << "gone（不存在）" << "gone" << 0;
+    QTest::newRow("screen but for case") << 0 << "b" << QStringList{"A", "B"} << "B" << "B" << 2;
+    // Jumping to a window's name is what the compile finds: it is no missing one.
+    QTest::newRow("a window to jump to") << 0 << "W" << QStringList{"W", "A", "B"} << "W" << "W" << 1;
+    QTest::newRow("no name") << 2 << "" << QStringList{"（不存在）", "W"} << "（不存在）" << "" << 0;
+    // Going back and closing use no target: the record keeps whatever it named.
+    QTest::newRow("back, deleted screen") << 1 << "gone" << QStringList{"gone（不存在）", "A", "B"} << "gone（不存在）" << "gone" << 0;
+    QTest::newRow("close, screen named") << 3 << "B" << QStringList{"A", "B"} << "B" << "B" << 2;
+}
+
+// A target no entry has is shown as stored and kept by OK; a refill for another operation
+// drops it and one for its own operation brings it back, as the page opened.
+void TestOperationPages::screenPageKeepsItsStoredTarget()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, listed);
+    QFETCH(QString, current);
+    QFETCH(QString, saved);
+    QFETCH(int, index);
+    PageFixture f;
+    f.addScene(QStringLiteral("A"), 0);
+    f.addScene(QStringLiteral("W"), 1);
+    f.addScene(QStringLiteral("B"), 0);
+    ScreenOperation op;
+    op.nOperation = operation;
+    op.sScreenName = stored;
+    op.nNewLevel = 3;
+    ScreenWidget page(f.project);
+    page.loadInfo(op);
+    auto *names = child<QComboBox>(page, "comboBox_ScreenIndex");
+    const auto entries = [names] {
+        QStringList out;
+        for (int i = 0; i < names->count(); ++i)
+            out << names->itemText(i);
+        return out;
+    };
+    QCOMPARE(entries(), listed);
+    QCOMPARE(names->currentText(), current);
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().sScreenName, saved);
+    QCOMPARE(page.operation().nScreenIndex, index);
+
+    auto *kind = child<QComboBox>(page, "comboBox_operType");
+    const int own = operation == 2 ? 2 : 0;
+    kind->setCurrentIndex(own == 2 ? 0 : 2);
+    QVERIFY(!entries().contains(listed.first()) || listed.first() == "W");
+    kind->setCurrentIndex(own);
+    QCOMPARE(entries(), listed);
+    names->setCurrentIndex(names->findText(own == 2 ? "W" : "A"));
+    QVERIFY(page.savePage());
+    QCOMPARE(page.operation().sScreenName, own == 2 ? QString("W") : QString("A"));
 }
 
 void TestOperationPages::screenPageKeepsItsLevels()

@@ -36,6 +36,19 @@
 #include "plc/dialogs/addressinputdialog.h"
 #include "plc/dialogs/linkdialogs.h"
 #include "common/layoutlook.h"
+#include "dialogs/shapes/pathshapedlg.h"
+#include "dialogs/shapes/qflowblockgendlg.h"
+#include "dialogs/shapes/qlinedlg.h"
+#include "dialogs/shapes/qrectdlg.h"
+#include "dialogs/shapes/scalesdlg.h"
+#include "dialogs/shapes/tabledlg.h"
+#include "gallery/imagelibrarydialog.h"
+#include "gallery/loadshape.h"
+#include "items/qlineitem.h"
+#include "items/qrectitem.h"
+#include "newproject/midifylogo.h"
+#include "newproject/newprojecthost.h"
+#include "newproject/qnewprodlgex.h"
 #include "core/globals.h"
 
 #include <QLabel>
@@ -114,6 +127,10 @@ private slots:
     void textsInTheirLanguage();
     void returnInAFieldDoesNotCancel_data();
     void returnInAFieldDoesNotCancel();
+    void englishTellsApartWhatChineseDoes_data();
+    void englishTellsApartWhatChineseDoes();
+    void everyPageShowsWhole_data();
+    void everyPageShowsWhole();
 };
 
 void TestPageLook::permissionPageShowsWhole_data()
@@ -266,7 +283,64 @@ QList<DialogRow> everyDialog()
     return rows;
 }
 
-// A dialog opened as the studio opens it, in one language.
+// What the new-project dialog reaches of a window that is not there.
+class WizardHost : public NewProjectHost
+{
+public:
+    SystemParams p;
+    ProjectInfo i;
+    QVector<PlcRegisterList> drivers;
+    VtlDrawScene first, start;
+    SystemParams *params() override { return &p; }
+    ProjectInfo *info() override { return &i; }
+    const QVector<PlcRegisterList> &serialDrivers() const override { return drivers; }
+    QString localizedProtocolName(const QString &key) const override { return key; }
+    void showProjectLanguage(const QString &) override {}
+    void openNewProject() override {}
+    VtlDrawScene *createFirstScreen(const QString &) override { return &first; }
+    void finishScreens() override {}
+    VtlDrawScene *createStartScreen(const QString &) override { return &start; }
+    void cancelNewProject() override {}
+};
+
+// The shape dialogs, the new-project and start-screen dialogs and the galleries, beside the
+// property dialogs: each page the user reads.
+QList<DialogRow> everyForm()
+{
+    const DialogStep none = [](QDialog &) {};
+    QList<DialogRow> rows = everyDialog();
+    rows << DialogRow{"rectangle", [](Project &) {
+                          static QRectItem rect(QRectF(0, 0, 40, 30), nullptr);
+                          return new QRectDlg(&rect, nullptr);
+                      }, none}
+         << DialogRow{"line", [](Project &) {
+                          QPainterPath path(QPointF(0, 0));
+                          path.lineTo(40, 30);
+                          static QLineItem line(path, nullptr);
+                          return new QLineDlg(&line, nullptr);
+                      }, none}
+         << DialogRow{"rounded rectangle", [](Project &) { return new RoundedRectDlg(nullptr, nullptr); }, none}
+         << DialogRow{"arc", [](Project &) { return new ArcDlg(nullptr, nullptr); }, none}
+         << DialogRow{"table", [](Project &) { return new Table(nullptr, nullptr); }, none}
+         << DialogRow{"scale", [](Project &) { return new qScale(nullptr, nullptr); }, none}
+         << DialogRow{"static text", [](Project &p) { return new StaticTexts(nullptr, p, 0, nullptr); }, none}
+         << DialogRow{"flow block", [](Project &p) { return new qFlowBlock(nullptr, p, nullptr); }, none}
+         << DialogRow{"new project", [](Project &) {
+                          static WizardHost host;
+                          return new qNewProDlgEx(&host, nullptr);
+                      }, none}
+         << DialogRow{"start screen", [](Project &p) {
+                          auto *d = new MidifyLogo;
+                          d->setParamsSource([&p] { return p.systemParams; });
+                          d->ModifyLogoScreenDlg();
+                          return d;
+                      }, none}
+         << DialogRow{"gallery", [](Project &) { return new ImageLibraryDialog; }, none}
+         << DialogRow{"shape library", [](Project &) { return new LoadShape; }, none};
+    return rows;
+}
+
+// A dialog opened as the studio opens it, in one language.// A dialog opened as the studio opens it, in one language.
 std::unique_ptr<QDialog> openIn(bool english, QTranslator &translator, PageFixture &f, const DialogRow &row)
 {
     // The catalogues the studio loads for each language: Qt's own for the Chinese buttons.
@@ -285,36 +359,66 @@ std::unique_ptr<QDialog> openIn(bool english, QTranslator &translator, PageFixtu
 
 } // namespace
 
-// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
-// another and the labels of a column lined up.
-void TestPageLook::fieldsSideBySide_data()
+namespace {
+
+// A row of each dialog, by its place in the list.
+void addRowsByPlace(const QList<DialogRow> &rows)
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < rows.size(); ++i)
+        QTest::newRow(rows.at(i).name) << i;
+}
+
+// A row of each dialog, in each of its kinds, in each language.
+void addRowsInBothLanguages(const QList<DialogRow> &rows)
 {
     QTest::addColumn<DialogMaker>("make");
     QTest::addColumn<DialogStep>("step");
     QTest::addColumn<bool>("english");
-    for (const DialogRow &r : everyDialog())
+    for (const DialogRow &r : rows)
         for (bool english : {false, true})
             QTest::addRow("%s %s", r.name, english ? "en" : "zh") << r.make << r.step << english;
 }
+
+// The dialog of the row, run as the studio runs it and kept shown in its language.
+struct ShownDialog
+{
+    QTranslator translator;
+    PageFixture f;
+    std::unique_ptr<QDialog> dialog;
+
+    ShownDialog(const DialogMaker &make, const DialogStep &step, bool english)
+    {
+        if (english) {
+            if (!translator.load(QStringLiteral(":/language/images/language/En.qm")))
+                qWarning("no English catalogue");
+            QCoreApplication::installTranslator(&translator);
+        }
+        englishUi = english;
+        dialog.reset(make(f.project));
+        step(*dialog);
+        runAsTheStudioDoes(*dialog);
+    }
+    ~ShownDialog()
+    {
+        englishUi = false;
+        QCoreApplication::removeTranslator(&translator);
+    }
+};
+
+} // namespace
+
+// Every page of each dialog, in each of its kinds and in both languages: no field drawn over
+// another and the labels of a column lined up.
+void TestPageLook::fieldsSideBySide_data() { addRowsInBothLanguages(everyDialog()); }
 
 void TestPageLook::fieldsSideBySide()
 {
     QFETCH(DialogMaker, make);
     QFETCH(DialogStep, step);
     QFETCH(bool, english);
-    QTranslator translator;
-    if (english) {
-        QVERIFY(translator.load(QStringLiteral(":/language/images/language/En.qm")));
-        QCoreApplication::installTranslator(&translator);
-    }
-    englishUi = english;
-    PageFixture f;
-    std::unique_ptr<QDialog> dialog(make(f.project));
-    step(*dialog);
-    runAsTheStudioDoes(*dialog);
-    const QStringList faults = LayoutLook::faultsOnEveryPage(dialog.get());
-    englishUi = false;
-    QCoreApplication::removeTranslator(&translator);
+    const ShownDialog shown(make, step, english);
+    const QStringList faults = LayoutLook::faultsOnEveryPage(shown.dialog.get());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
@@ -377,13 +481,7 @@ bool hasEnglishWord(const QString &text)
 
 } // namespace
 
-void TestPageLook::textsInTheirLanguage_data()
-{
-    QTest::addColumn<int>("row");
-    const QList<DialogRow> rows = everyDialog();
-    for (int i = 0; i < rows.size(); ++i)
-        QTest::newRow(rows.at(i).name) << i;
-}
+void TestPageLook::textsInTheirLanguage_data() { addRowsByPlace(everyDialog()); }
 
 // Each dialog opened in Chinese and in English says each thing in the language it is
 // opened in: no Chinese in the English one, and no English word in the Chinese one where the
@@ -450,6 +548,111 @@ void TestPageLook::returnInAFieldDoesNotCancel()
     VtlDialogs::setBoxAnswerer(nullptr);
     QVERIFY2(dialog->isVisible() || dialog->result() == QDialog::Accepted,
              qPrintable(QStringLiteral("Return in %1 cancelled the dialog").arg(name)));
+}
+
+namespace {
+
+// A caption as a reader takes it in: its words without case, punctuation or spacing, the
+// short forms the forms use read out.
+QString readAs(const QString &text)
+{
+    static const QHash<QString, QString> spelled{{"bg", "background"}, {"bd", "border"}, {"btm", "bottom"},
+                                                 {"colour", "color"}, {"addr", "address"}};
+    QString out;
+    const QStringList words = text.toLower().split(QRegularExpression(QStringLiteral("[^\\p{L}\\p{N}]+")),
+                                                   Qt::SkipEmptyParts);
+    for (const QString &w : words)
+        out += spelled.value(w, w);
+    return out;
+}
+
+// The captions of one box: labels, buttons and group titles whose parent is that box, by
+// object name (the pages' own Qt widgets left out).
+QMap<QString, QString> captionsUnder(QWidget *box)
+{
+    QMap<QString, QString> captions;
+    for (QWidget *w : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        QString text;
+        if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *b = qobject_cast<QAbstractButton *>(w))
+            text = b->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            text = g->title();
+        if (!text.isEmpty())
+            captions.insert(w->objectName(), text);
+    }
+    return captions;
+}
+
+// Where a widget sits in its dialog, by the object names above it: pages reuse names.
+QString placeOf(const QWidget *w, const QWidget *dialog)
+{
+    QString place;
+    for (; w && w != dialog; w = w->parentWidget())
+        place.prepend(QLatin1Char('/') + w->objectName());
+    return place;
+}
+
+} // namespace
+
+void TestPageLook::englishTellsApartWhatChineseDoes_data() { addRowsByPlace(everyForm()); }
+
+// Two captions side by side that say different things in Chinese say different things in
+// English: "Background Colour:" beside "BG Color:" reads as one colour twice.
+void TestPageLook::englishTellsApartWhatChineseDoes()
+{
+    QFETCH(int, row);
+    const DialogRow r = everyForm().at(row);
+    PageFixture f;
+    QTranslator translator;
+    const auto chineseDialog = openIn(false, translator, f, r);
+    const auto englishDialog = openIn(true, translator, f, r);
+    QStringList faults;
+    QHash<QString, QWidget *> twins{{QString(), chineseDialog.get()}};
+    for (QWidget *w : chineseDialog->findChildren<QWidget *>())
+        twins.insert(placeOf(w, chineseDialog.get()), w);
+    QList<QWidget *> boxes = englishDialog->findChildren<QWidget *>();
+    boxes.prepend(englishDialog.get());
+    for (QWidget *box : std::as_const(boxes)) {
+        QWidget *twin = twins.value(placeOf(box, englishDialog.get()));
+        if (!twin)
+            continue;
+        const QMap<QString, QString> en = captionsUnder(box), zh = captionsUnder(twin);
+        for (auto a = en.cbegin(); a != en.cend(); ++a)
+            for (auto b = std::next(a); b != en.cend(); ++b)
+                if (readAs(a.value()) == readAs(b.value()) && readAs(zh.value(a.key())) != readAs(zh.value(b.key())))
+                    faults << QStringLiteral("%1: %2 \"%3\" and %4 \"%5\" (%6 / %7)")
+                                  .arg(box->objectName(), a.key(), a.value(), b.key(), b.value(), zh.value(a.key()),
+                                       zh.value(b.key()));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+}
+
+void TestPageLook::everyPageShowsWhole_data() { addRowsInBothLanguages(everyForm()); }
+
+// Every page of each dialog, in each of its kinds and in both languages: no field or caption
+// runs past the box or page that holds it, where the user sees it cut.
+void TestPageLook::everyPageShowsWhole()
+{
+    QFETCH(DialogMaker, make);
+    QFETCH(DialogStep, step);
+    QFETCH(bool, english);
+    const ShownDialog shown(make, step, english);
+    QDialog *dialog = shown.dialog.get();
+    QStringList faults = clippedUnder(dialog);
+    for (QTabWidget *tabs : dialog->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            for (const QString &c : clippedUnder(dialog))
+                if (!faults.contains(c))
+                    faults << QStringLiteral("[%1] ").arg(tabs->tabText(i)) + c;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 VTL_TEST_MAIN(TestPageLook)

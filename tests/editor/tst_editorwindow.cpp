@@ -5,6 +5,7 @@
 #include "common/testmain.h"
 #include "controls/mfbutton/mfbtnitem.h"
 #include "controls/switch/switchitem.h"
+#include "dialogs/switch/switchdlg.h"
 #include "items/controlids.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -28,6 +29,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +53,7 @@ private slots:
 
     void toolboxButtonCreatesAndPlaces();
     void waitingControlLeavesOnlyByItsClickOrEsc();
+    void firstClickAfterTheDialogsOkPlaces();
     void formActionsRunTheirCommandOnce_data();
     void formActionsRunTheirCommandOnce();
     void geometryFieldMovesTheItem();
@@ -59,6 +62,9 @@ private slots:
     void arcDragMarksTheProjectSavable();
     void unrecordedPressCommitsNothing();
     void typedGeometryFields();
+    void typedSizeKeptOrRefused_data();
+    void typedSizeKeptOrRefused();
+    void sceneNoViewShowsLeavesTheFields();
     void tabStepsTheSelectionAndKeepsTheFocus();
     void propertyOnAnEmptyPlaceOpensTheScreenDialog();
     void selectionFrameContrastsWithTheScreen();
@@ -93,6 +99,16 @@ private:
         return list;
     }
     QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
+    // Typed into a status-bar field as a user types: a click, the old text deleted, the keys, Enter.
+    static void typeInto(QLineEdit *field, const QString &text)
+    {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_End);
+        for (int i = 0; i < 10; ++i)
+            QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
 
     TestEnv *env = nullptr;
     MainWindow *w = nullptr;
@@ -168,6 +184,71 @@ void TestEditorWindow::toolboxButtonCreatesAndPlaces()
     // The history trend button has its own message, shown once.
     w->findChild<QPushButton *>(QStringLiteral("btn_HisTrend"))->click();
     QCOMPARE(boxes, QStringList{QStringLiteral("尚未建立历史采集！")});
+}
+
+// The switch dialog from the tool box, its OK pressed with the mouse, and at once a click in
+// the screen: the click places the switch, and only it. The window system makes the window
+// active again only some time after a modal dialog over it has closed, and the click may come
+// first; the offscreen platform activates it at once, so a window of its own stands for the
+// lag. A paste abandoned by Ctrl+Z before leaves its copies waiting for a click.
+void TestEditorWindow::firstClickAfterTheDialogsOkPlaces()
+{
+    w->project->noProject = false;
+    w->enableProjectActions();
+    QWidget lag;
+    auto tidy = qScopeGuard([&] {
+        VtlDialogs::setDialogAnswerer({});
+        QApplication::clipboard()->clear();
+        w->project->noProject = true;
+        w->enableProjectActions();
+        lag.hide();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    });
+    QGraphicsItem *rect = addRect({400, 300, 40, 30});
+    scene->clearSelection();
+    rect->setSelected(true);
+    action("action_copy")->trigger();
+    action("action_paste")->trigger();
+    QTest::keyClick(view->viewport(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(VtlDrawTool::currentType, 0);
+
+    SwitchDlg::registerDialogs();
+    bool pressed = false;
+    lag.resize(40, 40);
+    VtlDialogs::setDialogAnswerer([&pressed, &lag](QDialog &d) {
+        d.show();
+        if (!QTest::qWaitForWindowActive(&d))
+            return int(QDialog::Rejected);
+        auto *box = d.findChild<QDialogButtonBox *>();
+        QPushButton *ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+        if (!ok)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        pressed = !d.isVisible();
+        lag.show();
+        lag.activateWindow();
+        if (!QTest::qWaitForWindowActive(&lag))
+            pressed = false;
+        return d.result();
+    });
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btn_switch")), Qt::LeftButton);
+    QVERIFY(pressed);
+    QVERIFY(w->editorActions->pendingControl());
+    QVERIFY(!w->isActiveWindow());
+    const QPoint down = at({200, 150});
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, down);
+    QTest::mouseMove(view->viewport(), down + QPoint(2, 1));
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, down + QPoint(2, 1));
+    QCOMPARE(shapes().size(), 2);
+    QVERIFY(!w->editorActions->pendingControl());
+    QGraphicsItem *placed = shapes().at(0) == rect ? shapes().at(1) : shapes().at(0);
+    QVERIFY(dynamic_cast<SwitchItem *>(placed));
+    QCOMPARE(placed->sceneBoundingRect().topLeft(), QPointF(200, 150));
+    QCOMPARE(w->project->undoStack->count(), 1);
+    // The status bar names what the click placed.
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("200.0"));
+    QCOMPARE(w->itemYEdit->text(), QStringLiteral("150.0"));
 }
 
 // After the dialog's OK the control waits for a click in the screen: the status bar says so
@@ -484,6 +565,109 @@ void TestEditorWindow::typedGeometryFields()
     QCOMPARE(rect->sceneBoundingRect().width(), width);
     // Tab does not take them.
     QVERIFY(!(w->itemXEdit->focusPolicy() & Qt::TabFocus));
+}
+
+// A width or height typed into the status bar on the 800 x 480 screen is the item's size, or
+// is refused with the reason and changes nothing: a size that fits exactly, one a tenth past
+// it, items on each edge and outside on each side, sizes below 1, and keys no number has.
+void TestEditorWindow::typedSizeKeptOrRefused_data()
+{
+    QTest::addColumn<QRectF>("place");
+    QTest::addColumn<bool>("width");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("size");     // the item's size afterwards
+    QTest::addColumn<QString>("refusal"); // a part of the reason; empty: kept without a word
+
+    const QRectF inside(300, 100, 40, 30);
+    QTest::newRow("width that fits exactly") << inside << true << "500" << 500.0 << "";
+    QTest::newRow("width a tenth past") << inside << true << "500.1" << 40.0 << "can be at most 500.0";
+    QTest::newRow("width within") << inside << true << "170" << 170.0 << "";
+    QTest::newRow("height that fits exactly") << inside << false << "380" << 380.0 << "";
+    QTest::newRow("height one past") << inside << false << "381" << 30.0 << "can be at most 380.0";
+    QTest::newRow("on the left edge, whole width") << QRectF(0, 100, 40, 30) << true << "800" << 800.0 << "";
+    QTest::newRow("on the left edge, one past") << QRectF(0, 100, 40, 30) << true << "801" << 40.0 << "at most 800.0";
+    QTest::newRow("on the right edge, wider") << QRectF(760, 100, 40, 30) << true << "41" << 40.0 << "at most 40.0";
+    QTest::newRow("on the right edge, narrower") << QRectF(760, 100, 40, 30) << true << "25" << 25.0 << "";
+    QTest::newRow("on the right edge, the same") << QRectF(760, 100, 40, 30) << true << "40" << 40.0 << "";
+    QTest::newRow("on the top edge, taller") << QRectF(300, 0, 40, 30) << false << "480" << 480.0 << "";
+    QTest::newRow("on the bottom edge, taller") << QRectF(300, 450, 40, 30) << false << "31" << 30.0 << "at most 30.0";
+    QTest::newRow("on the bottom edge, lower") << QRectF(300, 450, 40, 30) << false << "12.5" << 12.5 << "";
+    QTest::newRow("outside on the right") << QRectF(850, 100, 40, 30) << true << "60" << 40.0 << "outside the screen";
+    QTest::newRow("outside below") << QRectF(300, 500, 40, 30) << false << "60" << 30.0 << "outside the screen";
+    QTest::newRow("outside on the left") << QRectF(-100, 100, 40, 30) << true << "150" << 150.0 << "";
+    QTest::newRow("outside above") << QRectF(300, -60, 40, 30) << false << "100" << 100.0 << "";
+    QTest::newRow("outside on the right, its height") << QRectF(850, 100, 40, 30) << false << "60" << 60.0 << "";
+    QTest::newRow("zero width") << inside << true << "0" << 40.0 << "at least 1";
+    QTest::newRow("half a pixel high") << inside << false << "0.5" << 30.0 << "at least 1";
+    QTest::newRow("a negative width") << inside << true << "-3" << 40.0 << "at least 1";
+    QTest::newRow("an exponent is no key of it") << inside << false << "6e-" << 6.0 << "";
+}
+
+void TestEditorWindow::typedSizeKeptOrRefused()
+{
+    QFETCH(QRectF, place);
+    QFETCH(bool, width);
+    QFETCH(QString, typed);
+    QFETCH(double, size);
+    QFETCH(QString, refusal);
+    englishUi = true;
+    auto chinese = qScopeGuard([] { englishUi = false; });
+    auto *item = new QRectBasicItem(QRectF(0, 0, place.width(), place.height()), nullptr);
+    item->setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    scene->addItemWithZ(item, -1);
+    // The bounding rectangle is placed, whatever the pen adds to it.
+    const QRectF drawn = item->sceneBoundingRect();
+    item->setPos(place.topLeft() - drawn.topLeft());
+    const QRectF before = item->sceneBoundingRect();
+    QCOMPARE(before.topLeft(), place.topLeft());
+    scene->clearSelection();
+    item->setSelected(true);
+    QCoreApplication::processEvents();
+    QLineEdit *field = width ? w->itemWidthEdit : w->itemHeightEdit;
+    QVERIFY(field->isEnabled());
+    typeInto(field, typed);
+    QCoreApplication::processEvents();
+    const QRectF after = item->sceneBoundingRect();
+    QCOMPARE(after.topLeft(), before.topLeft());
+    QCOMPARE(width ? after.width() : after.height(), size);
+    QCOMPARE(width ? after.height() : after.width(), width ? before.height() : before.width());
+    const bool changed = !qFuzzyCompare(size, width ? before.width() : before.height());
+    QCOMPARE(w->project->undoStack->count(), changed ? 1 : 0);
+    if (refusal.isEmpty()) {
+        QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
+    } else {
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(refusal), qPrintable(boxes.first()));
+    }
+    // The field shows the size the item has: no typed text is left standing for it.
+    QCOMPARE(field->text(), QString::number(size, 'f', 1));
+    if (changed) {
+        w->undoAction->trigger();
+        QCOMPARE(item->sceneBoundingRect(), before);
+    }
+}
+
+// A screen that no view shows writes nothing into the status bar: the fields keep the item
+// of the screen shown, which is what they edit.
+void TestEditorWindow::sceneNoViewShowsLeavesTheFields()
+{
+    QGraphicsItem *rect = addRect({100, 120, 40, 30});
+    scene->clearSelection();
+    rect->setSelected(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("100.0"));
+    w->screenActions->createSceneAndView(0, 800, 480);
+    VtlDrawScene *other = w->project->sceneList.last();
+    auto drop = qScopeGuard([this] { delete w->project->takeScene(int(w->project->sceneList.size()) - 1); });
+    w->editView->setScene(scene);
+    auto *elsewhere = new QRectBasicItem(QRectF(0, 0, 20, 20), nullptr);
+    elsewhere->setPos(300, 200);
+    elsewhere->setFlag(QGraphicsItem::ItemIsSelectable, true);
+    other->addItemWithZ(elsewhere, -1);
+    elsewhere->setSelected(true);
+    other->selItemsChanged();
+    QCOMPARE(w->itemXEdit->text(), QStringLiteral("100.0"));
+    QCOMPARE(w->itemYEdit->text(), QStringLiteral("120.0"));
 }
 
 // Tab in the screen steps the selection through the items, and the keys stay with the screen.

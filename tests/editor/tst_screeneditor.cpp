@@ -4,6 +4,7 @@
 // step that undoes exactly. The status bar's fields show and take geometry.
 #include "common/testenv.h"
 #include "common/testmain.h"
+#include "core/vtldialogs.h"
 #include "editor/editorfixture.h"
 #include "core/globals.h"
 #include "core/startup.h"
@@ -840,13 +841,16 @@ void TestScreenEditor::typedGeometry()
     actions->changeItem_x();
     QCOMPARE(project->undoStack->count(), 2);
 
+    // A text that is no number is no size: refused with the reason, nothing changes.
     const QSizeF size = rect->sceneBoundingRect().size();
+    QStringList refusals;
+    VtlDialogs::setBoxAnswerer([&refusals](const VtlDialogs::BoxRequest &r) { return refusals << r.text, int(QMessageBox::Ok); });
     frame->fields[EditorHost::FieldWidth] = QStringLiteral("abc");
     actions->changeItem_w();
-    QCOMPARE(rect->sceneBoundingRect().width(), 1.0);
-    QCOMPARE(project->undoStack->count(), 3);
-    project->undoStack->undo();
+    VtlDialogs::setBoxAnswerer({});
+    QCOMPARE(refusals, QStringList{QStringLiteral("宽度至少为1。")});
     QCOMPARE(rect->sceneBoundingRect().size(), size);
+    QCOMPARE(project->undoStack->count(), 2);
     project->undoStack->undo();
     project->undoStack->undo();
     QCOMPARE(rect->sceneBoundingRect().topLeft(), QPointF(100, 100));

@@ -6,6 +6,7 @@
 #include "common/testmain.h"
 #include "core/globals.h"
 #include "core/vtldialogs.h"
+#include "core/lastfolder.h"
 #include "core/vtlfiledialog.h"
 #include "editor/vtldrawscene.h"
 #include "gallery/gallerylayout.h"
@@ -354,11 +355,23 @@ void TestGallery::importsFromTheDialog()
     QVERIFY(writeFile(env.path("in/pics/b.svg"), kSvg));
     QVERIFY(writeFile(env.path("in/bad.png"), "no"));
     QString answer;
-    VtlDialogs::setFileAnswerer([&answer](const VtlDialogs::FileRequest &) { return answer; });
+    QStringList starts;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        starts << QDir::cleanPath(r.folder);
+        return answer;
+    });
+    // Nothing chosen yet: the folder the project was opened from; then where a picture file
+    // was chosen in another dialog, and after each import where it came from.
+    QVERIFY(QDir().mkpath(env.path("project")) && QDir().mkpath(env.path("elsewhere")));
+    LastFolder::set(env.path("project/"));
     ImageLibraryDialog dialog;
+    QTest::mouseClick(dialog.pushButton, Qt::LeftButton);
+    LastFolder::chose(LastFolder::Kind::Picture, env.path("elsewhere/lamp.png"));
+    QTest::mouseClick(dialog.addmenu, Qt::LeftButton);
     answer = env.path("in/pics");
     for (int round = 0; round < 2; ++round)
         QTest::mouseClick(dialog.addmenu, Qt::LeftButton);
+    QCOMPARE(starts, (QStringList{env.path("project"), env.path("elsewhere"), env.path("elsewhere"), env.path("in")}));
     // Importing the same folder twice adds a second entry of the same name.
     QCOMPARE(childTexts(dialog.mCustomRoot), QStringList({"pics", "pics"}));
     QVERIFY(QFile::exists(env.path("Mycustom/pics/a.vvg")));
@@ -376,6 +389,8 @@ void TestGallery::importsFromTheDialog()
     QVERIFY(!QFile::exists(env.path("Mycustom/bad.vvg")));
     dialog.libraryBrowser->setCurrentItem(dialog.mCustomRoot->child(2));
     QCOMPARE(dialog.pictureScene().items().size(), 1);
+    QCOMPARE(starts.mid(4), (QStringList{env.path("in"), env.path("in/pics")}));
+    LastFolder::set(QString());
 }
 
 void TestGallery::shapePickerPicksFromShippedLibraries()

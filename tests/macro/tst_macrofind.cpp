@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -392,6 +393,28 @@ private slots:
         QCOMPARE(p.macros.at(0).sName, QStringLiteral("Pump"));
         QVERIFY(p.macros.at(0).isCompiled());
         QVERIFY(!p.saved);
+    }
+
+    // In English the manager's delete question and its buttons read in English.
+    void managersDeleteQuestionInEnglish()
+    {
+        FindStudio s;
+        s.project().macros << findMacro(QStringLiteral("Pump"));
+        s.w->ui->action_english->trigger();
+        auto chineseBack = qScopeGuard([&s] { s.w->ui->action_chinese->trigger(); });
+        s.boxAnswer = QMessageBox::Cancel;
+        s.onDialog = [](QDialog &d) {
+            if (auto *m = qobject_cast<MacroManagerDlg *>(&d)) {
+                m->table->setCurrentCell(0, 0);
+                m->deleteButton->click();
+            }
+            return int(QDialog::Accepted);
+        };
+        s.w->ui->action_macro_admin->trigger();
+        QCOMPARE(s.boxes.size(), 1);
+        QCOMPARE(s.boxes.at(0).text, QStringLiteral("Delete Pump?"));
+        QCOMPARE(s.boxes.at(0).buttonTexts, (QStringList{"Delete", "Cancel"}));
+        QCOMPARE(s.project().macros.size(), 1);
     }
 
     // The editor's tree renames and deletes through the same steps: the same refusals, the

@@ -14,6 +14,12 @@
 #include "core/plclink.h"
 #include "core/reciperecords.h"
 #include "core/textfit.h"
+#include "core/startup.h"
+#include "mainwindow/multicopydialog.h"
+#include "mainwindow/multilanguagesettings.h"
+#include "mainwindow/textviewer.h"
+#include "mainwindow/vtl_cloudpropertydlg.h"
+#include "mainwindow/vtl_mullanguagedlg.h"
 #include "dialogs/settings/datatranspropertydialog.h"
 #include "gallery/imagelibrarydialog.h"
 #include "gallery/loadshape.h"
@@ -47,6 +53,7 @@
 #include "newproject/qnewprodlgex.h"
 #include "newproject/wizardbanner.h"
 #include "project/project.h"
+#include "project/projectactions.h"
 #include "project/qfilepassworddlg.h"
 #include "transfer/currentversiondlg.h"
 #include "ui_mainwindow.h"
@@ -68,11 +75,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLibraryInfo>
 #include <QPainterPath>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSizeGrip>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -100,6 +111,38 @@ struct CatalogueEntry
     QString file, context, source, translation, type;
 };
 
+// The messages of one catalogue file, in file order; false with the reason when it cannot be
+// read whole.
+bool readCatalogueFile(const QString &path, QVector<CatalogueEntry> *entries, QString *why)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *why = path;
+        return false;
+    }
+    QXmlStreamReader ts(&file);
+    CatalogueEntry entry;
+    entry.file = QFileInfo(path).fileName();
+    while (!ts.atEnd()) {
+        if (ts.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (ts.name() == QLatin1String("name")) {
+            entry.context = ts.readElementText();
+        } else if (ts.name() == QLatin1String("source")) {
+            entry.source = ts.readElementText();
+        } else if (ts.name() == QLatin1String("translation")) {
+            entry.type = ts.attributes().value(QLatin1String("type")).toString();
+            entry.translation = ts.readElementText();
+            entries->append(entry);
+        }
+    }
+    if (ts.hasError()) {
+        *why = entry.file + QStringLiteral(": ") + ts.errorString();
+        return false;
+    }
+    return true;
+}
+
 // Every message of the catalogues (translations/en/*.ts, and translations/En.ts where it is
 // still kept), in file order; false with the reason when a file cannot be read whole.
 bool readCatalogues(QVector<CatalogueEntry> *entries, QString *why)
@@ -115,31 +158,8 @@ bool readCatalogues(QVector<CatalogueEntry> *entries, QString *why)
         return false;
     }
     for (const QString &path : std::as_const(catalogues)) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            *why = path;
+        if (!readCatalogueFile(path, entries, why))
             return false;
-        }
-        QXmlStreamReader ts(&file);
-        CatalogueEntry entry;
-        entry.file = QFileInfo(path).fileName();
-        while (!ts.atEnd()) {
-            if (ts.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (ts.name() == QLatin1String("name")) {
-                entry.context = ts.readElementText();
-            } else if (ts.name() == QLatin1String("source")) {
-                entry.source = ts.readElementText();
-            } else if (ts.name() == QLatin1String("translation")) {
-                entry.type = ts.attributes().value(QLatin1String("type")).toString();
-                entry.translation = ts.readElementText();
-                entries->append(entry);
-            }
-        }
-        if (ts.hasError()) {
-            *why = entry.file + QStringLiteral(": ") + ts.errorString();
-            return false;
-        }
     }
     return true;
 }
@@ -607,6 +627,26 @@ struct EnglishStudio
     }
 };
 
+// The style and font start-up gives the studio (QMyStyleXP, the interface font) for the
+// length of a test; the default look, the style, font and language come back at its end.
+struct StudioLook
+{
+    const QString style = QApplication::style()->name();
+    const QFont font = QApplication::font();
+    const bool english = englishUi;
+    void apply()
+    {
+        QApplication::setStyle(new QMyStyleXP);
+        Startup::applyInterfaceFont();
+    }
+    ~StudioLook()
+    {
+        QApplication::setStyle(QStyleFactory::create(style));
+        QApplication::setFont(font);
+        englishUi = english;
+    }
+};
+
 } // namespace
 
 class TestEnglish : public QObject
@@ -1001,6 +1041,161 @@ private slots:
                 missing << QStringLiteral("%1: %2 / %3").arg(e.file, e.context, e.source);
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join('\n')));
+    }
+
+    // A text the code asks for in one context whose English the catalogues hold only under
+    // another: the lookup is by context and text, so the English interface shows the source.
+    // lupdate says which context each call of the code asks in (a moved function keeps its
+    // old class's file names, which a search of the files would take for its context).
+    void catalogueContextsAreTheCodes()
+    {
+        const QString lupdate = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lupdate");
+        QVERIFY2(QFileInfo(lupdate).isExecutable(), qPrintable(lupdate));
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString asked = out.filePath(QStringLiteral("code.ts"));
+        QProcess run;
+        run.start(lupdate, {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                            QStringLiteral("-recursive"), TestEnv::sourceDir() + QStringLiteral("/src"),
+                            QStringLiteral("-ts"), asked});
+        QVERIFY(run.waitForFinished(120000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 run.readAllStandardError().constData());
+        QVector<CatalogueEntry> code, catalogue;
+        QString why;
+        QVERIFY2(readCatalogueFile(asked, &code, &why), qPrintable(why));
+        QVERIFY2(readCatalogues(&catalogue, &why), qPrintable(why));
+        QVERIFY(code.size() > 1000);
+        QSet<QPair<QString, QString>> held;
+        QHash<QString, QStringList> contextsOf;
+        for (const CatalogueEntry &e : std::as_const(catalogue)) {
+            held.insert({e.context, e.source});
+            contextsOf[e.source] << e.context;
+        }
+        QStringList stale;
+        for (const CatalogueEntry &e : std::as_const(code)) {
+            if (!hasChinese(e.source) || held.contains({e.context, e.source}) || !contextsOf.contains(e.source))
+                continue;
+            stale << QStringLiteral("%1 / %2: English only under %3")
+                         .arg(e.context, e.source, contextsOf.value(e.source).join(QStringLiteral(", ")));
+        }
+        QVERIFY2(stale.isEmpty(), qPrintable(stale.join('\n')));
+    }
+
+    // Every dialog of the main window's folder reads whole as its form lays it out, in both
+    // languages, in the default look and in the studio's own font and style (start-up's): no
+    // text cut, no Chinese in English. Run-time fitting (execDialog) is left out, so that a
+    // form that only reads whole once fitted, or a way in that skips the fitting, is named.
+    void folderDialogsReadWholeAsBuilt()
+    {
+        StudioLook look;
+        QStringList found;
+        for (const bool studioLook : {false, true}) {
+            if (studioLook)
+                look.apply();
+            for (const bool english : {true, false}) {
+                englishUi = english;
+                MainWindow w;
+                MacroTrigger call;
+                MulLanguageBlock languages;
+                int cloud = 0;
+                std::vector<std::unique_ptr<QDialog>> made;
+                made.emplace_back(new AboutDlg(&w));
+                made.emplace_back(new QMultiCopy(*w.project, nullptr, &w));
+                made.emplace_back(new scriptFun(*w.project, w.screenActions, &call, &w));
+                made.emplace_back(new TextViewer(&w));
+                made.emplace_back(new Vtl_CloudPropertyDlg(&w, &cloud));
+                made.emplace_back(new Vtl_MulLanguageDlg(&w, &languages));
+                QList<QDialog *> dialogs{w.screenActions->copyScreenDialog, w.screenActions->copyWindowDialog,
+                                         w.screenActions->screenDialog, w.screenActions->windowDialog};
+                for (const auto &d : made)
+                    dialogs << d.get();
+                for (QDialog *d : std::as_const(dialogs)) {
+                    Findings f;
+                    const QString where = QStringLiteral("%1, %2 look, %3")
+                                              .arg(QString::fromLatin1(d->metaObject()->className()),
+                                                   studioLook ? QStringLiteral("studio") : QStringLiteral("default"),
+                                                   english ? QStringLiteral("English") : QStringLiteral("Chinese"));
+                    d->show();
+                    QCoreApplication::processEvents();
+                    scanTexts(d, where, f);
+                    d->hide();
+                    found << f.clipped;
+                    if (english)
+                        found << f.chinese;
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
+    }
+
+    // The status bar of a window 1100 wide (narrower than a maximized window on the narrowest
+    // usual screen, with its size grip), in the studio's own font and style, in both
+    // languages, with each control of a project of every kind selected in turn: every label
+    // and field is whole, inside the bar and clear of its size grip, its numbers shown whole up
+    // to four digits.
+    void statusBarReadsWholeInBothLanguages()
+    {
+        StudioLook look;
+        auto answerAgain = qScopeGuard([] { VtlDialogs::setBoxAnswerer({}); });
+        QVERIFY(env.copyFromProgramDir(QStringLiteral("Link/serial")));
+        const QString project = env.path(QStringLiteral("everykind.sm"));
+        QFile::remove(project);
+        QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm"), project));
+        VtlDialogs::setBoxAnswerer([](const VtlDialogs::BoxRequest &) { return int(QMessageBox::No); });
+        look.apply();
+        QStringList found;
+        for (const bool english : {true, false}) {
+            englishUi = english;
+            MainWindow w;
+            w.resize(1100, 900);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            w.projectActions->createopenprodlg(project);
+            QVERIFY(!w.project->noProject);
+            QStatusBar *bar = w.statusBar();
+            const QString language = english ? QStringLiteral("English") : QStringLiteral("Chinese");
+            int looked = 0;
+            for (VtlDrawScene *scene : std::as_const(w.project->sceneList)) {
+                w.screenActions->setCurrentScene(scene);
+                w.editView->setScene(scene);
+                for (QGraphicsItem *item : scene->topLevelItems()) {
+                    if (!(item->flags() & QGraphicsItem::ItemIsSelectable))
+                        continue;
+                    scene->clearSelection();
+                    item->setSelected(true);
+                    QCoreApplication::processEvents();
+                    ++looked;
+                    for (QLineEdit *field : {w.itemXEdit, w.itemYEdit, w.itemWidthEdit, w.itemHeightEdit})
+                        field->setText(QStringLiteral("1024.0"));
+                    const QString where = QStringLiteral("%1, %2 selected").arg(language, w.itemNameLabel->text());
+                    Findings f;
+                    scanTexts(bar, where, f);
+                    found << f.clipped;
+                    if (english)
+                        found << f.chinese;
+                    const QSizeGrip *grip = bar->findChild<QSizeGrip *>();
+                    for (QWidget *field : bar->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                        if (!field->isVisible() || field == grip)
+                            continue;
+                        const QString name = where + QStringLiteral(" / ") + nameOf(field);
+                        if (!bar->rect().contains(field->geometry()))
+                            found << name + QStringLiteral(" reaches out of the bar");
+                        if (grip && grip->isVisible() && grip->geometry().intersects(field->geometry()))
+                            found << name + QStringLiteral(" lies under the size grip");
+                        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+                            // The frame and Qt's two-pixel margin on each side of the text.
+                            const int room = edit->contentsRect().width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) - 4;
+                            if (edit->fontMetrics().horizontalAdvance(edit->text()) > room)
+                                found << QStringLiteral("%1: \"%2\" cut").arg(name, edit->text());
+                        }
+                    }
+                }
+            }
+            QVERIFY(looked > 20);
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     }
 
     // The menus of the menu bar wear the same slate frame as the context menus.

@@ -16,7 +16,10 @@
 #include "items/vectorpicture.h"
 #include "items/vtlitemdata.h"
 #include "format/itemkinds.h"
+#include "core/globals.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/projecttree.h"
+#include "mainwindow/screenactions.h"
 #include "mainwindow/screensfixture.h"
 #include "mainwindow/screentabs.h"
 #include "project/projectactions.h"
@@ -25,6 +28,8 @@
 #include "mainwindow/mytreewidget.h"
 #include "mainwindow/projecthostadapter.h"
 #include "controllers/editor/editoractions.h"
+#include "controllers/plc/findactions.h"
+#include "core/msgtype.h"
 #include "ui_mainwindow.h"
 
 #include <QApplication>
@@ -37,6 +42,11 @@
 #include <QTimer>
 #include <QTabWidget>
 #include <QTreeWidgetItemIterator>
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <functional>
@@ -132,6 +142,9 @@ private slots:
     void openAfterOpenListsTheScreensAsAFreshOpen_data();
     void openAfterOpenListsTheScreensAsAFreshOpen();
     void languageSwitchesEachTopLevelControl();
+    void closeLeavesNoScreenListed();
+    void startScreenEntryNamesItselfAndBack_data();
+    void startScreenEntryNamesItselfAndBack();
 };
 
 void TstOpenedProject::refilledTabsAreLaidOutAsAPlainBar_data()
@@ -808,6 +821,194 @@ void TstOpenedProject::firstSceneShownJoinsTheCentralLayout()
         QCOMPARE(w.ui->centralWidget->layout(), w.editLayout);
     }
     w.editView->setScene(nullptr);
+}
+
+// File > Close leaves no screen of the project in the tool bar's combo, in the tabs or in the
+// title; the next open lists its own.
+void TstOpenedProject::closeLeavesNoScreenListed()
+{
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    const QString file = env.path("closed.sm"), next = env.path("next.sm");
+    QVERIFY(writeScreens(file, QStringLiteral("Main,Lobby,w:Popup")));
+    QVERIFY(writeScreens(next, QStringLiteral("Other")));
+    MainWindow w;
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.projectActions->createopenprodlg(file);
+    QCOMPARE(w.screenCombo->count(), 3);
+    w.screenCombo->setCurrentIndex(1);
+    w.project->saved = true;
+    w.ui->action_close->trigger();
+    QVERIFY(w.project->noProject);
+    QCOMPARE(w.screenCombo->count(), 0);
+    QCOMPARE(w.screenCombo->currentText(), QString());
+    QCOMPARE(w.screenTabs->count(), 0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("VantrelStudio"));
+    w.projectActions->createopenprodlg(next);
+    QCOMPARE(w.screenCombo->count(), 1);
+    QCOMPARE(w.screenCombo->currentText(), QStringLiteral("Other"));
+}
+
+// The tree's start screen entry shows the start screen and names it: a tab of its own is the
+// current one, the combo names no screen, the title and the control count are its own. Each way back to a screen names
+// that screen again and takes the start screen's tab away.
+void TstOpenedProject::startScreenEntryNamesItselfAndBack_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("before"); // the screen shown before the start screen
+    QTest::addColumn<QString>("back");   // the screen each way leads to
+    QTest::addColumn<bool>("switched");  // the language switched to English while it shows
+    QTest::newRow("the screen's tab") << false << "tab" << "画面1" << "画面1" << false;
+    QTest::newRow("another screen's entry") << false << "tree" << "画面1" << "画面2" << false;
+    QTest::newRow("the combo") << false << "combo" << "画面1" << "画面3" << false;
+    QTest::newRow("the next screen") << false << "next" << "画面1" << "画面2" << false;
+    QTest::newRow("the previous screen, to the first") << false << "previous" << "画面2" << "画面1" << false;
+    QTest::newRow("a control's message row") << false << "message" << "画面1" << "画面2" << false;
+    QTest::newRow("a found control's row") << false << "found" << "画面1" << "画面2" << false;
+    QTest::newRow("English, the screen's tab") << true << "tab" << "画面1" << "画面1" << false;
+    QTest::newRow("switched to English while shown") << false << "tab" << "画面1" << "画面1" << true;
+    // A screen of the start screen's name: the start screen's own tab still leads to it.
+    QTest::newRow("a screen named as the start screen") << false << "named" << "画面1" << "画面1" << false;
+}
+
+void TstOpenedProject::startScreenEntryNamesItselfAndBack()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, way);
+    QFETCH(QString, before);
+    QFETCH(QString, back);
+    QFETCH(bool, switched);
+    TestEnv env;
+    QVERIFY(env.copyFromProgramDir("model.dat"));
+    QVERIFY(env.copyFromProgramDir("Link/serial"));
+    const QString file = env.path("everykind.sm");
+    QVERIFY(QFile::copy(TestEnv::sourceDir() + QStringLiteral("/tests/mainwindow/fixtures/everykind.sm"), file));
+    englishUi = english;
+    MainWindow w;
+    auto chinese = qScopeGuard([&w] {
+        w.ui->action_chinese->trigger();
+        englishUi = false;
+    });
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.projectActions->createopenprodlg(file);
+    QVERIFY(w.project->startScene);
+    const QString start = english ? QStringLiteral("Start") : QStringLiteral("启动");
+    if (way == QLatin1String("named")) {
+        w.project->sceneList.at(2)->sceneName = start;
+        w.screenActions->refreshScreenTabs();
+    }
+    const int screens = w.screenTabs->count();
+    QCOMPARE(w.screenTabs->tabText(0), QStringLiteral("画面1"));
+    const auto entry = [&w](const QString &text) -> QTreeWidgetItem * {
+        w.projectTree->expandAll();
+        for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+            if ((*it)->text(0) == text)
+                return *it;
+        }
+        return nullptr;
+    };
+    const auto doubleClick = [&w](QTreeWidgetItem *item) {
+        w.projectTree->scrollToItem(item);
+        const QPoint at = w.projectTree->visualItemRect(item).center();
+        QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+    };
+    // An item of the first screen selected by a click: its fields show until the start screen
+    // is shown.
+    QTRY_VERIFY(w.editView->isVisible());
+    VtlDrawScene *first = w.project->sceneList.first();
+    const QPoint onTheSwitch = w.editView->mapFromScene(QPointF(24, 24));
+    QTest::mousePress(w.editView->viewport(), Qt::LeftButton, {}, onTheSwitch);
+    QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, onTheSwitch);
+    QCoreApplication::processEvents();
+    QCOMPARE(first->selectedItems().size(), 1);
+    const QString selectedX = w.itemXEdit->text();
+    QVERIFY(!selectedX.isEmpty() && w.itemXEdit->isEnabled());
+    w.screenCombo->setCurrentIndex(w.screenCombo->findText(before));
+    QTreeWidgetItem *startEntry = entry(start);
+    QVERIFY(startEntry);
+    doubleClick(startEntry);
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(w.project->startScene));
+    QCOMPARE(w.screenTabs->count(), screens + 1);
+    QCOMPARE(w.screenTabs->currentIndex(), screens);
+    QCOMPARE(w.screenTabs->tabText(screens), start);
+    QCOMPARE(w.screenCombo->currentIndex(), -1);
+    QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + start), qPrintable(w.windowTitle()));
+    const int startItems = w.project->startScene->topLevelCount();
+    QVERIFY(startItems != w.project->sceneList.first()->topLevelCount());
+    QCOMPARE(w.controlCountEdit->text(), QString::number(startItems));
+    for (QLineEdit *field : {w.itemXEdit, w.itemYEdit, w.itemWidthEdit, w.itemHeightEdit})
+        QVERIFY(field->text().isEmpty() && !field->isEnabled());
+    // Its own tab pressed again keeps it.
+    QTabBar *bar = w.screenTabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(screens).center());
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(w.project->startScene));
+    if (switched) {
+        w.ui->action_english->trigger();
+        QCOMPARE(w.screenTabs->tabText(screens), QStringLiteral("Start"));
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--Start")), qPrintable(w.windowTitle()));
+    }
+
+    // A row of the message panel that leads to a control of the second screen.
+    VtlDrawScene *second = w.project->sceneList.at(1);
+    QGraphicsItem *control = second->topLevelItems().value(0);
+    QVERIFY(control);
+    const auto doubleClickRow = [&w](MsgOutPut *place) {
+        w.messageDock->show();
+        w.MessageOutEx(QStringLiteral("row"), MSG_INFO, place);
+        QTRY_VERIFY(w.messageTable->isVisible());
+        QCoreApplication::processEvents();
+        QTableWidgetItem *row = w.messageTable->item(w.messageTable->rowCount() - 1, 0);
+        QVERIFY(row);
+        w.messageTable->scrollToItem(row);
+        const QPoint at = w.messageTable->visualItemRect(row).center();
+        QVERIFY(w.messageTable->viewport()->rect().contains(at));
+        QTest::mouseClick(w.messageTable->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.messageTable->viewport(), Qt::LeftButton, {}, at);
+    };
+    if (way == QLatin1String("tab") || way == QLatin1String("named")) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    } else if (way == QLatin1String("tree")) {
+        doubleClick(entry(QStringLiteral("002:画面2")));
+    } else if (way == QLatin1String("combo")) {
+        w.screenCombo->setCurrentIndex(w.screenCombo->findText(back));
+    } else if (way == QLatin1String("next")) {
+        w.ui->action_nextscreen->trigger();
+    } else if (way == QLatin1String("previous")) {
+        w.ui->action_upscreen->trigger();
+    } else if (way == QLatin1String("message")) {
+        doubleClickRow(new MsgOutPut(control, 1));
+    } else {
+        auto *found = new MsgOutPut;
+        found->open = [&w, control] {
+            const MsgOutPut target(control, 1);
+            w.findActions->jumpToTarget(&target);
+        };
+        doubleClickRow(found);
+    }
+    const int position = w.screenCombo->findText(back);
+    QVERIFY(position >= 0);
+    QCOMPARE(qobject_cast<VtlDrawScene *>(w.editView->scene())->sceneName, back);
+    QCOMPARE(w.screenTabs->count(), screens);
+    QCOMPARE(w.screenTabs->currentIndex(), position);
+    QCOMPARE(w.screenCombo->currentIndex(), position);
+    QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + back), qPrintable(w.windowTitle()));
+    QCOMPARE(w.controlCountEdit->text(), QString::number(w.project->sceneList.at(position)->topLevelCount()));
+    if (back == QStringLiteral("画面1")) {
+        QCOMPARE(w.itemXEdit->text(), selectedX);
+        QVERIFY(w.itemXEdit->isEnabled());
+    }
+    // A language switch while a screen shows brings no start screen's tab back.
+    if (switched) {
+        w.ui->action_chinese->trigger();
+        QCOMPARE(w.screenTabs->count(), screens);
+        QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + back), qPrintable(w.windowTitle()));
+    }
 }
 
 VTL_TEST_MAIN(TstOpenedProject)

@@ -511,17 +511,15 @@ void TestTreeMenus::doubleClickOpensScreens()
     f.doubleClick(f.t.screenNodeCopy->child(0));
     QCOMPARE(w.editView->verticalScrollBar()->value(), 0);
 
-    // The start screen is shown; the title and the combo stay with the screen.
+    // The start screen is shown and named: the title names it, the combo no screen.
     f.s.createLogoScreenOfModelSize();
     QVERIFY(f.p.startScene);
     auto *start = new QTreeWidgetItem(f.t.startScreenNode, QStringList("启动"));
     w.projectTree->expandAll();
-    const QString title = w.windowTitle();
-    const int comboIndex = w.screenCombo->currentIndex();
     f.doubleClick(start);
     QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(f.p.startScene));
-    QCOMPARE(w.windowTitle(), title);
-    QCOMPARE(w.screenCombo->currentIndex(), comboIndex);
+    QCOMPARE(w.windowTitle(), QStringLiteral("VantrelStudio--启动"));
+    QCOMPARE(w.screenCombo->currentIndex(), -1);
 }
 
 void TestTreeMenus::multiCopyGrid_data()

@@ -199,13 +199,30 @@ void TestMfBtnDlg::screenTargets()
     auto b = acceptedMfbtndlg(d);
     QVERIFY(b);
 
-    // Reopened after "Next" was renamed: the target becomes the screen at its stored place.
+    // Reopened after "Next" went under another name: the stored name stays, named as missing,
+    // however the stored place now reads; a screen operation added after deleting it targets
+    // the first screen.
     b->operationList[1].targetIndex = 2;
     f.project.sceneList.at(2)->sceneName = "Renamed";
     MFBtnDlg again(b.get(), f.project, nullptr);
     child<QListWidget>(again, "listWidget")->setCurrentRow(1);
-    QCOMPARE(again.operations().at(1).targetName, QString("Renamed"));
-    QCOMPARE(child<QComboBox>(again, "comboBox_ScreenIndex")->currentText(), QString("Renamed"));
+    auto *list = child<QComboBox>(again, "comboBox_ScreenIndex");
+    QCOMPARE(list->currentText(), QString("Next（不存在）"));
+    QCOMPARE(list->count(), 3);
+    action = child<QComboBox>(again, "comboBox_operType");
+    action->setCurrentIndex(2);
+    QCOMPARE(again.operations().at(1).targetName, QString("Pop"));
+    action->setCurrentIndex(0);
+    QCOMPARE(again.operations().at(1).targetName, QString("Next"));
+    auto kept = acceptedMfbtndlg(again);
+    QVERIFY(kept);
+    QCOMPARE(kept->operationList.at(1).targetName, QString("Next"));
+    MFBtnDlg third(kept.get(), f.project, nullptr);
+    child<QListWidget>(third, "listWidget")->setCurrentRow(1);
+    click(third, "pushButton_del");
+    click(third, "pushButton_pic");
+    QCOMPARE(third.operations().last().targetName, QString("Main"));
+    QCOMPARE(child<QComboBox>(third, "comboBox_ScreenIndex")->count(), 2);
 }
 
 void TestMfBtnDlg::deletingShowsTheNextOperation()

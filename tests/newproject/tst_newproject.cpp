@@ -142,6 +142,7 @@ private slots:
     void recentListKeepsFourNewestFirst();
     void linkEntriesShowTheLinkIcon();
     void wizardProjectSavesClosesAndReopens();
+    void browseStartsWhereProjectsLie();
     void languagesNamedInTheInterfaceLanguage_data();
     void languagesNamedInTheInterfaceLanguage();
     void cancelledWizardLeavesNoProject();
@@ -243,7 +244,8 @@ void TestNewProject::modelAndDirectionGoIntoTheRecords()
     page.ui->newpro_pushButton->click();
     QCOMPARE(page.ui->newpro_label_pos->text(), QString("D:/work/"));
     QCOMPARE(asked.kind, VtlDialogs::FileRequest::Kind::Folder);
-    QCOMPARE(asked.folder, QString("/home"));
+    // The folder the page proposes until one was chosen (it names none that exists now).
+    QCOMPARE(asked.folder, env.path("Project"));
     VtlDialogs::setFileAnswerer(nullptr);
 
     // The real dialog: folders only, a link kept as it is named; cancelled, nothing changes.
@@ -408,6 +410,79 @@ void TestNewProject::fileDialogsShareOneFolder()
     w.project->noProject = true;
     VtlDialogs::setFileAnswerer(nullptr);
     QSettings().remove("recentFileList");
+}
+
+// Browse, in the dialog of File > New, starts in the folder the page proposes until a project
+// folder was chosen, then there (in the next dialog too), and beside a project opened since.
+void TestNewProject::browseStartsWhereProjectsLie()
+{
+    const QString plants = env.path("plants"), old = env.path("old");
+    QVERIFY(QDir().mkpath(plants) && QDir().mkpath(old));
+    MainWindow w;
+    QStringList starts;
+    QString pick;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+        starts << r.folder;
+        return pick;
+    });
+    std::function<int(qNewProDlgEx &)> inWizard;
+    VtlDialogs::setDialogAnswerer([&](QDialog &d) {
+        auto *dialog = qobject_cast<qNewProDlgEx *>(&d);
+        return dialog ? inWizard(*dialog) : int(QDialog::Rejected);
+    });
+    const auto browse = [&](qNewProDlgEx &d, const QString &choice) {
+        pick = choice;
+        click(&d, "newpro_pushButton");
+    };
+    inWizard = [&](qNewProDlgEx &d) {
+        browse(d, QString());
+        browse(d, plants);
+        browse(d, QString());
+        return int(QDialog::Rejected);
+    };
+    w.projectActions->createprodlg();
+    QCOMPARE(starts, (QStringList{env.path("Project"), env.path("Project"), plants}));
+
+    // A project made in another folder, saved, closed and opened again from there.
+    starts.clear();
+    const QString model = firstModelOf("800*480");
+    inWizard = [&](qNewProDlgEx &d) {
+        browse(d, QString());
+        child<QLineEdit>(&d, "newprojectwizard_name")->setText("line");
+        child<QLabel>(&d, "newpro_label_pos")->setText(backslashed(old));
+        auto *models = child<QComboBox>(&d, "HMImodel");
+        models->setCurrentIndex(models->findText(model));
+        click(&d, "pushButton_Next");
+        click(&d, "pushButton_Next");
+        click(&d, "pushButton_Done");
+        return d.result();
+    };
+    w.projectActions->createprodlg();
+    QCOMPARE(starts, QStringList{plants});
+    QVERIFY(w.projectActions->saveProject());
+    w.projectActions->closeProject();
+    pick = old + "/line.sm";
+    w.projectActions->createopenprodlg();
+    QVERIFY(!w.project->noProject);
+    starts.clear();
+    inWizard = [&](qNewProDlgEx &d) {
+        browse(d, QString());
+        return int(QDialog::Rejected);
+    };
+    w.projectActions->createprodlg();
+    QCOMPARE(starts.last(), old);
+    // And beside the copy a Save As put elsewhere.
+    const QString copies = env.path("copies");
+    QVERIFY(QDir().mkpath(copies));
+    pick = old + "/line.sm";
+    w.projectActions->createopenprodlg();
+    pick = copies + "/line2.sm";
+    w.projectActions->saveAs();
+    QVERIFY(QFile::exists(copies + "/line2.sm"));
+    w.projectActions->createprodlg();
+    QCOMPARE(starts.last(), copies);
+    VtlDialogs::setFileAnswerer(nullptr);
+    VtlDialogs::setDialogAnswerer(nullptr);
 }
 
 void TestNewProject::recentListKeepsFourNewestFirst()

@@ -10,7 +10,9 @@
 #include "ui_midifylogo.h"
 #include "ui_qnewprostartscreen.h"
 
+#include <QDir>
 #include <QGraphicsPixmapItem>
+#include <QImage>
 #include <QtTest>
 
 class TstStartScreen : public QObject
@@ -18,7 +20,11 @@ class TstStartScreen : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { VtlDialogs::setFileAnswerer({}); }
+    void cleanup()
+    {
+        VtlDialogs::setFileAnswerer({});
+        TestEnv::resetSeams();
+    }
 
     void theDefaultPictureFollowsTheModelName_data()
     {
@@ -133,6 +139,53 @@ private slots:
         dialog.ui->pushButton_sure->click();
         QVERIFY(!params.bStartScreen);
         QCOMPARE(params.sStartScreenPicture, other);
+    }
+
+    // Browse on the page and in the logo dialog starts where the picture shown lies until the
+    // user chose a picture file, then where that one lay, in either of them, while it exists.
+    void browseStartsAtTheLastPictureChosen()
+    {
+        TestEnv env;
+        QVERIFY(env.copyFromProgramDir(QStringLiteral("extern")));
+        const QString ext = env.path(QStringLiteral("extern"));
+        const QString pictures = env.path(QStringLiteral("图片"));
+        QVERIFY(QDir().mkpath(pictures));
+        const QString own = pictures + QStringLiteral("/logo.png");
+        QVERIFY(QImage(16, 8, QImage::Format_RGB32).save(own));
+        QStringList starts;
+        QString answer;
+        VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) {
+            starts << QDir::cleanPath(r.folder);
+            return answer;
+        });
+        SystemParams params;
+        QNewProStartScreen page(nullptr);
+        page.setParams(&params);
+        page.receiveData(QStringLiteral("VTL043"));
+        page.ui->StartScreen_Picture_Btn->click();
+        answer = own;
+        page.ui->StartScreen_Picture_Btn->click();
+        answer.clear();
+        page.ui->StartScreen_Picture_Btn->click();
+        QCOMPARE(starts, (QStringList{ext, ext, pictures}));
+
+        starts.clear();
+        params.bStartScreen = true;
+        params.sStartScreenPicture = ext + QStringLiteral("/VantrelStudiostart_320X240.jpg");
+        MidifyLogo dialog;
+        dialog.setParamsSource([&params] { return &params; });
+        dialog.ModifyLogoScreenDlg();
+        dialog.ui->newscreen_picture_pushButton->click();
+        QVERIFY(QDir(pictures).removeRecursively());
+        dialog.ui->newscreen_picture_pushButton->click();
+        const QString logos = env.path(QStringLiteral("logos"));
+        QVERIFY(QDir().mkpath(logos));
+        answer = logos + QStringLiteral("/plant.png");
+        QVERIFY(QImage(16, 8, QImage::Format_RGB32).save(answer));
+        dialog.ui->newscreen_picture_pushButton->click();
+        answer.clear();
+        page.ui->StartScreen_Picture_Btn->click();
+        QCOMPARE(starts, (QStringList{pictures, ext, ext, logos}));
     }
 };
 

@@ -11,6 +11,10 @@
 #include "ui_hisdatalogpropertydialog.h"
 #include "ui_recipepropertydialog.h"
 
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTextCodec>
 #include <QTranslator>
 #include <QtTest>
@@ -33,6 +37,9 @@ private slots:
     void recipeCsvRoundTrip_data();
     void recipeCsvRoundTrip();
     void recipeCsvBytes();
+    void recipeExportFollowsTheSize_data();
+    void recipeFilesStartWhereTheUserWorks();
+    void recipeExportFollowsTheSize();
     void recipeCsvImportErrors_data();
     void recipeCsvImportErrors();
     void recipeFailedExportKeepsFile();
@@ -281,6 +288,148 @@ void TestRecordDialogs::recipeCsvBytes()
     QCOMPARE(lines.at(5), gbk->fromUnicode(QStringLiteral("是否写配方到PLC:0\r")));
     QCOMPARE(lines.at(10), QByteArray("RECIPE1,\r"));
     QCOMPARE(lines.at(14), QByteArray("0,\r"));
+}
+
+namespace {
+// A number typed into a spin box, key by key, as the user types it.
+void typeNumber(QSpinBox *spin, int value)
+{
+    spin->selectAll();
+    QTest::keyClicks(spin, QString::number(value));
+    QTest::keyClick(spin, Qt::Key_Return);
+}
+} // namespace
+
+void TestRecordDialogs::recipeExportFollowsTheSize_data()
+{
+    QTest::addColumn<int>("lenBefore");
+    QTest::addColumn<int>("countBefore");
+    QTest::addColumn<int>("len");
+    QTest::addColumn<int>("count");
+    QTest::newRow("longer") << 4 << 2 << 6 << 2;
+    QTest::newRow("shorter") << 6 << 3 << 3 << 3;
+    QTest::newRow("more recipes") << 3 << 2 << 3 << 4;
+    QTest::newRow("fewer recipes") << 3 << 4 << 3 << 2;
+    QTest::newRow("longer, fewer recipes") << 3 << 3 << 5 << 1;
+    QTest::newRow("shorter, more recipes") << 5 << 1 << 2 << 3;
+    QTest::newRow("down to one of each") << 4 << 3 << 1 << 1;
+}
+
+// The size typed on the first tab, the data tab never shown: Export writes the table at that
+// size (kept cells, new ones "0" under "RECIPE<n>"), which is also what OK stores, and the
+// file imported into a new recipe gives back every name and value.
+void TestRecordDialogs::recipeExportFollowsTheSize()
+{
+    QFETCH(int, lenBefore);
+    QFETCH(int, countBefore);
+    QFETCH(int, len);
+    QFETCH(int, count);
+    const auto value = [](int row, int recipe) { return QString::number(101 + 10 * row + recipe); };
+    SettingsFixture f;
+    RecipeProperty r;
+    r.sRecipeName = QStringLiteral("加药配方");
+    r.nRecipeLen = lenBefore;
+    r.nRecipeTotalNum = countBefore;
+    for (int j = 0; j < countBefore; ++j) {
+        r.sRowHeadName << QStringLiteral("配方%1").arg(QChar('A' + j));
+        QStringList values;
+        for (int i = 0; i < lenBefore; ++i)
+            values << value(i, j);
+        r.sRecipeData << values;
+    }
+    f.settings().vRecipe = {r};
+    QStringList names;
+    QVector<QStringList> columns;
+    for (int j = 0; j < count; ++j) {
+        names << (j < countBefore ? r.sRowHeadName.at(j) : QStringLiteral("RECIPE%1").arg(j + 1));
+        QStringList values;
+        for (int i = 0; i < len; ++i)
+            values << (i < lenBefore && j < countBefore ? value(i, j) : QStringLiteral("0"));
+        columns << values;
+    }
+
+    const QString path = f.env.path("dosing.csv");
+    chooseFile(path);
+    RecipePropertyDialog d(f.project, &f.settings().vRecipe[0], 0);
+    Ui::RecipePropertyDialog *ui = d.form();
+    typeNumber(ui->nRecipeLen, len);
+    typeNumber(ui->nRecipeTotalNum, count);
+    QCOMPARE(ui->nRecipeLen->value(), len);
+    QCOMPARE(ui->nRecipeTotalNum->value(), count);
+    QCOMPARE(ui->tabWidget->currentIndex(), 0);
+    ui->ExportButton->click();
+    QVERIFY(f.boxes.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = CsvCodec::decode(file.readAll()).split(QStringLiteral("\r\n"));
+    file.close();
+    QCOMPARE(lines.at(2), QStringLiteral("配方长度:%1").arg(len));
+    QCOMPARE(lines.at(3), QStringLiteral("配方总数:%1").arg(count));
+    QCOMPARE(lines.at(10), names.join(',') + ',');
+    QCOMPARE(lines.size(), 11 + len + 1);
+    for (int i = 0; i < len; ++i) {
+        QStringList row;
+        for (int j = 0; j < count; ++j)
+            row << columns.at(j).at(i);
+        QCOMPARE(lines.at(11 + i), row.join(',') + ',');
+    }
+    ui->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(f.settings().vRecipe.at(0).sRowHeadName, names);
+    QCOMPARE(f.settings().vRecipe.at(0).sRecipeData, columns);
+
+    RecipeProperty fresh;
+    RecipePropertyDialog again(f.project, &fresh, -1);
+    Ui::RecipePropertyDialog *ui2 = again.form();
+    ui2->sRecipeName->setText(QStringLiteral("另一个"));
+    ui2->ImportButton->click();
+    QCOMPARE(f.boxTexts(), QStringList{"数据导入成功"});
+    QCOMPARE(ui2->RecipeDataTable->columnCount(), count);
+    for (int j = 0; j < count; ++j)
+        QCOMPARE(ui2->RecipeDataTable->horizontalHeaderItem(j)->text(), names.at(j));
+    ui2->sRecipeName->setText(QStringLiteral("另一个"));
+    ui2->buttonBox->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(again.result(), int(QDialog::Accepted));
+    QCOMPARE(fresh.nRecipeLen, len);
+    QCOMPARE(fresh.nRecipeTotalNum, count);
+    QCOMPARE(fresh.sRowHeadName, names);
+    QCOMPARE(fresh.sRecipeData, columns);
+}
+
+// Export and Import, from their buttons, start beside the open project until a table was
+// written or read, then where that one lay, in this dialog and the next, while it exists.
+void TestRecordDialogs::recipeFilesStartWhereTheUserWorks()
+{
+    SettingsFixture f;
+    const QString project = f.env.path("加药撬");
+    const QString tables = f.env.path("tables");
+    QVERIFY(QDir().mkpath(project) && QDir().mkpath(tables));
+    f.project.projectInfo->sProjectFolder = QString(project).replace('/', '\\') + '\\';
+    f.project.projectInfo->sProjectName = "dosing";
+    QList<VtlDialogs::FileRequest> asked;
+    QString answer;
+    VtlDialogs::setFileAnswerer([&](const VtlDialogs::FileRequest &r) { return asked << r, answer; });
+    RecipeProperty r;
+    r.sRecipeName = "加药配方";
+    {
+        RecipePropertyDialog d(f.project, &r, -1);
+        d.form()->ExportButton->click();
+        d.form()->ImportButton->click();
+        answer = tables + "/加药配方.csv";
+        d.form()->ExportButton->click();
+        answer.clear();
+        d.form()->ImportButton->click();
+    }
+    RecipePropertyDialog d(f.project, &r, -1);
+    d.form()->ExportButton->click();
+    QVERIFY(QDir(tables).removeRecursively());
+    d.form()->ImportButton->click();
+    QStringList starts;
+    for (const VtlDialogs::FileRequest &a : std::as_const(asked))
+        starts << QString(a.kind == VtlDialogs::FileRequest::Kind::Save ? "save " : "open ") + a.folder;
+    QCOMPARE(starts, (QStringList{"save " + project + "/加药配方.csv", "open " + project,
+                                  "save " + project + "/加药配方.csv", "open " + tables,
+                                  "save " + tables + "/加药配方.csv", "open " + project}));
 }
 
 void TestRecordDialogs::recipeCsvImportErrors_data()

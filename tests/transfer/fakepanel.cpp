@@ -72,6 +72,8 @@ int FakePanel::writeRaw(const char *data, int length)
     if (length == VTL_XFER_BLOCK_SIZE && vtl_xfer_block_tag_ok(reinterpret_cast<const uint8_t *>(data))) {
         const quint8 command = quint8(bytes.at(VTL_XFER_OFF_CMD));
         const Fault fault = faultFor(command);
+        if (onBlockSeen)
+            onBlockSeen(command, seen.value(command));
         if (fault == FailBlockWrite)
             return 0;
         blocks << bytes;

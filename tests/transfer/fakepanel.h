@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // A panel on the far side of the transport, written from the transfer protocol: it checks
 // every block (tag, known command, zero in every byte the command does not define, the
 // order block - data - end of segment), answers the model and version queries, acknowledges
@@ -41,6 +43,8 @@ public:
     static QByteArray archiveStream(const QByteArray &archive);
     // The fault hits the n-th block (from 1) with this command.
     void injectFault(Fault fault, quint8 command, int occurrence = 1);
+    // Called as each block arrives, with its command and which of that command's blocks it is.
+    std::function<void(quint8 command, int occurrence)> onBlockSeen;
 
     // --- what the panel saw ---
     QVector<QByteArray> blocks;      // every block in order

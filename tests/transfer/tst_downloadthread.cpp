@@ -22,10 +22,13 @@ class TestDownloadThread : public QObject
         downloadTrd::Outcome outcome = downloadTrd::NotRun;
     };
 
-    static Run download(const DownloadProject &project, std::function<void(downloadTrd &)> duringRun = {})
+    static Run download(const DownloadProject &project, std::function<void(downloadTrd &)> duringRun = {},
+                        std::function<void(downloadTrd &)> beforeRun = {})
     {
         Run result;
         downloadTrd thread;
+        if (beforeRun)
+            beforeRun(thread);
         thread.setProject(project);
         QObject::connect(&thread, &downloadTrd::information, &thread,
                          [&](const QString &text) { result.infos << text; }, Qt::DirectConnection);
@@ -239,21 +242,28 @@ private slots:
         DownloadProject project = f.project();
         project.englishUi = projectEnglish;
         QCOMPARE(download(project).infos.last(), finished);
-        QFile::remove(f.env.path(QStringLiteral("compile/AddrPara.dat")));
+        QFile::remove(f.env.path(QStringLiteral("compile/SheetPixel.dat")));
         const Run run = download(project);
         QCOMPARE(run.outcome, downloadTrd::Failed);
         QCOMPARE(run.infos.filter(missing).size(), 1);
     }
 
+    // A file the compile did not write goes as its part without data; a driver the studio does
+    // not have is not sent, and the log says so.
     void missingFilesAndEmptyDriverList()
     {
         DownloadFixture f;
         f.writeCompiledProject();
         QFile::remove(f.env.path(QStringLiteral("compile/AddrPara.dat")));
+        QFile::remove(f.env.path(QStringLiteral("Link/serial_asp/Maker/Drv.vs1")));
         Run run = download(f.project());
-        QCOMPARE(run.outcome, downloadTrd::Failed);
-        QVERIFY(run.infos.filter(QStringLiteral("compile/AddrPara.dat")).size() == 1);
-        QVERIFY(f.panel->partsOf(0x12).isEmpty());
+        QCOMPARE(run.outcome, downloadTrd::Finished);
+        QCOMPARE(f.panel->partsOf(0x12).size(), 1);
+        QVERIFY(f.panel->partsOf(0x12).first().data.isEmpty());
+        QVERIFY(f.panel->partsOf(0x12).first().closed);
+        QVERIFY(f.panel->partsOf(0x11).isEmpty());
+        QVERIFY(run.infos.contains(QStringLiteral("没有PLC驱动文件Link/serial_asp/Maker/Drv.vs1，未下载")));
+        QCOMPARE(f.panel->errors, QStringList());
 
         DownloadFixture g;
         g.writeCompiledProject();
@@ -270,6 +280,15 @@ private slots:
         QVERIFY(g.panel->partsOf(0x18).isEmpty());
         QVERIFY(run.progress.contains(30));
         QCOMPARE(g.panel->errors, QStringList());
+
+        // The font is the studio's own, not the compile's: no compile brings it back.
+        DownloadFixture h;
+        h.writeCompiledProject();
+        QFile::remove(h.env.path(QStringLiteral("Firmware/HZ_Small.bin")));
+        run = download(h.project());
+        QCOMPARE(run.outcome, downloadTrd::Failed);
+        QCOMPARE(run.infos.mid(run.infos.size() - 2),
+                 (QStringList{QStringLiteral("文件Firmware/HZ_Small.bin无法打开"), QStringLiteral("下载出错")}));
     }
 
     void unsafeDriverNamesAreRefused()
@@ -300,6 +319,42 @@ private slots:
         QCOMPARE(run.outcome, downloadTrd::NotConnected);
         QCOMPARE(run.infos.last(), QStringLiteral("设备未连接"));
         QVERIFY(timer.elapsed() < 5000);
+    }
+
+    // A stop ends the run after the part under way, as stopped and saying nothing of the panel;
+    // a stop during the last part keeps the end of the download from the panel too.
+    void aStopAtAPartEndsTheRunQuietly_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("occurrence");
+        QTest::addColumn<int>("partsOfCommand");
+        QTest::newRow("first part") << 0x0a << 1 << 1;
+        QTest::newRow("first segment of the control records") << 0x0b << 1 << 1;
+        QTest::newRow("last part") << 0x18 << 2 << 2;
+    }
+
+    void aStopAtAPartEndsTheRunQuietly()
+    {
+        QFETCH(int, command);
+        QFETCH(int, occurrence);
+        QFETCH(int, partsOfCommand);
+        DownloadFixture f;
+        f.writeCompiledProject();
+        const Run run = download(f.project(), {}, [&f, command, occurrence](downloadTrd &thread) {
+            f.panel->onBlockSeen = [&thread, command, occurrence](quint8 c, int n) {
+                if (c == command && n == occurrence)
+                    thread.requestStop();
+            };
+        });
+        QCOMPARE(run.outcome, downloadTrd::Stopped);
+        QCOMPARE(f.panel->partsOf(quint8(command)).size(), partsOfCommand);
+        QVERIFY(f.panel->partsOf(quint8(command)).last().closed);
+        QVERIFY(!f.panel->commandOrder().contains(0x1b));
+        QVERIFY(!f.panel->commandOrder().contains(0x1a));
+        for (const QString &text : {QStringLiteral("下载出错"), QStringLiteral("下载完成"),
+                                    QStringLiteral("下载结束命令未被确认")})
+            QVERIFY2(!run.infos.contains(text), qPrintable(run.infos.join('|')));
+        QCOMPARE(f.panel->errors, QStringList());
     }
 
     void stopRequestEndsTheRun()

@@ -2,7 +2,9 @@
 #include "serialfixture.h"
 #include "common/testmain.h"
 
+#include "fakepanel.h"
 #include "format/transferblock.h"
+#include "transfer/downloadtrd.h"
 #include "transfer/serialdownloadtrd.h"
 
 #include <QtTest>
@@ -49,10 +51,12 @@ struct Run
     bool portLeftOpen = true;
 };
 
-Run download(const DownloadProject &project)
+Run download(const DownloadProject &project, const std::function<void(SerialDownLoadTrd &)> &prepare = {})
 {
     Run run;
     SerialDownLoadTrd thread;
+    if (prepare)
+        prepare(thread);
     QObject::connect(&thread, &SerialDownLoadTrd::information, &thread,
                      [&run](const QString &text) { run.texts << text; }, Qt::DirectConnection);
     QObject::connect(&thread, &SerialDownLoadTrd::signalProgress, &thread,
@@ -84,6 +88,29 @@ QByteArray le32(quint32 v)
     QByteArray b(4, '\0');
     vtl_xfer_put_le32(reinterpret_cast<uint8_t *>(b.data()), v);
     return b;
+}
+
+// The same project over USB, to an old-platform panel of the tests.
+QStringList downloadOverUsb(const DownloadProject &project)
+{
+    auto panel = std::make_shared<FakePanel>(false);
+    panel->modelCodes = {110};
+    PanelTransports::setTransport(PanelTransports::OldPlatform, panel);
+    PanelTransports::setRetrySleep([](int) {});
+    QStringList texts;
+    {
+        downloadTrd usb;
+        QObject::connect(&usb, &downloadTrd::information, &usb, [&texts](const QString &text) { texts << text; },
+                         Qt::DirectConnection);
+        usb.setProject(project);
+        usb.start();
+        usb.wait(60000);
+        if (usb.outcome() != downloadTrd::Finished)
+            texts << QStringLiteral("(not finished)");
+    }
+    PanelTransports::setTransport(PanelTransports::OldPlatform, nullptr);
+    PanelTransports::setRetrySleep({});
+    return texts;
 }
 
 bool containsText(const QStringList &texts, const QString &fragment)
@@ -118,7 +145,7 @@ private slots:
         QCOMPARE(f.panel.errors(), QStringList());
         QCOMPARE(run.progress, (QList<int>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
         QVERIFY(run.texts.contains(QStringLiteral("控制终端型号正确")));
-        QCOMPARE(run.texts.last(), QStringLiteral("下载完成（串口下载不校验画面数据）"));
+        QCOMPARE(run.texts.last(), QStringLiteral("下载完成（串口下载不校验任何文件）"));
         QVERIFY(!run.texts.contains(QStringLiteral("下载出错")));
 
         const QList<quint8> order{0x31, 0x53, 0x34, 0x0a, 0x0b, 0x1f, 0x0c, 0x36, 0x1d, 0x0e, 0x16, 0x17,
@@ -188,6 +215,73 @@ private slots:
         QCOMPARE(font.size(), 1);
         QCOMPARE(font.first().block.mid(18, 2), QByteArray::fromHex("0000"));
         QCOMPARE(font.first().data, f.file(QStringLiteral("Firmware/HZ.bin")) + QByteArray(8192, '\0'));
+    }
+
+    // The stop cuts the line's wait for an answer short: what then does not come is no fault of
+    // the panel's, and the run ends as stopped, saying nothing of the panel.
+    void aStopBlamesNoPanel_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("partsOfCommand");   // parts of the command the panel took
+        using P = SerialFakePanel;
+        QTest::newRow("the version question") << 0x53 << int(P::Block) << 0;
+        QTest::newRow("first part") << 0x0a << int(P::Block) << 1;
+        QTest::newRow("a middle part's data") << 0x0e << int(P::Data) << 1;
+        QTest::newRow("the second screen's picture") << 0x0f << int(P::Data) << 2;
+        QTest::newRow("last part") << 0x18 << int(P::Data) << 1;
+        QTest::newRow("end of the download") << 0x1b << int(P::Block) << 0;
+    }
+
+    void aStopBlamesNoPanel()
+    {
+        QFETCH(int, command);
+        QFETCH(int, target);
+        QFETCH(int, partsOfCommand);
+        SerialFixture f(3);
+        f.writeCompiledProject();
+        f.panel.injectFault(SerialFakePanel::NoAck, quint8(command), command == 0x0f ? 2 : 1,
+                            SerialFakePanel::Target(target));
+        f.panel.start();
+        const Run run = download(f.project(), [&f](SerialDownLoadTrd &thread) {
+            f.panel.onWithheld = [&thread] { thread.requestStop(); };
+        });
+        QVERIFY(run.finishedInTime);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Stopped);
+        QVERIFY(!run.portLeftOpen);
+        for (const char *blame : {"控制终端没有", "控制终端应答错误", "下载出错", "未被确认", "上下位版本不一致", "下载完成"})
+            QVERIFY2(!containsText(run.texts, QString::fromUtf8(blame)), qPrintable(run.texts.join('|')));
+        QCOMPARE(f.panel.partsOf(quint8(command)).size(), partsOfCommand);
+        // Nothing after the stop: the panel is not told the download ended, nor to restart.
+        QVERIFY(!f.panel.commandOrder().contains(0x1a));
+        QCOMPARE(f.panel.commandOrder().contains(0x1b), command == 0x1b);
+        QCOMPARE(f.panel.commandOrder().contains(0x11), command == 0x18 || command == 0x1b);
+    }
+
+    // The screen pictures' texts are one text on both lines, spelt as USB always spelt them.
+    void bothLinesTellThePicturesAlike()
+    {
+        SerialFixture f(2);
+        f.writeCompiledProject();
+        f.panel.start();
+        DownloadProject project = f.project();
+        project.englishUi = true;
+        const Run run = download(project);
+        QCOMPARE(run.outcome, SerialDownLoadTrd::Finished);
+        const QStringList overUsb = downloadOverUsb(project);
+        auto pictureTexts = [](const QStringList &texts) {
+            QStringList out;
+            for (const QString &text : texts) {
+                if (text.startsWith(QLatin1String("Download page")) && text.contains(QLatin1String("nfo")))
+                    out << text;
+            }
+            return out;
+        };
+        QCOMPARE(pictureTexts(run.texts),
+                 (QStringList{"Download page infomation", "Download page0infomation", "Download page1infomation"}));
+        // Over USB the raw pictures tell the part's start twice.
+        QCOMPARE(pictureTexts(overUsb), (QStringList{"Download page infomation", "Download page infomation",
+                                                     "Download page0infomation", "Download page1infomation"}));
     }
 
     void versionMismatchUpdatesTheFirmwareFirst()
@@ -564,6 +658,10 @@ private slots:
         thread.setProject(project);
         QCOMPARE(thread.driverFileList(), (QStringList{"Link/serial/Maker/Drv_Small.vs1", "Link/serial/Maker/Drv_Small.vs2",
                                                       "Link/serial/Maker/Drv_Small.vs2"}));
+        // The serial line's "_Small" rule knows the large screens only, not "050H".
+        project = f.project(QStringLiteral("VTL050H"));
+        thread.setProject(project);
+        QCOMPARE(thread.driverFileList(), QStringList{"Link/serial/Maker/Drv.vs1"});
         project = f.project();
         QCOMPARE(SerialDownLoadTrd::byteSum(3, "\xff\xff\x01"), 511);
 

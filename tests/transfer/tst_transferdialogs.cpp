@@ -374,7 +374,7 @@ private slots:
         QVERIFY(dialog.serialThread()->wait(60000));
         QCOMPARE(dialog.serialThread()->outcome(), SerialDownLoadTrd::Finished);
         auto *table = child<QTableWidget>(&dialog, "m_table");
-        QTRY_COMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("下载完成（串口下载不校验画面数据）"));
+        QTRY_COMPARE(table->item(table->rowCount() - 1, 0)->text(), QStringLiteral("下载完成（串口下载不校验任何文件）"));
         QTRY_COMPARE(child<QProgressBar>(&dialog, "m_progress")->value(), 100);
         QVERIFY(f.panel.partsOf(0x18).isEmpty());   // the font box was left clear
     }
@@ -476,7 +476,9 @@ private slots:
         }
         QCOMPARE(boxes.size(), 1);   // the overwrite question
         QCOMPARE(dialog.uploadThread()->outcome(), UploadTrd::WriteError);
-        QTRY_VERIFY(child<QLabel>(&dialog, "label_msg")->text().contains(QStringLiteral("上载失败")));
+        // The file and the system's reason, as every full disk is told.
+        QTRY_COMPARE(child<QLabel>(&dialog, "label_msg")->text(),
+                     QStringLiteral("文件写入失败，上载失败：%1: File too large").arg(target));
         QFile saved(target);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("the earlier archive"));

@@ -204,6 +204,10 @@ private slots:
         p.modelName = QStringLiteral("Q7102");
         l.setProject(p);
         QCOMPARE(l.trd.maxScreensForModel(), 67);
+        // USB takes the "_Small" drivers on "050H" too (the serial line does not).
+        p.modelName = QStringLiteral("VTL050H");
+        l.setProject(p);
+        QCOMPARE(l.trd.driverFileList(), QStringList{QStringLiteral("Link/serial/Maker/Drv_Small.vs1")});
     }
 
     void backgroundPictures()
@@ -239,14 +243,14 @@ private slots:
         QCOMPARE(old.infos.count(QStringLiteral("下载页面信息")), 2);
     }
 
-    // The whole picture files of a 320 x 240 panel are held to its memory, whatever its series
-    // and however its name writes the size.
+    // The whole picture files of a small screen ("024", "028", "032", "035" in the name) are held
+    // to its memory, whatever its series; a size written out ("3.5") is no such screen.
     void smallScreensHoldTheirWholeFileLimits_data()
     {
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("small");
         QTest::newRow("RMX035") << "RMX035" << true;
-        QTest::newRow("PD301-3.5A") << "PD301-3.5A" << true;
+        QTest::newRow("PD301-3.5A") << "PD301-3.5A" << false;
         QTest::newRow("GX4028F") << "GX4028F" << true;
         QTest::newRow("PLW032") << "PLW032" << true;
         QTest::newRow("PD301-4.3A") << "PD301-4.3A" << false;

@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Background color</translation>
+        <translation>Btm color</translation>
     </message>
     <message>
         <source>数据类型：</source>
@@ -316,6 +316,14 @@
     <message>
         <source>帮助</source>
         <translation>Help</translation>
+    </message>
+    <message>
+        <source>%1（不存在）</source>
+        <translation>%1 (missing)</translation>
+    </message>
+    <message>
+        <source>%1 (missing)</source>
+        <translation>%1 (missing)</translation>
     </message>
 </context>
 <context>
@@ -1741,7 +1749,7 @@
     </message>
     <message>
         <source>显示刻度标示</source>
-        <translation>Show Scale</translation>
+        <translation>Show Scale Labels</translation>
     </message>
     <message>
         <source>字体大小：</source>
@@ -2005,7 +2013,7 @@
     </message>
     <message>
         <source>底    色：</source>
-        <translation>Background Colour:</translation>
+        <translation>Btm Colour:</translation>
     </message>
     <message>
         <source>背 景 色：</source>
@@ -2072,7 +2080,7 @@
     </message>
     <message>
         <source>格    式：</source>
-        <translation>Font</translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>字体大小：</source>
@@ -2108,7 +2116,7 @@
     </message>
     <message>
         <source>显示刻度标示</source>
-        <translation>Show Scale</translation>
+        <translation>Show Scale Labels</translation>
     </message>
     <message>
         <source>总 位 数：</source>
@@ -2790,7 +2798,7 @@
     </message>
     <message>
         <source>显示刻度标示</source>
-        <translation>Show Scale</translation>
+        <translation>Show Scale Labels</translation>
     </message>
     <message>
         <source>字体大小：</source>
@@ -3589,7 +3597,7 @@
     </message>
     <message>
         <source>底  色：</source>
-        <translation>Background color</translation>
+        <translation>Btm color</translation>
     </message>
     <message>
         <source>数据类型：</source>

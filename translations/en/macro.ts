@@ -70,6 +70,10 @@
 <context>
     <name>MacroActions</name>
     <message>
+        <source>Whether delete：%1？</source>
+        <translation>Delete %1?</translation>
+    </message>
+    <message>
         <source>添加宏指令</source>
         <translation>AddMacro</translation>
     </message>
@@ -251,10 +255,6 @@
     <message>
         <source>重命名</source>
         <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Whether delete：%1？</source>
-        <translation>Delete %1?</translation>
     </message>
     <message>
         <source>[%1]编译脚本%2 成功</source>

@@ -1298,6 +1298,10 @@ Arrow</translation>
 <context>
     <name>QCopyScreenDlg</name>
     <message>
+        <source>Screen name can not empty,please input a name</source>
+        <translation>The name cannot be empty: please enter a name.</translation>
+    </message>
+    <message>
         <source>复制到当前画面</source>
         <translation>Copy To Current Screen</translation>
     </message>
@@ -1319,7 +1323,7 @@ Arrow</translation>
     </message>
     <message>
         <source>画面名字不可以为空，请输入一个名字</source>
-        <translation>The screen name is not available for free. Please enter a name.</translation>
+        <translation>The name cannot be empty: please enter a name.</translation>
     </message>
 </context>
 <context>
@@ -1342,7 +1346,7 @@ Arrow</translation>
     </message>
     <message>
         <source>画面名字不可以为空，请输入一个名字</source>
-        <translation>The screen name is not available for free. Please enter a name.</translation>
+        <translation>The name cannot be empty: please enter a name.</translation>
     </message>
 </context>
 <context>

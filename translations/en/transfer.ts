@@ -380,6 +380,10 @@
         <translation>The PLC driver name is wrong; check the link settings</translation>
     </message>
     <message>
+        <source>没有PLC驱动文件%1，未下载</source>
+        <translation>There is no PLC driver file %1, it was not downloaded</translation>
+    </message>
+    <message>
         <source>开始下载系统参数</source>
         <translation>Start Load System Parameters</translation>
     </message>
@@ -457,7 +461,7 @@
     </message>
     <message>
         <source>下载页面信息</source>
-        <translation>Download page information</translation>
+        <translation>Download page infomation</translation>
     </message>
     <message>
         <source>下载PLC 驱动</source>
@@ -559,8 +563,8 @@
         <translation>No panel program for this model</translation>
     </message>
     <message>
-        <source>下载完成（串口下载不校验画面数据）</source>
-        <translation>Download Finished (the serial download does not check the picture data)</translation>
+        <source>下载完成（串口下载不校验任何文件）</source>
+        <translation>Download Finished (the serial download checks no file)</translation>
     </message>
 </context>
 <context>
@@ -735,8 +739,8 @@
         <translation>The file exceeds 7 MB; the upload failed</translation>
     </message>
     <message>
-        <source>文件%1写入失败，上载失败</source>
-        <translation>Writing file %1 failed; the upload failed</translation>
+        <source>文件写入失败，上载失败：%1</source>
+        <translation>Writing the file failed; the upload failed: %1</translation>
     </message>
     <message>
         <source>读取数据正确,上载成功</source>

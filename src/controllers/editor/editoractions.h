@@ -181,6 +181,7 @@ private:
     void showPlacingHint();
     void applyPositionField(bool horizontal);
     void applySizeField(bool horizontal);
+    QString sizeRefusal(bool horizontal, double size, double now, double edge, double screen) const;
     void pushRestack(ZOrderCommand *command);
 
     Project &m_project;

@@ -230,9 +230,11 @@ void EditorActions::AddItemToScene()
         return;
     // The compile thread reads the scenes: nothing is placed meanwhile.
     if (!m_project.compiling) {
+        // One click places one thing: the control from its dialog, or else the pasted copies
+        // (copies of a paste abandoned by Ctrl+Z still lie in the list until a click drops them).
         if (m_pendingControl && VtlDrawTool::currentType == VtlDrawTool::Placing)
             placePendingItem(m_pendingControl);
-        if (!scene->pastedCopies.isEmpty() && !m_pendingControl && VtlDrawTool::currentType == VtlDrawTool::Placing)
+        else if (!scene->pastedCopies.isEmpty() && VtlDrawTool::currentType == VtlDrawTool::Placing)
             placePendingItem(nullptr);
     }
     scene->pastePending = false;

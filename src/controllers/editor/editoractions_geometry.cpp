@@ -4,7 +4,9 @@
 #include "controllers/editor/editoractions.h"
 #include "format/controlpara.h"
 
+#include "core/globals.h"
 #include "core/systemparams.h"
+#include "core/vtldialogs.h"
 #include "controllers/editor/editorhost.h"
 #include "editor/deletecommand.h"
 #include "editor/lineitemcommand.h"
@@ -78,30 +80,72 @@ void EditorActions::applyPositionField(bool horizontal)
         m_project.undoStack->push(new MovesCommand(scene, {item}, {old}));
 }
 
-// Width (or height) typed into the status bar, about the item's top-left corner.
+// Width (or height) typed into the status bar, about the item's top-left corner. The item
+// keeps to the screen: a size that would take it past the screen's right (bottom) edge, or
+// below 1, is refused with the reason and changes nothing; the field shows the size again.
 void EditorActions::applySizeField(bool horizontal)
 {
-    double v = m_host.geometryFieldText(horizontal ? EditorHost::FieldWidth : EditorHost::FieldHeight).toDouble();
+    const QString typed = m_host.geometryFieldText(horizontal ? EditorHost::FieldWidth : EditorHost::FieldHeight);
     VtlDrawScene *scene = m_host.currentScene();
     if (!scene || m_project.compiling)
         return;
     QGraphicsItem *item = scene->singleSelectedItem();
     if (!item)
         return;
+    bool number = false;
+    const double v = typed.toDouble(&number);
     const QSizeF oldSize = item->boundingRect().size();
     const QRectF s = item->sceneBoundingRect();
     const QPointF oldTopLeft = s.topLeft();
-    const double room = horizontal ? scene->sceneRect().width() - s.left() : scene->sceneRect().height() - s.top();
-    v = qMax(qMin(v, room), 1.0);
+    const double now = horizontal ? s.width() : s.height();
+    const double edge = horizontal ? s.left() : s.top();
+    const double screen = horizontal ? scene->sceneRect().width() : scene->sceneRect().height();
+    const QString why = sizeRefusal(horizontal, number ? v : 0.0, now, edge, screen);
+    if (!why.isNull()) {
+        scene->showItemGeometry(item);
+        if (!why.isEmpty())
+            VtlDialogs::ask(m_host.dialogParent(), QMessageBox::Warning, QStringLiteral("VantrelStudio"), why,
+                            QMessageBox::Ok);
+        return;
+    }
     ItemPropertyEditor editor(item);
     if (horizontal)
         editor.setWidth(v);
     else
         editor.setHeight(v);
     scene->updateTrackers(true);
-    const QSizeF now = item->boundingRect().size();
-    if (sizesDiffer(now.width(), oldSize.width()) || sizesDiffer(now.height(), oldSize.height()))
+    const QSizeF after = item->boundingRect().size();
+    if (sizesDiffer(after.width(), oldSize.width()) || sizesDiffer(after.height(), oldSize.height()))
         m_project.undoStack->push(new SizeCommand(scene, item, oldSize, oldTopLeft));
+}
+
+// Null when the size may be applied; empty when it is the size the item has; else the reason.
+QString EditorActions::sizeRefusal(bool horizontal, double size, double now, double edge, double screen) const
+{
+    const bool en = englishUi;
+    if (size < 1.0)
+        return horizontal ? (en ? tr("The width must be at least 1.") : tr("宽度至少为1。"))
+                          : (en ? tr("The height must be at least 1.") : tr("高度至少为1。"));
+    if (!sizesDiffer(size, now))
+        return QLatin1String("");
+    const auto number = [](double x) { return QString::number(x, 'f', 1); };
+    if (edge >= screen) {
+        const QString text = horizontal
+            ? (en ? tr("The item lies outside the screen (its left edge at %1, the screen %2 wide): move it into the screen first.")
+                  : tr("控件在画面之外（左边在%1，画面宽%2）：请先把它移进画面。"))
+            : (en ? tr("The item lies outside the screen (its top edge at %1, the screen %2 high): move it into the screen first.")
+                  : tr("控件在画面之外（上边在%1，画面高%2）：请先把它移进画面。"));
+        return text.arg(number(edge), number(screen));
+    }
+    if (edge + size > screen + 1e-9) {
+        const QString text = horizontal
+            ? (en ? tr("A width of %1 reaches past the screen: the item's left edge is at %2 on a screen %3 wide, so its width can be at most %4.")
+                  : tr("宽度%1超出画面：控件左边在%2，画面宽%3，宽度最大为%4。"))
+            : (en ? tr("A height of %1 reaches past the screen: the item's top edge is at %2 on a screen %3 high, so its height can be at most %4.")
+                  : tr("高度%1超出画面：控件上边在%2，画面高%3，高度最大为%4。"));
+        return text.arg(number(size), number(edge), number(screen), number(screen - edge));
+    }
+    return QString();
 }
 
 void EditorActions::changeItem_x() { applyPositionField(true); }

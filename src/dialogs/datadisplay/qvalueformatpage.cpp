@@ -220,10 +220,11 @@ QValueShowDlg::QValueShowDlg(QWidget *parent) : QWidget(parent)
     colourButton(highColorBtn, &m_highColor, &QValueShowDlg::onSetHightColor);
 
     connect(pictureFileBtn, &QPushButton::clicked, this, [this] {
-        const QString file = VtlDialogs::openFileName(this, QObject::tr("打开文件"), PictureFolder::last(),
+        const QString file = VtlDialogs::openFileName(this, QObject::tr("打开文件"), DialogKit::pictureFolder(m_project),
                                                       QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
         if (file.isEmpty())
             return;
+        DialogKit::pictureChosen(file);
         const QString suffix = QFileInfo(file).suffix().toLower();
         const int kind = suffix == QLatin1String("svg") || suffix == QLatin1String("vvg") ? 1 : 0;
         if (kind == 0 && QImage(file).isNull())

@@ -144,6 +144,8 @@ void MFBtnDlg::fillSceneNames(int kind)
         if (scene && (kind < 0 || scene->nSceneKind == kind))
             ui->comboBox_ScreenIndex->addItem(scene->sceneName);
     }
+    if (kind >= 0 && kind == keptKind)
+        DialogKit::keepTarget(ui->comboBox_ScreenIndex, keptTarget, project);
 }
 
 void MFBtnDlg::say(const char *chinese, const char *english)
@@ -196,6 +198,12 @@ void MFBtnDlg::loadFromItem(QGraphicsItem *item)
         editor.setWidth(100);
         editor.setHeight(100);
         workOperations = control->operationList;
+        for (const MfBtnOperation &op : std::as_const(workOperations)) {
+            if (op.kind == 3) {
+                keptTarget = op.targetName;
+                keptKind = op.screenAction == 3 ? 1 : 0;
+            }
+        }
         previewScene->addItem(control);
         securityPage->loadFromItem(control);
         exteriorPage->loadFromItem(control, false);
@@ -267,22 +275,9 @@ void MFBtnDlg::on_listWidget_currentRowChanged(int row)
             ui->comboBox_operType->setCurrentIndex(shown.screenAction - 1);
         }
         on_comboBox_operType_currentIndexChanged(shown.screenAction - 1);
-        QString target = shown.targetName;
-        bool known = false;
-        for (const VtlDrawScene *scene : std::as_const(project.sceneList))
-            known = known || (scene && scene->sceneName.compare(target, Qt::CaseInsensitive) == 0);
-        if (!known) {
-            fillSceneNames(-1);
-            const int at = shown.targetIndex;
-            if (at >= 0 && at < project.sceneList.size() && project.sceneList.at(at)
-                && project.sceneList.at(at)->nSceneKind == 0)
-                target = project.sceneList.at(at)->sceneName;
-        }
-        const int found = ui->comboBox_ScreenIndex->findText(target, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (found >= 0)
-            ui->comboBox_ScreenIndex->setCurrentIndex(found);
+        // A target no scene has any more stays as stored: the compile names it.
+        DialogKit::showTarget(ui->comboBox_ScreenIndex, shown.targetName, project);
         workOperations[row] = shown;
-        workOperations[row].targetName = target;
         break;
     }
     default:
@@ -358,6 +353,9 @@ void MFBtnDlg::on_pushButton_del_clicked()
     const int row = ui->listWidget->currentRow();
     if (row < 0 || row >= workOperations.size())
         return;
+    // A screen operation added later targets the first screen, not the deleted one's target.
+    if (workOperations.at(row).kind == 3)
+        keptKind = -1;
     workOperations.removeAt(row);
     delete ui->listWidget->takeItem(row);
     on_listWidget_currentRowChanged(ui->listWidget->currentRow());
@@ -418,7 +416,7 @@ void MFBtnDlg::on_comboBox_operType_currentIndexChanged(int index)
 void MFBtnDlg::on_comboBox_ScreenIndex_currentIndexChanged(int)
 {
     if (MfBtnOperation *op = current(); op && op->kind == 3)
-        op->targetName = ui->comboBox_ScreenIndex->currentText();
+        op->targetName = DialogKit::targetOf(ui->comboBox_ScreenIndex);
 }
 
 void MFBtnDlg::on_edit_operatingAddr_editingFinished()

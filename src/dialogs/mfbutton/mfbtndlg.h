@@ -82,4 +82,8 @@ private:
     SecurityWidget *securityPage = nullptr;
     QGraphicsScene *previewScene = nullptr;
     MfBtnItem *workItem = nullptr;
+    // The edited button's screen target, kept in the list of its kind (0 screens, 1 windows;
+    // -1: none) when no entry has its name.
+    QString keptTarget;
+    int keptKind = -1;
 };

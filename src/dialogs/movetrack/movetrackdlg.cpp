@@ -121,10 +121,11 @@ void moveTrackGeneral::on_maxAddr_btn_clicked() { DialogKit::enterAddress(&m_max
 
 void moveTrackGeneral::on_btn_picture_clicked()
 {
-    const QString path = VtlDialogs::openFileName(this, tr("打开文件"), PictureFolder::last(),
+    const QString path = VtlDialogs::openFileName(this, tr("打开文件"), DialogKit::pictureFolder(&m_project),
                                                   tr("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
     if (path.isEmpty())
         return;
+    DialogKit::pictureChosen(path);
     if (!QPixmap(path).isNull()) {
         m_picture.nKind = 0;
         m_picture.sPath = path;

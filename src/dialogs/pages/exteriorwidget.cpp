@@ -360,10 +360,11 @@ void ExteriorWidget::on_btn_no_clicked()
 
 void ExteriorWidget::on_btn_picture_clicked()
 {
-    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), PictureFolder::last(),
+    const QString file = VtlDialogs::openFileName(this, tr("打开文件"), DialogKit::pictureFolder(&project),
                                                   QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.svg *.vvg)"));
     if (file.isEmpty())
         return;
+    DialogKit::pictureChosen(file);
     if (!QImage(file).isNull())
         takePicture(0, file);
     // The studio's vector pictures are SVG under their own suffix.

@@ -23,6 +23,8 @@ void ScreenWidget::fillNames(int sceneKind)
         if (scene && scene->nSceneKind == sceneKind)
             ui->comboBox_ScreenIndex->addItem(scene->sceneName);
     }
+    if (sceneKind == keptKind)
+        DialogKit::keepTarget(ui->comboBox_ScreenIndex, keptTarget, project);
 }
 
 void ScreenWidget::on_comboBox_operType_currentIndexChanged(int operation)
@@ -51,10 +53,11 @@ void ScreenWidget::on_comboBox_operType_currentIndexChanged(int operation)
 void ScreenWidget::loadInfo(const ScreenOperation &operation)
 {
     op = operation;
+    // The list the record's operation shows: the windows to open, else the screens.
+    keptTarget = operation.sScreenName;
+    keptKind = operation.nOperation == 2 ? 1 : 0;
     DialogKit::selectIndex(ui->comboBox_operType, operation.nOperation);
-    const int name = ui->comboBox_ScreenIndex->findText(operation.sScreenName, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (name >= 0)
-        ui->comboBox_ScreenIndex->setCurrentIndex(name);
+    DialogKit::showTarget(ui->comboBox_ScreenIndex, operation.sScreenName, project);
     ui->checkBox->setChecked(operation.bLoginIfLevelLow);
     ui->groupBox->setChecked(operation.bChangeLevel);
     // Level 0 selects no entry, and is stored back as 0.
@@ -64,7 +67,7 @@ void ScreenWidget::loadInfo(const ScreenOperation &operation)
 bool ScreenWidget::savePage()
 {
     op.nOperation = ui->comboBox_operType->currentIndex();
-    op.sScreenName = ui->comboBox_ScreenIndex->currentText();
+    op.sScreenName = DialogKit::targetOf(ui->comboBox_ScreenIndex);
     op.nScreenIndex = 0;
     for (int i = 0; i < project.sceneList.size(); ++i) {
         if (project.sceneList.at(i) && project.sceneList.at(i)->sceneName == op.sScreenName) {

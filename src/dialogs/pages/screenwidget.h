@@ -29,5 +29,9 @@ private:
 
     Project &project;
     ScreenOperation op;
+    // The loaded target, kept in the list of its kind (0 screens, 1 windows; -1: none loaded)
+    // when no entry has its name.
+    QString keptTarget;
+    int keptKind = -1;
     Ui::ScreenWidget *ui = nullptr;
 };

@@ -298,10 +298,11 @@ void QImageShowDlg::choosePicture(int source)
     if (target >= pictures.size())
         return;
     if (source == 0) {
-        const QStringList files = VtlDialogs::openFileNames(this, tr("打开文件"), PictureFolder::last(),
+        const QStringList files = VtlDialogs::openFileNames(this, tr("打开文件"), DialogKit::pictureFolder(&project),
                                                             QStringLiteral("Images (*.png *.jpg *.bmp)"));
         if (files.isEmpty())
             return;
+        DialogKit::pictureChosen(files.first());
         const QPixmap first(files.first());
         if (first.isNull())
             return;

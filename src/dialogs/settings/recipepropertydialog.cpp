@@ -4,6 +4,7 @@
 #include "core/csvcodec.h"
 #include "core/globals.h"
 #include "core/helprequest.h"
+#include "core/lastfolder.h"
 #include "core/reciperecords.h"
 #include "core/safewrite.h"
 #include "core/systemparams.h"
@@ -27,10 +28,10 @@ namespace {
 
 bool isWideType(int dataType) { return dataType == 1 || dataType == 3 || dataType == 4; }
 
-QString startFolder()
+// Where the last recipe table was read or written, else beside the project.
+QString recipeStartFolder(const Project &project)
 {
-    const QString desktop = QDir::home().filePath(QStringLiteral("Desktop"));
-    return QDir(desktop).exists() ? desktop : QDir::homePath();
+    return LastFolder::firstExisting({LastFolder::get(LastFolder::Kind::Recipe), DialogKit::projectFolder(project)});
 }
 
 // The values a cell of each data type holds: 16/32-bit unsigned, 16/32-bit signed, float.
@@ -57,13 +58,16 @@ const char *const kTypeSpellings[][2] = {{"16位正整数", "16-Bit Unsigned Int
                                          {"32位浮点数", "32-Bit Float"}};
 const char *const kWriteAddressLabels[] = {"写入地址:", "Write address:"};
 
-// The CSV file (save true: a new file); empty when cancelled.
+// The CSV file (save true: a new file); empty when cancelled. Its folder is where the next
+// one starts.
 QString fileChooser(QWidget *parent, bool save, const QString &proposed)
 {
-    return save ? VtlDialogs::saveFileName(parent, RecipePropertyDialog::tr("另存为"), proposed,
-                                           QStringLiteral("EXCEL(*.csv)"))
-                : VtlDialogs::openFileName(parent, RecipePropertyDialog::tr("打开"), proposed,
-                                           QStringLiteral("EXCEL(*.csv)"));
+    const QString file = save ? VtlDialogs::saveFileName(parent, RecipePropertyDialog::tr("另存为"), proposed,
+                                                         QStringLiteral("EXCEL(*.csv)"))
+                              : VtlDialogs::openFileName(parent, RecipePropertyDialog::tr("打开"), proposed,
+                                                         QStringLiteral("EXCEL(*.csv)"));
+    LastFolder::chose(LastFolder::Kind::Recipe, file);
+    return file;
 }
 
 } // namespace
@@ -344,7 +348,7 @@ QStringList RecipePropertyDialog::settingLabels() const
 void RecipePropertyDialog::exportCsv()
 {
     const QString name = ui->sRecipeName->text().isEmpty() ? QStringLiteral("recipe") : ui->sRecipeName->text();
-    const QString file = fileChooser(this, true, QDir(startFolder()).filePath(name + QStringLiteral(".csv")));
+    const QString file = fileChooser(this, true, QDir(recipeStartFolder(m_project)).filePath(name + QStringLiteral(".csv")));
     if (file.isEmpty())
         return;
     const QStringList labels = settingLabels();
@@ -361,15 +365,22 @@ void RecipePropertyDialog::exportCsv()
     QStringList settings;
     for (int i = 0; i < RecipeCsv::kSettingLines; ++i)
         settings << labels.at(i) + values.at(i);
+    // The table at the size the spin boxes give, as the data tab and OK make it, whether or not
+    // the tab was shown since the size changed; the dialog's own table is left as it is.
     QTableWidget *t = ui->RecipeDataTable;
+    const int columns = ui->nRecipeTotalNum->value(), count = ui->nRecipeLen->value();
     QStringList headers;
-    for (int j = 0; j < t->columnCount(); ++j)
-        headers << t->horizontalHeaderItem(j)->text();
+    for (int j = 0; j < columns; ++j) {
+        const QTableWidgetItem *header = j < t->columnCount() ? t->horizontalHeaderItem(j) : nullptr;
+        headers << (header ? header->text() : QStringLiteral("RECIPE%1").arg(j + 1));
+    }
     QVector<QStringList> rows;
-    for (int r = 0; r < t->rowCount(); ++r) {
+    for (int r = 0; r < count; ++r) {
         QStringList row;
-        for (int j = 0; j < t->columnCount(); ++j)
-            row << t->item(r, j)->text();
+        for (int j = 0; j < columns; ++j) {
+            const QTableWidgetItem *cell = r < t->rowCount() && j < t->columnCount() ? t->item(r, j) : nullptr;
+            row << (cell && !cell->text().isEmpty() ? cell->text() : QStringLiteral("0"));
+        }
         rows << row;
     }
     // Written whole or not at all: a failed export leaves an earlier file as it was.
@@ -387,7 +398,7 @@ void RecipePropertyDialog::importMessage(const QString &text)
 
 void RecipePropertyDialog::importCsv()
 {
-    const QString fileName = fileChooser(this, false, startFolder());
+    const QString fileName = fileChooser(this, false, recipeStartFolder(m_project));
     if (fileName.isEmpty())
         return;
     QFile file(fileName);

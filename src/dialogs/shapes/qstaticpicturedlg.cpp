@@ -125,9 +125,11 @@ void QStaticPictureDlg::buildNewItem(const QPixmap &picture, const QSize &size)
 void QStaticPictureDlg::on_m_pathbtn_clicked()
 {
     const QString path =
-        VtlDialogs::openFileName(this, tr("打开文件"), PictureFolder::last(), QStringLiteral("Images (*.gif)"));
-    if (!path.isEmpty())
-        pickFile(path);
+        VtlDialogs::openFileName(this, tr("打开文件"), DialogKit::pictureFolder(&m_project), QStringLiteral("Images (*.gif)"));
+    if (path.isEmpty())
+        return;
+    DialogKit::pictureChosen(path);
+    pickFile(path);
 }
 
 void QStaticPictureDlg::pickFile(const QString &path)
