@@ -11,6 +11,7 @@
 #include "format/controlpara.h"
 #include "format/mfbutton.h"
 #include "format/piclen.h"
+#include "format/sheetpara.h"
 #include "project/projectarchive.h"
 #include "ui_mainwindow.h"
 
@@ -550,6 +551,29 @@ void TstCompiler::aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited()
     QVERIFY(controls.at(2)->calls.isEmpty());
 }
 
+// Fills the project with `records` records: screens of 100 controls, then the rest, the
+// last of them a screen's macro call, since the panel's control area holds both.
+static void fillControlArea(CompileFixture &f, int records)
+{
+    MacroRecord library;
+    library.sName = QStringLiteral("lib1");
+    library.isMacro = false;
+    library.bCompiled = true;
+    f.project.macros << library;
+    VtlDrawScene *scene = f.project.sceneList.first();
+    for (int left = records - 1, screen = 2; left > 0; ++screen) {
+        const int here = qMin(left, int(SHEET_CONTROL_LIMIT));
+        for (int i = 0; i < here; ++i)
+            f.addControl(scene, KIND_MOVING_TRACK, QRectF((i % 20) * 24, (i / 20) * 24, 20, 20), QColor(i, screen, 7));
+        left -= here;
+        if (left > 0)
+            scene = f.addScene(QStringLiteral("画面%1").arg(screen));
+    }
+    MacroTrigger call;
+    call.sMacroName = library.sName;
+    scene->macroTriggers = {call};
+}
+
 void TstCompiler::failuresStopTheCompile_data()
 {
     QTest::addColumn<QString>("setup");
@@ -560,6 +584,7 @@ void TstCompiler::failuresStopTheCompile_data()
                                   << "单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的LocalWord,LocalBit,编译失败...";
     QTest::newRow("201 scenes") << "scenes" << "画面数201超过最多200个，编译失败...";
     QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
+    QTest::newRow("4097 records") << "area" << "组态的控件和宏调用共4097条，超过面板最多的4096条，编译失败...";
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
     QTest::newRow("control record unwritable") << "record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
@@ -600,6 +625,8 @@ void TstCompiler::failuresStopTheCompile()
             f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
     } else if (setup == QLatin1String("transfers")) {
         f.settings.vDataTrans.resize(11);
+    } else if (setup == QLatin1String("area")) {
+        fillControlArea(f, 4097);
     } else if (setup == QLatin1String("record")) {
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
         const QString target = f.file(QStringLiteral("ControlPara.dat"));
@@ -685,6 +712,7 @@ void TstCompiler::limitsHoldTheirOwnValue_data()
     QTest::newRow("10 data transfers") << "transfers";
     QTest::newRow("25 variables of a macro") << "variables";
     QTest::newRow("1000 pictures on a screen") << "pictures";
+    QTest::newRow("4096 records") << "area";
 }
 
 void TstCompiler::limitsHoldTheirOwnValue()
@@ -702,6 +730,9 @@ void TstCompiler::limitsHoldTheirOwnValue()
             f.addScene(QStringLiteral("s%1").arg(i), 0, 10, 10);
     } else if (setup == QLatin1String("transfers")) {
         f.settings.vDataTrans.resize(10);
+    } else if (setup == QLatin1String("area")) {
+        fillControlArea(f, 4096);
+        records = 4096;
     } else if (setup == QLatin1String("variables")) {
         MacroRecord macro;
         macro.sName = QStringLiteral("m1");
