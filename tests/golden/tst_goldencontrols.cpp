@@ -457,6 +457,32 @@ void TestGoldenControls::chartRecord()
         QVERIFY(Golden::zero(r, 304, 640));
     }
     {
+        // Bar chart of a fixed range: its ends follow the addresses, none of them 0.
+        ChartItem c;
+        c.addToGroup(rect(QRectF(10, 20, 80, 60), "FrameItem"));
+        c.addToGroup(rect(QRectF(90, 20, 20, 60), "ScaleItem"));
+        c.nChartType = 0;
+        CommonChartParams p;
+        p.addrMonitor = word(1);
+        p.nDataType = 2;
+        p.nRangeSource = 0;
+        p.sSourceMin = QStringLiteral("-20.5");
+        p.sSourceMax = QStringLiteral("180.25");
+        p.dDisplayMin = 3.5;
+        p.dDisplayMax = 97;
+        c.setCommonChartParams(p);
+        const QByteArray r = c.compileRecord(project.context, 0);
+        GOLDEN(r, {{0, 1, 11, "kind"},
+                   {166, 2, 2, "data type"},
+                   {168, 2, 0, "range source"},
+                   {180, 8, 3.5, "display minimum"},
+                   {188, 8, 97, "display maximum"},
+                   {196 + 8, 4, 1, "monitor number"},
+                   {304, 8, -20.5, "source minimum"},
+                   {312, 8, 180.25, "source maximum"}});
+        QVERIFY(Golden::zero(r, 320, 640));
+    }
+    {
         // Meter: the dial (100, 50, 120, 120).
         ChartItem c;
         auto *dial = new QElipseItem(QRectF(100, 50, 120, 120));
