@@ -551,27 +551,50 @@ void TstCompiler::aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited()
     QVERIFY(controls.at(2)->calls.isEmpty());
 }
 
-// Fills the project with `records` records: screens of 100 controls, then the rest, the
-// last of them a screen's macro call, since the panel's control area holds both.
-static void fillControlArea(CompileFixture &f, int records)
+// A call of a library, which needs no build.
+static MacroTrigger libraryCall(CompileFixture &f)
 {
     MacroRecord library;
     library.sName = QStringLiteral("lib1");
     library.isMacro = false;
     library.bCompiled = true;
     f.project.macros << library;
+    MacroTrigger call;
+    call.sMacroName = library.sName;
+    return call;
+}
+
+// Controls of the panel's least record, each of its own colour, on a grid of 20 a row.
+static void addControls(CompileFixture &f, VtlDrawScene *scene, int count, int tag)
+{
+    for (int i = 0; i < count; ++i)
+        f.addControl(scene, KIND_MOVING_TRACK, QRectF((i % 20) * 24, (i / 20) * 24, 20, 20), QColor(i, tag, 255 - i));
+}
+
+// Fills the project with `records` records: screens of 100 controls, then the rest, the
+// last of them a screen's macro call, since the panel's control area holds both.
+static void fillControlArea(CompileFixture &f, int records)
+{
+    const MacroTrigger call = libraryCall(f);
     VtlDrawScene *scene = f.project.sceneList.first();
     for (int left = records - 1, screen = 2; left > 0; ++screen) {
         const int here = qMin(left, int(SHEET_CONTROL_LIMIT));
-        for (int i = 0; i < here; ++i)
-            f.addControl(scene, KIND_MOVING_TRACK, QRectF((i % 20) * 24, (i / 20) * 24, 20, 20), QColor(i, screen, 7));
+        addControls(f, scene, here, screen);
         left -= here;
         if (left > 0)
             scene = f.addScene(QStringLiteral("画面%1").arg(screen));
     }
-    MacroTrigger call;
-    call.sMacroName = library.sName;
     scene->macroTriggers = {call};
+}
+
+// Fills the first screen with `records` records: 100 controls, then the screen's macro calls.
+static void fillScreen(CompileFixture &f, int records)
+{
+    const MacroTrigger call = libraryCall(f);
+    VtlDrawScene *scene = f.project.sceneList.first();
+    addControls(f, scene, SHEET_CONTROL_LIMIT, 1);
+    for (int i = SHEET_CONTROL_LIMIT; i < records; ++i)
+        scene->macroTriggers << call;
 }
 
 void TstCompiler::failuresStopTheCompile_data()
@@ -584,7 +607,12 @@ void TstCompiler::failuresStopTheCompile_data()
                                   << "单条宏指令最多支持25个地址变量，如果您使用了内部变量lw,lb,请删除该地址变量并使用相对应的LocalWord,LocalBit,编译失败...";
     QTest::newRow("201 scenes") << "scenes" << "画面数201超过最多200个，编译失败...";
     QTest::newRow("11 data transfers") << "transfers" << "数据传输最多10条，当前11条，编译失败...";
+    QTest::newRow("256 records on a screen") << "screen" << "画面画面1的控件和宏调用共256条，超过最多255条，编译失败...";
     QTest::newRow("4097 records") << "area" << "组态的控件和宏调用共4097条，超过面板最多的4096条，编译失败...";
+    QTest::newRow("256 records on a screen, English") << "screen en"
+                                                      << "Screen 画面1 has 256 controls and macro calls, more than 255, compile failed...";
+    QTest::newRow("4097 records, English") << "area en"
+                                           << "The project has 4097 controls and macro calls, more than the 4096 a panel holds, compile failed...";
     QTest::newRow("load.bin unwritable") << "load" << "";
     QTest::newRow("upload archive unwritable") << "archive" << "";
     QTest::newRow("control record unwritable") << "record" << "画面画面2的控件测试控件的记录未能写入，编译失败...";
@@ -598,6 +626,12 @@ void TstCompiler::failuresStopTheCompile()
 {
     QFETCH(QString, setup);
     QFETCH(QString, expected);
+    const bool english = setup.endsWith(QLatin1String(" en"));
+    if (english)
+        setup.chop(3);
+    const bool was = englishUi;
+    englishUi = english;
+    const auto restore = qScopeGuard([was] { englishUi = was; });
     CompileFixture f;
     f.addScene(QStringLiteral("画面1"));
     QDir().mkpath(f.env.path(QStringLiteral("script")));
@@ -627,6 +661,8 @@ void TstCompiler::failuresStopTheCompile()
         f.settings.vDataTrans.resize(11);
     } else if (setup == QLatin1String("area")) {
         fillControlArea(f, 4097);
+    } else if (setup == QLatin1String("screen")) {
+        fillScreen(f, 256);
     } else if (setup == QLatin1String("record")) {
         FakeControl *c = f.addControl(f.addScene(QStringLiteral("画面2")), 12, QRectF(0, 0, 10, 10), Qt::red);
         const QString target = f.file(QStringLiteral("ControlPara.dat"));
@@ -689,7 +725,7 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY2(f.rows().contains(expected), qPrintable(f.rows().join('\n')));
     }
     QVERIFY(!f.succeeded());
-    QVERIFY(f.rows().contains(QStringLiteral("编译失败...")));
+    QVERIFY(f.rows().contains(english ? QStringLiteral("Compile Fail...") : QStringLiteral("编译失败...")));
     // Refused at the first screen's calls, the compile goes no further: the refusal is told
     // once, and the screen is not told done.
     if (setup == QLatin1String("first call")) {
@@ -713,6 +749,7 @@ void TstCompiler::limitsHoldTheirOwnValue_data()
     QTest::newRow("25 variables of a macro") << "variables";
     QTest::newRow("1000 pictures on a screen") << "pictures";
     QTest::newRow("4096 records") << "area";
+    QTest::newRow("255 records on a screen") << "screen";
 }
 
 void TstCompiler::limitsHoldTheirOwnValue()
@@ -722,8 +759,7 @@ void TstCompiler::limitsHoldTheirOwnValue()
     VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
     int records = 0;
     if (setup == QLatin1String("controls")) {
-        for (int i = 0; i < 100; ++i)
-            f.addControl(scene, KIND_MOVING_TRACK, QRectF((i % 20) * 24, (i / 20) * 24, 20, 20), QColor(i, 0, 255 - i));
+        addControls(f, scene, 100, 0);
         records = 100;
     } else if (setup == QLatin1String("scenes")) {
         for (int i = 1; i < 200; ++i)
@@ -733,6 +769,9 @@ void TstCompiler::limitsHoldTheirOwnValue()
     } else if (setup == QLatin1String("area")) {
         fillControlArea(f, 4096);
         records = 4096;
+    } else if (setup == QLatin1String("screen")) {
+        fillScreen(f, 255);
+        records = 255;
     } else if (setup == QLatin1String("variables")) {
         MacroRecord macro;
         macro.sName = QStringLiteral("m1");
@@ -752,6 +791,8 @@ void TstCompiler::limitsHoldTheirOwnValue()
     QCOMPARE(f.read(QStringLiteral("ControlPara.dat")).size(), records * 640);
     if (setup == QLatin1String("scenes"))
         QCOMPARE(f.read(QStringLiteral("SheetPara.dat")).size(), 200 * 60);
+    if (setup == QLatin1String("screen"))
+        QCOMPARE(quint8(f.read(QStringLiteral("SheetPara.dat")).at(1)), quint8(255));
     if (setup == QLatin1String("pictures"))
         QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), PICLEN_CHUNK_COUNT), quint32(PICLEN_CHUNKS_MAX));
 }
