@@ -89,6 +89,8 @@ private slots:
     void controlsOfManySizesTakeTheirOwnPictures();
     void everyModesPicturesInTheirOrder_data();
     void everyModesPicturesInTheirOrder();
+    void numberDisplayPicturesFollowTheModel_data();
+    void numberDisplayPicturesFollowTheModel();
 };
 
 void TstCompileControls::twoLanguageStaticText()
@@ -629,6 +631,42 @@ void TstCompileControls::everyModesPicturesInTheirOrder()
     for (int i = 0; i < renders; ++i)
         chunks << CompileFixture::u32(lengths, PICLEN_CHUNKS + 4 * i);
     QCOMPARE(CompileFixture::unpack(f.read(QStringLiteral("ControlPixel.dat")), chunks, QList<int>(renders, bytes)).size(), renders);
+}
+
+// The number display's normal, high and low pictures are three on most models; on the 7-inch
+// and the 5-inch H the panel draws the three from one.
+void TstCompileControls::numberDisplayPicturesFollowTheModel_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("calls");
+    QTest::addColumn<int>("renders");
+    QTest::newRow("4.3-inch") << "RMX043" << "Pic(0,0) Pic(1,0) Pic(2,0) All(2,0)" << 3;
+    QTest::newRow("5-inch") << "RMX050" << "Pic(0,0) Pic(1,0) Pic(2,0) All(2,0)" << 3;
+    QTest::newRow("5-inch H") << "RMX050H" << "Pic(0,0) All(2,0)" << 1;
+    QTest::newRow("7-inch") << "RMX070" << "Pic(0,0) All(2,0)" << 1;
+}
+
+void TstCompileControls::numberDisplayPicturesFollowTheModel()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, calls);
+    QFETCH(int, renders);
+    CompileFixture f;
+    f.params.sModelName = model;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"), 0, 800, 480);
+    FakeControl *first = f.addControl(scene, KIND_NUMBER, QRectF(20, 30, 40, 30), Qt::red);
+    FakeControl *second = f.addControl(scene, KIND_NUMBER, QRectF(100, 30, 50, 20), Qt::blue);
+    for (FakeControl *c : {first, second})
+        c->shownState = 2;
+    QVERIFY2(f.compile() && f.succeeded(), qPrintable(f.rows().join('\n')));
+    QCOMPARE(first->calls.join(QLatin1Char(' ')), calls);
+    QCOMPARE(second->calls.join(QLatin1Char(' ')), calls);
+    QCOMPARE(CompileFixture::u32(f.read(QStringLiteral("PicLenPara.dat")), PICLEN_CHUNK_COUNT), quint32(2 * renders));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), 2 * 640);
+    // Each record holds the bytes of its own control's pictures, the later-placed one first.
+    QCOMPARE(CompileFixture::u32(records, 12), quint32(renders * 50 * 20 * 2));
+    QCOMPARE(CompileFixture::u32(records, 640 + 12), quint32(renders * 40 * 30 * 2));
 }
 
 VTL_TEST_MAIN(TstCompileControls)
