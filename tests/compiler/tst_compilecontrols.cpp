@@ -87,6 +87,7 @@ private slots:
     void everyKindCompilesForTheContextItIsHanded_data();
     void everyKindCompilesForTheContextItIsHanded();
     void controlsOfManySizesTakeTheirOwnPictures();
+    void aControlOfTheSizeBeforeItShowsNothingOfThatOne();
     void everyModesPicturesInTheirOrder_data();
     void everyModesPicturesInTheirOrder();
     void numberDisplayPicturesFollowTheModel_data();
@@ -500,6 +501,36 @@ void TstCompileControls::controlsOfManySizesTakeTheirOwnPictures()
     QVERIFY(f.compile());
     QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
     QCOMPARE(f.read(QStringLiteral("ControlPixel.dat")), firstPixels);
+}
+
+// Controls of one size, opaque and clear in turn, drawn into the same kept image one after
+// another: a clear one's picture shows the screen's colour behind it, none of the control
+// drawn before it.
+void TstCompileControls::aControlOfTheSizeBeforeItShowsNothingOfThatOne()
+{
+    CompileFixture f;
+    VtlDrawScene *scene = f.addScene(QStringLiteral("画面1"));
+    scene->backColor = QColor(250, 250, 0);
+    const QList<QColor> colours{Qt::red, Qt::transparent, Qt::green, Qt::transparent, Qt::blue};
+    QHash<int, quint16> wanted;  // by x
+    for (int i = 0; i < colours.size(); ++i) {
+        f.addControl(scene, KIND_MOVING_TRACK, QRectF(10 + 40 * i, 20, 12, 10), colours.at(i));
+        const QColor shown = colours.at(i).alpha() ? colours.at(i) : scene->backColor;
+        wanted.insert(10 + 40 * i, quint16(VTL_RGB565(shown.rgb())));
+    }
+    QVERIFY(f.compile());
+    QVERIFY2(f.succeeded(), qPrintable(f.rows().join('\n')));
+    const QByteArray records = f.read(QStringLiteral("ControlPara.dat"));
+    QCOMPARE(records.size(), int(colours.size()) * 640);
+    const QByteArray stream = f.screenPictureStream(0);
+    for (int r = 0; r < colours.size(); ++r) {
+        const char *at = records.constData() + r * 640;
+        const int x = qFromLittleEndian<qint16>(at + CTL_X);
+        const quint32 offset = qFromLittleEndian<quint32>(at + 8);
+        QCOMPARE(qFromLittleEndian<quint32>(at + 12), quint32(12 * 10 * 2));
+        for (int p = 0; p < 12 * 10; ++p)
+            QCOMPARE(qFromLittleEndian<quint16>(stream.constData() + offset + 2 * p), wanted.value(x));
+    }
 }
 
 Q_DECLARE_METATYPE(ControlPictureFacts)
