@@ -422,12 +422,15 @@ void TestGoldenControls::switchRecord()
 void TestGoldenControls::chartRecord()
 {
     InProject project;
-    {
-        // Bar chart.
-        ChartItem c;
+    const auto barParts = [](ChartItem &c) {
         c.addToGroup(rect(QRectF(10, 20, 80, 60), "FrameItem"));
         c.addToGroup(rect(QRectF(90, 20, 20, 60), "ScaleItem"));
         c.nChartType = 0;
+    };
+    {
+        // Bar chart.
+        ChartItem c;
+        barParts(c);
         CommonChartParams p;
         p.addrMonitor = word(1);
         p.addrSourceMax = word(2);
@@ -459,9 +462,7 @@ void TestGoldenControls::chartRecord()
     {
         // Bar chart of a fixed range: its ends follow the addresses, none of them 0.
         ChartItem c;
-        c.addToGroup(rect(QRectF(10, 20, 80, 60), "FrameItem"));
-        c.addToGroup(rect(QRectF(90, 20, 20, 60), "ScaleItem"));
-        c.nChartType = 0;
+        barParts(c);
         CommonChartParams p;
         p.addrMonitor = word(1);
         p.nDataType = 2;
