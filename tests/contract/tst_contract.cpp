@@ -2693,8 +2693,9 @@ void TstContract::barChartSourceRange_data()
     QTest::addColumn<QString>("middle");   // the two-pole middle, empty for none
     QTest::addColumn<int>("word");
     QTest::addColumn<double>("share");
-    QTest::addColumn<int>("lowWord");  // LW110; LW111 holds 12000 less it
+    QTest::addColumn<int>("lowWord");  // the minimum (LW110 or the constant); the maximum is 12000 less it
     QTest::newRow("600.0, half") << 0 << QString() << 6000 << 0.5 << 0;
+    QTest::newRow("constants 1000..11000, 350.0") << 0 << QString() << 3500 << 0.25 << 1000;
     QTest::newRow("60.0, a twentieth") << 0 << QString() << 600 << 0.05 << 0;
     QTest::newRow("1200.0, full") << 0 << QString() << 12000 << 1.0 << 0;
     QTest::newRow("two poles about 600, at 900.0") << 0 << QStringLiteral("600") << 9000 << 0.25 << 0;
@@ -2720,8 +2721,8 @@ void TstContract::barChartSourceRange()
         c->m_sMinlineEdit->setText(QStringLiteral("LW110"));
         c->m_sMaxlineEdit->setText(QStringLiteral("LW111"));
     } else {
-        c->min_Spinbox->setText(QStringLiteral("0"));
-        c->max_Spinbox->setText(QStringLiteral("12000"));
+        c->min_Spinbox->setText(QString::number(lowWord));
+        c->max_Spinbox->setText(QString::number(12000 - lowWord));
     }
     c->min_numEdit->setText(QStringLiteral("0"));
     c->max_numEdit->setText(QStringLiteral("1200"));
