@@ -282,8 +282,10 @@ void TstCompiler::refusedStarts_data()
     QTest::addColumn<bool>("box");
     QTest::newRow("invalid address") << "address" << "error:画面1-测试控件监视地址输入有误" << false;
     QTest::newRow("101 controls") << "101" << "一个画面控件不能大于100个,请删除一些控件" << true;
-    QTest::newRow("history without collection") << "history"
-                                                << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
+    QTest::newRow("history trend without collection") << "history"
+                                                      << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
+    QTest::newRow("history data without collection") << "history data"
+                                                     << "数据采集没有建立，不能使用历史数据显示器和历史趋势图，请删除后重试" << true;
     QTest::newRow("logo screen missing") << "logo" << "工程管理器:显示设置 启动logo画面号错误" << false;
     QTest::newRow("macro missing") << "macro" << "error:全局宏引用的宏指令m1 不存在" << false;
     // The program folder's place taken by a file: no compile folder can be made in it.
@@ -308,7 +310,10 @@ void TstCompiler::refusedStarts()
         for (int i = 0; i < 101; ++i)
             f.addControl(scene, 15, QRectF(i, 0, 1, 1), Qt::red);
     } else if (setup == QLatin1String("history")) {
-        f.addControl(scene, 47, QRectF(0, 0, 10, 10), Qt::red);
+        f.addControl(scene, KIND_HISTORY_TREND, QRectF(0, 0, 10, 10), Qt::red);
+    } else if (setup == QLatin1String("history data")) {
+        f.addControl(scene, KIND_NUMBER, QRectF(0, 0, 10, 10), Qt::red);
+        f.addControl(scene, KIND_HISTORY_DATA, QRectF(20, 0, 10, 10), Qt::red);
     } else if (setup == QLatin1String("logo")) {
         f.settings.bInitScene = true;
         f.settings.sFirstScene = QStringLiteral("没有");
