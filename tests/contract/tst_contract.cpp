@@ -89,6 +89,7 @@ class TstContract : public QObject
 private slots:
     void switchOperations_data();
     void switchOperations();
+    void switchOperationsTogether();
     void switchIndicatorFollowsTheOperation();
     void switchTextAlignmentPerState();
     void numberDisplays_data();
@@ -279,6 +280,65 @@ void TstContract::switchOperations()
     for (int i = 0; i < touches; ++i)
         panel.tap(centre);
     QCOMPARE(address.startsWith(QLatin1String("LB")) ? panel.bit(number) : int(panel.word(number)), expected);
+}
+
+// Every operation above on one screen, each switch on its own address: each touch writes its
+// own switch's address alone.
+void TstContract::switchOperationsTogether()
+{
+    struct Row
+    {
+        QStringList radios;
+        Fields fields;
+        int touches;
+        int number;  // LB or LW
+        int expected;
+    };
+    const QStringList bit{QStringLiteral("radio_bit")}, word{QStringLiteral("radio_word")};
+    const auto bitOp = [](int address, int op) {
+        return Fields{{QStringLiteral("edit_operatingAddr"), QStringLiteral("LB%1").arg(address)},
+                      {QStringLiteral("comboBox_operateType"), op}};
+    };
+    const auto wordOp = [](int address, int op, const QString &value) {
+        return Fields{{QStringLiteral("edit_operatingAddr"), QStringLiteral("LW%1").arg(address)},
+                      {QStringLiteral("comboBox_operateType"), op},
+                      {QStringLiteral("edit_value"), value},
+                      {QStringLiteral("edit_max"), QStringLiteral("100")}};
+    };
+    const QList<Row> rows{{bit, bitOp(21, 0), 1, 21, 1},         {bit, bitOp(22, 1), 1, 22, 0},
+                          {bit, bitOp(23, 2), 1, 23, 0},         {bit, bitOp(24, 3), 2, 24, 0},
+                          {bit, bitOp(25, 3), 1, 25, 1},         {word, wordOp(31, 0, "1234"), 1, 31, 1234},
+                          {word, wordOp(32, 3, "7"), 3, 32, 21}, {word, wordOp(33, 3, "5"), 1, 33, 5}};
+    PanelFixture panel;
+    QList<QRect> boxes;
+    for (int i = 0; i < rows.size(); ++i) {
+        SwitchItem *made = switchByDialog(panel.project(), rows.at(i).radios, rows.at(i).fields);
+        QVERIFY(made);
+        place(panel.scene, made, 10 + (i % 4) * 110, 20 + (i / 4) * 110);
+        const QRect box = PanelFixture::box(made);
+        QVERIFY(QRect(0, 0, 480, 272).contains(box));
+        for (const QRect &other : std::as_const(boxes))
+            QVERIFY(!other.intersects(box));
+        boxes << box;
+    }
+    QString why;
+    QVERIFY2(panel.run(&why), qPrintable(why));
+    rt.memory.internal_bits[22] = 1;
+    const auto value = [&panel](const Row &r) {
+        return r.radios == QStringList{QStringLiteral("radio_bit")} ? panel.bit(r.number) : int(panel.word(r.number));
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        QList<int> before;
+        for (const Row &r : rows)
+            before << value(r);
+        for (int t = 0; t < rows.at(i).touches; ++t)
+            panel.tap(boxes.at(i).center());
+        QCOMPARE(value(rows.at(i)), rows.at(i).expected);
+        for (int j = 0; j < rows.size(); ++j) {
+            if (j != i)
+                QVERIFY2(value(rows.at(j)) == before.at(j), qPrintable(QStringLiteral("%1 after %2").arg(j).arg(i)));
+        }
+    }
 }
 
 // A new switch made a word switch, then a lamp, then a bit switch: its lamp follows the bit it
