@@ -42,6 +42,8 @@ private slots:
     void aScreenOverThePictureLimitIsNamedWhileItsTurnIsAwaited();
     void failuresStopTheCompile_data();
     void failuresStopTheCompile();
+    void aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator_data();
+    void aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator();
     void limitsHoldTheirOwnValue_data();
     void limitsHoldTheirOwnValue();
     void aRefusedRecordFileNamesThisCompilesFirstRecord();
@@ -742,6 +744,38 @@ void TstCompiler::failuresStopTheCompile()
         QVERIFY2(!f.rows().filter(QStringLiteral("m1.c:1:2: error")).isEmpty(), qPrintable(f.rows().join('\n')));
     }
     QVERIFY(f.project.needsCompile);
+}
+
+// The download (2) or the simulator (3) that claimed the program folder for a compile never
+// comes when the compile fails: the claim goes with it. A plain compile (1) claimed nothing.
+void TstCompiler::aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("claimLeft");
+    QTest::newRow("compile") << 1 << true;
+    QTest::newRow("download") << 2 << false;
+    QTest::newRow("simulator") << 3 << false;
+}
+
+void TstCompiler::aFailedCompileGivesBackTheClaimOfItsDownloadOrSimulator()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, claimLeft);
+    CompileFixture f;
+    f.addScene(QStringLiteral("画面1"));
+    f.settings.vDataTrans.resize(11);
+    const QString claim = f.env.path(QStringLiteral("gEKip"));
+    QVERIFY(QFile(claim).open(QIODevice::WriteOnly));
+    int downloads = 0, simulators = 0;
+    CompileThrd *thread = f.actions.compileThread();
+    connect(thread, &CompileThrd::SignalStartDownload, this, [&downloads] { ++downloads; }, Qt::DirectConnection);
+    connect(thread, &CompileThrd::SignalStartsimulator, this, [&simulators] { ++simulators; }, Qt::DirectConnection);
+    thread->setMode(mode);
+    QVERIFY(f.compile());
+    QVERIFY(!f.succeeded());
+    QCOMPARE(QFile::exists(claim), claimLeft);
+    QCOMPARE(downloads + simulators, 0);
+    QCOMPARE(thread->compileMode, 1);
 }
 
 // Each limit a compile enforces takes the value on it: the rows above refuse one past it.
