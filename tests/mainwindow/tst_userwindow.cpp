@@ -1,0 +1,227 @@
+// The user's project (common/userproject.h: two screens and two windows of controls, two
+// languages, locked shapes) saved and opened in the main window by File > Open, as a user
+// finds it: the tree's entries lead to their scenes with their own counts and colours on the
+// painted view, and File > Close leaves no field of the project behind, in either language.
+#include "common/testenv.h"
+#include "common/testmain.h"
+#include "common/userprojectfixture.h"
+#include "core/globals.h"
+#include "core/startup.h"
+#include "core/systemparams.h"
+#include "core/vtlfiledialog.h"
+#include "editor/vtldrawscene.h"
+#include "items/qrectitem.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/screentabs.h"
+#include "project/projectfile.h"
+#include "ui_mainwindow.h"
+
+#include <QComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QTreeWidgetItemIterator>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The built project written where the window's File > Open finds it. Each scene holds one
+// item more than the one before it of its kind, so no two scenes' counts are alike.
+struct SavedUserProject
+{
+    UserProjectFixture made;
+    QString file;
+
+    SavedUserProject() : file(made.studio.env.path(QStringLiteral("user.sm")))
+    {
+        for (int s = 0; s < made.project().sceneList.size(); ++s) {
+            if (s % 2)
+                made.project().sceneList.at(s)->addItemWithZ(new QRectItem(QRectF(2, 2, 6, 6), nullptr));
+        }
+        made.project().saved = true;
+    }
+    bool write() { return made.built.refused.isEmpty() && ProjectFile::write(made.project(), file, 1); }
+};
+
+// The window opens the file by its menu entry, the file dialog answered with it.
+void openByMenu(MainWindow &w, const QString &file)
+{
+    VtlDialogs::setFileAnswerer([file](const VtlDialogs::FileRequest &) { return file; });
+    w.ui->action_open_pro->trigger();
+    VtlDialogs::setFileAnswerer({});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QTreeWidgetItem *treeEntry(MainWindow &w, const QString &endsWith)
+{
+    w.projectTree->expandAll();
+    for (QTreeWidgetItemIterator it(w.projectTree); *it; ++it) {
+        if ((*it)->text(0).endsWith(endsWith) && (*it)->parent() && (*it)->parent()->parent())
+            return *it;
+    }
+    return nullptr;
+}
+
+void doubleClickEntry(MainWindow &w, QTreeWidgetItem *item)
+{
+    w.projectTree->scrollToItem(item);
+    const QPoint at = w.projectTree->visualItemRect(item).center();
+    QTest::mouseClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(w.projectTree->viewport(), Qt::LeftButton, {}, at);
+}
+
+// A point of the scene where no item lies, the screen's own colour under it.
+QPointF bareSpot(VtlDrawScene *scene)
+{
+    const QRectF r = scene->screenRect;
+    for (int dy = 4; dy < r.height(); dy += 7) {
+        for (int dx = 4; dx < r.width(); dx += 7) {
+            const QPointF p(r.right() - dx + 0.5, r.bottom() - dy + 0.5);
+            if (!VtlDrawScene::itemAtPoint(scene, p) && scene->items(QRectF(p - QPointF(2, 2), QSizeF(4, 4))).isEmpty())
+                return p;
+        }
+    }
+    return QPointF(-1, -1);
+}
+
+} // namespace
+
+class TstUserWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Startup::registerMetaTypes();
+        saved = std::make_unique<SavedUserProject>();
+        QVERIFY(saved->write());
+    }
+    void cleanupTestCase() { saved.reset(); }
+    void cleanup() { englishUi = false; }
+    void treeEntryShowsItsSceneWithItsCount_data();
+    void treeEntryShowsItsSceneWithItsCount();
+    void closeLeavesNoFieldOfTheProject_data();
+    void closeLeavesNoFieldOfTheProject();
+
+private:
+    // Built once: every row opens it in a window of its own.
+    std::unique_ptr<SavedUserProject> saved;
+};
+
+// From one scene to another by a double click on the tree's entry: the view paints the new
+// scene, and the title, the combo and the control count name it. Each scene holds its own
+// number of items, so a count left from the scene before shows.
+void TstUserWindow::treeEntryShowsItsSceneWithItsCount_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("english");
+    QTest::newRow("screen to screen") << 0 << 1 << false;
+    QTest::newRow("screen to the first screen") << 1 << 0 << false;
+    QTest::newRow("screen to window") << 1 << 2 << false;
+    QTest::newRow("window to window") << 2 << 3 << false;
+    QTest::newRow("window to screen") << 3 << 0 << false;
+    QTest::newRow("English, screen to window") << 0 << 3 << true;
+}
+
+void TstUserWindow::treeEntryShowsItsSceneWithItsCount()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, english);
+    MainWindow w;
+    auto chinese = qScopeGuard([&w] { w.ui->action_chinese->trigger(); });
+    if (english)
+        w.ui->action_english->trigger();
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    openByMenu(w, saved->file);
+    QCOMPARE(w.project->sceneList.size(), 4);
+    QList<int> counts;
+    for (VtlDrawScene *scene : w.project->sceneList)
+        counts << scene->topLevelCount();
+    QCOMPARE(QSet<int>(counts.begin(), counts.end()).size(), 4);
+
+    const auto show = [&w](int s) {
+        VtlDrawScene *scene = w.project->sceneList.at(s);
+        QTreeWidgetItem *entry = treeEntry(w, QStringLiteral(":") + scene->sceneName);
+        QVERIFY2(entry, qPrintable(scene->sceneName));
+        doubleClickEntry(w, entry);
+    };
+    show(from);
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(w.project->sceneList.at(from)));
+    show(to);
+    VtlDrawScene *shown = w.project->sceneList.at(to);
+    QCOMPARE(w.editView->scene(), static_cast<QGraphicsScene *>(shown));
+    QVERIFY2(w.windowTitle().endsWith(QStringLiteral("--") + shown->sceneName), qPrintable(w.windowTitle()));
+    QCOMPARE(w.screenCombo->currentText(), shown->sceneName);
+    QCOMPARE(w.screenTabs->tabText(w.screenTabs->currentIndex()), shown->sceneName);
+    QCOMPARE(w.controlCountEdit->text(), QString::number(counts.at(to)));
+    // The painted view shows the scene's own colour.
+    const QPointF spot = bareSpot(shown);
+    QVERIFY(spot.x() >= 0);
+    const QPoint at = w.editView->mapFromScene(spot);
+    QVERIFY(w.editView->viewport()->rect().contains(at));
+    QCOMPARE(w.editView->viewport()->grab().toImage().pixelColor(at), shown->backColor);
+}
+
+// File > Close takes the project's fields away with its screens: the resolution, the states of
+// the control selected, the count, the item fields and the page memory. The next open fills
+// them again.
+void TstUserWindow::closeLeavesNoFieldOfTheProject_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::newRow("Chinese") << false;
+    QTest::newRow("English") << true;
+}
+
+void TstUserWindow::closeLeavesNoFieldOfTheProject()
+{
+    QFETCH(bool, english);
+    const UserProject::Placed *bitSwitch = saved->made.built.of(UserProject::What::BitSwitch).value(0);
+    QVERIFY(bitSwitch);
+    const QPointF onSwitch = bitSwitch->item->sceneBoundingRect().center();
+    MainWindow w;
+    auto chinese = qScopeGuard([&w] { w.ui->action_chinese->trigger(); });
+    if (english)
+        w.ui->action_english->trigger();
+    w.resize(1280, 800);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int round = 0; round < 2; ++round) {
+        openByMenu(w, saved->file);
+        QVERIFY(!w.project->noProject);
+        QCOMPARE(w.resolutionEdit->text(), QStringLiteral("480*272"));
+        QTRY_VERIFY(w.editView->isVisible());
+        const QPoint at = w.editView->mapFromScene(onSwitch);
+        QTest::mousePress(w.editView->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w.editView->viewport(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.project->sceneList.first()->selectedItems().size(), 1);
+        QCOMPARE(w.stateCombo->count(), 2);
+        QCOMPARE(w.stateCombo->currentText(), english ? QStringLiteral("St0") : QStringLiteral("状态0"));
+        QVERIFY(!w.controlCountEdit->text().isEmpty());
+        QVERIFY(!w.itemXEdit->text().isEmpty());
+        QCOMPARE(w.languageCombo->count(), 2);
+
+        w.project->saved = true;
+        w.ui->action_close->trigger();
+        QVERIFY(w.project->noProject);
+        QCOMPARE(w.resolutionEdit->text(), QString());
+        QCOMPARE(w.stateCombo->count(), 0);
+        QCOMPARE(w.stateCombo->currentText(), QString());
+        QCOMPARE(w.controlCountEdit->text(), QString());
+        QCOMPARE(w.pageMemoryEdit->text(), QString());
+        for (QLineEdit *field : {w.itemXEdit, w.itemYEdit, w.itemWidthEdit, w.itemHeightEdit})
+            QCOMPARE(field->text(), QString());
+        QCOMPARE(w.languageCombo->count(), 0);
+        QCOMPARE(w.screenCombo->count(), 0);
+    }
+}
+
+VTL_TEST_MAIN(TstUserWindow)
+#include "tst_userwindow.moc"
